@@ -1,0 +1,67 @@
+#include "platform/engine/PlayerPrefs.h"
+
+#include <map>
+#include <variant>
+
+namespace fd::engine {
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+
+std::map<std::string, Value, std::less<>>& Store() {
+    static std::map<std::string, Value, std::less<>> store;
+    return store;
+}
+
+template <typename T>
+const T* Find(std::string_view key) {
+    auto& store = Store();
+    const auto it = store.find(key);
+    if (it == store.end()) {
+        return nullptr;
+    }
+    return std::get_if<T>(&it->second);
+}
+
+}  // namespace
+
+bool PlayerPrefs::HasKey(std::string_view key) { return Store().find(key) != Store().end(); }
+
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+    const int* value = Find<int>(key);
+    return value != nullptr ? *value : defaultValue;
+}
+
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+    const float* value = Find<float>(key);
+    return value != nullptr ? *value : defaultValue;
+}
+
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+    const std::string* value = Find<std::string>(key);
+    return value != nullptr ? *value : std::string(defaultValue);
+}
+
+void PlayerPrefs::SetInt(std::string_view key, int value) { Store().insert_or_assign(std::string(key), value); }
+
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    Store().insert_or_assign(std::string(key), value);
+}
+
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    Store().insert_or_assign(std::string(key), std::string(value));
+}
+
+void PlayerPrefs::DeleteKey(std::string_view key) {
+    auto& store = Store();
+    const auto it = store.find(key);
+    if (it != store.end()) {
+        store.erase(it);
+    }
+}
+
+void PlayerPrefs::DeleteAll() { Store().clear(); }
+
+void PlayerPrefs::Save() {}
+
+}  // namespace fd::engine

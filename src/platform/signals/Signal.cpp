@@ -1,0 +1,1 @@
+#include "platform/signals/Signal.h"

@@ -1,0 +1,326 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace fd::signals {
+
+namespace detail {
+
+// What a connection handle needs to know of the signal it came from, without its argument types.
+class SignalCore {
+public:
+    virtual ~SignalCore() = default;
+    virtual void Disconnect(std::uint64_t slotId) = 0;
+    virtual bool IsConnected(std::uint64_t slotId) const = 0;
+};
+
+// Identity of a listener given as object plus member function, so that it can be removed by the
+// same pair later (a lambda cannot be compared).
+struct MethodKey {
+    const void* object = nullptr;
+    std::array<unsigned char, 2 * sizeof(void*)> method{};
+    bool valid = false;
+
+    friend bool operator==(const MethodKey&, const MethodKey&) = default;
+};
+
+template <typename Method>
+MethodKey MakeMethodKey(const void* object, Method method) {
+    static_assert(sizeof(Method) <= 2 * sizeof(void*), "unsupported member function pointer size");
+    MethodKey key;
+    key.object = object;
+    std::memcpy(key.method.data(), &method, sizeof(Method));
+    key.valid = true;
+    return key;
+}
+
+}  // namespace detail
+
+// Handle of one listener. Move-only; it does not disconnect by itself (see ScopedConnection).
+// Disconnecting through a handle whose signal is gone does nothing.
+class Connection {
+public:
+    Connection() = default;
+    Connection(std::weak_ptr<detail::SignalCore> core, std::uint64_t slotId)
+        : m_core(std::move(core)), m_slotId(slotId) {}
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    Connection(Connection&& other) noexcept
+        : m_core(std::move(other.m_core)), m_slotId(std::exchange(other.m_slotId, 0)) {}
+    Connection& operator=(Connection&& other) noexcept {
+        m_core = std::move(other.m_core);
+        m_slotId = std::exchange(other.m_slotId, 0);
+        return *this;
+    }
+    ~Connection() = default;
+
+    // Removes the listener; safe to call more than once and after the signal is destroyed.
+    void Disconnect() {
+        if (auto core = m_core.lock()) {
+            core->Disconnect(m_slotId);
+        }
+        m_core.reset();
+        m_slotId = 0;
+    }
+
+    // True while the listener is still attached to a live signal.
+    bool IsConnected() const {
+        const auto core = m_core.lock();
+        return core != nullptr && core->IsConnected(m_slotId);
+    }
+
+    explicit operator bool() const { return IsConnected(); }
+
+private:
+    std::weak_ptr<detail::SignalCore> m_core;
+    std::uint64_t m_slotId = 0;
+};
+
+// A connection that disconnects when it is destroyed or reassigned. Keep these as members of the
+// listening object so that its listeners go with it.
+class ScopedConnection {
+public:
+    ScopedConnection() = default;
+    ScopedConnection(Connection connection) : m_connection(std::move(connection)) {}  // NOLINT
+    ScopedConnection(const ScopedConnection&) = delete;
+    ScopedConnection& operator=(const ScopedConnection&) = delete;
+    ScopedConnection(ScopedConnection&&) noexcept = default;
+    ScopedConnection& operator=(ScopedConnection&& other) noexcept {
+        if (this != &other) {
+            m_connection.Disconnect();
+            m_connection = std::move(other.m_connection);
+        }
+        return *this;
+    }
+    ScopedConnection& operator=(Connection connection) {
+        m_connection.Disconnect();
+        m_connection = std::move(connection);
+        return *this;
+    }
+    ~ScopedConnection() { m_connection.Disconnect(); }
+
+    void Disconnect() { m_connection.Disconnect(); }
+    bool IsConnected() const { return m_connection.IsConnected(); }
+    // Gives up ownership without disconnecting.
+    Connection Release() { return std::move(m_connection); }
+
+private:
+    Connection m_connection;
+};
+
+// A bag of scoped connections that all disconnect together.
+class ConnectionGroup {
+public:
+    ConnectionGroup() = default;
+    ConnectionGroup(const ConnectionGroup&) = delete;
+    ConnectionGroup& operator=(const ConnectionGroup&) = delete;
+    ConnectionGroup(ConnectionGroup&&) noexcept = default;
+    ConnectionGroup& operator=(ConnectionGroup&&) noexcept = default;
+    ~ConnectionGroup() = default;
+
+    ConnectionGroup& operator+=(Connection connection) {
+        m_connections.emplace_back(std::move(connection));
+        return *this;
+    }
+    void DisconnectAll() { m_connections.clear(); }
+    std::size_t Size() const { return m_connections.size(); }
+
+private:
+    std::vector<ScopedConnection> m_connections;
+};
+
+// Base of every signal class, without argument types: lets containers hold and create signals of
+// any kind.
+class ISignal {
+public:
+    ISignal() = default;
+    ISignal(const ISignal&) = delete;
+    ISignal& operator=(const ISignal&) = delete;
+    virtual ~ISignal() = default;
+
+    virtual std::size_t ListenerCount() const = 0;
+    virtual void RemoveAllListeners() = 0;
+};
+
+// A typed event with zero to four arguments. Each game event is a class of its own deriving from
+// it (`class UpdateTickSignal : public Signal<> {};`).
+//
+// Dispatch calls the listeners in the order they were added. Reentrancy rules:
+// - a listener removed during a dispatch is not called later in that dispatch;
+// - a listener added during a dispatch is first called by the next dispatch (a dispatch started
+//   from inside a listener is a next dispatch and sees it);
+// - a once-listener is removed before it is called, so it runs at most once even under recursion;
+// - the signal may be destroyed by one of its listeners: the running dispatch stops after that
+//   listener returns, without touching freed memory.
+// Main thread only.
+template <typename... Args>
+class Signal : public ISignal {
+    static_assert(sizeof...(Args) <= 4, "signals carry at most four arguments");
+
+public:
+    using Listener = std::function<void(const Args&...)>;
+
+    Signal() : m_state(std::make_shared<State>()) {}
+    ~Signal() override { m_state->Close(); }
+
+    Connection AddListener(Listener listener) { return m_state->Add(std::move(listener), false, {}); }
+
+    // Adds a listener that is removed before its first call.
+    Connection AddOnce(Listener listener) { return m_state->Add(std::move(listener), true, {}); }
+
+    // Member-function forms: the pair (object, method) identifies the listener for RemoveListener.
+    template <typename T, typename R, typename... Params>
+    Connection AddListener(T* object, R (T::*method)(Params...)) {
+        return m_state->Add(Bind(object, method), false, detail::MakeMethodKey(object, method));
+    }
+    template <typename T, typename R, typename... Params>
+    Connection AddOnce(T* object, R (T::*method)(Params...)) {
+        return m_state->Add(Bind(object, method), true, detail::MakeMethodKey(object, method));
+    }
+
+    void RemoveListener(Connection& connection) { connection.Disconnect(); }
+
+    // Removes every listener added with this object and method; nothing happens when none was.
+    template <typename T, typename R, typename... Params>
+    void RemoveListener(T* object, R (T::*method)(Params...)) {
+        m_state->RemoveByKey(detail::MakeMethodKey(object, method));
+    }
+
+    void RemoveAllListeners() override { m_state->RemoveAll(); }
+
+    std::size_t ListenerCount() const override { return m_state->LiveCount(); }
+
+    void Dispatch(const Args&... args) {
+        // Keeps the listener table alive even if a listener destroys this signal.
+        const std::shared_ptr<State> state = m_state;
+        state->Dispatch(args...);
+    }
+
+private:
+    template <typename T, typename R, typename... Params>
+    static Listener Bind(T* object, R (T::*method)(Params...)) {
+        return [object, method](const Args&... args) { (object->*method)(args...); };
+    }
+
+    struct Slot {
+        std::uint64_t id = 0;
+        Listener listener;
+        detail::MethodKey key;
+        bool once = false;
+        bool alive = true;
+    };
+
+    class State final : public detail::SignalCore, public std::enable_shared_from_this<State> {
+    public:
+        Connection Add(Listener listener, bool once, detail::MethodKey key) {
+            if (m_closed || !listener) {
+                return {};
+            }
+            auto slot = std::make_unique<Slot>();
+            slot->id = ++m_nextId;
+            slot->listener = std::move(listener);
+            slot->key = key;
+            slot->once = once;
+            const std::uint64_t id = slot->id;
+            m_slots.push_back(std::move(slot));
+            ++m_live;
+            return Connection(this->weak_from_this(), id);
+        }
+
+        void Disconnect(std::uint64_t slotId) override {
+            for (auto& slot : m_slots) {
+                if (slot->id == slotId) {
+                    Kill(*slot);
+                    break;
+                }
+            }
+            Compact();
+        }
+
+        bool IsConnected(std::uint64_t slotId) const override {
+            for (const auto& slot : m_slots) {
+                if (slot->id == slotId) {
+                    return slot->alive;
+                }
+            }
+            return false;
+        }
+
+        void RemoveByKey(const detail::MethodKey& key) {
+            for (auto& slot : m_slots) {
+                if (slot->key.valid && slot->key == key) {
+                    Kill(*slot);
+                }
+            }
+            Compact();
+        }
+
+        void RemoveAll() {
+            for (auto& slot : m_slots) {
+                Kill(*slot);
+            }
+            Compact();
+        }
+
+        std::size_t LiveCount() const { return m_live; }
+
+        void Close() {
+            m_closed = true;
+            RemoveAll();
+        }
+
+        void Dispatch(const Args&... args) {
+            if (m_closed) {
+                return;
+            }
+            // Listeners added from here on sit past `count` and wait for the next dispatch. Slots
+            // are never erased while a dispatch runs, so indices and the running listener stay valid.
+            const std::size_t count = m_slots.size();
+            ++m_depth;
+            for (std::size_t i = 0; i < count && !m_closed; ++i) {
+                Slot& slot = *m_slots[i];
+                if (!slot.alive) {
+                    continue;
+                }
+                if (slot.once) {
+                    Kill(slot);
+                }
+                slot.listener(args...);
+            }
+            --m_depth;
+            Compact();
+        }
+
+    private:
+        void Kill(Slot& slot) {
+            if (slot.alive) {
+                slot.alive = false;
+                --m_live;
+            }
+        }
+
+        void Compact() {
+            if (m_depth == 0 && m_live != m_slots.size()) {
+                std::erase_if(m_slots, [](const std::unique_ptr<Slot>& s) { return !s->alive; });
+            }
+        }
+
+        std::vector<std::unique_ptr<Slot>> m_slots;
+        std::uint64_t m_nextId = 0;
+        std::size_t m_live = 0;
+        int m_depth = 0;
+        bool m_closed = false;
+    };
+
+    std::shared_ptr<State> m_state;
+};
+
+}  // namespace fd::signals

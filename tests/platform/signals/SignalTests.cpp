@@ -1,0 +1,239 @@
+#include "platform/signals/Signal.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace fd::signals {
+namespace {
+
+class NumberSignal : public Signal<int> {};
+class PairSignal : public Signal<int, std::string> {};
+class FourSignal : public Signal<int, float, std::string, bool> {};
+
+TEST(Signal, ListenersRunInConnectionOrderWithArguments) {
+    PairSignal signal;
+    std::vector<std::string> calls;
+    signal.AddListener([&](int n, const std::string& s) { calls.push_back("a" + std::to_string(n) + s); });
+    signal.AddListener([&](int n, const std::string& s) { calls.push_back("b" + std::to_string(n) + s); });
+    signal.Dispatch(7, "x");
+    EXPECT_EQ(calls, (std::vector<std::string>{"a7x", "b7x"}));
+}
+
+TEST(Signal, FourArgumentsReachTheListener) {
+    FourSignal signal;
+    std::string seen;
+    signal.AddListener([&](int a, float b, const std::string& c, bool d) {
+        seen = std::to_string(a) + "," + std::to_string(static_cast<int>(b)) + "," + c + "," + (d ? "t" : "f");
+    });
+    signal.Dispatch(1, 2.0f, "three", true);
+    EXPECT_EQ(seen, "1,2,three,t");
+}
+
+TEST(Signal, OnceListenerRunsOnlyOnceAndIsRemovedFirst) {
+    NumberSignal signal;
+    int calls = 0;
+    signal.AddOnce([&](int) {
+        ++calls;
+        signal.Dispatch(0);  // recursion must not call the once-listener again
+    });
+    signal.Dispatch(1);
+    signal.Dispatch(2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(signal.ListenerCount(), 0u);
+}
+
+TEST(Signal, RemoveByHandleAndByMethod) {
+    struct Receiver {
+        int calls = 0;
+        void OnNumber(int) { ++calls; }
+    };
+    NumberSignal signal;
+    Receiver receiver;
+    int lambdaCalls = 0;
+    Connection lambda = signal.AddListener([&](int) { ++lambdaCalls; });
+    signal.AddListener(&receiver, &Receiver::OnNumber);
+    signal.Dispatch(1);
+    signal.RemoveListener(lambda);
+    signal.RemoveListener(&receiver, &Receiver::OnNumber);
+    signal.Dispatch(2);
+    EXPECT_EQ(lambdaCalls, 1);
+    EXPECT_EQ(receiver.calls, 1);
+    EXPECT_FALSE(lambda.IsConnected());
+}
+
+TEST(Signal, RemoveAllListeners) {
+    NumberSignal signal;
+    int calls = 0;
+    signal.AddListener([&](int) { ++calls; });
+    signal.AddOnce([&](int) { ++calls; });
+    signal.RemoveAllListeners();
+    signal.Dispatch(1);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST(Signal, ScopedConnectionDisconnectsOnDestruction) {
+    NumberSignal signal;
+    int calls = 0;
+    {
+        ScopedConnection scoped = signal.AddListener([&](int) { ++calls; });
+        signal.Dispatch(1);
+    }
+    signal.Dispatch(2);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(Signal, HandleReleasedAfterSignalIsGoneDoesNothing) {
+    Connection handle;
+    ScopedConnection scoped;
+    {
+        NumberSignal signal;
+        handle = signal.AddListener([](int) {});
+        scoped = signal.AddListener([](int) {});
+        EXPECT_TRUE(handle.IsConnected());
+    }
+    EXPECT_FALSE(handle.IsConnected());
+    handle.Disconnect();
+    scoped.Disconnect();  // and again in its destructor
+}
+
+// The reentrancy table: each row changes the listener set from inside a dispatch and states which
+// listeners the first and the second dispatch must reach.
+struct ReentrancyCase {
+    const char* name;
+    // Given the signal, a log and the connection of listener "b", builds the listeners.
+    void (*setup)(NumberSignal&, std::vector<std::string>&, std::vector<Connection>&);
+    std::vector<std::string> expected;  // calls of two dispatches, separated by "|"
+};
+
+void RemoveLaterDuringDispatch(NumberSignal& s, std::vector<std::string>& log, std::vector<Connection>& c) {
+    c.resize(2);
+    c[0] = s.AddListener([&](int) {
+        log.push_back("a");
+        c[1].Disconnect();
+    });
+    c[1] = s.AddListener([&](int) { log.push_back("b"); });
+}
+
+void RemoveSelfDuringDispatch(NumberSignal& s, std::vector<std::string>& log, std::vector<Connection>& c) {
+    c.resize(2);
+    c[0] = s.AddListener([&](int) {
+        log.push_back("a");
+        c[0].Disconnect();
+    });
+    c[1] = s.AddListener([&](int) { log.push_back("b"); });
+}
+
+void RemoveEarlierDuringDispatch(NumberSignal& s, std::vector<std::string>& log, std::vector<Connection>& c) {
+    c.resize(2);
+    c[0] = s.AddListener([&](int) { log.push_back("a"); });
+    c[1] = s.AddListener([&](int) {
+        log.push_back("b");
+        c[0].Disconnect();
+    });
+}
+
+void AddDuringDispatch(NumberSignal& s, std::vector<std::string>& log, std::vector<Connection>& c) {
+    c.resize(1);
+    c[0] = s.AddOnce([&](int) {
+        log.push_back("a");
+        s.AddListener([&](int) { log.push_back("new"); });
+    });
+}
+
+void RemoveAllDuringDispatch(NumberSignal& s, std::vector<std::string>& log, std::vector<Connection>&) {
+    s.AddListener([&](int) {
+        log.push_back("a");
+        s.RemoveAllListeners();
+    });
+    s.AddListener([&](int) { log.push_back("b"); });
+}
+
+void RecursiveDispatch(NumberSignal& s, std::vector<std::string>& log, std::vector<Connection>&) {
+    s.AddListener([&](int depth) {
+        log.push_back("a" + std::to_string(depth));
+        if (depth == 1) {
+            s.Dispatch(2);
+        }
+    });
+    s.AddListener([&](int depth) { log.push_back("b" + std::to_string(depth)); });
+}
+
+void PrintTo(const ReentrancyCase& row, std::ostream* os) { *os << row.name; }
+
+class SignalReentrancy : public testing::TestWithParam<ReentrancyCase> {};
+
+TEST_P(SignalReentrancy, FollowsTheRules) {
+    const ReentrancyCase& row = GetParam();
+    NumberSignal signal;
+    std::vector<std::string> log;
+    std::vector<Connection> connections;
+    row.setup(signal, log, connections);
+    signal.Dispatch(1);
+    log.emplace_back("|");
+    signal.Dispatch(1);
+    EXPECT_EQ(log, row.expected) << row.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SignalReentrancy,
+    testing::Values(ReentrancyCase{"remove_later", RemoveLaterDuringDispatch, {"a", "|", "a"}},
+                    ReentrancyCase{"remove_self", RemoveSelfDuringDispatch, {"a", "b", "|", "b"}},
+                    ReentrancyCase{"remove_earlier", RemoveEarlierDuringDispatch, {"a", "b", "|", "b"}},
+                    ReentrancyCase{"add_during", AddDuringDispatch, {"a", "|", "new"}},
+                    ReentrancyCase{"remove_all", RemoveAllDuringDispatch, {"a", "|"}},
+                    ReentrancyCase{"recursive", RecursiveDispatch, {"a1", "a2", "b2", "b1", "|", "a1", "a2", "b2", "b1"}}),
+    [](const testing::TestParamInfo<ReentrancyCase>& row) { return std::string(row.param.name); });
+
+TEST(SignalLifetime, SignalDestroyedByItsOwnListenerStopsSafely) {
+    auto signal = std::make_unique<NumberSignal>();
+    std::vector<std::string> log;
+    signal->AddListener([&](int) {
+        log.push_back("a");
+        signal.reset();
+    });
+    signal->AddListener([&](int) { log.push_back("b"); });
+    signal->Dispatch(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"a"}));
+    EXPECT_EQ(signal, nullptr);
+}
+
+TEST(SignalLifetime, ListenerOwnerDestroyedInsideItsOwnCallback) {
+    struct Owner {
+        explicit Owner(NumberSignal& s, std::unique_ptr<Owner>& self) {
+            connection = s.AddListener([this, &self](int) {
+                value = 1;
+                self.reset();  // destroys this owner and its scoped connection mid-dispatch
+            });
+        }
+        int value = 0;
+        ScopedConnection connection;
+    };
+    NumberSignal signal;
+    std::unique_ptr<Owner> owner;
+    owner = std::make_unique<Owner>(signal, owner);
+    int after = 0;
+    signal.AddListener([&](int) { ++after; });
+    signal.Dispatch(1);
+    EXPECT_EQ(owner, nullptr);
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(signal.ListenerCount(), 1u);
+}
+
+TEST(SignalLifetime, ConnectionGroupDisconnectsTogether) {
+    NumberSignal signal;
+    int calls = 0;
+    {
+        ConnectionGroup group;
+        group += signal.AddListener([&](int) { ++calls; });
+        group += signal.AddListener([&](int) { ++calls; });
+        signal.Dispatch(1);
+    }
+    signal.Dispatch(1);
+    EXPECT_EQ(calls, 2);
+}
+
+}  // namespace
+}  // namespace fd::signals
