@@ -1,0 +1,181 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <tuple>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/ioc/Command.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "platform/signals/Signal.h"
+
+namespace fd::ioc {
+
+namespace detail {
+
+template <typename... Args>
+std::tuple<std::decay_t<Args>...> SignalArgsOf(const signals::Signal<Args...>*);
+
+template <typename S>
+using SignalArgs = decltype(SignalArgsOf(static_cast<const S*>(nullptr)));
+
+// One signal's command binding, independent of the signal's argument types.
+struct CommandBindingRecord {
+    std::type_index signal = typeid(void);
+    std::vector<std::function<std::shared_ptr<Command>(InjectionBinder&, const ArgumentFrame&)>> commands;
+    bool inSequence = false;
+    bool once = false;
+    bool used = false;     // a once binding has taken its one dispatch
+    bool removed = false;  // unbound: dispatches run nothing
+    signals::Connection connection;
+};
+
+}  // namespace detail
+
+class CommandBinder;
+
+// Fluent form of a signal's command binding:
+//   binder.Bind<StartInitApplicationSignal>().To<A>().To<B>().InSequence().Once();
+template <typename S>
+class CommandBinding {
+public:
+    CommandBinding(CommandBinder& binder, std::shared_ptr<detail::CommandBindingRecord> record)
+        : m_binder(binder), m_record(std::move(record)) {}
+
+    // Adds a command class; the order of To calls is the order of the commands.
+    template <typename C>
+    CommandBinding& To();
+    // The commands of one dispatch run one after another; the next starts when the previous ends.
+    CommandBinding& InSequence() {
+        m_record->inSequence = true;
+        return *this;
+    }
+    // The binding serves one dispatch and is removed when that dispatch's commands have ended.
+    CommandBinding& Once() {
+        m_record->once = true;
+        return *this;
+    }
+
+private:
+    CommandBinder& m_binder;
+    std::shared_ptr<detail::CommandBindingRecord> m_record;
+};
+
+// Binds signal classes to the commands their dispatch runs.
+//
+// Binding a signal class makes it one single instance of the injection binder (created at once) and
+// listens to it. Each dispatch creates the bound commands, injects them (the dispatch's arguments
+// are injectable by type) and runs them:
+// - without InSequence, all commands run in the listed order within the dispatch; those that retain
+//   themselves go on until they release;
+// - InSequence, the next command is created and executed only when the previous one has ended:
+//   at once when it does not retain itself, inside its Release() when it does; Fail() or Cancel()
+//   stops the chain and the later commands never run;
+// - Once, the binding takes one dispatch only and is removed when that dispatch's commands end.
+// A dispatch while an earlier dispatch of the same binding is still running starts a run of its own
+// (runs are independent), except for a once binding, which ignores it.
+// A command whose Execute throws is logged to the engine log and treated as failed.
+// Main thread only.
+class CommandBinder {
+public:
+    explicit CommandBinder(InjectionBinder& injectionBinder) : m_injectionBinder(injectionBinder) {}
+    CommandBinder(const CommandBinder&) = delete;
+    CommandBinder& operator=(const CommandBinder&) = delete;
+    ~CommandBinder();
+
+    // Returns the binding of signal class S, making it on first use; later calls add to the same one.
+    template <typename S>
+    CommandBinding<S> Bind();
+
+    // Removes the commands of S; its instance stays bound.
+    void Unbind(std::type_index signal);
+    template <typename S>
+    void Unbind() {
+        Unbind(typeid(S));
+    }
+
+    bool HasCommands(std::type_index signal) const;
+
+    // Commands started and not ended yet, over all runs.
+    std::size_t RunningCommandCount() const;
+
+private:
+    friend class Command;
+
+    struct Run {
+        std::shared_ptr<detail::CommandBindingRecord> record;
+        std::shared_ptr<void> arguments;  // the dispatch's arguments, kept for later commands
+        ArgumentFrame frame;
+        std::size_t next = 0;
+        std::vector<std::shared_ptr<Command>> active;
+        bool stopped = false;
+    };
+
+    template <typename S>
+    void Listen(S& signal, const std::shared_ptr<detail::CommandBindingRecord>& record);
+    void StartRun(const std::shared_ptr<detail::CommandBindingRecord>& record, std::shared_ptr<void> arguments,
+                  ArgumentFrame frame);
+    void Advance(std::uint64_t runId);
+    void StartCommand(std::uint64_t runId, std::size_t index);
+    void OnCommandEnded(Command& command, bool failed);
+    void FinishRun(std::uint64_t runId);
+
+    InjectionBinder& m_injectionBinder;
+    std::unordered_map<std::type_index, std::shared_ptr<detail::CommandBindingRecord>> m_records;
+    std::unordered_map<std::uint64_t, Run> m_runs;
+    std::uint64_t m_nextRunId = 0;
+    // Commands that outlive their binder find it gone through this token.
+    std::shared_ptr<CommandBinder*> m_token = std::make_shared<CommandBinder*>(this);
+};
+
+template <typename S>
+template <typename C>
+CommandBinding<S>& CommandBinding<S>::To() {
+    static_assert(std::is_base_of_v<Command, C>, "commands derive from ioc::Command");
+    m_record->commands.push_back([](InjectionBinder& binder, const ArgumentFrame& frame) {
+        auto command = std::make_shared<C>();
+        binder.InjectInto(*command, &frame);
+        return std::static_pointer_cast<Command>(command);
+    });
+    m_record->removed = false;
+    return *this;
+}
+
+template <typename S>
+CommandBinding<S> CommandBinder::Bind() {
+    const std::type_index key(typeid(S));
+    auto it = m_records.find(key);
+    if (it == m_records.end()) {
+        if (!m_injectionBinder.HasBinding<S>()) {
+            m_injectionBinder.Bind<S>().ToSingleton();
+        }
+        S* signal = m_injectionBinder.GetInstance<S>().get();
+        auto record = std::make_shared<detail::CommandBindingRecord>();
+        record->signal = key;
+        Listen(*signal, record);
+        it = m_records.emplace(key, std::move(record)).first;
+    }
+    return CommandBinding<S>(*this, it->second);
+}
+
+template <typename S>
+void CommandBinder::Listen(S& signal, const std::shared_ptr<detail::CommandBindingRecord>& record) {
+    using Args = detail::SignalArgs<S>;
+    std::weak_ptr<detail::CommandBindingRecord> weak = record;
+    record->connection = signal.AddListener([this, weak](const auto&... args) {
+        auto locked = weak.lock();
+        if (!locked || locked->removed || locked->commands.empty() || (locked->once && locked->used)) {
+            return;
+        }
+        auto stored = std::make_shared<Args>(args...);
+        ArgumentFrame frame;
+        std::apply([&frame](const auto&... values) { (frame.Add(typeid(std::decay_t<decltype(values)>), &values), ...); }, *stored);
+        StartRun(locked, std::move(stored), std::move(frame));
+    });
+}
+
+}  // namespace fd::ioc

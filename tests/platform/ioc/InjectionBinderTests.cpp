@@ -1,0 +1,273 @@
+#include "platform/ioc/InjectionBinder.h"
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/ioc/Context.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::ioc {
+namespace {
+
+// Counts constructions and destructions so tests can see when the container creates things.
+struct Counters {
+    int created = 0;
+    int postConstructed = 0;
+    std::vector<std::string> destroyed;
+};
+Counters* g_counters = nullptr;
+
+// Objects a test leaves in its binder die after the test's counters; they record nothing then.
+void Record(const char* name) {
+    if (g_counters != nullptr) {
+        g_counters->destroyed.emplace_back(name);
+    }
+}
+
+class IClock {
+public:
+    IClock() = default;
+    IClock(const IClock&) = delete;
+    IClock& operator=(const IClock&) = delete;
+    virtual ~IClock() = default;
+    virtual int Now() const = 0;
+};
+
+class IFormatter {
+public:
+    IFormatter() = default;
+    IFormatter(const IFormatter&) = delete;
+    IFormatter& operator=(const IFormatter&) = delete;
+    virtual ~IFormatter() = default;
+    virtual std::string Format() const = 0;
+};
+
+class Clock final : public IClock {
+public:
+    Clock() { ++g_counters->created; }
+    ~Clock() override { Record("Clock"); }
+    int Now() const override { return 42; }
+};
+
+// Implements two interfaces at once; the second base sits at a non-zero offset.
+class ClockAndFormatter final : public IClock, public IFormatter {
+public:
+    ClockAndFormatter() { ++g_counters->created; }
+    int Now() const override { return 7; }
+    std::string Format() const override { return "fmt"; }
+};
+
+class Service {
+public:
+    Service() { ++g_counters->created; }
+    ~Service() { Record("Service"); }
+    void Inject(Injector& in) { in(jClock); }
+    void PostConstruct() {
+        ++g_counters->postConstructed;
+        seenAtPostConstruct = jClock != nullptr ? jClock->Now() : -1;
+    }
+    IClock* jClock = nullptr;
+    int seenAtPostConstruct = 0;
+};
+
+class Settings {
+public:
+    void Inject(Injector&) { ++injected; }
+    int injected = 0;
+};
+
+class ModelA;
+class ModelB;
+
+class ModelA {
+public:
+    void Inject(Injector& in) { in(jB); }
+    ModelB* jB = nullptr;
+};
+
+class ModelB {
+public:
+    void Inject(Injector& in) { in(jA); }
+    ModelA* jA = nullptr;
+};
+
+class LoopA;
+class LoopB {
+public:
+    void Inject(Injector& in);
+    std::shared_ptr<LoopA> jA;
+};
+class LoopA {
+public:
+    void Inject(Injector& in) { in(jB); }
+    std::shared_ptr<LoopB> jB;
+};
+void LoopB::Inject(Injector& in) { in(jA); }
+
+class HoldsPerRequest {
+public:
+    void Inject(Injector& in) { in(jService); }
+    Service* jService = nullptr;
+};
+
+class Request {
+public:
+    void Inject(Injector& in) { in(jClock); }
+    IClock* jClock = nullptr;
+};
+
+enum class Slot { Left, Right };
+
+class InjectionBinderTest : public testing::Test {
+protected:
+    void SetUp() override { g_counters = &m_counters; }
+    void TearDown() override { g_counters = nullptr; }
+
+    Counters m_counters;
+    InjectionBinder m_binder;
+};
+
+TEST_F(InjectionBinderTest, SingleInstanceIsCreatedAtFirstRequestAndShared) {
+    m_binder.Bind<IClock>().To<Clock>().ToSingleton();
+    EXPECT_EQ(m_counters.created, 0) << "nothing is created while binding";
+    const auto first = m_binder.GetInstance<IClock>();
+    EXPECT_EQ(m_counters.created, 1);
+    const auto second = m_binder.GetInstance<IClock>();
+    EXPECT_EQ(first.get(), second.get());
+    EXPECT_EQ(m_counters.created, 1);
+}
+
+TEST_F(InjectionBinderTest, PerRequestGivesANewInjectedObjectEachTime) {
+    m_binder.Bind<IClock>().To<Clock>().ToSingleton();
+    m_binder.Bind<Service>().To<Service>();
+    const auto a = m_binder.GetInstance<Service>();
+    const auto b = m_binder.GetInstance<Service>();
+    EXPECT_NE(a.get(), b.get());
+    EXPECT_EQ(a->seenAtPostConstruct, 42) << "members are injected before the post-construct step";
+    EXPECT_EQ(b->jClock, a->jClock);
+    EXPECT_EQ(m_counters.postConstructed, 2);
+}
+
+TEST_F(InjectionBinderTest, ValueIsReturnedUnchangedAndNeverInjected) {
+    auto settings = std::make_shared<Settings>();
+    m_binder.Bind<Settings>().ToValue(settings);
+    EXPECT_EQ(m_binder.GetInstance<Settings>().get(), settings.get());
+    EXPECT_EQ(m_binder.GetInstance<Settings>().get(), settings.get());
+    EXPECT_EQ(settings->injected, 0);
+
+    Settings local;
+    m_binder.Bind<Settings>().ToName("local").ToValue(local);
+    EXPECT_EQ(m_binder.GetInstance<Settings>("local").get(), &local);
+    EXPECT_EQ(local.injected, 0);
+}
+
+TEST_F(InjectionBinderTest, NamedBindingServesOnlyItsName) {
+    m_binder.Bind<IClock>().To<Clock>().ToSingleton().ToName("server");
+    m_binder.Bind<IClock>().To<ClockAndFormatter>().ToSingleton().ToName(Slot::Left);
+    EXPECT_EQ(m_binder.GetInstance<IClock>("server")->Now(), 42);
+    EXPECT_EQ(m_binder.GetInstance<IClock>(Slot::Left)->Now(), 7);
+    EXPECT_THROW(m_binder.GetInstance<IClock>(), BindingError) << "an unnamed request gets no named binding";
+    EXPECT_THROW(m_binder.GetInstance<IClock>(Slot::Right), BindingError);
+    EXPECT_THROW(m_binder.GetInstance<IClock>("Server"), BindingError);
+}
+
+TEST_F(InjectionBinderTest, ClassBoundToItselfAndOneBindingForSeveralKeys) {
+    m_binder.Bind<Clock>().ToSingleton();
+    EXPECT_EQ(m_binder.GetInstance<Clock>().get(), m_binder.GetInstance<Clock>().get());
+
+    m_binder.Bind<IClock, IFormatter>().To<ClockAndFormatter>().ToSingleton();
+    const auto clock = m_binder.GetInstance<IClock>();
+    const auto formatter = m_binder.GetInstance<IFormatter>();
+    EXPECT_EQ(dynamic_cast<ClockAndFormatter*>(clock.get()), dynamic_cast<ClockAndFormatter*>(formatter.get()))
+        << "both keys reach the same single instance";
+    EXPECT_EQ(formatter->Format(), "fmt") << "the pointer is adjusted to the second base";
+}
+
+TEST_F(InjectionBinderTest, KeyWithNothingAfterItIsNotRegistered) {
+    m_binder.Bind<Clock>();
+    EXPECT_FALSE(m_binder.HasBinding<Clock>());
+}
+
+TEST_F(InjectionBinderTest, SingletonsThatNeedEachOtherResolve) {
+    m_binder.Bind<ModelA>().ToSingleton();
+    m_binder.Bind<ModelB>().ToSingleton();
+    const auto a = m_binder.GetInstance<ModelA>();
+    ASSERT_NE(a->jB, nullptr);
+    EXPECT_EQ(a->jB->jA, a.get());
+}
+
+TEST_F(InjectionBinderTest, ProgrammingErrorsNameTheType) {
+    try {
+        m_binder.GetInstance<IClock>();
+        FAIL() << "an unbound type must be refused";
+    } catch (const BindingError& error) {
+        EXPECT_NE(std::string(error.what()).find("fd::ioc::(anonymous namespace)::IClock"), std::string::npos)
+            << error.what();
+    }
+
+    m_binder.Bind<Service>().To<Service>();
+    m_binder.Bind<HoldsPerRequest>().To<HoldsPerRequest>();
+    m_binder.Bind<IClock>().To<Clock>().ToSingleton();
+    EXPECT_THROW(m_binder.GetInstance<HoldsPerRequest>(), BindingError)
+        << "a per-request object cannot sit in a non-owning pointer";
+
+    m_binder.Bind<LoopA>().To<LoopA>();
+    m_binder.Bind<LoopB>().To<LoopB>();
+    EXPECT_THROW(m_binder.GetInstance<LoopA>(), BindingError) << "a per-request cycle is reported";
+}
+
+TEST_F(InjectionBinderTest, InjectIntoAnExistingObject) {
+    m_binder.Bind<IClock>().To<Clock>().ToSingleton();
+    Service service;
+    m_binder.InjectInto(service);
+    EXPECT_EQ(service.seenAtPostConstruct, 42);
+}
+
+TEST_F(InjectionBinderTest, DisposeTearsDownTheLastCompletedFirst) {
+    m_binder.Bind<IClock>().To<Clock>().ToSingleton();
+    m_binder.Bind<Service>().ToSingleton();
+    m_binder.GetInstance<Service>();  // creates Service, whose injection completes Clock first
+    m_binder.Dispose();
+    EXPECT_EQ(m_counters.destroyed, (std::vector<std::string>{"Service", "Clock"}))
+        << "a service is torn down before what it was injected with";
+    EXPECT_FALSE(m_binder.HasBinding<Service>());
+}
+
+TEST_F(InjectionBinderTest, ResolutionFromWorkerThreadsCreatesOneSingleton) {
+    m_binder.Bind<IClock>().To<Clock>().ToSingleton();
+    m_binder.Bind<Request>().To<Request>();
+    std::atomic<IClock*> seen[4] = {};
+    std::vector<std::thread> threads;
+    for (auto& slot : seen) {
+        threads.emplace_back([this, &slot] {
+            for (int i = 0; i < 50; ++i) {
+                slot.store(m_binder.GetInstance<Request>()->jClock);
+            }
+        });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    for (auto& slot : seen) {
+        EXPECT_EQ(slot.load(), seen[0].load());
+    }
+    EXPECT_EQ(m_counters.created, 1);
+}
+
+TEST(ContextTest, CurrentBinderFollowsTheMostRecentLiveContext) {
+    EXPECT_EQ(Context::CurrentInjectionBinder(), nullptr);
+    {
+        Context first;
+        first.Start();
+        EXPECT_EQ(Context::CurrentInjectionBinder(), &first.GetInjectionBinder());
+        EXPECT_EQ(first.GetInjectionBinder().GetInstance<Context>().get(), &first)
+            << "the context binds itself";
+    }
+    EXPECT_EQ(Context::CurrentInjectionBinder(), nullptr);
+}
+
+}  // namespace
+}  // namespace fd::ioc
