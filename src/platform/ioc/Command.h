@@ -50,7 +50,7 @@ public:
     bool IsFailed() const { return m_failed; }
 
 protected:
-    std::shared_ptr<Command> KeepAlive() { return shared_from_this(); }
+    std::shared_ptr<Command> KeepAlive() { return weak_from_this().lock(); }
 
 private:
     friend class CommandBinder;

@@ -5,19 +5,22 @@
 namespace fd::ioc {
 namespace {
 
-std::atomic<InjectionBinder*> g_currentBinder{nullptr};
+std::atomic<Context*> g_current{nullptr};
 
 }  // namespace
 
 Context::Context()
     : m_injectionBinder(std::make_unique<InjectionBinder>()),
-      m_commandBinder(std::make_unique<CommandBinder>(*m_injectionBinder)) {
-    g_currentBinder.store(m_injectionBinder.get());
+      m_commandBinder(std::make_unique<CommandBinder>(*m_injectionBinder)),
+      m_mediationBinder(std::make_unique<MediationBinder>(*m_injectionBinder, m_token)) {
+    g_current.store(this);
 }
 
 Context::~Context() {
-    InjectionBinder* expected = m_injectionBinder.get();
-    g_currentBinder.compare_exchange_strong(expected, nullptr);
+    Context* expected = this;
+    g_current.compare_exchange_strong(expected, nullptr);
+    m_token.reset();
+    m_mediationBinder.reset();
     m_commandBinder.reset();
     m_injectionBinder->Dispose();
 }
@@ -33,7 +36,12 @@ Context& Context::Start() {
     return *this;
 }
 
-InjectionBinder* Context::CurrentInjectionBinder() { return g_currentBinder.load(); }
+InjectionBinder* Context::CurrentInjectionBinder() {
+    Context* context = g_current.load();
+    return context != nullptr ? context->m_injectionBinder.get() : nullptr;
+}
+
+Context* Context::Current() { return g_current.load(); }
 
 void Context::AddCoreComponents() { m_injectionBinder->Bind<Context>().ToValue(*this); }
 

@@ -4,6 +4,7 @@
 
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/ioc/MediationBinder.h"
 
 namespace fd::ioc {
 
@@ -13,7 +14,7 @@ namespace fd::ioc {
 // Start() runs, once: AddCoreComponents, MapBindings, Launch. The command binder is the
 // signal-command binder from the outset: commands are bound to signal classes.
 //
-// Tear-down order: running commands, then single instances (last completed first), then values.
+// Tear-down order: mediation, running commands, then single instances (last completed first), then values.
 class Context {
 public:
     Context();
@@ -23,6 +24,7 @@ public:
 
     InjectionBinder& GetInjectionBinder() { return *m_injectionBinder; }
     CommandBinder& GetCommandBinder() { return *m_commandBinder; }
+    MediationBinder& GetMediationBinder() { return *m_mediationBinder; }
 
     Context& Start();
     bool IsStarted() const { return m_started; }
@@ -30,6 +32,8 @@ public:
     // The injection binder of the most recently constructed live context, for the few places that
     // are not injected themselves; null when there is none.
     static InjectionBinder* CurrentInjectionBinder();
+    // The most recently constructed live context; null when there is none.
+    static Context* Current();
 
 protected:
     // Binds the context itself under ioc::Context.
@@ -40,6 +44,9 @@ protected:
 private:
     std::unique_ptr<InjectionBinder> m_injectionBinder;
     std::unique_ptr<CommandBinder> m_commandBinder;
+    // Views hold a weak copy, so that a view outliving its context does nothing when it goes.
+    std::shared_ptr<Context*> m_token = std::make_shared<Context*>(this);
+    std::unique_ptr<MediationBinder> m_mediationBinder;
     bool m_started = false;
 };
 
