@@ -3,6 +3,10 @@
 #   fd_add_library(<name> SOURCES ... [DEPS ...])   static library fd_<name>
 #   fd_add_test(<name> SOURCES ... [DEPS ...])      test program <name>_tests, discovered by CTest
 #   fd_add_executable(<name> SOURCES ... [DEPS ...])
+#   fd_add_subsystem(<name> [DEPS ...])             static library fd_<name> from every .cpp under
+#                                                   the calling folder (recursively)
+#   fd_add_subsystem_tests(<name> [DEPS ...])       test program <name>_tests from every .cpp under
+#                                                   the calling folder (recursively)
 # Include paths start at src/ for everybody ("core/logging/Logging.h").
 
 set(FD_SOURCE_ROOT ${PROJECT_SOURCE_DIR}/src)
@@ -31,6 +35,18 @@ function(fd_add_library name)
     target_link_libraries(fd_${name} PUBLIC ${ARG_DEPS} Threads::Threads)
     fd_apply_flags(fd_${name})
     set_property(GLOBAL APPEND PROPERTY FD_LIBRARIES fd_${name})
+endfunction()
+
+function(fd_add_subsystem name)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    fd_add_library(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
+endfunction()
+
+function(fd_add_subsystem_tests name)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    fd_add_test(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
 endfunction()
 
 function(fd_add_executable name)
