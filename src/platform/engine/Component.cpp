@@ -1,0 +1,64 @@
+#include "platform/engine/Component.h"
+
+#include <utility>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+
+namespace fd::engine {
+
+Component::Component(const Component& other) : Object(other), m_enabled(other.m_enabled) {}
+
+Component::~Component() {
+    StopAllRoutines();
+}
+
+Transform& Component::GetTransform() const {
+    return m_gameObject->GetTransform();
+}
+
+const std::string& Component::Name() const {
+    return m_gameObject != nullptr ? m_gameObject->Name() : Object::Name();
+}
+
+void Component::SetName(std::string name) {
+    if (m_gameObject != nullptr) {
+        m_gameObject->SetName(std::move(name));
+    } else {
+        Object::SetName(std::move(name));
+    }
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (m_enabled == enabled) {
+        return;
+    }
+    m_enabled = enabled;
+    Engine::ComponentChanged(*this);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    Engine* engine = Engine::EngineOf(*this);
+    if (engine == nullptr || !Engine::IsLive(*m_gameObject) || IsDestroyed()) {
+        Log::Error("StartRoutine on '" + Name() + "': the object is not active in a loaded scene", this);
+        return {};
+    }
+    return engine->StartRoutineOf(*this, std::move(routine));
+}
+
+void Component::StopRoutine(const RoutineHandle& handle) {
+    const std::shared_ptr<detail::RoutineSlot> slot = handle.m_slot.lock();
+    if (slot != nullptr && slot->owner == this) {
+        Engine::StopSlot(*slot);
+    }
+}
+
+void Component::StopAllRoutines() {
+    const std::vector<std::shared_ptr<detail::RoutineSlot>> slots = std::move(m_routines);
+    m_routines.clear();
+    for (const std::shared_ptr<detail::RoutineSlot>& slot : slots) {
+        Engine::StopSlot(*slot);
+    }
+}
+
+}  // namespace fd::engine

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/engine/CloneMap.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+
+namespace fd::engine {
+
+class Component;
+class GameObject;
+class Transform;
+
+namespace detail {
+
+// The components of `gameObject`, in the order they were added.
+std::span<const std::unique_ptr<Component>> ComponentsOf(const GameObject& gameObject);
+
+}  // namespace detail
+
+// Base of behaviour attached to a GameObject (GameObject::AddComponent). The object owns it.
+//
+// The engine calls the protected virtual callbacks, each wrapped so that an exception is written to
+// the engine log (with the component as context) and the frame goes on:
+// - Awake: once, when the component is first part of an active object in a loaded scene: at
+//   AddComponent when the object is active, otherwise when the object becomes active. It runs even
+//   when the component is disabled.
+// - OnEnable / OnDisable: whenever the component starts or stops being active and enabled (object
+//   active in the hierarchy and SetEnabled(true)). OnEnable follows Awake directly.
+// - Start: once, at the start of the first frame in which the component is active and enabled,
+//   before its first Update. A component enabled during a frame starts in the next frame.
+// - Update / LateUpdate: every frame while active and enabled, after Start.
+// - OnDestroy: when it (or its object) is destroyed, after OnDisable; only if Awake ran.
+// - OnApplicationPause / OnApplicationQuit: see Application.
+// Any callback may add components, create, instantiate or destroy objects, or change activity.
+//
+// Cloning: Instantiate clones components through Clone(); derive from CloneableComponent to get it
+// from the copy constructor. A copy keeps the enabled flag and the class's own members; everything
+// the engine tracks (owner, lifecycle, routines) starts afresh.
+class Component : public Object {
+public:
+    ~Component() override;
+    Component& operator=(const Component&) = delete;
+
+    // The owner. Valid from Awake on (and in OnCloned), not in the constructor.
+    GameObject& GetGameObject() const { return *m_gameObject; }
+    Transform& GetTransform() const;
+
+    // A component's name is its object's name.
+    const std::string& Name() const override;
+    void SetName(std::string name) override;
+
+    bool IsEnabled() const { return m_enabled; }
+    // Enabling calls OnEnable when the object is active; disabling calls OnDisable when it ran.
+    void SetEnabled(bool enabled);
+    // True between OnEnable and OnDisable.
+    bool IsActiveAndEnabled() const { return m_running; }
+
+    // The first component of the owner that is a `T` (by dynamic_cast), or nullptr.
+    template <typename T>
+    T* GetComponent() const {
+        for (const std::unique_ptr<Component>& component : detail::ComponentsOf(*m_gameObject)) {
+            if (T* match = dynamic_cast<T*>(component.get())) {
+                return match;
+            }
+        }
+        return nullptr;
+    }
+
+    // Starts `routine` and runs it up to its first suspension before returning. The routine belongs
+    // to this component: it is stopped (its frame destroyed) when the component is destroyed or its
+    // object stops being active in the hierarchy; disabling the component alone does not stop it.
+    // Fails with a logged error (empty handle) when the object is not active in a loaded scene, or
+    // when the routine is empty or already started.
+    RoutineHandle StartRoutine(Routine routine);
+    // Stops a routine of this component; a routine stopping itself ends at its next suspension.
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+
+    // A new copy of this component, unattached; nullptr (the default) when the class cannot be
+    // cloned, in which case Instantiate leaves it out of the clone with a logged error.
+    virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+
+protected:
+    Component() = default;
+    Component(const Component& other);
+
+    // Called on each clone after the whole tree is cloned and attached, before its Awake; use
+    // `clones.Remap(...)` to point references into the original tree at their clones.
+    virtual void OnCloned(const CloneMap& /*clones*/) {}
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class Engine;
+    friend class GameObject;
+
+    GameObject* m_gameObject = nullptr;
+    std::vector<std::shared_ptr<detail::RoutineSlot>> m_routines;
+    int m_runningSlot = -1;  // index in the engine's list of running components
+    int m_startSlot = -1;    // index in the engine's list of components waiting for Start
+    bool m_enabled = true;
+    bool m_awoken = false;
+    bool m_started = false;
+    bool m_running = false;
+};
+
+// Gives `Derived` a Clone() made from its copy constructor:
+//   class Spinner : public CloneableComponent<Spinner> { ... };
+// `Base` lets a class derive from another component class (which must itself derive from
+// Component): `class FastSpinner : public CloneableComponent<FastSpinner, Spinner>`.
+template <typename Derived, typename Base = Component>
+class CloneableComponent : public Base {
+public:
+    using Base::Base;
+
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+}  // namespace fd::engine

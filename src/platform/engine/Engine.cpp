@@ -1,0 +1,216 @@
+#include "platform/engine/Engine.h"
+
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "platform/engine/Log.h"
+
+namespace fd::engine {
+namespace {
+
+Engine* g_current = nullptr;
+
+}  // namespace
+
+Engine::Engine() : m_scenes(*this), m_application(*this) {
+    g_current = this;
+}
+
+Engine::~Engine() {
+    m_shuttingDown = true;
+    {
+        BusyScope busy(*this);
+        UnloadActiveScene();
+        ProcessDestroyQueue();
+    }
+    m_endOfFrameCallbacks.clear();
+    ReleaseIfIdle();
+    m_routines.clear();
+    if (g_current == this) {
+        g_current = nullptr;
+    }
+}
+
+Engine* Engine::Current() {
+    return g_current;
+}
+
+FramePhaseSignal& Engine::OnPhase(FramePhase phase) {
+    return m_phases[static_cast<int>(phase)];
+}
+
+void Engine::SetTimeScale(float scale) {
+    if (!(scale >= 0.0f)) {
+        Log::Error("SetTimeScale: the time scale must not be negative; " + std::to_string(scale) +
+                   " refused");
+        return;
+    }
+    m_time.timeScale = scale;
+}
+
+GameObject& Engine::CreateGameObject(std::string name, GameObject* parent) {
+    if (parent != nullptr) {
+        return parent->CreateChild(std::move(name));
+    }
+    return m_scenes.ActiveScene().CreateGameObject(std::move(name));
+}
+
+GameObject* Engine::Instantiate(const GameObject& original, GameObject* parent) {
+    return InstantiateInto(original, parent, parent != nullptr ? nullptr : &m_scenes.ActiveScene());
+}
+
+void Engine::CallAtEndOfFrame(std::function<void()> callback) {
+    if (callback) {
+        m_endOfFrameCallbacks.push_back(std::move(callback));
+    }
+}
+
+void Engine::Tick(float deltaSeconds) {
+    if (m_inFrame) {
+        Log::Error("Engine::Tick called during a frame; ignored");
+        return;
+    }
+    if (!(deltaSeconds >= 0.0f)) {
+        Log::Error("Engine::Tick: the frame time must not be negative; 0 used instead of " +
+                   std::to_string(deltaSeconds));
+        deltaSeconds = 0.0f;
+    }
+    m_inFrame = true;
+    {
+        BusyScope busy(*this);
+        m_time.unscaledDeltaTime = deltaSeconds;
+        m_time.deltaTime = deltaSeconds * m_time.timeScale;
+        m_time.unscaledTime += deltaSeconds;
+        m_time.time += m_time.deltaTime;
+        ++m_time.frameCount;
+
+        RunStarts();
+        Dispatch(FramePhase::Input);
+        RunUpdates(&Component::Update);
+        Dispatch(FramePhase::Update);
+        StepRoutines(false);
+        Dispatch(FramePhase::Deferred);
+        RunUpdates(&Component::LateUpdate);
+        Dispatch(FramePhase::LateUpdate);
+        Dispatch(FramePhase::EndOfFrame);
+        RunEndOfFrameCallbacks();
+        StepRoutines(true);
+        ProcessDestroyQueue();
+        m_scenes.CarryOutPendingLoad();
+    }
+    m_inFrame = false;
+    ReleaseIfIdle();
+}
+
+void Engine::Dispatch(FramePhase phase) {
+    try {
+        m_phases[static_cast<int>(phase)].Dispatch(m_time);
+    } catch (...) {
+        Log::Exception(std::current_exception());
+    }
+}
+
+void Engine::RunStarts() {
+    const std::size_t count = m_pendingStart.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = m_pendingStart[i];
+        if (component == nullptr) {
+            continue;
+        }
+        m_pendingStart[i] = nullptr;
+        component->m_startSlot = -1;
+        component->m_started = true;
+        Invoke(*component, &Component::Start);
+    }
+    // The first `count` entries are all empty now; keep the ones enabled during the step.
+    m_pendingStart.erase(m_pendingStart.begin(), m_pendingStart.begin() + static_cast<std::ptrdiff_t>(count));
+    for (std::size_t i = 0; i < m_pendingStart.size(); ++i) {
+        if (m_pendingStart[i] != nullptr) {
+            m_pendingStart[i]->m_startSlot = static_cast<int>(i);
+        }
+    }
+}
+
+void Engine::RunUpdates(void (Component::*callback)()) {
+    // Indexing (not iterators): callbacks may enable components, which appends to the list.
+    const std::size_t count = m_running.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = m_running[i];
+        if (component != nullptr && component->m_started) {
+            Invoke(*component, callback);
+        }
+    }
+}
+
+void Engine::RunEndOfFrameCallbacks() {
+    std::vector<std::function<void()>> callbacks;
+    callbacks.swap(m_endOfFrameCallbacks);
+    for (const std::function<void()>& callback : callbacks) {
+        try {
+            callback();
+        } catch (...) {
+            Log::Exception(std::current_exception());
+        }
+    }
+}
+
+std::vector<Component*> Engine::SceneComponents() const {
+    std::vector<Component*> components;
+    const auto collect = [&components](auto& self, const GameObject& object) -> void {
+        for (const std::unique_ptr<Component>& component : object.m_components) {
+            components.push_back(component.get());
+        }
+        for (const std::unique_ptr<GameObject>& child : object.m_children) {
+            self(self, *child);
+        }
+    };
+    for (const std::unique_ptr<GameObject>& root : m_scenes.ActiveScene().m_roots) {
+        collect(collect, *root);
+    }
+    return components;
+}
+
+void Engine::BroadcastPause(bool paused) {
+    BusyScope busy(*this);
+    for (Component* component : SceneComponents()) {
+        if (!component->m_destroyed && component->m_running) {
+            try {
+                component->OnApplicationPause(paused);
+            } catch (...) {
+                Log::Exception(std::current_exception(), component);
+            }
+        }
+    }
+}
+
+void Engine::BroadcastQuit() {
+    BusyScope busy(*this);
+    for (Component* component : SceneComponents()) {
+        if (!component->m_destroyed && component->m_awoken) {
+            Invoke(*component, &Component::OnApplicationQuit);
+        }
+    }
+}
+
+void Destroy(Object* object) {
+    Engine::DestroyLater(object);
+}
+
+void DestroyImmediate(Object* object) {
+    Engine::DestroyAtOnce(object);
+}
+
+GameObject* Instantiate(const GameObject& original, GameObject* parent) {
+    if (parent != nullptr) {
+        return Engine::InstantiateInto(original, parent, nullptr);
+    }
+    Engine* engine = Engine::Current();
+    if (engine == nullptr) {
+        Log::Error("Instantiate: there is no engine to put the clone in; give a parent");
+        return nullptr;
+    }
+    return engine->Instantiate(original, nullptr);
+}
+
+}  // namespace fd::engine

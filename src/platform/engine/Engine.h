@@ -1,0 +1,225 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/FrameTime.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+
+namespace fd::engine {
+
+// The headless engine: the scene manager, every object of the loaded scene, the frame loop, the
+// routine scheduler and the application state. Main thread only; one Tick at a time.
+//
+// One Tick(deltaSeconds) runs, in this order:
+//   1. time: frameCount + 1, unscaledDeltaTime = deltaSeconds, deltaTime = deltaSeconds * timeScale,
+//      time and unscaledTime advance;
+//   2. Start of every component active and enabled since before this frame that has not started;
+//   3. FramePhase::Input hooks;
+//   4. Update of every started, active and enabled component, then FramePhase::Update hooks;
+//   5. routines whose NextFrame, WaitForSeconds(Realtime), WaitUntil or WaitWhile is over;
+//   6. FramePhase::Deferred hooks;
+//   7. LateUpdate of the same components, then FramePhase::LateUpdate hooks;
+//   8. FramePhase::EndOfFrame hooks, then the CallAtEndOfFrame callbacks, then routines waiting in
+//      WaitForEndOfFrame;
+//   9. deferred destruction (Destroy): each queued object gets OnDisable, then OnDestroy, for its
+//      whole subtree, then is removed; objects queued meanwhile follow in the same step;
+//  10. the pending scene load, if any.
+// Components are called in the order they became active and enabled. Work started during a step
+// waits for the next frame's turn of that step: a component enabled during a frame starts and
+// updates from the next frame on, and a callback registered at the end of a frame runs at the
+// end of the next one. Callbacks and hook listeners that throw are logged (Log::Exception) and the
+// frame goes on.
+//
+// Destroyed objects read as gone through their handles at once. Their memory is released when no
+// engine work is on the stack any more: at the end of the frame, or, between frames, at the end of
+// the DestroyImmediate or scene load that destroyed them (objects destroyed by callbacks that run
+// between frames wait for the next of these).
+// Destroying the engine destroys the loaded scene's objects with OnDisable/OnDestroy.
+class Engine final : public IFrameHooks {
+public:
+    Engine();
+    ~Engine() override;
+
+    // The most recently constructed engine that is still alive (nullptr when it has been
+    // destroyed), for the static look-ups below.
+    static Engine* Current();
+
+    void Tick(float deltaSeconds);
+    // True while Tick runs.
+    bool IsInFrame() const { return m_inFrame; }
+
+    FramePhaseSignal& OnPhase(FramePhase phase) override;
+    const FrameTime& Time() const override { return m_time; }
+    // Applies from the next Tick; negative scales are refused with a logged error.
+    void SetTimeScale(float scale);
+
+    SceneManager& Scenes() { return m_scenes; }
+    const SceneManager& Scenes() const { return m_scenes; }
+    Application& App() { return m_application; }
+    const Application& App() const { return m_application; }
+
+    // A new active object in the active scene, or under `parent`.
+    GameObject& CreateGameObject(std::string name = "GameObject", GameObject* parent = nullptr);
+    // Deep-clones `original` under `parent`, or as a root of the active scene (see ::Instantiate).
+    GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
+
+    // Runs `callback` once at the end of the current frame (the next one when called between
+    // frames or from the end-of-frame step itself).
+    void CallAtEndOfFrame(std::function<void()> callback);
+
+    template <typename T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        return m_scenes.ActiveScene().FindObjectOfType<T>(includeInactive);
+    }
+    template <typename T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        return m_scenes.ActiveScene().FindObjectsOfType<T>(includeInactive);
+    }
+
+private:
+    friend class Application;
+    friend class Component;
+    friend class GameObject;
+    friend class Scene;
+    friend class SceneManager;
+    friend void Destroy(Object* object);
+    friend void DestroyImmediate(Object* object);
+    friend GameObject* Instantiate(const GameObject& original, GameObject* parent);
+
+    // Marks a stretch in which callbacks may run: memory of objects destroyed meanwhile is only
+    // released once no such stretch is open (ReleaseIfIdle).
+    class BusyScope {
+    public:
+        explicit BusyScope(Engine& engine) : m_engine(engine) { ++m_engine.m_busy; }
+        ~BusyScope() { --m_engine.m_busy; }
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+
+    private:
+        Engine& m_engine;
+    };
+
+    static Engine* EngineOf(const Object& object);
+    static Engine* EngineOf(const GameObject& object);
+    static Engine* EngineOf(const Component& component);
+    static bool IsLive(const GameObject& object);
+    static bool ShouldBeAwake(const Component& component);
+
+    // Activity and lifecycle.
+    static void RefreshActive(GameObject& root);
+    static void HierarchyChanged(GameObject& root);
+    static void ComponentChanged(Component& component);
+    void SyncTree(GameObject& root);
+    void SyncComponent(Component& component);
+    void Enlist(Component& component);
+    void Delist(Component& component);
+    void Invoke(Component& component, void (Component::*callback)());
+    void CompactLists();
+
+    // Structure.
+    static GameObject& CreateRoot(Scene& scene, std::string name);
+    static GameObject& CreateChild(GameObject& parent, std::string name);
+    static bool Reparent(GameObject& object, GameObject* parent, bool worldPositionStays);
+    static GameObject* InstantiateInto(const GameObject& original, GameObject* parent, Scene* scene);
+    static std::unique_ptr<GameObject> CloneTree(const GameObject& original, CloneMap& clones);
+    static void SetSceneOfTree(GameObject& root, Scene* scene);
+    static std::unique_ptr<GameObject> Detach(GameObject& object);
+
+    // Destruction.
+    static void DestroyLater(Object* object);
+    static void DestroyAtOnce(Object* object);
+    static void DestroyTemplatePart(Object& object);
+    void DestroyNow(Object& object);
+    void DestroyObjects(const std::vector<GameObject*>& roots);
+    void DestroyComponent(Component& component);
+    void MarkTreeDestroyed(GameObject& root);
+    void MarkComponentDestroyed(Component& component);
+    void Bury(std::unique_ptr<Object> object);
+    void ProcessDestroyQueue();
+    void UnloadActiveScene();
+    void ReleaseIfIdle();
+
+    // Routines.
+    RoutineHandle StartRoutineOf(Component& owner, Routine routine);
+    static void StopSlot(detail::RoutineSlot& slot);
+    // The innermost routine of a chain of nested routines: the one that is actually waiting.
+    static Routine::Handle Leaf(Routine::Handle root);
+    void StepRoutines(bool endOfFrame);
+    bool IsWaitOver(detail::RoutineSlot& slot, detail::WaitRequest& wait, bool endOfFrame) const;
+    void Resume(const std::shared_ptr<detail::RoutineSlot>& slot, std::coroutine_handle<> point);
+    void Arm(detail::WaitRequest& wait) const;
+    void CompactRoutines();
+
+    // Frame.
+    void Dispatch(FramePhase phase);
+    void RunStarts();
+    void RunUpdates(void (Component::*callback)());
+    void RunEndOfFrameCallbacks();
+
+    // Application.
+    std::vector<Component*> SceneComponents() const;
+    void BroadcastPause(bool paused);
+    void BroadcastQuit();
+
+    FramePhaseSignal m_phases[5];
+    FrameTime m_time;
+    SceneManager m_scenes;
+    Application m_application;
+
+    std::vector<Component*> m_running;       // active and enabled, in enabling order; gaps are null
+    std::vector<Component*> m_pendingStart;  // active and enabled, not started yet; gaps are null
+    bool m_listsHaveGaps = false;
+    std::vector<std::shared_ptr<detail::RoutineSlot>> m_routines;  // in start order
+    std::vector<ObjectRef<Object>> m_destroyQueue;
+    std::vector<std::function<void()>> m_endOfFrameCallbacks;
+    std::vector<std::unique_ptr<Object>> m_graveyard;  // destroyed, memory not yet released
+    std::int64_t m_endOfFrameRoutinesFrame = 0;        // frame whose end-of-frame routines ran
+    int m_busy = 0;
+    bool m_inFrame = false;
+    bool m_shuttingDown = false;
+};
+
+// Destroys a GameObject (with its subtree) or a Component at the end of the current frame, or of
+// the next one when called between frames. Destroying an object already queued or destroyed does
+// nothing; so does nullptr. Parts of a template (an object in no scene) are destroyed at once; a
+// template's root belongs to its creator and is refused with a logged error.
+void Destroy(Object* object);
+
+// As Destroy, but carried out before returning: OnDisable for the whole subtree, then OnDestroy,
+// then removal. Handles read empty at once.
+void DestroyImmediate(Object* object);
+
+// Deep-clones `original` (its components through Component::Clone, its children, active flags,
+// layer, tag, name and local transform). The clone goes under `parent` (keeping the original's local
+// transform), or, with no parent, becomes a root of the active scene of Engine::Current(). Each
+// cloned component's OnCloned runs with the map of originals to clones; then, if the clone is
+// active in a loaded scene, Awake/OnEnable run as for new objects. Returns nullptr, with a logged
+// error, when the original is destroyed, the parent is being destroyed, or there is no engine.
+GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
+
+// FindObjectOfType / FindObjectsOfType on the active scene of Engine::Current() (nullptr / empty
+// when there is no engine).
+template <typename T>
+T* FindObjectOfType(bool includeInactive = false) {
+    const Engine* engine = Engine::Current();
+    return engine != nullptr ? engine->FindObjectOfType<T>(includeInactive) : nullptr;
+}
+
+template <typename T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    const Engine* engine = Engine::Current();
+    return engine != nullptr ? engine->FindObjectsOfType<T>(includeInactive) : std::vector<T*>{};
+}
+
+}  // namespace fd::engine

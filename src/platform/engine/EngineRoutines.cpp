@@ -1,0 +1,161 @@
+// The routine scheduler: starting, resuming and stopping routines.
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+
+namespace fd::engine {
+Routine::Handle Engine::Leaf(Routine::Handle root) {
+    Routine::Handle leaf = root;
+    while (leaf.promise().m_child) {
+        leaf = leaf.promise().m_child;
+    }
+    return leaf;
+}
+
+RoutineHandle Engine::StartRoutineOf(Component& owner, Routine routine) {
+    if (!routine.m_handle) {
+        Log::Error("StartRoutine: the routine is empty", &owner);
+        return {};
+    }
+    if (routine.m_handle.promise().m_started) {
+        Log::Error("StartRoutine: the routine has already been started", &owner);
+        return {};
+    }
+    auto slot = std::make_shared<detail::RoutineSlot>();
+    slot->owner = &owner;
+    slot->routine = std::move(routine);
+    const Routine::Handle root = slot->routine.m_handle;
+    root.promise().m_started = true;
+    owner.m_routines.push_back(slot);
+    m_routines.push_back(slot);
+    {
+        BusyScope busy(*this);
+        Resume(slot, root);
+    }
+    return RoutineHandle(slot);
+}
+
+void Engine::StopSlot(detail::RoutineSlot& slot) {
+    if (slot.stopped) {
+        return;
+    }
+    slot.stopped = true;
+    if (Component* owner = slot.owner) {
+        std::erase_if(owner->m_routines,
+                      [&slot](const std::shared_ptr<detail::RoutineSlot>& s) { return s.get() == &slot; });
+    }
+    if (!slot.running) {
+        // Moved out first: the frame's destructors may call back into the scheduler.
+        Routine frame = std::move(slot.routine);
+    }
+}
+
+void Engine::Resume(const std::shared_ptr<detail::RoutineSlot>& slot, std::coroutine_handle<> point) {
+    slot->running = true;
+    point.resume();
+    slot->running = false;
+    if (slot->stopped) {
+        // Stopped from inside its own step (by itself, or by its owner going away).
+        Routine frame = std::move(slot->routine);
+        return;
+    }
+    const Routine::Handle root = slot->routine.m_handle;
+    if (root.done()) {
+        const std::exception_ptr failure = root.promise().m_exception;
+        Component* owner = slot->owner;
+        StopSlot(*slot);
+        if (failure) {
+            Log::Exception(failure, owner);
+        }
+        return;
+    }
+    Arm(Leaf(root).promise().m_wait);
+}
+
+void Engine::Arm(detail::WaitRequest& wait) const {
+    const std::int64_t frame = m_time.frameCount;
+    wait.armed = true;
+    wait.frame = frame + 1;
+    switch (wait.kind) {
+        case detail::WaitKind::EndOfFrame:
+            wait.frame = m_endOfFrameRoutinesFrame == frame ? frame + 1 : frame;
+            break;
+        case detail::WaitKind::Seconds: wait.until = m_time.time + wait.seconds; break;
+        case detail::WaitKind::SecondsRealtime: wait.until = m_time.unscaledTime + wait.seconds; break;
+        case detail::WaitKind::None:
+        case detail::WaitKind::NextFrame:
+        case detail::WaitKind::Until:
+        case detail::WaitKind::While: break;
+    }
+}
+
+bool Engine::IsWaitOver(detail::RoutineSlot& slot, detail::WaitRequest& wait, bool endOfFrame) const {
+    if (!wait.armed || (wait.kind == detail::WaitKind::EndOfFrame) != endOfFrame ||
+        m_time.frameCount < wait.frame) {
+        return false;
+    }
+    switch (wait.kind) {
+        case detail::WaitKind::Seconds: return m_time.time >= wait.until;
+        case detail::WaitKind::SecondsRealtime: return m_time.unscaledTime >= wait.until;
+        case detail::WaitKind::Until:
+        case detail::WaitKind::While: {
+            // Marked running so that a predicate stopping its own routine does not free the frame
+            // (and the predicate) while it runs.
+            bool value = false;
+            std::exception_ptr failure;
+            slot.running = true;
+            try {
+                value = wait.predicate();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            slot.running = false;
+            if (slot.stopped) {
+                Routine frame = std::move(slot.routine);
+                return false;
+            }
+            if (failure) {
+                Component* owner = slot.owner;
+                StopSlot(slot);
+                Log::Exception(failure, owner);
+                return false;
+            }
+            return wait.kind == detail::WaitKind::Until ? value : !value;
+        }
+        case detail::WaitKind::None:
+        case detail::WaitKind::NextFrame:
+        case detail::WaitKind::EndOfFrame: return true;
+    }
+    return true;
+}
+
+void Engine::StepRoutines(bool endOfFrame) {
+    if (endOfFrame) {
+        m_endOfFrameRoutinesFrame = m_time.frameCount;
+    }
+    // Routines started during the step have already run their first part and wait for later.
+    const std::size_t count = m_routines.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::shared_ptr<detail::RoutineSlot> slot = m_routines[i];
+        if (slot->stopped || slot->running) {
+            continue;
+        }
+        const Routine::Handle leaf = Leaf(slot->routine.m_handle);
+        detail::WaitRequest& wait = leaf.promise().m_wait;
+        if (!IsWaitOver(*slot, wait, endOfFrame)) {
+            continue;
+        }
+        wait = {};
+        Resume(slot, leaf);
+    }
+}
+
+void Engine::CompactRoutines() {
+    std::erase_if(m_routines, [](const std::shared_ptr<detail::RoutineSlot>& slot) { return slot->stopped; });
+}
+
+}  // namespace fd::engine
