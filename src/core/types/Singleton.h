@@ -29,7 +29,8 @@ public:
         T* found = engine != nullptr ? engine->FindObjectOfType<T>() : nullptr;
         s_instance = engine::ObjectRef<T>(found);
         if (found == nullptr) {
-            engine::Log::Warning("An instance of " + ioc::TypeName<T>() + " is needed in the scene, but there is none.");
+            engine::Log::Warning("An instance of " + ioc::TypeName<T>() +
+                                 " is needed in the scene, but there is none.");
         }
         return found;
     }

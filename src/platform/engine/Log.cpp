@@ -77,9 +77,13 @@ void Log::Exception(std::exception_ptr exception, const Object* context) {
     Write({LogType::Exception, std::move(text), exception, context});
 }
 
-void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
+void Log::SetEnabled(bool enabled) {
+    State().enabled = enabled;
+}
 
-bool Log::IsEnabled() { return State().enabled; }
+bool Log::IsEnabled() {
+    return State().enabled;
+}
 
 int Log::AddSink(LogSink sink) {
     LogState& state = State();
@@ -97,7 +101,9 @@ ScopedLogCapture::ScopedLogCapture() {
     m_token = Log::AddSink([this](const LogEntry& entry) { m_entries.push_back(entry); });
 }
 
-ScopedLogCapture::~ScopedLogCapture() { Log::RemoveSink(m_token); }
+ScopedLogCapture::~ScopedLogCapture() {
+    Log::RemoveSink(m_token);
+}
 
 std::vector<std::string> ScopedLogCapture::Messages() const {
     std::vector<std::string> messages;

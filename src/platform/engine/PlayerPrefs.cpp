@@ -25,7 +25,9 @@ const T* Find(std::string_view key) {
 
 }  // namespace
 
-bool PlayerPrefs::HasKey(std::string_view key) { return Store().find(key) != Store().end(); }
+bool PlayerPrefs::HasKey(std::string_view key) {
+    return Store().find(key) != Store().end();
+}
 
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
     const int* value = Find<int>(key);
@@ -42,7 +44,9 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
     return value != nullptr ? *value : std::string(defaultValue);
 }
 
-void PlayerPrefs::SetInt(std::string_view key, int value) { Store().insert_or_assign(std::string(key), value); }
+void PlayerPrefs::SetInt(std::string_view key, int value) {
+    Store().insert_or_assign(std::string(key), value);
+}
 
 void PlayerPrefs::SetFloat(std::string_view key, float value) {
     Store().insert_or_assign(std::string(key), value);
@@ -60,7 +64,9 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
     }
 }
 
-void PlayerPrefs::DeleteAll() { Store().clear(); }
+void PlayerPrefs::DeleteAll() {
+    Store().clear();
+}
 
 void PlayerPrefs::Save() {}
 

@@ -14,12 +14,12 @@ namespace fd::ioc {
 class BindingName {
 public:
     BindingName() = default;
-    BindingName(const char* text) : m_kind(Kind::Text), m_text(text) {}  // NOLINT(google-explicit-constructor)
-    BindingName(std::string_view text) : m_kind(Kind::Text), m_text(text) {}  // NOLINT
+    BindingName(const char* text)
+        : m_kind(Kind::Text), m_text(text) {}  // NOLINT(google-explicit-constructor)
+    BindingName(std::string_view text) : m_kind(Kind::Text), m_text(text) {}        // NOLINT
     BindingName(std::string text) : m_kind(Kind::Text), m_text(std::move(text)) {}  // NOLINT
     template <typename E>
-        requires std::is_enum_v<E>
-    BindingName(E value)  // NOLINT(google-explicit-constructor)
+    requires std::is_enum_v<E> BindingName(E value)  // NOLINT(google-explicit-constructor)
         : m_kind(Kind::Enum), m_enumType(typeid(E)), m_enumValue(static_cast<std::int64_t>(value)) {}
 
     bool IsEmpty() const { return m_kind == Kind::None; }

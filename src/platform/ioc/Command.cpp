@@ -4,7 +4,9 @@
 
 namespace fd::ioc {
 
-void Command::Retain() { m_retained = true; }
+void Command::Retain() {
+    m_retained = true;
+}
 
 void Command::Release() {
     if (const auto binder = m_binder.lock()) {

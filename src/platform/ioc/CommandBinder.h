@@ -117,8 +117,8 @@ private:
 
     template <typename S>
     void Listen(S& signal, const std::shared_ptr<detail::CommandBindingRecord>& record);
-    void StartRun(const std::shared_ptr<detail::CommandBindingRecord>& record, std::shared_ptr<void> arguments,
-                  ArgumentFrame frame);
+    void StartRun(const std::shared_ptr<detail::CommandBindingRecord>& record,
+                  std::shared_ptr<void> arguments, ArgumentFrame frame);
     void Advance(std::uint64_t runId);
     void StartCommand(std::uint64_t runId, std::size_t index);
     void OnCommandEnded(Command& command, bool failed);
@@ -173,7 +173,11 @@ void CommandBinder::Listen(S& signal, const std::shared_ptr<detail::CommandBindi
         }
         auto stored = std::make_shared<Args>(args...);
         ArgumentFrame frame;
-        std::apply([&frame](const auto&... values) { (frame.Add(typeid(std::decay_t<decltype(values)>), &values), ...); }, *stored);
+        std::apply(
+            [&frame](const auto&... values) {
+                (frame.Add(typeid(std::decay_t<decltype(values)>), &values), ...);
+            },
+            *stored);
         StartRun(locked, std::move(stored), std::move(frame));
     });
 }

@@ -41,8 +41,12 @@ InjectionBinder* Context::CurrentInjectionBinder() {
     return context != nullptr ? context->m_injectionBinder.get() : nullptr;
 }
 
-Context* Context::Current() { return g_current.load(); }
+Context* Context::Current() {
+    return g_current.load();
+}
 
-void Context::AddCoreComponents() { m_injectionBinder->Bind<Context>().ToValue(*this); }
+void Context::AddCoreComponents() {
+    m_injectionBinder->Bind<Context>().ToValue(*this);
+}
 
 }  // namespace fd::ioc

@@ -18,14 +18,17 @@ std::string Describe(std::type_index key, const BindingName& name) {
 
 }  // namespace
 
-InjectionBinder::~InjectionBinder() { Dispose(); }
+InjectionBinder::~InjectionBinder() {
+    Dispose();
+}
 
 void InjectionBinder::Register(std::type_index key, const BindingName& name, detail::KeyEntry entry) {
     const std::lock_guard lock(m_mutex);
     m_bindings.insert_or_assign(detail::Key{key, name}, std::move(entry));
 }
 
-void InjectionBinder::Unregister(std::type_index key, const BindingName& name, const detail::BindingCore* core) {
+void InjectionBinder::Unregister(std::type_index key, const BindingName& name,
+                                 const detail::BindingCore* core) {
     const std::lock_guard lock(m_mutex);
     const auto it = m_bindings.find(detail::Key{key, name});
     if (it != m_bindings.end() && it->second.core.get() == core) {
@@ -71,15 +74,16 @@ std::shared_ptr<void> InjectionBinder::Resolve(const detail::KeyEntry& entry, st
     const auto adjust = [&entry](const std::shared_ptr<void>& object) {
         return std::shared_ptr<void>(object, entry.cast(object.get()));
     };
-    if (core.kind == detail::BindingKind::Value || (core.kind == detail::BindingKind::Singleton && core.instance)) {
+    if (core.kind == detail::BindingKind::Value ||
+        (core.kind == detail::BindingKind::Singleton && core.instance)) {
         return adjust(core.instance);
     }
     if (!core.create) {
         throw BindingError("the binding of " + Describe(key, {}) + " has no class to create");
     }
     if (m_depth >= kMaxResolveDepth) {
-        throw BindingError("cyclic dependency while creating " + Describe(key, {}) + " (" + TypeName(core.target) +
-                           ")");
+        throw BindingError("cyclic dependency while creating " + Describe(key, {}) + " (" +
+                           TypeName(core.target) + ")");
     }
     ++m_depth;
     struct DepthGuard {

@@ -26,10 +26,14 @@ class Injector;
 //
 // and may finish its set-up, once everything is injected, in `void PostConstruct()`.
 template <typename T>
-concept Injectable = requires(T& object, Injector& injector) { object.Inject(injector); };
+concept Injectable = requires(T& object, Injector& injector) {
+    object.Inject(injector);
+};
 
 template <typename T>
-concept PostConstructible = requires(T& object) { object.PostConstruct(); };
+concept PostConstructible = requires(T& object) {
+    object.PostConstruct();
+};
 
 // Dispatch arguments that commands may ask for by type while they are injected.
 class ArgumentFrame {
@@ -189,7 +193,8 @@ public:
     }
 
     // A request with dispatch arguments visible to the injected object (commands use it).
-    std::shared_ptr<void> GetInstance(std::type_index key, const BindingName& name, const ArgumentFrame* args);
+    std::shared_ptr<void> GetInstance(std::type_index key, const BindingName& name,
+                                      const ArgumentFrame* args);
 
     // Tears the single instances down, the last completed first, and drops every binding.
     void Dispose();
@@ -201,7 +206,8 @@ private:
 
     void Register(std::type_index key, const BindingName& name, detail::KeyEntry entry);
     void Unregister(std::type_index key, const BindingName& name, const detail::BindingCore* core);
-    std::shared_ptr<void> Resolve(const detail::KeyEntry& entry, std::type_index key, const ArgumentFrame* args);
+    std::shared_ptr<void> Resolve(const detail::KeyEntry& entry, std::type_index key,
+                                  const ArgumentFrame* args);
 
     mutable std::recursive_mutex m_mutex;
     std::unordered_map<detail::Key, detail::KeyEntry, detail::KeyHash> m_bindings;
@@ -254,8 +260,7 @@ public:
     }
 
     template <typename T>
-        requires(!std::is_pointer_v<T>)
-    Injector& operator()(T& member) {
+    requires(!std::is_pointer_v<T>) Injector& operator()(T& member) {
         const void* arg = FindArg(typeid(T));
         if (arg == nullptr) {
             throw BindingError("no dispatch argument of type '" + TypeName<T>() + "' to inject");
@@ -267,7 +272,9 @@ public:
     InjectionBinder& Binder() { return m_binder; }
 
 private:
-    const void* FindArg(std::type_index type) const { return m_args != nullptr ? m_args->Find(type) : nullptr; }
+    const void* FindArg(std::type_index type) const {
+        return m_args != nullptr ? m_args->Find(type) : nullptr;
+    }
 
     InjectionBinder& m_binder;
     const ArgumentFrame* m_args;

@@ -84,6 +84,4 @@ void View::OnDestroy() {
     }
 }
 
-
-
 }  // namespace fd::ioc

@@ -65,7 +65,8 @@ private:
 
     InjectionBinder& m_injectionBinder;
     std::weak_ptr<Context*> m_contextToken;
-    std::unordered_map<std::type_index, std::vector<std::function<Mediator*(View&, InjectionBinder&)>>> m_makers;
+    std::unordered_map<std::type_index, std::vector<std::function<Mediator*(View&, InjectionBinder&)>>>
+        m_makers;
 };
 
 }  // namespace fd::ioc

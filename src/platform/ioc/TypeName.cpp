@@ -1,16 +1,15 @@
 #include "platform/ioc/TypeName.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
+#include <cxxabi.h>
 #include <memory>
 
 namespace fd::ioc {
 
 std::string TypeName(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     if (status != 0 || demangled == nullptr) {
         return type.name();
     }
@@ -19,8 +18,8 @@ std::string TypeName(const std::type_info& type) {
 
 std::string TypeName(std::type_index type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     if (status != 0 || demangled == nullptr) {
         return type.name();
     }

@@ -2,13 +2,14 @@
 // macros must vanish, arguments included, while the Logging functions stay available.
 #undef ENABLE_LOG
 
-#include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
 
 #include "core/logging/Logging.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
+
+#include <gtest/gtest.h>
 
 namespace fd {
 namespace {

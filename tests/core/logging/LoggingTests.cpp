@@ -1,4 +1,3 @@
-#include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,6 +10,8 @@
 #include "platform/engine/Color.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
+
+#include <gtest/gtest.h>
 
 namespace fd {
 namespace {

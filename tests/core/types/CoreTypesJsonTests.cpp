@@ -1,5 +1,4 @@
 #include <cstdint>
-#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 
@@ -9,6 +8,8 @@
 #include "core/types/Id.h"
 #include "core/types/IntValue.h"
 #include "core/types/Vector2F.h"
+
+#include <gtest/gtest.h>
 
 namespace fd {
 namespace {

@@ -1,6 +1,5 @@
 #include <concepts>
 #include <cstdint>
-#include <gtest/gtest.h>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -13,6 +12,8 @@
 #include "core/types/Id_IMapObject.h"
 #include "core/types/IntValue.h"
 #include "core/types/Result.h"
+
+#include <gtest/gtest.h>
 
 namespace fd {
 namespace {

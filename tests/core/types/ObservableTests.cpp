@@ -1,5 +1,4 @@
 #include <functional>
-#include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -8,6 +7,8 @@
 #include "core/types/IObserver.h"
 #include "core/types/Observable.h"
 #include "platform/engine/Log.h"
+
+#include <gtest/gtest.h>
 
 namespace fd {
 namespace {

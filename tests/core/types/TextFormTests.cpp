@@ -1,5 +1,4 @@
 #include <cmath>
-#include <gtest/gtest.h>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -7,6 +6,8 @@
 #include <vector>
 
 #include "core/types/TextForm.h"
+
+#include <gtest/gtest.h>
 
 namespace fd {
 namespace {

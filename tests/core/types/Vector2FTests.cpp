@@ -1,6 +1,5 @@
 #include <climits>
 #include <cmath>
-#include <gtest/gtest.h>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -8,6 +7,8 @@
 #include <unordered_set>
 
 #include "core/types/Vector2F.h"
+
+#include <gtest/gtest.h>
 
 namespace fd {
 namespace {

@@ -1,10 +1,11 @@
 #include <cmath>
-#include <gtest/gtest.h>
 #include <stdexcept>
 #include <unordered_set>
 
 #include "core/types/Vector3F.h"
 #include "platform/engine/Vector3.h"
+
+#include <gtest/gtest.h>
 
 namespace fd {
 namespace {

@@ -1,11 +1,10 @@
-#include "platform/ioc/CommandBinder.h"
-
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Log.h"
+#include "platform/ioc/CommandBinder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,10 @@
-#include "platform/ioc/InjectionBinder.h"
-
 #include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/ioc/Context.h"
+#include "platform/ioc/InjectionBinder.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +104,9 @@ public:
     void Inject(Injector& in) { in(jB); }
     std::shared_ptr<LoopB> jB;
 };
-void LoopB::Inject(Injector& in) { in(jA); }
+void LoopB::Inject(Injector& in) {
+    in(jA);
+}
 
 class HoldsPerRequest {
 public:
@@ -181,7 +182,8 @@ TEST_F(InjectionBinderTest, ClassBoundToItselfAndOneBindingForSeveralKeys) {
     m_binder.Bind<IClock, IFormatter>().To<ClockAndFormatter>().ToSingleton();
     const auto clock = m_binder.GetInstance<IClock>();
     const auto formatter = m_binder.GetInstance<IFormatter>();
-    EXPECT_EQ(dynamic_cast<ClockAndFormatter*>(clock.get()), dynamic_cast<ClockAndFormatter*>(formatter.get()))
+    EXPECT_EQ(dynamic_cast<ClockAndFormatter*>(clock.get()),
+              dynamic_cast<ClockAndFormatter*>(formatter.get()))
         << "both keys reach the same single instance";
     EXPECT_EQ(formatter->Format(), "fmt") << "the pointer is adjusted to the second base";
 }

@@ -1,10 +1,9 @@
-#include "platform/ioc/MediationBinder.h"
-
 #include <string>
 #include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/ioc/Context.h"
+#include "platform/ioc/MediationBinder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "platform/signals/Signal.h"
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/signals/Signal.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,8 @@ TEST(Signal, FourArgumentsReachTheListener) {
     FourSignal signal;
     std::string seen;
     signal.AddListener([&](int a, float b, const std::string& c, bool d) {
-        seen = std::to_string(a) + "," + std::to_string(static_cast<int>(b)) + "," + c + "," + (d ? "t" : "f");
+        seen =
+            std::to_string(a) + "," + std::to_string(static_cast<int>(b)) + "," + c + "," + (d ? "t" : "f");
     });
     signal.Dispatch(1, 2.0f, "three", true);
     EXPECT_EQ(seen, "1,2,three,t");
@@ -161,7 +162,9 @@ void RecursiveDispatch(NumberSignal& s, std::vector<std::string>& log, std::vect
     s.AddListener([&](int depth) { log.push_back("b" + std::to_string(depth)); });
 }
 
-void PrintTo(const ReentrancyCase& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const ReentrancyCase& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class SignalReentrancy : public testing::TestWithParam<ReentrancyCase> {};
 
@@ -184,7 +187,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ReentrancyCase{"remove_earlier", RemoveEarlierDuringDispatch, {"a", "b", "|", "b"}},
                     ReentrancyCase{"add_during", AddDuringDispatch, {"a", "|", "new"}},
                     ReentrancyCase{"remove_all", RemoveAllDuringDispatch, {"a", "|"}},
-                    ReentrancyCase{"recursive", RecursiveDispatch, {"a1", "a2", "b2", "b1", "|", "a1", "a2", "b2", "b1"}}),
+                    ReentrancyCase{"recursive",
+                                   RecursiveDispatch,
+                                   {"a1", "a2", "b2", "b1", "|", "a1", "a2", "b2", "b1"}}),
     [](const testing::TestParamInfo<ReentrancyCase>& row) { return std::string(row.param.name); });
 
 TEST(SignalLifetime, SignalDestroyedByItsOwnListenerStopsSafely) {
