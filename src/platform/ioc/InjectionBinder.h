@@ -97,7 +97,7 @@ struct KeyEntry {
 };
 
 struct Key {
-    std::type_index type;
+    std::type_index type = typeid(void);
     BindingName name;
     friend bool operator==(const Key&, const Key&) = default;
 };

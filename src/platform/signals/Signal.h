@@ -308,9 +308,22 @@ private:
         }
 
         void Compact() {
-            if (m_depth == 0 && m_live != m_slots.size()) {
-                std::erase_if(m_slots, [](const std::unique_ptr<Slot>& s) { return !s->alive; });
+            if (m_depth != 0 || m_live == m_slots.size()) {
+                return;
             }
+            // Take the dead slots out before destroying them: a listener's captures may disconnect
+            // other listeners of this signal from their destructors, which re-enters here.
+            std::vector<std::unique_ptr<Slot>> dead;
+            auto live = m_slots.begin();
+            for (auto& slot : m_slots) {
+                if (slot->alive) {
+                    *live++ = std::move(slot);
+                } else {
+                    dead.push_back(std::move(slot));
+                }
+            }
+            m_slots.erase(live, m_slots.end());
+            dead.clear();
         }
 
         std::vector<std::unique_ptr<Slot>> m_slots;

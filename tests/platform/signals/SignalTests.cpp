@@ -227,6 +227,19 @@ TEST(SignalLifetime, ListenerOwnerDestroyedInsideItsOwnCallback) {
     EXPECT_EQ(signal.ListenerCount(), 1u);
 }
 
+TEST(SignalLifetime, ListenerWhoseCapturesDisconnectAnotherListenerWhenDestroyed) {
+    NumberSignal signal;
+    int calls = 0;
+    // The first listener owns the scoped connection of the second: removing the first destroys
+    // that connection, which disconnects the second while the signal is tidying its table.
+    auto second = std::make_shared<ScopedConnection>(signal.AddListener([&](int) { ++calls; }));
+    Connection first = signal.AddListener([owned = std::move(second)](int) {});
+    first.Disconnect();
+    EXPECT_EQ(signal.ListenerCount(), 0u);
+    signal.Dispatch(1);
+    EXPECT_EQ(calls, 0);
+}
+
 TEST(SignalLifetime, ConnectionGroupDisconnectsTogether) {
     NumberSignal signal;
     int calls = 0;
