@@ -33,8 +33,9 @@ public:
     const std::map<LoggingChannel, engine::Color>& ChannelsSettings() const { return _channelsSettings; }
 
 private:
-    std::map<LoggingChannel, engine::Color> _channelsSettings;
-    LoggingChannel _activeChannels = LoggingChannel::None;
+    // The stored field names of the settings asset.
+    std::map<LoggingChannel, engine::Color> _channelsSettings;  // NOLINT(readability-identifier-naming)
+    LoggingChannel _activeChannels = LoggingChannel::None;      // NOLINT(readability-identifier-naming)
 };
 
 }  // namespace fd

@@ -13,6 +13,7 @@ namespace fd {
 // NotifyListeners call notifies. A model is not copyable: its listeners belong to this object.
 class Observable {
 public:
+    virtual ~Observable() = default;
     Observable(const Observable&) = delete;
     Observable& operator=(const Observable&) = delete;
 
@@ -35,7 +36,6 @@ public:
 
 protected:
     Observable();
-    virtual ~Observable() = default;
 
 private:
     std::vector<IObserver*> m_listenersList;

@@ -36,7 +36,7 @@ const char* TypeName(LogType type) {
 
 }  // namespace
 
-void Log::Write(LogEntry entry) {
+void Log::Write(const LogEntry& entry) {
     LogState& state = State();
     if (!state.enabled) {
         return;
@@ -64,7 +64,7 @@ void Log::Error(std::string_view message, const Object* context) {
     Write({LogType::Error, std::string(message), nullptr, context});
 }
 
-void Log::Exception(std::exception_ptr exception, const Object* context) {
+void Log::Exception(const std::exception_ptr& exception, const Object* context) {
     std::string text = "unknown exception";
     if (exception) {
         try {

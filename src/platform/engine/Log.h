@@ -28,11 +28,11 @@ using LogSink = std::function<void(const LogEntry&)>;
 // sink installed they are written to standard error. Main thread only.
 class Log final {
 public:
-    static void Write(LogEntry entry);
+    static void Write(const LogEntry& entry);
     static void Info(std::string_view message, const Object* context = nullptr);
     static void Warning(std::string_view message, const Object* context = nullptr);
     static void Error(std::string_view message, const Object* context = nullptr);
-    static void Exception(std::exception_ptr exception, const Object* context = nullptr);
+    static void Exception(const std::exception_ptr& exception, const Object* context = nullptr);
 
     // Switches the whole log on or off (on by default); while off nothing reaches the sinks.
     static void SetEnabled(bool enabled);
