@@ -10,6 +10,12 @@
 # Include paths start at src/ for everybody ("core/logging/Logging.h").
 
 set(FD_SOURCE_ROOT ${PROJECT_SOURCE_DIR}/src)
+
+# ThreadSanitizer build (preset "tsan"); it replaces FD_SANITIZE, since the two cannot be combined.
+option(FD_TSAN "Build with ThreadSanitizer instead of AddressSanitizer + UndefinedBehaviorSanitizer" OFF)
+if(FD_TSAN AND FD_SANITIZE)
+    message(FATAL_ERROR "FD_TSAN and FD_SANITIZE cannot be combined; turn FD_SANITIZE off")
+endif()
 set_property(GLOBAL PROPERTY FD_LIBRARIES "")
 
 function(fd_apply_flags target)
@@ -22,6 +28,9 @@ function(fd_apply_flags target)
         target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=all
             -fno-omit-frame-pointer)
         target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    elseif(FD_TSAN)
+        target_compile_options(${target} PRIVATE -fsanitize=thread -fno-omit-frame-pointer)
+        target_link_options(${target} PRIVATE -fsanitize=thread)
     endif()
     if(ENABLE_LOG)
         target_compile_definitions(${target} PUBLIC ENABLE_LOG=1)

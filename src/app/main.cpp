@@ -16,7 +16,9 @@ namespace {
 
 std::atomic<bool> g_stop{false};
 
-extern "C" void OnStopSignal(int /*signal*/) { g_stop.store(true); }
+extern "C" void OnStopSignal(int /*signal*/) {
+    g_stop.store(true);
+}
 
 struct Arguments {
     fd::FrameRunner::Options options;
@@ -80,7 +82,8 @@ int main(int argc, char** argv) {
     fd::Logging::Initialize({});
     fd::engine::Engine engine;
     FD_LOG(fd::LoggingChannel::Core, "[Farrowdale] Headless engine started at " +
-                                         std::to_string(arguments.options.framesPerSecond) + " frames per second");
+                                         std::to_string(arguments.options.framesPerSecond) +
+                                         " frames per second");
 
     fd::FrameRunner runner(arguments.options, [&engine](float delta) {
         engine.Tick(delta);

@@ -1,7 +1,7 @@
-#include "app/root/FrameRunner.h"
-
 #include <atomic>
 #include <vector>
+
+#include "app/root/FrameRunner.h"
 
 #include <gtest/gtest.h>
 

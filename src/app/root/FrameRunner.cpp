@@ -14,7 +14,10 @@ constexpr float kMaxDeltaSeconds = 0.25f;
 }  // namespace
 
 FrameRunner::FrameRunner(Options options, TickFn tick, NowFn now, SleepUntilFn sleepUntil)
-    : m_options(options), m_tick(std::move(tick)), m_now(std::move(now)), m_sleepUntil(std::move(sleepUntil)) {
+    : m_options(options),
+      m_tick(std::move(tick)),
+      m_now(std::move(now)),
+      m_sleepUntil(std::move(sleepUntil)) {
     m_options.framesPerSecond = std::max(1, m_options.framesPerSecond);
     if (!m_sleepUntil) {
         m_sleepUntil = [](Clock::time_point until) { std::this_thread::sleep_until(until); };
@@ -22,8 +25,8 @@ FrameRunner::FrameRunner(Options options, TickFn tick, NowFn now, SleepUntilFn s
 }
 
 std::int64_t FrameRunner::Run(const std::atomic<bool>& stop) {
-    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
-        1.0 / static_cast<double>(m_options.framesPerSecond)));
+    const auto period = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(1.0 / static_cast<double>(m_options.framesPerSecond)));
     std::int64_t frames = 0;
     Clock::time_point previous = m_now();
     Clock::time_point due = previous + period;

@@ -1,16 +1,18 @@
 #include "platform/engine/PlayerPrefs.h"
 
-#include <map>
-#include <variant>
+#include <utility>
 
 namespace fd::engine {
 namespace {
 
-using Value = std::variant<int, float, std::string>;
-
-std::map<std::string, Value, std::less<>>& Store() {
-    static std::map<std::string, Value, std::less<>> store;
+PlayerPrefsMap& Store() {
+    static PlayerPrefsMap store;
     return store;
+}
+
+IPlayerPrefsPersistence*& Persistence() {
+    static IPlayerPrefsPersistence* persistence = nullptr;
+    return persistence;
 }
 
 template <typename T>
@@ -68,6 +70,25 @@ void PlayerPrefs::DeleteAll() {
     Store().clear();
 }
 
-void PlayerPrefs::Save() {}
+bool PlayerPrefs::Save() {
+    IPlayerPrefsPersistence* persistence = Persistence();
+    return persistence == nullptr || persistence->Write(Store());
+}
+
+void PlayerPrefs::InstallPersistence(IPlayerPrefsPersistence* persistence) {
+    Persistence() = persistence;
+}
+
+IPlayerPrefsPersistence* PlayerPrefs::InstalledPersistence() {
+    return Persistence();
+}
+
+PlayerPrefsMap PlayerPrefs::Snapshot() {
+    return Store();
+}
+
+void PlayerPrefs::Replace(PlayerPrefsMap values) {
+    Store() = std::move(values);
+}
 
 }  // namespace fd::engine

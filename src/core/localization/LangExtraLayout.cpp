@@ -1,0 +1,53 @@
+#include "core/localization/LangExtraLayout.h"
+
+#include "core/localization/LocalizationMLS.h"
+#include "platform/ui/Label.h"
+
+namespace fd {
+
+ui::RichTextLabel* LangExtraLayout::DefaultLabel() {
+    if (_defaultLabel == nullptr) {
+        _defaultLabel = GetComponent<ui::RichTextLabel>();
+    }
+    return _defaultLabel;
+}
+
+void LangExtraLayout::SetDefaultLayout() {
+    if (ui::RichTextLabel* label = DefaultLabel()) {
+        _defaultSettings.ApplyTo(*label);
+    }
+}
+
+void LangExtraLayout::OnChangedLanguage() {
+    const LocalizationMLS* mls = LocalizationMLS::Instance();
+    if (LocalizationMLS::IsQuitting() || mls == nullptr) {
+        return;
+    }
+    ui::RichTextLabel* label = DefaultLabel();
+    if (label == nullptr) {
+        return;
+    }
+    const ExtraLayoutItem* item = nullptr;
+    if (mls->IsRtlLanguage() && _extraLayoutStorage != nullptr) {
+        item = _extraLayoutStorage->GetItem(_persistentId.PersistentParentType, _persistentId.PersistentName);
+    }
+    (item != nullptr ? item->ArabicSettings : _defaultSettings).ApplyTo(*label);
+}
+
+void LangExtraLayout::Start() {
+    DefaultLabel();
+    if (LocalizationMLS* mls = LocalizationMLS::Instance()) {
+        m_languageChanged = mls->OnChangedLanguage.AddListener([this] { OnChangedLanguage(); });
+        if (mls->IsInited()) {
+            OnChangedLanguage();
+        }
+    }
+}
+
+void LangExtraLayout::OnDestroy() {
+    if (!LocalizationMLS::IsQuitting() && LocalizationMLS::Instance() != nullptr) {
+        m_languageChanged.Disconnect();
+    }
+}
+
+}  // namespace fd

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ui/panels/BuildingsCategories.h"
+
+namespace fd {
+
+// The localized names of the building shop's categories.
+class BuildingsCategoriesExtentions final {
+public:
+    // The plain key of a category; nullopt for None, Titles, Walls, Roads and unknown values.
+    static std::optional<std::string_view> LocalizationKey(BuildingsCategories type);
+    // The translation of the category's key (LocalizationMLS::GetText). A category without a key
+    // logs the engine warning "The are no localization key for <name>" and gives the empty text.
+    static std::string ToLocalizationString(BuildingsCategories type);
+};
+
+}  // namespace fd

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "city/mapobjects/WorthType.h"
+#include "core/utilities/FlyDestinationType.h"
+#include "quests/awards/AwardActionTypes.h"
+
+namespace fd {
+
+// Where a flying reward icon of a reward kind goes. Kinds without a counter of their own (and
+// values the server may send that no kind has) give NoTarget; weekly points have none either.
+class FlyTargetExtensions final {
+public:
+    FlyTargetExtensions() = delete;
+
+    static FlyDestinationType ToFlyDestinationType(AwardActionTypes awardActionTypes);
+    static FlyDestinationType ToFlyDestinationType(WorthType worthType);
+};
+
+}  // namespace fd

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "data/TimerConfig.h"
+
+namespace fd {
+
+// The game configuration data set (GET "/v1/game/config").
+class IGameConfigData {
+public:
+    IGameConfigData() = default;
+    IGameConfigData(const IGameConfigData&) = delete;
+    IGameConfigData& operator=(const IGameConfigData&) = delete;
+    virtual ~IGameConfigData() = default;
+
+    // The skip price rows ("timer_config") in server order; nullptr when the configuration has none.
+    virtual const std::vector<TimerConfig>* TimerConfigs() const = 0;
+};
+
+}  // namespace fd

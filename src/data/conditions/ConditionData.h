@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "city/mapobjects/MapObjectId.h"
+#include "core/collections/SerializebleKeyValuePair.h"
+
+namespace fd {
+
+// Kind of a configured condition, sent as its number; the kinds' names and meaning belong to the
+// quests' condition models.
+enum class ConditionTypes : std::int32_t {};
+
+// Owner of the trigger made from a configured condition; set by that owner.
+enum class ConditionSource : std::int32_t {};
+
+// A configured condition as the server describes it (JSON "condition_id", "condition_type",
+// "params"), plus the members its owner sets to know which of its items fired (not in JSON).
+class ConditionData {
+public:
+    ConditionData() = default;
+    ConditionData(int conditionId, ConditionTypes conditionType, ConditionSource conditionSource,
+                  std::vector<SerializebleKeyValuePair> serverParams)
+        : ConditionId(conditionId),
+          ConditionType(conditionType),
+          ServerParams(std::move(serverParams)),
+          ConditionSource(conditionSource) {}
+
+    int ConditionId = 0;
+    ConditionTypes ConditionType{};
+    std::vector<SerializebleKeyValuePair> ServerParams;
+    fd::ConditionSource ConditionSource{};
+    int CacheSourceId = 0;
+    int CacheGroupId = 0;
+    MapObjectId CacheSourceMapObjectId;
+};
+
+// A group of conditions: "id", "allow_condition_index" (met one after another), "unlock_conditions".
+class ConditionGroup {
+public:
+    int Id = 0;
+    bool AllowConditionIndex = false;
+    std::vector<fd::ConditionData> ConditionData;
+};
+
+}  // namespace fd

@@ -1,0 +1,27 @@
+#include "data/helpers/ProductsToUnlock.h"
+
+#include "data/serialization/JsonRead.h"
+
+namespace fd {
+
+void ProductsToUnlockItem::ReadJson(const nlohmann::json& json) {
+    ReadMember(json, "product_id", m_productId);
+    ReadMember(json, "count", m_count);
+}
+
+void ProductsToUnlockItem::WriteJson(nlohmann::json& json) const {
+    json = nlohmann::json::object();
+    json["product_id"] = m_productId.Value();
+    json["count"] = m_count;
+}
+
+void ProductsToUnlock::ReadJson(const nlohmann::json& json) {
+    ReadMember(json, "products_both", m_products);
+}
+
+void ProductsToUnlock::WriteJson(nlohmann::json& json) const {
+    json = nlohmann::json::object();
+    json["products_both"] = m_products;
+}
+
+}  // namespace fd

@@ -1,0 +1,102 @@
+#include "data/serialization/ConverterIMapObject.h"
+
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "data/prefs/SecretMask.h"
+#include "data/serialization/ConversionLog.h"
+#include "data/serialization/JsonSerializationError.h"
+#include "platform/ioc/Context.h"
+
+namespace fd {
+namespace {
+
+constexpr std::size_t kMaxQuotedJson = 200;
+
+struct Kind {
+    std::string interfaceName;
+    std::function<std::shared_ptr<IMapObject>(ioc::IInstanceProvider&)> maker;
+};
+
+struct Kinds {
+    std::mutex mutex;
+    std::map<std::int32_t, Kind> byValue;
+};
+
+Kinds& TheKinds() {
+    static Kinds kinds;
+    return kinds;
+}
+
+}  // namespace
+
+void ConverterIMapObject::AddKind(MapObjectintTypes kind, std::string interfaceName, Maker maker) {
+    Kinds& kinds = TheKinds();
+    const std::lock_guard lock(kinds.mutex);
+    kinds.byValue.insert_or_assign(static_cast<std::int32_t>(kind),
+                                   Kind{std::move(interfaceName), std::move(maker)});
+}
+
+std::vector<MapObjectintTypes> ConverterIMapObject::RegisteredKinds() {
+    Kinds& kinds = TheKinds();
+    const std::lock_guard lock(kinds.mutex);
+    std::vector<MapObjectintTypes> result;
+    for (const auto& entry : kinds.byValue) {
+        result.push_back(static_cast<MapObjectintTypes>(entry.first));
+    }
+    return result;
+}
+
+void ConverterIMapObject::ClearKinds() {
+    Kinds& kinds = TheKinds();
+    const std::lock_guard lock(kinds.mutex);
+    kinds.byValue.clear();
+}
+
+std::shared_ptr<IMapObject> ConverterIMapObject::Create(std::type_index /*declared*/,
+                                                        const nlohmann::json& json) const {
+    const auto member = json.find(kKindKey);
+    if (member == json.end()) {
+        throw JsonSerializationError("MapObjectType is absent in " +
+                                     SecretMask::MaskedDump(json, kMaxQuotedJson));
+    }
+    if (!member->is_number_integer()) {
+        throw JsonSerializationError(std::string(kKindKey) + " is not an integer in " +
+                                     SecretMask::MaskedDump(json, kMaxQuotedJson));
+    }
+    const std::int64_t wide = member->get<std::int64_t>();
+    if (wide < INT32_MIN || wide > INT32_MAX) {
+        throw JsonSerializationError(std::string(kKindKey) + " is out of range in " +
+                                     SecretMask::MaskedDump(json, kMaxQuotedJson));
+    }
+    const auto kind = static_cast<std::int32_t>(wide);
+    ioc::InjectionBinder* binder = ioc::Context::CurrentInjectionBinder();
+    if (binder == nullptr) {
+        throw JsonSerializationError("map objects are read through the game context, and there is none");
+    }
+    Maker maker;
+    {
+        Kinds& kinds = TheKinds();
+        const std::lock_guard lock(kinds.mutex);
+        const auto it = kinds.byValue.find(kind);
+        if (it != kinds.byValue.end()) {
+            maker = it->second.maker;
+        }
+    }
+    try {
+        if (maker) {
+            return maker(*binder);
+        }
+        ConversionLog::Write(
+            ConversionLog::Level::Info, LoggingChannel::Buildings,
+            ToString(static_cast<MapObjectintTypes>(kind)) + " parsed to a default building.");
+        return binder->GetInstance<IMapBuilding>();
+    } catch (const std::exception& error) {
+        throw JsonSerializationError("cannot create the map object of kind " + std::to_string(kind) + ": " +
+                                     error.what());
+    }
+}
+
+}  // namespace fd

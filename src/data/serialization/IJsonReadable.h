@@ -1,0 +1,21 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace fd {
+
+// A model that creation converters fill after choosing it: ReadJson reads the members of one
+// JSON object into the object in place. Members whose JSON value is null or absent keep their
+// current value; lists and objects present in the JSON replace the current ones. Throws
+// JsonSerializationError (or the JSON library's errors) on a bad shape.
+class IJsonReadable {
+public:
+    IJsonReadable() = default;
+    IJsonReadable(const IJsonReadable&) = default;
+    IJsonReadable& operator=(const IJsonReadable&) = default;
+    virtual ~IJsonReadable() = default;
+
+    virtual void ReadJson(const nlohmann::json& json) = 0;
+};
+
+}  // namespace fd

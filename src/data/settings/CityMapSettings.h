@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/types/Vector3F.h"
+#include "data/settings/ICityMapSettings.h"
+
+namespace fd {
+
+enum class PivotModes : std::int32_t { Center = 0, Bottom = 1, Top = 2, Left = 3, Right = 4 };
+
+// One named view template: its name, priority and the template it refers to. In the stored form
+// the template is named (TemplateName); whoever loads the asset resolves the name to the template
+// object (Template, not owned; null while unresolved).
+struct PanelData {
+    std::string Name;
+    int Priority = 0;
+    std::string TemplateName;
+    const engine::GameObject* Template = nullptr;
+};
+
+// The city map settings asset ("CityMapSettings" in the settings-asset store), bound as the value
+// of ICityMapSettings; Init runs once before the context starts. Main thread only.
+class CityMapSettings final : public ICityMapSettings {
+public:
+    static constexpr const char* kAssetName = "CityMapSettings";
+
+    float GridCellScale() const override { return _gridCellScale; }
+    float BuildingViewScale() const override { return _buildingViewScale; }
+    float CellSize() const override { return _cellSize; }
+    float HalfCellSize() const override { return _gridCellScale * 0.5f; }
+    float RoadViewScale() const override { return _roadViewScale; }
+    Vector3F BuildingViewOffset() const override { return _buildingViewOffset; }
+    float BuildingViewCellDifference() const override { return _buildingViewCellDifference; }
+    const engine::GameObject* GetLockedSectorGameObject(std::string_view name) override;
+    void Init() override;
+
+    // Stored fields, in declared order.
+    float _gridCellScale = 0.0f;
+    float _buildingViewScale = 0.0f;
+    float _roadViewScale = 0.0f;
+    float _cellSize = 0.0f;
+    PivotModes _buildingViewPivotMode = PivotModes::Center;
+    Vector3F _buildingViewOffset;
+    std::vector<PanelData> _lockedSectorPanelData;
+
+private:
+    std::map<std::string, const engine::GameObject*, std::less<>> m_lookup;
+    float _buildingViewCellDifference = 0.0f;
+};
+
+}  // namespace fd

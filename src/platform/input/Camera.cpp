@@ -1,0 +1,37 @@
+#include "platform/input/Camera.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Quaternion.h"
+#include "platform/engine/Transform.h"
+
+namespace fd::input {
+
+Ray Camera::ScreenPointToRay(const engine::Vector3& screenPoint) const {
+    const engine::Transform& transform = GetTransform();
+    const engine::Quaternion rotation = transform.Rotation();
+    const float halfHeight = static_cast<float>(pixelHeight) / 2.0f;
+    const float unitsPerPixel = halfHeight > 0.0f ? orthographicSize / halfHeight : 0.0f;
+    const float right = (screenPoint.x - static_cast<float>(pixelWidth) / 2.0f) * unitsPerPixel;
+    const float up = (screenPoint.y - halfHeight) * unitsPerPixel;
+    Ray ray;
+    ray.origin = transform.Position() + rotation * engine::Vector3::Right() * right +
+                 rotation * engine::Vector3::Up() * up;
+    ray.direction = (rotation * engine::Vector3::Forward()).Normalized();
+    return ray;
+}
+
+Camera* Camera::Main() {
+    const engine::Engine* current = engine::Engine::Current();
+    if (current == nullptr) {
+        return nullptr;
+    }
+    for (Camera* camera : current->FindObjectsOfType<Camera>()) {
+        if (camera->IsActiveAndEnabled() && camera->GetGameObject().CompareTag(kMainCameraTag)) {
+            return camera;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace fd::input

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Vector3.h"
+#include "platform/input/Physics.h"
+
+namespace fd::input {
+
+// An orthographic camera: it looks along its object's forward axis and shows `orthographicSize`
+// world units from the screen's centre to its top edge, over a screen of `pixelWidth` x
+// `pixelHeight` pixels.
+class Camera final : public engine::Component {
+public:
+    static constexpr std::string_view kMainCameraTag = "MainCamera";
+
+    float orthographicSize = 5.0f;
+    int pixelWidth = 1080;
+    int pixelHeight = 1920;
+
+    // The ray through the screen point (x, y; z ignored) from the camera's plane.
+    Ray ScreenPointToRay(const engine::Vector3& screenPoint) const;
+
+    // The first active and enabled camera tagged "MainCamera" in the active scene of
+    // engine::Engine::Current(), or nullptr.
+    static Camera* Main();
+
+    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<Camera>(*this); }
+};
+
+}  // namespace fd::input

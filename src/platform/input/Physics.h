@@ -1,0 +1,95 @@
+#pragma once
+
+#include <array>
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Vector3.h"
+
+namespace fd::input {
+
+struct Ray {
+    engine::Vector3 origin;
+    engine::Vector3 direction;  // unit length
+
+    engine::Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+class Collider;
+
+struct RaycastHit {
+    Collider* collider = nullptr;  // nullptr: nothing was hit
+    engine::Vector3 point;
+    float distance = 0.0f;
+};
+
+// The 32 named layers of scene objects (engine::GameObject::Layer()) and masks of them.
+// Process-wide, like the project's layer settings: tests that rename layers call ResetNames.
+class LayerMask final {
+public:
+    static constexpr int kLayerCount = 32;
+    static constexpr int kEverything = -1;
+
+    // -1 for a name no layer has.
+    static int NameToLayer(std::string_view name);
+    // "" for an unnamed or invalid layer.
+    static std::string LayerToName(int layer);
+    // The mask of the named layers; unknown names add nothing.
+    static int GetMask(std::initializer_list<std::string_view> names);
+    // Names a layer (0..31); other indexes are refused with a logged error.
+    static void SetLayerName(int layer, std::string name);
+    // Back to the built-in names: 0 "Default", 1 "TransparentFX", 2 "Ignore Raycast", 4 "Water",
+    // 5 "UI".
+    static void ResetNames();
+};
+
+// A shape of a scene object that rays hit, centred on the object's world position plus `center`
+// (rotation and scale are not applied). Only colliders that are active and enabled are hit.
+class Collider : public engine::Component {
+public:
+    engine::Vector3 center;
+
+    // The distance along `ray` at which a sphere of `radius` moving along it first touches this
+    // shape, or a negative number when it does not within `maxDistance`. A ray starting inside
+    // hits at distance 0.
+    virtual float Cast(const Ray& ray, float radius, float maxDistance) const = 0;
+
+protected:
+    engine::Vector3 WorldCenter() const;
+};
+
+class SphereCollider final : public Collider {
+public:
+    float radius = 0.5f;
+    float Cast(const Ray& ray, float castRadius, float maxDistance) const override;
+    std::unique_ptr<engine::Component> Clone() const override {
+        return std::make_unique<SphereCollider>(*this);
+    }
+};
+
+// An axis-aligned box. A sphere cast widens the box by the sphere's radius (rounded corners are
+// counted as square: slightly generous at the corners, which suits touch targets).
+class BoxCollider final : public Collider {
+public:
+    engine::Vector3 size = engine::Vector3::One();
+    float Cast(const Ray& ray, float castRadius, float maxDistance) const override;
+    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<BoxCollider>(*this); }
+};
+
+// Ray and sphere casts against the colliders of the active scene of engine::Engine::Current().
+class Physics final {
+public:
+    // Fills `hits` with the nearest hits of objects on a layer of `layerMask`, nearest first, at most
+    // hits.size(), and returns their number.
+    static int RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> hits, float maxDistance, int layerMask);
+    // The nearest hit, or false.
+    static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask);
+    // The nearest hit of a sphere of `radius` moving along the ray, or false.
+    static bool SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance, int layerMask);
+};
+
+}  // namespace fd::input

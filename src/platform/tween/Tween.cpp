@@ -1,0 +1,253 @@
+#include "platform/tween/Tween.h"
+
+#include <algorithm>
+
+#include "platform/engine/FrameTime.h"
+#include "platform/signals/Signal.h"
+
+namespace fd::tween {
+
+namespace detail {
+
+namespace {
+constexpr double kTolerance = 1e-9;
+
+void RunOnce(std::function<void()>& callback) {
+    if (callback) {
+        const std::function<void()> call = std::move(callback);
+        callback = nullptr;
+        call();
+    }
+}
+}  // namespace
+
+bool TweenCore::Advance(double delta) {
+    if (killed || completed) {
+        return true;
+    }
+    if (link != nullptr && !link->alive) {
+        killed = true;
+        return true;
+    }
+    elapsed += delta;
+    if (elapsed + kTolerance < delay) {
+        return false;
+    }
+    if (!m_begun) {
+        m_begun = true;
+        Begin();
+    }
+    const double time = std::min(std::max(elapsed - delay, 0.0), Length());
+    Apply(time);
+    if (killed || completed) {
+        return true;  // ended by one of its own callbacks
+    }
+    if (elapsed - delay + kTolerance >= Length()) {
+        completed = true;
+        RunOnce(onComplete);
+        return true;
+    }
+    return false;
+}
+
+void SequenceCore::Apply(double time) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        Item& item = items[i];
+        if (item.done || time + kTolerance < item.start) {
+            continue;
+        }
+        if (item.tween != nullptr) {
+            const std::shared_ptr<TweenCore> child = item.tween;
+            item.done = child->Advance((time - item.start) - child->elapsed);
+        } else {
+            item.done = true;
+            RunOnce(item.callback);
+        }
+        if (killed) {
+            return;
+        }
+    }
+}
+
+void SequenceCore::Finish() {
+    for (Item& item : items) {
+        if (item.done) {
+            continue;
+        }
+        item.done = true;
+        if (item.tween != nullptr) {
+            if (!item.tween->killed && !item.tween->completed) {
+                item.tween->Finish();
+                item.tween->completed = true;
+                RunOnce(item.tween->onComplete);
+            }
+        } else {
+            RunOnce(item.callback);
+        }
+    }
+}
+
+}  // namespace detail
+
+void Tween::Kill(bool complete) {
+    if (!IsActive()) {
+        return;
+    }
+    const std::shared_ptr<detail::TweenCore> core = m_core;
+    if (complete) {
+        core->Finish();
+        core->completed = true;
+        if (core->onComplete) {
+            const std::function<void()> call = std::move(core->onComplete);
+            core->onComplete = nullptr;
+            call();
+        }
+        return;
+    }
+    core->killed = true;
+}
+
+Tween& Tween::SetEase(Ease ease) {
+    if (m_core != nullptr) {
+        m_core->ease = ease;
+    }
+    return *this;
+}
+
+Tween& Tween::SetDelay(double seconds) {
+    if (m_core != nullptr) {
+        m_core->delay = std::max(seconds, 0.0);
+    }
+    return *this;
+}
+
+Tween& Tween::SetUpdate(bool unscaledTime) {
+    if (m_core != nullptr) {
+        m_core->unscaled = unscaledTime;
+    }
+    return *this;
+}
+
+Tween& Tween::OnComplete(std::function<void()> callback) {
+    if (m_core != nullptr) {
+        m_core->onComplete = std::move(callback);
+    }
+    return *this;
+}
+
+Tween& Tween::SetLink(const engine::Object& object) {
+    if (m_core != nullptr) {
+        m_core->link = object.AliveToken();
+    }
+    return *this;
+}
+
+Sequence& Sequence::Append(const Tween& tween) {
+    if (tween.Core() == nullptr || tween.Core()->nested) {
+        return *this;
+    }
+    tween.Core()->nested = true;
+    m_lastStart = m_core->end;
+    const double length = tween.Core()->FullDuration();
+    m_core->items.push_back({tween.Core(), m_lastStart, length, nullptr, false});
+    m_core->end = m_lastStart + length;
+    return *this;
+}
+
+Sequence& Sequence::Join(const Tween& tween) {
+    if (tween.Core() == nullptr || tween.Core()->nested) {
+        return *this;
+    }
+    tween.Core()->nested = true;
+    const double length = tween.Core()->FullDuration();
+    m_core->items.push_back({tween.Core(), m_lastStart, length, nullptr, false});
+    m_core->end = std::max(m_core->end, m_lastStart + length);
+    return *this;
+}
+
+Sequence& Sequence::AppendInterval(double seconds) {
+    m_lastStart = m_core->end;
+    m_core->end += std::max(seconds, 0.0);
+    return *this;
+}
+
+Sequence& Sequence::AppendCallback(std::function<void()> callback) {
+    m_lastStart = m_core->end;
+    m_core->items.push_back({nullptr, m_lastStart, 0.0, std::move(callback), false});
+    return *this;
+}
+
+struct Tweener::Hook {
+    signals::ScopedConnection connection;
+};
+
+Tweener::Tweener(engine::IFrameHooks& hooks) : m_hook(std::make_unique<Hook>()) {
+    m_hook->connection =
+        hooks.OnPhase(engine::FramePhase::Update).AddListener([this](const engine::FrameTime& time) {
+            Step(time.deltaTime, time.unscaledDeltaTime);
+        });
+}
+
+Tweener::~Tweener() = default;
+
+void Tweener::Add(std::shared_ptr<detail::TweenCore> core) {
+    m_added.push_back(std::move(core));
+}
+
+Tween Tweener::To(std::function<float()> getter, std::function<void(const float&)> setter, float end,
+                  double duration) {
+    auto core =
+        std::make_shared<detail::ValueTween<float>>(std::move(getter), std::move(setter), end, duration);
+    Add(core);
+    return Tween(core);
+}
+
+Tween Tweener::To(std::function<engine::Vector3()> getter, std::function<void(const engine::Vector3&)> setter,
+                  engine::Vector3 end, double duration) {
+    auto core = std::make_shared<detail::ValueTween<engine::Vector3>>(std::move(getter), std::move(setter),
+                                                                      end, duration);
+    Add(core);
+    return Tween(core);
+}
+
+Sequence Tweener::NewSequence() {
+    auto core = std::make_shared<detail::SequenceCore>();
+    Add(core);
+    return Sequence(core);
+}
+
+void Tweener::Step(float scaledDelta, float unscaledDelta) {
+    m_running.insert(m_running.end(), std::make_move_iterator(m_added.begin()),
+                     std::make_move_iterator(m_added.end()));
+    m_added.clear();
+    std::erase_if(m_running, [](const auto& core) { return core->nested; });
+    // A copy: callbacks may add tweens (kept for the next frame) or kill running ones.
+    const std::vector<std::shared_ptr<detail::TweenCore>> running = m_running;
+    for (const auto& core : running) {
+        core->Advance(core->unscaled ? unscaledDelta : scaledDelta);
+    }
+    std::erase_if(m_running,
+                  [](const auto& core) { return core->killed || core->completed || core->nested; });
+}
+
+void Tweener::KillAll(bool complete) {
+    std::vector<std::shared_ptr<detail::TweenCore>> all = m_running;
+    all.insert(all.end(), m_added.begin(), m_added.end());
+    for (const auto& core : all) {
+        if (!core->nested) {
+            Tween(core).Kill(complete);
+        }
+    }
+}
+
+std::size_t Tweener::ActiveCount() const {
+    std::size_t count = 0;
+    for (const auto* list : {&m_running, &m_added}) {
+        count += static_cast<std::size_t>(std::count_if(list->begin(), list->end(), [](const auto& core) {
+            return !core->nested && !core->killed && !core->completed;
+        }));
+    }
+    return count;
+}
+
+}  // namespace fd::tween

@@ -1,0 +1,183 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Object.h"
+#include "platform/engine/Vector3.h"
+#include "platform/tween/Ease.h"
+
+namespace fd::engine {
+class IFrameHooks;
+}
+
+namespace fd::tween {
+
+class Tweener;
+
+namespace detail {
+
+// What every tween and sequence shares; driven by its Tweener.
+class TweenCore {
+public:
+    virtual ~TweenCore() = default;
+
+    // Advances by `delta` seconds; true once the tween has ended.
+    bool Advance(double delta);
+    // Total length with the delay.
+    double FullDuration() const { return delay + Length(); }
+    // Brings the tween to its end value without completion callbacks.
+    virtual void Finish() = 0;
+
+    double delay = 0.0;
+    double elapsed = 0.0;
+    Ease ease = Ease::Linear;
+    bool unscaled = false;
+    bool killed = false;
+    bool completed = false;
+    bool nested = false;  // run by a sequence, not by the tweener
+    std::function<void()> onComplete;
+    std::shared_ptr<const engine::detail::ObjectToken> link;
+
+protected:
+    virtual double Length() const = 0;
+    // Applies the state `time` seconds after the delay (time <= Length()).
+    virtual void Apply(double time) = 0;
+    virtual void Begin() {}
+    bool m_begun = false;
+};
+
+template <typename T>
+class ValueTween final : public TweenCore {
+public:
+    ValueTween(std::function<T()> getter, std::function<void(const T&)> setter, T end, double duration)
+        : m_getter(std::move(getter)), m_setter(std::move(setter)), m_end(end), m_duration(duration) {}
+
+    void Finish() override {
+        if (m_setter) {
+            m_setter(m_end);
+        }
+    }
+
+protected:
+    double Length() const override { return m_duration > 0.0 ? m_duration : 0.0; }
+    void Begin() override { m_start = m_getter ? m_getter() : m_end; }
+    void Apply(double time) override {
+        const float fraction = m_duration > 0.0 ? static_cast<float>(time / m_duration) : 1.0f;
+        const float eased = Evaluate(ease, fraction >= 1.0f ? 1.0f : fraction);
+        if (m_setter) {
+            m_setter(fraction >= 1.0f ? m_end : m_start + (m_end - m_start) * eased);
+        }
+    }
+
+private:
+    std::function<T()> m_getter;
+    std::function<void(const T&)> m_setter;
+    T m_start{};
+    T m_end;
+    double m_duration;
+};
+
+class SequenceCore final : public TweenCore {
+public:
+    struct Item {
+        std::shared_ptr<TweenCore> tween;  // none: an interval or a callback
+        double start = 0.0;
+        double length = 0.0;
+        std::function<void()> callback;
+        bool done = false;
+    };
+
+    void Finish() override;
+    std::vector<Item> items;
+    double end = 0.0;
+
+protected:
+    double Length() const override { return end; }
+    void Apply(double time) override;
+};
+
+}  // namespace detail
+
+// A handle of one tween or sequence; copies share it. An empty or ended handle ignores every call.
+class Tween {
+public:
+    Tween() = default;
+    explicit Tween(std::shared_ptr<detail::TweenCore> core) : m_core(std::move(core)) {}
+
+    // True until the tween completes or is killed.
+    bool IsActive() const { return m_core != nullptr && !m_core->killed && !m_core->completed; }
+    // Ends the tween now. With `complete`, it first jumps to its end value and runs OnComplete.
+    void Kill(bool complete = false);
+
+    Tween& SetEase(Ease ease);
+    Tween& SetDelay(double seconds);
+    // Follows unscaled frame time (runs on while the time scale is 0).
+    Tween& SetUpdate(bool unscaledTime);
+    // Called once, when the tween reaches its end (or is killed with completion).
+    Tween& OnComplete(std::function<void()> callback);
+    // Killed without completion once `object` is destroyed, before the tween touches it again.
+    Tween& SetLink(const engine::Object& object);
+
+    const std::shared_ptr<detail::TweenCore>& Core() const { return m_core; }
+
+private:
+    std::shared_ptr<detail::TweenCore> m_core;
+};
+
+// Tweens and callbacks one after the other. Build it right after creating it, before the tweener's
+// next Update phase, in which it starts.
+class Sequence {
+public:
+    explicit Sequence(std::shared_ptr<detail::SequenceCore> core) : m_core(std::move(core)) {}
+
+    // Runs `tween` after what is already in the sequence; the sequence takes it over.
+    Sequence& Append(const Tween& tween);
+    // Runs `tween` together with the last appended item.
+    Sequence& Join(const Tween& tween);
+    Sequence& AppendInterval(double seconds);
+    Sequence& AppendCallback(std::function<void()> callback);
+
+    Tween AsTween() const { return Tween(m_core); }
+
+private:
+    std::shared_ptr<detail::SequenceCore> m_core;
+    double m_lastStart = 0.0;
+};
+
+// Runs tweens in the Update phase of its frame hooks, after the components' Update. A tween is first
+// advanced in the first Update phase that begins after its creation. Callbacks may start and kill
+// tweens. Destroying the tweener drops its tweens without completing them. Main thread only; the
+// hooks must outlive it.
+class Tweener {
+public:
+    explicit Tweener(engine::IFrameHooks& hooks);
+    ~Tweener();
+    Tweener(const Tweener&) = delete;
+    Tweener& operator=(const Tweener&) = delete;
+
+    // From the getter's value when the tween begins to `end` over `duration` seconds.
+    Tween To(std::function<float()> getter, std::function<void(const float&)> setter, float end,
+             double duration);
+    Tween To(std::function<engine::Vector3()> getter, std::function<void(const engine::Vector3&)> setter,
+             engine::Vector3 end, double duration);
+    Sequence NewSequence();
+
+    // Kills every tween (without completion unless asked).
+    void KillAll(bool complete = false);
+    // Tweens and sequences running at top level (not inside a sequence).
+    std::size_t ActiveCount() const;
+
+private:
+    void Add(std::shared_ptr<detail::TweenCore> core);
+    void Step(float scaledDelta, float unscaledDelta);
+
+    struct Hook;
+    std::unique_ptr<Hook> m_hook;
+    std::vector<std::shared_ptr<detail::TweenCore>> m_running;
+    std::vector<std::shared_ptr<detail::TweenCore>> m_added;
+};
+
+}  // namespace fd::tween

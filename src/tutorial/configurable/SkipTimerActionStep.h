@@ -1,0 +1,10 @@
+#pragma once
+
+#include "tutorial/configurable/ActionStep.h"
+
+namespace fd {
+
+// The general tutorial's step that teaches skipping a timer: while it runs every skip is free.
+class SkipTimerActionStep : public ActionStep {};
+
+}  // namespace fd

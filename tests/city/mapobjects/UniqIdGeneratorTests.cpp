@@ -1,0 +1,16 @@
+#include "city/mapobjects/UniqIdGenerator.h"
+
+#include <gtest/gtest.h>
+
+namespace fd {
+namespace {
+
+TEST(UniqIdGeneratorTest, EachCallGivesTheNextNumber) {
+    const int first = UniqIdGenerator::GenerateId();
+    EXPECT_GE(first, 1);
+    EXPECT_EQ(UniqIdGenerator::GenerateId(), first + 1);
+    EXPECT_EQ(UniqIdGenerator::GenerateId(), first + 2);
+}
+
+}  // namespace
+}  // namespace fd

@@ -1,0 +1,423 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/clock/ClockFixture.h"
+#include "core/clock/EngineClockEnvironment.h"
+#include "platform/ioc/InjectionBinder.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace {
+
+using TimerManagerTest = ClockFixture;
+
+bool Contains(const std::vector<std::string>& messages, const std::string& part) {
+    for (const std::string& message : messages) {
+        if (message.find(part) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(TimerManagerTest, RunsOnDeviceTimeUntilInit) {
+    clock.PostConstruct();
+    EXPECT_EQ(clock.CurrentTime(), 1'700'000'000);
+    EXPECT_FALSE(clock.IsInitialized());
+    EXPECT_EQ(clock.SessionLength(), 0.0);
+    EXPECT_DOUBLE_EQ(clock.SystemUTC(), environment.utc);
+
+    // A pause before login changes nothing.
+    PauseFor(600.0);
+    EXPECT_TRUE(ticks.empty());
+    EXPECT_TRUE(server.requests.empty());
+}
+
+TEST_F(TimerManagerTest, AdvancesOnceASecondByMeasuredRealTime) {
+    clock.PostConstruct();
+    clock.Init(1000);
+    Step(0.75);
+    EXPECT_TRUE(ticks.empty());
+    Step(0.25);
+    ASSERT_EQ(ticks, (std::vector<std::int64_t>{1001}));
+
+    // A late firing loses no time: the real time measured since the previous tick counts.
+    environment.realTime += 2.0;
+    Step(1.0);
+    EXPECT_EQ(ticks.back(), 1004);
+    EXPECT_DOUBLE_EQ(clock.SessionLength(), 4.0);
+}
+
+struct RoundingRow {
+    const char* name;
+    double extraRealTime;  // added to the one second of the first tick
+    std::int64_t expected;
+};
+
+class TimerManagerRoundingTest : public ClockFixture, public ::testing::WithParamInterface<RoundingRow> {};
+
+TEST_P(TimerManagerRoundingTest, RoundsHalvesToEven) {
+    clock.PostConstruct();
+    clock.Init(99);
+    environment.realTime += GetParam().extraRealTime;
+    Step(1.0, 1.0);
+    EXPECT_EQ(clock.CurrentTime(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, TimerManagerRoundingTest,
+                         ::testing::Values(RoundingRow{"HalfDownToEven", 0.5, 100},
+                                           RoundingRow{"HalfUpToEven", 1.5, 102},
+                                           RoundingRow{"BelowHalf", 0.49, 100},
+                                           RoundingRow{"AboveHalf", 0.51, 101}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+struct SyncRow {
+    const char* name;
+    std::int64_t serverOffset;  // server time minus clock at the answer
+    bool corrects;
+};
+
+class TimerManagerSyncTest : public ClockFixture, public ::testing::WithParamInterface<SyncRow> {};
+
+TEST_P(TimerManagerSyncTest, CorrectsFromTheThreshold) {
+    clock.PostConstruct();
+    clock.Init(1000);
+    clock.StartSyncServerTimeTimer();
+    Step(10.0);
+    ASSERT_EQ(server.requests.size(), 1u);
+    ASSERT_EQ(clock.CurrentTime(), 1010);
+    EXPECT_TRUE(clock.IsSynchronizingTimeWithServer());
+
+    server.Answer(0, 1010 + GetParam().serverOffset);
+    EXPECT_FALSE(clock.IsSynchronizingTimeWithServer());
+    EXPECT_DOUBLE_EQ(clock.ClientServerTimeDelta(), static_cast<double>(-GetParam().serverOffset));
+    EXPECT_EQ(clock.CurrentTime(), GetParam().corrects ? 1010 + GetParam().serverOffset : 1010);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, TimerManagerSyncTest,
+                         ::testing::Values(SyncRow{"Equal", 0, false}, SyncRow{"JustBelowAhead", 9, false},
+                                           SyncRow{"JustBelowBehind", -9, false},
+                                           SyncRow{"ExactlyThresholdAhead", 10, true},
+                                           SyncRow{"ExactlyThresholdBehind", -10, true},
+                                           SyncRow{"FarAhead", 3600, true}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(TimerManagerTest, SyncsEveryIntervalWhileAnswered) {
+    clock.PostConstruct();
+    clock.Init(1000);
+    clock.StartSyncServerTimeTimer();
+    Step(10.0);
+    server.Answer(0, 1010);
+    Step(10.0);
+    ASSERT_EQ(server.requests.size(), 2u);
+    Step(5.0);
+    EXPECT_EQ(server.requests.size(), 2u);
+}
+
+TEST_F(TimerManagerTest, UnansweredRequestIsRetriedAtTheNextInterval) {
+    clock.PostConstruct();
+    clock.Init(1000);
+    clock.StartSyncServerTimeTimer();
+    Step(10.0);
+    ASSERT_EQ(server.requests.size(), 1u);
+    Step(10.0);  // no answer came: the next interval asks again
+    ASSERT_EQ(server.requests.size(), 2u);
+
+    server.Answer(0, 5000);  // the late answer of the given-up request is ignored
+    EXPECT_EQ(clock.CurrentTime(), 1020);
+    EXPECT_TRUE(clock.IsSynchronizingTimeWithServer());
+
+    server.Answer(1, 2000);
+    EXPECT_EQ(clock.CurrentTime(), 2000);
+    EXPECT_FALSE(clock.IsSynchronizingTimeWithServer());
+    EXPECT_TRUE(Contains(log.Messages(), "got no answer"));
+}
+
+TEST_F(TimerManagerTest, NoSyncWhenIntervalBelowOne) {
+    settings._serverTimeSyncInterval = 0;
+    clock.PostConstruct();
+    clock.Init(1000);
+    clock.StartSyncServerTimeTimer();
+    Step(100.0, 1.0);
+    EXPECT_TRUE(server.requests.empty());
+    EXPECT_EQ(clock.CurrentTime(), 1100);
+}
+
+TEST_F(TimerManagerTest, ResumeJumpsByThePausedTime) {
+    clock.PostConstruct();
+    clock.Init(1000);
+    clock.StartSyncServerTimeTimer();
+    std::vector<std::string> events;
+    clock.StartServerTimerForDuration(
+        300.0f, [&] { events.push_back("short finished"); },
+        [&](float passed) { events.push_back("short tick " + ToText(passed)); });
+    clock.StartServerTimerForDuration(1000.0f, nullptr,
+                                      [&](float passed) { events.push_back("long tick " + ToText(passed)); });
+    Step(5.0, 1.0);
+    events.clear();
+    ticks.clear();
+    const std::size_t requestsBefore = server.requests.size();
+
+    environment.utc += 0.7;  // wall-clock fraction: the resumed clock is truncated
+    PauseFor(600.0);
+
+    ASSERT_EQ(ticks, (std::vector<std::int64_t>{1605}));
+    // The expired timer finishes at once without a tick; the other sees the whole jump in one tick.
+    EXPECT_EQ(events, (std::vector<std::string>{"short finished", "long tick 605"}));
+    // A request goes out at once on resume.
+    EXPECT_EQ(server.requests.size(), requestsBefore + 1);
+    Step(1.0, 1.0);
+    EXPECT_EQ(ticks.back(), 1606);
+}
+
+TEST_F(TimerManagerTest, PauseAfterCorrectionKeepsTheCorrectedTime) {
+    clock.PostConstruct();
+    clock.Init(1000);
+    clock.StartSyncServerTimeTimer();
+    Step(10.0);
+    server.Answer(0, 1110);  // the server is 100 s ahead: corrected
+    ASSERT_EQ(clock.CurrentTime(), 1110);
+    ASSERT_DOUBLE_EQ(clock.ClientServerTimeDelta(), -100.0);
+
+    std::vector<float> passed;
+    clock.StartServerTimerForDuration(5000.0f, nullptr, [&](float value) { passed.push_back(value); });
+    Step(1.0, 1.0);
+    ticks.clear();
+    PauseFor(600.0);
+    ASSERT_EQ(ticks, (std::vector<std::int64_t>{1711}));
+
+    // The next tick goes on from there: server time never goes backwards for a timer.
+    Step(1.0, 1.0);
+    EXPECT_EQ(ticks.back(), 1712);
+    ASSERT_GE(passed.size(), 3u);
+    for (std::size_t i = 1; i < passed.size(); ++i) {
+        EXPECT_LT(passed[i - 1], passed[i]) << "at " << i;
+    }
+}
+
+TEST_F(TimerManagerTest, PauseTakesOutASmallDriftOnce) {
+    clock.PostConstruct();
+    clock.Init(1000);
+    clock.StartSyncServerTimeTimer();
+    Step(10.0);
+    server.Answer(0, 1015);  // 5 s behind the server: below the threshold, left alone
+    ASSERT_EQ(clock.CurrentTime(), 1010);
+    ticks.clear();
+    PauseFor(600.0);
+    EXPECT_EQ(ticks, (std::vector<std::int64_t>{1615}));
+    ticks.clear();
+    PauseFor(600.0);  // the drift was taken up by the first pause
+    EXPECT_EQ(ticks, (std::vector<std::int64_t>{2215}));
+}
+
+TEST_F(TimerManagerTest, RealTimerTicksAndFinishesInOrder) {
+    clock.PostConstruct();
+    std::vector<std::string> events;
+    const auto timer = clock.StartRealTimer(
+        3.0f, [&] { events.push_back("finished"); }, [&](float passed) { events.push_back(ToText(passed)); },
+        1.0f);
+    timer->OnCancelTimerAction().AddListener([&] { events.push_back("cancel"); });
+    Step(5.0);
+    EXPECT_EQ(events, (std::vector<std::string>{"1", "2", "finished", "cancel", "3"}));
+    EXPECT_TRUE(timer->IsFinished());
+    EXPECT_FLOAT_EQ(timer->TimeLeft(), 0.0f);
+}
+
+TEST_F(TimerManagerTest, ServerTimerTicksThenFinishesWithoutTick) {
+    clock.PostConstruct();
+    clock.Init(2000);
+    std::vector<std::string> events;
+    const auto timer = clock.StartServerTimerForDuration(
+        2.0f, [&] { events.push_back("finished"); }, [&](float passed) { events.push_back(ToText(passed)); });
+    Step(1.0);
+    EXPECT_EQ(events, (std::vector<std::string>{"1"}));
+    EXPECT_FLOAT_EQ(timer->TimeLeft(), 1.0f);
+    Step(2.0);
+    EXPECT_EQ(events, (std::vector<std::string>{"1", "finished"}));
+    EXPECT_TRUE(timer->IsFinished());
+}
+
+TEST_F(TimerManagerTest, EndTimeInThePastLogsAndFinishesAtTheNextTick) {
+    clock.PostConstruct();
+    clock.Init(2000);
+    bool finished = false;
+    const auto timer = clock.StartServerTimerWithEndTime(
+        1990, [&] { finished = true; }, nullptr);
+    EXPECT_FLOAT_EQ(timer->TimeoutDuration(), -10.0f);
+    EXPECT_TRUE(Contains(log.Messages(), "EndTimer UTC less than CurrentUtc."));
+    EXPECT_FALSE(finished);
+    Step(1.0);
+    EXPECT_TRUE(finished);
+}
+
+TEST_F(TimerManagerTest, EndTimeGivesTheRemainingDuration) {
+    clock.PostConstruct();
+    clock.Init(2000);
+    bool finished = false;
+    clock.StartServerTimerWithEndTime(
+        2003, [&] { finished = true; }, nullptr);
+    Step(2.0);
+    EXPECT_FALSE(finished);
+    Step(1.0);
+    EXPECT_TRUE(finished);
+}
+
+struct CancelRow {
+    const char* name;
+    bool complete;
+    std::vector<std::string> expected;
+};
+
+class TimerCancelTest : public ClockFixture, public ::testing::WithParamInterface<CancelRow> {};
+
+TEST_P(TimerCancelTest, CancelRunsCallbacksThenDisposes) {
+    clock.PostConstruct();
+    clock.Init(3000);
+    std::vector<std::string> events;
+    const auto timer = clock.StartServerTimerForDuration(
+        60.0f, [&] { events.push_back("finished"); }, [&](float) { events.push_back("tick"); });
+    timer->OnCancelTimerAction().AddListener([&] { events.push_back("cancel"); });
+    Step(2.0);
+    events.clear();
+
+    timer->CancelTimer(GetParam().complete);
+    EXPECT_EQ(events, GetParam().expected);
+    EXPECT_TRUE(timer->IsFinished());
+    EXPECT_EQ(timer->TimeoutDuration(), 0.0f);
+    EXPECT_EQ(timer->TimeLeft(), 0.0f);
+    timer->SetTimeLeft(timer->TimeoutDuration());
+    EXPECT_EQ(timer->TimeLeft(), 0.0f);
+
+    Step(3.0);  // no callback of a cancelled timer runs again
+    EXPECT_EQ(events, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, TimerCancelTest,
+                         ::testing::Values(CancelRow{"WithoutCompletion", false, {"cancel"}},
+                                           CancelRow{"WithCompletion", true, {"finished", "cancel"}}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(TimerManagerTest, SetTimeLeftSetsTheRemainingTimeOfAFinishedTimer) {
+    clock.PostConstruct();
+    clock.Init(3000);
+    const auto timer = clock.StartServerTimerForDuration(2.0f, nullptr, nullptr);
+    timer->SetTimeLeft(1.5f);
+    EXPECT_TRUE(Contains(log.Messages(), "Can only change time left for timers that finished"));
+    EXPECT_FLOAT_EQ(timer->TimeLeft(), 2.0f);
+
+    Step(2.0);
+    ASSERT_TRUE(timer->IsFinished());
+    timer->SetTimeLeft(5.0f);
+    EXPECT_FLOAT_EQ(timer->TimeLeft(), 5.0f);
+}
+
+TEST_F(TimerManagerTest, EndedTimersLeaveTheClock) {
+    clock.PostConstruct();
+    clock.Init(3000);
+    std::vector<std::weak_ptr<ITimer>> ended;
+    for (int i = 0; i < 5; ++i) {
+        ended.push_back(clock.StartServerTimerForDuration(1.0f, nullptr, nullptr));
+    }
+    ended.push_back(clock.StartRealTimer(0.5f, nullptr, nullptr, 0.5f));
+    std::weak_ptr<ITimer> cancelled = clock.StartServerTimerForDuration(100.0f, nullptr, nullptr);
+    cancelled.lock()->CancelTimer(false);
+    const std::weak_ptr<ITimer> running = clock.StartServerTimerForDuration(100.0f, nullptr, nullptr);
+
+    Step(2.0);
+    for (std::size_t i = 0; i < ended.size(); ++i) {
+        EXPECT_TRUE(ended[i].expired()) << "timer " << i;
+    }
+    EXPECT_TRUE(cancelled.expired());
+    // A running timer is kept by the clock even when nobody else holds it.
+    EXPECT_FALSE(running.expired());
+}
+
+TEST_F(TimerManagerTest, DisposeStopsTheClockAndItsTimers) {
+    clock.PostConstruct();
+    clock.Init(4000);
+    clock.StartSyncServerTimeTimer();
+    bool timerCalled = false;
+    const auto timer = clock.StartServerTimerForDuration(
+        5.0f, [&] { timerCalled = true; }, [&](float) { timerCalled = true; });
+    Step(10.0);
+    ASSERT_EQ(server.requests.size(), 1u);
+    timerCalled = false;
+    ticks.clear();
+
+    clock.Dispose();
+    EXPECT_FALSE(clock.IsInitialized());
+    server.Answer(0, 9000);  // an answer after disposal changes nothing
+    Step(30.0);
+    PauseFor(100.0);
+    EXPECT_TRUE(ticks.empty());
+    EXPECT_FALSE(timerCalled);
+    EXPECT_EQ(server.requests.size(), 1u);
+    EXPECT_EQ(clock.CurrentTime(), 4010);
+}
+
+TEST_F(TimerManagerTest, AnswerAfterDestructionIsIgnored) {
+    auto owned = std::make_unique<TimerManager>();
+    owned->jServerTimeTickSignal = &tickSignal;
+    owned->jServerCommunicator = &server;
+    owned->jNetworkSettings = &settings;
+    owned->jSignalOnApplicationPause = &pauseSignal;
+    owned->jFrameHooks = &hooks;
+    owned->jClockEnvironment = &environment;
+    owned->PostConstruct();
+    owned->Init(1);
+    owned->StartSyncServerTimeTimer();
+    Step(10.0);
+    ASSERT_EQ(server.requests.size(), 1u);
+    owned.reset();
+    server.Answer(0, 500);  // must not touch the destroyed clock (checked by the sanitizers)
+    Step(2.0);
+    EXPECT_EQ(ticks.size(), 10u);
+}
+
+TEST_F(TimerManagerTest, HideAndShowSetTheTimeScale) {
+    clock.PostConstruct();
+    clock.OnHideVantor(false);
+    EXPECT_EQ(environment.timeScale, 0.0f);
+    clock.OnHideVantor(true);
+    EXPECT_EQ(environment.timeScale, 1.0f);
+}
+
+TEST(TimerManagerWiringTest, IsInjectedFromTheContext) {
+    ioc::InjectionBinder binder;
+    engine::ManualFrameHooks hooks;
+    ScriptedClockEnvironment environment;
+    FakeServerCommunicator server;
+    NetworkSettings settings;
+    binder.Bind<ServerTimeTickSignal>().ToSingleton();
+    binder.Bind<SignalOnApplicationPause>().ToSingleton();
+    binder.Bind<IServerCommunicator>().ToValue(server);
+    binder.Bind<NetworkSettings>().ToValue(settings);
+    binder.Bind<engine::IFrameHooks>().ToValue(hooks);
+    binder.Bind<IClockEnvironment>().ToValue(environment);
+    binder.Bind<ITimerManager>().To<TimerManager>().ToSingleton();
+
+    auto clock = binder.GetInstance<ITimerManager>();
+    ASSERT_NE(clock, nullptr);
+    clock->Init(77);
+    std::vector<std::int64_t> ticks;
+    auto signal = binder.GetInstance<ServerTimeTickSignal>();
+    signals::ScopedConnection connection =
+        signal->AddListener([&](const std::int64_t& time) { ticks.push_back(time); });
+    environment.realTime += 1.0;
+    hooks.Tick(1.0f);
+    EXPECT_EQ(ticks, (std::vector<std::int64_t>{78}));
+}
+
+TEST(EngineClockEnvironmentTest, ReadsMonotonicRealTimeAndTheDeviceClock) {
+    EngineClockEnvironment environment;
+    const double first = environment.RealtimeSinceStartup();
+    EXPECT_GE(first, 0.0);
+    EXPECT_GE(environment.RealtimeSinceStartup(), first);
+    EXPECT_GT(environment.UtcNowSeconds(), 1.5e9);
+    environment.SetTimeScale(0.0f);  // without an engine: nothing to scale, no failure
+}
+
+}  // namespace
+}  // namespace fd::test

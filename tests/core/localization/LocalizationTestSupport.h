@@ -1,0 +1,68 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/localization/LocalizationMLS.h"
+#include "core/logging/Logging.h"
+#include "data/settings/BuildSettings.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/ioc/Context.h"
+#include "platform/localization/DeviceLanguage.h"
+#include "platform/localization/TranslationTable.h"
+
+namespace fd::test {
+
+using Terms = std::map<std::string, std::string, std::less<>>;
+
+// Fresh process-wide state for every test: preferences, the translation table, the device's
+// language, the quitting flag and the log mask; an engine and a context that binds the build
+// settings. MakeLocalization() creates the scene object, set up by `configure` before it wakes.
+class LocalizationFixture {
+public:
+    LocalizationFixture() {
+        engine::PlayerPrefs::DeleteAll();
+        localization::TranslationTable::Shared().Clear();
+        localization::DeviceLanguage::Reset();
+        LocalizationMLS::SetQuitting(false);
+        Logging::ActiveChannels(LoggingChannel::All);
+        m_context.GetInjectionBinder().Bind<IBuildSettings>().ToValue(m_buildSettings);
+        m_buildSettings.AvailableLanguages({"en", "ar", "pt", "es", "uk", "es-US", "pt-BR"});
+    }
+    ~LocalizationFixture() {
+        localization::TranslationTable::Shared().Clear();
+        engine::PlayerPrefs::DeleteAll();
+        LocalizationMLS::SetQuitting(false);
+    }
+    LocalizationFixture(const LocalizationFixture&) = delete;
+    LocalizationFixture& operator=(const LocalizationFixture&) = delete;
+
+    static void AddLanguage(const std::string& code, const Terms& terms, const std::string& source = "game") {
+        localization::TranslationTable::Shared().AddLanguage(source, {code, code}, terms);
+    }
+
+    // A registered LocalizationMLS; `configure` runs before Awake (so before InitOnAwake acts).
+    template <typename Configure>
+    LocalizationMLS& MakeLocalization(Configure configure) {
+        engine::GameObject& object = m_engine.CreateGameObject("Localization");
+        object.SetActive(false);
+        LocalizationMLS& mls = object.AddComponent<LocalizationMLS>();
+        configure(mls);
+        object.SetActive(true);
+        return mls;
+    }
+    LocalizationMLS& MakeInitialized(const std::string& language = "en") {
+        LocalizationMLS& mls = MakeLocalization([](LocalizationMLS&) {});
+        mls.Init();
+        mls.ChangeLanguage(language);
+        return mls;
+    }
+
+    engine::Engine m_engine;
+    BuildSettings m_buildSettings;
+    ioc::Context m_context;
+};
+
+}  // namespace fd::test

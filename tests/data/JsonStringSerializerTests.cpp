@@ -1,0 +1,296 @@
+#include <atomic>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "DataTestSupport.h"
+#include "city/mapobjects/IMapBuilding.h"
+#include "data/serialization/ConverterIMapObject.h"
+#include "data/serialization/JsonRead.h"
+#include "data/serialization/JsonStringSerializer.h"
+#include "data/serialization/StringSerializerJson.h"
+#include "data/serialization/TypeRelations.h"
+#include "platform/engine/Log.h"
+#include "platform/ioc/Context.h"
+#include "platform/tasks/WorkerPool.h"
+
+#include <gtest/gtest.h>
+
+namespace fd {
+namespace {
+
+struct Answer {
+    int id = 0;
+    std::string name;
+};
+
+void from_json(const nlohmann::json& json, Answer& answer) {
+    ReadMember(json, "id", answer.id);
+    ReadMember(json, "name", answer.name);
+}
+
+void to_json(nlohmann::json& json, const Answer& answer) {
+    json = {{"id", answer.id}, {"name", answer.name}};
+}
+
+// Counts how many conversions run at once.
+std::atomic<int> g_inFlight{0};
+std::atomic<int> g_maxInFlight{0};
+
+struct Probe {
+    int value = 0;
+};
+
+void from_json(const nlohmann::json& json, Probe& probe) {
+    const int now = ++g_inFlight;
+    int seen = g_maxInFlight.load();
+    while (now > seen && !g_maxInFlight.compare_exchange_weak(seen, now)) {
+    }
+    for (int i = 0; i < 1000; ++i) {
+        probe.value += json.get<int>() % 7;  // some work while counted
+    }
+    --g_inFlight;
+}
+
+class MapBuilding final : public IMapBuilding, public IJsonReadable {
+public:
+    void ReadJson(const nlohmann::json&) override {}
+};
+
+struct Buildings {
+    std::vector<std::shared_ptr<IMapObject>> list;
+};
+
+void from_json(const nlohmann::json& json, Buildings& value) {
+    ReadMember(json, "map_buildings", value.list);
+}
+
+class JsonStringSerializerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        testing_support::ResetProcessState();
+        SerializationConverters::Reset();
+        ConverterIMapObject::ClearKinds();
+        TypeRelations::Clear();
+        m_serializer.jWorkerPool = &m_pool;
+    }
+    void TearDown() override {
+        m_pool.WaitIdle();
+        SerializationConverters::Reset();
+    }
+
+    // Waits for the workers, then ticks until `done` holds, at most `limit` ticks; returns the ticks.
+    int TickUntil(const std::function<bool()>& done, int limit = 10) {
+        EXPECT_TRUE(m_pool.WaitIdleFor(std::chrono::seconds(30))) << "workers did not finish";
+        for (int tick = 1; tick <= limit; ++tick) {
+            m_serializer.DispatcherWorker();
+            if (done()) {
+                return tick;
+            }
+        }
+        ADD_FAILURE() << "condition not reached within " << limit << " ticks";
+        return limit;
+    }
+
+    tasks::WorkerPool m_pool{2};
+    JsonStringSerializer m_serializer;
+    IStringSerializer& m_interface = m_serializer;
+};
+
+TEST_F(JsonStringSerializerTest, TwoAnswersReachTheirCallbacksOnConsecutiveTicksOnTheMainThread) {
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::vector<int> delivered;
+    bool onMainThread = true;
+    auto callback = [&](Answer answer) {
+        delivered.push_back(answer.id);
+        onMainThread = onMainThread && std::this_thread::get_id() == mainThread;
+    };
+    m_interface.DeserializeAsync<Answer>(R"({"id": 1})", callback);
+    m_interface.DeserializeAsync<Answer>(R"({"id": 2})", callback);
+    EXPECT_TRUE(delivered.empty()) << "never before a tick";
+    ASSERT_TRUE(m_pool.WaitIdleFor(std::chrono::seconds(30)));
+    EXPECT_EQ(m_serializer.PendingCompletions(), 2u);
+    m_serializer.DispatcherWorker();
+    ASSERT_EQ(delivered.size(), 1u);
+    m_serializer.DispatcherWorker();
+    ASSERT_EQ(delivered.size(), 2u);
+    EXPECT_TRUE(delivered == (std::vector<int>{1, 2}) || delivered == (std::vector<int>{2, 1}));
+    EXPECT_TRUE(onMainThread);
+    m_serializer.DispatcherWorker();
+    EXPECT_EQ(delivered.size(), 2u);
+}
+
+TEST_F(JsonStringSerializerTest, CompletionsKeepTheOrderInWhichConversionsFinished) {
+    tasks::WorkerPool single(1);
+    m_serializer.jWorkerPool = &single;
+    std::vector<int> delivered;
+    for (int id = 1; id <= 3; ++id) {
+        m_interface.DeserializeAsync<Answer>("{\"id\": " + std::to_string(id) + "}",
+                                             [&](Answer answer) { delivered.push_back(answer.id); });
+    }
+    ASSERT_TRUE(single.WaitIdleFor(std::chrono::seconds(30)));
+    for (int tick = 0; tick < 3; ++tick) {
+        m_serializer.DispatcherWorker();
+    }
+    EXPECT_EQ(delivered, (std::vector<int>{1, 2, 3}));
+}
+
+struct FailureCase {
+    const char* name;
+    const char* text;
+    const char* reason;  // part of the reported reason
+};
+
+class JsonStringSerializerFailures : public JsonStringSerializerTest,
+                                     public testing::WithParamInterface<FailureCase> {
+protected:
+    void SetUp() override {
+        JsonStringSerializerTest::SetUp();
+        m_context = std::make_unique<ioc::Context>();
+        m_context->GetInjectionBinder().Bind<IMapBuilding>().To<MapBuilding>();
+    }
+    std::unique_ptr<ioc::Context> m_context;
+};
+
+TEST_P(JsonStringSerializerFailures, ReachTheFailurePathNeverTheSuccessCallback) {
+    int successes = 0;
+    std::vector<DeserializationFailure> failures;
+    std::vector<DeserializationFailure> central;
+    const auto connection = m_serializer.ConversionFailed().AddListener(
+        [&](const DeserializationFailure& failure) { central.push_back(failure); });
+    engine::ScopedLogCapture capture;
+    m_interface.DeserializeAsync<Buildings>(
+        GetParam().text, [&](Buildings) { ++successes; },
+        [&](const DeserializationFailure& failure) { failures.push_back(failure); }, "/v1/user/city");
+    TickUntil([&] { return !failures.empty(); });
+    EXPECT_EQ(successes, 0);
+    ASSERT_EQ(failures.size(), 1u);
+    ASSERT_EQ(central.size(), 1u);
+    EXPECT_EQ(failures[0].path, "/v1/user/city");
+    EXPECT_NE(failures[0].reason.find(GetParam().reason), std::string::npos) << failures[0].reason;
+    bool logged = false;
+    for (const engine::LogEntry& entry : capture.Entries()) {
+        if (entry.type == engine::LogType::Error &&
+            entry.message.find("JsonStringSerializer.DeserializationWorker : /v1/user/city. Error: ") !=
+                std::string::npos) {
+            logged = true;
+        }
+        EXPECT_EQ(entry.message.find("S3CR3T"), std::string::npos)
+            << "the answer is never logged: " << entry.message;
+    }
+    EXPECT_TRUE(logged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, JsonStringSerializerFailures,
+    testing::Values(FailureCase{"NotJson", R"({"access_token": "S3CR3T", )", "not valid JSON"},
+                    FailureCase{"MissingDiscriminator", R"({"map_buildings": [{"token": "S3CR3T"}]})",
+                                "MapObjectType is absent in"},
+                    FailureCase{"WrongShape", R"({"map_buildings": 7, "token": "S3CR3T"})",
+                                "type must be array"}),
+    [](const testing::TestParamInfo<FailureCase>& row) { return std::string(row.param.name); });
+
+TEST_F(JsonStringSerializerTest, DefaultLogLinesOfAConversionAreWrittenOnTheMainThread) {
+    ioc::Context context;
+    context.GetInjectionBinder().Bind<IMapBuilding>().To<MapBuilding>();
+    engine::ScopedLogCapture capture;
+    bool delivered = false;
+    m_interface.DeserializeAsync<Buildings>(R"({"map_buildings": [{"building_logic_type": 13}]})",
+                                            [&](Buildings value) { delivered = value.list.size() == 1; });
+    ASSERT_TRUE(m_pool.WaitIdleFor(std::chrono::seconds(30)));
+    EXPECT_TRUE(capture.Entries().empty()) << "nothing is logged from the worker";
+    m_serializer.DispatcherWorker();
+    EXPECT_TRUE(delivered);
+    ASSERT_EQ(capture.Entries().size(), 1u);
+    EXPECT_NE(capture.Entries()[0].message.find("Car parsed to a default building."), std::string::npos);
+}
+
+TEST_F(JsonStringSerializerTest, NullCallbackIsConvertedAndDropped) {
+    m_interface.DeserializeAsync<Answer>(R"({"id": 1})", nullptr);
+    ASSERT_TRUE(m_pool.WaitIdleFor(std::chrono::seconds(30)));
+    EXPECT_EQ(m_serializer.PendingCompletions(), 1u);
+    m_serializer.DispatcherWorker();
+    EXPECT_EQ(m_serializer.PendingCompletions(), 0u);
+}
+
+TEST_F(JsonStringSerializerTest, ThrowingCallbackIsReportedOnceAndTheQueueGoesOn) {
+    std::vector<std::string> reported;
+    const auto connection = m_serializer.CompletionFailed().AddListener(
+        [&](const std::string& text) { reported.push_back(text); });
+    tasks::WorkerPool single(1);
+    m_serializer.jWorkerPool = &single;
+    bool secondRan = false;
+    m_interface.DeserializeAsync<Answer>(R"({"id": 1})", [](Answer) { throw std::runtime_error("boom"); });
+    m_interface.DeserializeAsync<Answer>(R"({"id": 2})", [&](Answer) { secondRan = true; });
+    ASSERT_TRUE(single.WaitIdleFor(std::chrono::seconds(30)));
+    engine::ScopedLogCapture capture;
+    m_serializer.DispatcherWorker();
+    EXPECT_EQ(reported, (std::vector<std::string>{"boom"}));
+    EXPECT_FALSE(secondRan);
+    bool logged = false;
+    for (const std::string& message : capture.Messages()) {
+        logged = logged || message.find("JsonStringSerializer Exception:\nboom") != std::string::npos;
+    }
+    EXPECT_TRUE(logged);
+    m_serializer.DispatcherWorker();
+    EXPECT_TRUE(secondRan);
+    EXPECT_EQ(reported.size(), 1u);
+}
+
+TEST_F(JsonStringSerializerTest, OnlyOneConversionRunsAtATime) {
+    tasks::WorkerPool wide(4);
+    m_serializer.jWorkerPool = &wide;
+    g_inFlight = 0;
+    g_maxInFlight = 0;
+    int delivered = 0;
+    for (int i = 0; i < 16; ++i) {
+        m_interface.DeserializeAsync<Probe>(std::to_string(i), [&](Probe) { ++delivered; });
+    }
+    const Result<Probe> sync = m_interface.Deserialize<Probe>("3");
+    ASSERT_TRUE(wide.WaitIdleFor(std::chrono::seconds(30)));
+    for (int tick = 0; tick < 16; ++tick) {
+        m_serializer.DispatcherWorker();
+    }
+    EXPECT_TRUE(sync.Ok());
+    EXPECT_EQ(delivered, 16);
+    EXPECT_EQ(g_maxInFlight.load(), 1);
+}
+
+TEST_F(JsonStringSerializerTest, SynchronousOperationsReturnValuesOrErrors) {
+    const Result<Answer> answer = m_interface.Deserialize<Answer>(R"({"id": 5, "name": "x"})");
+    ASSERT_TRUE(answer.Ok());
+    EXPECT_EQ(answer.Value().id, 5);
+    EXPECT_FALSE(m_interface.Deserialize<Answer>("[").Ok());
+    const Result<std::string> text = m_interface.Serialize(std::vector<Answer>{{1, "a"}});
+    ASSERT_TRUE(text.Ok());
+    EXPECT_EQ(text.Value(), "[\n    {\n        \"id\": 1,\n        \"name\": \"a\"\n    }\n]");
+}
+
+TEST_F(JsonStringSerializerTest, WithoutAWorkerPoolTheCallerHearsOfTheFailure) {
+    m_serializer.jWorkerPool = nullptr;
+    bool failed = false;
+    engine::ScopedLogCapture capture;
+    m_interface.DeserializeAsync<Answer>(
+        "{}", [](Answer) { FAIL(); }, [&](const DeserializationFailure&) { failed = true; }, "/p");
+    m_serializer.DispatcherWorker();
+    EXPECT_TRUE(failed);
+}
+
+TEST(JsonStringSerializerLifetime, DestroyedWhileAWorkerConvertsDropsTheLateResult) {
+    tasks::WorkerPool pool(1);
+    bool delivered = false;
+    {
+        JsonStringSerializer serializer;
+        serializer.jWorkerPool = &pool;
+        static_cast<IStringSerializer&>(serializer).DeserializeAsync<Answer>(R"({"id": 1})", [&](Answer) {
+            delivered = true;
+        });
+    }
+    ASSERT_TRUE(pool.WaitIdleFor(std::chrono::seconds(30)));
+    EXPECT_FALSE(delivered);
+}
+
+}  // namespace
+}  // namespace fd

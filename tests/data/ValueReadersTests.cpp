@@ -1,0 +1,155 @@
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "core/types/Id_IMapObject.h"
+#include "data/helpers/DateTimeUtils.h"
+#include "data/helpers/PriceUtility.h"
+#include "data/helpers/SerializationExtensions.h"
+#include "data/serialization/JsonRead.h"
+#include "data/serialization/SerializationConverters.h"
+
+#include <gtest/gtest.h>
+
+namespace fd {
+namespace {
+
+struct BoolCase {
+    const char* name;
+    const char* json;
+    std::optional<bool> expected;  // none: the read fails
+};
+
+class LenientBool : public testing::TestWithParam<BoolCase> {};
+
+TEST_P(LenientBool, ReadsTheServersForms) {
+    const nlohmann::json json = nlohmann::json::parse(GetParam().json);
+    if (GetParam().expected) {
+        EXPECT_EQ(ReadLenientBool(json), *GetParam().expected);
+    } else {
+        EXPECT_THROW(ReadLenientBool(json), std::exception);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ServerForms, LenientBool,
+    testing::Values(BoolCase{"JsonTrue", "true", true}, BoolCase{"JsonFalse", "false", false},
+                    BoolCase{"NumberOne", "1", true}, BoolCase{"NumberZero", "0", false},
+                    BoolCase{"NumberTwo", "2", false}, BoolCase{"NegativeOne", "-1", false},
+                    BoolCase{"FloatOne", "1.0", true}, BoolCase{"FloatHalf", "0.5", false},
+                    BoolCase{"TextOne", R"("1")", true}, BoolCase{"TextZero", R"("0")", false},
+                    BoolCase{"TextTrueMixedCase", R"("TrUe")", true},
+                    BoolCase{"TextFalseWithBlanks", R"("  false ")", false},
+                    BoolCase{"TextTrueWithBlanks", R"(" true\t")", true},
+                    BoolCase{"TextOneWithBlanks", R"(" 1")", false}, BoolCase{"TextYes", R"("yes")", false},
+                    BoolCase{"EmptyText", R"("")", false}, BoolCase{"Object", R"({"a":1})", std::nullopt},
+                    BoolCase{"Array", "[1]", std::nullopt}),
+    [](const testing::TestParamInfo<BoolCase>& row) { return std::string(row.param.name); });
+
+struct PriceCase {
+    const char* name;
+    const char* json;
+    std::optional<PriceType> expected;  // none: the read fails
+};
+
+class PriceCodes : public testing::TestWithParam<PriceCase> {};
+
+TEST_P(PriceCodes, MapToFlags) {
+    const nlohmann::json json = nlohmann::json::parse(GetParam().json);
+    if (GetParam().expected) {
+        EXPECT_EQ(ReadPriceType(json), *GetParam().expected);
+    } else {
+        EXPECT_THROW(ReadPriceType(json), std::exception);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ServerForms, PriceCodes,
+    testing::Values(PriceCase{"Soft", "1", PriceType::Soft}, PriceCase{"Hard", "2", PriceType::Hard},
+                    PriceCase{"Resources", "3", PriceType::Resources},
+                    PriceCase{"SoftHard", "4", PriceType::Soft | PriceType::Hard},
+                    PriceCase{"SoftResources", "5", PriceType::Soft | PriceType::Resources},
+                    PriceCase{"HardResources", "6", PriceType::Hard | PriceType::Resources},
+                    PriceCase{"All3", "7", PriceType::Soft | PriceType::Hard | PriceType::Resources},
+                    PriceCase{"ListResources", "8", PriceType::ListResources},
+                    PriceCase{"NineIsNone", "9", PriceType::None}, PriceCase{"Key", "10", PriceType::Key},
+                    PriceCase{"Energy", "11", PriceType::Energy}, PriceCase{"Brick", "12", PriceType::Brick},
+                    PriceCase{"Zero", "0", PriceType::None}, PriceCase{"Negative", "-3", PriceType::None},
+                    PriceCase{"Thirteen", "13", PriceType::None},
+                    PriceCase{"TextIsRefused", R"("4")", std::nullopt},
+                    PriceCase{"FloatIsRefused", "4.0", std::nullopt},
+                    PriceCase{"Above32Bits", "4294967300", std::nullopt},
+                    PriceCase{"Below32Bits", "-4294967300", std::nullopt}),
+    [](const testing::TestParamInfo<PriceCase>& row) { return std::string(row.param.name); });
+
+TEST(PriceTypeMember, NullIsSkippedAndTextFailsWithTheTokenMessage) {
+    PriceType member = PriceType::Key;
+    ReadMember(nlohmann::json::parse(R"({"price_type":null})"), "price_type", member);
+    EXPECT_EQ(member, PriceType::Key);
+    try {
+        ReadMember(nlohmann::json::parse(R"({"price_type":"2"})"), "price_type", member);
+        FAIL() << "a text price code must fail";
+    } catch (const std::exception& error) {
+        EXPECT_STREQ(error.what(), "TokenType != Integer");
+    }
+}
+
+struct IdCase {
+    const char* name;
+    const char* json;
+    std::optional<int> expected;  // none: the read fails
+};
+
+class MapObjectIds : public testing::TestWithParam<IdCase> {
+protected:
+    void SetUp() override { SerializationConverters::Reset(); }
+};
+
+TEST_P(MapObjectIds, ReadFromNumberOrText) {
+    const nlohmann::json json = nlohmann::json::parse(std::string(R"({"id":)") + GetParam().json + "}");
+    Id_IMapObject id(-1);
+    if (GetParam().expected) {
+        ReadMember(json, "id", id);
+        EXPECT_EQ(id.Value(), *GetParam().expected);
+    } else {
+        try {
+            ReadMember(json, "id", id);
+            FAIL() << "expected a failure";
+        } catch (const std::exception& error) {
+            EXPECT_NE(std::string(error.what()).find("failed to parse id from string '4a'"),
+                      std::string::npos)
+                << error.what();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ServerForms, MapObjectIds,
+    testing::Values(IdCase{"Number", "42", 42}, IdCase{"Text", R"("42")", 42}, IdCase{"Negative", "-7", -7},
+                    IdCase{"NegativeText", R"("-7")", -7}, IdCase{"WrapsToLow32Bits", "4294967338", 42},
+                    IdCase{"NullKeepsValue", "null", -1}, IdCase{"BadText", R"("4a")", std::nullopt}),
+    [](const testing::TestParamInfo<IdCase>& row) { return std::string(row.param.name); });
+
+TEST(DateTimeUtils, UnixTimeHelpers) {
+    using Ticks = DateTimeUtils::Ticks;
+    EXPECT_EQ(DateTimeUtils::GetDayTimeInSecondsFromUnixTimestamp(90061), 3661);
+    EXPECT_EQ(DateTimeUtils::GetDayTimeInSecondsFromUnixTimestamp(-1), 86399) << "before the epoch";
+    EXPECT_EQ(DateTimeUtils::GetUnixTimestamp(DateTimeUtils::DateTime(Ticks(19'000'000))), 1)
+        << "1.9 s cut to 1";
+    EXPECT_EQ(DateTimeUtils::GetUnixTimestamp(DateTimeUtils::DateTime(Ticks(-19'000'000))), -1)
+        << "toward zero";
+    EXPECT_EQ(DateTimeUtils::GetUnixTimestamp(DateTimeUtils::ConvertUnixTimestampToDateTime(1'700'000'000)),
+              1'700'000'000);
+    EXPECT_EQ(DateTimeUtils::GetUnixTimestamp(DateTimeUtils::FromUnixToDateTimeOffset(-86'400)), -86'400);
+    EXPECT_DOUBLE_EQ(DateTimeUtils::TotalSeconds(DateTimeUtils::ConvertUnixTimestampToDateTime(0.5)),
+                     62'135'596'800.5);
+}
+
+TEST(SerializationExtensions, ReadableCell) {
+    EXPECT_EQ(SerializationExtensions::ToReadableValue(Vector2F(3.0f, -2.5f)), "3 -2.5");
+    EXPECT_EQ(nlohmann::json::parse(SerializationExtensions::ToJsonString(Vector2F(1.0f, 2.0f))),
+              nlohmann::json::parse(R"({"x":1.0,"y":2.0})"));
+}
+
+}  // namespace
+}  // namespace fd

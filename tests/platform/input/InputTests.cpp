@@ -1,0 +1,156 @@
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/FrameTime.h"
+#include "platform/engine/Quaternion.h"
+#include "platform/input/Camera.h"
+#include "platform/input/Physics.h"
+#include "platform/input/PointerInput.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::input::test {
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+
+TEST(PointerInputTest, ButtonEdgesAndScrollLastOneFrame) {
+    engine::ManualFrameHooks hooks;
+    PointerInput input(&hooks);
+    input.SetMouseButton(MouseButton::Left, true);
+    input.SetScroll(0.5f);
+    EXPECT_TRUE(input.GetMouseButtonDown(MouseButton::Left));
+    EXPECT_TRUE(input.GetMouseButton(MouseButton::Left));
+    EXPECT_FLOAT_EQ(input.GetAxis(PointerInput::kScrollWheelAxis), 0.5f);
+    EXPECT_EQ(input.GetAxis("Horizontal"), 0.0f);
+    hooks.Tick(0.1f);
+    EXPECT_FALSE(input.GetMouseButtonDown(MouseButton::Left));
+    EXPECT_TRUE(input.GetMouseButton(MouseButton::Left));
+    EXPECT_EQ(input.GetAxis(PointerInput::kScrollWheelAxis), 0.0f);
+    input.SetMouseButton(MouseButton::Left, false);
+    EXPECT_TRUE(input.GetMouseButtonUp(MouseButton::Left));
+    hooks.Tick(0.1f);
+    EXPECT_FALSE(input.GetMouseButtonUp(MouseButton::Left));
+}
+
+TEST(PointerInputTest, UiHitsAreTopmostFirstAndSkipGoneObjects) {
+    engine::Engine engine;
+    engine::GameObject& panel = engine.CreateGameObject("Panel");
+    engine::GameObject& button = engine.CreateGameObject("Button");
+    engine::GameObject& hidden = engine.CreateGameObject("Hidden");
+    hidden.SetActive(false);
+    PointerInput input;
+    input.SetUiElements({UiElement{{0, 0}, {100, 100}, &panel}, UiElement{{10, 10}, {20, 20}, &button},
+                         UiElement{{0, 0}, {100, 100}, &hidden}});
+    const auto hits = input.RaycastUi({15, 15});
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0], &button);
+    EXPECT_EQ(hits[1], &panel);
+
+    input.SetTouches(
+        {Touch{3, {50, 50}, {}, TouchPhase::Began}, Touch{4, {500, 500}, {}, TouchPhase::Began}});
+    EXPECT_TRUE(input.IsPointerOverUi(3));
+    EXPECT_FALSE(input.IsPointerOverUi(4));
+    EXPECT_FALSE(input.IsPointerOverUi(9));
+    input.SetMousePosition({5, 5, 0});
+    EXPECT_TRUE(input.IsPointerOverUi(PointerInput::kMousePointerId));
+
+    engine::DestroyImmediate(&panel);
+    EXPECT_TRUE(input.RaycastUi({50, 50}).empty());
+}
+
+class PhysicsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LayerMask::ResetNames();
+        LayerMask::SetLayerName(8, "Building");
+        LayerMask::SetLayerName(9, "Ground");
+    }
+    void TearDown() override { LayerMask::ResetNames(); }
+
+    template <typename C>
+    C& Place(const char* name, Vector3 position, const char* layer) {
+        engine::GameObject& object = engine.CreateGameObject(name);
+        object.GetTransform().SetPosition(position);
+        object.SetLayer(LayerMask::NameToLayer(layer));
+        return object.AddComponent<C>();
+    }
+
+    engine::Engine engine;
+    const Ray down{{0, 10, 0}, {0, -1, 0}};
+};
+
+TEST_F(PhysicsTest, LayersByName) {
+    EXPECT_EQ(LayerMask::NameToLayer("UI"), 5);
+    EXPECT_EQ(LayerMask::NameToLayer("Nope"), -1);
+    EXPECT_EQ(LayerMask::GetMask({"Building", "Ground", "Nope"}), (1 << 8) | (1 << 9));
+    EXPECT_EQ(LayerMask::LayerToName(8), "Building");
+    EXPECT_EQ(LayerMask::LayerToName(40), "");
+}
+
+TEST_F(PhysicsTest, RaycastFindsNearestOnTheMaskOnly) {
+    Place<BoxCollider>("Ground", {0, 0, 0}, "Ground");
+    auto& roof = Place<SphereCollider>("Roof", {0, 3, 0}, "Building");
+    roof.radius = 1.0f;
+    Place<SphereCollider>("Beside", {5, 3, 0}, "Building");
+    auto& off = Place<SphereCollider>("Disabled", {0, 6, 0}, "Building");
+    off.SetEnabled(false);
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(down, hit, 1000.0f, LayerMask::kEverything));
+    EXPECT_EQ(hit.collider, &roof);
+    EXPECT_NEAR(hit.distance, 6.0f, 1e-4f);
+    EXPECT_NEAR(hit.point.y, 4.0f, 1e-4f);
+
+    ASSERT_TRUE(Physics::Raycast(down, hit, 1000.0f, LayerMask::GetMask({"Ground"})));
+    EXPECT_EQ(hit.collider->GetGameObject().Name(), "Ground");
+    EXPECT_NEAR(hit.distance, 9.5f, 1e-4f);
+
+    EXPECT_FALSE(Physics::Raycast(down, hit, 5.0f, LayerMask::kEverything));
+    EXPECT_EQ(hit.collider, nullptr);
+
+    std::array<RaycastHit, 1> one;
+    EXPECT_EQ(Physics::RaycastNonAlloc(down, one, 1000.0f, LayerMask::kEverything), 1);
+    std::array<RaycastHit, 8> many;
+    ASSERT_EQ(Physics::RaycastNonAlloc(down, many, 1000.0f, LayerMask::kEverything), 2);
+    EXPECT_LT(many[0].distance, many[1].distance);
+}
+
+TEST_F(PhysicsTest, SphereCastTouchesWhatTheRayMisses) {
+    auto& ball = Place<SphereCollider>("Ball", {1.5f, 0, 0}, "Building");
+    ball.radius = 0.5f;
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast(down, hit, 1000.0f, LayerMask::kEverything));
+    EXPECT_TRUE(Physics::SphereCast(down, 2.0f, hit, 1000.0f, LayerMask::kEverything));
+    EXPECT_EQ(hit.collider, &ball);
+}
+
+TEST_F(PhysicsTest, MainCameraCastsThroughScreenPoints) {
+    EXPECT_EQ(Camera::Main(), nullptr);
+    engine::GameObject& cameraObject = engine.CreateGameObject("Camera");
+    cameraObject.SetTag(std::string(Camera::kMainCameraTag));
+    cameraObject.GetTransform().SetPosition({0, 0, -10});
+    auto& camera = cameraObject.AddComponent<Camera>();
+    camera.orthographicSize = 5.0f;
+    camera.pixelWidth = 200;
+    camera.pixelHeight = 100;
+    ASSERT_EQ(Camera::Main(), &camera);
+
+    const Ray centre = camera.ScreenPointToRay({100, 50, 0});
+    EXPECT_NEAR(centre.origin.x, 0.0f, 1e-5f);
+    EXPECT_NEAR(centre.direction.z, 1.0f, 1e-5f);
+    const Ray corner = camera.ScreenPointToRay({200, 100, 0});
+    EXPECT_NEAR(corner.origin.x, 10.0f, 1e-4f);
+    EXPECT_NEAR(corner.origin.y, 5.0f, 1e-4f);
+
+    auto& target = Place<BoxCollider>("Target", {10, 5, 0}, "Building");
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(corner, hit, 1000.0f, LayerMask::kEverything));
+    EXPECT_EQ(hit.collider, &target);
+}
+
+}  // namespace
+}  // namespace fd::input::test
