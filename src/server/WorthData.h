@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "city/map/BusinessSectorsTypes.h"
 #include "city/mapobjects/UniqIdGenerator.h"
 #include "city/mapobjects/WorthType.h"
+#include "data/helpers/PriceType.h"
 
 namespace fd {
 
@@ -33,6 +35,20 @@ public:
     bool IsEqual(const WorthData& other) const {
         return Type == other.Type && Id == other.Id && Level == other.Level && Amount == other.Amount;
     }
+
+    // The price kind of workers, which has no single flag of its own.
+    static constexpr PriceType kWorkersPriceType = static_cast<PriceType>(65);
+
+    // The price kind of this item's type; None for kinds that are no price.
+    PriceType GetPriceType() const;
+    // The item type of a single price flag; None for any other value.
+    static WorthType GetWorthType(PriceType priceType);
+
+    void ChangeAmount(int amount) { Amount = amount; }
+    void OverrideLocalId(int id) { LocalId = id; }
+
+    // "WorthData: Type=Products, Id=7, Amount=3, Level=0, LocalId=12".
+    std::string ToString() const;
 };
 
 }  // namespace fd

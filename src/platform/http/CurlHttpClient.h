@@ -17,16 +17,18 @@ class MainThreadDispatcher;
 namespace fd::http {
 
 // IHttpClient over libcurl. Each request runs on a thread of its own; its completion is posted to
-// the dispatcher and so runs on the main thread at the dispatcher's next drain. Redirects are
-// followed; only http and https are allowed, also for redirects.
+// the dispatcher and so runs on the main thread at the dispatcher's next drain (the `Deferred`
+// phase of a frame). Redirects are followed (a POST stays a POST); only http and https are allowed,
+// also for redirects. Completions of different requests come in the order their transfers end.
 //
-// A body larger than `maxBodyBytes` ends the request with an error. Destroying the client aborts
-// the transfers still running and waits for their threads; each of them still posts its one
-// completion (as an error "aborted"), so the dispatcher must outlive the client.
+// A body larger than `maxBodyBytes` ends the request with an error. Anything that goes wrong inside
+// the transport, an exception included, ends the request with a failed completion. Destroying the
+// client aborts the transfers still running and waits for their threads; each of them still posts
+// its one completion (as an error "aborted"), so the dispatcher must outlive the client.
 class CurlHttpClient final : public IHttpClient {
 public:
     struct Options {
-        long timeoutSeconds = 30;
+        long timeoutSeconds = 30;  // for requests without a time-out of their own
         long connectTimeoutSeconds = 10;
         std::size_t maxBodyBytes = 16u * 1024u * 1024u;
     };
@@ -36,6 +38,7 @@ public:
     ~CurlHttpClient() override;
 
     void Get(const std::string& url, HttpCompletion completion) override;
+    void Send(const HttpRequest& request, HttpCompletion completion) override;
 
     // Blocks until every started transfer has posted its completion (for tests and shutdown).
     void WaitIdle();

@@ -1,7 +1,9 @@
 #include "platform/http/Decoding.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
+#include <stdexcept>
 #include <zlib.h>
 
 namespace fd::http {
@@ -123,6 +125,38 @@ DecodeResult DecompressGzip(std::span<const std::uint8_t> data, std::size_t maxO
         result.bytes.clear();
     }
     return result;
+}
+
+std::vector<std::uint8_t> CompressGzip(std::span<const std::uint8_t> data) {
+    z_stream stream{};
+    // 16 + MAX_WBITS asks zlib for a gzip wrapper instead of a zlib one.
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY) !=
+        Z_OK) {
+        throw std::runtime_error("could not start the gzip encoder");
+    }
+    std::vector<std::uint8_t> out;
+    std::array<std::uint8_t, 16384> chunk{};
+    std::size_t offset = 0;
+    int status = Z_OK;
+    do {
+        const std::size_t count = std::min<std::size_t>(data.size() - offset, 1u << 20);
+        stream.next_in = const_cast<Bytef*>(data.data() + offset);
+        stream.avail_in = static_cast<uInt>(count);
+        offset += count;
+        const int flush = offset == data.size() ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            stream.next_out = chunk.data();
+            stream.avail_out = static_cast<uInt>(chunk.size());
+            status = deflate(&stream, flush);
+            const std::size_t produced = chunk.size() - stream.avail_out;
+            out.insert(out.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(produced));
+        } while (stream.avail_out == 0);
+    } while (status == Z_OK);
+    deflateEnd(&stream);
+    if (status != Z_STREAM_END) {
+        throw std::runtime_error("gzip compression failed");
+    }
+    return out;
 }
 
 }  // namespace fd::http

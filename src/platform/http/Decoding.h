@@ -26,4 +26,7 @@ DecodeResult DecodeBase64(std::string_view text);
 // small inputs that expand without bound).
 DecodeResult DecompressGzip(std::span<const std::uint8_t> data, std::size_t maxOutputBytes);
 
+// Compresses `data` as one gzip member (RFC 1952) at the default level.
+std::vector<std::uint8_t> CompressGzip(std::span<const std::uint8_t> data);
+
 }  // namespace fd::http

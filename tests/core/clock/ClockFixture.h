@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/clock/IClockEnvironment.h"
@@ -39,7 +40,17 @@ public:
     }
     void Answer(std::size_t request, std::int64_t time) { requests.at(request)(time); }
 
+    const std::string& AccessToken() const override { return token; }
+    void AccessToken(std::string value) override { token = std::move(value); }
+    bool IsAuthorized() const override { return false; }
+    ErrorReceivedSignal& ErrorReceived() override { return errorReceived; }
+    void OnRequestError(const std::shared_ptr<IErrorData>&) override {}
+    void StopAndClearServerQueue() override {}
+    void ClearQueue() override {}
+
     std::vector<std::function<void(std::int64_t)>> requests;
+    std::string token;
+    ErrorReceivedSignal errorReceived;
 };
 
 // A clock wired to scripted time, stepped frames and a fake server.

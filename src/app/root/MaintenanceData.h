@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "server/WorthData.h"
+
+namespace fd {
+
+// The maintenance notice of a status 700 answer. Action "server_switch" asks for a forced switch
+// of game server.
+struct MaintenanceData {
+    static constexpr const char* kServerSwitch = "server_switch";
+
+    int Id = 0;                                      // "id"
+    std::string Action;                              // "action"
+    std::string Title;                               // "title"
+    std::string Message;                             // "text"
+    std::vector<std::shared_ptr<WorthData>> Reward;  // "data"
+};
+
+}  // namespace fd

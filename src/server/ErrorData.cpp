@@ -1,0 +1,14 @@
+#include "server/ErrorData.h"
+
+#include "server/RequestData.h"
+
+namespace fd {
+
+ErrorData::ErrorData(std::int32_t statusCode, std::string errorMessage, const RequestData& request)
+    : m_code(statusCode),
+      m_message(std::move(errorMessage)),
+      m_url(request.GetURL()),
+      m_response(request.RawAnswer),
+      m_method(request.Method) {}
+
+}  // namespace fd

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fd {
+
+// One HTTP exchange as the request queue builds it: the verb exactly as sent ("GET", "POST",
+// "PUT", "DELETE"), the full address, the headers in order, and the body (empty for GET).
+struct TransportRequest {
+    std::string method;
+    std::string url;
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;
+    int timeoutSeconds = 10;
+};
+
+// The outcome. `statusCode` is 0 and `error` says why when no answer came (network failure,
+// time-out); `hasHeaders` is false exactly then.
+struct TransportResponse {
+    long statusCode = 0;
+    bool hasHeaders = false;
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;
+    std::string error;
+
+    // The first header of that name, compared without case; empty when absent.
+    std::string Header(const std::string& name) const;
+};
+
+// The network below the request queue. Every Send ends in exactly one completion, on the main
+// thread and never inside Send itself. Main thread only.
+class IServerTransport {
+public:
+    using Completion = std::function<void(const TransportResponse& response)>;
+
+    IServerTransport() = default;
+    IServerTransport(const IServerTransport&) = delete;
+    IServerTransport& operator=(const IServerTransport&) = delete;
+    virtual ~IServerTransport() = default;
+
+    virtual void Send(TransportRequest request, Completion completion) = 0;
+};
+
+}  // namespace fd

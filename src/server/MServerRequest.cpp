@@ -1,0 +1,608 @@
+#include "server/MServerRequest.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <exception>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "app/root/MaintenanceData.h"
+#include "app/root/SignalReloadApplication.h"
+#include "core/clock/ITimerManager.h"
+#include "core/logging/Logging.h"
+#include "core/utilities/Utils.h"
+#include "data/localdata/ILocalDataManager.h"
+#include "data/prefs/IGamePrefs.h"
+#include "data/prefs/SecretMask.h"
+#include "data/settings/IBuildSettings.h"
+#include "data/settings/IServerPlayerSettings.h"
+#include "data/settings/NetworkSettings.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "player/IPlayerExperience.h"
+#include "player/IPlayerResources.h"
+#include "server/ErrorData.h"
+#include "server/IClientEnvironment.h"
+#include "server/IServerCommunicator.h"
+#include "server/IServerTransport.h"
+#include "server/LocalReuqestDataKeeper.h"
+#include "server/RequestEncoding.h"
+#include "server/RewardsJson.h"
+#include "server/ServerResponseCodes.h"
+#include "ui/popups/IPopupManager.h"
+
+namespace fd {
+
+namespace {
+
+// Longest answer text a log line shows.
+constexpr std::size_t kMaxLoggedAnswer = 1000;
+
+bool SameHeaderName(const std::string& a, const std::string& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+std::string AnswerForLog(const std::string& answer) {
+    std::string masked = SecretMask::MaskSecrets(answer);
+    if (masked.size() > kMaxLoggedAnswer) {
+        masked.resize(kMaxLoggedAnswer);
+        masked += "...";
+    }
+    return masked;
+}
+
+MaintenanceData ReadMaintenanceData(const std::string& text) {
+    MaintenanceData data;
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object()) {
+        FD_LOG_WARNING(LoggingChannel::Network, "[Server] Maintenance answer is no JSON object.");
+        return data;
+    }
+    const auto readText = [&json](const char* key, std::string& target) {
+        const auto found = json.find(key);
+        if (found != json.end() && found->is_string()) {
+            target = found->get<std::string>();
+        }
+    };
+    const auto id = json.find("id");
+    if (id != json.end() && id->is_number_integer()) {
+        data.Id = id->get<int>();
+    }
+    readText("action", data.Action);
+    readText("title", data.Title);
+    readText("text", data.Message);
+    const auto rewards = json.find("data");
+    if (rewards != json.end() && rewards->is_array()) {
+        for (const auto& item : *rewards) {
+            if (item.is_object()) {
+                auto worth = std::make_shared<WorthData>();
+                from_json(item, *worth);
+                data.Reward.push_back(std::move(worth));
+            }
+        }
+    }
+    return data;
+}
+
+}  // namespace
+
+MServerRequest::MServerRequest() : m_self(std::make_shared<MServerRequest*>(this)) {}
+
+MServerRequest::~MServerRequest() = default;
+
+void MServerRequest::Inject(ioc::Injector& in) {
+    in(jTransport)(jServerCommunicator)(jNetworkSettings)(jTimerManager)(jPopupManager)(jGamePrefs)(jSignalReloadApplication)(jPlayerExperience)(jPlayerResources)(jServerPlayerSettings)(jBuildSettings)(jClientEnvironment)(jLocalDataManager);
+}
+
+void MServerRequest::SendRequest(RequestMethod requestMethod, std::optional<RequestParameters> parameters,
+                                 std::string url, RequestCompleteDelegate successCallback,
+                                 RequestErrorCallback requestErrorCallback,
+                                 std::optional<RequestHeaders> headers) {
+    auto request = std::make_shared<RequestData>();
+    request->Method = requestMethod;
+    request->Parameters = parameters ? std::move(parameters) : RequestParameters{};
+    request->URL = std::move(url);
+    request->SuccessCallback = std::move(successCallback);
+    request->RequestErrorCallback = std::move(requestErrorCallback);
+    request->Headers = std::move(headers);
+    Enqueue(std::move(request));
+}
+
+void MServerRequest::SendRequest(RequestMethod requestMethod, std::string url,
+                                 LazyRequestParameters parameters, RequestCompleteDelegate successCallback,
+                                 RequestErrorCallback requestErrorCallback,
+                                 std::optional<RequestHeaders> headers,
+                                 std::function<std::string()> urlAdditionalParams) {
+    auto request = std::make_shared<RequestData>();
+    request->Method = requestMethod;
+    request->LazyParametrs = std::move(parameters);
+    request->URL = std::move(url);
+    request->UrlAdditionalParams = std::move(urlAdditionalParams);
+    request->SuccessCallback = std::move(successCallback);
+    request->RequestErrorCallback = std::move(requestErrorCallback);
+    request->Headers = std::move(headers);
+    Enqueue(std::move(request));
+}
+
+void MServerRequest::SendRequestCustomServer(RequestMethod requestMethod, std::string url, std::string server,
+                                             RequestCompleteDelegate successCallback,
+                                             RequestErrorCallback requestErrorCallback,
+                                             bool ignoreCheckingPoorConnection) {
+    auto request = std::make_shared<RequestData>();
+    request->Method = requestMethod;
+    request->Parameters = RequestParameters{};
+    request->URL = std::move(url);
+    request->CustomServer = std::move(server);
+    request->SuccessCallback = std::move(successCallback);
+    request->RequestErrorCallback = std::move(requestErrorCallback);
+    request->IgnoreCheckingPoorConnection = ignoreCheckingPoorConnection;
+    Enqueue(std::move(request));
+}
+
+void MServerRequest::SendRequestHash(RequestMethod requestMethod, std::optional<RequestParameters> parameters,
+                                     std::string url, RequestCompleteDelegate successCallback,
+                                     RequestErrorCallback requestErrorCallback) {
+    if (url.empty()) {
+        FD_LOG(LoggingChannel::Network, "Request url is null or empty.");
+        return;
+    }
+    auto request = std::make_shared<RequestData>();
+    request->Method = requestMethod;
+    request->Parameters = parameters ? std::move(parameters) : RequestParameters{};
+    request->URL = std::move(url);
+    request->SuccessCallback = std::move(successCallback);
+    request->RequestErrorCallback = std::move(requestErrorCallback);
+    request->UTC0 = jTimerManager->CurrentTime();
+    m_hashRequestsQueue.push_back(std::move(request));
+    TrySend();
+}
+
+std::shared_ptr<LocalReuqestDataKeeper> MServerRequest::LocalRequestDataKeeper() const {
+    return jLocalDataManager ? jLocalDataManager->GetData<LocalReuqestDataKeeper>() : nullptr;
+}
+
+void MServerRequest::Enqueue(std::shared_ptr<RequestData> request) {
+    request->UTC0 = jTimerManager->CurrentTime();
+    FD_LOG(LoggingChannel::Network, "<b><color=#9966ff>Request Added:</color> " +
+                                        std::string(ToString(request->Method)) + " " + request->URL + "</b>");
+    m_requestQueue.push_back(std::move(request));
+    TrySend();
+}
+
+void MServerRequest::ResendLastRequest() {
+    if (!m_inProcess) {
+        return;
+    }
+    m_inProcess->hashRoutine = false;
+    m_inProcess->sentIfNoneMatch = false;
+    m_inProcess->record.reset();
+    StartSend();
+}
+
+void MServerRequest::ResendRequest(std::shared_ptr<RequestData> requestData) {
+    if (requestData) {
+        m_requestQueue.push_back(std::move(requestData));
+        TrySend();
+    }
+    m_isMaintenance = false;
+}
+
+void MServerRequest::ClaimRequestOutOfQueueSend(RequestCompleteDelegate successCallback, int id) {
+    auto request = std::make_shared<RequestData>();
+    request->Method = RequestMethod::GET;
+    request->Parameters = RequestParameters{};
+    request->URL = kClaimPath + std::to_string(id);
+    request->SuccessCallback = std::move(successCallback);
+    request->UTC0 = 0;
+    m_claimQueue.push_back(std::move(request));
+    TrySend();
+}
+
+void MServerRequest::StopAndClearRequestQueue() {
+    // The hash queue is not touched.
+    m_requestQueue.clear();
+    m_claimQueue.clear();
+    m_inProcess.reset();
+}
+
+void MServerRequest::ClearRequestInProcess() {
+    m_inProcess.reset();
+}
+
+void MServerRequest::ContinueSendingRequests() {
+    TrySend();
+}
+
+void MServerRequest::Restart() {
+    StopAndClearRequestQueue();
+}
+
+void MServerRequest::TrySend(bool ordinaryFirst) {
+    if (m_inProcess) {
+        return;
+    }
+    Slot slot;
+    const auto takeOrdinary = [this, &slot] {
+        slot.request = std::move(m_requestQueue.front());
+        m_requestQueue.pop_front();
+    };
+    const auto takeHash = [this, &slot] {
+        slot.request = std::move(m_hashRequestsQueue.front());
+        slot.hashRoutine = true;
+        m_hashRequestsQueue.pop_front();
+    };
+    if (!m_claimQueue.empty()) {
+        slot.request = std::move(m_claimQueue.front());
+        slot.isClaim = true;
+        m_claimQueue.pop_front();
+    } else if (ordinaryFirst && !m_requestQueue.empty()) {
+        takeOrdinary();
+    } else if (!m_hashRequestsQueue.empty()) {
+        takeHash();
+    } else if (!m_requestQueue.empty()) {
+        takeOrdinary();
+    } else {
+        return;
+    }
+    m_inProcess = std::move(slot);
+    StartSend();
+}
+
+std::string MServerRequest::BaseAddress(const RequestData& request) {
+    if (!request.CustomServer.empty()) {
+        return request.CustomServer;
+    }
+    if (m_serverUrl.empty() && jNetworkSettings) {
+        if (jNetworkSettings->UseCustomServer()) {
+            const auto stored = jServerPlayerSettings ? jServerPlayerSettings->ServerUrl() : std::nullopt;
+            if (stored && !stored->empty()) {
+                m_serverUrl = *stored;
+            } else {
+                m_serverUrl = jNetworkSettings->ServerAddress();
+                FD_LOG(LoggingChannel::Saves,
+                       "Not found custom server url in PlayerPrefs. Set Server Url: " + m_serverUrl);
+            }
+        } else {
+            m_serverUrl = jNetworkSettings->ServerAddress();
+        }
+    }
+    return m_serverUrl;
+}
+
+RequestHeaders MServerRequest::CommonHeaders(const RequestData& request) {
+    RequestHeaders headers;
+    const std::string token = jServerCommunicator ? jServerCommunicator->AccessToken() : std::string();
+    if (!token.empty()) {
+        headers.emplace_back("access-token", token);
+    }
+    m_lastRequestId = jClientEnvironment->NewUuid();
+    headers.emplace_back("request-id", m_lastRequestId);
+    headers.emplace_back("client-version", jClientEnvironment->ClientVersion());
+    headers.emplace_back("device_id", jGamePrefs->DeviceId());
+    headers.emplace_back("time", std::to_string(request.UTC0));
+    headers.emplace_back("bundle-version", std::to_string(jBuildSettings->BundleVersion()));
+    headers.emplace_back("build-source", jClientEnvironment->BuildSource());
+    headers.emplace_back("device-model", jClientEnvironment->DeviceModel());
+    headers.emplace_back("device-type", jClientEnvironment->DeviceType());
+    headers.emplace_back("client-exp", std::to_string(jPlayerExperience->CurrentExperience()));
+    headers.emplace_back("gold", std::to_string(jPlayerResources->KeyCurrency()));
+    headers.emplace_back("hard", std::to_string(jPlayerResources->HardCurrency()));
+    headers.emplace_back("soft", std::to_string(jPlayerResources->SoftCurrency()));
+    headers.emplace_back("level", std::to_string(jPlayerExperience->CurrentLevel()));
+    headers.emplace_back("firebase-analytic-id", jClientEnvironment->FirebaseAnalyticId());
+    headers.emplace_back("millis", std::to_string(jClientEnvironment->UtcMilliseconds()));
+    headers.emplace_back("time-offset", std::to_string(jGamePrefs->TimeOffset()));
+    headers.emplace_back("hash", RequestEncoding::RequestHash(token, request.UTC0));
+    return headers;
+}
+
+void MServerRequest::StartSend() {
+    const std::uint64_t attempt = ++m_lastAttempt;
+    m_inProcess->attempt = attempt;
+    const std::shared_ptr<RequestData> request = m_inProcess->request;
+
+    // The path suffix and the lazy values are computed now: they may depend on answers of
+    // earlier requests. A throwing one fails the request before anything is sent.
+    std::string path;
+    RequestParameters parameters;
+    try {
+        path = request->GetURL();
+        if (request->Parameters) {
+            parameters = *request->Parameters;
+        } else if (request->LazyParametrs) {
+            for (const auto& [key, lazy] : *request->LazyParametrs) {
+                parameters.emplace_back(key, lazy.GetValue());
+            }
+        }
+    } catch (const std::exception& exception) {
+        ReportError(attempt, 0, std::string("Request could not be built: ") + exception.what());
+        return;
+    } catch (...) {
+        ReportError(attempt, 0, "Request could not be built.");
+        return;
+    }
+
+    const bool hashRoutine = m_inProcess->hashRoutine;
+    if (hashRoutine) {
+        const auto keeper = LocalRequestDataKeeper();
+        m_inProcess->record = keeper ? keeper->GetLocalRequestData(path) : nullptr;
+        if (m_inProcess->record && m_inProcess->record->IsCurrent()) {
+            const std::string cached = m_inProcess->record->Answer;
+            try {
+                if (request->SuccessCallback) {
+                    request->SuccessCallback(cached);
+                }
+            } catch (const std::exception& exception) {
+                FD_LOG_ERROR(LoggingChannel::Network,
+                             std::string("[Server] Cached answer handling failed for ") + path + ": " +
+                                 exception.what());
+                ReportError(attempt, ServerResponseCodes::SuccessOK, exception.what());
+                return;
+            }
+            if (IsCurrent(attempt)) {
+                m_inProcess.reset();
+            }
+            TrySend(true);
+            return;
+        }
+        request->UTC0 = jTimerManager->CurrentTime();
+    }
+
+    TransportRequest wire;
+    wire.url = BaseAddress(*request) + path;
+    const std::string address = wire.url;  // for the log: the query is logged masked
+    const std::string parameterString = RequestEncoding::ParameterString(parameters);
+    switch (request->Method) {
+        case RequestMethod::GET:
+            wire.method = "GET";
+            if (!parameters.empty()) {
+                wire.url += "?" + parameterString;
+            }
+            wire.headers.emplace_back("Content-Type", "text/plain");
+            break;
+        case RequestMethod::POST:
+            wire.method = "POST";
+            wire.body = parameters.empty() ? std::string() : parameterString;
+            wire.headers.emplace_back("Content-Type", "application/x-www-form-urlencoded");
+            break;
+        case RequestMethod::PUT:
+            wire.method = "PUT";
+            wire.body = parameterString;
+            break;
+        case RequestMethod::DELETE:
+            wire.method = "DELETE";
+            wire.body = parameterString;
+            break;
+        default:
+            // No such verb: a programming error, reported as a failed request so nothing is lost.
+            ReportError(attempt, 0, "requestMethod out of range");
+            return;
+    }
+    for (auto& header : CommonHeaders(*request)) {
+        wire.headers.push_back(std::move(header));
+    }
+    if (request->Headers) {
+        for (const auto& [name, value] : *request->Headers) {
+            const auto same =
+                std::find_if(wire.headers.begin(), wire.headers.end(),
+                             [&name](const auto& header) { return SameHeaderName(header.first, name); });
+            if (same != wire.headers.end()) {
+                same->second = value;
+            } else {
+                wire.headers.emplace_back(name, value);
+            }
+        }
+    }
+    if (hashRoutine && m_inProcess->record && m_inProcess->record->IsIntact() &&
+        !m_inProcess->record->Hash.empty()) {
+        // Only an intact cached answer may be confirmed by a 304: a damaged one is fetched whole.
+        std::string etag = m_inProcess->record->Hash;
+        etag.erase(std::remove(etag.begin(), etag.end(), '"'), etag.end());
+        wire.headers.emplace_back("If-None-Match", std::move(etag));
+        m_inProcess->sentIfNoneMatch = true;
+    }
+    wire.timeoutSeconds = jNetworkSettings ? jNetworkSettings->NetworkTimeoutRequestTime() : 10;
+
+    if (!hashRoutine) {
+        FD_LOG(LoggingChannel::Network, "<color=#9966ff><b>Request Sent:</b></color> <b><color=#9966ff>" +
+                                            wire.method + "</color> " + address + "</b>?" +
+                                            RequestEncoding::ParameterStringForLog(parameters));
+    }
+
+    m_inProcess->startedAt = jClientEnvironment->MonotonicMilliseconds();
+    std::weak_ptr<MServerRequest*> weak = m_self;
+    jTransport->Send(std::move(wire), [weak, attempt](const TransportResponse& response) {
+        if (const auto self = weak.lock()) {
+            (*self)->OnTransportAnswer(attempt, response);
+        }
+    });
+    if (!hashRoutine && IsCurrent(attempt)) {
+        m_responseSent.Dispatch(request);
+    }
+}
+
+void MServerRequest::OnTransportAnswer(std::uint64_t attempt, const TransportResponse& response) {
+    if (!IsCurrent(attempt)) {
+        FD_LOG(LoggingChannel::Network, "[Server] Answer dropped: its request is no longer in process.");
+        return;
+    }
+    const std::shared_ptr<RequestData> request = m_inProcess->request;
+    request->Duration =
+        static_cast<float>(std::floor(jClientEnvironment->MonotonicMilliseconds() - m_inProcess->startedAt));
+    request->StatusCode = static_cast<std::int32_t>(response.statusCode);
+
+    std::string decodeError;
+    if (response.hasHeaders) {
+        request->RawAnswer = response.body;
+        if (response.Header("Compress-Enable") == "1") {
+            request->CompressionIsEnabled = true;
+            std::string base64 = response.body;
+            base64.erase(std::remove(base64.begin(), base64.end(), '"'), base64.end());
+            Result<std::string> decoded = Utils::DecompressGZip(base64);
+            if (decoded.Ok()) {
+                request->ServerAnswer = std::move(decoded).Value();
+            } else {
+                decodeError = "Answer could not be decoded: " + decoded.Error().message;
+                request->ServerAnswer.clear();
+            }
+        } else {
+            request->ServerAnswer = response.body;
+        }
+    }
+
+    std::string log = "<b><color=#9966ff>Request Received:</color> <color=#b3b300>" +
+                      std::string(ToString(request->Method)) + "</color> " + request->URL + " </b> Code:<b>" +
+                      std::to_string(request->StatusCode) + "</b> ";
+    if (request->Duration > 0) {
+        const char* colour =
+            request->Duration >= 500 ? "#FF0000" : (request->Duration >= 250 ? "#FF4500" : "#008000");
+        log += " <b><color=" + std::string(colour) +
+               ">Time: " + std::to_string(static_cast<long long>(request->Duration)) + " ms</color></b>";
+    }
+    log += request->CompressionIsEnabled ? "Text Decompressed: " : "Text: ";
+    const bool failed = request->StatusCode == 0 ||
+                        (request->StatusCode >= 400 && !ServerResponseCodes::IsSuccess(request->StatusCode));
+    // A failed answer is not shown: error bodies may echo what was sent.
+    log += failed ? "(" + std::to_string(request->RawAnswer.size()) + " bytes)"
+                  : AnswerForLog(request->ServerAnswer);
+    FD_LOG(LoggingChannel::Network, log);
+
+    m_responseReceived.Dispatch(request);
+    if (!IsCurrent(attempt)) {
+        return;
+    }
+    if (!decodeError.empty()) {
+        ReportError(attempt, request->StatusCode, decodeError);
+        return;
+    }
+    if (m_inProcess->hashRoutine) {
+        OnHashAnswer(attempt, response.error);
+        return;
+    }
+    HandleAnswer(attempt, response.error);
+    if (request->StatusCode == ServerResponseCodes::ServerMaintenance && !m_isMaintenance &&
+        IsCurrent(attempt)) {
+        RunMaintenance(attempt);
+    }
+}
+
+void MServerRequest::HandleAnswer(std::uint64_t attempt, const std::string& networkError) {
+    const std::shared_ptr<RequestData> request = m_inProcess->request;
+    const std::int32_t status = request->StatusCode;
+    if (status == 0) {
+        ReportError(attempt, 0, networkError.empty() ? "No answer" : networkError);
+        return;
+    }
+    if (status >= 400 && !ServerResponseCodes::IsSuccess(status)) {
+        ReportError(attempt, status, networkError.empty() ? "HTTP " + std::to_string(status) : networkError);
+        return;
+    }
+    try {
+        if (!ServerResponseCodes::IsUniqueCode(status)) {
+            if (request->SuccessCallback) {
+                if (!request->CustomServer.empty()) {
+                    request->SuccessCallback(std::to_string(static_cast<long long>(request->Duration)));
+                } else {
+                    request->SuccessCallback(request->ServerAnswer);
+                }
+            }
+            if (IsCurrent(attempt)) {
+                m_inProcess.reset();
+            }
+        }
+    } catch (const std::exception& exception) {
+        FD_LOG_ERROR(LoggingChannel::Network, std::string("[Server] Answer handling failed for ") +
+                                                  request->URL + ": " + exception.what());
+        if (IsCurrent(attempt)) {
+            ReportError(attempt, status, exception.what());
+        }
+        return;
+    }
+    TrySend();
+}
+
+void MServerRequest::OnHashAnswer(std::uint64_t attempt, const std::string& networkError) {
+    const std::shared_ptr<RequestData> request = m_inProcess->request;
+    const std::shared_ptr<LocalRequestData> record = m_inProcess->record;
+    const std::int32_t status = request->StatusCode;
+    if (status == ServerResponseCodes::SuccessOK || status == ServerResponseCodes::SuccessCreated ||
+        status == ServerResponseCodes::LogicGiftError) {
+        if (record) {
+            record->Url = request->GetURL();
+            record->Hash = record->PreloadedHash;
+            record->Store(request->ServerAnswer);
+        }
+        HandleAnswer(attempt, networkError);
+        return;
+    }
+    if (status == ServerResponseCodes::RedirectionNotModified) {
+        if (!record || !m_inProcess->sentIfNoneMatch) {
+            ReportError(attempt, status, "Not modified, but no cached answer was offered");
+            return;
+        }
+        record->Hash = record->PreloadedHash;
+        request->ServerAnswer = record->Answer;
+        HandleAnswer(attempt, networkError);
+        return;
+    }
+    ReportError(attempt, status, networkError.empty() ? "HTTP " + std::to_string(status) : networkError);
+}
+
+void MServerRequest::ReportError(std::uint64_t attempt, std::int32_t statusCode, std::string message) {
+    if (!IsCurrent(attempt)) {
+        return;
+    }
+    const std::shared_ptr<RequestData> request = m_inProcess->request;
+    const bool isClaim = m_inProcess->isClaim;
+    auto error = std::make_shared<ErrorData>(statusCode, std::move(message), *request);
+    // The answer itself is not logged: it may carry what the player must not see in a log.
+    FD_LOG_WARNING(LoggingChannel::Network,
+                   "[Server] Request failed: " + std::string(ToString(request->Method)) + " " + error->URL() +
+                       " Code: " + std::to_string(statusCode) + ", " + error->ErrorMessage() + ", answer " +
+                       std::to_string(request->RawAnswer.size()) + " bytes");
+    if (isClaim) {
+        // A claim has no error callback: it is dropped so that the queue moves on.
+        m_inProcess.reset();
+        TrySend();
+        return;
+    }
+    if (request->RequestErrorCallback) {
+        try {
+            request->RequestErrorCallback(error);
+        } catch (const std::exception& exception) {
+            FD_LOG_ERROR(LoggingChannel::Network,
+                         std::string("[Server] Error callback failed: ") + exception.what());
+        }
+    }
+}
+
+void MServerRequest::RunMaintenance(std::uint64_t attempt) {
+    const MaintenanceData data = ReadMaintenanceData(m_inProcess->request->ServerAnswer);
+    if (data.Action == MaintenanceData::kServerSwitch) {
+        const std::string deviceId = jGamePrefs->DeviceId();
+        if (DeleteLocalData) {
+            DeleteLocalData();
+        } else {
+            jGamePrefs->DeleteAll();
+        }
+        jGamePrefs->DeviceId(deviceId);
+        jGamePrefs->SetBool(kAuthorizeWithRewardKey, true);
+        if (jSignalReloadApplication) {
+            jSignalReloadApplication->Dispatch();
+        }
+        return;
+    }
+    if (IsCurrent(attempt)) {
+        m_inProcess.reset();
+    }
+    m_isMaintenance = true;
+    if (jPopupManager && !jPopupManager->IsPopupActive<MaintenancePanelSettings>()) {
+        auto settings = std::make_shared<MaintenancePanelSettings>();
+        settings->Data = data;
+        jPopupManager->Show(std::move(settings), {});
+    }
+}
+
+}  // namespace fd

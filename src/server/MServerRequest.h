@@ -1,0 +1,159 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "server/IServerRequest.h"
+
+namespace fd {
+
+namespace ioc {
+class Injector;
+}
+
+class IBuildSettings;
+class ILocalDataManager;
+class LocalReuqestDataKeeper;
+class LocalRequestData;
+class IClientEnvironment;
+class IGamePrefs;
+class IPlayerExperience;
+class IPlayerResources;
+class IPopupManager;
+class IServerCommunicator;
+class IServerPlayerSettings;
+class IServerTransport;
+class ITimerManager;
+class NetworkSettings;
+class SignalReloadApplication;
+struct TransportResponse;
+
+// The request queue over IServerTransport.
+//
+// One request is in process at a time; it leaves the slot when its answer has been handed to its
+// success callback, or when the queue is cleared. A failure (no answer, a status from 400 up that
+// is no success code, an answer that cannot be decoded, a request whose lazy parameters or path
+// suffix throw) calls the request's error callback once and keeps the request in process, so
+// later requests wait until it is resent or the queue is cleared. Nothing is retried by itself.
+// Answers of an attempt that is no longer the one in process (after a clear or a resend) are
+// dropped. Main thread only; the transport must not call back inside Send.
+class MServerRequest final : public IServerRequest {
+public:
+    static constexpr const char* kAuthorizeWithRewardKey = "authorize_with_reward";
+    static constexpr const char* kClaimPath = "/v1/notification/claim/";
+
+    MServerRequest();
+    ~MServerRequest() override;
+
+    void Inject(ioc::Injector& in);
+
+    const std::string& CurrentServerName() const override { return m_currentServerName; }
+    void CurrentServerName(std::string value) override { m_currentServerName = std::move(value); }
+    const std::string& ServerUrl() const override { return m_serverUrl; }
+    void ServerUrl(std::string value) override { m_serverUrl = std::move(value); }
+    int Ping() const override { return m_ping; }
+    void Ping(int value) override { m_ping = value; }
+    const std::string& LastRequestId() const override { return m_lastRequestId; }
+
+    ResponseSentSignal& ResponseSent() override { return m_responseSent; }
+    ResponseReceivedSignal& ResponseReceived() override { return m_responseReceived; }
+
+    void SendRequest(RequestMethod requestMethod, std::optional<RequestParameters> parameters,
+                     std::string url, RequestCompleteDelegate successCallback,
+                     RequestErrorCallback requestErrorCallback,
+                     std::optional<RequestHeaders> headers = std::nullopt) override;
+    void SendRequest(RequestMethod requestMethod, std::string url, LazyRequestParameters parameters,
+                     RequestCompleteDelegate successCallback, RequestErrorCallback requestErrorCallback,
+                     std::optional<RequestHeaders> headers,
+                     std::function<std::string()> urlAdditionalParams) override;
+    void SendRequestCustomServer(RequestMethod requestMethod, std::string url, std::string server,
+                                 RequestCompleteDelegate successCallback,
+                                 RequestErrorCallback requestErrorCallback,
+                                 bool ignoreCheckingPoorConnection) override;
+
+    void SendRequestHash(RequestMethod requestMethod, std::optional<RequestParameters> parameters,
+                         std::string url, RequestCompleteDelegate successCallback,
+                         RequestErrorCallback requestErrorCallback) override;
+    void ResendLastRequest() override;
+    void ResendRequest(std::shared_ptr<RequestData> requestData) override;
+    void ClaimRequestOutOfQueueSend(RequestCompleteDelegate successCallback, int id) override;
+    void StopAndClearRequestQueue() override;
+    void ClearRequestInProcess() override;
+    void ContinueSendingRequests() override;
+    void Restart() override;
+    bool IsRequestInProcess() const override { return m_inProcess.has_value(); }
+
+    // The ETag cache records of the local data file; null without a local data manager or keeper.
+    std::shared_ptr<LocalReuqestDataKeeper> LocalRequestDataKeeper() const;
+
+    bool IsMaintenance() const { return m_isMaintenance; }
+    std::shared_ptr<RequestData> RequestInProcess() const {
+        return m_inProcess ? m_inProcess->request : nullptr;
+    }
+    std::size_t QueuedCount() const { return m_requestQueue.size() + m_claimQueue.size(); }
+
+    // Deletes the stored player data for a forced server switch (every preference and the local
+    // data file). Set by the context; without it only the preferences are deleted.
+    std::function<void()> DeleteLocalData;
+
+    IServerTransport* jTransport = nullptr;
+    IServerCommunicator* jServerCommunicator = nullptr;
+    NetworkSettings* jNetworkSettings = nullptr;
+    ITimerManager* jTimerManager = nullptr;
+    IPopupManager* jPopupManager = nullptr;
+    IGamePrefs* jGamePrefs = nullptr;
+    SignalReloadApplication* jSignalReloadApplication = nullptr;
+    IPlayerExperience* jPlayerExperience = nullptr;
+    IPlayerResources* jPlayerResources = nullptr;
+    IServerPlayerSettings* jServerPlayerSettings = nullptr;
+    IBuildSettings* jBuildSettings = nullptr;
+    IClientEnvironment* jClientEnvironment = nullptr;
+    ILocalDataManager* jLocalDataManager = nullptr;
+
+private:
+    struct Slot {
+        std::shared_ptr<RequestData> request;
+        bool isClaim = false;
+        // Sent by the cached-balance routine (cleared by a resend).
+        bool hashRoutine = false;
+        bool sentIfNoneMatch = false;
+        std::shared_ptr<LocalRequestData> record;
+        std::uint64_t attempt = 0;
+        double startedAt = 0.0;
+    };
+
+    void Enqueue(std::shared_ptr<RequestData> request);
+    // Claims first, then the hash queue and the ordinary queue (ordinary first when asked).
+    void TrySend(bool ordinaryFirst = false);
+    void OnHashAnswer(std::uint64_t attempt, const std::string& networkError);
+    void StartSend();
+    void OnTransportAnswer(std::uint64_t attempt, const TransportResponse& response);
+    void HandleAnswer(std::uint64_t attempt, const std::string& networkError);
+    void ReportError(std::uint64_t attempt, std::int32_t statusCode, std::string message);
+    void RunMaintenance(std::uint64_t attempt);
+    bool IsCurrent(std::uint64_t attempt) const { return m_inProcess && m_inProcess->attempt == attempt; }
+    std::string BaseAddress(const RequestData& request);
+    RequestHeaders CommonHeaders(const RequestData& request);
+
+    std::deque<std::shared_ptr<RequestData>> m_requestQueue;
+    std::deque<std::shared_ptr<RequestData>> m_hashRequestsQueue;
+    // Out-of-queue claims: sent before every queued request, never over the one in process.
+    std::deque<std::shared_ptr<RequestData>> m_claimQueue;
+    std::optional<Slot> m_inProcess;
+    std::uint64_t m_lastAttempt = 0;
+    bool m_isMaintenance = false;
+    std::string m_serverUrl;
+    std::string m_currentServerName;
+    int m_ping = 0;
+    std::string m_lastRequestId;
+    ResponseSentSignal m_responseSent;
+    ResponseReceivedSignal m_responseReceived;
+    // Completions of the transport hold a weak reference, so an answer after destruction is dropped.
+    std::shared_ptr<MServerRequest*> m_self;
+};
+
+}  // namespace fd

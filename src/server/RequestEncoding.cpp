@@ -1,0 +1,113 @@
+#include "server/RequestEncoding.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "data/prefs/SecretMask.h"
+#include "server/internal/Md5.h"
+
+namespace fd {
+
+namespace {
+
+constexpr char kHex[] = "0123456789ABCDEF";
+
+void AppendPercent(std::string& out, unsigned char byte) {
+    out.push_back('%');
+    out.push_back(kHex[byte >> 4]);
+    out.push_back(kHex[byte & 0x0f]);
+}
+
+bool IsAlnum(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+}  // namespace
+
+std::string RequestEncoding::FormEscape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (IsAlnum(c) || c == '-' || c == '_' || c == '.' || c == '*') {
+            out.push_back(ch);
+        } else if (c == ' ') {
+            out.push_back('+');
+        } else {
+            AppendPercent(out, c);
+        }
+    }
+    return out;
+}
+
+std::string RequestEncoding::PathEscape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (IsAlnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out.push_back(ch);
+        } else {
+            AppendPercent(out, c);
+        }
+    }
+    return out;
+}
+
+std::string RequestEncoding::ParameterString(const RequestParameters& parameters) {
+    if (parameters.empty()) {
+        return " ";
+    }
+    std::string out;
+    for (const auto& [key, value] : parameters) {
+        if (!out.empty()) {
+            out.push_back('&');
+        }
+        out += key;
+        out.push_back('=');
+        out += FormEscape(value);
+    }
+    return out;
+}
+
+std::string RequestEncoding::Md5Sum(std::string_view text) {
+    return server_internal::Md5Hex(text);
+}
+
+std::string RequestEncoding::RequestHash(std::string_view accessToken, std::int64_t time) {
+    std::string input(accessToken);
+    input += std::to_string(time);
+    return Md5Sum(Md5Sum(input));
+}
+
+bool RequestEncoding::IsSecretKey(std::string_view key) {
+    if (SecretMask::IsSecretKey(key)) {
+        return true;
+    }
+    const std::string lower = Lower(key);
+    for (const std::string_view word : {"order_id", "orderid", "purchase", "receipt", "signature", "hash"}) {
+        if (lower.find(word) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string RequestEncoding::ParameterStringForLog(const RequestParameters& parameters) {
+    RequestParameters masked = parameters;
+    for (auto& [key, value] : masked) {
+        if (IsSecretKey(key)) {
+            value = std::string(SecretMask::kMask);
+        }
+    }
+    return ParameterString(masked);
+}
+
+}  // namespace fd

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "server/RequestData.h"
+
+namespace fd {
+
+// The wire texts of a request.
+struct RequestEncoding {
+    // Escaped as in a form-encoded body: letters, digits and "-_.*" kept, space as "+", every
+    // other byte as "%XX" (upper-case hex).
+    static std::string FormEscape(std::string_view text);
+    // Escaped for one path segment or query value: only letters, digits and "-_.~" kept, every
+    // other byte (also "/", "?", "&", "#", "%") as "%XX". For outside text put into paths.
+    static std::string PathEscape(std::string_view text);
+    // "key=value&..." with form-escaped values in order; a single space for no parameters.
+    static std::string ParameterString(const RequestParameters& parameters);
+    // MD5 hex of MD5 hex of the token followed by the decimal time.
+    static std::string RequestHash(std::string_view accessToken, std::int64_t time);
+    // Lower-case hexadecimal MD5 of the bytes of `text`.
+    static std::string Md5Sum(std::string_view text);
+    // Whether a parameter or member of that name holds a secret that logs must not show
+    // (tokens, passwords, order and purchase ids).
+    static bool IsSecretKey(std::string_view key);
+    // The parameter string for the log, secrets masked by key.
+    static std::string ParameterStringForLog(const RequestParameters& parameters);
+};
+
+}  // namespace fd

@@ -1,0 +1,305 @@
+#include <future>
+#include <httplib.h>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/http/CurlHttpClient.h"
+#include "platform/http/RawServer.h"
+#include "platform/rx/MainThreadDispatcher.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::http::test {
+namespace {
+
+std::vector<HttpResponse> SendAndDeliver(rx::MainThreadDispatcher& dispatcher, CurlHttpClient& client,
+                                         const HttpRequest& request) {
+    std::vector<HttpResponse> responses;
+    client.Send(request, [&responses](const HttpResponse& response) { responses.push_back(response); });
+    EXPECT_TRUE(responses.empty()) << "completion ran inside Send";
+    client.WaitIdle();
+    EXPECT_TRUE(responses.empty()) << "completion ran off the dispatcher";
+    dispatcher.Drain();
+    return responses;
+}
+
+// What goes on the wire for each verb: the request line, the content type (or none) and the body.
+struct VerbRow {
+    const char* name;
+    HttpMethod method;
+    const char* body;
+    const char* contentType;      // given to the request
+    const char* requestLine;      // expected start of the request
+    const char* contentTypeLine;  // expected header line; nullptr when no content type may be sent
+    const char* expectedBody;
+};
+
+class CurlHttpClientVerbTest : public ::testing::TestWithParam<VerbRow> {
+protected:
+    rx::MainThreadDispatcher dispatcher;
+};
+
+TEST_P(CurlHttpClientVerbTest, SendsTheVerbWithItsBodyForm) {
+    const VerbRow& row = GetParam();
+    RawServer server;
+    CurlHttpClient client(dispatcher);
+    HttpRequest request;
+    request.method = row.method;
+    request.url = server.Url("/v1/user/0");
+    request.body = row.body;
+    request.contentType = row.contentType;
+    const auto responses = SendAndDeliver(dispatcher, client, request);
+    ASSERT_EQ(responses.size(), 1u);
+    EXPECT_EQ(responses[0].statusCode, 200) << responses[0].ErrorText();
+
+    const std::string head = server.Head();
+    EXPECT_TRUE(head.starts_with(row.requestLine)) << head;
+    if (row.contentTypeLine != nullptr) {
+        EXPECT_NE(head.find(std::string("\r\n") + row.contentTypeLine + "\r\n"), std::string::npos) << head;
+    } else {
+        EXPECT_EQ(head.find("Content-Type"), std::string::npos) << head;
+    }
+    EXPECT_EQ(head.find("Expect:"), std::string::npos) << head;
+    EXPECT_EQ(server.Body(), row.expectedBody);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CurlHttpClientVerbTest,
+    ::testing::Values(
+        VerbRow{"Get", HttpMethod::Get, "", "text/plain", "GET /v1/user/0 HTTP/1.1\r\n",
+                "Content-Type: text/plain", ""},
+        VerbRow{"GetIgnoresBody", HttpMethod::Get, "x=1", "", "GET /v1/user/0 HTTP/1.1\r\n", nullptr, ""},
+        VerbRow{"PostForm", HttpMethod::Post, "a=1&b=two+words", "application/x-www-form-urlencoded",
+                "POST /v1/user/0 HTTP/1.1\r\n", "Content-Type: application/x-www-form-urlencoded",
+                "a=1&b=two+words"},
+        VerbRow{"PutWithoutContentType", HttpMethod::Put, "token=abc", "", "PUT /v1/user/0 HTTP/1.1\r\n",
+                nullptr, "token=abc"},
+        VerbRow{"PutSingleSpace", HttpMethod::Put, " ", "", "PUT /v1/user/0 HTTP/1.1\r\n", nullptr, " "},
+        VerbRow{"DeleteCarriesBody", HttpMethod::Delete, "connection_type=google", "",
+                "DELETE /v1/user/0 HTTP/1.1\r\n", nullptr, "connection_type=google"},
+        VerbRow{"PostEmptyForm", HttpMethod::Post, "", "application/x-www-form-urlencoded",
+                "POST /v1/user/0 HTTP/1.1\r\n", "Content-Type: application/x-www-form-urlencoded", ""}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+class CurlHttpClientRequestTest : public ::testing::Test {
+protected:
+    rx::MainThreadDispatcher dispatcher;
+};
+
+TEST_F(CurlHttpClientRequestTest, SendsHeadersInListOrderAndReplacesStandardOnes) {
+    RawServer server;
+    CurlHttpClient client(dispatcher);
+    HttpRequest request;
+    request.url = server.Url("/v1/game/cache?etags=%7B%7D");
+    request.headers = {{"access-token", "tok123"},     {"request-id", "r"},
+                       {"time", "1700000000"},         {"empty", ""},
+                       {"Accept", "application/json"}, {"hash", "h"}};
+    ASSERT_EQ(SendAndDeliver(dispatcher, client, request).size(), 1u);
+
+    const std::string head = server.Head();
+    EXPECT_TRUE(head.starts_with("GET /v1/game/cache?etags=%7B%7D HTTP/1.1\r\n")) << head;
+    std::size_t previous = 0;
+    for (const char* line : {"access-token: tok123\r\n", "request-id: r\r\n", "time: 1700000000\r\n",
+                             "empty:\r\n", "Accept: application/json\r\n", "hash: h\r\n"}) {
+        const std::size_t at = head.find(line);
+        ASSERT_NE(at, std::string::npos) << line << " missing in\n" << head;
+        EXPECT_GT(at, previous) << line << " out of order in\n" << head;
+        previous = at;
+    }
+    EXPECT_EQ(head.find("Accept: */*"), std::string::npos) << "the standard Accept was not replaced";
+}
+
+TEST_F(CurlHttpClientRequestTest, AContentTypeAmongTheHeadersIsSentOnce) {
+    for (const HttpMethod method : {HttpMethod::Get, HttpMethod::Post, HttpMethod::Put}) {
+        RawServer server;
+        CurlHttpClient client(dispatcher);
+        HttpRequest request;
+        request.method = method;
+        request.url = server.Url("/");
+        request.body = "a=1";
+        request.contentType = "text/ignored";
+        request.headers = {{"Content-Type", "application/x-www-form-urlencoded"}};
+        ASSERT_EQ(SendAndDeliver(dispatcher, client, request).size(), 1u);
+        const std::string head = server.Head();
+        const std::size_t first = head.find("Content-Type");
+        ASSERT_NE(first, std::string::npos) << head;
+        EXPECT_EQ(head.find("Content-Type", first + 1), std::string::npos) << head;
+        EXPECT_NE(head.find("Content-Type: application/x-www-form-urlencoded\r\n"), std::string::npos)
+            << head;
+    }
+}
+
+TEST_F(CurlHttpClientRequestTest, RefusesHeadersThatWouldInjectLines) {
+    RawServer server;
+    CurlHttpClient client(dispatcher);
+    for (const HttpHeader& bad : {HttpHeader{"device_id", "x\r\nEvil: 1"}, HttpHeader{"bad name", "v"},
+                                  HttpHeader{"", "v"}, HttpHeader{"a:b", "v"}}) {
+        HttpRequest request;
+        request.url = server.Url("/");
+        request.headers = {bad};
+        const auto responses = SendAndDeliver(dispatcher, client, request);
+        ASSERT_EQ(responses.size(), 1u);
+        EXPECT_EQ(responses[0].statusCode, 0);
+        EXPECT_NE(responses[0].error.find("invalid request header"), std::string::npos) << responses[0].error;
+    }
+}
+
+TEST_F(CurlHttpClientRequestTest, ReportsHeadersOfTheAnswerAndItsSize) {
+    RawServer server(
+        "HTTP/1.1 201 Created\r\nCompress-Enable: 1\r\nETag: \"abc\"\r\nContent-Length: 5\r\nConnection: "
+        "close\r\n\r\nhello");
+    CurlHttpClient client(dispatcher);
+    HttpRequest request;
+    request.url = server.Url("/");
+    const auto responses = SendAndDeliver(dispatcher, client, request);
+    ASSERT_EQ(responses.size(), 1u);
+    const HttpResponse& response = responses[0];
+    EXPECT_TRUE(response.Succeeded());
+    EXPECT_EQ(response.statusCode, 201);
+    EXPECT_EQ(response.BodyText(), "hello");
+    EXPECT_EQ(response.downloadedBytes, 5u);
+    EXPECT_TRUE(response.HasHeaders());
+    EXPECT_EQ(response.Header("compress-enable"), "1");
+    EXPECT_EQ(response.Header("ETAG"), "\"abc\"");
+    EXPECT_EQ(response.Header("X-Missing"), "");
+    ASSERT_GE(response.headers.size(), 3u);
+    EXPECT_EQ(response.headers[0], (HttpHeader{"Compress-Enable", "1"}));
+}
+
+TEST_F(CurlHttpClientRequestTest, AnErrorStatusStillCarriesBodyAndHeaders) {
+    RawServer server("HTTP/1.1 404 Not Found\r\nContent-Length: 7\r\nConnection: close\r\n\r\nmissing");
+    CurlHttpClient client(dispatcher);
+    HttpRequest request;
+    request.method = HttpMethod::Post;
+    request.url = server.Url("/v1/user/building");
+    const auto responses = SendAndDeliver(dispatcher, client, request);
+    ASSERT_EQ(responses.size(), 1u);
+    EXPECT_FALSE(responses[0].Succeeded());
+    EXPECT_TRUE(responses[0].error.empty());
+    EXPECT_EQ(responses[0].statusCode, 404);
+    EXPECT_EQ(responses[0].BodyText(), "missing");
+    EXPECT_EQ(responses[0].ErrorText(), "HTTP 404");
+}
+
+// A local server whose one route waits until the test lets it answer.
+class GatedServer {
+public:
+    GatedServer() {
+        m_server.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
+            m_gate.wait();
+            response.set_content("late", "text/plain");
+        });
+        m_server.Get("/sized", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(std::string(1234, 's'), "application/octet-stream");
+        });
+        m_port = m_server.bind_to_any_port("127.0.0.1");
+        m_thread = std::thread([this] { m_server.listen_after_bind(); });
+        for (long step = 0; !m_server.is_running(); ++step) {
+            if (step > 100'000'000) {
+                ADD_FAILURE() << "the local server did not start";
+                break;
+            }
+            std::this_thread::yield();
+        }
+    }
+    ~GatedServer() {
+        Open();
+        m_server.stop();
+        m_thread.join();
+    }
+    void Open() {
+        if (!m_opened) {
+            m_opened = true;
+            m_release.set_value();
+        }
+    }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(m_port) + path;
+    }
+
+private:
+    std::promise<void> m_release;
+    std::shared_future<void> m_gate = m_release.get_future().share();
+    bool m_opened = false;
+    httplib::Server m_server;
+    int m_port = 0;
+    std::thread m_thread;
+};
+
+TEST_F(CurlHttpClientRequestTest, TimeOutGivesStatusZeroWithTheReason) {
+    GatedServer server;
+    CurlHttpClient client(dispatcher);
+    HttpRequest request;
+    request.url = server.Url("/slow");
+    request.timeout = std::chrono::milliseconds(100);
+    const auto responses = SendAndDeliver(dispatcher, client, request);
+    server.Open();
+    ASSERT_EQ(responses.size(), 1u);
+    EXPECT_EQ(responses[0].statusCode, 0);
+    EXPECT_TRUE(responses[0].body.empty());
+    EXPECT_FALSE(responses[0].HasHeaders());
+    EXPECT_NE(responses[0].error.find("imed out"), std::string::npos) << responses[0].error;
+}
+
+TEST_F(CurlHttpClientRequestTest, HeadReadsHeadersWithoutBody) {
+    GatedServer server;
+    CurlHttpClient client(dispatcher);
+    HttpRequest request;
+    request.method = HttpMethod::Head;
+    request.url = server.Url("/sized");
+    const auto responses = SendAndDeliver(dispatcher, client, request);
+    ASSERT_EQ(responses.size(), 1u);
+    EXPECT_EQ(responses[0].statusCode, 200) << responses[0].ErrorText();
+    EXPECT_TRUE(responses[0].body.empty());
+    EXPECT_EQ(responses[0].downloadedBytes, 0u);
+    EXPECT_EQ(responses[0].Header("Content-Length"), "1234");
+}
+
+// A client that knows only GET: the inherited Send must neither lose a request nor complete one
+// inside the call.
+class GetOnlyClient final : public IHttpClient {
+public:
+    void Get(const std::string& url, HttpCompletion completion) override {
+        urls.push_back(url);
+        pending.push_back(std::move(completion));
+    }
+    // Completes every pending request the way a real client would: refusing other schemes.
+    void CompleteAll() {
+        for (std::size_t i = 0; i < pending.size(); ++i) {
+            HttpResponse response;
+            if (urls[i].starts_with("http")) {
+                response.statusCode = 200;
+            } else {
+                response.error = "only http and https addresses are allowed";
+            }
+            pending[i](response);
+        }
+        pending.clear();
+    }
+    std::vector<std::string> urls;
+    std::vector<HttpCompletion> pending;
+};
+
+TEST(HttpClientDefaultSendTest, ForwardsPlainGetsAndRefusesTheRestAsynchronously) {
+    GetOnlyClient client;
+    std::vector<HttpResponse> responses;
+    HttpRequest plain;
+    plain.url = "http://127.0.0.1/x";
+    HttpRequest post;
+    post.method = HttpMethod::Post;
+    post.url = "http://127.0.0.1/y";
+    client.Send(plain, [&responses](const HttpResponse& response) { responses.push_back(response); });
+    client.Send(post, [&responses](const HttpResponse& response) { responses.push_back(response); });
+    EXPECT_TRUE(responses.empty());
+    ASSERT_EQ(client.urls.size(), 2u);
+    EXPECT_EQ(client.urls[0], "http://127.0.0.1/x");
+    client.CompleteAll();
+    ASSERT_EQ(responses.size(), 2u);
+    EXPECT_EQ(responses[0].statusCode, 200);
+    EXPECT_EQ(responses[1].statusCode, 0);
+    EXPECT_EQ(responses[1].error, "request not supported by this client");
+}
+
+}  // namespace
+}  // namespace fd::http::test

@@ -1,0 +1,179 @@
+#include "ServerTestDoubles.h"
+#include "server/ServerAddressPolicy.h"
+
+namespace fd::test {
+namespace {
+
+class LoginTest : public ServerFixture {};
+
+TEST_F(LoginTest, StoresTheTokenWhichLaterRequestsCarry) {
+    prefs.SetBool("authorize_with_reward", true);
+    std::vector<std::map<std::string, std::string>> logins;
+    communicator.Authorize([&logins](const auto& answer) { logins.push_back(answer); });
+    EXPECT_EQ(transport.Last().method, "POST");
+    EXPECT_EQ(transport.Last().url, "https://game.example/v1/auth/login");
+    EXPECT_EQ(transport.Last().body,
+              "device_id=device-1&type=android&with_reward=True&Play-Games-Platform-Id=");
+    transport.AnswerLast(200, R"({"access_token":"tok123","id":5,"version":"1.0"})");
+
+    ASSERT_EQ(logins.size(), 1u);
+    EXPECT_EQ(logins[0].at("isNewUser"), "device-1");
+    EXPECT_EQ(logins[0].at("id"), "5");
+    EXPECT_TRUE(communicator.IsAuthorized());
+    EXPECT_FALSE(prefs.GetBool("authorize_with_reward"));
+
+    communicator.GetServerTime({});
+    EXPECT_EQ(transport.HeaderOf(1, "access-token"), "tok123");
+    EXPECT_EQ(transport.HeaderOf(1, "hash"), "2661257eb3487f373ac6d441ce691e83");
+}
+
+TEST_F(LoginTest, FirstLoginSendsAnEmptyDeviceIdAndMarksANewUser) {
+    prefs.DeviceId("");
+    std::string isNewUser = "<unset>";
+    communicator.Authorize([&isNewUser](const auto& answer) { isNewUser = answer.at("isNewUser"); });
+    EXPECT_EQ(transport.Last().body.rfind("device_id=&type=android&with_reward=False", 0), 0u);
+    transport.AnswerLast(200, R"({"access_token":"t"})");
+    EXPECT_EQ(isNewUser, "");
+}
+
+TEST_F(LoginTest, AnswerWithoutTokenIsAFailedRequest) {
+    bool called = false;
+    communicator.Authorize([&called](const auto&) { called = true; });
+    transport.AnswerLast(200, R"({"id":5})");
+    EXPECT_FALSE(called);
+    EXPECT_FALSE(communicator.IsAuthorized());
+    EXPECT_EQ(errors.size(), 1u);
+}
+
+TEST_F(LoginTest, SocialIdIsEscapedInThePathAndTheAnswerMayReplaceTheToken) {
+    communicator.AccessToken("old");
+    communicator.BindDeviceIdToSocialNetwork("google", "../user/1?x=1");
+    EXPECT_EQ(transport.Last().method, "PUT");
+    EXPECT_EQ(transport.Last().url, "https://game.example/v1/user/social-networking/..%2Fuser%2F1%3Fx%3D1");
+    transport.AnswerLast(200, R"({"access_token":"new"})");
+    EXPECT_EQ(communicator.AccessToken(), "new");
+    communicator.GetAccessTokenFromResponce(R"({"other":1})");
+    EXPECT_EQ(communicator.AccessToken(), "new");
+}
+
+class DiscoveryTest : public ServerFixture {
+protected:
+    void SetUp() override {
+        ServerFixture::SetUp();
+        for (const char* domain :
+             {"https://list1.example", "https://list2.example", "https://list3.example"}) {
+            network._pingSettings.push_back({domain, "/servers"});
+        }
+        prefs.DeviceId("dev 1&x");
+    }
+    void Discover() {
+        communicator.GetAvailableServers(
+            [this](const std::vector<ServerSettings>& list) { servers.push_back(list); });
+    }
+    std::vector<std::vector<ServerSettings>> servers;
+};
+
+TEST_F(DiscoveryTest, FirstSourceGetsTheEscapedDeviceIdAndHeadersAndBadEntriesAreSkipped) {
+    Discover();
+    EXPECT_EQ(transport.Last().url, "https://list1.example/servers?device_id=dev%201%26x");
+    EXPECT_EQ(transport.HeaderOf(0, "CloudFront-Is-Android-Viewer"), "true");
+    transport.AnswerLast(200,
+                         R"([{"name":"a","url":"https://a.example"},{"name":"b","url":"http://b.example"},
+                                  {"name":"c","url":"http://127.0.0.1:9000"}])");
+    ASSERT_EQ(servers.size(), 1u);
+    ASSERT_EQ(servers[0].size(), 2u);
+    EXPECT_EQ(servers[0][0].Name, "a");
+    EXPECT_EQ(servers[0][1].Name, "c");
+}
+
+TEST_F(DiscoveryTest, LaterSourcesGetTheBarePathWithoutExtraHeaders) {
+    Discover();
+    transport.AnswerLast(500, "");
+    transport.AnswerLast(200, "not json");
+    ASSERT_EQ(transport.calls.size(), 3u);
+    EXPECT_EQ(transport.Last().url, "https://list3.example/servers");
+    EXPECT_EQ(transport.HeaderOf(2, "CloudFront-Is-Android-Viewer"), "<absent>");
+    EXPECT_TRUE(errors.empty());
+    transport.AnswerLast(200, R"([{"name":"z","url":"https://z.example"}])");
+    ASSERT_EQ(servers.size(), 1u);
+    EXPECT_EQ(servers[0][0].Name, "z");
+}
+
+TEST_F(DiscoveryTest, AllFailingFallsBackToReserveServersOrRaisesTheLastError) {
+    network._reserveServers.push_back({"reserve", "https://reserve.example", ""});
+    Discover();
+    for (int i = 0; i < 3; ++i) {
+        transport.AnswerLast(503, "");
+    }
+    ASSERT_EQ(servers.size(), 1u);
+    EXPECT_EQ(servers[0][0].Name, "reserve");
+    EXPECT_TRUE(errors.empty());
+    EXPECT_FALSE(queue.IsRequestInProcess());
+
+    network._reserveServers.clear();
+    Discover();
+    for (int i = 0; i < 3; ++i) {
+        transport.AnswerLast(404, "");
+    }
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0]->HttpErrorCode(), 404);
+}
+
+TEST_F(LoginTest, PingTimesTheServersOwnAddress) {
+    std::vector<int> pings;
+    communicator.GetPing({"s", "https://s.example", ""},
+                         [&pings](int ms, const ServerSettings& server) {
+                             EXPECT_EQ(server.Name, "s");
+                             pings.push_back(ms);
+                         },
+                         {});
+    EXPECT_EQ(transport.Last().url, "https://s.example/v1/ping/1");
+    environment.monotonic += 42;
+    transport.AnswerLast(200, "pong");
+    EXPECT_EQ(pings, (std::vector<int>{42}));
+}
+
+TEST_F(LoginTest, TimerEndpointsSendAbsoluteMapIds) {
+    communicator.SkipTimer(9, -17, true);
+    EXPECT_EQ(transport.Last().url, "https://game.example/v1/user/timers/skip/9");
+    EXPECT_EQ(transport.Last().body, "map_object_id=17&for_free=1");
+    transport.AnswerLast(200, "");
+    communicator.ConfirmTimer(3, -4);
+    EXPECT_EQ(transport.Last().body, "map_object_id=4");
+    transport.AnswerLast(200, "");
+    communicator.SendFirebaseMessagingToken("push-secret", [] { FAIL() << "completion must not be called"; });
+    EXPECT_EQ(transport.Last().method, "PUT");
+    EXPECT_EQ(transport.Last().body, "token=push-secret");
+    transport.AnswerLast(200, "");
+    communicator.IndicationWatchBuilding(4);
+    EXPECT_EQ(transport.calls.size(), 3u);
+}
+
+struct AddressCase {
+    const char* name;
+    const char* address;
+    bool allowed;
+};
+
+class ServerAddressPolicyTest : public ::testing::TestWithParam<AddressCase> {};
+
+TEST_P(ServerAddressPolicyTest, OnlyHttpsOrLoopbackHttp) {
+    EXPECT_EQ(ServerAddressPolicy::IsAllowed(GetParam().address), GetParam().allowed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ServerAddressPolicyTest,
+    ::testing::Values(AddressCase{"Https", "https://game.example/api", true},
+                      AddressCase{"HttpsUpperCase", "HTTPS://Game.Example", true},
+                      AddressCase{"PlainHttp", "http://game.example", false},
+                      AddressCase{"LoopbackV4", "http://127.0.0.1:8080", true},
+                      AddressCase{"Localhost", "http://localhost:1/x", true},
+                      AddressCase{"LoopbackV6", "http://[::1]:80", true},
+                      AddressCase{"LookAlikeHost", "http://127.0.0.1.evil.example", false},
+                      AddressCase{"Credentials", "http://127.0.0.1@evil.example", false},
+                      AddressCase{"OtherScheme", "ftp://game.example", false},
+                      AddressCase{"NoHost", "https://", false}, AddressCase{"Empty", "", false}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace fd::test

@@ -1,0 +1,93 @@
+#include "server/RequestEncoding.h"
+
+#include <gtest/gtest.h>
+
+namespace fd {
+namespace {
+
+struct HashCase {
+    const char* name;
+    const char* token;
+    std::int64_t time;
+    const char* expected;
+};
+
+class RequestHashTest : public ::testing::TestWithParam<HashCase> {};
+
+TEST_P(RequestHashTest, IsMd5OfMd5OfTokenAndTime) {
+    EXPECT_EQ(RequestEncoding::RequestHash(GetParam().token, GetParam().time), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RequestHashTest,
+    ::testing::Values(HashCase{"WithToken", "tok123", 1700000000, "2661257eb3487f373ac6d441ce691e83"},
+                      HashCase{"WithoutToken", "", 1700000000, "4e648d3b86f977e9a6f719a28bce65b4"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct Md5Case {
+    const char* name;
+    std::string input;
+    const char* expected;
+};
+
+class Md5SumTest : public ::testing::TestWithParam<Md5Case> {};
+
+TEST_P(Md5SumTest, MatchesKnownDigest) {
+    EXPECT_EQ(RequestEncoding::Md5Sum(GetParam().input), GetParam().expected);
+}
+
+// Lengths around the 55/56/64-byte padding boundaries are where a digest goes wrong.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Md5SumTest,
+    ::testing::Values(Md5Case{"Empty", "", "d41d8cd98f00b204e9800998ecf8427e"},
+                      Md5Case{"Abc", "abc", "900150983cd24fb0d6963f7d28e17f72"},
+                      Md5Case{"Bytes55", std::string(55, 'a'), "ef1772b6dff9a122358552954ad0df65"},
+                      Md5Case{"Bytes56", std::string(56, 'a'), "3b0c8ac703f828b04c6c197006d17218"},
+                      Md5Case{"Bytes64", std::string(64, 'a'), "014842d480b571495a4a0363793f7367"},
+                      Md5Case{
+                          "Digits80",
+                          "12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+                          "57edf4a22be3c955ac49da2e2107b67a"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct EscapeCase {
+    const char* name;
+    const char* input;
+    const char* form;
+    const char* path;
+};
+
+class EscapeTest : public ::testing::TestWithParam<EscapeCase> {};
+
+TEST_P(EscapeTest, FormAndPathForms) {
+    EXPECT_EQ(RequestEncoding::FormEscape(GetParam().input), GetParam().form);
+    EXPECT_EQ(RequestEncoding::PathEscape(GetParam().input), GetParam().path);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EscapeTest,
+                         ::testing::Values(EscapeCase{"Plain", "abcXYZ019-_.", "abcXYZ019-_.",
+                                                      "abcXYZ019-_."},
+                                           EscapeCase{"Space", "a b", "a+b", "a%20b"},
+                                           EscapeCase{"PathBreakers", "../x?y=1&z#", "..%2Fx%3Fy%3D1%26z%23",
+                                                      "..%2Fx%3Fy%3D1%26z%23"},
+                                           EscapeCase{"Percent", "100%", "100%25", "100%25"},
+                                           EscapeCase{"Utf8", "\xc3\xa9", "%C3%A9", "%C3%A9"}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(RequestEncodingTest, ParameterStringKeepsOrderAndEscapesValues) {
+    EXPECT_EQ(RequestEncoding::ParameterString({{"z", "1"}, {"a", "x y&"}}), "z=1&a=x+y%26");
+    EXPECT_EQ(RequestEncoding::ParameterString({}), " ");
+}
+
+TEST(RequestEncodingTest, LogFormMasksSecretsByKey) {
+    const std::string log = RequestEncoding::ParameterStringForLog({{"purchase_token", "p-secret"},
+                                                                    {"order_id", "o-secret"},
+                                                                    {"second_access_token", "s-secret"},
+                                                                    {"firebase_msg_token", "f-secret"},
+                                                                    {"x", "5"}});
+    EXPECT_EQ(log.find("secret"), std::string::npos) << log;
+    EXPECT_NE(log.find("x=5"), std::string::npos) << log;
+}
+
+}  // namespace
+}  // namespace fd

@@ -1,0 +1,478 @@
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "localserver/LocalServer.h"
+#include "platform/http/CurlHttpClient.h"
+#include "platform/http/Decoding.h"
+#include "platform/http/Encoding.h"
+#include "platform/rx/MainThreadDispatcher.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::localserver::test {
+namespace {
+
+using Json = nlohmann::json;
+
+// Builds requests the way the game client must (verb and body form, common headers in order, the
+// hash), sends them over loopback and delivers the answer.
+class LocalServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        server.SetServerTime(1700000000);
+        ASSERT_TRUE(server.Start()) << server.LastError();
+    }
+
+    struct Call {
+        std::string method = "GET";
+        std::string path;
+        Parameters parameters;
+        std::string token;
+        std::string time = "1700000000";
+        std::vector<http::HttpHeader> extraHeaders;
+        std::chrono::milliseconds timeout{0};
+    };
+
+    static std::string ParameterString(const Parameters& parameters) {
+        std::string text;
+        for (const auto& [key, value] : parameters) {
+            text += key + "=" + http::FormUrlEncode(value) + "&";
+        }
+        if (text.empty()) {
+            return " ";
+        }
+        text.pop_back();
+        return text;
+    }
+
+    http::HttpResponse Send(const Call& call) {
+        http::HttpRequest request;
+        request.url = server.BaseUrl() + call.path;
+        request.timeout = call.timeout;
+        const std::string parameterString = ParameterString(call.parameters);
+        if (call.method == "GET") {
+            request.method = http::HttpMethod::Get;
+            request.contentType = "text/plain";
+            if (!call.parameters.empty()) {
+                request.url += "?" + parameterString;
+            }
+        } else if (call.method == "POST") {
+            request.method = http::HttpMethod::Post;
+            request.contentType = "application/x-www-form-urlencoded";
+            request.body = call.parameters.empty() ? "" : parameterString;
+        } else {
+            request.method = call.method == "PUT" ? http::HttpMethod::Put : http::HttpMethod::Delete;
+            request.body = parameterString;
+        }
+        if (!call.token.empty()) {
+            request.headers.push_back({"access-token", call.token});
+        }
+        request.headers.insert(request.headers.end(),
+                               {{"request-id", http::NewUuid()},
+                                {"client-version", "1.0.0"},
+                                {"device_id", "device-1"},
+                                {"time", call.time},
+                                {"bundle-version", "3"},
+                                {"build-source", "local"},
+                                {"device-model", "headless"},
+                                {"device-type", "ANDROID"},
+                                {"client-exp", "0"},
+                                {"gold", "0"},
+                                {"hard", "10"},
+                                {"soft", "500"},
+                                {"level", "1"},
+                                {"firebase-analytic-id", "Not Initialized"},
+                                {"millis", "1700000000123"},
+                                {"time-offset", "0"},
+                                {"hash", http::Md5Hex(http::Md5Hex(call.token + call.time))}});
+        // An extra header replaces a common one of the same name, as the client does.
+        for (const auto& header : call.extraHeaders) {
+            const auto same =
+                std::find_if(request.headers.begin(), request.headers.end(),
+                             [&header](const http::HttpHeader& h) { return h.name == header.name; });
+            if (same != request.headers.end()) {
+                same->value = header.value;
+            } else {
+                request.headers.push_back(header);
+            }
+        }
+        std::vector<http::HttpResponse> responses;
+        client.Send(request,
+                    [&responses](const http::HttpResponse& response) { responses.push_back(response); });
+        client.WaitIdle();
+        dispatcher.Drain();
+        EXPECT_EQ(responses.size(), 1u) << "one completion per request";
+        return responses.empty() ? http::HttpResponse{} : responses.front();
+    }
+
+    std::string Login(const std::string& deviceId = "device-1") {
+        Call call;
+        call.method = "POST";
+        call.path = "/v1/auth/login";
+        call.parameters = {{"device_id", deviceId},
+                           {"type", "android"},
+                           {"with_reward", "False"},
+                           {"Play-Games-Platform-Id", ""}};
+        const http::HttpResponse response = Send(call);
+        EXPECT_EQ(response.statusCode, 200) << response.BodyText();
+        const Json answer = Json::parse(response.BodyText(), nullptr, false);
+        return answer.is_object() ? answer.value("access_token", std::string()) : std::string();
+    }
+
+    http::HttpResponse Get(const std::string& path, const std::string& token, Parameters parameters = {},
+                           std::vector<http::HttpHeader> extra = {}) {
+        Call call;
+        call.path = path;
+        call.token = token;
+        call.parameters = std::move(parameters);
+        call.extraHeaders = std::move(extra);
+        return Send(call);
+    }
+
+    rx::MainThreadDispatcher dispatcher;  // before the client, which it must outlive
+    http::CurlHttpClient client{dispatcher};
+    LocalServer server;
+};
+
+TEST_F(LocalServerTest, LoginHandsOutATokenThatLaterRequestsNeed) {
+    EXPECT_EQ(Get("/v1/user", "").statusCode, 401);
+    const std::string token = Login();
+    ASSERT_FALSE(token.empty());
+    EXPECT_EQ(server.TokenOf("device-1"), token);
+
+    const http::HttpResponse profile = Get("/v1/user", token);
+    EXPECT_EQ(profile.statusCode, 200);
+    EXPECT_TRUE(Json::parse(profile.BodyText()).contains("level"));
+    EXPECT_EQ(Get("/v1/user", "forged-token").statusCode, 401);
+
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_EQ(requests[1].method, "POST");
+    EXPECT_EQ(requests[1].parameters, (Parameters{{"device_id", "device-1"},
+                                                  {"type", "android"},
+                                                  {"with_reward", "False"},
+                                                  {"Play-Games-Platform-Id", ""}}));
+    for (const RecordedRequest& request : requests) {
+        EXPECT_TRUE(request.problems.empty()) << request.path << ": " << request.problems.front();
+    }
+}
+
+TEST_F(LocalServerTest, AFirstLoginWithoutDeviceIdGetsOne) {
+    Call call;
+    call.method = "POST";
+    call.path = "/v1/auth/login";
+    call.parameters = {
+        {"device_id", ""}, {"type", "android"}, {"with_reward", "True"}, {"Play-Games-Platform-Id", ""}};
+    const Json answer = Json::parse(Send(call).BodyText());
+    for (const char* key : {"access_token", "version", "id", "time", "device_id", "need_migration"}) {
+        ASSERT_TRUE(answer.contains(key)) << key;
+        EXPECT_TRUE(answer[key].is_string()) << key;
+    }
+    EXPECT_FALSE(answer["device_id"].get<std::string>().empty());
+    EXPECT_EQ(answer["time"], "1700000000");
+}
+
+TEST_F(LocalServerTest, RefusesAWrongHashAndRecordsWhy) {
+    const std::string token = Login();
+    server.ClearRequests();
+    Call call;
+    call.path = "/v1/user";
+    call.token = token;
+    call.time = "1700000001";
+    const http::HttpResponse good = Send(call);
+    EXPECT_EQ(good.statusCode, 200) << "any time is accepted when the hash matches it";
+
+    // A hash that ignores the token.
+    Call forged = call;
+    forged.token = "";
+    forged.extraHeaders = {{"access-token", token}};
+    const http::HttpResponse refused = Send(forged);
+    EXPECT_EQ(refused.statusCode, 400);
+    EXPECT_NE(refused.BodyText().find("hash"), std::string::npos) << refused.BodyText();
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_TRUE(requests[0].problems.empty());
+    EXPECT_FALSE(requests[1].problems.empty());
+    EXPECT_EQ(requests[1].status, 400);
+
+    server.SetStrict(false);
+    EXPECT_EQ(Send(forged).statusCode, 200) << "lenient mode answers but still records";
+    EXPECT_FALSE(server.Requests().back().problems.empty());
+}
+
+TEST_F(LocalServerTest, RecordsParametersAndBodiesAsSent) {
+    const std::string token = Login();
+    server.ClearRequests();
+    Call put;
+    put.method = "PUT";
+    put.path = "/v1/user/0";
+    put.token = token;
+    put.parameters = {{"token", "push token/1"}};
+    EXPECT_EQ(Send(put).statusCode, 200);
+    Call emptyPut = put;
+    emptyPut.parameters = {};
+    EXPECT_EQ(Send(emptyPut).statusCode, 200);
+    Call del;
+    del.method = "DELETE";
+    del.path = "/v1/user/0";
+    del.token = token;
+    EXPECT_EQ(Send(del).statusCode, 404) << "no DELETE endpoint, but the request is well-formed";
+
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[0].body, "token=push+token%2F1");
+    EXPECT_EQ(requests[0].parameters, (Parameters{{"token", "push token/1"}}));
+    EXPECT_EQ(requests[1].body, " ");
+    EXPECT_TRUE(requests[1].parameters.empty());
+    EXPECT_EQ(requests[2].method, "DELETE");
+    EXPECT_EQ(requests[2].body, " ");
+    for (const RecordedRequest& request : requests) {
+        EXPECT_TRUE(request.problems.empty()) << request.method << ": " << request.problems.front();
+    }
+}
+
+TEST_F(LocalServerTest, FlagsAQuestionMarkWithoutParametersAndARepeatedRequestId) {
+    const std::string token = Login();
+    server.ClearRequests();
+    Call call;
+    call.path = "/v1/user?";
+    call.token = token;
+    EXPECT_EQ(Send(call).statusCode, 400);
+    EXPECT_EQ(server.Requests().back().problems.front(), "\"?\" without parameters");
+
+    // The same request-id twice: the second one is flagged.
+    Call first;
+    first.path = "/v1/user";
+    first.token = token;
+    const http::HttpResponse one = Send(first);
+    EXPECT_EQ(one.statusCode, 200);
+    const std::string usedId = FindHeader(server.Requests().back().headers, "request-id");
+    Call again = first;
+    again.extraHeaders = {{"request-id", usedId}};  // replaces the fresh one
+    server.SetStrict(false);
+    Send(again);
+    const auto problems = server.Requests().back().problems;
+    ASSERT_FALSE(problems.empty());
+    EXPECT_NE(problems.back().find("repeats"), std::string::npos) << problems.back();
+}
+
+TEST_F(LocalServerTest, ExchangesEtagsAndAnswersNotModified) {
+    const std::string token = Login();
+    const http::HttpResponse cache = Get("/v1/game/cache", token, {{"etags", "{\"v1/game/level\": \"\"}"}});
+    ASSERT_EQ(cache.statusCode, 200) << cache.BodyText();
+    const Json etags = Json::parse(cache.BodyText()).at("etags");
+    ASSERT_TRUE(etags.contains("v1/game/level"));
+    EXPECT_TRUE(etags.contains("v1/game/building"));
+    const std::string etag = server.BalanceEtag("/v1/game/level");
+    EXPECT_EQ(etags["v1/game/level"], "\"" + etag + "\"") << "announced quoted";
+
+    const http::HttpResponse fresh = Get("/v1/game/level", token);
+    EXPECT_EQ(fresh.statusCode, 200);
+    EXPECT_EQ(fresh.Header("ETag"), "\"" + etag + "\"");
+    const Json levels = Json::parse(fresh.BodyText());
+    EXPECT_TRUE(levels.at("levels").is_array());
+
+    const http::HttpResponse same = Get("/v1/game/level", token, {}, {{"If-None-Match", etag}});
+    EXPECT_EQ(same.statusCode, 304);
+    EXPECT_TRUE(same.body.empty());
+
+    server.SetBalance("/v1/game/level", R"({"config": 2, "levels": []})");
+    EXPECT_NE(server.BalanceEtag("/v1/game/level"), etag);
+    const http::HttpResponse changed = Get("/v1/game/level", token, {}, {{"If-None-Match", etag}});
+    EXPECT_EQ(changed.statusCode, 200);
+    EXPECT_EQ(Json::parse(changed.BodyText())["config"], 2);
+}
+
+TEST_F(LocalServerTest, CompressedAnswersDecodeToThePlainOnes) {
+    const std::string token = Login();
+    const std::string plain = Get("/v1/game/building", token).BodyText();
+    server.SetCompressAnswers(true);
+    const http::HttpResponse packed = Get("/v1/game/building", token);
+    ASSERT_EQ(packed.statusCode, 200);
+    EXPECT_EQ(packed.Header("Compress-Enable"), "1");
+    std::string text = packed.BodyText();
+    ASSERT_GE(text.size(), 2u);
+    EXPECT_EQ(text.front(), '"');
+    EXPECT_EQ(text.back(), '"');
+    std::erase(text, '"');
+    const http::DecodeResult bytes = http::DecodeBase64(text);
+    ASSERT_TRUE(bytes.Ok()) << bytes.error;
+    const http::DecodeResult unpacked = http::DecompressGzip(bytes.bytes, 1u << 20);
+    ASSERT_TRUE(unpacked.Ok()) << unpacked.error;
+    EXPECT_EQ(std::string(unpacked.bytes.begin(), unpacked.bytes.end()), plain);
+}
+
+struct InjectionRow {
+    const char* name;
+    int status;          // injected with FailNext; 700 uses MaintenanceNext
+    const char* action;  // maintenance action
+    const char* prefix;  // path prefix of the injection
+    bool hitsProfile;    // whether the GET of "/v1/user" takes it
+};
+
+class LocalServerInjectionTest : public LocalServerTest,
+                                 public ::testing::WithParamInterface<InjectionRow> {};
+
+TEST_P(LocalServerInjectionTest, AnswersTheInjectedStatusOnce) {
+    const InjectionRow& row = GetParam();
+    const std::string token = Login();
+    if (row.status == 700) {
+        server.MaintenanceNext(row.action, row.prefix);
+    } else {
+        server.FailNext(row.status, "{\"code\":" + std::to_string(row.status) + "}", row.prefix);
+    }
+    const http::HttpResponse first = Get("/v1/user", token);
+    if (!row.hitsProfile) {
+        EXPECT_EQ(first.statusCode, 200);
+        EXPECT_EQ(Get("/v1/game/level", token).statusCode, row.status);
+        return;
+    }
+    EXPECT_EQ(first.statusCode, row.status);
+    if (row.status == 700) {
+        const Json notice = Json::parse(first.BodyText());
+        EXPECT_EQ(notice["action"], row.action);
+        for (const char* key : {"id", "title", "text", "data"}) {
+            EXPECT_TRUE(notice.contains(key)) << key;
+        }
+    }
+    EXPECT_EQ(Get("/v1/user", token).statusCode, 200) << "the injection applies once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LocalServerInjectionTest,
+                         ::testing::Values(InjectionRow{"NotFound", 404, "", "", true},
+                                           InjectionRow{"Conflict", 409, "", "/v1/user", true},
+                                           InjectionRow{"Warehouse", 609, "", "", true},
+                                           InjectionRow{"ServerError", 500, "", "", true},
+                                           InjectionRow{"Maintenance", 700, "", "", true},
+                                           InjectionRow{"ServerSwitch", 700, "server_switch", "", true},
+                                           InjectionRow{"OtherPathOnly", 404, "", "/v1/game/", false}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(LocalServerTest, AHeldRequestTimesOutAtTheClientAndIsReleased) {
+    const std::string token = Login();
+    server.HoldNext("/v1/user");
+    Call call;
+    call.path = "/v1/user";
+    call.token = token;
+    call.timeout = std::chrono::milliseconds(150);
+    const http::HttpResponse late = Send(call);
+    EXPECT_EQ(late.statusCode, 0);
+    EXPECT_FALSE(late.error.empty());
+    EXPECT_EQ(server.HeldCount(), 1);
+    server.ReleaseHeld();
+    EXPECT_EQ(Get("/v1/user", token).statusCode, 200) << "held requests never block the next one";
+}
+
+TEST_F(LocalServerTest, StopReleasesHeldRequests) {
+    const std::string token = Login();
+    server.HoldNext();
+    Call call;
+    call.path = "/v1/user";
+    call.token = token;
+    call.timeout = std::chrono::milliseconds(150);
+    EXPECT_EQ(Send(call).statusCode, 0);
+    server.Stop();  // returns although a handler still waits
+    EXPECT_FALSE(server.IsRunning());
+    EXPECT_EQ(Get("/v1/ping/1", "").statusCode, 0) << "nothing listens after the stop";
+}
+
+TEST_F(LocalServerTest, AnswersServerListPingTimeAndTimers) {
+    const http::HttpResponse list =
+        Get("/v1/servers", "", {{"device_id", "device-1"}}, {{"CloudFront-Is-Android-Viewer", "true"}});
+    ASSERT_EQ(list.statusCode, 200);
+    const Json servers = Json::parse(list.BodyText());
+    ASSERT_TRUE(servers.is_array());
+    ASSERT_FALSE(servers.empty());
+    EXPECT_EQ(servers[0]["url"], server.BaseUrl());
+    EXPECT_TRUE(servers[0].contains("name"));
+    EXPECT_TRUE(servers[0].contains("asset_bundles_url"));
+    EXPECT_EQ(Get("/v1/ping/1", "").statusCode, 200);
+
+    const std::string token = Login();
+    EXPECT_EQ(Get("/v1/user/0", token).BodyText(), "1700000000");
+
+    const Json definitions = Json::parse(Get("/v1/game/timers", token).BodyText());
+    ASSERT_TRUE(definitions.is_array());
+    ASSERT_FALSE(definitions.empty());
+    const int timerId = definitions[0]["id"];
+    const std::int64_t duration = definitions[0]["value"];
+    EXPECT_EQ(Json::parse(Get("/v1/user/timers", token).BodyText()), Json::array());
+
+    Call start;
+    start.method = "POST";
+    start.path = "/v1/user/timers/start/" + std::to_string(timerId);
+    start.token = token;
+    start.parameters = {{"action_data", "{\"building_id\": 1}"}};
+    EXPECT_EQ(Send(start).statusCode, 200);
+    const Json running = Json::parse(Get("/v1/user/timers", token).BodyText());
+    ASSERT_EQ(running.size(), 1u);
+    EXPECT_EQ(running[0]["timer_id"], timerId);
+    EXPECT_EQ(running[0]["time"], 1700000000 + duration);
+    for (const char* key : {"id", "action", "map_object_id"}) {
+        EXPECT_TRUE(running[0].contains(key)) << key;
+    }
+
+    Call finish;
+    finish.method = "POST";
+    finish.path = "/v1/user/timers/finish/" + std::to_string(timerId);
+    finish.token = token;
+    finish.parameters = {{"map_object_id", "17"}};
+    EXPECT_EQ(Send(finish).statusCode, 200);
+    EXPECT_EQ(Json::parse(Get("/v1/user/timers", token).BodyText()), Json::array());
+    finish.parameters = {{"map_object_id", "-17"}};
+    EXPECT_EQ(Send(finish).statusCode, 400) << "map object ids travel as absolute values";
+}
+
+TEST(LocalServerStartTest, RefusesOtherAddressesAndMissingData) {
+    LocalServer::Options open;
+    open.host = "0.0.0.0";
+    LocalServer wide(open);
+    EXPECT_FALSE(wide.Start());
+    EXPECT_NE(wide.LastError().find("loopback"), std::string::npos) << wide.LastError();
+
+    LocalServer::Options missing;
+    missing.dataDir = (std::filesystem::temp_directory_path() / "no-such-localserver-data").string();
+    LocalServer empty(missing);
+    EXPECT_FALSE(empty.Start());
+    EXPECT_NE(empty.LastError().find("cannot read"), std::string::npos) << empty.LastError();
+}
+
+TEST(LocalServerStartTest, ShipsConsistentSampleData) {
+    LocalServer server;
+    ASSERT_TRUE(server.Start()) << server.LastError();
+    // Every product that a building makes or an order asks for exists.
+    const auto read = [](const char* name) {
+        std::ifstream in(std::filesystem::path(LocalServer::DefaultDataDir()) / name);
+        return Json::parse(in);
+    };
+    std::set<int> products;
+    for (const Json& product : read("product.json")) {
+        products.insert(product["id"].get<int>());
+    }
+    for (const Json& building : read("building.json")) {
+        for (const Json& level : building["levels"]) {
+            for (const Json& product : level.value("products", Json::array())) {
+                EXPECT_TRUE(products.contains(product.get<int>())) << building["name"];
+            }
+        }
+    }
+    for (const Json& order : read("orders.json")) {
+        for (const Json& item : order["items"]) {
+            EXPECT_TRUE(products.contains(item["product_id"].get<int>())) << order["id"];
+        }
+    }
+    const Json levels = read("level.json");
+    int expectedId = 1;
+    for (const Json& level : levels["levels"]) {
+        EXPECT_EQ(level["id"], expectedId++);
+    }
+}
+
+}  // namespace
+}  // namespace fd::localserver::test

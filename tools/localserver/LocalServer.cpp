@@ -1,0 +1,616 @@
+#include "localserver/LocalServer.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <httplib.h>
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <thread>
+
+#include "platform/http/Decoding.h"
+#include "platform/http/Encoding.h"
+
+namespace fd::localserver {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// The balance paths the client caches by ETag, and the file each is served from.
+const std::vector<std::string>& BalancePaths() {
+    static const std::vector<std::string> kPaths = {
+        "/v1/game/building", "/v1/game/achieve", "/v1/game/coin-package", "/v1/game/daily-bonus",
+        "/v1/game/config",   "/v1/game/area",    "/v1/game/product",      "/v1/game/swap",
+        "/v1/game/cliffs",   "/v1/game/orders",  "/v1/game/level"};
+    return kPaths;
+}
+
+std::string FileOf(const std::string& path) {
+    return path.substr(path.rfind('/') + 1) + ".json";
+}
+
+bool IsLoopback(const std::string& host) {
+    return host == "127.0.0.1" || host == "localhost" || host == "::1" || host.starts_with("127.");
+}
+
+std::string StripQuotes(std::string text) {
+    std::erase(text, '"');
+    return text;
+}
+
+enum class InjectionKind { Status, Maintenance, Hold };
+
+struct Injection {
+    InjectionKind kind = InjectionKind::Status;
+    std::string pathPrefix;
+    int status = 0;
+    std::string body;
+};
+
+struct ActiveTimer {
+    int id = 0;
+    int timerId = 0;
+    std::string action;
+    std::int64_t mapObjectId = 0;
+    std::int64_t time = 0;
+};
+
+bool ReadFile(const std::filesystem::path& file, std::string& text) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return true;
+}
+
+}  // namespace
+
+struct LocalServer::State {
+    Options options;
+    httplib::Server server;
+    std::thread thread;
+    int port = 0;
+    bool running = false;
+    bool started = false;  // an httplib server serves once; a stopped one is not restarted
+
+    mutable std::mutex mutex;
+    std::condition_variable released;
+    bool stopping = false;
+    int held = 0;
+    std::uint64_t releaseGeneration = 0;
+    std::string lastError;
+    std::vector<RecordedRequest> requests;
+    std::deque<Injection> injections;
+    std::chrono::milliseconds delay{0};
+    bool compress = false;
+    bool strict = true;
+    std::int64_t serverTime = -1;
+    std::map<std::string, std::string> balances;  // path -> answer text
+    std::map<std::string, std::string> tokens;    // token -> device id
+    std::string profile;
+    std::string timers;
+    std::vector<ActiveTimer> activeTimers;
+    int nextTimerId = 1;
+    int nextDeviceNumber = 1;
+
+    std::int64_t Now() const {
+        if (serverTime >= 0) {
+            return serverTime;
+        }
+        return std::chrono::duration_cast<std::chrono::seconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    }
+
+    std::string BaseUrl() const { return "http://" + options.host + ":" + std::to_string(port); }
+
+    bool LoadData() {
+        const std::filesystem::path dir(options.dataDir);
+        for (const std::string& path : BalancePaths()) {
+            std::string text;
+            if (!ReadFile(dir / FileOf(path), text)) {
+                lastError = "cannot read " + (dir / FileOf(path)).string();
+                return false;
+            }
+            if (!Json::accept(text)) {
+                lastError = (dir / FileOf(path)).string() + " is not JSON";
+                return false;
+            }
+            balances[path] = text;
+        }
+        for (auto [name, target] : {std::pair{"profile.json", &profile}, std::pair{"timers.json", &timers}}) {
+            if (!ReadFile(dir / name, *target) || !Json::accept(*target)) {
+                lastError = "cannot read " + (dir / name).string() + " as JSON";
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Takes the first injection that applies to `path`, if any. Caller holds the lock.
+    bool TakeInjection(const std::string& path, Injection& out) {
+        const auto found = std::find_if(
+            injections.begin(), injections.end(),
+            [&path](const Injection& injection) { return path.starts_with(injection.pathPrefix); });
+        if (found == injections.end()) {
+            return false;
+        }
+        out = *found;
+        injections.erase(found);
+        return true;
+    }
+
+    void Handle(const httplib::Request& request, httplib::Response& response);
+    void Answer(const RecordedRequest& record, httplib::Response& response);
+    void SendJson(httplib::Response& response, int status, const std::string& text);
+};
+
+void LocalServer::State::SendJson(httplib::Response& response, int status, const std::string& text) {
+    response.status = status;
+    bool compressNow = false;
+    {
+        const std::lock_guard lock(mutex);
+        compressNow = compress && status >= 200 && status < 300 && !text.empty();
+    }
+    if (compressNow) {
+        const auto packed =
+            http::CompressGzip(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+        response.set_header("Compress-Enable", "1");
+        response.set_content("\"" + http::EncodeBase64(packed) + "\"", "application/json");
+    } else {
+        response.set_content(text, "application/json");
+    }
+}
+
+void LocalServer::State::Handle(const httplib::Request& request, httplib::Response& response) {
+    RecordedRequest record;
+    record.method = request.method;
+    record.path = request.path;
+    record.target = request.target;
+    record.body = request.body;
+    for (const auto& [name, value] : request.headers) {
+        // httplib adds the peer's address as a header of its own; that is not part of the request.
+        if (name != "REMOTE_ADDR" && name != "REMOTE_PORT" && name != "LOCAL_ADDR" && name != "LOCAL_PORT") {
+            record.headers.emplace_back(name, value);
+        }
+    }
+    const std::size_t question = request.target.find('?');
+    if (request.method == "GET" || request.method == "HEAD") {
+        if (question != std::string::npos) {
+            record.parameters = ParseParameters(std::string_view(request.target).substr(question + 1));
+            if (question + 1 == request.target.size()) {
+                record.problems.emplace_back("\"?\" without parameters");
+            }
+        }
+    } else {
+        record.parameters = ParseParameters(request.body);
+    }
+    for (auto& line : CheckCommonHeaders(record.headers)) {
+        record.problems.push_back(std::move(line));
+    }
+    for (auto& line :
+         CheckBodyForm(request.method == "HEAD" ? "GET" : request.method, record.headers, record.body)) {
+        record.problems.push_back(std::move(line));
+    }
+
+    Injection injection;
+    bool injected = false;
+    std::chrono::milliseconds wait{0};
+    bool strictNow = true;
+    std::size_t index = 0;
+    {
+        std::unique_lock lock(mutex);
+        const std::string requestId = FindHeader(record.headers, "request-id");
+        const bool repeated =
+            !requestId.empty() && std::any_of(requests.begin(), requests.end(), [&](const auto& r) {
+                return FindHeader(r.headers, "request-id") == requestId;
+            });
+        if (repeated) {
+            record.problems.push_back("header \"request-id\" repeats an earlier request's");
+        }
+        index = requests.size();
+        requests.push_back(record);
+        injected = TakeInjection(record.path, injection);
+        wait = delay;
+        strictNow = strict;
+        if (injected && injection.kind == InjectionKind::Hold) {
+            ++held;
+            const std::uint64_t generation = releaseGeneration;
+            released.wait(lock, [&] { return stopping || releaseGeneration != generation; });
+            --held;
+            injected = false;  // a held request then gets its normal answer
+        }
+    }
+    if (wait.count() > 0) {
+        std::this_thread::sleep_for(wait);
+    }
+
+    if (injected) {
+        if (injection.kind == InjectionKind::Maintenance) {
+            const Json notice = {{"id", 1},
+                                 {"action", injection.body},
+                                 {"title", "Maintenance"},
+                                 {"text", "The server is being serviced."},
+                                 {"data", Json::array()}};
+            SendJson(response, 700, notice.dump());
+        } else {
+            response.status = injection.status;
+            response.set_content(injection.body, "application/json");
+        }
+    } else if (!record.problems.empty() && strictNow) {
+        Json error = {{"code", 400},
+                      {"status", 400},
+                      {"name", "Bad Request"},
+                      {"type", "wire"},
+                      {"message", Json(record.problems)}};
+        response.status = 400;
+        response.set_content(error.dump(), "application/json");
+    } else {
+        Answer(record, response);
+    }
+    const std::lock_guard lock(mutex);
+    if (index < requests.size()) {
+        requests[index].status = response.status;
+    }
+}
+
+void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response& response) {
+    const std::string& method = record.method;
+    const std::string& path = record.path;
+    const auto param = [&record](const std::string& name) {
+        for (const auto& [key, value] : record.parameters) {
+            if (key == name) {
+                return value;
+            }
+        }
+        return std::string();
+    };
+    const auto error = [&response](int status, const std::string& message) {
+        const Json body = {
+            {"code", status}, {"status", status}, {"name", "Error"}, {"message", message}, {"type", ""}};
+        response.status = status;
+        response.set_content(body.dump(), "application/json");
+    };
+    const bool isGet = method == "GET" || method == "HEAD";
+
+    if (path == "/v1/ping/1" && isGet) {
+        SendJson(response, 200, "1");
+        return;
+    }
+    if (path == "/v1/servers" && isGet) {
+        const Json list = Json::array(
+            {{{"name", "Local"}, {"url", BaseUrl()}, {"asset_bundles_url", BaseUrl() + "/bundles"}}});
+        SendJson(response, 200, list.dump());
+        return;
+    }
+    if (path == "/v1/auth/login" && method == "POST") {
+        std::string deviceId = param("device_id");
+        Json answer;
+        {
+            const std::lock_guard lock(mutex);
+            if (deviceId.empty()) {
+                deviceId = "local-device-" + std::to_string(nextDeviceNumber++);
+            }
+            const std::string newToken = http::NewUuid();
+            tokens[newToken] = deviceId;
+            answer = {{"access_token", newToken}, {"id", "1"},
+                      {"version", "1.0.0"},       {"time", std::to_string(Now())},
+                      {"device_id", deviceId},    {"need_migration", "False"}};
+        }
+        SendJson(response, 200, answer.dump());
+        return;
+    }
+
+    std::unique_lock lock(mutex);
+    const std::string token = FindHeader(record.headers, "access-token");
+    if (token.empty() || !tokens.contains(token)) {
+        lock.unlock();
+        error(401, "log in first");
+        return;
+    }
+    std::string text;
+    int status = 200;
+    if (path == "/v1/auth/logout" && method == "POST") {
+        tokens.erase(token);
+        text = "{}";
+    } else if (path == "/v1/game/cache" && isGet) {
+        Json etags = Json::object();
+        for (const auto& [balancePath, answer] : balances) {
+            etags[balancePath.substr(1)] = "\"" + http::Md5Hex(answer) + "\"";
+        }
+        text = Json{{"etags", etags}}.dump();
+    } else if (const auto balance = balances.find(path); balance != balances.end() && isGet) {
+        const std::string etag = http::Md5Hex(balance->second);
+        response.set_header("ETag", "\"" + etag + "\"");
+        if (StripQuotes(FindHeader(record.headers, "If-None-Match")) == etag) {
+            response.status = 304;
+            return;
+        }
+        text = balance->second;
+    } else if (path == "/v1/user" && isGet) {
+        text = profile;
+    } else if (path == "/v1/user/0" && isGet) {
+        text = std::to_string(Now());
+    } else if (path == "/v1/user/0" && method == "PUT") {
+        text = "{}";
+    } else if (path == "/v1/game/timers" && isGet) {
+        text = timers;
+    } else if (path == "/v1/user/timers" && isGet) {
+        Json list = Json::array();
+        for (const ActiveTimer& timer : activeTimers) {
+            list.push_back({{"id", timer.id},
+                            {"timer_id", timer.timerId},
+                            {"action", timer.action},
+                            {"map_object_id", timer.mapObjectId},
+                            {"time", timer.time}});
+        }
+        text = list.dump();
+    } else if (path.starts_with("/v1/user/timers/") && method == "POST") {
+        const std::string rest = path.substr(std::string("/v1/user/timers/").size());
+        const std::size_t slash = rest.find('/');
+        const std::string verb = rest.substr(0, slash);
+        int timerId = -1;
+        try {
+            timerId = slash == std::string::npos ? -1 : std::stoi(rest.substr(slash + 1));
+        } catch (const std::exception&) {
+            timerId = -1;
+        }
+        if (timerId < 0 || (verb != "start" && verb != "skip" && verb != "finish")) {
+            status = 404;
+        } else if (verb == "start") {
+            const Json definitions = Json::parse(timers, nullptr, false);
+            std::int64_t duration = 0;
+            std::string action;
+            for (const Json& definition : definitions.is_array() ? definitions : Json::array()) {
+                if (definition.value("id", -1) == timerId) {
+                    duration = definition.value("value", std::int64_t{0});
+                    action = definition.value("action", std::string());
+                }
+            }
+            activeTimers.push_back({nextTimerId++, timerId, action, 0, Now() + duration});
+            text = "{}";
+        } else {
+            std::int64_t mapObjectId = 0;
+            try {
+                mapObjectId = std::stoll(param("map_object_id"));
+            } catch (const std::exception&) {
+                mapObjectId = -1;
+            }
+            if (mapObjectId < 0) {
+                status = 400;
+            } else {
+                std::erase_if(activeTimers,
+                              [timerId](const ActiveTimer& timer) { return timer.timerId == timerId; });
+                text = "{}";
+            }
+        }
+    } else if (path == "/v1/notification/reward" && isGet) {
+        text = Json{{"id", 0}, {"action", ""}, {"title", ""}, {"text", ""}, {"data", Json::array()}}.dump();
+    } else if (path == "/v1/user/transition" && isGet) {
+        text = "{}";
+    } else if (path == "/v1/user/migration/reward" && isGet) {
+        text = Json{{"reset_reward", Json::array()},
+                    {"migrate_reward", Json::array()},
+                    {"general_reward", Json::array()}}
+                   .dump();
+    } else if (path == "/v1/user/migration/apply" && method == "POST") {
+        text = Json{{"state", 2}}.dump();
+    } else {
+        status = 404;
+    }
+    lock.unlock();
+    if (status != 200) {
+        error(status, status == 404 ? "no such endpoint: " + method + " " + path : "bad parameters");
+        return;
+    }
+    SendJson(response, 200, text);
+}
+
+std::string LocalServer::DefaultDataDir() {
+    return FD_LOCALSERVER_DATA_DIR;
+}
+
+LocalServer::LocalServer() : LocalServer(Options{}) {}
+
+LocalServer::LocalServer(Options options) : m_state(std::make_unique<State>()) {
+    m_state->options = std::move(options);
+}
+
+LocalServer::~LocalServer() {
+    Stop();
+}
+
+bool LocalServer::Start() {
+    State& state = *m_state;
+    if (state.running) {
+        return true;
+    }
+    if (state.started) {
+        state.lastError = "a stopped server cannot start again";
+        return false;
+    }
+    if (!IsLoopback(state.options.host)) {
+        state.lastError = "only loopback addresses are served, not " + state.options.host;
+        return false;
+    }
+    {
+        const std::lock_guard lock(state.mutex);
+        if (!state.LoadData()) {
+            return false;
+        }
+        state.stopping = false;
+    }
+    state.started = true;
+    const auto handler = [&state](const httplib::Request& request, httplib::Response& response) {
+        state.Handle(request, response);
+    };
+    state.server.Get(".*", handler);
+    state.server.Post(".*", handler);
+    state.server.Put(".*", handler);
+    state.server.Delete(".*", handler);
+    // One request per connection: nothing waits in a keep-alive read when the server stops.
+    state.server.set_keep_alive_max_count(1);
+    state.server.set_exception_handler(
+        [](const httplib::Request&, httplib::Response& response, std::exception_ptr exception) {
+            std::string message = "internal error";
+            try {
+                if (exception) {
+                    std::rethrow_exception(exception);
+                }
+            } catch (const std::exception& caught) {
+                message = caught.what();
+            } catch (...) {
+            }
+            response.status = 500;
+            response.set_content(
+                Json{{"code", 500}, {"status", 500}, {"name", "Internal"}, {"message", message}, {"type", ""}}
+                    .dump(),
+                "application/json");
+        });
+    if (state.options.port == 0) {
+        state.port = state.server.bind_to_any_port(state.options.host);
+    } else {
+        state.port =
+            state.server.bind_to_port(state.options.host, state.options.port) ? state.options.port : -1;
+    }
+    if (state.port <= 0) {
+        state.lastError = "cannot listen on " + state.options.host + ":" + std::to_string(state.options.port);
+        return false;
+    }
+    state.thread = std::thread([&state] { state.server.listen_after_bind(); });
+    // The socket already listens; wait only until the serving loop runs, so that a stop cannot
+    // come before it started.
+    for (long step = 0; !state.server.is_running(); ++step) {
+        if (step > 100'000'000) {
+            state.lastError = "the serving loop did not start";
+            state.server.stop();
+            state.thread.join();
+            return false;
+        }
+        std::this_thread::yield();
+    }
+    state.running = true;
+    return true;
+}
+
+void LocalServer::Stop() {
+    State& state = *m_state;
+    if (!state.running) {
+        return;
+    }
+    {
+        const std::lock_guard lock(state.mutex);
+        state.stopping = true;
+    }
+    state.released.notify_all();
+    state.server.stop();
+    state.thread.join();
+    state.running = false;
+}
+
+bool LocalServer::IsRunning() const {
+    return m_state->running;
+}
+
+std::string LocalServer::LastError() const {
+    const std::lock_guard lock(m_state->mutex);
+    return m_state->lastError;
+}
+
+int LocalServer::Port() const {
+    return m_state->port;
+}
+
+std::string LocalServer::BaseUrl() const {
+    return m_state->BaseUrl();
+}
+
+std::vector<RecordedRequest> LocalServer::Requests() const {
+    const std::lock_guard lock(m_state->mutex);
+    return m_state->requests;
+}
+
+void LocalServer::ClearRequests() {
+    const std::lock_guard lock(m_state->mutex);
+    m_state->requests.clear();
+}
+
+void LocalServer::FailNext(int status, std::string body, std::string pathPrefix) {
+    const std::lock_guard lock(m_state->mutex);
+    m_state->injections.push_back({InjectionKind::Status, std::move(pathPrefix), status, std::move(body)});
+}
+
+void LocalServer::MaintenanceNext(std::string action, std::string pathPrefix) {
+    const std::lock_guard lock(m_state->mutex);
+    m_state->injections.push_back(
+        {InjectionKind::Maintenance, std::move(pathPrefix), 700, std::move(action)});
+}
+
+void LocalServer::HoldNext(std::string pathPrefix) {
+    const std::lock_guard lock(m_state->mutex);
+    m_state->injections.push_back({InjectionKind::Hold, std::move(pathPrefix), 0, {}});
+}
+
+void LocalServer::ReleaseHeld() {
+    {
+        const std::lock_guard lock(m_state->mutex);
+        ++m_state->releaseGeneration;
+    }
+    m_state->released.notify_all();
+}
+
+int LocalServer::HeldCount() const {
+    const std::lock_guard lock(m_state->mutex);
+    return m_state->held;
+}
+
+void LocalServer::SetDelay(std::chrono::milliseconds delay) {
+    const std::lock_guard lock(m_state->mutex);
+    m_state->delay = delay;
+}
+
+void LocalServer::SetCompressAnswers(bool compress) {
+    const std::lock_guard lock(m_state->mutex);
+    m_state->compress = compress;
+}
+
+void LocalServer::SetStrict(bool strict) {
+    const std::lock_guard lock(m_state->mutex);
+    m_state->strict = strict;
+}
+
+void LocalServer::SetServerTime(std::int64_t seconds) {
+    const std::lock_guard lock(m_state->mutex);
+    m_state->serverTime = seconds;
+}
+
+void LocalServer::SetBalance(const std::string& path, std::string json) {
+    const std::lock_guard lock(m_state->mutex);
+    m_state->balances[path] = std::move(json);
+}
+
+std::string LocalServer::BalanceEtag(const std::string& path) const {
+    const std::lock_guard lock(m_state->mutex);
+    const auto found = m_state->balances.find(path);
+    return found == m_state->balances.end() ? std::string() : http::Md5Hex(found->second);
+}
+
+std::string LocalServer::TokenOf(const std::string& deviceId) const {
+    const std::lock_guard lock(m_state->mutex);
+    for (const auto& [token, device] : m_state->tokens) {
+        if (device == deviceId) {
+            return token;
+        }
+    }
+    return {};
+}
+
+}  // namespace fd::localserver

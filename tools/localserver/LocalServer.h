@@ -1,0 +1,108 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "localserver/WireRules.h"
+
+namespace fd::localserver {
+
+// One request as the server saw it.
+struct RecordedRequest {
+    std::string method;
+    std::string path;       // without the query
+    std::string target;     // as sent: path and query
+    Parameters parameters;  // query (GET) or body (POST, PUT, DELETE), in sending order
+    std::string body;
+    Headers headers;                    // in name order (the order on the wire is not observable here)
+    int status = 0;                     // the status answered
+    std::vector<std::string> problems;  // wire-rule violations found (empty when none)
+};
+
+// The local stand-in for the game server, on cpp-httplib, bound to a loopback address only.
+//
+// It answers login and logout, the server list ("/v1/servers") and ping ("/v1/ping/1"), the ETag
+// list ("/v1/game/cache"), the cached balance paths ("/v1/game/building", ..., "/v1/game/level")
+// with "ETag" and "If-None-Match"/304, the profile ("/v1/user"), the server time ("/v1/user/0"),
+// and the timer paths. Balance answers come from the JSON files of the data folder (one file per
+// path, "building.json" for "/v1/game/building"); the ETag of each is the MD5 of its text.
+//
+// Every request is checked against the client's wire rules (common headers, request hash, body
+// form) and recorded. A request that breaks them is answered 400 with the problems in the body
+// (turn that off with `SetStrict(false)`; problems are recorded either way). Paths other than
+// login, server list and ping need the access token handed out by the login (else 401).
+//
+// Threading: the server runs on a thread of its own with a small pool of handler threads. `Start`
+// and `Stop` belong to the owner's thread; every other method is thread-safe. `Stop` (also run by
+// the destructor) releases held requests, stops serving and joins every thread it started. A
+// server starts once: after `Stop`, make a new one.
+class LocalServer {
+public:
+    // The sample data shipped with the server (the source tree's "tools/localserver/data").
+    static std::string DefaultDataDir();
+
+    struct Options {
+        std::string dataDir = DefaultDataDir();
+        std::string host = "127.0.0.1";  // must be a loopback address
+        int port = 0;                    // 0 picks a free port
+    };
+
+    LocalServer();
+    explicit LocalServer(Options options);
+    ~LocalServer();
+    LocalServer(const LocalServer&) = delete;
+    LocalServer& operator=(const LocalServer&) = delete;
+
+    // Loads the data folder, binds and starts serving; returns once requests are accepted. False
+    // (with `LastError`) when the data cannot be read, the host is not loopback or binding fails.
+    bool Start();
+    void Stop();
+    bool IsRunning() const;
+    std::string LastError() const;
+
+    int Port() const;
+    // "http://127.0.0.1:<port>".
+    std::string BaseUrl() const;
+
+    // Every request since the start or the last `ClearRequests`, in arrival order.
+    std::vector<RecordedRequest> Requests() const;
+    void ClearRequests();
+
+    // Failure injection. Each applies to the next request whose path starts with `pathPrefix`
+    // (every path when empty), once per call, in the order the calls were made.
+    // Answers `status` with `body` instead of the normal answer.
+    void FailNext(int status, std::string body = {}, std::string pathPrefix = {});
+    // Answers 700 with a maintenance notice whose "action" is `action` ("server_switch" asks for a
+    // forced server switch).
+    void MaintenanceNext(std::string action = {}, std::string pathPrefix = {});
+    // Keeps the next request waiting, unanswered, until `ReleaseHeld` (or `Stop`). A client with a
+    // time-out then sees its time-out.
+    void HoldNext(std::string pathPrefix = {});
+    void ReleaseHeld();
+    // Number of requests currently held.
+    int HeldCount() const;
+    // Waits wall-clock time before every answer (for trying the game by hand; tests hold instead).
+    void SetDelay(std::chrono::milliseconds delay);
+
+    // Sends every 2xx JSON answer as Base64 text of gzip data in double quotes, with the header
+    // "Compress-Enable: 1".
+    void SetCompressAnswers(bool compress);
+    void SetStrict(bool strict);
+    // The server time in seconds; the system clock when never set.
+    void SetServerTime(std::int64_t seconds);
+    // Replaces the answer of a balance path ("/v1/game/level"), which changes its ETag.
+    void SetBalance(const std::string& path, std::string json);
+    // The ETag currently announced for a balance path, without quotes; empty for an unknown path.
+    std::string BalanceEtag(const std::string& path) const;
+    // The access token the login handed to `deviceId` (empty when none).
+    std::string TokenOf(const std::string& deviceId) const;
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+}  // namespace fd::localserver

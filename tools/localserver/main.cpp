@@ -1,0 +1,80 @@
+// The local game server as a program: `localserver [--port N] [--data DIR] [--delay-ms N]`.
+// It prints "listening on <address>" once it accepts requests and runs until SIGINT or SIGTERM.
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "localserver/LocalServer.h"
+
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+
+void OnSignal(int) {
+    g_stop = 1;
+}
+
+bool ParseNumber(std::string_view text, long minimum, long maximum, long& out) {
+    if (text.empty()) {
+        return false;
+    }
+    char* end = nullptr;
+    const std::string copy(text);
+    const long value = std::strtol(copy.c_str(), &end, 10);
+    if (end == nullptr || *end != '\0' || value < minimum || value > maximum) {
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+int Usage() {
+    std::cerr << "usage: localserver [--port N] [--data DIR] [--delay-ms N]\n"
+                 "  --port N      loopback port to listen on (0 or absent: a free one)\n"
+                 "  --data DIR    folder with the sample balance, profile and timers\n"
+                 "  --delay-ms N  wait N milliseconds before every answer\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    fd::localserver::LocalServer::Options options;
+    long delayMs = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        const bool hasValue = i + 1 < argc;
+        long number = 0;
+        if (argument == "--port" && hasValue && ParseNumber(argv[i + 1], 0, 65535, number)) {
+            options.port = static_cast<int>(number);
+            ++i;
+        } else if (argument == "--data" && hasValue) {
+            options.dataDir = argv[++i];
+        } else if (argument == "--delay-ms" && hasValue && ParseNumber(argv[i + 1], 0, 60000, number)) {
+            delayMs = number;
+            ++i;
+        } else {
+            return Usage();
+        }
+    }
+    std::signal(SIGINT, &OnSignal);
+    std::signal(SIGTERM, &OnSignal);
+
+    fd::localserver::LocalServer server(options);
+    server.SetDelay(std::chrono::milliseconds(delayMs));
+    if (!server.Start()) {
+        std::cerr << "localserver: " << server.LastError() << "\n";
+        return 1;
+    }
+    std::cout << "listening on " << server.BaseUrl() << std::endl;
+    // Signals only set a flag; the main thread looks at it a few times a second.
+    while (g_stop == 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    server.Stop();
+    std::cout << "stopped" << std::endl;
+    return 0;
+}
