@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "data/prefs/SecretMask.h"
-#include "server/internal/Md5.h"
+#include "platform/http/Encoding.h"
 
 namespace fd {
 
@@ -78,7 +78,7 @@ std::string RequestEncoding::ParameterString(const RequestParameters& parameters
 }
 
 std::string RequestEncoding::Md5Sum(std::string_view text) {
-    return server_internal::Md5Hex(text);
+    return http::Md5Hex(text);
 }
 
 std::string RequestEncoding::RequestHash(std::string_view accessToken, std::int64_t time) {
