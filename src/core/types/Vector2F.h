@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/types/Truncation.h"
+#include "platform/engine/Vector2Int.h"
 
 namespace fd {
 
@@ -24,6 +25,9 @@ struct Vector2F {
 
     constexpr Vector2F() = default;
     constexpr Vector2F(float x, float y) : X(x), Y(y) {}
+    // From the engine's integer vector (a grid cell): (float x, float y).
+    constexpr Vector2F(engine::Vector2Int cell)  // NOLINT(google-explicit-constructor)
+        : X(static_cast<float>(cell.x)), Y(static_cast<float>(cell.y)) {}
 
     constexpr int intX() const { return TruncateToInt(X); }
     constexpr int intY() const { return TruncateToInt(Y); }

@@ -3,6 +3,7 @@
 #include "core/types/Vector2F.h"
 #include "core/types/Vector3F.h"
 #include "platform/engine/Vector2.h"
+#include "platform/engine/Vector2Int.h"
 #include "platform/engine/Vector3.h"
 
 namespace fd {
@@ -19,6 +20,11 @@ public:
     static engine::Vector3 ToVector3(const engine::Vector2& pos, float z) { return {pos.x, pos.y, z}; }
     // The axes swapped: (y, x).
     static engine::Vector2 Rotate(const engine::Vector2& v) { return {v.y, v.x}; }
+    // X and Y truncated toward zero (NaN gives 0; values beyond the int range give its nearest end).
+    static engine::Vector2Int ToVector2Int(const engine::Vector2& v) {
+        return {TruncateToInt(v.x), TruncateToInt(v.y)};
+    }
+    static engine::Vector2Int ToVector2Int(const Vector2F& v) { return {v.intX(), v.intY()}; }
     // X or Y rounded to the nearest int, halves to even. NaN gives 0; values beyond the int range
     // give its nearest end.
     static int GetIntX(const engine::Vector2& v);

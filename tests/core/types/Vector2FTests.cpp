@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "core/types/Vector2F.h"
+#include "core/utilities/VectorExtensions.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,14 @@ TEST(Vector2F, NamedConstants) {
 TEST(Vector2F, TextIsBothNumbersSeparatedByOneBlank) {
     EXPECT_EQ(Vector2F(3.0f, 4.0f).ToString(), "3 4");
     EXPECT_EQ(Vector2F(1.25f, -0.1f).ToString(), "1.25 -0.1");
+}
+
+TEST(Vector2FTest, ConvertsFromAndToTheEngineIntegerVector) {
+    const Vector2F cell = engine::Vector2Int(3, -4);
+    EXPECT_EQ(cell, Vector2F(3.0f, -4.0f));
+    EXPECT_EQ(VectorExtensions::ToVector2Int(Vector2F(2.9f, -1.7f)), engine::Vector2Int(2, -1));
+    EXPECT_EQ(VectorExtensions::ToVector2Int(engine::Vector2(-0.5f, 7.99f)), engine::Vector2Int(0, 7))
+        << "engine vectors truncate toward zero as well";
 }
 
 }  // namespace

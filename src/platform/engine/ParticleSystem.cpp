@@ -1,0 +1,47 @@
+#include "platform/engine/ParticleSystem.h"
+
+#include "platform/engine/Engine.h"
+
+namespace fd::engine {
+
+void ParticleSystem::Play() {
+    m_playing = true;
+    m_elapsed = 0.0f;
+}
+
+void ParticleSystem::Stop() {
+    if (!m_playing) {
+        return;
+    }
+    m_playing = false;
+    switch (m_stopAction) {
+        case ParticleStopAction::None: break;
+        case ParticleStopAction::Disable: GetGameObject().SetActive(false); break;
+        case ParticleStopAction::Destroy: Destroy(&GetGameObject()); break;
+        case ParticleStopAction::Callback:
+            for (IParticleSystemStopReceiver* receiver :
+                 GetGameObject().GetComponents<IParticleSystemStopReceiver>()) {
+                receiver->OnParticleSystemStopped();
+            }
+            break;
+    }
+}
+
+void ParticleSystem::OnEnable() {
+    if (m_playOnAwake) {
+        Play();
+    }
+}
+
+void ParticleSystem::Update() {
+    if (!m_playing || m_loop) {
+        return;
+    }
+    const Engine* engine = Engine::Current();
+    m_elapsed += engine != nullptr ? engine->Time().deltaTime : 0.0f;
+    if (m_elapsed >= m_duration) {
+        Stop();
+    }
+}
+
+}  // namespace fd::engine

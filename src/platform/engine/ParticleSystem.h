@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+
+namespace fd::engine {
+
+// Implemented by components that want to hear when a particle system on their object stops (with
+// the stop action Callback).
+class IParticleSystemStopReceiver {
+public:
+    IParticleSystemStopReceiver() = default;
+    IParticleSystemStopReceiver(const IParticleSystemStopReceiver&) = default;
+    IParticleSystemStopReceiver& operator=(const IParticleSystemStopReceiver&) = default;
+    virtual ~IParticleSystemStopReceiver() = default;
+
+    virtual void OnParticleSystemStopped() = 0;
+};
+
+// What a particle system does with its object when it stops.
+enum class ParticleStopAction { None, Disable, Destroy, Callback };
+
+// A particle system, headless: it plays for its duration (scaled time) unless it loops, and stops
+// when the duration is over or Stop is called. Stopping applies the stop action: Callback tells
+// every IParticleSystemStopReceiver component of the object, Disable deactivates the object,
+// Destroy destroys it. No particles exist.
+class ParticleSystem final : public CloneableComponent<ParticleSystem> {
+public:
+    void Play();
+    void Stop();
+    bool IsPlaying() const { return m_playing; }
+
+    float Duration() const { return m_duration; }
+    void SetDuration(float seconds) { m_duration = seconds; }
+    bool Loop() const { return m_loop; }
+    void SetLoop(bool loop) { m_loop = loop; }
+    // Plays as soon as the component is enabled.
+    bool PlayOnAwake() const { return m_playOnAwake; }
+    void SetPlayOnAwake(bool play) { m_playOnAwake = play; }
+    ParticleStopAction StopAction() const { return m_stopAction; }
+    void SetStopAction(ParticleStopAction action) { m_stopAction = action; }
+
+protected:
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    float m_duration = 1.0f;
+    float m_elapsed = 0.0f;
+    ParticleStopAction m_stopAction = ParticleStopAction::None;
+    bool m_loop = false;
+    bool m_playOnAwake = true;
+    bool m_playing = false;
+};
+
+}  // namespace fd::engine
