@@ -1,5 +1,7 @@
 #include "core/sound/SoundSettings.h"
 
+#include <algorithm>
+
 #include "core/logging/Logging.h"
 #include "core/sound/SoundClipsStorage.h"
 #include "platform/audio/AudioMixer.h"
@@ -106,6 +108,16 @@ float SoundSettings::GetFadeDuration(SoundChannel channel) const {
 bool SoundSettings::IsMuted(SoundChannel channel) const {
     const auto found = _mutedChannels.find(channel);
     return found != _mutedChannels.end() && found->second;
+}
+
+void SoundSettings::SetChannelVolume(float currentVolume, bool isMuted, audio::AudioMixer& mixer,
+                                     const std::string& channelName, float& savedVolume, float minValue,
+                                     float maxVolume) {
+    const float value = minValue + std::clamp(currentVolume, 0.0f, 1.0f) * (maxVolume - minValue);
+    if (!isMuted) {
+        mixer.SetFloat(channelName, value);
+    }
+    savedVolume = value;
 }
 
 }  // namespace fd

@@ -41,6 +41,12 @@ public:
     // The default level of a channel after Init; 0 when it has none.
     int DefaultVolume(SoundChannel channel) const;
 
+    // Maps `currentVolume` (clamped to 0..1) onto minValue..maxVolume, sets the mixer parameter
+    // `channelName` to it unless muted, and always stores it in `savedVolume`.
+    static void SetChannelVolume(float currentVolume, bool isMuted, audio::AudioMixer& mixer,
+                                 const std::string& channelName, float& savedVolume, float minValue,
+                                 float maxVolume);
+
     // Stored fields.
     std::map<SoundChannel, audio::AudioMixerGroup*> _channelGroupBindings;
     std::map<SoundChannel, std::string> _soundChannelsMixerNames;
