@@ -9,12 +9,15 @@
 #include "core/localization/RichLabelExtensions.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Texture.h"
 
 namespace fd::MultiLanguageSystem {
 
 namespace {
 
 constexpr std::string_view kNullLabelWarning = "Utility::SetValueText obj - NULL\n";
+constexpr std::string_view kNullImageWarning = "Utility::SetValueImage obj - NULL\n";
 
 // Length of the UTF-8 sequence starting at `text[at]`, or 1 when it is not a valid one.
 std::size_t SequenceLength(std::string_view text, std::size_t at) {
@@ -81,6 +84,14 @@ void Utility::SetValueText(ui::RichTextLabel* label, const std::optional<std::st
         return;
     }
     RichLabelExtensions::SetLocalizedText(*label, val.value_or(std::string()));
+}
+
+void Utility::SetValueImage(ui::RawImage* image, const ui::Texture* texture) {
+    if (image == nullptr) {
+        engine::Log::Warning(kNullImageWarning);
+        return;
+    }
+    image->SetTexture(texture != nullptr ? std::optional<ui::Texture>(*texture) : std::nullopt);
 }
 
 std::string Utility::ReverseText(std::string_view source) {

@@ -10,6 +10,8 @@
 namespace fd::ui {
 class TextLabel;
 class RichTextLabel;
+class RawImage;
+struct Texture;
 }  // namespace fd::ui
 
 namespace fd::MultiLanguageSystem {
@@ -46,6 +48,9 @@ public:
     static void SetValueText(Label* label, const T& val) {
         SetValueText(label, std::optional<std::string>(ToText(val)));
     }
+    // Shows a copy of `texture` on the image; a null texture leaves the image without one. No
+    // image: the engine warning "Utility::SetValueImage obj - NULL\n" and nothing else.
+    static void SetValueImage(ui::RawImage* image, const ui::Texture* texture);
     // The characters in reverse order. Characters are whole code points, so a character beyond
     // 16 bits (an emoji, which UTF-16 writes as a surrogate pair) stays intact; bytes that are not
     // valid UTF-8 are moved one by one.

@@ -1,7 +1,15 @@
 #include "core/utilities/UiUtilities.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Vector2.h"
+#include "platform/engine/Vector3.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 namespace fd {
 
@@ -138,6 +146,24 @@ std::string UiUtilities::GetFormattedTimeFromSeconds_H_M(double seconds) {
 
 double UiUtilities::Clamp(double value) {
     return value > 0.0 ? value : 0.0;
+}
+
+void UiUtilities::ScaleUIBuilding(Vector2F buildingDimensions, ui::Image* image) {
+    if (image == nullptr) {
+        return;
+    }
+    ui::RectTransform* rect = image->GetComponent<ui::RectTransform>();
+    if (rect == nullptr) {
+        return;
+    }
+    const float scale = std::max(buildingDimensions.X, buildingDimensions.Y) / 3.0f;
+    const float width = rect->Width();
+    engine::Vector2 position(0.0f, width * 0.25f * (1.0f - scale));
+    if (const std::optional<ui::Sprite>& sprite = image->GetSprite(); sprite && sprite->width > 0.0f) {
+        position.y += scale * scale * std::max(0.0f, -sprite->pivot.y) * (width / sprite->width);
+    }
+    rect->SetAnchoredPosition(position);
+    image->GetTransform().SetLocalScale(engine::Vector3(scale, scale, scale));
 }
 
 }  // namespace fd

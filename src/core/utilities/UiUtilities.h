@@ -4,6 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/types/Vector2F.h"
+
+namespace fd::ui {
+class Image;
+}  // namespace fd::ui
+
 namespace fd {
 
 // Duration texts in the game's fixed styles. Inputs are seconds; the styles split them into
@@ -33,6 +39,16 @@ public:
     static std::string GetFormattedTimeFromSeconds_H_M(double seconds);
     // The value, or 0 when it is 0 or less (or NaN).
     static double Clamp(double value);
+
+    // Fits a building's icon to its footprint (level-up and shop panels), taking a 3x3 footprint
+    // as the icon's natural size: with s = the larger footprint side / 3, the object's local
+    // scale becomes (s, s, s) and its anchored position (0, w * 0.25 * (1 - s)), w being the
+    // width of the image's rectangle, so bigger buildings grow upward from the same ground line.
+    // A sprite whose pivot lies below its rectangle (pivot y < 0) is lifted further by
+    // s * s * -pivot.y * (w / sprite width); a sprite with no width adds nothing.
+    // Does nothing when `image` is null or its object has no RectTransform. `image` must belong
+    // to an object (every component in use does).
+    static void ScaleUIBuilding(Vector2F buildingDimensions, ui::Image* image);
 };
 
 }  // namespace fd

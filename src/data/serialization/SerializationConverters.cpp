@@ -159,6 +159,30 @@ std::string SerializationConverters::ProcessErrorMessage(const std::string& mess
     return message;
 }
 
+Result<std::map<std::string, std::string>> SerializationConverters::DeserializeObjectWithoutConverters(
+    std::string_view text) {
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded()) {
+        return Error{"not valid JSON"};
+    }
+    if (!json.is_object()) {
+        return Error{ProcessErrorMessage("expected a JSON object of texts")};
+    }
+    std::map<std::string, std::string> values;
+    for (const auto& [key, value] : json.items()) {
+        if (value.is_string()) {
+            values.emplace(key, value.get<std::string>());
+        } else if (value.is_null()) {
+            values.emplace(key, std::string());
+        } else if (value.is_primitive()) {
+            values.emplace(key, value.dump());
+        } else {
+            return Error{ProcessErrorMessage("the member '" + key + "' is not a text")};
+        }
+    }
+    return values;
+}
+
 void SerializationConverters::Reset() {
     Registry& registry = TheRegistry();
     const std::lock_guard lock(registry.mutex);

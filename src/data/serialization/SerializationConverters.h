@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -8,6 +9,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "core/types/Result.h"
 #include "data/serialization/JsonConverter.h"
 
 namespace fd {
@@ -49,6 +51,13 @@ public:
 
     // The hint that replaces the library's error for an interface without a converter.
     static std::string ProcessErrorMessage(const std::string& message);
+
+    // Reads a flat JSON object into a map of text to text without the game's converters (the
+    // server facade picks single values out of answers this way): texts as they are, numbers and
+    // booleans as their JSON text, null as an empty text. Anything else (not an object, a nested
+    // object or list) is an Error.
+    static Result<std::map<std::string, std::string>> DeserializeObjectWithoutConverters(
+        std::string_view text);
 
     // Drops the registry and every registration, so that the next use builds it again (tests).
     static void Reset();

@@ -8,6 +8,8 @@
 #include "core/localization/UITextMLS.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Texture.h"
 
 #include <gtest/gtest.h>
 
@@ -285,6 +287,23 @@ TEST(UtilityTest, SetValueTextWritesTheValueOrWarns) {
     ASSERT_EQ(log.Entries().size(), 1u);
     EXPECT_EQ(log.Entries()[0].type, engine::LogType::Warning);
     EXPECT_EQ(log.Entries()[0].message.rfind("Utility::SetValueText obj - NULL\n", 0), 0u);
+}
+
+TEST(UtilityTest, SetValueImageShowsTheTextureOrWarns) {
+    ui::RawImage image;
+    ui::Texture texture{"flag_de", 64, 32};
+    Utility::SetValueImage(&image, &texture);
+    texture.name = "changed later";
+    ASSERT_TRUE(image.GetTexture().has_value());
+    EXPECT_EQ(*image.GetTexture(), (ui::Texture{"flag_de", 64, 32}));
+    Utility::SetValueImage(&image, nullptr);
+    EXPECT_FALSE(image.GetTexture().has_value());
+
+    engine::ScopedLogCapture log;
+    Utility::SetValueImage(nullptr, &texture);
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(log.Entries()[0].type, engine::LogType::Warning);
+    EXPECT_EQ(log.Entries()[0].message, "Utility::SetValueImage obj - NULL\n");
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "core/utilities/UiUtilities.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +120,79 @@ TEST(UiUtilitiesTest, TimeSignsAndClamp) {
     EXPECT_EQ(UiUtilities::Clamp(0.0), 0.0);
     EXPECT_EQ(UiUtilities::Clamp(2.5), 2.5);
     EXPECT_EQ(UiUtilities::Clamp(std::nan("")), 0.0);
+}
+
+// A 200-pixel-wide icon that was placed and scaled before, so every value written is visible.
+class ScaleUIBuildingTest : public ::testing::Test {
+protected:
+    ScaleUIBuildingTest() {
+        m_rect.SetSize({200.0f, 120.0f});
+        m_rect.SetAnchoredPosition({7.0f, 9.0f});
+        m_object.GetTransform().SetLocalScale({5.0f, 5.0f, 5.0f});
+    }
+
+    engine::GameObject m_object{"Icon"};
+    ui::Image& m_image = m_object.AddComponent<ui::Image>();
+    ui::RectTransform& m_rect = m_object.AddComponent<ui::RectTransform>();
+};
+
+struct ScaleCase {
+    const char* name;
+    Vector2F footprint;
+    std::optional<ui::Sprite> sprite;
+    float scale;
+    float positionY;
+};
+
+class ScaleUIBuildingCaseTest : public ScaleUIBuildingTest,
+                                public ::testing::WithParamInterface<ScaleCase> {};
+TEST_P(ScaleUIBuildingCaseTest, ScalesAndPlacesTheIcon) {
+    const ScaleCase& row = GetParam();
+    m_image.SetSprite(row.sprite);
+    UiUtilities::ScaleUIBuilding(row.footprint, &m_image);
+    const engine::Vector3 scale = m_object.GetTransform().LocalScale();
+    EXPECT_FLOAT_EQ(scale.x, row.scale);
+    EXPECT_FLOAT_EQ(scale.y, row.scale);
+    EXPECT_FLOAT_EQ(scale.z, row.scale);
+    EXPECT_FLOAT_EQ(m_rect.AnchoredPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(m_rect.AnchoredPosition().y, row.positionY);
+    EXPECT_EQ(m_rect.Size(), engine::Vector2(200.0f, 120.0f));
+}
+// s = larger side / 3; y = 200 * 0.25 * (1 - s), plus s * s * -pivot.y * (200 / sprite width)
+// for a pivot below zero.
+INSTANTIATE_TEST_SUITE_P(
+    Footprints, ScaleUIBuildingCaseTest,
+    ::testing::Values(ScaleCase{"ThreeByThreeKeepsNaturalSize", {3.0f, 3.0f}, std::nullopt, 1.0f, 0.0f},
+                      ScaleCase{"WideFootprintGrowsAndSinks", {6.0f, 2.0f}, std::nullopt, 2.0f, -50.0f},
+                      ScaleCase{"DeepFootprintUsesTheLargerSide", {1.0f, 6.0f}, std::nullopt, 2.0f, -50.0f},
+                      ScaleCase{"SmallFootprintShrinksAndRises", {1.5f, 1.0f}, std::nullopt, 0.5f, 25.0f},
+                      ScaleCase{"PivotBelowZeroLifts",
+                                {6.0f, 2.0f},
+                                ui::Sprite{"farm", 100.0f, 80.0f, {50.0f, -10.0f}},
+                                2.0f,
+                                30.0f},
+                      ScaleCase{"PivotAboveZeroAddsNothing",
+                                {6.0f, 2.0f},
+                                ui::Sprite{"farm", 100.0f, 80.0f, {50.0f, 10.0f}},
+                                2.0f,
+                                -50.0f},
+                      ScaleCase{"SpriteWithoutWidthAddsNothing",
+                                {6.0f, 2.0f},
+                                ui::Sprite{"empty", 0.0f, 0.0f, {0.0f, -10.0f}},
+                                2.0f,
+                                -50.0f}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(ScaleUIBuildingTest, WithoutImageOrRectangleNothingChanges) {
+    UiUtilities::ScaleUIBuilding({6.0f, 6.0f}, nullptr);
+
+    engine::GameObject plain("PlainIcon");
+    ui::Image& image = plain.AddComponent<ui::Image>();
+    UiUtilities::ScaleUIBuilding({6.0f, 6.0f}, &image);
+    EXPECT_EQ(plain.GetTransform().LocalScale(), engine::Vector3::One());
+
+    EXPECT_EQ(m_object.GetTransform().LocalScale(), engine::Vector3(5.0f, 5.0f, 5.0f));
+    EXPECT_EQ(m_rect.AnchoredPosition(), engine::Vector2(7.0f, 9.0f));
 }
 
 }  // namespace
