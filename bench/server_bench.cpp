@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/root/SignalReloadApplication.h"
-#include "core/clock/ITimerManager.h"
 #include "core/logging/Logging.h"
 #include "data/prefs/GamePrefs.h"
 #include "data/serialization/JsonRead.h"
@@ -18,48 +17,17 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/http/CurlHttpClient.h"
 #include "platform/rx/MainThreadDispatcher.h"
-#include "player/IPlayerExperience.h"
-#include "player/IPlayerResources.h"
 #include "server/DeviceClientEnvironment.h"
 #include "server/HttpServerTransport.h"
 #include "server/IErrorData.h"
 #include "server/MServerRequest.h"
 #include "server/ServerCommunicator.h"
+#include "server/ServerFakes.h"
 
 #include <benchmark/benchmark.h>
 
 namespace fd {
 namespace {
-
-class BenchTimerManager final : public ITimerManager {
-public:
-    std::int64_t CurrentTime() const override { return 1'700'000'000; }
-    double SystemUTC() const override { return 1'700'000'000.0; }
-    double ClientServerTimeDelta() const override { return 0.0; }
-    double SessionLength() const override { return 0.0; }
-    void Init(std::int64_t) override {}
-    void StartSyncServerTimeTimer() override {}
-    void OnHideVantor(bool) override {}
-    std::shared_ptr<ITimer> StartRealTimer(float, TimerAction, TimerTickAction, float) override {
-        return nullptr;
-    }
-    std::shared_ptr<ITimer> StartServerTimerForDuration(float, TimerAction, TimerTickAction) override {
-        return nullptr;
-    }
-    std::shared_ptr<ITimer> StartServerTimerWithEndTime(std::int64_t, TimerAction, TimerTickAction) override {
-        return nullptr;
-    }
-    void Dispose() override {}
-};
-
-class BenchPlayer final : public IPlayerExperience, public IPlayerResources {
-public:
-    int CurrentExperience() const override { return 0; }
-    int CurrentLevel() const override { return 1; }
-    int SoftCurrency() const override { return 500; }
-    int HardCurrency() const override { return 10; }
-    int KeyCurrency() const override { return 0; }
-};
 
 // The client's server link on loopback: queue, facade and libcurl transport against the local
 // server, completions drained by hand as the frame's Deferred phase would.
@@ -118,8 +86,8 @@ public:
     http::CurlHttpClient client{dispatcher};
     HttpServerTransport transport{client};
     DeviceClientEnvironment environment;
-    BenchTimerManager timers;
-    BenchPlayer player;
+    test::FixedTimerManager timers;
+    test::FixedPlayer player;
     GamePrefs prefs;
     BuildSettings build;
     NetworkSettings network;

@@ -27,7 +27,7 @@ public:
     AsyncSubject& operator=(const AsyncSubject&) = delete;
 
     void OnNext(const T& value) {
-        if (!m_state->closed && !m_state->stop.IsStopped()) {
+        if (m_state->IsOpen()) {
             m_state->value = value;
         }
     }
@@ -44,25 +44,14 @@ public:
     bool HasObservers() const { return m_state->observers.Size() > 0; }
 
 private:
-    struct State {
-        detail::ObserverList<T> observers;
-        detail::StopState stop;
+    struct State : detail::SubjectCore<T> {
         std::optional<T> value;
-        bool closed = false;
 
         static void Error(const std::shared_ptr<State> self, std::exception_ptr error) {
-            if (self->closed || self->stop.IsStopped()) {
-                return;
-            }
-            self->stop.SetError(error);
-            self->observers.Terminate([&error](const Observer<T>& observer) { observer.OnError(error); });
+            self->Fail(std::move(error));
         }
         static void Completed(const std::shared_ptr<State> self) {
-            if (self->closed || self->stop.IsStopped()) {
-                return;
-            }
-            self->stop.SetCompleted();
-            self->observers.Terminate([&self](const Observer<T>& observer) { self->Deliver(observer); });
+            self->Complete([&self](const Observer<T>& observer) { self->Deliver(observer); });
         }
         void Deliver(const Observer<T>& observer) const {
             if (value.has_value()) {
@@ -71,22 +60,18 @@ private:
             observer.OnCompleted();
         }
         Disposable Subscribe(const Observer<T>& observer) {
-            if (stop.Error() != nullptr) {
-                observer.OnError(stop.Error());
+            if (this->stop.Error() != nullptr) {
+                observer.OnError(this->stop.Error());
                 return Disposable();
             }
-            if (stop.IsCompleted()) {
+            if (this->stop.IsCompleted()) {
                 Deliver(observer);
                 return Disposable();
             }
-            if (closed) {
+            if (this->closed) {
                 return Disposable();
             }
-            return observers.Add(observer);
-        }
-        void Close() {
-            closed = true;
-            observers.Clear();
+            return this->observers.Add(observer);
         }
     };
 

@@ -35,16 +35,13 @@ public:
     bool HasObservers() const { return m_state->observers.Size() > 0; }
 
 private:
-    struct State {
+    struct State : detail::SubjectCore<T> {
         explicit State(T initial) : value(std::move(initial)) {}
 
-        detail::ObserverList<T> observers;
-        detail::StopState stop;
         T value;
-        bool closed = false;
 
         static void Next(const std::shared_ptr<State> self, const T& next) {
-            if (self->closed || self->stop.IsStopped()) {
+            if (!self->IsOpen()) {
                 return;
             }
             self->value = next;
@@ -53,37 +50,23 @@ private:
             self->observers.ForEach([&current](const Observer<T>& observer) { observer.OnNext(current); });
         }
         static void Error(const std::shared_ptr<State> self, std::exception_ptr error) {
-            if (self->closed || self->stop.IsStopped()) {
-                return;
-            }
-            self->stop.SetError(error);
-            self->observers.Terminate([&error](const Observer<T>& observer) { observer.OnError(error); });
+            self->Fail(std::move(error));
         }
-        static void Completed(const std::shared_ptr<State> self) {
-            if (self->closed || self->stop.IsStopped()) {
-                return;
-            }
-            self->stop.SetCompleted();
-            self->observers.Terminate([](const Observer<T>& observer) { observer.OnCompleted(); });
-        }
+        static void Completed(const std::shared_ptr<State> self) { self->Complete(); }
         Disposable Subscribe(const Observer<T>& observer) {
-            if (stop.Replay(observer)) {
+            if (this->stop.Replay(observer)) {
                 return Disposable();
             }
             const T current = value;
-            if (closed) {
+            if (this->closed) {
                 observer.OnNext(current);
                 return Disposable();
             }
             // Added before the first value goes out, so that a value set from inside that first
             // callback reaches this subscriber too.
-            Disposable subscription = observers.Add(observer);
+            Disposable subscription = this->observers.Add(observer);
             observer.OnNext(current);
             return subscription;
-        }
-        void Close() {
-            closed = true;
-            observers.Clear();
         }
     };
 

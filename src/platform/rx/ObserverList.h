@@ -153,4 +153,43 @@ private:
     std::exception_ptr m_error;
 };
 
+// What every subject's shared state holds: its observers, how it ended, and whether the subject
+// itself is gone. Callers of Fail and Complete hold their own handle of the state, so that an
+// observer destroying the subject cannot free it in the middle of a notification.
+template <typename T>
+struct SubjectCore {
+    ObserverList<T> observers;
+    StopState stop;
+    bool closed = false;
+
+    bool IsOpen() const { return !closed && !stop.IsStopped(); }
+
+    void Fail(std::exception_ptr error) {
+        if (!IsOpen()) {
+            return;
+        }
+        stop.SetError(error);
+        observers.Terminate([&error](const Observer<T>& observer) { observer.OnError(error); });
+    }
+
+    // Ends the stream; `deliver` sends each observer its ending (OnCompleted by default).
+    template <typename Deliver>
+    void Complete(const Deliver& deliver) {
+        if (!IsOpen()) {
+            return;
+        }
+        stop.SetCompleted();
+        observers.Terminate(deliver);
+    }
+    void Complete() {
+        Complete([](const Observer<T>& observer) { observer.OnCompleted(); });
+    }
+
+    // The subject is destroyed: its observers are released without a word.
+    void Close() {
+        closed = true;
+        observers.Clear();
+    }
+};
+
 }  // namespace fd::rx::detail

@@ -58,42 +58,23 @@ public:
     bool IsStopped() const { return m_state->stop.IsStopped(); }
 
 private:
-    struct State {
-        detail::ObserverList<T> observers;
-        detail::StopState stop;
-        bool closed = false;
-
+    struct State : detail::SubjectCore<T> {
         // These hold their own handle of the state (taken by value), so that a subscriber destroying
         // the subject cannot free the state in the middle of a notification.
         static void Next(const std::shared_ptr<State> self, const T& value) {
-            if (self->closed || self->stop.IsStopped()) {
-                return;
+            if (self->IsOpen()) {
+                self->observers.ForEach([&value](const Observer<T>& observer) { observer.OnNext(value); });
             }
-            self->observers.ForEach([&value](const Observer<T>& observer) { observer.OnNext(value); });
         }
         static void Error(const std::shared_ptr<State> self, std::exception_ptr error) {
-            if (self->closed || self->stop.IsStopped()) {
-                return;
-            }
-            self->stop.SetError(error);
-            self->observers.Terminate([&error](const Observer<T>& observer) { observer.OnError(error); });
+            self->Fail(std::move(error));
         }
-        static void Completed(const std::shared_ptr<State> self) {
-            if (self->closed || self->stop.IsStopped()) {
-                return;
-            }
-            self->stop.SetCompleted();
-            self->observers.Terminate([](const Observer<T>& observer) { observer.OnCompleted(); });
-        }
+        static void Completed(const std::shared_ptr<State> self) { self->Complete(); }
         Disposable Subscribe(const Observer<T>& observer) {
-            if (stop.Replay(observer) || closed) {
+            if (this->stop.Replay(observer) || this->closed) {
                 return Disposable();
             }
-            return observers.Add(observer);
-        }
-        void Close() {
-            closed = true;
-            observers.Clear();
+            return this->observers.Add(observer);
         }
     };
 
