@@ -47,8 +47,12 @@ function(fd_add_library name)
 endfunction()
 
 function(fd_add_subsystem name)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    # Files that belong to an executable of the folder, not to its library.
+    foreach(excluded ${ARG_EXCLUDE})
+        list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+    endforeach()
     if(NOT sources)
         # A subsystem with headers only so far still gives its dependants a library to link.
         set(placeholder ${CMAKE_CURRENT_BINARY_DIR}/fd_${name}_empty.cpp)
