@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "app/root/MaintenanceData.h"
+#include "app/root/MaintenanceDataJson.h"
 #include "app/root/SignalReloadApplication.h"
 #include "core/clock/ITimerManager.h"
 #include "core/logging/Logging.h"
@@ -60,28 +61,11 @@ MaintenanceData ReadMaintenanceData(const std::string& text) {
         FD_LOG_WARNING(LoggingChannel::Network, "[Server] Maintenance answer is no JSON object.");
         return data;
     }
-    const auto readText = [&json](const char* key, std::string& target) {
-        const auto found = json.find(key);
-        if (found != json.end() && found->is_string()) {
-            target = found->get<std::string>();
-        }
-    };
-    const auto id = json.find("id");
-    if (id != json.end() && id->is_number_integer()) {
-        data.Id = id->get<int>();
-    }
-    readText("action", data.Action);
-    readText("title", data.Title);
-    readText("text", data.Message);
-    const auto rewards = json.find("data");
-    if (rewards != json.end() && rewards->is_array()) {
-        for (const auto& item : *rewards) {
-            if (item.is_object()) {
-                auto worth = std::make_shared<WorthData>();
-                from_json(item, *worth);
-                data.Reward.push_back(std::move(worth));
-            }
-        }
+    try {
+        from_json(json, data);
+    } catch (const std::exception& error) {
+        FD_LOG_WARNING(LoggingChannel::Network,
+                       std::string("[Server] Maintenance answer could not be read: ") + error.what());
     }
     return data;
 }
@@ -513,10 +497,15 @@ void MServerRequest::HandleAnswer(std::uint64_t attempt, const std::string& netw
             }
         }
     } catch (const std::exception& exception) {
-        FD_LOG_ERROR(LoggingChannel::Network, std::string("[Server] Answer handling failed for ") +
-                                                  request->URL + ": " + exception.what());
+        // The JSON library's parse message quotes the answer: only the position is kept.
+        const auto* parseError = dynamic_cast<const nlohmann::json::parse_error*>(&exception);
+        const std::string reason =
+            parseError ? "answer is not valid JSON at byte " + std::to_string(parseError->byte)
+                       : std::string(exception.what());
+        FD_LOG_ERROR(LoggingChannel::Network,
+                     std::string("[Server] Answer handling failed for ") + request->URL + ": " + reason);
         if (IsCurrent(attempt)) {
-            ReportError(attempt, status, exception.what());
+            ReportError(attempt, status, reason);
         }
         return;
     }
