@@ -44,6 +44,7 @@ protected:
         ASSERT_TRUE(server.Start()) << server.LastError();
         network._currentServer->GameServerUrl = server.BaseUrl();
         queue.jTransport = &httpTransport;
+        queue.jFrameHooks = &frames;
     }
     void TearDown() override {
         server.Stop();
@@ -57,6 +58,7 @@ protected:
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         for (long step = 0; step < kMaxSteps; ++step) {
             frames.Tick(1.0f / 60.0f);
+            serializer.DispatcherWorker();
             if (done()) {
                 return ::testing::AssertionSuccess();
             }

@@ -163,6 +163,7 @@ protected:
         queue.jBuildSettings = &build;
         queue.jClientEnvironment = &environment;
         queue.jLocalDataManager = &localData;
+        queue.jStringSerializer = &serializer;
         communicator.jLocalDataManager = &localData;
         communicator.jServerRequest = &queue;
         communicator.jGamePrefs = &prefs;
