@@ -30,6 +30,9 @@ void PointerInput::EndFrame() {
 
 std::vector<engine::GameObject*> PointerInput::RaycastUi(const engine::Vector2& position) const {
     std::vector<engine::GameObject*> hits;
+    if (m_uiRaycaster != nullptr) {
+        hits = m_uiRaycaster->RaycastUi(position);
+    }
     for (auto element = m_uiElements.rbegin(); element != m_uiElements.rend(); ++element) {
         engine::GameObject* object = element->object.Get();
         if (object == nullptr || !object->ActiveInHierarchy()) {

@@ -8,6 +8,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
+#include "platform/input/UiRaycaster.h"
 #include "platform/signals/Signal.h"
 
 namespace fd::engine {
@@ -55,6 +56,10 @@ public:
     void SetScroll(float delta) { m_scroll = delta; }
     void SetKey(KeyCode key, bool held) { m_keys[static_cast<std::size_t>(key)] = held; }
     void SetUiElements(std::vector<UiElement> elements) { m_uiElements = std::move(elements); }
+    // The UI system's raycaster, asked before the element list (nullptr: none). Not owned: it must
+    // stay alive while set (the UI event system clears itself when it goes).
+    void SetUiRaycaster(const IUiRaycaster* raycaster) { m_uiRaycaster = raycaster; }
+    const IUiRaycaster* UiRaycaster() const { return m_uiRaycaster; }
     void SetSelectedUiObject(engine::GameObject* object) {
         m_selected = engine::ObjectRef<engine::GameObject>(object);
     }
@@ -79,7 +84,8 @@ public:
     // The scroll wheel for kScrollWheelAxis; 0 for any other axis.
     float GetAxis(std::string_view axis) const { return axis == kScrollWheelAxis ? m_scroll : 0.0f; }
 
-    // The live UI elements containing `position`, topmost first.
+    // The UI objects containing `position`, topmost first: the raycaster's hits, then the live
+    // elements of the element list.
     std::vector<engine::GameObject*> RaycastUi(const engine::Vector2& position) const;
     // Whether the pointer (a finger id, or kMousePointerId) is over a UI element now.
     bool IsPointerOverUi(int pointerId) const;
@@ -98,6 +104,7 @@ private:
     std::array<bool, 3> m_keys{};
     float m_scroll = 0.0f;
     std::vector<UiElement> m_uiElements;
+    const IUiRaycaster* m_uiRaycaster = nullptr;
     engine::ObjectRef<engine::GameObject> m_selected;
     signals::ScopedConnection m_endOfFrame;
 };

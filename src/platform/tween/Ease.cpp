@@ -9,6 +9,10 @@ namespace fd::tween {
 float Evaluate(Ease ease, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     constexpr float kPi = std::numbers::pi_v<float>;
+    // The usual overshoot constants of the back eases.
+    constexpr float kBackC1 = 1.70158f;
+    constexpr float kBackC2 = kBackC1 * 1.525f;
+    constexpr float kBackC3 = kBackC1 + 1.0f;
     switch (ease) {
         case Ease::Linear: return t;
         case Ease::InQuad: return t * t;
@@ -26,6 +30,36 @@ float Evaluate(Ease ease, float t) {
         case Ease::InSine: return t >= 1.0f ? 1.0f : 1.0f - std::cos(t * kPi / 2.0f);
         case Ease::OutSine: return t >= 1.0f ? 1.0f : std::sin(t * kPi / 2.0f);
         case Ease::InOutSine: return t >= 1.0f ? 1.0f : (1.0f - std::cos(t * kPi)) / 2.0f;
+        case Ease::InQuart: return t * t * t * t;
+        case Ease::OutQuart: {
+            const float u = 1.0f - t;
+            return 1.0f - u * u * u * u;
+        }
+        case Ease::InOutQuart: {
+            const float u = 1.0f - t;
+            return t < 0.5f ? 8.0f * t * t * t * t : 1.0f - 8.0f * u * u * u * u;
+        }
+        case Ease::InExpo: return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * t - 10.0f);
+        case Ease::OutExpo: return t >= 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t);
+        case Ease::InOutExpo:
+            if (t <= 0.0f || t >= 1.0f) {
+                return t;
+            }
+            return t < 0.5f ? std::pow(2.0f, 20.0f * t - 10.0f) / 2.0f
+                            : (2.0f - std::pow(2.0f, -20.0f * t + 10.0f)) / 2.0f;
+        case Ease::InBack: return kBackC3 * t * t * t - kBackC1 * t * t;
+        case Ease::OutBack: {
+            const float u = t - 1.0f;
+            return 1.0f + kBackC3 * u * u * u + kBackC1 * u * u;
+        }
+        case Ease::InOutBack: {
+            const float u = 2.0f * t;
+            if (t < 0.5f) {
+                return u * u * ((kBackC2 + 1.0f) * u - kBackC2) / 2.0f;
+            }
+            const float v = u - 2.0f;
+            return (v * v * ((kBackC2 + 1.0f) * v + kBackC2) + 2.0f) / 2.0f;
+        }
     }
     return t;
 }

@@ -12,8 +12,22 @@ enum class Ease {
     InOutCubic,
     InSine,
     OutSine,
-    InOutSine
+    InOutSine,
+    InQuart,
+    OutQuart,
+    InOutQuart,
+    InExpo,
+    OutExpo,
+    InOutExpo,
+    // Overshooting eases: they leave [0, 1] on the way (back by about 10 %) and land on 1.
+    InBack,
+    OutBack,
+    InOutBack
 };
+
+// The ease that the UI tween shortcuts (UiTweens.h) start with, as the panel effects expect of
+// "the default ease". Tweener::To keeps Linear.
+inline constexpr Ease kDefaultEase = Ease::OutQuad;
 
 // The eased fraction of `t` in [0, 1]; 0 gives 0 and 1 gives 1 for every ease.
 float Evaluate(Ease ease, float t);

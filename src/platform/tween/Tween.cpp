@@ -1,6 +1,8 @@
 #include "platform/tween/Tween.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "platform/engine/FrameTime.h"
 #include "platform/signals/Signal.h"
@@ -21,6 +23,13 @@ void RunOnce(std::function<void()>& callback) {
 }
 }  // namespace
 
+double TweenCore::FullDuration() const {
+    if (loops < 0) {
+        return std::numeric_limits<double>::infinity();
+    }
+    return delay + Length() * std::max(loops, 1);
+}
+
 bool TweenCore::Advance(double delta) {
     if (killed || completed) {
         return true;
@@ -28,6 +37,9 @@ bool TweenCore::Advance(double delta) {
     if (link != nullptr && !link->alive) {
         killed = true;
         return true;
+    }
+    if (paused) {
+        return false;
     }
     elapsed += delta;
     if (elapsed + kTolerance < delay) {
@@ -37,17 +49,42 @@ bool TweenCore::Advance(double delta) {
         m_begun = true;
         Begin();
     }
-    const double time = std::min(std::max(elapsed - delay, 0.0), Length());
-    Apply(time);
-    if (killed || completed) {
-        return true;  // ended by one of its own callbacks
+    const double length = Length();
+    const double active = std::max(elapsed - delay, 0.0);
+    const int rounds = std::max(loops, 1);
+    if (loops >= 0 && (rounds == 1 || length <= 0.0)) {
+        Apply(std::min(active, length));
+        if (killed || completed) {
+            return true;  // ended by one of its own callbacks
+        }
+        if (active + kTolerance >= length) {
+            completed = true;
+            RunOnce(onComplete);
+            return true;
+        }
+        return false;
     }
-    if (elapsed - delay + kTolerance >= Length()) {
+    if (length <= 0.0) {
+        Apply(0.0);  // an endless loop of nothing: stays at its end
+        return killed || completed;
+    }
+    const bool yoyo = loopType == LoopType::Yoyo;
+    if (loops >= 0 && active + kTolerance >= length * rounds) {
+        Apply(yoyo && rounds % 2 == 0 ? 0.0 : length);
+        if (killed || completed) {
+            return true;
+        }
         completed = true;
         RunOnce(onComplete);
         return true;
     }
-    return false;
+    const double round = std::floor((active + kTolerance) / length);
+    double time = std::max(active - round * length, 0.0);
+    if (yoyo && std::fmod(round, 2.0) == 1.0) {
+        time = length - time;
+    }
+    Apply(time);
+    return killed || completed;
 }
 
 void SequenceCore::Apply(double time) {
@@ -142,6 +179,33 @@ Tween& Tween::SetLink(const engine::Object& object) {
     return *this;
 }
 
+Tween& Tween::SetLoops(int loops, LoopType type) {
+    if (m_core != nullptr) {
+        m_core->loops = loops == 0 ? 1 : std::max(loops, -1);
+        m_core->loopType = type;
+    }
+    return *this;
+}
+
+Tween& Tween::SetTarget(const void* target) {
+    if (m_core != nullptr) {
+        m_core->target = target;
+    }
+    return *this;
+}
+
+void Tween::Pause() {
+    if (IsActive()) {
+        m_core->paused = true;
+    }
+}
+
+void Tween::Play() {
+    if (IsActive()) {
+        m_core->paused = false;
+    }
+}
+
 Sequence& Sequence::Append(const Tween& tween) {
     if (tween.Core() == nullptr || tween.Core()->nested) {
         return *this;
@@ -208,6 +272,43 @@ Tween Tweener::To(std::function<engine::Vector3()> getter, std::function<void(co
                                                                       end, duration);
     Add(core);
     return Tween(core);
+}
+
+Tween Tweener::To(std::function<engine::Vector2()> getter, std::function<void(const engine::Vector2&)> setter,
+                  engine::Vector2 end, double duration) {
+    auto core = std::make_shared<detail::ValueTween<engine::Vector2>>(std::move(getter), std::move(setter),
+                                                                      end, duration);
+    Add(core);
+    return Tween(core);
+}
+
+Tween Tweener::To(std::function<engine::Color()> getter, std::function<void(const engine::Color&)> setter,
+                  engine::Color end, double duration) {
+    auto core = std::make_shared<detail::ValueTween<engine::Color>>(std::move(getter), std::move(setter), end,
+                                                                    duration);
+    Add(core);
+    return Tween(core);
+}
+
+std::vector<Tween> Tweener::TweensOf(const void* target) const {
+    std::vector<Tween> found;
+    for (const auto* list : {&m_running, &m_added}) {
+        for (const auto& core : *list) {
+            if (target != nullptr && core->target == target && !core->nested && !core->killed &&
+                !core->completed) {
+                found.emplace_back(core);
+            }
+        }
+    }
+    return found;
+}
+
+std::size_t Tweener::Kill(const void* target, bool complete) {
+    std::vector<Tween> found = TweensOf(target);
+    for (Tween& tween : found) {
+        tween.Kill(complete);
+    }
+    return found.size();
 }
 
 Sequence Tweener::NewSequence() {

@@ -5,7 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/Color.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 #include "platform/tween/Ease.h"
 
@@ -17,7 +19,20 @@ namespace fd::tween {
 
 class Tweener;
 
+// How a looping tween starts its next round: from its start again, or back the way it came.
+enum class LoopType { Restart, Yoyo };
+
 namespace detail {
+
+template <typename T>
+T Lerp(const T& from, const T& to, float fraction) {
+    return from + (to - from) * fraction;
+}
+
+inline engine::Color Lerp(const engine::Color& from, const engine::Color& to, float fraction) {
+    return {from.r + (to.r - from.r) * fraction, from.g + (to.g - from.g) * fraction,
+            from.b + (to.b - from.b) * fraction, from.a + (to.a - from.a) * fraction};
+}
 
 // What every tween and sequence shares; driven by its Tweener.
 class TweenCore {
@@ -26,8 +41,8 @@ public:
 
     // Advances by `delta` seconds; true once the tween has ended.
     bool Advance(double delta);
-    // Total length with the delay.
-    double FullDuration() const { return delay + Length(); }
+    // Total length with the delay and every loop (infinite for endless loops).
+    double FullDuration() const;
     // Brings the tween to its end value without completion callbacks.
     virtual void Finish() = 0;
 
@@ -38,6 +53,10 @@ public:
     bool killed = false;
     bool completed = false;
     bool nested = false;  // run by a sequence, not by the tweener
+    bool paused = false;  // time stands still for it
+    int loops = 1;        // rounds to run; below 0: endless
+    LoopType loopType = LoopType::Restart;
+    const void* target = nullptr;  // what it animates, for look-ups by target
     std::function<void()> onComplete;
     std::shared_ptr<const engine::detail::ObjectToken> link;
 
@@ -68,7 +87,7 @@ protected:
         const float fraction = m_duration > 0.0 ? static_cast<float>(time / m_duration) : 1.0f;
         const float eased = Evaluate(ease, fraction >= 1.0f ? 1.0f : fraction);
         if (m_setter) {
-            m_setter(fraction >= 1.0f ? m_end : m_start + (m_end - m_start) * eased);
+            m_setter(fraction >= 1.0f ? m_end : Lerp(m_start, m_end, eased));
         }
     }
 
@@ -120,6 +139,17 @@ public:
     Tween& OnComplete(std::function<void()> callback);
     // Killed without completion once `object` is destroyed, before the tween touches it again.
     Tween& SetLink(const engine::Object& object);
+    // Runs `loops` rounds (-1: without end; 0 counts as 1); OnComplete follows the last round. A
+    // yoyo round runs backwards after each forward one. Killing with completion jumps to the end
+    // value.
+    Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
+    // Tags the tween with what it animates, for Tweener::TweensOf and Tweener::Kill(target).
+    Tween& SetTarget(const void* target);
+
+    // A paused tween keeps its place until played again.
+    void Pause();
+    void Play();
+    bool IsPlaying() const { return IsActive() && !m_core->paused; }
 
     const std::shared_ptr<detail::TweenCore>& Core() const { return m_core; }
 
@@ -163,7 +193,16 @@ public:
              double duration);
     Tween To(std::function<engine::Vector3()> getter, std::function<void(const engine::Vector3&)> setter,
              engine::Vector3 end, double duration);
+    Tween To(std::function<engine::Vector2()> getter, std::function<void(const engine::Vector2&)> setter,
+             engine::Vector2 end, double duration);
+    Tween To(std::function<engine::Color()> getter, std::function<void(const engine::Color&)> setter,
+             engine::Color end, double duration);
     Sequence NewSequence();
+
+    // The active top-level tweens tagged with `target` (SetTarget), in creation order.
+    std::vector<Tween> TweensOf(const void* target) const;
+    // Kills them (with completion when asked); returns how many.
+    std::size_t Kill(const void* target, bool complete = false);
 
     // Kills every tween (without completion unless asked).
     void KillAll(bool complete = false);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/engine/Component.h"
+#include "platform/ui/Graphic.h"
 
 namespace fd::ui {
 
@@ -29,8 +30,9 @@ enum class TextAlignment : int {
 };
 
 // Base of the text components: the text shown, as set. Headless: nothing is drawn; the text is
-// what a screen would show.
-class Label : public engine::Component {
+// what a screen would show. A label is a Graphic: it has a colour and, like any graphic, takes
+// pointer rays unless told otherwise (a press on a button's caption reaches the button).
+class Label : public Graphic {
 public:
     const std::string& Text() const { return m_text; }
     void SetText(std::string_view text) { m_text = std::string(text); }

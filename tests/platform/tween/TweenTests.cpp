@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -118,13 +119,92 @@ TEST_F(TweenTest, TweenMadeInACallbackStartsInTheNextFrame) {
 
 TEST(EaseTest, EveryEaseKeepsItsEnds) {
     for (const Ease ease : {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::InCubic,
-                            Ease::OutCubic, Ease::InOutCubic, Ease::InSine, Ease::OutSine, Ease::InOutSine}) {
+                            Ease::OutCubic, Ease::InOutCubic, Ease::InSine, Ease::OutSine, Ease::InOutSine,
+                            Ease::InQuart, Ease::OutQuart, Ease::InOutQuart, Ease::InExpo, Ease::OutExpo,
+                            Ease::InOutExpo, Ease::InBack, Ease::OutBack, Ease::InOutBack}) {
         EXPECT_NEAR(Evaluate(ease, 0.0f), 0.0f, 1e-6f) << static_cast<int>(ease);
         EXPECT_NEAR(Evaluate(ease, 1.0f), 1.0f, 1e-6f) << static_cast<int>(ease);
         EXPECT_NEAR(Evaluate(ease, 2.0f), 1.0f, 1e-6f) << static_cast<int>(ease);
     }
     EXPECT_FLOAT_EQ(Evaluate(Ease::InQuad, 0.5f), 0.25f);
     EXPECT_FLOAT_EQ(Evaluate(Ease::OutQuad, 0.5f), 0.75f);
+    EXPECT_FLOAT_EQ(Evaluate(Ease::InOutQuart, 0.5f), 0.5f);
+    EXPECT_FLOAT_EQ(Evaluate(Ease::InOutExpo, 0.5f), 0.5f);
+    // The back eases overshoot on the way.
+    EXPECT_LT(Evaluate(Ease::InBack, 0.2f), 0.0f);
+    EXPECT_GT(Evaluate(Ease::OutBack, 0.8f), 1.0f);
+    EXPECT_LT(Evaluate(Ease::InOutBack, 0.1f), 0.0f);
+    EXPECT_GT(Evaluate(Ease::InOutBack, 0.9f), 1.0f);
+}
+
+struct LoopCase {
+    const char* name;
+    int loops;
+    LoopType type;
+    std::vector<float> values;  // after each tick of 0.5 s; completion after the last
+};
+
+class TweenLoopTest : public TweenTest, public ::testing::WithParamInterface<LoopCase> {};
+
+TEST_P(TweenLoopTest, RoundsAtFrameTicks) {
+    const LoopCase& row = GetParam();
+    Fade(1.0f, 1.0).SetLoops(row.loops, row.type).OnComplete([this] { events.push_back("done"); });
+    for (std::size_t i = 0; i < row.values.size(); ++i) {
+        EXPECT_TRUE(events.empty()) << "completed early, before tick " << i;
+        hooks.Tick(0.5f);
+        EXPECT_FLOAT_EQ(value, row.values[i]) << "after tick " << i;
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"done"}));
+    EXPECT_EQ(tweener.ActiveCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TweenLoopTest,
+    ::testing::Values(LoopCase{"Once", 1, LoopType::Restart, {0.5f, 1.0f}},
+                      LoopCase{"ZeroCountsAsOnce", 0, LoopType::Yoyo, {0.5f, 1.0f}},
+                      LoopCase{"RestartTwice", 2, LoopType::Restart, {0.5f, 0.0f, 0.5f, 1.0f}},
+                      LoopCase{"YoyoTwiceEndsAtTheStart", 2, LoopType::Yoyo, {0.5f, 1.0f, 0.5f, 0.0f}},
+                      LoopCase{"YoyoThrice", 3, LoopType::Yoyo, {0.5f, 1.0f, 0.5f, 0.0f, 0.5f, 1.0f}}),
+    [](const ::testing::TestParamInfo<LoopCase>& row) { return std::string(row.param.name); });
+
+TEST_F(TweenTest, EndlessLoopRunsUntilKilled) {
+    Tween spin = Fade(1.0f, 1.0).SetLoops(-1, LoopType::Yoyo);
+    for (int i = 0; i < 9; ++i) {
+        hooks.Tick(0.5f);
+    }
+    EXPECT_TRUE(spin.IsActive());
+    EXPECT_FLOAT_EQ(value, 0.5f);
+    spin.Kill(true);
+    EXPECT_FLOAT_EQ(value, 1.0f);
+    EXPECT_EQ(tweener.ActiveCount(), 0u);
+}
+
+TEST_F(TweenTest, PausedTweenHoldsItsPlace) {
+    Tween tween = Fade(1.0f, 1.0);
+    hooks.Tick(0.25f);
+    tween.Pause();
+    EXPECT_FALSE(tween.IsPlaying());
+    hooks.Tick(0.5f);
+    EXPECT_FLOAT_EQ(value, 0.25f);
+    tween.Play();
+    hooks.Tick(0.5f);
+    EXPECT_FLOAT_EQ(value, 0.75f);
+}
+
+TEST_F(TweenTest, TweensAreFoundAndKilledByTarget) {
+    int target = 0;
+    int other = 0;
+    Tween first = Fade(1.0f, 1.0).SetTarget(&target);
+    Tween second = tweener.To([] { return 0.0f; }, [](const float&) {}, 1.0f, 1.0).SetTarget(&target);
+    Tween third = tweener.To([] { return 0.0f; }, [](const float&) {}, 1.0f, 1.0).SetTarget(&other);
+    EXPECT_EQ(tweener.TweensOf(&target).size(), 2u);
+    EXPECT_TRUE(tweener.TweensOf(nullptr).empty());
+    EXPECT_EQ(tweener.Kill(&target, true), 2u);
+    EXPECT_FLOAT_EQ(value, 1.0f);
+    EXPECT_FALSE(first.IsActive());
+    EXPECT_FALSE(second.IsActive());
+    EXPECT_TRUE(third.IsActive());
+    EXPECT_TRUE(tweener.TweensOf(&target).empty());
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "data/settings/IBuildSettings.h"
+
+namespace fd {
+
+class CustomEventData;
+class ServerResponseAnalytic;
+class UserProfileEventData;
+
+// The game's analytics facade: game code reports what happened through one operation per event
+// (or a signal the facade listens to); the facade builds the event record and hands it to the
+// analytics manager. The facade itself never checks consent. Main thread only.
+class IQueltAnalytics {
+public:
+    IQueltAnalytics() = default;
+    IQueltAnalytics(const IQueltAnalytics&) = delete;
+    IQueltAnalytics& operator=(const IQueltAnalytics&) = delete;
+    virtual ~IQueltAnalytics() = default;
+
+    // Ignored: user profiles are not reported.
+    virtual void SendEvent(const UserProfileEventData& eventData, AnalyticsType analyticsType) = 0;
+    // Statistics of the last ten server response times.
+    virtual ServerResponseAnalytic GetServerResponseTime() const = 0;
+    // The full route (default parameters added), whatever `analyticsType` says.
+    virtual void SendEvent(CustomEventData& eventData, AnalyticsType analyticsType) = 0;
+    // "MasterServerInit" with the master server address.
+    virtual void SendServerInfo() = 0;
+    // "ping" with the server's base address and the ping.
+    virtual void Ping(const std::string& serverName, int ping) = 0;
+    // "policy" {"shown": "true"}, then one "policy" {"ping": "0"} every 5 seconds until confirmed.
+    virtual void OnPolicyPopupShown() = 0;
+    // Stops the latest ping routine and sends "policy" {"confirm": "true"}.
+    virtual void OnPolicyPopupConfirmed() = 0;
+    // "timer_start" with the timer id (Firebase Analytics only).
+    virtual void StartTimer(const std::string& timerId) = 0;
+    // Removes the facade's listeners; afterwards no facade of this process reports loading steps.
+    virtual void Dispose() = 0;
+};
+
+}  // namespace fd

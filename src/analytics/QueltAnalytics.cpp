@@ -1,0 +1,214 @@
+#include "analytics/QueltAnalytics.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "analytics/CustomEventData.h"
+#include "analytics/IAnalyticsManager.h"
+#include "analytics/UserProfileEventData.h"
+#include "app/startup/AuthorizationStartedSignal.h"
+#include "app/startup/AuthorizationSuccessSignal.h"
+#include "app/startup/GameDataLoadedSignal.h"
+#include "app/startup/HidePreloaderAfterGameLaunchSignal.h"
+#include "app/startup/SignalOnCityMapLoaded.h"
+#include "core/logging/Logging.h"
+#include "data/resources/ResourceSignals.h"
+#include "data/settings/NetworkSettings.h"
+#include "platform/engine/FrameTime.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "platform/rx/FrameScheduler.h"
+#include "server/IServerRequest.h"
+#include "server/RequestData.h"
+
+namespace fd {
+
+bool QueltAnalytics::s_isGameReloaded = false;
+
+QueltAnalytics::~QueltAnalytics() {
+    for (const auto& routine : m_policyPingRoutines) {
+        routine->Dispose();
+    }
+}
+
+void QueltAnalytics::Inject(ioc::Injector& in) {
+    in(jAnalyticsManager)(jServerRequest)(jNetworkSettings)(jFrameHooks)(jHidePreloaderAfterGameLaunchSignal)(jAuthorizationStartedSignal)(jAuthorizationSuccessSignal)(jBundlesLoadingFinishedSignal)(jSignalOnCityMapLoaded)(jGameDataLoadedSignal);
+}
+
+void QueltAnalytics::PostConstruct() {
+    if (jHidePreloaderAfterGameLaunchSignal != nullptr) {
+        m_launchConnection = jHidePreloaderAfterGameLaunchSignal->AddOnce([this] { OnLaunchCompleted(); });
+    }
+    if (jAuthorizationStartedSignal != nullptr) {
+        m_connections +=
+            jAuthorizationStartedSignal->AddListener([this] { SendCurrentLoadStep("AuthorizationStarted"); });
+    }
+    if (jAuthorizationSuccessSignal != nullptr) {
+        m_connections += jAuthorizationSuccessSignal->AddListener(
+            [this](const std::string&) { SendCurrentLoadStep("AuthorizationSuccess"); });
+    }
+    if (jBundlesLoadingFinishedSignal != nullptr) {
+        m_connections += jBundlesLoadingFinishedSignal->AddListener(
+            [this](bool) { SendCurrentLoadStep("AssetBundlesLoad"); });
+    }
+    if (jSignalOnCityMapLoaded != nullptr) {
+        m_connections += jSignalOnCityMapLoaded->AddListener(
+            [this](const Id<IPlayerProfile>&, const std::shared_ptr<IUserCity>&,
+                   const std::shared_ptr<ICityMap>&) { SendCurrentLoadStep("CityMapLoaded"); });
+    }
+    if (jGameDataLoadedSignal != nullptr) {
+        m_connections +=
+            jGameDataLoadedSignal->AddListener([this] { SendCurrentLoadStep("GameConfigLoaded"); });
+    }
+    if (jServerRequest != nullptr) {
+        m_connections += jServerRequest->ResponseReceived().AddListener(
+            [this](const std::shared_ptr<RequestData>& requestData) { LogServerResponseTime(requestData); });
+    }
+}
+
+void QueltAnalytics::Dispose() {
+    m_connections.DisconnectAll();
+    s_isGameReloaded = true;
+}
+
+void QueltAnalytics::SendEvent(const UserProfileEventData&, AnalyticsType) {}
+
+void QueltAnalytics::SendEvent(CustomEventData& eventData, AnalyticsType) {
+    if (jAnalyticsManager != nullptr) {
+        jAnalyticsManager->LogEvent(eventData, true);
+    }
+}
+
+void QueltAnalytics::SendCustomEvent(CustomEventData* eventData) {
+    if (eventData == nullptr) {
+        return;
+    }
+    SendEvent(*eventData, AnalyticsType::All);
+}
+
+void QueltAnalytics::SendCurrentLoadStep(const std::string& step) {
+    if (s_isGameReloaded) {
+        return;
+    }
+    CustomEventData data("loadStep", "loadStepName", step);
+    SendCustomEvent(&data);
+}
+
+void QueltAnalytics::OnLaunchCompleted() {
+    CustomEventData data("finishLoadApplication");
+    data.Params.emplace();
+    SendCustomEvent(&data);
+    if (jServerRequest != nullptr && jServerRequest->Ping() != 0) {
+        Ping(jServerRequest->ServerUrl(), jServerRequest->Ping());
+    }
+}
+
+void QueltAnalytics::Ping(const std::string& serverName, int ping) {
+    CustomEventData data("ping");
+    data.Params.emplace();
+    data.Params->Set("server_name", analytics::Value(serverName));
+    data.Params->Set("ping", analytics::Value(std::int32_t{ping}));
+    SendCustomEvent(&data);
+}
+
+void QueltAnalytics::SendServerInfo() {
+    const std::string masterServer =
+        jNetworkSettings != nullptr ? jNetworkSettings->MasterServerUrl() : std::string();
+    CustomEventData data("MasterServerInit", "master_server", masterServer);
+    SendCustomEvent(&data);
+}
+
+void QueltAnalytics::StartTimer(const std::string& timerId) {
+    if (jAnalyticsManager == nullptr) {
+        return;
+    }
+    CustomEventData data("timer_start");
+    data.Parameters = std::vector<analytics::FirebaseParameter>{analytics::FirebaseParameter("id", timerId)};
+    jAnalyticsManager->LogEventFirebase(data);
+}
+
+void QueltAnalytics::SendPolicyEvent(const char* key, const char* value) const {
+    if (jAnalyticsManager == nullptr) {
+        return;
+    }
+    CustomEventData data("policy");
+    data.Parameters = std::vector<analytics::FirebaseParameter>{analytics::FirebaseParameter(key, value)};
+    jAnalyticsManager->LogEventFirebase(data);
+}
+
+void QueltAnalytics::OnPolicyPopupShown() {
+    SendPolicyEvent("shown", "true");
+    StartPolicyPing();
+}
+
+void QueltAnalytics::OnPolicyPopupConfirmed() {
+    m_policyConfirmed = true;
+    if (m_policyPing) {
+        m_policyPing->Dispose();
+    }
+    SendPolicyEvent("confirm", "true");
+}
+
+void QueltAnalytics::StartPolicyPing() {
+    // Replaces the handle without stopping the routine it held.
+    m_policyPing.reset();
+    if (m_policyConfirmed) {
+        return;
+    }
+    if (jFrameHooks == nullptr) {
+        FD_LOG_ERROR(LoggingChannel::Analytics, "[Analytics] No frame hooks: the policy ping does not run.");
+        return;
+    }
+    auto routine = std::make_shared<rx::Disposable>();
+    std::weak_ptr<rx::Disposable> weakRoutine = routine;
+    *routine =
+        rx::Interval(*jFrameHooks, kPolicyPingPeriodSeconds).Subscribe([this, weakRoutine](std::int64_t) {
+            SendPolicyEvent("ping", "0");
+            if (m_policyConfirmed) {
+                if (const auto self = weakRoutine.lock()) {
+                    self->Dispose();
+                }
+            }
+        });
+    std::erase_if(m_policyPingRoutines, [](const auto& earlier) { return earlier->IsDisposed(); });
+    m_policyPingRoutines.push_back(routine);
+    m_policyPing = std::move(routine);
+}
+
+void QueltAnalytics::LogServerResponseTime(const std::shared_ptr<RequestData>& requestData) {
+    if (!requestData) {
+        return;
+    }
+    m_serverResponsesTimeList.push_back(requestData->Duration);
+    if (m_serverResponsesTimeList.size() > kResponseTimesKept) {
+        m_serverResponsesTimeList.erase(m_serverResponsesTimeList.begin());
+    }
+}
+
+ServerResponseAnalytic QueltAnalytics::GetServerResponseTime() const {
+    ServerResponseAnalytic result;
+    const std::size_t count = m_serverResponsesTimeList.size();
+    if (count == 0) {
+        return result;
+    }
+    std::vector<float> sorted = m_serverResponsesTimeList;
+    std::sort(sorted.begin(), sorted.end());
+    if (count < kResponseTimesKept) {
+        result.Response_time_median =
+            count % 2 == 1 ? sorted[count / 2] : (sorted[count / 2 - 1] + sorted[count / 2]) / 2.0f;
+        return result;
+    }
+    auto at = [&sorted](MedianParameter position) {
+        switch (position) {
+            case MedianParameter::Bot: return sorted[2];
+            case MedianParameter::Mid: return sorted[5];
+            case MedianParameter::Top: return sorted[8];
+        }
+        return 0.0f;
+    };
+    result.Response_time_quart1 = at(MedianParameter::Bot);
+    result.Response_time_median = at(MedianParameter::Mid);
+    result.Response_time_quart3 = at(MedianParameter::Top);
+    return result;
+}
+
+}  // namespace fd

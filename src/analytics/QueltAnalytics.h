@@ -1,0 +1,98 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analytics/IQueltAnalytics.h"
+#include "analytics/ServerResponseAnalytic.h"
+#include "platform/rx/Disposable.h"
+#include "platform/signals/Signal.h"
+
+namespace fd {
+
+namespace engine {
+class IFrameHooks;
+}  // namespace engine
+namespace ioc {
+class Injector;
+}  // namespace ioc
+
+class AuthorizationStartedSignal;
+class AuthorizationSuccessSignal;
+class BundlesLoadingFinishedSignal;
+class GameDataLoadedSignal;
+class HidePreloaderAfterGameLaunchSignal;
+class IAnalyticsManager;
+class IServerRequest;
+class NetworkSettings;
+class RequestData;
+class SignalOnCityMapLoaded;
+
+// The analytics facade (see IQueltAnalytics).
+//
+// After injection it listens to the start-up signals (loading steps), the launch-completed
+// signal (once) and the server transport's answers (response times). Dispose removes those
+// listeners except the one-shot launch listener; destruction removes everything and stops the
+// policy ping routines. Main thread only.
+class QueltAnalytics final : public IQueltAnalytics {
+public:
+    static constexpr std::size_t kResponseTimesKept = 10;
+    static constexpr double kPolicyPingPeriodSeconds = 5.0;
+
+    QueltAnalytics() = default;
+    ~QueltAnalytics() override;
+
+    void Inject(ioc::Injector& in);
+    void PostConstruct();
+
+    void SendEvent(const UserProfileEventData& eventData, AnalyticsType analyticsType) override;
+    ServerResponseAnalytic GetServerResponseTime() const override;
+    void SendEvent(CustomEventData& eventData, AnalyticsType analyticsType) override;
+    void SendServerInfo() override;
+    void Ping(const std::string& serverName, int ping) override;
+    void OnPolicyPopupShown() override;
+    void OnPolicyPopupConfirmed() override;
+    void StartTimer(const std::string& timerId) override;
+    void Dispose() override;
+
+    // The full route; a null record is ignored.
+    void SendCustomEvent(CustomEventData* eventData);
+    // "loadStep" {"loadStepName": step}, unless a facade of this process has been disposed.
+    void SendCurrentLoadStep(const std::string& step);
+    // Keeps the answer's duration among the last ten.
+    void LogServerResponseTime(const std::shared_ptr<RequestData>& requestData);
+
+    // Whether a facade of this process has been disposed (a reloaded game).
+    static bool IsGameReloaded() { return s_isGameReloaded; }
+    // Forgets earlier disposals, as at process start.
+    static void ResetGameReloaded() { s_isGameReloaded = false; }
+
+    IAnalyticsManager* jAnalyticsManager = nullptr;
+    IServerRequest* jServerRequest = nullptr;
+    NetworkSettings* jNetworkSettings = nullptr;
+    engine::IFrameHooks* jFrameHooks = nullptr;
+    HidePreloaderAfterGameLaunchSignal* jHidePreloaderAfterGameLaunchSignal = nullptr;
+    AuthorizationStartedSignal* jAuthorizationStartedSignal = nullptr;
+    AuthorizationSuccessSignal* jAuthorizationSuccessSignal = nullptr;
+    BundlesLoadingFinishedSignal* jBundlesLoadingFinishedSignal = nullptr;
+    SignalOnCityMapLoaded* jSignalOnCityMapLoaded = nullptr;
+    GameDataLoadedSignal* jGameDataLoadedSignal = nullptr;
+
+private:
+    void OnLaunchCompleted();
+    void StartPolicyPing();
+    void SendPolicyEvent(const char* key, const char* value) const;
+
+    std::vector<float> m_serverResponsesTimeList;
+    signals::ConnectionGroup m_connections;
+    signals::ScopedConnection m_launchConnection;
+    // The latest ping routine; earlier ones run on until they see the confirmation.
+    std::shared_ptr<rx::Disposable> m_policyPing;
+    std::vector<std::shared_ptr<rx::Disposable>> m_policyPingRoutines;
+    bool m_policyConfirmed = false;
+
+    static bool s_isGameReloaded;
+};
+
+}  // namespace fd

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Vector2.h"
+
+namespace fd::input {
+
+// What finds the UI objects under a screen point: the UI event system implements it, and
+// PointerInput asks it for its pointer-over-UI test.
+class IUiRaycaster {
+public:
+    IUiRaycaster() = default;
+    IUiRaycaster(const IUiRaycaster&) = delete;
+    IUiRaycaster& operator=(const IUiRaycaster&) = delete;
+    virtual ~IUiRaycaster() = default;
+
+    // The UI objects that take pointer rays at `screenPosition`, top-most first.
+    virtual std::vector<engine::GameObject*> RaycastUi(const engine::Vector2& screenPosition) const = 0;
+};
+
+}  // namespace fd::input

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Vector2.h"
+
+namespace fd::ui {
+
+// A surface the UI is drawn on. A canvas with no canvas above it is a root canvas: it covers the
+// screen rectangle (0, 0) to PixelSize(), and the RectTransform of its object is that rectangle.
+// A canvas inside another one (nested) draws its part of the tree with its parent's sorting order,
+// or, with override sorting, with its own. A disabled canvas draws nothing of its tree (its
+// graphics take no rays).
+//
+// Drawing order, which the event system follows to find the top-most graphic: the higher effective
+// sorting order is on top; at equal order, what comes later in the scene's hierarchy order (roots
+// in order, each depth first) is on top, so a child is above its parent and a later sibling above
+// an earlier one.
+class Canvas final : public engine::CloneableComponent<Canvas> {
+public:
+    static constexpr engine::Vector2 kDefaultPixelSize{1080.0f, 1920.0f};
+
+    int SortingOrder() const { return m_sortingOrder; }
+    void SetSortingOrder(int order) { m_sortingOrder = order; }
+    bool OverrideSorting() const { return m_overrideSorting; }
+    void SetOverrideSorting(bool overrideSorting) { m_overrideSorting = overrideSorting; }
+
+    // The screen size a root canvas covers, in pixels; unused by nested canvases.
+    engine::Vector2 PixelSize() const { return m_pixelSize; }
+    void SetPixelSize(engine::Vector2 size) { m_pixelSize = size; }
+
+    // The nearest enabled canvas strictly above this one, or nullptr.
+    Canvas* ParentCanvas() const;
+    bool IsRootCanvas() const { return ParentCanvas() == nullptr; }
+    // The root canvas of this canvas's tree (itself for a root).
+    Canvas* RootCanvas();
+    // The sorting order this canvas draws with: its own for a root canvas or with override
+    // sorting, else its parent canvas's.
+    int EffectiveSortingOrder() const;
+
+private:
+    engine::Vector2 m_pixelSize = kDefaultPixelSize;
+    int m_sortingOrder = 0;
+    bool m_overrideSorting = false;
+};
+
+// Lets the event system hit the graphics that a canvas draws. A graphic is hit only through an
+// enabled raycaster on the canvas that draws it (the nearest canvas above it); disabling the
+// raycaster lets every pointer pass through that canvas's graphics (nested canvases have their
+// own).
+class GraphicRaycaster final : public engine::CloneableComponent<GraphicRaycaster> {};
+
+}  // namespace fd::ui

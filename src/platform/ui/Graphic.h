@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/engine/Color.h"
+#include "platform/engine/Component.h"
+
+namespace fd::ui {
+
+class Canvas;
+class RectTransform;
+
+// Base of everything the UI draws (images, raw images, labels): a colour, a render alpha and
+// whether the graphic takes pointer rays. Nothing is drawn; the values are what a screen would use.
+//
+// A graphic is hit by the event system when it is active and enabled, is a raycast target, lies
+// under an enabled Canvas whose GraphicRaycaster is enabled, has a RectTransform on its object that
+// contains the point, and no CanvasGroup above it blocks rays.
+class Graphic : public engine::Component {
+public:
+    const engine::Color& GetColor() const { return m_color; }
+    void SetColor(const engine::Color& color) { m_color = color; }
+    // Sets only the alpha of the colour (a fade keeps red, green and blue).
+    void SetAlpha(float alpha) { m_color.a = alpha; }
+
+    // The alpha the renderer multiplies in on top of the colour (cross-fades, toggle checkmarks);
+    // 1 by default.
+    float RenderAlpha() const { return m_renderAlpha; }
+    void SetRenderAlpha(float alpha) { m_renderAlpha = alpha; }
+
+    bool RaycastTarget() const { return m_raycastTarget; }
+    void SetRaycastTarget(bool target) { m_raycastTarget = target; }
+
+    // The alpha a screen would show: colour alpha x render alpha x the alpha of the canvas groups
+    // above (CanvasGroup::EffectiveAlphaOf).
+    float VisibleAlpha() const;
+
+    // The RectTransform of the same object, or nullptr.
+    RectTransform* GetRectTransform() const;
+    // The canvas that draws this graphic: the nearest Canvas on the object or an ancestor.
+    Canvas* GetCanvas() const;
+
+protected:
+    Graphic() = default;
+    Graphic(const Graphic&) = default;
+
+private:
+    engine::Color m_color{1.0f, 1.0f, 1.0f, 1.0f};
+    float m_renderAlpha = 1.0f;
+    bool m_raycastTarget = true;
+};
+
+}  // namespace fd::ui

@@ -1,0 +1,213 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analytics/AnalyticsManager.h"
+#include "analytics/IAppsFlyerAnalyticsService.h"
+#include "analytics/QueltAnalytics.h"
+#include "app/startup/AuthorizationStartedSignal.h"
+#include "app/startup/AuthorizationSuccessSignal.h"
+#include "app/startup/GameDataLoadedSignal.h"
+#include "app/startup/HidePreloaderAfterGameLaunchSignal.h"
+#include "app/startup/SignalOnCityMapLoaded.h"
+#include "core/clock/ITimerManager.h"
+#include "core/logging/Logging.h"
+#include "data/prefs/GamePrefs.h"
+#include "data/resources/ResourceSignals.h"
+#include "data/settings/BuildSettings.h"
+#include "data/settings/NetworkSettings.h"
+#include "platform/analytics/RecordingFirebaseAnalytics.h"
+#include "platform/analytics/RecordingVantorAnalyticsService.h"
+#include "platform/engine/FrameTime.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "server/IServerRequest.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+
+// The request queue as far as analytics reads it: names, the last request id, the ping, and the
+// answer signal the test raises by hand.
+class AnalyticsServerRequest final : public IServerRequest {
+public:
+    const std::string& CurrentServerName() const override { return name; }
+    void CurrentServerName(std::string value) override { name = std::move(value); }
+    const std::string& ServerUrl() const override { return url; }
+    void ServerUrl(std::string value) override { url = std::move(value); }
+    int Ping() const override { return ping; }
+    void Ping(int value) override { ping = value; }
+    const std::string& LastRequestId() const override { return lastRequestId; }
+    ResponseSentSignal& ResponseSent() override { return sent; }
+    ResponseReceivedSignal& ResponseReceived() override { return received; }
+    void SendRequest(RequestMethod, std::optional<RequestParameters>, std::string, RequestCompleteDelegate,
+                     RequestErrorCallback, std::optional<RequestHeaders>) override {}
+    void SendRequest(RequestMethod, std::string, LazyRequestParameters, RequestCompleteDelegate,
+                     RequestErrorCallback, std::optional<RequestHeaders>,
+                     std::function<std::string()>) override {}
+    void SendRequestCustomServer(RequestMethod, std::string, std::string, RequestCompleteDelegate,
+                                 RequestErrorCallback, bool) override {}
+    void SendRequestHash(RequestMethod, std::optional<RequestParameters>, std::string,
+                         RequestCompleteDelegate, RequestErrorCallback) override {}
+    void ResendLastRequest() override {}
+    void ResendRequest(std::shared_ptr<RequestData>) override {}
+    void ClaimRequestOutOfQueueSend(RequestCompleteDelegate, int) override {}
+    void StopAndClearRequestQueue() override {}
+    void ClearRequestInProcess() override {}
+    void ContinueSendingRequests() override {}
+    void Restart() override {}
+    bool IsRequestInProcess() const override { return false; }
+
+    // Raises the answer signal for an answer that took `milliseconds`.
+    void Answer(float milliseconds) {
+        auto request = std::make_shared<RequestData>();
+        request->Duration = milliseconds;
+        received.Dispatch(request);
+    }
+
+    std::string name = "eu-1";
+    std::string url = "https://game.example";
+    int ping = 0;
+    std::string lastRequestId = "6f1c2a3b-0000-4000-8000-000000000001";
+    ResponseSentSignal sent;
+    ResponseReceivedSignal received;
+};
+
+// A game clock that only reports the session length the test sets.
+class SessionClock final : public ITimerManager {
+public:
+    std::int64_t CurrentTime() const override { return 0; }
+    double SystemUTC() const override { return 0.0; }
+    double ClientServerTimeDelta() const override { return 0.0; }
+    double SessionLength() const override { return sessionLength; }
+    void Init(std::int64_t) override {}
+    void StartSyncServerTimeTimer() override {}
+    void OnHideVantor(bool) override {}
+    std::shared_ptr<ITimer> StartRealTimer(float, TimerAction, TimerTickAction, float) override {
+        return nullptr;
+    }
+    std::shared_ptr<ITimer> StartServerTimerForDuration(float, TimerAction, TimerTickAction) override {
+        return nullptr;
+    }
+    std::shared_ptr<ITimer> StartServerTimerWithEndTime(std::int64_t, TimerAction, TimerTickAction) override {
+        return nullptr;
+    }
+    void Dispose() override {}
+
+    double sessionLength = 12.5;
+};
+
+class CountingAppsFlyer final : public IAppsFlyerAnalyticsService {
+public:
+    void Initialize() override { ++initializations; }
+    int initializations = 0;
+};
+
+// A facade and a manager wired to recording back ends, fresh for every test. The player has not
+// answered the data-collection question and has not logged in.
+class AnalyticsFixture : public ::testing::Test {
+public:
+    static constexpr const char* kDeviceId = "device-7f3e9a21c4";
+
+protected:
+    void SetUp() override {
+        engine::PlayerPrefs::DeleteAll();
+        QueltAnalytics::ResetGameReloaded();
+        Logging::ActiveChannels(LoggingChannel::All);
+        prefs.DeviceId(kDeviceId);
+        prefs.PlayerLevel(7);
+        build.EnableLiveAnalytics(true);
+        network._masterServerUrl = "https://master.example/servers";
+
+        manager.jBuildSettings = &build;
+        manager.jQueltAnalytics = &facade;
+        manager.jServerRequest = &server;
+        manager.jTimerManager = &clock;
+        manager.jGamePrefs = &prefs;
+        manager.jAppsFlyerAnalyticsService = appsFlyer;
+        manager.jFirebaseAnalytics = &firebase;
+        manager.jVantorAnalyticsService = &vendor;
+        manager.PostConstruct();
+
+        facade.jAnalyticsManager = &manager;
+        facade.jServerRequest = &server;
+        facade.jNetworkSettings = &network;
+        facade.jFrameHooks = &frames;
+        facade.jHidePreloaderAfterGameLaunchSignal = &launched;
+        facade.jAuthorizationStartedSignal = &authorizationStarted;
+        facade.jAuthorizationSuccessSignal = &authorizationSuccess;
+        facade.jBundlesLoadingFinishedSignal = &bundlesLoaded;
+        facade.jSignalOnCityMapLoaded = &cityMapLoaded;
+        facade.jGameDataLoadedSignal = &gameDataLoaded;
+        facade.PostConstruct();
+    }
+
+    void TearDown() override {
+        Logging::ActiveChannels(LoggingChannel::None);
+        QueltAnalytics::ResetGameReloaded();
+        engine::PlayerPrefs::DeleteAll();
+    }
+
+    static void AnswerDataCollection(bool accepted) {
+        engine::PlayerPrefs::SetInt(AnalyticsManager::kCollectingDataFlagKey, accepted ? 1 : 0);
+    }
+    // The player accepted data collection and logged in; the login's own events are forgotten.
+    void AcceptAndLogIn() {
+        AnswerDataCollection(true);
+        manager.InitAnalyticManager("player-42");
+        firebase.Clear();
+        vendor.Clear();
+    }
+
+    // Names of a parameter map, in order.
+    static std::vector<std::string> Names(const analytics::ParameterMap& parameters) {
+        std::vector<std::string> names;
+        for (const auto& [name, value] : parameters) {
+            names.push_back(name);
+        }
+        return names;
+    }
+    static std::vector<std::string> Names(const std::vector<analytics::FirebaseParameter>& parameters) {
+        std::vector<std::string> names;
+        for (const auto& parameter : parameters) {
+            names.push_back(parameter.name);
+        }
+        return names;
+    }
+    static const analytics::FirebaseParameter* FindParameter(const analytics::FirebaseEvent& event,
+                                                             const std::string& name) {
+        for (const auto& parameter : event.parameters) {
+            if (parameter.name == name) {
+                return &parameter;
+            }
+        }
+        return nullptr;
+    }
+
+    static std::vector<std::string> DefaultNames() {
+        return {"current_server_name",  "last_server_request_id", "userLevel",           "session_length",
+                "response_time_quart1", "response_time_median",   "response_time_quart3"};
+    }
+
+    GamePrefs prefs;
+    BuildSettings build;
+    NetworkSettings network;
+    AnalyticsServerRequest server;
+    SessionClock clock;
+    std::shared_ptr<CountingAppsFlyer> appsFlyer = std::make_shared<CountingAppsFlyer>();
+    analytics::RecordingFirebaseAnalytics firebase;
+    analytics::RecordingVantorAnalyticsService vendor;
+    engine::ManualFrameHooks frames;
+    HidePreloaderAfterGameLaunchSignal launched;
+    AuthorizationStartedSignal authorizationStarted;
+    AuthorizationSuccessSignal authorizationSuccess;
+    BundlesLoadingFinishedSignal bundlesLoaded;
+    SignalOnCityMapLoaded cityMapLoaded;
+    GameDataLoadedSignal gameDataLoaded;
+    AnalyticsManager manager;
+    QueltAnalytics facade;
+};
+
+}  // namespace fd::test

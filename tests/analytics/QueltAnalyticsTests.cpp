@@ -1,0 +1,304 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "analytics/AnalyticsTestSupport.h"
+#include "analytics/CustomEventData.h"
+#include "analytics/QueltAnalytics.h"
+#include "analytics/ServerResponseAnalytic.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace {
+
+using analytics::FirebaseParameter;
+using analytics::Value;
+
+class QueltAnalyticsTest : public AnalyticsFixture {
+protected:
+    // Names of the events the vendor service received, in order.
+    std::vector<std::string> VendorNames() const {
+        std::vector<std::string> names;
+        for (const auto& event : vendor.Events()) {
+            names.push_back(event.name);
+        }
+        return names;
+    }
+    std::vector<std::string> FirebaseTexts(const std::string& eventName, const std::string& parameter) const {
+        std::vector<std::string> values;
+        for (const auto& event : firebase.Events()) {
+            if (event.name != eventName) {
+                continue;
+            }
+            for (const auto& entry : event.parameters) {
+                if (entry.name == parameter) {
+                    values.push_back(analytics::ValueText(entry.value));
+                }
+            }
+        }
+        return values;
+    }
+    // Ticks frames of `seconds` each, `count` times.
+    void Tick(float seconds, int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            frames.Tick(seconds);
+        }
+    }
+};
+
+// ---- server response times ----
+
+struct TimesCase {
+    const char* name;
+    std::vector<float> durations;
+    float quart1;
+    float median;
+    float quart3;
+};
+
+class ResponseTimesTest : public QueltAnalyticsTest, public ::testing::WithParamInterface<TimesCase> {};
+
+TEST_P(ResponseTimesTest, StatisticsOfTheLastTenAnswers) {
+    for (float duration : GetParam().durations) {
+        server.Answer(duration);
+    }
+    const ServerResponseAnalytic times = facade.GetServerResponseTime();
+    EXPECT_FLOAT_EQ(times.Response_time_quart1, GetParam().quart1);
+    EXPECT_FLOAT_EQ(times.Response_time_median, GetParam().median);
+    EXPECT_FLOAT_EQ(times.Response_time_quart3, GetParam().quart3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Times, ResponseTimesTest,
+    ::testing::Values(TimesCase{"NoAnswers", {}, 0, 0, 0}, TimesCase{"OneAnswer", {42}, 0, 42, 0},
+                      TimesCase{"EvenCountTakesTheMeanOfTheMiddlePair", {40, 10, 30, 20}, 0, 25, 0},
+                      TimesCase{"OddCountTakesTheMiddle", {5, 1, 3}, 0, 3, 0},
+                      TimesCase{"NineAnswersStillOnlyMedian", {9, 8, 7, 6, 5, 4, 3, 2, 1}, 0, 5, 0},
+                      // with ten, the median is the sixth smallest, not the mean of fifth and sixth
+                      TimesCase{"TenAnswersInAnyOrder", {7, 3, 10, 1, 9, 2, 8, 4, 6, 5}, 3, 6, 9},
+                      TimesCase{
+                          "EleventhAnswerDropsTheOldest", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 100}, 4, 7, 10}),
+    [](const ::testing::TestParamInfo<TimesCase>& row) { return std::string(row.param.name); });
+
+TEST_F(QueltAnalyticsTest, StatisticsDoNotReorderTheKeptAnswers) {
+    for (float duration : {50.0f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f, 8.0f, 9.0f}) {
+        server.Answer(duration);
+    }
+    (void)facade.GetServerResponseTime();
+    server.Answer(10.0f);  // drops 50, the oldest, not the largest or the smallest
+    const ServerResponseAnalytic times = facade.GetServerResponseTime();
+    EXPECT_FLOAT_EQ(times.Response_time_quart1, 3.0f);
+    EXPECT_FLOAT_EQ(times.Response_time_median, 6.0f);
+    EXPECT_FLOAT_EQ(times.Response_time_quart3, 9.0f);
+}
+
+TEST(ServerResponseAnalyticTest, TextFormListsQuart1Quart3Median) {
+    ServerResponseAnalytic times;
+    times.Response_time_quart1 = 3;
+    times.Response_time_median = 6.5f;
+    times.Response_time_quart3 = 9;
+    EXPECT_EQ(times.ToString(), "quart1 3 | quart3 9 | median 6.5");
+}
+
+TEST(CustomEventDataTest, TextFormJoinsEntriesByLine) {
+    CustomEventData data("ping");
+    data.Params.emplace();
+    data.Params->Set("server_name", Value(std::string("s")));
+    data.Params->Set("ping", Value(std::int32_t{12}));
+    data.Params->Set("none", Value{});
+    EXPECT_EQ(data.ToString(), "ping: server_name: s\nping: 12\nnone: ");
+    EXPECT_EQ(CustomEventData("bare").ToString(), "bare: ");
+}
+
+// ---- loading steps ----
+
+class LoadStepTest : public QueltAnalyticsTest {
+public:
+    void DispatchAuthorizationStarted() { authorizationStarted.Dispatch(); }
+    void DispatchAuthorizationSuccess() { authorizationSuccess.Dispatch("player-42"); }
+    void DispatchBundlesLoaded() { bundlesLoaded.Dispatch(false); }
+    void DispatchCityMapLoaded() { cityMapLoaded.Dispatch(Id<IPlayerProfile>(42), nullptr, nullptr); }
+    void DispatchGameDataLoaded() { gameDataLoaded.Dispatch(); }
+};
+
+struct LoadStepCase {
+    const char* name;
+    void (LoadStepTest::*dispatch)();
+    std::string step;
+};
+
+class LoadStepSignalTest : public LoadStepTest, public ::testing::WithParamInterface<LoadStepCase> {};
+
+TEST_P(LoadStepSignalTest, SignalSendsLoadStepWithItsNameAndTheDefaultParameters) {
+    AcceptAndLogIn();
+    server.Answer(30.0f);
+
+    (this->*GetParam().dispatch)();
+
+    ASSERT_EQ(vendor.Events().size(), 1u);
+    const analytics::RecordedEvent& event = vendor.Events()[0];
+    EXPECT_EQ(event.name, "loadStep");
+    std::vector<std::string> expected{"player_id", "loadStepName"};
+    for (const std::string& name : DefaultNames()) {
+        expected.push_back(name);
+    }
+    EXPECT_EQ(Names(*event.parameters), expected);
+    EXPECT_EQ(*event.parameters->Find("loadStepName"), Value(GetParam().step));
+    EXPECT_EQ(*event.parameters->Find("response_time_median"), Value(30.0f));
+    EXPECT_EQ(FirebaseTexts("loadStep", "loadStepName"), std::vector<std::string>{GetParam().step});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, LoadStepSignalTest,
+    ::testing::Values(
+        LoadStepCase{"AuthorizationStarted", &LoadStepTest::DispatchAuthorizationStarted,
+                     "AuthorizationStarted"},
+        LoadStepCase{"AuthorizationSuccess", &LoadStepTest::DispatchAuthorizationSuccess,
+                     "AuthorizationSuccess"},
+        LoadStepCase{"AssetBundlesLoad", &LoadStepTest::DispatchBundlesLoaded, "AssetBundlesLoad"},
+        LoadStepCase{"CityMapLoaded", &LoadStepTest::DispatchCityMapLoaded, "CityMapLoaded"},
+        LoadStepCase{"GameConfigLoaded", &LoadStepTest::DispatchGameDataLoaded, "GameConfigLoaded"}),
+    [](const ::testing::TestParamInfo<LoadStepCase>& row) { return std::string(row.param.name); });
+
+TEST_F(LoadStepTest, WithoutConsentNoStepReachesAnyBackEnd) {
+    AnswerDataCollection(false);
+    manager.InitAnalyticManager("player-42");
+    DispatchAuthorizationStarted();
+    DispatchGameDataLoaded();
+    EXPECT_TRUE(vendor.Events().empty());
+    EXPECT_TRUE(firebase.Events().empty());
+}
+
+TEST_F(LoadStepTest, AfterADisposalNoFacadeOfTheProcessSendsLoadSteps) {
+    AcceptAndLogIn();
+    facade.Dispose();
+
+    DispatchAuthorizationStarted();
+    server.Answer(500.0f);
+    EXPECT_TRUE(vendor.Events().empty()) << "the disposed facade no longer listens";
+    EXPECT_FLOAT_EQ(facade.GetServerResponseTime().Response_time_median, 0.0f);
+
+    // A facade of a reloaded context: still no loading steps, every other event as before.
+    QueltAnalytics reloaded;
+    reloaded.jAnalyticsManager = &manager;
+    reloaded.jAuthorizationStartedSignal = &authorizationStarted;
+    reloaded.PostConstruct();
+    DispatchAuthorizationStarted();
+    reloaded.Ping("https://game.example", 40);
+    EXPECT_EQ(VendorNames(), std::vector<std::string>{"ping"});
+}
+
+// ---- launch completed ----
+
+TEST_F(QueltAnalyticsTest, LaunchCompletedSendsFinishWithDefaultsThenPingOnce) {
+    AcceptAndLogIn();
+    server.ping = 85;
+    server.url = "https://game.example/?device_id=x";
+
+    launched.Dispatch();
+    launched.Dispatch();
+
+    EXPECT_EQ(VendorNames(), (std::vector<std::string>{"finishLoadApplication", "ping"}));
+    std::vector<std::string> finishExpected{"player_id"};
+    for (const std::string& name : DefaultNames()) {
+        finishExpected.push_back(name);
+    }
+    EXPECT_EQ(Names(*vendor.Events()[0].parameters), finishExpected);
+    const analytics::ParameterMap& ping = *vendor.Events()[1].parameters;
+    EXPECT_EQ(*ping.Find("server_name"), Value(std::string("https://game.example/")));
+    EXPECT_EQ(*ping.Find("ping"), Value(std::int32_t{85}));
+}
+
+TEST_F(QueltAnalyticsTest, LaunchCompletedWithoutPingSendsOnlyFinish) {
+    AcceptAndLogIn();
+    launched.Dispatch();
+    EXPECT_EQ(VendorNames(), std::vector<std::string>{"finishLoadApplication"});
+}
+
+// ---- Firebase-only events ----
+
+TEST_F(QueltAnalyticsTest, StartTimerSendsTimerStartToFirebaseOnly) {
+    AcceptAndLogIn();
+    facade.StartTimer("9001");
+
+    EXPECT_TRUE(vendor.Events().empty());
+    ASSERT_EQ(firebase.Events().size(), 1u);
+    EXPECT_EQ(firebase.Events()[0].name, "timer_start");
+    ASSERT_FALSE(firebase.Events()[0].parameters.empty());
+    EXPECT_EQ(firebase.Events()[0].parameters[0], FirebaseParameter("id", "9001"));
+    EXPECT_EQ(firebase.Events()[0].parameters.size(), 1u + DefaultNames().size());
+}
+
+TEST_F(QueltAnalyticsTest, PolicyPopupPingsEveryFiveSecondsUntilConfirmed) {
+    AnswerDataCollection(true);
+    facade.OnPolicyPopupShown();
+    Tick(1.0f, 4);
+    EXPECT_TRUE(FirebaseTexts("policy", "ping").empty()) << "no ping before 5 seconds";
+    Tick(1.0f, 1);
+    EXPECT_EQ(FirebaseTexts("policy", "ping").size(), 1u);
+    Tick(1.0f, 5);
+    EXPECT_EQ(FirebaseTexts("policy", "ping").size(), 2u);
+
+    facade.OnPolicyPopupConfirmed();
+    Tick(1.0f, 20);
+    EXPECT_EQ(FirebaseTexts("policy", "ping").size(), 2u);
+    EXPECT_EQ(FirebaseTexts("policy", "shown"), std::vector<std::string>{"true"});
+    EXPECT_EQ(FirebaseTexts("policy", "confirm"), std::vector<std::string>{"true"});
+}
+
+TEST_F(QueltAnalyticsTest, ConfirmingBeforeFiveSecondsSendsNoPing) {
+    AnswerDataCollection(true);
+    facade.OnPolicyPopupShown();
+    Tick(1.0f, 3);
+    facade.OnPolicyPopupConfirmed();
+    Tick(1.0f, 20);
+    EXPECT_TRUE(FirebaseTexts("policy", "ping").empty());
+    EXPECT_EQ(firebase.Events().size(), 2u);
+}
+
+TEST_F(QueltAnalyticsTest, ARoutineWhoseHandleWasReplacedPingsOnceMoreThenStops) {
+    AnswerDataCollection(true);
+    facade.OnPolicyPopupShown();
+    Tick(1.0f, 2);
+    facade.OnPolicyPopupShown();  // t = 2: the second routine's first ping is due at t = 7
+    Tick(1.0f, 2);
+    facade.OnPolicyPopupConfirmed();  // t = 4: stops the second at once
+
+    Tick(1.0f, 1);  // t = 5: the first routine's wait ends
+    EXPECT_EQ(FirebaseTexts("policy", "ping").size(), 1u);
+    Tick(1.0f, 20);
+    EXPECT_EQ(FirebaseTexts("policy", "ping").size(), 1u);
+}
+
+TEST_F(QueltAnalyticsTest, PolicyPingStopsWithTheFacade) {
+    AnswerDataCollection(true);
+    {
+        QueltAnalytics shortLived;
+        shortLived.jAnalyticsManager = &manager;
+        shortLived.jFrameHooks = &frames;
+        shortLived.OnPolicyPopupShown();
+        Tick(1.0f, 5);
+    }
+    const std::size_t pings = FirebaseTexts("policy", "ping").size();
+    Tick(1.0f, 20);  // a routine left running would reach the destroyed facade here
+    EXPECT_EQ(FirebaseTexts("policy", "ping").size(), pings);
+}
+
+// ---- route of SendEvent ----
+
+TEST_F(QueltAnalyticsTest, SendEventTakesTheFullRouteForEveryAnalyticsType) {
+    AcceptAndLogIn();
+    CustomEventData native("e", "k", "v");
+    facade.SendEvent(native, AnalyticsType::Native);
+    CustomEventData all("e", "k", "v");
+    facade.SendEvent(all, AnalyticsType::All);
+    facade.SendCustomEvent(nullptr);
+
+    ASSERT_EQ(vendor.Events().size(), 2u);
+    EXPECT_EQ(vendor.Events()[0], vendor.Events()[1]);
+    EXPECT_TRUE(vendor.Events()[0].parameters->Contains("session_length"));
+}
+
+}  // namespace
+}  // namespace fd::test

@@ -1,0 +1,116 @@
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Color.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Quaternion.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/UiTweens.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::tween::test {
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+
+// A panel with a canvas group, an image and a rectangle, as show and hide effects animate it.
+class UiTweenTest : public ::testing::Test {
+protected:
+    UiTweenTest()
+        : panel(engine.CreateGameObject("Panel")),
+          group(panel.AddComponent<ui::CanvasGroup>()),
+          image(panel.AddComponent<ui::Image>()),
+          rect(panel.AddComponent<ui::RectTransform>()) {}
+
+    engine::Engine engine;
+    Tweener tweener{engine};
+    engine::GameObject& panel;
+    ui::CanvasGroup& group;
+    ui::Image& image;
+    ui::RectTransform& rect;
+    std::vector<std::string> events;
+};
+
+TEST_F(UiTweenTest, ShowEffectTweensFollowFrameTimeWithTheDefaultEase) {
+    group.SetAlpha(0.0f);
+    rect.SetAnchoredPosition({0, -200});
+    panel.GetTransform().SetLocalScale({0.5f, 0.5f, 1.0f});
+    FadeTo(tweener, group, 1.0f, 1.0).OnComplete([this] { events.push_back("faded"); });
+    MoveAnchoredTo(tweener, rect, {0, 0}, 1.0).SetEase(Ease::Linear);
+    ScaleTo(tweener, panel.GetTransform(), Vector3::One(), 0.5).OnComplete([this] {
+        events.push_back("scaled");
+    });
+
+    EXPECT_EQ(tweener.TweensOf(&panel).size(), 2u);  // the move and the scale of the panel
+    engine.Tick(0.25f);
+    EXPECT_FLOAT_EQ(group.Alpha(), 0.4375f);  // out-quad at a quarter: 1 - 0.75^2
+    EXPECT_EQ(rect.AnchoredPosition(), (Vector2{0, -150}));
+    EXPECT_FLOAT_EQ(panel.GetTransform().LocalScale().x, 0.875f);
+    engine.Tick(0.25f);
+    EXPECT_EQ(panel.GetTransform().LocalScale(), Vector3::One());
+    EXPECT_EQ(events, (std::vector<std::string>{"scaled"}));
+    engine.Tick(0.5f);
+    EXPECT_EQ(group.Alpha(), 1.0f);
+    EXPECT_EQ(rect.AnchoredPosition(), (Vector2{0, 0}));
+    EXPECT_EQ(events, (std::vector<std::string>{"scaled", "faded"}));
+    EXPECT_EQ(tweener.ActiveCount(), 0u);
+}
+
+TEST_F(UiTweenTest, GraphicFadeKeepsItsColourAndKillStopsItWhereItIs) {
+    image.SetColor({1.0f, 0.5f, 0.0f, 1.0f});
+    Tween fade = FadeTo(tweener, image, 0.0f, 1.0).SetEase(Ease::Linear);
+    engine.Tick(0.5f);
+    EXPECT_EQ(image.GetColor(), (engine::Color{1.0f, 0.5f, 0.0f, 0.5f}));
+    EXPECT_EQ(tweener.TweensOf(&image).size(), 1u);
+    fade.Kill();
+    engine.Tick(0.5f);
+    EXPECT_FLOAT_EQ(image.GetColor().a, 0.5f);
+
+    ColorTo(tweener, image, {0.0f, 0.0f, 1.0f, 1.0f}, 1.0).SetEase(Ease::Linear);
+    FillTo(tweener, image, 0.0f, 1.0).SetEase(Ease::Linear);
+    engine.Tick(0.5f);
+    EXPECT_EQ(image.GetColor(), (engine::Color{0.5f, 0.25f, 0.5f, 0.75f}));
+    EXPECT_FLOAT_EQ(image.FillAmount(), 0.5f);
+}
+
+TEST_F(UiTweenTest, DestroyingTheTargetKillsItsTweensWithoutCompletion) {
+    FadeTo(tweener, group, 0.0f, 1.0).OnComplete([this] { events.push_back("faded"); });
+    LocalMoveTo(tweener, panel.GetTransform(), {10, 0, 0}, 1.0).OnComplete([this] {
+        events.push_back("moved");
+    });
+    engine.Tick(0.5f);
+    engine::DestroyImmediate(&panel);
+    engine.Tick(1.0f);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(tweener.ActiveCount(), 0u);
+}
+
+TEST_F(UiTweenTest, SpinnerTurnsOnWholeTurnsWithoutEnd) {
+    const auto zAngle = [this] {
+        // The image of the x axis tells the turn about z.
+        const Vector3 right = panel.GetTransform().LocalRotation() * Vector3{1, 0, 0};
+        return std::atan2(right.y, right.x) * 180.0f / 3.14159265f;
+    };
+    Tween spin =
+        LocalRotateBy(tweener, panel.GetTransform(), {0, 0, 360}, 1.0).SetEase(Ease::Linear).SetLoops(-1);
+    engine.Tick(0.25f);
+    EXPECT_NEAR(zAngle(), 90.0f, 1e-3f);
+    engine.Tick(0.5f);
+    EXPECT_NEAR(zAngle(), -90.0f, 1e-3f);  // 270 degrees
+    engine.Tick(0.5f);
+    EXPECT_NEAR(zAngle(), 90.0f, 1e-3f);  // a second round
+    EXPECT_TRUE(spin.IsActive());
+    spin.Kill();
+    panel.GetTransform().SetLocalRotation(engine::Quaternion::Identity());
+    engine.Tick(0.5f);
+    EXPECT_NEAR(zAngle(), 0.0f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace fd::tween::test
