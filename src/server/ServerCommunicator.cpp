@@ -5,6 +5,9 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "analytics/FirebaseAnalyticsProvider.h"
+#include "analytics/IQueltAnalytics.h"
+#include "analytics/LoadingAnalytics.h"
 #include "analytics/notifications/LocalNotificationDataJson.h"
 #include "app/root/MaintenanceDataJson.h"
 #include "app/root/SignalReloadApplication.h"
@@ -362,6 +365,8 @@ void ServerCommunicator::GetAvailableServers(ServersCallback onSuccess) {
     if (!deviceId.empty()) {
         path += "?device_id=" + RequestEncoding::PathEscape(deviceId);
     }
+    // The device id stays out of analytics: it is the account's credential.
+    ReportDiscoveryStep({{"stage", "before_request"}, {"url", path}, {"domain", first.Domen}});
     jServerRequest->ServerUrl(first.Domen);
     SendDiscovery(discovery, std::move(path),
                   RequestHeaders{{"CloudFront-Is-Android-Viewer", "true"},
@@ -373,19 +378,37 @@ void ServerCommunicator::SendDiscovery(const std::shared_ptr<Discovery>& discove
                                        std::optional<RequestHeaders> headers) {
     jServerRequest->SendRequest(
         RequestMethod::GET, RequestParameters{}, std::move(path),
-        [discovery](const std::string& answer) {
+        [this, discovery](const std::string& answer) {
             // A list that cannot be read throws: the queue reports it to the error handler below.
             const auto servers = nlohmann::json::parse(answer).get<std::vector<ServerSettings>>();
+            const auto allowed = AllowedServers(servers);
             if (discovery->onSuccess) {
-                discovery->onSuccess(AllowedServers(servers));
+                discovery->onSuccess(allowed);
             }
+            ReportDiscoveryStep(
+                {{"stage", "response"},
+                 {"status", "success"},
+                 {"response_example", allowed.empty() ? std::string() : allowed.front().GameServerUrl}});
         },
         [this, discovery](const std::shared_ptr<IErrorData>& error) { OnDiscoveryFailed(discovery, error); },
         std::move(headers));
 }
 
+void ServerCommunicator::ReportDiscoveryStep(std::vector<analytics::FirebaseParameter> parameters) const {
+    if (!jFirebaseAnalytics || !jGamePrefs) {
+        return;
+    }
+    FirebaseAnalyticsProvider firebase(*jFirebaseAnalytics);
+    LoadingAnalytics::ReportStep(firebase, *jGamePrefs, "get_available_servers", std::move(parameters));
+}
+
 void ServerCommunicator::OnDiscoveryFailed(const std::shared_ptr<Discovery>& discovery,
                                            const std::shared_ptr<IErrorData>& error) {
+    ReportDiscoveryStep({{"stage", "response"},
+                         {"status", "error"},
+                         {"url", error ? error->URL() : std::string()},
+                         {"error_code", static_cast<std::int64_t>(error ? error->HttpErrorCode() : 0)},
+                         {"error_message", error ? error->ErrorMessage() : std::string()}});
     if (!discovery->remaining.empty()) {
         const PingSettings next = discovery->remaining.front();
         discovery->remaining.pop_front();
@@ -456,6 +479,9 @@ void ServerCommunicator::ConfirmTimer(int idTimer, std::int64_t mapId) {
 }
 
 void ServerCommunicator::StartTimer(int idTimer, const std::string& data) {
+    if (jQueltAnalytics) {
+        jQueltAnalytics->StartTimer(std::to_string(idTimer));
+    }
     jServerRequest->SendRequest(RequestMethod::POST, RequestParameters{{"action_data", data}},
                                 "/v1/user/timers/start/" + std::to_string(idTimer), {},
                                 CommonErrorCallback());

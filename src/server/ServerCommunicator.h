@@ -18,6 +18,11 @@ class Injector;
 
 class IBuildSettings;
 class IDebug;
+class IQueltAnalytics;
+namespace analytics {
+class IFirebaseAnalytics;
+struct FirebaseParameter;
+}  // namespace analytics
 class IStringSerializer;
 class SignalReloadApplication;
 class IGamePrefs;
@@ -97,6 +102,9 @@ public:
     IStringSerializer* jStringSerializer = nullptr;
     SignalReloadApplication* jSignalReloadApplication = nullptr;
     IDebug* jDebug = nullptr;
+    IQueltAnalytics* jQueltAnalytics = nullptr;
+    // The "loading" steps of server discovery go straight to Firebase Analytics.
+    analytics::IFirebaseAnalytics* jFirebaseAnalytics = nullptr;
 
 protected:
     // The common error callback bound to this facade.
@@ -115,6 +123,8 @@ private:
                        std::optional<RequestHeaders> headers);
     void OnDiscoveryFailed(const std::shared_ptr<Discovery>& discovery,
                            const std::shared_ptr<IErrorData>& error);
+    // Reports one "loading" step of server discovery.
+    void ReportDiscoveryStep(std::vector<analytics::FirebaseParameter> parameters) const;
 
     ErrorReceivedSignal m_errorReceived;
 };
