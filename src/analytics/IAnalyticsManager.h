@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/services/IGameService.h"
+#include "app/startup/IGameService.h"
 #include "platform/analytics/AnalyticsValue.h"
 
 namespace fd {

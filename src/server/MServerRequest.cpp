@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "app/root/MaintenanceData.h"
+#include "app/root/MaintenanceDataJson.h"
 #include "app/root/SignalReloadApplication.h"
 #include "core/clock/ITimerManager.h"
 #include "core/logging/Logging.h"
@@ -15,10 +16,12 @@
 #include "data/localdata/ILocalDataManager.h"
 #include "data/prefs/IGamePrefs.h"
 #include "data/prefs/SecretMask.h"
+#include "data/serialization/StringSerializerJson.h"
 #include "data/settings/IBuildSettings.h"
 #include "data/settings/IServerPlayerSettings.h"
 #include "data/settings/NetworkSettings.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/rx/FrameScheduler.h"
 #include "player/IPlayerExperience.h"
 #include "player/IPlayerResources.h"
 #include "server/ErrorData.h"
@@ -53,39 +56,6 @@ std::string AnswerForLog(const std::string& answer) {
     return masked;
 }
 
-MaintenanceData ReadMaintenanceData(const std::string& text) {
-    MaintenanceData data;
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_object()) {
-        FD_LOG_WARNING(LoggingChannel::Network, "[Server] Maintenance answer is no JSON object.");
-        return data;
-    }
-    const auto readText = [&json](const char* key, std::string& target) {
-        const auto found = json.find(key);
-        if (found != json.end() && found->is_string()) {
-            target = found->get<std::string>();
-        }
-    };
-    const auto id = json.find("id");
-    if (id != json.end() && id->is_number_integer()) {
-        data.Id = id->get<int>();
-    }
-    readText("action", data.Action);
-    readText("title", data.Title);
-    readText("text", data.Message);
-    const auto rewards = json.find("data");
-    if (rewards != json.end() && rewards->is_array()) {
-        for (const auto& item : *rewards) {
-            if (item.is_object()) {
-                auto worth = std::make_shared<WorthData>();
-                from_json(item, *worth);
-                data.Reward.push_back(std::move(worth));
-            }
-        }
-    }
-    return data;
-}
-
 }  // namespace
 
 MServerRequest::MServerRequest() : m_self(std::make_shared<MServerRequest*>(this)) {}
@@ -93,7 +63,7 @@ MServerRequest::MServerRequest() : m_self(std::make_shared<MServerRequest*>(this
 MServerRequest::~MServerRequest() = default;
 
 void MServerRequest::Inject(ioc::Injector& in) {
-    in(jTransport)(jServerCommunicator)(jNetworkSettings)(jTimerManager)(jPopupManager)(jGamePrefs)(jSignalReloadApplication)(jPlayerExperience)(jPlayerResources)(jServerPlayerSettings)(jBuildSettings)(jClientEnvironment)(jLocalDataManager);
+    in(jTransport)(jServerCommunicator)(jNetworkSettings)(jTimerManager)(jPopupManager)(jGamePrefs)(jSignalReloadApplication)(jPlayerExperience)(jPlayerResources)(jServerPlayerSettings)(jBuildSettings)(jClientEnvironment)(jLocalDataManager)(jFrameHooks)(jStringSerializer);
 }
 
 void MServerRequest::SendRequest(RequestMethod requestMethod, std::optional<RequestParameters> parameters,
@@ -303,12 +273,36 @@ void MServerRequest::StartSend() {
     m_inProcess->attempt = attempt;
     const std::shared_ptr<RequestData> request = m_inProcess->request;
 
-    // The path suffix and the lazy values are computed now: they may depend on answers of
-    // earlier requests. A throwing one fails the request before anything is sent.
+    // The path suffix is computed now, the lazy values after the frame's wait: both may depend on
+    // answers of earlier requests. A throwing one fails the request before anything is sent.
     std::string path;
-    RequestParameters parameters;
     try {
         path = request->GetURL();
+    } catch (const std::exception& exception) {
+        ReportError(attempt, 0, std::string("Request could not be built: ") + exception.what());
+        return;
+    } catch (...) {
+        ReportError(attempt, 0, "Request could not be built.");
+        return;
+    }
+    if (!m_inProcess->hashRoutine && jFrameHooks) {
+        std::weak_ptr<MServerRequest*> weak = m_self;
+        rx::FrameScheduler(*jFrameHooks, rx::TimeKind::Unscaled)
+            .Schedule(0.0, [weak, attempt, path = std::move(path)]() mutable {
+                const auto self = weak.lock();
+                if (self && (*self)->IsCurrent(attempt)) {
+                    (*self)->BuildAndSend(attempt, std::move(path));
+                }
+            });
+        return;
+    }
+    BuildAndSend(attempt, std::move(path));
+}
+
+void MServerRequest::BuildAndSend(std::uint64_t attempt, std::string path) {
+    const std::shared_ptr<RequestData> request = m_inProcess->request;
+    RequestParameters parameters;
+    try {
         if (request->Parameters) {
             parameters = *request->Parameters;
         } else if (request->LazyParametrs) {
@@ -428,6 +422,28 @@ void MServerRequest::OnTransportAnswer(std::uint64_t attempt, const TransportRes
         FD_LOG(LoggingChannel::Network, "[Server] Answer dropped: its request is no longer in process.");
         return;
     }
+    if (jNetworkSettings && jNetworkSettings->SimulateNetwork() && jFrameHooks) {
+        // A slow network, for trying the game's waiting states: the answer is held back.
+        std::weak_ptr<MServerRequest*> weak = m_self;
+        rx::FrameScheduler(*jFrameHooks, rx::TimeKind::Unscaled)
+            .Schedule(jNetworkSettings->SimulateNetworkDelay(), [weak, attempt, response] {
+                const auto self = weak.lock();
+                if (!self) {
+                    return;
+                }
+                if (!(*self)->IsCurrent(attempt)) {
+                    FD_LOG(LoggingChannel::Network,
+                           "[Server] Answer dropped: its request is no longer in process.");
+                    return;
+                }
+                (*self)->HandleTransportAnswer(attempt, response);
+            });
+        return;
+    }
+    HandleTransportAnswer(attempt, response);
+}
+
+void MServerRequest::HandleTransportAnswer(std::uint64_t attempt, const TransportResponse& response) {
     const std::shared_ptr<RequestData> request = m_inProcess->request;
     request->Duration =
         static_cast<float>(std::floor(jClientEnvironment->MonotonicMilliseconds() - m_inProcess->startedAt));
@@ -484,7 +500,23 @@ void MServerRequest::OnTransportAnswer(std::uint64_t attempt, const TransportRes
     HandleAnswer(attempt, response.error);
     if (request->StatusCode == ServerResponseCodes::ServerMaintenance && !m_isMaintenance &&
         IsCurrent(attempt)) {
-        RunMaintenance(attempt);
+        // The notice is read on a worker; the request holds the queue until its step has run. A
+        // notice that cannot be read still runs the step (as a plain maintenance notice), so the
+        // game never waits for a popup that does not come.
+        std::weak_ptr<MServerRequest*> weak = m_self;
+        jStringSerializer->DeserializeAsync<MaintenanceData>(
+            request->ServerAnswer,
+            [weak, attempt](MaintenanceData data) {
+                if (const auto self = weak.lock()) {
+                    (*self)->RunMaintenance(attempt, data);
+                }
+            },
+            [weak, attempt](const DeserializationFailure&) {
+                if (const auto self = weak.lock()) {
+                    (*self)->RunMaintenance(attempt, MaintenanceData{});
+                }
+            },
+            request->URL);
     }
 }
 
@@ -513,10 +545,15 @@ void MServerRequest::HandleAnswer(std::uint64_t attempt, const std::string& netw
             }
         }
     } catch (const std::exception& exception) {
-        FD_LOG_ERROR(LoggingChannel::Network, std::string("[Server] Answer handling failed for ") +
-                                                  request->URL + ": " + exception.what());
+        // The JSON library's parse message quotes the answer: only the position is kept.
+        const auto* parseError = dynamic_cast<const nlohmann::json::parse_error*>(&exception);
+        const std::string reason =
+            parseError ? "answer is not valid JSON at byte " + std::to_string(parseError->byte)
+                       : std::string(exception.what());
+        FD_LOG_ERROR(LoggingChannel::Network,
+                     std::string("[Server] Answer handling failed for ") + request->URL + ": " + reason);
         if (IsCurrent(attempt)) {
-            ReportError(attempt, status, exception.what());
+            ReportError(attempt, status, reason);
         }
         return;
     }
@@ -578,8 +615,7 @@ void MServerRequest::ReportError(std::uint64_t attempt, std::int32_t statusCode,
     }
 }
 
-void MServerRequest::RunMaintenance(std::uint64_t attempt) {
-    const MaintenanceData data = ReadMaintenanceData(m_inProcess->request->ServerAnswer);
+void MServerRequest::RunMaintenance(std::uint64_t attempt, const MaintenanceData& data) {
     if (data.Action == MaintenanceData::kServerSwitch) {
         const std::string deviceId = jGamePrefs->DeviceId();
         if (DeleteLocalData) {

@@ -27,6 +27,11 @@ class IPopupManager;
 class IServerCommunicator;
 class IServerPlayerSettings;
 class IServerTransport;
+class IStringSerializer;
+struct MaintenanceData;
+namespace engine {
+class IFrameHooks;
+}
 class ITimerManager;
 class NetworkSettings;
 class SignalReloadApplication;
@@ -112,6 +117,12 @@ public:
     IServerPlayerSettings* jServerPlayerSettings = nullptr;
     IBuildSettings* jBuildSettings = nullptr;
     IClientEnvironment* jClientEnvironment = nullptr;
+    // The frame source of the send routine's one-frame wait and of the simulated network delay.
+    // Bound in the game; code that wires the queue by hand without it builds each request at once
+    // and never delays answers.
+    engine::IFrameHooks* jFrameHooks = nullptr;
+    // Reads the maintenance notice of a status 700 answer on a worker.
+    IStringSerializer* jStringSerializer = nullptr;
     ILocalDataManager* jLocalDataManager = nullptr;
 
 private:
@@ -130,11 +141,16 @@ private:
     // Claims first, then the hash queue and the ordinary queue (ordinary first when asked).
     void TrySend(bool ordinaryFirst = false);
     void OnHashAnswer(std::uint64_t attempt, const std::string& networkError);
+    // Computes the path, then (ordinary routine) waits one frame before BuildAndSend.
     void StartSend();
+    // Computes the parameters, builds the request with its headers and hands it to the transport.
+    void BuildAndSend(std::uint64_t attempt, std::string path);
+    // Reads, logs and handles an answer (after the simulated network delay, when set).
+    void HandleTransportAnswer(std::uint64_t attempt, const TransportResponse& response);
     void OnTransportAnswer(std::uint64_t attempt, const TransportResponse& response);
     void HandleAnswer(std::uint64_t attempt, const std::string& networkError);
     void ReportError(std::uint64_t attempt, std::int32_t statusCode, std::string message);
-    void RunMaintenance(std::uint64_t attempt);
+    void RunMaintenance(std::uint64_t attempt, const MaintenanceData& data);
     bool IsCurrent(std::uint64_t attempt) const { return m_inProcess && m_inProcess->attempt == attempt; }
     std::string BaseAddress(const RequestData& request);
     RequestHeaders CommonHeaders(const RequestData& request);

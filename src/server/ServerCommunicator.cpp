@@ -5,17 +5,32 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "analytics/FirebaseAnalyticsProvider.h"
+#include "analytics/IQueltAnalytics.h"
+#include "analytics/LoadingAnalytics.h"
+#include "analytics/notifications/LocalNotificationDataJson.h"
+#include "app/root/MaintenanceDataJson.h"
+#include "app/root/SignalReloadApplication.h"
+#include "city/map/ShortCityDataJson.h"
+#include "city/map/TimersDataJson.h"
+#include "core/logging/IDebug.h"
 #include "core/logging/Logging.h"
 #include "data/localdata/ILocalDataManager.h"
 #include "data/prefs/IGamePrefs.h"
+#include "data/prefs/SecretMask.h"
+#include "data/serialization/StringSerializerJson.h"
 #include "data/settings/IBuildSettings.h"
 #include "data/settings/NetworkSettings.h"
 #include "data/settings/NetworkSettingsJson.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "player/IPlayerProfile.h"
+#include "player/MUserLevelsBalanceDataJson.h"
 #include "server/IErrorData.h"
 #include "server/IServerRequest.h"
 #include "server/LocalReuqestDataKeeper.h"
+#include "server/PlayerUpdateResponse.h"
 #include "server/RequestEncoding.h"
+#include "server/RewardsJson.h"
 #include "server/ServerAddressPolicy.h"
 
 namespace fd {
@@ -51,7 +66,47 @@ std::vector<ServerSettings> AllowedServers(const std::vector<ServerSettings>& se
     return allowed;
 }
 
+// The bundle hashes by platform; names this build does not know are logged and left out.
+struct AssetBundleHashes {
+    std::map<engine::RuntimePlatform, std::uint32_t> hashes;
+};
+
+void from_json(const nlohmann::json& json, AssetBundleHashes& value) {
+    for (const auto& [name, hash] : json.get<std::map<std::string, std::uint32_t>>()) {
+        if (const auto platform = engine::ParseRuntimePlatform(name)) {
+            value.hashes[*platform] = hash;
+        } else {
+            FD_LOG_WARNING(LoggingChannel::Network,
+                           "[Server] Asset bundle hash for unknown platform \"" + name + "\" skipped.");
+        }
+    }
+}
+
+// The answer text of a request made only for its effect: no reading.
+RequestCompleteDelegate CallWithoutArguments(std::function<void()> callback) {
+    return [callback = std::move(callback)](const std::string&) {
+        if (callback) {
+            callback();
+        }
+    };
+}
+
 }  // namespace
+
+// The asynchronous model route: the answer is converted on a worker and the callback gets the
+// model at a later frame. A conversion failure is logged and raised by the serializer.
+template <typename T>
+RequestCompleteDelegate ServerCommunicator::ReadAsync(std::function<void(T)> callback, std::string path) {
+    return [this, callback = std::move(callback), path = std::move(path)](const std::string& answer) {
+        jStringSerializer->DeserializeAsync<T>(answer, callback, {}, path);
+    };
+}
+
+void from_json(const nlohmann::json& json, PlayerUpdateResponse& value) {
+    if (const auto state = json.find("state"); state != json.end() && !state->is_null()) {
+        state->get_to(value.State);
+    }
+}
 
 struct ServerCommunicator::Discovery {
     std::deque<PingSettings> remaining;
@@ -59,7 +114,7 @@ struct ServerCommunicator::Discovery {
 };
 
 void ServerCommunicator::Inject(ioc::Injector& in) {
-    in(jServerRequest)(jGamePrefs)(jBuildSettings)(jNetworkSettings)(jLocalDataManager);
+    in(jServerRequest)(jGamePrefs)(jBuildSettings)(jNetworkSettings)(jLocalDataManager)(jStringSerializer)(jSignalReloadApplication)(jDebug);
 }
 
 void ServerCommunicator::OnRequestError(const std::shared_ptr<IErrorData>& errorData) {
@@ -158,34 +213,128 @@ void ServerCommunicator::Authorize(LoginCallback callback) {
 }
 
 void ServerCommunicator::Logout(std::function<void()> callback) {
-    jServerRequest->SendRequest(
-        RequestMethod::POST, RequestParameters{}, "/v1/auth/logout",
-        [callback = std::move(callback)](const std::string&) {
-            if (callback) {
-                callback();
-            }
-        },
-        CommonErrorCallback());
+    jServerRequest->SendRequest(RequestMethod::POST, std::nullopt, "/v1/auth/logout",
+                                CallWithoutArguments(std::move(callback)), CommonErrorCallback());
 }
 
 void ServerCommunicator::MarkUserToContinuePlayOnCurrentServer(std::function<void()> successCallback) {
+    jServerRequest->SendRequest(RequestMethod::GET, RequestParameters{}, "/v1/user/transition",
+                                CallWithoutArguments(std::move(successCallback)), CommonErrorCallback());
+}
+
+void ServerCommunicator::DebugLog(const std::string& line) const {
+    if (jDebug) {
+        jDebug->Log(line);
+    } else {
+        FD_LOG(LoggingChannel::Debug, line);
+    }
+}
+
+void ServerCommunicator::BindSocialNetwork(const std::string& socialNetwrokType, const std::string& socialId,
+                                           SelectWorld world,
+                                           std::function<void(std::shared_ptr<ShortCityData>)> callback) {
+    RequestParameters parameters{
+        {"device_type", "android"}, {"type", socialNetwrokType}, {"social_id", socialId}};
+    if (world != SelectWorld::None) {
+        parameters.emplace_back("method", world == SelectWorld::Current ? "current" : "other");
+    }
+    DebugLog("Add Social Network: POST /v1/user/social-networking/android" + socialNetwrokType + socialId);
     jServerRequest->SendRequest(
-        RequestMethod::GET, RequestParameters{}, "/v1/user/transition",
-        [callback = std::move(successCallback)](const std::string&) {
+        RequestMethod::POST, std::move(parameters), "/v1/user/social-networking",
+        [this, callback = std::move(callback)](const std::string& answer) {
+            DebugLog("Add Social Network response: " + SecretMask::MaskSecrets(answer));
+            std::shared_ptr<ShortCityData> city;
+            try {
+                city = std::make_shared<ShortCityData>(nlohmann::json::parse(answer).get<ShortCityData>());
+            } catch (const nlohmann::json::exception& error) {
+                GetAccessTokenFromResponce(answer);
+                // A parse message would quote the answer, which may hold tokens.
+                const auto* parseError = dynamic_cast<const nlohmann::json::parse_error*>(&error);
+                const std::string reason =
+                    parseError ? "answer is not valid JSON at byte " + std::to_string(parseError->byte)
+                               : std::string(error.what());
+                if (jDebug) {
+                    jDebug->LogWarning(reason + "\n");
+                } else {
+                    FD_LOG_WARNING(LoggingChannel::Debug, reason);
+                }
+                if (callback) {
+                    callback(nullptr);
+                }
+                return;
+            }
+            if (!city->CityData) {
+                GetAccessTokenFromResponce(answer);
+            }
             if (callback) {
-                callback();
+                callback(city);
             }
         },
         CommonErrorCallback());
 }
 
 void ServerCommunicator::BindDeviceIdToSocialNetwork(const std::string& socialNetwrokType,
-                                                     const std::string& socialId) {
+                                                     const std::string& socialId, std::function<void()>) {
+    RequestParameters parameters{{"type", socialNetwrokType}, {"device_id", jGamePrefs->DeviceId()}};
+    // The device id is the account's credential: the log names the parameters, not their values.
+    DebugLog("BindDeviceIdToSocialNetwork: PUT /v1/user/social-networking/ {type, device_id}");
     jServerRequest->SendRequest(
-        RequestMethod::PUT,
-        RequestParameters{{"type", socialNetwrokType}, {"device_id", jGamePrefs->DeviceId()}},
+        RequestMethod::PUT, std::move(parameters),
         "/v1/user/social-networking/" + RequestEncoding::PathEscape(socialId),
-        [this](const std::string& answer) { GetAccessTokenFromResponce(answer); }, CommonErrorCallback());
+        [this](const std::string& answer) {
+            DebugLog("BindDeviceIdToSocialNetwork response: " + SecretMask::MaskSecrets(answer));
+            GetAccessTokenFromResponce(answer);
+        },
+        CommonErrorCallback());
+}
+
+void ServerCommunicator::ConnectGameCenter(bool isConnect, std::function<void()> onSuccessCallback) {
+    RequestParameters parameters;
+    if (isConnect) {
+        parameters.emplace_back("social_id", jGamePrefs->PlayGamesPlatformUserId());
+    }
+    parameters.emplace_back("connection_type", "google");
+    jServerRequest->SendRequest(
+        isConnect ? RequestMethod::POST : RequestMethod::DELETE, std::move(parameters),
+        "/v1/user/social-networking",
+        [this, callback = std::move(onSuccessCallback)](const std::string& answer) {
+            if (callback) {
+                callback();
+            }
+            const std::string stored = jGamePrefs->DeviceId();
+            const bool changed = answer != stored;
+            // Device ids are credentials: the log says whether they differ, not what they are.
+            FD_LOG(LoggingChannel::Facebook, std::string(" my ") + std::string(SecretMask::kMask) +
+                                                 " server " + std::string(SecretMask::kMask) +
+                                                 (changed ? " (changed)" : " (same)"));
+            if (!changed) {
+                return;
+            }
+            if (answer.empty()) {
+                // Storing it would leave the device without an account to log in to.
+                FD_LOG_ERROR(
+                    LoggingChannel::Network,
+                    "[Server] Play Games connection answered an empty device id; kept the stored one.");
+                return;
+            }
+            jGamePrefs->DeviceId(answer);
+            if (jSignalReloadApplication) {
+                jSignalReloadApplication->Dispatch();
+            }
+        },
+        CommonErrorCallback());
+}
+
+void ServerCommunicator::GetMigrationRewards(std::function<void(MigrationReward)> callback) {
+    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, "/v1/user/migration/reward",
+                                ReadAsync(std::move(callback), "/v1/user/migration/reward"),
+                                CommonErrorCallback());
+}
+
+void ServerCommunicator::ApplyPlayerUpdate(std::function<void(PlayerUpdateResponse)> callback) {
+    jServerRequest->SendRequest(RequestMethod::POST, std::nullopt, "/v1/user/migration/apply",
+                                ReadAsync(std::move(callback), "/v1/user/migration/apply"),
+                                CommonErrorCallback());
 }
 
 void ServerCommunicator::GetAccessTokenFromResponce(std::string_view data) {
@@ -216,6 +365,8 @@ void ServerCommunicator::GetAvailableServers(ServersCallback onSuccess) {
     if (!deviceId.empty()) {
         path += "?device_id=" + RequestEncoding::PathEscape(deviceId);
     }
+    // The device id stays out of analytics: it is the account's credential.
+    ReportDiscoveryStep({{"stage", "before_request"}, {"url", path}, {"domain", first.Domen}});
     jServerRequest->ServerUrl(first.Domen);
     SendDiscovery(discovery, std::move(path),
                   RequestHeaders{{"CloudFront-Is-Android-Viewer", "true"},
@@ -227,19 +378,37 @@ void ServerCommunicator::SendDiscovery(const std::shared_ptr<Discovery>& discove
                                        std::optional<RequestHeaders> headers) {
     jServerRequest->SendRequest(
         RequestMethod::GET, RequestParameters{}, std::move(path),
-        [discovery](const std::string& answer) {
+        [this, discovery](const std::string& answer) {
             // A list that cannot be read throws: the queue reports it to the error handler below.
             const auto servers = nlohmann::json::parse(answer).get<std::vector<ServerSettings>>();
+            const auto allowed = AllowedServers(servers);
             if (discovery->onSuccess) {
-                discovery->onSuccess(AllowedServers(servers));
+                discovery->onSuccess(allowed);
             }
+            ReportDiscoveryStep(
+                {{"stage", "response"},
+                 {"status", "success"},
+                 {"response_example", allowed.empty() ? std::string() : allowed.front().GameServerUrl}});
         },
         [this, discovery](const std::shared_ptr<IErrorData>& error) { OnDiscoveryFailed(discovery, error); },
         std::move(headers));
 }
 
+void ServerCommunicator::ReportDiscoveryStep(std::vector<analytics::FirebaseParameter> parameters) const {
+    if (!jFirebaseAnalytics || !jGamePrefs) {
+        return;
+    }
+    FirebaseAnalyticsProvider firebase(*jFirebaseAnalytics);
+    LoadingAnalytics::ReportStep(firebase, *jGamePrefs, "get_available_servers", std::move(parameters));
+}
+
 void ServerCommunicator::OnDiscoveryFailed(const std::shared_ptr<Discovery>& discovery,
                                            const std::shared_ptr<IErrorData>& error) {
+    ReportDiscoveryStep({{"stage", "response"},
+                         {"status", "error"},
+                         {"url", error ? error->URL() : std::string()},
+                         {"error_code", static_cast<std::int64_t>(error ? error->HttpErrorCode() : 0)},
+                         {"error_message", error ? error->ErrorMessage() : std::string()}});
     if (!discovery->remaining.empty()) {
         const PingSettings next = discovery->remaining.front();
         discovery->remaining.pop_front();
@@ -273,9 +442,8 @@ void ServerCommunicator::GetPing(const ServerSettings& server, PingCallback onSu
         std::move(onFail), true);
 }
 
-void ServerCommunicator::LoadGameBalanceHashes(
-    const std::map<std::string, std::string>& clientEtags,
-    std::function<void(const std::map<std::string, std::string>& etags)> callback) {
+void ServerCommunicator::LoadGameBalanceHashes(const std::map<std::string, std::string>& clientEtags,
+                                               EtagsCallback callback) {
     const nlohmann::json etags(clientEtags);
     jServerRequest->SendRequest(
         RequestMethod::GET, RequestParameters{{"etags", etags.dump(2)}}, "/v1/game/cache",
@@ -311,6 +479,9 @@ void ServerCommunicator::ConfirmTimer(int idTimer, std::int64_t mapId) {
 }
 
 void ServerCommunicator::StartTimer(int idTimer, const std::string& data) {
+    if (jQueltAnalytics) {
+        jQueltAnalytics->StartTimer(std::to_string(idTimer));
+    }
     jServerRequest->SendRequest(RequestMethod::POST, RequestParameters{{"action_data", data}},
                                 "/v1/user/timers/start/" + std::to_string(idTimer), {},
                                 CommonErrorCallback());
@@ -321,9 +492,102 @@ void ServerCommunicator::SendFirebaseMessagingToken(const std::string& token, st
                                 CommonErrorCallback());
 }
 
-void ServerCommunicator::IndicationWatchCategory(int) {}
+void ServerCommunicator::LoadUserProfile(std::shared_ptr<IPlayerProfile>,
+                                         std::function<void(std::shared_ptr<IPlayerProfile>)> callback) {
+    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, "/v1/user",
+                                ReadAsync(std::move(callback), "/v1/user"), CommonErrorCallback());
+}
 
-void ServerCommunicator::IndicationWatchBuilding(int) {}
+void ServerCommunicator::LoadUserLevels(std::shared_ptr<IUserLevelsData>,
+                                        std::function<void(std::shared_ptr<IUserLevelsData>)> callback) {
+    std::function<void(MUserLevelsBalanceData)> deliver;
+    if (callback) {
+        deliver = [callback = std::move(callback)](MUserLevelsBalanceData levels) {
+            callback(std::make_shared<MUserLevelsBalanceData>(std::move(levels)));
+        };
+    }
+    jServerRequest->SendRequestHash(RequestMethod::GET, std::nullopt, "/v1/game/level",
+                                    ReadAsync(std::move(deliver), "/v1/game/level"), CommonErrorCallback());
+}
+
+void ServerCommunicator::GetActualTimers(std::function<void(std::vector<ActiveTimersData>)> callback) {
+    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, "/v1/user/timers",
+                                ReadAsync(std::move(callback), "/v1/user/timers"), CommonErrorCallback());
+}
+
+void ServerCommunicator::GetTimersData(std::function<void(std::vector<TimersData>)> callback) {
+    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, "/v1/game/timers",
+                                ReadAsync(std::move(callback), "/v1/game/timers"), CommonErrorCallback());
+}
+
+void ServerCommunicator::GetMaintenanceData(std::function<void(const MaintenanceData&)> callback) {
+    jServerRequest->SendRequest(
+        RequestMethod::GET, RequestParameters{}, "/v1/notification/reward",
+        [callback = std::move(callback)](const std::string& answer) {
+            // Read at once; an answer that cannot be read fails the request.
+            const auto data = nlohmann::json::parse(answer).get<MaintenanceData>();
+            if (callback) {
+                callback(data);
+            }
+        },
+        CommonErrorCallback());
+}
+
+void ServerCommunicator::GetLocalNotificationsConfig(
+    std::function<void(const std::vector<LocalNotificationData>&)> callback) {
+    jServerRequest->SendRequest(
+        RequestMethod::GET, RequestParameters{}, "/v1/notification",
+        [callback = std::move(callback)](const std::string& answer) {
+            const auto plan = nlohmann::json::parse(answer).get<std::vector<LocalNotificationData>>();
+            if (callback) {
+                callback(plan);
+            }
+        },
+        CommonErrorCallback());
+}
+
+void ServerCommunicator::LoadAssetBundleHashes(
+    std::function<void(std::map<engine::RuntimePlatform, std::uint32_t>)> onSuccess) {
+    std::function<void(AssetBundleHashes)> deliver;
+    if (onSuccess) {
+        deliver = [onSuccess = std::move(onSuccess)](AssetBundleHashes hashes) {
+            onSuccess(std::move(hashes.hashes));
+        };
+    }
+    jServerRequest->SendRequest(RequestMethod::GET, RequestParameters{}, "/v1/game/asset-bundles",
+                                ReadAsync(std::move(deliver), "/v1/game/asset-bundles"),
+                                CommonErrorCallback());
+}
+
+void ServerCommunicator::RestoreIAP(std::function<void(std::vector<WorthList>)> onSuccessCallback,
+                                    bool claim) {
+    RequestParameters parameters;
+    if (claim) {
+        parameters.emplace_back("push_reward", "1");
+    }
+    jServerRequest->SendRequest(RequestMethod::POST, std::move(parameters), "/v1/purchase/offer/restore",
+                                ReadAsync(std::move(onSuccessCallback), "/v1/purchase/offer/restore"),
+                                CommonErrorCallback());
+}
+
+void ServerCommunicator::IndicationWatchCategory(int categoryId) {
+    // Prepared for a report the server does not take yet: nothing is sent.
+    const RequestParameters parameters{{"category_id", std::to_string(categoryId)}};
+    static_cast<void>(parameters);
+}
+
+void ServerCommunicator::IndicationWatchBuilding(int buildingId) {
+    const RequestParameters parameters{{"building_id", std::to_string(buildingId)}};
+    static_cast<void>(parameters);
+}
+
+void ServerCommunicator::LoadMapBuildingsPremiumSkipData(
+    std::shared_ptr<IMapBuildingsSkipData> data,
+    std::function<void(std::shared_ptr<IMapBuildingsSkipData>)> callback) {
+    if (callback) {
+        callback(std::move(data));
+    }
+}
 
 std::string ServerCommunicator::Md5Sum(std::string_view text) {
     return RequestEncoding::Md5Sum(text);

@@ -17,6 +17,14 @@ class Injector;
 }
 
 class IBuildSettings;
+class IDebug;
+class IQueltAnalytics;
+namespace analytics {
+class IFirebaseAnalytics;
+struct FirebaseParameter;
+}  // namespace analytics
+class IStringSerializer;
+class SignalReloadApplication;
 class IGamePrefs;
 class ILocalDataManager;
 class IServerRequest;
@@ -38,47 +46,47 @@ public:
     void StopAndClearServerQueue() override;
     void ClearQueue() override;
 
-    void GetServerTime(std::function<void(std::int64_t serverTime)> callback) override;
+    void Authorize(LoginCallback callback) override;
+    void Logout(std::function<void()> callback) override;
+    void MarkUserToContinuePlayOnCurrentServer(std::function<void()> successCallback) override;
+    void BindSocialNetwork(const std::string& socialNetwrokType, const std::string& socialId,
+                           SelectWorld world,
+                           std::function<void(std::shared_ptr<ShortCityData>)> callback) override;
+    void BindDeviceIdToSocialNetwork(const std::string& socialNetwrokType, const std::string& socialId,
+                                     std::function<void()> callbackAction = {}) override;
+    void ConnectGameCenter(bool isConnect, std::function<void()> onSuccessCallback) override;
+    void GetAvailableServers(ServersCallback onSuccess) override;
+    void GetPing(const ServerSettings& server, PingCallback onSuccess, RequestErrorCallback onFail) override;
+    void GetAccessTokenFromResponce(std::string_view data) override;
+    void GetMigrationRewards(std::function<void(MigrationReward)> callback) override;
+    void ApplyPlayerUpdate(std::function<void(PlayerUpdateResponse)> callback) override;
 
-    // Login and discovery.
-    using LoginCallback = std::function<void(const std::map<std::string, std::string>& answer)>;
-    using ServersCallback = std::function<void(const std::vector<ServerSettings>& servers)>;
-    using PingCallback = std::function<void(int milliseconds, const ServerSettings& server)>;
-
-    // POST "/v1/auth/login". On success the token is stored, IsAuthorized set, and the callback
-    // gets the flat answer plus "isNewUser" (the device id sent: empty for a new player). An
-    // answer without "access_token" is a failed request.
-    void Authorize(LoginCallback callback);
-    void Logout(std::function<void()> callback);
-    void MarkUserToContinuePlayOnCurrentServer(std::function<void()> successCallback);
-    // PUT "/v1/user/social-networking/{social id, escaped}"; the answer may replace the token.
-    void BindDeviceIdToSocialNetwork(const std::string& socialNetwrokType, const std::string& socialId);
-    // Asks the configured ping settings in order for the game server list; an entry that fails
-    // passes to the next, then to the reserve servers; only when all fail is the last error
-    // raised on ErrorReceived. Entries whose address is not allowed (ServerAddressPolicy) are
-    // logged and skipped.
-    void GetAvailableServers(ServersCallback onSuccess);
-    // GET "/v1/ping/1" on the server's own address; the callback gets the elapsed milliseconds.
-    // A failure goes to `onFail` only, and stays in process for the caller to clear.
-    void GetPing(const ServerSettings& server, PingCallback onSuccess, RequestErrorCallback onFail);
-    // Replaces the token with the answer's "access_token" when it has one.
-    void GetAccessTokenFromResponce(std::string_view data);
-
-    // ETag cache.
-    // GET "/v1/game/cache" with "etags" = the JSON of key -> cached ETag; the callback gets the
-    // announced key -> ETag map.
     void LoadGameBalanceHashes(const std::map<std::string, std::string>& clientEtags,
-                               std::function<void(const std::map<std::string, std::string>& etags)> callback);
-    // True when a cached balance request for the path will go to the network.
-    bool HashWillChange(std::string_view url) const;
+                               EtagsCallback callback) override;
+    bool HashWillChange(std::string_view url) const override;
 
-    // Timers and miscellaneous.
-    void SkipTimer(int idTimer, std::int64_t mapId, bool free);
-    void ConfirmTimer(int idTimer, std::int64_t mapId);
-    void StartTimer(int idTimer, const std::string& data);
-    void SendFirebaseMessagingToken(const std::string& token, std::function<void()> onComplete);
-    void IndicationWatchCategory(int categoryId);
-    void IndicationWatchBuilding(int buildingId);
+    void LoadUserProfile(std::shared_ptr<IPlayerProfile> profile,
+                         std::function<void(std::shared_ptr<IPlayerProfile>)> callback) override;
+    void LoadUserLevels(std::shared_ptr<IUserLevelsData> userLevelsData,
+                        std::function<void(std::shared_ptr<IUserLevelsData>)> callback) override;
+    void GetServerTime(std::function<void(std::int64_t serverTime)> callback) override;
+    void GetActualTimers(std::function<void(std::vector<ActiveTimersData>)> callback) override;
+    void GetTimersData(std::function<void(std::vector<TimersData>)> callback) override;
+    void SkipTimer(int idTimer, std::int64_t mapId, bool free) override;
+    void ConfirmTimer(int idTimer, std::int64_t mapId) override;
+    void StartTimer(int idTimer, const std::string& data) override;
+    void GetMaintenanceData(std::function<void(const MaintenanceData&)> callback) override;
+    void GetLocalNotificationsConfig(
+        std::function<void(const std::vector<LocalNotificationData>&)> callback) override;
+    void LoadAssetBundleHashes(
+        std::function<void(std::map<engine::RuntimePlatform, std::uint32_t>)> onSuccess) override;
+    void SendFirebaseMessagingToken(const std::string& token, std::function<void()> onComplete) override;
+    void RestoreIAP(std::function<void(std::vector<WorthList>)> onSuccessCallback, bool claim) override;
+    void IndicationWatchCategory(int categoryId) override;
+    void IndicationWatchBuilding(int buildingId) override;
+    void LoadMapBuildingsPremiumSkipData(
+        std::shared_ptr<IMapBuildingsSkipData> data,
+        std::function<void(std::shared_ptr<IMapBuildingsSkipData>)> callback) override;
 
     // The value under `key` of an answer that is one flat JSON object, as text (numbers and
     // booleans in their JSON form); none when the key is missing or the text is no such object.
@@ -91,10 +99,20 @@ public:
     IBuildSettings* jBuildSettings = nullptr;
     NetworkSettings* jNetworkSettings = nullptr;
     ILocalDataManager* jLocalDataManager = nullptr;
+    IStringSerializer* jStringSerializer = nullptr;
+    SignalReloadApplication* jSignalReloadApplication = nullptr;
+    IDebug* jDebug = nullptr;
+    IQueltAnalytics* jQueltAnalytics = nullptr;
+    // The "loading" steps of server discovery go straight to Firebase Analytics.
+    analytics::IFirebaseAnalytics* jFirebaseAnalytics = nullptr;
 
 protected:
     // The common error callback bound to this facade.
     RequestErrorCallback CommonErrorCallback();
+    template <typename T>
+    RequestCompleteDelegate ReadAsync(std::function<void(T)> callback, std::string path);
+    // A line on the debug log (through IDebug when bound).
+    void DebugLog(const std::string& line) const;
 
     std::string m_accessToken;
     bool m_isAuthorized = false;
@@ -105,6 +123,8 @@ private:
                        std::optional<RequestHeaders> headers);
     void OnDiscoveryFailed(const std::shared_ptr<Discovery>& discovery,
                            const std::shared_ptr<IErrorData>& error);
+    // Reports one "loading" step of server discovery.
+    void ReportDiscoveryStep(std::vector<analytics::FirebaseParameter> parameters) const;
 
     ErrorReceivedSignal m_errorReceived;
 };

@@ -192,6 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
                     MaskCase{"NestedPurchaseToken", "x", R"({"a":[{"purchaseToken":"S3CR3T"}],"b":1})",
                              "S3CR3T", R"("b":1)"},
                     MaskCase{"SecretKeyHidesWholeValue", "firebase_msg", "S3CR3T", "S3CR3T", "***"},
+                    MaskCase{"StoreOrderIdButNotDeskOrderId", "x",
+                             R"({"orderId":"GPA.S3CR3T","order_id":77})", "S3CR3T", R"("order_id":77)"},
                     MaskCase{"NotJsonShowsOnlyLength", "x", "token=S3CR3T", "S3CR3T", "12 characters"}),
     [](const testing::TestParamInfo<MaskCase>& row) { return std::string(row.param.name); });
 

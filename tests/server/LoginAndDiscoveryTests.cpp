@@ -1,4 +1,10 @@
 #include "ServerTestDoubles.h"
+#include "analytics/AnalyticsConsent.h"
+#include "analytics/CustomEventData.h"
+#include "analytics/IQueltAnalytics.h"
+#include "analytics/ServerResponseAnalytic.h"
+#include "analytics/UserProfileEventData.h"
+#include "platform/analytics/RecordingFirebaseAnalytics.h"
 #include "server/ServerAddressPolicy.h"
 
 namespace fd::test {
@@ -119,6 +125,38 @@ TEST_F(DiscoveryTest, AllFailingFallsBackToReserveServersOrRaisesTheLastError) {
     EXPECT_EQ(errors[0]->HttpErrorCode(), 404);
 }
 
+TEST_F(DiscoveryTest, ReportsItsLoadingStepsWithoutTheDeviceId) {
+    analytics::RecordingFirebaseAnalytics firebase;
+    communicator.jFirebaseAnalytics = &firebase;
+    engine::PlayerPrefs::SetInt(AnalyticsConsent::kCollectingDataFlagKey, 1);
+    Discover();
+    transport.AnswerLast(502, "");
+    transport.AnswerLast(200, R"([{"name":"a","url":"https://a.example"}])");
+
+    using analytics::FirebaseParameter;
+    const auto& events = firebase.Events();
+    ASSERT_EQ(events.size(), 3u) << "before the request, the failed answer, the list";
+    EXPECT_EQ(events[0], (analytics::FirebaseEvent{"loading",
+                                                   {FirebaseParameter("step", "get_available_servers"),
+                                                    FirebaseParameter("stage", "before_request"),
+                                                    FirebaseParameter("url", "/servers"),
+                                                    FirebaseParameter("domain", "https://list1.example")}}))
+        << "the path goes out without its device id query";
+    std::vector<std::string> names;
+    for (const FirebaseParameter& parameter : events[1].parameters) {
+        names.push_back(parameter.name);
+    }
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"step", "stage", "status", "url", "error_code", "error_message"}));
+    EXPECT_EQ(events[1].parameters[2], FirebaseParameter("status", "error"));
+    EXPECT_EQ(events[1].parameters[4], FirebaseParameter("error_code", std::int64_t{502}));
+    EXPECT_EQ(events[2], (analytics::FirebaseEvent{
+                             "loading",
+                             {FirebaseParameter("step", "get_available_servers"),
+                              FirebaseParameter("stage", "response"), FirebaseParameter("status", "success"),
+                              FirebaseParameter("response_example", "https://a.example")}}));
+}
+
 TEST_F(LoginTest, PingTimesTheServersOwnAddress) {
     std::vector<int> pings;
     communicator.GetPing({"s", "https://s.example", ""},
@@ -147,6 +185,37 @@ TEST_F(LoginTest, TimerEndpointsSendAbsoluteMapIds) {
     transport.AnswerLast(200, "");
     communicator.IndicationWatchBuilding(4);
     EXPECT_EQ(transport.calls.size(), 3u);
+}
+
+// Records the timer starts the facade reports.
+class TimerStartAnalytics final : public IQueltAnalytics {
+public:
+    void SendEvent(const UserProfileEventData&, AnalyticsType) override {}
+    ServerResponseAnalytic GetServerResponseTime() const override { return {}; }
+    void SendEvent(CustomEventData&, AnalyticsType) override {}
+    void SendServerInfo() override {}
+    void Ping(const std::string&, int) override {}
+    void OnPolicyPopupShown() override {}
+    void OnPolicyPopupConfirmed() override {}
+    void StartTimer(const std::string& timerId) override {
+        started.push_back(timerId);
+        requestsSentWhenReported = transport->calls.size();
+    }
+    void Dispose() override {}
+    RecordingTransport* transport = nullptr;
+    std::vector<std::string> started;
+    std::size_t requestsSentWhenReported = 99;
+};
+
+TEST_F(LoginTest, TimerStartIsReportedBeforeItsRequestIsQueued) {
+    TimerStartAnalytics analytics;
+    analytics.transport = &transport;
+    communicator.jQueltAnalytics = &analytics;
+    communicator.StartTimer(12, R"({"building_id":3})");
+    EXPECT_EQ(analytics.started, (std::vector<std::string>{"12"}));
+    EXPECT_EQ(analytics.requestsSentWhenReported, 0u);
+    EXPECT_EQ(transport.Last().url, "https://game.example/v1/user/timers/start/12");
+    EXPECT_EQ(transport.Last().body, "action_data=%7B%22building_id%22%3A3%7D");
 }
 
 struct AddressCase {

@@ -6,12 +6,18 @@
 #include <vector>
 
 #include "ServerTestDoubles.h"
+#include "analytics/notifications/LocalNotificationData.h"
+#include "app/root/MaintenanceData.h"
+#include "city/map/ShortCityData.h"
+#include "city/map/TimersData.h"
 #include "localserver/LocalServer.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/http/CurlHttpClient.h"
 #include "platform/rx/MainThreadDispatcher.h"
+#include "player/MUserLevelsBalanceData.h"
 #include "server/HttpServerTransport.h"
 #include "server/LocalReuqestDataKeeper.h"
+#include "server/Rewards.h"
 
 namespace fd::test {
 namespace {
@@ -44,6 +50,7 @@ protected:
         ASSERT_TRUE(server.Start()) << server.LastError();
         network._currentServer->GameServerUrl = server.BaseUrl();
         queue.jTransport = &httpTransport;
+        queue.jFrameHooks = &frames;
     }
     void TearDown() override {
         server.Stop();
@@ -57,6 +64,7 @@ protected:
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         for (long step = 0; step < kMaxSteps; ++step) {
             frames.Tick(1.0f / 60.0f);
+            serializer.DispatcherWorker();
             if (done()) {
                 return ::testing::AssertionSuccess();
             }
@@ -240,6 +248,58 @@ TEST_F(LoopbackTest, CompressedAnswerDecodesToTheSameValue) {
     EXPECT_EQ(received[0]->RawAnswer.front(), '"') << "the wire text is quoted Base64";
     const auto profile = nlohmann::json::parse(answers.front(), nullptr, false);
     EXPECT_TRUE(profile.is_object()) << "not decoded: " << answers.front().substr(0, 80);
+}
+
+TEST_F(LoopbackTest, StartUpOperationsGetReadableAnswers) {
+    Login();
+    std::vector<TimersData> configurations;
+    std::optional<std::vector<ActiveTimersData>> running;
+    std::optional<MaintenanceData> notice;
+    std::vector<LocalNotificationData> plan;
+    std::optional<std::vector<IServerCommunicator::WorthList>> restored;
+    std::optional<MigrationReward> migration;
+    std::shared_ptr<IUserLevelsData> levels;
+    communicator.GetTimersData([&](std::vector<TimersData> value) { configurations = std::move(value); });
+    communicator.GetActualTimers([&](std::vector<ActiveTimersData> value) { running = std::move(value); });
+    communicator.GetMaintenanceData([&](const MaintenanceData& value) { notice = value; });
+    communicator.GetLocalNotificationsConfig(
+        [&](const std::vector<LocalNotificationData>& value) { plan = value; });
+    communicator.RestoreIAP(
+        [&](std::vector<IServerCommunicator::WorthList> value) { restored = std::move(value); }, false);
+    communicator.GetMigrationRewards([&](MigrationReward value) { migration = std::move(value); });
+    communicator.LoadUserLevels(nullptr, [&](std::shared_ptr<IUserLevelsData> value) { levels = value; });
+    ASSERT_TRUE(
+        TickUntil([&] { return (levels && migration) || !errors.empty() || !failedConversions.empty(); },
+                  "the start-up answers"));
+    ASSERT_TRUE(errors.empty()) << errors.front()->URL() << ": " << errors.front()->ErrorMessage();
+    ASSERT_TRUE(failedConversions.empty())
+        << failedConversions.front().path << ": " << failedConversions.front().reason;
+    EXPECT_FALSE(configurations.empty()) << "the sample timer catalogue is empty";
+    EXPECT_TRUE(running.has_value());
+    EXPECT_TRUE(notice.has_value());
+    ASSERT_EQ(plan.size(), 1u);
+    EXPECT_EQ(plan[0].Type, LocalNotificationsType::WasOnlineLongTimeAgo);
+    EXPECT_TRUE(restored.has_value() && restored->empty());
+    EXPECT_FALSE(levels->Levels().empty()) << "the sample level table is empty";
+}
+
+TEST_F(LoopbackTest, PlayGamesConnectionUnderTheSameDeviceDoesNotReload) {
+    Login();
+    int reloads = 0;
+    const signals::ScopedConnection reloading = reload.AddListener([&reloads] { ++reloads; });
+    bool connected = false;
+    communicator.ConnectGameCenter(true, [&connected] { connected = true; });
+    ASSERT_TRUE(TickUntil([&] { return connected || !errors.empty(); }, "the Play Games answer"));
+    EXPECT_EQ(reloads, 0);
+    EXPECT_EQ(prefs.DeviceId(), "device-1");
+
+    std::vector<std::shared_ptr<ShortCityData>> bound;
+    communicator.BindSocialNetwork(
+        "google", "g-1", SelectWorld::None,
+        [&bound](std::shared_ptr<ShortCityData> value) { bound.push_back(value); });
+    ASSERT_TRUE(TickUntil([&] { return !bound.empty() || !errors.empty(); }, "the social binding"));
+    ASSERT_NE(bound[0], nullptr);
+    EXPECT_EQ(bound[0]->CityData, nullptr);
 }
 
 TEST_F(LoopbackTest, HeldRequestWithShortTimeoutGivesStatusZero) {

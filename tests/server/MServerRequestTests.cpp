@@ -316,6 +316,9 @@ TEST_F(RequestQueueTest, MaintenanceShowsThePopupOnceAndFreesTheSlot) {
     transport.AnswerLast(
         700,
         R"({"id":3,"action":"maintenance","title":"T","text":"M","data":[{"type":20,"amount":5},"bad"]})");
+    EXPECT_TRUE(queue.IsRequestInProcess()) << "the notice is read before the slot is freed";
+    EXPECT_TRUE(popups.shown.empty());
+    DeliverConversions();
     EXPECT_TRUE(answers.empty());
     EXPECT_TRUE(errors.empty());
     EXPECT_FALSE(queue.IsRequestInProcess());
@@ -331,6 +334,7 @@ TEST_F(RequestQueueTest, MaintenanceShowsThePopupOnceAndFreesTheSlot) {
     // While the flag is up a further 700 blocks its request without a popup.
     QueueGet("/v1/b");
     transport.AnswerLast(700, "{\"action\":\"maintenance\"}");
+    DeliverConversions();
     EXPECT_EQ(popups.shown.size(), 1u);
     EXPECT_TRUE(queue.IsRequestInProcess());
 
@@ -344,6 +348,8 @@ TEST_F(RequestQueueTest, ServerSwitchKeepsTheDeviceIdFlagsRewardAndReloads) {
     prefs.SetString("some_key", "value");
     QueueGet("/v1/a");
     transport.AnswerLast(700, "{\"action\":\"server_switch\"}");
+    EXPECT_EQ(reloads, 0) << "the notice is read on a worker first";
+    DeliverConversions();
 
     EXPECT_EQ(reloads, 1);
     EXPECT_EQ(prefs.DeviceId(), "device-1");
@@ -351,6 +357,15 @@ TEST_F(RequestQueueTest, ServerSwitchKeepsTheDeviceIdFlagsRewardAndReloads) {
     EXPECT_FALSE(prefs.HasKey("some_key"));
     EXPECT_TRUE(popups.shown.empty());
     EXPECT_TRUE(queue.IsRequestInProcess());
+}
+
+TEST_F(RequestQueueTest, UnreadableMaintenanceNoticeStillFreesTheQueueWithThePopup) {
+    QueueGet("/v1/a");
+    transport.AnswerLast(700, "down for maintenance");
+    DeliverConversions();
+    EXPECT_TRUE(queue.IsMaintenance());
+    EXPECT_FALSE(queue.IsRequestInProcess());
+    EXPECT_EQ(popups.shown.size(), 1u);
 }
 
 TEST_F(RequestQueueTest, ServerAddressFallsBackToTheSettingsOnce) {
@@ -385,6 +400,83 @@ TEST(ServerResponseCodesTest, SuccessAndUniqueLists) {
     }
     EXPECT_TRUE(ServerResponseCodes::IsUniqueCode(700));
     EXPECT_FALSE(ServerResponseCodes::IsUniqueCode(200));
+}
+
+}  // namespace
+}  // namespace fd::test
+
+namespace fd::test {
+namespace {
+
+// The queue as the game runs it: with a frame source, so the send routine waits its frame and a
+// simulated slow network holds answers back.
+class FramedRequestQueueTest : public ServerFixture {
+protected:
+    void SetUp() override {
+        ServerFixture::SetUp();
+        queue.jFrameHooks = &frames;
+    }
+    engine::ManualFrameHooks frames;
+};
+
+TEST_F(FramedRequestQueueTest, RequestIsBuiltOneFrameAfterItsPathWithItsLazyValuesThen) {
+    int suffixCalls = 0;
+    std::string value = "at-queue-time";
+    queue.SendRequest(RequestMethod::POST, "/v1/user/building",
+                      LazyRequestParameters{{"id", LazyParameter<std::string>([&value] { return value; })}},
+                      {}, {}, std::nullopt, [&suffixCalls] {
+                          ++suffixCalls;
+                          return std::string("/9");
+                      });
+    EXPECT_TRUE(transport.calls.empty()) << "sent before the frame's wait";
+    EXPECT_EQ(suffixCalls, 1) << "the path is computed when the routine starts";
+    value = "at-send-time";
+    frames.Tick(0.016f);
+    ASSERT_EQ(transport.calls.size(), 1u);
+    EXPECT_EQ(transport.Last().url, "https://game.example/v1/user/building/9");
+    EXPECT_EQ(transport.Last().body, "id=at-send-time");
+}
+
+TEST_F(FramedRequestQueueTest, ClearingTheQueueDuringTheWaitSendsNothing) {
+    QueueGet("/v1/a");
+    queue.StopAndClearRequestQueue();
+    frames.Tick(0.016f);
+    frames.Tick(0.016f);
+    EXPECT_TRUE(transport.calls.empty());
+    QueueGet("/v1/b");
+    frames.Tick(0.016f);
+    ASSERT_EQ(transport.calls.size(), 1u);
+    EXPECT_EQ(transport.Last().url, "https://game.example/v1/b");
+}
+
+TEST_F(FramedRequestQueueTest, CachedBalanceRequestsDoNotWait) {
+    queue.SendRequestHash(RequestMethod::GET, {}, "/v1/game/building", {}, {});
+    EXPECT_EQ(transport.calls.size(), 1u);
+}
+
+TEST_F(FramedRequestQueueTest, SimulatedNetworkHoldsTheAnswerBackAndCountsTheDelay) {
+    network._simulateNetwork = true;
+    network._simulateNetworkDelay = 0.5f;
+    QueueGet("/v1/a");
+    frames.Tick(0.016f);
+    ASSERT_EQ(transport.calls.size(), 1u);
+    std::shared_ptr<RequestData> received;
+    auto connection = queue.ResponseReceived().AddListener(
+        [&received](const std::shared_ptr<RequestData>& request) { received = request; });
+    transport.AnswerLast(200, "\"ok\"");
+    EXPECT_TRUE(answers.empty());
+    for (int frame = 0; frame < 4; ++frame) {
+        environment.monotonic += 100.0;
+        frames.Tick(0.1f);
+    }
+    EXPECT_TRUE(answers.empty()) << "handled before the simulated delay";
+    for (int frame = 0; frame < 2 && answers.empty(); ++frame) {
+        environment.monotonic += 100.0;
+        frames.Tick(0.1f);
+    }
+    EXPECT_EQ(answers, (std::vector<std::string>{"\"ok\""}));
+    ASSERT_NE(received, nullptr);
+    EXPECT_GE(received->Duration, 500.0f) << "the duration includes the simulated wait";
 }
 
 }  // namespace

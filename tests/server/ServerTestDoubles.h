@@ -13,9 +13,12 @@
 #include "core/logging/Logging.h"
 #include "data/localdata/ILocalDataManager.h"
 #include "data/prefs/GamePrefs.h"
+#include "data/serialization/JsonStringSerializer.h"
+#include "data/serialization/SerializationConverters.h"
 #include "data/settings/BuildSettings.h"
 #include "data/settings/NetworkSettings.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/tasks/WorkerPool.h"
 #include "server/IClientEnvironment.h"
 #include "server/IErrorData.h"
 #include "server/IServerTransport.h"
@@ -160,18 +163,37 @@ protected:
         queue.jBuildSettings = &build;
         queue.jClientEnvironment = &environment;
         queue.jLocalDataManager = &localData;
+        queue.jStringSerializer = &serializer;
         communicator.jLocalDataManager = &localData;
         communicator.jServerRequest = &queue;
         communicator.jGamePrefs = &prefs;
         communicator.jBuildSettings = &build;
         communicator.jNetworkSettings = &network;
+        communicator.jStringSerializer = &serializer;
+        communicator.jSignalReloadApplication = &reload;
+        serializer.jWorkerPool = &pool;
+        conversionFailures = serializer.ConversionFailed().AddListener(
+            [this](const DeserializationFailure& failure) { failedConversions.push_back(failure); });
 
         errorConnection = communicator.ErrorReceived().AddListener(
             [this](const std::shared_ptr<IErrorData>& error) { errors.push_back(error); });
     }
     void TearDown() override {
+        pool.WaitIdle();
+        SerializationConverters::Reset();
         Logging::ActiveChannels(LoggingChannel::None);
         engine::PlayerPrefs::DeleteAll();
+    }
+
+    // Lets the workers finish the answers' conversions and delivers every result, one per frame
+    // tick as the game does; fails the test when they do not all arrive within `limit` ticks.
+    void DeliverConversions(int limit = 20) {
+        ASSERT_TRUE(pool.WaitIdleFor(std::chrono::seconds(30))) << "conversions did not finish";
+        for (int tick = 0; tick < limit && serializer.PendingCompletions() > 0; ++tick) {
+            serializer.DispatcherWorker();
+        }
+        ASSERT_EQ(serializer.PendingCompletions(), 0u)
+            << "conversions still waiting after " << limit << " ticks";
     }
 
     // A GET on the common route whose answers land in `answers`.
@@ -193,8 +215,12 @@ protected:
     NetworkSettings network;
     MemoryLocalDataManager localData;
     SignalReloadApplication reload;
+    tasks::WorkerPool pool{1};
+    JsonStringSerializer serializer;
     MServerRequest queue;
     ServerCommunicator communicator;
+    signals::ScopedConnection conversionFailures;
+    std::vector<DeserializationFailure> failedConversions;
     signals::ScopedConnection errorConnection;
     std::vector<std::string> answers;
     std::vector<std::shared_ptr<IErrorData>> errors;

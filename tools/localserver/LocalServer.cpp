@@ -55,7 +55,7 @@ struct Injection {
 struct ActiveTimer {
     int id = 0;
     int timerId = 0;
-    std::string action;
+    int action = 0;  // the timer kind's number
     std::int64_t mapObjectId = 0;
     std::int64_t time = 0;
 };
@@ -368,11 +368,11 @@ void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response
         } else if (verb == "start") {
             const Json definitions = Json::parse(timers, nullptr, false);
             std::int64_t duration = 0;
-            std::string action;
+            int action = 0;
             for (const Json& definition : definitions.is_array() ? definitions : Json::array()) {
                 if (definition.value("id", -1) == timerId) {
                     duration = definition.value("value", std::int64_t{0});
-                    action = definition.value("action", std::string());
+                    action = definition.value("action", 0);
                 }
             }
             activeTimers.push_back({nextTimerId++, timerId, action, 0, Now() + duration});
@@ -403,6 +403,36 @@ void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response
                    .dump();
     } else if (path == "/v1/user/migration/apply" && method == "POST") {
         text = Json{{"state", 2}}.dump();
+    } else if (path == "/v1/notification" && isGet) {
+        text = Json::array({{{"type", 1},
+                             {"erasable", false},
+                             {"status", true},
+                             {"delivery_type", true},
+                             {"title", "Localization/NOTIFICATION_WAS_ONLINE_TITLE"},
+                             {"text", "Localization/NOTIFICATION_WAS_ONLINE_TEXT"},
+                             {"data", {{"duration", 24}}},
+                             {"delivery_time", {{"from", "22:00"}, {"to", "08:00"}}}}})
+                   .dump();
+    } else if (path == "/v1/game/asset-bundles" && isGet) {
+        text = Json{{"LinuxPlayer", 1}, {"Android", 1}}.dump();
+    } else if (path == "/v1/purchase/offer/restore" && method == "POST") {
+        text = "[]";  // nothing was bought here
+    } else if (path == "/v1/user/social-networking" && (method == "POST" || method == "DELETE")) {
+        if (!param("connection_type").empty()) {
+            // Play Games: the answer is the device id the account plays under, as plain text.
+            const std::string deviceId = tokens.at(token);
+            lock.unlock();
+            response.status = 200;
+            response.set_content(deviceId, "text/plain");
+            return;
+        }
+        if (param("social_id").empty() || param("type").empty()) {
+            status = 400;
+        } else {
+            text = Json{{"access_token", token}}.dump();  // a new account: no city to offer
+        }
+    } else if (path.starts_with("/v1/user/social-networking/") && method == "PUT") {
+        text = Json{{"access_token", token}}.dump();
     } else {
         status = 404;
     }

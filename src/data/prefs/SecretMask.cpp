@@ -29,7 +29,8 @@ bool SecretMask::IsSecretKey(std::string_view key) {
     std::string lower(key);
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    for (const std::string_view word : {"token", "secret", "password", "firebase_msg"}) {
+    // "orderid" is a store purchase's order id ("orderId"); the order desk's "order_id" is no secret.
+    for (const std::string_view word : {"token", "secret", "password", "firebase_msg", "orderid"}) {
         if (lower.find(word) != std::string::npos) {
             return true;
         }

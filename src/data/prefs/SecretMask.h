@@ -9,10 +9,10 @@ namespace fd {
 
 // Keeps secrets (access, purchase and push tokens, passwords) out of logs.
 //
-// A key is secret when its lower-case form contains "token", "secret", "password" or names the
-// push-messaging token ("firebase_msg"). MaskSecrets returns a JSON text with the value of every
-// secret member replaced by kMask, at any depth; text that is not JSON is not shown at all, only
-// its length, since nothing tells which part of it is secret.
+// A key is secret when its lower-case form contains "token", "secret", "password", names the
+// push-messaging token ("firebase_msg") or a store order id ("orderid"). MaskSecrets returns a JSON text with
+// the value of every secret member replaced by kMask, at any depth; text that is not JSON is not shown at
+// all, only its length, since nothing tells which part of it is secret.
 class SecretMask final {
 public:
     static constexpr std::string_view kMask = "***";

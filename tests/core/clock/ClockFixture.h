@@ -15,6 +15,7 @@
 #include "platform/engine/FrameTime.h"
 #include "platform/engine/Log.h"
 #include "server/IServerCommunicator.h"
+#include "server/ServerCommunicatorStub.h"
 
 #include <gtest/gtest.h>
 
@@ -33,24 +34,14 @@ public:
 };
 
 // Keeps the server-time requests; the test answers them, or not.
-class FakeServerCommunicator final : public IServerCommunicator {
+class FakeServerCommunicator final : public ServerCommunicatorStub {
 public:
     void GetServerTime(std::function<void(std::int64_t)> callback) override {
         requests.push_back(std::move(callback));
     }
     void Answer(std::size_t request, std::int64_t time) { requests.at(request)(time); }
 
-    const std::string& AccessToken() const override { return token; }
-    void AccessToken(std::string value) override { token = std::move(value); }
-    bool IsAuthorized() const override { return false; }
-    ErrorReceivedSignal& ErrorReceived() override { return errorReceived; }
-    void OnRequestError(const std::shared_ptr<IErrorData>&) override {}
-    void StopAndClearServerQueue() override {}
-    void ClearQueue() override {}
-
     std::vector<std::function<void(std::int64_t)>> requests;
-    std::string token;
-    ErrorReceivedSignal errorReceived;
 };
 
 // A clock wired to scripted time, stepped frames and a fake server.

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/types/Id.h"
+
+namespace fd {
+
+class IUserCity;
+
+// The device behind the second account of a city.
+struct SecondAccountData {
+    std::string DeviceId;    // "device_id"
+    std::string DeviceType;  // "type"
+};
+
+// The server's summary of a city that a social account already belongs to. The two access tokens
+// are secrets: ToString leaves them out, and logs must mask them.
+struct CityData {
+    std::string CityName;                     // "city_name"
+    Id<IUserCity> CityId;                     // "city_id"
+    int Level = 0;                            // "level"
+    std::string AccessToken;                  // "access_token"
+    std::string SecondAccessToken;            // "second_access_token"
+    std::string DeviceId;                     // "device_id"
+    int Population = 0;                       // "population"
+    std::string FacebookId;                   // "fb_id"
+    std::string GameCenterId;                 // "game_center_id"
+    std::string GooglePlayId;                 // "google_id"
+    fd::SecondAccountData SecondAccountData;  // "random_device_id"
+
+    // "City <name>, level <n>, population <n>, device <id>, facebook <id>, game center <id>,
+    // google <id>": never the tokens.
+    std::string ToString() const {
+        return "City " + CityName + ", level " + std::to_string(Level) + ", population " +
+               std::to_string(Population) + ", device " + DeviceId + ", facebook " + FacebookId +
+               ", game center " + GameCenterId + ", google " + GooglePlayId;
+    }
+};
+
+// The answer of a social binding: the city when the account already has one.
+struct ShortCityData {
+    std::shared_ptr<fd::CityData> CityData;  // "object"
+};
+
+}  // namespace fd
