@@ -1,5 +1,7 @@
 #include "server/WorthData.h"
 
+#include "city/mapobjects/Price.h"
+
 namespace fd {
 
 namespace {
@@ -27,6 +29,42 @@ const char* WorthTypeName(WorthType type) {
 }
 
 }  // namespace
+
+WorthData::WorthData(const Price& price) {
+    switch (price.PriceType) {
+        case PriceType::Soft:
+            Type = WorthType::Soft;
+            Amount = price.SoftPrice;
+            break;
+        case PriceType::Hard:
+            Type = WorthType::Hard;
+            Amount = price.HardPrice;
+            break;
+        case PriceType::Resources:
+            Type = WorthType::Products;
+            if (price.ProductsPrice && !price.ProductsPrice->empty()) {
+                Id = price.ProductsPrice->front().first;
+                Amount = price.ProductsPrice->front().second;
+            }
+            break;
+        case PriceType::Key:
+            Type = WorthType::Key;
+            Amount = price.KeysPrice;
+            break;
+        case PriceType::Brick:
+            Type = WorthType::Bricks;
+            Amount = price.BrickPrice;
+            break;
+        case PriceType::Energy:
+            Type = WorthType::Energy;
+            Amount = price.EnergyPrice;
+            break;
+        default:
+            Type = WorthType::None;
+            Amount = 0;
+            break;
+    }
+}
 
 PriceType WorthData::GetPriceType() const {
     switch (Type) {

@@ -10,6 +10,8 @@
 
 namespace fd {
 
+class Price;
+
 // One price or reward item as the server states it ("type", "id", "amount", "level"), with the
 // client's own fields: a local id unique within the run, the flag that skips the item when rewards
 // are granted or shown, and the business sector it belongs to.
@@ -26,6 +28,10 @@ public:
     WorthData() = default;
     WorthData(WorthType type, int id, int amount, int level = 0)
         : Type(type), Id(id), Amount(amount), Level(level) {}
+    // The item of a single-kind price: Soft, Hard, Key, Brick and Energy give their amount,
+    // Resources the id and amount of the first product (0 and 0 when it has none); any other kind,
+    // combined flags and Workers included, gives None with amount 0.
+    explicit WorthData(const Price& price);
 
     // A new item with the same type, id, amount and level, a fresh local id and the default flag
     // and sector.
