@@ -1,0 +1,185 @@
+#include "platform/addressables/ContentCatalogue.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <set>
+
+namespace fd::addressables {
+
+namespace {
+
+bool IsHex32(const std::string& text) {
+    return text.size() == 32 && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+           });
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return text;
+}
+
+// Relative, parts of [A-Za-z0-9._-], no empty part, no "." or ".." part.
+bool IsSafeFile(const std::string& file) {
+    if (file.empty()) {
+        return false;
+    }
+    std::size_t start = 0;
+    while (start <= file.size()) {
+        const std::size_t end = std::min(file.find('/', start), file.size());
+        const std::string part = file.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..") {
+            return false;
+        }
+        for (const char c : part) {
+            const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                                 c == '.' || c == '_' || c == '-';
+            if (!allowed) {
+                return false;
+            }
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
+std::string TextOf(const nlohmann::json& value) {
+    if (value.is_string()) {
+        return value.get<std::string>();
+    }
+    if (value.is_number_integer()) {
+        return std::to_string(value.get<long long>());
+    }
+    throw std::runtime_error("must be a text");
+}
+
+}  // namespace
+
+std::optional<ContentCatalogue> ContentCatalogue::Parse(std::string_view text, std::string& error) {
+    try {
+        const nlohmann::json root = nlohmann::json::parse(text);
+        if (!root.is_object()) {
+            error = "the catalogue is not a JSON object";
+            return std::nullopt;
+        }
+        ContentCatalogue catalogue;
+        catalogue.m_id = root.contains("catalogue") ? TextOf(root["catalogue"]) : "main";
+        catalogue.m_version = root.contains("version") ? TextOf(root["version"]) : "";
+        const auto assets = root.find("assets");
+        if (assets == root.end() || !assets->is_array()) {
+            error = "the catalogue has no \"assets\" list";
+            return std::nullopt;
+        }
+        std::set<std::string> addresses;
+        std::set<std::string> guids;
+        std::size_t index = 0;
+        for (const nlohmann::json& entry : *assets) {
+            const std::string where = "asset " + std::to_string(index++);
+            if (!entry.is_object()) {
+                error = where + " is not an object";
+                return std::nullopt;
+            }
+            ResourceLocation location;
+            if (!entry.contains("address") || !entry["address"].is_string() ||
+                entry["address"].get<std::string>().empty()) {
+                error = where + " has no address";
+                return std::nullopt;
+            }
+            location.primaryKey = entry["address"].get<std::string>();
+            const std::string named = where + " (" + location.primaryKey + ")";
+            const std::optional<assets::AssetKind> kind =
+                entry.contains("kind") && entry["kind"].is_string()
+                    ? assets::ParseAssetKind(entry["kind"].get<std::string>())
+                    : std::nullopt;
+            if (!kind || *kind == assets::AssetKind::Manifest) {
+                error = named + " has no kind or an unknown one";
+                return std::nullopt;
+            }
+            location.kind = *kind;
+            if (!entry.contains("guid") || !entry["guid"].is_string() ||
+                !IsHex32(entry["guid"].get<std::string>())) {
+                error = named + " needs a GUID of 32 hexadecimal digits";
+                return std::nullopt;
+            }
+            location.guid = Lower(entry["guid"].get<std::string>());
+            if (!entry.contains("file") || !entry["file"].is_string() ||
+                !IsSafeFile(entry["file"].get<std::string>())) {
+                error = named + " needs a relative file inside the content folder";
+                return std::nullopt;
+            }
+            location.internalId = entry["file"].get<std::string>();
+            if (const auto size = entry.find("size"); size != entry.end()) {
+                if (!size->is_number_integer() || size->get<long long>() < 0) {
+                    error = named + " has a size that is not a count of bytes";
+                    return std::nullopt;
+                }
+                location.size = size->get<std::int64_t>();
+            }
+            if (const auto hash = entry.find("hash"); hash != entry.end()) {
+                if (!hash->is_string() || !IsHex32(hash->get<std::string>())) {
+                    error = named + " has a hash that is not 32 hexadecimal digits";
+                    return std::nullopt;
+                }
+                location.hash = Lower(hash->get<std::string>());
+            }
+            if (const auto labels = entry.find("labels"); labels != entry.end()) {
+                if (!labels->is_array()) {
+                    error = named + " has labels that are not a list";
+                    return std::nullopt;
+                }
+                for (const nlohmann::json& label : *labels) {
+                    if (!label.is_string() || label.get<std::string>().empty()) {
+                        error = named + " has a label that is not a text";
+                        return std::nullopt;
+                    }
+                    location.labels.push_back(label.get<std::string>());
+                }
+            }
+            if (!addresses.insert(location.primaryKey).second) {
+                error = named + " repeats an address";
+                return std::nullopt;
+            }
+            if (!guids.insert(location.guid).second) {
+                error = named + " repeats a GUID";
+                return std::nullopt;
+            }
+            catalogue.m_locations.push_back(std::move(location));
+        }
+        return catalogue;
+    } catch (const std::exception& failure) {
+        error = std::string("the catalogue is not valid: ") + failure.what();
+        return std::nullopt;
+    }
+}
+
+std::vector<std::string> ContentCatalogue::Keys() const {
+    std::vector<std::string> keys;
+    std::set<std::string> seen;
+    const auto add = [&](const std::string& key) {
+        if (seen.insert(key).second) {
+            keys.push_back(key);
+        }
+    };
+    for (const ResourceLocation& location : m_locations) {
+        add(location.primaryKey);
+        add(location.guid);
+        for (const std::string& label : location.labels) {
+            add(label);
+        }
+    }
+    return keys;
+}
+
+std::vector<ResourceLocation> ContentCatalogue::Resolve(std::string_view key) const {
+    std::vector<ResourceLocation> found;
+    for (const ResourceLocation& location : m_locations) {
+        if (location.primaryKey == key || location.guid == key ||
+            std::find(location.labels.begin(), location.labels.end(), key) != location.labels.end()) {
+            found.push_back(location);
+        }
+    }
+    return found;
+}
+
+}  // namespace fd::addressables

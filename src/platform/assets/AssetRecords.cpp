@@ -1,0 +1,148 @@
+// Reading asset records: the JSON form of one asset inside a content file or a bundle file.
+
+#include <cmath>
+#include <exception>
+
+#include "platform/assets/AssetJson.h"
+
+namespace fd::assets {
+
+namespace {
+
+float ReadFloat(const nlohmann::json& value, const char* what) {
+    if (!value.is_number()) {
+        throw std::runtime_error(std::string(what) + " must be a number");
+    }
+    const double number = value.get<double>();
+    if (!std::isfinite(number)) {
+        throw std::runtime_error(std::string(what) + " must be finite");
+    }
+    return static_cast<float>(number);
+}
+
+ui::Sprite ReadSprite(const nlohmann::json& record, const std::string& fallbackName) {
+    if (!record.is_object()) {
+        throw std::runtime_error("a sprite must be an object");
+    }
+    ui::Sprite sprite;
+    sprite.name = fallbackName;
+    if (const auto it = record.find("name"); it != record.end()) {
+        if (!it->is_string() || it->get<std::string>().empty()) {
+            throw std::runtime_error("a sprite name must be a text");
+        }
+        sprite.name = it->get<std::string>();
+    }
+    if (sprite.name.empty()) {
+        throw std::runtime_error("a sprite needs a name");
+    }
+    sprite.width = ReadFloat(record.value("width", nlohmann::json(0)), "width");
+    sprite.height = ReadFloat(record.value("height", nlohmann::json(0)), "height");
+    if (sprite.width < 0.0f || sprite.height < 0.0f) {
+        throw std::runtime_error("a sprite size must not be negative");
+    }
+    if (const auto it = record.find("pivot"); it != record.end()) {
+        if (!it->is_array() || it->size() != 2) {
+            throw std::runtime_error("pivot must be [x, y]");
+        }
+        sprite.pivot = engine::Vector2(ReadFloat((*it)[0], "pivot"), ReadFloat((*it)[1], "pivot"));
+    }
+    return sprite;
+}
+
+AssetPtr ReadRecord(AssetKind kind, std::string name, const nlohmann::json& record,
+                    const TemplateRegistry& templates) {
+    if (!record.is_object()) {
+        throw std::runtime_error("the record must be an object");
+    }
+    switch (kind) {
+        case AssetKind::Template: {
+            const auto it = record.find("template");
+            if (it == record.end() || !it->is_string()) {
+                throw std::runtime_error("a template record needs \"template\"");
+            }
+            const std::string templateName = it->get<std::string>();
+            if (!templates.Has(templateName)) {
+                throw std::runtime_error("no template builder named " + templateName);
+            }
+            std::unique_ptr<engine::GameObject> root = templates.Build(templateName);
+            if (root == nullptr) {
+                throw std::runtime_error("template " + templateName + " cannot be built");
+            }
+            return std::make_shared<TemplateAsset>(std::move(name), templateName, std::move(root));
+        }
+        case AssetKind::Sprite: {
+            ui::Sprite sprite = ReadSprite(record, name);
+            return std::make_shared<SpriteAsset>(std::move(name), std::move(sprite));
+        }
+        case AssetKind::SpriteAtlas: {
+            const auto it = record.find("sprites");
+            if (it == record.end() || !it->is_array()) {
+                throw std::runtime_error("an atlas record needs \"sprites\"");
+            }
+            std::vector<ui::Sprite> sprites;
+            for (const nlohmann::json& entry : *it) {
+                sprites.push_back(ReadSprite(entry, {}));
+            }
+            return std::make_shared<SpriteAtlasAsset>(std::move(name), std::move(sprites));
+        }
+        case AssetKind::Mesh: {
+            Mesh mesh;
+            mesh.name = name;
+            const auto vertices = record.find("vertices");
+            const auto triangles = record.find("triangles");
+            if (vertices == record.end() || !vertices->is_array() || triangles == record.end() ||
+                !triangles->is_array()) {
+                throw std::runtime_error("a mesh record needs \"vertices\" and \"triangles\"");
+            }
+            for (const nlohmann::json& vertex : *vertices) {
+                if (!vertex.is_array() || vertex.size() != 3) {
+                    throw std::runtime_error("a vertex must be [x, y, z]");
+                }
+                mesh.vertices.emplace_back(ReadFloat(vertex[0], "x"), ReadFloat(vertex[1], "y"),
+                                           ReadFloat(vertex[2], "z"));
+            }
+            if (triangles->size() % 3 != 0) {
+                throw std::runtime_error("triangles must come in index triples");
+            }
+            for (const nlohmann::json& index : *triangles) {
+                if (!index.is_number_integer() || index.get<long long>() < 0 ||
+                    index.get<long long>() >= static_cast<long long>(mesh.vertices.size())) {
+                    throw std::runtime_error("a triangle index is out of range");
+                }
+                mesh.triangles.push_back(index.get<int>());
+            }
+            return std::make_shared<MeshAsset>(std::move(name), std::move(mesh));
+        }
+        case AssetKind::Settings: {
+            std::string className;
+            if (const auto it = record.find("class"); it != record.end()) {
+                if (!it->is_string()) {
+                    throw std::runtime_error("\"class\" must be a text");
+                }
+                className = it->get<std::string>();
+            }
+            const auto data = record.find("data");
+            if (data == record.end()) {
+                throw std::runtime_error("a settings record needs \"data\"");
+            }
+            return std::make_shared<SettingsAsset>(std::move(name), std::move(className), *data);
+        }
+        case AssetKind::Any:
+        case AssetKind::Manifest: break;
+    }
+    throw std::runtime_error("records of kind " + std::string(ToString(kind)) + " are not read here");
+}
+
+}  // namespace
+
+AssetPtr ReadAssetRecord(AssetKind kind, std::string name, const nlohmann::json& record,
+                         const TemplateRegistry& templates, std::string& error) {
+    try {
+        return ReadRecord(kind, std::move(name), record, templates);
+    } catch (const std::exception& failure) {
+        error = failure.what();
+        return nullptr;
+    }
+}
+
+}  // namespace fd::assets

@@ -1,0 +1,132 @@
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/assets/AssetJson.h"
+#include "platform/assets/TemplateRegistry.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::assets {
+namespace {
+
+class Marker final : public engine::CloneableComponent<Marker> {
+public:
+    int value = 0;
+};
+
+TEST(TemplateRegistryTest, BuilderMakesTheTemplateAndInstancesAreClones) {
+    engine::Engine engine;
+    TemplateRegistry registry;
+    ASSERT_TRUE(registry.Register("House", [](engine::GameObject& root) {
+        root.AddComponent<Marker>().value = 5;
+        root.CreateChild("Roof");
+    }));
+    const AssetPtr asset = [&] {
+        std::string error;
+        AssetPtr made = ReadAssetRecord(AssetKind::Template, "Assets/House.prefab",
+                                        nlohmann::json{{"template", "House"}}, registry, error);
+        EXPECT_NE(made, nullptr) << error;
+        return made;
+    }();
+    const auto house = AssetAs<TemplateAsset>(asset);
+    ASSERT_NE(house, nullptr);
+    EXPECT_EQ(house->Root().Name(), "House");
+    EXPECT_EQ(house->TemplateName(), "House");
+
+    engine::GameObject* instance = house->Instantiate();
+    ASSERT_NE(instance, nullptr);
+    ASSERT_NE(instance->GetComponent<Marker>(), nullptr);
+    instance->GetComponent<Marker>()->value = 9;
+    EXPECT_EQ(house->Root().GetComponent<Marker>()->value, 5)
+        << "the template is not shared with its instance";
+    EXPECT_EQ(instance->GetChild(0).Name(), "Roof");
+
+    house->MarkUnloaded();
+    engine::ScopedLogCapture log;
+    EXPECT_EQ(house->Instantiate(), nullptr);
+    EXPECT_EQ(log.Entries().size(), 1u);
+}
+
+TEST(TemplateRegistryTest, RefusesEmptyAndRepeatedNamesAndReportsUnknownOrThrowingBuilders) {
+    TemplateRegistry registry;
+    engine::ScopedLogCapture log;
+    EXPECT_TRUE(registry.Register("A", [](engine::GameObject&) {}));
+    EXPECT_FALSE(registry.Register("A", [](engine::GameObject&) {}));
+    EXPECT_FALSE(registry.Register("", [](engine::GameObject&) {}));
+    EXPECT_FALSE(registry.Register("B", nullptr));
+    EXPECT_TRUE(registry.Register("Throws", [](engine::GameObject&) { throw std::runtime_error("no art"); }));
+    EXPECT_EQ(registry.Build("Missing"), nullptr);
+    EXPECT_EQ(registry.Build("Throws"), nullptr);
+    EXPECT_EQ(log.Entries().size(), 5u);
+    EXPECT_EQ(registry.Names(), (std::vector<std::string>{"A", "Throws"}));
+}
+
+TEST(TemplateRegistryTest, SampleTemplatesKeepNamesAlreadyTaken) {
+    TemplateRegistry registry;
+    registry.Register("Map", [](engine::GameObject& root) { root.CreateChild("Custom"); });
+    RegisterSampleTemplates(registry);
+    EXPECT_EQ(registry.Names(),
+              (std::vector<std::string>{"BubbleSpawner", "CloudLockedLabel", "Map", "OrbSpawner"}));
+    EXPECT_EQ(registry.Build("Map")->GetChild(0).Name(), "Custom");
+}
+
+struct BadRecord {
+    const char* name;
+    AssetKind kind;
+    const char* json;
+};
+
+class BadRecordTest : public ::testing::TestWithParam<BadRecord> {};
+
+TEST_P(BadRecordTest, GivesNoAssetAndAReason) {
+    TemplateRegistry registry;
+    RegisterSampleTemplates(registry);
+    std::string error;
+    EXPECT_EQ(ReadAssetRecord(GetParam().kind, "x", nlohmann::json::parse(GetParam().json), registry, error),
+              nullptr);
+    EXPECT_FALSE(error.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadRecordTest,
+    ::testing::Values(
+        BadRecord{"NotAnObject", AssetKind::Sprite, "[1, 2]"},
+        BadRecord{"TemplateWithoutName", AssetKind::Template, "{}"},
+        BadRecord{"UnknownTemplate", AssetKind::Template, R"({"template": "Castle"})"},
+        BadRecord{"NegativeSpriteSize", AssetKind::Sprite, R"({"width": -1})"},
+        BadRecord{"SpriteSizeNotANumber", AssetKind::Sprite, R"({"width": "wide"})"},
+        BadRecord{"PivotNotAPair", AssetKind::Sprite, R"({"pivot": [1]})"},
+        BadRecord{"AtlasWithoutSprites", AssetKind::SpriteAtlas, "{}"},
+        BadRecord{"AtlasSpriteWithoutName", AssetKind::SpriteAtlas, R"({"sprites": [{"width": 1}]})"},
+        BadRecord{"TriangleOutOfRange", AssetKind::Mesh,
+                  R"({"vertices": [[0,0,0],[1,0,0],[0,1,0]], "triangles": [0, 1, 3]})"},
+        BadRecord{"TrianglesNotTriples", AssetKind::Mesh,
+                  R"({"vertices": [[0,0,0],[1,0,0],[0,1,0]], "triangles": [0, 1]})"},
+        BadRecord{"VertexNotATriple", AssetKind::Mesh, R"({"vertices": [[0,0]], "triangles": []})"},
+        BadRecord{"SettingsWithoutData", AssetKind::Settings, R"({"class": "A"})"},
+        BadRecord{"ManifestIsNotReadHere", AssetKind::Manifest, R"({"bundles": []})"}),
+    [](const ::testing::TestParamInfo<BadRecord>& row) { return std::string(row.param.name); });
+
+TEST(AssetRecordTest, MeshAndSpriteKeepTheirGeometry) {
+    TemplateRegistry registry;
+    std::string error;
+    const auto mesh = AssetAs<MeshAsset>(ReadAssetRecord(
+        AssetKind::Mesh, "m",
+        nlohmann::json::parse(R"({"vertices": [[0,0,0],[2,0,0],[0,3,0]], "triangles": [0,1,2]})"), registry,
+        error));
+    ASSERT_NE(mesh, nullptr) << error;
+    EXPECT_EQ(mesh->Mesh().vertices.size(), 3u);
+    EXPECT_EQ(mesh->Mesh().vertices[2].y, 3.0f);
+    EXPECT_EQ(mesh->Mesh().triangles, (std::vector<int>{0, 1, 2}));
+    const auto sprite = AssetAs<SpriteAsset>(
+        ReadAssetRecord(AssetKind::Sprite, "Assets/s.png",
+                        nlohmann::json::parse(R"({"width": 4, "height": 2})"), registry, error));
+    ASSERT_NE(sprite, nullptr) << error;
+    EXPECT_EQ(sprite->Sprite().name, "Assets/s.png") << "a sprite without a name takes the asset's";
+    EXPECT_EQ(sprite->Sprite().height, 2.0f);
+}
+
+}  // namespace
+}  // namespace fd::assets
