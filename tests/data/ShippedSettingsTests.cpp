@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "data/resources/ScriptableObjectsManager.h"
+#include "data/resources/ScriptableObjectsManagerJson.h"
 #include "data/settings/BuildSettingsAsset.h"
 #include "data/settings/CityMapSettings.h"
 #include "data/settings/NetworkSettings.h"
@@ -35,6 +37,19 @@ TEST(ShippedSettings, EveryShippedAssetLoadsWithoutAComplaint) {
     for (const auto& entry : log.Entries()) {
         EXPECT_NE(entry.type, engine::LogType::Error) << entry.message;
     }
+}
+
+TEST(ShippedSettings, ThePathTableNamesEveryShippedAsset) {
+    engine::ScopedLogCapture log;
+    ScriptableObjectsManager::UseStore(std::make_shared<assets::SettingsAssetStore>(
+        std::filesystem::path(FD_SHIPPED_DATA_DIR) / "settings"));
+    EXPECT_NE(ScriptableObjectsManager::Get<BuildSettingsAsset>("BuildSettings"), nullptr);
+    EXPECT_NE(ScriptableObjectsManager::Get<NetworkSettings>("NetworkSettings"), nullptr);
+    EXPECT_NE(ScriptableObjectsManager::Get<CityMapSettings>("CityMapSettings"), nullptr);
+    for (const auto& entry : log.Entries()) {
+        EXPECT_NE(entry.type, engine::LogType::Error) << entry.message;
+    }
+    ScriptableObjectsManager::UseStore(nullptr);
 }
 
 }  // namespace

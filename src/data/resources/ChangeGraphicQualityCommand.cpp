@@ -1,0 +1,163 @@
+#include "data/resources/ChangeGraphicQualityCommand.h"
+
+#include "app/root/SignalReloadApplication.h"
+#include "data/resources/AssetBundleManager.h"
+#include "data/resources/AssetBundleWebRequestOperation.h"
+#include "data/resources/AssetBundlesNames.h"
+#include "data/resources/IResourcesAnalytics.h"
+#include "data/resources/RoutineHost.h"
+#include "data/settings/IGameSettings.h"
+#include "platform/engine/Engine.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "ui/framework/HideWindowSignal.h"
+#include "ui/popups/SettingsPanelView.h"
+
+namespace fd {
+
+ChangeGraphicQualityCommand::~ChangeGraphicQualityCommand() {
+    if (engine::GameObject* host = m_host.Get()) {
+        engine::Destroy(host);
+    }
+}
+
+void ChangeGraphicQualityCommand::Inject(ioc::Injector& in) {
+    in(IsHighQuality)(jPopupManager)(jGameSettings)(jHideWindowSignal)(jSignalReloadApplication);
+    if (in.Binder().HasBinding<IResourcesAnalytics>()) {
+        in(jQueltAnalytics);
+    }
+}
+
+void ChangeGraphicQualityCommand::Execute() {
+    AGameCommand::Execute();
+    // The binder keeps a retained command until it ends; popups and the fetch call back later and
+    // check through a weak handle that it is still there.
+    Retain();
+    _isHighQualityBeforeChange = jGameSettings->IsHighQualityGraphic();
+    jGameSettings->IsHighQualityGraphic(IsHighQuality);
+    if (!IsHighQuality) {
+        ShowQualityPopup(true);
+        return;
+    }
+    engine::Engine* engine = engine::Engine::Current();
+    if (engine == nullptr) {
+        ShowErrorPopup(kErrorTitle, "No engine to fetch the manifest with.");
+        return;
+    }
+    engine::GameObject& host = engine->CreateGameObject("ChangeGraphicQuality");
+    m_host = &host;
+    host.AddComponent<RoutineHost>().StartRoutine(FetchManifest());
+}
+
+engine::Routine ChangeGraphicQualityCommand::FetchManifest() {
+    const std::weak_ptr<ioc::Command> weak = weak_from_this();
+    auto operation = std::make_shared<AssetBundleWebRequestOperation<bundles::BundlePtr>>(
+        AssetBundlesNames::ManifestAssetBundleName(), bundles::Hash128{},
+        [this, weak](const bundles::BundlePtr& bundle) {
+            if (const auto alive = weak.lock(); alive != nullptr && !m_ended) {
+                OnManifestBundle(bundle);
+            }
+        },
+        [this, weak](const std::string& message) {
+            if (const auto alive = weak.lock(); alive != nullptr && !m_ended) {
+                ShowErrorPopup(kErrorTitle, message);
+            }
+        });
+    engine::Routine download =
+        operation->Download([](const std::string& name, const bundles::Hash128& hash,
+                               AssetBundleWebRequestOperation<bundles::BundlePtr>::Report report) {
+            return AssetBundleManager::DownloadAssetBundle(
+                name, hash, [report](const bundles::BundlePtr& bundle, bundles::WebRequestResult result) {
+                    report(bundle, result);
+                });
+        });
+    co_await std::move(download);
+}
+
+void ChangeGraphicQualityCommand::OnManifestBundle(const bundles::BundlePtr& bundle) {
+    const auto manifest = bundle != nullptr
+                              ? assets::AssetAs<bundles::AssetBundleManifest>(bundle->LoadAsset(
+                                    AssetBundlesNames::ManifestFileName, assets::AssetKind::Manifest))
+                              : nullptr;
+    if (manifest == nullptr) {
+        ShowErrorPopup(kErrorTitle, "The manifest bundle holds no manifest.");
+        return;
+    }
+    if (AssetBundleManager::IsBundlesCached(*manifest)) {
+        ShowQualityPopup(false);
+        return;
+    }
+    const std::weak_ptr<ioc::Command> weak = weak_from_this();
+    jPopupManager->ShowForResult(std::make_shared<DownloadPopupSettings>(), [this, weak](PopupResult result) {
+        const auto alive = weak.lock();
+        if (alive == nullptr || m_ended) {
+            return;
+        }
+        if (result == PopupResult::Ok) {
+            jGameSettings->IsHighQualityGraphic(true);
+            End(true);
+            return;
+        }
+        jGameSettings->IsHighQualityGraphic(false);
+        jHideWindowSignal->Dispatch(std::type_index(typeid(SettingsPanelView)));
+        End(false);
+    });
+}
+
+void ChangeGraphicQualityCommand::ShowQualityPopup(bool changeToLowQuality) {
+    auto settings = std::make_shared<QualityPopupSettings>();
+    settings->ChangeToLowQualityGraphic = changeToLowQuality;
+    const std::weak_ptr<ioc::Command> weak = weak_from_this();
+    jPopupManager->ShowForResult(std::move(settings), [this, weak, changeToLowQuality](PopupResult result) {
+        const auto alive = weak.lock();
+        if (alive == nullptr || m_ended) {
+            return;
+        }
+        switch (result) {
+            case PopupResult::Ok:
+                jGameSettings->IsHighQualityGraphic(!changeToLowQuality);
+                End(true);
+                return;
+            case PopupResult::Cancel:
+                jGameSettings->IsHighQualityGraphic(_isHighQualityBeforeChange);
+                End(false);
+                return;
+            case PopupResult::Hide: End(false); return;
+        }
+    });
+}
+
+void ChangeGraphicQualityCommand::ShowErrorPopup(const std::string& title, const std::string& message) {
+    std::weak_ptr<ioc::Command> weak = weak_from_this();
+    auto settings = std::make_shared<NetworkErrorPopupSettings>(title, message, nullptr, [this, weak]() {
+        const std::shared_ptr<ioc::Command> alive = weak.lock();
+        if (alive == nullptr || m_ended) {
+            return;
+        }
+        jGameSettings->IsHighQualityGraphic(false);
+        jSignalReloadApplication->Dispatch();
+        End(true);
+    });
+    jPopupManager->Show(std::move(settings), {});
+    if (jQueltAnalytics != nullptr) {
+        jQueltAnalytics->SendRequestError(kAnalyticsSource, message);
+    }
+}
+
+void ChangeGraphicQualityCommand::End(bool reload) {
+    if (m_ended) {
+        return;
+    }
+    m_ended = true;
+    if (engine::GameObject* host = m_host.Get()) {
+        engine::Destroy(host);
+    }
+    // Release/Fail lets the binder drop this command; keep it alive until they return.
+    const std::shared_ptr<ioc::Command> self = KeepAlive();
+    if (reload) {
+        Release();
+    } else {
+        Fail();
+    }
+}
+
+}  // namespace fd

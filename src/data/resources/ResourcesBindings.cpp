@@ -1,0 +1,40 @@
+#include "data/resources/ResourcesBindings.h"
+
+#include "data/resources/AssetBundleResourcesPolicy.h"
+#include "data/resources/ChangeGraphicQualityCommand.h"
+#include "data/resources/ContentResourcesPolicy.h"
+#include "data/resources/LocalResourcesPolicy.h"
+#include "data/resources/ResourceSignals.h"
+#include "data/resources/ResourcesManager.h"
+#include "data/resources/ResourcesPolicyCheck.h"
+#include "platform/ioc/CommandBinder.h"
+#include "platform/ioc/InjectionBinder.h"
+
+namespace fd {
+
+void BindResources(ioc::InjectionBinder& injectionBinder, ioc::CommandBinder& commandBinder,
+                   ResourcesPolicyType policy) {
+    const ResourcesPolicyType checked = CheckResourcesPolicy(policy);
+    injectionBinder.Bind<IResourcesManager>().To<ResourcesManager>().ToSingleton();
+    switch (checked) {
+        case ResourcesPolicyType::LocalResources:
+            injectionBinder.Bind<ResourcesPolicy>().To<LocalResourcesPolicy>().ToSingleton();
+            break;
+        case ResourcesPolicyType::LocalAssetBundles:
+        case ResourcesPolicyType::RemoteAssetBundles:
+            injectionBinder.Bind<ResourcesPolicy>().To<AssetBundleResourcesPolicy>().ToSingleton();
+            break;
+        case ResourcesPolicyType::LocalContent:
+        case ResourcesPolicyType::RemoteContent:
+            injectionBinder.Bind<ResourcesPolicy>().To<ContentResourcesPolicy>().ToSingleton();
+            break;
+    }
+    commandBinder.Bind<BundlesLoadingFinishedSignal>();
+    commandBinder.Bind<BundlesLoadingStartedSignal>();
+    commandBinder.Bind<BundleLoadedSignal>();
+    commandBinder.Bind<GameResourcesLoadedSignal>();
+    commandBinder.Bind<OnGraphicQualityPopupUpdateSignal>();
+    commandBinder.Bind<GraphicQualityChangedSignal>().To<ChangeGraphicQualityCommand>().InSequence();
+}
+
+}  // namespace fd
