@@ -2,11 +2,16 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/root/MaintenanceData.h"
 
 namespace fd {
+
+// How the player closed a popup.
+enum class PopupResult { Cancel = 0, Ok = 1, Hide = 2 };
 
 // What a popup is opened with; its kind names the popup view that shows it.
 class PopupSettings {
@@ -16,6 +21,9 @@ public:
     PopupSettings& operator=(const PopupSettings&) = default;
     virtual ~PopupSettings() = default;
     virtual std::string_view PopupKind() const = 0;
+
+    // The player's choice, written by the popup view before it reports its closing.
+    PopupResult Result = PopupResult::Cancel;
 };
 
 // The maintenance popup's settings: the notice it shows.
@@ -24,6 +32,49 @@ public:
     static constexpr std::string_view kPopupKind = "MaintenancePopup";
     std::string_view PopupKind() const override { return kPopupKind; }
     MaintenanceData Data;
+
+    // Raised by OnRewardMaintenancePopupHide when the popup has done with the notice's reward.
+    std::function<void()> OnRewardBoxActionClaim;
+    void OnRewardMaintenancePopupHide() {
+        if (OnRewardBoxActionClaim) {
+            OnRewardBoxActionClaim();
+        }
+    }
+};
+
+// The download popup's settings: it shows the size of the high-quality bundles and asks before
+// downloading them. No content of its own.
+class DownloadPopupSettings final : public PopupSettings {
+public:
+    static constexpr std::string_view kPopupKind = "DownloadPopupView";
+    std::string_view PopupKind() const override { return kPopupKind; }
+};
+
+// The graphics quality confirmation popup's settings: set for a change to default quality, clear
+// for a change to high quality whose bundles are all cached.
+class QualityPopupSettings final : public PopupSettings {
+public:
+    static constexpr std::string_view kPopupKind = "QualityPopup";
+    std::string_view PopupKind() const override { return kPopupKind; }
+    bool ChangeToLowQualityGraphic = false;
+};
+
+// The network error popup's settings: a title (shown as text), a message (a localization term) and
+// the actions of its buttons; either action may be empty.
+class NetworkErrorPopupSettings final : public PopupSettings {
+public:
+    static constexpr std::string_view kPopupKind = "NetworkErrorPopup";
+    NetworkErrorPopupSettings(std::string title, std::string message, std::function<void()> resendAction,
+                              std::function<void()> reloadAction)
+        : Title(std::move(title)),
+          Message(std::move(message)),
+          ResendAction(std::move(resendAction)),
+          ReloadAction(std::move(reloadAction)) {}
+    std::string_view PopupKind() const override { return kPopupKind; }
+    std::string Title;
+    std::string Message;
+    std::function<void()> ResendAction;
+    std::function<void()> ReloadAction;
 };
 
 // Shows popups, one view per kind. Main thread only.
@@ -44,6 +95,39 @@ public:
     }
     // Shows the popup of the settings' kind; `onResult` may be empty.
     virtual void Show(std::shared_ptr<PopupSettings> settings, ResultCallback onResult) = 0;
+
+    using PopupResultCallback = std::function<void(PopupResult result)>;
+    // Shows the popup of the settings' kind and hands the player's choice to `onResult` (may be
+    // empty) when it closes. By default through Show, reading the result the popup view left in
+    // the settings.
+    virtual void ShowForResult(std::shared_ptr<PopupSettings> settings, PopupResultCallback onResult) {
+        std::shared_ptr<PopupSettings> kept = settings;
+        Show(std::move(settings), [kept, onResult = std::move(onResult)]() {
+            if (onResult) {
+                onResult(kept->Result);
+            }
+        });
+    }
+
+    // The same with one action per choice: Ok runs `onSuccess`, Cancel `onCancel`, Hide neither;
+    // an empty action is skipped.
+    void ShowWithChoice(std::shared_ptr<PopupSettings> settings, std::function<void()> onSuccess,
+                        std::function<void()> onCancel) {
+        ShowForResult(std::move(settings),
+                      [onSuccess = std::move(onSuccess), onCancel = std::move(onCancel)](PopupResult result) {
+                          if (result == PopupResult::Ok && onSuccess) {
+                              onSuccess();
+                          } else if (result == PopupResult::Cancel && onCancel) {
+                              onCancel();
+                          }
+                      });
+    }
+
+    // Hides the shown popup of the kind (it reports the result it holds); nothing when none is
+    // shown. Nothing by default.
+    virtual void ForceClosePopup(std::string_view /*popupKind*/) {}
+    // Hides every shown popup. Nothing by default.
+    virtual void ForceCloseAllActivePopups() {}
 };
 
 }  // namespace fd

@@ -1,0 +1,60 @@
+#include "ui/framework/OverlayPopupPanel.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "platform/ui/Button.h"
+#include "tutorial/IHardTutorial.h"
+#include "tutorial/configurable/IGeneralTutorial.h"
+#include "tutorial/configurable/IHintTutorial.h"
+#include "ui/framework/IUIManager.h"
+
+namespace fd {
+
+namespace {
+
+template <typename T>
+void InjectWhenBound(ioc::Injector& in, T*& member) {
+    if (in.Binder().HasBinding<T>()) {
+        in(member);
+    }
+}
+
+}  // namespace
+
+void OverlayPopupPanel::Inject(ioc::Injector& in) {
+    ioc::View::Inject(in);
+    in(jUIManager);
+    InjectWhenBound(in, jHardTutorial);
+    InjectWhenBound(in, jHintTutorial);
+    InjectWhenBound(in, jGeneralTutorial);
+}
+
+void OverlayPopupPanel::OnEnable() {
+    ioc::View::OnEnable();
+    if (auto* button = GetGameObject().GetComponent<ui::Button>()) {
+        m_click = button->OnClick().AddListener([this] { OnOverlayClick(); });
+    }
+}
+
+void OverlayPopupPanel::OnDisable() {
+    m_click = signals::ScopedConnection();
+    ioc::View::OnDisable();
+}
+
+void OverlayPopupPanel::OnOverlayClick() {
+    if (jUIManager == nullptr) {
+        return;
+    }
+    if (CancelIfTutorial) {
+        const bool generalStep =
+            jGeneralTutorial != nullptr && jGeneralTutorial->GetCurrentStepAction() != nullptr;
+        const bool hardOpen = jHardTutorial != nullptr && !jHardTutorial->IsTutorialCompleted();
+        const bool hint = jHintTutorial != nullptr && jHintTutorial->IsHintTutorialActive();
+        if (generalStep || hardOpen || hint) {
+            return;
+        }
+    }
+    jUIManager->HideLastActivePanel();
+}
+
+}  // namespace fd

@@ -1,0 +1,26 @@
+#include "ui/framework/UIView.h"
+
+#include "platform/ioc/Context.h"
+#include "platform/ui/RectTransform.h"
+
+namespace fd {
+
+ui::RectTransform* UIView::RectTransform() const {
+    return GetGameObject().GetComponent<ui::RectTransform>();
+}
+
+void UIView::Initialize(const std::any& /*param*/) {
+    EnsureRegistered();
+    m_initialized = true;
+}
+
+void UIView::EnsureRegistered() {
+    if (IsRegistered()) {
+        return;
+    }
+    if (ioc::Context* context = ioc::Context::Current()) {
+        context->GetMediationBinder().RegisterView(*this);
+    }
+}
+
+}  // namespace fd

@@ -1,0 +1,190 @@
+#include "ui/popups/MaintenancePopup.h"
+
+#include "app/root/SignalReloadApplication.h"
+#include "core/localization/LocalizationUtils.h"
+#include "core/utilities/UserDataUtilities.h"
+#include "data/prefs/IGamePrefs.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "platform/prefs/DataFolders.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiQueries.h"
+#include "player/IRewardService.h"
+#include "server/IServerCommunicator.h"
+#include "server/IServerRequest.h"
+#include "server/WorthData.h"
+#include "ui/framework/UISignals.h"
+#include "ui/popups/PopupTexts.h"
+
+namespace fd {
+
+namespace {
+
+constexpr std::string_view kMaintenanceAction = "maintenance";
+constexpr std::string_view kRewardAction = "reward";
+constexpr std::string_view kServerTransitionAction = "server_transition";
+
+void SetText(engine::GameObject& root, std::string_view path, std::string_view text) {
+    if (engine::GameObject* object = ui::FindDescendant(root, path)) {
+        if (auto* label = object->GetComponentInChildren<ui::Label>(true)) {
+            label->SetText(text);
+        }
+    }
+}
+
+template <typename T>
+void InjectWhenBound(ioc::Injector& in, T*& member) {
+    if (in.Binder().HasBinding<T>()) {
+        in(member);
+    }
+}
+
+}  // namespace
+
+void MaintenancePopup::Inject(ioc::Injector& in) {
+    BasePopupView::Inject(in);
+    in(jGamePrefs)(jSignalReloadApplication)(jSignalOnShownPanel);
+    InjectWhenBound(in, jServerCommunicator);
+    InjectWhenBound(in, jServerRequest);
+    InjectWhenBound(in, jRewardService);
+}
+
+void MaintenancePopup::Initialize(const std::shared_ptr<PopupSettings>& settings) {
+    m_settings = std::dynamic_pointer_cast<MaintenancePanelSettings>(settings);
+    if (m_settings == nullptr) {
+        return;
+    }
+    BasePopupView::Initialize(settings);
+    const MaintenanceData& data = m_settings->Data;
+    engine::GameObject& root = GetGameObject();
+    SetText(root, kTitle, LocalizationUtils::LocalizeL2(data.Title));
+    SetText(root, kMessage, PopupTexts::MessageFor(data.Message));
+
+    m_buttons.DisconnectAll();
+    for (std::string_view path : {kFirstButton, kSecondButton}) {
+        if (engine::GameObject* button = ui::FindDescendant(root, path)) {
+            button->SetActive(false);
+        }
+    }
+    if (data.Action == kMaintenanceAction) {
+        SetButton(kFirstButton, "Localization/AGREEMENT_POPUP_CONFIRM_BUTTON",
+                  &MaintenancePopup::OnMaintainClick);
+    } else if (data.Action == kRewardAction) {
+        SetButton(kFirstButton, "UICommon/QUEST_VIEW_CLAIM", &MaintenancePopup::OnClaimClicked);
+    } else if (data.Action == kServerTransitionAction) {
+        SetButton(kFirstButton, "UICommon/SERVER_TRANSITION_NEW_BALANCE_BUTTON",
+                  &MaintenancePopup::OnServerTransitionClick);
+        SetButton(kSecondButton, "UICommon/SERVER_TRANSITION_OLD_BALANCE_BUTTON",
+                  &MaintenancePopup::OnDeclineTransitionClick);
+    }
+    for (const auto& reward : data.Reward) {
+        if (reward != nullptr && reward->Type == WorthType::None) {
+            SetText(root, kClaimButtonText, LocalizationUtils::LocalizeL2(PopupTexts::kOkTerm));
+            break;
+        }
+    }
+    m_panelOpened = jSignalOnShownPanel->AddListener([this](UIPanelView* view) { OnUiPanelOpened(view); });
+}
+
+void MaintenancePopup::SetButton(std::string_view path, std::string_view term,
+                                 void (MaintenancePopup::*handler)()) {
+    engine::GameObject* object = ui::FindDescendant(GetGameObject(), path);
+    if (object == nullptr) {
+        return;
+    }
+    if (auto* button = object->GetComponent<ui::Button>()) {
+        m_buttons += button->OnClick().AddListener([this, handler]() { (this->*handler)(); });
+    }
+    SetText(*object, "", LocalizationUtils::LocalizeL2(term));
+    object->SetActive(true);
+}
+
+void MaintenancePopup::Show(IPopupManager::PopupResultCallback callback) {
+    if (m_settings == nullptr) {
+        GetGameObject().SetActive(false);
+        engine::Destroy(&GetGameObject());
+        return;
+    }
+    BasePopupView::Show(std::move(callback));
+}
+
+void MaintenancePopup::Hide() {
+    BasePopupView::Hide();
+    m_panelOpened = signals::ScopedConnection();
+}
+
+void MaintenancePopup::OnDisable() {
+    m_buttons.DisconnectAll();
+    BasePopupView::OnDisable();
+}
+
+void MaintenancePopup::OnUiPanelOpened(UIPanelView* view) {
+    if (view != nullptr && view != this && dynamic_cast<MaintenancePopup*>(view) == nullptr) {
+        view->Hide();
+    }
+}
+
+void MaintenancePopup::OnMaintainClick() {
+    jSignalReloadApplication->Dispatch();
+}
+
+void MaintenancePopup::OnServerTransitionClick() {
+    const std::string deviceId = jGamePrefs->DeviceId();
+    if (DeleteLocalData) {
+        DeleteLocalData();
+    } else {
+        UserDataUtilities::DeleteLocalData(prefs::DataFolders::PersistentDataPath());
+    }
+    jGamePrefs->DeviceId(deviceId);
+    jGamePrefs->SetBool(kAuthorizeWithRewardKey, true);
+    jSignalReloadApplication->Dispatch();
+}
+
+void MaintenancePopup::OnDeclineTransitionClick() {
+    SignalReloadApplication* reload = jSignalReloadApplication;
+    IServerCommunicator* server = jServerCommunicator;
+    Hide();
+    if (server != nullptr) {
+        server->MarkUserToContinuePlayOnCurrentServer([reload]() { reload->Dispatch(); });
+    }
+}
+
+void MaintenancePopup::OnClaimClicked() {
+    // Kept first: hiding may let the manager reuse this instance.
+    const std::shared_ptr<MaintenancePanelSettings> settings = m_settings;
+    if (settings == nullptr) {
+        return;
+    }
+    Vector3F start;
+    if (engine::GameObject* second = ui::FindDescendant(GetGameObject(), kSecondButton)) {
+        if (const auto* rect = second->GetComponent<ui::RectTransform>()) {
+            const engine::Vector2 centre = rect->ScreenRect().Center();
+            start = Vector3F(centre.x, centre.y, 0.0f);
+        }
+    }
+    for (const auto& reward : settings->Data.Reward) {
+        if (reward == nullptr) {
+            continue;
+        }
+        if (reward->Type == WorthType::None) {
+            Hide();
+            settings->OnRewardMaintenancePopupHide();
+            return;
+        }
+        if (jRewardService != nullptr) {
+            if (auto award = jRewardService->ConvertRewardDataToAwardAction(*reward, start)) {
+                jRewardService->ExecuteAward(award, AwardSourcePlace::Maintenance);
+            }
+        }
+    }
+    if (jServerRequest != nullptr) {
+        jServerRequest->ClaimRequestOutOfQueueSend([](const std::string&) {}, settings->Data.Id);
+    }
+    settings->OnRewardMaintenancePopupHide();
+    Hide();
+}
+
+}  // namespace fd

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/signals/Signal.h"
+
+namespace fd {
+
+class BasePopupView;
+
+// A popup has begun to show; the argument is its view.
+class PopupOpenedSignal : public signals::Signal<BasePopupView*> {};
+// A popup has begun to hide; the argument is its view.
+class PopupClosedSignal : public signals::Signal<BasePopupView*> {};
+
+}  // namespace fd

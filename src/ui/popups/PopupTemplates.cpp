@@ -1,0 +1,141 @@
+#include "ui/popups/PopupTemplates.h"
+
+#include <string>
+#include <string_view>
+
+#include "platform/assets/TemplateRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/framework/UIPanelEffects.h"
+#include "ui/popups/BasePopupView.h"
+#include "ui/popups/MaintenancePopup.h"
+#include "ui/popups/NetworkErrorPopup.h"
+#include "ui/popups/UserReportPopupView.h"
+
+namespace fd {
+
+namespace {
+
+constexpr float kButtonWidth = 240.0f;
+constexpr float kButtonHeight = 100.0f;
+constexpr float kButtonSpacing = 40.0f;
+
+ui::RectTransform& Stretch(engine::GameObject& object) {
+    auto& rect = object.AddComponent<ui::RectTransform>();
+    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rect.SetSizeDelta({0.0f, 0.0f});
+    return rect;
+}
+
+void AddLabel(engine::GameObject& parent, std::string name, engine::Vector2 position) {
+    engine::GameObject& child = parent.CreateChild(std::move(name));
+    auto& rect = child.AddComponent<ui::RectTransform>();
+    rect.SetSizeDelta({800.0f, 120.0f});
+    rect.SetAnchoredPosition(position);
+    child.AddComponent<ui::RichTextLabel>().SetRaycastTarget(false);
+}
+
+// A button in slot `slot` of the bottom row.
+void AddButton(engine::GameObject& parent, std::string name, int slot) {
+    engine::GameObject& child = parent.CreateChild(std::move(name));
+    auto& rect = child.AddComponent<ui::RectTransform>();
+    rect.SetSizeDelta({kButtonWidth, kButtonHeight});
+    const float x = (static_cast<float>(slot) - 1.0f) * (kButtonWidth + kButtonSpacing);
+    rect.SetAnchoredPosition({x, -400.0f});
+    auto& image = child.AddComponent<ui::Image>();
+    auto& button = child.AddComponent<ui::Button>();
+    button.SetTargetGraphic(&image);
+    engine::GameObject& text = child.CreateChild("Text");
+    Stretch(text);
+    text.AddComponent<ui::RichTextLabel>().SetRaycastTarget(false);
+}
+
+template <typename View>
+engine::GameObject& Root(engine::GameObject& root) {
+    Stretch(root);
+    root.AddComponent<ui::Image>();  // takes the rays over the whole screen
+    root.AddComponent<ui::CanvasGroup>();
+    root.AddComponent<View>();
+    root.AddComponent<UIPanelShowEffect>();
+    root.AddComponent<UIPanelHideEffect>();
+    return root;
+}
+
+}  // namespace
+
+void RegisterPopupTemplates(assets::TemplateRegistry& registry) {
+    if (!registry.Has("PopupView")) {
+        registry.Register("PopupView", [](engine::GameObject& root) {
+            Root<PopupView>(root);
+            AddLabel(root, std::string(PopupView::kHeader), {0.0f, 300.0f});
+            AddLabel(root, std::string(PopupView::kMessage), {0.0f, 100.0f});
+            AddButton(root, std::string(PopupView::kOkButton), 0);
+            AddButton(root, std::string(PopupView::kCancelButton), 2);
+        });
+    }
+    if (!registry.Has("NetworkErrorPopup")) {
+        registry.Register("NetworkErrorPopup", [](engine::GameObject& root) {
+            Root<NetworkErrorPopup>(root);
+            AddLabel(root, std::string(NetworkErrorPopup::kTitle), {0.0f, 300.0f});
+            AddLabel(root, std::string(NetworkErrorPopup::kMessage), {0.0f, 100.0f});
+            AddButton(root, std::string(NetworkErrorPopup::kReloadButton), 0);
+            AddButton(root, std::string(NetworkErrorPopup::kTryContinueButton), 1);
+            AddButton(root, std::string(NetworkErrorPopup::kSendReportButton), 2);
+            engine::GameObject& close = root.CreateChild(std::string(NetworkErrorPopup::kCloseButton));
+            auto& rect = close.AddComponent<ui::RectTransform>();
+            rect.SetSizeDelta({kButtonHeight, kButtonHeight});
+            rect.SetAnchoredPosition({400.0f, 500.0f});
+            close.AddComponent<ui::Image>();
+            close.AddComponent<ui::Button>();
+        });
+    }
+    if (!registry.Has("MaintenancePopup")) {
+        registry.Register("MaintenancePopup", [](engine::GameObject& root) {
+            Root<MaintenancePopup>(root);
+            AddLabel(root, std::string(MaintenancePopup::kTitle), {0.0f, 300.0f});
+            AddLabel(root, std::string(MaintenancePopup::kMessage), {0.0f, 100.0f});
+            AddLabel(root, std::string(MaintenancePopup::kClaimButtonText), {0.0f, -250.0f});
+            AddButton(root, std::string(MaintenancePopup::kFirstButton), 0);
+            AddButton(root, std::string(MaintenancePopup::kSecondButton), 2);
+        });
+    }
+    if (!registry.Has("UserReportPopupView")) {
+        registry.Register("UserReportPopupView", [](engine::GameObject& root) {
+            Root<UserReportPopupView>(root);
+            // Behind everything else of the popup: a press beside the dialog closes it.
+            engine::GameObject& background =
+                root.CreateChild(std::string(UserReportPopupView::kBackgroundButton));
+            Stretch(background);
+            background.AddComponent<ui::Image>();
+            background.AddComponent<ui::Button>();
+            AddLabel(root, std::string(UserReportPopupView::kTitle), {0.0f, 300.0f});
+            engine::GameObject& input = root.CreateChild(std::string(UserReportPopupView::kMessageInput));
+            auto& inputRect = input.AddComponent<ui::RectTransform>();
+            inputRect.SetSizeDelta({800.0f, 300.0f});
+            inputRect.SetAnchoredPosition({0.0f, 0.0f});
+            input.AddComponent<ui::Image>();
+            auto& field = input.AddComponent<ui::InputField>();
+            engine::GameObject& placeholder =
+                input.CreateChild(std::string(UserReportPopupView::kPlaceholder));
+            Stretch(placeholder);
+            auto& placeholderLabel = placeholder.AddComponent<ui::RichTextLabel>();
+            placeholderLabel.SetRaycastTarget(false);
+            field.SetPlaceholder(&placeholderLabel);
+            AddButton(root, std::string(UserReportPopupView::kSendButton), 1);
+            AddButton(root, std::string(UserReportPopupView::kCloseButton), 2);
+            engine::GameObject& sending = root.CreateChild(std::string(UserReportPopupView::kSending));
+            Stretch(sending);
+            sending.AddComponent<ui::Image>();  // takes the presses while the report goes out
+            engine::GameObject& sendingText = sending.CreateChild("Text");
+            Stretch(sendingText);
+            sendingText.AddComponent<ui::RichTextLabel>().SetRaycastTarget(false);
+        });
+    }
+}
+
+}  // namespace fd

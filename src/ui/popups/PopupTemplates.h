@@ -1,0 +1,16 @@
+#pragma once
+
+namespace fd::assets {
+class TemplateRegistry;
+}
+
+namespace fd {
+
+// Registers the templates of the popups built in code under their kinds: "PopupView",
+// "NetworkErrorPopup", "MaintenancePopup" and "UserReportPopupView". Each is a full-screen rectangle that
+// takes pointer rays (so nothing behind it is pressed), with a canvas group, a fade-in and fade-out, its
+// labels and its buttons (an image, a button and a label "Text" each) laid out one beside the other along the
+// bottom. Names already registered are left as they are.
+void RegisterPopupTemplates(assets::TemplateRegistry& registry);
+
+}  // namespace fd

@@ -1,0 +1,17 @@
+#include "ui/popups/UserReportPopupSettings.h"
+
+#include "core/logging/Logging.h"
+
+namespace fd {
+
+std::optional<std::string> UserReportPopupSettings::ConfirmButtonText() const {
+    FD_LOG_ERROR(LoggingChannel::Debug, "Not supported field");
+    return std::string();
+}
+
+std::optional<std::string> UserReportPopupSettings::CancelButtonText() const {
+    FD_LOG_ERROR(LoggingChannel::Debug, "Not supported field");
+    return std::string();
+}
+
+}  // namespace fd

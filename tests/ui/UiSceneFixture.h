@@ -1,0 +1,147 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "core/logging/Logging.h"
+#include "platform/assets/TemplateRegistry.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/ioc/Context.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiQueries.h"
+#include "ui/framework/IUiBackground.h"
+#include "ui/framework/RegistryPanelTemplates.h"
+#include "ui/framework/UIFilter.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UISignals.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::testing {
+
+// Records what the UI manager does to the background.
+class RecordingBackground final : public IUiBackground {
+public:
+    void SetBackground(const BackgroundMoveState& state) override {
+        looks.push_back(state);
+        resets.push_back(false);
+    }
+    void ResetBackground() override {
+        looks.push_back(BackgroundMoveState{});
+        resets.push_back(true);
+    }
+    // Whether the latest change was a reset; false before any change.
+    bool LastWasReset() const { return !resets.empty() && resets.back(); }
+    std::vector<BackgroundMoveState> looks;
+    std::vector<bool> resets;
+};
+
+// A UI scene: an engine, a context with the UI signals, a root canvas that takes rays, the UI
+// manager with its parents (the cache parent far off screen), an event system and a tweener
+// driven by the engine's frames. Each test builds it anew; the logging mask is opened to every
+// channel for the test and restored after it.
+class UiSceneFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_savedChannels = Logging::ActiveChannels();
+        Logging::ActiveChannels(LoggingChannel::All);
+        ioc::InjectionBinder& binder = context.GetInjectionBinder();
+        binder.Bind<ShowWindowSignal>().ToSingleton();
+        binder.Bind<HideWindowSignal>().ToSingleton();
+        binder.Bind<WindowOpenedSignal>().ToSingleton();
+        binder.Bind<WindowClosedSignal>().ToSingleton();
+        binder.Bind<SetWindowLastSiblingSignal>().ToSingleton();
+        binder.Bind<SignalOnShownPanel>().ToSingleton();
+        binder.Bind<SignalOnHidePanel>().ToSingleton();
+        binder.Bind<UIFilter>().ToSingleton();
+        binder.Bind<tween::Tweener>().ToValue(tweener);
+
+        canvasObject = &engine.CreateGameObject("Canvas");
+        canvasObject->AddComponent<ui::Canvas>();
+        canvasObject->AddComponent<ui::GraphicRaycaster>();
+        canvasObject->AddComponent<ui::RectTransform>();
+        activeParent = &Child(*canvasObject, "Active");
+        fullscreenParent = &Child(*canvasObject, "Fullscreen");
+        cachedParent = &Child(*canvasObject, "Cached");
+        cachedParent->GetComponent<ui::RectTransform>()->SetAnchoredPosition({-100000.0f, -100000.0f});
+    }
+
+    void TearDown() override { Logging::ActiveChannels(m_savedChannels); }
+
+    // Makes the UI manager (which registers with the context at once) and binds it.
+    UIManager& MakeManager() {
+        engine::GameObject& object = Child(*canvasObject, "UIManager");
+        manager = &object.AddComponent<UIManager>();
+        manager->SetParents({activeParent, fullscreenParent, cachedParent});
+        manager->SetBackground(&background);
+        manager->SetTemplates(&templates);
+        context.GetInjectionBinder().Bind<IUIManager>().ToValue(*manager);
+        return *manager;
+    }
+
+    template <typename T>
+    T& Instance() {
+        return *context.GetInjectionBinder().GetInstance<T>();
+    }
+
+    UIFilter& Filter() { return *context.GetInjectionBinder().GetInstance<UIFilter>(); }
+
+    // Ticks frames of 0.1 s until `done`, at most `limit` frames.
+    bool TickUntil(const std::function<bool()>& done, int limit = 100) {
+        for (int frame = 0; frame < limit; ++frame) {
+            if (done()) {
+                return true;
+            }
+            engine.Tick(0.1f);
+        }
+        return done();
+    }
+
+    // Presses at the centre of the named descendant's rectangle, by screen position.
+    void PressAt(engine::GameObject& root, std::string_view path) {
+        engine::GameObject* target = ui::FindDescendant(root, path);
+        ASSERT_NE(target, nullptr) << "no " << path << " under " << root.Name();
+        const auto* rect = target->GetComponent<ui::RectTransform>();
+        ASSERT_NE(rect, nullptr);
+        events.Click(rect->ScreenRect().Center());
+    }
+
+    static engine::GameObject& Child(engine::GameObject& parent, std::string name) {
+        engine::GameObject& child = parent.CreateChild(std::move(name));
+        auto& rect = child.AddComponent<ui::RectTransform>();
+        rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        rect.SetSizeDelta({0.0f, 0.0f});
+        return child;
+    }
+
+    // The context and the tweener outlive the engine, so that the scene goes while its signals
+    // and tweens still exist.
+    ioc::Context context;
+    std::unique_ptr<tween::Tweener> m_tweener;
+    engine::Engine engine;
+    tween::Tweener& tweener = *(m_tweener = std::make_unique<tween::Tweener>(engine));
+    assets::TemplateRegistry registry;
+    RegistryPanelTemplates templates{registry};
+    RecordingBackground background;
+    ui::EventSystem events;
+    engine::GameObject* canvasObject = nullptr;
+    engine::GameObject* activeParent = nullptr;
+    engine::GameObject* fullscreenParent = nullptr;
+    engine::GameObject* cachedParent = nullptr;
+    UIManager* manager = nullptr;
+
+private:
+    LoggingChannel m_savedChannels = LoggingChannel::None;
+};
+
+}  // namespace fd::testing
