@@ -1,5 +1,6 @@
-// The game executable: creates the headless engine and runs frames at a steady rate until the
-// frame limit is reached or the process is asked to stop (SIGINT, SIGTERM).
+// The game executable: creates the headless engine, the first scene and the game scene with its
+// root, then runs frames at a steady rate until the frame limit is reached or the process is asked
+// to stop (SIGINT, SIGTERM). The log shows the start-up chain up to where it stops.
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
@@ -7,21 +8,50 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "app/root/ApplicationEventsView.h"
+#include "app/root/FarrowdaleGameRoot.h"
 #include "app/root/FrameRunner.h"
+#include "app/root/GameSceneSettings.h"
+#include "app/root/InitialSceneController.h"
+#include "app/root/LogErrorReporter.h"
 #include "core/logging/Logging.h"
+#include "platform/assets/SettingsAssetStore.h"
 #include "platform/engine/Engine.h"
+#include "platform/prefs/DataFolders.h"
 
 namespace {
 
 std::atomic<bool> g_stop{false};
 
+// The channels a run of the executable shows: the game's default (Debug, Network) plus Core and
+// the Commands channel on which the start-up chain reports its steps.
+constexpr fd::LoggingChannel kLogChannels = fd::LoggingChannel::Debug | fd::LoggingChannel::Network |
+                                            fd::LoggingChannel::Core | fd::LoggingChannel::Commands;
+
 extern "C" void OnStopSignal(int /*signal*/) {
     g_stop.store(true);
 }
 
+const char* TypeName(fd::engine::LogType type) {
+    switch (type) {
+        case fd::engine::LogType::Error: return "Error";
+        case fd::engine::LogType::Assert: return "Assert";
+        case fd::engine::LogType::Warning: return "Warning";
+        case fd::engine::LogType::Exception: return "Exception";
+        case fd::engine::LogType::Log: break;
+    }
+    return "Log";
+}
+
+void WriteToConsole(const fd::engine::LogEntry& entry) {
+    std::cerr << "[" << TypeName(entry.type) << "] " << entry.message << "\n";
+}
+
 struct Arguments {
     fd::FrameRunner::Options options;
+    std::string dataFolder;
     bool help = false;
     std::string error;
 };
@@ -46,6 +76,8 @@ Arguments Parse(int argc, char** argv) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             arguments.help = true;
+        } else if (arg == "--data" && i + 1 < argc) {
+            arguments.dataFolder = argv[++i];
         } else if ((arg == "--frames" || arg == "--fps") && i + 1 < argc) {
             const auto value = ParseCount(argv[++i]);
             if (!value || (arg == "--fps" && (*value < 1 || *value > 1000))) {
@@ -70,20 +102,44 @@ int main(int argc, char** argv) {
         if (!arguments.error.empty()) {
             std::cerr << arguments.error << "\n";
         }
-        std::cerr << "usage: farrowdale [--frames N] [--fps N]\n"
+        std::cerr << "usage: farrowdale [--frames N] [--fps N] [--data DIR]\n"
                      "  --frames N  run N frames and exit (default: run until interrupted)\n"
-                     "  --fps N     frames per second of the headless loop (default 60)\n";
+                     "  --fps N     frames per second of the headless loop (default 60)\n"
+                     "  --data DIR  the read-only data folder with settings/ (default ./data)\n";
         return arguments.error.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
     }
 
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 
+    if (!arguments.dataFolder.empty()) {
+        fd::prefs::DataFolders::SetReadOnlyDataPath(arguments.dataFolder);
+    }
+    // The console keeps showing the log when other sinks (the problem reporter) listen too.
+    const int consoleSink = fd::engine::Log::AddSink(WriteToConsole);
     fd::Logging::Initialize({});
+    fd::Logging::ActiveChannels(kLogChannels);
     fd::engine::Engine engine;
     FD_LOG(fd::LoggingChannel::Core, "[Farrowdale] Headless engine started at " +
                                          std::to_string(arguments.options.framesPerSecond) +
                                          " frames per second");
+
+    fd::assets::SettingsAssetStore settingsAssets;
+    engine.Scenes().RegisterScene("Initial", [](fd::engine::Scene& /*scene*/) {
+        fd::engine::Engine::Current()
+            ->CreateGameObject("InitialSceneController")
+            .AddComponent<fd::InitialSceneController>();
+    });
+    engine.Scenes().RegisterScene("Game", [&settingsAssets](fd::engine::Scene& /*scene*/) {
+        fd::engine::Engine& current = *fd::engine::Engine::Current();
+        fd::FarrowdaleGameRootFields fields = fd::LoadGameSceneSettings(settingsAssets);
+        fields.activeLogChannels = kLogChannels;
+        fd::engine::GameObject& root = current.CreateGameObject("FarrowdaleGameRoot");
+        root.AddComponent<fd::FarrowdaleGameRoot>(std::move(fields));
+        current.CreateGameObject("ApplicationEvents", &root).AddComponent<fd::ApplicationEventsView>();
+        current.CreateGameObject("LogErrorReporter", &root).AddComponent<fd::LogErrorReporter>();
+    });
+    engine.Scenes().LoadScene(0);
 
     fd::FrameRunner runner(arguments.options, [&engine](float delta) {
         engine.Tick(delta);
@@ -95,5 +151,6 @@ int main(int argc, char** argv) {
     engine.App().Quit();
 
     FD_LOG(fd::LoggingChannel::Core, "[Farrowdale] Stopped after " + std::to_string(frames) + " frames");
+    fd::engine::Log::RemoveSink(consoleSink);
     return EXIT_SUCCESS;
 }

@@ -193,11 +193,22 @@ void LocalServer::State::Handle(const httplib::Request& request, httplib::Respon
     } else {
         record.parameters = ParseParameters(request.body);
     }
-    for (auto& line : CheckCommonHeaders(record.headers)) {
-        record.problems.push_back(std::move(line));
+    // The master server's GET is a plain request outside the game server's wire rules.
+    const bool masterRequest = record.path.rfind("/master/", 0) == 0;
+    // A new player's login sends an empty "device_id" header, which the HTTP parser drops; it is
+    // not missing when the login's own "device_id" parameter is empty too.
+    const bool newPlayerLogin =
+        record.path == "/v1/auth/login" &&
+        std::any_of(record.parameters.begin(), record.parameters.end(),
+                    [](const auto& p) { return p.first == "device_id" && p.second.empty(); });
+    for (auto& line : masterRequest ? std::vector<std::string>() : CheckCommonHeaders(record.headers)) {
+        if (!(newPlayerLogin && line == "header \"device_id\" missing")) {
+            record.problems.push_back(std::move(line));
+        }
     }
-    for (auto& line :
-         CheckBodyForm(request.method == "HEAD" ? "GET" : request.method, record.headers, record.body)) {
+    for (auto& line : masterRequest ? std::vector<std::string>()
+                                    : CheckBodyForm(request.method == "HEAD" ? "GET" : request.method,
+                                                    record.headers, record.body)) {
         record.problems.push_back(std::move(line));
     }
 
@@ -281,6 +292,18 @@ void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response
     };
     const bool isGet = method == "GET" || method == "HEAD";
 
+    // The master server: "/master/<bundle version>" names the server this build talks to.
+    if (path.rfind("/master/", 0) == 0 && isGet) {
+        const std::string version = path.substr(8);
+        if (version.empty() || version.find_first_not_of("0123456789") != std::string::npos) {
+            error(404, "no such build");
+            return;
+        }
+        const Json entry = {
+            {"name", "Local"}, {"url", BaseUrl()}, {"asset_bundles_url", BaseUrl() + "/bundles"}};
+        SendJson(response, 200, entry.dump());
+        return;
+    }
     if (path == "/v1/ping/1" && isGet) {
         SendJson(response, 200, "1");
         return;
@@ -482,6 +505,9 @@ bool LocalServer::Start() {
     const auto handler = [&state](const httplib::Request& request, httplib::Response& response) {
         state.Handle(request, response);
     };
+    if (state.options.bundleStore) {
+        state.options.bundleStore->Mount(state.server);  // before the catch-all routes
+    }
     state.server.Get(".*", handler);
     state.server.Post(".*", handler);
     state.server.Put(".*", handler);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "localserver/BundleStore.h"
 #include "localserver/WireRules.h"
 
 namespace fd::localserver {
@@ -27,8 +28,10 @@ struct RecordedRequest {
 // It answers login and logout, the server list ("/v1/servers") and ping ("/v1/ping/1"), the ETag
 // list ("/v1/game/cache"), the cached balance paths ("/v1/game/building", ..., "/v1/game/level")
 // with "ETag" and "If-None-Match"/304, the profile ("/v1/user"), the server time ("/v1/user/0"),
-// and the timer paths. Balance answers come from the JSON files of the data folder (one file per
-// path, "building.json" for "/v1/game/building"); the ETag of each is the MD5 of its text.
+// the timer paths, and as the master server "/master/<bundle version>" (a plain GET outside the
+// wire rules, answering this server's entry). Balance answers come from the JSON files of the
+// data folder (one file per path, "building.json" for "/v1/game/building"); the ETag of each is
+// the MD5 of its text.
 //
 // Every request is checked against the client's wire rules (common headers, request hash, body
 // form) and recorded. A request that breaks them is answered 400 with the problems in the body
@@ -48,6 +51,9 @@ public:
         std::string dataDir = DefaultDataDir();
         std::string host = "127.0.0.1";  // must be a loopback address
         int port = 0;                    // 0 picks a free port
+        // Static bundle files under "/bundles" (see BundleStore) when set; the caller may keep it to
+        // read its requests.
+        std::shared_ptr<BundleStore> bundleStore;
     };
 
     LocalServer();

@@ -1,0 +1,37 @@
+#include "analytics/AuthorizationAnalytics.h"
+
+#include "analytics/CustomEventData.h"
+#include "analytics/IAnalyticsManager.h"
+#include "platform/ioc/InjectionBinder.h"
+
+namespace fd {
+
+void AuthorizationAnalytics::Inject(ioc::Injector& in) {
+    in(jAnalyticsManager);
+}
+
+void AuthorizationAnalytics::OnBeforeAuthentication(const std::string& playerId, bool newUser) {
+    SendAuth(playerId, newUser, "0");
+}
+
+void AuthorizationAnalytics::OnAfterAuthentication(const std::string& playerId, bool newUser) {
+    SendAuth(playerId, newUser, "1");
+}
+
+void AuthorizationAnalytics::IsBuildDeprecated(const std::string& serverVersion,
+                                               const std::string& currentVersion, const std::string& result) {
+    CustomEventData event("wrong_version");
+    event.Params = analytics::ParameterMap{
+        {"serverVersion", serverVersion}, {"currentVersion", currentVersion}, {"passWrongVersion", result}};
+    jAnalyticsManager->LogEvent(event, true);
+}
+
+void AuthorizationAnalytics::SendAuth(const std::string& playerId, bool newUser, const char* stage) {
+    CustomEventData event("auth");
+    event.Params = analytics::ParameterMap{{"player_id", playerId},
+                                           {"new_user", std::string(newUser ? "true" : "false")},
+                                           {"stage", std::string(stage)}};
+    jAnalyticsManager->LogEvent(event, true);
+}
+
+}  // namespace fd

@@ -1,0 +1,112 @@
+#include "app/bindings/ContextBindingGroups.h"
+
+#include "app/loader/ReloadApplicationCommand.h"
+#include "app/root/FarrowdaleGameContext.h"
+#include "app/root/SignalReloadApplication.h"
+#include "app/startup/AuthorizationStartedSignal.h"
+#include "app/startup/AuthorizationSuccessSignal.h"
+#include "app/startup/FinishApplicationInitSignal.h"
+#include "app/startup/GameDataLoadedSignal.h"
+#include "app/startup/GameLoadingModel.h"
+#include "app/startup/GameServicesCommand.h"
+#include "app/startup/HidePreloaderAfterGameLaunchSignal.h"
+#include "app/startup/PostLoadingActionsCompleteSignal.h"
+#include "app/startup/SignalDisposeGameServices.h"
+#include "app/startup/SignalGameDataIsUpdated.h"
+#include "app/startup/SignalGameInitialized.h"
+#include "app/startup/SignalPostLoadingAction.h"
+#include "app/startup/SignalUserCreated.h"
+#include "app/startup/StartUpSequence.h"
+#include "app/startup/UpdateTickSignal.h"
+#include "core/clock/SignalOnApplicationPause.h"
+#include "core/clock/TimerManager.h"
+#include "core/logging/Debug.h"
+#include "core/sound/SoundManager.h"
+#include "core/sound/SoundSettings.h"
+#include "data/localdata/LocalDataManager.h"
+#include "data/prefs/GamePrefs.h"
+#include "data/resources/ResourceSignals.h"
+#include "data/resources/ResourcesBindings.h"
+#include "data/settings/GameSettings.h"
+#include "data/settings/ICityMapSettings.h"
+#include "data/settings/LinksConfigsHolder.h"
+#include "data/settings/NetworkSettings.h"
+#include "data/settings/ServerPlayerSettings.h"
+#include "platform/ioc/CommandBinder.h"
+#include "server/DebugServerRequestQueue.h"
+
+namespace fd {
+namespace {
+
+// Binds `key` to the context's object as a value; an object the root did not provide stays
+// unbound, so that a request for it fails naming the type.
+template <typename Key, typename Value>
+void BindValue(ioc::InjectionBinder& binder, const std::shared_ptr<Value>& value) {
+    if (value) {
+        binder.Bind<Key>().ToValue(value);
+    }
+}
+
+}  // namespace
+
+void SettingsBinds(FarrowdaleGameContext& context) {
+    ioc::InjectionBinder& binder = context.GetInjectionBinder();
+    BindValue<IBuildSettings>(binder, context.BuildSettings);
+    BindValue<NetworkSettings>(binder, context.NetworkSettings);
+    binder.Bind<LinksConfigsHolder>().ToSingleton();
+    binder.Bind<ISoundManager>().To<SoundManager>().ToSingleton();
+    BindValue<SoundSettings>(binder, context.SoundSettings);
+    BindValue<ICityMapSettings>(binder, context.CityMapSettings);
+    binder.Bind<IGamePrefs>().To<GamePrefs>().ToSingleton();
+    binder.Bind<IServerPlayerSettings>().To<ServerPlayerSettings>().ToSingleton();
+}
+
+void BindResourcesGroup(FarrowdaleGameContext& context) {
+    const ResourcesPolicyType policy = context.BuildSettings ? context.BuildSettings->ResourcesPolicy()
+                                                             : ResourcesPolicyType::LocalResources;
+    BindResources(context.GetInjectionBinder(), context.GetCommandBinder(), policy);
+    // The quality change ends with a reload, which runs only when the change has released itself.
+    context.GetCommandBinder().Bind<GraphicQualityChangedSignal>().To<ReloadApplicationCommand>();
+}
+
+void GameManagerBinds(FarrowdaleGameContext& context) {
+    ioc::CommandBinder& commands = context.GetCommandBinder();
+    commands.Bind<SignalOnApplicationPause>();
+    commands.Bind<GameDataLoadedSignal>();
+    commands.Bind<SignalGameDataIsUpdated>();
+}
+
+void UtilitiesBinds(FarrowdaleGameContext& context) {
+    ioc::InjectionBinder& binder = context.GetInjectionBinder();
+    binder.Bind<ILocalDataManager>().To<LocalDataManager>().ToSingleton();
+    binder.Bind<IDebug>().To<Debug>().ToSingleton();
+    binder.Bind<ITimerManager>().To<TimerManager>().ToSingleton();
+    ioc::CommandBinder& commands = context.GetCommandBinder();
+    commands.Bind<SignalOnAddRequestToQueue>();
+    commands.Bind<SignalOnSendRequestToServer>();
+    commands.Bind<SignalOnReciveAnswerFromServer>();
+}
+
+void GameSettingsBinds(FarrowdaleGameContext& context) {
+    context.GetInjectionBinder().Bind<IGameSettings>().To<GameSettings>().ToSingleton();
+}
+
+void StartApplicationSequenceBinds(FarrowdaleGameContext& context) {
+    context.GetInjectionBinder().Bind<GameLoadingModel>().ToSingleton();
+    ioc::CommandBinder& commands = context.GetCommandBinder();
+    BindStartUpSequence(commands, context.GetInjectionBinder());
+    // The post-loading steps come with the loader panel; until then the signal is one instance.
+    commands.Bind<SignalPostLoadingAction>();
+    commands.Bind<SignalReloadApplication>().To<ReloadApplicationCommand>();
+    commands.Bind<SignalDisposeGameServices>().To<DisposeGameServicesCommand>();
+    commands.Bind<HidePreloaderAfterGameLaunchSignal>();
+    commands.Bind<SignalGameInitialized>();
+    commands.Bind<SignalUserCreated>();
+    commands.Bind<PostLoadingActionsCompleteSignal>();
+    commands.Bind<UpdateTickSignal>();
+    commands.Bind<FinishApplicationInitSignal>();
+    commands.Bind<AuthorizationSuccessSignal>();
+    commands.Bind<AuthorizationStartedSignal>();
+}
+
+}  // namespace fd

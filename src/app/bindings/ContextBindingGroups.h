@@ -1,0 +1,27 @@
+#pragma once
+
+namespace fd {
+
+class FarrowdaleGameContext;
+
+// The binding groups of the game context that have classes in the game so far. Each binds into
+// the context's binders in one pass; the context runs them once, in its fixed group order.
+
+// Build, network, city map and sound settings as values (not injected); the links holder, sound
+// manager, game preferences and the player's stored server as single instances.
+void SettingsBinds(FarrowdaleGameContext& context);
+// The resources manager and the policy the build settings select; the resource signals; the
+// graphics quality change followed by the reload. A policy outside 0 to 4 throws
+// std::out_of_range: the context does not start.
+void BindResourcesGroup(FarrowdaleGameContext& context);
+// The game manager's signals.
+void GameManagerBinds(FarrowdaleGameContext& context);
+// Local data file, debug switch and game clock as single instances; the request queue's signals.
+void UtilitiesBinds(FarrowdaleGameContext& context);
+// The player's game settings as a single instance.
+void GameSettingsBinds(FarrowdaleGameContext& context);
+// The start-up chain (in sequence, once), the reload, the disposal of the game services, and the
+// signals that mark the stages of start-up.
+void StartApplicationSequenceBinds(FarrowdaleGameContext& context);
+
+}  // namespace fd

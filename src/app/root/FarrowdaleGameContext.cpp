@@ -1,0 +1,100 @@
+#include "app/root/FarrowdaleGameContext.h"
+
+#include <array>
+
+#include "app/bindings/ContextBindingGroups.h"
+#include "app/startup/StartInitApplicationSignal.h"
+#include "data/signals/SignalOnApplicationQuit.h"
+#include "platform/engine/Engine.h"
+
+namespace fd {
+namespace {
+
+// Every group in its fixed place; the groups of the subsystems still to come are named here and
+// filled as their classes land.
+constexpr std::array<BindingGroup, 45> kGroups{{
+    {"SettingsBinds", &SettingsBinds},
+    {"BindResources", &BindResourcesGroup},
+    {"DebugBinds", nullptr},
+    {"GameManagerBinds", &GameManagerBinds},
+    {"UserCityBinds", nullptr},
+    {"UtilitiesBinds", &UtilitiesBinds},
+    {"GameSettingsBinds", &GameSettingsBinds},
+    {"MapObjectViewBinds", nullptr},
+    {"CommonBinds", nullptr},
+    {"PlayerProfileBinds", nullptr},
+    {"ServerBinds", nullptr},
+    {"BusinessSectorsBinds", nullptr},
+    {"AnalyticsBinds", nullptr},
+    {"LocalNotificationsBinds", nullptr},
+    {"BuildingSystemBinds", nullptr},
+    {"InputControllersBinds", nullptr},
+    {"CommonLevelsBinds", nullptr},
+    {"UIsBinds", nullptr},
+    {"QuestsBinds", nullptr},
+    {"AwardBinds", nullptr},
+    {"DailyBonusBinds", nullptr},
+    {"AchievementsBinds", nullptr},
+    {"PopulationBinds", nullptr},
+    {"ProductsBinds", nullptr},
+    {"MonetizationBinds", nullptr},
+    {"SocialNetworksBinds", nullptr},
+    {"TutorialBinds", nullptr},
+    {"LocalizationBinds", nullptr},
+    {"HappinessBinds", nullptr},
+    {"VfxBinds", nullptr},
+    {"ConfigsBinds", nullptr},
+    {"BindingCamera", nullptr},
+    {"PickButtonBinds", nullptr},
+    {"UseDepositButtonBinds", nullptr},
+    {"RepairSeaportPanelBinds", nullptr},
+    {"MineButtonBinds", nullptr},
+    {"HighlightDebrisBinds", nullptr},
+    {"LongTapProgressBinds", nullptr},
+    {"StartApplicationSequenceBinds", &StartApplicationSequenceBinds},
+    {"AppsFlyerSettingsBind", nullptr},
+    {"LoadWaitingServerBinds", nullptr},
+    {"BindActionCommands", nullptr},
+    {"VfxManagerBinds", nullptr},
+    {"CloudParentBinds", nullptr},
+    {"MarketplaceBinds", nullptr},
+}};
+
+}  // namespace
+
+ioc::InjectionBinder* FarrowdaleGameContext::InjectionBinder() {
+    return ioc::Context::CurrentInjectionBinder();
+}
+
+std::span<const BindingGroup> FarrowdaleGameContext::BindingGroups() {
+    return kGroups;
+}
+
+void FarrowdaleGameContext::StartApplication() {
+    GetInjectionBinder().GetInstance<StartInitApplicationSignal>()->Dispatch();
+}
+
+SignalOnApplicationQuit& FarrowdaleGameContext::GetSignalOnApplicationQuit() {
+    return *GetInjectionBinder().GetInstance<SignalOnApplicationQuit>();
+}
+
+void FarrowdaleGameContext::AddCoreComponents() {
+    ioc::Context::AddCoreComponents();
+    ioc::InjectionBinder& binder = GetInjectionBinder();
+    binder.Bind<FarrowdaleGameContext>().ToValue(*this);
+    binder.Bind<SignalOnApplicationQuit>().ToSingleton();
+    if (Engine != nullptr) {
+        binder.Bind<engine::Engine>().ToValue(*Engine);
+        binder.Bind<engine::IFrameHooks>().ToValue(*Engine);
+    }
+}
+
+void FarrowdaleGameContext::MapBindings() {
+    for (const BindingGroup& group : kGroups) {
+        if (group.bind != nullptr) {
+            group.bind(*this);
+        }
+    }
+}
+
+}  // namespace fd

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "platform/ioc/Context.h"
+
+namespace fd {
+
+namespace assets {
+class SettingsAssetStore;
+}
+namespace engine {
+class Engine;
+}
+
+class ICityMapSettings;
+class IBuildSettings;
+class IInputController;
+class IPopupManager;
+class IUIManager;
+class NetworkSettings;
+class SignalOnApplicationQuit;
+class SoundSettings;
+
+class FarrowdaleGameContext;
+
+// One binding group of the context: its name and what it binds; `bind` is null for a group whose
+// classes are not in the game yet.
+struct BindingGroup {
+    std::string_view name;
+    void (*bind)(FarrowdaleGameContext& context) = nullptr;
+};
+
+// The game's IoC context. The root fills the properties below from its scene, then starts it:
+// Start() adds the core components and runs every binding group once, in the fixed order of
+// BindingGroups(). One context exists per loaded game scene; a reload builds a new one, so every
+// single instance, value binding and signal instance exists anew. Main thread only.
+class FarrowdaleGameContext final : public ioc::Context {
+public:
+    FarrowdaleGameContext() = default;
+
+    // The injection binder of the most recently constructed live context, for the few places that
+    // are not injected themselves; null when there is none.
+    static ioc::InjectionBinder* InjectionBinder();
+
+    // The binding groups in the order Start() runs them.
+    static std::span<const BindingGroup> BindingGroups();
+
+    // Dispatches StartInitApplicationSignal: the start-up chain begins.
+    void StartApplication();
+    // The context's SignalOnApplicationQuit, fetched on every call.
+    SignalOnApplicationQuit& GetSignalOnApplicationQuit();
+
+    // Set by the root before Start(); the groups bind them as values. The engine and the settings
+    // asset store are not owned and must outlive the context.
+    std::shared_ptr<IBuildSettings> BuildSettings;
+    std::shared_ptr<fd::NetworkSettings> NetworkSettings;
+    std::shared_ptr<ICityMapSettings> CityMapSettings;
+    std::shared_ptr<fd::SoundSettings> SoundSettings;
+    IUIManager* UIManagerObject = nullptr;
+    IPopupManager* PopupManager = nullptr;
+    IInputController* InputController = nullptr;
+    engine::Engine* Engine = nullptr;
+    assets::SettingsAssetStore* SettingsAssets = nullptr;
+
+protected:
+    void AddCoreComponents() override;
+    void MapBindings() override;
+};
+
+}  // namespace fd

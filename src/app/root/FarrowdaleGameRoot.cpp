@@ -1,0 +1,145 @@
+#include "app/root/FarrowdaleGameRoot.h"
+
+#include <cmath>
+#include <exception>
+#include <sstream>
+#include <string>
+#include <utility>
+
+#include "app/root/FarrowdaleGameContext.h"
+#include "app/root/SignalReloadApplication.h"
+#include "app/startup/UpdateTickSignal.h"
+#include "data/localdata/ILocalDataManager.h"
+#include "data/settings/IBuildSettings.h"
+#include "data/settings/ICityMapSettings.h"
+#include "data/signals/SignalOnApplicationQuit.h"
+#include "platform/assets/SettingsAssetStore.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+
+namespace fd {
+namespace {
+
+std::string FormatSeconds(double seconds) {
+    std::ostringstream text;
+    text << seconds;
+    return text.str();
+}
+
+}  // namespace
+
+FarrowdaleGameRoot::FarrowdaleGameRoot(FarrowdaleGameRootFields fields) : m_fields(std::move(fields)) {
+    if (!m_fields.monotonicNow) {
+        m_fields.monotonicNow = &FarrowdaleGameRootFields::MonotonicClock::now;
+    }
+}
+
+FarrowdaleGameRoot::~FarrowdaleGameRoot() = default;
+
+void FarrowdaleGameRoot::Awake() {
+    engine::Log::SetEnabled(true);
+    Logging::Initialize(m_fields.logColors);
+    Logging::ActiveChannels(m_fields.activeLogChannels);
+    FD_LOG(LoggingChannel::Core, "Initialized logs channels: " + ToString(m_fields.activeLogChannels));
+
+    m_onApplicationPauseTime = m_fields.monotonicNow();
+
+    m_gameContext = std::make_unique<FarrowdaleGameContext>();
+    FarrowdaleGameContext& context = *m_gameContext;
+    context.BuildSettings = m_fields.buildSettings;
+    context.NetworkSettings = m_fields.networkSettings;
+    context.CityMapSettings = m_fields.cityMapSettings;
+    context.SoundSettings = m_fields.soundSettings;
+    context.UIManagerObject = m_fields.uiManager;
+    context.PopupManager = m_fields.popupManager;
+    context.InputController = m_fields.touchInputController;
+    context.Engine = engine::Engine::Current();
+    context.SettingsAssets = m_fields.settingsAssets;
+    if (context.CityMapSettings) {
+        context.CityMapSettings->Init();
+    }
+    SetContext(m_gameContext.get());
+    if (m_fields.mouseInputController != nullptr) {
+        m_fields.mouseInputController->SetEnabled(false);
+    }
+    try {
+        context.Start();
+    } catch (const std::exception& error) {
+        // A build configuration error (an unknown resources policy): the game cannot start.
+        engine::Log::Error(std::string("[Root] The game context did not start: ") + error.what());
+        return;
+    }
+    m_contextStarted = true;
+    StartRoutine(FirstFrameRoutine());
+}
+
+engine::Routine FarrowdaleGameRoot::FirstFrameRoutine() {
+    co_await engine::WaitForEndOfFrame{};
+    OnFirstFrameEnded();
+}
+
+void FarrowdaleGameRoot::OnFirstFrameEnded() {
+    m_gameContext->StartApplication();
+    m_updateTickSignal = m_gameContext->GetInjectionBinder().GetInstance<UpdateTickSignal>().get();
+}
+
+void FarrowdaleGameRoot::Update() {
+    if (m_updateTickSignal != nullptr) {
+        m_updateTickSignal->Dispatch();
+    }
+}
+
+void FarrowdaleGameRoot::OnDestroy() {
+    m_updateTickSignal = nullptr;
+    m_contextStarted = false;
+    SetContext(nullptr);
+    m_gameContext.reset();
+}
+
+void FarrowdaleGameRoot::OnApplicationPause(bool paused) {
+    if (paused) {
+        m_onApplicationPauseTime = m_fields.monotonicNow();
+        SaveLocalData();
+    } else {
+        OnResumed();
+    }
+}
+
+void FarrowdaleGameRoot::OnResumed() {
+    if (!m_contextStarted || !m_gameContext->BuildSettings) {
+        return;
+    }
+    const double elapsed =
+        std::chrono::duration<double>(m_fields.monotonicNow() - m_onApplicationPauseTime).count();
+    const double timeout = m_gameContext->BuildSettings->ApplicationPauseTimeout();
+    FD_LOG(LoggingChannel::Core, "Application pause time: " + FormatSeconds(elapsed) +
+                                     ". Pause timeout: " + FormatSeconds(timeout));
+    if (std::abs(elapsed) >= timeout) {
+        FD_LOG(LoggingChannel::Core, "Application was in pause for over " + FormatSeconds(timeout) +
+                                         " seconds, restarting the game...");
+        m_gameContext->GetInjectionBinder().GetInstance<SignalReloadApplication>()->Dispatch();
+    }
+}
+
+void FarrowdaleGameRoot::SaveLocalData() {
+    if (!m_contextStarted) {
+        return;
+    }
+    ioc::InjectionBinder& binder = m_gameContext->GetInjectionBinder();
+    if (binder.HasBinding<ILocalDataManager>()) {
+        binder.GetInstance<ILocalDataManager>()->SaveData();
+    }
+}
+
+void FarrowdaleGameRoot::OnApplicationQuit() {
+    if (m_contextStarted) {
+        m_gameContext->GetSignalOnApplicationQuit().Dispatch();
+    }
+    SaveLocalData();
+    if (m_fields.settingsAssets != nullptr) {
+        m_fields.settingsAssets->UnloadAll();
+    }
+}
+
+}  // namespace fd

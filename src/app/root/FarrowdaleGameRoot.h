@@ -1,0 +1,90 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include "core/logging/Logging.h"
+#include "platform/engine/Routine.h"
+#include "platform/ioc/View.h"
+
+namespace fd {
+
+namespace assets {
+class SettingsAssetStore;
+}
+
+class FarrowdaleGameContext;
+class ICityMapSettings;
+class IBuildSettings;
+class IInputController;
+class IPopupManager;
+class IUIManager;
+class NetworkSettings;
+class SoundSettings;
+class UpdateTickSignal;
+
+// What the game scene hands its root: the settings objects and scene services, and the clock the
+// pause time-out is measured on.
+struct FarrowdaleGameRootFields {
+    using MonotonicClock = std::chrono::steady_clock;
+
+    std::shared_ptr<IBuildSettings> buildSettings;
+    std::shared_ptr<fd::NetworkSettings> networkSettings;
+    std::shared_ptr<ICityMapSettings> cityMapSettings;
+    std::shared_ptr<fd::SoundSettings> soundSettings;
+    IUIManager* uiManager = nullptr;
+    IPopupManager* popupManager = nullptr;
+    // The game reads touch input only: the mouse controller is switched off.
+    IInputController* touchInputController = nullptr;
+    engine::Component* mouseInputController = nullptr;
+    // Not owned; unloaded on quit.
+    assets::SettingsAssetStore* settingsAssets = nullptr;
+    // Colours of the log channels.
+    Logging::ColorTable logColors;
+    // The mask active for this run (not stored).
+    LoggingChannel activeLogChannels = LoggingChannel::Debug | LoggingChannel::Network;
+    // A monotonic clock, so that changing the device's clock during a pause cannot reload the game.
+    std::function<MonotonicClock::time_point()> monotonicNow = &MonotonicClock::now;
+};
+
+// The game scene's root: it owns the game context for as long as the scene lives.
+//
+// When it awakes it sets up the logger, creates the context with the scene's settings and starts
+// it (every binding group runs); at the end of the first frame it dispatches
+// StartInitApplicationSignal and from the next frame on UpdateTickSignal once per frame. A pause
+// that lasted at least the build's ApplicationPauseTimeout seconds reloads the game through
+// SignalReloadApplication. On quit it dispatches SignalOnApplicationQuit, then saves the local data
+// file and unloads the settings assets. Main thread only.
+class FarrowdaleGameRoot final : public ioc::ContextView {
+public:
+    explicit FarrowdaleGameRoot(FarrowdaleGameRootFields fields);
+    ~FarrowdaleGameRoot() override;
+
+    // Null before Awake and after the scene has gone; a context whose start failed stays here.
+    FarrowdaleGameContext* GameContext() const { return m_gameContext.get(); }
+    // False when the context's start failed (a build configuration error): nothing runs then.
+    bool IsContextStarted() const { return m_contextStarted; }
+    bool IsUpdateTickSet() const { return m_updateTickSignal != nullptr; }
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+private:
+    engine::Routine FirstFrameRoutine();
+    void OnFirstFrameEnded();
+    void OnResumed();
+    void SaveLocalData();
+
+    FarrowdaleGameRootFields m_fields;
+    std::unique_ptr<FarrowdaleGameContext> m_gameContext;
+    UpdateTickSignal* m_updateTickSignal = nullptr;
+    FarrowdaleGameRootFields::MonotonicClock::time_point m_onApplicationPauseTime;
+    bool m_contextStarted = false;
+};
+
+}  // namespace fd

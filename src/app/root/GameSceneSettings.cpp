@@ -1,0 +1,32 @@
+#include "app/root/GameSceneSettings.h"
+
+#include <memory>
+
+#include "data/settings/BuildSettings.h"
+#include "data/settings/BuildSettingsAsset.h"
+#include "data/settings/CityMapSettings.h"
+#include "data/settings/NetworkSettings.h"
+#include "data/settings/NetworkSettingsJson.h"
+#include "data/settings/SettingsAssetsJson.h"
+#include "platform/assets/SettingsAssetStoreJson.h"
+#include "platform/engine/Log.h"
+
+namespace fd {
+
+FarrowdaleGameRootFields LoadGameSceneSettings(assets::SettingsAssetStore& store) {
+    FarrowdaleGameRootFields fields;
+    fields.settingsAssets = &store;
+    if (auto build = assets::Get<BuildSettingsAsset>(store, BuildSettingsAsset::kAssetName)) {
+        fields.buildSettings = build->ConvertToBuildSettings();
+    } else {
+        engine::Log::Warning("[Root] No build settings asset; the build runs with default settings.");
+        auto defaults = std::make_shared<BuildSettings>();
+        defaults->ApplicationPauseTimeout(BuildSettingsAsset{}._applicationPauseTimeout);
+        fields.buildSettings = std::move(defaults);
+    }
+    fields.networkSettings = assets::Get<NetworkSettings>(store, "NetworkSettings");
+    fields.cityMapSettings = assets::Get<CityMapSettings>(store, CityMapSettings::kAssetName);
+    return fields;
+}
+
+}  // namespace fd

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "core/types/Id.h"
+#include "core/types/Vector3F.h"
+#include "data/helpers/PriceType.h"
+#include "platform/signals/Signal.h"
+
+namespace fd {
+
+class Product;
+class IHappinessData;
+
+// The signals of the player's wallet and warehouse: amounts after a change, and what changed.
+
+// The new soft currency amount.
+class SignalOnSoftCurrencyStateChanged : public signals::Signal<int> {};
+// The new hard currency amount.
+class SignalOnHardCurrencyStateChanged : public signals::Signal<int> {};
+// The new gold amount.
+class SignalOnGoldCurrencyStateChanged : public signals::Signal<int> {};
+// The new bricks amount.
+class SignalOnBricksCurrencyStateChanged : public signals::Signal<int> {};
+// The new energy amount.
+class SignalOnEnergyCurrencyStateChanged : public signals::Signal<int> {};
+// The new number of available workers.
+class SignalOnAvailableWorkersCurrencyStateChanged : public signals::Signal<int> {};
+// The new maximum number of workers.
+class SignalOnMaxWorkersCurrencyStateChanged : public signals::Signal<int> {};
+// The new gems amount.
+class SignalOnQueltGemsStateChanged : public signals::Signal<int> {};
+// The hard currency just spent.
+class SignalOnHardCurrencyConsumed : public signals::Signal<int> {};
+// The signed change of a currency (negative when spent) and the currency.
+class SignalOnCurrencyStateChanged : public signals::Signal<int, PriceType> {};
+// The products whose amounts changed, with their amounts.
+class SignalOnProductsStateChanged : public signals::Signal<std::unordered_map<Id<Product>, int>> {};
+// The warehouse contents changed.
+class SignalWarehouseProductsAmountChanged : public signals::Signal<> {};
+// The locked sectors should refresh their highlight.
+class SignalUpdateLockedSectorHighlight : public signals::Signal<> {};
+// Gems were dropped to the player.
+class SignalOnQueltGemsDropped : public signals::Signal<int> {};
+// Spent products fly from this world position.
+class StartSpentProductsAnimationSignal
+    : public signals::Signal<Vector3F, std::unordered_map<Id<Product>, int>> {};
+// The population satisfaction changed.
+class UpdatePopulationSatisfactionSignal : public signals::Signal<std::shared_ptr<IHappinessData>> {};
+
+}  // namespace fd

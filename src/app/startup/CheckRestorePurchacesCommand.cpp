@@ -1,0 +1,29 @@
+#include "app/startup/CheckRestorePurchacesCommand.h"
+
+#include <utility>
+
+#include "platform/ioc/InjectionBinder.h"
+#include "server/IServerCommunicator.h"
+#include "server/WorthData.h"
+#include "ui/popups/RestorePurchaseList.h"
+
+namespace fd {
+
+void CheckRestorePurchacesCommand::Inject(ioc::Injector& in) {
+    in(jServerCommunicator)(jRestorePurchaseList);
+}
+
+void CheckRestorePurchacesCommand::Execute() {
+    AGameCommand::Execute();
+    // The list outlives this command (it finishes before the answer comes).
+    RestorePurchaseList* list = jRestorePurchaseList;
+    jServerCommunicator->RestoreIAP(
+        [list](std::vector<WorthList> answer) {
+            if (!answer.empty()) {
+                list->Purchases(std::move(answer));
+            }
+        },
+        false);
+}
+
+}  // namespace fd

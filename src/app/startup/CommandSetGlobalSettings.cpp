@@ -1,0 +1,62 @@
+#include "app/startup/CommandSetGlobalSettings.h"
+
+#include <string>
+
+#include "camera/IGameCameraModel.h"
+#include "views/map/IGlobalMapObjectViewSettings.h"
+#include "core/sound/SoundChannel.h"
+#include "core/sound/SoundSettings.h"
+#include "data/settings/IGameSettings.h"
+#include "platform/engine/Log.h"
+#include "platform/ioc/BindingError.h"
+#include "platform/ioc/InjectionBinder.h"
+
+namespace fd {
+namespace {
+
+template <typename T>
+void InjectIfAvailable(ioc::Injector& in, T*& member) {
+    member = nullptr;
+    if (!in.Binder().HasBinding<T>()) {
+        return;
+    }
+    try {
+        in(member);
+    } catch (const ioc::BindingError& error) {
+        // A bound service whose own dependencies are not wired yet.
+        engine::Log::Warning("[Startup] " + ioc::TypeName<T>() + " cannot be created yet: " + error.what());
+        member = nullptr;
+    }
+}
+
+void WarnMissing(const char* what, const char* skipped) {
+    engine::Log::Warning(std::string("[Startup] CommandSetGlobalSettings: no ") + what + "; " + skipped +
+                         " skipped.");
+}
+
+}  // namespace
+
+void CommandSetGlobalSettings::Inject(ioc::Injector& in) {
+    InjectIfAvailable(in, jViewSettings);
+    InjectIfAvailable(in, jCameraModel);
+    InjectIfAvailable(in, jSoundSettings);
+    InjectIfAvailable(in, jGameSettings);
+}
+
+void CommandSetGlobalSettings::Execute() {
+    AGameCommand::Execute();
+    if (jViewSettings != nullptr && jCameraModel != nullptr) {
+        jViewSettings->SetGlobalShaderParams(jCameraModel->MaxZoom(), jCameraModel->MinZoom());
+    } else {
+        WarnMissing(jViewSettings == nullptr ? "map object view settings" : "camera model",
+                    "the global shader parameters are");
+    }
+    if (jSoundSettings != nullptr && jGameSettings != nullptr) {
+        jSoundSettings->SetChannelActive(SoundChannel::SoundFX, jGameSettings->IsEffectsEnabled());
+        jSoundSettings->SetChannelActive(SoundChannel::Music, jGameSettings->IsMusicEnabled());
+    } else {
+        WarnMissing(jSoundSettings == nullptr ? "sound settings" : "game settings", "the sound channels are");
+    }
+}
+
+}  // namespace fd

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/types/AGameCommand.h"
+
+namespace fd {
+
+namespace ioc {
+class Injector;
+}
+
+class IGameCameraModel;
+class IGameSettings;
+class IGlobalMapObjectViewSettings;
+class SoundSettings;
+
+// First start-up step: sets the global shader parameters from the camera's zoom range (maximum
+// first, minimum second) and switches the SoundFX, then the Music channel on or off as the
+// player's settings say. Finishes within Execute.
+//
+// Its dependencies come from subsystems that are wired step by step; one that the context cannot
+// provide yet is left empty and its part of the step is skipped with a warning naming it, so that
+// the start-up goes on.
+class CommandSetGlobalSettings final : public AGameCommand {
+public:
+    void Inject(ioc::Injector& in);
+    void Execute() override;
+
+    IGlobalMapObjectViewSettings* jViewSettings = nullptr;
+    IGameCameraModel* jCameraModel = nullptr;
+    SoundSettings* jSoundSettings = nullptr;
+    IGameSettings* jGameSettings = nullptr;
+};
+
+}  // namespace fd

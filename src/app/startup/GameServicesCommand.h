@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "core/types/AGameCommand.h"
+
+namespace fd {
+
+namespace ioc {
+class Injector;
+}
+
+class IGameService;
+
+// One entry of the game service list: the service and the name it is logged under.
+struct GameServiceEntry {
+    std::string_view name;
+    IGameService* service = nullptr;
+};
+
+// Common base of the three lifecycle commands. Services() is the fixed list of game services in
+// the order of their lifecycle calls; every command walks it first to last (Dispose too, not in
+// reverse). Each listed service is an injected member here once its class exists in the game; the
+// list leaves out the ones that do not exist yet.
+//
+// One service whose call throws is logged with its name and the walk goes on with the next one,
+// so a single faulty service does not leave every later service without its call.
+class GameServicesCommand : public AGameCommand {
+public:
+    void Inject(ioc::Injector& in);
+
+    // A fresh list on every call, in lifecycle order.
+    virtual std::vector<GameServiceEntry> Services() const;
+
+protected:
+    // Calls `operation` on every entry; returns the number of services whose call threw.
+    int CallOnEach(std::string_view operationName, void (IGameService::*operation)());
+};
+
+// Start-up step: Init on every listed service.
+class InitGameServicesCommand : public GameServicesCommand {
+public:
+    void Execute() override;
+};
+
+// Start-up step: PostInit on every listed service, once every one has had its Init.
+class PostInitGameServicesCommand : public GameServicesCommand {
+public:
+    void Execute() override;
+};
+
+// Run by SignalDisposeGameServices before a reload: Dispose on every listed service.
+class DisposeGameServicesCommand : public GameServicesCommand {
+public:
+    void Execute() override;
+};
+
+}  // namespace fd

@@ -1,0 +1,38 @@
+#include "app/startup/LoadTheEventDataCommand.h"
+
+#include <memory>
+
+#include "app/startup/SignalTheEventDataIsLoaded.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "server/IEventBaseDataProvider.h"
+
+namespace fd {
+
+void LoadTheEventDataCommand::Inject(ioc::Injector& in) {
+    in(jServerCommunicator)(jSignalTheEventDataIsLoaded);
+}
+
+void LoadTheEventDataCommand::Execute() {
+    AGameCommand::Execute();
+    Retain();
+    // The answer may come within this call or frames later; either way the command ends once.
+    const std::shared_ptr<ioc::Command> self = KeepAlive();
+    auto finish = [this, self] {
+        if (m_done) {
+            return;
+        }
+        m_done = true;
+        Release();
+    };
+    jServerCommunicator->GetEventBaseData(
+        [this, self, finish](std::shared_ptr<EventBaseData> data) {
+            if (m_done) {
+                return;
+            }
+            jSignalTheEventDataIsLoaded->Dispatch(data);
+            finish();
+        },
+        finish);
+}
+
+}  // namespace fd

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/signals/Signal.h"
+
+namespace fd {
+
+struct EventBaseData;
+
+// Dispatched with the live event's base data when the server has a running event.
+class SignalTheEventDataIsLoaded : public signals::Signal<std::shared_ptr<EventBaseData>> {};
+
+}  // namespace fd

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/vendor/IAnalyticsConsent.h"
+#include "platform/vendor/ICrashReporter.h"
+#include "platform/vendor/IDataCollection.h"
+#include "platform/vendor/IFirebaseApp.h"
+#include "platform/vendor/IPlayGamesPlatform.h"
+#include "platform/vendor/IPushMessaging.h"
+
+namespace fd::rx {
+class MainThreadDispatcher;
+}
+
+namespace fd::vendor {
+
+// Stand-ins for the vendor services, which this machine does not have. Each records what it was
+// given, can be told to fail, and completes through the main-thread dispatcher, so a completion
+// arrives at the dispatcher's next drain and never inside the call. The dispatcher must outlive
+// the stand-in; completions still queued when a stand-in goes are harmless (they hold no pointer
+// to it). Main thread only unless a method says otherwise.
+
+// The dependency check answers Available unless told otherwise.
+class StandInFirebaseApp final : public IFirebaseApp {
+public:
+    explicit StandInFirebaseApp(rx::MainThreadDispatcher& dispatcher) : m_dispatcher(dispatcher) {}
+
+    void CheckAndFixDependencies(CheckCallback done) override;
+
+    // The status the next checks answer.
+    void SetStatus(DependencyStatus status) { m_status = status; }
+    int CheckCount() const { return m_checks; }
+
+private:
+    rx::MainThreadDispatcher& m_dispatcher;
+    DependencyStatus m_status = DependencyStatus::Available;
+    int m_checks = 0;
+};
+
+// Records the user ids and keys in order. A failing reporter drops them.
+class RecordingCrashReporter final : public ICrashReporter {
+public:
+    void SetUserId(const std::string& userId) override;
+    void SetCustomKey(const std::string& key, const std::string& value) override;
+    void ReportUncaughtExceptionsAsFatal(bool fatal) override { m_fatal = fatal; }
+
+    void SetFailing(bool failing) { m_failing = failing; }
+    const std::vector<std::string>& UserIds() const { return m_userIds; }
+    const std::vector<std::pair<std::string, std::string>>& CustomKeys() const { return m_keys; }
+    std::optional<bool> UncaughtExceptionsFatal() const { return m_fatal; }
+
+private:
+    std::vector<std::string> m_userIds;
+    std::vector<std::pair<std::string, std::string>> m_keys;
+    std::optional<bool> m_fatal;
+    bool m_failing = false;
+};
+
+// Keeps the last state of every consent and of the collection switch. The instance id is
+// "stand-in-instance-id" unless set; a failing service answers an empty id.
+class StandInAnalyticsConsent final : public IAnalyticsConsent {
+public:
+    explicit StandInAnalyticsConsent(rx::MainThreadDispatcher& dispatcher) : m_dispatcher(dispatcher) {}
+
+    void SetConsent(const std::map<ConsentType, ConsentStatus>& consents) override;
+    void SetAnalyticsCollectionEnabled(bool enabled) override { m_collection = enabled; }
+    void GetAnalyticsInstanceId(InstanceIdCallback done) override;
+
+    void SetInstanceId(std::string id) { m_instanceId = std::move(id); }
+    void SetFailing(bool failing) { m_failing = failing; }
+    // The consent's last state; none when it was never set.
+    std::optional<ConsentStatus> Consent(ConsentType type) const;
+    std::optional<bool> CollectionEnabled() const { return m_collection; }
+    int ConsentCalls() const { return m_consentCalls; }
+
+private:
+    rx::MainThreadDispatcher& m_dispatcher;
+    std::map<ConsentType, ConsentStatus> m_consents;
+    std::optional<bool> m_collection;
+    std::string m_instanceId = "stand-in-instance-id";
+    bool m_failing = false;
+    int m_consentCalls = 0;
+};
+
+// Tokens and messages are produced by the test, from any thread, and reach the handlers on the
+// main thread at the dispatcher's next drain.
+class StandInPushMessaging final : public IPushMessaging {
+public:
+    explicit StandInPushMessaging(rx::MainThreadDispatcher& dispatcher);
+
+    void SetHandlers(TokenHandler onToken, MessageHandler onMessage) override;
+
+    // Any thread. Dropped while the service is failing.
+    void DeliverToken(std::string token);
+    // Any thread.
+    void DeliverMessage(PushMessage message);
+    // Any thread: a failing service delivers no tokens (registration failed).
+    void SetFailing(bool failing);
+    bool HasHandlers() const;
+
+private:
+    struct Handlers;
+    rx::MainThreadDispatcher& m_dispatcher;
+    std::shared_ptr<Handlers> m_handlers;
+};
+
+// Sign-in succeeds with "stand-in-player" unless told otherwise.
+class StandInPlayGamesPlatform final : public IPlayGamesPlatform {
+public:
+    explicit StandInPlayGamesPlatform(rx::MainThreadDispatcher& dispatcher) : m_dispatcher(dispatcher) {}
+
+    void Authenticate(SignInCallback done) override;
+
+    void SetResult(SignInStatus status, std::string userId);
+    int SignInCount() const { return m_signIns; }
+
+private:
+    rx::MainThreadDispatcher& m_dispatcher;
+    SignInStatus m_status = SignInStatus::Success;
+    std::string m_userId = "stand-in-player";
+    int m_signIns = 0;
+};
+
+// Counts the starts of the data collection; a failing service ignores them.
+class RecordingDataCollection final : public IDataCollection {
+public:
+    void StartDataCollection() override {
+        if (!m_failing) {
+            ++m_starts;
+        }
+    }
+    void SetFailing(bool failing) { m_failing = failing; }
+    int StartCount() const { return m_starts; }
+
+private:
+    int m_starts = 0;
+    bool m_failing = false;
+};
+
+}  // namespace fd::vendor

@@ -1,0 +1,402 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "StartupTestDoubles.h"
+#include "app/root/SignalReloadApplication.h"
+#include "app/startup/InitializeNetworkCommand.h"
+#include "core/logging/Logging.h"
+#include "data/prefs/GamePrefs.h"
+#include "data/resources/IResourcesAnalytics.h"
+#include "data/settings/BuildSettings.h"
+#include "data/settings/NetworkSettings.h"
+#include "data/settings/ServerPlayerSettings.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "server/ErrorData.h"
+#include "server/RequestData.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace {
+
+constexpr const char* kTargetKey = InitializeNetworkCommand::MASTER_SERVER_NAME;
+
+std::shared_ptr<IErrorData> Failure(int code) {
+    RequestData request;
+    request.URL = "/v1/ping/1";
+    return std::make_shared<ErrorData>(code, "timed out", request);
+}
+
+bool HasLine(const engine::ScopedLogCapture& log, const std::string& part) {
+    for (const std::string& line : log.Messages()) {
+        if (line.find(part) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class RecordingRequestErrors final : public IResourcesAnalytics {
+public:
+    void SendRequestError(const std::string& source, const std::string& message) override {
+        reports.push_back(source + " | " + message);
+    }
+    std::vector<std::string> reports;
+};
+
+class InitializeNetworkCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::PlayerPrefs::DeleteAll();
+        Logging::ActiveChannels(LoggingChannel::All);
+        network._currentServer = ServerSettings{"configured", "https://configured.example", ""};
+        network._masterServerUrl = "https://master.example/servers/";
+        build.BundleVersion(57);
+    }
+    void TearDown() override {
+        Logging::ActiveChannels(LoggingChannel::None);
+        engine::PlayerPrefs::DeleteAll();
+    }
+
+    std::shared_ptr<InitializeNetworkCommand> Run() {
+        auto command = std::make_shared<InitializeNetworkCommand>();
+        ioc::InjectionBinder binder;
+        binder.Bind<IBuildSettings>().ToValue(build);
+        binder.Bind<IPopupManager>().ToValue(popups);
+        binder.Bind<NetworkSettings>().ToValue(network);
+        binder.Bind<SignalReloadApplication>().ToValue(reload);
+        binder.Bind<IServerCommunicator>().ToValue(communicator);
+        binder.Bind<IServerRequest>().ToValue(queue);
+        binder.Bind<IServerPlayerSettings>().ToValue(playerServer);
+        binder.Bind<IGamePrefs>().ToValue(prefs);
+        binder.Bind<http::IHttpClient>().ToValue(http);
+        binder.Bind<IResourcesAnalytics>().ToValue(requestErrors);
+        binder.InjectInto(*command);
+        command->Execute();
+        return command;
+    }
+
+    void AnswerPings(const std::vector<std::vector<int>>& perServer) {
+        // Pings were queued server by server, kPingsPerServer each; a negative value fails.
+        std::size_t call = 0;
+        for (const auto& answers : perServer) {
+            for (int value : answers) {
+                ASSERT_LT(call, communicator.pings.size());
+                auto& ping = communicator.pings[call++];
+                if (value < 0) {
+                    ping.onFail(Failure(-value));
+                } else {
+                    ping.onSuccess(value, ping.server);
+                }
+            }
+        }
+    }
+
+    BuildSettings build;
+    NetworkSettings network;
+    AnsweringPopupManager popups;
+    SignalReloadApplication reload;
+    StartupCommunicator communicator;
+    FakeServerRequest queue;
+    ServerPlayerSettings playerServer;
+    GamePrefs prefs;
+    FakeHttpClient http;
+    RecordingRequestErrors requestErrors;
+    engine::ScopedLogCapture log;  // also keeps the test output quiet
+};
+
+// --- Median ---
+
+struct MedianCase {
+    const char* name;
+    std::vector<int> values;
+    bool ok;
+    double median;
+};
+
+class MedianTest : public ::testing::TestWithParam<MedianCase> {};
+
+TEST_P(MedianTest, SortsACopyAndTakesTheMiddle) {
+    double median = -1.0;
+    EXPECT_EQ(InitializeNetworkCommand::GetMedian(GetParam().values, median), GetParam().ok);
+    EXPECT_DOUBLE_EQ(median, GetParam().median);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, MedianTest,
+                         ::testing::Values(MedianCase{"Empty", {}, false, 0.0},
+                                           MedianCase{"Odd", {50, 30, 40}, true, 40.0},
+                                           MedianCase{"Even", {20, 10}, true, 15.0},
+                                           MedianCase{"EvenHalf", {35, 46}, true, 40.5}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// --- Target server texts ---
+
+struct TargetCase {
+    const char* name;
+    const char* text;
+    bool usable;
+};
+
+class TargetServerTextTest : public ::testing::TestWithParam<TargetCase> {};
+
+TEST_P(TargetServerTextTest, OnlyWellFormedAllowedEntriesAreUsable) {
+    EXPECT_EQ(InitializeNetworkCommand::ParseTargetServer(GetParam().text).has_value(), GetParam().usable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TargetServerTextTest,
+    ::testing::Values(
+        TargetCase{"Https",
+                   R"({"name":"eu","url":"https://eu.example","asset_bundles_url":"https://cdn.example"})",
+                   true},
+        TargetCase{"LoopbackHttp", R"({"name":"local","url":"http://127.0.0.1:8080"})", true},
+        TargetCase{"PlainHttp", R"({"name":"eu","url":"http://eu.example"})", false},
+        TargetCase{"PlainHttpBundles",
+                   R"({"name":"eu","url":"https://eu.example","asset_bundles_url":"http://cdn.example"})",
+                   false},
+        TargetCase{"NoName", R"({"url":"https://eu.example"})", false},
+        TargetCase{"EmptyUrl", R"({"name":"eu","url":""})", false},
+        TargetCase{"UrlNotText", R"({"name":"eu","url":5})", false}, TargetCase{"NotJson", "<html>", false},
+        TargetCase{"Array", R"([{"name":"eu","url":"https://eu.example"}])", false}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// --- Master server branch ---
+
+TEST_F(InitializeNetworkCommandTest, MasterAnswerIsValidatedStoredAndApplied) {
+    network._useMasterServer = true;
+    const auto command = Run();
+    ASSERT_EQ(http.requests.size(), 1u);
+    EXPECT_EQ(http.requests[0].url, "https://master.example/servers/57");
+    EXPECT_GT(http.requests[0].timeout.count(), 0) << "the master request needs a time-out";
+    EXPECT_TRUE(command->IsRetained());
+
+    const std::string answer =
+        R"({"name":"eu","url":"https://eu.example","asset_bundles_url":"https://cdn.example"})";
+    http.Complete(0, 200, answer);
+    EXPECT_TRUE(command->IsFinished());
+    EXPECT_EQ(engine::PlayerPrefs::GetString(kTargetKey), answer);
+    EXPECT_EQ(network.ServerAddress(), "https://eu.example");
+    EXPECT_EQ(network.CurrentServerName(), "eu");
+}
+
+struct BadAnswerCase {
+    const char* name;
+    long status;
+    const char* body;
+};
+
+class MasterServerFailureTest : public InitializeNetworkCommandTest,
+                                public ::testing::WithParamInterface<BadAnswerCase> {};
+
+TEST_P(MasterServerFailureTest, NothingIsStoredAndTheErrorPopupCanAskAgain) {
+    network._useMasterServer = true;
+    const auto command = Run();
+    http.Complete(0, GetParam().status, GetParam().body);
+
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(kTargetKey));
+    EXPECT_FALSE(command->IsFinished());
+    EXPECT_EQ(network.ServerAddress(), "https://configured.example");
+    const auto popup = popups.Last<NetworkErrorPopupSettings>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Message, "Localization/POORCONNECTION_MSG_RESTART_GAME");
+
+    ASSERT_TRUE(popup->ResendAction);
+    popup->ResendAction();
+    ASSERT_EQ(http.requests.size(), 2u);
+    http.Complete(1, 200, R"({"name":"eu","url":"https://eu.example"})");
+    EXPECT_TRUE(command->IsFinished());
+    EXPECT_EQ(network.ServerAddress(), "https://eu.example");
+
+    int reloads = 0;
+    const auto connection = reload.AddListener([&reloads] { ++reloads; });
+    popup->ReloadAction();
+    EXPECT_EQ(reloads, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, MasterServerFailureTest,
+    ::testing::Values(BadAnswerCase{"Unreachable", 0, ""}, BadAnswerCase{"ServerError", 500, "{}"},
+                      BadAnswerCase{"NotJson", 200, "<html>maintenance</html>"},
+                      BadAnswerCase{"PlainHttpAddress", 200, R"({"name":"x","url":"http://evil.example"})"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(InitializeNetworkCommandTest, AnUnreachableMasterIsReportedAsAConnectionError) {
+    network._useMasterServer = true;
+    const auto command = Run();
+    http.Complete(0, 0, "");
+    EXPECT_EQ(requestErrors.reports,
+              std::vector<std::string>{
+                  "Connection Error | Requested master server by url: https://master.example/servers/57"});
+}
+
+TEST_F(InitializeNetworkCommandTest, StoredTargetIsUsedAfterItAnswersWithoutAskingTheMaster) {
+    network._useMasterServer = true;
+    engine::PlayerPrefs::SetString(kTargetKey, R"({"name":"eu","url":"https://eu.example"})");
+    const auto command = Run();
+    EXPECT_TRUE(http.requests.empty());
+    ASSERT_EQ(communicator.pings.size(), 1u);
+    EXPECT_EQ(communicator.pings[0].server.GameServerUrl, "https://eu.example");
+
+    communicator.pings[0].onSuccess(12, communicator.pings[0].server);
+    EXPECT_TRUE(command->IsFinished());
+    EXPECT_EQ(network.ServerAddress(), "https://eu.example");
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey(kTargetKey));
+}
+
+TEST_F(InitializeNetworkCommandTest, StoredTargetThatDoesNotAnswerIsDroppedAndTheMasterAskedAgain) {
+    network._useMasterServer = true;
+    engine::PlayerPrefs::SetString(kTargetKey, R"({"name":"old","url":"https://old.example"})");
+    const auto command = Run();
+    ASSERT_EQ(communicator.pings.size(), 1u);
+    communicator.pings[0].onFail(Failure(0));
+
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(kTargetKey));
+    EXPECT_EQ(queue.cleared, 1) << "the failed ping must not hold the queue";
+    ASSERT_EQ(http.requests.size(), 1u);
+    http.Complete(0, 200, R"({"name":"new","url":"https://new.example"})");
+    EXPECT_TRUE(command->IsFinished());
+    EXPECT_EQ(network.ServerAddress(), "https://new.example");
+    EXPECT_EQ(engine::PlayerPrefs::GetString(kTargetKey), R"({"name":"new","url":"https://new.example"})");
+}
+
+TEST_F(InitializeNetworkCommandTest, MalformedStoredTargetIsDroppedWithoutBeingPinged) {
+    network._useMasterServer = true;
+    engine::PlayerPrefs::SetString(kTargetKey, "not json");
+    Run();
+    EXPECT_TRUE(communicator.pings.empty());
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(kTargetKey));
+    EXPECT_EQ(http.requests.size(), 1u);
+}
+
+TEST_F(InitializeNetworkCommandTest, EmptyMasterAddressKeepsTheConfiguredServer) {
+    network._useMasterServer = true;
+    network._masterServerUrl.clear();
+    const auto command = Run();
+    EXPECT_TRUE(command->IsFinished());
+    EXPECT_TRUE(http.requests.empty());
+    EXPECT_EQ(network.ServerAddress(), "https://configured.example");
+    EXPECT_TRUE(HasLine(log, "Master server URL is empty!"));
+}
+
+TEST_F(InitializeNetworkCommandTest, AnswerArrivingAfterTheCommandWentIsIgnored) {
+    network._useMasterServer = true;
+    auto command = Run();
+    command.reset();
+    http.Complete(0, 200, R"({"name":"eu","url":"https://eu.example"})");
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(kTargetKey));
+}
+
+// --- Ping branch ---
+
+const ServerSettings kFirst{"first", "https://first.example", ""};
+const ServerSettings kSecond{"second", "https://second.example", ""};
+
+struct PingCase {
+    const char* name;
+    std::vector<std::vector<int>> answers;  // per server; negative: failed with that code
+    std::string chosen;
+    int ping;
+};
+
+class PingChoiceTest : public InitializeNetworkCommandTest, public ::testing::WithParamInterface<PingCase> {};
+
+TEST_P(PingChoiceTest, LowestMedianWinsAndIsStoredAsThePlayersServer) {
+    network._chooseServerDependOnPing = true;
+    const auto command = Run();
+    EXPECT_TRUE(network.UseCustomServer());
+    ASSERT_EQ(communicator.serverLists.size(), 1u);
+    communicator.serverLists[0]({kFirst, kSecond});
+    ASSERT_EQ(communicator.pings.size(), 6u);
+    EXPECT_EQ(communicator.pings[0].server, kFirst);
+    EXPECT_EQ(communicator.pings[3].server, kSecond);
+
+    AnswerPings(GetParam().answers);
+    ASSERT_TRUE(command->IsFinished());
+    const std::optional<ServerSettings> stored = playerServer.Server();
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->Name, GetParam().chosen);
+    EXPECT_EQ(network.CurrentServerName(), GetParam().chosen);
+    EXPECT_EQ(queue.name, GetParam().chosen);
+    EXPECT_EQ(queue.url, stored->GameServerUrl);
+    EXPECT_EQ(queue.ping, GetParam().ping);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, PingChoiceTest,
+    ::testing::Values(PingCase{"TieKeepsTheEarlier", {{30, 50, 40}, {35, 45, -408}}, "first", 40},
+                      PingCase{"LaterStrictlyLower", {{30, 50, 40}, {20, 25, 90}}, "second", 25},
+                      PingCase{"AllFailedServerIsSkipped", {{-408, -408, -408}, {70, 60, 80}}, "second", 70},
+                      PingCase{"EvenCountTruncated", {{-500, 35, 46}, {60, 60, 60}}, "first", 40}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(InitializeNetworkCommandTest, EveryPingFailingGoesToTheCentralErrorHandlerAndWaits) {
+    network._chooseServerDependOnPing = true;
+    std::vector<std::shared_ptr<IErrorData>> errors;
+    const auto connection = communicator.ErrorReceived().AddListener(
+        [&errors](const std::shared_ptr<IErrorData>& error) { errors.push_back(error); });
+    const auto command = Run();
+    communicator.serverLists[0]({kFirst, kSecond});
+    AnswerPings({{-408, -408, -408}, {-408, -408, -502}});
+
+    EXPECT_FALSE(command->IsFinished());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0]->HttpErrorCode(), 502) << "the last failure is handed on";
+    EXPECT_EQ(queue.cleared, 5) << "each earlier failure frees the queue for the next ping";
+    EXPECT_TRUE(HasLine(log, "servers 2 * attempts 3 == fail6"));
+    EXPECT_FALSE(playerServer.HasServerNameAndUrl());
+}
+
+TEST_F(InitializeNetworkCommandTest, EmptyServerListFallsBackToTheConfiguredServer) {
+    network._chooseServerDependOnPing = true;
+    const auto command = Run();
+    communicator.serverLists[0]({});
+    EXPECT_TRUE(command->IsFinished());
+    EXPECT_TRUE(communicator.pings.empty());
+    EXPECT_FALSE(network.UseCustomServer());
+    EXPECT_EQ(queue.name, "configured");
+    EXPECT_EQ(queue.url, "https://configured.example");
+    EXPECT_FALSE(playerServer.HasServerNameAndUrl());
+}
+
+TEST_F(InitializeNetworkCommandTest, UnusableListEntriesAreNotPinged) {
+    network._chooseServerDependOnPing = true;
+    const auto command = Run();
+    communicator.serverLists[0]({ServerSettings{"plain", "http://plain.example", ""}, kSecond});
+    ASSERT_EQ(communicator.pings.size(), 3u);
+    AnswerPings({{10, 10, 10}});
+    EXPECT_EQ(playerServer.Server()->Name, "second");
+}
+
+// --- Stored player server and configured server ---
+
+TEST_F(InitializeNetworkCommandTest, StoredPlayerServerIsUsedAtOnce) {
+    playerServer.Server(ServerSettings{"mine", "https://mine.example", ""});
+    const auto command = Run();
+    EXPECT_FALSE(command->IsRetained()) << "finishes inside Execute";
+    EXPECT_EQ(network.CurrentServerName(), "mine");
+    EXPECT_EQ(network.ServerAddress(), "https://mine.example");
+    EXPECT_EQ(queue.name, "mine");
+    EXPECT_EQ(queue.url, "https://mine.example");
+}
+
+TEST_F(InitializeNetworkCommandTest, UnusableStoredPlayerServerIsForgottenForTheConfiguredOne) {
+    playerServer.Server(ServerSettings{"mine", "http://mine.example", ""});
+    const auto command = Run();
+    EXPECT_FALSE(command->IsRetained()) << "finishes inside Execute";
+    EXPECT_FALSE(playerServer.HasServerNameAndUrl());
+    EXPECT_EQ(queue.name, "configured");
+    EXPECT_EQ(network.ServerAddress(), "https://configured.example");
+}
+
+TEST_F(InitializeNetworkCommandTest, WithoutABranchTheConfiguredServerIsNamedOnTheQueue) {
+    const auto command = Run();
+    EXPECT_FALSE(command->IsRetained()) << "finishes inside Execute";
+    EXPECT_EQ(queue.name, "configured");
+    EXPECT_TRUE(queue.url.empty()) << "the queue takes the address itself at its first request";
+}
+
+}  // namespace
+}  // namespace fd::test

@@ -1,0 +1,179 @@
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/startup/ApplicationInitCommand.h"
+#include "app/startup/CommandSetGlobalSettings.h"
+#include "app/startup/LoadTheEventDataCommand.h"
+#include "app/startup/SignalTheEventDataIsLoaded.h"
+#include "camera/IGameCameraModel.h"
+#include "views/map/IGlobalMapObjectViewSettings.h"
+#include "core/sound/SoundSettings.h"
+#include "data/settings/IGameSettings.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/ioc/Context.h"
+#include "server/IEventBaseDataProvider.h"
+
+#include <gtest/gtest.h>
+
+namespace fd {
+
+struct EventBaseData {
+    int id = 0;
+};
+
+namespace {
+
+class RunSignal : public signals::Signal<> {};
+
+// Marks that the chain went on past the command under test.
+struct ChainEnd {
+    int reached = 0;
+};
+
+class EndCommand final : public ioc::Command {
+public:
+    void Inject(ioc::Injector& in) { in(jEnd); }
+    void Execute() override { ++jEnd->reached; }
+    ChainEnd* jEnd = nullptr;
+};
+
+class ScriptedEventServer final : public IEventBaseDataProvider {
+public:
+    void GetEventBaseData(std::function<void(std::shared_ptr<EventBaseData>)> success,
+                          std::function<void()> error) override {
+        onSuccess = std::move(success);
+        onError = std::move(error);
+    }
+    std::function<void(std::shared_ptr<EventBaseData>)> onSuccess;
+    std::function<void()> onError;
+};
+
+class LoadTheEventDataCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ioc::InjectionBinder& binder = context.GetInjectionBinder();
+        binder.Bind<IEventBaseDataProvider>().ToValue(server);
+        binder.Bind<ChainEnd>().ToValue(end);
+        context.GetCommandBinder().Bind<SignalTheEventDataIsLoaded>();
+        context.GetCommandBinder()
+            .Bind<RunSignal>()
+            .To<LoadTheEventDataCommand>()
+            .To<EndCommand>()
+            .InSequence();
+        binder.GetInstance<SignalTheEventDataIsLoaded>()->AddListener(
+            [this](const std::shared_ptr<EventBaseData>& data) { loaded.push_back(data ? data->id : -1); });
+        binder.GetInstance<RunSignal>()->Dispatch();
+    }
+
+    engine::ScopedLogCapture quiet;
+    ScriptedEventServer server;
+    ChainEnd end;
+    std::vector<int> loaded;
+    ioc::Context context;
+};
+
+TEST_F(LoadTheEventDataCommandTest, WaitsForTheAnswerThenHandsTheEventOn) {
+    EXPECT_EQ(end.reached, 0) << "the chain waits for the answer";
+    ASSERT_TRUE(server.onSuccess);
+    server.onSuccess(std::make_shared<EventBaseData>(EventBaseData{7}));
+    EXPECT_EQ(loaded, (std::vector<int>{7}));
+    EXPECT_EQ(end.reached, 1);
+}
+
+TEST_F(LoadTheEventDataCommandTest, NoRunningEventGoesOnWithoutData) {
+    ASSERT_TRUE(server.onError);
+    server.onError();
+    EXPECT_TRUE(loaded.empty());
+    EXPECT_EQ(end.reached, 1);
+    // A late second answer does not end the command twice.
+    server.onSuccess(std::make_shared<EventBaseData>(EventBaseData{8}));
+    EXPECT_TRUE(loaded.empty());
+    EXPECT_EQ(end.reached, 1);
+}
+
+class RecordingViewSettings final : public IGlobalMapObjectViewSettings {
+public:
+    void SetGlobalShaderParams(float maxZoom, float minZoom) override { calls.push_back({maxZoom, minZoom}); }
+    std::vector<std::pair<float, float>> calls;
+};
+
+class FixedCamera final : public IGameCameraModel {
+public:
+    float MaxZoom() const override { return 40.0f; }
+    float MinZoom() const override { return 12.0f; }
+    float DefaultZoom() const override { return 20.0f; }
+};
+
+class PlayerSettings final : public IGameSettings {
+public:
+    bool IsMusicEnabled() override { return music; }
+    void IsMusicEnabled(bool value) override { music = value; }
+    bool IsEffectsEnabled() override { return effects; }
+    void IsEffectsEnabled(bool value) override { effects = value; }
+    bool IsPushNotificationsEnabled() override { return false; }
+    void IsPushNotificationsEnabled(bool) override {}
+    bool IsHighQualityGraphic() override { return false; }
+    void IsHighQualityGraphic(bool) override {}
+    bool GraphicWasChanged() override { return false; }
+    void GraphicWasChanged(bool) override {}
+    bool HighQualityAvailable() const override { return false; }
+    bool IsEnabled(SettingsToggleType) override { return false; }
+    void SetEnabled(SettingsToggleType, bool) override {}
+    bool music = true;
+    bool effects = false;
+};
+
+TEST(CommandSetGlobalSettings, SetsTheZoomRangeAndTheChannelsFromThePlayersSettings) {
+    engine::ScopedLogCapture quiet;
+    RecordingViewSettings view;
+    FixedCamera camera;
+    SoundSettings sound;
+    PlayerSettings player;
+    ioc::Context context;
+    ioc::InjectionBinder& binder = context.GetInjectionBinder();
+    binder.Bind<IGlobalMapObjectViewSettings>().ToValue(view);
+    binder.Bind<IGameCameraModel>().ToValue(camera);
+    binder.Bind<SoundSettings>().ToValue(sound);
+    binder.Bind<IGameSettings>().ToValue(player);
+    context.GetCommandBinder().Bind<RunSignal>().To<CommandSetGlobalSettings>();
+    binder.GetInstance<RunSignal>()->Dispatch();
+
+    EXPECT_EQ(view.calls, (std::vector<std::pair<float, float>>{{40.0f, 12.0f}}))
+        << "maximum first, minimum second";
+    EXPECT_TRUE(sound.IsMuted(SoundChannel::SoundFX));
+    EXPECT_FALSE(sound.IsMuted(SoundChannel::Music));
+}
+
+TEST(CommandSetGlobalSettings, MissingServicesSkipTheirPartAndTheChainGoesOn) {
+    engine::ScopedLogCapture capture;
+    ChainEnd end;
+    ioc::Context context;
+    context.GetInjectionBinder().Bind<ChainEnd>().ToValue(end);
+    context.GetCommandBinder().Bind<RunSignal>().To<CommandSetGlobalSettings>().To<EndCommand>().InSequence();
+    context.GetInjectionBinder().GetInstance<RunSignal>()->Dispatch();
+
+    EXPECT_EQ(end.reached, 1);
+    int warnings = 0;
+    for (const engine::LogEntry& entry : capture.Entries()) {
+        warnings += entry.type == engine::LogType::Warning ? 1 : 0;
+    }
+    EXPECT_EQ(warnings, 2) << "one warning per skipped part";
+}
+
+TEST(ApplicationInitCommand, SetsFrameRateLoadingPriorityAndScreenSleep) {
+    engine::Engine engine;
+    ioc::Context context;
+    context.GetInjectionBinder().Bind<engine::Engine>().ToValue(engine);
+    context.GetCommandBinder().Bind<RunSignal>().To<ApplicationInitCommand>();
+    context.GetInjectionBinder().GetInstance<RunSignal>()->Dispatch();
+
+    EXPECT_EQ(engine.App().TargetFrameRate(), 60);
+    EXPECT_EQ(engine.App().BackgroundLoadingPriority(), engine::LoadingPriority::Low);
+    EXPECT_EQ(engine.App().SleepTimeout(), engine::Application::kSleepNever);
+}
+
+}  // namespace
+}  // namespace fd

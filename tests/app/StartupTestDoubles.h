@@ -1,0 +1,191 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "analytics/CustomEventData.h"
+#include "analytics/IAnalyticsManager.h"
+#include "analytics/IAuthorizationAnalytics.h"
+#include "data/settings/ServerSettings.h"
+#include "platform/http/IHttpClient.h"
+#include "server/IServerRequest.h"
+#include "server/Rewards.h"
+#include "server/ServerCommunicatorStub.h"
+#include "ui/popups/IPopupManager.h"
+
+namespace fd::test {
+
+// A request queue that sends nothing and records what start-up sets on it.
+class FakeServerRequest final : public IServerRequest {
+public:
+    const std::string& CurrentServerName() const override { return name; }
+    void CurrentServerName(std::string value) override { name = std::move(value); }
+    const std::string& ServerUrl() const override { return url; }
+    void ServerUrl(std::string value) override { url = std::move(value); }
+    int Ping() const override { return ping; }
+    void Ping(int value) override { ping = value; }
+    const std::string& LastRequestId() const override { return lastRequestId; }
+    ResponseSentSignal& ResponseSent() override { return sent; }
+    ResponseReceivedSignal& ResponseReceived() override { return received; }
+    void SendRequest(RequestMethod, std::optional<RequestParameters>, std::string, RequestCompleteDelegate,
+                     RequestErrorCallback, std::optional<RequestHeaders>) override {}
+    void SendRequest(RequestMethod, std::string, LazyRequestParameters, RequestCompleteDelegate,
+                     RequestErrorCallback, std::optional<RequestHeaders>,
+                     std::function<std::string()>) override {}
+    void SendRequestCustomServer(RequestMethod, std::string, std::string, RequestCompleteDelegate,
+                                 RequestErrorCallback, bool) override {}
+    void SendRequestHash(RequestMethod, std::optional<RequestParameters>, std::string,
+                         RequestCompleteDelegate, RequestErrorCallback) override {}
+    void ResendLastRequest() override {}
+    void ResendRequest(std::shared_ptr<RequestData>) override {}
+    void ClaimRequestOutOfQueueSend(RequestCompleteDelegate, int) override {}
+    void StopAndClearRequestQueue() override {}
+    void ClearRequestInProcess() override { ++cleared; }
+    void ContinueSendingRequests() override { ++continued; }
+    void Restart() override {}
+    bool IsRequestInProcess() const override { return false; }
+
+    std::string name;
+    std::string url;
+    int ping = 0;
+    int cleared = 0;
+    int continued = 0;
+    std::string lastRequestId;
+    ResponseSentSignal sent;
+    ResponseReceivedSignal received;
+};
+
+// A facade whose answers the test gives by hand: every pending callback is kept.
+class StartupCommunicator final : public ServerCommunicatorStub {
+public:
+    struct PingCall {
+        ServerSettings server;
+        PingCallback onSuccess;
+        RequestErrorCallback onFail;
+    };
+
+    void Authorize(LoginCallback callback) override { logins.push_back(std::move(callback)); }
+    void GetAvailableServers(ServersCallback onSuccess) override {
+        serverLists.push_back(std::move(onSuccess));
+    }
+    void GetPing(const ServerSettings& server, PingCallback onSuccess, RequestErrorCallback onFail) override {
+        pings.push_back({server, std::move(onSuccess), std::move(onFail)});
+    }
+    void GetMigrationRewards(std::function<void(MigrationReward)> callback) override {
+        migrations.push_back(std::move(callback));
+    }
+    void RestoreIAP(std::function<void(std::vector<WorthList>)> onSuccess, bool claim) override {
+        restores.push_back(std::move(onSuccess));
+        restoreClaims.push_back(claim);
+    }
+
+    std::vector<LoginCallback> logins;
+    std::vector<ServersCallback> serverLists;
+    std::vector<PingCall> pings;
+    std::vector<std::function<void(MigrationReward)>> migrations;
+    std::vector<std::function<void(std::vector<WorthList>)>> restores;
+    std::vector<bool> restoreClaims;
+};
+
+// Keeps every request and its completion; the test completes them.
+class FakeHttpClient final : public http::IHttpClient {
+public:
+    void Get(const std::string& url, http::HttpCompletion completion) override {
+        http::HttpRequest request;
+        request.url = url;
+        Send(request, std::move(completion));
+    }
+    void Send(const http::HttpRequest& request, http::HttpCompletion completion) override {
+        requests.push_back(request);
+        completions.push_back(std::move(completion));
+    }
+    // Completes request `index` with `status` and `body` (status 0: a transfer failure).
+    void Complete(std::size_t index, long status, const std::string& body) {
+        http::HttpResponse response;
+        response.statusCode = status;
+        if (status == 0) {
+            response.error = "Couldn't connect to server";
+        } else {
+            response.body.assign(body.begin(), body.end());
+        }
+        completions.at(index)(response);
+    }
+
+    std::vector<http::HttpRequest> requests;
+    std::vector<http::HttpCompletion> completions;
+};
+
+// Shows nothing; keeps every popup and its result callback for the test to answer.
+class AnsweringPopupManager final : public IPopupManager {
+public:
+    bool IsPopupActive(std::string_view popupKind) const override {
+        for (const auto& settings : shown) {
+            if (settings->PopupKind() == popupKind) {
+                return true;
+            }
+        }
+        return false;
+    }
+    void Show(std::shared_ptr<PopupSettings> settings, ResultCallback onResult) override {
+        shown.push_back(std::move(settings));
+        callbacks.push_back(std::move(onResult));
+    }
+    // Closes popup `index` with `result`.
+    void Answer(std::size_t index, PopupResult result) {
+        shown.at(index)->Result = result;
+        if (callbacks.at(index)) {
+            callbacks.at(index)();
+        }
+    }
+    template <typename Settings>
+    std::shared_ptr<Settings> Last() const {
+        return shown.empty() ? nullptr : std::dynamic_pointer_cast<Settings>(shown.back());
+    }
+
+    std::vector<std::shared_ptr<PopupSettings>> shown;
+    std::vector<ResultCallback> callbacks;
+};
+
+class RecordingAnalyticsManager final : public IAnalyticsManager {
+public:
+    void Init() override {}
+    void PostInit() override {}
+    void Dispose() override {}
+    bool PermissionsGranted() const override { return false; }
+    void InitAnalyticManager(const std::string& playerId) override { playerIds.push_back(playerId); }
+    void LogEvent(const std::string&) override {}
+    void LogEvent(const std::string&, const std::string&, const analytics::Value&) override {}
+    void LogEvent(CustomEventData& event, bool includeAdditionalParams) override {
+        events.push_back(event);
+        withDefaults.push_back(includeAdditionalParams);
+    }
+    void LogEventFirebase(CustomEventData&) override {}
+    void LogEventFirebase(const std::string&) override {}
+
+    std::vector<std::string> playerIds;
+    std::vector<CustomEventData> events;
+    std::vector<bool> withDefaults;
+};
+
+class RecordingAuthorizationAnalytics final : public IAuthorizationAnalytics {
+public:
+    void OnBeforeAuthentication(const std::string& playerId, bool newUser) override {
+        events.push_back("before " + playerId + " " + (newUser ? "true" : "false"));
+    }
+    void OnAfterAuthentication(const std::string& playerId, bool newUser) override {
+        events.push_back("after " + playerId + " " + (newUser ? "true" : "false"));
+    }
+    void IsBuildDeprecated(const std::string& serverVersion, const std::string& currentVersion,
+                           const std::string& result) override {
+        events.push_back("version " + serverVersion + " " + currentVersion + " " + result);
+    }
+
+    std::vector<std::string> events;
+};
+
+}  // namespace fd::test
