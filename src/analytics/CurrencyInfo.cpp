@@ -95,17 +95,17 @@ std::shared_ptr<CurrencyInfo> CurrencyInfo::GetInfoFromAwardType(const IAwardAct
 }
 
 SoftInfo::SoftInfo(CurrencyIncomesActions action, fd::Price price, std::string title)
-    : Price(price), SoftIncomesActions(action) {
+    : Price(std::move(price)), SoftIncomesActions(action) {
     Title = std::move(title);
 }
 SoftInfo::SoftInfo(CurrencyConsumeActions action, fd::Price price, std::string title)
-    : Price(price), SoftConsumeActions(action) {
+    : Price(std::move(price)), SoftConsumeActions(action) {
     Title = std::move(title);
 }
 SoftInfo::SoftInfo(CurrencyIncomesActions action, fd::Price price)
-    : SoftInfo(action, price, ToString(action)) {}
+    : SoftInfo(action, std::move(price), ToString(action)) {}
 SoftInfo::SoftInfo(CurrencyConsumeActions action, fd::Price price)
-    : SoftInfo(action, price, ToString(action)) {}
+    : SoftInfo(action, std::move(price), ToString(action)) {}
 
 void SoftInfo::SendEvent(IQueltAnalytics& queltAnalytics, int userLevel, AnalyticsType analyticsType) const {
     if (Price.HardPrice > 0) {
@@ -120,17 +120,17 @@ void SoftInfo::SendEvent(IQueltAnalytics& queltAnalytics, int userLevel, Analyti
 }
 
 HardInfo::HardInfo(CurrencyIncomesActions action, fd::Price price, std::string title)
-    : Price(price), HardIncomesActions(action) {
+    : Price(std::move(price)), HardIncomesActions(action) {
     Title = std::move(title);
 }
 HardInfo::HardInfo(CurrencyConsumeActions action, fd::Price price, std::string title)
-    : Price(price), HardConsumesActions(action) {
+    : Price(std::move(price)), HardConsumesActions(action) {
     Title = std::move(title);
 }
 HardInfo::HardInfo(CurrencyIncomesActions action, fd::Price price)
-    : HardInfo(action, price, ToString(action)) {}
+    : HardInfo(action, std::move(price), ToString(action)) {}
 HardInfo::HardInfo(CurrencyConsumeActions action, fd::Price price)
-    : HardInfo(action, price, ToString(action)) {}
+    : HardInfo(action, std::move(price), ToString(action)) {}
 
 void HardInfo::SendEvent(IQueltAnalytics& queltAnalytics, int userLevel, AnalyticsType analyticsType) const {
     if (Price.SoftPrice > 0) {

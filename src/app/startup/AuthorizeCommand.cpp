@@ -114,7 +114,7 @@ void AuthorizeCommand::OnAuthorizeCompleted(const std::map<std::string, std::str
     const auto isNewUser = Find(answer, "isNewUser");
     const bool newUser = !isNewUser || isNewUser->empty();
     if (Find(answer, "need_migration").value_or(std::string()) == "true") {
-        const std::string id = *playerId;
+        const std::string& id = *playerId;
         jServerCommunicator->GetMigrationRewards(
             WhileAlive([this, id, newUser](const MigrationReward& rewards) {
                 OnMigrationRewards(rewards, id, newUser);

@@ -15,6 +15,7 @@ class IDataCollection;
 // allowed data collection ("CollectingDataFlagKey" exactly 1). Finishes at once.
 class DataCollectionCommand final : public AGameCommand {
 public:
+    // NOLINTNEXTLINE(readability-identifier-naming): the name the game uses
     static constexpr const char* CollectingDataFlagKey = "CollectingDataFlagKey";
 
     void Inject(ioc::Injector& in);

@@ -47,6 +47,7 @@ class SignalReloadApplication;
 // The command never fails its chain: where it cannot go on it stays retained.
 class InitializeNetworkCommand final : public AGameCommand {
 public:
+    // NOLINTNEXTLINE(readability-identifier-naming): the name the game uses
     static constexpr const char* MASTER_SERVER_NAME = "TargetServer";
     static constexpr int kPingsPerServer = 3;
 

@@ -16,6 +16,7 @@ class SignalGameInitialized;
 // SignalGameInitialized, shows the agreement popup and stays retained until the popup reports Ok.
 class ShowAgreementPopupCommand final : public AGameCommand {
 public:
+    // NOLINTNEXTLINE(readability-identifier-naming): the name the game uses
     static constexpr const char* UserAgreementFlagKey = "UserAgreementFlagKey";
 
     void Inject(ioc::Injector& in);
