@@ -8,13 +8,13 @@
 #include "app/startup/LoadTheEventDataCommand.h"
 #include "app/startup/SignalTheEventDataIsLoaded.h"
 #include "camera/IGameCameraModel.h"
-#include "views/map/IGlobalMapObjectViewSettings.h"
 #include "core/sound/SoundSettings.h"
 #include "data/settings/IGameSettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/Context.h"
 #include "server/IEventBaseDataProvider.h"
+#include "views/map/IGlobalMapObjectViewSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "camera/IGameCameraModel.h"
-#include "views/map/IGlobalMapObjectViewSettings.h"
 #include "core/sound/SoundChannel.h"
 #include "core/sound/SoundSettings.h"
 #include "data/settings/IGameSettings.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/BindingError.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "views/map/IGlobalMapObjectViewSettings.h"
 
 namespace fd {
 namespace {

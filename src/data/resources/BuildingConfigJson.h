@@ -2,8 +2,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "views/map/BuildingConfig.h"
 #include "data/resources/BuildingConfigsStorage.h"
+#include "views/map/BuildingConfig.h"
 
 namespace fd {
 

@@ -1,7 +1,7 @@
 #include "data/resources/ResourcesPolicy.h"
 
-#include "views/map/MeshUtils.h"
 #include "platform/engine/Transform.h"
+#include "views/map/MeshUtils.h"
 
 namespace fd {
 namespace {

@@ -7,11 +7,11 @@
 #include <type_traits>
 
 #include "city/mapobjects/MapObjectId.h"
-#include "views/mapobjects/MapObjectView.h"
-#include "views/map/BuildingConfig.h"
 #include "core/logging/Logging.h"
 #include "platform/assets/Asset.h"
 #include "platform/ui/Sprite.h"
+#include "views/map/BuildingConfig.h"
+#include "views/mapobjects/MapObjectView.h"
 
 namespace fd::addressables {
 class AssetReference;

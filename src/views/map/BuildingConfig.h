@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "views/mapobjects/MapObjectView.h"
 #include "platform/assets/Asset.h"
+#include "views/mapobjects/MapObjectView.h"
 
 namespace fd {
 

@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "views/mapobjects/MapObjectView.h"
 #include "data/DataTestSupport.h"
 #include "data/resources/AssetBundleManager.h"
 #include "data/resources/AssetBundlePath.h"
@@ -21,6 +20,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/http/IHttpClient.h"
 #include "platform/prefs/DataFolders.h"
+#include "views/mapobjects/MapObjectView.h"
 
 #include <gtest/gtest.h>
 
