@@ -1,46 +1,35 @@
 #pragma once
 
 // JSON forms of the local notification plan. Only .cpp files include this header. A missing or
-// null member keeps its default; a member of the wrong kind is a conversion error.
+// null member keeps its value; booleans take the server's forms; a member of the wrong kind is a
+// conversion error.
 
 #include <nlohmann/json.hpp>
 
 #include "analytics/notifications/LocalNotificationData.h"
+#include "data/serialization/JsonRead.h"
 
 namespace fd {
 
-namespace notification_json_detail {
-template <typename T>
-void ReadOptional(const nlohmann::json& json, const char* key, T& target) {
-    const auto found = json.find(key);
-    if (found != json.end() && !found->is_null()) {
-        found->get_to(target);
-    }
-}
-}  // namespace notification_json_detail
-
 inline void from_json(const nlohmann::json& json, LocalNotificationAdditionalData& value) {
-    using notification_json_detail::ReadOptional;
-    ReadOptional(json, "duration", value.Duration);
-    ReadOptional(json, "character_id", value.CharacterId);
+    ReadMember(json, "duration", value.Duration);
+    ReadMember(json, "character_id", value.CharacterId);
 }
 
 inline void from_json(const nlohmann::json& json, DeliveryTime& value) {
-    using notification_json_detail::ReadOptional;
-    ReadOptional(json, "from", value.From);
-    ReadOptional(json, "to", value.To);
+    ReadMember(json, "from", value.From);
+    ReadMember(json, "to", value.To);
 }
 
 inline void from_json(const nlohmann::json& json, LocalNotificationData& value) {
-    using notification_json_detail::ReadOptional;
-    ReadOptional(json, "type", value.Type);
-    ReadOptional(json, "erasable", value.Erasable);
-    ReadOptional(json, "status", value.Status);
-    ReadOptional(json, "delivery_type", value.Postponed);
-    ReadOptional(json, "title", value.Title);
-    ReadOptional(json, "text", value.Text);
-    ReadOptional(json, "data", value.Data);
-    ReadOptional(json, "delivery_time", value.DeliveryTime);
+    ReadMember(json, "type", value.Type);
+    ReadMember(json, "erasable", value.Erasable);
+    ReadMember(json, "status", value.Status);
+    ReadMember(json, "delivery_type", value.Postponed);
+    ReadMember(json, "title", value.Title);
+    ReadMember(json, "text", value.Text);
+    ReadMember(json, "data", value.Data);
+    ReadMember(json, "delivery_time", value.DeliveryTime);
 }
 
 }  // namespace fd

@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "ScriptedHttpClient.h"
-#include "TempFolder.h"
 #include "platform/addressables/Addressables.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/engine/Log.h"
+#include "support/ScriptedHttpClient.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
 #include "platform/addressables/Addressables.h"
 #include "platform/addressables/AssetReference.h"
 #include "platform/assets/AssetJson.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

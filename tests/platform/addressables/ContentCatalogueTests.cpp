@@ -1,7 +1,7 @@
 #include <string>
 
-#include "TempFolder.h"
 #include "platform/addressables/ContentCatalogue.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include <string>
 
-#include "ScriptedHttpClient.h"
-#include "TempFolder.h"
 #include "platform/bundles/AssetBundleSystem.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/engine/Log.h"
 #include "platform/http/Encoding.h"
+#include "support/ScriptedHttpClient.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include <string>
 
-#include "TempFolder.h"
 #include "platform/bundles/AssetBundle.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/engine/Log.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
