@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "data/settings/IBuildSettings.h"
 
 namespace fd {
+
+class IErrorData;
 
 class CustomEventData;
 class ServerResponseAnalytic;
@@ -36,6 +39,12 @@ public:
     virtual void OnPolicyPopupConfirmed() = 0;
     // "timer_start" with the timer id (Firebase Analytics only).
     virtual void StartTimer(const std::string& timerId) = 0;
+    // "request_error": "error_type" (the status code, or "Error code did not come"),
+    // "error_message" (the error data's message, else `msg`; "Error message did not come" when there
+    // is none; at most 70 characters), "request_data" (the request path, or "Error URL did not
+    // come") and "source".
+    virtual void SendRequestError(const std::string& source, const std::shared_ptr<IErrorData>& errorData,
+                                  const std::string& msg) = 0;
     // Removes the facade's listeners; afterwards no facade of this process reports loading steps.
     virtual void Dispose() = 0;
 };

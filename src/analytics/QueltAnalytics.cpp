@@ -1,5 +1,7 @@
 #include "analytics/QueltAnalytics.h"
 
+#include "server/IErrorData.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -124,6 +126,25 @@ void QueltAnalytics::StartTimer(const std::string& timerId) {
     CustomEventData data("timer_start");
     data.Parameters = std::vector<analytics::FirebaseParameter>{analytics::FirebaseParameter("id", timerId)};
     jAnalyticsManager->LogEventFirebase(data);
+}
+
+void QueltAnalytics::SendRequestError(const std::string& source, const std::shared_ptr<IErrorData>& errorData,
+                                      const std::string& msg) {
+    constexpr std::size_t kMaxMessage = 70;
+    std::string message = errorData ? errorData->ErrorMessage() : msg;
+    if (message.empty()) {
+        message = "Error message did not come";
+    }
+    if (message.size() > kMaxMessage) {
+        message.resize(kMaxMessage);
+    }
+    CustomEventData data("request_error");
+    data.Params = analytics::ParameterMap{
+        {"error_type", errorData ? std::to_string(errorData->HttpErrorCode()) : std::string("Error code did not come")},
+        {"error_message", message},
+        {"request_data", errorData ? errorData->URL() : std::string("Error URL did not come")},
+        {"source", source}};
+    SendCustomEvent(&data);
 }
 
 void QueltAnalytics::SendPolicyEvent(const char* key, const char* value) const {

@@ -54,6 +54,8 @@ public:
     void OnPolicyPopupShown() override;
     void OnPolicyPopupConfirmed() override;
     void StartTimer(const std::string& timerId) override;
+    void SendRequestError(const std::string& source, const std::shared_ptr<IErrorData>& errorData,
+                          const std::string& msg) override;
     void Dispose() override;
 
     // The full route; a null record is ignored.

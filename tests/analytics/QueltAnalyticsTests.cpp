@@ -6,6 +6,8 @@
 #include "analytics/CustomEventData.h"
 #include "analytics/QueltAnalytics.h"
 #include "analytics/ServerResponseAnalytic.h"
+#include "server/ErrorData.h"
+#include "server/RequestData.h"
 
 #include <gtest/gtest.h>
 
@@ -229,6 +231,53 @@ TEST_F(QueltAnalyticsTest, StartTimerSendsTimerStartToFirebaseOnly) {
     EXPECT_EQ(firebase.Events()[0].parameters[0], FirebaseParameter("id", "9001"));
     EXPECT_EQ(firebase.Events()[0].parameters.size(), 1u + DefaultNames().size());
 }
+
+struct RequestErrorCase {
+    const char* name;
+    bool withErrorData;
+    std::string message;
+    std::string expectedType;
+    std::string expectedMessage;
+    std::string expectedData;
+};
+
+class RequestErrorTest : public QueltAnalyticsTest, public ::testing::WithParamInterface<RequestErrorCase> {};
+
+TEST_P(RequestErrorTest, NamesTheErrorOrSaysWhatDidNotCome) {
+    AcceptAndLogIn();
+    std::shared_ptr<IErrorData> error;
+    if (GetParam().withErrorData) {
+        RequestData request;
+        request.URL = "/v1/user";
+        error = std::make_shared<ErrorData>(503, GetParam().message, request);
+    }
+    facade.SendRequestError("Network Error", error, GetParam().withErrorData ? "ignored" : GetParam().message);
+
+    ASSERT_EQ(vendor.Events().size(), 1u);
+    EXPECT_EQ(vendor.Events()[0].name, "request_error");
+    const analytics::ParameterMap& parameters = *vendor.Events()[0].parameters;
+    const auto text = [&parameters](const char* key) {
+        const Value* value = parameters.Find(key);
+        return value ? analytics::ValueText(*value) : std::string("<absent>");
+    };
+    EXPECT_EQ(text("error_type"), GetParam().expectedType);
+    EXPECT_EQ(text("error_message"), GetParam().expectedMessage);
+    EXPECT_EQ(text("request_data"), GetParam().expectedData);
+    EXPECT_EQ(text("source"), "Network Error");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, RequestErrorTest,
+    ::testing::Values(
+        RequestErrorCase{"WithErrorData", true, "Service Unavailable", "503", "Service Unavailable", "/v1/user"},
+        RequestErrorCase{"MessageOnly", false, "averageRequestDuration 2 >= PoorConnectionAverageMaxLatency 1",
+                         "Error code did not come", "averageRequestDuration 2 >= PoorConnectionAverageMaxLatency 1",
+                         "Error URL did not come"},
+        RequestErrorCase{"NothingCame", false, "", "Error code did not come", "Error message did not come",
+                         "Error URL did not come"},
+        RequestErrorCase{"LongMessageIsCut", false, std::string(90, 'x'), "Error code did not come",
+                         std::string(70, 'x'), "Error URL did not come"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(QueltAnalyticsTest, PolicyPopupPingsEveryFiveSecondsUntilConfirmed) {
     AnswerDataCollection(true);
