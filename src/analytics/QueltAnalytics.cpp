@@ -1,7 +1,5 @@
 #include "analytics/QueltAnalytics.h"
 
-#include "server/IErrorData.h"
-
 #include <algorithm>
 #include <utility>
 
@@ -19,6 +17,7 @@
 #include "platform/engine/FrameTime.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/rx/FrameScheduler.h"
+#include "server/IErrorData.h"
 #include "server/IServerRequest.h"
 #include "server/RequestData.h"
 
@@ -140,7 +139,8 @@ void QueltAnalytics::SendRequestError(const std::string& source, const std::shar
     }
     CustomEventData data("request_error");
     data.Params = analytics::ParameterMap{
-        {"error_type", errorData ? std::to_string(errorData->HttpErrorCode()) : std::string("Error code did not come")},
+        {"error_type",
+         errorData ? std::to_string(errorData->HttpErrorCode()) : std::string("Error code did not come")},
         {"error_message", message},
         {"request_data", errorData ? errorData->URL() : std::string("Error URL did not come")},
         {"source", source}};

@@ -31,7 +31,8 @@ public:
     void OnPolicyPopupShown() override {}
     void OnPolicyPopupConfirmed() override {}
     void StartTimer(const std::string&) override {}
-    void SendRequestError(const std::string&, const std::shared_ptr<IErrorData>&, const std::string&) override {}
+    void SendRequestError(const std::string&, const std::shared_ptr<IErrorData>&,
+                          const std::string&) override {}
     void Dispose() override {}
 
     std::vector<CustomEventData> sent;

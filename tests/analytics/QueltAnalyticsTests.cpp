@@ -251,7 +251,8 @@ TEST_P(RequestErrorTest, NamesTheErrorOrSaysWhatDidNotCome) {
         request.URL = "/v1/user";
         error = std::make_shared<ErrorData>(503, GetParam().message, request);
     }
-    facade.SendRequestError("Network Error", error, GetParam().withErrorData ? "ignored" : GetParam().message);
+    facade.SendRequestError("Network Error", error,
+                            GetParam().withErrorData ? "ignored" : GetParam().message);
 
     ASSERT_EQ(vendor.Events().size(), 1u);
     EXPECT_EQ(vendor.Events()[0].name, "request_error");
@@ -268,15 +269,18 @@ TEST_P(RequestErrorTest, NamesTheErrorOrSaysWhatDidNotCome) {
 
 INSTANTIATE_TEST_SUITE_P(
     Records, RequestErrorTest,
-    ::testing::Values(
-        RequestErrorCase{"WithErrorData", true, "Service Unavailable", "503", "Service Unavailable", "/v1/user"},
-        RequestErrorCase{"MessageOnly", false, "averageRequestDuration 2 >= PoorConnectionAverageMaxLatency 1",
-                         "Error code did not come", "averageRequestDuration 2 >= PoorConnectionAverageMaxLatency 1",
-                         "Error URL did not come"},
-        RequestErrorCase{"NothingCame", false, "", "Error code did not come", "Error message did not come",
-                         "Error URL did not come"},
-        RequestErrorCase{"LongMessageIsCut", false, std::string(90, 'x'), "Error code did not come",
-                         std::string(70, 'x'), "Error URL did not come"}),
+    ::testing::Values(RequestErrorCase{"WithErrorData", true, "Service Unavailable", "503",
+                                       "Service Unavailable", "/v1/user"},
+                      RequestErrorCase{"MessageOnly", false,
+                                       "averageRequestDuration 2 >= PoorConnectionAverageMaxLatency 1",
+                                       "Error code did not come",
+                                       "averageRequestDuration 2 >= PoorConnectionAverageMaxLatency 1",
+                                       "Error URL did not come"},
+                      RequestErrorCase{"NothingCame", false, "", "Error code did not come",
+                                       "Error message did not come", "Error URL did not come"},
+                      RequestErrorCase{"LongMessageIsCut", false, std::string(90, 'x'),
+                                       "Error code did not come", std::string(70, 'x'),
+                                       "Error URL did not come"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(QueltAnalyticsTest, PolicyPopupPingsEveryFiveSecondsUntilConfirmed) {

@@ -170,7 +170,7 @@ TEST(StartUpSequence, ListsTheNineteenStepsAndStopsTheGameContextsChainAtTheFirs
         expected.push_back("<b>" + std::string(step->command) + "</b> execute.");
     }
     expected.push_back("Start-up stops before step " + std::to_string(firstGap->number) + " (" +
-                       std::string(firstGap->command) + "): not built yet.");
+                       std::string(firstGap->command) + "): " + std::string(firstGap->missing) + ".");
     EXPECT_EQ(ChainLines(capture), expected);
     Logging::ActiveChannels(LoggingChannel::None);
 }

@@ -41,10 +41,10 @@ public:
                                  RequestErrorCallback, bool) override {}
     void SendRequestHash(RequestMethod, std::optional<RequestParameters>, std::string,
                          RequestCompleteDelegate, RequestErrorCallback) override {}
-    void ResendLastRequest() override {}
+    void ResendLastRequest() override { ++resends; }
     void ResendRequest(std::shared_ptr<RequestData>) override {}
     void ClaimRequestOutOfQueueSend(RequestCompleteDelegate, int) override {}
-    void StopAndClearRequestQueue() override {}
+    void StopAndClearRequestQueue() override { ++clearedQueues; }
     void ClearRequestInProcess() override { ++cleared; }
     void ContinueSendingRequests() override { ++continued; }
     void Restart() override {}
@@ -55,6 +55,8 @@ public:
     int ping = 0;
     int cleared = 0;
     int continued = 0;
+    int resends = 0;
+    int clearedQueues = 0;
     std::string lastRequestId;
     ResponseSentSignal sent;
     ResponseReceivedSignal received;

@@ -197,7 +197,8 @@ public:
     void Ping(const std::string&, int) override {}
     void OnPolicyPopupShown() override {}
     void OnPolicyPopupConfirmed() override {}
-    void SendRequestError(const std::string&, const std::shared_ptr<IErrorData>&, const std::string&) override {}
+    void SendRequestError(const std::string&, const std::shared_ptr<IErrorData>&,
+                          const std::string&) override {}
     void StartTimer(const std::string& timerId) override {
         started.push_back(timerId);
         requestsSentWhenReported = transport->calls.size();

@@ -27,7 +27,9 @@ void Add(StartUpStep::Binding& binding) {
 // A null `add` marks a command that is not built yet.
 constexpr std::array<StartUpStep, 19> kSteps{{
     {1, "CommandSetGlobalSettings", &Add<CommandSetGlobalSettings>},
-    {2, "NetworkErrorHandlerCommand", nullptr},
+    // Built; it needs the server link bound in the context, which needs the player's currencies and
+    // experience for its request headers.
+    {2, "NetworkErrorHandlerCommand", nullptr, "the server link is not bound in the context yet"},
     {3, "ApplicationInitCommand", &Add<ApplicationInitCommand>},
     {4, "PlayGamesPlatformInitCommand", &Add<PlayGamesPlatformInitCommand>},
     {5, "InitializeNetworkCommand", &Add<InitializeNetworkCommand>},
@@ -60,7 +62,7 @@ int BindStartUpSequence(ioc::CommandBinder& commandBinder, ioc::InjectionBinder&
     for (const StartUpStep& step : steps) {
         if (step.add == nullptr) {
             injectionBinder.Bind<StartUpStop>()
-                .ToValue(std::make_shared<StartUpStop>(StartUpStop{step.number, step.command}))
+                .ToValue(std::make_shared<StartUpStop>(StartUpStop{step.number, step.command, step.missing}))
                 .ToName(std::string(StartUpStopCommand::kBindingName));
             binding.To<StartUpStopCommand>();
             return step.number;
@@ -78,7 +80,7 @@ void StartUpStopCommand::Execute() {
     // Straight to the engine log, whatever the channel mask: this is the one line that says how far
     // the game gets.
     engine::Log::Info("Start-up stops before step " + std::to_string(jStop->number) + " (" +
-                      std::string(jStop->command) + "): not built yet.");
+                      std::string(jStop->command) + "): " + std::string(jStop->missing) + ".");
 }
 
 }  // namespace fd

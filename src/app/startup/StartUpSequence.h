@@ -9,19 +9,21 @@
 namespace fd {
 
 // One step of the start-up chain: its number (from 1), its command's class name, and how it is
-// added to the chain; `add` is null for a step whose command is not built yet.
+// added to the chain; `add` is null for a step the chain cannot run yet, and `missing` says why.
 struct StartUpStep {
     using Binding = ioc::CommandBinding<StartInitApplicationSignal>;
 
     int number = 0;
     std::string_view command;
     void (*add)(Binding& binding) = nullptr;
+    std::string_view missing = "not built yet";
 };
 
 // The where and why of the first step the chain cannot run; the stop command reads it.
 struct StartUpStop {
     int number = 0;
     std::string_view command;
+    std::string_view missing = "not built yet";
 };
 
 // The start-up chain, in its fixed order of 19 steps.
@@ -29,7 +31,7 @@ std::span<const StartUpStep> StartUpSteps();
 
 // Binds StartInitApplicationSignal, in sequence and once, to the commands of `steps` in order up
 // to the first step that is not built; in its place the chain ends with a command that writes
-// "Start-up stops before step N (Name): not built yet." to the engine log. Returns the number of
+// "Start-up stops before step N (Name): <why>." to the engine log. Returns the number of
 // the step it stops before, or 0 when every step is bound.
 int BindStartUpSequence(ioc::CommandBinder& commandBinder, ioc::InjectionBinder& injectionBinder,
                         std::span<const StartUpStep> steps = StartUpSteps());
