@@ -18,6 +18,7 @@
 #include "platform/http/CurlHttpClient.h"
 #include "platform/rx/MainThreadDispatcher.h"
 #include "server/HttpServerTransport.h"
+#include "server/LoopbackFixture.h"
 #include "server/ServerTestDoubles.h"
 #include "ui/popups/StartupPopupSettings.h"
 
@@ -26,38 +27,11 @@ namespace {
 
 // Start-up steps on the real client stack (queue, facade, libcurl) against the local game server
 // on a loopback port; answers arrive in frames the test ticks.
-class StartupLoopbackTest : public ServerFixture {
+class StartupLoopbackTest : public LoopbackFixture {
 protected:
     void SetUp() override {
-        ServerFixture::SetUp();
-        server.SetServerTime(1700000000);
-        ASSERT_TRUE(server.Start()) << server.LastError();
+        LoopbackFixture::SetUp();
         network._currentServer = ServerSettings{"configured", "https://configured.invalid", ""};
-        queue.jTransport = &httpTransport;
-        queue.jFrameHooks = &frames;
-    }
-    void TearDown() override {
-        server.Stop();
-        ServerFixture::TearDown();
-    }
-
-    ::testing::AssertionResult TickUntil(const std::function<bool()>& done, const std::string& what) {
-        constexpr long kMaxSteps = 5'000'000;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        for (long step = 0; step < kMaxSteps; ++step) {
-            frames.Tick(1.0f / 60.0f);
-            serializer.DispatcherWorker();
-            if (done()) {
-                return ::testing::AssertionSuccess();
-            }
-            if (std::chrono::steady_clock::now() > deadline) {
-                return ::testing::AssertionFailure()
-                       << "timed out after " << step << " frames waiting for " << what;
-            }
-            std::this_thread::yield();
-        }
-        return ::testing::AssertionFailure()
-               << "gave up after " << kMaxSteps << " frames waiting for " << what;
     }
 
     std::shared_ptr<InitializeNetworkCommand> RunNetwork() {
@@ -75,19 +49,8 @@ protected:
         return command;
     }
 
-    std::size_t CountRequests(const std::string& path) const {
-        std::size_t count = 0;
-        for (const auto& request : server.Requests()) {
-            count += request.path == path ? 1 : 0;
-        }
-        return count;
-    }
+    std::size_t CountRequests(const std::string& path) const { return RequestsTo(path).size(); }
 
-    engine::ManualFrameHooks frames;
-    rx::MainThreadDispatcher dispatcher{frames};
-    http::CurlHttpClient client{dispatcher};
-    HttpServerTransport httpTransport{client};
-    localserver::LocalServer server;
     AnsweringPopupManager answeringPopups;
     ServerPlayerSettings playerServer;
     engine::ScopedLogCapture quietLog;

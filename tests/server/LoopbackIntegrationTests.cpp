@@ -17,6 +17,7 @@
 #include "player/MUserLevelsBalanceData.h"
 #include "server/HttpServerTransport.h"
 #include "server/LocalReuqestDataKeeper.h"
+#include "server/LoopbackFixture.h"
 #include "server/Rewards.h"
 
 namespace fd::test {
@@ -40,66 +41,14 @@ std::string WithoutQuotes(std::string text) {
     return text;
 }
 
-// The real client stack (queue, facade, HTTP transport on libcurl) against the local server on a
-// loopback port. Completions arrive in the Deferred phase of frames the test ticks by hand.
-class LoopbackTest : public ServerFixture {
+class LoopbackTest : public LoopbackFixture {
 protected:
-    void SetUp() override {
-        ServerFixture::SetUp();
-        server.SetServerTime(1700000000);
-        ASSERT_TRUE(server.Start()) << server.LastError();
-        network._currentServer->GameServerUrl = server.BaseUrl();
-        queue.jTransport = &httpTransport;
-        queue.jFrameHooks = &frames;
-    }
-    void TearDown() override {
-        server.Stop();
-        ServerFixture::TearDown();
-    }
-
-    // Ticks frames until `done` holds. Real sockets answer in wall time, so the bound is both a
-    // step count and a wall-clock limit; either one ends the wait with a failure.
-    ::testing::AssertionResult TickUntil(const std::function<bool()>& done, const std::string& what) {
-        constexpr long kMaxSteps = 5'000'000;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        for (long step = 0; step < kMaxSteps; ++step) {
-            frames.Tick(1.0f / 60.0f);
-            serializer.DispatcherWorker();
-            if (done()) {
-                return ::testing::AssertionSuccess();
-            }
-            if (std::chrono::steady_clock::now() > deadline) {
-                return ::testing::AssertionFailure()
-                       << "timed out after " << step << " frames waiting for " << what;
-            }
-            std::this_thread::yield();
-        }
-        return ::testing::AssertionFailure()
-               << "gave up after " << kMaxSteps << " frames waiting for " << what;
-    }
-
     void Login() {
         bool loggedIn = false;
         communicator.Authorize([&loggedIn](const auto&) { loggedIn = true; });
         ASSERT_TRUE(TickUntil([&] { return loggedIn || !errors.empty(); }, "the login answer"));
         ASSERT_TRUE(loggedIn) << "login failed: " << errors.front()->ErrorMessage();
     }
-
-    std::vector<RecordedRequest> RequestsTo(const std::string& path) const {
-        std::vector<RecordedRequest> found;
-        for (const RecordedRequest& request : server.Requests()) {
-            if (request.path == path) {
-                found.push_back(request);
-            }
-        }
-        return found;
-    }
-
-    engine::ManualFrameHooks frames;
-    rx::MainThreadDispatcher dispatcher{frames};  // outlives the client, which posts to it
-    http::CurlHttpClient client{dispatcher};
-    HttpServerTransport httpTransport{client};
-    localserver::LocalServer server;
 };
 
 TEST_F(LoopbackTest, LoginStoresTheTokenThatLaterRequestsCarry) {

@@ -265,6 +265,11 @@ struct Addressables::Impl {
     }
 
     // Reads the catalogue source, then calls `done` with it or with the failure.
+    // Reads the catalogue again and answers with the catalogue ids that `compare` names from the
+    // fresh one; a catalogue that cannot be read fails the operation.
+    using Compare = std::function<std::vector<std::string>(Impl&, const std::optional<ContentCatalogue>&)>;
+    AsyncOperation<std::vector<std::string>> CompareWithFreshCatalogue(Compare compare);
+
     void ReadCatalogue(std::function<void(std::optional<ContentCatalogue>, const std::string& error)> done) {
         const auto parse = [done](const std::string& text, const std::string& source) {
             std::string error;
@@ -683,27 +688,24 @@ int Addressables::LoadCount(const std::string& guid) const {
     return it != m_impl->loaded.end() ? it->second.count : 0;
 }
 
-AsyncOperation<std::vector<std::string>> Addressables::CheckForCatalogUpdatesAsync() {
-    Impl& impl = *m_impl;
+AsyncOperation<std::vector<std::string>> Addressables::Impl::CompareWithFreshCatalogue(Compare compare) {
+    Impl& impl = *this;
     auto operation = AsyncOperation<std::vector<std::string>>::Create();
     impl.Schedule(
         operation,
-        [&impl](const AsyncOperation<std::vector<std::string>>& op) {
+        [&impl, compare](const AsyncOperation<std::vector<std::string>>& op) {
             if (impl.FailIfNotReady(op)) {
                 return;
             }
-            impl.ReadCatalogue([&impl, op](std::optional<ContentCatalogue> fresh, const std::string& error) {
-                impl.Deliver<std::vector<std::string>>(op, [&impl, fresh, error](const auto& done) {
+            impl.ReadCatalogue([&impl, op, compare](std::optional<ContentCatalogue> fresh,
+                                                    const std::string& error) {
+                impl.Deliver<std::vector<std::string>>(op, [&impl, fresh, error, compare](const auto& done) {
                     if (!fresh) {
                         LogError(error);
                         done.Fail(error);
                         return;
                     }
-                    std::vector<std::string> changed;
-                    if (fresh->Version() != impl.catalogue->Version()) {
-                        changed.push_back(impl.catalogue->Id());
-                    }
-                    done.Succeed(std::move(changed));
+                    done.Succeed(compare(impl, fresh));
                 });
             });
         },
@@ -711,33 +713,25 @@ AsyncOperation<std::vector<std::string>> Addressables::CheckForCatalogUpdatesAsy
     return operation;
 }
 
+AsyncOperation<std::vector<std::string>> Addressables::CheckForCatalogUpdatesAsync() {
+    return m_impl->CompareWithFreshCatalogue([](Impl& impl, const std::optional<ContentCatalogue>& fresh) {
+        std::vector<std::string> changed;
+        if (fresh->Version() != impl.catalogue->Version()) {
+            changed.push_back(impl.catalogue->Id());
+        }
+        return changed;
+    });
+}
+
 AsyncOperation<std::vector<std::string>> Addressables::UpdateCatalogsAsync() {
-    Impl& impl = *m_impl;
-    auto operation = AsyncOperation<std::vector<std::string>>::Create();
-    impl.Schedule(
-        operation,
-        [&impl](const AsyncOperation<std::vector<std::string>>& op) {
-            if (impl.FailIfNotReady(op)) {
-                return;
-            }
-            impl.ReadCatalogue([&impl, op](std::optional<ContentCatalogue> fresh, const std::string& error) {
-                impl.Deliver<std::vector<std::string>>(op, [&impl, fresh, error](const auto& done) {
-                    if (!fresh) {
-                        LogError(error);
-                        done.Fail(error);
-                        return;
-                    }
-                    std::vector<std::string> updated;
-                    if (fresh->Version() != impl.catalogue->Version()) {
-                        updated.push_back(fresh->Id());
-                        impl.catalogue = fresh;
-                    }
-                    done.Succeed(std::move(updated));
-                });
-            });
-        },
-        [&impl] { return !impl.Remote(); });
-    return operation;
+    return m_impl->CompareWithFreshCatalogue([](Impl& impl, const std::optional<ContentCatalogue>& fresh) {
+        std::vector<std::string> updated;
+        if (fresh->Version() != impl.catalogue->Version()) {
+            updated.push_back(fresh->Id());
+            impl.catalogue = fresh;
+        }
+        return updated;
+    });
 }
 
 }  // namespace fd::addressables
