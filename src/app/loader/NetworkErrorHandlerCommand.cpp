@@ -40,8 +40,16 @@ bool Contains(const std::string& text, std::string_view part) {
 
 }  // namespace
 
-NetworkErrorHandlerCommand::~NetworkErrorHandlerCommand() {
-    *m_alive = false;
+NetworkErrorHandlerCommand::~NetworkErrorHandlerCommand() = default;
+
+// Runs `action` on this handler if it still exists when the popup button or the timer fires.
+std::function<void()> NetworkErrorHandlerCommand::WhileAlive(void (NetworkErrorHandlerCommand::*action)()) {
+    std::weak_ptr<Command> weak = weak_from_this();
+    return [weak, action] {
+        if (const auto self = std::static_pointer_cast<NetworkErrorHandlerCommand>(weak.lock())) {
+            ((*self).*action)();
+        }
+    };
 }
 
 void NetworkErrorHandlerCommand::Inject(ioc::Injector& in) {
@@ -87,14 +95,9 @@ void NetworkErrorHandlerCommand::OnResponseReceived(const std::shared_ptr<Reques
     log += "\nMedian Time: <b>" + FormatSeconds(median) + "s</b>";
     FD_LOG_ERROR(LoggingChannel::Core, log);
     if (jPopupManager) {
-        std::weak_ptr<bool> alive = m_alive;
         auto settings = std::make_shared<NetworkErrorPopupSettings>(
             Text("POORCONNECTION_LABEL_ERROR"), "Localization/POORCONNECTION_MSG_RESTART_GAME", nullptr,
-            [this, alive] {
-                if (alive.lock() && *alive.lock()) {
-                    OnReloadClicked();
-                }
-            });
+            WhileAlive(&NetworkErrorHandlerCommand::OnReloadClicked));
         jPopupManager->Show(std::move(settings), {});
     }
     jServerRequest->StopAndClearRequestQueue();
@@ -223,19 +226,10 @@ void NetworkErrorHandlerCommand::OnErrorReceived(const std::shared_ptr<IErrorDat
 }
 
 void NetworkErrorHandlerCommand::ShowNetworkError(std::string title, std::string messageTerm) {
-    std::weak_ptr<bool> alive = m_alive;
     auto settings = std::make_shared<NetworkErrorPopupSettings>(
         std::move(title), std::move(messageTerm),
-        [this, alive] {
-            if (const auto flag = alive.lock(); flag && *flag) {
-                OnTryContinueClicked();
-            }
-        },
-        [this, alive] {
-            if (const auto flag = alive.lock(); flag && *flag) {
-                OnReloadClicked();
-            }
-        });
+        WhileAlive(&NetworkErrorHandlerCommand::OnTryContinueClicked),
+        WhileAlive(&NetworkErrorHandlerCommand::OnReloadClicked));
     jPopupManager->Show(std::move(settings), {});
 }
 
@@ -246,12 +240,12 @@ void NetworkErrorHandlerCommand::ResendSilently() {
         jServerRequest->ResendLastRequest();
         return;
     }
-    std::weak_ptr<bool> alive = m_alive;
-    rx::FrameScheduler(*jFrameHooks, rx::TimeKind::Unscaled).Schedule(delay, [this, alive] {
-        if (const auto flag = alive.lock(); flag && *flag) {
-            jServerRequest->ResendLastRequest();
-        }
-    });
+    rx::FrameScheduler(*jFrameHooks, rx::TimeKind::Unscaled)
+        .Schedule(delay, WhileAlive(&NetworkErrorHandlerCommand::ResendLast));
+}
+
+void NetworkErrorHandlerCommand::ResendLast() {
+    jServerRequest->ResendLastRequest();
 }
 
 void NetworkErrorHandlerCommand::OnTryContinueClicked() {

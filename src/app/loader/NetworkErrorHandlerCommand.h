@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -70,6 +71,8 @@ public:
 private:
     void ShowNetworkError(std::string title, std::string messageTerm);
     void ResendSilently();
+    void ResendLast();
+    std::function<void()> WhileAlive(void (NetworkErrorHandlerCommand::*action)());
     // The text of a key of the multi-language text system (the key itself before it is ready).
     static std::string Text(const std::string& key);
 
@@ -81,7 +84,6 @@ private:
     signals::Connection m_responseConnection;
     signals::Connection m_errorConnection;
     int m_silentResends = 0;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 }  // namespace fd
