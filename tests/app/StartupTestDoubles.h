@@ -16,6 +16,7 @@
 #include "server/IServerRequest.h"
 #include "server/Rewards.h"
 #include "server/ServerCommunicatorStub.h"
+#include "support/RecordingAnalyticsManager.h"
 #include "ui/popups/IPopupManager.h"
 
 namespace fd::test {
@@ -151,27 +152,6 @@ public:
 
     std::vector<std::shared_ptr<PopupSettings>> shown;
     std::vector<ResultCallback> callbacks;
-};
-
-class RecordingAnalyticsManager final : public IAnalyticsManager {
-public:
-    void Init() override {}
-    void PostInit() override {}
-    void Dispose() override {}
-    bool PermissionsGranted() const override { return false; }
-    void InitAnalyticManager(const std::string& playerId) override { playerIds.push_back(playerId); }
-    void LogEvent(const std::string&) override {}
-    void LogEvent(const std::string&, const std::string&, const analytics::Value&) override {}
-    void LogEvent(CustomEventData& event, bool includeAdditionalParams) override {
-        events.push_back(event);
-        withDefaults.push_back(includeAdditionalParams);
-    }
-    void LogEventFirebase(CustomEventData&) override {}
-    void LogEventFirebase(const std::string&) override {}
-
-    std::vector<std::string> playerIds;
-    std::vector<CustomEventData> events;
-    std::vector<bool> withDefaults;
 };
 
 class RecordingAuthorizationAnalytics final : public IAuthorizationAnalytics {

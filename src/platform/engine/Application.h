@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "platform/signals/Signal.h"
 
 namespace fd::engine {
@@ -8,6 +11,12 @@ class Engine;
 
 // Priority of work that loads in the background.
 enum class LoadingPriority { Low, BelowNormal, Normal, High };
+
+// The kind of device the game runs on, as the engine reports it.
+enum class DeviceType { Unknown, Handheld, Console, Desktop };
+
+// "Unknown", "Handheld", "Console" or "Desktop".
+std::string_view DeviceTypeName(DeviceType type);
 
 class ApplicationPauseSignal : public signals::Signal<bool> {};
 class ApplicationQuitSignal : public signals::Signal<> {};
@@ -48,6 +57,15 @@ public:
     int SleepTimeout() const { return m_sleepTimeout; }
     void SetSleepTimeout(int seconds) { m_sleepTimeout = seconds; }
 
+    // Desktop for this headless host; a test may say otherwise.
+    DeviceType GetDeviceType() const { return m_deviceType; }
+    void SetDeviceType(DeviceType type) { m_deviceType = type; }
+
+    // Memory the system can still hand out, in MiB: the value set by SetAvailableMemoryMiB, or
+    // else the host's available memory (0 when it cannot be read).
+    int AvailableMemoryMiB() const;
+    void SetAvailableMemoryMiB(std::optional<int> mebibytes) { m_availableMemoryMiB = mebibytes; }
+
 private:
     friend class Engine;
 
@@ -59,6 +77,8 @@ private:
     int m_targetFrameRate = -1;
     int m_sleepTimeout = kSleepSystemSetting;
     LoadingPriority m_loadingPriority = LoadingPriority::Normal;
+    DeviceType m_deviceType = DeviceType::Desktop;
+    std::optional<int> m_availableMemoryMiB;
     bool m_paused = false;
     bool m_quitRequested = false;
 };
