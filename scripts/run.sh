@@ -65,4 +65,4 @@ fi
 echo "Local game server at $server_url (log: $server_log)"
 
 # Not exec: the script stays to stop the server after the game.
-build/release/src/app/farrowdale "${game_args[@]}"
+build/release/src/app/farrowdale --server "$server_url" "${game_args[@]}"

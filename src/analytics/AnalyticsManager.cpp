@@ -34,7 +34,9 @@ std::string ParameterLog(const analytics::ParameterMap& parameters) {
 }  // namespace
 
 void AnalyticsManager::Inject(ioc::Injector& in) {
-    in(jBuildSettings)(jQueltAnalytics)(jServerRequest)(jTimerManager)(jGamePrefs)(jAppsFlyerAnalyticsService)(jFirebaseAnalytics)(jVantorAnalyticsService);
+    in(jBuildSettings)(jQueltAnalytics)(jServerRequest)(jTimerManager)(jGamePrefs)(jFirebaseAnalytics)(jVantorAnalyticsService);
+    // No attribution service in a build without one.
+    in.IfBound(jAppsFlyerAnalyticsService);
 }
 
 void AnalyticsManager::PostConstruct() {

@@ -10,14 +10,9 @@
 #include <string_view>
 #include <utility>
 
-#include "app/root/ApplicationEventsView.h"
-#include "app/root/FarrowdaleGameRoot.h"
 #include "app/root/FrameRunner.h"
-#include "app/root/GameSceneSettings.h"
-#include "app/root/InitialSceneController.h"
-#include "app/root/LogErrorReporter.h"
+#include "app/root/GameScenes.h"
 #include "core/logging/Logging.h"
-#include "platform/assets/SettingsAssetStore.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/DataFolders.h"
 
@@ -52,6 +47,8 @@ void WriteToConsole(const fd::engine::LogEntry& entry) {
 struct Arguments {
     fd::FrameRunner::Options options;
     std::string dataFolder;
+    // Replaces the configured game server's address (the local server's port is chosen at start).
+    std::string serverUrl;
     bool help = false;
     std::string error;
 };
@@ -78,6 +75,8 @@ Arguments Parse(int argc, char** argv) {
             arguments.help = true;
         } else if (arg == "--data" && i + 1 < argc) {
             arguments.dataFolder = argv[++i];
+        } else if (arg == "--server" && i + 1 < argc) {
+            arguments.serverUrl = argv[++i];
         } else if ((arg == "--frames" || arg == "--fps") && i + 1 < argc) {
             const auto value = ParseCount(argv[++i]);
             if (!value || (arg == "--fps" && (*value < 1 || *value > 1000))) {
@@ -102,10 +101,11 @@ int main(int argc, char** argv) {
         if (!arguments.error.empty()) {
             std::cerr << arguments.error << "\n";
         }
-        std::cerr << "usage: farrowdale [--frames N] [--fps N] [--data DIR]\n"
+        std::cerr << "usage: farrowdale [--frames N] [--fps N] [--data DIR] [--server URL]\n"
                      "  --frames N  run N frames and exit (default: run until interrupted)\n"
                      "  --fps N     frames per second of the headless loop (default 60)\n"
-                     "  --data DIR  the read-only data folder with settings/ (default ./data)\n";
+                     "  --data DIR  the read-only data folder with settings/ (default ./data)\n"
+                     "  --server URL  the game server to use instead of the configured one\n";
         return arguments.error.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
     }
 
@@ -124,21 +124,8 @@ int main(int argc, char** argv) {
                                          std::to_string(arguments.options.framesPerSecond) +
                                          " frames per second");
 
-    fd::assets::SettingsAssetStore settingsAssets;
-    engine.Scenes().RegisterScene("Initial", [](fd::engine::Scene& /*scene*/) {
-        fd::engine::Engine::Current()
-            ->CreateGameObject("InitialSceneController")
-            .AddComponent<fd::InitialSceneController>();
-    });
-    engine.Scenes().RegisterScene("Game", [&settingsAssets](fd::engine::Scene& /*scene*/) {
-        fd::engine::Engine& current = *fd::engine::Engine::Current();
-        fd::FarrowdaleGameRootFields fields = fd::LoadGameSceneSettings(settingsAssets);
-        fields.activeLogChannels = kLogChannels;
-        fd::engine::GameObject& root = current.CreateGameObject("FarrowdaleGameRoot");
-        root.AddComponent<fd::FarrowdaleGameRoot>(std::move(fields));
-        current.CreateGameObject("ApplicationEvents", &root).AddComponent<fd::ApplicationEventsView>();
-        current.CreateGameObject("LogErrorReporter", &root).AddComponent<fd::LogErrorReporter>();
-    });
+    fd::GameProcess process(engine, {kLogChannels, arguments.serverUrl});
+    process.RegisterScenes();
     engine.Scenes().LoadScene(0);
 
     fd::FrameRunner runner(arguments.options, [&engine](float delta) {

@@ -16,7 +16,8 @@ void MemoryObserver::Inject(ioc::Injector& in) {
 void MemoryObserver::LogMemoryEvent(const analytics::ParameterMap& parameters) {
     CustomEventData event(kEventName);
     event.Params = parameters;
-    event.Params->Set(kAvailableMemoryParameter, static_cast<std::int32_t>(jApplication->AvailableMemoryMiB()));
+    event.Params->Set(kAvailableMemoryParameter,
+                      static_cast<std::int32_t>(jApplication->AvailableMemoryMiB()));
     jAnalyticsManager->LogEvent(event, true);
 }
 

@@ -63,7 +63,8 @@ MServerRequest::MServerRequest() : m_self(std::make_shared<MServerRequest*>(this
 MServerRequest::~MServerRequest() = default;
 
 void MServerRequest::Inject(ioc::Injector& in) {
-    in(jTransport)(jServerCommunicator)(jNetworkSettings)(jTimerManager)(jPopupManager)(jGamePrefs)(jSignalReloadApplication)(jPlayerExperience)(jPlayerResources)(jServerPlayerSettings)(jBuildSettings)(jClientEnvironment)(jLocalDataManager)(jFrameHooks)(jStringSerializer);
+    in(jTransport)(jServerCommunicator)(jNetworkSettings)(jTimerManager)(jPopupManager)(jGamePrefs)(jSignalReloadApplication)(jServerPlayerSettings)(jBuildSettings)(jClientEnvironment)(jLocalDataManager)(jFrameHooks)(jStringSerializer);
+    in.IfBound(jPlayerExperience).IfBound(jPlayerResources);
 }
 
 void MServerRequest::SendRequest(RequestMethod requestMethod, std::optional<RequestParameters> parameters,
@@ -256,11 +257,18 @@ RequestHeaders MServerRequest::CommonHeaders(const RequestData& request) {
     headers.emplace_back("build-source", jClientEnvironment->BuildSource());
     headers.emplace_back("device-model", jClientEnvironment->DeviceModel());
     headers.emplace_back("device-type", jClientEnvironment->DeviceType());
-    headers.emplace_back("client-exp", std::to_string(jPlayerExperience->CurrentExperience()));
-    headers.emplace_back("gold", std::to_string(jPlayerResources->KeyCurrency()));
-    headers.emplace_back("hard", std::to_string(jPlayerResources->HardCurrency()));
-    headers.emplace_back("soft", std::to_string(jPlayerResources->SoftCurrency()));
-    headers.emplace_back("level", std::to_string(jPlayerExperience->CurrentLevel()));
+    // Without the player's models (nothing loaded yet) the player holds nothing.
+    const auto experience = [this](int (IPlayerExperience::*read)() const) {
+        return std::to_string(jPlayerExperience != nullptr ? (jPlayerExperience->*read)() : 0);
+    };
+    const auto currency = [this](int (IPlayerResources::*read)() const) {
+        return std::to_string(jPlayerResources != nullptr ? (jPlayerResources->*read)() : 0);
+    };
+    headers.emplace_back("client-exp", experience(&IPlayerExperience::CurrentExperience));
+    headers.emplace_back("gold", currency(&IPlayerResources::KeyCurrency));
+    headers.emplace_back("hard", currency(&IPlayerResources::HardCurrency));
+    headers.emplace_back("soft", currency(&IPlayerResources::SoftCurrency));
+    headers.emplace_back("level", experience(&IPlayerExperience::CurrentLevel));
     headers.emplace_back("firebase-analytic-id", jClientEnvironment->FirebaseAnalyticId());
     headers.emplace_back("millis", std::to_string(jClientEnvironment->UtcMilliseconds()));
     headers.emplace_back("time-offset", std::to_string(jGamePrefs->TimeOffset()));

@@ -112,6 +112,8 @@ public:
     IPopupManager* jPopupManager = nullptr;
     IGamePrefs* jGamePrefs = nullptr;
     SignalReloadApplication* jSignalReloadApplication = nullptr;
+    // Read for the player headers when bound; a game without them sends zeros (the player holds
+    // nothing before the profile has loaded).
     IPlayerExperience* jPlayerExperience = nullptr;
     IPlayerResources* jPlayerResources = nullptr;
     IServerPlayerSettings* jServerPlayerSettings = nullptr;

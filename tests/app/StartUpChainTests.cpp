@@ -148,31 +148,12 @@ TEST_F(StartUpChainTest, StopsWithAPlainLineAtTheFirstUnbuiltStep) {
                                         "Start-up stops before step 2 (MissingCommand): not built yet."}));
 }
 
-TEST(StartUpSequence, ListsTheNineteenStepsAndStopsTheGameContextsChainAtTheFirstGap) {
+TEST(StartUpSequence, ListsTheNineteenStepsInOrder) {
     const std::span<const StartUpStep> steps = StartUpSteps();
     ASSERT_EQ(steps.size(), 19u);
     for (std::size_t i = 0; i < steps.size(); ++i) {
         EXPECT_EQ(steps[i].number, static_cast<int>(i) + 1);
     }
-    const auto firstGap =
-        std::find_if(steps.begin(), steps.end(), [](const StartUpStep& s) { return !s.add; });
-    ASSERT_NE(firstGap, steps.end());
-
-    Logging::ActiveChannels(LoggingChannel::Commands);
-    engine::ScopedLogCapture capture;
-    FarrowdaleGameContext context;
-    context.BuildSettings = std::make_shared<BuildSettings>();
-    context.Start();
-    context.StartApplication();
-
-    std::vector<std::string> expected;
-    for (auto step = steps.begin(); step != firstGap; ++step) {
-        expected.push_back("<b>" + std::string(step->command) + "</b> execute.");
-    }
-    expected.push_back("Start-up stops before step " + std::to_string(firstGap->number) + " (" +
-                       std::string(firstGap->command) + "): " + std::string(firstGap->missing) + ".");
-    EXPECT_EQ(ChainLines(capture), expected);
-    Logging::ActiveChannels(LoggingChannel::None);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <string>
 
 #include "debug/MemoryObserver.h"
 #include "platform/engine/Engine.h"
 #include "support/RecordingAnalyticsManager.h"
+
+#include <gtest/gtest.h>
 
 namespace fd {
 namespace {

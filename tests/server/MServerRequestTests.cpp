@@ -57,6 +57,15 @@ TEST_F(RequestQueueTest, WithoutTokenTheHeaderIsLeftOutAndTheHashUsesNoToken) {
     EXPECT_EQ(transport.HeaderOf(0, "hash"), "4e648d3b86f977e9a6f719a28bce65b4");
 }
 
+TEST_F(RequestQueueTest, WithoutThePlayersModelsThePlayerHeadersAreZero) {
+    queue.jPlayerExperience = nullptr;
+    queue.jPlayerResources = nullptr;
+    QueueGet("/v1/user/profile");
+    for (const char* name : {"client-exp", "gold", "hard", "soft", "level"}) {
+        EXPECT_EQ(transport.HeaderOf(0, name), "0") << name;
+    }
+}
+
 TEST_F(RequestQueueTest, ExtraHeaderReplacesCommonOneAndOthersFollow) {
     queue.SendRequest(RequestMethod::GET, RequestParameters{}, "/v1/x", {}, {},
                       RequestHeaders{{"level", "99"}, {"city-id", "5"}});

@@ -1,6 +1,12 @@
 #include "app/bindings/ContextBindingGroups.h"
 
+#include "analytics/AnalyticsManager.h"
+#include "analytics/AnalyticsSignals.h"
+#include "analytics/AuthorizationAnalytics.h"
+#include "analytics/QueltAnalytics.h"
+#include "analytics/ResourcesAnalytics.h"
 #include "app/loader/ReloadApplicationCommand.h"
+#include "app/loader/SignalOnRequestError.h"
 #include "app/root/FarrowdaleGameContext.h"
 #include "app/root/SignalReloadApplication.h"
 #include "app/startup/AuthorizationStartedSignal.h"
@@ -14,10 +20,12 @@
 #include "app/startup/SignalDisposeGameServices.h"
 #include "app/startup/SignalGameDataIsUpdated.h"
 #include "app/startup/SignalGameInitialized.h"
+#include "app/startup/SignalOnCityMapLoaded.h"
 #include "app/startup/SignalPostLoadingAction.h"
 #include "app/startup/SignalUserCreated.h"
 #include "app/startup/StartUpSequence.h"
 #include "app/startup/UpdateTickSignal.h"
+#include "core/clock/ServerTimeTickSignal.h"
 #include "core/clock/SignalOnApplicationPause.h"
 #include "core/clock/TimerManager.h"
 #include "core/logging/Debug.h"
@@ -27,13 +35,25 @@
 #include "data/prefs/GamePrefs.h"
 #include "data/resources/ResourceSignals.h"
 #include "data/resources/ResourcesBindings.h"
+#include "data/serialization/JsonStringSerializer.h"
 #include "data/settings/GameSettings.h"
 #include "data/settings/ICityMapSettings.h"
 #include "data/settings/LinksConfigsHolder.h"
 #include "data/settings/NetworkSettings.h"
 #include "data/settings/ServerPlayerSettings.h"
+#include "debug/MemoryObserver.h"
+#include "platform/ioc/Command.h"
 #include "platform/ioc/CommandBinder.h"
 #include "server/DebugServerRequestQueue.h"
+#include "server/MServerRequest.h"
+#include "server/ServerCommunicator.h"
+#include "ui/framework/HideWindowSignal.h"
+#include "ui/framework/IUIManager.h"
+#include "ui/framework/SignalOnShownPanel.h"
+#include "ui/framework/UIFilter.h"
+#include "ui/framework/UISignals.h"
+#include "ui/popups/IPopupManager.h"
+#include "ui/popups/PopupSignals.h"
 
 namespace fd {
 namespace {
@@ -46,6 +66,15 @@ void BindValue(ioc::InjectionBinder& binder, const std::shared_ptr<Value>& value
         binder.Bind<Key>().ToValue(value);
     }
 }
+
+// Hands out one finished conversion of the string serializer per frame tick.
+class DispatchSerializedAnswersCommand final : public ioc::Command {
+public:
+    void Inject(ioc::Injector& in) { in(jSerializer); }
+    void Execute() override { jSerializer->DispatcherWorker(); }
+
+    JsonStringSerializer* jSerializer = nullptr;
+};
 
 }  // namespace
 
@@ -67,6 +96,10 @@ void BindResourcesGroup(FarrowdaleGameContext& context) {
     BindResources(context.GetInjectionBinder(), context.GetCommandBinder(), policy);
     // The quality change ends with a reload, which runs only when the change has released itself.
     context.GetCommandBinder().Bind<GraphicQualityChangedSignal>().To<ReloadApplicationCommand>();
+}
+
+void DebugBinds(FarrowdaleGameContext& context) {
+    context.GetInjectionBinder().Bind<IMemoryObserver>().To<MemoryObserver>().ToSingleton();
 }
 
 void GameManagerBinds(FarrowdaleGameContext& context) {
@@ -91,6 +124,63 @@ void GameSettingsBinds(FarrowdaleGameContext& context) {
     context.GetInjectionBinder().Bind<IGameSettings>().To<GameSettings>().ToSingleton();
 }
 
+void ServerBinds(FarrowdaleGameContext& context) {
+    ioc::InjectionBinder& binder = context.GetInjectionBinder();
+    binder.Bind<IServerCommunicator>().To<ServerCommunicator>().ToSingleton();
+    binder.Bind<IServerRequest>().To<MServerRequest>().ToSingleton();
+    binder.Bind<IStringSerializer, JsonStringSerializer>().To<JsonStringSerializer>().ToSingleton();
+    ioc::CommandBinder& commands = context.GetCommandBinder();
+    commands.Bind<ServerTimeTickSignal>();
+    commands.Bind<UpdateTickSignal>().To<DispatchSerializedAnswersCommand>();
+}
+
+void AnalyticsBinds(FarrowdaleGameContext& context) {
+    ioc::CommandBinder& commands = context.GetCommandBinder();
+    commands.Bind<SignalOnActionWithCurrency>();
+    commands.Bind<SignalOnAchievementCompleted>();
+    commands.Bind<SignalOnSkipProduction>();
+    commands.Bind<SignalOnSkipBuilding>();
+    commands.Bind<SignalOnFirstPay>();
+    commands.Bind<SignalOnInviteSentAction>();
+    commands.Bind<SignalOnBuyMissingProductsAction>();
+    commands.Bind<SignalOnUIAction>();
+    commands.Bind<SignalOnTaxesCollection>();
+    commands.Bind<SignalOnRequestSendAction>();
+    commands.Bind<SignalOnRequestReceivedAction>();
+    commands.Bind<SignalOnUnlockSectorAction>();
+    commands.Bind<SignalOnSocialConnectAction>();
+    commands.Bind<SignalOnRepairBuildingAction>();
+    commands.Bind<SignalOnDailyBonusCollected>();
+    commands.Bind<SignalOnCityNameChanged>();
+    commands.Bind<SignalOnSettingsLanguageChanged>();
+    ioc::InjectionBinder& binder = context.GetInjectionBinder();
+    binder.Bind<IQueltAnalytics>().To<QueltAnalytics>().ToSingleton();
+    binder.Bind<IAnalyticsManager>().To<AnalyticsManager>().ToSingleton();
+    binder.Bind<IAuthorizationAnalytics>().To<AuthorizationAnalytics>().ToSingleton();
+    binder.Bind<IResourcesAnalytics>().To<ResourcesAnalytics>().ToSingleton();
+}
+
+void UIsBinds(FarrowdaleGameContext& context) {
+    ioc::InjectionBinder& binder = context.GetInjectionBinder();
+    binder.Bind<UIFilter>().ToSingleton();
+    if (context.UIManagerObject != nullptr) {
+        binder.Bind<IUIManager>().ToValue(*context.UIManagerObject);
+    }
+    if (context.PopupManager != nullptr) {
+        binder.Bind<IPopupManager>().ToValue(*context.PopupManager);
+    }
+    ioc::CommandBinder& commands = context.GetCommandBinder();
+    commands.Bind<SignalOnShownPanel>();
+    commands.Bind<SignalOnHidePanel>();
+    commands.Bind<SetWindowLastSiblingSignal>();
+    commands.Bind<ShowWindowSignal>();
+    commands.Bind<HideWindowSignal>();
+    commands.Bind<WindowClosedSignal>();
+    commands.Bind<WindowOpenedSignal>();
+    commands.Bind<PopupOpenedSignal>();
+    commands.Bind<PopupClosedSignal>();
+}
+
 void StartApplicationSequenceBinds(FarrowdaleGameContext& context) {
     context.GetInjectionBinder().Bind<GameLoadingModel>().ToSingleton();
     ioc::CommandBinder& commands = context.GetCommandBinder();
@@ -107,6 +197,15 @@ void StartApplicationSequenceBinds(FarrowdaleGameContext& context) {
     commands.Bind<FinishApplicationInitSignal>();
     commands.Bind<AuthorizationSuccessSignal>();
     commands.Bind<AuthorizationStartedSignal>();
+    commands.Bind<SignalOnRequestError>();
+}
+
+void BuildingSystemBinds(FarrowdaleGameContext& context) {
+    CityMapLogicBings(context);
+}
+
+void CityMapLogicBings(FarrowdaleGameContext& context) {
+    context.GetCommandBinder().Bind<SignalOnCityMapLoaded>();
 }
 
 }  // namespace fd

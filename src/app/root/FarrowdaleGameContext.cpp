@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/bindings/ContextBindingGroups.h"
+#include "app/root/PlatformServices.h"
 #include "app/startup/StartInitApplicationSignal.h"
 #include "data/signals/SignalOnApplicationQuit.h"
 #include "platform/engine/Engine.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr std::array<BindingGroup, 45> kGroups{{
     {"SettingsBinds", &SettingsBinds},
     {"BindResources", &BindResourcesGroup},
-    {"DebugBinds", nullptr},
+    {"DebugBinds", &DebugBinds},
     {"GameManagerBinds", &GameManagerBinds},
     {"UserCityBinds", nullptr},
     {"UtilitiesBinds", &UtilitiesBinds},
@@ -23,14 +24,14 @@ constexpr std::array<BindingGroup, 45> kGroups{{
     {"MapObjectViewBinds", nullptr},
     {"CommonBinds", nullptr},
     {"PlayerProfileBinds", nullptr},
-    {"ServerBinds", nullptr},
+    {"ServerBinds", &ServerBinds},
     {"BusinessSectorsBinds", nullptr},
-    {"AnalyticsBinds", nullptr},
+    {"AnalyticsBinds", &AnalyticsBinds},
     {"LocalNotificationsBinds", nullptr},
-    {"BuildingSystemBinds", nullptr},
+    {"BuildingSystemBinds", &BuildingSystemBinds},
     {"InputControllersBinds", nullptr},
     {"CommonLevelsBinds", nullptr},
-    {"UIsBinds", nullptr},
+    {"UIsBinds", &UIsBinds},
     {"QuestsBinds", nullptr},
     {"AwardBinds", nullptr},
     {"DailyBonusBinds", nullptr},
@@ -86,6 +87,10 @@ void FarrowdaleGameContext::AddCoreComponents() {
     if (Engine != nullptr) {
         binder.Bind<engine::Engine>().ToValue(*Engine);
         binder.Bind<engine::IFrameHooks>().ToValue(*Engine);
+        binder.Bind<engine::Application>().ToValue(Engine->App());
+    }
+    if (Platform != nullptr) {
+        Platform->BindTo(binder);
     }
 }
 

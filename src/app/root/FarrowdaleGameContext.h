@@ -15,6 +15,7 @@ namespace engine {
 class Engine;
 }
 
+class PlatformServices;
 class ICityMapSettings;
 class IBuildSettings;
 class IInputController;
@@ -64,6 +65,8 @@ public:
     IInputController* InputController = nullptr;
     engine::Engine* Engine = nullptr;
     assets::SettingsAssetStore* SettingsAssets = nullptr;
+    // The process's platform services; bound with the core components when set.
+    PlatformServices* Platform = nullptr;
 
 protected:
     void AddCoreComponents() override;

@@ -6,20 +6,27 @@
 #include <string>
 #include <utility>
 
+#include "analytics/FirebaseAnalyticsProvider.h"
+#include "analytics/LoadingAnalytics.h"
 #include "app/root/FarrowdaleGameContext.h"
 #include "app/root/SignalReloadApplication.h"
 #include "app/startup/UpdateTickSignal.h"
 #include "data/localdata/ILocalDataManager.h"
+#include "data/prefs/IGamePrefs.h"
 #include "data/settings/IBuildSettings.h"
 #include "data/settings/ICityMapSettings.h"
 #include "data/signals/SignalOnApplicationQuit.h"
+#include "debug/IMemoryObserver.h"
 #include "platform/assets/SettingsAssetStore.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/vendor/IOnlineServices.h"
 
 namespace fd {
 namespace {
+
+constexpr const char* kRootStep = "init_FarrowdaleGameRoot";
 
 std::string FormatSeconds(double seconds) {
     std::ostringstream text;
@@ -56,6 +63,7 @@ void FarrowdaleGameRoot::Awake() {
     context.InputController = m_fields.touchInputController;
     context.Engine = engine::Engine::Current();
     context.SettingsAssets = m_fields.settingsAssets;
+    context.Platform = m_fields.platformServices;
     if (context.CityMapSettings) {
         context.CityMapSettings->Init();
     }
@@ -71,7 +79,34 @@ void FarrowdaleGameRoot::Awake() {
         return;
     }
     m_contextStarted = true;
+    ReportCreated();
+    StartOnlineServices();
     StartRoutine(FirstFrameRoutine());
+}
+
+void FarrowdaleGameRoot::ReportCreated() {
+    ioc::InjectionBinder& binder = m_gameContext->GetInjectionBinder();
+    try {
+        if (binder.HasBinding<analytics::IFirebaseAnalytics>() && binder.HasBinding<IGamePrefs>()) {
+            FirebaseAnalyticsProvider firebase(*binder.GetInstance<analytics::IFirebaseAnalytics>());
+            LoadingAnalytics::ReportStep(firebase, *binder.GetInstance<IGamePrefs>(), kRootStep);
+        }
+        if (binder.HasBinding<IMemoryObserver>()) {
+            binder.GetInstance<IMemoryObserver>()->LogMemoryEvent({{"stage", std::string(kRootStep)}});
+        }
+    } catch (const std::exception& error) {
+        engine::Log::Warning(std::string("[Root] The start of the game scene was not reported: ") +
+                             error.what());
+    }
+}
+
+void FarrowdaleGameRoot::StartOnlineServices() {
+    ioc::InjectionBinder& binder = m_gameContext->GetInjectionBinder();
+    if (!binder.HasBinding<vendor::IOnlineServices>()) {
+        return;
+    }
+    binder.GetInstance<vendor::IOnlineServices>()->Initialize("live");
+    engine::Log::Info("AnalyticsService inited");
 }
 
 engine::Routine FarrowdaleGameRoot::FirstFrameRoutine() {

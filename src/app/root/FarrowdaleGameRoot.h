@@ -21,6 +21,7 @@ class IInputController;
 class IPopupManager;
 class IUIManager;
 class NetworkSettings;
+class PlatformServices;
 class SoundSettings;
 class UpdateTickSignal;
 
@@ -40,6 +41,8 @@ struct FarrowdaleGameRootFields {
     engine::Component* mouseInputController = nullptr;
     // Not owned; unloaded on quit.
     assets::SettingsAssetStore* settingsAssets = nullptr;
+    // Not owned; the process's platform services, bound in the context when given.
+    PlatformServices* platformServices = nullptr;
     // Colours of the log channels.
     Logging::ColorTable logColors;
     // The mask active for this run (not stored).
@@ -75,6 +78,10 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    // The "loading" step and the memory event of the scene's start.
+    void ReportCreated();
+    // The engine vendor's online services, environment "live".
+    void StartOnlineServices();
     engine::Routine FirstFrameRoutine();
     void OnFirstFrameEnded();
     void OnResumed();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/loader/NetworkErrorHandlerCommand.h"
 #include "app/startup/ApplicationInitCommand.h"
 #include "app/startup/AuthorizeCommand.h"
 #include "app/startup/CheckRestorePurchacesCommand.h"
@@ -27,9 +28,7 @@ void Add(StartUpStep::Binding& binding) {
 // A null `add` marks a command that is not built yet.
 constexpr std::array<StartUpStep, 19> kSteps{{
     {1, "CommandSetGlobalSettings", &Add<CommandSetGlobalSettings>},
-    // Built; it needs the server link bound in the context, which needs the player's currencies and
-    // experience for its request headers.
-    {2, "NetworkErrorHandlerCommand", nullptr, "the server link is not bound in the context yet"},
+    {2, "NetworkErrorHandlerCommand", &Add<NetworkErrorHandlerCommand>},
     {3, "ApplicationInitCommand", &Add<ApplicationInitCommand>},
     {4, "PlayGamesPlatformInitCommand", &Add<PlayGamesPlatformInitCommand>},
     {5, "InitializeNetworkCommand", &Add<InitializeNetworkCommand>},

@@ -259,6 +259,29 @@ public:
         return *this;
     }
 
+    // Fills `member` like operator() when T has a binding under `name` (or a dispatch argument
+    // supplies it); otherwise leaves it null. For dependencies a class can do without.
+    template <typename T>
+    Injector& IfBound(T*& member, const BindingName& name = {}) {
+        member = nullptr;
+        const bool asArgument = name.IsEmpty() && (FindArg(typeid(T*)) != nullptr ||
+                                                   FindArg(typeid(std::shared_ptr<T>)) != nullptr);
+        if (asArgument || m_binder.HasBinding(typeid(T), name)) {
+            (*this)(member, name);
+        }
+        return *this;
+    }
+
+    template <typename T>
+    Injector& IfBound(std::shared_ptr<T>& member, const BindingName& name = {}) {
+        member.reset();
+        const bool asArgument = name.IsEmpty() && FindArg(typeid(std::shared_ptr<T>)) != nullptr;
+        if (asArgument || m_binder.HasBinding(typeid(T), name)) {
+            (*this)(member, name);
+        }
+        return *this;
+    }
+
     template <typename T>
     requires(!std::is_pointer_v<T>) Injector& operator()(T& member) {
         const void* arg = FindArg(typeid(T));

@@ -11,6 +11,7 @@
 #include "platform/vendor/ICrashReporter.h"
 #include "platform/vendor/IDataCollection.h"
 #include "platform/vendor/IFirebaseApp.h"
+#include "platform/vendor/IOnlineServices.h"
 #include "platform/vendor/IPlayGamesPlatform.h"
 #include "platform/vendor/IPushMessaging.h"
 
@@ -140,6 +141,22 @@ public:
 
 private:
     int m_starts = 0;
+    bool m_failing = false;
+};
+
+// Records the environments it was started with; a failing stand-in records nothing.
+class RecordingOnlineServices final : public IOnlineServices {
+public:
+    void Initialize(const std::string& environmentName) override {
+        if (!m_failing) {
+            m_environments.push_back(environmentName);
+        }
+    }
+    void SetFailing(bool failing) { m_failing = failing; }
+    const std::vector<std::string>& Environments() const { return m_environments; }
+
+private:
+    std::vector<std::string> m_environments;
     bool m_failing = false;
 };
 

@@ -122,6 +122,14 @@ public:
 
 enum class Slot { Left, Right };
 
+// Works with or without a clock and a formatter.
+class Tolerant {
+public:
+    void Inject(Injector& in) { in.IfBound(jClock).IfBound(jFormatter, "pretty"); }
+    IClock* jClock = nullptr;
+    IFormatter* jFormatter = nullptr;
+};
+
 class InjectionBinderTest : public testing::Test {
 protected:
     void SetUp() override { g_counters = &m_counters; }
@@ -150,6 +158,20 @@ TEST_F(InjectionBinderTest, PerRequestGivesANewInjectedObjectEachTime) {
     EXPECT_EQ(a->seenAtPostConstruct, 42) << "members are injected before the post-construct step";
     EXPECT_EQ(b->jClock, a->jClock);
     EXPECT_EQ(m_counters.postConstructed, 2);
+}
+
+TEST_F(InjectionBinderTest, IfBoundFillsWhatIsBoundAndLeavesTheRestNull) {
+    m_binder.Bind<Tolerant>().To<Tolerant>();
+    const auto without = m_binder.GetInstance<Tolerant>();
+    EXPECT_EQ(without->jClock, nullptr);
+    EXPECT_EQ(without->jFormatter, nullptr);
+
+    m_binder.Bind<IClock>().To<Clock>().ToSingleton();
+    m_binder.Bind<IFormatter>().To<ClockAndFormatter>().ToSingleton();  // not under "pretty"
+    const auto with = m_binder.GetInstance<Tolerant>();
+    ASSERT_NE(with->jClock, nullptr);
+    EXPECT_EQ(with->jClock->Now(), 42);
+    EXPECT_EQ(with->jFormatter, nullptr) << "only the named binding serves a named request";
 }
 
 TEST_F(InjectionBinderTest, ValueIsReturnedUnchangedAndNeverInjected) {

@@ -1,0 +1,16 @@
+#include "analytics/ResourcesAnalytics.h"
+
+#include "analytics/IQueltAnalytics.h"
+#include "platform/ioc/InjectionBinder.h"
+
+namespace fd {
+
+void ResourcesAnalytics::Inject(ioc::Injector& in) {
+    in(jQueltAnalytics);
+}
+
+void ResourcesAnalytics::SendRequestError(const std::string& source, const std::string& message) {
+    jQueltAnalytics->SendRequestError(source, nullptr, message);
+}
+
+}  // namespace fd

@@ -1,0 +1,59 @@
+#include "app/root/GameSceneUi.h"
+
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UIMediatorContainer.h"
+#include "ui/popups/PopupsManager.h"
+
+namespace fd {
+namespace {
+
+// A child that fills its parent.
+engine::GameObject& FullChild(engine::GameObject& parent, std::string name) {
+    engine::GameObject& child = parent.CreateChild(std::move(name));
+    auto& rect = child.AddComponent<ui::RectTransform>();
+    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rect.SetSizeDelta({0.0f, 0.0f});
+    return child;
+}
+
+}  // namespace
+
+void GameSceneUi::Activate() const {
+    if (root != nullptr) {
+        root->SetActive(true);
+    }
+}
+
+GameSceneUi BuildGameSceneUi(engine::GameObject& parent, IPanelTemplates& templates) {
+    GameSceneUi ui;
+    engine::GameObject& canvas = parent.CreateChild("Canvas");
+    canvas.SetActive(false);
+    canvas.AddComponent<ui::RectTransform>();
+    canvas.AddComponent<ui::Canvas>();
+    canvas.AddComponent<ui::GraphicRaycaster>();
+    ui.root = &canvas;
+
+    engine::GameObject& active = FullChild(canvas, "ActiveUI");
+    engine::GameObject& fullscreen = FullChild(canvas, "FullscreenUI");
+    engine::GameObject& cached = FullChild(canvas, "CachedUI");
+    // Cached panels stay alive far off screen.
+    cached.GetComponent<ui::RectTransform>()->SetAnchoredPosition({-100000.0f, -100000.0f});
+
+    ui.uiManager = &FullChild(canvas, "UIManager").AddComponent<UIManager>();
+    ui.uiManager->SetParents({&active, &fullscreen, &cached});
+    ui.uiManager->SetTemplates(&templates);
+
+    ui.mediators = &canvas.CreateChild("UIMediatorContainer").AddComponent<UIMediatorContainer>();
+
+    // Drawn above the panels.
+    ui.popupManager = &FullChild(canvas, "Popups").AddComponent<PopupsManager>();
+    ui.popupManager->SetTemplates(&templates);
+    return ui;
+}
+
+}  // namespace fd

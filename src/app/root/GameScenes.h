@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/logging/Logging.h"
+
+namespace fd {
+
+namespace engine {
+class Engine;
+}
+
+class PlatformServices;
+struct GameProcessState;
+
+// What outlives every game scene of one run: the platform services, the settings assets and the
+// panel and popup templates built in code. Made once, right after the engine; the engine must
+// outlive it.
+class GameProcess final {
+public:
+    struct Options {
+        // The mask of log channels the game scene activates.
+        LoggingChannel logChannels = LoggingChannel::Debug | LoggingChannel::Network;
+        // When set, replaces the configured game server's address (and its bundle address, the
+        // same address followed by "/bundles/").
+        std::string serverUrl;
+    };
+
+    GameProcess(engine::Engine& engine, Options options);
+    ~GameProcess();
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+
+    PlatformServices& Platform();
+
+    // Registers the two scenes with the engine: "Initial" (index 0), whose controller loads the
+    // game scene, and "Game" (index 1): the root with the scene's settings, the UI, the
+    // application events view and the problem reporter.
+    void RegisterScenes();
+
+private:
+    engine::Engine& m_engine;
+    Options m_options;
+    std::unique_ptr<GameProcessState> m_state;
+};
+
+}  // namespace fd

@@ -1,0 +1,65 @@
+#include "app/root/PlatformServices.h"
+
+#include "core/clock/EngineClockEnvironment.h"
+#include "platform/analytics/RecordingFirebaseAnalytics.h"
+#include "platform/analytics/RecordingVantorAnalyticsService.h"
+#include "platform/engine/Engine.h"
+#include "platform/http/CurlHttpClient.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "platform/rx/MainThreadDispatcher.h"
+#include "platform/tasks/WorkerPool.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/vendor/StandInVendorServices.h"
+#include "server/DeviceClientEnvironment.h"
+#include "server/HttpServerTransport.h"
+
+namespace fd {
+
+PlatformServices::PlatformServices(engine::Engine& engine, std::size_t workerThreads)
+    : m_dispatcher(std::make_unique<rx::MainThreadDispatcher>(engine)),
+      m_workers(std::make_unique<tasks::WorkerPool>(workerThreads)),
+      m_http(std::make_unique<http::CurlHttpClient>(*m_dispatcher)),
+      m_transport(std::make_unique<HttpServerTransport>(*m_http)),
+      m_environment(std::make_unique<DeviceClientEnvironment>()),
+      m_clock(std::make_unique<EngineClockEnvironment>(&engine)),
+      m_firebaseApp(std::make_unique<vendor::StandInFirebaseApp>(*m_dispatcher)),
+      m_crashReporter(std::make_unique<vendor::RecordingCrashReporter>()),
+      m_consent(std::make_unique<vendor::StandInAnalyticsConsent>(*m_dispatcher)),
+      m_push(std::make_unique<vendor::StandInPushMessaging>(*m_dispatcher)),
+      m_playGames(std::make_unique<vendor::StandInPlayGamesPlatform>(*m_dispatcher)),
+      m_dataCollection(std::make_unique<vendor::RecordingDataCollection>()),
+      m_onlineServices(std::make_unique<vendor::RecordingOnlineServices>()),
+      m_firebaseAnalytics(std::make_unique<analytics::RecordingFirebaseAnalytics>()),
+      m_vantorAnalytics(std::make_unique<analytics::RecordingVantorAnalyticsService>()),
+      m_tweener(std::make_unique<tween::Tweener>(engine)),
+      m_events(std::make_unique<ui::EventSystem>(&engine)) {}
+
+// The HTTP client first: it joins its thread, which may still post to the dispatcher.
+PlatformServices::~PlatformServices() {
+    m_transport.reset();
+    m_http.reset();
+    m_workers.reset();
+}
+
+void PlatformServices::BindTo(ioc::InjectionBinder& binder) {
+    binder.Bind<rx::MainThreadDispatcher>().ToValue(*m_dispatcher);
+    binder.Bind<tasks::WorkerPool>().ToValue(*m_workers);
+    binder.Bind<http::IHttpClient>().ToValue(*m_http);
+    binder.Bind<IServerTransport>().ToValue(*m_transport);
+    binder.Bind<IClientEnvironment>().ToValue(*m_environment);
+    binder.Bind<IClockEnvironment>().ToValue(*m_clock);
+    binder.Bind<vendor::IFirebaseApp>().ToValue(*m_firebaseApp);
+    binder.Bind<vendor::ICrashReporter>().ToValue(*m_crashReporter);
+    binder.Bind<vendor::IAnalyticsConsent>().ToValue(*m_consent);
+    binder.Bind<vendor::IPushMessaging>().ToValue(*m_push);
+    binder.Bind<vendor::IPlayGamesPlatform>().ToValue(*m_playGames);
+    binder.Bind<vendor::IDataCollection>().ToValue(*m_dataCollection);
+    binder.Bind<vendor::IOnlineServices>().ToValue(*m_onlineServices);
+    binder.Bind<analytics::IFirebaseAnalytics>().ToValue(*m_firebaseAnalytics);
+    binder.Bind<tween::Tweener>().ToValue(*m_tweener);
+    binder.Bind<ui::EventSystem>().ToValue(*m_events);
+    binder.Bind<analytics::IVantorAnalyticsService>().ToValue(*m_vantorAnalytics);
+}
+
+}  // namespace fd

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+namespace fd {
+
+namespace engine {
+class Engine;
+}
+namespace ioc {
+class InjectionBinder;
+}
+namespace rx {
+class MainThreadDispatcher;
+}
+namespace tasks {
+class WorkerPool;
+}
+namespace http {
+class CurlHttpClient;
+}
+namespace tween {
+class Tweener;
+}
+namespace ui {
+class EventSystem;
+}
+namespace analytics {
+class RecordingFirebaseAnalytics;
+class RecordingVantorAnalyticsService;
+}  // namespace analytics
+namespace vendor {
+class RecordingCrashReporter;
+class RecordingDataCollection;
+class RecordingOnlineServices;
+class StandInAnalyticsConsent;
+class StandInFirebaseApp;
+class StandInPlayGamesPlatform;
+class StandInPushMessaging;
+}  // namespace vendor
+
+class DeviceClientEnvironment;
+class EngineClockEnvironment;
+class HttpServerTransport;
+
+// The services of the platform, which live as long as the process and are shared by every game
+// context: the main-thread dispatcher (drained once per frame), the worker threads, the HTTP client
+// and the server transport over it, the device environment and the clocks, and this machine's stand-ins of the
+// vendor services (Firebase, crash reporting, push messaging, Play Games sign-in, the engine
+// vendor's online services and analytics back ends), the tweener and the UI event system, both
+// driven by the engine's frames. Made once by the executable after the engine;
+// a reload keeps them, so work still in flight for an old context finds its objects alive (its
+// answers are dropped by the objects that asked for them).
+class PlatformServices final {
+public:
+    explicit PlatformServices(engine::Engine& engine, std::size_t workerThreads = 2);
+    ~PlatformServices();
+    PlatformServices(const PlatformServices&) = delete;
+    PlatformServices& operator=(const PlatformServices&) = delete;
+
+    rx::MainThreadDispatcher& Dispatcher() { return *m_dispatcher; }
+    tasks::WorkerPool& Workers() { return *m_workers; }
+    http::CurlHttpClient& Http() { return *m_http; }
+    HttpServerTransport& Transport() { return *m_transport; }
+    DeviceClientEnvironment& Environment() { return *m_environment; }
+    EngineClockEnvironment& Clock() { return *m_clock; }
+    vendor::StandInFirebaseApp& FirebaseApp() { return *m_firebaseApp; }
+    vendor::RecordingCrashReporter& CrashReporter() { return *m_crashReporter; }
+    vendor::StandInAnalyticsConsent& AnalyticsConsent() { return *m_consent; }
+    vendor::StandInPushMessaging& PushMessaging() { return *m_push; }
+    vendor::StandInPlayGamesPlatform& PlayGames() { return *m_playGames; }
+    vendor::RecordingDataCollection& DataCollection() { return *m_dataCollection; }
+    vendor::RecordingOnlineServices& OnlineServices() { return *m_onlineServices; }
+    analytics::RecordingFirebaseAnalytics& FirebaseAnalytics() { return *m_firebaseAnalytics; }
+    analytics::RecordingVantorAnalyticsService& VantorAnalytics() { return *m_vantorAnalytics; }
+    tween::Tweener& Tweener() { return *m_tweener; }
+    ui::EventSystem& Events() { return *m_events; }
+
+    // Binds each service as a value under the interface the game asks for.
+    void BindTo(ioc::InjectionBinder& binder);
+
+private:
+    // Declared first: destroyed last, after every service that posts to it.
+    std::unique_ptr<rx::MainThreadDispatcher> m_dispatcher;
+    std::unique_ptr<tasks::WorkerPool> m_workers;
+    std::unique_ptr<http::CurlHttpClient> m_http;
+    std::unique_ptr<HttpServerTransport> m_transport;
+    std::unique_ptr<DeviceClientEnvironment> m_environment;
+    std::unique_ptr<EngineClockEnvironment> m_clock;
+    std::unique_ptr<vendor::StandInFirebaseApp> m_firebaseApp;
+    std::unique_ptr<vendor::RecordingCrashReporter> m_crashReporter;
+    std::unique_ptr<vendor::StandInAnalyticsConsent> m_consent;
+    std::unique_ptr<vendor::StandInPushMessaging> m_push;
+    std::unique_ptr<vendor::StandInPlayGamesPlatform> m_playGames;
+    std::unique_ptr<vendor::RecordingDataCollection> m_dataCollection;
+    std::unique_ptr<vendor::RecordingOnlineServices> m_onlineServices;
+    std::unique_ptr<analytics::RecordingFirebaseAnalytics> m_firebaseAnalytics;
+    std::unique_ptr<analytics::RecordingVantorAnalyticsService> m_vantorAnalytics;
+    std::unique_ptr<tween::Tweener> m_tweener;
+    std::unique_ptr<ui::EventSystem> m_events;
+};
+
+}  // namespace fd

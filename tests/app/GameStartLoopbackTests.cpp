@@ -1,0 +1,129 @@
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <span>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/root/GameScenes.h"
+#include "app/startup/StartUpSequence.h"
+#include "core/logging/Logging.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/prefs/DataFolders.h"
+#include "support/TempFolder.h"
+#include "localserver/LocalServer.h"
+
+namespace fd::test {
+namespace {
+
+constexpr LoggingChannel kChannels =
+    LoggingChannel::Debug | LoggingChannel::Core | LoggingChannel::Commands | LoggingChannel::Network;
+
+// The game as the executable runs it: both scenes, the shipped settings, the platform services,
+// and the local game server on a loopback port in place of the configured one.
+class GameStartTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::PlayerPrefs::DeleteAll();
+        prefs::DataFolders::SetReadOnlyDataPath(FD_SHIPPED_DATA_DIR);
+        prefs::DataFolders::SetPersistentDataPath(home.Path());
+        ASSERT_TRUE(server.Start()) << server.LastError();
+    }
+    void TearDown() override {
+        server.Stop();
+        prefs::DataFolders::Reset();
+        engine::PlayerPrefs::DeleteAll();
+        Logging::ActiveChannels(LoggingChannel::None);
+    }
+
+    // Starts the game and ticks frames of 1/60 s until `done` holds; real sockets answer in wall
+    // time, so the wait is bounded by both a frame count and a wall-clock limit.
+    ::testing::AssertionResult RunUntil(GameProcess& process, const std::function<bool()>& done) {
+        process.RegisterScenes();
+        engine.Scenes().LoadScene(0);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        for (int frame = 0; frame < 200'000; ++frame) {
+            engine.Tick(1.0f / 60.0f);
+            if (done()) {
+                return ::testing::AssertionSuccess();
+            }
+            if (std::chrono::steady_clock::now() > deadline) {
+                break;
+            }
+            std::this_thread::yield();
+        }
+        return ::testing::AssertionFailure() << "the game never got there; its log:\n" << LogText();
+    }
+
+    // The chain's lines: what each command logs on the Commands channel and the stop line.
+    std::vector<std::string> ChainLines() const {
+        std::vector<std::string> lines;
+        for (const std::string& message : capture.Messages()) {
+            if (message.find("[Commands]") != std::string::npos && message.ends_with("execute.")) {
+                lines.push_back(message.substr(message.find("</color> ") + 9));
+            } else if (message.rfind("Start-up stops", 0) == 0) {
+                lines.push_back(message);
+            }
+        }
+        return lines;
+    }
+    bool Logged(const std::string& text) const {
+        const std::vector<std::string> messages = capture.Messages();
+        return std::any_of(messages.begin(), messages.end(),
+                           [&](const std::string& message) { return message.find(text) != std::string::npos; });
+    }
+    std::string LogText() const {
+        std::string text;
+        for (const std::string& message : capture.Messages()) {
+            text += message + "\n";
+        }
+        return text;
+    }
+
+    fd::testing::TempFolder home;
+    localserver::LocalServer server;
+    engine::ScopedLogCapture capture;
+    engine::Engine engine;
+};
+
+TEST_F(GameStartTest, TheChainRunsAgainstTheLocalServerInOrderUpToItsFirstGap) {
+    // The player accepted the agreement and data collection on an earlier start.
+    engine::PlayerPrefs::SetInt("UserAgreementFlagKey", 1);
+    engine::PlayerPrefs::SetInt("CollectingDataFlagKey", 1);
+    GameProcess process(engine, {kChannels, server.BaseUrl()});
+
+    ASSERT_TRUE(RunUntil(process, [&] { return Logged("Start-up stops before step"); }));
+
+    const std::span<const StartUpStep> steps = StartUpSteps();
+    const auto gap = std::find_if(steps.begin(), steps.end(), [](const StartUpStep& step) { return !step.add; });
+    ASSERT_NE(gap, steps.end());
+    std::vector<std::string> expected;
+    for (auto step = steps.begin(); step != gap; ++step) {
+        expected.push_back("<b>" + std::string(step->command) + "</b> execute.");
+    }
+    expected.push_back("Start-up stops before step " + std::to_string(gap->number) + " (" +
+                       std::string(gap->command) + "): " + std::string(gap->missing) + ".");
+    EXPECT_EQ(ChainLines(), expected) << LogText();
+}
+
+TEST_F(GameStartTest, OnAFreshDeviceTheAgreementHoldsTheChain) {
+    GameProcess process(engine, {kChannels, server.BaseUrl()});
+
+    ASSERT_TRUE(RunUntil(process, [&] { return Logged("<b>ShowAgreementPopupCommand</b> retained."); }));
+    for (int frame = 0; frame < 120; ++frame) {
+        engine.Tick(1.0f / 60.0f);
+    }
+
+    const std::vector<std::string> lines = ChainLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "<b>ShowAgreementPopupCommand</b> execute.") << LogText();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("UserAgreementFlagKey", 0), 0);
+}
+
+}  // namespace
+}  // namespace fd::test
