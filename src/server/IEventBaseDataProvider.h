@@ -5,7 +5,7 @@
 
 namespace fd {
 
-struct EventBaseData;
+struct BaseEventData;
 
 // The live event's base data from the game server (GET "/v1/event"). An answer without a running
 // event ("[]") or with invalid data calls `onError` (invalid data is logged); a failed request goes
@@ -17,7 +17,7 @@ public:
     IEventBaseDataProvider& operator=(const IEventBaseDataProvider&) = delete;
     virtual ~IEventBaseDataProvider() = default;
 
-    virtual void GetEventBaseData(std::function<void(std::shared_ptr<EventBaseData>)> onSuccess,
+    virtual void GetEventBaseData(std::function<void(std::shared_ptr<BaseEventData>)> onSuccess,
                                   std::function<void()> onError) = 0;
 };
 

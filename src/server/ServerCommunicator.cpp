@@ -32,6 +32,7 @@
 #include "server/RequestEncoding.h"
 #include "server/RewardsJson.h"
 #include "server/ServerAddressPolicy.h"
+#include "store/BaseEventDataJson.h"
 
 namespace fd {
 
@@ -518,6 +519,41 @@ void ServerCommunicator::GetActualTimers(std::function<void(std::vector<ActiveTi
 void ServerCommunicator::GetTimersData(std::function<void(std::vector<TimersData>)> callback) {
     jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, "/v1/game/timers",
                                 ReadAsync(std::move(callback), "/v1/game/timers"), CommonErrorCallback());
+}
+
+void ServerCommunicator::GetEventBaseData(std::function<void(std::shared_ptr<BaseEventData>)> onSuccess,
+                                          std::function<void()> onError) {
+    constexpr const char* kPath = "/v1/event";
+    jServerRequest->SendRequest(
+        RequestMethod::GET, std::nullopt, kPath,
+        [this, onSuccess = std::move(onSuccess), onError = std::move(onError)](const std::string& answer) {
+            if (answer == "[]") {
+                // No event is running.
+                if (onError) {
+                    onError();
+                }
+                return;
+            }
+            const auto invalid = [onError] {
+                FD_LOG_ERROR(LoggingChannel::Debug, "The Event data is not valid");
+                if (onError) {
+                    onError();
+                }
+            };
+            jStringSerializer->DeserializeAsync<BaseEventData>(
+                answer,
+                [onSuccess, invalid](BaseEventData data) {
+                    if (!IsValidEventData(&data)) {
+                        invalid();
+                        return;
+                    }
+                    if (onSuccess) {
+                        onSuccess(std::make_shared<BaseEventData>(std::move(data)));
+                    }
+                },
+                [invalid](const DeserializationFailure& /*failure*/) { invalid(); }, kPath);
+        },
+        CommonErrorCallback());
 }
 
 void ServerCommunicator::GetMaintenanceData(std::function<void(const MaintenanceData&)> callback) {

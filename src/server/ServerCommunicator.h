@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/settings/ServerSettings.h"
+#include "server/IEventBaseDataProvider.h"
 #include "server/IServerCommunicator.h"
 #include "server/RequestData.h"
 
@@ -34,7 +35,7 @@ class NetworkSettings;
 // a "/v1/" path, a success handler that turns the answer into the caller's value, and
 // OnRequestError as the error callback; it sends through the request queue and never retries.
 // A failure never reaches the caller's callback. Main thread only.
-class ServerCommunicator : public IServerCommunicator {
+class ServerCommunicator : public IServerCommunicator, public IEventBaseDataProvider {
 public:
     void Inject(ioc::Injector& in);
 
@@ -72,6 +73,8 @@ public:
     void GetServerTime(std::function<void(std::int64_t serverTime)> callback) override;
     void GetActualTimers(std::function<void(std::vector<ActiveTimersData>)> callback) override;
     void GetTimersData(std::function<void(std::vector<TimersData>)> callback) override;
+    void GetEventBaseData(std::function<void(std::shared_ptr<BaseEventData>)> onSuccess,
+                          std::function<void()> onError) override;
     void SkipTimer(int idTimer, std::int64_t mapId, bool free) override;
     void ConfirmTimer(int idTimer, std::int64_t mapId) override;
     void StartTimer(int idTimer, const std::string& data) override;

@@ -6,17 +6,17 @@
 #include <thread>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "app/root/GameScenes.h"
 #include "app/startup/StartUpSequence.h"
 #include "core/logging/Logging.h"
+#include "localserver/LocalServer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/prefs/DataFolders.h"
 #include "support/TempFolder.h"
-#include "localserver/LocalServer.h"
+
+#include <gtest/gtest.h>
 
 namespace fd::test {
 namespace {
@@ -74,8 +74,9 @@ protected:
     }
     bool Logged(const std::string& text) const {
         const std::vector<std::string> messages = capture.Messages();
-        return std::any_of(messages.begin(), messages.end(),
-                           [&](const std::string& message) { return message.find(text) != std::string::npos; });
+        return std::any_of(messages.begin(), messages.end(), [&](const std::string& message) {
+            return message.find(text) != std::string::npos;
+        });
     }
     std::string LogText() const {
         std::string text;
@@ -100,7 +101,8 @@ TEST_F(GameStartTest, TheChainRunsAgainstTheLocalServerInOrderUpToItsFirstGap) {
     ASSERT_TRUE(RunUntil(process, [&] { return Logged("Start-up stops before step"); }));
 
     const std::span<const StartUpStep> steps = StartUpSteps();
-    const auto gap = std::find_if(steps.begin(), steps.end(), [](const StartUpStep& step) { return !step.add; });
+    const auto gap =
+        std::find_if(steps.begin(), steps.end(), [](const StartUpStep& step) { return !step.add; });
     ASSERT_NE(gap, steps.end());
     std::vector<std::string> expected;
     for (auto step = steps.begin(); step != gap; ++step) {

@@ -14,17 +14,20 @@
 #include "platform/engine/Log.h"
 #include "platform/ioc/Context.h"
 #include "server/IEventBaseDataProvider.h"
+#include "store/BaseEventData.h"
 #include "views/map/IGlobalMapObjectViewSettings.h"
 
 #include <gtest/gtest.h>
 
 namespace fd {
 
-struct EventBaseData {
-    int id = 0;
-};
-
 namespace {
+
+std::shared_ptr<BaseEventData> MakeEvent(int mainBuildingId) {
+    auto event = std::make_shared<BaseEventData>();
+    event->MainBuildingId = mainBuildingId;
+    return event;
+}
 
 class RunSignal : public signals::Signal<> {};
 
@@ -42,12 +45,12 @@ public:
 
 class ScriptedEventServer final : public IEventBaseDataProvider {
 public:
-    void GetEventBaseData(std::function<void(std::shared_ptr<EventBaseData>)> success,
+    void GetEventBaseData(std::function<void(std::shared_ptr<BaseEventData>)> success,
                           std::function<void()> error) override {
         onSuccess = std::move(success);
         onError = std::move(error);
     }
-    std::function<void(std::shared_ptr<EventBaseData>)> onSuccess;
+    std::function<void(std::shared_ptr<BaseEventData>)> onSuccess;
     std::function<void()> onError;
 };
 
@@ -64,7 +67,9 @@ protected:
             .To<EndCommand>()
             .InSequence();
         binder.GetInstance<SignalTheEventDataIsLoaded>()->AddListener(
-            [this](const std::shared_ptr<EventBaseData>& data) { loaded.push_back(data ? data->id : -1); });
+            [this](const std::shared_ptr<BaseEventData>& data) {
+                loaded.push_back(data ? data->MainBuildingId : -1);
+            });
         binder.GetInstance<RunSignal>()->Dispatch();
     }
 
@@ -78,7 +83,7 @@ protected:
 TEST_F(LoadTheEventDataCommandTest, WaitsForTheAnswerThenHandsTheEventOn) {
     EXPECT_EQ(end.reached, 0) << "the chain waits for the answer";
     ASSERT_TRUE(server.onSuccess);
-    server.onSuccess(std::make_shared<EventBaseData>(EventBaseData{7}));
+    server.onSuccess(MakeEvent(7));
     EXPECT_EQ(loaded, (std::vector<int>{7}));
     EXPECT_EQ(end.reached, 1);
 }
@@ -89,7 +94,7 @@ TEST_F(LoadTheEventDataCommandTest, NoRunningEventGoesOnWithoutData) {
     EXPECT_TRUE(loaded.empty());
     EXPECT_EQ(end.reached, 1);
     // A late second answer does not end the command twice.
-    server.onSuccess(std::make_shared<EventBaseData>(EventBaseData{8}));
+    server.onSuccess(MakeEvent(8));
     EXPECT_TRUE(loaded.empty());
     EXPECT_EQ(end.reached, 1);
 }

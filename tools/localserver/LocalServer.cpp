@@ -97,6 +97,7 @@ struct LocalServer::State {
     std::map<std::string, std::string> tokens;    // token -> device id
     std::string profile;
     std::string timers;
+    std::string eventData = "[]";  // no live event unless a test sets one
     std::vector<ActiveTimer> activeTimers;
     int nextTimerId = 1;
     int nextDeviceNumber = 1;
@@ -415,6 +416,8 @@ void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response
                 text = "{}";
             }
         }
+    } else if (path == "/v1/event" && isGet) {
+        text = eventData;
     } else if (path == "/v1/notification/reward" && isGet) {
         text = Json{{"id", 0}, {"action", ""}, {"title", ""}, {"text", ""}, {"data", Json::array()}}.dump();
     } else if (path == "/v1/user/transition" && isGet) {
@@ -646,6 +649,11 @@ void LocalServer::SetStrict(bool strict) {
 void LocalServer::SetServerTime(std::int64_t seconds) {
     const std::lock_guard lock(m_state->mutex);
     m_state->serverTime = seconds;
+}
+
+void LocalServer::SetEventData(std::string json) {
+    const std::lock_guard lock(m_state->mutex);
+    m_state->eventData = std::move(json);
 }
 
 void LocalServer::SetBalance(const std::string& path, std::string json) {

@@ -101,6 +101,8 @@ public:
     void SetServerTime(std::int64_t seconds);
     // Replaces the answer of a balance path ("/v1/game/level"), which changes its ETag.
     void SetBalance(const std::string& path, std::string json);
+    // The answer of GET "/v1/event", the live event; "[]" (no event) until set.
+    void SetEventData(std::string json);
     // The ETag currently announced for a balance path, without quotes; empty for an unknown path.
     std::string BalanceEtag(const std::string& path) const;
     // The access token the login handed to `deviceId` (empty when none).

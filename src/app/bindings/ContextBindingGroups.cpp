@@ -126,7 +126,7 @@ void GameSettingsBinds(FarrowdaleGameContext& context) {
 
 void ServerBinds(FarrowdaleGameContext& context) {
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
-    binder.Bind<IServerCommunicator>().To<ServerCommunicator>().ToSingleton();
+    binder.Bind<IServerCommunicator, IEventBaseDataProvider>().To<ServerCommunicator>().ToSingleton();
     binder.Bind<IServerRequest>().To<MServerRequest>().ToSingleton();
     binder.Bind<IStringSerializer, JsonStringSerializer>().To<JsonStringSerializer>().ToSingleton();
     ioc::CommandBinder& commands = context.GetCommandBinder();

@@ -43,7 +43,9 @@ PlatformServices& GameProcess::Platform() {
 
 void GameProcess::RegisterScenes() {
     m_engine.Scenes().RegisterScene("Initial", [](engine::Scene& /*scene*/) {
-        engine::Engine::Current()->CreateGameObject("InitialSceneController").AddComponent<InitialSceneController>();
+        engine::Engine::Current()
+            ->CreateGameObject("InitialSceneController")
+            .AddComponent<InitialSceneController>();
     });
     m_engine.Scenes().RegisterScene("Game", [this](engine::Scene& /*scene*/) {
         engine::Engine& current = *engine::Engine::Current();

@@ -46,12 +46,11 @@ class HttpServerTransport;
 
 // The services of the platform, which live as long as the process and are shared by every game
 // context: the main-thread dispatcher (drained once per frame), the worker threads, the HTTP client
-// and the server transport over it, the device environment and the clocks, and this machine's stand-ins of the
-// vendor services (Firebase, crash reporting, push messaging, Play Games sign-in, the engine
-// vendor's online services and analytics back ends), the tweener and the UI event system, both
-// driven by the engine's frames. Made once by the executable after the engine;
-// a reload keeps them, so work still in flight for an old context finds its objects alive (its
-// answers are dropped by the objects that asked for them).
+// and the server transport over it, the device environment and the clocks, and this machine's stand-ins of
+// the vendor services (Firebase, crash reporting, push messaging, Play Games sign-in, the engine vendor's
+// online services and analytics back ends), the tweener and the UI event system, both driven by the engine's
+// frames. Made once by the executable after the engine; a reload keeps them, so work still in flight for an
+// old context finds its objects alive (its answers are dropped by the objects that asked for them).
 class PlatformServices final {
 public:
     explicit PlatformServices(engine::Engine& engine, std::size_t workerThreads = 2);

@@ -25,7 +25,7 @@ void LoadTheEventDataCommand::Execute() {
         Release();
     };
     jServerCommunicator->GetEventBaseData(
-        [this, self, finish](std::shared_ptr<EventBaseData> data) {
+        [this, self, finish](std::shared_ptr<BaseEventData> data) {
             if (m_done) {
                 return;
             }

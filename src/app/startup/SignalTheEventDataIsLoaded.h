@@ -6,9 +6,9 @@
 
 namespace fd {
 
-struct EventBaseData;
+struct BaseEventData;
 
 // Dispatched with the live event's base data when the server has a running event.
-class SignalTheEventDataIsLoaded : public signals::Signal<std::shared_ptr<EventBaseData>> {};
+class SignalTheEventDataIsLoaded : public signals::Signal<std::shared_ptr<BaseEventData>> {};
 
 }  // namespace fd
