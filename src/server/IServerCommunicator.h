@@ -22,6 +22,7 @@ class IUserLevelsData;
 class WorthData;
 struct ActiveTimersData;
 struct LocalNotificationData;
+struct LinksConfigData;
 struct MaintenanceData;
 struct MigrationReward;
 struct PlayerUpdateResponse;
@@ -129,6 +130,8 @@ public:
     virtual void GetActualTimers(std::function<void(std::vector<ActiveTimersData>)> callback) = 0;
     // GET "/v1/game/timers": the timer configurations, read on a worker.
     virtual void GetTimersData(std::function<void(std::vector<TimersData>)> callback) = 0;
+    // GET "/v1/auth/web-urls": the game's web links, read on a worker.
+    virtual void LoadLinksConfigData(std::function<void(LinksConfigData)> onSuccess) = 0;
     // POST "/v1/user/timers/skip/{timer id}" with the absolute map id and "for_free" 1 or 0.
     virtual void SkipTimer(int idTimer, std::int64_t mapId, bool free) = 0;
     // POST "/v1/user/timers/finish/{timer id}" with the absolute map id.

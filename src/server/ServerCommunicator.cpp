@@ -20,6 +20,7 @@
 #include "data/prefs/SecretMask.h"
 #include "data/serialization/StringSerializerJson.h"
 #include "data/settings/IBuildSettings.h"
+#include "data/settings/LinksConfigDataJson.h"
 #include "data/settings/NetworkSettings.h"
 #include "data/settings/NetworkSettingsJson.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -519,6 +520,11 @@ void ServerCommunicator::GetActualTimers(std::function<void(std::vector<ActiveTi
 void ServerCommunicator::GetTimersData(std::function<void(std::vector<TimersData>)> callback) {
     jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, "/v1/game/timers",
                                 ReadAsync(std::move(callback), "/v1/game/timers"), CommonErrorCallback());
+}
+
+void ServerCommunicator::LoadLinksConfigData(std::function<void(LinksConfigData)> onSuccess) {
+    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, "/v1/auth/web-urls",
+                                ReadAsync(std::move(onSuccess), "/v1/auth/web-urls"), CommonErrorCallback());
 }
 
 void ServerCommunicator::GetEventBaseData(std::function<void(std::shared_ptr<BaseEventData>)> onSuccess,

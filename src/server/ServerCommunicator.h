@@ -73,6 +73,7 @@ public:
     void GetServerTime(std::function<void(std::int64_t serverTime)> callback) override;
     void GetActualTimers(std::function<void(std::vector<ActiveTimersData>)> callback) override;
     void GetTimersData(std::function<void(std::vector<TimersData>)> callback) override;
+    void LoadLinksConfigData(std::function<void(LinksConfigData)> onSuccess) override;
     void GetEventBaseData(std::function<void(std::shared_ptr<BaseEventData>)> onSuccess,
                           std::function<void()> onError) override;
     void SkipTimer(int idTimer, std::int64_t mapId, bool free) override;

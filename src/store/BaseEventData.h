@@ -75,7 +75,8 @@ inline bool IsValidRewardInfo(const std::optional<RewardInfo>& reward) {
 // are present and every day has a valid free and premium reward (the stages are not looked into).
 inline bool IsValidEventData(const BaseEventData* data) {
     if (data == nullptr || data->FinishDate == 0 || data->BuildingStageId == 0 || data->StartDate == 0 ||
-        data->EventName.empty() || data->MainBuildingId == 0 || !data->DailyRewards || !data->BuildingStages) {
+        data->EventName.empty() || data->MainBuildingId == 0 || !data->DailyRewards ||
+        !data->BuildingStages) {
         return false;
     }
     for (const std::optional<DailyRewardInfo>& day : *data->DailyRewards) {

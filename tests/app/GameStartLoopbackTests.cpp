@@ -41,23 +41,33 @@ protected:
         Logging::ActiveChannels(LoggingChannel::None);
     }
 
-    // Starts the game and ticks frames of 1/60 s until `done` holds; real sockets answer in wall
-    // time, so the wait is bounded by both a frame count and a wall-clock limit.
+    // Starts the game and ticks it until `done` holds.
     ::testing::AssertionResult RunUntil(GameProcess& process, const std::function<bool()>& done) {
         process.RegisterScenes();
         engine.Scenes().LoadScene(0);
+        if (RunFrames(done)) {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << "the game never got there; its log:\n" << LogText();
+    }
+
+    // Ticks frames of 1/60 s until `done` holds; real sockets answer in wall time, so the wait is
+    // bounded by the wall clock.
+    ::testing::AssertionResult RunFrames(const std::function<bool()>& done) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        for (int frame = 0; frame < 200'000; ++frame) {
+        while (std::chrono::steady_clock::now() < deadline) {
             engine.Tick(1.0f / 60.0f);
             if (done()) {
                 return ::testing::AssertionSuccess();
             }
-            if (std::chrono::steady_clock::now() > deadline) {
-                break;
-            }
             std::this_thread::yield();
         }
-        return ::testing::AssertionFailure() << "the game never got there; its log:\n" << LogText();
+        return ::testing::AssertionFailure() << "timed out";
+    }
+    bool Received(const std::string& path) const {
+        const auto requests = server.Requests();
+        return std::any_of(requests.begin(), requests.end(),
+                           [&](const localserver::RecordedRequest& request) { return request.path == path; });
     }
 
     // The chain's lines: what each command logs on the Commands channel and the stop line.
@@ -111,6 +121,9 @@ TEST_F(GameStartTest, TheChainRunsAgainstTheLocalServerInOrderUpToItsFirstGap) {
     expected.push_back("Start-up stops before step " + std::to_string(gap->number) + " (" +
                        std::string(gap->command) + "): " + std::string(gap->missing) + ".");
     EXPECT_EQ(ChainLines(), expected) << LogText();
+
+    // The web links come from the configured server once it is settled.
+    EXPECT_TRUE(RunFrames([&] { return Received("/v1/auth/web-urls"); })) << LogText();
 }
 
 TEST_F(GameStartTest, OnAFreshDeviceTheAgreementHoldsTheChain) {

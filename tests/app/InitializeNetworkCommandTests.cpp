@@ -9,11 +9,14 @@
 #include "data/prefs/GamePrefs.h"
 #include "data/resources/IResourcesAnalytics.h"
 #include "data/settings/BuildSettings.h"
+#include "data/settings/LinksConfigData.h"
+#include "data/settings/LinksConfigsHolder.h"
 #include "data/settings/NetworkSettings.h"
 #include "data/settings/ServerPlayerSettings.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/localization/TranslationTable.h"
 #include "server/ErrorData.h"
 #include "server/RequestData.h"
 
@@ -74,6 +77,7 @@ protected:
         binder.Bind<IGamePrefs>().ToValue(prefs);
         binder.Bind<http::IHttpClient>().ToValue(http);
         binder.Bind<IResourcesAnalytics>().ToValue(requestErrors);
+        binder.Bind<LinksConfigsHolder>().ToValue(linksHolder);
         binder.InjectInto(*command);
         command->Execute();
         return command;
@@ -105,6 +109,7 @@ protected:
     GamePrefs prefs;
     FakeHttpClient http;
     RecordingRequestErrors requestErrors;
+    LinksConfigsHolder linksHolder;
     engine::ScopedLogCapture log;  // also keeps the test output quiet
 };
 
@@ -396,6 +401,46 @@ TEST_F(InitializeNetworkCommandTest, WithoutABranchTheConfiguredServerIsNamedOnT
     EXPECT_FALSE(command->IsRetained()) << "finishes inside Execute";
     EXPECT_EQ(queue.name, "configured");
     EXPECT_TRUE(queue.url.empty()) << "the queue takes the address itself at its first request";
+}
+
+}  // namespace
+}  // namespace fd::test
+
+namespace fd::test {
+namespace {
+
+// --- Web links: asked for once the server is settled (the queue keeps its first address) ---
+
+TEST_F(InitializeNetworkCommandTest, LinksAreAskedForAtOnceWithTheConfiguredServerAndFillTheHolder) {
+    localization::TranslationTable::Shared().SetCurrentLanguage("en");
+    Run();
+    ASSERT_EQ(communicator.links.size(), 1u);
+    LinksConfigData links;
+    links.ContactEmail = "help@example.com";
+    links.GoogleAppUrl = "https://play.example/app";
+    links.PrivacyPolicyUrl.English = "https://example.com/en/privacy";
+    communicator.links[0](links);
+    EXPECT_EQ(linksHolder.ContactEmail(), "help@example.com");
+    EXPECT_EQ(linksHolder.GoogleAppUrl(), "https://play.example/app");
+    EXPECT_EQ(linksHolder.PrivacyPolicyUrl(), "https://example.com/en/privacy");
+    localization::TranslationTable::Shared().Clear();
+}
+
+TEST_F(InitializeNetworkCommandTest, WithAMasterServerTheLinksWaitForTheTargetServer) {
+    network._useMasterServer = true;
+    const auto command = Run();
+    EXPECT_TRUE(communicator.links.empty()) << "asked before the server was chosen";
+    http.Complete(0, 200, R"({"name":"eu","url":"https://eu.example"})");
+    EXPECT_EQ(communicator.links.size(), 1u);
+}
+
+TEST_F(InitializeNetworkCommandTest, WithThePingChoiceTheLinksWaitForTheChoice) {
+    network._chooseServerDependOnPing = true;
+    const auto command = Run();
+    communicator.serverLists[0]({kFirst, kSecond});
+    EXPECT_TRUE(communicator.links.empty());
+    AnswerPings({{30, 50, 40}, {20, 25, 90}});
+    EXPECT_EQ(communicator.links.size(), 1u);
 }
 
 }  // namespace

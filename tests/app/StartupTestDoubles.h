@@ -11,6 +11,7 @@
 #include "analytics/CustomEventData.h"
 #include "analytics/IAnalyticsManager.h"
 #include "analytics/IAuthorizationAnalytics.h"
+#include "data/settings/LinksConfigData.h"
 #include "data/settings/ServerSettings.h"
 #include "platform/http/IHttpClient.h"
 #include "server/IServerRequest.h"
@@ -86,6 +87,9 @@ public:
         restores.push_back(std::move(onSuccess));
         restoreClaims.push_back(claim);
     }
+    void LoadLinksConfigData(std::function<void(LinksConfigData)> onSuccess) override {
+        links.push_back(std::move(onSuccess));
+    }
 
     std::vector<LoginCallback> logins;
     std::vector<ServersCallback> serverLists;
@@ -93,6 +97,7 @@ public:
     std::vector<std::function<void(MigrationReward)>> migrations;
     std::vector<std::function<void(std::vector<WorthList>)>> restores;
     std::vector<bool> restoreClaims;
+    std::vector<std::function<void(LinksConfigData)>> links;
 };
 
 // Keeps every request and its completion; the test completes them.

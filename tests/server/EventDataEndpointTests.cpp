@@ -1,13 +1,13 @@
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "platform/engine/Log.h"
 #include "server/ServerTestDoubles.h"
 #include "store/BaseEventData.h"
+
+#include <gtest/gtest.h>
 
 namespace fd::test {
 namespace {
@@ -16,27 +16,31 @@ using Json = nlohmann::json;
 
 // A running event of two days whose every reward can be shown and claimed.
 Json ValidEvent() {
-    const Json reward = {{"reward_id", 11}, {"ui_type", 2}, {"amount", 5}, {"loot_box_type", 1},
-                         {"is_collected", false}, {"reward", Json::array({{{"type", 21}, {"id", 0}, {"amount", 5}}})}};
+    const Json reward = {
+        {"reward_id", 11},       {"ui_type", 2},
+        {"amount", 5},           {"loot_box_type", 1},
+        {"is_collected", false}, {"reward", Json::array({{{"type", 21}, {"id", 0}, {"amount", 5}}})}};
     const Json day = {{"common", reward}, {"premium", reward}};
-    return {{"name", "Harvest fair"},
-            {"current_day", 2},
-            {"unlock_level", 4},
-            {"building_stage_id", 3},
-            {"main_building_id", 900},
-            {"start_date", 1700000000},
-            {"finish_date", 1700600000},
-            {"date_after_end", 1700700000},
-            {"show_end_only_once", true},
-            {"daily_reward", Json::array({day, day})},
-            {"building_stage", Json::array({{{"is_completed", true}, {"is_claimed", false}}, Json::object()})}};
+    return {
+        {"name", "Harvest fair"},
+        {"current_day", 2},
+        {"unlock_level", 4},
+        {"building_stage_id", 3},
+        {"main_building_id", 900},
+        {"start_date", 1700000000},
+        {"finish_date", 1700600000},
+        {"date_after_end", 1700700000},
+        {"show_end_only_once", true},
+        {"daily_reward", Json::array({day, day})},
+        {"building_stage", Json::array({{{"is_completed", true}, {"is_claimed", false}}, Json::object()})}};
 }
 
 class EventDataTest : public ServerFixture {
 protected:
     void Request() {
-        communicator.GetEventBaseData([this](std::shared_ptr<BaseEventData> data) { received.push_back(data); },
-                                      [this] { ++errorCalls; });
+        communicator.GetEventBaseData(
+            [this](std::shared_ptr<BaseEventData> data) { received.push_back(data); },
+            [this] { ++errorCalls; });
     }
     bool LoggedInvalid() const {
         for (const std::string& message : capture.Messages()) {
@@ -121,9 +125,12 @@ INSTANTIATE_TEST_SUITE_P(
         InvalidCase{"MissingDay", [](Json& e) { e["daily_reward"][1] = nullptr; }},
         InvalidCase{"MissingPremium", [](Json& e) { e["daily_reward"][0].erase("premium"); }},
         InvalidCase{"RewardWithoutPicture", [](Json& e) { e["daily_reward"][0]["common"]["ui_type"] = 0; }},
-        InvalidCase{"RewardWithoutItems", [](Json& e) { e["daily_reward"][1]["premium"]["reward"] = Json::array(); }},
-        InvalidCase{"ItemWithoutKind", [](Json& e) { e["daily_reward"][0]["common"]["reward"][0]["type"] = 0; }},
-        InvalidCase{"ItemWithoutAmount", [](Json& e) { e["daily_reward"][0]["premium"]["reward"][0]["amount"] = 0; }},
+        InvalidCase{"RewardWithoutItems",
+                    [](Json& e) { e["daily_reward"][1]["premium"]["reward"] = Json::array(); }},
+        InvalidCase{"ItemWithoutKind",
+                    [](Json& e) { e["daily_reward"][0]["common"]["reward"][0]["type"] = 0; }},
+        InvalidCase{"ItemWithoutAmount",
+                    [](Json& e) { e["daily_reward"][0]["premium"]["reward"][0]["amount"] = 0; }},
         InvalidCase{"Unreadable", [](Json& e) { e["daily_reward"] = "every day"; }}),
     [](const auto& row) { return std::string(row.param.name); });
 

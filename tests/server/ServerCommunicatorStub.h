@@ -50,6 +50,7 @@ public:
     void GetServerTime(std::function<void(std::int64_t)>) override {}
     void GetActualTimers(std::function<void(std::vector<ActiveTimersData>)>) override {}
     void GetTimersData(std::function<void(std::vector<TimersData>)>) override {}
+    void LoadLinksConfigData(std::function<void(LinksConfigData)>) override {}
     void SkipTimer(int, std::int64_t, bool) override {}
     void ConfirmTimer(int, std::int64_t) override {}
     void StartTimer(int, const std::string&) override {}

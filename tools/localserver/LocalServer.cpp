@@ -315,6 +315,23 @@ void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response
         SendJson(response, 200, list.dump());
         return;
     }
+    if (path == "/v1/auth/web-urls" && isGet) {
+        const auto pages = [](const std::string& page) {
+            const std::string base = "https://farrowdale.example/";
+            return Json{{"en", base + "en/" + page},
+                        {"ar", base + "ar/" + page},
+                        {"pt-BR", base + "pt-br/" + page},
+                        {"es", base + "es/" + page}};
+        };
+        const Json links = {{"contact_email", "support@farrowdale.example"},
+                            {"privacy_policy_url", pages("privacy")},
+                            {"terms_of_use_url", pages("terms")},
+                            {"data_collection", pages("data")},
+                            {"apple_app_url", "https://apps.example/farrowdale"},
+                            {"google_app_url", "https://play.example/farrowdale"}};
+        SendJson(response, 200, links.dump());
+        return;
+    }
     if (path == "/v1/auth/login" && method == "POST") {
         std::string deviceId = param("device_id");
         Json answer;

@@ -14,6 +14,8 @@
 #include "data/resources/IResourcesAnalytics.h"
 #include "data/settings/IBuildSettings.h"
 #include "data/settings/IServerPlayerSettings.h"
+#include "data/settings/LinksConfigData.h"
+#include "data/settings/LinksConfigsHolder.h"
 #include "data/settings/NetworkSettings.h"
 #include "data/settings/NetworkSettingsJson.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -61,6 +63,7 @@ void InitializeNetworkCommand::Inject(ioc::Injector& in) {
     if (in.Binder().HasBinding<IResourcesAnalytics>()) {
         in(jRequestErrorAnalytics);
     }
+    in.IfBound(jLinksHolder);
 }
 
 void InitializeNetworkCommand::Execute() {
@@ -75,6 +78,7 @@ void InitializeNetworkCommand::Execute() {
     if (settings.UseMasterServer()) {
         FD_LOG(LoggingChannel::Network, "Will connect to master server...");
         Retain();
+        // The links follow once the target server is applied.
         ConnectToMasterServer();
         return;
     }
@@ -104,6 +108,16 @@ void InitializeNetworkCommand::Execute() {
     if (settings.UseCustomServer()) {
         jServerRequest->CurrentServerName(settings.CurrentServerName());
     }
+    LoadLinks();
+}
+
+void InitializeNetworkCommand::LoadLinks() {
+    if (jLinksHolder == nullptr) {
+        return;
+    }
+    LinksConfigsHolder* holder = jLinksHolder;
+    jServerCommunicator->LoadLinksConfigData(
+        [holder](const LinksConfigData& links) { holder->SetLinks(links); });
 }
 
 bool InitializeNetworkCommand::GetMedian(const std::vector<int>& values, double& median) {
@@ -196,6 +210,7 @@ std::string InitializeNetworkCommand::MasterAddress() const {
 void InitializeNetworkCommand::RequestMasterServer() {
     if (jNetworkSettings->MasterServerUrl().empty()) {
         FD_LOG_ERROR(LoggingChannel::Network, "Master server URL is empty!");
+        LoadLinks();
         Release();
         return;
     }
@@ -254,6 +269,7 @@ void InitializeNetworkCommand::ShowMasterServerError() {
 void InitializeNetworkCommand::ApplyTargetServer(const ServerSettings& server) {
     jNetworkSettings->ServerSettings(server);
     FD_LOG(LoggingChannel::Network, "Set Target Server: " + server.GameServerUrl);
+    LoadLinks();
     Release();
 }
 
@@ -367,6 +383,7 @@ void InitializeNetworkCommand::TryChooseServer() {
     jServerRequest->CurrentServerName(server.Name);
     jServerRequest->ServerUrl(server.GameServerUrl);
     jServerRequest->Ping(ping);
+    LoadLinks();
     FD_LOG(LoggingChannel::Network, server.GameServerUrl + " - ping: " + std::to_string(ping));
     ReportLoadingStep({{"step", "ping"}, {"stage", "finish"}, {"url", jServerRequest->ServerUrl()}});
     Release();

@@ -30,6 +30,7 @@ class IPopupManager;
 class IServerCommunicator;
 class IServerPlayerSettings;
 class IServerRequest;
+class LinksConfigsHolder;
 class NetworkSettings;
 class SignalReloadApplication;
 
@@ -44,6 +45,9 @@ class SignalReloadApplication;
 //    the lowest median wins (ties keep the earlier server) and is stored as the player's server.
 //    An empty list keeps the configured server. Waits until every ping has ended.
 //  - the player's stored server, or else the configured server: finishes at once.
+// Then the web links are asked for (LoadLinksConfigData into the links holder): once the server is
+// settled, since the request queue keeps the address of its first request -- after the target
+// server is applied, after the ping choice, or at once in the other branches.
 // The command never fails its chain: where it cannot go on it stays retained.
 class InitializeNetworkCommand final : public AGameCommand {
 public:
@@ -72,6 +76,8 @@ public:
     IServerPlayerSettings* jServerPlayerSettings = nullptr;
     IGamePrefs* jGamePrefs = nullptr;
     http::IHttpClient* jHttpClient = nullptr;
+    // Optional: without it the web links are not asked for.
+    LinksConfigsHolder* jLinksHolder = nullptr;
     // Optional: the "loading" steps of the ping choice go to Firebase Analytics when bound.
     analytics::IFirebaseAnalytics* jFirebaseAnalytics = nullptr;
     // Optional: a failed master request is reported as "request_error" when bound.
@@ -86,6 +92,7 @@ private:
     void OnMasterServerAnswer(bool succeeded, const std::string& text, const std::string& error);
     void ShowMasterServerError();
     void ApplyTargetServer(const ServerSettings& server);
+    void LoadLinks();
     void UsePlayerServer(const ServerSettings& server);
     void OnServersReceived(const std::vector<ServerSettings>& servers);
     void OnPingAnswer(std::size_t serverIndex, int milliseconds);
