@@ -15,6 +15,7 @@
 #include "core/logging/Logging.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/DataFolders.h"
+#include "platform/prefs/FilePlayerPrefs.h"
 
 namespace {
 
@@ -115,6 +116,10 @@ int main(int argc, char** argv) {
     if (!arguments.dataFolder.empty()) {
         fd::prefs::DataFolders::SetReadOnlyDataPath(arguments.dataFolder);
     }
+    // The preferences of earlier runs (the device's account among them), kept in the persistent
+    // data folder.
+    fd::prefs::FilePlayerPrefs storedPrefs;
+    storedPrefs.Open();
     // The console keeps showing the log when other sinks (the problem reporter) listen too.
     const int consoleSink = fd::engine::Log::AddSink(WriteToConsole);
     fd::Logging::Initialize({});

@@ -7,13 +7,18 @@
 #include <vector>
 
 #include "app/root/GameScenes.h"
+#include "app/root/PlatformServices.h"
 #include "app/startup/StartUpSequence.h"
 #include "core/logging/Logging.h"
 #include "localserver/LocalServer.h"
+#include "platform/analytics/RecordingFirebaseAnalytics.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Scene.h"
 #include "platform/prefs/DataFolders.h"
+#include "platform/vendor/StandInVendorServices.h"
+#include "server/DeviceClientEnvironment.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +129,25 @@ TEST_F(GameStartTest, TheChainRunsAgainstTheLocalServerInOrderUpToItsFirstGap) {
 
     // The web links come from the configured server once it is settled.
     EXPECT_TRUE(RunFrames([&] { return Received("/v1/auth/web-urls"); })) << LogText();
+}
+
+TEST_F(GameStartTest, TheFirstSceneReportsItsStartAndWaitsForFirebaseBeforeTheGameScene) {
+    engine::PlayerPrefs::SetInt("CollectingDataFlagKey", 1);
+    GameProcess process(engine, {kChannels, server.BaseUrl()});
+    process.Platform().AnalyticsConsent().SetInstanceId("instance-7");
+    process.RegisterScenes();
+    engine.Scenes().LoadScene(0);
+    EXPECT_EQ(engine.Scenes().ActiveScene().Name(), "Initial");
+
+    ASSERT_TRUE(RunFrames([&] { return engine.Scenes().ActiveScene().Name() == "Game"; }));
+    EXPECT_EQ(process.Platform().Environment().FirebaseAnalyticId(), "instance-7")
+        << "the server learns the analytics id from the first request on";
+    const auto& events = process.Platform().FirebaseAnalytics().Events();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front().name, "loading");
+    ASSERT_FALSE(events.front().parameters.empty());
+    EXPECT_EQ(events.front().parameters.front().value,
+              analytics::FirebaseParameter::ValueType(std::string("start_application")));
 }
 
 TEST_F(GameStartTest, OnAFreshDeviceTheAgreementHoldsTheChain) {

@@ -1,10 +1,10 @@
 #include <string>
 
-#include <gtest/gtest.h>
-
 #include "data/settings/LinksConfigData.h"
 #include "data/settings/LinksConfigsHolder.h"
 #include "platform/localization/TranslationTable.h"
+
+#include <gtest/gtest.h>
 
 namespace fd {
 namespace {
@@ -14,7 +14,8 @@ LinksConfigData Links(const std::string& tag) {
     links.ContactEmail = tag + "@mail";
     links.AppleAppUrl = tag + "-apple";
     links.GoogleAppUrl = tag + "-google";
-    for (LanguageDependentLinks* page : {&links.PrivacyPolicyUrl, &links.TermsOfUseUrl, &links.DataCollection}) {
+    for (LanguageDependentLinks* page :
+         {&links.PrivacyPolicyUrl, &links.TermsOfUseUrl, &links.DataCollection}) {
         page->English = tag + "-en";
         page->Arabic = tag + "-ar";
         page->BrazilianPortuguese = tag + "-pt-BR";
@@ -27,7 +28,9 @@ LinksConfigData Links(const std::string& tag) {
 class LinksConfigsHolderTest : public ::testing::Test {
 protected:
     void TearDown() override { localization::TranslationTable::Shared().Clear(); }
-    static void Language(const char* code) { localization::TranslationTable::Shared().SetCurrentLanguage(code); }
+    static void Language(const char* code) {
+        localization::TranslationTable::Shared().SetCurrentLanguage(code);
+    }
     LinksConfigsHolder holder;
 };
 

@@ -42,10 +42,10 @@ PlatformServices& GameProcess::Platform() {
 }
 
 void GameProcess::RegisterScenes() {
-    m_engine.Scenes().RegisterScene("Initial", [](engine::Scene& /*scene*/) {
+    m_engine.Scenes().RegisterScene("Initial", [this](engine::Scene& /*scene*/) {
         engine::Engine::Current()
             ->CreateGameObject("InitialSceneController")
-            .AddComponent<InitialSceneController>();
+            .AddComponent<InitialSceneController>(&m_state->platform);
     });
     m_engine.Scenes().RegisterScene("Game", [this](engine::Scene& /*scene*/) {
         engine::Engine& current = *engine::Engine::Current();
