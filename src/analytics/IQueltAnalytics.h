@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -45,6 +46,11 @@ public:
     // come") and "source".
     virtual void SendRequestError(const std::string& source, const std::shared_ptr<IErrorData>& errorData,
                                   const std::string& msg) = 0;
+    // "AssetBundleDownload": "asset_bundle_name", "asset_bundle_index", "avg_download_speed" (the
+    // time the bundle took, in game clock seconds) and "asset_bundle_link" (its remote address).
+    // Nothing by default, so facades that do not report bundles need not say so.
+    virtual void OnBundleLoaded(int /*index*/, const std::string& /*bundleName*/, std::int64_t /*timeTaken*/,
+                                const std::string& /*remotePath*/) {}
     // Removes the facade's listeners; afterwards no facade of this process reports loading steps.
     virtual void Dispose() = 0;
 };

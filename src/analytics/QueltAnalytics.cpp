@@ -147,6 +147,16 @@ void QueltAnalytics::SendRequestError(const std::string& source, const std::shar
     SendCustomEvent(&data);
 }
 
+void QueltAnalytics::OnBundleLoaded(int index, const std::string& bundleName, std::int64_t timeTaken,
+                                    const std::string& remotePath) {
+    CustomEventData data("AssetBundleDownload");
+    data.Params = analytics::ParameterMap{{"asset_bundle_name", bundleName},
+                                          {"asset_bundle_index", static_cast<std::int32_t>(index)},
+                                          {"avg_download_speed", timeTaken},
+                                          {"asset_bundle_link", remotePath}};
+    SendCustomEvent(&data);
+}
+
 void QueltAnalytics::SendPolicyEvent(const char* key, const char* value) const {
     if (jAnalyticsManager == nullptr) {
         return;

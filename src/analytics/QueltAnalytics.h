@@ -56,6 +56,8 @@ public:
     void StartTimer(const std::string& timerId) override;
     void SendRequestError(const std::string& source, const std::shared_ptr<IErrorData>& errorData,
                           const std::string& msg) override;
+    void OnBundleLoaded(int index, const std::string& bundleName, std::int64_t timeTaken,
+                        const std::string& remotePath) override;
     void Dispose() override;
 
     // The full route; a null record is ignored.

@@ -1,0 +1,264 @@
+#include "app/startup/LoadAssetBundlesCommand.h"
+
+#include <utility>
+#include <vector>
+
+#include "analytics/IQueltAnalytics.h"
+#include "app/root/SignalReloadApplication.h"
+#include "core/clock/ITimerManager.h"
+#include "data/resources/AssetBundleManager.h"
+#include "data/resources/AssetBundlePath.h"
+#include "data/resources/AssetBundleWebRequestOperation.h"
+#include "data/resources/AssetBundlesNames.h"
+#include "data/resources/ResourceSignals.h"
+#include "data/resources/RoutineHost.h"
+#include "data/settings/IGameSettings.h"
+#include "platform/bundles/AssetBundleSystem.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "ui/popups/IPopupManager.h"
+
+namespace fd {
+
+namespace {
+
+bool IsAddressables(ResourcesPolicyType policy) {
+    return policy == ResourcesPolicyType::LocalContent || policy == ResourcesPolicyType::RemoteContent;
+}
+
+}  // namespace
+
+void LoadAssetBundlesCommand::Inject(ioc::Injector& in) {
+    in(jPopupManager)(jGameSettings)(jBuildSettings)(jBundleLoadedSignal)(jSignalReloadApplication)(jBundlesLoadingStartedSignal)(jBundlesLoadingFinishedSignal)(jTimerManager)(jAnalytics);
+    if (in.Binder().HasBinding<bundles::AssetBundleSystem>()) {
+        in(jBundleSystem);
+    }
+}
+
+void LoadAssetBundlesCommand::Execute() {
+    AGameCommand::Execute();
+    // The addressable path holds the chain until its last key is in. Whether it is taken depends
+    // on the build's policy alone, so the command retains itself now, before Execute returns:
+    // a retain after that would come too late for the chain to wait.
+    if (IsAddressables(jBuildSettings->ResourcesPolicy())) {
+        Retain();
+    }
+    StartOnHost(PreparingForLoading());
+}
+
+ResourcesPolicyType LoadAssetBundlesCommand::Policy() const {
+    const ResourcesPolicyType built = jBuildSettings->ResourcesPolicy();
+    if (built == ResourcesPolicyType::RemoteAssetBundles ||
+        (built == ResourcesPolicyType::LocalAssetBundles && !_assetBundlesIsExist)) {
+        return ResourcesPolicyType::RemoteAssetBundles;
+    }
+    return built;
+}
+
+std::string LoadAssetBundlesCommand::ManifestAssetBundleName() {
+    return AssetBundlesNames::ManifestAssetBundleName();
+}
+
+void LoadAssetBundlesCommand::StartBundlesLoading(int count) {
+    jBundlesLoadingStartedSignal->Dispatch(count);
+}
+
+void LoadAssetBundlesCommand::FinishBundlesLoading() {
+    jBundlesLoadingFinishedSignal->Dispatch(true);
+    jGameSettings->GraphicWasChanged(false);
+}
+
+void LoadAssetBundlesCommand::ShowNetworkErrorMessage(const std::string& message) {
+    jAnalytics->SendRequestError(kAnalyticsSource, nullptr, message);
+    // The popup may outlive the command; the signal belongs to the context, as the popup does.
+    SignalReloadApplication* reload = jSignalReloadApplication;
+    jPopupManager->Show(std::make_shared<NetworkErrorPopupSettings>(kErrorTitle, message, nullptr,
+                                                                    [reload]() { reload->Dispatch(); }),
+                        {});
+}
+
+void LoadAssetBundlesCommand::StartOnHost(engine::Routine routine) {
+    engine::GameObject* host = m_host.Get();
+    if (host == nullptr) {
+        engine::Engine* engine = engine::Engine::Current();
+        if (engine == nullptr) {
+            engine::Log::Error("[AssetBundles] No engine to load the asset bundles on.");
+            return;
+        }
+        host = &engine->CreateGameObject("LoadAssetBundles");
+        host->AddComponent<RoutineHost>();
+        m_host = host;
+    }
+    ++m_running;
+    host->GetComponent<RoutineHost>()->StartRoutine(Hosted(KeepAlive(), std::move(routine)));
+}
+
+engine::Routine LoadAssetBundlesCommand::Hosted(std::shared_ptr<ioc::Command> self, engine::Routine routine) {
+    co_await std::move(routine);
+    if (--m_running == 0) {
+        if (engine::GameObject* host = m_host.Get()) {
+            engine::Destroy(host);
+        }
+    }
+    // `self` goes with this frame: the command lives as long as its routines.
+    (void)self;
+}
+
+engine::Routine LoadAssetBundlesCommand::PreparingForLoading() {
+    const std::string manifestName = ManifestAssetBundleName();
+    const std::string localPath = AssetBundlePath::GetLocalAssetBundlePath(manifestName);
+    if (jBundleSystem != nullptr && !localPath.empty()) {
+        const assets::AsyncOperation<bundles::BundlePtr> request =
+            jBundleSystem->LoadFromFileAsync(localPath);
+        while (!request.IsDone()) {
+            co_await engine::NextFrame{};
+        }
+        _assetBundlesIsExist = request.Succeeded() && request.Result() != nullptr;
+    }
+    AssetBundleManager::RemoteAssets(false);
+    AssetBundleManager::ResourcePolicyType(Policy());
+
+    switch (Policy()) {
+        case ResourcesPolicyType::LocalContent:
+        case ResourcesPolicyType::RemoteContent: {
+            engine::Routine load = LoadAddressables();
+            co_await std::move(load);
+            break;
+        }
+        case ResourcesPolicyType::LocalAssetBundles: {
+            bundles::BundlePtr manifestBundle;
+            bool missing = false;
+            engine::Routine load = LoadLocalBundle(
+                manifestName,
+                [&manifestBundle](const bundles::BundlePtr& bundle) { manifestBundle = bundle; },
+                [&missing](const std::string&) { missing = true; });
+            co_await std::move(load);
+            if (missing) {
+                ShowNetworkErrorMessage("Bundle [" + manifestName +
+                                        "] could not be loaded from the application.");
+                break;
+            }
+            engine::Routine bundles = LoadFromManifest(manifestBundle);
+            co_await std::move(bundles);
+            break;
+        }
+        case ResourcesPolicyType::RemoteAssetBundles: {
+            AssetBundleManager::RemoteAssets(true);
+            bundles::BundlePtr manifestBundle;
+            engine::Routine download = DownloadBundle(
+                manifestName, bundles::Hash128{},
+                [&manifestBundle](const bundles::BundlePtr& bundle) { manifestBundle = bundle; });
+            co_await std::move(download);
+            if (manifestBundle == nullptr) {
+                // The download reported its failure (and the popup is up).
+                break;
+            }
+            engine::Routine bundles = LoadFromManifest(manifestBundle);
+            co_await std::move(bundles);
+            break;
+        }
+        case ResourcesPolicyType::LocalResources: FinishBundlesLoading(); break;
+    }
+}
+
+engine::Routine LoadAssetBundlesCommand::LoadFromManifest(const bundles::BundlePtr& manifestBundle) {
+    const auto manifest = assets::AssetAs<bundles::AssetBundleManifest>(
+        manifestBundle->LoadAsset(AssetBundlesNames::ManifestFileName, assets::AssetKind::Manifest));
+    if (manifest == nullptr) {
+        ShowNetworkErrorMessage("The manifest bundle holds no manifest.");
+        co_return;
+    }
+    const std::vector<std::string> names = manifest->GetAllAssetBundles();
+    const bool remote = Policy() == ResourcesPolicyType::RemoteAssetBundles;
+    StartBundlesLoading(static_cast<int>(names.size()));
+
+    std::size_t counter = 0;
+    while (counter < names.size()) {
+        const std::string name = names[counter];
+        const bundles::Hash128 hash = manifest->GetAssetBundleHash(name);
+        const std::string remotePath = AssetBundlePath::GetRemoteAssetBundlePath(name);
+        const std::int64_t startTime = jTimerManager->CurrentTime();
+        bool advance = false;
+        if (remote) {
+            engine::Routine download =
+                DownloadBundle(name, hash, [&advance](const bundles::BundlePtr&) { advance = true; });
+            co_await std::move(download);
+        } else {
+            engine::Routine load = LoadLocalBundle(
+                name, [&advance](const bundles::BundlePtr&) { advance = true; },
+                [this, &advance, hash](const std::string& bundleName) {
+                    _missingBundles[bundleName] = hash;
+                    advance = true;
+                });
+            co_await std::move(load);
+        }
+        if (!advance) {
+            // A failed download (its popup is up): the same bundle again, from the next frame on, so
+            // that a download that fails at once cannot hold the frame.
+            co_await engine::NextFrame{};
+            continue;
+        }
+        ++counter;
+        jBundleLoadedSignal->Dispatch(static_cast<int>(counter), name);
+        jAnalytics->OnBundleLoaded(static_cast<int>(counter), name, jTimerManager->CurrentTime() - startTime,
+                                   remotePath);
+    }
+
+    co_await engine::WaitForEndOfFrame{};
+    AssetBundleManager::Unload(ManifestAssetBundleName(), false);
+    FinishBundlesLoading();
+    for (const auto& [name, hash] : _missingBundles) {
+        StartOnHost(DownloadBundle(name, hash, {}));
+    }
+}
+
+engine::Routine LoadAssetBundlesCommand::LoadAddressables() {
+    const std::vector<std::string> keys = AssetBundlesNames::GetAllNames();
+    StartBundlesLoading(static_cast<int>(keys.size()));
+    int counter = 0;
+    for (const std::string& key : keys) {
+        engine::Routine load = AssetBundleManager::LoadBundle(key, [this, &counter, key]() {
+            ++counter;
+            jBundleLoadedSignal->Dispatch(counter, key);
+        });
+        co_await std::move(load);
+    }
+    co_await engine::WaitForEndOfFrame{};
+    Release();
+    FinishBundlesLoading();
+}
+
+engine::Routine LoadAssetBundlesCommand::LoadLocalBundle(std::string bundleName, BundleAction onSuccess,
+                                                         ErrorAction onError) {
+    engine::Routine load = AssetBundleManager::LoadLocalAssetBundle(
+        bundleName, [bundleName, onSuccess = std::move(onSuccess),
+                     onError = std::move(onError)](const bundles::BundlePtr& bundle) {
+            if (bundle != nullptr) {
+                if (onSuccess) {
+                    onSuccess(bundle);
+                }
+            } else if (onError) {
+                onError(bundleName);
+            }
+        });
+    co_await std::move(load);
+}
+
+engine::Routine LoadAssetBundlesCommand::DownloadBundle(std::string bundleName, bundles::Hash128 hash,
+                                                        BundleAction onComplete) {
+    using Operation = AssetBundleWebRequestOperation<bundles::BundlePtr>;
+    Operation operation(std::move(bundleName), hash, std::move(onComplete),
+                        [this](const std::string& message) { ShowNetworkErrorMessage(message); });
+    engine::Routine download = operation.Download(
+        [](const std::string& name, const bundles::Hash128& bundleHash, Operation::Report report) {
+            return AssetBundleManager::DownloadAssetBundle(
+                name, bundleHash,
+                [report](const bundles::BundlePtr& bundle, bundles::WebRequestResult result) {
+                    report(bundle, result);
+                });
+        });
+    co_await std::move(download);
+}
+
+}  // namespace fd
