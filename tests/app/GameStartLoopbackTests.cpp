@@ -10,6 +10,7 @@
 #include "app/root/PlatformServices.h"
 #include "app/startup/StartUpSequence.h"
 #include "core/logging/Logging.h"
+#include "data/prefs/GamePrefs.h"
 #include "localserver/LocalServer.h"
 #include "platform/analytics/RecordingFirebaseAnalytics.h"
 #include "platform/engine/Engine.h"
@@ -127,8 +128,12 @@ TEST_F(GameStartTest, TheChainRunsAgainstTheLocalServerInOrderUpToItsFirstGap) {
                        std::string(gap->command) + "): " + std::string(gap->missing) + ".");
     EXPECT_EQ(ChainLines(), expected) << LogText();
 
-    // The web links come from the configured server once it is settled.
-    EXPECT_TRUE(RunFrames([&] { return Received("/v1/auth/web-urls"); })) << LogText();
+    // The web links come from the configured server once it is settled; the first login stored the
+    // device id the server issued; the live event was asked for.
+    EXPECT_TRUE(Received("/v1/auth/web-urls"));
+    EXPECT_TRUE(Received("/v1/auth/login"));
+    EXPECT_TRUE(Received("/v1/event"));
+    EXPECT_EQ(GamePrefs().DeviceId(), "local-device-1");
 }
 
 TEST_F(GameStartTest, TheFirstSceneReportsItsStartAndWaitsForFirebaseBeforeTheGameScene) {

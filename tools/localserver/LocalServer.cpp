@@ -196,12 +196,14 @@ void LocalServer::State::Handle(const httplib::Request& request, httplib::Respon
     }
     // The master server's GET is a plain request outside the game server's wire rules.
     const bool masterRequest = record.path.rfind("/master/", 0) == 0;
-    // A new player's login sends an empty "device_id" header, which the HTTP parser drops; it is
-    // not missing when the login's own "device_id" parameter is empty too.
+    // A new device sends an empty "device_id" header until its first login has issued one, and the
+    // HTTP parser drops empty headers: it is not missing on the login whose own "device_id"
+    // parameter is empty too, nor on requests sent before any login (no access token yet).
     const bool newPlayerLogin =
-        record.path == "/v1/auth/login" &&
-        std::any_of(record.parameters.begin(), record.parameters.end(),
-                    [](const auto& p) { return p.first == "device_id" && p.second.empty(); });
+        (record.path == "/v1/auth/login" &&
+         std::any_of(record.parameters.begin(), record.parameters.end(),
+                     [](const auto& p) { return p.first == "device_id" && p.second.empty(); })) ||
+        (record.path != "/v1/auth/login" && FindHeader(record.headers, "access-token").empty());
     for (auto& line : masterRequest ? std::vector<std::string>() : CheckCommonHeaders(record.headers)) {
         if (!(newPlayerLogin && line == "header \"device_id\" missing")) {
             record.problems.push_back(std::move(line));

@@ -22,6 +22,7 @@
 #include "app/startup/SignalGameInitialized.h"
 #include "app/startup/SignalOnCityMapLoaded.h"
 #include "app/startup/SignalPostLoadingAction.h"
+#include "app/startup/SignalTheEventDataIsLoaded.h"
 #include "app/startup/SignalUserCreated.h"
 #include "app/startup/StartUpSequence.h"
 #include "app/startup/UpdateTickSignal.h"
@@ -107,6 +108,10 @@ void GameManagerBinds(FarrowdaleGameContext& context) {
     commands.Bind<SignalOnApplicationPause>();
     commands.Bind<GameDataLoadedSignal>();
     commands.Bind<SignalGameDataIsUpdated>();
+}
+
+void CommonBinds(FarrowdaleGameContext& context) {
+    context.GetCommandBinder().Bind<SignalTheEventDataIsLoaded>();
 }
 
 void UtilitiesBinds(FarrowdaleGameContext& context) {

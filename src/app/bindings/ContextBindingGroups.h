@@ -20,6 +20,8 @@ void DebugBinds(FarrowdaleGameContext& context);
 void GameManagerBinds(FarrowdaleGameContext& context);
 // Local data file, debug switch and game clock as single instances; the request queue's signals.
 void UtilitiesBinds(FarrowdaleGameContext& context);
+// The common services' signals that have classes so far (the live event data loaded).
+void CommonBinds(FarrowdaleGameContext& context);
 // The player's game settings as a single instance.
 void GameSettingsBinds(FarrowdaleGameContext& context);
 // The server facade, the request queue and the string serializer as single instances; the server

@@ -22,7 +22,7 @@ constexpr std::array<BindingGroup, 45> kGroups{{
     {"UtilitiesBinds", &UtilitiesBinds},
     {"GameSettingsBinds", &GameSettingsBinds},
     {"MapObjectViewBinds", nullptr},
-    {"CommonBinds", nullptr},
+    {"CommonBinds", &CommonBinds},
     {"PlayerProfileBinds", nullptr},
     {"ServerBinds", &ServerBinds},
     {"BusinessSectorsBinds", nullptr},

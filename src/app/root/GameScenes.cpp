@@ -9,9 +9,12 @@
 #include "app/root/InitialSceneController.h"
 #include "app/root/LogErrorReporter.h"
 #include "app/root/PlatformServices.h"
+#include "data/resources/AssetBundleManager.h"
+#include "data/resources/AtlasManager.h"
+#include "data/resources/ScriptableObjectsManager.h"
 #include "data/settings/NetworkSettings.h"
+#include "platform/addressables/Addressables.h"
 #include "platform/assets/SettingsAssetStore.h"
-#include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "ui/framework/RegistryPanelTemplates.h"
@@ -22,13 +25,26 @@
 namespace fd {
 
 struct GameProcessState {
-    explicit GameProcessState(engine::Engine& engine) : platform(engine), panelTemplates(templateRegistry) {
-        RegisterPopupTemplates(templateRegistry);
+    explicit GameProcessState(engine::Engine& engine)
+        : platform(engine), panelTemplates(platform.Templates()) {
+        RegisterPopupTemplates(platform.Templates());
+        // The resource managers reach the content systems through these for the whole run.
+        AtlasManager::UseAddressables(&platform.Content());
+        AssetBundleManager::UseAddressables(&platform.Content());
+        AssetBundleManager::UseBundleSystem(&platform.Bundles());
+        ScriptableObjectsManager::UseAddressables(&platform.Content());
     }
+    ~GameProcessState() {
+        AtlasManager::UseAddressables(nullptr);
+        AssetBundleManager::UseAddressables(nullptr);
+        AssetBundleManager::UseBundleSystem(nullptr);
+        ScriptableObjectsManager::UseAddressables(nullptr);
+    }
+    GameProcessState(const GameProcessState&) = delete;
+    GameProcessState& operator=(const GameProcessState&) = delete;
 
     PlatformServices platform;
     assets::SettingsAssetStore settingsAssets;
-    assets::TemplateRegistry templateRegistry;
     RegistryPanelTemplates panelTemplates;
 };
 

@@ -1,8 +1,11 @@
 #include "app/root/PlatformServices.h"
 
 #include "core/clock/EngineClockEnvironment.h"
+#include "platform/addressables/Addressables.h"
 #include "platform/analytics/RecordingFirebaseAnalytics.h"
 #include "platform/analytics/RecordingVantorAnalyticsService.h"
+#include "platform/assets/TemplateRegistry.h"
+#include "platform/bundles/AssetBundleSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/http/CurlHttpClient.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -33,10 +36,17 @@ PlatformServices::PlatformServices(engine::Engine& engine, std::size_t workerThr
       m_firebaseAnalytics(std::make_unique<analytics::RecordingFirebaseAnalytics>()),
       m_vantorAnalytics(std::make_unique<analytics::RecordingVantorAnalyticsService>()),
       m_tweener(std::make_unique<tween::Tweener>(engine)),
-      m_events(std::make_unique<ui::EventSystem>(&engine)) {}
+      m_events(std::make_unique<ui::EventSystem>(&engine)),
+      m_templates(std::make_unique<assets::TemplateRegistry>()),
+      m_content(std::make_unique<addressables::Addressables>(addressables::AddressablesOptions{}, engine,
+                                                             *m_templates, m_http.get())),
+      m_bundles(std::make_unique<bundles::AssetBundleSystem>(bundles::AssetBundleSystemOptions{}, engine,
+                                                             *m_templates, m_http.get())) {}
 
 // The HTTP client first: it joins its thread, which may still post to the dispatcher.
 PlatformServices::~PlatformServices() {
+    m_bundles.reset();
+    m_content.reset();
     m_transport.reset();
     m_http.reset();
     m_workers.reset();
@@ -58,6 +68,8 @@ void PlatformServices::BindTo(ioc::InjectionBinder& binder) {
     binder.Bind<vendor::IOnlineServices>().ToValue(*m_onlineServices);
     binder.Bind<analytics::IFirebaseAnalytics>().ToValue(*m_firebaseAnalytics);
     binder.Bind<tween::Tweener>().ToValue(*m_tweener);
+    binder.Bind<addressables::IAddressables>().ToValue(*m_content);
+    binder.Bind<bundles::AssetBundleSystem>().ToValue(*m_bundles);
     binder.Bind<ui::EventSystem>().ToValue(*m_events);
     binder.Bind<analytics::IVantorAnalyticsService>().ToValue(*m_vantorAnalytics);
 }

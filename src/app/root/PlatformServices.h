@@ -26,6 +26,15 @@ class Tweener;
 namespace ui {
 class EventSystem;
 }
+namespace assets {
+class TemplateRegistry;
+}
+namespace addressables {
+class Addressables;
+}
+namespace bundles {
+class AssetBundleSystem;
+}
 namespace analytics {
 class RecordingFirebaseAnalytics;
 class RecordingVantorAnalyticsService;
@@ -75,6 +84,9 @@ public:
     analytics::RecordingVantorAnalyticsService& VantorAnalytics() { return *m_vantorAnalytics; }
     tween::Tweener& Tweener() { return *m_tweener; }
     ui::EventSystem& Events() { return *m_events; }
+    assets::TemplateRegistry& Templates() { return *m_templates; }
+    addressables::Addressables& Content() { return *m_content; }
+    bundles::AssetBundleSystem& Bundles() { return *m_bundles; }
 
     // Binds each service as a value under the interface the game asks for.
     void BindTo(ioc::InjectionBinder& binder);
@@ -98,6 +110,9 @@ private:
     std::unique_ptr<analytics::RecordingVantorAnalyticsService> m_vantorAnalytics;
     std::unique_ptr<tween::Tweener> m_tweener;
     std::unique_ptr<ui::EventSystem> m_events;
+    std::unique_ptr<assets::TemplateRegistry> m_templates;
+    std::unique_ptr<addressables::Addressables> m_content;
+    std::unique_ptr<bundles::AssetBundleSystem> m_bundles;
 };
 
 }  // namespace fd

@@ -12,6 +12,7 @@
 #include "app/startup/DataCollectionCommand.h"
 #include "app/startup/GameServicesCommand.h"
 #include "app/startup/InitializeNetworkCommand.h"
+#include "app/startup/LoadAddressablesCommand.h"
 #include "app/startup/LoadTheEventDataCommand.h"
 #include "app/startup/PlayGamesPlatformInitCommand.h"
 #include "app/startup/ShowAgreementPopupCommand.h"
@@ -34,7 +35,7 @@ constexpr std::array<StartUpStep, 19> kSteps{{
     {5, "InitializeNetworkCommand", &Add<InitializeNetworkCommand>},
     {6, "ShowAgreementPopupCommand", &Add<ShowAgreementPopupCommand>},
     {7, "DataCollectionCommand", &Add<DataCollectionCommand>},
-    {8, "LoadAddressablesCommand", nullptr},
+    {8, "LoadAddressablesCommand", &Add<LoadAddressablesCommand>},
     {9, "AuthorizeCommand", &Add<AuthorizeCommand>},
     {10, "LoadTheEventDataCommand", &Add<LoadTheEventDataCommand>},
     {11, "CommandLoadPlayerProfile", nullptr},
