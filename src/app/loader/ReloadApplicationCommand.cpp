@@ -1,28 +1,144 @@
 #include "app/loader/ReloadApplicationCommand.h"
 
+#include <any>
+#include <functional>
+#include <memory>
 #include <string>
+#include <typeinfo>
 
+#include "app/gamemanager/IGameManager.h"
+#include "app/loader/LoaderPanelView.h"
 #include "app/startup/SignalDisposeGameServices.h"
+#include "core/clock/ITimerManager.h"
 #include "core/logging/Logging.h"
+#include "core/sound/ISoundManager.h"
+#include "data/resources/AssetBundleManager.h"
+#include "data/resources/AtlasManager.h"
+#include "data/resources/ScriptableObjectsManager.h"
+#include "data/settings/IGameSettings.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/ioc/BindingError.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/ioc/TypeName.h"
 #include "server/IServerCommunicator.h"
+#include "ui/framework/IUIManager.h"
+#include "ui/framework/UISignals.h"
+#include "views/map/IMapObjectsGenerator.h"
 
 namespace fd {
 
+namespace {
+
+bool g_isReloading = false;
+
+// A reload must go on whatever the context lacks: a service that is not bound, or is bound but
+// cannot be made (its own dependencies missing), is skipped.
+template <typename T>
+void InjectWhenBound(ioc::Injector& in, T*& member) {
+    member = nullptr;
+    if (!in.Binder().HasBinding<T>()) {
+        return;
+    }
+    try {
+        in(member);
+    } catch (const ioc::BindingError& error) {
+        member = nullptr;
+        engine::Log::Warning("[Reload] " + ioc::TypeName<T>() + " is skipped: " + error.what());
+    }
+}
+
+}  // namespace
+
+bool ReloadApplicationCommand::IsReloading() {
+    return g_isReloading;
+}
+
+ReloadApplicationCommand::~ReloadApplicationCommand() {
+    // A reload abandoned with its context (the covering never ended) does not leave the flag set.
+    if (m_ownsReloading) {
+        g_isReloading = false;
+    }
+}
+
 void ReloadApplicationCommand::Inject(ioc::Injector& in) {
     in(jSignalDisposeGameServices)(jEngine);
-    if (in.Binder().HasBinding<IServerCommunicator>()) {
-        in(jServerCommunicator);
-    }
+    InjectWhenBound(in, jServerCommunicator);
+    InjectWhenBound(in, jSoundManager);
+    InjectWhenBound(in, jUIManager);
+    InjectWhenBound(in, jShowWindowSignal);
+    InjectWhenBound(in, jGameManager);
+    InjectWhenBound(in, jMapObjectsGenerator);
+    InjectWhenBound(in, jTimerManager);
+    InjectWhenBound(in, jGameSettings);
 }
 
 void ReloadApplicationCommand::Execute() {
     AGameCommand::Execute();
+    if (g_isReloading) {
+        FD_LOG_WARNING(LoggingChannel::Core,
+                       "[Reload] A reload is already running; this request is ignored.");
+        return;
+    }
+    g_isReloading = true;
+    m_ownsReloading = true;
+    if (jSoundManager != nullptr) {
+        jSoundManager->StopPlaylist();
+    }
+    const std::type_index loader = typeid(LoaderPanelView);
+    if (jUIManager == nullptr || jShowWindowSignal == nullptr || jUIManager->IsViewVisible(loader)) {
+        OnReloadClearing();
+        return;
+    }
+    Retain();
+    m_retained = true;
+    // Held across the dispatch: clouds that close at once clear and release inside it.
+    const std::shared_ptr<ioc::Command> keep = KeepAlive();
+    const std::weak_ptr<ioc::Command> self = keep;
+    const std::function<void()> clear = [self]() {
+        if (const std::shared_ptr<ioc::Command> command = self.lock()) {
+            static_cast<ReloadApplicationCommand&>(*command).OnReloadClearing();
+        }
+    };
+    jShowWindowSignal->Dispatch(loader, std::any(clear));
+    if (!m_cleared && !jUIManager->IsViewVisible(loader)) {
+        // The loader panel could not be shown (no mediator or no template): nothing will call the
+        // clearing back, so it runs now rather than leaving the game half reloaded.
+        FD_LOG_WARNING(LoggingChannel::Core, "[Reload] The loader panel did not show; clearing at once.");
+        OnReloadClearing();
+    }
+}
+
+void ReloadApplicationCommand::OnReloadClearing() {
+    if (m_cleared) {
+        return;
+    }
+    m_cleared = true;
+    // Kept alive to the end: the release below lets the binder drop this command.
+    const std::shared_ptr<ioc::Command> keep = KeepAlive();
     jSignalDisposeGameServices->Dispatch();
     if (jServerCommunicator != nullptr) {
         jServerCommunicator->StopAndClearServerQueue();
     }
+    if (jGameManager != nullptr) {
+        jGameManager->ClearAll();
+    }
+    if (jMapObjectsGenerator != nullptr) {
+        jMapObjectsGenerator->Clear();
+    }
+    if (jTimerManager != nullptr) {
+        jTimerManager->Dispose();
+    }
+    if (jGameSettings != nullptr && jGameSettings->GraphicWasChanged()) {
+        AssetBundleManager::Reset();
+        AtlasManager::Reset();
+    } else {
+        AssetBundleManager::Unsubscribe();
+        AtlasManager::Unsubscribe();
+    }
+    ScriptableObjectsManager::UnloadAll();
+    // Engine assets are shared and go with their last holder, and there is no collector to run:
+    // the scene load below drops the scene's holds.
     const std::string scene = jEngine->Scenes().ActiveScene().Name();
     FD_LOG(LoggingChannel::Core, "[Reload] Loading the scene \"" + scene + "\" again.");
     if (jEngine->IsInFrame()) {
@@ -33,6 +149,12 @@ void ReloadApplicationCommand::Execute() {
         // still runs: wait for the end of the next frame instead.
         engine::Engine* target = jEngine;
         jEngine->CallAtEndOfFrame([target, scene] { target->Scenes().LoadScene(scene); });
+    }
+    g_isReloading = false;
+    m_ownsReloading = false;
+    if (m_retained) {
+        m_retained = false;
+        Release();
     }
 }
 

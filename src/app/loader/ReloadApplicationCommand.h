@@ -11,22 +11,58 @@ namespace ioc {
 class Injector;
 }
 
+class IGameManager;
+class IGameSettings;
+class IMapObjectsGenerator;
 class IServerCommunicator;
+class ISoundManager;
+class ITimerManager;
+class IUIManager;
+class ShowWindowSignal;
 class SignalDisposeGameServices;
 
-// Restarts the game: the game services are disposed (in their list order), the request queue is
-// emptied, and the active scene is loaded again by name at the end of the current frame (of the
-// next one when run between frames), which builds a new root and a new context. Finishes within
-// Execute.
+// Restarts the game in place. It stops the music and covers the screen with the loader panel
+// (ShowWindowSignal with the clearing step as the argument); the clearing starts when the panel's
+// clouds have closed, or at once when the loader panel is already shown or cannot be shown. The
+// clearing disposes the game services (in their list order), empties the request queue, clears
+// the game manager and the map object factory, disposes the timers, releases the asset bundles
+// and sprite atlases when the graphics quality was changed since the start (otherwise only
+// detaches the bundle manager's handlers, so that they stay loaded for the next start), unloads
+// the settings assets and loads the active scene again by name, which builds a new root and a
+// new context. The scene is loaded at the end of the current frame (of the next one when the
+// clearing runs between frames).
+//
+// IsReloading is true from the start until the scene load is requested. A reload requested while
+// another is running is ignored. The command retains itself while it waits for the clouds.
+// Services that the context does not bind or cannot make (no UI, no server, no game manager...)
+// are skipped, so that a reload always happens.
 class ReloadApplicationCommand final : public AGameCommand {
 public:
+    ~ReloadApplicationCommand() override;
+
+    static bool IsReloading();
+
     void Inject(ioc::Injector& in);
     void Execute() override;
+    // The clearing; runs once.
+    void OnReloadClearing();
 
     SignalDisposeGameServices* jSignalDisposeGameServices = nullptr;
-    // Empty while the server is not wired into the context: there is no queue to clear then.
-    IServerCommunicator* jServerCommunicator = nullptr;
     engine::Engine* jEngine = nullptr;
+    // Each of these is taken when bound.
+    IServerCommunicator* jServerCommunicator = nullptr;
+    ISoundManager* jSoundManager = nullptr;
+    IUIManager* jUIManager = nullptr;
+    ShowWindowSignal* jShowWindowSignal = nullptr;
+    IGameManager* jGameManager = nullptr;
+    IMapObjectsGenerator* jMapObjectsGenerator = nullptr;
+    ITimerManager* jTimerManager = nullptr;
+    IGameSettings* jGameSettings = nullptr;
+
+private:
+    bool m_ownsReloading = false;
+    bool m_retained = false;
+    bool m_cleared = false;
 };
 
 }  // namespace fd

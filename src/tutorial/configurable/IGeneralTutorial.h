@@ -1,10 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "tutorial/configurable/ActionStep.h"
 
 namespace fd {
+
+class StepData;
 
 // The server-configured general tutorial.
 class IGeneralTutorial {
@@ -16,6 +19,8 @@ public:
 
     // The action step of the active step, or nullptr.
     virtual std::shared_ptr<ActionStep> GetCurrentStepAction() const = 0;
+    // The step data of the pending general tutorial; nullptr (or empty) when there is none.
+    virtual const std::vector<std::shared_ptr<StepData>>* CurStepsData() const = 0;
 };
 
 }  // namespace fd

@@ -24,6 +24,7 @@ public:
 class FakeGeneralTutorial final : public IGeneralTutorial {
 public:
     std::shared_ptr<ActionStep> GetCurrentStepAction() const override { return step; }
+    const std::vector<std::shared_ptr<StepData>>* CurStepsData() const override { return nullptr; }
     std::shared_ptr<ActionStep> step;
 };
 

@@ -101,6 +101,7 @@ public:
         std::optional<std::type_index> type;
     };
     std::shared_ptr<ActionStep> GetCurrentStepAction() const override { return step; }
+    const std::vector<std::shared_ptr<StepData>>* CurStepsData() const override { return nullptr; }
     std::shared_ptr<Step> step;
 };
 

@@ -1,0 +1,55 @@
+#include "app/loader/LoaderCloudAnimation.h"
+
+#include <algorithm>
+
+#include "platform/engine/Engine.h"
+
+namespace fd {
+
+void LoaderCloudAnimation::Play() {
+    Begin(false);
+}
+
+void LoaderCloudAnimation::PlayReverse() {
+    Begin(true);
+}
+
+void LoaderCloudAnimation::Begin(bool reversed) {
+    if (m_playing) {
+        m_playing = false;
+        m_canceled.Dispatch(this);
+    }
+    m_reversed = reversed;
+    m_coverage = reversed ? 1.0f : 0.0f;
+    m_playing = true;
+    if (Duration <= 0.0f) {
+        Finish();
+    }
+}
+
+void LoaderCloudAnimation::Stop() {
+    if (m_playing) {
+        Finish();
+    }
+}
+
+void LoaderCloudAnimation::Update() {
+    if (!m_playing) {
+        return;
+    }
+    const engine::Engine* engine = engine::Engine::Current();
+    const float delta = engine != nullptr ? engine->Time().unscaledDeltaTime : 0.0f;
+    const float step = delta / Duration;
+    m_coverage = std::clamp(m_reversed ? m_coverage - step : m_coverage + step, 0.0f, 1.0f);
+    if ((m_reversed && m_coverage <= 0.0f) || (!m_reversed && m_coverage >= 1.0f)) {
+        Finish();
+    }
+}
+
+void LoaderCloudAnimation::Finish() {
+    m_playing = false;
+    m_coverage = m_reversed ? 0.0f : 1.0f;
+    m_stopped.Dispatch(this);
+}
+
+}  // namespace fd

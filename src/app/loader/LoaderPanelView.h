@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Component.h"
+#include "platform/signals/Signal.h"
+#include "ui/framework/UIPanelView.h"
+
+namespace fd {
+
+class LoaderCloudAnimation;
+
+// The panel that covers the screen while the game starts and while it reloads: a progress bar
+// with its percent label, a rotating hint, the bundle-loading panel with its two labels, a logo,
+// a background and the cloud animation. Parts are found by path under the panel's object (the
+// constants below); a missing part is skipped.
+//
+// StartCurrentCloudAnimation plays the clouds closing; when they have closed the background and
+// the widget holder come back on and PreloaderCloudShowEnded is raised (once per start).
+// PlayReverseCloudAnimation opens them again and raises nothing. Main thread only.
+class LoaderPanelView final : public engine::CloneableComponent<LoaderPanelView, UIPanelView> {
+public:
+    static constexpr std::string_view kBackground = "Background";
+    static constexpr std::string_view kLogo = "Logo";
+    static constexpr std::string_view kPreloaderHolder = "PreloaderHolder";
+    static constexpr std::string_view kFill = "PreloaderHolder/ProgressBar/Fill";
+    static constexpr std::string_view kPercent = "PreloaderHolder/ProgressBar/Percent";
+    static constexpr std::string_view kHint = "PreloaderHolder/Hint";
+    static constexpr std::string_view kLoadingAssets = "PreloaderHolder/LoadingAssets";
+    static constexpr std::string_view kLoadingAssetsLabel = "PreloaderHolder/LoadingAssets/Label";
+    static constexpr std::string_view kLoadedAssetsCounter = "PreloaderHolder/LoadingAssets/Counter";
+    static constexpr std::string_view kCloudAnimation = "CloudAnimation";
+
+    LoaderPanelView() = default;
+    LoaderPanelView(const LoaderPanelView& other) : CloneableComponent(other) {}
+    ~LoaderPanelView() override;
+
+    signals::Signal<>& PreloaderCloudShowEnded() { return m_cloudShowEnded; }
+
+    // The panel's hide, then the background, the logo and the widget holder are switched off.
+    void Hide() override;
+
+    // For a reload the clouds are drawn above the panel's other parts; otherwise the background
+    // and the widget holder go off and the clouds are drawn beneath the other parts.
+    void StartCurrentCloudAnimation(bool isReload);
+    void PlayReverseCloudAnimation();
+
+    // The hint label shows the term's translation.
+    void SetHintsText(std::string_view term);
+    const std::string& HintTerm() const { return m_hintTerm; }
+    // The bar's fill becomes `value`; the percent label shows PercentText(value).
+    void UpdateProgressbar(float value);
+    void SetActiveLoadingAssets(bool visible);
+    void SetLoadingAssetsText(std::string_view text);
+    void SetLoadedAssetsText(std::string_view text);
+
+    // "{0}%" with value * 100 rounded to the nearest whole number, halves to even.
+    static std::string PercentText(float value);
+
+    LoaderCloudAnimation* CloudAnimation() const;
+
+private:
+    void OnBeginCloudAnimationFinish();
+    void SetPartActive(std::string_view path, bool active);
+    void SetLabel(std::string_view path, std::string_view text);
+
+    signals::Signal<> m_cloudShowEnded;
+    signals::ScopedConnection m_cloudStopped;
+    std::string m_hintTerm;
+};
+
+}  // namespace fd

@@ -1,0 +1,174 @@
+#pragma once
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "app/loader/LoaderPanelMediator.h"
+#include "app/loader/LoaderPanelRegistration.h"
+#include "app/loader/LoaderPanelView.h"
+#include "app/loader/SignalOnRequestError.h"
+#include "app/startup/AuthorizationStartedSignal.h"
+#include "app/startup/AuthorizationSuccessSignal.h"
+#include "app/startup/GameDataLoadedSignal.h"
+#include "app/startup/HidePreloaderAfterGameLaunchSignal.h"
+#include "app/startup/SignalOnCityMapLoaded.h"
+#include "app/startup/SignalPostLoadingAction.h"
+#include "core/sound/ISoundManager.h"
+#include "data/resources/ResourceSignals.h"
+#include "data/settings/BuildSettings.h"
+#include "data/settings/IGameSettings.h"
+#include "platform/localization/TranslationTable.h"
+#include "platform/ui/Label.h"
+#include "tutorial/configurable/IGeneralTutorial.h"
+#include "ui/UiSceneFixture.h"
+#include "ui/framework/UIMediatorContainer.h"
+
+namespace fd::test {
+
+// Records what is played, stopped and switched; plays nothing.
+class RecordingSoundManager final : public ISoundManager {
+public:
+    SoundSource* Play(const std::string& clip, SoundChannel channel, bool looped, FinishedCallback) override {
+        calls.push_back("play " + clip + " " + ToString(channel) + (looped ? " looped" : ""));
+        return nullptr;
+    }
+    SoundSource* Play(SfxSoundTypes clip, SoundChannel channel, bool looped, FinishedCallback) override {
+        calls.push_back("play " + std::to_string(static_cast<int>(clip)) + " " + ToString(channel) +
+                        (looped ? " looped" : ""));
+        return nullptr;
+    }
+    SoundSource* PlaySolo(SfxSoundTypes, SoundChannel, bool, FinishedCallback) override { return nullptr; }
+    void StopChannel(SoundChannel) override {}
+    void Stop(SfxSoundTypes clip, SoundChannel channel) override {
+        calls.push_back("stop " + std::to_string(static_cast<int>(clip)) + " " + ToString(channel));
+    }
+    void Stop(const std::string&, SoundChannel) override {}
+    void StopSolo(SfxSoundTypes, SoundChannel) override {}
+    void PlayPlaylist(const std::string&, bool) override {}
+    void StopPlaylist() override { calls.emplace_back("stop playlist"); }
+    void SetChannelActive(bool isOn, SoundChannel channel) override {
+        calls.push_back(std::string(isOn ? "on " : "off ") + ToString(channel));
+    }
+    std::vector<std::string> calls;
+};
+
+class FakeGameSettings final : public IGameSettings {
+public:
+    bool IsMusicEnabled() override { return true; }
+    void IsMusicEnabled(bool) override {}
+    bool IsEffectsEnabled() override { return effects; }
+    void IsEffectsEnabled(bool value) override { effects = value; }
+    bool IsPushNotificationsEnabled() override { return true; }
+    void IsPushNotificationsEnabled(bool) override {}
+    bool IsHighQualityGraphic() override { return false; }
+    void IsHighQualityGraphic(bool) override {}
+    bool GraphicWasChanged() override { return graphicWasChanged; }
+    void GraphicWasChanged(bool value) override { graphicWasChanged = value; }
+    bool HighQualityAvailable() const override { return true; }
+    bool IsEnabled(SettingsToggleType) override { return false; }
+    void SetEnabled(SettingsToggleType, bool) override {}
+    bool effects = true;
+    bool graphicWasChanged = false;
+};
+
+// A general tutorial whose pending step data the test sets (null: no data).
+class FakeGeneralTutorial final : public IGeneralTutorial {
+public:
+    std::shared_ptr<ActionStep> GetCurrentStepAction() const override { return nullptr; }
+    const std::vector<std::shared_ptr<StepData>>* CurStepsData() const override {
+        return hasData ? &steps : nullptr;
+    }
+    bool hasData = false;
+    std::vector<std::shared_ptr<StepData>> steps;
+};
+
+// The services of the loader panel's mediator; they outlive the scene, which may hide the panel
+// while it goes.
+struct LoaderServices {
+    RecordingSoundManager sound;
+    FakeGameSettings gameSettings;
+    BuildSettings buildSettings;
+    FakeGeneralTutorial tutorial;
+};
+
+// The UI scene with the loader panel registered through RegisterLoaderPanel, its signals and the
+// services its mediator takes, and the mediator container. Frames are 0.1 s.
+class LoaderPanelFixture : protected LoaderServices, public testing::UiSceneFixture {
+protected:
+    static constexpr float kFrame = 0.1f;
+
+    void SetUp() override {
+        UiSceneFixture::SetUp();
+        localization::TranslationTable::Shared().Clear();
+        ioc::InjectionBinder& binder = context.GetInjectionBinder();
+        binder.Bind<HidePreloaderAfterGameLaunchSignal>().ToSingleton();
+        binder.Bind<SignalPostLoadingAction>().ToSingleton();
+        binder.Bind<SignalOnCityMapLoaded>().ToSingleton();
+        binder.Bind<SignalOnRequestError>().ToSingleton();
+        binder.Bind<GameDataLoadedSignal>().ToSingleton();
+        binder.Bind<AuthorizationStartedSignal>().ToSingleton();
+        binder.Bind<AuthorizationSuccessSignal>().ToSingleton();
+        binder.Bind<BundleLoadedSignal>().ToSingleton();
+        binder.Bind<BundlesLoadingStartedSignal>().ToSingleton();
+        binder.Bind<BundlesLoadingFinishedSignal>().ToSingleton();
+        binder.Bind<ISoundManager>().ToValue(sound);
+        binder.Bind<IGameSettings>().ToValue(gameSettings);
+        binder.Bind<IBuildSettings>().ToValue(buildSettings);
+        binder.Bind<IGeneralTutorial>().ToValue(tutorial);
+        RegisterLoaderPanel(registry, context.GetMediationBinder());
+        MakeManager();
+        container = &engine.CreateGameObject("Mediators").AddComponent<UIMediatorContainer>();
+        postLoading = Instance<SignalPostLoadingAction>().AddListener([this]() { ++postLoadingActions; });
+    }
+    void TearDown() override {
+        localization::TranslationTable::Shared().Clear();
+        UiSceneFixture::TearDown();
+    }
+
+    void ShowLoader(std::any argument = {}) {
+        Instance<ShowWindowSignal>().Dispatch(typeid(LoaderPanelView), std::move(argument));
+    }
+    LoaderPanelView* Loader() const { return manager->GetActiveView<LoaderPanelView>(); }
+    bool LoaderVisible() const { return manager->IsViewVisible(typeid(LoaderPanelView)); }
+    LoaderPanelMediator& Mediator() const {
+        return *container->GetGameObject().GetComponent<LoaderPanelMediator>();
+    }
+    float Progress() const { return Mediator().CurrentProgress(); }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            engine.Tick(kFrame);
+        }
+    }
+    // Ticks until the bar stands still (two equal frames), at most `limit` frames.
+    void SettleBar(int limit = 200) {
+        for (int i = 0; i < limit; ++i) {
+            const float before = Progress();
+            engine.Tick(kFrame);
+            if (Progress() == before) {
+                return;
+            }
+        }
+        ADD_FAILURE() << "the bar did not stop within " << limit << " frames";
+    }
+    // The text of the label at `path`, shown or not.
+    std::string Text(std::string_view path) const {
+        engine::GameObject* part = ui::FindDescendant(Loader()->GetGameObject(), path);
+        const ui::Label* label = part != nullptr ? part->GetComponent<ui::Label>() : nullptr;
+        return label != nullptr ? label->Text() : std::string("<no label at " + std::string(path) + ">");
+    }
+    // Whether the part at `path` is active in the hierarchy.
+    bool PartShown(std::string_view path) const {
+        engine::GameObject* part = ui::FindDescendant(Loader()->GetGameObject(), path);
+        return part != nullptr && part->ActiveInHierarchy();
+    }
+
+    UIMediatorContainer* container = nullptr;
+    int postLoadingActions = 0;
+    signals::ScopedConnection postLoading;
+};
+
+}  // namespace fd::test
