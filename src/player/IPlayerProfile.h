@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/types/Id.h"
+
 namespace fd {
 
 class IPlayerResources;
@@ -14,6 +16,10 @@ public:
     virtual ~IPlayerProfile() = default;
 
     virtual IPlayerResources& PlayerResources() = 0;
+    // The player's user id as loaded with the profile.
+    virtual fd::Id<IPlayerProfile> Id() const = 0;
+    // The player's level.
+    virtual int CurrentLevel() const = 0;
 };
 
 }  // namespace fd

@@ -28,8 +28,10 @@ class IHighwayRoad : public virtual IMapObject {};
 
 // Members common to the fake map objects: a scalar, a text and a list with constructor values, and
 // a nested polymorphic member.
-class FakeMapObjectBase : public IJsonReadable {
+class FakeMapObjectBase : public virtual IMapObject, public IJsonReadable {
 public:
+    MapObjectId Id() const override { return {}; }
+    std::vector<fd::ConditionGroup>& ConditionGroup() override { return groups; }
     void Inject(ioc::Injector& in) { in(jService); }
     void ReadJson(const nlohmann::json& json) override {
         ReadMember(json, "level", level);
@@ -42,6 +44,7 @@ public:
     std::string name = "constructor";
     std::vector<int> cells{7, 8};
     std::shared_ptr<IProductsToUnlock> products;
+    std::vector<fd::ConditionGroup> groups;
 };
 
 class MDwellingHouseMapObject final : public IDwellingHouseMapObject, public FakeMapObjectBase {};

@@ -57,6 +57,9 @@ void from_json(const nlohmann::json& json, Probe& probe) {
 class MapBuilding final : public IMapBuilding, public IJsonReadable {
 public:
     void ReadJson(const nlohmann::json&) override {}
+    MapObjectId Id() const override { return {}; }
+    std::vector<fd::ConditionGroup>& ConditionGroup() override { return groups; }
+    std::vector<fd::ConditionGroup> groups;
 };
 
 struct Buildings {

@@ -128,6 +128,8 @@ TEST_F(ProfileAndMiscEndpointsTest, AnUnreadableModelIsAConversionFailureNotACal
 class TestProfile final : public IPlayerProfile {
 public:
     IPlayerResources& PlayerResources() override { return player; }
+    fd::Id<IPlayerProfile> Id() const override { return 0; }
+    int CurrentLevel() const override { return 1; }
     FixedPlayer player;
     int soft = 0;
 };

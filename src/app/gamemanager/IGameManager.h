@@ -1,10 +1,20 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
+#include "city/map/BusinessSectorsTypes.h"
+#include "city/mapobjects/IMapObject.h"
+#include "city/mapobjects/MapObjectintTypes.h"
+
 namespace fd {
+
+class CityMapView;
+class GlobalCityMapView;
 
 // The one shared model that holds the running city together: the player's city, its sector maps
 // and their views, the selection and the application flags. Declared as far as the code built so
-// far uses it.
+// far uses it. Main thread only.
 class IGameManager {
 public:
     IGameManager() = default;
@@ -12,8 +22,26 @@ public:
     IGameManager& operator=(const IGameManager&) = delete;
     virtual ~IGameManager() = default;
 
-    // Forgets the loaded sector maps, the selection and the current city (a reload empties the
-    // game before the scene is loaded again).
+    // The registered view of the global map; null before one registers.
+    virtual fd::GlobalCityMapView* GlobalCityMapView() const = 0;
+    // The registered city map view of `sector`; null when the sector has none.
+    virtual CityMapView* GetMapView(BusinessSectorsTypes sector) const = 0;
+
+    // The first map object of `kind` that is a T: each loaded sector map's first object of the
+    // kind, in the order the maps were loaded (a map whose first one is not a T is passed over),
+    // then the global map's first one; null when none is a T.
+    template <typename T>
+    std::shared_ptr<T> FindMapObjectByType(MapObjectintTypes kind) const {
+        return std::dynamic_pointer_cast<T>(FindMapObjectByType(
+            kind, [](const IMapObject& object) { return dynamic_cast<const T*>(&object) != nullptr; }));
+    }
+    // The same walk, taking the first object of the kind that `accepts` takes.
+    virtual std::shared_ptr<IMapObject> FindMapObjectByType(
+        MapObjectintTypes kind, const std::function<bool(const IMapObject&)>& accepts) const = 0;
+
+    // Empties the loaded sector maps (their view state, then their objects) and the global map and
+    // its view; the registered views, the selection and the current city stay. A reload empties the
+    // game this way before the scene is loaded again.
     virtual void ClearAll() = 0;
 };
 

@@ -12,8 +12,29 @@ namespace fd {
 // quests' condition models.
 enum class ConditionTypes : std::int32_t {};
 
-// Owner of the trigger made from a configured condition; set by that owner.
-enum class ConditionSource : std::int32_t {};
+// Owner of the trigger made from a configured condition; set by that owner. Triggers are grouped
+// by it.
+enum class ConditionSource : std::int32_t {
+    Tutorial = 1,
+    Traffic = 2,
+    DialogsOn = 3,
+    DialogsOff = 4,
+    BuildingShop = 5,
+    Characters = 6,
+    UnlockMergeBuilding = 7,
+    Clouds = 8,
+    Prompt = 9,
+    RateUsPopup = 10,
+    GlobalBuildings = 11,
+    DailyQuests = 12,
+    WeeklyQuests = 13,
+    LevelsQuests = 14,
+    SwapBuilding = 15,
+    UnlockShip = 16,
+    UnlockOrder = 17,
+    Orbs = 18,
+    MarketplaceItems = 19,
+};
 
 // A configured condition as the server describes it (JSON "condition_id", "condition_type",
 // "params"), plus the members its owner sets to know which of its items fired (not in JSON).

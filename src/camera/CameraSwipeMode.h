@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+namespace fd {
+
+// How the camera travels to the target of a move. Values without a name here are still valid.
+enum class CameraSwipeMode : std::int32_t {
+    // Straight to the target (the mode used at start).
+    Jump = 0,
+};
+
+}  // namespace fd

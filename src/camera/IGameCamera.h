@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "camera/CameraDuration.h"
+#include "camera/CameraSwipeMode.h"
+
+namespace fd {
+
+class IMapObject;
+
+// The city camera: its moves and zooms. Main thread only.
+class IGameCamera {
+public:
+    IGameCamera() = default;
+    IGameCamera(const IGameCamera&) = delete;
+    IGameCamera& operator=(const IGameCamera&) = delete;
+    virtual ~IGameCamera() = default;
+
+    // Moves to `mapObject` and zooms to `zoom`; `hard` makes the move a hard automatic swipe.
+    virtual void ZoomTo(const std::shared_ptr<IMapObject>& mapObject, CameraSwipeMode mode, float zoom,
+                        CameraDuration duration, bool hard) = 0;
+    // Moves to the map position (x, y) and zooms to `zoom`; with `autoZoom` the zoom is part of the
+    // automatic move.
+    virtual void ZoomTo(float x, float y, CameraSwipeMode mode, float zoom, CameraDuration duration, bool hard,
+                        bool autoZoom) = 0;
+};
+
+}  // namespace fd

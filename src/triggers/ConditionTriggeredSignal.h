@@ -1,0 +1,15 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/signals/Signal.h"
+
+namespace fd {
+
+class ConditionTrigger;
+
+// Dispatched when an active trigger's condition is met; every owner of triggers listens and picks
+// its own by the condition's source.
+class ConditionTriggeredSignal : public signals::Signal<std::shared_ptr<ConditionTrigger>> {};
+
+}  // namespace fd
