@@ -22,8 +22,8 @@ public:
                         CameraDuration duration, bool hard) = 0;
     // Moves to the map position (x, y) and zooms to `zoom`; with `autoZoom` the zoom is part of the
     // automatic move.
-    virtual void ZoomTo(float x, float y, CameraSwipeMode mode, float zoom, CameraDuration duration, bool hard,
-                        bool autoZoom) = 0;
+    virtual void ZoomTo(float x, float y, CameraSwipeMode mode, float zoom, CameraDuration duration,
+                        bool hard, bool autoZoom) = 0;
 };
 
 }  // namespace fd

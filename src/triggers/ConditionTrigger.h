@@ -13,10 +13,13 @@ public:
     ConditionTrigger& operator=(const ConditionTrigger&) = delete;
     virtual ~ConditionTrigger() = default;
 
+    // Starts watching; fires at once when the condition already holds. Nothing when active.
+    virtual void Activate() = 0;
     // Stops the trigger: it reports nothing more until activated again.
     virtual void Deactivate() = 0;
-    // The condition the trigger was made from, with the members its owner wrote into it.
-    virtual const fd::ConditionData& ConditionData() const = 0;
+    // The condition the trigger was made from; its owner writes the cache members into it to know
+    // which of its items fired.
+    virtual fd::ConditionData& ConditionData() = 0;
 };
 
 }  // namespace fd

@@ -77,7 +77,9 @@ public:
     void Init(std::int64_t) override {}
     void StartSyncServerTimeTimer() override { m_journal.push_back("clock sync"); }
     void OnHideVantor(bool) override {}
-    std::shared_ptr<ITimer> StartRealTimer(float, TimerAction, TimerTickAction, float) override { return nullptr; }
+    std::shared_ptr<ITimer> StartRealTimer(float, TimerAction, TimerTickAction, float) override {
+        return nullptr;
+    }
     std::shared_ptr<ITimer> StartServerTimerForDuration(float, TimerAction, TimerTickAction) override {
         return nullptr;
     }
@@ -134,7 +136,8 @@ public:
     void SendFirebaseMessagingToken(const std::string& pushToken, std::function<void()> onComplete) override {
         sent.push_back(pushToken);
         withCallback = static_cast<bool>(onComplete);
-        m_journal.push_back("token (screen sleeps after " + std::to_string(m_engine.App().SleepTimeout()) + ")");
+        m_journal.push_back("token (screen sleeps after " + std::to_string(m_engine.App().SleepTimeout()) +
+                            ")");
     }
     std::vector<std::string> sent;
     bool withCallback = false;
@@ -190,11 +193,11 @@ protected:
             .InSequence()
             .Once();
         finishConnection = binder.GetInstance<FinishApplicationInitSignal>()->AddListener([this] {
-            journal.push_back("finish init (screen sleeps after " + std::to_string(engine.App().SleepTimeout()) +
-                              ")");
+            journal.push_back("finish init (screen sleeps after " +
+                              std::to_string(engine.App().SleepTimeout()) + ")");
         });
-        hideConnection =
-            binder.GetInstance<HidePreloaderAfterGameLaunchSignal>()->AddListener([this] { ++preloaderHidden; });
+        hideConnection = binder.GetInstance<HidePreloaderAfterGameLaunchSignal>()->AddListener(
+            [this] { ++preloaderHidden; });
     }
     void TearDown() override { engine::PlayerPrefs::DeleteAll(); }
 
@@ -239,12 +242,10 @@ TEST_F(FinishInitAppSequenceCommandTest, RunsItsStepsInOrderAndEndsTheChain) {
     engine::PlayerPrefs::SetString(InitializeFirebaseCommand::kMessagingTokenKey, "push-registration");
     Run();
 
-    EXPECT_EQ(journal, (Journal{"memory stage=FinishInitAppSequenceCommand",
-                                "playlist GameScenePlaylist random",
-                                "camera to object",
-                                "finish init (screen sleeps after -1)",
-                                "clock sync",
-                                "token (screen sleeps after 90)"}));
+    EXPECT_EQ(journal,
+              (Journal{"memory stage=FinishInitAppSequenceCommand", "playlist GameScenePlaylist random",
+                       "camera to object", "finish init (screen sleeps after -1)", "clock sync",
+                       "token (screen sleeps after 90)"}));
     ASSERT_EQ(camera.zooms.size(), 1u);
     const Zoom& zoom = camera.zooms[0];
     EXPECT_EQ(zoom.target, cityHall);
@@ -285,10 +286,8 @@ TEST_F(FinishInitAppSequenceCommandTest, WithoutCityHallOrTownMapTheCameraStaysA
 
     EXPECT_TRUE(camera.zooms.empty());
     EXPECT_EQ(journal, (Journal{"memory stage=FinishInitAppSequenceCommand",
-                                "playlist GameScenePlaylist random",
-                                "finish init (screen sleeps after -1)",
-                                "clock sync",
-                                "token (screen sleeps after 90)"}));
+                                "playlist GameScenePlaylist random", "finish init (screen sleeps after -1)",
+                                "clock sync", "token (screen sleeps after 90)"}));
     EXPECT_EQ(end.reached, 1);
 }
 

@@ -20,8 +20,10 @@ namespace {
 // One frame of the bar at 0.15 per second.
 constexpr float kStep = LoaderPanelMediator::kProgressPerSecond * 0.1f;
 
-const std::string kLoadingMusic = "play " + std::to_string(static_cast<int>(SfxSoundTypes::LoadingScreen)) + " Music looped";
-const std::string kStopLoadingMusic = "stop " + std::to_string(static_cast<int>(SfxSoundTypes::LoadingScreen)) + " Music";
+const std::string kLoadingMusic =
+    "play " + std::to_string(static_cast<int>(SfxSoundTypes::LoadingScreen)) + " Music looped";
+const std::string kStopLoadingMusic =
+    "stop " + std::to_string(static_cast<int>(SfxSoundTypes::LoadingScreen)) + " Music";
 
 bool Contains(const std::vector<std::string>& calls, const std::string& call) {
     return std::find(calls.begin(), calls.end(), call) != calls.end();
@@ -88,13 +90,15 @@ TEST_F(LoaderPanelTest, ThePercentLabelRoundsHalvesToEven) {
         float value;
         const char* text;
     };
-    const Row rows[] = {{0.0f, "0%"}, {0.125f, "12%"}, {0.375f, "38%"}, {0.5f, "50%"}, {0.951f, "95%"}, {1.0f, "100%"}};
+    const Row rows[] = {{0.0f, "0%"},  {0.125f, "12%"}, {0.375f, "38%"},
+                        {0.5f, "50%"}, {0.951f, "95%"}, {1.0f, "100%"}};
     ShowLoader();
     Instance<SignalOnRequestError>().Dispatch(nullptr);  // the bar's own run stays out of the way
     for (const Row& row : rows) {
         Loader()->UpdateProgressbar(row.value);
         EXPECT_EQ(Text(LoaderPanelView::kPercent), row.text) << row.value;
-        const auto* fill = ui::FindDescendant(Loader()->GetGameObject(), LoaderPanelView::kFill)->GetComponent<ui::Image>();
+        const auto* fill =
+            ui::FindDescendant(Loader()->GetGameObject(), LoaderPanelView::kFill)->GetComponent<ui::Image>();
         EXPECT_FLOAT_EQ(fill->FillAmount(), row.value);
     }
 }
@@ -170,12 +174,15 @@ INSTANTIATE_TEST_SUITE_P(Rows, LoaderPanelLaunchTest,
                          ::testing::Values(LaunchRow{"NoTutorial", false, false, true},
                                            LaunchRow{"PendingGeneralTutorial", true, false, false},
                                            LaunchRow{"PendingButSwitchedOff", true, true, true}),
-                         [](const ::testing::TestParamInfo<LaunchRow>& row) { return std::string(row.param.name); });
+                         [](const ::testing::TestParamInfo<LaunchRow>& row) {
+                             return std::string(row.param.name);
+                         });
 
 TEST_F(LoaderPanelTest, TheBundlePanelCountsBundlesAndDownloadedMegabytes) {
     localization::TranslationTable::Shared().AddLanguage(
         "game", {"en", "en"},
-        {{"Localization/LOADER_LABEL_UNPACKING", "Unpacking"}, {"Localization/LOADER_LABEL_DL_ASSETS", "Downloading"}});
+        {{"Localization/LOADER_LABEL_UNPACKING", "Unpacking"},
+         {"Localization/LOADER_LABEL_DL_ASSETS", "Downloading"}});
     localization::TranslationTable::Shared().SetCurrentLanguage("en");
     AssetBundleManager::RemoteAssets(false);
     ShowLoader();
@@ -201,7 +208,8 @@ TEST_F(LoaderPanelTest, TheBundlePanelCountsBundlesAndDownloadedMegabytes) {
 
     Instance<BundlesLoadingFinishedSignal>().Dispatch(true);
     EXPECT_FALSE(PartShown(LoaderPanelView::kLoadingAssets));
-    EXPECT_EQ(Loader()->HintTerm().rfind("LoaderHint/LOADER_HINT_DEFAULT_", 0), 0u) << "the hints rotate again";
+    EXPECT_EQ(Loader()->HintTerm().rfind("LoaderHint/LOADER_HINT_DEFAULT_", 0), 0u)
+        << "the hints rotate again";
     AssetBundleManager::OnLoadingProgressUpdate().Dispatch(1, 2);
     EXPECT_EQ(Text(LoaderPanelView::kLoadedAssetsCounter), "1/3")
         << "the download progress is no longer listened to";
@@ -251,7 +259,8 @@ TEST_F(LoaderPanelTest, ShownWithAnActionItRunsTheActionOnceWhenTheCloudsHaveClo
     LoaderCloudAnimation* clouds = Loader()->CloudAnimation();
     ASSERT_NE(clouds, nullptr);
     engine::GameObject& root = Loader()->GetGameObject();
-    EXPECT_EQ(&root.GetChild(root.ChildCount() - 1), &clouds->GetGameObject()) << "the clouds cover the panel";
+    EXPECT_EQ(&root.GetChild(root.ChildCount() - 1), &clouds->GetGameObject())
+        << "the clouds cover the panel";
 
     int frames = 0;
     while (runs == 0) {

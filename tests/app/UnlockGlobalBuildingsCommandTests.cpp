@@ -51,7 +51,8 @@ public:
         active = false;
         ++deactivations;
     }
-    const fd::ConditionData& ConditionData() const override { return data; }
+    void Activate() override { active = true; }
+    fd::ConditionData& ConditionData() override { return data; }
 
     fd::ConditionData data;
     bool active = false;
@@ -244,7 +245,8 @@ TEST_F(UnlockGlobalBuildingsCommandTest, AConditionWithoutTriggerEndsThatBuildin
     for (const auto& trigger : triggers.triggers) {
         made.push_back(trigger->data.ConditionId);
     }
-    EXPECT_EQ(made, (std::vector<int>{1, 5})) << "no trigger after the invalid one; the next building goes on";
+    EXPECT_EQ(made, (std::vector<int>{1, 5}))
+        << "no trigger after the invalid one; the next building goes on";
     EXPECT_FALSE(market->available.Value());
     const std::vector<std::string> lines = log.Messages();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Invalid building condition data"), lines.end());
@@ -309,9 +311,10 @@ TEST_P(UnlockGlobalBuildingsStrayTriggerTest, IsDeactivatedAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnlockGlobalBuildingsStrayTriggerTest,
-    ::testing::Values(StrayCase{"UnknownBuilding", [](ConditionData& data) { data.CacheSourceMapObjectId = kShop; }},
-                      StrayCase{"UnknownGroup", [](ConditionData& data) { data.CacheGroupId = 99; }},
-                      StrayCase{"ConditionNotInItsGroup", [](ConditionData& data) { data.ConditionId = 77; }}),
+    ::testing::Values(
+        StrayCase{"UnknownBuilding", [](ConditionData& data) { data.CacheSourceMapObjectId = kShop; }},
+        StrayCase{"UnknownGroup", [](ConditionData& data) { data.CacheGroupId = 99; }},
+        StrayCase{"ConditionNotInItsGroup", [](ConditionData& data) { data.ConditionId = 77; }}),
     [](const ::testing::TestParamInfo<StrayCase>& row) { return std::string(row.param.name); });
 
 TEST_F(UnlockGlobalBuildingsCommandTest, ATriggerOfABuildingThatIsGoneIsIgnored) {

@@ -43,12 +43,14 @@ protected:
     }
 
     // A card with its three labels and its picture.
-    static CityShortDataView& AddCard(engine::GameObject& parent, std::string name, engine::Vector2 position) {
+    static CityShortDataView& AddCard(engine::GameObject& parent, std::string name,
+                                      engine::Vector2 position) {
         engine::GameObject& card = parent.CreateChild(std::move(name));
         auto& rect = card.AddComponent<ui::RectTransform>();
         rect.SetSizeDelta({300.0f, 300.0f});
         rect.SetAnchoredPosition(position);
-        for (std::string_view label : {CityShortDataView::kName, CityShortDataView::kLevel, CityShortDataView::kPopulation}) {
+        for (std::string_view label :
+             {CityShortDataView::kName, CityShortDataView::kLevel, CityShortDataView::kPopulation}) {
             Child(card, std::string(label)).AddComponent<ui::TextLabel>().SetRaycastTarget(false);
         }
         Child(card, std::string(CityShortDataView::kImage)).AddComponent<ui::Image>().SetRaycastTarget(false);
@@ -78,13 +80,17 @@ TEST_F(WorldSelectionViewsTest, ACityCardShowsNameLevelFromOnePopulationAndPictu
     EXPECT_EQ(LabelText(card, CityShortDataView::kName), "Farrow Bay");
     EXPECT_EQ(LabelText(card, CityShortDataView::kLevel), "Level 5");
     EXPECT_EQ(LabelText(card, CityShortDataView::kPopulation), "12500");
-    const auto& sprite = ui::FindDescendant(card.GetGameObject(), CityShortDataView::kImage)->GetComponent<ui::Image>()->GetSprite();
+    const auto& sprite = ui::FindDescendant(card.GetGameObject(), CityShortDataView::kImage)
+                             ->GetComponent<ui::Image>()
+                             ->GetSprite();
     ASSERT_TRUE(sprite.has_value());
     EXPECT_EQ(sprite->name, "city_big");
 
     card.UpdateCity("New town", 0, 0, std::nullopt);
     EXPECT_EQ(LabelText(card, CityShortDataView::kLevel), "Level 1") << "levels count from 0";
-    EXPECT_FALSE(ui::FindDescendant(card.GetGameObject(), CityShortDataView::kImage)->GetComponent<ui::Image>()->GetSprite());
+    EXPECT_FALSE(ui::FindDescendant(card.GetGameObject(), CityShortDataView::kImage)
+                     ->GetComponent<ui::Image>()
+                     ->GetSprite());
 }
 
 TEST_F(WorldSelectionViewsTest, SelectWorldButtonsRaiseTheirEventsWhenPressed) {
@@ -99,8 +105,10 @@ TEST_F(WorldSelectionViewsTest, SelectWorldButtonsRaiseTheirEventsWhenPressed) {
     EXPECT_NE(view.CurrentCityShortData(), view.AnotherCityShortData());
 
     std::vector<std::string> clicks;
-    signals::ScopedConnection current = view.CurrentWorldClick.AddListener([&] { clicks.emplace_back("current"); });
-    signals::ScopedConnection another = view.AnotherWorldClick.AddListener([&] { clicks.emplace_back("another"); });
+    signals::ScopedConnection current =
+        view.CurrentWorldClick.AddListener([&] { clicks.emplace_back("current"); });
+    signals::ScopedConnection another =
+        view.AnotherWorldClick.AddListener([&] { clicks.emplace_back("another"); });
     PressAt(object, SelectWorldView::kAnotherWorldButton);
     PressAt(object, SelectWorldView::kCurrentWorldButton);
     EXPECT_EQ(clicks, (std::vector<std::string>{"another", "current"}));
@@ -120,8 +128,10 @@ TEST_F(WorldSelectionViewsTest, CreateWorldButtonsRaiseTheirEventsWhenPressed) {
     ASSERT_NE(view.CurrentCity(), nullptr);
 
     std::vector<std::string> clicks;
-    signals::ScopedConnection keep = view.OnKeepCurrentButtonClick.AddListener([&] { clicks.emplace_back("keep"); });
-    signals::ScopedConnection create = view.NewWorldButtonClick.AddListener([&] { clicks.emplace_back("new"); });
+    signals::ScopedConnection keep =
+        view.OnKeepCurrentButtonClick.AddListener([&] { clicks.emplace_back("keep"); });
+    signals::ScopedConnection create =
+        view.NewWorldButtonClick.AddListener([&] { clicks.emplace_back("new"); });
     PressAt(object, CreateWorldView::kNewWorldButton);
     PressAt(object, CreateWorldView::kKeepCurrentButton);
     EXPECT_EQ(clicks, (std::vector<std::string>{"new", "keep"}));

@@ -26,7 +26,8 @@ public:
     CityShortDataView(const CityShortDataView& other) : CloneableComponent(other) {}
 
     // `level` counts from 0 and is shown from 1, after the text of kLevelKey and a blank.
-    void UpdateCity(std::string_view name, int level, std::int64_t population, const std::optional<ui::Sprite>& image);
+    void UpdateCity(std::string_view name, int level, std::int64_t population,
+                    const std::optional<ui::Sprite>& image);
 };
 
 }  // namespace fd

@@ -23,7 +23,8 @@ public:
     static constexpr std::string_view kNewWorldButton = "NewWorldButton";
 
     CreateWorldView() = default;
-    CreateWorldView(const CreateWorldView& other) : CloneableComponent(other), CreateCitySprite(other.CreateCitySprite) {}
+    CreateWorldView(const CreateWorldView& other)
+        : CloneableComponent(other), CreateCitySprite(other.CreateCitySprite) {}
 
     std::optional<ui::Sprite> CreateCitySprite;
 

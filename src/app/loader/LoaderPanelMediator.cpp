@@ -93,8 +93,10 @@ void LoaderPanelMediator::Show(const std::any& param) {
 void LoaderPanelMediator::OnShown() {
     UIMediator::OnShown();
     m_listeners.DisconnectAll();
-    m_listeners += jAuthorizationStartedSignal->AddListener([this]() { SetProgressValue(kAuthorizationStartedTarget); });
-    m_listeners += jAuthorizationSuccessSignal->AddListener([this](const std::string&) { SetProgressValue(kAuthorizationSuccessTarget); });
+    m_listeners +=
+        jAuthorizationStartedSignal->AddListener([this]() { SetProgressValue(kAuthorizationStartedTarget); });
+    m_listeners += jAuthorizationSuccessSignal->AddListener(
+        [this](const std::string&) { SetProgressValue(kAuthorizationSuccessTarget); });
     m_listeners += jGameDataLoadedSignal->AddListener([this]() { SetProgressValue(kGameDataLoadedTarget); });
     m_listeners += jSignalOnCityMapLoaded->AddListener(
         [this](Id<IPlayerProfile>, const std::shared_ptr<IUserCity>&, const std::shared_ptr<ICityMap>&) {
@@ -102,8 +104,10 @@ void LoaderPanelMediator::OnShown() {
         });
     m_listeners += jSignalOnRequestError->AddListener(
         [this](const std::shared_ptr<IErrorData>& error) { OnRequestError(error); });
-    m_listeners += jBundlesLoadingStartedSignal->AddListener([this](int count) { OnBundlesLoadingStarted(count); });
-    m_listeners += jBundleLoadedSignal->AddListener([this](int count, const std::string&) { OnBundleLoaded(count); });
+    m_listeners +=
+        jBundlesLoadingStartedSignal->AddListener([this](int count) { OnBundlesLoadingStarted(count); });
+    m_listeners +=
+        jBundleLoadedSignal->AddListener([this](int count, const std::string&) { OnBundleLoaded(count); });
     m_listeners += jBundlesLoadingFinishedSignal->AddListener([this](bool) { OnBundlesLoadingFinished(); });
     if (!m_isGameLoaded) {
         m_gameLoaded = jHidePreloaderAfterGameLaunchSignal->AddListener([this]() { OnGameLoaded(); });
@@ -220,8 +224,8 @@ void LoaderPanelMediator::OnBundlesLoadingStarted(int count) {
     m_loadedBundles = 0;
     if (LoaderPanelView* view = ShownView()) {
         view->SetHintsText(kWeakConnectionHint);
-        view->SetLoadingAssetsText(
-            LocalizationUtils::LocalizeL2(AssetBundleManager::RemoteAssets() ? kDownloadingLabel : kUnpackingLabel));
+        view->SetLoadingAssetsText(LocalizationUtils::LocalizeL2(
+            AssetBundleManager::RemoteAssets() ? kDownloadingLabel : kUnpackingLabel));
         view->SetActiveLoadingAssets(true);
         view->SetLoadedAssetsText(Counter(0, count));
     }
@@ -235,7 +239,8 @@ void LoaderPanelMediator::OnLoadingProgress(std::uint64_t downloaded, std::uint6
         return;
     }
     char megaBytes[64];
-    std::snprintf(megaBytes, sizeof megaBytes, " (%.2f/%.2f MB)", static_cast<double>(ConvertMegaBytes(downloaded)),
+    std::snprintf(megaBytes, sizeof megaBytes, " (%.2f/%.2f MB)",
+                  static_cast<double>(ConvertMegaBytes(downloaded)),
                   static_cast<double>(ConvertMegaBytes(total)));
     view->SetLoadedAssetsText(Counter(m_loadedBundles, m_bundlesForLoading) + megaBytes);
 }

@@ -74,7 +74,8 @@ void BuildLoaderPanel(engine::GameObject& root) {
     fillImage.SetFillAmount(0.0f);
     AddLabel(Stretched(bar, LoaderPanelView::kPercent));
     AddLabel(Placed(holder, LoaderPanelView::kHint, {900.0f, 120.0f}, {0.0f, -420.0f}));
-    engine::GameObject& loading = Placed(holder, LoaderPanelView::kLoadingAssets, {800.0f, 100.0f}, {0.0f, -200.0f});
+    engine::GameObject& loading =
+        Placed(holder, LoaderPanelView::kLoadingAssets, {800.0f, 100.0f}, {0.0f, -200.0f});
     AddLabel(Placed(loading, LoaderPanelView::kLoadingAssetsLabel, {800.0f, 50.0f}, {0.0f, 25.0f}));
     AddLabel(Placed(loading, LoaderPanelView::kLoadedAssetsCounter, {800.0f, 50.0f}, {0.0f, -25.0f}));
     loading.SetActive(false);

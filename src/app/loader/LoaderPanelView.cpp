@@ -34,7 +34,8 @@ void LoaderPanelView::StartCurrentCloudAnimation(bool isReload) {
         OnBeginCloudAnimationFinish();
         return;
     }
-    m_cloudStopped = clouds->EffectStopped().AddListener([this](ISpecialEffect*) { OnBeginCloudAnimationFinish(); });
+    m_cloudStopped =
+        clouds->EffectStopped().AddListener([this](ISpecialEffect*) { OnBeginCloudAnimationFinish(); });
     engine::GameObject& cloudObject = clouds->GetGameObject();
     if (isReload) {
         MoveToLastSibling(cloudObject);

@@ -25,7 +25,9 @@ public:
 
     SelectWorldView() = default;
     SelectWorldView(const SelectWorldView& other)
-        : CloneableComponent(other), PoorCitySprite(other.PoorCitySprite), CreateCitySprite(other.CreateCitySprite) {}
+        : CloneableComponent(other),
+          PoorCitySprite(other.PoorCitySprite),
+          CreateCitySprite(other.CreateCitySprite) {}
 
     std::optional<ui::Sprite> PoorCitySprite;
     std::optional<ui::Sprite> CreateCitySprite;

@@ -57,15 +57,17 @@ void FinishInitAppSequenceCommand::PointCamera() {
     }
     const CityMapView* town = jGameManager->GetMapView(BusinessSectorsTypes::Town);
     if (town == nullptr) {
-        FD_LOG_WARNING(LoggingChannel::Camera,
-                       "[FinishInitAppSequence] No city hall and no town map view: the camera stays where it is.");
+        FD_LOG_WARNING(
+            LoggingChannel::Camera,
+            "[FinishInitAppSequence] No city hall and no town map view: the camera stays where it is.");
         return;
     }
     const engine::Vector3 position = town->GetTransform().Position();
     jGameCamera->ZoomTo(position.x, position.z, CameraSwipeMode::Jump, zoom, duration, true, true);
 }
 
-engine::Routine FinishInitAppSequenceCommand::HideLoadingScreen(IBuildingShopService* shop, IPromptService* prompts,
+engine::Routine FinishInitAppSequenceCommand::HideLoadingScreen(IBuildingShopService* shop,
+                                                                IPromptService* prompts,
                                                                 HidePreloaderAfterGameLaunchSignal* signal,
                                                                 engine::ObjectRef<engine::GameObject> host) {
     engine::WaitUntil shopUpdated([shop] { return shop->BuildingShopUpdated(); });

@@ -24,7 +24,8 @@ namespace {
 // The same configured condition: a trigger carries a copy of the catalogue's condition.
 bool SameCondition(const ConditionData& a, const ConditionData& b) {
     return a.ConditionId == b.ConditionId && a.ConditionType == b.ConditionType &&
-           std::equal(a.ServerParams.begin(), a.ServerParams.end(), b.ServerParams.begin(), b.ServerParams.end(),
+           std::equal(a.ServerParams.begin(), a.ServerParams.end(), b.ServerParams.begin(),
+                      b.ServerParams.end(),
                       [](const SerializebleKeyValuePair& x, const SerializebleKeyValuePair& y) {
                           return x.KeyName == y.KeyName && x.KeyValue == y.KeyValue;
                       });
@@ -94,7 +95,8 @@ void UnlockGlobalBuildingsCommand::StartListening(const std::shared_ptr<IMapObje
             // Written first: the trigger keeps a copy of the data as it is when it is made.
             condition.CacheSourceMapObjectId = key;
             condition.CacheGroupId = group.Id;
-            if (jTriggersService->CreateConditionTrigger(condition, ConditionSource::GlobalBuildings) == nullptr) {
+            if (jTriggersService->CreateConditionTrigger(condition, ConditionSource::GlobalBuildings) ==
+                nullptr) {
                 engine::Log::Error(kInvalidConditionMessage);
                 return;
             }
@@ -102,7 +104,8 @@ void UnlockGlobalBuildingsCommand::StartListening(const std::shared_ptr<IMapObje
     }
 }
 
-void UnlockGlobalBuildingsCommand::ExecuteAfterConditionsFulfilled(const std::shared_ptr<IMapObject>& building) {
+void UnlockGlobalBuildingsCommand::ExecuteAfterConditionsFulfilled(
+    const std::shared_ptr<IMapObject>& building) {
     SetAvailable(*building, true);
 }
 
@@ -114,7 +117,8 @@ void UnlockGlobalBuildingsCommand::OnConditionTriggered(const std::shared_ptr<Co
     const ConditionData& met = trigger->ConditionData();
 
     const auto found = m_idToBuildings.find(met.CacheSourceMapObjectId);
-    const std::shared_ptr<IMapObject> building = found != m_idToBuildings.end() ? found->second.lock() : nullptr;
+    const std::shared_ptr<IMapObject> building =
+        found != m_idToBuildings.end() ? found->second.lock() : nullptr;
     if (building == nullptr) {
         return;
     }
@@ -124,14 +128,15 @@ void UnlockGlobalBuildingsCommand::OnConditionTriggered(const std::shared_ptr<Co
         return;
     }
     std::vector<ConditionGroup>& groups = entry->ConditionGroup();
-    const auto group = std::find_if(groups.begin(), groups.end(),
-                                    [&met](const ConditionGroup& each) { return each.Id == met.CacheGroupId; });
+    const auto group = std::find_if(groups.begin(), groups.end(), [&met](const ConditionGroup& each) {
+        return each.Id == met.CacheGroupId;
+    });
     if (group == groups.end()) {
         return;
     }
     std::vector<ConditionData>& open = group->ConditionData;
-    const auto condition = std::find_if(open.begin(), open.end(),
-                                        [&met](const ConditionData& each) { return SameCondition(each, met); });
+    const auto condition = std::find_if(
+        open.begin(), open.end(), [&met](const ConditionData& each) { return SameCondition(each, met); });
     if (condition == open.end()) {
         // Already met and taken off the list: a repeated report must not open the building while
         // the group's other conditions are still open.

@@ -286,8 +286,6 @@ UIView* UIManager::Copy(const UIView& viewTemplate, std::type_index type, engine
     if (view == nullptr) {
         engine::Log::Error("The copy of " + ShortName(type) + " carries no view of its type.");
         engine::Destroy(clone);
-    } else if (auto* panel = dynamic_cast<UIPanelView*>(view)) {
-        panel->MarkManaged();
     }
     return view;
 }

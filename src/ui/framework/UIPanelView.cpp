@@ -81,7 +81,6 @@ void UIPanelView::Show() {
 
 void UIPanelView::BeginShow() {
     m_visible = true;
-    m_everShown = true;
     InitSpecialEffects();
 }
 
@@ -118,10 +117,6 @@ void UIPanelView::ShowEffectEnded(ISpecialEffect* /*effect*/) {
 void UIPanelView::Hide() {
     FD_LOG(LoggingChannel::Ui, "Panel <b>" + Name() + "</b> Hide");
     m_swipeConnection = signals::ScopedConnection();
-    if (!m_visible && !m_everShown && !m_managed && !NeedToHide) {
-        GetGameObject().SetActive(false);
-        return;
-    }
     ISpecialEffect* hide = SpecialHideEffect();
     if (hide != nullptr && m_visible && m_effectConnections.Size() > 0) {
         if (ISpecialEffect* show = SpecialShowEffect(); show != nullptr && show->IsPlaying()) {

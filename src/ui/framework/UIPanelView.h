@@ -38,9 +38,8 @@ class PanelViewSignal : public signals::Signal<UIPanelView*> {};
 // a visible panel becomes not visible, calls NeedToHide (its mediator's close step), then raises
 // SignalOnHidePanel and OnHide. Only the first end of a hide after a show has an effect.
 //
-// An auto-closing panel hides on a camera swipe while shown. A panel used outside the panel road
-// (never shown by the framework, no close step set) keeps the older contract of switching its
-// object off when told to hide. Injections are taken when bound. Main thread only.
+// An auto-closing panel hides on a camera swipe while shown. A hide of a panel that is not visible
+// has no effect. Injections are taken when bound. Main thread only.
 class UIPanelView : public UIView {
 public:
     UIPanelView() = default;
@@ -64,9 +63,6 @@ public:
     void SetVisible(bool visible) { m_visible = visible; }
     const BackgroundMoveState& BackgroundSettings() const { return m_backgroundSettings; }
     void SetBackgroundSettings(const BackgroundMoveState& state) { m_backgroundSettings = state; }
-
-    // Set by the UI manager on the instances it makes: they are on the panel road.
-    void MarkManaged() { m_managed = true; }
 
     ISpecialEffect* SpecialShowEffect() const;
     ISpecialEffect* SpecialHideEffect() const;
@@ -108,8 +104,6 @@ private:
     std::vector<engine::ObjectRef<ui::Toggle>> m_toggles;
     BackgroundMoveState m_backgroundSettings;
     bool m_visible = false;
-    bool m_everShown = false;
-    bool m_managed = false;
 };
 
 }  // namespace fd

@@ -13,10 +13,14 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiQueries.h"
 #include "player/IRewardService.h"
+#include "quests/awards/IAwardAction.h"
 #include "server/IServerCommunicator.h"
 #include "server/IServerRequest.h"
 #include "server/WorthData.h"
+#include "ui/framework/AddItemSettings.h"
 #include "ui/framework/UISignals.h"
+#include "ui/hud/AddRewardItemSignal.h"
+#include "ui/hud/IIconProvider.h"
 #include "ui/popups/PopupTexts.h"
 
 namespace fd {
@@ -50,6 +54,8 @@ void MaintenancePopup::Inject(ioc::Injector& in) {
     InjectWhenBound(in, jServerCommunicator);
     InjectWhenBound(in, jServerRequest);
     InjectWhenBound(in, jRewardService);
+    InjectWhenBound(in, jIconProvider);
+    InjectWhenBound(in, jAddRewardItemSignal);
 }
 
 void MaintenancePopup::Initialize(const std::shared_ptr<PopupSettings>& settings) {
@@ -152,6 +158,17 @@ void MaintenancePopup::OnDeclineTransitionClick() {
     }
 }
 
+void MaintenancePopup::FlyRewardIcon(const IAwardAction& award, const WorthData& reward, Vector3F start) {
+    if (jIconProvider == nullptr || jAddRewardItemSignal == nullptr ||
+        !jIconProvider->HasRewardsContainer()) {
+        return;
+    }
+    // Every kind is sent towards the soft coins; the flying panel takes it from there.
+    jAddRewardItemSignal->Dispatch(AddItemSettings(FlyDestinationType::SoftCoins, start,
+                                                   std::to_string(reward.Amount),
+                                                   jIconProvider->GetRewardView(award), nullptr));
+}
+
 void MaintenancePopup::OnClaimClicked() {
     // Kept first: hiding may let the manager reuse this instance.
     const std::shared_ptr<MaintenancePanelSettings> settings = m_settings;
@@ -177,6 +194,7 @@ void MaintenancePopup::OnClaimClicked() {
         if (jRewardService != nullptr) {
             if (auto award = jRewardService->ConvertRewardDataToAwardAction(*reward, start)) {
                 jRewardService->ExecuteAward(award, AwardSourcePlace::Maintenance);
+                FlyRewardIcon(*award, *reward, start);
             }
         }
     }

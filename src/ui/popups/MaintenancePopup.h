@@ -4,12 +4,17 @@
 #include <memory>
 #include <string_view>
 
+#include "core/types/Vector3F.h"
 #include "platform/engine/Component.h"
 #include "ui/popups/BasePopupView.h"
 
 namespace fd {
 
+class AddRewardItemSignal;
+class IAwardAction;
+class WorthData;
 class IGamePrefs;
+class IIconProvider;
 class IRewardService;
 class IServerCommunicator;
 class IServerRequest;
@@ -19,9 +24,10 @@ class SignalReloadApplication;
 
 // Shows a maintenance notice of the game server. The notice's action sets the mode:
 // - "maintenance": one button (AGREEMENT_POPUP_CONFIRM_BUTTON) that reloads the game;
-// - "reward": one claim button (UICommon/QUEST_VIEW_CLAIM) that grants the rewards in order,
-//   sends the claim out of the request queue, tells the settings it is done and closes; an entry
-//   of type None ends the claim there, without a claim request;
+// - "reward": one claim button (UICommon/QUEST_VIEW_CLAIM) that grants the rewards in order (each
+//   granted reward flies its icon from the second button to the HUD when the icon provider has a
+//   rewards container), sends the claim out of the request queue, tells the settings it is done
+//   and closes; an entry of type None ends the claim there, without a claim request;
 // - "server_transition": a new-balance button, which erases the local data but the device id,
 //   sets "authorize_with_reward" and reloads, and an old-balance button, which closes and asks the
 //   server to let the player stay, reloading once it agrees;
@@ -46,6 +52,8 @@ public:
     IServerCommunicator* jServerCommunicator = nullptr;
     IServerRequest* jServerRequest = nullptr;
     IRewardService* jRewardService = nullptr;
+    IIconProvider* jIconProvider = nullptr;
+    AddRewardItemSignal* jAddRewardItemSignal = nullptr;
     SignalReloadApplication* jSignalReloadApplication = nullptr;
     SignalOnShownPanel* jSignalOnShownPanel = nullptr;
 
@@ -69,6 +77,7 @@ protected:
 
 private:
     void OnUiPanelOpened(UIPanelView* view);
+    void FlyRewardIcon(const IAwardAction& award, const WorthData& reward, Vector3F start);
     void SetButton(std::string_view path, std::string_view term, void (MaintenancePopup::*handler)());
 
     std::shared_ptr<MaintenancePanelSettings> m_settings;

@@ -6,6 +6,9 @@
 #include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ioc/TypeName.h"
+#include "triggers/ConditionTrigger.h"
+#include "triggers/ConditionTriggeredSignal.h"
+#include "triggers/ITriggersService.h"
 #include "ui/framework/IPanelTemplates.h"
 #include "ui/framework/SiblingOrder.h"
 #include "ui/popups/BasePopupView.h"
@@ -25,11 +28,50 @@ void PopupsManager::Inject(ioc::Injector& in) {
     }
     m_opened = jPopupOpenedSignal->AddListener([this](BasePopupView* view) { OnPopupOpened(view); });
     m_closed = jPopupClosedSignal->AddListener([this](BasePopupView* view) { OnPopupClosed(view); });
+    if (in.Binder().HasBinding<ConditionTriggeredSignal>()) {
+        in(jConditionTriggeredSignal);
+        m_conditionTriggered =
+            jConditionTriggeredSignal->AddListener([this](const std::shared_ptr<ConditionTrigger>& trigger) {
+                OnConditionTriggered(trigger.get());
+            });
+    }
+    if (in.Binder().HasBinding<ITriggersService>()) {
+        in(jTriggersService);
+    }
+    CreateRateUsTriggers();
+}
+
+void PopupsManager::CreateRateUsTriggers() {
+    if (!m_rateUsData || m_rateUsData->ConditionGroup.empty() || jTriggersService == nullptr) {
+        return;
+    }
+    for (ConditionGroup& group : m_rateUsData->ConditionGroup) {
+        for (ConditionData& data : group.ConditionData) {
+            std::shared_ptr<ConditionTrigger> trigger =
+                jTriggersService->CreateConditionTrigger(data, kRateUsPopupSource);
+            if (trigger == nullptr) {
+                continue;
+            }
+            trigger->ConditionData().CacheSourceId = m_rateUsData->Id;
+            trigger->ConditionData().CacheGroupId = group.Id;
+            m_rateUsTriggers.push_back(trigger);
+            trigger->Activate();
+        }
+    }
+}
+
+void PopupsManager::OnConditionTriggered(ConditionTrigger* trigger) {
+    if (trigger == nullptr || trigger->ConditionData().ConditionSource != kRateUsPopupSource) {
+        return;
+    }
+    trigger->Deactivate();
+    Show(std::make_shared<RateUsPopupSettings>(), nullptr);
 }
 
 void PopupsManager::OnDestroy() {
     m_opened = signals::ScopedConnection();
     m_closed = signals::ScopedConnection();
+    m_conditionTriggered = signals::ScopedConnection();
     m_activePopups.clear();
     m_cachedPopups.clear();
     ioc::View::OnDestroy();
@@ -142,7 +184,6 @@ BasePopupView* PopupsManager::GetInstance(const std::string& kind) {
         return nullptr;
     }
     view->SetKind(kind);
-    view->MarkManaged();
     return view;
 }
 

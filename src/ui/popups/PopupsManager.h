@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,11 +11,15 @@
 #include "platform/ioc/View.h"
 #include "platform/signals/Signal.h"
 #include "ui/popups/IPopupManager.h"
+#include "ui/popups/RateUsPopupSettings.h"
 
 namespace fd {
 
 class BasePopupView;
+class ConditionTrigger;
+class ConditionTriggeredSignal;
 class IPanelTemplates;
+class ITriggersService;
 class PopupClosedSignal;
 class PopupOpenedSignal;
 
@@ -30,15 +35,28 @@ class PopupOpenedSignal;
 // a template is the logged error "No popup template for <kind>" and the request is dropped without
 // callback. On a popup's close its instance is switched off (after its hide effect), cached when
 // its kind has no cached instance, and leaves the shown popups; AllPopupsClosed is raised when the
-// last shown popup goes. The result callback runs after that. Main thread only.
+// last shown popup goes. The result callback runs after that.
+//
+// Rate-us: when injected with rate-us data (scene content) and a triggers service, every condition
+// of every group becomes an active trigger of the source kRateUsPopupSource; the trigger that fires
+// is deactivated and shows the rate-us popup, and the others stay active. Main thread only.
 class PopupsManager final : public ioc::View, public IPopupManager {
 public:
     PopupsManager();
     ~PopupsManager() override;
 
+    // The owner number of the rate-us condition triggers.
+    static constexpr ConditionSource kRateUsPopupSource = static_cast<ConditionSource>(10);
+
     void Inject(ioc::Injector& in) override;
     PopupOpenedSignal* jPopupOpenedSignal = nullptr;
     PopupClosedSignal* jPopupClosedSignal = nullptr;
+    // Taken when bound.
+    ConditionTriggeredSignal* jConditionTriggeredSignal = nullptr;
+    ITriggersService* jTriggersService = nullptr;
+
+    // Scene content, set before the manager is injected; without it no rate-us trigger is made.
+    void SetRateUsData(std::optional<RateUsData> data) { m_rateUsData = std::move(data); }
 
     // Scene content: a template placed on the manager (a second template of one kind is an error
     // and the first stays), and the template source. Templates found are kept for the life of the
@@ -66,6 +84,8 @@ private:
     const BasePopupView* FindTemplate(const std::string& kind);
     void OnPopupOpened(BasePopupView* view);
     void OnPopupClosed(BasePopupView* view);
+    void CreateRateUsTriggers();
+    void OnConditionTriggered(ConditionTrigger* trigger);
 
     IPanelTemplates* m_templates = nullptr;
     std::map<std::string, const BasePopupView*, std::less<>> m_popupTemplates;
@@ -73,6 +93,9 @@ private:
     std::map<std::string, engine::ObjectRef<BasePopupView>, std::less<>> m_cachedPopups;
     signals::ScopedConnection m_opened;
     signals::ScopedConnection m_closed;
+    signals::ScopedConnection m_conditionTriggered;
+    std::optional<RateUsData> m_rateUsData;
+    std::vector<std::shared_ptr<ConditionTrigger>> m_rateUsTriggers;
 };
 
 }  // namespace fd

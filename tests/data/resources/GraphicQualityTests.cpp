@@ -297,10 +297,12 @@ TEST_F(GraphicQualityTest, ACityHallPanelOpeningOverTheDownloadPopupClosesAtOnce
     engine::GameObject& panelObject = engine.CreateGameObject("CityHall");
     auto& cityHall = panelObject.AddComponent<CityHallTaxesView>();
     auto& settingsPanel = engine.CreateGameObject("Settings").AddComponent<SettingsPanelView>();
+    settingsPanel.Show();
+    cityHall.Show();
     binder.GetInstance<SignalOnShownPanel>()->Dispatch(&settingsPanel);
     binder.GetInstance<SignalOnShownPanel>()->Dispatch(&cityHall);
-    EXPECT_FALSE(panelObject.ActiveSelf());
-    EXPECT_TRUE(settingsPanel.GetGameObject().ActiveSelf());
+    EXPECT_FALSE(cityHall.Visible()) << "hidden as soon as it has shown";
+    EXPECT_TRUE(settingsPanel.Visible());
 }
 
 TEST_F(GraphicQualityTest, AnUnreachableStoreEndsInTheErrorPopupWhoseReloadLeavesDefaultQuality) {

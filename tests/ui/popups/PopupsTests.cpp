@@ -18,17 +18,25 @@
 #include "server/IServerRequest.h"
 #include "server/ServerCommunicatorStub.h"
 #include "server/WorthData.h"
+#include "triggers/ConditionTrigger.h"
+#include "triggers/ConditionTriggeredSignal.h"
+#include "triggers/ITriggersService.h"
 #include "ui/UiSceneFixture.h"
 #include "ui/framework/AddressablePanelTemplates.h"
+#include "ui/hud/AddRewardItemSignal.h"
+#include "ui/hud/IIconProvider.h"
 #include "ui/popups/BasePopupSettings.h"
 #include "ui/popups/BasePopupView.h"
 #include "ui/popups/IUserReportService.h"
+#include "ui/popups/InfoPopupSettings.h"
 #include "ui/popups/MaintenancePopup.h"
 #include "ui/popups/NetworkErrorPopup.h"
+#include "ui/popups/PopupManagerExtensions.h"
 #include "ui/popups/PopupSignals.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/popups/PopupTexts.h"
 #include "ui/popups/PopupsManager.h"
+#include "ui/popups/RateUsPopupSettings.h"
 #include "ui/popups/UserReportPopupSettings.h"
 #include "ui/popups/UserReportPopupView.h"
 
@@ -827,6 +835,268 @@ TEST_F(PopupsTest, PopupTemplatesComeFromAddressableContentThroughTheLinks) {
         popups = nullptr;
     }
     std::filesystem::remove_all(root);
+}
+
+// The flying reward icons of a maintenance claim: one per granted entry, from the second button,
+// towards the soft coins, with the entry's amount and the rewards container's icon of the award.
+class FixedIconProvider final : public IIconProvider {
+public:
+    bool HasRewardsContainer() const override { return hasContainer; }
+    const engine::GameObject* GetRewardView(const IAwardAction& award) const override {
+        asked.push_back(award.AwardCount());
+        return &icon;
+    }
+    bool hasContainer = true;
+    engine::GameObject icon{"SoftIcon"};
+    mutable std::vector<int> asked;
+};
+
+class MaintenanceFlyTest : public PopupsTest {
+protected:
+    void SetUp() override {
+        PopupsTest::SetUp();
+        ioc::InjectionBinder& binder = context.GetInjectionBinder();
+        binder.Bind<IIconProvider>().ToValue(icons);
+        binder.Bind<AddRewardItemSignal>().ToSingleton();
+        flown = Instance<AddRewardItemSignal>().AddListener(
+            [this](const AddItemSettings& item) { items.push_back(item); });
+    }
+
+    FixedIconProvider icons;
+    std::vector<AddItemSettings> items;
+    signals::ScopedConnection flown;
+};
+
+TEST_F(MaintenanceFlyTest, EachGrantedRewardFliesItsIconFromTheSecondButtonToTheSoftCoins) {
+    ShowPopup(Notice("reward", {{WorthType::Hard, 12}, {WorthType::Products, 5}}));
+    BasePopupView& view = Shown("MaintenancePopup");
+    const auto* second = ui::FindDescendant(view.GetGameObject(), MaintenancePopup::kSecondButton)
+                             ->GetComponent<ui::RectTransform>();
+    const engine::Vector2 start = second->ScreenRect().Center();
+
+    PressAt(view.GetGameObject(), MaintenancePopup::kFirstButton);
+
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(icons.asked, (std::vector<int>{12, 5})) << "the icon of each award, in order";
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        EXPECT_EQ(items[index].Target(), FlyDestinationType::SoftCoins)
+            << "every kind goes to the soft coins";
+        EXPECT_EQ(items[index].Position(), Vector3F(start.x, start.y, 0.0f));
+        EXPECT_EQ(items[index].Prefab, &icons.icon);
+        EXPECT_EQ(items[index].Destination(), nullptr);
+    }
+    EXPECT_EQ(items[0].AmountText, "12");
+    EXPECT_EQ(items[1].AmountText, "5");
+}
+
+TEST_F(MaintenanceFlyTest, NothingFliesWithoutARewardsContainerOrForEntriesNotGranted) {
+    icons.hasContainer = false;
+    ShowPopup(Notice("reward", {{WorthType::Soft, 10}}));
+    PressAt(Shown("MaintenancePopup").GetGameObject(), MaintenancePopup::kFirstButton);
+    EXPECT_EQ(rewards.granted, std::vector<int>{10}) << "the reward is granted all the same";
+    EXPECT_TRUE(items.empty());
+    FinishEffects();
+
+    icons.hasContainer = true;
+    ShowPopup(Notice("reward", {{WorthType::None, 0}, {WorthType::Soft, 10}}));
+    PressAt(Shown("MaintenancePopup").GetGameObject(), MaintenancePopup::kFirstButton);
+    EXPECT_TRUE(items.empty()) << "a None entry ends the claim before anything flies";
+}
+
+// A generic-looking popup registered under another view's kind, for kinds whose own views are not
+// built here.
+void RegisterGenericAs(assets::TemplateRegistry& registry, const std::string& kind) {
+    registry.Register(kind, [](engine::GameObject& root) {
+        auto& rect = root.AddComponent<ui::RectTransform>();
+        rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        rect.SetSizeDelta({0.0f, 0.0f});
+        root.AddComponent<ui::Image>();
+        root.AddComponent<PopupView>();
+        for (std::string_view label : {PopupView::kHeader, PopupView::kMessage}) {
+            engine::GameObject& child = root.CreateChild(std::string(label));
+            child.AddComponent<ui::RectTransform>().SetSizeDelta({800.0f, 100.0f});
+            child.AddComponent<ui::RichTextLabel>().SetRaycastTarget(false);
+        }
+        float x = -200.0f;
+        for (std::string_view name : {PopupView::kOkButton, PopupView::kCancelButton}) {
+            engine::GameObject& button = root.CreateChild(std::string(name));
+            auto& buttonRect = button.AddComponent<ui::RectTransform>();
+            buttonRect.SetSizeDelta({200.0f, 100.0f});
+            buttonRect.SetAnchoredPosition({x, -400.0f});
+            x += 400.0f;
+            button.AddComponent<ui::Image>();
+            button.AddComponent<ui::Button>();
+            engine::GameObject& text = button.CreateChild("Text");
+            text.AddComponent<ui::RectTransform>();
+            text.AddComponent<ui::RichTextLabel>().SetRaycastTarget(false);
+        }
+    });
+}
+
+class NoEmptyCellsTest : public PopupsTest {
+protected:
+    void SetUp() override {
+        PopupsTest::SetUp();
+        localization::TranslationTable& table = localization::TranslationTable::Shared();
+        table.Clear();
+        table.AddLanguage("game", {"English", "en"},
+                          {{"Localization/SHARED_BTN_OK", "OK"},
+                           {"UICommon/NO_SPACE_MAP_TITLE", "No space"},
+                           {"UICommon/NO_SPACE_MAP_DESCRIPTION", "{0} has no free cell."},
+                           {"UICommon/BUSINESS_SECTOR_Farm", "The farm"}});
+        table.SetCurrentLanguage("en");
+        RegisterGenericAs(registry, "InfoPopup");
+        context.GetInjectionBinder()
+            .Bind<IPopupManagerExtensions>()
+            .To<PopupManagerExtensions>()
+            .ToSingleton();
+    }
+    IPopupManagerExtensions& Extensions() { return Instance<IPopupManagerExtensions>(); }
+};
+
+TEST_F(NoEmptyCellsTest, AnInfoPopupTellsTheSectorHasNoFreeCellAndOkRunsTheSuccessAction) {
+    int successes = 0;
+    Extensions().ShowNoEmptyCellsPopup(BusinessSectorsTypes::Farm, [&] { ++successes; });
+
+    BasePopupView& view = Shown(InfoPopupSettings::kPopupKind);
+    EXPECT_EQ(TextOf(view, PopupView::kHeader), "No space");
+    EXPECT_EQ(TextOf(view, PopupView::kMessage), "The farm has no free cell.");
+    EXPECT_FALSE(IsShownPart(view, PopupView::kCancelButton));
+    PressAt(view.GetGameObject(), PopupView::kOkButton);
+    EXPECT_EQ(successes, 1);
+    EXPECT_FALSE(popups->IsPopupActive(InfoPopupSettings::kPopupKind));
+}
+
+TEST_F(NoEmptyCellsTest, WhileAnInfoPopupIsShownNothingHappensAndNothingCallsBack) {
+    ShowPopup(std::make_shared<InfoPopupSettings>("Orbs", "An orb flew away."));
+    int successes = 0;
+    Extensions().ShowNoEmptyCellsPopup(BusinessSectorsTypes::Town, [&] { ++successes; });
+
+    BasePopupView& view = Shown(InfoPopupSettings::kPopupKind);
+    EXPECT_EQ(TextOf(view, PopupView::kHeader), "Orbs") << "the shown popup is left as it is";
+    PressAt(view.GetGameObject(), PopupView::kOkButton);
+    EXPECT_EQ(successes, 0);
+    EXPECT_EQ(results, std::vector<PopupResult>{PopupResult::Ok});
+}
+
+// Records the triggers it makes; the test fires them through the signal.
+class FakeTrigger final : public ConditionTrigger {
+public:
+    explicit FakeTrigger(const fd::ConditionData& data) : m_data(data) {}
+    fd::ConditionData& ConditionData() override { return m_data; }
+    void Activate() override { active = true; }
+    void Deactivate() override { active = false; }
+    bool active = false;
+
+private:
+    fd::ConditionData m_data;
+};
+
+class RecordingTriggers final : public ITriggersService {
+public:
+    void ActivateHintTriggers(ConditionSource /*source*/) override {}
+    std::shared_ptr<ConditionTrigger> CreateConditionTrigger(ConditionData& data,
+                                                             ConditionSource source) override {
+        data.ConditionSource = source;
+        auto trigger = std::make_shared<FakeTrigger>(data);
+        made.push_back(trigger);
+        return trigger;
+    }
+    std::vector<std::shared_ptr<FakeTrigger>> made;
+};
+
+class RateUsTest : public PopupsTest {
+protected:
+    void SetUp() override {
+        PopupsTest::SetUp();
+        RegisterGenericAs(registry, "RateUsPopupView");
+        ioc::InjectionBinder& binder = context.GetInjectionBinder();
+        binder.Bind<ConditionTriggeredSignal>().ToSingleton();
+        binder.Bind<ITriggersService>().ToValue(triggers);
+        // The fixture's manager has no rate-us data; the scene's manager is made anew with it.
+        engine::DestroyImmediate(&popups->GetGameObject());
+        popups = nullptr;
+    }
+
+    // A manager of the scene, given its content before it wakes and registers.
+    PopupsManager& MakePopupsManager(std::optional<RateUsData> data) {
+        engine::GameObject& object = Child(*canvasObject, "RateUsPopups");
+        object.SetActive(false);
+        PopupsManager& made = object.AddComponent<PopupsManager>();
+        made.SetTemplates(&templates);
+        made.SetRateUsData(std::move(data));
+        object.SetActive(true);
+        popups = &made;
+        return made;
+    }
+
+    static ConditionData Condition(int id) {
+        ConditionData data;
+        data.ConditionId = id;
+        return data;
+    }
+
+    void Fire(const std::shared_ptr<FakeTrigger>& trigger) {
+        Instance<ConditionTriggeredSignal>().Dispatch(trigger);
+    }
+
+    RecordingTriggers triggers;
+};
+
+TEST_F(RateUsTest, EveryConditionOfEveryGroupBecomesAnActiveTriggerOfTheRateUsSource) {
+    RateUsData data;
+    data.Id = 5;
+    data.ConditionGroup = {ConditionGroup{1, false, {Condition(11), Condition(12)}},
+                           ConditionGroup{2, false, {Condition(21)}}};
+    MakePopupsManager(data);
+
+    ASSERT_EQ(triggers.made.size(), 3u);
+    const std::vector<std::pair<int, int>> expected{{11, 1}, {12, 1}, {21, 2}};
+    for (std::size_t index = 0; index < expected.size(); ++index) {
+        const ConditionData& made = triggers.made[index]->ConditionData();
+        EXPECT_EQ(made.ConditionId, expected[index].first) << "in group and condition order";
+        EXPECT_EQ(made.CacheGroupId, expected[index].second);
+        EXPECT_EQ(made.CacheSourceId, 5);
+        EXPECT_EQ(made.ConditionSource, PopupsManager::kRateUsPopupSource);
+        EXPECT_TRUE(triggers.made[index]->active);
+    }
+}
+
+TEST_F(RateUsTest, AMetConditionShowsTheRateUsPopupOnceAndAnotherCanShowItAgain) {
+    RateUsData data;
+    data.ConditionGroup = {ConditionGroup{1, false, {Condition(11)}},
+                           ConditionGroup{2, false, {Condition(21)}}};
+    PopupsManager& scenePopups = MakePopupsManager(data);
+
+    Fire(triggers.made[0]);
+    ASSERT_TRUE(scenePopups.IsPopupActive(RateUsPopupSettings::kPopupKind));
+    EXPECT_FALSE(triggers.made[0]->active) << "the fired trigger is done";
+    EXPECT_TRUE(triggers.made[1]->active);
+    PressAt(scenePopups.GetActivePopupByType(RateUsPopupSettings::kPopupKind)->GetGameObject(),
+            PopupView::kCancelButton);
+    EXPECT_FALSE(scenePopups.IsPopupActive(RateUsPopupSettings::kPopupKind));
+    FinishEffects();
+
+    Fire(triggers.made[1]);
+    EXPECT_TRUE(scenePopups.IsPopupActive(RateUsPopupSettings::kPopupKind));
+}
+
+TEST_F(RateUsTest, TriggersOfOtherSourcesAndAManagerWithoutDataShowNothing) {
+    PopupsManager& scenePopups = MakePopupsManager(std::nullopt);
+    EXPECT_TRUE(triggers.made.empty());
+
+    auto other = std::make_shared<FakeTrigger>(Condition(3));
+    other->ConditionData().ConditionSource = static_cast<ConditionSource>(4);
+    other->active = true;
+    Fire(other);
+    EXPECT_TRUE(scenePopups.HasNoActivePopup());
+    EXPECT_TRUE(other->active) << "another owner's trigger is left alone";
+
+    RateUsData empty;
+    empty.Id = 9;
+    engine::DestroyImmediate(&scenePopups.GetGameObject());
+    MakePopupsManager(empty);
+    EXPECT_TRUE(triggers.made.empty()) << "no groups, no triggers";
 }
 
 }  // namespace

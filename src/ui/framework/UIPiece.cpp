@@ -1,0 +1,28 @@
+#include "ui/framework/UIPiece.h"
+
+#include "platform/ioc/InjectionBinder.h"
+
+namespace fd {
+
+void UIPiece<void>::Inject(ioc::Injector& in) {
+    UIView::Inject(in);
+    if (in.Binder().HasBinding<SignalRegisterUIPiece>()) {
+        in(jSignalRegisterUIPiece);
+    }
+}
+
+void UIPiece<void>::Start() {
+    UIView::Start();
+    if (jSignalRegisterUIPiece != nullptr) {
+        jSignalRegisterUIPiece->Dispatch(this);
+    }
+    GetGameObject().SetActive(false);
+}
+
+void UIPiece<void>::SetBlocksRaycasts(bool blocks) const {
+    if (ui::CanvasGroup* group = CanvasGroupOf()) {
+        group->SetBlocksRaycasts(blocks);
+    }
+}
+
+}  // namespace fd

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "ui/popups/BasePopupSettings.h"
+
+namespace fd {
+
+// The info popup: a title and a message given by the caller (translated, or a localization term
+// for the message), and the OK button.
+class InfoPopupSettings final : public BasePopupSettings {
+public:
+    static constexpr std::string_view kPopupKind = "InfoPopup";
+
+    InfoPopupSettings(std::string title, std::string message) {
+        SetTitle(std::move(title));
+        SetMessage(std::move(message));
+    }
+    std::string_view PopupKind() const override { return kPopupKind; }
+};
+
+}  // namespace fd

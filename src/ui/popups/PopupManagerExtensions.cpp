@@ -1,0 +1,30 @@
+#include "ui/popups/PopupManagerExtensions.h"
+
+#include <array>
+#include <memory>
+
+#include "core/localization/LocalizationUtils.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "ui/popups/IPopupManager.h"
+#include "ui/popups/InfoPopupSettings.h"
+
+namespace fd {
+
+void PopupManagerExtensions::Inject(ioc::Injector& in) {
+    in(jPopupManager);
+}
+
+void PopupManagerExtensions::ShowNoEmptyCellsPopup(BusinessSectorsTypes sector,
+                                                   std::function<void()> onSuccess) {
+    if (jPopupManager->IsPopupActive<InfoPopupSettings>()) {
+        return;
+    }
+    const std::array<FormatArg, 1> args{FormatArg(LocalizationUtils::GetNameBusinessSector(sector))};
+    auto settings = std::make_shared<InfoPopupSettings>(
+        LocalizationUtils::LocalizeL2("UICommon/NO_SPACE_MAP_TITLE"),
+        LocalizationUtils::SafeFormat(LocalizationUtils::LocalizeL2("UICommon/NO_SPACE_MAP_DESCRIPTION"),
+                                      args));
+    jPopupManager->ShowWithChoice(std::move(settings), std::move(onSuccess), nullptr);
+}
+
+}  // namespace fd

@@ -1,0 +1,75 @@
+#include <string>
+
+#include "platform/engine/Animator.h"
+#include "platform/engine/Engine.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::engine {
+namespace {
+
+class AnimatorStateTest : public testing::Test {
+protected:
+    float TimeOf(int layer = 0) const { return animator.GetCurrentAnimatorStateInfo(layer).normalizedTime; }
+
+    Engine engine;
+    Animator& animator = engine.CreateGameObject("panel").AddComponent<Animator>();
+};
+
+TEST_F(AnimatorStateTest, TheCurrentStatesTimeAdvancesWithFramesOverItsLength) {
+    animator.SetStateLength("FadeOut", 0.5f);
+    animator.Play("FadeOut");
+    EXPECT_FLOAT_EQ(TimeOf(), 0.0f);
+    EXPECT_FLOAT_EQ(animator.GetCurrentAnimatorStateInfo().length, 0.5f);
+    engine.Tick(0.1f);
+    EXPECT_FLOAT_EQ(TimeOf(), 0.2f);
+    engine.Tick(0.4f);
+    EXPECT_FLOAT_EQ(TimeOf(), 1.0f);
+    engine.Tick(0.25f);
+    EXPECT_FLOAT_EQ(TimeOf(), 1.5f) << "a state run past its end keeps counting";
+
+    animator.Play("Idle");
+    EXPECT_EQ(animator.GetCurrentAnimatorStateInfo().name, "Idle");
+    EXPECT_FLOAT_EQ(TimeOf(), 0.0f) << "another state starts from its beginning";
+    engine.Tick(0.25f);
+    EXPECT_FLOAT_EQ(TimeOf(), 0.25f) << "one second by default";
+}
+
+TEST_F(AnimatorStateTest, PlayingTheCurrentStateKeepsItsTimeUnlessATimeIsGiven) {
+    animator.Play("FadeIn");
+    engine.Tick(0.3f);
+    animator.Play("FadeIn");
+    EXPECT_FLOAT_EQ(TimeOf(), 0.3f);
+    animator.Play("FadeIn", 0, 0.0f);
+    EXPECT_FLOAT_EQ(TimeOf(), 0.0f);
+    animator.Play("FadeIn", 0, 0.75f);
+    EXPECT_FLOAT_EQ(TimeOf(), 0.75f);
+}
+
+TEST_F(AnimatorStateTest, LayersRunApartAndAnEmptyLayerHasNoState) {
+    animator.Play("Walk", 1, 0.5f);
+    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).name.empty());
+    EXPECT_FALSE(animator.GetCurrentAnimatorStateInfo(0).IsName(""));
+    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(1).IsName("Walk"));
+    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(-1).name.empty());
+    animator.Play("Walk", -1, 0.0f);  // no such layer: nothing
+    engine.Tick(0.25f);
+    EXPECT_FLOAT_EQ(TimeOf(1), 0.75f);
+    EXPECT_FLOAT_EQ(TimeOf(0), 0.0f);
+}
+
+TEST_F(AnimatorStateTest, ADisabledAnimatorHoldsAndAStateWithoutLengthRunsThroughAtOnce) {
+    animator.Play("FadeIn");
+    animator.SetEnabled(false);
+    engine.Tick(0.5f);
+    EXPECT_FLOAT_EQ(TimeOf(), 0.0f);
+    animator.SetEnabled(true);
+
+    animator.SetStateLength("Blink", 0.0f);
+    animator.Play("Blink");
+    engine.Tick(0.1f);
+    EXPECT_FLOAT_EQ(TimeOf(), 1.0f);
+}
+
+}  // namespace
+}  // namespace fd::engine
