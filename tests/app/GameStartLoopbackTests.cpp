@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/loader/LoaderPanelView.h"
 #include "app/root/GameScenes.h"
 #include "app/root/PlatformServices.h"
 #include "app/startup/StartUpSequence.h"
@@ -18,6 +19,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Scene.h"
 #include "platform/prefs/DataFolders.h"
+#include "platform/ui/UiQueries.h"
 #include "platform/vendor/StandInVendorServices.h"
 #include "server/DeviceClientEnvironment.h"
 #include "support/TempFolder.h"
@@ -134,6 +136,19 @@ TEST_F(GameStartTest, TheChainRunsAgainstTheLocalServerInOrderUpToItsFirstGap) {
     EXPECT_TRUE(Received("/v1/auth/login"));
     EXPECT_TRUE(Received("/v1/event"));
     EXPECT_EQ(GamePrefs().DeviceId(), "local-device-1");
+
+    // The loader covers the screen; its bar has moved toward the login's milestone (15 percent) and
+    // goes no further without the later milestones.
+    const auto* loader = engine.FindObjectOfType<LoaderPanelView>();
+    ASSERT_NE(loader, nullptr);
+    EXPECT_TRUE(loader->Visible());
+    engine::GameObject* percent = ui::FindDescendant(loader->GetGameObject(), LoaderPanelView::kPercent);
+    ASSERT_NE(percent, nullptr);
+    ASSERT_TRUE(RunFrames([&] { return ui::ShownText(*percent) == "15%"; })) << ui::ShownText(*percent);
+    for (int frame = 0; frame < 120; ++frame) {
+        engine.Tick(1.0f / 60.0f);
+    }
+    EXPECT_EQ(ui::ShownText(*percent), "15%");
 }
 
 TEST_F(GameStartTest, TheFirstSceneReportsItsStartAndWaitsForFirebaseBeforeTheGameScene) {

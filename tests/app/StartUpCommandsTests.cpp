@@ -1,8 +1,12 @@
+#include <any>
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
+#include "app/loader/LoaderPanelView.h"
 #include "app/startup/ApplicationInitCommand.h"
 #include "app/startup/CommandSetGlobalSettings.h"
 #include "app/startup/LoadTheEventDataCommand.h"
@@ -15,6 +19,7 @@
 #include "platform/ioc/Context.h"
 #include "server/IEventBaseDataProvider.h"
 #include "store/BaseEventData.h"
+#include "ui/framework/UISignals.h"
 #include "views/map/IGlobalMapObjectViewSettings.h"
 
 #include <gtest/gtest.h>
@@ -168,16 +173,26 @@ TEST(CommandSetGlobalSettings, MissingServicesSkipTheirPartAndTheChainGoesOn) {
     EXPECT_EQ(warnings, 2) << "one warning per skipped part";
 }
 
-TEST(ApplicationInitCommand, SetsFrameRateLoadingPriorityAndScreenSleep) {
+TEST(ApplicationInitCommand, SetsFrameRateLoadingPriorityAndScreenSleepAndShowsTheLoader) {
     engine::Engine engine;
     ioc::Context context;
     context.GetInjectionBinder().Bind<engine::Engine>().ToValue(engine);
+    context.GetCommandBinder().Bind<ShowWindowSignal>();
+    std::vector<std::pair<std::type_index, bool>> shown;
+    const signals::ScopedConnection connection =
+        context.GetInjectionBinder().GetInstance<ShowWindowSignal>()->AddListener(
+            [&](std::type_index type, const std::any& argument) {
+                shown.emplace_back(type, argument.has_value());
+            });
     context.GetCommandBinder().Bind<RunSignal>().To<ApplicationInitCommand>();
     context.GetInjectionBinder().GetInstance<RunSignal>()->Dispatch();
 
     EXPECT_EQ(engine.App().TargetFrameRate(), 60);
     EXPECT_EQ(engine.App().BackgroundLoadingPriority(), engine::LoadingPriority::Low);
     EXPECT_EQ(engine.App().SleepTimeout(), engine::Application::kSleepNever);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].first, std::type_index(typeid(LoaderPanelView)));
+    EXPECT_FALSE(shown[0].second) << "at start the loader is shown without an argument";
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include "analytics/AuthorizationAnalytics.h"
 #include "analytics/QueltAnalytics.h"
 #include "analytics/ResourcesAnalytics.h"
+#include "app/loader/LoaderPanelRegistration.h"
 #include "app/loader/ReloadApplicationCommand.h"
 #include "app/loader/SignalOnRequestError.h"
 #include "app/root/FarrowdaleGameContext.h"
+#include "app/root/PlatformServices.h"
 #include "app/root/SignalReloadApplication.h"
 #include "app/startup/AuthorizationStartedSignal.h"
 #include "app/startup/AuthorizationSuccessSignal.h"
@@ -48,12 +50,16 @@
 #include "server/DebugServerRequestQueue.h"
 #include "server/MServerRequest.h"
 #include "server/ServerCommunicator.h"
+#include "triggers/ConditionTriggeredSignal.h"
 #include "ui/framework/HideWindowSignal.h"
 #include "ui/framework/IUIManager.h"
 #include "ui/framework/SignalOnShownPanel.h"
 #include "ui/framework/UIFilter.h"
+#include "ui/framework/UIPiece.h"
 #include "ui/framework/UISignals.h"
+#include "ui/hud/AddRewardItemSignal.h"
 #include "ui/popups/IPopupManager.h"
+#include "ui/popups/PopupManagerExtensions.h"
 #include "ui/popups/PopupSignals.h"
 
 namespace fd {
@@ -174,6 +180,7 @@ void UIsBinds(FarrowdaleGameContext& context) {
     if (context.PopupManager != nullptr) {
         binder.Bind<IPopupManager>().ToValue(*context.PopupManager);
     }
+    binder.Bind<IPopupManagerExtensions>().To<PopupManagerExtensions>().ToSingleton();
     ioc::CommandBinder& commands = context.GetCommandBinder();
     commands.Bind<SignalOnShownPanel>();
     commands.Bind<SignalOnHidePanel>();
@@ -184,6 +191,16 @@ void UIsBinds(FarrowdaleGameContext& context) {
     commands.Bind<WindowOpenedSignal>();
     commands.Bind<PopupOpenedSignal>();
     commands.Bind<PopupClosedSignal>();
+    commands.Bind<AddRewardItemSignal>();
+    commands.Bind<SignalRegisterUIPiece>();
+    // The panel mediators of the scene's mediator container, with the templates of their panels.
+    if (context.Platform != nullptr) {
+        RegisterLoaderPanel(context.Platform->Templates(), context.GetMediationBinder());
+    }
+}
+
+void TutorialBinds(FarrowdaleGameContext& context) {
+    context.GetCommandBinder().Bind<ConditionTriggeredSignal>();
 }
 
 void StartApplicationSequenceBinds(FarrowdaleGameContext& context) {

@@ -34,8 +34,12 @@ void AnalyticsBinds(FarrowdaleGameContext& context);
 void BuildingSystemBinds(FarrowdaleGameContext& context);
 // The city map signals.
 void CityMapLogicBings(FarrowdaleGameContext& context);
-// The UI filter, the scene's UI manager and popup manager as values, the UI and popup signals.
+// The UI filter, the scene's UI manager and popup manager as values, the popup helpers, the UI,
+// popup and piece signals, and the panel mediators of the mediator container (the loader panel so
+// far) with their templates.
 void UIsBinds(FarrowdaleGameContext& context);
+// The tutorial and trigger signals that have classes so far (a condition met).
+void TutorialBinds(FarrowdaleGameContext& context);
 // The start-up chain (in sequence, once), the reload, the disposal of the game services, and the
 // signals that mark the stages of start-up and the request errors that reach the player.
 void StartApplicationSequenceBinds(FarrowdaleGameContext& context);

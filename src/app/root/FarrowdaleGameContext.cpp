@@ -40,7 +40,7 @@ constexpr std::array<BindingGroup, 45> kGroups{{
     {"ProductsBinds", nullptr},
     {"MonetizationBinds", nullptr},
     {"SocialNetworksBinds", nullptr},
-    {"TutorialBinds", nullptr},
+    {"TutorialBinds", &TutorialBinds},
     {"LocalizationBinds", nullptr},
     {"HappinessBinds", nullptr},
     {"VfxBinds", nullptr},

@@ -79,6 +79,9 @@ void FarrowdaleGameRoot::Awake() {
         return;
     }
     m_contextStarted = true;
+    if (m_fields.onContextStarted) {
+        m_fields.onContextStarted();
+    }
     ReportCreated();
     StartOnlineServices();
     StartRoutine(FirstFrameRoutine());

@@ -43,6 +43,8 @@ struct FarrowdaleGameRootFields {
     assets::SettingsAssetStore* settingsAssets = nullptr;
     // Not owned; the process's platform services, bound in the context when given.
     PlatformServices* platformServices = nullptr;
+    // Runs once the context has started (the scene's UI wakes then and registers with it).
+    std::function<void()> onContextStarted;
     // Colours of the log channels.
     Logging::ColorTable logColors;
     // The mask active for this run (not stored).

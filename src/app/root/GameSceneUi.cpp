@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -29,9 +30,9 @@ void GameSceneUi::Activate() const {
     }
 }
 
-GameSceneUi BuildGameSceneUi(engine::GameObject& parent, IPanelTemplates& templates) {
+GameSceneUi BuildGameSceneUi(engine::Engine& engine, IPanelTemplates& templates) {
     GameSceneUi ui;
-    engine::GameObject& canvas = parent.CreateChild("Canvas");
+    engine::GameObject& canvas = engine.CreateGameObject("Canvas");
     canvas.SetActive(false);
     canvas.AddComponent<ui::RectTransform>();
     canvas.AddComponent<ui::Canvas>();

@@ -3,8 +3,9 @@
 namespace fd {
 
 namespace engine {
+class Engine;
 class GameObject;
-}
+}  // namespace engine
 
 class IPanelTemplates;
 class PopupsManager;
@@ -24,9 +25,11 @@ struct GameSceneUi {
     void Activate() const;
 };
 
-// Builds the UI under `parent`, switched off, so that the root can hand the managers to its
-// context before the views register. Panels and popups take their templates from `templates`,
-// which must outlive the scene.
-GameSceneUi BuildGameSceneUi(engine::GameObject& parent, IPanelTemplates& templates);
+// Builds the UI as a root object of the active scene, switched off, so that the game root can hand
+// the managers to its context before the views register (they find the context as the current
+// one once the root has started it and switched the UI on). Build it before the game root: the scene's roots
+// go in the order they were made, so the UI goes while the context it uses still exists. Panels and popups
+// take their templates from `templates`, which must outlive the scene.
+GameSceneUi BuildGameSceneUi(engine::Engine& engine, IPanelTemplates& templates);
 
 }  // namespace fd

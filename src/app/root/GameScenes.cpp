@@ -9,14 +9,20 @@
 #include "app/root/InitialSceneController.h"
 #include "app/root/LogErrorReporter.h"
 #include "app/root/PlatformServices.h"
+#include "core/sound/SoundClipsStorage.h"
+#include "core/sound/SoundSettings.h"
+#include "core/sound/SoundSource.h"
 #include "data/resources/AssetBundleManager.h"
 #include "data/resources/AtlasManager.h"
 #include "data/resources/ScriptableObjectsManager.h"
 #include "data/settings/NetworkSettings.h"
 #include "platform/addressables/Addressables.h"
 #include "platform/assets/SettingsAssetStore.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/prefs/DataFolders.h"
 #include "ui/framework/RegistryPanelTemplates.h"
 #include "ui/framework/UIManager.h"
 #include "ui/popups/PopupTemplates.h"
@@ -24,9 +30,48 @@
 
 namespace fd {
 
+// The sound of the game: a mixer with the music and effects groups, the template of the sound
+// sources, and the clips the data folder lists (recorded by the headless audio system).
+struct GameAudio {
+    explicit GameAudio(engine::Engine& engine) : system(engine) {
+        mixer.ExposeParameter(SoundSettings::kMusicChannelName, 0.0f);
+        mixer.ExposeParameter(SoundSettings::kSfxChannelName, 0.0f);
+        musicGroup = &mixer.AddGroup("Music", SoundSettings::kMusicChannelName);
+        effectsGroup = &mixer.AddGroup("SFX", SoundSettings::kSfxChannelName);
+        clips.ResourcesRoot = (prefs::DataFolders::ReadOnlyDataPath() / "audio").string();
+        clips._soundsPath = std::string(SoundClipsStorage::kResourcesPrefix) + "Sounds";
+        clips._playlistsPath = std::string(SoundClipsStorage::kResourcesPrefix) + "Music";
+        clips._playlists = {SoundtrackPlaylist("GameScenePlaylist", {})};
+        sourceTemplate.AddComponent<audio::AudioSource>();
+        source = &sourceTemplate.AddComponent<SoundSource>();
+    }
+
+    // Each game scene gets settings of its own (they keep their channel state), over the same mixer.
+    std::shared_ptr<SoundSettings> MakeSettings() {
+        auto settings = std::make_shared<SoundSettings>();
+        settings->_channelGroupBindings = {{SoundChannel::Music, musicGroup},
+                                           {SoundChannel::SoundFX, effectsGroup}};
+        settings->_soundChannelsMixerNames = {{SoundChannel::Music, SoundSettings::kMusicChannelName},
+                                              {SoundChannel::SoundFX, SoundSettings::kSfxChannelName}};
+        settings->_fadeDurations = {{SoundChannel::Music, 1.0f}, {SoundChannel::SoundFX, 0.5f}};
+        settings->_soundClipsStorage = &clips;
+        settings->_soundSourcePrefab = source;
+        settings->_mixer = &mixer;
+        return settings;
+    }
+
+    audio::AudioSystem system;
+    audio::AudioMixer mixer;
+    audio::AudioMixerGroup* musicGroup = nullptr;
+    audio::AudioMixerGroup* effectsGroup = nullptr;
+    SoundClipsStorage clips;
+    engine::GameObject sourceTemplate{"SoundSourceTemplate"};
+    SoundSource* source = nullptr;
+};
+
 struct GameProcessState {
     explicit GameProcessState(engine::Engine& engine)
-        : platform(engine), panelTemplates(platform.Templates()) {
+        : platform(engine), panelTemplates(platform.Templates()), audio(engine) {
         RegisterPopupTemplates(platform.Templates());
         // The resource managers reach the content systems through these for the whole run.
         AtlasManager::UseAddressables(&platform.Content());
@@ -46,18 +91,25 @@ struct GameProcessState {
     PlatformServices platform;
     assets::SettingsAssetStore settingsAssets;
     RegistryPanelTemplates panelTemplates;
+    GameAudio audio;
 };
 
 GameProcess::GameProcess(engine::Engine& engine, Options options)
     : m_engine(engine), m_options(std::move(options)), m_state(std::make_unique<GameProcessState>(engine)) {}
 
-GameProcess::~GameProcess() = default;
+GameProcess::~GameProcess() {
+    // Every scene object goes while the services it uses still exist: an empty scene replaces ours.
+    if (m_scenesRegistered) {
+        m_engine.Scenes().LoadScene(kClosedScene);
+    }
+}
 
 PlatformServices& GameProcess::Platform() {
     return m_state->platform;
 }
 
 void GameProcess::RegisterScenes() {
+    m_scenesRegistered = true;
     m_engine.Scenes().RegisterScene("Initial", [this](engine::Scene& /*scene*/) {
         engine::Engine::Current()
             ->CreateGameObject("InitialSceneController")
@@ -68,22 +120,24 @@ void GameProcess::RegisterScenes() {
         FarrowdaleGameRootFields fields = LoadGameSceneSettings(m_state->settingsAssets);
         fields.activeLogChannels = m_options.logChannels;
         fields.platformServices = &m_state->platform;
+        fields.soundSettings = m_state->audio.MakeSettings();
         if (!m_options.serverUrl.empty() && fields.networkSettings) {
             ServerSettings server = fields.networkSettings->ServerSettings().value_or(ServerSettings{});
             server.GameServerUrl = m_options.serverUrl;
             server.AssetBundlesUrl = m_options.serverUrl + "/bundles/";
             fields.networkSettings->ServerSettings(std::move(server));
         }
+        const GameSceneUi ui = BuildGameSceneUi(current, m_state->panelTemplates);
         engine::GameObject& root = current.CreateGameObject("FarrowdaleGameRoot");
-        const GameSceneUi ui = BuildGameSceneUi(root, m_state->panelTemplates);
         fields.uiManager = ui.uiManager;
         fields.popupManager = ui.popupManager;
+        // The scene's objects wake when this builder has returned; the UI waits for the context.
+        fields.onContextStarted = [ui] { ui.Activate(); };
         root.AddComponent<FarrowdaleGameRoot>(std::move(fields));
-        // The context has started: the UI's views can register with it now.
-        ui.Activate();
         current.CreateGameObject("ApplicationEvents", &root).AddComponent<ApplicationEventsView>();
         current.CreateGameObject("LogErrorReporter", &root).AddComponent<LogErrorReporter>();
     });
+    m_engine.Scenes().RegisterScene(kClosedScene, [](engine::Scene& /*scene*/) {});
 }
 
 }  // namespace fd

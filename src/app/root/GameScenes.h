@@ -28,21 +28,27 @@ public:
     };
 
     GameProcess(engine::Engine& engine, Options options);
+    // Loads the empty scene first (when the scenes were registered), so the game's objects go
+    // before what they use.
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
 
     PlatformServices& Platform();
 
-    // Registers the two scenes with the engine: "Initial" (index 0), whose controller loads the
-    // game scene, and "Game" (index 1): the root with the scene's settings, the UI, the
-    // application events view and the problem reporter.
+    // The empty scene that replaces the game when the process goes.
+    static constexpr const char* kClosedScene = "Closed";
+
+    // Registers the scenes with the engine: "Initial" (index 0), whose controller loads the game
+    // scene, "Game" (index 1): the UI, the root with the scene's settings, the application events
+    // view and the problem reporter, and the empty "Closed".
     void RegisterScenes();
 
 private:
     engine::Engine& m_engine;
     Options m_options;
     std::unique_ptr<GameProcessState> m_state;
+    bool m_scenesRegistered = false;
 };
 
 }  // namespace fd

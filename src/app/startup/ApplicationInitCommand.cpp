@@ -1,12 +1,17 @@
 #include "app/startup/ApplicationInitCommand.h"
 
+#include <any>
+#include <typeinfo>
+
+#include "app/loader/LoaderPanelView.h"
 #include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "ui/framework/UISignals.h"
 
 namespace fd {
 
 void ApplicationInitCommand::Inject(ioc::Injector& in) {
-    in(jEngine);
+    in(jEngine)(jShowWindowSignal);
 }
 
 void ApplicationInitCommand::Execute() {
@@ -15,6 +20,7 @@ void ApplicationInitCommand::Execute() {
     application.SetTargetFrameRate(kTargetFrameRate);
     application.SetBackgroundLoadingPriority(engine::LoadingPriority::Low);
     application.SetSleepTimeout(engine::Application::kSleepNever);
+    jShowWindowSignal->Dispatch(typeid(LoaderPanelView), std::any{});
 }
 
 }  // namespace fd

@@ -10,9 +10,11 @@ class Engine;
 namespace ioc {
 class Injector;
 }
+class ShowWindowSignal;
 
 // Start-up step: 60 frames per second, background loading at low priority, the screen never
-// sleeps (the build's sleep time-out is set when start-up ends). Finishes within Execute.
+// sleeps (the build's sleep time-out is set when start-up ends), and the loader panel covers the
+// screen (shown without an argument). Finishes within Execute.
 class ApplicationInitCommand final : public AGameCommand {
 public:
     static constexpr int kTargetFrameRate = 60;
@@ -21,6 +23,7 @@ public:
     void Execute() override;
 
     engine::Engine* jEngine = nullptr;
+    ShowWindowSignal* jShowWindowSignal = nullptr;
 };
 
 }  // namespace fd

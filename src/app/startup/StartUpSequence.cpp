@@ -5,17 +5,20 @@
 #include <string>
 
 #include "app/loader/NetworkErrorHandlerCommand.h"
+#include "app/startup/AddDataToCrashlyticsCommand.h"
 #include "app/startup/ApplicationInitCommand.h"
 #include "app/startup/AuthorizeCommand.h"
 #include "app/startup/CheckRestorePurchacesCommand.h"
 #include "app/startup/CommandSetGlobalSettings.h"
 #include "app/startup/DataCollectionCommand.h"
+#include "app/startup/FinishInitAppSequenceCommand.h"
 #include "app/startup/GameServicesCommand.h"
 #include "app/startup/InitializeNetworkCommand.h"
 #include "app/startup/LoadAddressablesCommand.h"
 #include "app/startup/LoadTheEventDataCommand.h"
 #include "app/startup/PlayGamesPlatformInitCommand.h"
 #include "app/startup/ShowAgreementPopupCommand.h"
+#include "app/startup/UnlockGlobalBuildingsCommand.h"
 #include "platform/engine/Log.h"
 
 namespace fd {
@@ -42,11 +45,11 @@ constexpr std::array<StartUpStep, 19> kSteps{{
     {12, "LoadGameBalanceCommand", nullptr},
     {13, "InitGameServicesCommand", &Add<InitGameServicesCommand>},
     {14, "PostInitGameServicesCommand", &Add<PostInitGameServicesCommand>},
-    {15, "UnlockGlobalBuildingsCommand", nullptr},
+    {15, "UnlockGlobalBuildingsCommand", &Add<UnlockGlobalBuildingsCommand>},
     {16, "DownloadOffersImagesCommand", nullptr},
-    {17, "AddDataToCrashlyticsCommand", nullptr},
+    {17, "AddDataToCrashlyticsCommand", &Add<AddDataToCrashlyticsCommand>},
     {18, "CheckRestorePurchacesCommand", &Add<CheckRestorePurchacesCommand>},
-    {19, "FinishInitAppSequenceCommand", nullptr},
+    {19, "FinishInitAppSequenceCommand", &Add<FinishInitAppSequenceCommand>},
 }};
 
 }  // namespace

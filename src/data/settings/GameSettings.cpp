@@ -50,7 +50,9 @@ GameSettings::GameSettings(int systemMemoryMegabytes)
     : m_highQualityAvailable(systemMemoryMegabytes > kRecommendedHighQualityRam - 1) {}
 
 void GameSettings::Inject(ioc::Injector& in) {
-    in(jGamePrefs)(jSoundManager)(jNotificationService);
+    in(jGamePrefs)(jSoundManager);
+    // The local notification service, once the game has one.
+    in.IfBound(jNotificationService);
 }
 
 void GameSettings::PostConstruct() {

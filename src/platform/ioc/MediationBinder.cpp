@@ -1,5 +1,8 @@
 #include "platform/ioc/MediationBinder.h"
 
+#include <exception>
+#include <string>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/Context.h"
@@ -28,7 +31,15 @@ void MediationBinder::Mediate(View& view) {
     // Copy: a mediator's set-up may bind more mediators.
     const auto makers = it->second;
     for (const auto& make : makers) {
-        Mediator* mediator = make(view, m_injectionBinder);
+        Mediator* mediator = nullptr;
+        try {
+            mediator = make(view, m_injectionBinder);
+        } catch (const std::exception& error) {
+            // One mediator the game cannot wire yet must not take the view's other mediators with it.
+            engine::Log::Error("[IoC] A mediator of " + view.GetGameObject().Name() +
+                               " could not be injected: " + error.what());
+            continue;
+        }
         mediator->m_view = engine::ObjectRef<View>(&view);
         view.m_mediators.emplace_back(mediator);
         mediator->OnRegister();

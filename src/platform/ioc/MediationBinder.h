@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ioc/View.h"
@@ -30,7 +31,13 @@ public:
             V* typed = dynamic_cast<V*>(&view);
             ArgumentFrame frame;
             frame.Add(typeid(V*), &typed);
-            binder.InjectInto(mediator, &frame);
+            try {
+                binder.InjectInto(mediator, &frame);
+            } catch (...) {
+                // A mediator that could not be injected is not left on the view half made.
+                engine::DestroyImmediate(&mediator);
+                throw;
+            }
             return &mediator;
         });
         return *this;

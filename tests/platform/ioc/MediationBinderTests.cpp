@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/MediationBinder.h"
 
@@ -42,6 +43,17 @@ public:
     BadgeView* jView = nullptr;
 };
 
+// Needs a service nobody binds.
+class Unwired {};
+class UnwiredMediator : public Mediator {
+public:
+    void Inject(Injector& in) override { in(jUnwired); }
+    Unwired* jUnwired = nullptr;
+};
+
+class SplitView : public View {};
+class PlainMediator : public Mediator {};
+
 constexpr char kFirst[] = "first";
 constexpr char kSecond[] = "second";
 
@@ -70,6 +82,20 @@ TEST_F(MediationTest, OneViewBoundToTwoMediatorsGetsTwoInjectedMediators) {
     EXPECT_NE(dynamic_cast<Recorder<kSecond>*>(mediators[1]), nullptr);
     EXPECT_EQ(mediators[0]->GetView(), &view);
     EXPECT_EQ(m_journal.lines, (std::vector<std::string>{"first registered", "second registered"}));
+}
+
+TEST_F(MediationTest, AMediatorThatCannotBeInjectedIsLoggedAndLeavesTheOthersInPlace) {
+    m_context.GetMediationBinder().Bind<SplitView>().To<UnwiredMediator>().To<PlainMediator>();
+    engine::ScopedLogCapture capture;
+    engine::GameObject& object = m_engine.CreateGameObject("split");
+    SplitView& view = object.AddComponent<SplitView>();
+
+    EXPECT_EQ(object.GetComponent<UnwiredMediator>(), nullptr)
+        << "no half-injected mediator stays on the view";
+    ASSERT_EQ(view.Mediators().size(), 1u);
+    EXPECT_NE(dynamic_cast<PlainMediator*>(view.Mediators()[0]), nullptr);
+    ASSERT_FALSE(capture.Messages().empty());
+    EXPECT_NE(capture.Messages().back().find("split"), std::string::npos);
 }
 
 TEST_F(MediationTest, ViewsInsideARegisteringViewAreInjectedAndMediatedOnce) {
