@@ -15,6 +15,7 @@
 #include "core/clock/SignalOnApplicationPause.h"
 #include "core/logging/Logging.h"
 #include "data/localdata/ILocalDataManager.h"
+#include "data/resources/ResourcesPolicy.h"
 #include "data/settings/BuildSettings.h"
 #include "data/settings/IServerPlayerSettings.h"
 #include "data/signals/SignalOnApplicationQuit.h"
@@ -22,6 +23,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "server/ServerCommunicatorStub.h"
+#include "ui/framework/RewardsContainerServiceProvider.h"
 
 #include <gtest/gtest.h>
 
@@ -148,9 +150,13 @@ TEST_F(GameRootTest, StartsTheChainAtTheEndOfTheFirstFrameAndTicksFromTheSecond)
     Binder().GetInstance<StartInitApplicationSignal>()->AddListener([&starts] { ++starts; });
     Binder().GetInstance<UpdateTickSignal>()->AddListener([&ticks] { ++ticks; });
 
+    EXPECT_EQ(RewardsContainerServiceProvider::Instance(), nullptr);
     Frames(1);
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(ticks, 0) << "no tick in the first frame";
+    ASSERT_NE(RewardsContainerServiceProvider::Instance(), nullptr) << "made at the end of the first frame";
+    EXPECT_EQ(RewardsContainerServiceProvider::ResourcesPolicy(),
+              Binder().GetInstance<ResourcesPolicy>().get());
     Frames(3);
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(ticks, 3);

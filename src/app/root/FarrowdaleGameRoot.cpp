@@ -11,8 +11,10 @@
 #include "app/root/FarrowdaleGameContext.h"
 #include "app/root/SignalReloadApplication.h"
 #include "app/startup/UpdateTickSignal.h"
+#include "city/mapobjects/IMapObjectsData.h"
 #include "data/localdata/ILocalDataManager.h"
 #include "data/prefs/IGamePrefs.h"
+#include "data/resources/ResourcesPolicy.h"
 #include "data/settings/IBuildSettings.h"
 #include "data/settings/ICityMapSettings.h"
 #include "data/signals/SignalOnApplicationQuit.h"
@@ -22,6 +24,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/vendor/IOnlineServices.h"
+#include "ui/framework/RewardsContainerServiceProvider.h"
+#include "views/map/IMapObjectsGenerator.h"
 
 namespace fd {
 namespace {
@@ -119,7 +123,19 @@ engine::Routine FarrowdaleGameRoot::FirstFrameRoutine() {
 
 void FarrowdaleGameRoot::OnFirstFrameEnded() {
     m_gameContext->StartApplication();
-    m_updateTickSignal = m_gameContext->GetInjectionBinder().GetInstance<UpdateTickSignal>().get();
+    ioc::InjectionBinder& binder = m_gameContext->GetInjectionBinder();
+    m_updateTickSignal = binder.GetInstance<UpdateTickSignal>().get();
+    // The services reward containers read; the map object services join once the game binds them.
+    m_rewardsContainerServices = std::make_unique<RewardsContainerServiceProvider>();
+    if (binder.HasBinding<ResourcesPolicy>()) {
+        m_rewardsContainerServices->jResourcesPolicy = binder.GetInstance<ResourcesPolicy>().get();
+    }
+    if (binder.HasBinding<IMapObjectsData>()) {
+        m_rewardsContainerServices->jMapObjectsData = binder.GetInstance<IMapObjectsData>().get();
+    }
+    if (binder.HasBinding<IMapObjectsGenerator>()) {
+        m_rewardsContainerServices->jMapObjectsGenerator = binder.GetInstance<IMapObjectsGenerator>().get();
+    }
 }
 
 void FarrowdaleGameRoot::Update() {
@@ -130,6 +146,7 @@ void FarrowdaleGameRoot::Update() {
 
 void FarrowdaleGameRoot::OnDestroy() {
     m_updateTickSignal = nullptr;
+    m_rewardsContainerServices.reset();
     m_contextStarted = false;
     SetContext(nullptr);
     m_gameContext.reset();

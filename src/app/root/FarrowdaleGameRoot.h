@@ -22,6 +22,7 @@ class IPopupManager;
 class IUIManager;
 class NetworkSettings;
 class PlatformServices;
+class RewardsContainerServiceProvider;
 class SoundSettings;
 class UpdateTickSignal;
 
@@ -71,6 +72,10 @@ public:
     // False when the context's start failed (a build configuration error): nothing runs then.
     bool IsContextStarted() const { return m_contextStarted; }
     bool IsUpdateTickSet() const { return m_updateTickSignal != nullptr; }
+    // Made at the end of the first frame; null before.
+    RewardsContainerServiceProvider* RewardsContainerServices() const {
+        return m_rewardsContainerServices.get();
+    }
 
 protected:
     void Awake() override;
@@ -92,6 +97,7 @@ private:
     FarrowdaleGameRootFields m_fields;
     std::unique_ptr<FarrowdaleGameContext> m_gameContext;
     UpdateTickSignal* m_updateTickSignal = nullptr;
+    std::unique_ptr<RewardsContainerServiceProvider> m_rewardsContainerServices;
     FarrowdaleGameRootFields::MonotonicClock::time_point m_onApplicationPauseTime;
     bool m_contextStarted = false;
 };
