@@ -24,6 +24,7 @@
 #include "platform/engine/FrameTime.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "server/IServerRequest.h"
+#include "support/StubTimerManager.h"
 
 #include <gtest/gtest.h>
 
@@ -76,27 +77,9 @@ public:
 };
 
 // A game clock that only reports the session length the test sets.
-class SessionClock final : public ITimerManager {
+class SessionClock final : public StubTimerManager {
 public:
-    std::int64_t CurrentTime() const override { return 0; }
-    double SystemUTC() const override { return 0.0; }
-    double ClientServerTimeDelta() const override { return 0.0; }
-    double SessionLength() const override { return sessionLength; }
-    void Init(std::int64_t) override {}
-    void StartSyncServerTimeTimer() override {}
-    void OnHideVantor(bool) override {}
-    std::shared_ptr<ITimer> StartRealTimer(float, TimerAction, TimerTickAction, float) override {
-        return nullptr;
-    }
-    std::shared_ptr<ITimer> StartServerTimerForDuration(float, TimerAction, TimerTickAction) override {
-        return nullptr;
-    }
-    std::shared_ptr<ITimer> StartServerTimerWithEndTime(std::int64_t, TimerAction, TimerTickAction) override {
-        return nullptr;
-    }
-    void Dispose() override {}
-
-    double sessionLength = 12.5;
+    SessionClock() { sessionLength = 12.5; }
 };
 
 class CountingAppsFlyer final : public IAppsFlyerAnalyticsService {

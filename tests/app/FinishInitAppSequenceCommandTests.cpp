@@ -21,6 +21,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/ioc/Context.h"
 #include "server/ServerCommunicatorStub.h"
+#include "support/StubTimerManager.h"
 #include "triggers/IPromptService.h"
 #include "ui/panels/IBuildingShopService.h"
 #include "views/map/CityMapView.h"
@@ -67,26 +68,10 @@ private:
     Journal& m_journal;
 };
 
-class JournalClock final : public ITimerManager {
+class JournalClock final : public StubTimerManager {
 public:
     explicit JournalClock(Journal& journal) : m_journal(journal) {}
-    std::int64_t CurrentTime() const override { return 0; }
-    double SystemUTC() const override { return 0.0; }
-    double ClientServerTimeDelta() const override { return 0.0; }
-    double SessionLength() const override { return 0.0; }
-    void Init(std::int64_t) override {}
     void StartSyncServerTimeTimer() override { m_journal.push_back("clock sync"); }
-    void OnHideVantor(bool) override {}
-    std::shared_ptr<ITimer> StartRealTimer(float, TimerAction, TimerTickAction, float) override {
-        return nullptr;
-    }
-    std::shared_ptr<ITimer> StartServerTimerForDuration(float, TimerAction, TimerTickAction) override {
-        return nullptr;
-    }
-    std::shared_ptr<ITimer> StartServerTimerWithEndTime(std::int64_t, TimerAction, TimerTickAction) override {
-        return nullptr;
-    }
-    void Dispose() override {}
 
 private:
     Journal& m_journal;

@@ -15,6 +15,7 @@
 #include "platform/bundles/AssetBundleSystem.h"
 #include "platform/ioc/CommandBinder.h"
 #include "server/ServerCommunicatorStub.h"
+#include "support/StubTimerManager.h"
 #include "views/map/IMapObjectsGenerator.h"
 
 #include <gtest/gtest.h>
@@ -58,25 +59,9 @@ private:
     Journal& m_journal;
 };
 
-class JournalTimers final : public ITimerManager {
+class JournalTimers final : public StubTimerManager {
 public:
     explicit JournalTimers(Journal& journal) : m_journal(journal) {}
-    std::int64_t CurrentTime() const override { return 0; }
-    double SystemUTC() const override { return 0.0; }
-    double ClientServerTimeDelta() const override { return 0.0; }
-    double SessionLength() const override { return 0.0; }
-    void Init(std::int64_t) override {}
-    void StartSyncServerTimeTimer() override {}
-    void OnHideVantor(bool) override {}
-    std::shared_ptr<ITimer> StartRealTimer(float, TimerAction, TimerTickAction, float) override {
-        return nullptr;
-    }
-    std::shared_ptr<ITimer> StartServerTimerForDuration(float, TimerAction, TimerTickAction) override {
-        return nullptr;
-    }
-    std::shared_ptr<ITimer> StartServerTimerWithEndTime(std::int64_t, TimerAction, TimerTickAction) override {
-        return nullptr;
-    }
     void Dispose() override { m_journal.emplace_back("timers disposed"); }
 
 private:

@@ -8,6 +8,7 @@
 
 #include "app/gamemanager/IGameManager.h"
 #include "app/loader/LoaderPanelView.h"
+#include "app/root/InjectIfCreatable.h"
 #include "app/startup/SignalDisposeGameServices.h"
 #include "core/clock/ITimerManager.h"
 #include "core/logging/Logging.h"
@@ -32,22 +33,6 @@ namespace {
 
 bool g_isReloading = false;
 
-// A reload must go on whatever the context lacks: a service that is not bound, or is bound but
-// cannot be made (its own dependencies missing), is skipped.
-template <typename T>
-void InjectWhenBound(ioc::Injector& in, T*& member) {
-    member = nullptr;
-    if (!in.Binder().HasBinding<T>()) {
-        return;
-    }
-    try {
-        in(member);
-    } catch (const ioc::BindingError& error) {
-        member = nullptr;
-        engine::Log::Warning("[Reload] " + ioc::TypeName<T>() + " is skipped: " + error.what());
-    }
-}
-
 }  // namespace
 
 bool ReloadApplicationCommand::IsReloading() {
@@ -63,14 +48,15 @@ ReloadApplicationCommand::~ReloadApplicationCommand() {
 
 void ReloadApplicationCommand::Inject(ioc::Injector& in) {
     in(jSignalDisposeGameServices)(jEngine);
-    InjectWhenBound(in, jServerCommunicator);
-    InjectWhenBound(in, jSoundManager);
-    InjectWhenBound(in, jUIManager);
-    InjectWhenBound(in, jShowWindowSignal);
-    InjectWhenBound(in, jGameManager);
-    InjectWhenBound(in, jMapObjectsGenerator);
-    InjectWhenBound(in, jTimerManager);
-    InjectWhenBound(in, jGameSettings);
+    // A reload must go on whatever the context lacks.
+    InjectIfCreatable(in, jServerCommunicator, "[Reload]");
+    InjectIfCreatable(in, jSoundManager, "[Reload]");
+    InjectIfCreatable(in, jUIManager, "[Reload]");
+    InjectIfCreatable(in, jShowWindowSignal, "[Reload]");
+    InjectIfCreatable(in, jGameManager, "[Reload]");
+    InjectIfCreatable(in, jMapObjectsGenerator, "[Reload]");
+    InjectIfCreatable(in, jTimerManager, "[Reload]");
+    InjectIfCreatable(in, jGameSettings, "[Reload]");
 }
 
 void ReloadApplicationCommand::Execute() {

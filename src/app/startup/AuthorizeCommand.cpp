@@ -47,13 +47,6 @@ std::optional<std::int64_t> ParseInt64(const std::string& text) {
     return value;
 }
 
-template <typename T>
-void InjectIfBound(ioc::Injector& in, T*& member) {
-    if (in.Binder().HasBinding<T>()) {
-        in(member);
-    }
-}
-
 }  // namespace
 
 template <typename Fn>
@@ -67,9 +60,7 @@ auto AuthorizeCommand::WhileAlive(Fn work) {
 
 void AuthorizeCommand::Inject(ioc::Injector& in) {
     in(jServerCommunicator)(jPopupManager)(jBuildSettings)(jAuthorizationStartedSignal)(jAuthorizationSuccessSignal)(jTimerManager)(jGamePrefs)(jSignalUserCreated)(jAnalyticsManager);
-    InjectIfBound(in, jLinksHolder);
-    InjectIfBound(in, jAuthorizationAnalytics);
-    InjectIfBound(in, jCrashReporter);
+    in.IfBound(jLinksHolder).IfBound(jAuthorizationAnalytics).IfBound(jCrashReporter);
 }
 
 void AuthorizeCommand::Execute() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/root/InjectIfCreatable.h"
 #include "camera/IGameCameraModel.h"
 #include "core/sound/SoundChannel.h"
 #include "core/sound/SoundSettings.h"
@@ -14,21 +15,6 @@
 namespace fd {
 namespace {
 
-template <typename T>
-void InjectIfAvailable(ioc::Injector& in, T*& member) {
-    member = nullptr;
-    if (!in.Binder().HasBinding<T>()) {
-        return;
-    }
-    try {
-        in(member);
-    } catch (const ioc::BindingError& error) {
-        // A bound service whose own dependencies are not wired yet.
-        engine::Log::Warning("[Startup] " + ioc::TypeName<T>() + " cannot be created yet: " + error.what());
-        member = nullptr;
-    }
-}
-
 void WarnMissing(const char* what, const char* skipped) {
     engine::Log::Warning(std::string("[Startup] CommandSetGlobalSettings: no ") + what + "; " + skipped +
                          " skipped.");
@@ -37,10 +23,10 @@ void WarnMissing(const char* what, const char* skipped) {
 }  // namespace
 
 void CommandSetGlobalSettings::Inject(ioc::Injector& in) {
-    InjectIfAvailable(in, jViewSettings);
-    InjectIfAvailable(in, jCameraModel);
-    InjectIfAvailable(in, jSoundSettings);
-    InjectIfAvailable(in, jGameSettings);
+    InjectIfCreatable(in, jViewSettings, "[Startup]");
+    InjectIfCreatable(in, jCameraModel, "[Startup]");
+    InjectIfCreatable(in, jSoundSettings, "[Startup]");
+    InjectIfCreatable(in, jGameSettings, "[Startup]");
 }
 
 void CommandSetGlobalSettings::Execute() {
