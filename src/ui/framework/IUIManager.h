@@ -84,7 +84,8 @@ public:
     }
     template <typename T>
     bool IsSubClassViewVisible() const {
-        return IsAnyActiveView([](const UIView& view) {
+        // A generic lambda, so that UIView needs to be complete only where this is used.
+        return IsAnyActiveView([](const auto& view) {
             return dynamic_cast<const T*>(&view) != nullptr && std::type_index(typeid(view)) != typeid(T);
         });
     }
