@@ -31,7 +31,7 @@ struct ResourceLocation {
 //     "version": "3",                      // any text; a changed text means changed content
 //     "assets": [
 //       { "address": "Assets/Art/Prefabs/Map/Map.prefab",   // the asset's main key
-//         "kind": "template",                                // template|sprite|atlas|mesh|settings
+//         "kind": "template",                                // template|sprite|atlas|mesh|settings|texture
 //         "guid": "4d1a...",                                 // 32 hex digits, unique
 //         "file": "templates/Map.json",                      // relative, inside the content folder
 //         "size": 312,                                       // bytes, >= 0

@@ -23,13 +23,15 @@ std::string_view ToString(AssetKind kind) {
         case AssetKind::Mesh: return "mesh";
         case AssetKind::Settings: return "settings";
         case AssetKind::Manifest: return "manifest";
+        case AssetKind::Texture: return "texture";
     }
     return "";
 }
 
 std::optional<AssetKind> ParseAssetKind(std::string_view text) {
-    for (const AssetKind kind : {AssetKind::Template, AssetKind::Sprite, AssetKind::SpriteAtlas,
-                                 AssetKind::Mesh, AssetKind::Settings, AssetKind::Manifest}) {
+    for (const AssetKind kind :
+         {AssetKind::Template, AssetKind::Sprite, AssetKind::SpriteAtlas, AssetKind::Mesh,
+          AssetKind::Settings, AssetKind::Manifest, AssetKind::Texture}) {
         if (ToString(kind) == text) {
             return kind;
         }
@@ -79,6 +81,9 @@ std::optional<ui::Sprite> SpriteAtlasAsset::GetSprite(std::string_view spriteNam
     }
     return std::nullopt;
 }
+
+TextureAsset::TextureAsset(std::string name, ui::Texture texture)
+    : Asset(std::move(name), AssetKind::Texture), m_texture(std::move(texture)) {}
 
 MeshAsset::MeshAsset(std::string name, assets::Mesh mesh)
     : Asset(std::move(name), AssetKind::Mesh), m_mesh(std::move(mesh)) {}

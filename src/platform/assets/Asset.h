@@ -13,12 +13,13 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Vector3.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Texture.h"
 
 namespace fd::assets {
 
-// What an asset is. The text forms ("template", "sprite", "atlas", "mesh", "settings", "manifest")
-// are the ones content files use.
-enum class AssetKind { Any, Template, Sprite, SpriteAtlas, Mesh, Settings, Manifest };
+// What an asset is. The text forms ("template", "sprite", "atlas", "mesh", "settings", "manifest",
+// "texture") are the ones content files use.
+enum class AssetKind { Any, Template, Sprite, SpriteAtlas, Mesh, Settings, Manifest, Texture };
 
 std::string_view ToString(AssetKind kind);
 // The kind named `text`; none for "any", an unknown text or an empty one.
@@ -106,6 +107,16 @@ public:
 
 private:
     std::vector<ui::Sprite> m_sprites;
+};
+
+// A whole picture, as raw images show it (not cut into sprites).
+class TextureAsset final : public Asset {
+public:
+    TextureAsset(std::string name, ui::Texture texture);
+    const ui::Texture& Texture() const { return m_texture; }
+
+private:
+    ui::Texture m_texture;
 };
 
 // A triangle mesh (collider meshes): vertex positions and triangles as index triples.

@@ -37,6 +37,7 @@ std::shared_ptr<const T> SettingsAs(const SettingsAsset& asset) {
 //   template: {"template": "<builder name>"}
 //   sprite:   {"name": "...", "width": 64, "height": 64, "pivot": [32, 0]}   (pivot optional)
 //   atlas:    {"sprites": [<sprite>, ...]}
+//   texture:  {"name": "...", "width": 1024, "height": 512}   (name optional; sizes whole pixels)
 //   mesh:     {"vertices": [[x, y, z], ...], "triangles": [0, 1, 2, ...]}
 //   settings: {"class": "BuildingConfig", "data": {...}}
 // `kind` says what the record is; manifests are read by the bundle system. Null with `error` set

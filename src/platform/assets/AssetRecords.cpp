@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <limits>
 
 #include "platform/assets/AssetJson.h"
 
@@ -49,6 +50,36 @@ ui::Sprite ReadSprite(const nlohmann::json& record, const std::string& fallbackN
     return sprite;
 }
 
+// A size in whole pixels: a non-negative integer, 0 when absent.
+int ReadPixels(const nlohmann::json& record, const char* what) {
+    const auto it = record.find(what);
+    if (it == record.end()) {
+        return 0;
+    }
+    if (!it->is_number_integer() || it->get<long long>() < 0 ||
+        it->get<long long>() > std::numeric_limits<int>::max()) {
+        throw std::runtime_error(std::string("a texture ") + what + " must be a count of pixels");
+    }
+    return it->get<int>();
+}
+
+ui::Texture ReadTexture(const nlohmann::json& record, const std::string& fallbackName) {
+    ui::Texture texture;
+    texture.name = fallbackName;
+    if (const auto it = record.find("name"); it != record.end()) {
+        if (!it->is_string() || it->get<std::string>().empty()) {
+            throw std::runtime_error("a texture name must be a text");
+        }
+        texture.name = it->get<std::string>();
+    }
+    if (texture.name.empty()) {
+        throw std::runtime_error("a texture needs a name");
+    }
+    texture.width = ReadPixels(record, "width");
+    texture.height = ReadPixels(record, "height");
+    return texture;
+}
+
 AssetPtr ReadRecord(AssetKind kind, std::string name, const nlohmann::json& record,
                     const TemplateRegistry& templates) {
     if (!record.is_object()) {
@@ -84,6 +115,10 @@ AssetPtr ReadRecord(AssetKind kind, std::string name, const nlohmann::json& reco
                 sprites.push_back(ReadSprite(entry, {}));
             }
             return std::make_shared<SpriteAtlasAsset>(std::move(name), std::move(sprites));
+        }
+        case AssetKind::Texture: {
+            ui::Texture texture = ReadTexture(record, name);
+            return std::make_shared<TextureAsset>(std::move(name), std::move(texture));
         }
         case AssetKind::Mesh: {
             Mesh mesh;

@@ -20,6 +20,7 @@ using assets::AsyncOperation;
 
 const std::string kMap = "Assets/Art/Prefabs/Map/Map.prefab";
 const std::string kHouseSprite = "Assets/Art/Textures/Buildings/House_1.png";
+const std::string kBackground = "Assets/Art/Textures/Backgrounds/DialogBackground.png";
 const std::string kRewards = "Assets/Art/Prefabs/Rewards/RewardsContainer.asset";
 
 struct RewardsContainer {
@@ -322,6 +323,28 @@ TEST_F(AddressablesTest, ContentThatDoesNotFitItsKindFailsTheLoad) {
     EXPECT_EQ(strict.Status(), assets::OperationStatus::Failed);
     EXPECT_EQ(system->LoadCount("00000000000000000000000000000004"), 1)
         << "the strict load gave its asset back";
+}
+
+TEST_F(AddressablesTest, TextureLoadsAsATextureAndIsFoundOnlyAsOne) {
+    std::unique_ptr<Addressables> system = Initialised();
+    const AsyncOperation<AssetPtr> load = system->LoadAssetAsync(kBackground, AssetKind::Texture);
+    ASSERT_TRUE(load.WaitForCompletion());
+    const auto texture = assets::AssetAs<assets::TextureAsset>(load.Result());
+    ASSERT_NE(texture, nullptr) << load.Error();
+    EXPECT_EQ(texture->Texture(), (ui::Texture{"DialogBackground", 1024, 512}));
+    EXPECT_EQ(system->LoadCount(texture->Guid()), 1);
+
+    engine::ScopedLogCapture log;
+    const AsyncOperation<AssetPtr> asSprite = system->LoadAssetAsync(kBackground, AssetKind::Sprite);
+    const AsyncOperation<AssetPtr> houseAsTexture = system->LoadAssetAsync(kHouseSprite, AssetKind::Texture);
+    asSprite.WaitForCompletion();
+    houseAsTexture.WaitForCompletion();
+    EXPECT_EQ(asSprite.Status(), assets::OperationStatus::Failed);
+    EXPECT_EQ(houseAsTexture.Status(), assets::OperationStatus::Failed);
+    EXPECT_TRUE(Contains(log.Messages(), "of kind texture"));
+
+    system->Release(load);
+    EXPECT_EQ(system->LoadCount(texture->Guid()), 0);
 }
 
 TEST_F(AddressablesTest, CatalogueUpdateIsFoundAndTaken) {

@@ -106,8 +106,43 @@ INSTANTIATE_TEST_SUITE_P(
                   R"({"vertices": [[0,0,0],[1,0,0],[0,1,0]], "triangles": [0, 1]})"},
         BadRecord{"VertexNotATriple", AssetKind::Mesh, R"({"vertices": [[0,0]], "triangles": []})"},
         BadRecord{"SettingsWithoutData", AssetKind::Settings, R"({"class": "A"})"},
+        BadRecord{"TextureNotAnObject", AssetKind::Texture, R"("Background")"},
+        BadRecord{"TextureNameNotAText", AssetKind::Texture, R"({"name": 7})"},
+        BadRecord{"NegativeTextureSize", AssetKind::Texture, R"({"width": -1})"},
+        BadRecord{"FractionalTextureSize", AssetKind::Texture, R"({"height": 1.5})"},
+        BadRecord{"TextureSizeBeyondInt", AssetKind::Texture, R"({"width": 4294967296})"},
         BadRecord{"ManifestIsNotReadHere", AssetKind::Manifest, R"({"bundles": []})"}),
     [](const ::testing::TestParamInfo<BadRecord>& row) { return std::string(row.param.name); });
+
+TEST(AssetKindTest, EveryKindReadsBackFromItsTextForm) {
+    for (const AssetKind kind :
+         {AssetKind::Template, AssetKind::Sprite, AssetKind::SpriteAtlas, AssetKind::Mesh,
+          AssetKind::Settings, AssetKind::Manifest, AssetKind::Texture}) {
+        EXPECT_EQ(ParseAssetKind(ToString(kind)), kind) << ToString(kind);
+    }
+    EXPECT_EQ(ToString(AssetKind::Texture), "texture");
+    EXPECT_EQ(ParseAssetKind("any"), std::nullopt);
+    EXPECT_EQ(ParseAssetKind(""), std::nullopt);
+    EXPECT_EQ(ParseAssetKind("Texture"), std::nullopt) << "the text forms are lower case";
+}
+
+TEST(AssetRecordTest, TextureKeepsItsNameAndSizeAndTakesTheAddressWithoutAName) {
+    TemplateRegistry registry;
+    std::string error;
+    const auto named = AssetAs<TextureAsset>(ReadAssetRecord(
+        AssetKind::Texture, "Assets/Backgrounds/Dialog.png",
+        nlohmann::json::parse(R"({"name": "Dialog", "width": 1024, "height": 512})"), registry, error));
+    ASSERT_NE(named, nullptr) << error;
+    EXPECT_EQ(named->Kind(), AssetKind::Texture);
+    EXPECT_EQ(named->Name(), "Assets/Backgrounds/Dialog.png");
+    EXPECT_EQ(named->Texture(), (ui::Texture{"Dialog", 1024, 512}));
+
+    const auto unnamed = AssetAs<TextureAsset>(ReadAssetRecord(
+        AssetKind::Texture, "Assets/Backgrounds/Plain.png", nlohmann::json::object(), registry, error));
+    ASSERT_NE(unnamed, nullptr) << error;
+    EXPECT_EQ(unnamed->Texture(), (ui::Texture{"Assets/Backgrounds/Plain.png", 0, 0}));
+    EXPECT_EQ(AssetAs<SpriteAsset>(AssetPtr(unnamed)), nullptr) << "a texture is not a sprite";
+}
 
 TEST(AssetRecordTest, MeshAndSpriteKeepTheirGeometry) {
     TemplateRegistry registry;
