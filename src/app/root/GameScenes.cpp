@@ -23,6 +23,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/prefs/DataFolders.h"
+#include "ui/framework/LoadRawImageFromResourcesEffect.h"
 #include "ui/framework/RegistryPanelTemplates.h"
 #include "ui/framework/UIManager.h"
 #include "ui/popups/PopupTemplates.h"
@@ -78,12 +79,14 @@ struct GameProcessState {
         AssetBundleManager::UseAddressables(&platform.Content());
         AssetBundleManager::UseBundleSystem(&platform.Bundles());
         ScriptableObjectsManager::UseAddressables(&platform.Content());
+        LoadRawImageFromResourcesEffect::UseAddressables(&platform.Content());
     }
     ~GameProcessState() {
         AtlasManager::UseAddressables(nullptr);
         AssetBundleManager::UseAddressables(nullptr);
         AssetBundleManager::UseBundleSystem(nullptr);
         ScriptableObjectsManager::UseAddressables(nullptr);
+        LoadRawImageFromResourcesEffect::UseAddressables(nullptr);
     }
     GameProcessState(const GameProcessState&) = delete;
     GameProcessState& operator=(const GameProcessState&) = delete;

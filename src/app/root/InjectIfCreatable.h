@@ -24,7 +24,8 @@ void InjectIfCreatable(ioc::Injector& in, T*& member, std::string_view tag) {
         in(member);
     } catch (const ioc::BindingError& error) {
         member = nullptr;
-        engine::Log::Warning(std::string(tag) + " " + ioc::TypeName<T>() + " cannot be created yet: " + error.what());
+        engine::Log::Warning(std::string(tag) + " " + ioc::TypeName<T>() +
+                             " cannot be created yet: " + error.what());
     }
 }
 

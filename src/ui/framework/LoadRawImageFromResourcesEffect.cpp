@@ -41,8 +41,9 @@ void ReleaseShared() {
 void LoadShared(const std::string& path) {
     SharedTexture& shared = Shared();
     if (shared.addressables == nullptr) {
-        FD_LOG_ERROR(LoggingChannel::Ui,
-                     "[LoadRawImageFromResourcesEffect] No content system to load the texture " + path + " from.");
+        FD_LOG_ERROR(
+            LoggingChannel::Ui,
+            "[LoadRawImageFromResourcesEffect] No content system to load the texture " + path + " from.");
         return;
     }
     const assets::AsyncOperation<assets::AssetPtr> load = shared.addressables->LoadAssetAsync(path);
@@ -51,10 +52,11 @@ void LoadShared(const std::string& path) {
         load.Succeeded() ? assets::AssetAs<assets::TextureAsset>(load.Result()) : nullptr;
     if (texture == nullptr) {
         if (!load.IsDone()) {
-            FD_LOG_ERROR(LoggingChannel::Ui,
-                         "[LoadRawImageFromResourcesEffect] The texture " + path + " is not at hand to load.");
+            FD_LOG_ERROR(LoggingChannel::Ui, "[LoadRawImageFromResourcesEffect] The texture " + path +
+                                                 " is not at hand to load.");
         } else if (load.Succeeded()) {
-            FD_LOG_WARNING(LoggingChannel::Ui, "[LoadRawImageFromResourcesEffect] " + path + " is not a texture.");
+            FD_LOG_WARNING(LoggingChannel::Ui,
+                           "[LoadRawImageFromResourcesEffect] " + path + " is not a texture.");
         }
         // A failed load holds nothing; another asset, or one still loading, is given back.
         shared.addressables->Release(load);
@@ -97,7 +99,8 @@ void LoadRawImageFromResourcesEffect::Play() {
         LoadShared(TexturePatch);
         if (ui::RawImage* image = m_textureRawImage.Get()) {
             const std::shared_ptr<assets::TextureAsset>& texture = Shared().texture;
-            image->SetTexture(texture != nullptr ? std::optional<ui::Texture>(texture->Texture()) : std::nullopt);
+            image->SetTexture(texture != nullptr ? std::optional<ui::Texture>(texture->Texture())
+                                                 : std::nullopt);
         }
     }
     Stop();

@@ -177,7 +177,8 @@ TEST_F(LoadRawImageEffectTest, SwitchingAnInstanceOffUnloadsTheSharedTexture) {
     other.object->SetActive(false);
     EXPECT_EQ(Slot(), std::nullopt) << "any instance switched off releases the shared texture";
     EXPECT_EQ(system->LoadCount(kBackgroundGuid), 0);
-    EXPECT_EQ(dialog.image->GetTexture(), kBackgroundTexture) << "the other instance clears only its own image";
+    EXPECT_EQ(dialog.image->GetTexture(), kBackgroundTexture)
+        << "the other instance clears only its own image";
 
     dialog.effect->Play();
     dialog.object->SetActive(false);
