@@ -24,6 +24,7 @@
 #include "platform/engine/FrameTime.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "server/IServerRequest.h"
+#include "server/ServerRequestStub.h"
 #include "support/StubTimerManager.h"
 
 #include <gtest/gtest.h>
@@ -32,34 +33,13 @@ namespace fd::test {
 
 // The request queue as far as analytics reads it: names, the last request id, the ping, and the
 // answer signal the test raises by hand.
-class AnalyticsServerRequest final : public IServerRequest {
+class AnalyticsServerRequest final : public ServerRequestStub {
 public:
-    const std::string& CurrentServerName() const override { return name; }
-    void CurrentServerName(std::string value) override { name = std::move(value); }
-    const std::string& ServerUrl() const override { return url; }
-    void ServerUrl(std::string value) override { url = std::move(value); }
-    int Ping() const override { return ping; }
-    void Ping(int value) override { ping = value; }
-    const std::string& LastRequestId() const override { return lastRequestId; }
-    ResponseSentSignal& ResponseSent() override { return sent; }
-    ResponseReceivedSignal& ResponseReceived() override { return received; }
-    void SendRequest(RequestMethod, std::optional<RequestParameters>, std::string, RequestCompleteDelegate,
-                     RequestErrorCallback, std::optional<RequestHeaders>) override {}
-    void SendRequest(RequestMethod, std::string, LazyRequestParameters, RequestCompleteDelegate,
-                     RequestErrorCallback, std::optional<RequestHeaders>,
-                     std::function<std::string()>) override {}
-    void SendRequestCustomServer(RequestMethod, std::string, std::string, RequestCompleteDelegate,
-                                 RequestErrorCallback, bool) override {}
-    void SendRequestHash(RequestMethod, std::optional<RequestParameters>, std::string,
-                         RequestCompleteDelegate, RequestErrorCallback) override {}
-    void ResendLastRequest() override {}
-    void ResendRequest(std::shared_ptr<RequestData>) override {}
-    void ClaimRequestOutOfQueueSend(RequestCompleteDelegate, int) override {}
-    void StopAndClearRequestQueue() override {}
-    void ClearRequestInProcess() override {}
-    void ContinueSendingRequests() override {}
-    void Restart() override {}
-    bool IsRequestInProcess() const override { return false; }
+    AnalyticsServerRequest() {
+        name = "eu-1";
+        url = "https://game.example";
+        lastRequestId = "6f1c2a3b-0000-4000-8000-000000000001";
+    }
 
     // Raises the answer signal for an answer that took `milliseconds`.
     void Answer(float milliseconds) {
@@ -67,13 +47,6 @@ public:
         request->Duration = milliseconds;
         received.Dispatch(request);
     }
-
-    std::string name = "eu-1";
-    std::string url = "https://game.example";
-    int ping = 0;
-    std::string lastRequestId = "6f1c2a3b-0000-4000-8000-000000000001";
-    ResponseSentSignal sent;
-    ResponseReceivedSignal received;
 };
 
 // A game clock that only reports the session length the test sets.

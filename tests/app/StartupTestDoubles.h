@@ -17,52 +17,14 @@
 #include "server/IServerRequest.h"
 #include "server/Rewards.h"
 #include "server/ServerCommunicatorStub.h"
+#include "server/ServerRequestStub.h"
 #include "support/RecordingAnalyticsManager.h"
 #include "ui/popups/IPopupManager.h"
 
 namespace fd::test {
 
 // A request queue that sends nothing and records what start-up sets on it.
-class FakeServerRequest final : public IServerRequest {
-public:
-    const std::string& CurrentServerName() const override { return name; }
-    void CurrentServerName(std::string value) override { name = std::move(value); }
-    const std::string& ServerUrl() const override { return url; }
-    void ServerUrl(std::string value) override { url = std::move(value); }
-    int Ping() const override { return ping; }
-    void Ping(int value) override { ping = value; }
-    const std::string& LastRequestId() const override { return lastRequestId; }
-    ResponseSentSignal& ResponseSent() override { return sent; }
-    ResponseReceivedSignal& ResponseReceived() override { return received; }
-    void SendRequest(RequestMethod, std::optional<RequestParameters>, std::string, RequestCompleteDelegate,
-                     RequestErrorCallback, std::optional<RequestHeaders>) override {}
-    void SendRequest(RequestMethod, std::string, LazyRequestParameters, RequestCompleteDelegate,
-                     RequestErrorCallback, std::optional<RequestHeaders>,
-                     std::function<std::string()>) override {}
-    void SendRequestCustomServer(RequestMethod, std::string, std::string, RequestCompleteDelegate,
-                                 RequestErrorCallback, bool) override {}
-    void SendRequestHash(RequestMethod, std::optional<RequestParameters>, std::string,
-                         RequestCompleteDelegate, RequestErrorCallback) override {}
-    void ResendLastRequest() override { ++resends; }
-    void ResendRequest(std::shared_ptr<RequestData>) override {}
-    void ClaimRequestOutOfQueueSend(RequestCompleteDelegate, int) override {}
-    void StopAndClearRequestQueue() override { ++clearedQueues; }
-    void ClearRequestInProcess() override { ++cleared; }
-    void ContinueSendingRequests() override { ++continued; }
-    void Restart() override {}
-    bool IsRequestInProcess() const override { return false; }
-
-    std::string name;
-    std::string url;
-    int ping = 0;
-    int cleared = 0;
-    int continued = 0;
-    int resends = 0;
-    int clearedQueues = 0;
-    std::string lastRequestId;
-    ResponseSentSignal sent;
-    ResponseReceivedSignal received;
-};
+class FakeServerRequest final : public ServerRequestStub {};
 
 // A facade whose answers the test gives by hand: every pending callback is kept.
 class StartupCommunicator final : public ServerCommunicatorStub {

@@ -17,6 +17,7 @@
 #include "quests/awards/IAwardAction.h"
 #include "server/IServerRequest.h"
 #include "server/ServerCommunicatorStub.h"
+#include "server/ServerRequestStub.h"
 #include "server/WorthData.h"
 #include "triggers/ConditionTrigger.h"
 #include "triggers/ConditionTriggeredSignal.h"
@@ -96,41 +97,11 @@ public:
 };
 
 // Records claims; everything else does nothing.
-class ClaimRecordingRequest final : public IServerRequest {
+class ClaimRecordingRequest final : public test::ServerRequestStub {
 public:
-    const std::string& CurrentServerName() const override { return m_text; }
-    void CurrentServerName(std::string) override {}
-    const std::string& ServerUrl() const override { return m_text; }
-    void ServerUrl(std::string) override {}
-    int Ping() const override { return 0; }
-    void Ping(int) override {}
-    const std::string& LastRequestId() const override { return m_text; }
-    ResponseSentSignal& ResponseSent() override { return m_sent; }
-    ResponseReceivedSignal& ResponseReceived() override { return m_received; }
-    void SendRequest(RequestMethod, std::optional<RequestParameters>, std::string, RequestCompleteDelegate,
-                     RequestErrorCallback, std::optional<RequestHeaders>) override {}
-    void SendRequest(RequestMethod, std::string, LazyRequestParameters, RequestCompleteDelegate,
-                     RequestErrorCallback, std::optional<RequestHeaders>,
-                     std::function<std::string()>) override {}
-    void SendRequestCustomServer(RequestMethod, std::string, std::string, RequestCompleteDelegate,
-                                 RequestErrorCallback, bool) override {}
-    void SendRequestHash(RequestMethod, std::optional<RequestParameters>, std::string,
-                         RequestCompleteDelegate, RequestErrorCallback) override {}
-    void ResendLastRequest() override {}
-    void ResendRequest(std::shared_ptr<RequestData>) override {}
     void ClaimRequestOutOfQueueSend(RequestCompleteDelegate, int id) override { claims.push_back(id); }
-    void StopAndClearRequestQueue() override {}
-    void ClearRequestInProcess() override {}
-    void ContinueSendingRequests() override {}
-    void Restart() override {}
-    bool IsRequestInProcess() const override { return false; }
 
     std::vector<int> claims;
-
-private:
-    std::string m_text;
-    ResponseSentSignal m_sent;
-    ResponseReceivedSignal m_received;
 };
 
 class TransitionServer final : public test::ServerCommunicatorStub {
