@@ -163,8 +163,7 @@ engine::Routine LoadAssetBundlesCommand::PreparingForLoading() {
 }
 
 engine::Routine LoadAssetBundlesCommand::LoadFromManifest(const bundles::BundlePtr& manifestBundle) {
-    const auto manifest = assets::AssetAs<bundles::AssetBundleManifest>(
-        manifestBundle->LoadAsset(AssetBundlesNames::ManifestFileName, assets::AssetKind::Manifest));
+    const auto manifest = AssetBundleManager::ManifestOf(manifestBundle);
     if (manifest == nullptr) {
         ShowNetworkErrorMessage("The manifest bundle holds no manifest.");
         co_return;
@@ -250,14 +249,7 @@ engine::Routine LoadAssetBundlesCommand::DownloadBundle(std::string bundleName, 
     using Operation = AssetBundleWebRequestOperation<bundles::BundlePtr>;
     Operation operation(std::move(bundleName), hash, std::move(onComplete),
                         [this](const std::string& message) { ShowNetworkErrorMessage(message); });
-    engine::Routine download = operation.Download(
-        [](const std::string& name, const bundles::Hash128& bundleHash, Operation::Report report) {
-            return AssetBundleManager::DownloadAssetBundle(
-                name, bundleHash,
-                [report](const bundles::BundlePtr& bundle, bundles::WebRequestResult result) {
-                    report(bundle, result);
-                });
-        });
+    engine::Routine download = operation.Download(&AssetBundleManager::DownloadAssetBundle);
     co_await std::move(download);
 }
 

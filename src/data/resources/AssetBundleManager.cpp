@@ -404,4 +404,13 @@ void AssetBundleManager::Unsubscribe() {
     State().onProgress.RemoveAllListeners();
 }
 
+std::shared_ptr<bundles::AssetBundleManifest> AssetBundleManager::ManifestOf(
+    const bundles::BundlePtr& manifestBundle) {
+    if (manifestBundle == nullptr) {
+        return nullptr;
+    }
+    return assets::AssetAs<bundles::AssetBundleManifest>(
+        manifestBundle->LoadAsset(AssetBundlesNames::ManifestFileName, assets::AssetKind::Manifest));
+}
+
 }  // namespace fd

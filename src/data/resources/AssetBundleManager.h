@@ -73,6 +73,9 @@ public:
     static engine::Routine DownloadAssetBundle(std::string bundleName, bundles::Hash128 hash,
                                                DownloadCompletion completion);
 
+    // The manifest that a manifest bundle holds; null for no bundle or a bundle without one.
+    static std::shared_ptr<bundles::AssetBundleManifest> ManifestOf(const bundles::BundlePtr& manifestBundle);
+
     // HEAD of the bundle's remote path: its "Content-Length" (0 when absent) with Success, or 0 and
     // the failing result (logged "<result> : <error>").
     static engine::Routine GetRemoteBundleSize(std::string bundleName, SizeCompletion completion);

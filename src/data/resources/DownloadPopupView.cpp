@@ -107,22 +107,12 @@ engine::Routine DownloadPopupView::FetchManifest() {
                 ShowErrorPopup(message);
             }
         });
-    engine::Routine download =
-        operation->Download([](const std::string& name, const bundles::Hash128& hash,
-                               AssetBundleWebRequestOperation<bundles::BundlePtr>::Report report) {
-            return AssetBundleManager::DownloadAssetBundle(
-                name, hash, [report](const bundles::BundlePtr& bundle, bundles::WebRequestResult result) {
-                    report(bundle, result);
-                });
-        });
+    engine::Routine download = operation->Download(&AssetBundleManager::DownloadAssetBundle);
     co_await std::move(download);
 }
 
 void DownloadPopupView::OnManifestBundle(const bundles::BundlePtr& bundle) {
-    const auto manifest = bundle != nullptr
-                              ? assets::AssetAs<bundles::AssetBundleManifest>(bundle->LoadAsset(
-                                    AssetBundlesNames::ManifestFileName, assets::AssetKind::Manifest))
-                              : nullptr;
+    const auto manifest = AssetBundleManager::ManifestOf(bundle);
     if (manifest == nullptr) {
         ShowErrorPopup("The manifest bundle holds no manifest.");
         return;
