@@ -57,12 +57,8 @@ void LoaderPanelMediator::Inject(ioc::Injector& in) {
     in(jSoundManager)(jGameSettings)(jHidePreloaderAfterGameLaunchSignal)(jSignalPostLoadingAction);
     in(jSignalOnCityMapLoaded)(jSignalOnRequestError)(jGameDataLoadedSignal)(jAuthorizationStartedSignal);
     in(jAuthorizationSuccessSignal)(jBundleLoadedSignal)(jBundlesLoadingStartedSignal)(jBundlesLoadingFinishedSignal);
-    if (in.Binder().HasBinding<IBuildSettings>()) {
-        in(jBuildSettings);
-    }
-    if (in.Binder().HasBinding<IGeneralTutorial>()) {
-        in(jGeneralTutorial);
-    }
+    in.IfBound(jBuildSettings);
+    in.IfBound(jGeneralTutorial);
 }
 
 LoaderPanelView* LoaderPanelMediator::ShownView() const {

@@ -57,12 +57,8 @@ auto InitializeNetworkCommand::WhileAlive(Fn work) {
 
 void InitializeNetworkCommand::Inject(ioc::Injector& in) {
     in(jBuildSettings)(jPopupManager)(jNetworkSettings)(jSignalReloadApplication)(jServerCommunicator)(jServerRequest)(jServerPlayerSettings)(jGamePrefs)(jHttpClient);
-    if (in.Binder().HasBinding<analytics::IFirebaseAnalytics>()) {
-        in(jFirebaseAnalytics);
-    }
-    if (in.Binder().HasBinding<IResourcesAnalytics>()) {
-        in(jRequestErrorAnalytics);
-    }
+    in.IfBound(jFirebaseAnalytics);
+    in.IfBound(jRequestErrorAnalytics);
     in.IfBound(jLinksHolder);
 }
 

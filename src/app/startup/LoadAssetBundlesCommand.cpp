@@ -31,9 +31,7 @@ bool IsAddressables(ResourcesPolicyType policy) {
 
 void LoadAssetBundlesCommand::Inject(ioc::Injector& in) {
     in(jPopupManager)(jGameSettings)(jBuildSettings)(jBundleLoadedSignal)(jSignalReloadApplication)(jBundlesLoadingStartedSignal)(jBundlesLoadingFinishedSignal)(jTimerManager)(jAnalytics);
-    if (in.Binder().HasBinding<bundles::AssetBundleSystem>()) {
-        in(jBundleSystem);
-    }
+    in.IfBound(jBundleSystem);
 }
 
 void LoadAssetBundlesCommand::Execute() {

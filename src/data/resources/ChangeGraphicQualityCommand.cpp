@@ -22,9 +22,7 @@ ChangeGraphicQualityCommand::~ChangeGraphicQualityCommand() {
 
 void ChangeGraphicQualityCommand::Inject(ioc::Injector& in) {
     in(IsHighQuality)(jPopupManager)(jGameSettings)(jHideWindowSignal)(jSignalReloadApplication);
-    if (in.Binder().HasBinding<IResourcesAnalytics>()) {
-        in(jQueltAnalytics);
-    }
+    in.IfBound(jQueltAnalytics);
 }
 
 void ChangeGraphicQualityCommand::Execute() {

@@ -43,9 +43,7 @@ ContentResourcesPolicy::~ContentResourcesPolicy() {
 
 void ContentResourcesPolicy::Inject(ioc::Injector& in) {
     in(jAddressables)(jBundlesLoadingFinishedSignal)(jGameResourcesLoadedSignal);
-    if (in.Binder().HasBinding<engine::IFrameHooks>()) {
-        in(jFrameHooks);
-    }
+    in.IfBound(jFrameHooks);
 }
 
 void ContentResourcesPolicy::PostConstruct() {

@@ -20,9 +20,7 @@ namespace fd {
 
 void DownloadPopupView::Inject(ioc::Injector& in) {
     in(jSignalReloadApplication)(jUiPanelOpenedSignal)(jPopupManager);
-    if (in.Binder().HasBinding<IResourcesAnalytics>()) {
-        in(jQueltAnalytics);
-    }
+    in.IfBound(jQueltAnalytics);
 }
 
 float DownloadPopupView::ConvertToMegaBytes(std::uint64_t bytes) {

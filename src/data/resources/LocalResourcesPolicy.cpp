@@ -17,9 +17,7 @@ LocalResourcesPolicy::~LocalResourcesPolicy() {
 
 void LocalResourcesPolicy::Inject(ioc::Injector& in) {
     in(jBundlesLoadingFinishedSignal)(jGameResourcesLoadedSignal);
-    if (in.Binder().HasBinding<addressables::IAddressables>()) {
-        in(jAddressables);
-    }
+    in.IfBound(jAddressables);
 }
 
 void LocalResourcesPolicy::PostConstruct() {

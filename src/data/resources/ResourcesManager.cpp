@@ -9,9 +9,7 @@ namespace fd {
 
 void ResourcesManager::Inject(ioc::Injector& in) {
     in(jResourcesPolicy);
-    if (in.Binder().HasBinding<NetworkSettings>()) {
-        in(jNetworkSettings);
-    }
+    in.IfBound(jNetworkSettings);
 }
 
 void ResourcesManager::PostConstruct() {

@@ -10,23 +10,12 @@
 
 namespace fd {
 
-namespace {
-
-template <typename T>
-void InjectWhenBound(ioc::Injector& in, T*& member) {
-    if (in.Binder().HasBinding<T>()) {
-        in(member);
-    }
-}
-
-}  // namespace
-
 void OverlayPopupPanel::Inject(ioc::Injector& in) {
     ioc::View::Inject(in);
     in(jUIManager);
-    InjectWhenBound(in, jHardTutorial);
-    InjectWhenBound(in, jHintTutorial);
-    InjectWhenBound(in, jGeneralTutorial);
+    in.IfBound(jHardTutorial);
+    in.IfBound(jHintTutorial);
+    in.IfBound(jGeneralTutorial);
 }
 
 void OverlayPopupPanel::OnEnable() {

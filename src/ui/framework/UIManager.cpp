@@ -54,9 +54,7 @@ UIManager::~UIManager() = default;
 void UIManager::Inject(ioc::Injector& in) {
     ioc::View::Inject(in);
     in(jUIFilter);
-    if (in.Binder().HasBinding<IGeneralTutorial>()) {
-        in(jGeneralTutorial);
-    }
+    in.IfBound(jGeneralTutorial);
     if (m_templates == nullptr && in.Binder().HasBinding<IPanelTemplates>()) {
         in(m_templates);
     }

@@ -31,9 +31,7 @@ public:
     void Inject(ioc::Injector& in) override {
         ioc::Mediator::Inject(in);
         in(jUIManager)(jShowWindowSignal)(jHideWindowSignal)(jWindowOpenedSignal)(jWindowClosedSignal)(jSetWindowLastSiblingSignal);
-        if (in.Binder().HasBinding<IPopupManager>()) {
-            in(jPopupManager);
-        }
+        in.IfBound(jPopupManager);
     }
 
     IUIManager* jUIManager = nullptr;

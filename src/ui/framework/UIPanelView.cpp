@@ -12,17 +12,6 @@
 
 namespace fd {
 
-namespace {
-
-template <typename T>
-void InjectWhenBound(ioc::Injector& in, T*& member) {
-    if (in.Binder().HasBinding<T>()) {
-        in(member);
-    }
-}
-
-}  // namespace
-
 UIPanelView::UIPanelView(const UIPanelView& other)
     : UIView(other),
       IsAutoClosing(other.IsAutoClosing),
@@ -34,12 +23,12 @@ UIPanelView::~UIPanelView() = default;
 
 void UIPanelView::Inject(ioc::Injector& in) {
     UIView::Inject(in);
-    InjectWhenBound(in, jSignalOnCameraSwiped);
-    InjectWhenBound(in, jSignalOnShownPanel);
-    InjectWhenBound(in, jSignalOnHidePanel);
-    InjectWhenBound(in, jHideWindowSignal);
-    InjectWhenBound(in, jPopupManager);
-    InjectWhenBound(in, jTweener);
+    in.IfBound(jSignalOnCameraSwiped);
+    in.IfBound(jSignalOnShownPanel);
+    in.IfBound(jSignalOnHidePanel);
+    in.IfBound(jHideWindowSignal);
+    in.IfBound(jPopupManager);
+    in.IfBound(jTweener);
 }
 
 void UIPanelView::OnCloned(const engine::CloneMap& clones) {

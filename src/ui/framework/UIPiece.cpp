@@ -6,9 +6,7 @@ namespace fd {
 
 void UIPiece<void>::Inject(ioc::Injector& in) {
     UIView::Inject(in);
-    if (in.Binder().HasBinding<SignalRegisterUIPiece>()) {
-        in(jSignalRegisterUIPiece);
-    }
+    in.IfBound(jSignalRegisterUIPiece);
 }
 
 void UIPiece<void>::Start() {

@@ -39,23 +39,16 @@ void SetText(engine::GameObject& root, std::string_view path, std::string_view t
     }
 }
 
-template <typename T>
-void InjectWhenBound(ioc::Injector& in, T*& member) {
-    if (in.Binder().HasBinding<T>()) {
-        in(member);
-    }
-}
-
 }  // namespace
 
 void MaintenancePopup::Inject(ioc::Injector& in) {
     BasePopupView::Inject(in);
     in(jGamePrefs)(jSignalReloadApplication)(jSignalOnShownPanel);
-    InjectWhenBound(in, jServerCommunicator);
-    InjectWhenBound(in, jServerRequest);
-    InjectWhenBound(in, jRewardService);
-    InjectWhenBound(in, jIconProvider);
-    InjectWhenBound(in, jAddRewardItemSignal);
+    in.IfBound(jServerCommunicator);
+    in.IfBound(jServerRequest);
+    in.IfBound(jRewardService);
+    in.IfBound(jIconProvider);
+    in.IfBound(jAddRewardItemSignal);
 }
 
 void MaintenancePopup::Initialize(const std::shared_ptr<PopupSettings>& settings) {

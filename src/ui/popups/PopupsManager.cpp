@@ -35,9 +35,7 @@ void PopupsManager::Inject(ioc::Injector& in) {
                 OnConditionTriggered(trigger.get());
             });
     }
-    if (in.Binder().HasBinding<ITriggersService>()) {
-        in(jTriggersService);
-    }
+    in.IfBound(jTriggersService);
     CreateRateUsTriggers();
 }
 

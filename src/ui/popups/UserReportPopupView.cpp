@@ -37,12 +37,8 @@ std::string Metadata(const UserReport& report, const std::string& key, const cha
 void UserReportPopupView::Inject(ioc::Injector& in) {
     BasePopupView::Inject(in);
     in(jSignalReloadApplication);
-    if (in.Binder().HasBinding<IUserReportService>()) {
-        in(jUserReportService);
-    }
-    if (in.Binder().HasBinding<IUserReportContext>()) {
-        in(jUserReportContext);
-    }
+    in.IfBound(jUserReportService);
+    in.IfBound(jUserReportContext);
 }
 
 std::string UserReportPopupView::Summary(std::string_view text) {
