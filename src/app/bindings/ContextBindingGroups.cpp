@@ -73,6 +73,13 @@ void BindValue(ioc::InjectionBinder& binder, const std::shared_ptr<Value>& value
         binder.Bind<Key>().ToValue(value);
     }
 }
+// The same for a scene object the root handed over (not owned).
+template <typename Key, typename Value>
+void BindValue(ioc::InjectionBinder& binder, Value* value) {
+    if (value != nullptr) {
+        binder.Bind<Key>().ToValue(*value);
+    }
+}
 
 // Hands out one finished conversion of the string serializer per frame tick.
 class DispatchSerializedAnswersCommand final : public ioc::Command {
@@ -174,12 +181,8 @@ void AnalyticsBinds(FarrowdaleGameContext& context) {
 void UIsBinds(FarrowdaleGameContext& context) {
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
     binder.Bind<UIFilter>().ToSingleton();
-    if (context.UIManagerObject != nullptr) {
-        binder.Bind<IUIManager>().ToValue(*context.UIManagerObject);
-    }
-    if (context.PopupManager != nullptr) {
-        binder.Bind<IPopupManager>().ToValue(*context.PopupManager);
-    }
+    BindValue<IUIManager>(binder, context.UIManagerObject);
+    BindValue<IPopupManager>(binder, context.PopupManager);
     binder.Bind<IPopupManagerExtensions>().To<PopupManagerExtensions>().ToSingleton();
     ioc::CommandBinder& commands = context.GetCommandBinder();
     commands.Bind<SignalOnShownPanel>();
