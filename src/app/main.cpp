@@ -129,7 +129,10 @@ int main(int argc, char** argv) {
                                          std::to_string(arguments.options.framesPerSecond) +
                                          " frames per second");
 
-    fd::GameProcess process(engine, {kLogChannels, arguments.serverUrl});
+    fd::GameProcess::Options processOptions;
+    processOptions.logChannels = kLogChannels;
+    processOptions.serverUrl = arguments.serverUrl;
+    fd::GameProcess process(engine, std::move(processOptions));
     process.RegisterScenes();
     engine.Scenes().LoadScene(0);
 

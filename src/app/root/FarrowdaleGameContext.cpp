@@ -100,6 +100,9 @@ void FarrowdaleGameContext::MapBindings() {
             group.bind(*this);
         }
     }
+    if (AfterBindings) {
+        AfterBindings(*this);
+    }
 }
 
 }  // namespace fd

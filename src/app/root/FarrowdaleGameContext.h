@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -67,6 +68,9 @@ public:
     assets::SettingsAssetStore* SettingsAssets = nullptr;
     // The process's platform services; bound with the core components when set.
     PlatformServices* Platform = nullptr;
+    // Runs once every binding group has bound, before anything is resolved: the place where a test
+    // replaces a bound service with its double by binding the key again. Empty in the game.
+    std::function<void(FarrowdaleGameContext&)> AfterBindings;
 
 protected:
     void AddCoreComponents() override;

@@ -68,6 +68,7 @@ void FarrowdaleGameRoot::Awake() {
     context.Engine = engine::Engine::Current();
     context.SettingsAssets = m_fields.settingsAssets;
     context.Platform = m_fields.platformServices;
+    context.AfterBindings = m_fields.afterBindings;
     if (context.CityMapSettings) {
         context.CityMapSettings->Init();
     }

@@ -46,6 +46,8 @@ struct FarrowdaleGameRootFields {
     PlatformServices* platformServices = nullptr;
     // Runs once the context has started (the scene's UI wakes then and registers with it).
     std::function<void()> onContextStarted;
+    // Handed to the context's AfterBindings (tests rebind doubles there); empty in the game.
+    std::function<void(FarrowdaleGameContext&)> afterBindings;
     // Colours of the log channels.
     Logging::ColorTable logColors;
     // The mask active for this run (not stored).

@@ -124,6 +124,7 @@ void GameProcess::RegisterScenes() {
         fields.activeLogChannels = m_options.logChannels;
         fields.platformServices = &m_state->platform;
         fields.soundSettings = m_state->audio.MakeSettings();
+        fields.afterBindings = m_options.afterBindings;
         if (!m_options.serverUrl.empty() && fields.networkSettings) {
             ServerSettings server = fields.networkSettings->ServerSettings().value_or(ServerSettings{});
             server.GameServerUrl = m_options.serverUrl;

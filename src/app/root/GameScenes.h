@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,7 @@ namespace engine {
 class Engine;
 }
 
+class FarrowdaleGameContext;
 class PlatformServices;
 struct GameProcessState;
 
@@ -25,6 +27,9 @@ public:
         // When set, replaces the configured game server's address (and its bundle address, the
         // same address followed by "/bundles/").
         std::string serverUrl;
+        // Runs in every game context once its binding groups have bound (see
+        // FarrowdaleGameContext::AfterBindings); tests rebind doubles there.
+        std::function<void(FarrowdaleGameContext&)> afterBindings;
     };
 
     GameProcess(engine::Engine& engine, Options options);

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/RichText.h"
+
 namespace fd::engine {
 namespace {
 
@@ -110,6 +112,15 @@ std::vector<std::string> ScopedLogCapture::Messages() const {
     messages.reserve(m_entries.size());
     for (const LogEntry& entry : m_entries) {
         messages.push_back(entry.message);
+    }
+    return messages;
+}
+
+std::vector<std::string> ScopedLogCapture::PlainMessages() const {
+    std::vector<std::string> messages;
+    messages.reserve(m_entries.size());
+    for (const LogEntry& entry : m_entries) {
+        messages.push_back(StripRichText(entry.message));
     }
     return messages;
 }

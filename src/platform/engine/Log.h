@@ -54,6 +54,8 @@ public:
     const std::vector<LogEntry>& Entries() const { return m_entries; }
     // Messages only, in order.
     std::vector<std::string> Messages() const;
+    // Messages without their rich-text markup (see StripRichText), in order.
+    std::vector<std::string> PlainMessages() const;
     void Clear() { m_entries.clear(); }
 
 private:

@@ -1,4 +1,5 @@
 #include "platform/engine/Log.h"
+#include "platform/engine/RichText.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,39 @@ TEST(EngineLog, DisabledLogReachesNoSink) {
     Log::SetEnabled(true);
     Log::Info("shown");
     EXPECT_EQ(capture.Messages(), (std::vector<std::string>{"shown"}));
+}
+
+}  // namespace
+}  // namespace fd::engine
+
+namespace fd::engine {
+namespace {
+
+TEST(RichText, StripsTheMarkupTagsAndKeepsEverythingElse) {
+    struct Row {
+        const char* text;
+        const char* plain;
+    };
+    const Row rows[] = {
+        {"<color=#7fbfff>[Commands]</color> <b>AuthorizeCommand</b> execute.",
+         "[Commands] AuthorizeCommand execute."},
+        {"<size=12><i>small</i></size>", "small"},
+        {"answer {\"a\":\"<b\"} 1 < 2 <unknown>", "answer {\"a\":\"<b\"} 1 < 2 <unknown>"},
+        {"<color=red", "<color=red"},
+        {"<color=a <b>x</b>", "<color=a x"},
+        {"", ""},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(StripRichText(row.text), row.plain) << row.text;
+    }
+}
+
+TEST(RichText, TheCaptureGivesEntriesWithAndWithoutMarkup) {
+    ScopedLogCapture capture;
+    Log::Info("<b>Bold</b> plain");
+    ASSERT_EQ(capture.Messages().size(), 1u);
+    EXPECT_EQ(capture.Messages()[0], "<b>Bold</b> plain");
+    EXPECT_EQ(capture.PlainMessages()[0], "Bold plain");
 }
 
 }  // namespace
