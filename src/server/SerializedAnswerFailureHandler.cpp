@@ -1,5 +1,6 @@
 #include "server/SerializedAnswerFailureHandler.h"
 
+#include <functional>
 #include <memory>
 
 #include "analytics/IQueltAnalytics.h"
@@ -12,7 +13,8 @@
 namespace fd {
 
 void SerializedAnswerFailureHandler::Inject(ioc::Injector& in) {
-    in(jSerializer)(jPopupManager)(jSignalReloadApplication)(jQueltAnalytics);
+    in(jSerializer);
+    in.IfBound(jPopupManager).IfBound(jSignalReloadApplication).IfBound(jQueltAnalytics);
 }
 
 void SerializedAnswerFailureHandler::PostConstruct() {
@@ -21,13 +23,21 @@ void SerializedAnswerFailureHandler::PostConstruct() {
 }
 
 void SerializedAnswerFailureHandler::OnCompletionFailed(const std::string& exceptionText) {
-    jQueltAnalytics->SendRequestError(kSource, nullptr, exceptionText);
+    if (jQueltAnalytics != nullptr) {
+        jQueltAnalytics->SendRequestError(kSource, nullptr, exceptionText);
+    }
+    if (jPopupManager == nullptr) {
+        return;
+    }
     const LocalizationMLS* texts = LocalizationMLS::Instance();
     // An empty title where the localization has none: the message says what happened.
     std::string title = texts != nullptr ? texts->GetText(kTitleKey) : std::string();
-    SignalReloadApplication* reload = jSignalReloadApplication;
+    std::function<void()> reloadAction;
+    if (SignalReloadApplication* reload = jSignalReloadApplication) {
+        reloadAction = [reload] { reload->Dispatch(); };
+    }
     jPopupManager->Show(std::make_shared<NetworkErrorPopupSettings>(std::move(title), kMessageTerm, nullptr,
-                                                                    [reload] { reload->Dispatch(); }),
+                                                                    std::move(reloadAction)),
                         {});
 }
 

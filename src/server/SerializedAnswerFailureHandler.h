@@ -19,7 +19,9 @@ class SignalReloadApplication;
 // on the answer it was given): the serializer has logged it; this reports it to analytics as the
 // request error "Serialize Error" and shows the network error popup with the restart title and
 // the server error message, whose only way on is the reload. Listens from its set-up for as long
-// as it lives; the context makes it with the first frame tick, before any completion runs.
+// as it lives; the context makes it with the first frame tick, before any completion runs. It must
+// never keep that tick from running: without a popup manager it only reports, without analytics it
+// only shows the popup (whose reload then falls back to the popup's own).
 class SerializedAnswerFailureHandler final {
 public:
     static constexpr const char* kSource = "Serialize Error";
