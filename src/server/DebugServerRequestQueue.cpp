@@ -20,12 +20,12 @@ QueueItem QueueItem::From(const RequestData& request) {
     QueueItem item;
     item.Method = request.Method;
     try {
-        item.Url = request.GetURL();
+        item.Url = RequestEncoding::PathForLog(request.GetURL());
     } catch (const std::exception& exception) {
         item.Url = request.URL + " <" + exception.what() + ">";
     }
     item.Response.StatusCode = request.StatusCode;
-    item.Response.Message = SecretMask::MaskSecrets(request.ServerAnswer);
+    item.Response.Message = RequestEncoding::MaskAnswerForLog(request.ServerAnswer);
     if (request.Parameters && !request.Parameters->empty()) {
         item.Parameters.emplace();
         for (const auto& [key, value] : *request.Parameters) {

@@ -8,14 +8,16 @@
 namespace fd {
 
 // The running process's environment: system clocks and random UUIDs; the platform texts are
-// fixed at construction (a headless build has no installer or device model to ask).
+// fixed at construction (a headless build has no installer or device model to ask). The game hands
+// in its version and, once it is known, the analytics instance id.
 class DeviceClientEnvironment final : public IClientEnvironment {
 public:
     struct Texts {
         std::string clientVersion = "0.0.0";
         std::string buildSource = "unknown";
         std::string deviceModel = "headless";
-        std::string deviceType = "EDITOR";
+        // The platform this game is built for; "EDITOR" only inside the engine's editor.
+        std::string deviceType = "ANDROID";
         std::string firebaseAnalyticId = "Not Initialized";
     };
 
@@ -23,6 +25,7 @@ public:
     explicit DeviceClientEnvironment(Texts texts);
 
     std::string ClientVersion() const override { return m_texts.clientVersion; }
+    void ClientVersion(std::string value) { m_texts.clientVersion = std::move(value); }
     std::string BuildSource() const override { return m_texts.buildSource; }
     std::string DeviceModel() const override { return m_texts.deviceModel; }
     std::string DeviceType() const override { return m_texts.deviceType; }

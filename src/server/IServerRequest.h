@@ -73,6 +73,9 @@ public:
     virtual void ContinueSendingRequests() = 0;
     virtual void Restart() = 0;
     virtual bool IsRequestInProcess() const = 0;
+    // The request being sent or answered (also while its success callback runs), or a failed one
+    // waiting for its resend; null when idle.
+    virtual std::shared_ptr<RequestData> RequestInProcess() const = 0;
 };
 
 }  // namespace fd

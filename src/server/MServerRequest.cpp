@@ -48,7 +48,7 @@ bool SameHeaderName(const std::string& a, const std::string& b) {
 }
 
 std::string AnswerForLog(const std::string& answer) {
-    std::string masked = SecretMask::MaskSecrets(answer);
+    std::string masked = RequestEncoding::MaskAnswerForLog(answer);
     if (masked.size() > kMaxLoggedAnswer) {
         masked.resize(kMaxLoggedAnswer);
         masked += "...";
@@ -136,8 +136,9 @@ std::shared_ptr<LocalReuqestDataKeeper> MServerRequest::LocalRequestDataKeeper()
 
 void MServerRequest::Enqueue(std::shared_ptr<RequestData> request) {
     request->UTC0 = jTimerManager->CurrentTime();
-    FD_LOG(LoggingChannel::Network, "<b><color=#9966ff>Request Added:</color> " +
-                                        std::string(ToString(request->Method)) + " " + request->URL + "</b>");
+    FD_LOG(LoggingChannel::Network, MaskKnownSecrets("<b><color=#9966ff>Request Added:</color> " +
+                                                     std::string(ToString(request->Method)) + " " +
+                                                     RequestEncoding::PathForLog(request->URL) + "</b>"));
     m_requestQueue.push_back(std::move(request));
     TrySend();
 }
@@ -242,6 +243,24 @@ std::string MServerRequest::BaseAddress(const RequestData& request) {
     return m_serverUrl;
 }
 
+std::string MServerRequest::MaskKnownSecrets(std::string line) const {
+    // By value as well as by key: the device id may travel under other names (a Play Games id
+    // taken from it, a plain-text answer). Very short values would mask ordinary text.
+    constexpr std::size_t kShortest = 4;
+    const std::string token = jServerCommunicator ? jServerCommunicator->AccessToken() : std::string();
+    const std::string deviceId = jGamePrefs ? jGamePrefs->DeviceId() : std::string();
+    for (const std::string* secret : {&token, &deviceId}) {
+        if (secret->size() < kShortest) {
+            continue;
+        }
+        for (std::size_t at = line.find(*secret); at != std::string::npos;
+             at = line.find(*secret, at + SecretMask::kMask.size())) {
+            line.replace(at, secret->size(), SecretMask::kMask);
+        }
+    }
+    return line;
+}
+
 RequestHeaders MServerRequest::CommonHeaders(const RequestData& request) {
     RequestHeaders headers;
     const std::string token = jServerCommunicator ? jServerCommunicator->AccessToken() : std::string();
@@ -338,8 +357,8 @@ void MServerRequest::BuildAndSend(std::uint64_t attempt, std::string path) {
                 }
             } catch (const std::exception& exception) {
                 FD_LOG_ERROR(LoggingChannel::Network,
-                             std::string("[Server] Cached answer handling failed for ") + path + ": " +
-                                 exception.what());
+                             std::string("[Server] Cached answer handling failed for ") +
+                                 RequestEncoding::PathForLog(path) + ": " + exception.what());
                 ReportError(attempt, ServerResponseCodes::SuccessOK, exception.what());
                 return;
             }
@@ -354,7 +373,8 @@ void MServerRequest::BuildAndSend(std::uint64_t attempt, std::string path) {
 
     TransportRequest wire;
     wire.url = BaseAddress(*request) + path;
-    const std::string address = wire.url;  // for the log: the query is logged masked
+    // For the log: secrets of the path's query and of the parameters are masked.
+    const std::string address = BaseAddress(*request) + RequestEncoding::PathForLog(path);
     const std::string parameterString = RequestEncoding::ParameterString(parameters);
     switch (request->Method) {
         case RequestMethod::GET:
@@ -408,9 +428,10 @@ void MServerRequest::BuildAndSend(std::uint64_t attempt, std::string path) {
     wire.timeoutSeconds = jNetworkSettings ? jNetworkSettings->NetworkTimeoutRequestTime() : 10;
 
     if (!hashRoutine) {
-        FD_LOG(LoggingChannel::Network, "<color=#9966ff><b>Request Sent:</b></color> <b><color=#9966ff>" +
-                                            wire.method + "</color> " + address + "</b>?" +
-                                            RequestEncoding::ParameterStringForLog(parameters));
+        FD_LOG(LoggingChannel::Network,
+               MaskKnownSecrets("<color=#9966ff><b>Request Sent:</b></color> <b><color=#9966ff>" +
+                                wire.method + "</color> " + address + "</b>?" +
+                                RequestEncoding::ParameterStringForLog(parameters)));
     }
 
     m_inProcess->startedAt = jClientEnvironment->MonotonicMilliseconds();
@@ -477,7 +498,8 @@ void MServerRequest::HandleTransportAnswer(std::uint64_t attempt, const Transpor
     }
 
     std::string log = "<b><color=#9966ff>Request Received:</color> <color=#b3b300>" +
-                      std::string(ToString(request->Method)) + "</color> " + request->URL + " </b> Code:<b>" +
+                      std::string(ToString(request->Method)) + "</color> " +
+                      RequestEncoding::PathForLog(request->URL) + " </b> Code:<b>" +
                       std::to_string(request->StatusCode) + "</b> ";
     if (request->Duration > 0) {
         const char* colour =
@@ -491,7 +513,7 @@ void MServerRequest::HandleTransportAnswer(std::uint64_t attempt, const Transpor
     // A failed answer is not shown: error bodies may echo what was sent.
     log += failed ? "(" + std::to_string(request->RawAnswer.size()) + " bytes)"
                   : AnswerForLog(request->ServerAnswer);
-    FD_LOG(LoggingChannel::Network, log);
+    FD_LOG(LoggingChannel::Network, MaskKnownSecrets(std::move(log)));
 
     m_responseReceived.Dispatch(request);
     if (!IsCurrent(attempt)) {
@@ -558,8 +580,8 @@ void MServerRequest::HandleAnswer(std::uint64_t attempt, const std::string& netw
         const std::string reason =
             parseError ? "answer is not valid JSON at byte " + std::to_string(parseError->byte)
                        : std::string(exception.what());
-        FD_LOG_ERROR(LoggingChannel::Network,
-                     std::string("[Server] Answer handling failed for ") + request->URL + ": " + reason);
+        FD_LOG_ERROR(LoggingChannel::Network, std::string("[Server] Answer handling failed for ") +
+                                                  RequestEncoding::PathForLog(request->URL) + ": " + reason);
         if (IsCurrent(attempt)) {
             ReportError(attempt, status, reason);
         }
@@ -602,6 +624,8 @@ void MServerRequest::ReportError(std::uint64_t attempt, std::int32_t statusCode,
     const std::shared_ptr<RequestData> request = m_inProcess->request;
     const bool isClaim = m_inProcess->isClaim;
     auto error = std::make_shared<ErrorData>(statusCode, std::move(message), *request);
+    // The report goes to logs and analytics: a credential in the path's query stays out of it.
+    error->URL(RequestEncoding::PathForLog(error->URL()));
     // The answer itself is not logged: it may carry what the player must not see in a log.
     FD_LOG_WARNING(LoggingChannel::Network,
                    "[Server] Request failed: " + std::string(ToString(request->Method)) + " " + error->URL() +

@@ -96,7 +96,7 @@ public:
     std::shared_ptr<LocalReuqestDataKeeper> LocalRequestDataKeeper() const;
 
     bool IsMaintenance() const { return m_isMaintenance; }
-    std::shared_ptr<RequestData> RequestInProcess() const {
+    std::shared_ptr<RequestData> RequestInProcess() const override {
         return m_inProcess ? m_inProcess->request : nullptr;
     }
     std::size_t QueuedCount() const { return m_requestQueue.size() + m_claimQueue.size(); }
@@ -156,6 +156,8 @@ private:
     bool IsCurrent(std::uint64_t attempt) const { return m_inProcess && m_inProcess->attempt == attempt; }
     std::string BaseAddress(const RequestData& request);
     RequestHeaders CommonHeaders(const RequestData& request);
+    // `line` with every occurrence of the access token and the stored device id masked.
+    std::string MaskKnownSecrets(std::string line) const;
 
     std::deque<std::shared_ptr<RequestData>> m_requestQueue;
     std::deque<std::shared_ptr<RequestData>> m_hashRequestsQueue;

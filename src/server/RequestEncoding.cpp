@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <nlohmann/json.hpp>
 
 #include "data/prefs/SecretMask.h"
 #include "platform/http/Encoding.h"
@@ -27,6 +28,26 @@ std::string Lower(std::string_view text) {
     std::transform(out.begin(), out.end(), out.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
+}
+
+bool IsAnswerSecretKey(std::string_view key) {
+    return SecretMask::IsSecretKey(key) || RequestEncoding::IsDeviceIdKey(key);
+}
+
+void MaskAnswerMembers(nlohmann::json& json) {
+    if (json.is_object()) {
+        for (auto it = json.begin(); it != json.end(); ++it) {
+            if (IsAnswerSecretKey(it.key()) && !it.value().is_null()) {
+                it.value() = std::string(SecretMask::kMask);
+            } else {
+                MaskAnswerMembers(it.value());
+            }
+        }
+    } else if (json.is_array()) {
+        for (nlohmann::json& element : json) {
+            MaskAnswerMembers(element);
+        }
+    }
 }
 
 }  // namespace
@@ -97,7 +118,60 @@ bool RequestEncoding::IsSecretKey(std::string_view key) {
             return true;
         }
     }
-    return false;
+    return IsDeviceIdKey(key);
+}
+
+bool RequestEncoding::IsDeviceIdKey(std::string_view key) {
+    std::string letters;
+    for (const char ch : key) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (IsAlnum(c)) {
+            letters.push_back(static_cast<char>(std::tolower(c)));
+        }
+    }
+    return letters.find("deviceid") != std::string::npos || letters.find("udid") != std::string::npos;
+}
+
+std::string RequestEncoding::PathForLog(std::string_view path) {
+    const std::size_t question = path.find('?');
+    if (question == std::string_view::npos) {
+        return std::string(path);
+    }
+    std::string out(path.substr(0, question + 1));
+    std::string_view query = path.substr(question + 1);
+    bool first = true;
+    while (true) {
+        const std::size_t amp = query.find('&');
+        const std::string_view pair = query.substr(0, amp);
+        if (!first) {
+            out.push_back('&');
+        }
+        first = false;
+        const std::size_t equals = pair.find('=');
+        if (equals != std::string_view::npos && IsSecretKey(pair.substr(0, equals))) {
+            out += pair.substr(0, equals + 1);
+            out += SecretMask::kMask;
+        } else {
+            out += pair;
+        }
+        if (amp == std::string_view::npos) {
+            break;
+        }
+        query = query.substr(amp + 1);
+    }
+    return out;
+}
+
+std::string RequestEncoding::MaskAnswerForLog(std::string_view answer) {
+    if (answer.empty()) {
+        return std::string();
+    }
+    nlohmann::json json = nlohmann::json::parse(answer, nullptr, false);
+    if (json.is_discarded()) {
+        return "<" + std::to_string(answer.size()) + " characters, not JSON>";
+    }
+    MaskAnswerMembers(json);
+    return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 std::string RequestEncoding::ParameterStringForLog(const RequestParameters& parameters) {

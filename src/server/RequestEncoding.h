@@ -23,10 +23,19 @@ struct RequestEncoding {
     // Lower-case hexadecimal MD5 of the bytes of `text`.
     static std::string Md5Sum(std::string_view text);
     // Whether a parameter or member of that name holds a secret that logs must not show
-    // (tokens, passwords, order and purchase ids).
+    // (tokens, passwords, order and purchase ids, the device id).
     static bool IsSecretKey(std::string_view key);
+    // Whether the name is one of the device id, the account's only login credential: "device_id",
+    // "deviceId", "udid" and the like, in any case and with any separators ("device_type" is not).
+    static bool IsDeviceIdKey(std::string_view key);
     // The parameter string for the log, secrets masked by key.
     static std::string ParameterStringForLog(const RequestParameters& parameters);
+    // A request path for the log: the value of every secret query parameter masked.
+    static std::string PathForLog(std::string_view path);
+    // An answer text for the log or a shown text: JSON written again with the value of every
+    // token, password, push token, order id and device id member masked, at any depth; a text that
+    // is no JSON is shown only by its length, since nothing tells which part of it is secret.
+    static std::string MaskAnswerForLog(std::string_view answer);
 };
 
 }  // namespace fd

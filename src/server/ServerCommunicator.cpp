@@ -1,7 +1,10 @@
 #include "server/ServerCommunicator.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <deque>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -26,6 +29,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IPlayerProfile.h"
 #include "player/MUserLevelsBalanceDataJson.h"
+#include "server/ErrorData.h"
 #include "server/IErrorData.h"
 #include "server/IServerRequest.h"
 #include "server/LocalReuqestDataKeeper.h"
@@ -33,6 +37,7 @@
 #include "server/RequestEncoding.h"
 #include "server/RewardsJson.h"
 #include "server/ServerAddressPolicy.h"
+#include "server/ServerResponseCodes.h"
 #include "store/BaseEventDataJson.h"
 
 namespace fd {
@@ -41,18 +46,102 @@ namespace {
 
 constexpr const char* kAuthorizeWithRewardKey = "authorize_with_reward";
 
+// The members of a JSON object as texts (numbers and booleans in their JSON form, null empty).
+std::map<std::string, std::string> FlatTexts(const nlohmann::json& object) {
+    std::map<std::string, std::string> out;
+    for (const auto& [key, value] : object.items()) {
+        out[key] =
+            value.is_string() ? value.get<std::string>() : (value.is_null() ? std::string() : value.dump());
+    }
+    return out;
+}
+
 // The answer as one flat object with text values; none when it is no object.
 std::optional<std::map<std::string, std::string>> ReadFlatObject(std::string_view text) {
     const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (!json.is_object()) {
         return std::nullopt;
     }
-    std::map<std::string, std::string> out;
-    for (const auto& [key, value] : json.items()) {
-        out[key] =
-            value.is_string() ? value.get<std::string>() : (value.is_null() ? std::string() : value.dump());
+    return FlatTexts(json);
+}
+
+// What kind of JSON value it is, for a log line that must not show the value itself.
+std::string KindOf(const nlohmann::json& value) {
+    if (value.is_string()) {
+        return value.get_ref<const std::string&>().empty() ? "an empty text" : "a text";
     }
-    return out;
+    if (value.is_number()) {
+        return "a number";
+    }
+    if (value.is_boolean()) {
+        return "a boolean";
+    }
+    if (value.is_null()) {
+        return "null";
+    }
+    return value.is_array() ? "a list" : "an object";
+}
+
+// The device id is sent in a header and a query on every later request and identifies the account:
+// only visible ASCII characters (no spaces, which a header loses at either end, no line breaks,
+// which end a header).
+bool IsUsableDeviceId(const nlohmann::json& value) {
+    if (!value.is_string() || value.get_ref<const std::string&>().empty()) {
+        return false;
+    }
+    const std::string& text = value.get_ref<const std::string&>();
+    return std::all_of(text.begin(), text.end(), [](char c) { return c > ' ' && c < 0x7f; });
+}
+
+bool IsWholeSeconds(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) {
+        return value.get<std::uint64_t>() <=
+               static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    }
+    if (value.is_number_integer()) {
+        return true;
+    }
+    if (!value.is_string()) {
+        return false;
+    }
+    const std::string& text = value.get_ref<const std::string&>();
+    std::int64_t seconds = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    return !text.empty() && error == std::errc() && end == text.data() + text.size();
+}
+
+// Why the login answer cannot be taken, naming the member: the start-up reads "version", "id",
+// "time" and "device_id" from it, and a login it cannot complete must fail as a request does (so
+// the player can try again), not stop the start-up behind the loader. None when it can be taken.
+std::optional<std::string> RefusalOfLoginAnswer(const nlohmann::json& answer) {
+    const auto token = answer.find("access_token");
+    if (token == answer.end() || !token->is_string() || token->get_ref<const std::string&>().empty()) {
+        return "the login answer has no \"access_token\"";
+    }
+    for (const char* key : {"device_id", "time", "id", "version"}) {
+        if (!answer.contains(key)) {
+            return "the login answer has no \"" + std::string(key) + "\"";
+        }
+    }
+    const nlohmann::json& deviceId = answer.at("device_id");
+    if (!IsUsableDeviceId(deviceId)) {
+        return "the login answer's \"device_id\" (" + std::string(SecretMask::kMask) + ", " +
+               KindOf(deviceId) + ") is not a text of visible characters; the stored device id is kept";
+    }
+    const nlohmann::json& time = answer.at("time");
+    if (!IsWholeSeconds(time)) {
+        return "the login answer's \"time\" could not be read as whole seconds in range (" + KindOf(time) +
+               ")";
+    }
+    const nlohmann::json& id = answer.at("id");
+    if (!(id.is_number_integer() || (id.is_string() && !id.get_ref<const std::string&>().empty()))) {
+        return "the login answer's \"id\" could not be read as the player's id (" + KindOf(id) + ")";
+    }
+    const nlohmann::json& version = answer.at("version");
+    if (!version.is_string()) {
+        return "the login answer's \"version\" could not be read as a version text (" + KindOf(version) + ")";
+    }
+    return std::nullopt;
 }
 
 std::vector<ServerSettings> AllowedServers(const std::vector<ServerSettings>& servers) {
@@ -96,11 +185,44 @@ RequestCompleteDelegate CallWithoutArguments(std::function<void()> callback) {
 }  // namespace
 
 // The asynchronous model route: the answer is converted on a worker and the callback gets the
-// model at a later frame. A conversion failure is logged and raised by the serializer.
+// model at a later frame. An answer that cannot be converted fails its request as any unreadable
+// answer does: the callback is not called and the error goes to the common error callback.
 template <typename T>
 RequestCompleteDelegate ServerCommunicator::ReadAsync(std::function<void(T)> callback, std::string path) {
     return [this, callback = std::move(callback), path = std::move(path)](const std::string& answer) {
-        jStringSerializer->DeserializeAsync<T>(answer, callback, {}, path);
+        jStringSerializer->DeserializeAsync<T>(answer, callback, UnreadableAnswerHandler(path), path);
+    };
+}
+
+IStringSerializer::FailureCallback ServerCommunicator::UnreadableAnswerHandler(const std::string& path) {
+    // Runs inside the queue's answer handling: the request in process is the one answered. Its
+    // facts are kept now, since the conversion ends frames later.
+    auto answered = std::make_shared<RequestData>();
+    answered->URL = path;
+    answered->StatusCode = ServerResponseCodes::SuccessOK;
+    if (const std::shared_ptr<RequestData> request = jServerRequest->RequestInProcess()) {
+        answered->Method = request->Method;
+        answered->RawAnswer = request->RawAnswer;
+        try {
+            answered->URL = request->GetURL();
+        } catch (const std::exception&) {
+            answered->URL = request->URL;
+        }
+        // A cached balance answer was not sent this run and has no status of its own.
+        if (request->StatusCode > 0) {
+            answered->StatusCode = request->StatusCode;
+        }
+    }
+    return [alive = std::weak_ptr<int>(m_alive), this, answered](const DeserializationFailure& failure) {
+        if (alive.expired()) {
+            return;
+        }
+        auto error = std::make_shared<ErrorData>(
+            answered->StatusCode, "The answer could not be read: " + failure.reason, *answered);
+        error->URL(RequestEncoding::PathForLog(error->URL()));
+        FD_LOG_ERROR(LoggingChannel::Network,
+                     "[Server] The answer of " + error->URL() + " could not be read; the request failed.");
+        OnRequestError(error);
     };
 }
 
@@ -116,7 +238,7 @@ struct ServerCommunicator::Discovery {
 };
 
 void ServerCommunicator::Inject(ioc::Injector& in) {
-    in(jServerRequest)(jGamePrefs)(jBuildSettings)(jNetworkSettings)(jLocalDataManager)(jStringSerializer)(jSignalReloadApplication)(jDebug);
+    in(jServerRequest)(jGamePrefs)(jBuildSettings)(jNetworkSettings)(jLocalDataManager)(jStringSerializer)(jSignalReloadApplication)(jDebug)(jQueltAnalytics)(jFirebaseAnalytics);
 }
 
 void ServerCommunicator::OnRequestError(const std::shared_ptr<IErrorData>& errorData) {
@@ -183,7 +305,11 @@ void ServerCommunicator::Authorize(LoginCallback callback) {
         playGamesId = jBuildSettings->UseDeviceIdAsCustomGameCenterId()
                           ? deviceId
                           : jBuildSettings->CustomGameCenterId();
-        FD_LOG(LoggingChannel::Facebook, "PlayGames UseCustomGameCenterId  " + playGamesId);
+        // Taken from the device id, the id is a credential too.
+        FD_LOG(LoggingChannel::Facebook,
+               "PlayGames UseCustomGameCenterId  " + (jBuildSettings->UseDeviceIdAsCustomGameCenterId()
+                                                          ? std::string(SecretMask::kMask)
+                                                          : playGamesId));
     }
     jGamePrefs->PlayGamesPlatformUserId(playGamesId);
     RequestParameters parameters{
@@ -194,21 +320,23 @@ void ServerCommunicator::Authorize(LoginCallback callback) {
     jServerRequest->SendRequest(
         RequestMethod::POST, std::move(parameters), "/v1/auth/login",
         [this, deviceId, callback = std::move(callback)](const std::string& answer) {
-            jGamePrefs->SetBool(kAuthorizeWithRewardKey, false);
-            auto values = ReadFlatObject(answer);
-            if (!values) {
+            // A refused answer throws before anything of it is kept: the queue reports the login
+            // as failed (with the reason), and a retry sends it again as it was.
+            const nlohmann::json json = nlohmann::json::parse(answer, nullptr, false);
+            if (!json.is_object()) {
                 FD_LOG_ERROR(LoggingChannel::Network, "Could not deserialize json data!");
                 throw std::runtime_error("login answer is no JSON object");
             }
-            const auto token = values->find("access_token");
-            if (token == values->end() || token->second.empty()) {
-                throw std::runtime_error("login answer has no access_token");
+            if (const auto refusal = RefusalOfLoginAnswer(json)) {
+                throw std::runtime_error(*refusal);
             }
-            (*values)["isNewUser"] = deviceId;
-            m_accessToken = token->second;
+            jGamePrefs->SetBool(kAuthorizeWithRewardKey, false);
+            std::map<std::string, std::string> values = FlatTexts(json);
+            values["isNewUser"] = deviceId;
+            m_accessToken = values.at("access_token");
             m_isAuthorized = true;
             if (callback) {
-                callback(*values);
+                callback(values);
             }
         },
         CommonErrorCallback());

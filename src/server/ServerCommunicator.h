@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/serialization/IStringSerializer.h"
 #include "data/settings/ServerSettings.h"
 #include "server/IEventBaseDataProvider.h"
 #include "server/IServerCommunicator.h"
@@ -24,7 +25,6 @@ namespace analytics {
 class IFirebaseAnalytics;
 struct FirebaseParameter;
 }  // namespace analytics
-class IStringSerializer;
 class SignalReloadApplication;
 class IGamePrefs;
 class ILocalDataManager;
@@ -115,11 +115,17 @@ protected:
     RequestErrorCallback CommonErrorCallback();
     template <typename T>
     RequestCompleteDelegate ReadAsync(std::function<void(T)> callback, std::string path);
+    // For the answer of the request in process at the call: reports a failed conversion of it to
+    // OnRequestError, with the answer's status, as a failure of that request.
+    IStringSerializer::FailureCallback UnreadableAnswerHandler(const std::string& path);
     // A line on the debug log (through IDebug when bound).
     void DebugLog(const std::string& line) const;
 
     std::string m_accessToken;
     bool m_isAuthorized = false;
+    // Handlers of conversions still running hold it weakly: a late one after this facade is gone
+    // does nothing.
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 
 private:
     struct Discovery;

@@ -1,3 +1,6 @@
+#include <nlohmann/json.hpp>
+#include <ostream>
+
 #include "ServerTestDoubles.h"
 #include "analytics/AnalyticsConsent.h"
 #include "analytics/CustomEventData.h"
@@ -20,7 +23,9 @@ TEST_F(LoginTest, StoresTheTokenWhichLaterRequestsCarry) {
     EXPECT_EQ(transport.Last().url, "https://game.example/v1/auth/login");
     EXPECT_EQ(transport.Last().body,
               "device_id=device-1&type=android&with_reward=True&Play-Games-Platform-Id=");
-    transport.AnswerLast(200, R"({"access_token":"tok123","id":5,"version":"1.0"})");
+    transport.AnswerLast(
+        200,
+        R"({"access_token":"tok123","id":5,"version":"1.0","time":"1700000000","device_id":"device-1"})");
 
     ASSERT_EQ(logins.size(), 1u);
     EXPECT_EQ(logins[0].at("isNewUser"), "device-1");
@@ -38,8 +43,115 @@ TEST_F(LoginTest, FirstLoginSendsAnEmptyDeviceIdAndMarksANewUser) {
     std::string isNewUser = "<unset>";
     communicator.Authorize([&isNewUser](const auto& answer) { isNewUser = answer.at("isNewUser"); });
     EXPECT_EQ(transport.Last().body.rfind("device_id=&type=android&with_reward=False", 0), 0u);
-    transport.AnswerLast(200, R"({"access_token":"t"})");
+    transport.AnswerLast(200,
+                         R"({"access_token":"t","id":"9","version":"1.0","time":0,"device_id":"issued-9"})");
     EXPECT_EQ(isNewUser, "");
+}
+
+// A login answer the start-up could not complete: the members put over a complete answer, and
+// the member the failure must name.
+struct RefusedLoginRow {
+    const char* name;
+    const char* members;
+    const char* named;
+};
+
+void PrintTo(const RefusedLoginRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class RefusedLoginTest : public ServerFixture, public ::testing::WithParamInterface<RefusedLoginRow> {};
+
+TEST_P(RefusedLoginTest, FailsTheRequestNamingTheMemberAndKeepsNothing) {
+    prefs.SetBool("authorize_with_reward", true);
+    nlohmann::json answer = {{"access_token", "tok-new"}, {"id", "5"},
+                             {"version", "1.0.0"},        {"time", "1700000000"},
+                             {"device_id", "acct-5"},     {"need_migration", "False"}};
+    const nlohmann::json members = nlohmann::json::parse(GetParam().members);
+    for (const auto& [key, value] : members.items()) {
+        if (value.is_null()) {
+            answer.erase(key);
+        } else {
+            answer[key] = value;
+        }
+    }
+    engine::ScopedLogCapture capture;
+    bool called = false;
+    communicator.Authorize([&called](const auto&) { called = true; });
+    transport.AnswerLast(200, answer.dump());
+
+    EXPECT_FALSE(called);
+    EXPECT_FALSE(communicator.IsAuthorized());
+    EXPECT_EQ(communicator.AccessToken(), "");
+    EXPECT_TRUE(prefs.GetBool("authorize_with_reward")) << "a retry asks for the switch's reward again";
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0]->HttpErrorCode(), 200);
+    EXPECT_EQ(errors[0]->URL(), "/v1/auth/login");
+    EXPECT_NE(errors[0]->ErrorMessage().find(GetParam().named), std::string::npos)
+        << errors[0]->ErrorMessage();
+    EXPECT_TRUE(queue.IsRequestInProcess()) << "the failed login waits for its resend";
+    for (const std::string& message : capture.Messages()) {
+        EXPECT_EQ(message.find("tok-new"), std::string::npos) << message;
+        EXPECT_EQ(message.find("acct-"), std::string::npos) << message;
+    }
+
+    // Sent again, a sound answer is taken.
+    queue.ResendLastRequest();
+    transport.AnswerLast(
+        200, R"({"access_token":"tok-2","id":"5","version":"1.0.0","time":"1","device_id":"x-7"})");
+    EXPECT_TRUE(called);
+    EXPECT_EQ(communicator.AccessToken(), "tok-2");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RefusedLoginTest,
+    ::testing::Values(RefusedLoginRow{"DeviceIdNumber", R"({"device_id":12345})", "\"device_id\""},
+                      RefusedLoginRow{"DeviceIdLineBreak", R"({"device_id":"acct-5\r\nX: 1"})",
+                                      "\"device_id\""},
+                      RefusedLoginRow{"DeviceIdTab", R"({"device_id":"acct-\t5"})", "\"device_id\""},
+                      RefusedLoginRow{"DeviceIdSpace", R"({"device_id":"acct- 5"})", "\"device_id\""},
+                      RefusedLoginRow{"DeviceIdNotAscii", R"({"device_id":"acct-\u00e95"})", "\"device_id\""},
+                      RefusedLoginRow{"DeviceIdEmpty", R"({"device_id":""})", "\"device_id\""},
+                      RefusedLoginRow{"DeviceIdNull", R"({"device_id":null})", "\"device_id\""},
+                      RefusedLoginRow{"TimeAboveInt64", R"({"time":9223372036854775808})", "\"time\""},
+                      RefusedLoginRow{"TimeFloat", R"({"time":1e30})", "\"time\""},
+                      RefusedLoginRow{"TimeTextOutOfRange", R"({"time":"99999999999999999999"})", "\"time\""},
+                      RefusedLoginRow{"TimeTextNotANumber", R"({"time":"soon"})", "\"time\""},
+                      RefusedLoginRow{"IdFloat", R"({"id":2.5})", "\"id\""},
+                      RefusedLoginRow{"IdEmpty", R"({"id":""})", "\"id\""},
+                      RefusedLoginRow{"VersionObject", R"({"version":{"major":1}})", "\"version\""},
+                      RefusedLoginRow{"VersionMissing", R"({"version":null})", "\"version\""},
+                      RefusedLoginRow{"TokenNumber", R"({"access_token":7})", "\"access_token\""}),
+    [](const ::testing::TestParamInfo<RefusedLoginRow>& row) { return std::string(row.param.name); });
+
+TEST_F(LoginTest, NumbersInRangeAreReadAsTheirText) {
+    std::map<std::string, std::string> login;
+    communicator.Authorize([&login](const auto& answer) { login = answer; });
+    transport.AnswerLast(
+        200,
+        R"({"access_token":"t","id":42,"version":"1.2","time":9223372036854775807,"device_id":"Ab-9_~!"})");
+    EXPECT_EQ(login["id"], "42");
+    EXPECT_EQ(login["time"], "9223372036854775807");
+    EXPECT_EQ(login["device_id"], "Ab-9_~!");
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(LoginTest, TheLogShowsNeitherTheDeviceIdNorTheToken) {
+    prefs.DeviceId("stored-acct-31");
+    build.UseCustomGameCenterId(true);
+    build.UseDeviceIdAsCustomGameCenterId(true);  // the Play Games id is the device id then
+    engine::ScopedLogCapture capture;
+    communicator.Authorize({});
+    transport.AnswerLast(
+        200, R"({"access_token":"tok-31","id":"1","version":"1","time":"1","device_id":"stored-acct-31"})");
+    ASSERT_TRUE(communicator.IsAuthorized());
+    bool sawLogin = false;
+    for (const std::string& message : capture.Messages()) {
+        sawLogin = sawLogin || message.find("device_id=***") != std::string::npos;
+        EXPECT_EQ(message.find("stored-acct-31"), std::string::npos) << message;
+        EXPECT_EQ(message.find("tok-31"), std::string::npos) << message;
+    }
+    EXPECT_TRUE(sawLogin);
 }
 
 TEST_F(LoginTest, AnswerWithoutTokenIsAFailedRequest) {

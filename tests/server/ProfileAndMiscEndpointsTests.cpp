@@ -122,6 +122,42 @@ TEST_F(ProfileAndMiscEndpointsTest, AnUnreadableModelIsAConversionFailureNotACal
     ASSERT_EQ(failedConversions.size(), 1u);
     EXPECT_EQ(failedConversions[0].path, "/v1/user/timers");
     EXPECT_FALSE(queue.IsRequestInProcess()) << "the answer itself was accepted; the queue goes on";
+    // The request failed all the same: the central error handling hears of it.
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0]->HttpErrorCode(), 200);
+    EXPECT_EQ(errors[0]->URL(), "/v1/user/timers");
+    EXPECT_EQ(errors[0]->Method(), RequestMethod::GET);
+    EXPECT_EQ(errors[0]->Response(), R"({"not":"a list"})");
+    EXPECT_NE(errors[0]->ErrorMessage().find("could not be read"), std::string::npos);
+}
+
+TEST_F(ProfileAndMiscEndpointsTest, AnUnreadableAnswerFailsWithItsOwnStatusOrAsAnsweredFromTheCache) {
+    // Answered by the server with 201.
+    communicator.RestoreIAP({}, false);
+    transport.AnswerLast(201, R"({"not":"lists"})");
+    DeliverConversions();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0]->HttpErrorCode(), 201);
+    EXPECT_EQ(errors[0]->Method(), RequestMethod::POST);
+
+    // Answered from the balance cache: nothing was sent, the stored text is unreadable.
+    auto keeper = std::make_shared<LocalReuqestDataKeeper>();
+    localData.AddData(keeper);
+    keeper->ApplyAnnouncedEtags({{"v1/game/level", "lv1"}});
+    const auto record = keeper->GetLocalRequestData("/v1/game/level");
+    ASSERT_NE(record, nullptr);
+    record->Hash = record->PreloadedHash;
+    record->Store(R"({"levels":"none"})");
+    ASSERT_TRUE(record->IsCurrent());
+    bool delivered = false;
+    communicator.LoadUserLevels(nullptr,
+                                [&delivered](std::shared_ptr<IUserLevelsData>) { delivered = true; });
+    EXPECT_EQ(transport.calls.size(), 1u) << "served from the cache";
+    DeliverConversions();
+    EXPECT_FALSE(delivered);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[1]->HttpErrorCode(), 200);
+    EXPECT_EQ(errors[1]->URL(), "/v1/game/level");
 }
 
 // A profile read by the profile converter into one instance of the context.

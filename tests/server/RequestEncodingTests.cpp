@@ -84,9 +84,64 @@ TEST(RequestEncodingTest, LogFormMasksSecretsByKey) {
                                                                     {"order_id", "o-secret"},
                                                                     {"second_access_token", "s-secret"},
                                                                     {"firebase_msg_token", "f-secret"},
-                                                                    {"x", "5"}});
+                                                                    {"device_id", "d-secret"},
+                                                                    {"x", "5"},
+                                                                    {"device_type", "android"}});
     EXPECT_EQ(log.find("secret"), std::string::npos) << log;
     EXPECT_NE(log.find("x=5"), std::string::npos) << log;
+    EXPECT_NE(log.find("device_type=android"), std::string::npos) << log;
+}
+
+struct DeviceIdKeyRow {
+    const char* key;
+    bool isDeviceId;
+};
+
+class DeviceIdKeyTest : public ::testing::TestWithParam<DeviceIdKeyRow> {};
+
+TEST_P(DeviceIdKeyTest, NamesTheDeviceIdWhateverItsSpelling) {
+    EXPECT_EQ(RequestEncoding::IsDeviceIdKey(GetParam().key), GetParam().isDeviceId) << GetParam().key;
+    if (GetParam().isDeviceId) {
+        EXPECT_TRUE(RequestEncoding::IsSecretKey(GetParam().key));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, DeviceIdKeyTest,
+                         ::testing::Values(DeviceIdKeyRow{"device_id", true},
+                                           DeviceIdKeyRow{"deviceId", true},
+                                           DeviceIdKeyRow{"Device-ID", true}, DeviceIdKeyRow{"udid", true},
+                                           DeviceIdKeyRow{"device_type", false},
+                                           DeviceIdKeyRow{"device-model", false},
+                                           DeviceIdKeyRow{"id", false}));
+
+struct PathForLogRow {
+    const char* path;
+    const char* logged;
+};
+
+class PathForLogTest : public ::testing::TestWithParam<PathForLogRow> {};
+
+TEST_P(PathForLogTest, MasksSecretQueryValuesOnly) {
+    EXPECT_EQ(RequestEncoding::PathForLog(GetParam().path), GetParam().logged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, PathForLogTest,
+    ::testing::Values(PathForLogRow{"/v1/servers?device_id=dev%201%26x", "/v1/servers?device_id=***"},
+                      PathForLogRow{"/v1/a?x=1&access_token=t&y=2", "/v1/a?x=1&access_token=***&y=2"},
+                      PathForLogRow{"/v1/a?flag&device_id=", "/v1/a?flag&device_id=***"},
+                      PathForLogRow{"/v1/user/timers/start/3", "/v1/user/timers/start/3"},
+                      PathForLogRow{"/v1/a?", "/v1/a?"}));
+
+TEST(RequestEncodingTest, AnswerForLogMasksTokensAndDeviceIdsAtAnyDepthAndHidesNonJson) {
+    const std::string logged = RequestEncoding::MaskAnswerForLog(
+        R"({"access_token":"t-secret","device_id":"d-secret","player":{"deviceId":"d2-secret","level":3},)"
+        R"("list":[{"udid":"u-secret"}],"device_type":"android","none":null})");
+    EXPECT_EQ(logged.find("secret"), std::string::npos) << logged;
+    EXPECT_NE(logged.find(R"("level":3)"), std::string::npos) << logged;
+    EXPECT_NE(logged.find(R"("device_type":"android")"), std::string::npos) << logged;
+    EXPECT_EQ(RequestEncoding::MaskAnswerForLog("plain-device-id"), "<15 characters, not JSON>");
+    EXPECT_EQ(RequestEncoding::MaskAnswerForLog(""), "");
 }
 
 }  // namespace

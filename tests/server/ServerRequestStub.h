@@ -41,6 +41,7 @@ public:
     void ContinueSendingRequests() override { ++continued; }
     void Restart() override {}
     bool IsRequestInProcess() const override { return false; }
+    std::shared_ptr<RequestData> RequestInProcess() const override { return nullptr; }
 
     std::string name;
     std::string url;

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
 #include "platform/http/Decoding.h"
@@ -97,7 +98,8 @@ struct LocalServer::State {
     std::map<std::string, std::string> tokens;    // token -> device id
     std::string profile;
     std::string timers;
-    std::string eventData = "[]";  // no live event unless a test sets one
+    std::string eventData = "[]";            // no live event unless a test sets one
+    std::deque<std::string> loginOverrides;  // JSON object texts put over the next logins' answers
     std::vector<ActiveTimer> activeTimers;
     int nextTimerId = 1;
     int nextDeviceNumber = 1;
@@ -347,6 +349,20 @@ void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response
             answer = {{"access_token", newToken}, {"id", "1"},
                       {"version", "1.0.0"},       {"time", std::to_string(Now())},
                       {"device_id", deviceId},    {"need_migration", "False"}};
+            if (!loginOverrides.empty()) {
+                const Json members = Json::parse(loginOverrides.front(), nullptr, false);
+                loginOverrides.pop_front();
+                if (!members.is_object()) {
+                    throw std::invalid_argument("a login override is no JSON object");
+                }
+                for (const auto& [key, value] : members.items()) {
+                    if (value.is_null()) {
+                        answer.erase(key);
+                    } else {
+                        answer[key] = value;
+                    }
+                }
+            }
         }
         SendJson(response, 200, answer.dump());
         return;
@@ -673,6 +689,11 @@ void LocalServer::SetServerTime(std::int64_t seconds) {
 void LocalServer::SetEventData(std::string json) {
     const std::lock_guard lock(m_state->mutex);
     m_state->eventData = std::move(json);
+}
+
+void LocalServer::OverrideNextLogin(std::string members) {
+    const std::lock_guard lock(m_state->mutex);
+    m_state->loginOverrides.push_back(std::move(members));
 }
 
 void LocalServer::SetBalance(const std::string& path, std::string json) {

@@ -103,6 +103,10 @@ public:
     void SetBalance(const std::string& path, std::string json);
     // The answer of GET "/v1/event", the live event; "[]" (no event) until set.
     void SetEventData(std::string json);
+    // The next login is answered as usual (a real token for the device), but with the members of
+    // `members`, a JSON object text, put over the answer's own; a member set to null is left out.
+    // Once per call, in the order the calls were made. A text that is no JSON object answers 500.
+    void OverrideNextLogin(std::string members);
     // The ETag currently announced for a balance path, without quotes; empty for an unknown path.
     std::string BalanceEtag(const std::string& path) const;
     // The access token the login handed to `deviceId` (empty when none).

@@ -8,6 +8,7 @@
 #include "app/loader/LoaderPanelRegistration.h"
 #include "app/loader/ReloadApplicationCommand.h"
 #include "app/loader/SignalOnRequestError.h"
+#include "app/root/ApplicationVersion.h"
 #include "app/root/FarrowdaleGameContext.h"
 #include "app/root/PlatformServices.h"
 #include "app/root/SignalReloadApplication.h"
@@ -48,7 +49,9 @@
 #include "platform/ioc/Command.h"
 #include "platform/ioc/CommandBinder.h"
 #include "server/DebugServerRequestQueue.h"
+#include "server/DeviceClientEnvironment.h"
 #include "server/MServerRequest.h"
+#include "server/SerializedAnswerFailureHandler.h"
 #include "server/ServerCommunicator.h"
 #include "triggers/ConditionTriggeredSignal.h"
 #include "ui/framework/HideWindowSignal.h"
@@ -81,13 +84,15 @@ void BindValue(ioc::InjectionBinder& binder, Value* value) {
     }
 }
 
-// Hands out one finished conversion of the string serializer per frame tick.
+// Hands out one finished conversion of the string serializer per frame tick. Asking for the
+// failure handler makes it listen before the first completion runs.
 class DispatchSerializedAnswersCommand final : public ioc::Command {
 public:
-    void Inject(ioc::Injector& in) { in(jSerializer); }
+    void Inject(ioc::Injector& in) { in(jSerializer)(jFailureHandler); }
     void Execute() override { jSerializer->DispatcherWorker(); }
 
     JsonStringSerializer* jSerializer = nullptr;
+    SerializedAnswerFailureHandler* jFailureHandler = nullptr;
 };
 
 }  // namespace
@@ -147,6 +152,11 @@ void ServerBinds(FarrowdaleGameContext& context) {
     binder.Bind<IServerCommunicator, IEventBaseDataProvider>().To<ServerCommunicator>().ToSingleton();
     binder.Bind<IServerRequest>().To<MServerRequest>().ToSingleton();
     binder.Bind<IStringSerializer, JsonStringSerializer>().To<JsonStringSerializer>().ToSingleton();
+    binder.Bind<SerializedAnswerFailureHandler>().ToSingleton();
+    if (context.Platform != nullptr) {
+        // Every request names this build by the version the login checks against the server's.
+        context.Platform->Environment().ClientVersion(kApplicationVersion);
+    }
     ioc::CommandBinder& commands = context.GetCommandBinder();
     commands.Bind<ServerTimeTickSignal>();
     commands.Bind<UpdateTickSignal>().To<DispatchSerializedAnswersCommand>();

@@ -178,6 +178,30 @@ TEST_F(LocalServerTest, AFirstLoginWithoutDeviceIdGetsOne) {
     EXPECT_EQ(answer["time"], "1700000000");
 }
 
+TEST_F(LocalServerTest, AnOverriddenLoginKeepsItsRealTokenForOneLogin) {
+    server.OverrideNextLogin(R"({"device_id":12345,"time":"99999999999999999999","need_migration":null})");
+    Call call;
+    call.method = "POST";
+    call.path = "/v1/auth/login";
+    call.parameters = {{"device_id", "device-1"},
+                       {"type", "android"},
+                       {"with_reward", "False"},
+                       {"Play-Games-Platform-Id", ""}};
+    const Json overridden = Json::parse(Send(call).BodyText());
+    EXPECT_EQ(overridden["device_id"], 12345);
+    EXPECT_EQ(overridden["time"], "99999999999999999999");
+    EXPECT_FALSE(overridden.contains("need_migration"));
+    EXPECT_EQ(overridden["version"], "1.0.0") << "members not named stay as the server answers them";
+    // The token is the device's real one: later requests are served.
+    EXPECT_EQ(Get("/v1/user", overridden["access_token"].get<std::string>()).statusCode, 200);
+
+    const Json next = Json::parse(Send(call).BodyText());
+    EXPECT_EQ(next["device_id"], "device-1") << "an override is used once";
+
+    server.OverrideNextLogin("[1]");
+    EXPECT_EQ(Send(call).statusCode, 500);
+}
+
 TEST_F(LocalServerTest, RefusesAWrongHashAndRecordsWhy) {
     const std::string token = Login();
     server.ClearRequests();

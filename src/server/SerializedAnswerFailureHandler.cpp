@@ -1,0 +1,44 @@
+#include "server/SerializedAnswerFailureHandler.h"
+
+#include <functional>
+#include <memory>
+
+#include "analytics/IQueltAnalytics.h"
+#include "app/root/SignalReloadApplication.h"
+#include "core/localization/LocalizationMLS.h"
+#include "data/serialization/JsonStringSerializer.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "ui/popups/IPopupManager.h"
+
+namespace fd {
+
+void SerializedAnswerFailureHandler::Inject(ioc::Injector& in) {
+    in(jSerializer);
+    in.IfBound(jPopupManager).IfBound(jSignalReloadApplication).IfBound(jQueltAnalytics);
+}
+
+void SerializedAnswerFailureHandler::PostConstruct() {
+    m_connection = jSerializer->CompletionFailed().AddListener(
+        [this](const std::string& exceptionText) { OnCompletionFailed(exceptionText); });
+}
+
+void SerializedAnswerFailureHandler::OnCompletionFailed(const std::string& exceptionText) {
+    if (jQueltAnalytics != nullptr) {
+        jQueltAnalytics->SendRequestError(kSource, nullptr, exceptionText);
+    }
+    if (jPopupManager == nullptr) {
+        return;
+    }
+    const LocalizationMLS* texts = LocalizationMLS::Instance();
+    // An empty title where the localization has none: the message says what happened.
+    std::string title = texts != nullptr ? texts->GetText(kTitleKey) : std::string();
+    std::function<void()> reloadAction;
+    if (SignalReloadApplication* reload = jSignalReloadApplication) {
+        reloadAction = [reload] { reload->Dispatch(); };
+    }
+    jPopupManager->Show(std::make_shared<NetworkErrorPopupSettings>(std::move(title), kMessageTerm, nullptr,
+                                                                    std::move(reloadAction)),
+                        {});
+}
+
+}  // namespace fd
