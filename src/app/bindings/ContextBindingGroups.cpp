@@ -61,6 +61,8 @@
 #include "ui/popups/IPopupManager.h"
 #include "ui/popups/PopupManagerExtensions.h"
 #include "ui/popups/PopupSignals.h"
+#include "ui/popups/RecordingUserReportService.h"
+#include "ui/popups/UserReportContext.h"
 
 namespace fd {
 namespace {
@@ -184,6 +186,9 @@ void UIsBinds(FarrowdaleGameContext& context) {
     BindValue<IUIManager>(binder, context.UIManagerObject);
     BindValue<IPopupManager>(binder, context.PopupManager);
     binder.Bind<IPopupManagerExtensions>().To<PopupManagerExtensions>().ToSingleton();
+    // What the user report popup sends its reports through, and what the reports tell of the game.
+    binder.Bind<IUserReportService>().To<RecordingUserReportService>().ToSingleton();
+    binder.Bind<IUserReportContext>().To<UserReportContext>().ToSingleton();
     ioc::CommandBinder& commands = context.GetCommandBinder();
     commands.Bind<SignalOnShownPanel>();
     commands.Bind<SignalOnHidePanel>();

@@ -11,7 +11,13 @@
 #include "data/resources/ResourcesPolicy.h"
 #include "data/settings/IBuildSettings.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/UiQueries.h"
 #include "support/WholeGame.h"
+#include "ui/popups/IUserReportService.h"
+#include "ui/popups/NetworkErrorPopup.h"
+#include "ui/popups/RecordingUserReportService.h"
+#include "ui/popups/UserReportPopupView.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +110,57 @@ TEST(ContentGameTest, TheContentPolicyLoadsTheShippedMapAndSpawnerTemplates) {
     EXPECT_NE(policy->OrbSpawner(), nullptr);
     EXPECT_NE(policy->BubbleSpawner(), nullptr);
     EXPECT_FALSE(game.Logged("no template builder named")) << game.LogText();
+}
+
+// ---- the user report from the network error popup ----
+
+std::string Field(const UserReport& report, const std::string& name) {
+    for (const auto& [key, value] : report.Fields) {
+        if (key == name) {
+            return value;
+        }
+    }
+    return "<none>";
+}
+
+TEST(UserReportGameTest, TheErrorPopupsReportButtonSendsTheReportThroughTheService) {
+    WholeGame game;
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    // The live event cannot be read: the network error popup comes up.
+    game.Server().FailNext(500, "{}", "/v1/event");
+    ASSERT_TRUE(game.StartUntil([&] { return game.Find<NetworkErrorPopup>() != nullptr; }));
+
+    ASSERT_TRUE(
+        game.Press(game.Find<NetworkErrorPopup>()->GetGameObject(), NetworkErrorPopup::kSendReportButton));
+    game.RunFrames(1);
+    auto* report = game.Find<UserReportPopupView>();
+    ASSERT_NE(report, nullptr) << "the report button opens the user report popup";
+    ASSERT_NE(game.Find<NetworkErrorPopup>(), nullptr) << "the error popup stays open beneath it";
+    ui::FindDescendant(report->GetGameObject(), UserReportPopupView::kMessageInput)
+        ->GetComponent<ui::InputField>()
+        ->SetText("The event never loads");
+    ASSERT_TRUE(game.Press(report->GetGameObject(), UserReportPopupView::kSendButton));
+
+    // Held here: a sent report restarts the game, and the service goes with its context.
+    const auto service =
+        std::dynamic_pointer_cast<RecordingUserReportService>(game.Get<IUserReportService>());
+    ASSERT_NE(service, nullptr);
+    ASSERT_TRUE(game.RunUntil([&] { return !service->SentReports().empty(); }, 600));
+    const UserReport& sent = *service->SentReports().front();
+    EXPECT_EQ(Field(sent, "Description"), "The event never loads");
+    EXPECT_EQ(Field(sent, "Server"), game.Server().BaseUrl());
+    EXPECT_EQ(sent.Summary, "Bug Report: The event never l...");
+    ASSERT_FALSE(sent.Attachments.empty());
+    const UserReportAttachment& log = sent.Attachments.back();
+    EXPECT_EQ(log.Name, "Log");
+    const std::string logText(log.Data.begin(), log.Data.end());
+    EXPECT_TRUE(logText.starts_with("Server: " + game.Server().BaseUrl() + "\n")) << logText;
+    EXPECT_NE(logText.find("/v1/event"), std::string::npos)
+        << "the failed request is in the log: " << logText;
+    const std::string deviceId = GamePrefs().DeviceId();
+    ASSERT_FALSE(deviceId.empty());
+    EXPECT_EQ(logText.find(deviceId), std::string::npos) << "a report never carries the device id";
+    EXPECT_FALSE(game.Logged("Can't send userReport")) << game.LogText();
 }
 
 }  // namespace
