@@ -3,6 +3,7 @@
 #include <string>
 #include <variant>
 
+#include "app/loader/LoaderPanelView.h"
 #include "app/root/FarrowdaleGameContext.h"
 #include "app/startup/SignalGameInitialized.h"
 #include "data/prefs/GamePrefs.h"
@@ -14,6 +15,9 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/UiQueries.h"
 #include "support/WholeGame.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UISignals.h"
+#include "ui/framework/UiBackground.h"
 #include "ui/popups/IUserReportService.h"
 #include "ui/popups/NetworkErrorPopup.h"
 #include "ui/popups/RecordingUserReportService.h"
@@ -110,6 +114,40 @@ TEST(ContentGameTest, TheContentPolicyLoadsTheShippedMapAndSpawnerTemplates) {
     EXPECT_NE(policy->OrbSpawner(), nullptr);
     EXPECT_NE(policy->BubbleSpawner(), nullptr);
     EXPECT_FALSE(game.Logged("no template builder named")) << game.LogText();
+}
+
+// ---- the UI background ----
+
+TEST(UiBackgroundGameTest, WithTheLoaderOnTopTheBackgroundReturnsToItsRestingLook) {
+    WholeGame game;
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+
+    auto* background = game.Find<UiBackground>();
+    ASSERT_NE(background, nullptr) << "the scene has a UI background";
+    auto* manager = game.Find<UIManager>();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->Background(), background) << "the UI manager moves it";
+    ASSERT_FALSE(manager->ActiveUi().empty());
+    ASSERT_EQ(manager->ActiveUi().back().first, std::type_index(typeid(LoaderPanelView)));
+
+    // A look of its own, as a panel over the loader would have given it.
+    BackgroundMoveState look;
+    look.isImplemented = true;
+    look.circleLightRadius = 0.1f;
+    look.lineEnd = 0.9f;
+    look.transitionTime = 0.1f;
+    background->SetBackground(look);
+    ASSERT_TRUE(
+        game.RunUntil([&] { return !background->IsMoving() && background->CurrentState() == look; }, 60));
+
+    // The loader comes to the front again: the UI manager reads the top panel.
+    game.Get<SetWindowLastSiblingSignal>()->Dispatch(typeid(LoaderPanelView));
+    ASSERT_TRUE(game.RunUntil(
+        [&] { return !background->IsMoving() && background->CurrentState() == background->DefaultState(); },
+        200))
+        << "circle light radius " << background->CurrentState().circleLightRadius;
+    EXPECT_FLOAT_EQ(background->Material().Circle[2], background->DefaultState().circleLightRadius);
 }
 
 // ---- the user report from the network error popup ----
