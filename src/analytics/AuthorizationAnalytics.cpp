@@ -1,5 +1,7 @@
 #include "analytics/AuthorizationAnalytics.h"
 
+#include <vector>
+
 #include "analytics/CustomEventData.h"
 #include "analytics/IAnalyticsManager.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -27,11 +29,14 @@ void AuthorizationAnalytics::IsBuildDeprecated(const std::string& serverVersion,
 }
 
 void AuthorizationAnalytics::SendAuth(const std::string& playerId, bool newUser, const char* stage) {
+    // Firebase Analytics only: the first stage goes out before the login, while the main route is
+    // still closed.
     CustomEventData event("auth");
-    event.Params = analytics::ParameterMap{{"player_id", playerId},
-                                           {"new_user", std::string(newUser ? "true" : "false")},
-                                           {"stage", std::string(stage)}};
-    jAnalyticsManager->LogEvent(event, true);
+    event.Parameters = std::vector<analytics::FirebaseParameter>{
+        analytics::FirebaseParameter("player_id", playerId),
+        analytics::FirebaseParameter("new_user", newUser ? "true" : "false"),
+        analytics::FirebaseParameter("stage", stage)};
+    jAnalyticsManager->LogEventFirebase(event);
 }
 
 }  // namespace fd

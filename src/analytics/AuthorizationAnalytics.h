@@ -11,9 +11,10 @@ class Injector;
 }
 class IAnalyticsManager;
 
-// The login's analytics events through the analytics manager (default parameters added): "auth"
-// with "player_id", "new_user" ("true"/"false") and "stage", and "wrong_version" with
-// "serverVersion", "currentVersion" and "passWrongVersion". Bound as a single instance.
+// The login's analytics events through the analytics manager, each with the default parameters:
+// "auth" with "player_id", "new_user" ("true"/"false") and "stage", to Firebase Analytics only (it
+// is sent before the login opens the main route), and "wrong_version" with "serverVersion",
+// "currentVersion" and "passWrongVersion" by the main route. Bound as a single instance.
 class AuthorizationAnalytics final : public IAuthorizationAnalytics {
 public:
     void Inject(ioc::Injector& in);

@@ -10,7 +10,9 @@
 #include "app/startup/AuthorizationSuccessSignal.h"
 #include "app/startup/GameDataLoadedSignal.h"
 #include "app/startup/HidePreloaderAfterGameLaunchSignal.h"
+#include "app/startup/SignalGameInitialized.h"
 #include "app/startup/SignalOnCityMapLoaded.h"
+#include "app/startup/SignalUserCreated.h"
 #include "core/logging/Logging.h"
 #include "data/resources/ResourceSignals.h"
 #include "data/settings/NetworkSettings.h"
@@ -32,12 +34,19 @@ QueltAnalytics::~QueltAnalytics() {
 }
 
 void QueltAnalytics::Inject(ioc::Injector& in) {
-    in(jAnalyticsManager)(jServerRequest)(jNetworkSettings)(jFrameHooks)(jHidePreloaderAfterGameLaunchSignal)(jAuthorizationStartedSignal)(jAuthorizationSuccessSignal)(jBundlesLoadingFinishedSignal)(jSignalOnCityMapLoaded)(jGameDataLoadedSignal);
+    in(jAnalyticsManager)(jServerRequest)(jNetworkSettings)(jFrameHooks)(jHidePreloaderAfterGameLaunchSignal)(jSignalUserCreated)(jSignalGameInitialized)(jAuthorizationStartedSignal)(jAuthorizationSuccessSignal)(jBundlesLoadingFinishedSignal)(jSignalOnCityMapLoaded)(jGameDataLoadedSignal);
 }
 
 void QueltAnalytics::PostConstruct() {
     if (jHidePreloaderAfterGameLaunchSignal != nullptr) {
         m_launchConnection = jHidePreloaderAfterGameLaunchSignal->AddOnce([this] { OnLaunchCompleted(); });
+    }
+    if (jSignalUserCreated != nullptr) {
+        m_connections += jSignalUserCreated->AddListener(
+            [this](bool isCreated, const std::string& playerId) { OnUserCreated(isCreated, playerId); });
+    }
+    if (jSignalGameInitialized != nullptr) {
+        m_connections += jSignalGameInitialized->AddListener([this] { OnGameInitializedFirstTime(); });
     }
     if (jAuthorizationStartedSignal != nullptr) {
         m_connections +=
@@ -91,6 +100,21 @@ void QueltAnalytics::SendCurrentLoadStep(const std::string& step) {
         return;
     }
     CustomEventData data("loadStep", "loadStepName", step);
+    SendCustomEvent(&data);
+}
+
+void QueltAnalytics::OnUserCreated(bool isCreated, const std::string& playerId) {
+    if (s_isGameReloaded) {
+        return;
+    }
+    CustomEventData data("user_created");
+    data.Params = analytics::ParameterMap{{"is_new_user", isCreated}, {"player_id", playerId}};
+    SendCustomEvent(&data);
+}
+
+void QueltAnalytics::OnGameInitializedFirstTime() {
+    // No parameter map: the manager sends the bare name.
+    CustomEventData data("game_initialized");
     SendCustomEvent(&data);
 }
 

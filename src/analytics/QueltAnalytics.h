@@ -27,14 +27,16 @@ class IAnalyticsManager;
 class IServerRequest;
 class NetworkSettings;
 class RequestData;
+class SignalGameInitialized;
 class SignalOnCityMapLoaded;
+class SignalUserCreated;
 
 // The analytics facade (see IQueltAnalytics).
 //
-// After injection it listens to the start-up signals (loading steps), the launch-completed
-// signal (once) and the server transport's answers (response times). Dispose removes those
-// listeners except the one-shot launch listener; destruction removes everything and stops the
-// policy ping routines. Main thread only.
+// After injection it listens to the launch-completed signal (once), the user's creation at the
+// login and the first start of the game, the start-up signals (loading steps) and the server
+// transport's answers (response times). Dispose removes those listeners except the one-shot launch
+// listener; destruction removes everything and stops the policy ping routines. Main thread only.
 class QueltAnalytics final : public IQueltAnalytics {
 public:
     static constexpr std::size_t kResponseTimesKept = 10;
@@ -64,6 +66,12 @@ public:
     void SendCustomEvent(CustomEventData* eventData);
     // "loadStep" {"loadStepName": step}, unless a facade of this process has been disposed.
     void SendCurrentLoadStep(const std::string& step);
+    // "user_created" {"is_new_user", "player_id"}, unless a facade of this process has been
+    // disposed. The login announces the player's id here: the device id is its credential and is
+    // never reported.
+    void OnUserCreated(bool isCreated, const std::string& playerId);
+    // "game_initialized", a bare name (no default parameters).
+    void OnGameInitializedFirstTime();
     // Keeps the answer's duration among the last ten.
     void LogServerResponseTime(const std::shared_ptr<RequestData>& requestData);
 
@@ -77,6 +85,8 @@ public:
     NetworkSettings* jNetworkSettings = nullptr;
     engine::IFrameHooks* jFrameHooks = nullptr;
     HidePreloaderAfterGameLaunchSignal* jHidePreloaderAfterGameLaunchSignal = nullptr;
+    SignalUserCreated* jSignalUserCreated = nullptr;
+    SignalGameInitialized* jSignalGameInitialized = nullptr;
     AuthorizationStartedSignal* jAuthorizationStartedSignal = nullptr;
     AuthorizationSuccessSignal* jAuthorizationSuccessSignal = nullptr;
     BundlesLoadingFinishedSignal* jBundlesLoadingFinishedSignal = nullptr;

@@ -12,7 +12,9 @@
 #include "app/startup/AuthorizationSuccessSignal.h"
 #include "app/startup/GameDataLoadedSignal.h"
 #include "app/startup/HidePreloaderAfterGameLaunchSignal.h"
+#include "app/startup/SignalGameInitialized.h"
 #include "app/startup/SignalOnCityMapLoaded.h"
+#include "app/startup/SignalUserCreated.h"
 #include "core/clock/ITimerManager.h"
 #include "core/logging/Logging.h"
 #include "data/prefs/GamePrefs.h"
@@ -92,6 +94,8 @@ protected:
         facade.jNetworkSettings = &network;
         facade.jFrameHooks = &frames;
         facade.jHidePreloaderAfterGameLaunchSignal = &launched;
+        facade.jSignalUserCreated = &userCreated;
+        facade.jSignalGameInitialized = &gameInitialized;
         facade.jAuthorizationStartedSignal = &authorizationStarted;
         facade.jAuthorizationSuccessSignal = &authorizationSuccess;
         facade.jBundlesLoadingFinishedSignal = &bundlesLoaded;
@@ -157,6 +161,8 @@ protected:
     analytics::RecordingVantorAnalyticsService vendor;
     engine::ManualFrameHooks frames;
     HidePreloaderAfterGameLaunchSignal launched;
+    SignalUserCreated userCreated;
+    SignalGameInitialized gameInitialized;
     AuthorizationStartedSignal authorizationStarted;
     AuthorizationSuccessSignal authorizationSuccess;
     BundlesLoadingFinishedSignal bundlesLoaded;

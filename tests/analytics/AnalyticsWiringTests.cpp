@@ -33,6 +33,8 @@ protected:
         binder.Bind<analytics::IVantorAnalyticsService>().ToValue(vendor);
         binder.Bind<IAppsFlyerAnalyticsService>().To<CountingAppsFlyer>();
         binder.Bind<HidePreloaderAfterGameLaunchSignal>().ToSingleton();
+        binder.Bind<SignalUserCreated>().ToSingleton();
+        binder.Bind<SignalGameInitialized>().ToSingleton();
         binder.Bind<AuthorizationStartedSignal>().ToSingleton();
         binder.Bind<AuthorizationSuccessSignal>().ToSingleton();
         binder.Bind<BundlesLoadingFinishedSignal>().ToSingleton();

@@ -191,6 +191,51 @@ TEST_F(LoadStepTest, AfterADisposalNoFacadeOfTheProcessSendsLoadSteps) {
     EXPECT_EQ(VendorNames(), std::vector<std::string>{"ping"});
 }
 
+// ---- the user's creation and the game's first start ----
+
+TEST_F(QueltAnalyticsTest, UserCreatedCarriesTheNewUserFlagAndThePlayerWithTheDefaults) {
+    AcceptAndLogIn();
+    userCreated.Dispatch(true, "player-42");
+
+    ASSERT_EQ(VendorNames(), std::vector<std::string>{"user_created"});
+    std::vector<std::string> expected{"player_id", "is_new_user"};
+    for (const std::string& name : DefaultNames()) {
+        expected.push_back(name);
+    }
+    EXPECT_EQ(Names(*vendor.Events()[0].parameters), expected);
+    EXPECT_EQ(*vendor.Events()[0].parameters->Find("is_new_user"), Value(true));
+    EXPECT_EQ(FirebaseTexts("user_created", "is_new_user"), std::vector<std::string>{"True"});
+    EXPECT_EQ(FirebaseTexts("user_created", "player_id"), std::vector<std::string>{"player-42"});
+}
+
+TEST_F(QueltAnalyticsTest, GameInitializedIsABareNameWithoutDefaults) {
+    AcceptAndLogIn();
+    gameInitialized.Dispatch();
+
+    EXPECT_TRUE(vendor.Events().empty()) << "the vendor service takes no bare names";
+    ASSERT_EQ(firebase.Events().size(), 1u);
+    EXPECT_EQ(firebase.Events()[0].name, "game_initialized");
+    EXPECT_TRUE(firebase.Events()[0].parameters.empty());
+}
+
+TEST_F(QueltAnalyticsTest, AfterADisposalNoFacadeOfTheProcessReportsACreatedUser) {
+    AcceptAndLogIn();
+    facade.Dispose();
+    userCreated.Dispatch(true, "player-42");
+    gameInitialized.Dispatch();
+    EXPECT_TRUE(firebase.Events().empty()) << "the disposed facade no longer listens";
+
+    QueltAnalytics reloaded;
+    reloaded.jAnalyticsManager = &manager;
+    reloaded.jSignalUserCreated = &userCreated;
+    reloaded.jSignalGameInitialized = &gameInitialized;
+    reloaded.PostConstruct();
+    userCreated.Dispatch(false, "player-42");
+    gameInitialized.Dispatch();
+    ASSERT_EQ(firebase.Events().size(), 1u);
+    EXPECT_EQ(firebase.Events()[0].name, "game_initialized");
+}
+
 // ---- launch completed ----
 
 TEST_F(QueltAnalyticsTest, LaunchCompletedSendsFinishWithDefaultsThenPingOnce) {

@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "StartupTestDoubles.h"
-#include "analytics/AuthorizationAnalytics.h"
-#include "analytics/CustomEventData.h"
 #include "app/startup/AuthorizationStartedSignal.h"
 #include "app/startup/AuthorizationSuccessSignal.h"
 #include "app/startup/AuthorizeCommand.h"
@@ -220,33 +218,6 @@ TEST_F(AuthorizeCommandTest, AnAnswerWithoutTheNeededFieldsStopsWithoutStoringAn
     EXPECT_FALSE(command->IsFinished());
     EXPECT_EQ(prefs.DeviceId(), "stored-device");
     EXPECT_TRUE(analyticsManager.playerIds.empty());
-}
-
-TEST(AuthorizationAnalyticsTest, LoginEventsCarryThePlayerIdAndTheStage) {
-    RecordingAnalyticsManager manager;
-    AuthorizationAnalytics analytics;
-    analytics.jAnalyticsManager = &manager;
-    analytics.OnBeforeAuthentication("", true);
-    analytics.OnAfterAuthentication("4711", false);
-    analytics.IsBuildDeprecated("1.5", "1.4.2", "fail");
-
-    ASSERT_EQ(manager.events.size(), 3u);
-    const auto text = [](const CustomEventData& event, const char* name) {
-        const analytics::Value* value = event.Params ? event.Params->Find(name) : nullptr;
-        return value != nullptr && std::holds_alternative<std::string>(*value) ? std::get<std::string>(*value)
-                                                                               : std::string("<absent>");
-    };
-    EXPECT_EQ(manager.events[0].EventName, "auth");
-    EXPECT_EQ(text(manager.events[0], "stage"), "0");
-    EXPECT_EQ(text(manager.events[0], "new_user"), "true");
-    EXPECT_EQ(text(manager.events[1], "player_id"), "4711");
-    EXPECT_EQ(text(manager.events[1], "stage"), "1");
-    EXPECT_EQ(text(manager.events[1], "device_id"), "<absent>");
-    EXPECT_EQ(manager.events[2].EventName, "wrong_version");
-    EXPECT_EQ(text(manager.events[2], "serverVersion"), "1.5");
-    EXPECT_EQ(text(manager.events[2], "currentVersion"), "1.4.2");
-    EXPECT_EQ(text(manager.events[2], "passWrongVersion"), "fail");
-    EXPECT_EQ(manager.withDefaults, (std::vector<bool>{true, true, true}));
 }
 
 struct ParseCase {

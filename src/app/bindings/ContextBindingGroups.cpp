@@ -6,6 +6,7 @@
 #include "analytics/QueltAnalytics.h"
 #include "analytics/ResourcesAnalytics.h"
 #include "app/loader/LoaderPanelRegistration.h"
+#include "app/loader/LoaderPanelView.h"
 #include "app/loader/ReloadApplicationCommand.h"
 #include "app/loader/SignalOnRequestError.h"
 #include "app/root/ApplicationVersion.h"
@@ -64,6 +65,8 @@
 #include "ui/popups/IPopupManager.h"
 #include "ui/popups/PopupManagerExtensions.h"
 #include "ui/popups/PopupSignals.h"
+#include "ui/popups/RecordingUserReportService.h"
+#include "ui/popups/UserReportContext.h"
 
 namespace fd {
 namespace {
@@ -94,6 +97,17 @@ public:
     JsonStringSerializer* jSerializer = nullptr;
     SerializedAnswerFailureHandler* jFailureHandler = nullptr;
 };
+
+// The sets of panel types the UI rules read, filled with the panels the game has: the loader on
+// top resets the background. The HUD and balance panels (shown at start-up, reset the background),
+// the dialog, editor, build confirm, FX popup and marketplace bubble (never closed in bulk), the
+// level-up panel (never hard-closed) and the full-screen new item and quest panels join their sets
+// as their views land.
+std::shared_ptr<UIFilter> MakeUiFilter() {
+    auto filter = std::make_shared<UIFilter>();
+    filter->BackgroundResetting.insert(typeid(LoaderPanelView));
+    return filter;
+}
 
 }  // namespace
 
@@ -190,10 +204,13 @@ void AnalyticsBinds(FarrowdaleGameContext& context) {
 
 void UIsBinds(FarrowdaleGameContext& context) {
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
-    binder.Bind<UIFilter>().ToSingleton();
+    binder.Bind<UIFilter>().ToValue(MakeUiFilter());
     BindValue<IUIManager>(binder, context.UIManagerObject);
     BindValue<IPopupManager>(binder, context.PopupManager);
     binder.Bind<IPopupManagerExtensions>().To<PopupManagerExtensions>().ToSingleton();
+    // What the user report popup sends its reports through, and what the reports tell of the game.
+    binder.Bind<IUserReportService>().To<RecordingUserReportService>().ToSingleton();
+    binder.Bind<IUserReportContext>().To<UserReportContext>().ToSingleton();
     ioc::CommandBinder& commands = context.GetCommandBinder();
     commands.Bind<SignalOnShownPanel>();
     commands.Bind<SignalOnHidePanel>();

@@ -34,9 +34,9 @@ void AnalyticsBinds(FarrowdaleGameContext& context);
 void BuildingSystemBinds(FarrowdaleGameContext& context);
 // The city map signals.
 void CityMapLogicBings(FarrowdaleGameContext& context);
-// The UI filter, the scene's UI manager and popup manager as values, the popup helpers, the UI,
-// popup and piece signals, and the panel mediators of the mediator container (the loader panel so
-// far) with their templates.
+// The UI filter, the scene's UI manager and popup manager as values, the popup helpers, the user
+// report client and what reports tell of the game, the UI, popup and piece signals, and the panel
+// mediators of the mediator container (the loader panel so far) with their templates.
 void UIsBinds(FarrowdaleGameContext& context);
 // The tutorial and trigger signals that have classes so far (a condition met).
 void TutorialBinds(FarrowdaleGameContext& context);

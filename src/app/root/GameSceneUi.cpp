@@ -8,6 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIMediatorContainer.h"
+#include "ui/framework/UiBackground.h"
 #include "ui/popups/PopupsManager.h"
 
 namespace fd {
@@ -39,6 +40,12 @@ GameSceneUi BuildGameSceneUi(engine::Engine& engine, IPanelTemplates& templates)
     canvas.AddComponent<ui::GraphicRaycaster>();
     ui.root = &canvas;
 
+    // First, so that it is drawn behind the HUD and the panels. Its resting look is a new look.
+    ui.background = &FullChild(canvas, "UiBackground").AddComponent<UiBackground>();
+    BackgroundMoveState resting;
+    resting.isImplemented = true;
+    ui.background->SetDefaultState(resting);
+
     engine::GameObject& active = FullChild(canvas, "ActiveUI");
     engine::GameObject& fullscreen = FullChild(canvas, "FullscreenUI");
     engine::GameObject& cached = FullChild(canvas, "CachedUI");
@@ -48,6 +55,7 @@ GameSceneUi BuildGameSceneUi(engine::Engine& engine, IPanelTemplates& templates)
     ui.uiManager = &FullChild(canvas, "UIManager").AddComponent<UIManager>();
     ui.uiManager->SetParents({&active, &fullscreen, &cached});
     ui.uiManager->SetTemplates(&templates);
+    ui.uiManager->SetBackground(ui.background);
 
     ui.mediators = &canvas.CreateChild("UIMediatorContainer").AddComponent<UIMediatorContainer>();
 

@@ -9,13 +9,17 @@ class GameObject;
 
 class IPanelTemplates;
 class PopupsManager;
+class UiBackground;
 class UIManager;
 class UIMediatorContainer;
 
-// The game scene's UI: a canvas that takes pointer rays, with the parents of the open, full-screen
-// and cached panels, the UI manager, the popup manager and the panel mediator container.
+// The game scene's UI: a canvas that takes pointer rays, with the full-screen background behind
+// everything (moved by the UI manager to the look of the top panel), the parents of the open,
+// full-screen and cached panels, the UI manager, the popup manager and the panel mediator
+// container.
 struct GameSceneUi {
     engine::GameObject* root = nullptr;
+    UiBackground* background = nullptr;
     UIManager* uiManager = nullptr;
     PopupsManager* popupManager = nullptr;
     UIMediatorContainer* mediators = nullptr;

@@ -18,6 +18,7 @@
 #include "data/settings/NetworkSettings.h"
 #include "platform/addressables/Addressables.h"
 #include "platform/assets/SettingsAssetStore.h"
+#include "platform/assets/TemplateRegistry.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
@@ -74,6 +75,9 @@ struct GameProcessState {
     explicit GameProcessState(engine::Engine& engine)
         : platform(engine), panelTemplates(platform.Templates()), audio(engine) {
         RegisterPopupTemplates(platform.Templates());
+        // The templates the shipped content names (the map, the orb and bubble spawners): content
+        // loads build them from here, whichever resources policy the build selects.
+        assets::RegisterSampleTemplates(platform.Templates());
         // The resource managers reach the content systems through these for the whole run.
         AtlasManager::UseAddressables(&platform.Content());
         AssetBundleManager::UseAddressables(&platform.Content());

@@ -1,15 +1,8 @@
 #pragma once
 
+#include "ui/framework/BackgroundMoveState.h"
+
 namespace fd {
-
-// The look the full-screen UI background takes while a panel is on top of the UI.
-struct BackgroundMoveState {
-    bool Enabled = false;
-    float Line = 0.0f;
-    float Circle = 0.0f;
-
-    friend bool operator==(const BackgroundMoveState&, const BackgroundMoveState&) = default;
-};
 
 // The full-screen UI background behind the panels. The UI manager moves it to the look of the
 // top-most panel, and resets it when the HUD or no panel look is on top. Main thread only.
@@ -20,7 +13,9 @@ public:
     IUiBackground& operator=(const IUiBackground&) = delete;
     virtual ~IUiBackground() = default;
 
+    // Moves to `state`; a look that is not implemented is ignored.
     virtual void SetBackground(const BackgroundMoveState& state) = 0;
+    // Moves back to the resting look.
     virtual void ResetBackground() = 0;
 };
 

@@ -60,6 +60,17 @@ void UIManager::Inject(ioc::Injector& in) {
     }
 }
 
+void UIManager::SetBackground(IUiBackground* background) {
+    const auto* object = dynamic_cast<const engine::Object*>(background);
+    m_background = object != nullptr ? nullptr : background;
+    m_backgroundObject = object != nullptr ? engine::ObjectRef<IUiBackground>(object, background)
+                                           : engine::ObjectRef<IUiBackground>();
+}
+
+IUiBackground* UIManager::Background() const {
+    return m_background != nullptr ? m_background : m_backgroundObject.Get();
+}
+
 const std::vector<IUIManager::ActiveEntry>& UIManager::ActiveUi() const {
     m_activeSnapshot.clear();
     for (const auto& [type, view] : m_active) {
@@ -229,8 +240,8 @@ void UIManager::HideLastActivePanel() {
 }
 
 void UIManager::ResetBackground() {
-    if (m_background != nullptr) {
-        m_background->ResetBackground();
+    if (IUiBackground* background = Background()) {
+        background->ResetBackground();
     }
 }
 
@@ -326,17 +337,18 @@ void UIManager::SetLastActive(std::type_index type, UIView& view) {
 }
 
 void UIManager::UpdateBackground() {
+    IUiBackground* background = Background();
     const std::vector<ActiveEntry>& active = ActiveUi();
-    if (active.empty() || m_background == nullptr) {
+    if (active.empty() || background == nullptr) {
         return;
     }
     const auto& [type, view] = active.back();
     auto* panel = dynamic_cast<UIPanelView*>(view);
     const bool resets = jUIFilter != nullptr && jUIFilter->BackgroundResetting.contains(type);
     if (panel != nullptr && !resets) {
-        m_background->SetBackground(panel->BackgroundSettings());
+        background->SetBackground(panel->BackgroundSettings());
     } else {
-        m_background->ResetBackground();
+        background->ResetBackground();
     }
 }
 

@@ -62,7 +62,9 @@ public:
         m_parentRules.emplace_back(
             [](const UIView& view) { return dynamic_cast<const T*>(&view) != nullptr; }, parent);
     }
-    void SetBackground(IUiBackground* background) { m_background = background; }
+    // The full-screen background; one that is a scene object is no longer used once it is destroyed.
+    void SetBackground(IUiBackground* background);
+    IUiBackground* Background() const;
     void SetTemplates(IPanelTemplates* templates) { m_templates = templates; }
     // A template placed on the manager; searched before the template source by its exact class.
     void AddPanelTemplate(const UIPanelView& panelTemplate) { m_panelViews.push_back(&panelTemplate); }
@@ -110,7 +112,10 @@ private:
 
     Parents m_parents;
     std::vector<std::pair<std::function<bool(const UIView&)>, engine::GameObject*>> m_parentRules;
+    // A background that is no scene object; one that is, through a handle that reads as empty once
+    // it is gone.
     IUiBackground* m_background = nullptr;
+    engine::ObjectRef<IUiBackground> m_backgroundObject;
     IPanelTemplates* m_templates = nullptr;
     ui::RectTransform* m_overlay = nullptr;
     std::vector<const UIPanelView*> m_panelViews;

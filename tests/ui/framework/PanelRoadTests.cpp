@@ -15,6 +15,7 @@
 #include "ui/framework/UIMediatorContainer.h"
 #include "ui/framework/UIPanelEffects.h"
 #include "ui/framework/UIPanelView.h"
+#include "ui/framework/UiBackground.h"
 
 #include <gtest/gtest.h>
 
@@ -384,8 +385,12 @@ TEST_F(PanelRoadTest, StartupPanelsAreNeverHeldBack) {
 }
 
 TEST_F(PanelRoadTest, TheBackgroundFollowsTheTopPanel) {
-    const BackgroundMoveState plainLook{true, 1.0f, 2.0f};
-    const BackgroundMoveState secondLook{true, 3.0f, 4.0f};
+    BackgroundMoveState plainLook;
+    plainLook.isImplemented = true;
+    plainLook.lineEnd = 1.0f;
+    BackgroundMoveState secondLook;
+    secondLook.isImplemented = true;
+    secondLook.lineEnd = 3.0f;
     manager->LoadView(typeid(PlainPanelView));
     manager->LoadView(typeid(SecondPanelView));
     dynamic_cast<UIPanelView*>(manager->GetCachedView(typeid(PlainPanelView)))
@@ -406,6 +411,29 @@ TEST_F(PanelRoadTest, TheBackgroundFollowsTheTopPanel) {
     const std::size_t changes = background.looks.size();
     HideWindow<PlainPanelView>();
     EXPECT_EQ(background.looks.size(), changes) << "an empty active list leaves the background alone";
+}
+
+TEST_F(PanelRoadTest, TheSceneBackgroundMovesToTheTopPanelsLookAndIsLeftAloneOnceDestroyed) {
+    auto& sceneBackground = Child(*canvasObject, "UiBackground").AddComponent<UiBackground>();
+    manager->SetBackground(&sceneBackground);
+    BackgroundMoveState plainLook;
+    plainLook.isImplemented = true;
+    plainLook.lineEnd = 1.0f;
+    plainLook.transitionTime = 0.0f;
+    manager->LoadView(typeid(PlainPanelView));
+    dynamic_cast<UIPanelView*>(manager->GetCachedView(typeid(PlainPanelView)))
+        ->SetBackgroundSettings(plainLook);
+
+    Show<PlainPanelView>();
+    ASSERT_TRUE(TickUntil([&] { return sceneBackground.CurrentState() == plainLook; }, 10));
+
+    engine::Destroy(&sceneBackground.GetGameObject());
+    engine.Tick(0.1f);
+    EXPECT_EQ(manager->Background(), nullptr);
+    HideWindow<PlainPanelView>();
+    Show<SecondPanelView>();
+    manager->ResetBackground();
+    EXPECT_NE(Active<SecondPanelView>(), nullptr);
 }
 
 TEST_F(PanelRoadTest, APanelTypeWithoutAMediatorIsALoggedErrorAndTheOtherListenersStillRun) {

@@ -1,0 +1,33 @@
+#include "ui/popups/UserReportContext.h"
+
+#include "app/root/LogErrorReporter.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "player/IPlayerProfile.h"
+#include "server/IServerRequest.h"
+
+namespace fd {
+
+void UserReportContext::Inject(ioc::Injector& in) {
+    in.IfBound(jServerRequest).IfBound(jPlayerProfile);
+}
+
+std::optional<std::string> UserReportContext::ServerAddress() const {
+    if (jServerRequest == nullptr) {
+        return std::nullopt;
+    }
+    return jServerRequest->ServerUrl();
+}
+
+std::optional<std::string> UserReportContext::PlayerId() const {
+    if (jPlayerProfile == nullptr || jPlayerProfile->Id().Value() == 0) {
+        return std::nullopt;
+    }
+    return jPlayerProfile->Id().ToString();
+}
+
+std::string UserReportContext::LogText() const {
+    const LogErrorReporter* reporter = LogErrorReporter::Instance();
+    return reporter != nullptr ? reporter->GetLogString() : std::string();
+}
+
+}  // namespace fd
