@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "app/root/IUserDataEraser.h"
 #include "app/root/MaintenanceData.h"
 #include "app/root/MaintenanceDataJson.h"
 #include "app/root/SignalReloadApplication.h"
@@ -64,7 +65,7 @@ MServerRequest::~MServerRequest() = default;
 
 void MServerRequest::Inject(ioc::Injector& in) {
     in(jTransport)(jServerCommunicator)(jNetworkSettings)(jTimerManager)(jPopupManager)(jGamePrefs)(jSignalReloadApplication)(jServerPlayerSettings)(jBuildSettings)(jClientEnvironment)(jLocalDataManager)(jFrameHooks)(jStringSerializer);
-    in.IfBound(jPlayerExperience).IfBound(jPlayerResources);
+    in.IfBound(jPlayerExperience).IfBound(jPlayerResources).IfBound(jUserDataEraser);
 }
 
 void MServerRequest::SendRequest(RequestMethod requestMethod, std::optional<RequestParameters> parameters,
@@ -648,20 +649,81 @@ void MServerRequest::ReportError(std::uint64_t attempt, std::int32_t statusCode,
 }
 
 void MServerRequest::RunMaintenance(std::uint64_t attempt, const MaintenanceData& data) {
-    if (data.Action == MaintenanceData::kServerSwitch) {
-        const std::string deviceId = jGamePrefs->DeviceId();
-        if (DeleteLocalData) {
-            DeleteLocalData();
-        } else {
-            jGamePrefs->DeleteAll();
-        }
-        jGamePrefs->DeviceId(deviceId);
-        jGamePrefs->SetBool(kAuthorizeWithRewardKey, true);
-        if (jSignalReloadApplication) {
-            jSignalReloadApplication->Dispatch();
-        }
+    if (data.Action != MaintenanceData::kServerSwitch) {
+        ShowMaintenance(attempt, data);
         return;
     }
+    const int previous = ServerSwitchesInARow();
+    if (previous >= kMaxServerSwitchesInARow) {
+        FD_LOG_WARNING(LoggingChannel::Network, "[Server] The server asks for a server switch again after " +
+                                                    std::to_string(previous) +
+                                                    " in a row; the game waits in maintenance instead.");
+        MaintenanceData notice = data;
+        notice.Action = MaintenanceData::kMaintenance;
+        if (notice.Title.empty()) {
+            notice.Title = "Localization/ERROR_MAINTENANCE_TITLE";
+        }
+        if (notice.Message.empty()) {
+            notice.Message = "Localization/ERROR_MAINTENANCE_DESCRIPTION";
+        }
+        ShowMaintenance(attempt, notice);
+        return;
+    }
+    const int next = previous + 1;
+    const double delay = previous == 0 ? 0.0 : kFirstServerSwitchDelaySeconds * std::pow(2.0, previous - 1);
+    if (delay <= 0.0 || jFrameHooks == nullptr) {
+        SwitchServer(next);
+        return;
+    }
+    FD_LOG(LoggingChannel::Network, "[Server] Server switch " + std::to_string(next) +
+                                        " in a row: the game reloads in " +
+                                        std::to_string(static_cast<int>(delay)) + " s.");
+    std::weak_ptr<MServerRequest*> weak = m_self;
+    m_serverSwitchDelay.Set(
+        rx::FrameScheduler(*jFrameHooks, rx::TimeKind::Unscaled).Schedule(delay, [weak, attempt, next] {
+            const auto self = weak.lock();
+            // A queue cleared meanwhile (a reload already under way) has nothing left to switch.
+            if (self && (*self)->IsCurrent(attempt)) {
+                (*self)->SwitchServer(next);
+            }
+        }));
+}
+
+int MServerRequest::ServerSwitchesInARow() const {
+    const int count = jGamePrefs->GetInt(kServerSwitchCountKey);
+    if (count <= 0) {
+        return 0;
+    }
+    std::int64_t last = 0;
+    try {
+        last = std::stoll(jGamePrefs->GetString(kServerSwitchTimeKey));
+    } catch (const std::exception&) {
+        return 0;  // no time of the last switch: a new row
+    }
+    const std::int64_t now = jClientEnvironment->UtcMilliseconds() / 1000;
+    // The device clock may have been set back: the distance counts, not its sign.
+    const std::int64_t elapsed = now >= last ? now - last : last - now;
+    return elapsed <= kServerSwitchWindowSeconds ? count : 0;
+}
+
+void MServerRequest::SwitchServer(int switchesInARow) {
+    const std::string deviceId = jGamePrefs->DeviceId();
+    if (jUserDataEraser != nullptr) {
+        jUserDataEraser->DeleteLocalData();
+    } else {
+        jGamePrefs->DeleteAll();
+    }
+    jGamePrefs->DeviceId(deviceId);
+    jGamePrefs->SetBool(kAuthorizeWithRewardKey, true);
+    jGamePrefs->SetInt(kServerSwitchCountKey, switchesInARow);
+    jGamePrefs->SetString(kServerSwitchTimeKey, std::to_string(jClientEnvironment->UtcMilliseconds() / 1000));
+    jGamePrefs->Save();
+    if (jSignalReloadApplication) {
+        jSignalReloadApplication->Dispatch();
+    }
+}
+
+void MServerRequest::ShowMaintenance(std::uint64_t attempt, const MaintenanceData& data) {
     if (IsCurrent(attempt)) {
         m_inProcess.reset();
     }

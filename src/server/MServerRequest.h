@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/rx/Disposable.h"
 #include "server/IServerRequest.h"
 
 namespace fd {
@@ -28,6 +29,7 @@ class IServerCommunicator;
 class IServerPlayerSettings;
 class IServerTransport;
 class IStringSerializer;
+class IUserDataEraser;
 struct MaintenanceData;
 namespace engine {
 class IFrameHooks;
@@ -46,10 +48,27 @@ struct TransportResponse;
 // later requests wait until it is resent or the queue is cleared. Nothing is retried by itself.
 // Answers of an attempt that is no longer the one in process (after a clear or a resend) are
 // dropped. Main thread only; the transport must not call back inside Send.
+//
+// A status 700 answer starts the maintenance handling once its notice has been read. A notice
+// with the action "server_switch" erases the player's data on this device but the device id, sets
+// "authorize_with_reward" and reloads the game; its request stays in process. Switches that follow
+// each other within kServerSwitchWindowSeconds count as one row, kept in the preferences across
+// the reloads: the first goes at once, each further one waits twice as long as the one before
+// (kFirstServerSwitchDelaySeconds for the second), and once kMaxServerSwitchesInARow have been
+// made the notice is shown as a maintenance popup instead, whose button restarts the game, so that
+// a server that keeps asking cannot drive the game round a loop of reloads. Any other notice frees
+// the slot and shows the maintenance popup once.
 class MServerRequest final : public IServerRequest {
 public:
     static constexpr const char* kAuthorizeWithRewardKey = "authorize_with_reward";
     static constexpr const char* kClaimPath = "/v1/notification/claim/";
+    // Device-scoped: the switches made in the current row, and when the last one was made (Unix
+    // seconds of the device clock, as text).
+    static constexpr const char* kServerSwitchCountKey = "server_switch_count";
+    static constexpr const char* kServerSwitchTimeKey = "server_switch_time";
+    static constexpr int kMaxServerSwitchesInARow = 3;
+    static constexpr double kFirstServerSwitchDelaySeconds = 2.0;
+    static constexpr std::int64_t kServerSwitchWindowSeconds = 600;
 
     MServerRequest();
     ~MServerRequest() override;
@@ -101,10 +120,6 @@ public:
     }
     std::size_t QueuedCount() const { return m_requestQueue.size() + m_claimQueue.size(); }
 
-    // Deletes the stored player data for a forced server switch (every preference and the local
-    // data file). Set by the context; without it only the preferences are deleted.
-    std::function<void()> DeleteLocalData;
-
     IServerTransport* jTransport = nullptr;
     IServerCommunicator* jServerCommunicator = nullptr;
     NetworkSettings* jNetworkSettings = nullptr;
@@ -126,6 +141,9 @@ public:
     // Reads the maintenance notice of a status 700 answer on a worker.
     IStringSerializer* jStringSerializer = nullptr;
     ILocalDataManager* jLocalDataManager = nullptr;
+    // Erases the player's data (the preferences and the local data file) for a server switch; when
+    // it is not bound, only the preferences are deleted.
+    IUserDataEraser* jUserDataEraser = nullptr;
 
 private:
     struct Slot {
@@ -153,6 +171,10 @@ private:
     void HandleAnswer(std::uint64_t attempt, const std::string& networkError);
     void ReportError(std::uint64_t attempt, std::int32_t statusCode, std::string message);
     void RunMaintenance(std::uint64_t attempt, const MaintenanceData& data);
+    void ShowMaintenance(std::uint64_t attempt, const MaintenanceData& data);
+    // The server switches made in the current row (0 when the last one is too long ago).
+    int ServerSwitchesInARow() const;
+    void SwitchServer(int switchesInARow);
     bool IsCurrent(std::uint64_t attempt) const { return m_inProcess && m_inProcess->attempt == attempt; }
     std::string BaseAddress(const RequestData& request);
     RequestHeaders CommonHeaders(const RequestData& request);
@@ -172,6 +194,8 @@ private:
     std::string m_lastRequestId;
     ResponseSentSignal m_responseSent;
     ResponseReceivedSignal m_responseReceived;
+    // A server switch waiting for its delay; dropped with the queue.
+    rx::SerialDisposable m_serverSwitchDelay;
     // Completions of the transport hold a weak reference, so an answer after destruction is dropped.
     std::shared_ptr<MServerRequest*> m_self;
 };

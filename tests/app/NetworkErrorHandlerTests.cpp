@@ -46,14 +46,16 @@ public:
 class ShownPopups final : public IPopupManager {
 public:
     bool IsPopupActive(std::string_view) const override { return false; }
-    void Show(std::shared_ptr<PopupSettings> settings, ResultCallback) override {
+    void Show(std::shared_ptr<PopupSettings> settings, ResultCallback onResult) override {
         shown.push_back(std::move(settings));
+        onClosed.push_back(std::move(onResult));
     }
     template <typename T>
     T* Last() const {
         return shown.empty() ? nullptr : dynamic_cast<T*>(shown.back().get());
     }
     std::vector<std::shared_ptr<PopupSettings>> shown;
+    std::vector<ResultCallback> onClosed;
 };
 
 class NetworkErrorHandlerTest : public ::testing::Test {
@@ -162,12 +164,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(NetworkErrorHandlerTest, OwnPopupsForSecondLoginAndGameOver) {
+    int reloads = 0;
+    auto connection = reload.AddListener([&reloads] { ++reloads; });
     communicator.token = "tok";
     handler->OnErrorReceived(Error(401));
     handler->OnErrorReceived(Error(701));
     ASSERT_EQ(popups.shown.size(), 2u);
     EXPECT_NE(dynamic_cast<DualConnectionPopupSettings*>(popups.shown[0].get()), nullptr);
     EXPECT_NE(dynamic_cast<GameOverPopupSettings*>(popups.shown[1].get()), nullptr);
+
+    // The failed request holds the queue, so closing the dual-connection popup reloads the game.
+    ASSERT_TRUE(popups.onClosed[0]) << "the dual-connection popup closes without reloading";
+    popups.onClosed[0]();
+    EXPECT_EQ(reloads, 1);
+    handler.reset();
+    popups.onClosed[0]();
+    EXPECT_EQ(reloads, 1) << "a handler gone with its context reloaded nothing";
 }
 
 TEST_F(NetworkErrorHandlerTest, PopupButtonsResendOrReload) {

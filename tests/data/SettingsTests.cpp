@@ -1,6 +1,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DataTestSupport.h"
@@ -13,6 +15,7 @@
 #include "data/settings/ServerPlayerSettings.h"
 #include "data/settings/SettingsAssetsJson.h"
 #include "platform/assets/SettingsAssetStoreJson.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -64,8 +67,9 @@ protected:
     }
     void TearDown() override { testing_support::ResetProcessState(); }
 
-    GameSettings& Make(int memory = 4000) {
+    GameSettings& Make(std::optional<int> memory = 4000, engine::Application* application = nullptr) {
         m_settings = std::make_unique<GameSettings>(memory);
+        m_settings->jApplication = application;
         m_settings->jGamePrefs = &m_prefs;
         m_settings->jSoundManager = &m_sound;
         m_settings->jNotificationService = &m_notifications;
@@ -140,6 +144,19 @@ TEST_F(GameSettingsTest, UnknownToggleTypeDoesNothing) {
 TEST_F(GameSettingsTest, HighQualityNeedsAtLeast3500Megabytes) {
     EXPECT_TRUE(Make(3500).HighQualityAvailable());
     EXPECT_FALSE(Make(3499).HighQualityAvailable());
+    EXPECT_FALSE(Make(std::nullopt).HighQualityAvailable()) << "no memory known";
+
+    // Without a value of its own the service asks the engine's application, once, at its set-up.
+    engine::Engine engine;
+    for (const auto& [memory, available] : {std::pair{3500, true}, std::pair{3499, false}}) {
+        engine.App().SetAvailableMemoryMiB(memory);
+        const GameSettings& measured = Make(std::nullopt, &engine.App());
+        EXPECT_EQ(measured.HighQualityAvailable(), available) << memory;
+        engine.App().SetAvailableMemoryMiB(memory == 3500 ? 1000 : 8000);
+        EXPECT_EQ(measured.HighQualityAvailable(), available) << "measured again after " << memory;
+    }
+    engine.App().SetAvailableMemoryMiB(1000);
+    EXPECT_TRUE(Make(4000, &engine.App()).HighQualityAvailable()) << "the given memory comes first";
 }
 
 TEST_F(GameSettingsTest, UnreadableStoredRecordGivesTheDefaults) {

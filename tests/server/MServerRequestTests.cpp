@@ -1,6 +1,11 @@
+#include <cstdint>
+#include <ostream>
 #include <stdexcept>
+#include <string>
 
 #include "ServerTestDoubles.h"
+#include "app/root/IUserDataEraser.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "server/ServerResponseCodes.h"
 
@@ -366,6 +371,135 @@ TEST_F(RequestQueueTest, ServerSwitchKeepsTheDeviceIdFlagsRewardAndReloads) {
     EXPECT_FALSE(prefs.HasKey("some_key"));
     EXPECT_TRUE(popups.shown.empty());
     EXPECT_TRUE(queue.IsRequestInProcess());
+    // The row of switches survives the reload in the preferences.
+    EXPECT_EQ(prefs.GetInt(MServerRequest::kServerSwitchCountKey), 1);
+    EXPECT_EQ(prefs.GetString(MServerRequest::kServerSwitchTimeKey), "1700000000");
+}
+
+class RecordingEraser final : public IUserDataEraser {
+public:
+    explicit RecordingEraser(GamePrefs& prefs) : m_prefs(prefs) {}
+    void DeleteLocalData() override {
+        ++erasures;
+        m_prefs.DeleteAll();
+    }
+    int erasures = 0;
+
+private:
+    GamePrefs& m_prefs;
+};
+
+TEST_F(RequestQueueTest, ServerSwitchErasesThroughTheBoundEraser) {
+    RecordingEraser eraser(prefs);
+    queue.jUserDataEraser = &eraser;
+    QueueGet("/v1/a");
+    transport.AnswerLast(700, "{\"action\":\"server_switch\"}");
+    DeliverConversions();
+    EXPECT_EQ(eraser.erasures, 1);
+    EXPECT_EQ(prefs.DeviceId(), "device-1") << "written back after the erasure";
+    EXPECT_TRUE(prefs.GetBool(MServerRequest::kAuthorizeWithRewardKey));
+}
+
+// The queue with frame hooks, so that the delays between switches run on frame time.
+class ServerSwitchRowTest : public ServerFixture {
+protected:
+    void SetUp() override {
+        ServerFixture::SetUp();
+        queue.jFrameHooks = &engine;
+        reloading = reload.AddListener([this] { ++reloads; });
+    }
+    // The switches made before this one, the last `secondsAgo` seconds ago.
+    void EarlierSwitches(int count, std::int64_t secondsAgo) {
+        prefs.SetInt(MServerRequest::kServerSwitchCountKey, count);
+        prefs.SetString(MServerRequest::kServerSwitchTimeKey,
+                        std::to_string(environment.millis / 1000 - secondsAgo));
+    }
+    void AnswerSwitch() {
+        QueueGet("/v1/a");
+        engine.Tick(0.1f);  // the one-frame wait before the request is built
+        ASSERT_EQ(transport.calls.size(), 1u);
+        transport.AnswerLast(700, "{\"action\":\"server_switch\",\"title\":\"T\",\"text\":\"M\"}");
+        DeliverConversions();
+    }
+    // Frame-time seconds until the reload, in frames of 0.1 s; -1 when none came within 30 s.
+    double SecondsUntilReload() {
+        for (int frame = 0; frame <= 300; ++frame) {
+            if (reloads > 0) {
+                return frame * 0.1;
+            }
+            engine.Tick(0.1f);
+        }
+        return -1.0;
+    }
+
+    engine::Engine engine;
+    int reloads = 0;
+    signals::ScopedConnection reloading;
+};
+
+struct SwitchRowCase {
+    const char* name;
+    int earlier;
+    std::int64_t secondsAgo;
+    double delay;  // seconds until the reload; negative: the maintenance popup instead
+};
+
+void PrintTo(const SwitchRowCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ServerSwitchRowCaseTest : public ServerSwitchRowTest,
+                                public ::testing::WithParamInterface<SwitchRowCase> {};
+
+TEST_P(ServerSwitchRowCaseTest, EachSwitchOfARowWaitsLongerUntilTheRowEndsInMaintenance) {
+    const SwitchRowCase& row = GetParam();
+    if (row.earlier > 0) {
+        EarlierSwitches(row.earlier, row.secondsAgo);
+    }
+    prefs.SetString("progress", "kept until a switch");
+    AnswerSwitch();
+    const double seconds = SecondsUntilReload();
+
+    if (row.delay < 0.0) {
+        EXPECT_LT(seconds, 0.0) << "the game reloaded once more";
+        ASSERT_EQ(popups.shown.size(), 1u);
+        const auto* settings = dynamic_cast<const MaintenancePanelSettings*>(popups.shown[0].get());
+        ASSERT_NE(settings, nullptr);
+        EXPECT_EQ(settings->Data.Action, "maintenance") << "its button restarts the game";
+        EXPECT_EQ(settings->Data.Title, "T");
+        EXPECT_EQ(settings->Data.Message, "M");
+        EXPECT_FALSE(queue.IsRequestInProcess());
+        EXPECT_TRUE(queue.IsMaintenance());
+        EXPECT_EQ(prefs.GetString("progress"), "kept until a switch");
+        EXPECT_EQ(prefs.GetInt(MServerRequest::kServerSwitchCountKey), row.earlier);
+        return;
+    }
+    EXPECT_TRUE(popups.shown.empty());
+    EXPECT_GE(seconds, row.delay - 0.05);
+    EXPECT_LE(seconds, row.delay + 0.25);
+    EXPECT_FALSE(prefs.HasKey("progress"));
+    EXPECT_EQ(prefs.DeviceId(), "device-1");
+    const int expectedCount =
+        row.secondsAgo > MServerRequest::kServerSwitchWindowSeconds ? 1 : row.earlier + 1;
+    EXPECT_EQ(prefs.GetInt(MServerRequest::kServerSwitchCountKey), expectedCount);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ServerSwitchRowCaseTest,
+                         ::testing::Values(SwitchRowCase{"FirstAtOnce", 0, 0, 0.0},
+                                           SwitchRowCase{"SecondAfterTwoSeconds", 1, 30, 2.0},
+                                           SwitchRowCase{"ThirdAfterFourSeconds", 2, 30, 4.0},
+                                           SwitchRowCase{"FourthIsMaintenance", 3, 30, -1.0},
+                                           SwitchRowCase{"ClockSetBackStaysInTheRow", 3, -120, -1.0},
+                                           SwitchRowCase{"OldRowStartsAgain", 3, 601, 0.0}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(ServerSwitchRowTest, AQueueClearedWhileASwitchWaitsSwitchesNothing) {
+    EarlierSwitches(1, 30);
+    prefs.SetString("progress", "kept");
+    AnswerSwitch();
+    queue.StopAndClearRequestQueue();  // as a reload already under way does
+    EXPECT_LT(SecondsUntilReload(), 0.0);
+    EXPECT_EQ(prefs.GetString("progress"), "kept");
 }
 
 TEST_F(RequestQueueTest, UnreadableMaintenanceNoticeStillFreesTheQueueWithThePopup) {

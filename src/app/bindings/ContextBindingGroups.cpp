@@ -13,6 +13,7 @@
 #include "app/root/FarrowdaleGameContext.h"
 #include "app/root/PlatformServices.h"
 #include "app/root/SignalReloadApplication.h"
+#include "app/root/UserDataEraser.h"
 #include "app/startup/AuthorizationStartedSignal.h"
 #include "app/startup/AuthorizationSuccessSignal.h"
 #include "app/startup/FinishApplicationInitSignal.h"
@@ -151,6 +152,8 @@ void UtilitiesBinds(FarrowdaleGameContext& context) {
     binder.Bind<ILocalDataManager>().To<LocalDataManager>().ToSingleton();
     binder.Bind<IDebug>().To<Debug>().ToSingleton();
     binder.Bind<ITimerManager>().To<TimerManager>().ToSingleton();
+    // What a switch of game server erases: the preferences and the local data file.
+    binder.Bind<IUserDataEraser>().To<UserDataEraser>().ToSingleton();
     ioc::CommandBinder& commands = context.GetCommandBinder();
     commands.Bind<SignalOnAddRequestToQueue>();
     commands.Bind<SignalOnSendRequestToServer>();

@@ -150,6 +150,7 @@ void NetworkErrorHandlerCommand::OnErrorReceived(const std::shared_ptr<IErrorDat
     std::string title;
     std::string message;
     std::shared_ptr<PopupSettings> ownPopup;
+    IPopupManager::ResultCallback onClosed;
     const std::string& response = errorData->Response();
     switch (code) {
         case 100:
@@ -178,6 +179,9 @@ void NetworkErrorHandlerCommand::OnErrorReceived(const std::shared_ptr<IErrorDat
         case 401:
             if (jServerCommunicator && !jServerCommunicator->AccessToken().empty()) {
                 ownPopup = std::make_shared<DualConnectionPopupSettings>();
+                // The failed request holds the queue: the popup's button reloads the game, and so
+                // does any other way it closes.
+                onClosed = WhileAlive(&NetworkErrorHandlerCommand::OnReloadClicked);
             } else {
                 title = Text("ERRORRESTARTPOPUP_LABEL_ERROR") + " " + std::to_string(code);
                 message = "Localization/SERVERERROR_TEXT_POPUP";
@@ -219,7 +223,7 @@ void NetworkErrorHandlerCommand::OnErrorReceived(const std::shared_ptr<IErrorDat
         return;
     }
     if (ownPopup) {
-        jPopupManager->Show(std::move(ownPopup), {});
+        jPopupManager->Show(std::move(ownPopup), std::move(onClosed));
         return;
     }
     ShowNetworkError(std::move(title), std::move(message));

@@ -5,6 +5,7 @@
 #include "core/sound/ISoundManager.h"
 #include "data/prefs/IGamePrefs.h"
 #include "data/serialization/JsonRead.h"
+#include "platform/engine/Application.h"
 #include "platform/ioc/InjectionBinder.h"
 
 namespace fd {
@@ -46,16 +47,30 @@ std::string WriteJsonText(const ToggleSettings& value) {
     return json.dump();
 }
 
-GameSettings::GameSettings(int systemMemoryMegabytes)
-    : m_highQualityAvailable(systemMemoryMegabytes > kRecommendedHighQualityRam - 1) {}
+namespace {
+
+bool EnoughForHighQuality(std::optional<int> megabytes) {
+    return megabytes.value_or(0) > GameSettings::kRecommendedHighQualityRam - 1;
+}
+
+}  // namespace
+
+GameSettings::GameSettings(std::optional<int> systemMemoryMegabytes)
+    : m_systemMemoryMegabytes(systemMemoryMegabytes),
+      m_highQualityAvailable(EnoughForHighQuality(systemMemoryMegabytes)) {}
 
 void GameSettings::Inject(ioc::Injector& in) {
     in(jGamePrefs)(jSoundManager);
     // The local notification service, once the game has one.
     in.IfBound(jNotificationService);
+    in.IfBound(jApplication);
 }
 
 void GameSettings::PostConstruct() {
+    if (!m_systemMemoryMegabytes && jApplication != nullptr) {
+        m_systemMemoryMegabytes = jApplication->AvailableMemoryMiB();
+        m_highQualityAvailable = EnoughForHighQuality(m_systemMemoryMegabytes);
+    }
     Load();
 }
 

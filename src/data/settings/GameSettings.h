@@ -10,6 +10,9 @@ namespace fd {
 namespace ioc {
 class Injector;
 }
+namespace engine {
+class Application;
+}
 class IGamePrefs;
 class ISoundManager;
 
@@ -27,14 +30,17 @@ public:
 // IGameSettings over the preference store, bound as a single instance. Loads the record after
 // injection (and on any access while none is loaded) and applies the sound and notification
 // switches; every change is written through and saved at once. The key is not written until a
-// setter runs. Main thread only.
+// setter runs. HighQualityAvailable is measured once, when the service is set up: from the memory
+// given to the constructor, else from the memory the engine's application reports. Main thread
+// only.
 class GameSettings final : public IGameSettings {
 public:
     static constexpr const char* kGameSettingsKey = "PlayerGameSettings";
     static constexpr int kRecommendedHighQualityRam = 3500;
 
-    // `systemMemoryMegabytes` is the device's memory, measured once by whoever creates the service.
-    explicit GameSettings(int systemMemoryMegabytes = 0);
+    // `systemMemoryMegabytes` is the device's memory in megabytes; without it the post-construct
+    // step reads it from the engine's application (none bound: no high quality).
+    explicit GameSettings(std::optional<int> systemMemoryMegabytes = std::nullopt);
 
     void Inject(ioc::Injector& in);
     void PostConstruct();
@@ -56,6 +62,7 @@ public:
     IGamePrefs* jGamePrefs = nullptr;                     // not owned
     ISoundManager* jSoundManager = nullptr;               // not owned
     INotificationSwitch* jNotificationService = nullptr;  // not owned
+    engine::Application* jApplication = nullptr;          // not owned
 
 private:
     ToggleSettings& Record();
@@ -65,7 +72,8 @@ private:
     void ApplyEffects();
     void ApplyNotifications();
 
-    bool m_highQualityAvailable;
+    std::optional<int> m_systemMemoryMegabytes;
+    bool m_highQualityAvailable = false;
     std::optional<ToggleSettings> m_record;
 };
 
