@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/engine/RecordLog.h"
+
 namespace fd::analytics {
 
 void RecordingDeltaDnaService::SetDefaultImageMessageHandler(ImageMessageHandler handler) {
@@ -27,7 +29,7 @@ void RecordingDeltaDnaService::StartSdk(const std::string& userId) {
 
 void RecordingDeltaDnaService::RecordEvent(const std::string& name, const ParameterMap& parameters) {
     ThrowIfFailing("DeltaDNA");
-    m_events.push_back({name, parameters});
+    engine::AppendRecord(m_events, RecordedEvent{name, parameters});
 }
 
 bool RecordingDeltaDnaService::OfferImageMessage(const std::string& id) {

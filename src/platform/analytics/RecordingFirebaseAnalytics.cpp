@@ -1,22 +1,24 @@
 #include "platform/analytics/RecordingFirebaseAnalytics.h"
 
+#include "platform/engine/RecordLog.h"
+
 namespace fd::analytics {
 
 void RecordingFirebaseAnalytics::LogEvent(const std::string& name) {
     ThrowIfFailing("Firebase Analytics");
-    m_events.push_back({name, {}});
+    engine::AppendRecord(m_events, FirebaseEvent{name, {}});
 }
 
 void RecordingFirebaseAnalytics::LogEvent(const std::string& name, const std::string& parameterName,
                                           const std::string& parameterValue) {
     ThrowIfFailing("Firebase Analytics");
-    m_events.push_back({name, {FirebaseParameter(parameterName, parameterValue)}});
+    engine::AppendRecord(m_events, FirebaseEvent{name, {FirebaseParameter(parameterName, parameterValue)}});
 }
 
 void RecordingFirebaseAnalytics::LogEvent(const std::string& name,
                                           const std::vector<FirebaseParameter>& parameters) {
     ThrowIfFailing("Firebase Analytics");
-    m_events.push_back({name, parameters});
+    engine::AppendRecord(m_events, FirebaseEvent{name, parameters});
 }
 
 }  // namespace fd::analytics

@@ -1,10 +1,12 @@
 #include "platform/analytics/RecordingVantorAnalyticsService.h"
 
+#include "platform/engine/RecordLog.h"
+
 namespace fd::analytics {
 
 void RecordingVantorAnalyticsService::CustomData(const std::string& name, const ParameterMap& data) {
     ThrowIfFailing("engine vendor analytics service");
-    m_events.push_back({name, data});
+    engine::AppendRecord(m_events, RecordedEvent{name, data});
 }
 
 }  // namespace fd::analytics

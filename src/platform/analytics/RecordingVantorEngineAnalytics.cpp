@@ -1,15 +1,17 @@
 #include "platform/analytics/RecordingVantorEngineAnalytics.h"
 
+#include "platform/engine/RecordLog.h"
+
 namespace fd::analytics {
 
 void RecordingVantorEngineAnalytics::CustomEvent(const std::string& name) {
     ThrowIfFailing("engine analytics");
-    m_events.push_back({name, std::nullopt});
+    engine::AppendRecord(m_events, RecordedEvent{name, std::nullopt});
 }
 
 void RecordingVantorEngineAnalytics::CustomEvent(const std::string& name, const ParameterMap& data) {
     ThrowIfFailing("engine analytics");
-    m_events.push_back({name, data});
+    engine::AppendRecord(m_events, RecordedEvent{name, data});
 }
 
 }  // namespace fd::analytics

@@ -7,6 +7,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/RecordLog.h"
 #include "platform/signals/Signal.h"
 
 namespace fd::engine {
@@ -96,7 +97,7 @@ public:
 
 private:
     friend class AudioSource;
-    void Record(AudioEvent event) { m_events.push_back(std::move(event)); }
+    void Record(AudioEvent event) { engine::AppendRecord(m_events, std::move(event)); }
     void Enlist(AudioSource& source);
 
     engine::IFrameHooks& m_hooks;

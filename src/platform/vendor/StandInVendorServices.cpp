@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "platform/engine/RecordLog.h"
 #include "platform/rx/MainThreadDispatcher.h"
 
 namespace fd::vendor {
@@ -17,13 +18,13 @@ void StandInFirebaseApp::CheckAndFixDependencies(CheckCallback done) {
 
 void RecordingCrashReporter::SetUserId(const std::string& userId) {
     if (!m_failing) {
-        m_userIds.push_back(userId);
+        engine::AppendRecord(m_userIds, userId);
     }
 }
 
 void RecordingCrashReporter::SetCustomKey(const std::string& key, const std::string& value) {
     if (!m_failing) {
-        m_keys.emplace_back(key, value);
+        engine::AppendRecord(m_keys, std::pair<std::string, std::string>(key, value));
     }
 }
 

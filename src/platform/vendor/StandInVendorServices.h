@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/RecordLog.h"
 #include "platform/vendor/IAnalyticsConsent.h"
 #include "platform/vendor/ICrashReporter.h"
 #include "platform/vendor/IDataCollection.h"
@@ -149,7 +150,7 @@ class RecordingOnlineServices final : public IOnlineServices {
 public:
     void Initialize(const std::string& environmentName) override {
         if (!m_failing) {
-            m_environments.push_back(environmentName);
+            engine::AppendRecord(m_environments, environmentName);
         }
     }
     void SetFailing(bool failing) { m_failing = failing; }

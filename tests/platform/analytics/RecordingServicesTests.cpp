@@ -4,6 +4,7 @@
 #include "platform/analytics/RecordingFirebaseAnalytics.h"
 #include "platform/analytics/RecordingVantorAnalyticsService.h"
 #include "platform/analytics/RecordingVantorEngineAnalytics.h"
+#include "platform/engine/RecordLog.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,21 @@ TEST(RecordingFirebaseAnalyticsTest, KeepsEveryFormInOrder) {
     EXPECT_EQ(firebase.Events()[1], (FirebaseEvent{"pair", {FirebaseParameter("key", "value")}}));
     EXPECT_EQ(firebase.Events()[2].parameters[0].value, FirebaseParameter::ValueType(std::int64_t{3}));
     EXPECT_EQ(firebase.Events()[2].parameters[1].name, "t");
+}
+
+TEST(RecordingFirebaseAnalyticsTest, AGameThatRunsForDaysKeepsTheRecentEventsInBoundedMemory) {
+    RecordingFirebaseAnalytics firebase;
+    const std::size_t sent = engine::kRecordCapacity * 3 + 7;
+    for (std::size_t i = 0; i < sent; ++i) {
+        firebase.LogEvent("loading", "step", std::to_string(i));
+    }
+    ASSERT_LE(firebase.Events().size(), engine::kRecordCapacity);
+    ASSERT_GE(firebase.Events().size(), engine::kRecordCapacity / 2);
+    // The newest events are kept, in order, up to the last one sent.
+    const auto& events = firebase.Events();
+    EXPECT_EQ(events.back().parameters.front().value, FirebaseParameter::ValueType(std::to_string(sent - 1)));
+    EXPECT_EQ(events[events.size() - 2].parameters.front().value,
+              FirebaseParameter::ValueType(std::to_string(sent - 2)));
 }
 
 TEST(RecordingServicesTest, FailingServiceThrowsAndRecordsNothingUntilRecovered) {
