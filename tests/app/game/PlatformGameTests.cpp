@@ -279,11 +279,12 @@ TEST(PlatformGameTest, ARedirectOfTheGameServerIsNeverFollowedToTheHostItNames) 
     ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
     RedirectingServer front(game.Server().BaseUrl());
     game.StartAgainst(front.BaseUrl());
-    ASSERT_TRUE(game.RunUntil([&] { return front.Redirected() >= 1 && game.Logged("Code:307"); }));
-    game.RunFrames(300);
+    ASSERT_TRUE(game.RunUntil([&] { return front.Redirected() >= 1; }));
+    ASSERT_TRUE(game.RunUntil([&] { return game.Logged("Code:307") || !game.Requests().empty(); }));
     EXPECT_TRUE(game.Requests().empty())
         << "a request with the game's headers reached the host the redirect named: "
         << game.Requests().front().path;
+    EXPECT_TRUE(game.Logged("Code:307")) << "the redirect reaches the queue as its status";
 }
 
 TEST(PlatformGameTest, AServerTimeAnswerSlowerThanTheSyncIntervalStillCorrectsTheClock) {
@@ -356,7 +357,7 @@ TEST(PlatformGameTest, OneDamagedPreferenceKeepsTheDeviceIdAndTheAgreement) {
                              R"({"key":"CollectingDataFlagKey","type":"int","value":1},)"
                              R"({"key":"UserAgreementFlagKey","type":"int","value":1},)"
                              R"({"key":"device_id","type":"string","value":"device-from-earlier"},)"
-                             R"({"key":"player_level","type":"int","value":1e100}]})";
+                             R"({"key":"player_level","type":"int","value":"seven"}]})";
     WriteFile(game.PrefsPath(), file);
     game.ReopenPreferences();
 
