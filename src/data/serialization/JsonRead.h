@@ -48,10 +48,13 @@ requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) T ReadInteger(const 
     return *value;
 }
 
-// A float or double: a finite JSON number within the type's range; anything else is a conversion
-// error.
+// A float or double: a finite JSON number within the type's range, or a JSON boolean as 1 or 0;
+// anything else is a conversion error.
 template <typename T>
 requires std::is_floating_point_v<T> T ReadFloatingPoint(const nlohmann::json& json) {
+    if (json.is_boolean()) {
+        return json.get<bool>() ? T(1) : T(0);
+    }
     if (!json.is_number()) {
         throw JsonSerializationError(std::string("a number cannot be read from a JSON ") + json.type_name());
     }
