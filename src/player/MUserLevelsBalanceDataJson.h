@@ -1,36 +1,28 @@
 #pragma once
 
 // JSON form of the level table. Only .cpp files include this header. A missing or null member
-// keeps its default; a member of the wrong kind is a conversion error.
+// keeps its default; a member of the wrong kind, or a number outside the range of its field, is a
+// conversion error.
 
 #include <nlohmann/json.hpp>
 
 #include "core/types/CoreTypesJson.h"
+#include "data/serialization/JsonRead.h"
 #include "player/MUserLevelsBalanceData.h"
 
 namespace fd {
 
 inline void from_json(const nlohmann::json& json, UserLevel& value) {
-    if (const auto found = json.find("id"); found != json.end() && !found->is_null()) {
-        found->get_to(value.ID);
-    }
-    if (const auto found = json.find("experience"); found != json.end() && !found->is_null()) {
-        found->get_to(value.Experience);
-    }
-    if (const auto found = json.find("gift_box_type"); found != json.end() && !found->is_null()) {
-        found->get_to(value.GiftBoxType);
-    }
+    ReadMember(json, "id", value.ID);
+    ReadMember(json, "experience", value.Experience);
+    ReadMember(json, "gift_box_type", value.GiftBoxType);
 }
 
 inline void from_json(const nlohmann::json& json, MUserLevelsBalanceData& value) {
     std::vector<UserLevel> levels = value.Levels();
     int levelToOpenHappiness = value.LevelToOpenHappiness();
-    if (const auto found = json.find("levels"); found != json.end() && !found->is_null()) {
-        found->get_to(levels);
-    }
-    if (const auto found = json.find("config"); found != json.end() && !found->is_null()) {
-        found->get_to(levelToOpenHappiness);
-    }
+    ReadMember(json, "levels", levels);
+    ReadMember(json, "config", levelToOpenHappiness);
     std::string hash = std::move(value.DataHash);
     value = MUserLevelsBalanceData(std::move(levels), levelToOpenHappiness);
     value.DataHash = std::move(hash);

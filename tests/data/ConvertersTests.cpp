@@ -203,8 +203,10 @@ TEST_F(ConvertersTest, InterfaceWithoutConverterFailsWithTheHint) {
 TEST_F(ConvertersTest, BadShapesFailInsteadOfCrashing) {
     for (const char* text :
          {R"({"map_buildings": [{"building_logic_type": "1"}]})",
-          R"({"map_buildings": [{"building_logic_type": 4294967297}]})", R"({"map_buildings": [5]})",
-          R"({"map_buildings": {"a": 1}})", R"({"map_buildings": [)"}) {
+          R"({"map_buildings": [{"building_logic_type": 4294967297}]})",
+          // The largest unsigned number must not wrap to -1, a kind like any other.
+          R"({"map_buildings": [{"building_logic_type": 18446744073709551615}]})",
+          R"({"map_buildings": [5]})", R"({"map_buildings": {"a": 1}})", R"({"map_buildings": [)"}) {
         const Result<City> city = DeserializeObject<City>(text);
         EXPECT_FALSE(city.Ok()) << text;
     }

@@ -229,12 +229,69 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"format":"fd-local-data","version":1,"entries":[{"kind":"pending_purchase","data":{"token":"tok-SECRET)"},
         DamagedCase{"Empty", ""},
         DamagedCase{"OtherVersion", R"({"format":"fd-local-data","version":9,"entries":[]})"},
-        DamagedCase{"UnknownKind",
-                    R"({"format":"fd-local-data","version":1,"entries":[{"kind":"x","data":{}}]})"},
-        DamagedCase{
-            "BadEntry",
-            R"({"format":"fd-local-data","version":1,"entries":[{"kind":"pending_purchase","data":{"token":5}}]})"}),
+        DamagedCase{"HugeVersion", R"({"format":"fd-local-data","version":1e100,"entries":[]})"},
+        DamagedCase{"VersionAsText", R"({"format":"fd-local-data","version":"1","entries":[]})"},
+        DamagedCase{"NoVersion", R"({"format":"fd-local-data","entries":[]})"},
+        DamagedCase{"EntriesNotAList", R"({"format":"fd-local-data","version":1,"entries":{"kind":"x"}})"}),
     [](const testing::TestParamInfo<DamagedCase>& row) { return std::string(row.param.name); });
+
+// One entry this build cannot read sits beside a pending purchase: it alone is skipped, with a
+// warning that names its kind and nothing of its content.
+struct SkippedEntryCase {
+    const char* name;
+    std::string entry;    // the JSON of the entry written before the purchase
+    const char* warning;  // expected in the log
+};
+
+class LocalDataSkippedEntry : public LocalDataManagerTest,
+                              public testing::WithParamInterface<SkippedEntryCase> {};
+
+TEST_P(LocalDataSkippedEntry, LeavesItOutAndKeepsThePendingPurchase) {
+    std::ofstream(FilePath(), std::ios::binary)
+        << R"({"format":"fd-local-data","version":1,"entries":[)" + GetParam().entry +
+               R"(,{"kind":"pending_purchase","data":{"order_id":"GPA.7","token":"tok-7"}}]})";
+    engine::ScopedLogCapture capture;
+    auto manager = Make();
+    manager->Init(m_folder.Path().string(), "AppData.bin");
+    EXPECT_TRUE(manager->IsLoaded());
+    ASSERT_EQ(manager->Entries().size(), 1u);
+    const auto purchase = manager->GetData<PendingPurchase>();
+    ASSERT_NE(purchase, nullptr);
+    EXPECT_EQ(purchase->orderId, "GPA.7");
+    EXPECT_EQ(purchase->token, "tok-7");
+    EXPECT_TRUE(Logged(capture, GetParam().warning)) << GetParam().warning;
+    bool warned = false;
+    for (const engine::LogEntry& entry : capture.Entries()) {
+        warned = warned || entry.type == engine::LogType::Warning;
+        EXPECT_NE(entry.type, engine::LogType::Exception) << entry.message;
+        EXPECT_EQ(entry.message.find("SECRET"), std::string::npos) << entry.message;
+        EXPECT_EQ(entry.message.find("tok-7"), std::string::npos) << entry.message;
+    }
+    EXPECT_TRUE(warned);
+
+    manager->SaveData();
+    auto reread = Make();
+    reread->Init(m_folder.Path().string(), "AppData.bin");
+    ASSERT_EQ(reread->Entries().size(), 1u);
+    EXPECT_EQ(reread->GetData<PendingPurchase>()->token, "tok-7");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, LocalDataSkippedEntry,
+    testing::Values(
+        SkippedEntryCase{"NewerBuildsKind", R"({"kind":"season_pass_v2","data":{"secret":"SECRET"}})",
+                         "Local data entry of the unknown kind 'season_pass_v2' skipped"},
+        SkippedEntryCase{"UnreadableRecord", R"({"kind":"cached_answers","data":{"etag":["SECRET"]}})",
+                         "Local data entry of the kind 'cached_answers' could not be read and was skipped"},
+        SkippedEntryCase{"KindNotText", R"({"kind":7,"data":{}})",
+                         "Local data entry without a kind and its data skipped"},
+        SkippedEntryCase{"NoData", R"({"kind":"cached_answers"})",
+                         "Local data entry without a kind and its data skipped"},
+        SkippedEntryCase{"NotAnObject", R"("SECRET")",
+                         "Local data entry without a kind and its data skipped"},
+        SkippedEntryCase{"UnprintableKind", "{\"kind\":\"a\\u0001b\",\"data\":{}}",
+                         "Local data entry of the unknown kind 'a?b' skipped"}),
+    [](const testing::TestParamInfo<SkippedEntryCase>& row) { return std::string(row.param.name); });
 
 TEST_F(LocalDataManagerTest, CrashBetweenWriteAndRenameLeavesThePreviousFile) {
     WriteFile();

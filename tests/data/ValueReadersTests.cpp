@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 #include "data/helpers/PriceUtility.h"
 #include "data/helpers/SerializationExtensions.h"
 #include "data/serialization/JsonRead.h"
+#include "data/serialization/JsonSerializationError.h"
 #include "data/serialization/SerializationConverters.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +94,84 @@ TEST(PriceTypeMember, NullIsSkippedAndTextFailsWithTheTokenMessage) {
     } catch (const std::exception& error) {
         EXPECT_STREQ(error.what(), "TokenType != Integer");
     }
+}
+
+// Integer members: every number is range-checked against its field; out of range is a conversion
+// error and leaves the member as it was.
+enum class SmallKind : std::uint8_t { None = 0, Last = 255 };
+
+struct IntegerMemberCase {
+    const char* name;
+    const char* json;
+    std::optional<int> asInt;        // none: the read fails
+    std::optional<int> asSmallKind;  // the same member read into a one-byte enumeration
+    std::optional<std::int64_t> asLong;
+};
+
+class IntegerMembers : public testing::TestWithParam<IntegerMemberCase> {};
+
+TEST_P(IntegerMembers, FitTheirFieldOrFail) {
+    const nlohmann::json json =
+        nlohmann::json::parse(std::string(R"({"experience":)") + GetParam().json + "}");
+    int number = -1;
+    SmallKind kind = SmallKind::None;
+    std::int64_t wide = -1;
+    if (GetParam().asInt) {
+        ReadMember(json, "experience", number);
+        EXPECT_EQ(number, *GetParam().asInt);
+    } else {
+        EXPECT_THROW(ReadMember(json, "experience", number), JsonSerializationError);
+        EXPECT_EQ(number, -1) << "a failed read leaves the member";
+    }
+    if (GetParam().asSmallKind) {
+        ReadMember(json, "experience", kind);
+        EXPECT_EQ(static_cast<int>(kind), *GetParam().asSmallKind);
+    } else {
+        EXPECT_THROW(ReadMember(json, "experience", kind), JsonSerializationError);
+    }
+    if (GetParam().asLong) {
+        ReadMember(json, "experience", wide);
+        EXPECT_EQ(wide, *GetParam().asLong);
+    } else {
+        EXPECT_THROW(ReadMember(json, "experience", wide), JsonSerializationError);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ServerForms, IntegerMembers,
+    testing::Values(IntegerMemberCase{"Small", "7", 7, 7, 7},
+                    IntegerMemberCase{"Negative", "-7", -7, std::nullopt, -7},
+                    IntegerMemberCase{"Int32Max", "2147483647", 2147483647, std::nullopt, 2147483647},
+                    IntegerMemberCase{"AboveInt32", "2147483648", std::nullopt, std::nullopt, 2147483648},
+                    IntegerMemberCase{"BelowInt32", "-2147483649", std::nullopt, std::nullopt, -2147483649},
+                    IntegerMemberCase{"AboveUint64", "18446744073709551616", std::nullopt, std::nullopt,
+                                      std::nullopt},
+                    IntegerMemberCase{"Huge", "1e100", std::nullopt, std::nullopt, std::nullopt},
+                    IntegerMemberCase{"HugeNegative", "-1e100", std::nullopt, std::nullopt, std::nullopt},
+                    IntegerMemberCase{"ByteLimit", "255", 255, 255, 255},
+                    IntegerMemberCase{"AboveByte", "256", 256, std::nullopt, 256},
+                    IntegerMemberCase{"WholeFloat", "12.0", 12, 12, 12},
+                    IntegerMemberCase{"FractionTruncates", "12.9", 12, 12, 12},
+                    IntegerMemberCase{"BooleanIsOneOrZero", "true", 1, 1, 1},
+                    IntegerMemberCase{"NullKeepsValue", "null", -1, 0, -1},
+                    IntegerMemberCase{"TextFails", R"("7")", std::nullopt, std::nullopt, std::nullopt},
+                    IntegerMemberCase{"ObjectFails", "{}", std::nullopt, std::nullopt, std::nullopt}),
+    [](const testing::TestParamInfo<IntegerMemberCase>& row) { return std::string(row.param.name); });
+
+TEST(FloatMembers, FitTheirFieldOrFail) {
+    float value = 1.5f;
+    ReadMember(nlohmann::json::parse(R"({"speed":2})"), "speed", value);
+    EXPECT_EQ(value, 2.0f);
+    ReadMember(nlohmann::json::parse(R"({"speed":-0.25})"), "speed", value);
+    EXPECT_EQ(value, -0.25f);
+    EXPECT_THROW(ReadMember(nlohmann::json::parse(R"({"speed":1e100})"), "speed", value),
+                 JsonSerializationError);
+    EXPECT_THROW(ReadMember(nlohmann::json::parse(R"({"speed":"1"})"), "speed", value),
+                 JsonSerializationError);
+    EXPECT_EQ(value, -0.25f);
+    double wide = 0.0;
+    ReadMember(nlohmann::json::parse(R"({"speed":1e100})"), "speed", wide);
+    EXPECT_EQ(wide, 1e100) << "within the range of a double";
 }
 
 struct IdCase {

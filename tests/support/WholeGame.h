@@ -104,6 +104,26 @@ public:
         m_engine.Scenes().LoadScene(0);
     }
 
+    // Makes the process as Start does, with `serverUrl` as the game server's address instead of the
+    // local server's (a stand-in in front of it, for example).
+    void StartAgainst(const std::string& serverUrl) {
+        GameProcess::Options process;
+        process.logChannels = m_options.channels;
+        process.serverUrl = serverUrl;
+        process.afterBindings = m_options.rebind;
+        m_process = std::make_unique<GameProcess>(m_engine, std::move(process));
+        m_process->RegisterScenes();
+        m_engine.Scenes().LoadScene(0);
+    }
+
+    // Reads the preferences file again, as the next start of the game would (after the test wrote
+    // it); what the fixture set before is replaced by the file's values.
+    void ReopenPreferences() {
+        m_prefs.reset();
+        m_prefs = std::make_unique<prefs::FilePlayerPrefs>(PrefsPath());
+        m_prefs->Open();
+    }
+
     // Ticks frames of 1/60 s until `done` holds, bounded by the wall clock (real sockets answer in
     // wall time) and by `maxFrames`.
     ::testing::AssertionResult RunUntil(const std::function<bool()>& done, int maxFrames = 20000) {

@@ -37,7 +37,9 @@
 #include "core/logging/Debug.h"
 #include "core/sound/SoundManager.h"
 #include "core/sound/SoundSettings.h"
+#include "data/localdata/LocalDataEntryTypes.h"
 #include "data/localdata/LocalDataManager.h"
+#include "data/localdata/PendingPurchase.h"
 #include "data/prefs/GamePrefs.h"
 #include "data/resources/ResourceSignals.h"
 #include "data/resources/ResourcesBindings.h"
@@ -52,6 +54,7 @@
 #include "platform/ioc/CommandBinder.h"
 #include "server/DebugServerRequestQueue.h"
 #include "server/DeviceClientEnvironment.h"
+#include "server/LocalReuqestDataKeeper.h"
 #include "server/MServerRequest.h"
 #include "server/SerializedAnswerFailureHandler.h"
 #include "server/ServerCommunicator.h"
@@ -150,6 +153,8 @@ void CommonBinds(FarrowdaleGameContext& context) {
 void UtilitiesBinds(FarrowdaleGameContext& context) {
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
     binder.Bind<ILocalDataManager>().To<LocalDataManager>().ToSingleton();
+    // The store's purchase waiting for its confirmation is kept in the local data file.
+    LocalDataEntryTypes::Register<PendingPurchase>(PendingPurchase::kKind);
     binder.Bind<IDebug>().To<Debug>().ToSingleton();
     binder.Bind<ITimerManager>().To<TimerManager>().ToSingleton();
     // What a switch of game server erases: the preferences and the local data file.
@@ -168,6 +173,8 @@ void ServerBinds(FarrowdaleGameContext& context) {
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
     binder.Bind<IServerCommunicator, IEventBaseDataProvider>().To<ServerCommunicator>().ToSingleton();
     binder.Bind<IServerRequest>().To<MServerRequest>().ToSingleton();
+    // The ETag cache of the balance answers lives in the local data file.
+    LocalDataEntryTypes::Register<LocalReuqestDataKeeper>(LocalReuqestDataKeeper::kKind);
     binder.Bind<IStringSerializer, JsonStringSerializer>().To<JsonStringSerializer>().ToSingleton();
     binder.Bind<SerializedAnswerFailureHandler>().ToSingleton();
     if (context.Platform != nullptr) {

@@ -92,29 +92,40 @@ void TimerManager::OnServerTimeUpdate(float /*secondsPassed*/) {
         return;
     }
     const double now = jClockEnvironment->RealtimeSinceStartup();
-    if (m_isSynchronizingTimeWithServer) {
-        const double waited = now - m_syncRequestSentAt;
-        if (waited + 1e-6 < static_cast<double>(jNetworkSettings->ServerTimeSyncInterval())) {
+    if (!m_outstanding.empty()) {
+        const double waited = now - m_outstanding.back().sentAt;
+        if (waited + 1e-6 < static_cast<double>(jNetworkSettings->ServerTimeSyncInterval()) ||
+            m_outstanding.size() >= kMaxOutstandingRequests) {
             return;
         }
         FD_LOG_WARNING(LoggingChannel::Network,
-                       "[TimerManager] The server time request got no answer; asking again.");
+                       "[TimerManager] The server time request got no answer yet; asking again.");
     }
-    m_isSynchronizingTimeWithServer = true;
-    m_syncRequestSentAt = now;
     const std::uint64_t request = ++m_syncRequestNumber;
+    m_outstanding.push_back({request, now});
     const std::weak_ptr<TimerManager*> weak = m_self;
     jServerCommunicator->GetServerTime([weak, request](std::int64_t time) {
         const std::shared_ptr<TimerManager*> self = weak.lock();
-        if (self == nullptr || *self == nullptr || (*self)->m_syncRequestNumber != request) {
-            return;  // the clock is gone, or this request was given up
+        if (self == nullptr || *self == nullptr) {
+            return;  // the clock is gone
         }
-        (*self)->OnServerTimeReceived(time);
+        (*self)->OnServerTimeAnswer(request, time);
     });
 }
 
+void TimerManager::OnServerTimeAnswer(std::uint64_t request, std::int64_t time) {
+    const auto answered =
+        std::find_if(m_outstanding.begin(), m_outstanding.end(),
+                     [request](const OutstandingRequest& item) { return item.number == request; });
+    if (answered == m_outstanding.end()) {
+        return;  // older than an answer already taken: it would set the clock back to a stale time
+    }
+    // This answer, and every request sent before it, is settled.
+    m_outstanding.erase(m_outstanding.begin(), answered + 1);
+    OnServerTimeReceived(time);
+}
+
 void TimerManager::OnServerTimeReceived(std::int64_t time) {
-    m_isSynchronizingTimeWithServer = false;
     if (m_disposed) {
         return;
     }
@@ -197,6 +208,7 @@ void TimerManager::Dispose() {
         timer->Dispose();
     }
     m_timers.clear();
+    m_outstanding.clear();
     m_serverTimerDisposable.Dispose();
     m_isInitialized = false;
     m_disposed = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -34,11 +35,17 @@ class TimeTimer;
 // corrected clock is kept as it stands). The resume adds the wall-clock time spent in the pause and
 // asks the server at once.
 //
-// A request that gets no answer within one sync interval is given up: the next interval asks
-// again, and a late answer of a given-up request is ignored. Ended timers leave the clock's list.
+// A request that gets no answer within one sync interval is asked again at the next interval (its
+// answer may have been lost), but it is not given up: the answer of every request still
+// outstanding is taken when it comes, however late, so a server slower than the interval still
+// corrects the clock. An answer makes the requests sent before it count as answered (the queue
+// answers in order). At most kMaxOutstandingRequests are outstanding at once: a slow server gets
+// one request queued behind the one it is answering, never a growing pile. Ended timers leave the
+// clock's list.
 class TimerManager final : public ITimerManager {
 public:
     static constexpr double kTimerDelay = 1.0;
+    static constexpr std::size_t kMaxOutstandingRequests = 2;
 
     TimerManager() = default;
     ~TimerManager() override;
@@ -63,7 +70,8 @@ public:
     void Dispose() override;
 
     bool IsInitialized() const { return m_isInitialized; }
-    bool IsSynchronizingTimeWithServer() const { return m_isSynchronizingTimeWithServer; }
+    // Whether a server-time request is outstanding.
+    bool IsSynchronizingTimeWithServer() const { return !m_outstanding.empty(); }
 
     ServerTimeTickSignal* jServerTimeTickSignal = nullptr;
     IServerCommunicator* jServerCommunicator = nullptr;
@@ -79,6 +87,7 @@ private:
     void StartTickIfStopped();
     void OnTick();
     void OnServerTimeUpdate(float secondsPassed);
+    void OnServerTimeAnswer(std::uint64_t request, std::int64_t time);
     void OnServerTimeReceived(std::int64_t time);
     void OnApplicationPause(bool paused);
 
@@ -88,8 +97,11 @@ private:
     double m_startTime = 0.0;
     double m_clientServerTimeDelta = 0.0;
     double m_unappliedDelta = 0.0;  // the part of the last delta the clock has not taken up
-    bool m_isSynchronizingTimeWithServer = false;
-    double m_syncRequestSentAt = 0.0;  // real time of the outstanding request
+    struct OutstandingRequest {
+        std::uint64_t number = 0;
+        double sentAt = 0.0;  // real time
+    };
+    std::vector<OutstandingRequest> m_outstanding;  // oldest first
     std::uint64_t m_syncRequestNumber = 0;
     bool m_isInitialized = false;
     bool m_disposed = false;

@@ -11,6 +11,7 @@
 #include "data/settings/IBuildSettings.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/prefs/AtomicFile.h"
+#include "platform/serialization/JsonNumbers.h"
 
 namespace fd {
 
@@ -26,6 +27,27 @@ void LocalDataManager::Log(const std::string& message) const {
     } else {
         FD_LOG(LoggingChannel::Debug, message);
     }
+}
+
+void LocalDataManager::LogWarning(const std::string& message) const {
+    if (jDebug != nullptr) {
+        jDebug->LogWarning(message);
+    } else {
+        FD_LOG_WARNING(LoggingChannel::Debug, message);
+    }
+}
+
+std::string LocalDataManager::PrintableKind(std::string_view kind) {
+    constexpr std::size_t kMaxShown = 64;
+    std::string shown;
+    for (const char character : kind.substr(0, kMaxShown)) {
+        const auto code = static_cast<unsigned char>(character);
+        shown += code >= 0x20 && code < 0x7f ? character : '?';
+    }
+    if (kind.size() > kMaxShown) {
+        shown += "...";
+    }
+    return shown;
 }
 
 void LocalDataManager::LogError(const std::string& message) const {
@@ -89,20 +111,43 @@ std::vector<std::shared_ptr<ILocalDataEntry>> LocalDataManager::Decode(const std
         throw std::runtime_error("the local data file is not valid JSON (byte " + std::to_string(error.byte) +
                                  ")");
     }
-    if (!root.is_object() || root.value("format", std::string()) != kFormat) {
+    const auto format = root.is_object() ? root.find("format") : root.end();
+    if (!root.is_object() || format == root.end() || !format->is_string() || *format != kFormat) {
         throw std::runtime_error("the local data file has an unknown format");
     }
-    if (root.value("version", 0) != kVersion) {
+    const auto version = root.find("version");
+    if (version == root.end() || serialization::IntegerAs<int>(*version) != kVersion) {
         throw std::runtime_error("the local data file has an unknown version");
     }
+    const auto list = root.find("entries");
+    if (list == root.end() || !list->is_array()) {
+        throw std::runtime_error("the local data file has no list of entries");
+    }
+    // One entry this build cannot read (a newer build's kind, or a damaged record) is left out on
+    // its own: the others -- a purchase still waiting for the server among them -- are kept.
     std::vector<std::shared_ptr<ILocalDataEntry>> entries;
-    for (const nlohmann::json& item : root.at("entries")) {
-        const std::string kind = item.at("kind").get<std::string>();
-        std::shared_ptr<ILocalDataEntry> entry = LocalDataEntryTypes::Make(kind);
-        if (entry == nullptr) {
-            throw std::runtime_error("the local data file holds an entry of the unknown kind '" + kind + "'");
+    for (const nlohmann::json& item : *list) {
+        const auto kind = item.is_object() ? item.find("kind") : item.end();
+        const auto data = item.is_object() ? item.find("data") : item.end();
+        if (!item.is_object() || kind == item.end() || !kind->is_string() || data == item.end()) {
+            LogWarning("Local data entry without a kind and its data skipped; the other entries are kept.");
+            continue;
         }
-        entry->ReadJson(item.at("data"));
+        const std::string& kindName = kind->get_ref<const std::string&>();
+        std::shared_ptr<ILocalDataEntry> entry = LocalDataEntryTypes::Make(kindName);
+        if (entry == nullptr) {
+            LogWarning("Local data entry of the unknown kind '" + PrintableKind(kindName) +
+                       "' skipped; the other entries are kept.");
+            continue;
+        }
+        try {
+            entry->ReadJson(*data);
+        } catch (const std::exception&) {
+            // The reason may quote the record, which can hold a purchase token: only the kind is told.
+            LogWarning("Local data entry of the kind '" + PrintableKind(kindName) +
+                       "' could not be read and was skipped; the other entries are kept.");
+            continue;
+        }
         entries.push_back(std::move(entry));
     }
     return entries;
@@ -133,11 +178,7 @@ void LocalDataManager::LoadData() {
     const std::filesystem::path path = FilePath();
     Log("Loading local data from " + path.string());
     if (m_isLoaded) {
-        if (jDebug != nullptr) {
-            jDebug->LogWarning("Local data has already been loaded!");
-        } else {
-            FD_LOG_WARNING(LoggingChannel::Debug, "Local data has already been loaded!");
-        }
+        LogWarning("Local data has already been loaded!");
         return;
     }
     try {

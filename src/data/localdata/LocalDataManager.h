@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/localdata/ILocalDataManager.h"
@@ -22,9 +23,10 @@ class IBuildSettings;
 // File form (JSON, UTF-8):
 //   {"format": "fd-local-data", "version": 1,
 //    "entries": [{"kind": "<registered kind>", "data": {...entry's own JSON...}}, ...]}
-// A file of another format or version, or with an entry of an unknown kind, is damaged and gives
-// an empty store. The file is written atomically (temporary file, flush, rename): a crash while
-// saving leaves the previous file.
+// A file of another format or version is damaged and gives an empty store. An entry this build
+// cannot read -- of a kind that is not registered (a newer build's), or whose record does not read
+// -- is skipped with a logged warning that names only its kind, and the other entries are kept. The file is
+// written atomically (temporary file, flush, rename): a crash while saving leaves the previous file.
 //
 // Age: a file whose last write lies less than IBuildSettings::LocalDataValidityHours before now is
 // loaded whole (and counts as loaded). An older file -- or one whose last write lies in the future,
@@ -66,7 +68,10 @@ public:
 
 private:
     void Log(const std::string& message) const;
+    void LogWarning(const std::string& message) const;
     void LogError(const std::string& message) const;
+    // A kind read from the file as it may appear in a log line: printable and short.
+    static std::string PrintableKind(std::string_view kind);
     void LogException(std::exception_ptr error) const;
     std::vector<std::shared_ptr<ILocalDataEntry>> Decode(const std::string& text) const;
     std::string Encode() const;

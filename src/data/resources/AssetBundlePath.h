@@ -26,8 +26,9 @@ enum class QualityTypes : std::int32_t { HighQuality = 0, DefaultQuality = 1 };
 // others. Parts are joined with one "/" unless the left part already ends with a separator.
 //
 // Bundle names come from manifests, which are outside input: a name that is not a plain file name
-// (bundles::IsSafeBundleName: empty, a path separator, ":", "..", a control character) is refused
-// with a logged error and gives an empty path, so that no name can reach outside the bundle folder.
+// (bundles::IsSafeBundleName: empty, a path separator, ":", "..", "%", "?", "#", a control
+// character) is refused with a logged error and gives an empty path, so that no name can reach
+// outside the bundle folder.
 //
 // The quality folder is read from the stored game settings on every call, so a change of the
 // graphics toggle redirects the next path at once. Process-wide state, kept across scene reloads;

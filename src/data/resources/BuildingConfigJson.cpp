@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "data/serialization/JsonRead.h"
+
 namespace fd {
 namespace {
 
@@ -14,12 +16,12 @@ std::string TextOr(const nlohmann::json& json, const char* name) {
 }  // namespace
 
 void from_json(const nlohmann::json& json, BuildingConfig& config) {
-    config.BuildingId = json.at("BuildingId").get<int>();
+    config.BuildingId = ReadInteger<int>(json.at("BuildingId"));
     config.Levels.clear();
     if (const auto levels = json.find("Levels"); levels != json.end() && !levels->is_null()) {
         for (const nlohmann::json& level : levels->get_ref<const nlohmann::json::array_t&>()) {
             BuildingLevelConfig entry;
-            entry.Level = level.at("Level").get<int>();
+            entry.Level = ReadInteger<int>(level.at("Level"));
             entry.View = TextOr(level, "View");
             entry.Sprite = TextOr(level, "Sprite");
             entry.Collider = TextOr(level, "Collider");
@@ -33,7 +35,7 @@ void from_json(const nlohmann::json& json, BuildingConfigsStorage& storage) {
     storage.Configs.clear();
     if (const auto configs = json.find("Configs"); configs != json.end() && !configs->is_null()) {
         for (const nlohmann::json& row : configs->get_ref<const nlohmann::json::array_t&>()) {
-            storage.Configs.push_back({row.at("BuildingId").get<int>(), TextOr(row, "Path")});
+            storage.Configs.push_back({ReadInteger<int>(row.at("BuildingId")), TextOr(row, "Path")});
         }
     }
 }

@@ -3,12 +3,14 @@
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <utility>
 
 #include "data/prefs/SecretMask.h"
 #include "data/serialization/ConversionLog.h"
 #include "data/serialization/JsonSerializationError.h"
 #include "platform/ioc/Context.h"
+#include "platform/serialization/JsonNumbers.h"
 
 namespace fd {
 namespace {
@@ -66,12 +68,13 @@ std::shared_ptr<IMapObject> ConverterIMapObject::Create(std::type_index /*declar
         throw JsonSerializationError(std::string(kKindKey) + " is not an integer in " +
                                      SecretMask::MaskedDump(json, kMaxQuotedJson));
     }
-    const std::int64_t wide = member->get<std::int64_t>();
-    if (wide < INT32_MIN || wide > INT32_MAX) {
+    // An unsigned number above the signed range must not wrap into it.
+    const std::optional<std::int32_t> value = serialization::IntegerAs<std::int32_t>(*member);
+    if (!value) {
         throw JsonSerializationError(std::string(kKindKey) + " is out of range in " +
                                      SecretMask::MaskedDump(json, kMaxQuotedJson));
     }
-    const auto kind = static_cast<std::int32_t>(wide);
+    const std::int32_t kind = *value;
     ioc::InjectionBinder* binder = ioc::Context::CurrentInjectionBinder();
     if (binder == nullptr) {
         throw JsonSerializationError("map objects are read through the game context, and there is none");

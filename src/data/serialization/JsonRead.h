@@ -6,11 +6,16 @@
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "core/types/CoreTypesJson.h"
 #include "data/helpers/PriceType.h"
+#include "data/serialization/JsonSerializationError.h"
 #include "data/serialization/SerializationConvertersJson.h"
+#include "platform/serialization/JsonNumbers.h"
 
 namespace fd {
 
@@ -23,12 +28,74 @@ bool ReadLenientBool(const nlohmann::json& json);
 // through PriceUtility::GetPriceType.
 PriceType ReadPriceType(const nlohmann::json& json);
 
+// An integer of type T: a JSON number within T's range (a floating-point one truncated toward
+// zero), or a JSON boolean as 1 or 0. A number outside the range ("experience": 1e100 for an int)
+// and every other kind of value are conversion errors; no out-of-range number is ever converted.
+template <typename T>
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) T ReadInteger(const nlohmann::json& json) {
+    if (json.is_boolean()) {
+        return static_cast<T>(json.get<bool>() ? 1 : 0);
+    }
+    if (!json.is_number()) {
+        throw JsonSerializationError(std::string("an integer cannot be read from a JSON ") +
+                                     json.type_name());
+    }
+    const std::optional<T> value = serialization::IntegerAs<T>(json);
+    if (!value) {
+        throw JsonSerializationError("a number is outside the range of its " + std::to_string(sizeof(T) * 8) +
+                                     "-bit integer field");
+    }
+    return *value;
+}
+
+// A float or double: a finite JSON number within the type's range, or a JSON boolean as 1 or 0;
+// anything else is a conversion error.
+template <typename T>
+requires std::is_floating_point_v<T> T ReadFloatingPoint(const nlohmann::json& json) {
+    if (json.is_boolean()) {
+        return json.get<bool>() ? T(1) : T(0);
+    }
+    if (!json.is_number()) {
+        throw JsonSerializationError(std::string("a number cannot be read from a JSON ") + json.type_name());
+    }
+    std::optional<T> value;
+    if constexpr (std::is_same_v<T, float>) {
+        value = serialization::FiniteFloat(json);
+    } else {
+        const std::optional<double> wide = serialization::FiniteDouble(json);
+        value = wide ? std::optional<T>(static_cast<T>(*wide)) : std::nullopt;
+    }
+    if (!value) {
+        throw JsonSerializationError("a number is outside the range of its floating-point field");
+    }
+    return *value;
+}
+
 inline void ReadValue(const nlohmann::json& json, bool& value) {
     value = ReadLenientBool(json);
 }
 
 inline void ReadValue(const nlohmann::json& json, PriceType& value) {
     value = ReadPriceType(json);
+}
+
+template <typename T>
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) void ReadValue(const nlohmann::json& json,
+                                                                           T& value) {
+    value = ReadInteger<T>(json);
+}
+
+template <typename T>
+requires std::is_floating_point_v<T>
+void ReadValue(const nlohmann::json& json, T& value) {
+    value = ReadFloatingPoint<T>(json);
+}
+
+// An enumeration without a JSON form of its own: its number, range-checked as its underlying type.
+template <typename T>
+requires std::is_enum_v<T>
+void ReadValue(const nlohmann::json& json, T& value) {
+    value = static_cast<T>(ReadInteger<std::underlying_type_t<T>>(json));
 }
 
 template <typename T>

@@ -33,8 +33,9 @@ std::shared_ptr<AssetBundleManifest> ReadManifest(const std::string& bundleName,
         const std::string entryName = entry["name"].get<std::string>();
         if (!IsSafeBundleName(entryName)) {
             // The name would leave the bundle folder once it becomes a path or a URL.
-            engine::Log::Error(std::string(kTag) + "Manifest of " + bundleName +
-                               ": refused bundle name with path separators or \"..\"; entry left out.");
+            engine::Log::Error(
+                std::string(kTag) + "Manifest of " + bundleName +
+                ": refused bundle name with path separators, escapes or \"..\"; entry left out.");
             continue;
         }
         std::optional<Hash128> hash = Hash128{};

@@ -11,7 +11,10 @@ bool IsSafeBundleName(std::string_view name) {
     }
     for (const char character : name) {
         const auto code = static_cast<unsigned char>(character);
-        if (character == '/' || character == '\\' || character == ':' || code < 0x20 || code == 0x7f) {
+        // '%' would be read as an escape once the name is in an address ("%2e%2e%2f" is "../" to
+        // the store), and '?' and '#' would end its path there; no bundle name needs any of them.
+        if (character == '/' || character == '\\' || character == ':' || character == '%' ||
+            character == '?' || character == '#' || code < 0x20 || code == 0x7f) {
             return false;
         }
     }
@@ -37,7 +40,7 @@ std::string Printable(std::string_view text) {
 std::optional<std::string> JoinBundlePath(std::string_view left, std::string_view part) {
     if (!IsSafeBundleName(part)) {
         engine::Log::Error("[AssetBundles] Refused bundle path part \"" + Printable(part) +
-                           "\": a bundle name may not hold path separators or \"..\".");
+                           "\": a bundle name may not hold path separators, escapes or \"..\".");
         return std::nullopt;
     }
     std::string joined(left);

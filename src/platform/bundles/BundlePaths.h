@@ -8,8 +8,9 @@
 namespace fd::bundles {
 
 // True when `name` can be one part of a bundle path or URL: not empty, no "/" or "\", no ":", no
-// ".." anywhere, no control characters, and not "." alone. Bundle names come from manifests and
-// other content, so every name becomes a path part only through this test.
+// ".." anywhere, no control characters, not "." alone, and none of "%", "?" and "#", which an
+// address reads as an escape ("%2e%2e%2f" is "../"), a query or a fragment. Bundle names come from
+// manifests and other content, so every name becomes a path part only through this test.
 bool IsSafeBundleName(std::string_view name);
 
 // `left` and `part` joined as the platform joins paths: one "/" between them unless `left` already

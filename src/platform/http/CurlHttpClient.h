@@ -18,8 +18,10 @@ namespace fd::http {
 
 // IHttpClient over libcurl. Each request runs on a thread of its own; its completion is posted to
 // the dispatcher and so runs on the main thread at the dispatcher's next drain (the `Deferred`
-// phase of a frame). Redirects are followed (a POST stays a POST); only http and https are allowed,
-// also for redirects. Completions of different requests come in the order their transfers end.
+// phase of a frame). Only http and https are allowed. Redirects are not followed: a 3xx answer
+// completes the request with its own status, headers ("Location" among them) and body, so no
+// header of the request ever reaches a host the caller did not name. Completions of different
+// requests come in the order their transfers end.
 //
 // A body larger than `maxBodyBytes` ends the request with an error. Anything that goes wrong inside
 // the transport, an exception included, ends the request with a failed completion. Destroying the

@@ -53,7 +53,8 @@ struct HttpResponse {
     long statusCode = 0;
     std::vector<std::uint8_t> body;
     std::string error;
-    // The headers of the final answer (after redirects), in arrival order.
+    // The headers of the answer, in arrival order. Redirects are not followed: a 3xx answer is the
+    // outcome, with its "Location" here.
     std::vector<HttpHeader> headers;
     // Body bytes received for this answer (before any decoding by the caller).
     std::size_t downloadedBytes = 0;

@@ -116,23 +116,55 @@ TEST_F(TimerManagerTest, SyncsEveryIntervalWhileAnswered) {
     EXPECT_EQ(server.requests.size(), 2u);
 }
 
-TEST_F(TimerManagerTest, UnansweredRequestIsRetriedAtTheNextInterval) {
+TEST_F(TimerManagerTest, AnAnswerSlowerThanTheIntervalIsStillTaken) {
     clock.PostConstruct();
     clock.Init(1000);
     clock.StartSyncServerTimeTimer();
     Step(10.0);
     ASSERT_EQ(server.requests.size(), 1u);
-    Step(10.0);  // no answer came: the next interval asks again
+    Step(10.0);  // no answer yet: the next interval asks again, the first stays outstanding
+    ASSERT_EQ(server.requests.size(), 2u);
+    EXPECT_TRUE(Contains(log.Messages(), "got no answer yet"));
+    Step(30.0);  // one request waits behind the one outstanding; no pile grows behind them
     ASSERT_EQ(server.requests.size(), 2u);
 
-    server.Answer(0, 5000);  // the late answer of the given-up request is ignored
-    EXPECT_EQ(clock.CurrentTime(), 1020);
-    EXPECT_TRUE(clock.IsSynchronizingTimeWithServer());
+    server.Answer(0, 5000);  // the late answer of the first request corrects the clock
+    EXPECT_EQ(clock.CurrentTime(), 5000);
+    EXPECT_DOUBLE_EQ(clock.ClientServerTimeDelta(), 1050.0 - 5000.0);
+    EXPECT_TRUE(clock.IsSynchronizingTimeWithServer()) << "the second is still outstanding";
 
-    server.Answer(1, 2000);
-    EXPECT_EQ(clock.CurrentTime(), 2000);
+    server.Answer(1, 6000);
+    EXPECT_EQ(clock.CurrentTime(), 6000);
     EXPECT_FALSE(clock.IsSynchronizingTimeWithServer());
-    EXPECT_TRUE(Contains(log.Messages(), "got no answer"));
+    Step(10.0);
+    EXPECT_EQ(server.requests.size(), 3u) << "answered: the next interval asks as usual";
+}
+
+TEST_F(TimerManagerTest, EveryAnswerOfASlowServerCorrectsTheClock) {
+    clock.PostConstruct();
+    clock.Init(1000);
+    clock.StartSyncServerTimeTimer();
+    std::size_t answered = 0;
+    for (int round = 1; round <= 4; ++round) {
+        Step(15.0);  // each answer takes one and a half intervals
+        ASSERT_GT(server.requests.size(), answered) << "round " << round;
+        const std::int64_t serverTime = 100'000 * round;
+        server.Answer(answered++, serverTime);
+        EXPECT_EQ(clock.CurrentTime(), serverTime) << "round " << round;
+    }
+}
+
+TEST_F(TimerManagerTest, AnAnswerOlderThanOneTakenIsIgnored) {
+    clock.PostConstruct();
+    clock.Init(1000);
+    clock.StartSyncServerTimeTimer();
+    Step(20.0);
+    ASSERT_EQ(server.requests.size(), 2u);
+    server.Answer(1, 3000);
+    EXPECT_EQ(clock.CurrentTime(), 3000);
+    EXPECT_FALSE(clock.IsSynchronizingTimeWithServer()) << "the older request counts as answered";
+    server.Answer(0, 9000);  // it would set the clock to a time measured before the one taken
+    EXPECT_EQ(clock.CurrentTime(), 3000);
 }
 
 TEST_F(TimerManagerTest, NoSyncWhenIntervalBelowOne) {

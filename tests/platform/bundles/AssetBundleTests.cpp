@@ -63,6 +63,8 @@ TEST_F(AssetBundleTest, ManifestEntriesThatWouldLeaveTheBundleFolderAreLeftOut) 
              hash + R"("},
                     {"name": "sub/dir", "hash": ")" +
              hash + R"("},
+                    {"name": "%2e%2e%2f%2e%2e%2fetc", "hash": ")" +
+             hash + R"("},
                     {"name": "map", "hash": "not hex"},
                     {"name": "boosters", "hash": ")" +
              hash + R"("},
@@ -75,6 +77,7 @@ TEST_F(AssetBundleTest, ManifestEntriesThatWouldLeaveTheBundleFolderAreLeftOut) 
     EXPECT_TRUE(Contains(log.Messages(), "refused bundle name"));
     EXPECT_TRUE(Contains(log.Messages(), "not 32 hexadecimal digits"));
     EXPECT_FALSE(Contains(log.Messages(), "etc/passwd")) << "the refused name itself is not echoed";
+    EXPECT_FALSE(Contains(log.Messages(), "%2e")) << "the refused name itself is not echoed";
 }
 
 struct BadBundle {

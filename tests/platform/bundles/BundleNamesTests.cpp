@@ -28,15 +28,20 @@ TEST_P(BundleNameTest, OnlyPlainNamesBecomePathParts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BundleNameTest,
-    ::testing::Values(NameCase{"Plain", "map", true}, NameCase{"Version", "57", true},
-                      NameCase{"WithUnderscoreAndDot", "ui_atlases.v2", true}, NameCase{"Empty", "", false},
-                      NameCase{"Dot", ".", false}, NameCase{"DotDot", "..", false},
-                      NameCase{"Slash", "a/b", false}, NameCase{"Climb", "../../etc/passwd", false},
-                      NameCase{"Backslash", "..\\windows", false},
-                      NameCase{"HiddenDotDot", "map..old", false}, NameCase{"Absolute", "/etc/passwd", false},
-                      NameCase{"Drive", "C:", false},
-                      NameCase{"ControlCharacter", std::string("map\nx"), false},
-                      NameCase{"Nul", std::string("map\0x", 5), false}),
+    ::testing::Values(
+        NameCase{"Plain", "map", true}, NameCase{"Version", "57", true},
+        NameCase{"WithUnderscoreAndDot", "ui_atlases.v2", true}, NameCase{"Empty", "", false},
+        NameCase{"Dot", ".", false}, NameCase{"DotDot", "..", false}, NameCase{"Slash", "a/b", false},
+        NameCase{"Climb", "../../etc/passwd", false}, NameCase{"Backslash", "..\\windows", false},
+        NameCase{"HiddenDotDot", "map..old", false}, NameCase{"Absolute", "/etc/passwd", false},
+        NameCase{"Drive", "C:", false}, NameCase{"ControlCharacter", std::string("map\nx"), false},
+        NameCase{"Nul", std::string("map\0x", 5), false},
+        // An address decodes escapes: these climb or end the path once sent.
+        NameCase{"EncodedClimb", "%2e%2e%2fsecrets", false},
+        NameCase{"EncodedClimbUpperCase", "%2E%2E%2F", false},
+        NameCase{"EncodedSlashOnly", "map%2fother", false},
+        NameCase{"DoubleEncoded", "%252e%252e%252f", false}, NameCase{"LoneBackslashEscape", "%5c", false},
+        NameCase{"Query", "map?v=2", false}, NameCase{"Fragment", "map#x", false}),
     [](const ::testing::TestParamInfo<NameCase>& row) { return std::string(row.param.name); });
 
 TEST(BundlePathTest, JoinsWithOneSeparator) {

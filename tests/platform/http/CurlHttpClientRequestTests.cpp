@@ -182,6 +182,55 @@ TEST_F(CurlHttpClientRequestTest, AnErrorStatusStillCarriesBodyAndHeaders) {
     EXPECT_EQ(responses[0].ErrorText(), "HTTP 404");
 }
 
+// A redirect names another host; whatever its status and verb, the client answers with it and
+// never contacts that host, so the request's headers (the game's token, device id and hash) stay
+// with the host the caller named.
+struct RedirectRow {
+    const char* name;
+    int status;
+    HttpMethod method;
+};
+
+class CurlHttpClientRedirectTest : public ::testing::TestWithParam<RedirectRow> {
+protected:
+    rx::MainThreadDispatcher dispatcher;
+};
+
+TEST_P(CurlHttpClientRedirectTest, TheRedirectIsTheAnswerAndItsTargetIsNeverContacted) {
+    RawServer elsewhere;
+    const std::string location = elsewhere.Url("/collect");
+    RawServer server("HTTP/1.1 " + std::to_string(GetParam().status) + " Moved\r\nLocation: " + location +
+                     "\r\nContent-Length: 5\r\nConnection: close\r\n\r\nmoved");
+    CurlHttpClient client(dispatcher);
+    HttpRequest request;
+    request.method = GetParam().method;
+    request.url = server.Url("/v1/auth/login");
+    request.body = "device_id=abc";
+    request.headers = {{"access-token", "token-1"}, {"device_id", "abc"}, {"hash", "0123"}};
+    const auto responses = SendAndDeliver(dispatcher, client, request);
+
+    ASSERT_EQ(responses.size(), 1u);
+    const HttpResponse& response = responses[0];
+    EXPECT_TRUE(response.error.empty()) << response.error;
+    EXPECT_EQ(response.statusCode, GetParam().status);
+    EXPECT_FALSE(response.Succeeded());
+    EXPECT_EQ(response.Header("Location"), location);
+    EXPECT_EQ(response.BodyText(), "moved");
+    EXPECT_NE(server.Head().find("access-token: token-1"), std::string::npos) << "sent where it was asked";
+    EXPECT_FALSE(elsewhere.Contacted()) << "the redirect was followed to the host it names";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CurlHttpClientRedirectTest,
+                         ::testing::Values(RedirectRow{"MovedPermanently", 301, HttpMethod::Get},
+                                           RedirectRow{"Found", 302, HttpMethod::Get},
+                                           RedirectRow{"FoundPost", 302, HttpMethod::Post},
+                                           RedirectRow{"SeeOther", 303, HttpMethod::Post},
+                                           RedirectRow{"TemporaryPut", 307, HttpMethod::Put},
+                                           RedirectRow{"PermanentDelete", 308, HttpMethod::Delete}),
+                         [](const ::testing::TestParamInfo<RedirectRow>& row) {
+                             return std::string(row.param.name);
+                         });
+
 // A local server whose one route waits until the test lets it answer.
 class GatedServer {
 public:

@@ -77,12 +77,15 @@ TEST_F(CurlHttpClientTest, DeliversTheBodyOnTheMainThread) {
               std::string("\x89PNG-bytes", 10));
 }
 
-TEST_F(CurlHttpClientTest, FollowsRedirects) {
+TEST_F(CurlHttpClientTest, ARedirectIsTheAnswerAndIsNotFollowed) {
     CurlHttpClient client(dispatcher);
     const auto responses = Fetch(client, server.Url("/moved"));
     ASSERT_EQ(responses.size(), 1u);
-    EXPECT_TRUE(responses[0].Succeeded());
-    EXPECT_EQ(responses[0].body.size(), 10u);
+    EXPECT_FALSE(responses[0].Succeeded());
+    EXPECT_TRUE(responses[0].error.empty()) << responses[0].error;
+    EXPECT_EQ(responses[0].statusCode, 302);
+    EXPECT_EQ(responses[0].Header("Location"), server.Url("/image.png"));
+    EXPECT_NE(responses[0].BodyText(), std::string("\x89PNG-bytes", 10)) << "the redirect was followed";
 }
 
 struct FailureRow {

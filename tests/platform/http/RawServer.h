@@ -1,6 +1,7 @@
 #pragma once
 
 #include <arpa/inet.h>
+#include <atomic>
 #include <netinet/in.h>
 #include <string>
 #include <sys/socket.h>
@@ -39,6 +40,9 @@ public:
         ::close(m_socket);
     }
 
+    // Whether a client has connected so far (safe to ask while the server still waits).
+    bool Contacted() const { return m_contacted.load(); }
+
     std::string Url(const std::string& path) const {
         return "http://127.0.0.1:" + std::to_string(m_port) + path;
     }
@@ -63,6 +67,7 @@ private:
         if (connection < 0) {
             return;
         }
+        m_contacted.store(true);
         char buffer[4096];
         std::size_t expected = std::string::npos;
         while (expected == std::string::npos || m_received.size() < expected) {
@@ -93,5 +98,6 @@ private:
     int m_socket = -1;
     int m_port = 0;
     std::string m_received;
+    std::atomic<bool> m_contacted{false};
     std::thread m_thread;
 };

@@ -3,6 +3,7 @@
 #include <random>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -49,15 +50,59 @@ protected:
 
 using AtomicFileTest = PrefsFolderTest;
 
+// The names in `folder` that a write of `target` uses for its temporary files.
+int TemporaryFilesOf(const fs::path& target) {
+    int count = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(target.parent_path())) {
+        count += AtomicFile::IsTemporaryFileOf(target, entry.path()) ? 1 : 0;
+    }
+    return count;
+}
+
+unsigned ModeOf(const fs::path& path) {
+    struct stat info {};
+    EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 0777;
+}
+
 TEST_F(AtomicFileTest, WritesCreatesFoldersAndReplacesContent) {
     const fs::path path = m_folder / "deep" / "er" / "file.bin";
     ASSERT_FALSE(AtomicFile::Write(path, "first").has_value());
     ASSERT_FALSE(AtomicFile::Write(path, std::string("sec\0ond", 7)).has_value());
     EXPECT_EQ(ReadAll(path), std::string("sec\0ond", 7));
-    EXPECT_FALSE(fs::exists(AtomicFile::TemporaryPathFor(path)));
-    struct stat info {};
-    ASSERT_EQ(::stat(path.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0600u) << "the file may hold secrets: owner only";
+    EXPECT_EQ(TemporaryFilesOf(path), 0);
+    EXPECT_EQ(ModeOf(path), 0600u) << "the file may hold secrets: owner only";
+    EXPECT_EQ(ModeOf(m_folder / "deep"), 0700u) << "created folders are the owner's only";
+    EXPECT_EQ(ModeOf(m_folder / "deep" / "er"), 0700u);
+}
+
+TEST_F(AtomicFileTest, FoldersThatExistKeepTheirMode) {
+    fs::create_directories(m_folder / "shared");
+    fs::permissions(m_folder / "shared", fs::perms(0755));
+    ASSERT_FALSE(AtomicFile::Write(m_folder / "shared" / "mine" / "file.bin", "x").has_value());
+    EXPECT_EQ(ModeOf(m_folder / "shared"), 0755u);
+    EXPECT_EQ(ModeOf(m_folder / "shared" / "mine"), 0700u);
+    ASSERT_FALSE(AtomicFile::CreateFolders(m_folder / "shared" / "mine").has_value());
+    WriteRaw(m_folder / "plain", "x");
+    EXPECT_TRUE(AtomicFile::CreateFolders(m_folder / "plain" / "below").has_value())
+        << "a file is in the way";
+}
+
+// Links planted beside the target, where a write would once put its temporary file, or at the
+// target itself: none is followed, so the file they point to is never written.
+TEST_F(AtomicFileTest, PlantedLinksAreNeverFollowed) {
+    const fs::path victim = m_folder / "victim.txt";
+    WriteRaw(victim, "precious");
+    const fs::path path = m_folder / "prefs.json";
+    fs::create_symlink(victim, m_folder / "prefs.json.tmp");
+    fs::create_symlink(victim, path);
+
+    ASSERT_FALSE(AtomicFile::Write(path, "new content").has_value());
+    EXPECT_EQ(ReadAll(victim), "precious");
+    EXPECT_FALSE(fs::is_symlink(path)) << "the link at the target is replaced, not written through";
+    EXPECT_EQ(ReadAll(path), "new content");
+    EXPECT_EQ(ModeOf(path), 0600u);
+    EXPECT_EQ(ReadAll(victim), "precious");
 }
 
 TEST_F(AtomicFileTest, CrashBeforeRenameLeavesThePreviousFile) {
@@ -69,12 +114,46 @@ TEST_F(AtomicFileTest, CrashBeforeRenameLeavesThePreviousFile) {
     EXPECT_EQ(ReadAll(path), "previous");
 }
 
+TEST_F(AtomicFileTest, WhatACrashLeftIsRemovedByTheNextWriteWithoutFollowingLinks) {
+    const fs::path path = m_folder / "file.bin";
+    AtomicFile::SetBeforeRenameHook([](const fs::path&) { return false; });
+    ASSERT_TRUE(AtomicFile::Write(path, "interrupted").has_value());
+    AtomicFile::SetBeforeRenameHook(nullptr);
+    EXPECT_EQ(TemporaryFilesOf(path), 1) << "a crash leaves its temporary file";
+    const fs::path victim = m_folder / "victim.txt";
+    WriteRaw(victim, "precious");
+    fs::create_symlink(victim, m_folder / "file.bin.tmp-planted");
+
+    ASSERT_FALSE(AtomicFile::Write(path, "done").has_value());
+    EXPECT_EQ(TemporaryFilesOf(path), 0);
+    EXPECT_EQ(ReadAll(path), "done");
+    EXPECT_EQ(ReadAll(victim), "precious");
+}
+
 TEST_F(AtomicFileTest, UnwritableTargetReportsAndKeepsNothingBehind) {
     fs::create_directories(m_folder / "taken");
     const auto failure = AtomicFile::Write(m_folder / "taken", "x");  // a folder is in the way
     ASSERT_TRUE(failure.has_value());
-    EXPECT_FALSE(fs::exists(AtomicFile::TemporaryPathFor(m_folder / "taken")));
+    EXPECT_EQ(TemporaryFilesOf(m_folder / "taken"), 0);
     EXPECT_FALSE(AtomicFile::Read(m_folder / "absent").has_value());
+}
+
+TEST_F(AtomicFileTest, NewFilesAndMovesNeverReplaceWhatIsThere) {
+    const fs::path victim = m_folder / "victim.txt";
+    WriteRaw(victim, "precious");
+    fs::create_symlink(victim, m_folder / "link");
+    EXPECT_TRUE(AtomicFile::WriteNew(m_folder / "link", "x").has_value());
+    EXPECT_TRUE(AtomicFile::WriteNew(victim, "x").has_value());
+    EXPECT_EQ(ReadAll(victim), "precious");
+    ASSERT_FALSE(AtomicFile::WriteNew(m_folder / "fresh", "made").has_value());
+    EXPECT_EQ(ReadAll(m_folder / "fresh"), "made");
+    EXPECT_EQ(ModeOf(m_folder / "fresh"), 0600u);
+
+    EXPECT_TRUE(AtomicFile::MoveWithoutReplacing(m_folder / "fresh", victim).has_value());
+    EXPECT_EQ(ReadAll(victim), "precious");
+    ASSERT_FALSE(AtomicFile::MoveWithoutReplacing(m_folder / "fresh", m_folder / "moved").has_value());
+    EXPECT_EQ(ReadAll(m_folder / "moved"), "made");
+    EXPECT_FALSE(fs::exists(m_folder / "fresh"));
 }
 
 using FilePlayerPrefsTest = PrefsFolderTest;
@@ -131,7 +210,9 @@ TEST_P(FilePlayerPrefsBadFile, IsLoggedWithoutValuesSetAsideAndStartsEmpty) {
     store.Open();
     EXPECT_TRUE(engine::PlayerPrefs::Snapshot().empty());
     ASSERT_EQ(capture.Entries().size(), 1u);
-    EXPECT_NE(capture.Entries()[0].message.find("unreadable"), std::string::npos);
+    EXPECT_NE(capture.Entries()[0].message.find("unreadable and was set aside as 'prefs.json.corrupt'"),
+              std::string::npos)
+        << capture.Entries()[0].message;
     EXPECT_EQ(capture.Entries()[0].message.find("SECRET"), std::string::npos)
         << "no stored text reaches the log: " << capture.Entries()[0].message;
     EXPECT_EQ(ReadAll(fs::path(path.string() + ".corrupt")), GetParam().content) << "nothing lost";
@@ -148,12 +229,92 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"format":"fd-prefs","version":1,"values":[{"key":"t","type":"string","value":"SECRET)"},
         BadFileCase{"OtherFormat", R"({"format":"other","values":[]})"},
         BadFileCase{"FutureVersion", R"({"format":"fd-prefs","version":2,"values":[]})"},
-        BadFileCase{"UnknownType",
-                    R"({"format":"fd-prefs","version":1,"values":[{"key":"k","type":"blob","value":1}]})"},
-        BadFileCase{
-            "WrongValueKind",
-            R"({"format":"fd-prefs","version":1,"values":[{"key":"k","type":"int","value":"SECRET"}]})"}),
+        BadFileCase{"HugeVersion", R"({"format":"fd-prefs","version":1e100,"values":[]})"},
+        BadFileCase{"NoListOfValues", R"({"format":"fd-prefs","version":1,"values":{"k":"SECRET"}})"}),
     [](const testing::TestParamInfo<BadFileCase>& row) { return std::string(row.param.name); });
+
+// One value of the file cannot be read: the device id, the agreement and a device-scoped flag
+// beside it stay; the one left out is logged by its key only.
+struct BadValueCase {
+    const char* name;
+    std::string entry;   // the JSON of the damaged entry, among good ones
+    const char* logged;  // how the damaged entry is named in the log
+};
+
+class FilePlayerPrefsBadValue : public PrefsFolderTest, public testing::WithParamInterface<BadValueCase> {};
+
+TEST_P(FilePlayerPrefsBadValue, KeepsEveryValueThatReads) {
+    const fs::path path = m_folder / "prefs.json";
+    const std::string content =
+        R"({"format":"fd-prefs","version":1,"values":[{"key":"device_id","type":"string","value":"dev-SECRET-1"},)" +
+        GetParam().entry +
+        R"(,{"key":"UserAgreementFlagKey","type":"int","value":1},)"
+        R"({"key":"dev-SECRET-1.authorize_with_reward","type":"int","value":1},)"
+        R"({"key":"volume","type":"float","value":0.5}]})";
+    WriteRaw(path, content);
+    engine::ScopedLogCapture capture;
+    FilePlayerPrefs store;
+    store.Open();
+
+    EXPECT_EQ(engine::PlayerPrefs::GetString("device_id"), "dev-SECRET-1");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("UserAgreementFlagKey"), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("dev-SECRET-1.authorize_with_reward"), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetFloat("volume"), 0.5f);
+    EXPECT_EQ(engine::PlayerPrefs::Snapshot().size(), 4u);
+
+    bool named = false;
+    for (const std::string& message : capture.Messages()) {
+        named = named || message.find(std::string("Preference ") + GetParam().logged) != std::string::npos;
+        EXPECT_EQ(message.find("SECRET"), std::string::npos)
+            << "no value and no device id in the log: " << message;
+    }
+    EXPECT_TRUE(named) << GetParam().logged;
+    EXPECT_EQ(ReadAll(fs::path(path.string() + ".corrupt")), content) << "the file as it was is set aside";
+    const FilePlayerPrefs::Decoded rewritten = FilePlayerPrefs::Decode(ReadAll(path));
+    EXPECT_TRUE(rewritten.unreadable.empty()) << "the file is written again without the damaged value";
+    EXPECT_EQ(rewritten.values, engine::PlayerPrefs::Snapshot());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FilePlayerPrefsBadValue,
+    testing::Values(
+        BadValueCase{"UnknownType", R"({"key":"k","type":"blob","value":"SECRET"})",
+                     "\"k\": the value's type"},
+        BadValueCase{"TextForAnInt", R"({"key":"k","type":"int","value":"SECRET"})",
+                     "\"k\": the value is not an integer"},
+        BadValueCase{"IntAbove32Bits", R"({"key":"k","type":"int","value":4294967296})",
+                     "\"k\": the value is not an integer within 32 bits"},
+        BadValueCase{"HugeInt", R"({"key":"k","type":"int","value":1e100})",
+                     "\"k\": the value is not an integer"},
+        BadValueCase{"FloatBeyondItsRange", R"({"key":"k","type":"float","value":1e300})",
+                     "\"k\": the value is not a number within the range of float"},
+        BadValueCase{"NumberForAText", R"({"key":"k","type":"string","value":5})",
+                     "\"k\": the value is not a text"},
+        BadValueCase{"NoValue", R"({"key":"k","type":"int"})", "\"k\": the value is missing"},
+        BadValueCase{"NoType", R"({"key":"k","value":"SECRET"})", "\"k\": the value has no type"},
+        BadValueCase{"NoKey", R"({"type":"string","value":"SECRET"})", "(no key): the entry has no key"},
+        BadValueCase{"NotAnObject", R"("SECRET")", "(no key): the entry is not an object"},
+        BadValueCase{"DeviceScopedKeyIsMasked", R"({"key":"dev-SECRET-1.flag","type":"int","value":"x"})",
+                     "\"*.flag\": the value is not an integer"}),
+    [](const testing::TestParamInfo<BadValueCase>& row) { return std::string(row.param.name); });
+
+TEST_F(FilePlayerPrefsTest, ASecondDamagedFileNeverReplacesTheFirstSetAside) {
+    const fs::path path = m_folder / "prefs.json";
+    const std::string first = "first SECRET garbage";
+    const std::string second = R"({"format":"fd-prefs","version":7,"values":[]})";
+    const std::string third =
+        R"({"format":"fd-prefs","version":1,"values":[{"key":"device_id","type":"string","value":"d"},7]})";
+    for (const std::string& damaged : {first, second, third}) {
+        WriteRaw(path, damaged);
+        FilePlayerPrefs store;
+        store.Open();
+    }
+    EXPECT_EQ(ReadAll(fs::path(path.string() + ".corrupt")), first);
+    EXPECT_EQ(ReadAll(fs::path(path.string() + ".corrupt.1")), second);
+    EXPECT_EQ(ReadAll(fs::path(path.string() + ".corrupt.2")), third);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("device_id"), "d");
+    EXPECT_FALSE(fs::exists(fs::path(path.string() + ".corrupt.3")));
+}
 
 TEST_F(FilePlayerPrefsTest, FailedSaveIsReportedAndKeepsTheFileAndTheValues) {
     FilePlayerPrefs store;

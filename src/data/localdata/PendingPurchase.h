@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "data/localdata/ILocalDataEntry.h"
+
+namespace fd {
+
+// A store purchase whose confirmation the game server has not answered yet: kept in the local
+// data file from the moment the confirmation is sent until the purchase is finished, so that a
+// purchase interrupted by a restart is confirmed again at the next start. It does not expire with
+// the file's age, and the order id and token are secrets: they never reach a log.
+//
+// Stored as {"id", "orderId", "token"}; members missing or null in the file keep their value.
+class PendingPurchase final : public ILocalDataEntry {
+public:
+    // The kind the local data file records it under.
+    static constexpr const char* kKind = "PendingPurchase";
+
+    PendingPurchase() = default;
+    PendingPurchase(std::string productId, std::string storeOrderId, std::string purchaseToken)
+        : id(std::move(productId)), orderId(std::move(storeOrderId)), token(std::move(purchaseToken)) {}
+
+    void ReadJson(const nlohmann::json& json) override;
+    void WriteJson(nlohmann::json& json) const override;
+    bool ExpiresWithCache() const override { return false; }
+
+    std::string id;       // the product's store id
+    std::string orderId;  // the store's order id
+    std::string token;    // the store's purchase token
+};
+
+}  // namespace fd
