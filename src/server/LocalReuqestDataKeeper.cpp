@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
+
+#include "platform/serialization/JsonNumbers.h"
 
 namespace fd {
 
@@ -65,7 +68,10 @@ void LocalReuqestDataKeeper::ReadJson(const nlohmann::json& json) {
         record->Hash = item.value("Hash", std::string());
         record->PreloadedHash = item.value("PreloadedHash", std::string());
         record->Answer = item.value("Answer", std::string());
-        record->AnswerSecretHash = item.value("AnswerSecretHash", 0);
+        // A hash out of its range reads as 0, which no answer has: the record counts as damaged.
+        const auto hash = item.find("AnswerSecretHash");
+        record->AnswerSecretHash =
+            hash != item.end() ? serialization::IntegerAs<std::int32_t>(*hash).value_or(0) : 0;
         Items.push_back(std::move(record));
     }
 }

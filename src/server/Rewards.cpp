@@ -2,7 +2,9 @@
 
 #include <array>
 #include <nlohmann/json.hpp>
+#include <optional>
 
+#include "platform/serialization/JsonNumbers.h"
 #include "server/RewardsJson.h"
 
 namespace fd {
@@ -68,10 +70,12 @@ std::optional<std::map<int, int>> Reward::GetParsedRewards() const {
         } catch (const std::exception&) {
             return std::nullopt;
         }
-        if (used != key.size() || !value.is_number_integer()) {
+        const std::optional<int> count =
+            value.is_number_integer() ? serialization::IntegerAs<int>(value) : std::nullopt;
+        if (used != key.size() || !count) {
             return std::nullopt;
         }
-        out[id] = value.get<int>();
+        out[id] = *count;
     }
     return out;
 }
@@ -128,7 +132,9 @@ void to_json(nlohmann::json& json, const WorthData& value) {
 void from_json(const nlohmann::json& json, Reward& value) {
     const auto type = json.find("reward_type");
     if (type != json.end() && type->is_number_integer()) {
-        value.Type(type->get<int>());
+        if (const std::optional<int> code = serialization::IntegerAs<int>(*type)) {
+            value.Type(*code);
+        }
     }
     ReadIf(json, "reward_soft", value.softCurrencyCount);
     ReadIf(json, "reward_gold", value.goldCurrencyCount);

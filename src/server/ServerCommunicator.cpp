@@ -6,6 +6,7 @@
 #include <deque>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 
 #include "analytics/FirebaseAnalyticsProvider.h"
@@ -27,6 +28,7 @@
 #include "data/settings/NetworkSettings.h"
 #include "data/settings/NetworkSettingsJson.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/serialization/JsonNumbers.h"
 #include "player/IPlayerProfile.h"
 #include "player/MUserLevelsBalanceDataJson.h"
 #include "server/ErrorData.h"
@@ -228,7 +230,12 @@ IStringSerializer::FailureCallback ServerCommunicator::UnreadableAnswerHandler(c
 
 void from_json(const nlohmann::json& json, PlayerUpdateResponse& value) {
     if (const auto state = json.find("state"); state != json.end() && !state->is_null()) {
-        state->get_to(value.State);
+        const std::optional<int> code = serialization::IntegerAs<int>(*state);
+        if (!code) {
+            throw nlohmann::json::type_error::create(302, "\"state\" is not a whole number of its range",
+                                                     state.operator->());
+        }
+        value.State = static_cast<PlayerUpdateState>(*code);
     }
 }
 
@@ -564,9 +571,13 @@ void ServerCommunicator::GetPing(const ServerSettings& server, PingCallback onSu
     jServerRequest->SendRequestCustomServer(
         RequestMethod::GET, "/v1/ping/1", server.GameServerUrl,
         [server, onSuccess = std::move(onSuccess)](const std::string& milliseconds) {
-            const int value = nlohmann::json::parse(milliseconds).get<int>();
+            const std::optional<int> value =
+                serialization::IntegerAs<int>(nlohmann::json::parse(milliseconds));
+            if (!value) {
+                throw std::runtime_error("the ping answer is not a number of milliseconds");
+            }
             if (onSuccess) {
-                onSuccess(value, server);
+                onSuccess(*value, server);
             }
         },
         std::move(onFail), true);

@@ -95,6 +95,12 @@ TEST(RewardTest, ParsedRewardsFromTheRawText) {
     EXPECT_EQ(reward.GetParsedRewards(), std::nullopt);
     reward.resourcesRewardRaw = R"({"x": 1})";
     EXPECT_EQ(reward.GetParsedRewards(), std::nullopt);
+    // A count beyond an int is unreadable, not wrapped into some other count.
+    reward.resourcesRewardRaw = R"({"12": 4294967299})";
+    EXPECT_EQ(reward.GetParsedRewards(), std::nullopt);
+    // A reward type beyond an int leaves the type as it was.
+    const auto wide = nlohmann::json::parse(R"({"reward_type": 4294967300})").get<Reward>();
+    EXPECT_EQ(wide.Type(), Reward().Type());
 }
 
 TEST(AwardItemTest, ProductDefaultsAndEquality) {

@@ -5,8 +5,10 @@
 
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "app/root/MaintenanceData.h"
+#include "platform/serialization/JsonNumbers.h"
 #include "server/RewardsJson.h"
 
 namespace fd {
@@ -22,7 +24,7 @@ inline void from_json(const nlohmann::json& json, MaintenanceData& value) {
         }
     };
     if (const auto id = json.find("id"); id != json.end() && id->is_number_integer()) {
-        value.Id = id->get<int>();
+        value.Id = serialization::IntegerAs<int>(*id).value_or(0);
     }
     readText("action", value.Action);
     readText("title", value.Title);

@@ -3,9 +3,11 @@
 #include <cctype>
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "core/logging/Logging.h"
 #include "data/ILanguageData.h"
+#include "platform/serialization/JsonNumbers.h"
 
 namespace fd {
 
@@ -37,11 +39,11 @@ bool ReadInt(const nlohmann::json& object, const char* field, int& into) {
     if (!it->is_number_integer()) {
         return false;
     }
-    const auto value = it->get<std::int64_t>();
-    if (value < INT32_MIN || value > INT32_MAX) {
+    const std::optional<int> value = serialization::IntegerAs<int>(*it);
+    if (!value) {
         return false;
     }
-    into = static_cast<int>(value);
+    into = *value;
     return true;
 }
 

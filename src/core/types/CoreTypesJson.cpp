@@ -1,6 +1,9 @@
 #include "core/types/CoreTypesJson.h"
 
+#include <optional>
 #include <string>
+
+#include "platform/serialization/JsonNumbers.h"
 
 namespace fd {
 namespace {
@@ -20,7 +23,12 @@ float FloatMember(const json& object, const char* name) {
     if (!it->is_number()) {
         throw BadInputError(std::string("Vector2F member \"") + name + "\" is not a number: " + Show(object));
     }
-    return it->get<float>();
+    const std::optional<float> value = serialization::FiniteFloat(*it);
+    if (!value) {
+        throw BadInputError(std::string("Vector2F member \"") + name +
+                            "\" is outside the range of a float: " + Show(object));
+    }
+    return *value;
 }
 
 std::int32_t IdFromScalar(const json& value, const json& whole) {

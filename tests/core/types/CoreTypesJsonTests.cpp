@@ -166,6 +166,7 @@ const BadJsonCase kBadVectorCases[] = {
     {"NullMember", R"({"x": 1, "y": null})", R"("y")"},
     {"Array", "[1,2]", "[1,2]"},
     {"Number", "7", "7"},
+    {"MemberBeyondFloat", R"({"x": 1e100, "y": 2})", R"("x")"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, Vector2FFromBadJson, ::testing::ValuesIn(kBadVectorCases),
