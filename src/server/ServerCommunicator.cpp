@@ -273,10 +273,8 @@ void ServerCommunicator::GetServerTime(std::function<void(std::int64_t serverTim
             const char* end = begin + answer.size();
             const auto [ptr, ec] = std::from_chars(begin, end, time);
             if (ec != std::errc() || ptr != end) {
-                FD_LOG_ERROR(
-                    LoggingChannel::Network,
-                    "ServerCommunicator.GetServerTime: Cannot parse server time: " + answer.substr(0, 64));
-                return;
+                // The request fails as any unreadable answer does (logged, the error popup).
+                throw std::runtime_error("ServerCommunicator.GetServerTime: Cannot parse server time");
             }
             if (callback) {
                 callback(time);

@@ -29,15 +29,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, GetResponseValueTest,
 
 class ServerCommunicatorTest : public ServerFixture {};
 
-TEST_F(ServerCommunicatorTest, ServerTimeParsesTheAnswerAndSkipsAnythingElse) {
+TEST_F(ServerCommunicatorTest, ServerTimeParsesTheAnswerAndFailsOnAnythingElse) {
     std::vector<std::int64_t> times;
     communicator.GetServerTime([&times](std::int64_t time) { times.push_back(time); });
     EXPECT_EQ(transport.Last().url, "https://game.example/v1/user/0");
     transport.AnswerLast(200, "1700000123");
     communicator.GetServerTime([&times](std::int64_t time) { times.push_back(time); });
+    ASSERT_TRUE(errors.empty());
     transport.AnswerLast(200, "12abc");
     EXPECT_EQ(times, (std::vector<std::int64_t>{1700000123}));
-    EXPECT_FALSE(queue.IsRequestInProcess());
+    ASSERT_EQ(errors.size(), 1u) << "an unreadable time fails its request instead of vanishing";
+    EXPECT_EQ(errors[0]->URL(), "/v1/user/0");
 }
 
 TEST_F(ServerCommunicatorTest, FailedRequestReachesErrorReceivedNotTheCallback) {

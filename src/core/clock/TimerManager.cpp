@@ -92,6 +92,13 @@ void TimerManager::OnServerTimeUpdate(float /*secondsPassed*/) {
         return;
     }
     const double now = jClockEnvironment->RealtimeSinceStartup();
+    // A request whose answer was lost (failed, or unreadable) would hold its place for good: after
+    // kGiveUpIntervals intervals it is given up, so the clock always gets to ask again.
+    const double giveUpAfter = static_cast<double>(jNetworkSettings->ServerTimeSyncInterval()) *
+                               static_cast<double>(kGiveUpIntervals);
+    std::erase_if(m_outstanding, [now, giveUpAfter](const OutstandingRequest& item) {
+        return now - item.sentAt + 1e-6 >= giveUpAfter;
+    });
     if (!m_outstanding.empty()) {
         const double waited = now - m_outstanding.back().sentAt;
         if (waited + 1e-6 < static_cast<double>(jNetworkSettings->ServerTimeSyncInterval()) ||

@@ -40,12 +40,15 @@ class TimeTimer;
 // outstanding is taken when it comes, however late, so a server slower than the interval still
 // corrects the clock. An answer makes the requests sent before it count as answered (the queue
 // answers in order). At most kMaxOutstandingRequests are outstanding at once: a slow server gets
-// one request queued behind the one it is answering, never a growing pile. Ended timers leave the
-// clock's list.
+// one request queued behind the one it is answering, never a growing pile; one outstanding for
+// kGiveUpIntervals intervals is given up, so a lost answer never stops the clock from asking again.
+// Ended timers leave the clock's list.
 class TimerManager final : public ITimerManager {
 public:
     static constexpr double kTimerDelay = 1.0;
     static constexpr std::size_t kMaxOutstandingRequests = 2;
+    // A request outstanding this many sync intervals is given up (its late answer is ignored).
+    static constexpr int kGiveUpIntervals = 6;
 
     TimerManager() = default;
     ~TimerManager() override;

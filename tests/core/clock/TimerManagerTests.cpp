@@ -140,6 +140,23 @@ TEST_F(TimerManagerTest, AnAnswerSlowerThanTheIntervalIsStillTaken) {
     EXPECT_EQ(server.requests.size(), 3u) << "answered: the next interval asks as usual";
 }
 
+TEST_F(TimerManagerTest, RequestsWhoseAnswersWereLostAreGivenUpSoTheClockAsksAgain) {
+    clock.PostConstruct();
+    clock.Init(1000);
+    clock.StartSyncServerTimeTimer();
+    Step(10.0);
+    Step(10.0);
+    ASSERT_EQ(server.requests.size(), 2u);  // neither is ever answered (failed, or unreadable)
+    for (int interval = 0; interval < TimerManager::kGiveUpIntervals; ++interval) {
+        Step(10.0);
+    }
+    ASSERT_GT(server.requests.size(), 2u) << "given up: the clock asks again";
+    server.Answer(server.requests.size() - 1, 7000);
+    EXPECT_EQ(clock.CurrentTime(), 7000);
+    server.Answer(0, 3000);
+    EXPECT_EQ(clock.CurrentTime(), 7000) << "the late answer of a given-up request is not taken";
+}
+
 TEST_F(TimerManagerTest, EveryAnswerOfASlowServerCorrectsTheClock) {
     clock.PostConstruct();
     clock.Init(1000);
