@@ -254,8 +254,8 @@ TEST_P(BundlePolicyTest, EveryManifestBundleIsCountedInOrderFromWhereThePolicySa
     EXPECT_EQ(http.CountOf(http::HttpMethod::Get, RemotePath(kVersion)), remote ? 1 : 0);
     Tick(2);
     // Bundles() returns a copy: keep one, so that both iterators walk the same vector.
-    const std::vector<bundles::BundlePtr> loaded = AssetBundleManager::Bundles();
-    EXPECT_TRUE(std::none_of(loaded.begin(), loaded.end(), [](const bundles::BundlePtr& bundle) {
+    const std::vector<bundles::BundlePtr> remaining = AssetBundleManager::Bundles();
+    EXPECT_TRUE(std::none_of(remaining.begin(), remaining.end(), [](const bundles::BundlePtr& bundle) {
         return bundle->Name() == kVersion;
     })) << "the manifest bundle is unloaded at the end";
     ASSERT_EQ(analytics.bundles.size(), kBundles.size());
