@@ -6,8 +6,12 @@
 #include <vector>
 
 #include "analytics/AnalyticsManager.h"
+#include "analytics/IAnalyticsManager.h"
 #include "analytics/IAppsFlyerAnalyticsService.h"
+#include "analytics/IQueltAnalytics.h"
 #include "analytics/QueltAnalytics.h"
+#include "app/root/FarrowdaleGameContext.h"
+#include "app/root/PlatformServices.h"
 #include "app/startup/AuthorizationStartedSignal.h"
 #include "app/startup/AuthorizationSuccessSignal.h"
 #include "app/startup/GameDataLoadedSignal.h"
@@ -18,15 +22,18 @@
 #include "core/clock/ITimerManager.h"
 #include "core/logging/Logging.h"
 #include "data/prefs/GamePrefs.h"
+#include "data/prefs/IGamePrefs.h"
 #include "data/resources/ResourceSignals.h"
 #include "data/settings/BuildSettings.h"
 #include "data/settings/NetworkSettings.h"
 #include "platform/analytics/RecordingFirebaseAnalytics.h"
 #include "platform/analytics/RecordingVantorAnalyticsService.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "server/IServerRequest.h"
 #include "server/ServerRequestStub.h"
+#include "support/GameContext.h"
 #include "support/StubTimerManager.h"
 
 #include <gtest/gtest.h>
@@ -63,47 +70,15 @@ public:
     int initializations = 0;
 };
 
-// A facade and a manager wired to recording back ends, fresh for every test. The player has not
-// answered the data-collection question and has not logged in.
+// The facade and the manager as the game context makes them (its binding groups, with the
+// platform's recording back ends), over doubles of the request queue, the clock, the frames and
+// the attribution service; fresh for every test. The player has not answered the data-collection
+// question and has not logged in.
 class AnalyticsFixture : public ::testing::Test {
 public:
     static constexpr const char* kDeviceId = "device-7f3e9a21c4";
 
 protected:
-    void SetUp() override {
-        engine::PlayerPrefs::DeleteAll();
-        QueltAnalytics::ResetGameReloaded();
-        Logging::ActiveChannels(LoggingChannel::All);
-        prefs.DeviceId(kDeviceId);
-        prefs.PlayerLevel(7);
-        build.EnableLiveAnalytics(true);
-        network._masterServerUrl = "https://master.example/servers";
-
-        manager.jBuildSettings = &build;
-        manager.jQueltAnalytics = &facade;
-        manager.jServerRequest = &server;
-        manager.jTimerManager = &clock;
-        manager.jGamePrefs = &prefs;
-        manager.jAppsFlyerAnalyticsService = appsFlyer;
-        manager.jFirebaseAnalytics = &firebase;
-        manager.jVantorAnalyticsService = &vendor;
-        manager.PostConstruct();
-
-        facade.jAnalyticsManager = &manager;
-        facade.jServerRequest = &server;
-        facade.jNetworkSettings = &network;
-        facade.jFrameHooks = &frames;
-        facade.jHidePreloaderAfterGameLaunchSignal = &launched;
-        facade.jSignalUserCreated = &userCreated;
-        facade.jSignalGameInitialized = &gameInitialized;
-        facade.jAuthorizationStartedSignal = &authorizationStarted;
-        facade.jAuthorizationSuccessSignal = &authorizationSuccess;
-        facade.jBundlesLoadingFinishedSignal = &bundlesLoaded;
-        facade.jSignalOnCityMapLoaded = &cityMapLoaded;
-        facade.jGameDataLoadedSignal = &gameDataLoaded;
-        facade.PostConstruct();
-    }
-
     void TearDown() override {
         Logging::ActiveChannels(LoggingChannel::None);
         QueltAnalytics::ResetGameReloaded();
@@ -151,25 +126,63 @@ protected:
                 "response_time_quart1", "response_time_median",   "response_time_quart3"};
     }
 
-    GamePrefs prefs;
-    BuildSettings build;
-    NetworkSettings network;
+    template <typename T>
+    T& Get() {
+        return *context.GetInjectionBinder().GetInstance<T>();
+    }
+
+private:
+    // Starts the context over the doubles; the facade and the manager are made at the first request.
+    FarrowdaleGameContext& Start() {
+        engine::PlayerPrefs::DeleteAll();
+        QueltAnalytics::ResetGameReloaded();
+        Logging::ActiveChannels(LoggingChannel::All);
+        m_build->EnableLiveAnalytics(true);
+        m_network->_masterServerUrl = "https://master.example/servers";
+        testing::GameContextValues values;
+        values.buildSettings = m_build;
+        values.networkSettings = m_network;
+        values.platform = &platform;
+        testing::StartGameContext(m_context, std::move(values));
+        ioc::InjectionBinder& binder = m_context.GetInjectionBinder();
+        binder.Bind<IServerRequest>().ToValue(server);
+        binder.Bind<ITimerManager>().ToValue(clock);
+        binder.Bind<engine::IFrameHooks>().ToValue(frames);
+        binder.Bind<IAppsFlyerAnalyticsService>().ToValue(appsFlyer);
+        GamePrefs& gamePrefs = dynamic_cast<GamePrefs&>(*binder.GetInstance<IGamePrefs>());
+        gamePrefs.DeviceId(kDeviceId);
+        gamePrefs.PlayerLevel(7);
+        return m_context;
+    }
+
+    engine::Engine m_engine;
+    PlatformServices m_platform{m_engine};
+    std::shared_ptr<BuildSettings> m_build = std::make_shared<BuildSettings>();
+    std::shared_ptr<NetworkSettings> m_network = std::make_shared<NetworkSettings>();
+    FarrowdaleGameContext m_context;
+
+protected:
+    BuildSettings& build = *m_build;
+    NetworkSettings& network = *m_network;
     AnalyticsServerRequest server;
     SessionClock clock;
     std::shared_ptr<CountingAppsFlyer> appsFlyer = std::make_shared<CountingAppsFlyer>();
-    analytics::RecordingFirebaseAnalytics firebase;
-    analytics::RecordingVantorAnalyticsService vendor;
     engine::ManualFrameHooks frames;
-    HidePreloaderAfterGameLaunchSignal launched;
-    SignalUserCreated userCreated;
-    SignalGameInitialized gameInitialized;
-    AuthorizationStartedSignal authorizationStarted;
-    AuthorizationSuccessSignal authorizationSuccess;
-    BundlesLoadingFinishedSignal bundlesLoaded;
-    SignalOnCityMapLoaded cityMapLoaded;
-    GameDataLoadedSignal gameDataLoaded;
-    AnalyticsManager manager;
-    QueltAnalytics facade;
+    PlatformServices& platform = m_platform;
+    FarrowdaleGameContext& context = Start();
+    GamePrefs& prefs = dynamic_cast<GamePrefs&>(Get<IGamePrefs>());
+    analytics::RecordingFirebaseAnalytics& firebase = platform.FirebaseAnalytics();
+    analytics::RecordingVantorAnalyticsService& vendor = platform.VantorAnalytics();
+    HidePreloaderAfterGameLaunchSignal& launched = Get<HidePreloaderAfterGameLaunchSignal>();
+    SignalUserCreated& userCreated = Get<SignalUserCreated>();
+    SignalGameInitialized& gameInitialized = Get<SignalGameInitialized>();
+    AuthorizationStartedSignal& authorizationStarted = Get<AuthorizationStartedSignal>();
+    AuthorizationSuccessSignal& authorizationSuccess = Get<AuthorizationSuccessSignal>();
+    BundlesLoadingFinishedSignal& bundlesLoaded = Get<BundlesLoadingFinishedSignal>();
+    SignalOnCityMapLoaded& cityMapLoaded = Get<SignalOnCityMapLoaded>();
+    GameDataLoadedSignal& gameDataLoaded = Get<GameDataLoadedSignal>();
+    AnalyticsManager& manager = dynamic_cast<AnalyticsManager&>(Get<IAnalyticsManager>());
+    QueltAnalytics& facade = dynamic_cast<QueltAnalytics&>(Get<IQueltAnalytics>());
 };
 
 }  // namespace fd::test

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "StartupTestDoubles.h"
+#include "app/root/FarrowdaleGameContext.h"
 #include "app/startup/AuthorizationStartedSignal.h"
 #include "app/startup/AuthorizationSuccessSignal.h"
 #include "app/startup/AuthorizeCommand.h"
@@ -15,6 +16,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/vendor/StandInVendorServices.h"
 #include "server/ServerFakes.h"
+#include "support/GameContext.h"
 #include "ui/popups/StartupPopupSettings.h"
 
 #include <gtest/gtest.h>
@@ -47,17 +49,18 @@ protected:
     }
     void TearDown() override { engine::PlayerPrefs::DeleteAll(); }
 
+    FarrowdaleGameContext& StartContext() {
+        testing::GameContextValues values;
+        values.buildSettings = testing::Unowned<IBuildSettings>(build);
+        return testing::StartGameContext(context, std::move(values));
+    }
+
     std::shared_ptr<AuthorizeCommand> Run(const std::string& installedVersion = "1.0.0") {
         auto command = std::make_shared<AuthorizeCommand>();
-        ioc::InjectionBinder binder;
         binder.Bind<IServerCommunicator>().ToValue(communicator);
         binder.Bind<IPopupManager>().ToValue(popups);
-        binder.Bind<IBuildSettings>().ToValue(build);
-        binder.Bind<AuthorizationStartedSignal>().ToValue(started);
-        binder.Bind<AuthorizationSuccessSignal>().ToValue(success);
         binder.Bind<ITimerManager>().ToValue(timers);
         binder.Bind<IGamePrefs>().ToValue(prefs);
-        binder.Bind<SignalUserCreated>().ToValue(created);
         binder.Bind<IAnalyticsManager>().ToValue(analyticsManager);
         binder.Bind<LinksConfigsHolder>().ToValue(links);
         binder.Bind<IAuthorizationAnalytics>().ToValue(authAnalytics);
@@ -71,9 +74,12 @@ protected:
     StartupCommunicator communicator;
     AnsweringPopupManager popups;
     BuildSettings build;
-    AuthorizationStartedSignal started;
-    AuthorizationSuccessSignal success;
-    SignalUserCreated created;
+    // The game's context over these build settings, with its signals; the services are doubles.
+    FarrowdaleGameContext context;
+    ioc::InjectionBinder& binder = StartContext().GetInjectionBinder();
+    AuthorizationStartedSignal& started = *binder.GetInstance<AuthorizationStartedSignal>();
+    AuthorizationSuccessSignal& success = *binder.GetInstance<AuthorizationSuccessSignal>();
+    SignalUserCreated& created = *binder.GetInstance<SignalUserCreated>();
     FixedTimerManager timers;
     GamePrefs prefs;
     RecordingAnalyticsManager analyticsManager;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "FinishingStartUpDoubles.h"
+#include "app/root/FarrowdaleGameContext.h"
 #include "app/startup/FinishApplicationInitSignal.h"
 #include "app/startup/FinishInitAppSequenceCommand.h"
 #include "app/startup/HidePreloaderAfterGameLaunchSignal.h"
@@ -19,8 +20,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
-#include "platform/ioc/Context.h"
 #include "server/ServerCommunicatorStub.h"
+#include "support/GameContext.h"
 #include "support/StubTimerManager.h"
 #include "triggers/IPromptService.h"
 #include "ui/panels/IBuildingShopService.h"
@@ -156,8 +157,12 @@ protected:
         engine::PlayerPrefs::DeleteAll();
         engine.App().SetSleepTimeout(engine::Application::kSleepNever);
         settings.ScreenSleepTimeout(kBuildSleepTimeout);
+        // The game's context over this engine and build settings; the command's services are doubles.
+        testing::GameContextValues values;
+        values.buildSettings = testing::Unowned<IBuildSettings>(settings);
+        values.engine = &engine;
+        testing::StartGameContext(context, std::move(values));
         ioc::InjectionBinder& binder = context.GetInjectionBinder();
-        binder.Bind<IBuildSettings>().ToValue(settings);
         binder.Bind<IGameManager>().ToValue(gameManager);
         binder.Bind<IGameCamera>().ToValue(camera);
         binder.Bind<IGameCameraModel>().ToValue(cameraModel);
@@ -167,12 +172,9 @@ protected:
         binder.Bind<IBuildingShopService>().ToValue(shop);
         binder.Bind<IPromptService>().ToValue(prompts);
         binder.Bind<IMemoryObserver>().ToValue(memory);
-        binder.Bind<engine::Engine>().ToValue(engine);
         binder.Bind<ChainEnd>().ToValue(end);
-        ioc::CommandBinder& commands = context.GetCommandBinder();
-        commands.Bind<FinishApplicationInitSignal>();
-        commands.Bind<HidePreloaderAfterGameLaunchSignal>();
-        commands.Bind<FinishingRunSignal>()
+        context.GetCommandBinder()
+            .Bind<FinishingRunSignal>()
             .To<FinishInitAppSequenceCommand>()
             .To<ChainEndCommand>()
             .InSequence()
@@ -217,7 +219,7 @@ protected:
     int preloaderHidden = 0;
     signals::Connection finishConnection;
     signals::Connection hideConnection;
-    ioc::Context context;
+    FarrowdaleGameContext context;
 };
 
 TEST_F(FinishInitAppSequenceCommandTest, RunsItsStepsInOrderAndEndsTheChain) {

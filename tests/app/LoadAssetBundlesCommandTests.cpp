@@ -253,9 +253,11 @@ TEST_P(BundlePolicyTest, EveryManifestBundleIsCountedInOrderFromWhereThePolicySa
     }
     EXPECT_EQ(http.CountOf(http::HttpMethod::Get, RemotePath(kVersion)), remote ? 1 : 0);
     Tick(2);
-    EXPECT_TRUE(std::none_of(AssetBundleManager::Bundles().begin(), AssetBundleManager::Bundles().end(),
-                             [](const bundles::BundlePtr& bundle) { return bundle->Name() == kVersion; }))
-        << "the manifest bundle is unloaded at the end";
+    // Bundles() returns a copy: keep one, so that both iterators walk the same vector.
+    const std::vector<bundles::BundlePtr> remaining = AssetBundleManager::Bundles();
+    EXPECT_TRUE(std::none_of(remaining.begin(), remaining.end(), [](const bundles::BundlePtr& bundle) {
+        return bundle->Name() == kVersion;
+    })) << "the manifest bundle is unloaded at the end";
     ASSERT_EQ(analytics.bundles.size(), kBundles.size());
     for (std::size_t index = 0; index < kBundles.size(); ++index) {
         EXPECT_EQ(analytics.bundles[index],

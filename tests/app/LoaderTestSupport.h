@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/loader/LoaderPanelMediator.h"
-#include "app/loader/LoaderPanelRegistration.h"
 #include "app/loader/LoaderPanelView.h"
 #include "app/loader/SignalOnRequestError.h"
+#include "app/root/PlatformServices.h"
 #include "app/startup/AuthorizationStartedSignal.h"
 #include "app/startup/AuthorizationSuccessSignal.h"
 #include "app/startup/GameDataLoadedSignal.h"
@@ -23,8 +23,10 @@
 #include "data/settings/IGameSettings.h"
 #include "platform/localization/TranslationTable.h"
 #include "platform/ui/Label.h"
+#include "support/GameContext.h"
 #include "tutorial/configurable/IGeneralTutorial.h"
 #include "ui/UiSceneFixture.h"
+#include "ui/framework/RegistryPanelTemplates.h"
 #include "ui/framework/UIMediatorContainer.h"
 
 namespace fd::test {
@@ -95,31 +97,27 @@ struct LoaderServices {
     FakeGeneralTutorial tutorial;
 };
 
-// The UI scene with the loader panel registered through RegisterLoaderPanel, its signals and the
-// services its mediator takes, and the mediator container. Frames are 0.1 s.
+// The UI scene in a game context with the platform's services: its binding groups register the
+// loader panel (its template and its mediator on the mediator container) and bind its signals;
+// the services its mediator takes are doubles. The UI manager takes its panels from the
+// platform's templates, as in the game. Frames are 0.1 s.
 class LoaderPanelFixture : protected LoaderServices, public testing::UiSceneFixture {
 protected:
     static constexpr float kFrame = 0.1f;
+
+    PlatformServices* Platform() override { return &platform; }
+    void BeforeContextStarts(testing::GameContextValues& values) override {
+        values.buildSettings = testing::Unowned<IBuildSettings>(buildSettings);
+        SceneUiManager().SetTemplates(&platformTemplates);
+    }
 
     void SetUp() override {
         UiSceneFixture::SetUp();
         localization::TranslationTable::Shared().Clear();
         ioc::InjectionBinder& binder = context.GetInjectionBinder();
-        binder.Bind<HidePreloaderAfterGameLaunchSignal>().ToSingleton();
-        binder.Bind<SignalPostLoadingAction>().ToSingleton();
-        binder.Bind<SignalOnCityMapLoaded>().ToSingleton();
-        binder.Bind<SignalOnRequestError>().ToSingleton();
-        binder.Bind<GameDataLoadedSignal>().ToSingleton();
-        binder.Bind<AuthorizationStartedSignal>().ToSingleton();
-        binder.Bind<AuthorizationSuccessSignal>().ToSingleton();
-        binder.Bind<BundleLoadedSignal>().ToSingleton();
-        binder.Bind<BundlesLoadingStartedSignal>().ToSingleton();
-        binder.Bind<BundlesLoadingFinishedSignal>().ToSingleton();
         binder.Bind<ISoundManager>().ToValue(sound);
         binder.Bind<IGameSettings>().ToValue(gameSettings);
-        binder.Bind<IBuildSettings>().ToValue(buildSettings);
         binder.Bind<IGeneralTutorial>().ToValue(tutorial);
-        RegisterLoaderPanel(registry, context.GetMediationBinder());
         MakeManager();
         container = &engine.CreateGameObject("Mediators").AddComponent<UIMediatorContainer>();
         postLoading = Instance<SignalPostLoadingAction>().AddListener([this]() { ++postLoadingActions; });
@@ -166,6 +164,8 @@ protected:
         return part != nullptr && part->ActiveInHierarchy();
     }
 
+    PlatformServices platform{engine};
+    RegistryPanelTemplates platformTemplates{platform.Templates()};
     UIMediatorContainer* container = nullptr;
     int postLoadingActions = 0;
     signals::ScopedConnection postLoading;

@@ -77,14 +77,12 @@ protected:
         engine.Scenes().RegisterScene("Game", [this](engine::Scene&) { ++sceneLoads; });
         engine.Scenes().LoadScene("Game");
         LoaderPanelFixture::SetUp();
+        // The game's groups bind the reload on its signal; its services are doubles.
         ioc::InjectionBinder& binder = context.GetInjectionBinder();
-        binder.Bind<engine::Engine>().ToValue(engine);
-        binder.Bind<SignalDisposeGameServices>().ToSingleton();
         binder.Bind<IServerCommunicator>().ToValue(server);
         binder.Bind<IGameManager>().ToValue(gameManager);
         binder.Bind<IMapObjectsGenerator>().ToValue(generator);
         binder.Bind<ITimerManager>().ToValue(timers);
-        context.GetCommandBinder().Bind<SignalReloadApplication>().To<ReloadApplicationCommand>();
         disposed =
             Instance<SignalDisposeGameServices>().AddListener([this]() { journal.emplace_back("disposed"); });
     }

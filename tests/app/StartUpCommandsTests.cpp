@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/loader/LoaderPanelView.h"
+#include "app/root/FarrowdaleGameContext.h"
 #include "app/startup/ApplicationInitCommand.h"
 #include "app/startup/CommandSetGlobalSettings.h"
 #include "app/startup/LoadTheEventDataCommand.h"
@@ -19,6 +20,7 @@
 #include "platform/ioc/Context.h"
 #include "server/IEventBaseDataProvider.h"
 #include "store/BaseEventData.h"
+#include "support/GameContext.h"
 #include "ui/framework/UISignals.h"
 #include "views/map/IGlobalMapObjectViewSettings.h"
 
@@ -59,13 +61,14 @@ public:
     std::function<void()> onError;
 };
 
+// The command in the game's context, with the server's event data provider replaced.
 class LoadTheEventDataCommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        testing::StartGameContext(context);
         ioc::InjectionBinder& binder = context.GetInjectionBinder();
         binder.Bind<IEventBaseDataProvider>().ToValue(server);
         binder.Bind<ChainEnd>().ToValue(end);
-        context.GetCommandBinder().Bind<SignalTheEventDataIsLoaded>();
         context.GetCommandBinder()
             .Bind<RunSignal>()
             .To<LoadTheEventDataCommand>()
@@ -82,7 +85,7 @@ protected:
     ScriptedEventServer server;
     ChainEnd end;
     std::vector<int> loaded;
-    ioc::Context context;
+    FarrowdaleGameContext context;
 };
 
 TEST_F(LoadTheEventDataCommandTest, WaitsForTheAnswerThenHandsTheEventOn) {
@@ -175,9 +178,10 @@ TEST(CommandSetGlobalSettings, MissingServicesSkipTheirPartAndTheChainGoesOn) {
 
 TEST(ApplicationInitCommand, SetsFrameRateLoadingPriorityAndScreenSleepAndShowsTheLoader) {
     engine::Engine engine;
-    ioc::Context context;
-    context.GetInjectionBinder().Bind<engine::Engine>().ToValue(engine);
-    context.GetCommandBinder().Bind<ShowWindowSignal>();
+    FarrowdaleGameContext context;
+    testing::GameContextValues values;
+    values.engine = &engine;
+    testing::StartGameContext(context, std::move(values));
     std::vector<std::pair<std::type_index, bool>> shown;
     const signals::ScopedConnection connection =
         context.GetInjectionBinder().GetInstance<ShowWindowSignal>()->AddListener(

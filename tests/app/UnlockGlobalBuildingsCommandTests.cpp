@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "FinishingStartUpDoubles.h"
+#include "app/root/FarrowdaleGameContext.h"
 #include "app/startup/UnlockGlobalBuildingsCommand.h"
 #include "city/mapobjects/IMapObjectsData.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/ioc/Context.h"
+#include "support/GameContext.h"
 #include "triggers/ConditionTrigger.h"
 #include "triggers/ConditionTriggeredSignal.h"
 #include "triggers/ITriggersService.h"
@@ -119,12 +120,12 @@ protected:
     void SetUp() override {
         globalMap = &engine.CreateGameObject("GlobalMap");
         gameManager.globalView = &globalMap->AddComponent<GlobalCityMapView>();
+        testing::StartGameContext(context);
         ioc::InjectionBinder& binder = context.GetInjectionBinder();
         binder.Bind<IGameManager>().ToValue(gameManager);
         binder.Bind<IMapObjectsData>().ToValue(catalogue);
         binder.Bind<ITriggersService>().ToValue(triggers);
         binder.Bind<ChainEnd>().ToValue(end);
-        context.GetCommandBinder().Bind<ConditionTriggeredSignal>();
         context.GetCommandBinder()
             .Bind<FinishingRunSignal>()
             .To<UnlockGlobalBuildingsCommand>()
@@ -160,7 +161,7 @@ protected:
     FakeTriggersService triggers;
     ChainEnd end;
     std::vector<std::shared_ptr<IMapObject>> models;  // the maps own their objects
-    ioc::Context context;
+    FarrowdaleGameContext context;
 };
 
 TEST_F(UnlockGlobalBuildingsCommandTest, EveryConditionBecomesAnActiveTriggerOfTheGlobalBuildings) {

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "DataTestSupport.h"
+#include "app/root/FarrowdaleGameContext.h"
 #include "core/clock/SignalOnApplicationPause.h"
 #include "data/prefs/GamePrefs.h"
 #include "data/prefs/SecretMask.h"
@@ -8,8 +9,8 @@
 #include "data/signals/SignalOnApplicationQuit.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
-#include "platform/ioc/Context.h"
 #include "platform/prefs/FilePlayerPrefs.h"
+#include "support/GameContext.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ public:
     engine::PlayerPrefsMap last;
 };
 
-class GamePrefsTest : public testing::Test {
+class GamePrefsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testing_support::ResetProcessState();
@@ -98,11 +99,9 @@ TEST_F(GamePrefsTest, DeleteAllClearsEveryOwnersKeysWithoutSaving) {
 }
 
 TEST_F(GamePrefsTest, SavesOnQuitAndOnPauseButNotOnResume) {
-    ioc::Context context;
-    auto& binder = context.GetInjectionBinder();
-    binder.Bind<SignalOnApplicationQuit>().ToSingleton();
-    binder.Bind<SignalOnApplicationPause>().ToSingleton();
-    binder.Bind<IGamePrefs>().To<GamePrefs>().ToSingleton();
+    // The preference store as the game's context binds it, with its quit and pause signals.
+    FarrowdaleGameContext context;
+    auto& binder = testing::StartGameContext(context).GetInjectionBinder();
     binder.GetInstance<IGamePrefs>();
     binder.GetInstance<SignalOnApplicationPause>()->Dispatch(false);
     EXPECT_EQ(m_storage.writes, 0);
@@ -119,7 +118,7 @@ struct ObjectCase {
     bool logsError;
 };
 
-class GamePrefsObjects : public GamePrefsTest, public testing::WithParamInterface<ObjectCase> {};
+class GamePrefsObjects : public GamePrefsTest, public ::testing::WithParamInterface<ObjectCase> {};
 
 TEST_P(GamePrefsObjects, ReadAsTheStoredObjectOrTheDefaults) {
     if (GetParam().stored) {
@@ -147,16 +146,16 @@ ToggleSettings Muted() {
 
 INSTANTIATE_TEST_SUITE_P(
     StoredTexts, GamePrefsObjects,
-    testing::Values(ObjectCase{"Missing", std::nullopt, ToggleSettings{}, false},
-                    ObjectCase{"Empty", std::string(), ToggleSettings{}, false},
-                    ObjectCase{"JsonNull", std::string("null"), ToggleSettings{}, false},
-                    ObjectCase{"Stored", std::string(R"({"IsMusicEnabled":false})"), Muted(), false},
-                    ObjectCase{"LenientBool", std::string(R"({"IsMusicEnabled":"0"})"), Muted(), false},
-                    ObjectCase{"NotJson", std::string("{broken"), ToggleSettings{}, true},
-                    ObjectCase{"NotAnObject", std::string("[1,2]"), ToggleSettings{}, true},
-                    ObjectCase{"WrongMemberType", std::string(R"({"IsMusicEnabled":{}})"), ToggleSettings{},
-                               true}),
-    [](const testing::TestParamInfo<ObjectCase>& row) { return std::string(row.param.name); });
+    ::testing::Values(ObjectCase{"Missing", std::nullopt, ToggleSettings{}, false},
+                      ObjectCase{"Empty", std::string(), ToggleSettings{}, false},
+                      ObjectCase{"JsonNull", std::string("null"), ToggleSettings{}, false},
+                      ObjectCase{"Stored", std::string(R"({"IsMusicEnabled":false})"), Muted(), false},
+                      ObjectCase{"LenientBool", std::string(R"({"IsMusicEnabled":"0"})"), Muted(), false},
+                      ObjectCase{"NotJson", std::string("{broken"), ToggleSettings{}, true},
+                      ObjectCase{"NotAnObject", std::string("[1,2]"), ToggleSettings{}, true},
+                      ObjectCase{"WrongMemberType", std::string(R"({"IsMusicEnabled":{}})"), ToggleSettings{},
+                                 true}),
+    [](const ::testing::TestParamInfo<ObjectCase>& row) { return std::string(row.param.name); });
 
 TEST_F(GamePrefsTest, SetObjectWritesTheGlobalKeyAndLogsIt) {
     m_prefs.DeviceId("abc");
@@ -177,7 +176,7 @@ struct MaskCase {
     const char* kept;    // must appear
 };
 
-class SecretMasking : public testing::TestWithParam<MaskCase> {};
+class SecretMasking : public ::testing::TestWithParam<MaskCase> {};
 
 TEST_P(SecretMasking, KeepsSecretsOutOfLogLines) {
     const std::string logged = SecretMask::ForLog(GetParam().key, GetParam().text);
@@ -187,15 +186,15 @@ TEST_P(SecretMasking, KeepsSecretsOutOfLogLines) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, SecretMasking,
-    testing::Values(MaskCase{"AccessToken", "city", R"({"access_token":"S3CR3T","city_id":5})", "S3CR3T",
-                             "city_id"},
-                    MaskCase{"NestedPurchaseToken", "x", R"({"a":[{"purchaseToken":"S3CR3T"}],"b":1})",
-                             "S3CR3T", R"("b":1)"},
-                    MaskCase{"SecretKeyHidesWholeValue", "firebase_msg", "S3CR3T", "S3CR3T", "***"},
-                    MaskCase{"StoreOrderIdButNotDeskOrderId", "x",
-                             R"({"orderId":"GPA.S3CR3T","order_id":77})", "S3CR3T", R"("order_id":77)"},
-                    MaskCase{"NotJsonShowsOnlyLength", "x", "token=S3CR3T", "S3CR3T", "12 characters"}),
-    [](const testing::TestParamInfo<MaskCase>& row) { return std::string(row.param.name); });
+    ::testing::Values(MaskCase{"AccessToken", "city", R"({"access_token":"S3CR3T","city_id":5})", "S3CR3T",
+                               "city_id"},
+                      MaskCase{"NestedPurchaseToken", "x", R"({"a":[{"purchaseToken":"S3CR3T"}],"b":1})",
+                               "S3CR3T", R"("b":1)"},
+                      MaskCase{"SecretKeyHidesWholeValue", "firebase_msg", "S3CR3T", "S3CR3T", "***"},
+                      MaskCase{"StoreOrderIdButNotDeskOrderId", "x",
+                               R"({"orderId":"GPA.S3CR3T","order_id":77})", "S3CR3T", R"("order_id":77)"},
+                      MaskCase{"NotJsonShowsOnlyLength", "x", "token=S3CR3T", "S3CR3T", "12 characters"}),
+    [](const ::testing::TestParamInfo<MaskCase>& row) { return std::string(row.param.name); });
 
 TEST_F(GamePrefsTest, StoredSecretsNeverReachTheLog) {
     engine::PlayerPrefs::SetString("Tokens", R"({"access_token":"S3CR3T")");

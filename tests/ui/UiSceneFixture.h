@@ -7,18 +7,19 @@
 #include <typeindex>
 #include <vector>
 
+#include "app/root/FarrowdaleGameContext.h"
 #include "core/logging/Logging.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/ioc/Context.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiQueries.h"
+#include "support/GameContext.h"
 #include "ui/framework/IUiBackground.h"
 #include "ui/framework/RegistryPanelTemplates.h"
 #include "ui/framework/UIFilter.h"
@@ -46,25 +47,17 @@ public:
     std::vector<bool> resets;
 };
 
-// A UI scene: an engine, a context with the UI signals, a root canvas that takes rays, the UI
-// manager with its parents (the cache parent far off screen), an event system and a tweener
-// driven by the engine's frames. Each test builds it anew; the logging mask is opened to every
-// channel for the test and restored after it.
+// A UI scene: an engine, the game context started with the game's binding groups, a root canvas
+// that takes rays, the UI manager with its parents (the cache parent far off screen), an event
+// system and a tweener driven by the engine's frames. As in the game, the scene's UI manager is
+// made switched off and handed to the context before it starts; it wakes, registers and is
+// injected when MakeManager switches it on, so doubles bound before that reach it. Each test
+// builds it anew; the logging mask is opened to every channel for the test and restored after it.
 class UiSceneFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         m_savedChannels = Logging::ActiveChannels();
         Logging::ActiveChannels(LoggingChannel::All);
-        ioc::InjectionBinder& binder = context.GetInjectionBinder();
-        binder.Bind<ShowWindowSignal>().ToSingleton();
-        binder.Bind<HideWindowSignal>().ToSingleton();
-        binder.Bind<WindowOpenedSignal>().ToSingleton();
-        binder.Bind<WindowClosedSignal>().ToSingleton();
-        binder.Bind<SetWindowLastSiblingSignal>().ToSingleton();
-        binder.Bind<SignalOnShownPanel>().ToSingleton();
-        binder.Bind<SignalOnHidePanel>().ToSingleton();
-        binder.Bind<UIFilter>().ToSingleton();
-        binder.Bind<tween::Tweener>().ToValue(tweener);
 
         canvasObject = &engine.CreateGameObject("Canvas");
         canvasObject->AddComponent<ui::Canvas>();
@@ -74,18 +67,37 @@ protected:
         fullscreenParent = &Child(*canvasObject, "Fullscreen");
         cachedParent = &Child(*canvasObject, "Cached");
         cachedParent->GetComponent<ui::RectTransform>()->SetAnchoredPosition({-100000.0f, -100000.0f});
+        engine::GameObject& managerObject = Child(*canvasObject, "UIManager");
+        managerObject.SetActive(false);
+        m_manager = &managerObject.AddComponent<UIManager>();
+        m_manager->SetParents({activeParent, fullscreenParent, cachedParent});
+        m_manager->SetBackground(&background);
+        m_manager->SetTemplates(&templates);
+
+        GameContextValues values;
+        values.uiManager = m_manager;
+        values.engine = &engine;
+        values.platform = Platform();
+        BeforeContextStarts(values);
+        StartGameContext(context, std::move(values));
+        // The tweener stands in for the platform's (it outlives the scene here).
+        context.GetInjectionBinder().Bind<tween::Tweener>().ToValue(tweener);
     }
 
     void TearDown() override { Logging::ActiveChannels(m_savedChannels); }
 
-    // Makes the UI manager (which registers with the context at once) and binds it.
+    // The platform services the context binds; none by default.
+    virtual PlatformServices* Platform() { return nullptr; }
+    // Where a derived fixture hands the context more of its scene before it starts.
+    virtual void BeforeContextStarts(GameContextValues& /*values*/) {}
+
+    // The scene's UI manager, switched off until MakeManager.
+    UIManager& SceneUiManager() const { return *m_manager; }
+
+    // Switches the scene's UI manager on: it registers with the context and is injected.
     UIManager& MakeManager() {
-        engine::GameObject& object = Child(*canvasObject, "UIManager");
-        manager = &object.AddComponent<UIManager>();
-        manager->SetParents({activeParent, fullscreenParent, cachedParent});
-        manager->SetBackground(&background);
-        manager->SetTemplates(&templates);
-        context.GetInjectionBinder().Bind<IUIManager>().ToValue(*manager);
+        manager = m_manager;
+        manager->GetGameObject().SetActive(true);
         return *manager;
     }
 
@@ -126,7 +138,7 @@ protected:
 
     // The context and the tweener outlive the engine, so that the scene goes while its signals
     // and tweens still exist.
-    ioc::Context context;
+    FarrowdaleGameContext context;
     std::unique_ptr<tween::Tweener> m_tweener;
     engine::Engine engine;
     tween::Tweener& tweener = *(m_tweener = std::make_unique<tween::Tweener>(engine));
@@ -138,9 +150,11 @@ protected:
     engine::GameObject* activeParent = nullptr;
     engine::GameObject* fullscreenParent = nullptr;
     engine::GameObject* cachedParent = nullptr;
+    // Null until MakeManager switches the scene's manager on.
     UIManager* manager = nullptr;
 
 private:
+    UIManager* m_manager = nullptr;
     LoggingChannel m_savedChannels = LoggingChannel::None;
 };
 

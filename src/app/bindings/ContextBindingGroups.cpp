@@ -14,6 +14,7 @@
 #include "app/root/PlatformServices.h"
 #include "app/root/SignalReloadApplication.h"
 #include "app/root/UserDataEraser.h"
+#include "app/root/UserReportContext.h"
 #include "app/startup/AuthorizationStartedSignal.h"
 #include "app/startup/AuthorizationSuccessSignal.h"
 #include "app/startup/FinishApplicationInitSignal.h"
@@ -70,7 +71,6 @@
 #include "ui/popups/PopupManagerExtensions.h"
 #include "ui/popups/PopupSignals.h"
 #include "ui/popups/RecordingUserReportService.h"
-#include "ui/popups/UserReportContext.h"
 
 namespace fd {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "city/map/BusinessSectorsTypes.h"
 #include "city/mapobjects/IMapObject.h"
@@ -32,8 +33,14 @@ public:
     // then the global map's first one; null when none is a T.
     template <typename T>
     std::shared_ptr<T> FindMapObjectByType(MapObjectintTypes kind) const {
-        return std::dynamic_pointer_cast<T>(FindMapObjectByType(
-            kind, [](const IMapObject& object) { return dynamic_cast<const T*>(&object) != nullptr; }));
+        return std::dynamic_pointer_cast<T>(FindMapObjectByType(kind, [](const IMapObject& object) {
+            // Every map object is an IMapObject: comparing that cast with null tests nothing.
+            if constexpr (std::is_base_of_v<T, IMapObject>) {
+                return true;
+            } else {
+                return dynamic_cast<const T*>(&object) != nullptr;
+            }
+        }));
     }
     // The same walk, taking the first object of the kind that `accepts` takes.
     virtual std::shared_ptr<IMapObject> FindMapObjectByType(

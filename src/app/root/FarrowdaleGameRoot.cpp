@@ -11,10 +11,8 @@
 #include "app/root/FarrowdaleGameContext.h"
 #include "app/root/SignalReloadApplication.h"
 #include "app/startup/UpdateTickSignal.h"
-#include "city/mapobjects/IMapObjectsData.h"
 #include "data/localdata/ILocalDataManager.h"
 #include "data/prefs/IGamePrefs.h"
-#include "data/resources/ResourcesPolicy.h"
 #include "data/settings/IBuildSettings.h"
 #include "data/settings/ICityMapSettings.h"
 #include "data/signals/SignalOnApplicationQuit.h"
@@ -25,7 +23,6 @@
 #include "platform/engine/Log.h"
 #include "platform/vendor/IOnlineServices.h"
 #include "ui/framework/RewardsContainerServiceProvider.h"
-#include "views/map/IMapObjectsGenerator.h"
 
 namespace fd {
 namespace {
@@ -128,15 +125,7 @@ void FarrowdaleGameRoot::OnFirstFrameEnded() {
     m_updateTickSignal = binder.GetInstance<UpdateTickSignal>().get();
     // The services reward containers read; the map object services join once the game binds them.
     m_rewardsContainerServices = std::make_unique<RewardsContainerServiceProvider>();
-    if (binder.HasBinding<ResourcesPolicy>()) {
-        m_rewardsContainerServices->jResourcesPolicy = binder.GetInstance<ResourcesPolicy>().get();
-    }
-    if (binder.HasBinding<IMapObjectsData>()) {
-        m_rewardsContainerServices->jMapObjectsData = binder.GetInstance<IMapObjectsData>().get();
-    }
-    if (binder.HasBinding<IMapObjectsGenerator>()) {
-        m_rewardsContainerServices->jMapObjectsGenerator = binder.GetInstance<IMapObjectsGenerator>().get();
-    }
+    binder.InjectInto(*m_rewardsContainerServices);
 }
 
 void FarrowdaleGameRoot::Update() {

@@ -1,5 +1,10 @@
 #include "ui/framework/RewardsContainerServiceProvider.h"
 
+#include "city/mapobjects/IMapObjectsData.h"
+#include "data/resources/ResourcesPolicy.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "views/map/IMapObjectsGenerator.h"
+
 namespace fd {
 namespace {
 
@@ -15,6 +20,10 @@ RewardsContainerServiceProvider::~RewardsContainerServiceProvider() {
     if (g_instance == this) {
         g_instance = nullptr;
     }
+}
+
+void RewardsContainerServiceProvider::Inject(ioc::Injector& in) {
+    in.IfBound(jResourcesPolicy).IfBound(jMapObjectsData).IfBound(jMapObjectsGenerator);
 }
 
 RewardsContainerServiceProvider* RewardsContainerServiceProvider::Instance() {

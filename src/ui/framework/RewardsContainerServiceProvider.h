@@ -2,6 +2,10 @@
 
 namespace fd {
 
+namespace ioc {
+class Injector;
+}
+
 class IMapObjectsData;
 class IMapObjectsGenerator;
 class ResourcesPolicy;
@@ -9,7 +13,8 @@ class ResourcesPolicy;
 // The services that reward containers (the widgets that show a reward's icon and building) read
 // without being injected themselves: one object, made by the game root once the context runs;
 // constructing it makes it the instance the static accessors read, until it goes. The game root
-// fills its members from the context (the map object services once the game binds them).
+// has the context inject it; each service is optional (its accessor reads null until the game
+// binds it: the map object services come with the map objects).
 class RewardsContainerServiceProvider final {
 public:
     RewardsContainerServiceProvider();
@@ -23,6 +28,8 @@ public:
     static fd::ResourcesPolicy* ResourcesPolicy();
     static IMapObjectsData* MapObjectsData();
     static IMapObjectsGenerator* MapObjectsGenerator();
+
+    void Inject(ioc::Injector& in);
 
     fd::ResourcesPolicy* jResourcesPolicy = nullptr;
     IMapObjectsData* jMapObjectsData = nullptr;

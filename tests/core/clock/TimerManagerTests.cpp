@@ -2,9 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "app/root/FarrowdaleGameContext.h"
 #include "core/clock/ClockFixture.h"
 #include "core/clock/EngineClockEnvironment.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "support/GameContext.h"
 
 #include <gtest/gtest.h>
 
@@ -434,18 +436,16 @@ TEST_F(TimerManagerTest, HideAndShowSetTheTimeScale) {
 }
 
 TEST(TimerManagerWiringTest, IsInjectedFromTheContext) {
-    ioc::InjectionBinder binder;
     engine::ManualFrameHooks hooks;
     ScriptedClockEnvironment environment;
     FakeServerCommunicator server;
-    NetworkSettings settings;
-    binder.Bind<ServerTimeTickSignal>().ToSingleton();
-    binder.Bind<SignalOnApplicationPause>().ToSingleton();
+    // The clock as the game's context binds it; the server, the frames and the device clock are
+    // doubles.
+    FarrowdaleGameContext context;
+    ioc::InjectionBinder& binder = testing::StartGameContext(context).GetInjectionBinder();
     binder.Bind<IServerCommunicator>().ToValue(server);
-    binder.Bind<NetworkSettings>().ToValue(settings);
     binder.Bind<engine::IFrameHooks>().ToValue(hooks);
     binder.Bind<IClockEnvironment>().ToValue(environment);
-    binder.Bind<ITimerManager>().To<TimerManager>().ToSingleton();
 
     auto clock = binder.GetInstance<ITimerManager>();
     ASSERT_NE(clock, nullptr);

@@ -7,7 +7,10 @@
 #include "data/resources/AssetBundleManager.h"
 #include "data/resources/AssetBundleResourcesPolicy.h"
 #include "data/resources/ResourceSignals.h"
+#include "data/resources/ResourcesBindings.h"
+#include "data/resources/ResourcesPolicy.h"
 #include "platform/bundles/AssetBundleSystem.h"
+#include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/InjectionBinder.h"
 
 #include <gtest/gtest.h>
@@ -242,15 +245,14 @@ TEST_F(AssetBundleManagerTest, AssetsOfAGroupComeFromItsLoadedBundleByName) {
     EXPECT_EQ(answers, (std::vector<std::string>{"MapSprites", "none"}));
 }
 
-// The bundle policy over bundles put into the manager's table.
+// The bundle policy over bundles put into the manager's table, as the resources group binds it
+// for a build of remote asset bundles.
 class BundlePolicyTest : public AssetBundleManagerTest {
 protected:
     AssetBundleResourcesPolicy& Start() {
-        binder.Bind<BundlesLoadingFinishedSignal>().ToSingleton();
-        binder.Bind<GameResourcesLoadedSignal>().ToSingleton();
-        binder.Bind<AssetBundleResourcesPolicy>().ToSingleton();
+        BindResources(binder, commands, ResourcesPolicyType::RemoteAssetBundles);
         connection = binder.GetInstance<GameResourcesLoadedSignal>()->AddListener([this] { ++loaded; });
-        return *binder.GetInstance<AssetBundleResourcesPolicy>();
+        return dynamic_cast<AssetBundleResourcesPolicy&>(*binder.GetInstance<ResourcesPolicy>());
     }
     void Serve(const std::string& name, const nlohmann::json& assets) {
         http.Serve(Remote(name), BundleText(name, assets));
@@ -260,6 +262,7 @@ protected:
     int loaded = 0;
     signals::ScopedConnection connection;
     ioc::InjectionBinder binder;
+    ioc::CommandBinder commands{binder};
 };
 
 TEST_F(BundlePolicyTest, DuplicateKeysInBundlesAreLeftOutWithAWarningTheFirstStaying) {

@@ -11,7 +11,10 @@
 #include "data/resources/ContentResourcesPolicy.h"
 #include "data/resources/LocalAddressableCache.h"
 #include "data/resources/ResourceSignals.h"
+#include "data/resources/ResourcesBindings.h"
+#include "data/resources/ResourcesPolicy.h"
 #include "platform/addressables/Addressables.h"
+#include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/InjectionBinder.h"
 
 #include <gtest/gtest.h>
@@ -159,12 +162,12 @@ TEST_F(AssetReferenceTest, ABundlePathReferenceResolvesThroughThePolicyInService
     reference._bundlePath = "Assets/Art/Prefabs/Map/Map.prefab";
     EXPECT_EQ(reference.GetSource(), nullptr) << "no policy in service";
 
+    // The policy the resources group binds for a build of remote content.
     ioc::InjectionBinder binder;
+    ioc::CommandBinder commands(binder);
     binder.Bind<addressables::IAddressables>().ToValue(static_cast<addressables::IAddressables&>(*content));
-    binder.Bind<BundlesLoadingFinishedSignal>().ToSingleton();
-    binder.Bind<GameResourcesLoadedSignal>().ToSingleton();
-    binder.Bind<ContentResourcesPolicy>().ToSingleton();
-    binder.GetInstance<ContentResourcesPolicy>();
+    BindResources(binder, commands, ResourcesPolicyType::RemoteContent);
+    ASSERT_NE(dynamic_cast<ContentResourcesPolicy*>(binder.GetInstance<ResourcesPolicy>().get()), nullptr);
     const auto map = reference.GetSource();
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->TemplateName(), "Map");

@@ -2,14 +2,18 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "ResourcesTestSupport.h"
 #include "data/resources/ContentResourcesPolicy.h"
 #include "data/resources/LocalResourcesPolicy.h"
 #include "data/resources/ResourceSignals.h"
+#include "data/resources/ResourcesBindings.h"
+#include "data/resources/ResourcesPolicy.h"
 #include "platform/addressables/Addressables.h"
 #include "platform/engine/Transform.h"
+#include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/InjectionBinder.h"
 
 #include <gtest/gtest.h>
@@ -94,9 +98,13 @@ protected:
     }
     void TearDown() override { ClearResourcesState(); }
 
-    // Writes the catalogue, starts the content system and a policy bound as the context does.
+    // Writes the catalogue, starts the content system and the policy the resources group binds for
+    // a build of local resources or of local content.
     template <typename Policy>
     Policy& Start() {
+        constexpr ResourcesPolicyType kBuilt = std::is_same_v<Policy, LocalResourcesPolicy>
+                                                   ? ResourcesPolicyType::LocalResources
+                                                   : ResourcesPolicyType::LocalContent;
         folder->Write();
         addressables::AddressablesOptions options;
         options.contentRoot = folder->Root().string();
@@ -109,13 +117,11 @@ protected:
         binder.Bind<addressables::IAddressables>().ToValue(
             static_cast<addressables::IAddressables&>(*content));
         binder.Bind<engine::IFrameHooks>().ToValue(static_cast<engine::IFrameHooks&>(engine));
-        binder.Bind<BundlesLoadingFinishedSignal>().ToSingleton();
-        binder.Bind<GameResourcesLoadedSignal>().ToSingleton();
-        binder.Bind<Policy>().ToSingleton();
+        BindResources(binder, commands, kBuilt);
         connection = binder.GetInstance<GameResourcesLoadedSignal>()->AddListener(
             [this] { loadedFrames.push_back(engine.Time().frameCount); });
         content->ends.clear();
-        return *binder.GetInstance<Policy>();
+        return dynamic_cast<Policy&>(*binder.GetInstance<ResourcesPolicy>());
     }
     void Finish(bool success) { binder.GetInstance<BundlesLoadingFinishedSignal>()->Dispatch(success); }
 
@@ -128,6 +134,7 @@ protected:
     std::vector<std::int64_t> loadedFrames;
     signals::ScopedConnection connection;
     ioc::InjectionBinder binder;
+    ioc::CommandBinder commands{binder};
 };
 
 TEST_F(ContentPolicyTest, LoadedSignalComesOneFrameAfterTheLastStartUpLoadAndOnlyOnce) {
@@ -296,10 +303,9 @@ TEST_F(ContentPolicyTest, TheLocalPolicyAnswersTheFirstReportWhateverItsValue) {
 TEST_F(ContentPolicyTest, ThePolicyStopsBeingTheInstanceWhenItGoes) {
     {
         ioc::InjectionBinder local;
-        local.Bind<BundlesLoadingFinishedSignal>().ToSingleton();
-        local.Bind<GameResourcesLoadedSignal>().ToSingleton();
-        local.Bind<LocalResourcesPolicy>().ToSingleton();
-        ResourcesPolicy* policy = local.GetInstance<LocalResourcesPolicy>().get();
+        ioc::CommandBinder localCommands(local);
+        BindResources(local, localCommands, ResourcesPolicyType::LocalResources);
+        ResourcesPolicy* policy = local.GetInstance<ResourcesPolicy>().get();
         EXPECT_EQ(ResourcesPolicy::Instance(), policy);
         local.Dispose();
     }

@@ -55,7 +55,6 @@ class UIPieceTest : public testing::UiSceneFixture {
 protected:
     void SetUp() override {
         UiSceneFixture::SetUp();
-        context.GetInjectionBinder().Bind<SignalRegisterUIPiece>().ToSingleton();
         registered = Instance<SignalRegisterUIPiece>().AddListener(
             [this](UIPiece<>* piece) { registeredPieces.push_back(piece); });
         first = &Child(*canvasObject, "Castle").AddComponent<HeaderPanel>();

@@ -171,10 +171,10 @@ protected:
                            {"UICommon/SERVER_TRANSITION_OLD_BALANCE_BUTTON", "Stay"}});
         table.SetCurrentLanguage("en");
 
+        // These tests count the popups' reload requests; the reload itself (the game's command on
+        // the signal) would load the scene again under them.
+        context.GetCommandBinder().Unbind<SignalReloadApplication>();
         ioc::InjectionBinder& binder = context.GetInjectionBinder();
-        binder.Bind<PopupOpenedSignal>().ToSingleton();
-        binder.Bind<PopupClosedSignal>().ToSingleton();
-        binder.Bind<SignalReloadApplication>().ToSingleton();
         binder.Bind<IGamePrefs>().ToValue(prefs);
         binder.Bind<IRewardService>().ToValue(rewards);
         binder.Bind<IServerRequest>().ToValue(request);
@@ -193,16 +193,23 @@ protected:
             close.AddComponent<ui::Button>();
         });
 
-        engine::GameObject& object = Child(*canvasObject, "Popups");
-        popups = &object.AddComponent<PopupsManager>();
-        popups->SetTemplates(&templates);
-        binder.Bind<IPopupManager>().ToValue(*popups);
+        // The scene's popup manager wakes once the context has started, as in the game.
+        popups->GetGameObject().SetActive(true);
         reloadConnection = Instance<SignalReloadApplication>().AddListener([this] { ++reloads; });
     }
 
     void TearDown() override {
         localization::TranslationTable::Shared().Clear();
         UiSceneFixture::TearDown();
+    }
+
+    // The scene's popup manager, switched off until the context has started.
+    void BeforeContextStarts(testing::GameContextValues& values) override {
+        engine::GameObject& object = Child(*canvasObject, "Popups");
+        object.SetActive(false);
+        popups = &object.AddComponent<PopupsManager>();
+        popups->SetTemplates(&templates);
+        values.popupManager = popups;
     }
 
     // Shows the popup and records its results.
@@ -826,9 +833,7 @@ class MaintenanceFlyTest : public PopupsTest {
 protected:
     void SetUp() override {
         PopupsTest::SetUp();
-        ioc::InjectionBinder& binder = context.GetInjectionBinder();
-        binder.Bind<IIconProvider>().ToValue(icons);
-        binder.Bind<AddRewardItemSignal>().ToSingleton();
+        context.GetInjectionBinder().Bind<IIconProvider>().ToValue(icons);
         flown = Instance<AddRewardItemSignal>().AddListener(
             [this](const AddItemSettings& item) { items.push_back(item); });
     }
@@ -917,10 +922,6 @@ protected:
                            {"UICommon/BUSINESS_SECTOR_Farm", "The farm"}});
         table.SetCurrentLanguage("en");
         RegisterGenericAs(registry, "InfoPopup");
-        context.GetInjectionBinder()
-            .Bind<IPopupManagerExtensions>()
-            .To<PopupManagerExtensions>()
-            .ToSingleton();
     }
     IPopupManagerExtensions& Extensions() { return Instance<IPopupManagerExtensions>(); }
 };
@@ -981,9 +982,7 @@ protected:
     void SetUp() override {
         PopupsTest::SetUp();
         RegisterGenericAs(registry, "RateUsPopupView");
-        ioc::InjectionBinder& binder = context.GetInjectionBinder();
-        binder.Bind<ConditionTriggeredSignal>().ToSingleton();
-        binder.Bind<ITriggersService>().ToValue(triggers);
+        context.GetInjectionBinder().Bind<ITriggersService>().ToValue(triggers);
         // The fixture's manager has no rate-us data; the scene's manager is made anew with it.
         engine::DestroyImmediate(&popups->GetGameObject());
         popups = nullptr;

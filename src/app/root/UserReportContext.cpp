@@ -1,4 +1,4 @@
-#include "ui/popups/UserReportContext.h"
+#include "app/root/UserReportContext.h"
 
 #include "app/root/LogErrorReporter.h"
 #include "platform/ioc/InjectionBinder.h"

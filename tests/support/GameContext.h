@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "app/root/FarrowdaleGameContext.h"
+#include "core/sound/SoundSettings.h"
+#include "data/settings/BuildSettings.h"
+#include "data/settings/ICityMapSettings.h"
+#include "data/settings/NetworkSettings.h"
+#include "platform/engine/Engine.h"
+
+namespace fd::testing {
+
+// A shared pointer to an object the test owns (a fixture member): the context keeps it without
+// owning it, as it keeps the scene's objects.
+template <typename T>
+std::shared_ptr<T> Unowned(T& object) {
+    return std::shared_ptr<T>(std::shared_ptr<T>{}, &object);
+}
+
+// What the game root hands its context before the start. The settings are records of defaults
+// unless the test gives its own; the scene objects and the platform services are absent unless
+// given (a group then leaves what needs them unbound, as in a scene without them).
+struct GameContextValues {
+    std::shared_ptr<IBuildSettings> buildSettings = std::make_shared<BuildSettings>();
+    std::shared_ptr<fd::NetworkSettings> networkSettings = std::make_shared<fd::NetworkSettings>();
+    std::shared_ptr<ICityMapSettings> cityMapSettings;
+    std::shared_ptr<fd::SoundSettings> soundSettings = std::make_shared<fd::SoundSettings>();
+    IUIManager* uiManager = nullptr;
+    IPopupManager* popupManager = nullptr;
+    IInputController* inputController = nullptr;
+    // The engine the context's frame hooks and application are; by default the current one.
+    engine::Engine* engine = nullptr;
+    PlatformServices* platform = nullptr;
+    // Runs once every binding group has bound, before the start ends (see
+    // FarrowdaleGameContext::AfterBindings).
+    std::function<void(FarrowdaleGameContext&)> rebind;
+};
+
+// Fills `context` as the game root fills it and starts it: the core components and every binding
+// group of the game, in the order of FarrowdaleGameContext::BindingGroups(). A test replaces a
+// bound service with its double by binding the key again afterwards (a later Bind of a key
+// replaces the earlier one); nothing the groups bind is created before it is first asked for, so a
+// double bound before the first request is the one everybody gets.
+inline FarrowdaleGameContext& StartGameContext(FarrowdaleGameContext& context,
+                                               GameContextValues values = {}) {
+    context.BuildSettings = std::move(values.buildSettings);
+    context.NetworkSettings = std::move(values.networkSettings);
+    context.CityMapSettings = std::move(values.cityMapSettings);
+    context.SoundSettings = std::move(values.soundSettings);
+    context.UIManagerObject = values.uiManager;
+    context.PopupManager = values.popupManager;
+    context.InputController = values.inputController;
+    context.Engine = values.engine != nullptr ? values.engine : engine::Engine::Current();
+    context.Platform = values.platform;
+    context.AfterBindings = std::move(values.rebind);
+    if (context.CityMapSettings) {
+        context.CityMapSettings->Init();
+    }
+    context.Start();
+    return context;
+}
+
+}  // namespace fd::testing
