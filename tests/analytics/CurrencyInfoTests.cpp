@@ -8,6 +8,7 @@
 #include "analytics/IQueltAnalytics.h"
 #include "analytics/ServerResponseAnalytic.h"
 #include "quests/awards/IAwardAction.h"
+#include "support/QueltAnalyticsStub.h"
 
 #include <gtest/gtest.h>
 
@@ -18,22 +19,13 @@ using analytics::ParameterMap;
 using analytics::Value;
 
 // Keeps the records sent through the full route.
-class RecordingFacade final : public IQueltAnalytics {
+class RecordingFacade final : public fd::testing::QueltAnalyticsStub {
 public:
-    void SendEvent(const UserProfileEventData&, AnalyticsType) override {}
-    ServerResponseAnalytic GetServerResponseTime() const override { return {}; }
+    using QueltAnalyticsStub::SendEvent;
     void SendEvent(CustomEventData& eventData, AnalyticsType analyticsType) override {
         sent.push_back(eventData);
         types.push_back(analyticsType);
     }
-    void SendServerInfo() override {}
-    void Ping(const std::string&, int) override {}
-    void OnPolicyPopupShown() override {}
-    void OnPolicyPopupConfirmed() override {}
-    void StartTimer(const std::string&) override {}
-    void SendRequestError(const std::string&, const std::shared_ptr<IErrorData>&,
-                          const std::string&) override {}
-    void Dispose() override {}
 
     std::vector<CustomEventData> sent;
     std::vector<AnalyticsType> types;

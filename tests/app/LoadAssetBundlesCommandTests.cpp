@@ -20,6 +20,7 @@
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "server/ServerFakes.h"
+#include "support/QueltAnalyticsStub.h"
 
 #include <gtest/gtest.h>
 
@@ -56,16 +57,8 @@ public:
     bool graphicWasChanged = true;
 };
 
-class RecordingBundleAnalytics final : public IQueltAnalytics {
+class RecordingBundleAnalytics final : public fd::testing::QueltAnalyticsStub {
 public:
-    void SendEvent(const UserProfileEventData&, AnalyticsType) override {}
-    ServerResponseAnalytic GetServerResponseTime() const override { return {}; }
-    void SendEvent(CustomEventData&, AnalyticsType) override {}
-    void SendServerInfo() override {}
-    void Ping(const std::string&, int) override {}
-    void OnPolicyPopupShown() override {}
-    void OnPolicyPopupConfirmed() override {}
-    void StartTimer(const std::string&) override {}
     void SendRequestError(const std::string& source, const std::shared_ptr<IErrorData>& errorData,
                           const std::string& msg) override {
         requestErrors.push_back(source + " | " + (errorData != nullptr ? "data" : "none") + " | " + msg);
@@ -75,7 +68,6 @@ public:
         bundles.push_back(std::to_string(index) + " " + bundleName + " " + std::to_string(timeTaken) + " " +
                           remotePath);
     }
-    void Dispose() override {}
 
     std::vector<std::string> requestErrors;
     std::vector<std::string> bundles;

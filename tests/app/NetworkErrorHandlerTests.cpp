@@ -14,6 +14,7 @@
 #include "platform/engine/FrameTime.h"
 #include "server/ErrorData.h"
 #include "server/RequestData.h"
+#include "support/QueltAnalyticsStub.h"
 #include "ui/popups/BasePopupSettings.h"
 #include "ui/popups/GameOverPopupSettings.h"
 #include "ui/popups/IPopupManager.h"
@@ -23,22 +24,13 @@
 namespace fd::test {
 namespace {
 
-class RecordingErrorAnalytics final : public IQueltAnalytics {
+class RecordingErrorAnalytics final : public fd::testing::QueltAnalyticsStub {
 public:
-    void SendEvent(const UserProfileEventData&, AnalyticsType) override {}
-    ServerResponseAnalytic GetServerResponseTime() const override { return {}; }
-    void SendEvent(CustomEventData&, AnalyticsType) override {}
-    void SendServerInfo() override {}
-    void Ping(const std::string&, int) override {}
-    void OnPolicyPopupShown() override {}
-    void OnPolicyPopupConfirmed() override {}
-    void StartTimer(const std::string&) override {}
     void SendRequestError(const std::string& source, const std::shared_ptr<IErrorData>&,
                           const std::string& msg) override {
         sources.push_back(source);
         messages.push_back(msg);
     }
-    void Dispose() override {}
     std::vector<std::string> sources;
     std::vector<std::string> messages;
 };

@@ -9,6 +9,7 @@
 #include "analytics/UserProfileEventData.h"
 #include "platform/analytics/RecordingFirebaseAnalytics.h"
 #include "server/ServerAddressPolicy.h"
+#include "support/QueltAnalyticsStub.h"
 
 namespace fd::test {
 namespace {
@@ -300,22 +301,12 @@ TEST_F(LoginTest, TimerEndpointsSendAbsoluteMapIds) {
 }
 
 // Records the timer starts the facade reports.
-class TimerStartAnalytics final : public IQueltAnalytics {
+class TimerStartAnalytics final : public fd::testing::QueltAnalyticsStub {
 public:
-    void SendEvent(const UserProfileEventData&, AnalyticsType) override {}
-    ServerResponseAnalytic GetServerResponseTime() const override { return {}; }
-    void SendEvent(CustomEventData&, AnalyticsType) override {}
-    void SendServerInfo() override {}
-    void Ping(const std::string&, int) override {}
-    void OnPolicyPopupShown() override {}
-    void OnPolicyPopupConfirmed() override {}
-    void SendRequestError(const std::string&, const std::shared_ptr<IErrorData>&,
-                          const std::string&) override {}
     void StartTimer(const std::string& timerId) override {
         started.push_back(timerId);
         requestsSentWhenReported = transport->calls.size();
     }
-    void Dispose() override {}
     RecordingTransport* transport = nullptr;
     std::vector<std::string> started;
     std::size_t requestsSentWhenReported = 99;

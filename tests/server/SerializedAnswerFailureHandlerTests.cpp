@@ -8,11 +8,12 @@
 #include "analytics/ServerResponseAnalytic.h"
 #include "data/serialization/StringSerializerJson.h"
 #include "server/SerializedAnswerFailureHandler.h"
+#include "support/QueltAnalyticsStub.h"
 
 namespace fd::test {
 namespace {
 
-class RequestErrorAnalytics final : public IQueltAnalytics {
+class RequestErrorAnalytics final : public fd::testing::QueltAnalyticsStub {
 public:
     struct Report {
         std::string source;
@@ -20,19 +21,10 @@ public:
         std::string message;
     };
 
-    void SendEvent(const UserProfileEventData&, AnalyticsType) override {}
-    ServerResponseAnalytic GetServerResponseTime() const override { return {}; }
-    void SendEvent(CustomEventData&, AnalyticsType) override {}
-    void SendServerInfo() override {}
-    void Ping(const std::string&, int) override {}
-    void OnPolicyPopupShown() override {}
-    void OnPolicyPopupConfirmed() override {}
     void SendRequestError(const std::string& source, const std::shared_ptr<IErrorData>& error,
                           const std::string& message) override {
         reports.push_back({source, error, message});
     }
-    void StartTimer(const std::string&) override {}
-    void Dispose() override {}
 
     std::vector<Report> reports;
 };
