@@ -32,7 +32,7 @@ AtomicFile::BeforeRenameHook& Hook() {
 }
 
 std::string ErrnoText(std::string_view what, int error) {
-    return std::string(what) + ": " + std::strerror(error);
+    return std::string(what) + ": " + std::error_code(error, std::generic_category()).message();
 }
 
 // Flushes a folder's entry list, so that a rename inside it survives a power loss.
