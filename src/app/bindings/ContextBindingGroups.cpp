@@ -141,13 +141,13 @@ void DebugBinds(FarrowdaleGameContext& context) {
 
 void GameManagerBinds(FarrowdaleGameContext& context) {
     ioc::CommandBinder& commands = context.GetCommandBinder();
-    commands.Bind<SignalOnApplicationPause>();
-    commands.Bind<GameDataLoadedSignal>();
-    commands.Bind<SignalGameDataIsUpdated>();
+    commands.BindSignal<SignalOnApplicationPause>();
+    commands.BindSignal<GameDataLoadedSignal>();
+    commands.BindSignal<SignalGameDataIsUpdated>();
 }
 
 void CommonBinds(FarrowdaleGameContext& context) {
-    context.GetCommandBinder().Bind<SignalTheEventDataIsLoaded>();
+    context.GetCommandBinder().BindSignal<SignalTheEventDataIsLoaded>();
 }
 
 void UtilitiesBinds(FarrowdaleGameContext& context) {
@@ -160,9 +160,9 @@ void UtilitiesBinds(FarrowdaleGameContext& context) {
     // What a switch of game server erases: the preferences and the local data file.
     binder.Bind<IUserDataEraser>().To<UserDataEraser>().ToSingleton();
     ioc::CommandBinder& commands = context.GetCommandBinder();
-    commands.Bind<SignalOnAddRequestToQueue>();
-    commands.Bind<SignalOnSendRequestToServer>();
-    commands.Bind<SignalOnReciveAnswerFromServer>();
+    commands.BindSignal<SignalOnAddRequestToQueue>();
+    commands.BindSignal<SignalOnSendRequestToServer>();
+    commands.BindSignal<SignalOnReciveAnswerFromServer>();
 }
 
 void GameSettingsBinds(FarrowdaleGameContext& context) {
@@ -182,29 +182,29 @@ void ServerBinds(FarrowdaleGameContext& context) {
         context.Platform->Environment().ClientVersion(kApplicationVersion);
     }
     ioc::CommandBinder& commands = context.GetCommandBinder();
-    commands.Bind<ServerTimeTickSignal>();
+    commands.BindSignal<ServerTimeTickSignal>();
     commands.Bind<UpdateTickSignal>().To<DispatchSerializedAnswersCommand>();
 }
 
 void AnalyticsBinds(FarrowdaleGameContext& context) {
     ioc::CommandBinder& commands = context.GetCommandBinder();
-    commands.Bind<SignalOnActionWithCurrency>();
-    commands.Bind<SignalOnAchievementCompleted>();
-    commands.Bind<SignalOnSkipProduction>();
-    commands.Bind<SignalOnSkipBuilding>();
-    commands.Bind<SignalOnFirstPay>();
-    commands.Bind<SignalOnInviteSentAction>();
-    commands.Bind<SignalOnBuyMissingProductsAction>();
-    commands.Bind<SignalOnUIAction>();
-    commands.Bind<SignalOnTaxesCollection>();
-    commands.Bind<SignalOnRequestSendAction>();
-    commands.Bind<SignalOnRequestReceivedAction>();
-    commands.Bind<SignalOnUnlockSectorAction>();
-    commands.Bind<SignalOnSocialConnectAction>();
-    commands.Bind<SignalOnRepairBuildingAction>();
-    commands.Bind<SignalOnDailyBonusCollected>();
-    commands.Bind<SignalOnCityNameChanged>();
-    commands.Bind<SignalOnSettingsLanguageChanged>();
+    commands.BindSignal<SignalOnActionWithCurrency>();
+    commands.BindSignal<SignalOnAchievementCompleted>();
+    commands.BindSignal<SignalOnSkipProduction>();
+    commands.BindSignal<SignalOnSkipBuilding>();
+    commands.BindSignal<SignalOnFirstPay>();
+    commands.BindSignal<SignalOnInviteSentAction>();
+    commands.BindSignal<SignalOnBuyMissingProductsAction>();
+    commands.BindSignal<SignalOnUIAction>();
+    commands.BindSignal<SignalOnTaxesCollection>();
+    commands.BindSignal<SignalOnRequestSendAction>();
+    commands.BindSignal<SignalOnRequestReceivedAction>();
+    commands.BindSignal<SignalOnUnlockSectorAction>();
+    commands.BindSignal<SignalOnSocialConnectAction>();
+    commands.BindSignal<SignalOnRepairBuildingAction>();
+    commands.BindSignal<SignalOnDailyBonusCollected>();
+    commands.BindSignal<SignalOnCityNameChanged>();
+    commands.BindSignal<SignalOnSettingsLanguageChanged>();
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
     binder.Bind<IQueltAnalytics>().To<QueltAnalytics>().ToSingleton();
     binder.Bind<IAnalyticsManager>().To<AnalyticsManager>().ToSingleton();
@@ -222,17 +222,17 @@ void UIsBinds(FarrowdaleGameContext& context) {
     binder.Bind<IUserReportService>().To<RecordingUserReportService>().ToSingleton();
     binder.Bind<IUserReportContext>().To<UserReportContext>().ToSingleton();
     ioc::CommandBinder& commands = context.GetCommandBinder();
-    commands.Bind<SignalOnShownPanel>();
-    commands.Bind<SignalOnHidePanel>();
-    commands.Bind<SetWindowLastSiblingSignal>();
-    commands.Bind<ShowWindowSignal>();
-    commands.Bind<HideWindowSignal>();
-    commands.Bind<WindowClosedSignal>();
-    commands.Bind<WindowOpenedSignal>();
-    commands.Bind<PopupOpenedSignal>();
-    commands.Bind<PopupClosedSignal>();
-    commands.Bind<AddRewardItemSignal>();
-    commands.Bind<SignalRegisterUIPiece>();
+    commands.BindSignal<SignalOnShownPanel>();
+    commands.BindSignal<SignalOnHidePanel>();
+    commands.BindSignal<SetWindowLastSiblingSignal>();
+    commands.BindSignal<ShowWindowSignal>();
+    commands.BindSignal<HideWindowSignal>();
+    commands.BindSignal<WindowClosedSignal>();
+    commands.BindSignal<WindowOpenedSignal>();
+    commands.BindSignal<PopupOpenedSignal>();
+    commands.BindSignal<PopupClosedSignal>();
+    commands.BindSignal<AddRewardItemSignal>();
+    commands.BindSignal<SignalRegisterUIPiece>();
     // The panel mediators of the scene's mediator container, with the templates of their panels.
     if (context.Platform != nullptr) {
         RegisterLoaderPanel(context.Platform->Templates(), context.GetMediationBinder());
@@ -240,7 +240,7 @@ void UIsBinds(FarrowdaleGameContext& context) {
 }
 
 void TutorialBinds(FarrowdaleGameContext& context) {
-    context.GetCommandBinder().Bind<ConditionTriggeredSignal>();
+    context.GetCommandBinder().BindSignal<ConditionTriggeredSignal>();
 }
 
 void StartApplicationSequenceBinds(FarrowdaleGameContext& context) {
@@ -248,18 +248,18 @@ void StartApplicationSequenceBinds(FarrowdaleGameContext& context) {
     ioc::CommandBinder& commands = context.GetCommandBinder();
     BindStartUpSequence(commands, context.GetInjectionBinder());
     // The post-loading steps come with the loader panel; until then the signal is one instance.
-    commands.Bind<SignalPostLoadingAction>();
+    commands.BindSignal<SignalPostLoadingAction>();
     commands.Bind<SignalReloadApplication>().To<ReloadApplicationCommand>();
     commands.Bind<SignalDisposeGameServices>().To<DisposeGameServicesCommand>();
-    commands.Bind<HidePreloaderAfterGameLaunchSignal>();
-    commands.Bind<SignalGameInitialized>();
-    commands.Bind<SignalUserCreated>();
-    commands.Bind<PostLoadingActionsCompleteSignal>();
-    commands.Bind<UpdateTickSignal>();
-    commands.Bind<FinishApplicationInitSignal>();
-    commands.Bind<AuthorizationSuccessSignal>();
-    commands.Bind<AuthorizationStartedSignal>();
-    commands.Bind<SignalOnRequestError>();
+    commands.BindSignal<HidePreloaderAfterGameLaunchSignal>();
+    commands.BindSignal<SignalGameInitialized>();
+    commands.BindSignal<SignalUserCreated>();
+    commands.BindSignal<PostLoadingActionsCompleteSignal>();
+    commands.BindSignal<UpdateTickSignal>();
+    commands.BindSignal<FinishApplicationInitSignal>();
+    commands.BindSignal<AuthorizationSuccessSignal>();
+    commands.BindSignal<AuthorizationStartedSignal>();
+    commands.BindSignal<SignalOnRequestError>();
 }
 
 void BuildingSystemBinds(FarrowdaleGameContext& context) {
@@ -267,7 +267,7 @@ void BuildingSystemBinds(FarrowdaleGameContext& context) {
 }
 
 void CityMapLogicBings(FarrowdaleGameContext& context) {
-    context.GetCommandBinder().Bind<SignalOnCityMapLoaded>();
+    context.GetCommandBinder().BindSignal<SignalOnCityMapLoaded>();
 }
 
 }  // namespace fd

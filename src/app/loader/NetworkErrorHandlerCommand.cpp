@@ -42,16 +42,6 @@ bool Contains(const std::string& text, std::string_view part) {
 
 NetworkErrorHandlerCommand::~NetworkErrorHandlerCommand() = default;
 
-// Runs `action` on this handler if it still exists when the popup button or the timer fires.
-std::function<void()> NetworkErrorHandlerCommand::WhileAlive(void (NetworkErrorHandlerCommand::*action)()) {
-    std::weak_ptr<Command> weak = weak_from_this();
-    return [weak, action] {
-        if (const auto self = std::static_pointer_cast<NetworkErrorHandlerCommand>(weak.lock())) {
-            ((*self).*action)();
-        }
-    };
-}
-
 void NetworkErrorHandlerCommand::Inject(ioc::Injector& in) {
     in(jServerRequest)(jServerCommunicator)(jSignalReloadApplication)(jSignalOnRequestError)(jQueltAnalytics)(jPopupManager)(jNetworkSettings)(jFrameHooks);
 }
@@ -97,7 +87,7 @@ void NetworkErrorHandlerCommand::OnResponseReceived(const std::shared_ptr<Reques
     if (jPopupManager) {
         auto settings = std::make_shared<NetworkErrorPopupSettings>(
             Text("POORCONNECTION_LABEL_ERROR"), "Localization/POORCONNECTION_MSG_RESTART_GAME", nullptr,
-            WhileAlive(&NetworkErrorHandlerCommand::OnReloadClicked));
+            WhileExists([this] { OnReloadClicked(); }));
         jPopupManager->Show(std::move(settings), {});
     }
     jServerRequest->StopAndClearRequestQueue();
@@ -181,7 +171,7 @@ void NetworkErrorHandlerCommand::OnErrorReceived(const std::shared_ptr<IErrorDat
                 ownPopup = std::make_shared<DualConnectionPopupSettings>();
                 // The failed request holds the queue: the popup's button reloads the game, and so
                 // does any other way it closes.
-                onClosed = WhileAlive(&NetworkErrorHandlerCommand::OnReloadClicked);
+                onClosed = WhileExists([this] { OnReloadClicked(); });
             } else {
                 title = Text("ERRORRESTARTPOPUP_LABEL_ERROR") + " " + std::to_string(code);
                 message = "Localization/SERVERERROR_TEXT_POPUP";
@@ -231,9 +221,8 @@ void NetworkErrorHandlerCommand::OnErrorReceived(const std::shared_ptr<IErrorDat
 
 void NetworkErrorHandlerCommand::ShowNetworkError(std::string title, std::string messageTerm) {
     auto settings = std::make_shared<NetworkErrorPopupSettings>(
-        std::move(title), std::move(messageTerm),
-        WhileAlive(&NetworkErrorHandlerCommand::OnTryContinueClicked),
-        WhileAlive(&NetworkErrorHandlerCommand::OnReloadClicked));
+        std::move(title), std::move(messageTerm), WhileExists([this] { OnTryContinueClicked(); }),
+        WhileExists([this] { OnReloadClicked(); }));
     jPopupManager->Show(std::move(settings), {});
 }
 
@@ -244,8 +233,9 @@ void NetworkErrorHandlerCommand::ResendSilently() {
         jServerRequest->ResendLastRequest();
         return;
     }
-    rx::FrameScheduler(*jFrameHooks, rx::TimeKind::Unscaled)
-        .Schedule(delay, WhileAlive(&NetworkErrorHandlerCommand::ResendLast));
+    rx::FrameScheduler(*jFrameHooks, rx::TimeKind::Unscaled).Schedule(delay, WhileExists([this] {
+                                                                          ResendLast();
+                                                                      }));
 }
 
 void NetworkErrorHandlerCommand::ResendLast() {

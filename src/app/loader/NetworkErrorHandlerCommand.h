@@ -72,7 +72,6 @@ private:
     void ShowNetworkError(std::string title, std::string messageTerm);
     void ResendSilently();
     void ResendLast();
-    std::function<void()> WhileAlive(void (NetworkErrorHandlerCommand::*action)());
     // The text of a key of the multi-language text system (the key itself before it is ready).
     static std::string Text(const std::string& key);
 

@@ -49,15 +49,6 @@ std::optional<std::int64_t> ParseInt64(const std::string& text) {
 
 }  // namespace
 
-template <typename Fn>
-auto AuthorizeCommand::WhileAlive(Fn work) {
-    return [weak = weak_from_this(), work = std::move(work)](auto&&... args) {
-        if (const auto alive = weak.lock(); alive && !alive->IsFinished()) {
-            work(std::forward<decltype(args)>(args)...);
-        }
-    };
-}
-
 void AuthorizeCommand::Inject(ioc::Injector& in) {
     in(jServerCommunicator)(jPopupManager)(jBuildSettings)(jAuthorizationStartedSignal)(jAuthorizationSuccessSignal)(jTimerManager)(jGamePrefs)(jSignalUserCreated)(jAnalyticsManager);
     in.IfBound(jLinksHolder).IfBound(jAuthorizationAnalytics).IfBound(jCrashReporter);
@@ -73,7 +64,7 @@ void AuthorizeCommand::Execute() {
         jAuthorizationAnalytics->OnBeforeAuthentication(std::string(), jGamePrefs->DeviceId().empty());
     }
     jAuthorizationStartedSignal->Dispatch();
-    jServerCommunicator->Authorize(WhileAlive(
+    jServerCommunicator->Authorize(WhileRunning(
         [this](const std::map<std::string, std::string>& answer) { OnAuthorizeCompleted(answer); }));
 }
 
@@ -107,7 +98,7 @@ void AuthorizeCommand::OnAuthorizeCompleted(const std::map<std::string, std::str
     if (Find(answer, "need_migration").value_or(std::string()) == "true") {
         const std::string& id = *playerId;
         jServerCommunicator->GetMigrationRewards(
-            WhileAlive([this, id, newUser](const MigrationReward& rewards) {
+            WhileRunning([this, id, newUser](const MigrationReward& rewards) {
                 OnMigrationRewards(rewards, id, newUser);
             }));
         return;
@@ -151,7 +142,7 @@ bool AuthorizeCommand::IsBuildDeprecated(const std::string& serverVersion) {
 void AuthorizeCommand::OnMigrationRewards(const MigrationReward& rewards, const std::string& playerId,
                                           bool newUser) {
     jPopupManager->ShowForResult(std::make_shared<MigratePlayerPopupSettings>(rewards),
-                                 WhileAlive([this, playerId, newUser](PopupResult result) {
+                                 WhileRunning([this, playerId, newUser](PopupResult result) {
                                      if (result == PopupResult::Cancel) {
                                          PostLoginActions(playerId, newUser);
                                      }

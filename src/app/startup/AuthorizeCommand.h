@@ -71,8 +71,6 @@ private:
     bool IsBuildDeprecated(const std::string& serverVersion);
     void OnMigrationRewards(const MigrationReward& rewards, const std::string& playerId, bool newUser);
     void PostLoginActions(const std::string& playerId, bool newUser);
-    template <typename Fn>
-    auto WhileAlive(Fn work);
 
     std::string m_installedVersion;
 };

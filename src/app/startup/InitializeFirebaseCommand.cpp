@@ -116,11 +116,7 @@ void InitializeFirebaseCommand::Execute() {
     Retain();
     Services services{jFirebaseApp,      jCrashReporter,     jPushMessaging,
                       jAnalyticsConsent, jFirebaseAnalytics, jGamePrefs};
-    InitializeFirebase(services, [weak = weak_from_this()] {
-        if (const auto alive = weak.lock(); alive && !alive->IsFinished()) {
-            alive->Release();
-        }
-    });
+    InitializeFirebase(services, WhileRunning([this] { Release(); }));
 }
 
 }  // namespace fd

@@ -46,15 +46,6 @@ struct InitializeNetworkCommand::PingState {
     int failures = 0;
 };
 
-template <typename Fn>
-auto InitializeNetworkCommand::WhileAlive(Fn work) {
-    return [weak = weak_from_this(), work = std::move(work)](auto&&... args) {
-        if (const auto alive = weak.lock(); alive && !alive->IsFinished()) {
-            work(std::forward<decltype(args)>(args)...);
-        }
-    };
-}
-
 void InitializeNetworkCommand::Inject(ioc::Injector& in) {
     in(jBuildSettings)(jPopupManager)(jNetworkSettings)(jSignalReloadApplication)(jServerCommunicator)(jServerRequest)(jServerPlayerSettings)(jGamePrefs)(jHttpClient);
     in.IfBound(jFirebaseAnalytics);
@@ -84,7 +75,7 @@ void InitializeNetworkCommand::Execute() {
         settings.UseCustomServer(true);
         Retain();
         jServerCommunicator->GetAvailableServers(
-            WhileAlive([this](const std::vector<ServerSettings>& servers) { OnServersReceived(servers); }));
+            WhileRunning([this](const std::vector<ServerSettings>& servers) { OnServersReceived(servers); }));
         return;
     }
     if (jServerPlayerSettings->HasServerNameAndUrl()) {
@@ -185,8 +176,8 @@ void InitializeNetworkCommand::ConnectToMasterServer() {
 // otherwise hold every later start.
 void InitializeNetworkCommand::CheckStoredTargetServer(const ServerSettings& stored) {
     jServerCommunicator->GetPing(
-        stored, WhileAlive([this, stored](int, const ServerSettings&) { ApplyTargetServer(stored); }),
-        WhileAlive([this, stored](const std::shared_ptr<IErrorData>& error) {
+        stored, WhileRunning([this, stored](int, const ServerSettings&) { ApplyTargetServer(stored); }),
+        WhileRunning([this, stored](const std::shared_ptr<IErrorData>& error) {
             FD_LOG_WARNING(LoggingChannel::Network,
                            "Stored target server " + stored.Name + " did not answer (" +
                                (error ? std::to_string(error->HttpErrorCode()) : std::string("no error")) +
@@ -218,7 +209,7 @@ void InitializeNetworkCommand::RequestMasterServer() {
                                    ? jNetworkSettings->NetworkTimeoutRequestTime()
                                    : kDefaultTimeoutSeconds;
     request.timeout = std::chrono::seconds(timeoutSeconds);
-    jHttpClient->Send(request, WhileAlive([this](const http::HttpResponse& response) {
+    jHttpClient->Send(request, WhileRunning([this](const http::HttpResponse& response) {
                           OnMasterServerAnswer(response.Succeeded(), response.BodyText(),
                                                response.ErrorText());
                       }));
@@ -258,7 +249,7 @@ void InitializeNetworkCommand::ShowMasterServerError() {
     SignalReloadApplication* reload = jSignalReloadApplication;
     auto settings = std::make_shared<NetworkErrorPopupSettings>(
         std::move(title), "Localization/POORCONNECTION_MSG_RESTART_GAME",
-        WhileAlive([this] { RequestMasterServer(); }), [reload] { reload->Dispatch(); });
+        WhileRunning([this] { RequestMasterServer(); }), [reload] { reload->Dispatch(); });
     jPopupManager->Show(std::move(settings), {});
 }
 
@@ -305,13 +296,12 @@ void InitializeNetworkCommand::OnServersReceived(const std::vector<ServerSetting
         for (int attempt = 0; attempt < kPingsPerServer; ++attempt) {
             ReportLoadingStep(
                 {{"step", "before_ping"}, {"stage", "ping_server"}, {"url", list[index].GameServerUrl}});
-            jServerCommunicator->GetPing(list[index],
-                                         WhileAlive([this, index](int milliseconds, const ServerSettings&) {
-                                             OnPingAnswer(index, milliseconds);
-                                         }),
-                                         WhileAlive([this, index](const std::shared_ptr<IErrorData>& error) {
-                                             OnPingFailed(index, error);
-                                         }));
+            jServerCommunicator->GetPing(
+                list[index], WhileRunning([this, index](int milliseconds, const ServerSettings&) {
+                    OnPingAnswer(index, milliseconds);
+                }),
+                WhileRunning(
+                    [this, index](const std::shared_ptr<IErrorData>& error) { OnPingFailed(index, error); }));
         }
     }
 }

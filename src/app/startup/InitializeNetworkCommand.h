@@ -100,9 +100,6 @@ private:
     void TryChooseServer();
     void ReportLoadingStep(std::vector<analytics::FirebaseParameter> parameters) const;
     std::string MasterAddress() const;
-    // Runs `work` only while this command is alive (answers may come after a reload).
-    template <typename Fn>
-    auto WhileAlive(Fn work);
 
     std::shared_ptr<PingState> m_ping;
     bool m_useCustomServerBefore = false;

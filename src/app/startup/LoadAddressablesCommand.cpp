@@ -211,19 +211,8 @@ engine::Routine LoadAddressablesCommand::OnDownloadFinished() {
 }
 
 void LoadAddressablesCommand::ShowErrorPopUp() {
-    const std::weak_ptr<ioc::Command> weak = weak_from_this();
     auto settings = std::make_shared<NetworkErrorPopupSettings>(
-        kErrorTitle, "",
-        [this, weak]() {
-            if (const auto alive = weak.lock()) {
-                OnResend();
-            }
-        },
-        [this, weak]() {
-            if (const auto alive = weak.lock()) {
-                OnReloadApplication();
-            }
-        });
+        kErrorTitle, "", WhileExists([this] { OnResend(); }), WhileExists([this] { OnReloadApplication(); }));
     jPopupManager->Show(std::move(settings), {});
 }
 

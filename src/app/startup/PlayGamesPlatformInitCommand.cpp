@@ -35,12 +35,8 @@ void PlayGamesPlatformInitCommand::Execute() {
         return;
     }
     Retain();
-    jPlayGamesPlatform->Authenticate(
-        [weak = weak_from_this(), this](vendor::SignInStatus status, const std::string& userId) {
-            if (const auto alive = weak.lock(); alive && !alive->IsFinished()) {
-                OnSignIn(status, userId);
-            }
-        });
+    jPlayGamesPlatform->Authenticate(WhileRunning(
+        [this](vendor::SignInStatus status, const std::string& userId) { OnSignIn(status, userId); }));
 }
 
 void PlayGamesPlatformInitCommand::OnSignIn(vendor::SignInStatus status, const std::string& userId) {

@@ -20,12 +20,9 @@ void ShowAgreementPopupCommand::Execute() {
     }
     Retain();
     jSignalGameInitialized->Dispatch();
-    jPopupManager->ShowForResult(std::make_shared<AgreementPopupSettings>(),
-                                 [weak = weak_from_this(), this](PopupResult result) {
-                                     if (const auto alive = weak.lock(); alive && !alive->IsFinished()) {
-                                         OnAgreementPopupResult(result);
-                                     }
-                                 });
+    jPopupManager->ShowForResult(
+        std::make_shared<AgreementPopupSettings>(),
+        WhileRunning([this](PopupResult result) { OnAgreementPopupResult(result); }));
 }
 
 void ShowAgreementPopupCommand::OnAgreementPopupResult(PopupResult result) {

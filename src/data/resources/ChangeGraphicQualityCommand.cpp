@@ -47,19 +47,10 @@ void ChangeGraphicQualityCommand::Execute() {
 }
 
 engine::Routine ChangeGraphicQualityCommand::FetchManifest() {
-    const std::weak_ptr<ioc::Command> weak = weak_from_this();
     auto operation = std::make_shared<AssetBundleWebRequestOperation<bundles::BundlePtr>>(
         AssetBundlesNames::ManifestAssetBundleName(), bundles::Hash128{},
-        [this, weak](const bundles::BundlePtr& bundle) {
-            if (const auto alive = weak.lock(); alive != nullptr && !m_ended) {
-                OnManifestBundle(bundle);
-            }
-        },
-        [this, weak](const std::string& message) {
-            if (const auto alive = weak.lock(); alive != nullptr && !m_ended) {
-                ShowErrorPopup(kErrorTitle, message);
-            }
-        });
+        WhileRunning([this](const bundles::BundlePtr& bundle) { OnManifestBundle(bundle); }),
+        WhileRunning([this](const std::string& message) { ShowErrorPopup(kErrorTitle, message); }));
     engine::Routine download = operation->Download(&AssetBundleManager::DownloadAssetBundle);
     co_await std::move(download);
 }
@@ -74,57 +65,45 @@ void ChangeGraphicQualityCommand::OnManifestBundle(const bundles::BundlePtr& bun
         ShowQualityPopup(false);
         return;
     }
-    const std::weak_ptr<ioc::Command> weak = weak_from_this();
-    jPopupManager->ShowForResult(std::make_shared<DownloadPopupSettings>(), [this, weak](PopupResult result) {
-        const auto alive = weak.lock();
-        if (alive == nullptr || m_ended) {
-            return;
-        }
-        if (result == PopupResult::Ok) {
-            jGameSettings->IsHighQualityGraphic(true);
-            End(true);
-            return;
-        }
-        jGameSettings->IsHighQualityGraphic(false);
-        jHideWindowSignal->Dispatch(std::type_index(typeid(SettingsPanelView)));
-        End(false);
-    });
+    jPopupManager->ShowForResult(std::make_shared<DownloadPopupSettings>(),
+                                 WhileRunning([this](PopupResult result) {
+                                     if (result == PopupResult::Ok) {
+                                         jGameSettings->IsHighQualityGraphic(true);
+                                         End(true);
+                                         return;
+                                     }
+                                     jGameSettings->IsHighQualityGraphic(false);
+                                     jHideWindowSignal->Dispatch(std::type_index(typeid(SettingsPanelView)));
+                                     End(false);
+                                 }));
 }
 
 void ChangeGraphicQualityCommand::ShowQualityPopup(bool changeToLowQuality) {
     auto settings = std::make_shared<QualityPopupSettings>();
     settings->ChangeToLowQualityGraphic = changeToLowQuality;
-    const std::weak_ptr<ioc::Command> weak = weak_from_this();
-    jPopupManager->ShowForResult(std::move(settings), [this, weak, changeToLowQuality](PopupResult result) {
-        const auto alive = weak.lock();
-        if (alive == nullptr || m_ended) {
-            return;
-        }
-        switch (result) {
-            case PopupResult::Ok:
-                jGameSettings->IsHighQualityGraphic(!changeToLowQuality);
-                End(true);
-                return;
-            case PopupResult::Cancel:
-                jGameSettings->IsHighQualityGraphic(_isHighQualityBeforeChange);
-                End(false);
-                return;
-            case PopupResult::Hide: End(false); return;
-        }
-    });
+    jPopupManager->ShowForResult(std::move(settings),
+                                 WhileRunning([this, changeToLowQuality](PopupResult result) {
+                                     switch (result) {
+                                         case PopupResult::Ok:
+                                             jGameSettings->IsHighQualityGraphic(!changeToLowQuality);
+                                             End(true);
+                                             return;
+                                         case PopupResult::Cancel:
+                                             jGameSettings->IsHighQualityGraphic(_isHighQualityBeforeChange);
+                                             End(false);
+                                             return;
+                                         case PopupResult::Hide: End(false); return;
+                                     }
+                                 }));
 }
 
 void ChangeGraphicQualityCommand::ShowErrorPopup(const std::string& title, const std::string& message) {
-    std::weak_ptr<ioc::Command> weak = weak_from_this();
-    auto settings = std::make_shared<NetworkErrorPopupSettings>(title, message, nullptr, [this, weak]() {
-        const std::shared_ptr<ioc::Command> alive = weak.lock();
-        if (alive == nullptr || m_ended) {
-            return;
-        }
-        jGameSettings->IsHighQualityGraphic(false);
-        jSignalReloadApplication->Dispatch();
-        End(true);
-    });
+    auto settings =
+        std::make_shared<NetworkErrorPopupSettings>(title, message, nullptr, WhileRunning([this]() {
+                                                        jGameSettings->IsHighQualityGraphic(false);
+                                                        jSignalReloadApplication->Dispatch();
+                                                        End(true);
+                                                    }));
     jPopupManager->Show(std::move(settings), {});
     if (jQueltAnalytics != nullptr) {
         jQueltAnalytics->SendRequestError(kAnalyticsSource, message);

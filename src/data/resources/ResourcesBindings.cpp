@@ -29,11 +29,11 @@ void BindResources(ioc::InjectionBinder& injectionBinder, ioc::CommandBinder& co
             injectionBinder.Bind<ResourcesPolicy>().To<ContentResourcesPolicy>().ToSingleton();
             break;
     }
-    commandBinder.Bind<BundlesLoadingFinishedSignal>();
-    commandBinder.Bind<BundlesLoadingStartedSignal>();
-    commandBinder.Bind<BundleLoadedSignal>();
-    commandBinder.Bind<GameResourcesLoadedSignal>();
-    commandBinder.Bind<OnGraphicQualityPopupUpdateSignal>();
+    commandBinder.BindSignal<BundlesLoadingFinishedSignal>();
+    commandBinder.BindSignal<BundlesLoadingStartedSignal>();
+    commandBinder.BindSignal<BundleLoadedSignal>();
+    commandBinder.BindSignal<GameResourcesLoadedSignal>();
+    commandBinder.BindSignal<OnGraphicQualityPopupUpdateSignal>();
     commandBinder.Bind<GraphicQualityChangedSignal>().To<ChangeGraphicQualityCommand>().InSequence();
 }
 

@@ -2,7 +2,9 @@
 
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace fd::ioc {
 
@@ -16,9 +18,11 @@ class CommandBinder;
 // inside that Release(). Fail() ends the command and stops its chain; Cancel() does the same and
 // marks the command cancelled.
 //
-// The binder owns running commands and lets go of a command when it ends, so Release(), Fail() and
-// Cancel() are the last thing a command does: touching members after them is a use after free. An
-// override that works after calling its base first keeps itself alive with KeepAlive().
+// The binder owns running commands. A command that ends inside a call of the binder (a dispatch,
+// or a Release()/Fail() that starts the next command of a chain) stays alive until that outermost
+// call returns. Work that reaches a command later (an answer, a popup button, a timer) goes through
+// WhileRunning() or WhileExists(), which hold the command for the length of the call, so the
+// command may touch its members after its own Release() there too.
 class Command : public std::enable_shared_from_this<Command> {
 public:
     Command() = default;
@@ -52,8 +56,33 @@ public:
 protected:
     std::shared_ptr<Command> KeepAlive() { return weak_from_this().lock(); }
 
+    // Wraps `work` so that it runs only while this command exists and has not ended: a late
+    // callback (after a reload, a failure or a cancel) does nothing. The command is held while
+    // `work` runs.
+    template <typename Fn>
+    auto WhileRunning(Fn work) {
+        return Guarded<true>(std::move(work));
+    }
+    // Like WhileRunning, for a command that goes on serving after it has ended (a listener kept by
+    // its connections): `work` runs while the command exists.
+    template <typename Fn>
+    auto WhileExists(Fn work) {
+        return Guarded<false>(std::move(work));
+    }
+
 private:
     friend class CommandBinder;
+
+    template <bool untilEnded, typename Fn>
+    auto Guarded(Fn work) {
+        return [weak = weak_from_this(), work = std::move(work)](auto&&... args) {
+            const std::shared_ptr<Command> alive = weak.lock();
+            if (alive == nullptr || (untilEnded && alive->IsFinished())) {
+                return;
+            }
+            std::invoke(work, std::forward<decltype(args)>(args)...);
+        };
+    }
 
     std::weak_ptr<CommandBinder*> m_binder;
     std::uint64_t m_runId = 0;

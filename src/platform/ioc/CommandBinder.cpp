@@ -17,6 +17,19 @@ CommandBinder::~CommandBinder() {
     m_runs.clear();
 }
 
+CommandBinder::CallScope::CallScope(CommandBinder& binder) : m_binder(binder) {
+    ++m_binder.m_callDepth;
+}
+
+CommandBinder::CallScope::~CallScope() {
+    if (--m_binder.m_callDepth > 0) {
+        return;
+    }
+    // A command's destructor may call back into the binder: let go of the list outside it.
+    const std::vector<std::shared_ptr<Command>> ended = std::move(m_binder.m_ended);
+    m_binder.m_ended.clear();
+}
+
 void CommandBinder::Unbind(std::type_index signal) {
     const auto it = m_records.find(signal);
     if (it == m_records.end()) {
@@ -42,6 +55,7 @@ std::size_t CommandBinder::RunningCommandCount() const {
 
 void CommandBinder::StartRun(const std::shared_ptr<detail::CommandBindingRecord>& record,
                              std::shared_ptr<void> arguments, ArgumentFrame frame) {
+    const CallScope scope(*this);
     if (record->once) {
         record->used = true;
     }
@@ -127,8 +141,10 @@ void CommandBinder::OnCommandEnded(Command& command, bool failed) {
     command.m_finished = true;
     command.m_failed = failed;
     command.m_retained = false;
-    // The run lets go of the command below; it must outlive this call.
+    const CallScope scope(*this);
+    // The run lets go of the command below; the binder keeps it until its outermost call returns.
     const std::shared_ptr<Command> keep = command.shared_from_this();
+    m_ended.push_back(keep);
     const std::uint64_t runId = command.m_runId;
     const auto it = m_runs.find(runId);
     if (it == m_runs.end()) {

@@ -40,8 +40,10 @@ class CommandBinder;
 
 // Fluent form of a signal's command binding:
 //   binder.Bind<StartInitApplicationSignal>().To<A>().To<B>().InSequence().Once();
+// As with the injection binder's builder, a bare `binder.Bind<S>();` is refused (the builder is
+// [[nodiscard]]); a signal bound without commands yet is bound with BindSignal<S>().
 template <typename S>
-class CommandBinding {
+class [[nodiscard]] CommandBinding {
 public:
     CommandBinding(CommandBinder& binder, std::shared_ptr<detail::CommandBindingRecord> record)
         : m_binder(binder), m_record(std::move(record)) {}
@@ -79,6 +81,9 @@ private:
 // A dispatch while an earlier dispatch of the same binding is still running starts a run of its own
 // (runs are independent), except for a once binding, which ignores it.
 // A command whose Execute throws is logged to the engine log and treated as failed.
+// A command that ends is kept until the outermost call into the binder returns (the dispatch, or
+// the Release()/Fail() that ended it and started the next command), so it may still touch its
+// members after its Release() within that call.
 // Main thread only.
 class CommandBinder {
 public:
@@ -90,6 +95,12 @@ public:
     // Returns the binding of signal class S, making it on first use; later calls add to the same one.
     template <typename S>
     CommandBinding<S> Bind();
+    // Makes S its single instance and listens to it, with no commands yet (later Bind<S>() calls
+    // add them).
+    template <typename S>
+    void BindSignal() {
+        (void)Bind<S>();
+    }
 
     // Removes the commands of S; its instance stays bound.
     void Unbind(std::type_index signal);
@@ -105,6 +116,18 @@ public:
 
 private:
     friend class Command;
+
+    // Counts the nested calls into the binder; the outermost one lets go of the ended commands.
+    class CallScope {
+    public:
+        explicit CallScope(CommandBinder& binder);
+        CallScope(const CallScope&) = delete;
+        CallScope& operator=(const CallScope&) = delete;
+        ~CallScope();
+
+    private:
+        CommandBinder& m_binder;
+    };
 
     struct Run {
         std::shared_ptr<detail::CommandBindingRecord> record;
@@ -128,6 +151,8 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<detail::CommandBindingRecord>> m_records;
     std::unordered_map<std::uint64_t, Run> m_runs;
     std::uint64_t m_nextRunId = 0;
+    int m_callDepth = 0;
+    std::vector<std::shared_ptr<Command>> m_ended;  // kept until the outermost call returns
     // Commands that outlive their binder find it gone through this token.
     std::shared_ptr<CommandBinder*> m_token = std::make_shared<CommandBinder*>(this);
 };

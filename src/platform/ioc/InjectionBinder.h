@@ -117,9 +117,11 @@ void InjectAndConstruct(void* object, InjectionBinder& binder, const ArgumentFra
 }  // namespace detail
 
 // Fluent form of one binding: `binder.Bind<IGameManager>().To<GameManager>().ToSingleton();`.
-// Nothing is registered until a target, a name, the single-instance mark or a value is given.
+// Nothing is registered until a target, a name, the single-instance mark or a value is given, so a
+// bare `binder.Bind<T>();` would do nothing: the builder is [[nodiscard]] and the warnings-as-errors
+// build refuses that statement.
 template <typename... Keys>
-class BindingBuilder {
+class [[nodiscard]] BindingBuilder {
     static_assert(sizeof...(Keys) >= 1, "a binding needs at least one key type");
 
 public:

@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -15,6 +16,10 @@ namespace {
 struct Journal {
     std::vector<std::string> lines;
     std::vector<std::shared_ptr<Command>> waiting;  // retained commands the test releases by hand
+    // Later calls that end an EndsLater command: plain, and guarded by the command.
+    std::vector<std::function<void()>> plainEnds;
+    std::vector<std::function<void()>> guardedEnds;
+    std::weak_ptr<Command> endsLater;
 };
 
 class StartSignal : public signals::Signal<> {};
@@ -37,6 +42,36 @@ public:
         Retain();
         jJournal->waiting.push_back(KeepAlive());
     }
+    Journal* jJournal = nullptr;
+};
+
+// Retains itself and ends from a later call, writing a member after its Release() (a freed
+// command makes that a use after free).
+class EndsLater : public Command {
+public:
+    void Inject(Injector& in) { in(jJournal); }
+    void Execute() override {
+        Retain();
+        jJournal->endsLater = weak_from_this();
+        jJournal->plainEnds.emplace_back([this] { End(); });
+        jJournal->guardedEnds.emplace_back(WhileRunning([this] { End(); }));
+    }
+    Journal* jJournal = nullptr;
+
+private:
+    void End() {
+        Release();
+        m_note = "ended after release";
+        jJournal->lines.push_back(m_note);
+    }
+    std::string m_note;
+};
+
+// Runs the plain end call of the EndsLater command from inside a dispatch.
+class EndsTheOther : public Command {
+public:
+    void Inject(Injector& in) { in(jJournal); }
+    void Execute() override { jJournal->plainEnds.front()(); }
     Journal* jJournal = nullptr;
 };
 
@@ -88,7 +123,7 @@ protected:
 };
 
 TEST_F(CommandBinderTest, SignalBindingMakesOneSharedInstanceAtOnce) {
-    m_commands.Bind<StartSignal>();
+    m_commands.BindSignal<StartSignal>();
     EXPECT_TRUE(m_injection.IsContainerOwned(typeid(StartSignal)));
     const auto first = m_injection.GetInstance<StartSignal>();
     m_commands.Bind<StartSignal>().To<Recording<kA>>();  // a later binding adds to the same signal
@@ -166,6 +201,42 @@ TEST_F(CommandBinderTest, DispatchArgumentsReachTheCommandsByType) {
     journal->waiting.clear();
     waiting->Release();
     EXPECT_EQ(journal->lines, (std::vector<std::string>{"5:five", "a waits", "5:five"}));
+}
+
+class EndSignal : public signals::Signal<> {};
+
+TEST_F(CommandBinderTest, CommandEndedInsideADispatchLivesUntilTheDispatchReturns) {
+    m_commands.Bind<StartSignal>().To<EndsLater>().To<Recording<kB>>().InSequence();
+    m_commands.Bind<EndSignal>().To<EndsTheOther>();
+    m_injection.GetInstance<StartSignal>()->Dispatch();
+    ASSERT_EQ(m_journal.plainEnds.size(), 1u);
+    // The release starts b and ends the chain; the ended command is still there for its last line.
+    m_injection.GetInstance<EndSignal>()->Dispatch();
+    EXPECT_EQ(m_journal.lines, (std::vector<std::string>{"b", "ended after release"}));
+    EXPECT_TRUE(m_journal.endsLater.expired()) << "let go once the dispatch returns";
+    EXPECT_EQ(m_commands.RunningCommandCount(), 0u);
+}
+
+TEST_F(CommandBinderTest, GuardedCallbackHoldsTheCommandAndIgnoresLateCalls) {
+    m_commands.Bind<StartSignal>().To<EndsLater>().To<Recording<kB>>().InSequence();
+    m_injection.GetInstance<StartSignal>()->Dispatch();
+    ASSERT_EQ(m_journal.guardedEnds.size(), 1u);
+    const std::function<void()> end = m_journal.guardedEnds.front();
+    m_journal.guardedEnds.clear();
+    end();  // from outside any dispatch, as an answer or a popup button would
+    EXPECT_EQ(m_journal.lines, (std::vector<std::string>{"b", "ended after release"}));
+    EXPECT_TRUE(m_journal.endsLater.expired());
+    end();  // the command is gone: nothing runs
+    EXPECT_EQ(m_journal.lines.size(), 2u);
+}
+
+TEST_F(CommandBinderTest, GuardedCallbackDoesNothingOnceTheCommandHasEnded) {
+    m_commands.Bind<StartSignal>().To<EndsLater>().InSequence();
+    m_injection.GetInstance<StartSignal>()->Dispatch();
+    const auto command = m_journal.endsLater.lock();  // kept past its end, as a listener would
+    command->Fail();
+    m_journal.guardedEnds.front()();
+    EXPECT_TRUE(m_journal.lines.empty()) << "an ended command ignores late answers";
 }
 
 TEST(CommandBinderLifetime, ReleaseAfterTheBinderIsGoneDoesNothing) {

@@ -211,7 +211,7 @@ TEST_F(InjectionBinderTest, ClassBoundToItselfAndOneBindingForSeveralKeys) {
 }
 
 TEST_F(InjectionBinderTest, KeyWithNothingAfterItIsNotRegistered) {
-    m_binder.Bind<Clock>();
+    (void)m_binder.Bind<Clock>();  // only a cast lets a builder be dropped
     EXPECT_FALSE(m_binder.HasBinding<Clock>());
 }
 
