@@ -3,7 +3,7 @@
 # root without standard input); asks for sudo only when not root.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
+packages=(g++ clang-14 cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
           libcurl4-openssl-dev zlib1g-dev libssl-dev libcpp-httplib-dev ccache clang-format)
 
 missing=()

@@ -407,7 +407,10 @@ void MServerRequest::BuildAndSend(std::uint64_t attempt, std::string path) {
         wire.headers.push_back(std::move(header));
     }
     if (request->Headers) {
-        for (const auto& [name, value] : *request->Headers) {
+        for (const auto& extra : *request->Headers) {
+            // A named reference, not a structured binding: lambdas capture it on every compiler.
+            const auto& name = extra.first;
+            const auto& value = extra.second;
             const auto same =
                 std::find_if(wire.headers.begin(), wire.headers.end(),
                              [&name](const auto& header) { return SameHeaderName(header.first, name); });

@@ -57,7 +57,7 @@ public:
     SoundChannel Channel = SoundChannel::None;
     std::string ClipName;
 
-    bool IsRetained() const { return retain; }
+    bool IsRetained() const override { return retain; }
     audio::AudioSource* Audio() const;
 
     // Pool protocol.

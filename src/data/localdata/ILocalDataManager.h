@@ -41,7 +41,8 @@ public:
     template <typename T>
     std::shared_ptr<T> GetData() const {
         for (const std::shared_ptr<ILocalDataEntry>& entry : Entries()) {
-            if (typeid(*entry) == typeid(T)) {
+            const ILocalDataEntry& value = *entry;
+            if (typeid(value) == typeid(T)) {
                 return std::static_pointer_cast<T>(entry);
             }
         }

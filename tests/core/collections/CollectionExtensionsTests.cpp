@@ -1,7 +1,7 @@
+#include <cstddef>
 #include <list>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <ranges>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,12 +17,50 @@
 namespace fd {
 namespace {
 
+// A lazy sequence of 0 .. size - 1 that counts the elements read from it. Written by hand because
+// the standard view adaptors do not compile under every compiler the tree supports.
+class CountingSequence {
+public:
+    class Iterator {
+    public:
+        using difference_type = std::ptrdiff_t;
+        using value_type = int;
+
+        Iterator() = default;
+        Iterator(int position, int* produced) : m_position(position), m_produced(produced) {}
+
+        int operator*() const {
+            ++*m_produced;
+            return m_position;
+        }
+        Iterator& operator++() {
+            ++m_position;
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++m_position;
+            return before;
+        }
+        bool operator==(const Iterator& other) const { return m_position == other.m_position; }
+
+    private:
+        int m_position = 0;
+        int* m_produced = nullptr;
+    };
+
+    CountingSequence(int size, int& produced) : m_size(size), m_produced(&produced) {}
+    Iterator begin() const { return {0, m_produced}; }
+    Iterator end() const { return {m_size, m_produced}; }
+
+private:
+    int m_size;
+    int* m_produced;
+};
+
 TEST(CollectionExtensionsTest, IsNullOrEmptyLooksOnlyAtTheFirstElementOfALazySequence) {
     int produced = 0;
-    auto lazy = std::views::iota(0, 100) | std::views::transform([&produced](int value) {
-                    ++produced;
-                    return value;
-                });
+    const CountingSequence lazy(100, produced);
     EXPECT_FALSE(CollectionExtensions::IsNullOrEmpty(lazy));
     EXPECT_LE(produced, 1);
     const std::vector<int>* missing = nullptr;

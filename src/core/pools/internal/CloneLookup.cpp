@@ -18,7 +18,8 @@ int RankOf(const engine::GameObject& owner, const engine::Component& component) 
         if (each.get() == &component) {
             return rank;
         }
-        if (typeid(*each) == typeid(component)) {
+        const engine::Component& candidate = *each;
+        if (typeid(candidate) == typeid(component)) {
             ++rank;
         }
     }
@@ -42,7 +43,8 @@ engine::Component* CloneOwnerOf(const engine::Component& source) {
     }
     int seen = 0;
     for (const std::unique_ptr<engine::Component>& each : engine::detail::ComponentsOf(*clone)) {
-        if (typeid(*each) == typeid(source)) {
+        const engine::Component& candidate = *each;
+        if (typeid(candidate) == typeid(source)) {
             if (seen == rank) {
                 return each.get();
             }
