@@ -18,6 +18,17 @@ if(FD_TSAN AND FD_SANITIZE)
 endif()
 set_property(GLOBAL PROPERTY FD_LIBRARIES "")
 
+# One precompiled header of the standard headers that src/ includes most, built once (target
+# fd_pch) and reused by every library and test program: they all share one set of flags, which
+# reuse needs. It is force-included, so a file that forgets one of these includes still compiles
+# here; the header check (which does not use it) is what keeps every header's own includes
+# complete. Under ccache the launcher sets the sloppiness that lets precompiled headers be cached.
+option(FD_PCH "Build with the shared precompiled header of standard headers" ON)
+set(FD_PCH_HEADERS
+    <algorithm> <any> <array> <cmath> <cstddef> <cstdint> <exception> <functional> <map> <memory>
+    <optional> <stdexcept> <string> <string_view> <type_traits> <typeindex> <typeinfo> <utility>
+    <vector>)
+
 function(fd_apply_flags target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
         -Wold-style-cast -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)
@@ -37,12 +48,30 @@ function(fd_apply_flags target)
     endif()
 endfunction()
 
+# Makes `target` use the shared precompiled header (see FD_PCH_HEADERS).
+function(fd_use_pch target)
+    if(NOT FD_PCH)
+        return()
+    endif()
+    if(NOT TARGET fd_pch)
+        set(source ${PROJECT_BINARY_DIR}/fd_pch.cpp)
+        if(NOT EXISTS ${source})
+            file(WRITE ${source} "// holds the shared precompiled header\n")
+        endif()
+        add_library(fd_pch OBJECT ${source})
+        fd_apply_flags(fd_pch)
+        target_precompile_headers(fd_pch PRIVATE ${FD_PCH_HEADERS})
+    endif()
+    target_precompile_headers(${target} REUSE_FROM fd_pch)
+endfunction()
+
 function(fd_add_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
     add_library(fd_${name} STATIC ${ARG_SOURCES})
     target_include_directories(fd_${name} PUBLIC ${FD_SOURCE_ROOT})
     target_link_libraries(fd_${name} PUBLIC ${ARG_DEPS} Threads::Threads)
     fd_apply_flags(fd_${name})
+    fd_use_pch(fd_${name})
     set_property(GLOBAL APPEND PROPERTY FD_LIBRARIES fd_${name})
 endfunction()
 
@@ -85,6 +114,7 @@ function(fd_add_test name)
     target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${name}_tests PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
     fd_apply_flags(${name}_tests)
+    fd_use_pch(${name}_tests)
     gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()
 

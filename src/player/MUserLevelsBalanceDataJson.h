@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/types/CoreTypesJson.h"
-#include "data/serialization/JsonRead.h"
+#include "data/serialization/ValueReadersJson.h"
 #include "player/MUserLevelsBalanceData.h"
 
 namespace fd {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/serialization/JsonRead.h"
+#include "data/serialization/ValueReadersJson.h"
 #include "server/RewardsJson.h"
 #include "store/BaseEventData.h"
 

@@ -8,10 +8,10 @@
 #include "data/helpers/ProductsToUnlock.h"
 #include "data/serialization/ConverterIMapObject.h"
 #include "data/serialization/InjectedCreationConverter.h"
-#include "data/serialization/JsonRead.h"
 #include "data/serialization/SerializationConverters.h"
 #include "data/serialization/SerializationConvertersJson.h"
 #include "data/serialization/TypeRelations.h"
+#include "data/serialization/ValueReadersJson.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/Context.h"
 

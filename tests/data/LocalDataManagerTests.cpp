@@ -7,7 +7,7 @@
 #include "DataTestSupport.h"
 #include "data/localdata/LocalDataEntryTypes.h"
 #include "data/localdata/LocalDataManager.h"
-#include "data/serialization/JsonRead.h"
+#include "data/serialization/ValueReadersJson.h"
 #include "data/settings/BuildSettings.h"
 #include "platform/engine/Log.h"
 #include "platform/prefs/AtomicFile.h"

@@ -7,9 +7,9 @@
 #include "data/helpers/DateTimeUtils.h"
 #include "data/helpers/PriceUtility.h"
 #include "data/helpers/SerializationExtensions.h"
-#include "data/serialization/JsonRead.h"
 #include "data/serialization/JsonSerializationError.h"
 #include "data/serialization/SerializationConverters.h"
+#include "data/serialization/ValueReadersJson.h"
 
 #include <gtest/gtest.h>
 

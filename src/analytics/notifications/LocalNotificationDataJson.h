@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/notifications/LocalNotificationData.h"
-#include "data/serialization/JsonRead.h"
+#include "data/serialization/ValueReadersJson.h"
 
 namespace fd {
 

@@ -9,7 +9,7 @@
 
 #include "city/map/ShortCityData.h"
 #include "core/types/CoreTypesJson.h"
-#include "data/serialization/JsonRead.h"
+#include "data/serialization/ValueReadersJson.h"
 
 namespace fd {
 

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "city/map/TimersData.h"
-#include "data/serialization/JsonRead.h"
+#include "data/serialization/ValueReadersJson.h"
 
 namespace fd {
 

@@ -2,7 +2,9 @@
 
 #include <memory>
 
-#include "platform/ioc/InjectionBinder.h"
+namespace fd::ioc {
+class IInstanceProvider;
+}  // namespace fd::ioc
 
 namespace fd {
 

@@ -13,7 +13,6 @@
 #include "core/pools/IVantorPool.h"
 #include "core/pools/PrefabInstanceProvider.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
 #include "platform/ioc/InjectionBinder.h"

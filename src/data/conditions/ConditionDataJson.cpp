@@ -1,7 +1,7 @@
 #include "data/conditions/ConditionDataJson.h"
 
 #include "core/collections/SerializebleKeyValuePairJson.h"
-#include "data/serialization/JsonRead.h"
+#include "data/serialization/ValueReadersJson.h"
 
 namespace fd {
 

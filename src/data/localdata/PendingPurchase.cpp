@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/serialization/JsonRead.h"
 #include "data/serialization/JsonSerializationError.h"
+#include "data/serialization/ValueReadersJson.h"
 
 namespace fd {
 

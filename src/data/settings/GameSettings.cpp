@@ -4,7 +4,7 @@
 
 #include "core/sound/ISoundManager.h"
 #include "data/prefs/IGamePrefs.h"
-#include "data/serialization/JsonRead.h"
+#include "data/serialization/ValueReadersJson.h"
 #include "platform/engine/Application.h"
 #include "platform/ioc/InjectionBinder.h"
 

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/serialization/JsonRead.h"
+#include "data/serialization/ValueReadersJson.h"
 #include "data/settings/LinksConfigData.h"
 
 namespace fd {

@@ -1,7 +1,7 @@
 #include "data/settings/ServerPlayerSettings.h"
 
 #include "core/logging/Logging.h"
-#include "data/serialization/JsonRead.h"
+#include "data/serialization/ValueReadersJson.h"
 #include "data/settings/NetworkSettingsJson.h"
 #include "platform/engine/PlayerPrefs.h"
 

@@ -1,6 +1,6 @@
 #include "data/settings/SettingsAssetsJson.h"
 
-#include "data/serialization/JsonRead.h"
+#include "data/serialization/ValueReadersJson.h"
 
 namespace fd {
 

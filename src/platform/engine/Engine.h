@@ -190,16 +190,6 @@ private:
     bool m_shuttingDown = false;
 };
 
-// Destroys a GameObject (with its subtree) or a Component at the end of the current frame, or of
-// the next one when called between frames. Destroying an object already queued or destroyed does
-// nothing; so does nullptr. Parts of a template (an object in no scene) are destroyed at once; a
-// template's root belongs to its creator and is refused with a logged error.
-void Destroy(Object* object);
-
-// As Destroy, but carried out before returning: OnDisable for the whole subtree, then OnDestroy,
-// then removal. Handles read empty at once.
-void DestroyImmediate(Object* object);
-
 // Deep-clones `original` (its components through Component::Clone, its children, active flags,
 // layer, tag, name and local transform). The clone goes under `parent` (keeping the original's local
 // transform), or, with no parent, becomes a root of the active scene of Engine::Current(). Each

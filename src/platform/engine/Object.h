@@ -56,6 +56,16 @@ private:
     bool m_destroyed = false;
 };
 
+// Destroys a GameObject (with its subtree) or a Component at the end of the current frame, or of
+// the next one when called between frames. Destroying an object already queued or destroyed does
+// nothing; so does nullptr. Parts of a template (an object in no scene) are destroyed at once; a
+// template's root belongs to its creator and is refused with a logged error.
+void Destroy(Object* object);
+
+// As Destroy, but carried out before returning: OnDisable for the whole subtree, then OnDestroy,
+// then removal. Handles read empty at once.
+void DestroyImmediate(Object* object);
+
 // A non-owning handle to an engine object that reads as empty once the object is destroyed. Keep
 // these instead of raw pointers to objects you do not own. A handle stays safe to read after the
 // object and the engine are gone. `T` may be an interface that the object implements.

@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ioc/View.h"
 

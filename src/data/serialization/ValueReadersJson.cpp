@@ -1,4 +1,4 @@
-#include "data/serialization/JsonRead.h"
+#include "data/serialization/ValueReadersJson.h"
 
 #include <algorithm>
 #include <cctype>
