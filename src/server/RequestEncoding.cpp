@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <nlohmann/json.hpp>
 
 #include "data/prefs/SecretMask.h"
 #include "platform/http/Encoding.h"
@@ -32,22 +31,6 @@ std::string Lower(std::string_view text) {
 
 bool IsAnswerSecretKey(std::string_view key) {
     return SecretMask::IsSecretKey(key) || RequestEncoding::IsDeviceIdKey(key);
-}
-
-void MaskAnswerMembers(nlohmann::json& json) {
-    if (json.is_object()) {
-        for (auto it = json.begin(); it != json.end(); ++it) {
-            if (IsAnswerSecretKey(it.key()) && !it.value().is_null()) {
-                it.value() = std::string(SecretMask::kMask);
-            } else {
-                MaskAnswerMembers(it.value());
-            }
-        }
-    } else if (json.is_array()) {
-        for (nlohmann::json& element : json) {
-            MaskAnswerMembers(element);
-        }
-    }
 }
 
 }  // namespace
@@ -163,15 +146,7 @@ std::string RequestEncoding::PathForLog(std::string_view path) {
 }
 
 std::string RequestEncoding::MaskAnswerForLog(std::string_view answer) {
-    if (answer.empty()) {
-        return std::string();
-    }
-    nlohmann::json json = nlohmann::json::parse(answer, nullptr, false);
-    if (json.is_discarded()) {
-        return "<" + std::to_string(answer.size()) + " characters, not JSON>";
-    }
-    MaskAnswerMembers(json);
-    return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return SecretMask::MaskSecrets(answer, &IsAnswerSecretKey);
 }
 
 std::string RequestEncoding::ParameterStringForLog(const RequestParameters& parameters) {

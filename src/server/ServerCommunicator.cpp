@@ -377,7 +377,7 @@ void ServerCommunicator::BindSocialNetwork(const std::string& socialNetwrokType,
     jServerRequest->SendRequest(
         RequestMethod::POST, std::move(parameters), "/v1/user/social-networking",
         [this, callback = std::move(callback)](const std::string& answer) {
-            DebugLog("Add Social Network response: " + SecretMask::MaskSecrets(answer));
+            DebugLog("Add Social Network response: " + RequestEncoding::MaskAnswerForLog(answer));
             std::shared_ptr<ShortCityData> city;
             try {
                 city = std::make_shared<ShortCityData>(nlohmann::json::parse(answer).get<ShortCityData>());
@@ -417,7 +417,7 @@ void ServerCommunicator::BindDeviceIdToSocialNetwork(const std::string& socialNe
         RequestMethod::PUT, std::move(parameters),
         "/v1/user/social-networking/" + RequestEncoding::PathEscape(socialId),
         [this](const std::string& answer) {
-            DebugLog("BindDeviceIdToSocialNetwork response: " + SecretMask::MaskSecrets(answer));
+            DebugLog("BindDeviceIdToSocialNetwork response: " + RequestEncoding::MaskAnswerForLog(answer));
             GetAccessTokenFromResponce(answer);
         },
         CommonErrorCallback());

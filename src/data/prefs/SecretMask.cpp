@@ -7,18 +7,18 @@
 namespace fd {
 namespace {
 
-void MaskIn(nlohmann::json& json) {
+void MaskIn(nlohmann::json& json, SecretMask::KeyPredicate isSecret) {
     if (json.is_object()) {
         for (auto it = json.begin(); it != json.end(); ++it) {
-            if (SecretMask::IsSecretKey(it.key()) && !it.value().is_null()) {
+            if (isSecret(it.key()) && !it.value().is_null()) {
                 it.value() = std::string(SecretMask::kMask);
             } else {
-                MaskIn(it.value());
+                MaskIn(it.value(), isSecret);
             }
         }
     } else if (json.is_array()) {
         for (nlohmann::json& element : json) {
-            MaskIn(element);
+            MaskIn(element, isSecret);
         }
     }
 }
@@ -38,7 +38,7 @@ bool SecretMask::IsSecretKey(std::string_view key) {
     return false;
 }
 
-std::string SecretMask::MaskSecrets(std::string_view jsonText) {
+std::string SecretMask::MaskSecrets(std::string_view jsonText, KeyPredicate isSecret) {
     if (jsonText.empty()) {
         return std::string();
     }
@@ -46,13 +46,13 @@ std::string SecretMask::MaskSecrets(std::string_view jsonText) {
     if (json.is_discarded()) {
         return "<" + std::to_string(jsonText.size()) + " characters, not JSON>";
     }
-    MaskIn(json);
-    return json.dump();
+    MaskIn(json, isSecret);
+    return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 std::string SecretMask::MaskedDump(const nlohmann::json& json, std::size_t maxChars) {
     nlohmann::json copy = json;
-    MaskIn(copy);
+    MaskIn(copy, &IsSecretKey);
     std::string text = copy.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     if (text.size() > maxChars) {
         text.resize(maxChars);

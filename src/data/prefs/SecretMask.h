@@ -18,7 +18,10 @@ public:
     static constexpr std::string_view kMask = "***";
 
     static bool IsSecretKey(std::string_view key);
-    static std::string MaskSecrets(std::string_view jsonText);
+    // `isSecret` decides which member names are secret (IsSecretKey by default; the server link adds
+    // the device id). Text that is not valid UTF-8 is shown with replacement characters.
+    using KeyPredicate = bool (*)(std::string_view key);
+    static std::string MaskSecrets(std::string_view jsonText, KeyPredicate isSecret = &IsSecretKey);
     // The text to log for the value `text` stored under `key`.
     static std::string ForLog(std::string_view key, std::string_view text);
     // `json` written compactly with its secrets masked, cut to `maxChars` characters ("..." marks
