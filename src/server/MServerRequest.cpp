@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cmath>
 #include <exception>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "app/root/IUserDataEraser.h"
@@ -27,7 +26,7 @@
 #include "player/IPlayerResources.h"
 #include "server/ErrorData.h"
 #include "server/IClientEnvironment.h"
-#include "server/IServerCommunicator.h"
+#include "server/IServerSession.h"
 #include "server/IServerTransport.h"
 #include "server/LocalReuqestDataKeeper.h"
 #include "server/RequestEncoding.h"
@@ -352,15 +351,18 @@ void MServerRequest::BuildAndSend(std::uint64_t attempt, std::string path) {
         m_inProcess->record = keeper ? keeper->GetLocalRequestData(path) : nullptr;
         if (m_inProcess->record && m_inProcess->record->IsCurrent()) {
             const std::string cached = m_inProcess->record->Answer;
+            AnswerResult handled = AnswerResult::Ok();
             try {
-                if (request->SuccessCallback) {
-                    request->SuccessCallback(cached);
-                }
+                handled = request->SuccessCallback(cached);
             } catch (const std::exception& exception) {
+                // A handler that throws is a fault of its own; the game goes on as for a refusal.
+                handled = AnswerResult::Failed(exception.what());
+            }
+            if (!handled.IsOk()) {
                 FD_LOG_ERROR(LoggingChannel::Network,
                              std::string("[Server] Cached answer handling failed for ") +
-                                 RequestEncoding::PathForLog(path) + ": " + exception.what());
-                ReportError(attempt, ServerResponseCodes::SuccessOK, exception.what());
+                                 RequestEncoding::PathForLog(path) + ": " + handled.Reason());
+                ReportError(attempt, ServerResponseCodes::SuccessOK, handled.Reason());
                 return;
             }
             if (IsCurrent(attempt)) {
@@ -565,31 +567,30 @@ void MServerRequest::HandleAnswer(std::uint64_t attempt, const std::string& netw
         ReportError(attempt, status, networkError.empty() ? "HTTP " + std::to_string(status) : networkError);
         return;
     }
-    try {
-        if (!ServerResponseCodes::IsUniqueCode(status)) {
-            if (request->SuccessCallback) {
-                if (!request->CustomServer.empty()) {
-                    request->SuccessCallback(std::to_string(static_cast<long long>(request->Duration)));
-                } else {
-                    request->SuccessCallback(request->ServerAnswer);
-                }
-            }
+    if (!ServerResponseCodes::IsUniqueCode(status)) {
+        const std::string& answer = request->CustomServer.empty()
+                                        ? request->ServerAnswer
+                                        : std::to_string(static_cast<long long>(request->Duration));
+        AnswerResult handled = AnswerResult::Ok();
+        try {
+            handled = request->SuccessCallback(answer);
+        } catch (const std::exception& exception) {
+            // Handlers report a refused answer by their result; one that throws is a fault of its
+            // own, and the game goes on as for a refusal.
+            handled = AnswerResult::Failed(AnswerFailureReason(exception));
+        }
+        if (!handled.IsOk()) {
+            FD_LOG_ERROR(LoggingChannel::Network, std::string("[Server] Answer handling failed for ") +
+                                                      RequestEncoding::PathForLog(request->URL) + ": " +
+                                                      handled.Reason());
             if (IsCurrent(attempt)) {
-                m_inProcess.reset();
+                ReportError(attempt, status, handled.Reason());
             }
+            return;
         }
-    } catch (const std::exception& exception) {
-        // The JSON library's parse message quotes the answer: only the position is kept.
-        const auto* parseError = dynamic_cast<const nlohmann::json::parse_error*>(&exception);
-        const std::string reason =
-            parseError ? "answer is not valid JSON at byte " + std::to_string(parseError->byte)
-                       : std::string(exception.what());
-        FD_LOG_ERROR(LoggingChannel::Network, std::string("[Server] Answer handling failed for ") +
-                                                  RequestEncoding::PathForLog(request->URL) + ": " + reason);
         if (IsCurrent(attempt)) {
-            ReportError(attempt, status, reason);
+            m_inProcess.reset();
         }
-        return;
     }
     TrySend();
 }

@@ -25,7 +25,7 @@ class IGamePrefs;
 class IPlayerExperience;
 class IPlayerResources;
 class IPopupManager;
-class IServerCommunicator;
+class IServerSession;
 class IServerPlayerSettings;
 class IServerTransport;
 class IStringSerializer;
@@ -121,7 +121,7 @@ public:
     std::size_t QueuedCount() const { return m_requestQueue.size() + m_claimQueue.size(); }
 
     IServerTransport* jTransport = nullptr;
-    IServerCommunicator* jServerCommunicator = nullptr;
+    IServerSession* jServerCommunicator = nullptr;
     NetworkSettings* jNetworkSettings = nullptr;
     ITimerManager* jTimerManager = nullptr;
     IPopupManager* jPopupManager = nullptr;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "server/AnswerResult.h"
 #include "server/LazyParameter.h"
 #include "server/RequestMethod.h"
 
@@ -20,9 +21,6 @@ using RequestParameters = std::vector<std::pair<std::string, std::string>>;
 using LazyRequestParameters = std::vector<std::pair<std::string, LazyParameter<std::string>>>;
 using RequestHeaders = std::vector<std::pair<std::string, std::string>>;
 
-// The success callback: the answer text, or for a request to a custom server the elapsed whole
-// milliseconds as text.
-using RequestCompleteDelegate = std::function<void(const std::string& answer)>;
 using RequestErrorCallback = std::function<void(const std::shared_ptr<IErrorData>& error)>;
 
 // One queued request. The queue owns it (shared) until its answer has been handled; callbacks and

@@ -8,7 +8,6 @@
 
 #include "data/serialization/IStringSerializer.h"
 #include "data/settings/ServerSettings.h"
-#include "server/IEventBaseDataProvider.h"
 #include "server/IServerCommunicator.h"
 #include "server/RequestData.h"
 
@@ -32,10 +31,16 @@ class IServerRequest;
 class NetworkSettings;
 
 // The server facade. Each operation builds its request on the common route: ordered parameters,
-// a "/v1/" path, a success handler that turns the answer into the caller's value, and
-// OnRequestError as the error callback; it sends through the request queue and never retries.
-// A failure never reaches the caller's callback. Main thread only.
-class ServerCommunicator : public IServerCommunicator, public IEventBaseDataProvider {
+// a "/v1/" path, a success handler that turns the answer into the caller's value (or refuses it,
+// which fails the request), and OnRequestError as the error callback; it sends through the request
+// queue and never retries. A failure never reaches the caller's callback. Main thread only.
+//
+// One class; its definitions are split by endpoint family: ServerCommunicator.cpp (the session and
+// what the families share), ServerCommunicatorLogin.cpp, ServerCommunicatorSocial.cpp,
+// ServerCommunicatorMigration.cpp, ServerCommunicatorBalance.cpp, ServerCommunicatorProfile.cpp,
+// ServerCommunicatorTimers.cpp, ServerCommunicatorNotifications.cpp, ServerCommunicatorStore.cpp
+// and ServerCommunicatorEvents.cpp.
+class ServerCommunicator : public IServerCommunicator {
 public:
     void Inject(ioc::Injector& in);
 

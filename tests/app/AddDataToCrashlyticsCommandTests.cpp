@@ -48,7 +48,7 @@ protected:
         binder.Bind<NetworkSettings>().ToValue(network);
         binder.Bind<engine::Engine>().ToValue(engine);
         binder.Bind<IGamePrefs>().ToValue(prefs);
-        binder.Bind<IServerCommunicator>().ToValue(communicator);
+        ServerFacadeKeys::Bind(binder).ToValue(communicator);
         binder.Bind<ChainEnd>().ToValue(end);
         context.GetCommandBinder()
             .Bind<FinishingRunSignal>()

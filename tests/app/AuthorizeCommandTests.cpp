@@ -57,7 +57,7 @@ protected:
 
     std::shared_ptr<AuthorizeCommand> Run(const std::string& installedVersion = "1.0.0") {
         auto command = std::make_shared<AuthorizeCommand>();
-        binder.Bind<IServerCommunicator>().ToValue(communicator);
+        ServerFacadeKeys::Bind(binder).ToValue(communicator);
         binder.Bind<IPopupManager>().ToValue(popups);
         binder.Bind<ITimerManager>().ToValue(timers);
         binder.Bind<IGamePrefs>().ToValue(prefs);

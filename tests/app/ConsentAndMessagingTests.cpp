@@ -294,7 +294,7 @@ TEST(CheckRestorePurchacesCommandTest, AsksWithoutClaimingAndKeepsTheListOnAnEmp
     RestorePurchaseList list;
     auto command = std::make_shared<CheckRestorePurchacesCommand>();
     ioc::InjectionBinder binder;
-    binder.Bind<IServerCommunicator>().ToValue(communicator);
+    ServerFacadeKeys::Bind(binder).ToValue(communicator);
     binder.Bind<RestorePurchaseList>().ToValue(list);
     binder.InjectInto(*command);
     command->Execute();

@@ -168,7 +168,7 @@ protected:
         binder.Bind<IGameCameraModel>().ToValue(cameraModel);
         binder.Bind<ISoundManager>().ToValue(sound);
         binder.Bind<ITimerManager>().ToValue(clock);
-        binder.Bind<IServerCommunicator>().ToValue(server);
+        ServerFacadeKeys::Bind(binder).ToValue(server);
         binder.Bind<IBuildingShopService>().ToValue(shop);
         binder.Bind<IPromptService>().ToValue(prompts);
         binder.Bind<IMemoryObserver>().ToValue(memory);

@@ -224,7 +224,7 @@ TEST_F(GameRootTest, AReloadDisposesClearsTheQueueAndBuildsANewContext) {
     ReloadServices services;
     QueueCountingServer server;
     Binder().Bind<ReloadServices>().ToValue(services);
-    Binder().Bind<IServerCommunicator>().ToValue(server);
+    ServerFacadeKeys::Bind(Binder()).ToValue(server);
     ioc::CommandBinder& commands = Root().GameContext()->GetCommandBinder();
     commands.Unbind<SignalDisposeGameServices>();
     commands.Bind<SignalDisposeGameServices>().To<ListedDisposeCommand>();

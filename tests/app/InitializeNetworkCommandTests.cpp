@@ -71,7 +71,7 @@ protected:
         binder.Bind<IPopupManager>().ToValue(popups);
         binder.Bind<NetworkSettings>().ToValue(network);
         binder.Bind<SignalReloadApplication>().ToValue(reload);
-        binder.Bind<IServerCommunicator>().ToValue(communicator);
+        ServerFacadeKeys::Bind(binder).ToValue(communicator);
         binder.Bind<IServerRequest>().ToValue(queue);
         binder.Bind<IServerPlayerSettings>().ToValue(playerServer);
         binder.Bind<IGamePrefs>().ToValue(prefs);

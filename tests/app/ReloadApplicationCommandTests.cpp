@@ -79,7 +79,7 @@ protected:
         LoaderPanelFixture::SetUp();
         // The game's groups bind the reload on its signal; its services are doubles.
         ioc::InjectionBinder& binder = context.GetInjectionBinder();
-        binder.Bind<IServerCommunicator>().ToValue(server);
+        ServerFacadeKeys::Bind(binder).ToValue(server);
         binder.Bind<IGameManager>().ToValue(gameManager);
         binder.Bind<IMapObjectsGenerator>().ToValue(generator);
         binder.Bind<ITimerManager>().ToValue(timers);

@@ -171,7 +171,7 @@ void GameSettingsBinds(FarrowdaleGameContext& context) {
 
 void ServerBinds(FarrowdaleGameContext& context) {
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
-    binder.Bind<IServerCommunicator, IEventBaseDataProvider>().To<ServerCommunicator>().ToSingleton();
+    ServerFacadeKeys::Bind(binder).To<ServerCommunicator>().ToSingleton();
     binder.Bind<IServerRequest>().To<MServerRequest>().ToSingleton();
     // The ETag cache of the balance answers lives in the local data file.
     LocalDataEntryTypes::Register<LocalReuqestDataKeeper>(LocalReuqestDataKeeper::kKind);

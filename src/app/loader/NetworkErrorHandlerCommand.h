@@ -21,7 +21,7 @@ class IFrameHooks;
 class IErrorData;
 class IPopupManager;
 class IQueltAnalytics;
-class IServerCommunicator;
+class IServerSession;
 class IServerRequest;
 class NetworkSettings;
 class RequestData;
@@ -59,7 +59,7 @@ public:
     std::size_t KeptAnswers() const { return m_lastReceivedRequests.size(); }
 
     IServerRequest* jServerRequest = nullptr;
-    IServerCommunicator* jServerCommunicator = nullptr;
+    IServerSession* jServerCommunicator = nullptr;
     SignalReloadApplication* jSignalReloadApplication = nullptr;
     SignalOnRequestError* jSignalOnRequestError = nullptr;
     IQueltAnalytics* jQueltAnalytics = nullptr;

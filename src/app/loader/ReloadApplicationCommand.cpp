@@ -22,7 +22,7 @@
 #include "platform/ioc/BindingError.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ioc/TypeName.h"
-#include "server/IServerCommunicator.h"
+#include "server/IServerSession.h"
 #include "ui/framework/IUIManager.h"
 #include "ui/framework/UISignals.h"
 #include "views/map/IMapObjectsGenerator.h"

@@ -14,7 +14,7 @@ class Injector;
 class IGameManager;
 class IGameSettings;
 class IMapObjectsGenerator;
-class IServerCommunicator;
+class IServerSession;
 class ISoundManager;
 class ITimerManager;
 class IUIManager;
@@ -50,7 +50,7 @@ public:
     SignalDisposeGameServices* jSignalDisposeGameServices = nullptr;
     engine::Engine* jEngine = nullptr;
     // Each of these is taken when bound.
-    IServerCommunicator* jServerCommunicator = nullptr;
+    IServerSession* jServerCommunicator = nullptr;
     ISoundManager* jSoundManager = nullptr;
     IUIManager* jUIManager = nullptr;
     ShowWindowSignal* jShowWindowSignal = nullptr;

@@ -7,7 +7,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/vendor/ICrashReporter.h"
 #include "player/IPlayerProfile.h"
-#include "server/IServerCommunicator.h"
+#include "server/IServerSession.h"
 
 namespace fd {
 

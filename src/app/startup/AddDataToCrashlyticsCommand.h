@@ -19,7 +19,7 @@ class ICrashReporter;
 }
 class IGamePrefs;
 class IPlayerProfile;
-class IServerCommunicator;
+class IServerSession;
 class NetworkSettings;
 
 // Start-up step that tells the crash reporter whose reports it sends: the player's profile id as
@@ -42,7 +42,7 @@ public:
     NetworkSettings* jNetworkSettings = nullptr;
     engine::Engine* jEngine = nullptr;
     IGamePrefs* jGamePrefs = nullptr;
-    IServerCommunicator* jServerCommunicator = nullptr;
+    IServerSession* jServerCommunicator = nullptr;
 };
 
 }  // namespace fd

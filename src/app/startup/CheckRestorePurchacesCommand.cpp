@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/ioc/InjectionBinder.h"
-#include "server/IServerCommunicator.h"
+#include "server/IStoreEndpoints.h"
 #include "server/WorthData.h"
 #include "ui/popups/RestorePurchaseList.h"
 

@@ -10,7 +10,7 @@ namespace fd {
 namespace ioc {
 class Injector;
 }
-class IServerCommunicator;
+class IStoreEndpoints;
 class RestorePurchaseList;
 class WorthData;
 
@@ -24,7 +24,7 @@ public:
     void Inject(ioc::Injector& in);
     void Execute() override;
 
-    IServerCommunicator* jServerCommunicator = nullptr;
+    IStoreEndpoints* jServerCommunicator = nullptr;
     RestorePurchaseList* jRestorePurchaseList = nullptr;
 };
 

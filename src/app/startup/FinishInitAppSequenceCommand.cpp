@@ -19,7 +19,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "server/IServerCommunicator.h"
+#include "server/IProfileEndpoints.h"
 #include "triggers/IPromptService.h"
 #include "ui/panels/IBuildingShopService.h"
 #include "views/map/CityMapView.h"

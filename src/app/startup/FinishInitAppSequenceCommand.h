@@ -22,7 +22,7 @@ class IGameCameraModel;
 class IGameManager;
 class IMemoryObserver;
 class IPromptService;
-class IServerCommunicator;
+class IProfileEndpoints;
 class ISoundManager;
 class ITimerManager;
 
@@ -53,7 +53,7 @@ public:
     IGameCameraModel* jCameraModel = nullptr;
     ISoundManager* jSoundManager = nullptr;
     ITimerManager* jTimerManager = nullptr;
-    IServerCommunicator* jServerCommunicator = nullptr;
+    IProfileEndpoints* jServerCommunicator = nullptr;
     IBuildingShopService* jBuildingShopService = nullptr;
     IPromptService* jPromptService = nullptr;
     IMemoryObserver* jMemoryObserver = nullptr;

@@ -14,7 +14,7 @@
 #include "platform/engine/FrameTime.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/rx/FrameScheduler.h"
-#include "server/IServerCommunicator.h"
+#include "server/IProfileEndpoints.h"
 
 namespace fd {
 

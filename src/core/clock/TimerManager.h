@@ -19,7 +19,7 @@ class Injector;
 }
 
 class IClockEnvironment;
-class IServerCommunicator;
+class IProfileEndpoints;
 class NetworkSettings;
 class ServerTimeTickSignal;
 class SignalOnApplicationPause;
@@ -77,7 +77,7 @@ public:
     bool IsSynchronizingTimeWithServer() const { return !m_outstanding.empty(); }
 
     ServerTimeTickSignal* jServerTimeTickSignal = nullptr;
-    IServerCommunicator* jServerCommunicator = nullptr;
+    IProfileEndpoints* jServerCommunicator = nullptr;
     NetworkSettings* jNetworkSettings = nullptr;
     SignalOnApplicationPause* jSignalOnApplicationPause = nullptr;
     engine::IFrameHooks* jFrameHooks = nullptr;

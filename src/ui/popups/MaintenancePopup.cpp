@@ -14,7 +14,7 @@
 #include "platform/ui/UiQueries.h"
 #include "player/IRewardService.h"
 #include "quests/awards/IAwardAction.h"
-#include "server/IServerCommunicator.h"
+#include "server/ILoginEndpoints.h"
 #include "server/IServerRequest.h"
 #include "server/WorthData.h"
 #include "ui/framework/AddItemSettings.h"
@@ -144,7 +144,7 @@ void MaintenancePopup::OnServerTransitionClick() {
 
 void MaintenancePopup::OnDeclineTransitionClick() {
     SignalReloadApplication* reload = jSignalReloadApplication;
-    IServerCommunicator* server = jServerCommunicator;
+    ILoginEndpoints* server = jServerCommunicator;
     Hide();
     if (server != nullptr) {
         server->MarkUserToContinuePlayOnCurrentServer([reload]() { reload->Dispatch(); });

@@ -16,7 +16,7 @@ class WorthData;
 class IGamePrefs;
 class IIconProvider;
 class IRewardService;
-class IServerCommunicator;
+class ILoginEndpoints;
 class IServerRequest;
 class MaintenancePanelSettings;
 class SignalOnShownPanel;
@@ -49,7 +49,7 @@ public:
 
     void Inject(ioc::Injector& in) override;
     IGamePrefs* jGamePrefs = nullptr;
-    IServerCommunicator* jServerCommunicator = nullptr;
+    ILoginEndpoints* jServerCommunicator = nullptr;
     IServerRequest* jServerRequest = nullptr;
     IRewardService* jRewardService = nullptr;
     IIconProvider* jIconProvider = nullptr;

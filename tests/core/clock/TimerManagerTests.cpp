@@ -443,7 +443,7 @@ TEST(TimerManagerWiringTest, IsInjectedFromTheContext) {
     // doubles.
     FarrowdaleGameContext context;
     ioc::InjectionBinder& binder = testing::StartGameContext(context).GetInjectionBinder();
-    binder.Bind<IServerCommunicator>().ToValue(server);
+    ServerFacadeKeys::Bind(binder).ToValue(server);
     binder.Bind<engine::IFrameHooks>().ToValue(hooks);
     binder.Bind<IClockEnvironment>().ToValue(environment);
 

@@ -178,7 +178,7 @@ protected:
         binder.Bind<IGamePrefs>().ToValue(prefs);
         binder.Bind<IRewardService>().ToValue(rewards);
         binder.Bind<IServerRequest>().ToValue(request);
-        binder.Bind<IServerCommunicator>().ToValue(server);
+        ServerFacadeKeys::Bind(binder).ToValue(server);
         binder.Bind<IUserReportService>().ToValue(reportService);
         binder.Bind<IUserReportContext>().ToValue(reportContext);
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/RuntimePlatform.h"
+
+namespace fd {
+
+class IUserLevelsData;
+
+// The game's balance data and its ETag cache: "/v1/game/cache", "/v1/game/level",
+// "/v1/game/asset-bundles". Main thread only.
+class IBalanceEndpoints {
+public:
+    using EtagsCallback = std::function<void(const std::map<std::string, std::string>& etags)>;
+
+    virtual ~IBalanceEndpoints() = default;
+
+    // GET "/v1/game/cache" with "etags" = the JSON of key -> cached ETag; the callback gets the
+    // announced key -> ETag map.
+    virtual void LoadGameBalanceHashes(const std::map<std::string, std::string>& clientEtags,
+                                       EtagsCallback callback) = 0;
+    // True when a cached balance request for the path will go to the network.
+    virtual bool HashWillChange(std::string_view url) const = 0;
+    // GET "/v1/game/level", cached by ETag, read on a worker into a new level table;
+    // `userLevelsData` is not used.
+    virtual void LoadUserLevels(std::shared_ptr<IUserLevelsData> userLevelsData,
+                                std::function<void(std::shared_ptr<IUserLevelsData>)> callback) = 0;
+    // GET "/v1/game/asset-bundles": platform -> bundle hash, read on a worker. Platforms this
+    // build does not know are left out.
+    virtual void LoadAssetBundleHashes(
+        std::function<void(std::map<engine::RuntimePlatform, std::uint32_t>)> onSuccess) = 0;
+};
+
+}  // namespace fd

@@ -1,0 +1,44 @@
+#include "core/logging/Logging.h"
+#include "server/IServerRequest.h"
+#include "server/ServerCommunicator.h"
+#include "server/internal/ServerCommunicatorJson.h"
+#include "store/BaseEventDataJson.h"
+
+namespace fd {
+
+void ServerCommunicator::GetEventBaseData(std::function<void(std::shared_ptr<BaseEventData>)> onSuccess,
+                                          std::function<void()> onError) {
+    constexpr const char* kPath = "/v1/event";
+    jServerRequest->SendRequest(
+        RequestMethod::GET, std::nullopt, kPath,
+        [this, onSuccess = std::move(onSuccess), onError = std::move(onError)](const std::string& answer) {
+            if (answer == "[]") {
+                // No event is running.
+                if (onError) {
+                    onError();
+                }
+                return;
+            }
+            const auto invalid = [onError] {
+                FD_LOG_ERROR(LoggingChannel::Debug, "The Event data is not valid");
+                if (onError) {
+                    onError();
+                }
+            };
+            jStringSerializer->DeserializeAsync<BaseEventData>(
+                answer,
+                [onSuccess, invalid](BaseEventData data) {
+                    if (!IsValidEventData(&data)) {
+                        invalid();
+                        return;
+                    }
+                    if (onSuccess) {
+                        onSuccess(std::make_shared<BaseEventData>(std::move(data)));
+                    }
+                },
+                [invalid](const DeserializationFailure& /*failure*/) { invalid(); }, kPath);
+        },
+        CommonErrorCallback());
+}
+
+}  // namespace fd

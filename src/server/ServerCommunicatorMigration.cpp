@@ -1,0 +1,35 @@
+#include <optional>
+
+#include "platform/serialization/JsonNumbers.h"
+#include "server/IServerRequest.h"
+#include "server/PlayerUpdateResponse.h"
+#include "server/RewardsJson.h"
+#include "server/ServerCommunicator.h"
+#include "server/internal/ServerCommunicatorJson.h"
+
+namespace fd {
+
+void from_json(const nlohmann::json& json, PlayerUpdateResponse& value) {
+    if (const auto state = json.find("state"); state != json.end() && !state->is_null()) {
+        const std::optional<int> code = serialization::IntegerAs<int>(*state);
+        if (!code) {
+            throw nlohmann::json::type_error::create(302, "\"state\" is not a whole number of its range",
+                                                     state.operator->());
+        }
+        value.State = static_cast<PlayerUpdateState>(*code);
+    }
+}
+
+void ServerCommunicator::GetMigrationRewards(std::function<void(MigrationReward)> callback) {
+    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, "/v1/user/migration/reward",
+                                ReadAsync(std::move(callback), "/v1/user/migration/reward"),
+                                CommonErrorCallback());
+}
+
+void ServerCommunicator::ApplyPlayerUpdate(std::function<void(PlayerUpdateResponse)> callback) {
+    jServerRequest->SendRequest(RequestMethod::POST, std::nullopt, "/v1/user/migration/apply",
+                                ReadAsync(std::move(callback), "/v1/user/migration/apply"),
+                                CommonErrorCallback());
+}
+
+}  // namespace fd

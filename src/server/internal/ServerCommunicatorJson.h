@@ -1,0 +1,74 @@
+#pragma once
+
+// The readers the server facade's families share. Included by the facade's own .cpp files only.
+#include <exception>
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "core/types/Result.h"
+#include "data/serialization/StringSerializerJson.h"
+#include "server/AnswerResult.h"
+#include "server/RequestData.h"
+#include "server/ServerCommunicator.h"
+
+namespace fd {
+
+namespace answers {
+
+// The members of a JSON object as texts (numbers and booleans in their JSON form, null empty).
+inline std::map<std::string, std::string> FlatTexts(const nlohmann::json& object) {
+    std::map<std::string, std::string> out;
+    for (const auto& [key, value] : object.items()) {
+        out[key] =
+            value.is_string() ? value.get<std::string>() : (value.is_null() ? std::string() : value.dump());
+    }
+    return out;
+}
+
+// The answer as one flat object with text values; none when it is no object.
+inline std::optional<std::map<std::string, std::string>> ReadFlatObject(std::string_view text) {
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object()) {
+        return std::nullopt;
+    }
+    return FlatTexts(json);
+}
+
+// Reads an answer at once with `read` (given the parsed JSON); an answer that is no JSON or that
+// `read` refuses gives the reason its request fails with.
+template <typename T, typename Read>
+Result<T> ReadAnswerNow(std::string_view answer, Read&& read) {
+    try {
+        return Result<T>(std::forward<Read>(read)(nlohmann::json::parse(answer)));
+    } catch (const std::exception& exception) {
+        return Result<T>(Error{AnswerFailureReason(exception)});
+    }
+}
+
+// The answer text of a request made only for its effect: no reading.
+inline RequestCompleteDelegate CallWithoutArguments(std::function<void()> callback) {
+    return [callback = std::move(callback)](const std::string&) {
+        if (callback) {
+            callback();
+        }
+    };
+}
+
+}  // namespace answers
+
+// The asynchronous model route: the answer is converted on a worker and the callback gets the
+// model at a later frame. An answer that cannot be converted fails its request as any unreadable
+// answer does: the callback is not called and the error goes to the common error callback.
+template <typename T>
+RequestCompleteDelegate ServerCommunicator::ReadAsync(std::function<void(T)> callback, std::string path) {
+    return [this, callback = std::move(callback), path = std::move(path)](const std::string& answer) {
+        jStringSerializer->DeserializeAsync<T>(answer, callback, UnreadableAnswerHandler(path), path);
+    };
+}
+
+}  // namespace fd

@@ -1,0 +1,135 @@
+#pragma once
+
+// One test double per family of the server facade: each sends nothing and never calls back, and a
+// test derives from the one of the family its class injects and overrides what it needs. Each is
+// a template over what it implements, so that ServerCommunicatorStub can stack them all over the
+// whole facade. No test framework here, so tests and benchmarks share them.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "server/IBalanceEndpoints.h"
+#include "server/IEventBaseDataProvider.h"
+#include "server/ILoginEndpoints.h"
+#include "server/IMigrationEndpoints.h"
+#include "server/INotificationEndpoints.h"
+#include "server/IProfileEndpoints.h"
+#include "server/IServerSession.h"
+#include "server/ISocialAccountEndpoints.h"
+#include "server/IStoreEndpoints.h"
+#include "server/ITimerEndpoints.h"
+
+namespace fd::test {
+
+// Keeps the token and raises ErrorReceived for OnRequestError, as the facade does.
+template <typename Base = IServerSession>
+class ServerSessionStub : public Base {
+public:
+    const std::string& AccessToken() const override { return token; }
+    void AccessToken(std::string value) override { token = std::move(value); }
+    bool IsAuthorized() const override { return authorized; }
+    ErrorReceivedSignal& ErrorReceived() override { return errorReceived; }
+    void OnRequestError(const std::shared_ptr<IErrorData>& errorData) override {
+        errorReceived.Dispatch(errorData);
+    }
+    void StopAndClearServerQueue() override {}
+    void ClearQueue() override {}
+
+    std::string token;
+    bool authorized = false;
+    ErrorReceivedSignal errorReceived;
+};
+
+template <typename Base = ILoginEndpoints>
+class LoginEndpointsStub : public Base {
+public:
+    void Authorize(ILoginEndpoints::LoginCallback) override {}
+    void Logout(std::function<void()>) override {}
+    void MarkUserToContinuePlayOnCurrentServer(std::function<void()>) override {}
+    void GetAvailableServers(ILoginEndpoints::ServersCallback) override {}
+    void GetPing(const ServerSettings&, ILoginEndpoints::PingCallback, RequestErrorCallback) override {}
+    void GetAccessTokenFromResponce(std::string_view) override {}
+};
+
+template <typename Base = ISocialAccountEndpoints>
+class SocialAccountEndpointsStub : public Base {
+public:
+    void BindSocialNetwork(const std::string&, const std::string&, SelectWorld,
+                           std::function<void(std::shared_ptr<ShortCityData>)>) override {}
+    void BindDeviceIdToSocialNetwork(const std::string&, const std::string&, std::function<void()>) override {
+    }
+    void ConnectGameCenter(bool, std::function<void()>) override {}
+};
+
+template <typename Base = IMigrationEndpoints>
+class MigrationEndpointsStub : public Base {
+public:
+    void GetMigrationRewards(std::function<void(MigrationReward)>) override {}
+    void ApplyPlayerUpdate(std::function<void(PlayerUpdateResponse)>) override {}
+};
+
+// Every balance request would go to the network.
+template <typename Base = IBalanceEndpoints>
+class BalanceEndpointsStub : public Base {
+public:
+    void LoadGameBalanceHashes(const std::map<std::string, std::string>&,
+                               IBalanceEndpoints::EtagsCallback) override {}
+    bool HashWillChange(std::string_view) const override { return true; }
+    void LoadUserLevels(std::shared_ptr<IUserLevelsData>,
+                        std::function<void(std::shared_ptr<IUserLevelsData>)>) override {}
+    void LoadAssetBundleHashes(
+        std::function<void(std::map<engine::RuntimePlatform, std::uint32_t>)>) override {}
+};
+
+template <typename Base = IProfileEndpoints>
+class ProfileEndpointsStub : public Base {
+public:
+    void LoadUserProfile(std::shared_ptr<IPlayerProfile>,
+                         std::function<void(std::shared_ptr<IPlayerProfile>)>) override {}
+    void GetServerTime(std::function<void(std::int64_t)>) override {}
+    void LoadLinksConfigData(std::function<void(LinksConfigData)>) override {}
+    void SendFirebaseMessagingToken(const std::string&, std::function<void()>) override {}
+};
+
+template <typename Base = ITimerEndpoints>
+class TimerEndpointsStub : public Base {
+public:
+    void GetActualTimers(std::function<void(std::vector<ActiveTimersData>)>) override {}
+    void GetTimersData(std::function<void(std::vector<TimersData>)>) override {}
+    void SkipTimer(int, std::int64_t, bool) override {}
+    void ConfirmTimer(int, std::int64_t) override {}
+    void StartTimer(int, const std::string&) override {}
+};
+
+template <typename Base = INotificationEndpoints>
+class NotificationEndpointsStub : public Base {
+public:
+    void GetMaintenanceData(std::function<void(const MaintenanceData&)>) override {}
+    void GetLocalNotificationsConfig(
+        std::function<void(const std::vector<LocalNotificationData>&)>) override {}
+};
+
+template <typename Base = IStoreEndpoints>
+class StoreEndpointsStub : public Base {
+public:
+    void RestoreIAP(std::function<void(std::vector<IStoreEndpoints::WorthList>)>, bool) override {}
+    void IndicationWatchCategory(int) override {}
+    void IndicationWatchBuilding(int) override {}
+    void LoadMapBuildingsPremiumSkipData(
+        std::shared_ptr<IMapBuildingsSkipData>,
+        std::function<void(std::shared_ptr<IMapBuildingsSkipData>)>) override {}
+};
+
+template <typename Base = IEventBaseDataProvider>
+class EventEndpointsStub : public Base {
+public:
+    void GetEventBaseData(std::function<void(std::shared_ptr<BaseEventData>)>,
+                          std::function<void()>) override {}
+};
+
+}  // namespace fd::test
