@@ -12,6 +12,7 @@
 #include "data/prefs/GamePrefs.h"
 #include "data/settings/BuildSettings.h"
 #include "data/settings/LinksConfigsHolder.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/vendor/StandInVendorServices.h"
@@ -51,6 +52,7 @@ protected:
 
     FarrowdaleGameContext& StartContext() {
         testing::GameContextValues values;
+        values.engine = &engine;
         values.buildSettings = testing::Unowned<IBuildSettings>(build);
         return testing::StartGameContext(context, std::move(values));
     }
@@ -74,6 +76,8 @@ protected:
     StartupCommunicator communicator;
     AnsweringPopupManager popups;
     BuildSettings build;
+    // The engine whose application the context binds (the upgrade popup quits it).
+    engine::Engine engine;
     // The game's context over these build settings, with its signals; the services are doubles.
     FarrowdaleGameContext context;
     ioc::InjectionBinder& binder = StartContext().GetInjectionBinder();
@@ -143,6 +147,10 @@ TEST_P(BuildVersionTest, ANewerServerVersionShowsTheUpdatePopupAndStopsTheChain)
     EXPECT_EQ(command->IsFinished(), !GetParam().deprecated);
     EXPECT_EQ(events.size(), GetParam().deprecated ? 1u : 3u);
     EXPECT_EQ(prefs.DeviceId(), "issued-device") << "the device id is kept in either case";
+    if (popup != nullptr) {
+        popup->ConfirmAction();
+        EXPECT_TRUE(engine.App().IsQuitRequested()) << "the store button quits the application";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, BuildVersionTest,

@@ -201,6 +201,7 @@ protected:
         binder.Bind<BundlesLoadingFinishedSignal>().ToValue(loadedSignal);
         binder.Bind<addressables::IAddressables>().ToValue(*observed);
         binder.Bind<IMemoryObserver>().ToValue(memory);
+        binder.Bind<engine::Engine>().ToValue(engine);
         commands = std::make_unique<ioc::CommandBinder>(binder);
         commands->Bind<LoadAddressablesChainSignal>()
             .To<LoadAddressablesCommand>()

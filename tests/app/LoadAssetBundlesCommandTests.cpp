@@ -153,6 +153,7 @@ protected:
         binder.Bind<ITimerManager>().ToValue(timers);
         binder.Bind<IQueltAnalytics>().ToValue(analytics);
         binder.Bind<bundles::AssetBundleSystem>().ToValue(*system);
+        binder.Bind<engine::Engine>().ToValue(engine);
         commands = std::make_unique<ioc::CommandBinder>(binder);
         commands->Bind<LoadAssetBundlesChainSignal>()
             .To<LoadAssetBundlesCommand>()

@@ -6,6 +6,7 @@
 
 #include "app/LoaderTestSupport.h"
 #include "app/gamemanager/IGameManager.h"
+#include "app/loader/ApplicationReloadState.h"
 #include "app/loader/LoaderCloudAnimation.h"
 #include "app/loader/ReloadApplicationCommand.h"
 #include "app/root/SignalReloadApplication.h"
@@ -132,7 +133,7 @@ protected:
 TEST_F(ReloadTest, WithTheLoaderHiddenNothingIsClearedUntilTheCloudsHaveCoveredTheScreen) {
     Frames(1);
     Reload();
-    EXPECT_TRUE(ReloadApplicationCommand::IsReloading());
+    EXPECT_TRUE(Instance<ApplicationReloadState>().IsReloading());
     EXPECT_TRUE(LoaderVisible()) << "the loader panel covers the screen";
     EXPECT_EQ(sound.calls.front(), "stop playlist");
     EXPECT_TRUE(journal.empty());
@@ -145,7 +146,7 @@ TEST_F(ReloadTest, WithTheLoaderHiddenNothingIsClearedUntilTheCloudsHaveCoveredT
     }
     EXPECT_GE(frames, 9) << "the clouds take their second";
     EXPECT_EQ(journal, Cleared());
-    EXPECT_FALSE(ReloadApplicationCommand::IsReloading());
+    EXPECT_FALSE(Instance<ApplicationReloadState>().IsReloading());
     EXPECT_EQ(sceneLoads, 2) << "the scene is loaded again at the end of the clearing's frame";
 }
 
@@ -154,7 +155,7 @@ TEST_F(ReloadTest, WithTheLoaderShownTheClearingStartsAtOnce) {
     Frames(1);
     Reload();
     EXPECT_EQ(journal, Cleared());
-    EXPECT_FALSE(ReloadApplicationCommand::IsReloading());
+    EXPECT_FALSE(Instance<ApplicationReloadState>().IsReloading());
     EXPECT_EQ(sceneLoads, 1) << "between frames the load waits for the end of the next one";
     Frames(1);
     EXPECT_EQ(sceneLoads, 2);
@@ -169,7 +170,7 @@ TEST_F(ReloadTest, CloudsThatCloseAtOnceClearInsideTheRequest) {
 
     Reload();  // the same instance comes back from the cache
     EXPECT_EQ(journal, Cleared());
-    EXPECT_FALSE(ReloadApplicationCommand::IsReloading());
+    EXPECT_FALSE(Instance<ApplicationReloadState>().IsReloading());
     Frames(1);
     EXPECT_EQ(sceneLoads, 2);
 }
@@ -189,7 +190,7 @@ TEST_F(ReloadTest, WithoutTheLoaderPanelTheReloadStillHappens) {
     engine::ScopedLogCapture log;
     Reload();
     EXPECT_EQ(journal, Cleared()) << "nothing would call the clearing back";
-    EXPECT_FALSE(ReloadApplicationCommand::IsReloading());
+    EXPECT_FALSE(Instance<ApplicationReloadState>().IsReloading());
     const std::vector<std::string> messages = log.Messages();
     EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [](const std::string& message) {
         return message.find("The loader panel did not show; clearing at once.") != std::string::npos;

@@ -37,7 +37,7 @@ void LoaderCloudAnimation::Update() {
     if (!m_playing) {
         return;
     }
-    const engine::Engine* engine = engine::Engine::Current();
+    const engine::Engine* engine = GetEngine();
     const float delta = engine != nullptr ? engine->Time().unscaledDeltaTime : 0.0f;
     const float step = delta / Duration;
     m_coverage = std::clamp(m_reversed ? m_coverage - step : m_coverage + step, 0.0f, 1.0f);

@@ -39,8 +39,7 @@ constexpr const char* kDefaultHintPrefix = "LoaderHint/LOADER_HINT_DEFAULT_";
 constexpr const char* kDownloadingLabel = "Localization/LOADER_LABEL_DL_ASSETS";
 constexpr const char* kUnpackingLabel = "Localization/LOADER_LABEL_UNPACKING";
 
-float FrameDelta() {
-    const engine::Engine* engine = engine::Engine::Current();
+float FrameDelta(const engine::Engine* engine) {
     return engine != nullptr ? engine->Time().deltaTime : 0.0f;
 }
 
@@ -145,7 +144,8 @@ void LoaderPanelMediator::StopHints() {
 
 engine::Routine LoaderPanelMediator::IncreaseProgress(float target) {
     while (m_currentProgress < target) {
-        m_currentProgress = std::clamp(m_currentProgress + FrameDelta() * kProgressPerSecond, 0.0f, 1.0f);
+        m_currentProgress =
+            std::clamp(m_currentProgress + FrameDelta(GetEngine()) * kProgressPerSecond, 0.0f, 1.0f);
         if (LoaderPanelView* view = ShownView()) {
             view->UpdateProgressbar(m_currentProgress);
         }

@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "app/gamemanager/IGameManager.h"
+#include "app/loader/ApplicationReloadState.h"
 #include "app/loader/LoaderPanelView.h"
 #include "app/root/InjectIfCreatable.h"
 #include "app/startup/SignalDisposeGameServices.h"
@@ -29,25 +30,15 @@
 
 namespace fd {
 
-namespace {
-
-bool g_isReloading = false;
-
-}  // namespace
-
-bool ReloadApplicationCommand::IsReloading() {
-    return g_isReloading;
-}
-
 ReloadApplicationCommand::~ReloadApplicationCommand() {
     // A reload abandoned with its context (the covering never ended) does not leave the flag set.
     if (m_ownsReloading) {
-        g_isReloading = false;
+        jReloadState->SetReloading(false);
     }
 }
 
 void ReloadApplicationCommand::Inject(ioc::Injector& in) {
-    in(jSignalDisposeGameServices)(jEngine);
+    in(jSignalDisposeGameServices)(jEngine)(jReloadState);
     // A reload must go on whatever the context lacks.
     InjectIfCreatable(in, jServerCommunicator, "[Reload]");
     InjectIfCreatable(in, jSoundManager, "[Reload]");
@@ -61,12 +52,12 @@ void ReloadApplicationCommand::Inject(ioc::Injector& in) {
 
 void ReloadApplicationCommand::Execute() {
     AGameCommand::Execute();
-    if (g_isReloading) {
+    if (jReloadState->IsReloading()) {
         FD_LOG_WARNING(LoggingChannel::Core,
                        "[Reload] A reload is already running; this request is ignored.");
         return;
     }
-    g_isReloading = true;
+    jReloadState->SetReloading(true);
     m_ownsReloading = true;
     if (jSoundManager != nullptr) {
         jSoundManager->StopPlaylist();
@@ -136,7 +127,7 @@ void ReloadApplicationCommand::OnReloadClearing() {
         engine::Engine* target = jEngine;
         jEngine->CallAtEndOfFrame([target, scene] { target->Scenes().LoadScene(scene); });
     }
-    g_isReloading = false;
+    jReloadState->SetReloading(false);
     m_ownsReloading = false;
     if (m_retained) {
         m_retained = false;

@@ -11,6 +11,7 @@ namespace ioc {
 class Injector;
 }
 
+class ApplicationReloadState;
 class IGameManager;
 class IGameSettings;
 class IMapObjectsGenerator;
@@ -32,15 +33,14 @@ class SignalDisposeGameServices;
 // new context. The scene is loaded at the end of the current frame (of the next one when the
 // clearing runs between frames).
 //
-// IsReloading is true from the start until the scene load is requested. A reload requested while
+// The process's reload state (ApplicationReloadState) says a reload is running from the start
+// until the scene load is requested. A reload requested while
 // another is running is ignored. The command retains itself while it waits for the clouds.
 // Services that the context does not bind or cannot make (no UI, no server, no game manager...)
 // are skipped, so that a reload always happens.
 class ReloadApplicationCommand final : public AGameCommand {
 public:
     ~ReloadApplicationCommand() override;
-
-    static bool IsReloading();
 
     void Inject(ioc::Injector& in);
     void Execute() override;
@@ -49,6 +49,7 @@ public:
 
     SignalDisposeGameServices* jSignalDisposeGameServices = nullptr;
     engine::Engine* jEngine = nullptr;
+    ApplicationReloadState* jReloadState = nullptr;
     // Each of these is taken when bound.
     IServerSession* jServerCommunicator = nullptr;
     ISoundManager* jSoundManager = nullptr;

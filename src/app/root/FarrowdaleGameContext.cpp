@@ -4,6 +4,7 @@
 
 #include "app/bindings/ContextBindingGroups.h"
 #include "app/root/PlatformServices.h"
+#include "app/root/ProcessState.h"
 #include "app/startup/StartInitApplicationSignal.h"
 #include "data/signals/SignalOnApplicationQuit.h"
 #include "platform/engine/Engine.h"
@@ -92,6 +93,15 @@ void FarrowdaleGameContext::AddCoreComponents() {
     if (Platform != nullptr) {
         Platform->BindTo(binder);
     }
+    ProcessState* process = Process;
+    if (process == nullptr) {
+        auto own = std::make_shared<ProcessState>();
+        binder.Bind<ProcessState>().ToValue(own);
+        process = own.get();
+    } else {
+        binder.Bind<ProcessState>().ToValue(*process);
+    }
+    process->BindTo(binder);
 }
 
 void FarrowdaleGameContext::MapBindings() {

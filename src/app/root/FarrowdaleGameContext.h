@@ -17,6 +17,7 @@ class Engine;
 }
 
 class PlatformServices;
+class ProcessState;
 class ICityMapSettings;
 class IBuildSettings;
 class IInputController;
@@ -68,6 +69,9 @@ public:
     assets::SettingsAssetStore* SettingsAssets = nullptr;
     // The process's platform services; bound with the core components when set.
     PlatformServices* Platform = nullptr;
+    // The process's own state; bound with the core components. Without one the context makes a
+    // fresh one, which its injection binder owns (it goes after everything that uses it).
+    ProcessState* Process = nullptr;
     // Runs once every binding group has bound, before anything is resolved: the place where a test
     // replaces a bound service with its double by binding the key again. Empty in the game.
     std::function<void(FarrowdaleGameContext&)> AfterBindings;

@@ -62,9 +62,10 @@ void FarrowdaleGameRoot::Awake() {
     context.UIManagerObject = m_fields.uiManager;
     context.PopupManager = m_fields.popupManager;
     context.InputController = m_fields.touchInputController;
-    context.Engine = engine::Engine::Current();
+    context.Engine = GetEngine();
     context.SettingsAssets = m_fields.settingsAssets;
     context.Platform = m_fields.platformServices;
+    context.Process = m_fields.processState;
     context.AfterBindings = m_fields.afterBindings;
     if (context.CityMapSettings) {
         context.CityMapSettings->Init();

@@ -22,6 +22,7 @@ class IPopupManager;
 class IUIManager;
 class NetworkSettings;
 class PlatformServices;
+class ProcessState;
 class RewardsContainerServiceProvider;
 class SoundSettings;
 class UpdateTickSignal;
@@ -44,6 +45,8 @@ struct FarrowdaleGameRootFields {
     assets::SettingsAssetStore* settingsAssets = nullptr;
     // Not owned; the process's platform services, bound in the context when given.
     PlatformServices* platformServices = nullptr;
+    // The process's own state (see ProcessState); not owned.
+    ProcessState* processState = nullptr;
     // Runs once the context has started (the scene's UI wakes then and registers with it).
     std::function<void()> onContextStarted;
     // Handed to the context's AfterBindings (tests rebind doubles there); empty in the game.

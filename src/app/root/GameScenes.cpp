@@ -9,6 +9,7 @@
 #include "app/root/InitialSceneController.h"
 #include "app/root/LogErrorReporter.h"
 #include "app/root/PlatformServices.h"
+#include "app/root/ProcessState.h"
 #include "core/sound/SoundClipsStorage.h"
 #include "core/sound/SoundSettings.h"
 #include "core/sound/SoundSource.h"
@@ -23,6 +24,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
 #include "platform/prefs/DataFolders.h"
 #include "ui/framework/LoadRawImageFromResourcesEffect.h"
 #include "ui/framework/RegistryPanelTemplates.h"
@@ -96,6 +98,7 @@ struct GameProcessState {
     GameProcessState& operator=(const GameProcessState&) = delete;
 
     PlatformServices platform;
+    ProcessState process;
     assets::SettingsAssetStore settingsAssets;
     RegistryPanelTemplates panelTemplates;
     GameAudio audio;
@@ -117,16 +120,17 @@ PlatformServices& GameProcess::Platform() {
 
 void GameProcess::RegisterScenes() {
     m_scenesRegistered = true;
-    m_engine.Scenes().RegisterScene("Initial", [this](engine::Scene& /*scene*/) {
-        engine::Engine::Current()
-            ->CreateGameObject("InitialSceneController")
+    m_engine.Scenes().RegisterScene("Initial", [this](engine::Scene& scene) {
+        scene.GetEngine()
+            .CreateGameObject("InitialSceneController")
             .AddComponent<InitialSceneController>(&m_state->platform);
     });
-    m_engine.Scenes().RegisterScene("Game", [this](engine::Scene& /*scene*/) {
-        engine::Engine& current = *engine::Engine::Current();
+    m_engine.Scenes().RegisterScene("Game", [this](engine::Scene& scene) {
+        engine::Engine& current = scene.GetEngine();
         FarrowdaleGameRootFields fields = LoadGameSceneSettings(m_state->settingsAssets);
         fields.activeLogChannels = m_options.logChannels;
         fields.platformServices = &m_state->platform;
+        fields.processState = &m_state->process;
         fields.soundSettings = m_state->audio.MakeSettings();
         fields.afterBindings = m_options.afterBindings;
         if (!m_options.serverUrl.empty() && fields.networkSettings) {

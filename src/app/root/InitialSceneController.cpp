@@ -15,8 +15,8 @@
 namespace fd {
 namespace {
 
-void LoadGameScene() {
-    if (engine::Engine* engine = engine::Engine::Current()) {
+void LoadGameScene(engine::Engine* engine) {
+    if (engine != nullptr) {
         engine->Scenes().LoadScene(InitialSceneController::kGameSceneIndex);
     }
 }
@@ -24,8 +24,9 @@ void LoadGameScene() {
 }  // namespace
 
 void InitialSceneController::Start() {
+    engine::Engine* engine = GetEngine();
     if (m_platform == nullptr) {
-        LoadGameScene();
+        LoadGameScene(engine);
         return;
     }
     // The first scene has no context: the preferences are read straight from the store.
@@ -41,10 +42,11 @@ void InitialSceneController::Start() {
     services.loadingEvents = &m_platform->FirebaseAnalytics();
     services.prefs = prefs.get();
     PlatformServices* platform = m_platform;
-    // The platform services outlive the scene; the preferences object lives until `done` ran.
-    InitializeFirebaseCommand::InitializeFirebase(services, [platform, prefs] {
+    // The platform services and the engine outlive the scene; the preferences object lives until
+    // `done` ran.
+    InitializeFirebaseCommand::InitializeFirebase(services, [platform, prefs, engine] {
         platform->Environment().FirebaseAnalyticId(InitializeFirebaseCommand::FirebaseAnalyticId());
-        LoadGameScene();
+        LoadGameScene(engine);
     });
 }
 

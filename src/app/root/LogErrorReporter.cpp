@@ -82,7 +82,7 @@ void LogErrorReporter::HandleLog(const engine::LogEntry& entry) {
 engine::Routine LogErrorReporter::ScreenshotRoutine() {
     ++m_pendingScreenshots;
     co_await engine::WaitForEndOfFrame{};
-    const engine::Engine* engine = engine::Engine::Current();
+    const engine::Engine* engine = GetEngine();
     m_screenshot = ErrorScreenshot{engine != nullptr ? engine->Time().frameCount : 0};
     --m_pendingScreenshots;
 }

@@ -50,7 +50,7 @@ std::optional<std::int64_t> ParseInt64(const std::string& text) {
 }  // namespace
 
 void AuthorizeCommand::Inject(ioc::Injector& in) {
-    in(jServerCommunicator)(jPopupManager)(jBuildSettings)(jAuthorizationStartedSignal)(jAuthorizationSuccessSignal)(jTimerManager)(jGamePrefs)(jSignalUserCreated)(jAnalyticsManager);
+    in(jServerCommunicator)(jPopupManager)(jBuildSettings)(jAuthorizationStartedSignal)(jAuthorizationSuccessSignal)(jTimerManager)(jGamePrefs)(jSignalUserCreated)(jAnalyticsManager)(jApplication);
     in.IfBound(jLinksHolder).IfBound(jAuthorizationAnalytics).IfBound(jCrashReporter);
 }
 
@@ -129,11 +129,10 @@ bool AuthorizeCommand::IsBuildDeprecated(const std::string& serverVersion) {
         return false;
     }
     const std::string storeUrl = jLinksHolder != nullptr ? jLinksHolder->GoogleAppUrl() : std::string();
-    auto settings = std::make_shared<UpgradeApplicationPopupSettings>([storeUrl] {
+    engine::Application* application = jApplication;
+    auto settings = std::make_shared<UpgradeApplicationPopupSettings>([storeUrl, application] {
         FD_LOG(LoggingChannel::Core, "Opening the store page: " + storeUrl);
-        if (engine::Engine* engine = engine::Engine::Current()) {
-            engine->App().Quit();
-        }
+        application->Quit();
     });
     jPopupManager->Show(std::move(settings), {});
     return true;

@@ -13,6 +13,9 @@ namespace fd {
 namespace ioc {
 class Injector;
 }
+namespace engine {
+class Application;
+}
 namespace vendor {
 class ICrashReporter;
 }
@@ -61,6 +64,8 @@ public:
     IGamePrefs* jGamePrefs = nullptr;
     SignalUserCreated* jSignalUserCreated = nullptr;
     IAnalyticsManager* jAnalyticsManager = nullptr;
+    // Quit by the upgrade popup; it outlives the context.
+    engine::Application* jApplication = nullptr;
     // Optional, used when bound.
     LinksConfigsHolder* jLinksHolder = nullptr;
     IAuthorizationAnalytics* jAuthorizationAnalytics = nullptr;

@@ -44,7 +44,7 @@ LoadAddressablesCommand::~LoadAddressablesCommand() {
 }
 
 void LoadAddressablesCommand::Inject(ioc::Injector& in) {
-    in(jBuildSettings)(jPopupManager)(jSignalReloadApplication)(jAssetBundlesLoadedSignal)(jAddressables)(jMemoryObserver);
+    in(jBuildSettings)(jPopupManager)(jSignalReloadApplication)(jAssetBundlesLoadedSignal)(jAddressables)(jMemoryObserver)(jEngine);
 }
 
 void LoadAddressablesCommand::Execute() {
@@ -57,13 +57,7 @@ void LoadAddressablesCommand::Execute() {
 void LoadAddressablesCommand::StartOnHost(engine::Routine routine) {
     engine::GameObject* host = m_host.Get();
     if (host == nullptr) {
-        engine::Engine* engine = engine::Engine::Current();
-        if (engine == nullptr) {
-            engine::Log::Error("Adressables: no engine to run the content check on.");
-            ShowErrorPopUp();
-            return;
-        }
-        host = &engine->CreateGameObject("LoadAddressables");
+        host = &jEngine->CreateGameObject("LoadAddressables");
         host->AddComponent<RoutineHost>();
         m_host = host;
     }

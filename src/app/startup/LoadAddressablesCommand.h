@@ -61,6 +61,8 @@ public:
     BundlesLoadingFinishedSignal* jAssetBundlesLoadedSignal = nullptr;
     addressables::IAddressables* jAddressables = nullptr;
     IMemoryObserver* jMemoryObserver = nullptr;
+    // Hosts the content check's routine.
+    engine::Engine* jEngine = nullptr;
 
 private:
     engine::Routine MainRoutine();

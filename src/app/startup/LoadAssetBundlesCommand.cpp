@@ -30,7 +30,7 @@ bool IsAddressables(ResourcesPolicyType policy) {
 }  // namespace
 
 void LoadAssetBundlesCommand::Inject(ioc::Injector& in) {
-    in(jPopupManager)(jGameSettings)(jBuildSettings)(jBundleLoadedSignal)(jSignalReloadApplication)(jBundlesLoadingStartedSignal)(jBundlesLoadingFinishedSignal)(jTimerManager)(jAnalytics);
+    in(jPopupManager)(jGameSettings)(jBuildSettings)(jBundleLoadedSignal)(jSignalReloadApplication)(jBundlesLoadingStartedSignal)(jBundlesLoadingFinishedSignal)(jTimerManager)(jAnalytics)(jEngine);
     in.IfBound(jBundleSystem);
 }
 
@@ -79,12 +79,7 @@ void LoadAssetBundlesCommand::ShowNetworkErrorMessage(const std::string& message
 void LoadAssetBundlesCommand::StartOnHost(engine::Routine routine) {
     engine::GameObject* host = m_host.Get();
     if (host == nullptr) {
-        engine::Engine* engine = engine::Engine::Current();
-        if (engine == nullptr) {
-            engine::Log::Error("[AssetBundles] No engine to load the asset bundles on.");
-            return;
-        }
-        host = &engine->CreateGameObject("LoadAssetBundles");
+        host = &jEngine->CreateGameObject("LoadAssetBundles");
         host->AddComponent<RoutineHost>();
         m_host = host;
     }

@@ -81,6 +81,8 @@ public:
     IQueltAnalytics* jAnalytics = nullptr;
     // Optional.
     bundles::AssetBundleSystem* jBundleSystem = nullptr;
+    // Hosts the loading routines.
+    engine::Engine* jEngine = nullptr;
 
 private:
     using BundleAction = std::function<void(const bundles::BundlePtr& bundle)>;

@@ -16,9 +16,8 @@ double EngineClockEnvironment::UtcNowSeconds() const {
 }
 
 void EngineClockEnvironment::SetTimeScale(float scale) {
-    engine::Engine* target = m_engine != nullptr ? m_engine : engine::Engine::Current();
-    if (target != nullptr) {
-        target->SetTimeScale(scale);
+    if (m_engine != nullptr) {
+        m_engine->SetTimeScale(scale);
     }
 }
 

@@ -11,8 +11,8 @@ class Engine;
 }
 
 // The clock environment of the running game: a steady clock for real time, the system clock for
-// the device's UTC time, and the time scale of the engine given at construction (or of
-// engine::Engine::Current() when none is given and one exists).
+// the device's UTC time, and the time scale of the engine given at construction (without one,
+// setting the time scale does nothing).
 class EngineClockEnvironment final : public IClockEnvironment {
 public:
     explicit EngineClockEnvironment(engine::Engine* engine = nullptr);

@@ -8,8 +8,8 @@ namespace fd {
 LongPressTriggerBase::LongPressTriggerBase(const LongPressTriggerBase& other)
     : engine::Component(other), durationThreshold(other.durationThreshold) {}
 
-float LongPressTriggerBase::EngineTime() {
-    const engine::Engine* current = engine::Engine::Current();
+float LongPressTriggerBase::EngineTime() const {
+    const engine::Engine* current = GetEngine();
     return current != nullptr ? static_cast<float>(current->Time().time) : 0.0f;
 }
 

@@ -25,7 +25,7 @@ protected:
 
     void Update() override;
     void Press();
-    static float EngineTime();
+    float EngineTime() const;
 
     bool isPointerDown = false;
     bool longPressTriggered = false;

@@ -45,8 +45,7 @@ bool Contains(const std::vector<std::string>& codes, std::string_view code) {
 LocalizationMLS* LocalizationMLS::Instance() {
     engine::ObjectRef<LocalizationMLS>& cached = CachedInstance();
     if (!cached) {
-        engine::Engine* engine = engine::Engine::Current();
-        cached = engine != nullptr ? engine->FindObjectOfType<LocalizationMLS>(true) : nullptr;
+        cached = engine::FindObjectOfType<LocalizationMLS>(true);
     }
     return cached.Get();
 }

@@ -29,7 +29,7 @@ SoundManager::~SoundManager() {
 }
 
 void SoundManager::Inject(ioc::Injector& in) {
-    in(jSoundSettings)(jTweener)(jFrameHooks);
+    in(jSoundSettings)(jTweener)(jFrameHooks)(jEngine);
 }
 
 void SoundManager::PostConstruct() {
@@ -41,10 +41,8 @@ void SoundManager::PostConstruct() {
     } else {
         engine::Log::Error("[Sound] The sound settings have no sound source template.");
     }
-    if (engine::Engine* current = engine::Engine::Current()) {
-        _soundSourcesContainer =
-            engine::ObjectRef<engine::GameObject>(&current->CreateGameObject(kContainerName));
-    }
+    _soundSourcesContainer =
+        engine::ObjectRef<engine::GameObject>(&jEngine->CreateGameObject(kContainerName));
 }
 
 SoundSource* SoundManager::Play(const std::string& audioClipName, SoundChannel channel, bool isLooped,

@@ -15,6 +15,7 @@ namespace fd {
 
 namespace engine {
 class GameObject;
+class Engine;
 class IFrameHooks;
 }  // namespace engine
 namespace ioc {
@@ -64,6 +65,8 @@ public:
     SoundSettings* jSoundSettings = nullptr;
     tween::Tweener* jTweener = nullptr;
     engine::IFrameHooks* jFrameHooks = nullptr;
+    // Where the container of the sound sources is made.
+    engine::Engine* jEngine = nullptr;
 
 private:
     SoundSource* Play(const std::string& audioClipName, SoundChannel channel, bool isLooped, bool playMuted,

@@ -25,8 +25,7 @@ public:
         if (T* cached = s_instance.Get()) {
             return cached;
         }
-        engine::Engine* engine = engine::Engine::Current();
-        T* found = engine != nullptr ? engine->FindObjectOfType<T>() : nullptr;
+        T* found = engine::FindObjectOfType<T>();
         s_instance = engine::ObjectRef<T>(found);
         if (found == nullptr) {
             engine::Log::Warning("An instance of " + ioc::TypeName<T>() +

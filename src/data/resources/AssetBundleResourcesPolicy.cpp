@@ -32,7 +32,6 @@ void AssetBundleResourcesPolicy::Inject(ioc::Injector& in) {
 }
 
 void AssetBundleResourcesPolicy::PostConstruct() {
-    BecomeInstance();
     if (jAssetBundlesLoadedSignal != nullptr) {
         m_finishedConnection =
             jAssetBundlesLoadedSignal->AddListener([this](bool success) { OnAssetBundlesLoaded(success); });

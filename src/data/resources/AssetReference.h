@@ -8,20 +8,20 @@
 
 namespace fd {
 
-// An asset described by its path (address) and bundle name, resolved through the resource policy
-// in service. T is an asset class (assets::TemplateAsset, SpriteAsset, ...). An asset assigned
+// An asset described by its path (address) and bundle name, resolved through the resources policy
+// its holder passes in. T is an asset class (assets::TemplateAsset, SpriteAsset, ...). An asset assigned
 // directly (`_asset`) wins when it is a T. The resolved asset is kept until Dispose.
 template <typename T>
 class AssetReference {
 public:
     // The asset: the one assigned directly when it is a T, else the one resolved (and kept) through
-    // ResourcesPolicy::Instance() by path and bundle name; nothing without a policy in service.
-    std::shared_ptr<const T> GetSource() {
+    // `policy` by path and bundle name; nothing without a policy.
+    std::shared_ptr<const T> GetSource(ResourcesPolicy* policy) {
         if (_asset != nullptr) {
             _object = std::dynamic_pointer_cast<const T>(_asset);
         }
         if (_object == nullptr) {
-            if (ResourcesPolicy* policy = ResourcesPolicy::Instance()) {
+            if (policy != nullptr) {
                 _object = policy->GetAsset<T>(_bundlePath, _bundleName);
             }
         }

@@ -21,7 +21,7 @@ ChangeGraphicQualityCommand::~ChangeGraphicQualityCommand() {
 }
 
 void ChangeGraphicQualityCommand::Inject(ioc::Injector& in) {
-    in(IsHighQuality)(jPopupManager)(jGameSettings)(jHideWindowSignal)(jSignalReloadApplication);
+    in(IsHighQuality)(jPopupManager)(jGameSettings)(jHideWindowSignal)(jSignalReloadApplication)(jEngine);
     in.IfBound(jQueltAnalytics);
 }
 
@@ -36,12 +36,7 @@ void ChangeGraphicQualityCommand::Execute() {
         ShowQualityPopup(true);
         return;
     }
-    engine::Engine* engine = engine::Engine::Current();
-    if (engine == nullptr) {
-        ShowErrorPopup(kErrorTitle, "No engine to fetch the manifest with.");
-        return;
-    }
-    engine::GameObject& host = engine->CreateGameObject("ChangeGraphicQuality");
+    engine::GameObject& host = jEngine->CreateGameObject("ChangeGraphicQuality");
     m_host = &host;
     host.AddComponent<RoutineHost>().StartRoutine(FetchManifest());
 }

@@ -50,6 +50,8 @@ public:
     IGameSettings* jGameSettings = nullptr;
     HideWindowSignal* jHideWindowSignal = nullptr;
     SignalReloadApplication* jSignalReloadApplication = nullptr;
+    // Hosts the manifest fetch.
+    engine::Engine* jEngine = nullptr;
     // Injected when bound.
     IResourcesAnalytics* jQueltAnalytics = nullptr;
 

@@ -47,7 +47,6 @@ void ContentResourcesPolicy::Inject(ioc::Injector& in) {
 }
 
 void ContentResourcesPolicy::PostConstruct() {
-    BecomeInstance();
     if (jAddressables != nullptr) {
         m_cache = std::make_unique<LocalAddressableCache<assets::Asset>>(*jAddressables);
     }

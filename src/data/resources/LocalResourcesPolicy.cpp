@@ -21,7 +21,6 @@ void LocalResourcesPolicy::Inject(ioc::Injector& in) {
 }
 
 void LocalResourcesPolicy::PostConstruct() {
-    BecomeInstance();
     if (jBundlesLoadingFinishedSignal != nullptr) {
         m_finishedConnection = jBundlesLoadingFinishedSignal->AddOnce([this](bool) {
             if (jGameResourcesLoadedSignal != nullptr) {

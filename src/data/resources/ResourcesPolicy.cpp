@@ -4,28 +4,7 @@
 #include "views/map/MeshUtils.h"
 
 namespace fd {
-namespace {
-
-ResourcesPolicy*& InstanceSlot() {
-    static ResourcesPolicy* instance = nullptr;
-    return instance;
-}
-
-}  // namespace
-
-ResourcesPolicy::~ResourcesPolicy() {
-    if (InstanceSlot() == this) {
-        InstanceSlot() = nullptr;
-    }
-}
-
-ResourcesPolicy* ResourcesPolicy::Instance() {
-    return InstanceSlot();
-}
-
-void ResourcesPolicy::BecomeInstance() {
-    InstanceSlot() = this;
-}
+ResourcesPolicy::~ResourcesPolicy() = default;
 
 void ResourcesPolicy::LogMissingLevel(const MapObjectId& id) {
     LogError("There is no assets with id " + id.ToString() + " in building config.");

@@ -47,8 +47,8 @@ constexpr assets::AssetKind AssetKindOf() {
 
 // The source of the game's art: building templates, sprites and meshes, the global map and the
 // spawner templates, and any asset by address. The resources manager forwards every request to the
-// one policy the context binds (chosen by the build's resources policy). A policy makes itself the
-// Instance when its injection is complete and stops being it when it is destroyed.
+// one policy the context binds (chosen by the build's resources policy); whoever needs the policy
+// has it injected (`ResourcesPolicy` is bound to the same instance).
 //
 // Results are shared, read-only assets (null when there is none); views instantiate templates from
 // them. A miss is logged on the AssetBundles channel and yields nothing. Main thread only.
@@ -58,9 +58,6 @@ public:
     ResourcesPolicy(const ResourcesPolicy&) = delete;
     ResourcesPolicy& operator=(const ResourcesPolicy&) = delete;
     virtual ~ResourcesPolicy();
-
-    // The policy now in service; null outside a policy's life.
-    static ResourcesPolicy* Instance();
 
     virtual TemplatePtr GlobalMap() = 0;
     virtual TemplatePtr OrbSpawner() = 0;
@@ -132,8 +129,6 @@ protected:
     // The config of the id's art id; a miss is logged by the policy.
     virtual std::shared_ptr<const BuildingConfig> GetBuildingConfig(const MapObjectId& id) = 0;
 
-    // Makes this policy the Instance (called when its injection is complete).
-    void BecomeInstance();
     static void LogMissingLevel(const MapObjectId& id);
     static void LogError(const std::string& message) { FD_LOG_ERROR(LoggingChannel::AssetBundles, message); }
 

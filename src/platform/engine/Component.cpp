@@ -17,6 +17,10 @@ Transform& Component::GetTransform() const {
     return m_gameObject->GetTransform();
 }
 
+Engine* Component::GetEngine() const {
+    return Engine::EngineOf(*this);
+}
+
 const std::string& Component::Name() const {
     return m_gameObject != nullptr ? m_gameObject->Name() : Object::Name();
 }

@@ -12,6 +12,7 @@
 namespace fd::engine {
 
 class Component;
+class Engine;
 class GameObject;
 class Transform;
 
@@ -49,6 +50,8 @@ public:
     // The owner. Valid from Awake on (and in OnCloned), not in the constructor.
     GameObject& GetGameObject() const { return *m_gameObject; }
     Transform& GetTransform() const;
+    // The engine of the scene its object is in; nullptr for a component of a template.
+    Engine* GetEngine() const;
 
     // A component's name is its object's name.
     const std::string& Name() const override;

@@ -60,7 +60,7 @@ engine::Routine UiBackground::TransitionTo(BackgroundMoveState newState) {
     float elapsed = 0.0f;
     while (elapsed < duration) {
         co_await engine::NextFrame{};
-        const engine::Engine* engine = engine::Engine::Current();
+        const engine::Engine* engine = GetEngine();
         elapsed += engine != nullptr ? engine->Time().unscaledDeltaTime : duration;
         const float eased = m_targetState.transitionCurve.Evaluate(elapsed / duration);
         ApplyStateInternal(BackgroundMoveState::Lerp(start, m_targetState, eased), false);

@@ -64,6 +64,7 @@ protected:
         manager->jSoundSettings = &settings;
         manager->jTweener = &tweener;
         manager->jFrameHooks = &engine;
+        manager->jEngine = &engine;
         manager->PostConstruct();
     }
     void TearDown() override {

@@ -157,26 +157,27 @@ TEST_F(AssetReferenceTest, AsynchronousLoadsHandTheirAssetToTheCallerWhoGivesItB
     EXPECT_EQ(content->LoadCount(guid), 0);
 }
 
-TEST_F(AssetReferenceTest, ABundlePathReferenceResolvesThroughThePolicyInServiceAndKeepsTheAsset) {
+TEST_F(AssetReferenceTest, ABundlePathReferenceResolvesThroughTheGivenPolicyAndKeepsTheAsset) {
     AssetReference<assets::TemplateAsset> reference;
     reference._bundlePath = "Assets/Art/Prefabs/Map/Map.prefab";
-    EXPECT_EQ(reference.GetSource(), nullptr) << "no policy in service";
+    EXPECT_EQ(reference.GetSource(nullptr), nullptr) << "no policy";
 
     // The policy the resources group binds for a build of remote content.
     ioc::InjectionBinder binder;
     ioc::CommandBinder commands(binder);
     binder.Bind<addressables::IAddressables>().ToValue(static_cast<addressables::IAddressables&>(*content));
     BindResources(binder, commands, ResourcesPolicyType::RemoteContent);
-    ASSERT_NE(dynamic_cast<ContentResourcesPolicy*>(binder.GetInstance<ResourcesPolicy>().get()), nullptr);
-    const auto map = reference.GetSource();
+    ResourcesPolicy* policy = binder.GetInstance<ResourcesPolicy>().get();
+    ASSERT_NE(dynamic_cast<ContentResourcesPolicy*>(policy), nullptr);
+    const auto map = reference.GetSource(policy);
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->TemplateName(), "Map");
-    EXPECT_EQ(reference.GetSource(), map);
+    EXPECT_EQ(reference.GetSource(nullptr), map) << "kept once resolved";
 
     PrefabReference direct;
     direct._asset = std::make_shared<assets::SpriteAsset>("not a template", ui::Sprite{});
     direct._bundlePath = "Assets/Art/Prefabs/Map/Map.prefab";
-    EXPECT_EQ(direct.GetSource(), map) << "a directly assigned asset of another class is passed over";
+    EXPECT_EQ(direct.GetSource(policy), map) << "a directly assigned asset of another class is passed over";
     reference.Dispose();
     binder.Dispose();
 }

@@ -146,7 +146,6 @@ TEST_F(ContentPolicyTest, LoadedSignalComesOneFrameAfterTheLastStartUpLoadAndOnl
     folder->Add("EventAtlas", "atlas", AtlasRecord({"12_Chest", "13_Key"}), {"event_sprites"});
     folder->Add("BoostersAtlas", "atlas", AtlasRecord({"Speed", "Luck"}), {"boosters"});
     ContentResourcesPolicy& policy = Start<ContentResourcesPolicy>();
-    EXPECT_EQ(ResourcesPolicy::Instance(), &policy);
     EXPECT_EQ(policy.GlobalMap(), nullptr) << "nothing is loaded before the download reports";
 
     Finish(true);
@@ -298,18 +297,6 @@ TEST_F(ContentPolicyTest, TheLocalPolicyAnswersTheFirstReportWhateverItsValue) {
     EXPECT_EQ(policy.GetDialogBgSprite(0), nullptr);
     ASSERT_EQ(log.Messages().size(), 1u);
     EXPECT_NE(log.Messages().front().find("Booster sprite not found, wrong index "), std::string::npos);
-}
-
-TEST_F(ContentPolicyTest, ThePolicyStopsBeingTheInstanceWhenItGoes) {
-    {
-        ioc::InjectionBinder local;
-        ioc::CommandBinder localCommands(local);
-        BindResources(local, localCommands, ResourcesPolicyType::LocalResources);
-        ResourcesPolicy* policy = local.GetInstance<ResourcesPolicy>().get();
-        EXPECT_EQ(ResourcesPolicy::Instance(), policy);
-        local.Dispose();
-    }
-    EXPECT_EQ(ResourcesPolicy::Instance(), nullptr);
 }
 
 }  // namespace

@@ -134,6 +134,7 @@ protected:
         binder.Bind<HideWindowSignal>().ToSingleton();
         binder.Bind<SignalReloadApplication>().ToSingleton();
         binder.Bind<SignalOnShownPanel>().ToSingleton();
+        binder.Bind<engine::Engine>().ToValue(engine);
         BindResources(binder, commands, ResourcesPolicyType::LocalResources);
         commands.Bind<GraphicQualityChangedSignal>().To<RecordReloadCommand>();
 

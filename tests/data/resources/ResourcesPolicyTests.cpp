@@ -136,7 +136,6 @@ TEST_P(ResourcesPolicyTest, ServesABuildingTemplateAndSpriteAtALevelFromTheChose
     }
     BindResources(binder, commands, row.policy);
     const auto manager = binder.GetInstance<IResourcesManager>();
-    EXPECT_EQ(ResourcesPolicy::Instance(), binder.GetInstance<ResourcesPolicy>().get());
     EXPECT_EQ(AssetBundlePath::AssetBundlesFolderURI(), kStore)
         << "the remote root comes from the server entry";
     if (row.source == Source::LocalBundles || row.source == Source::RemoteBundles) {

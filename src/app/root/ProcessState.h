@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/loader/ApplicationReloadState.h"
+
+namespace fd {
+
+namespace ioc {
+class InjectionBinder;
+}
+
+// The game's own state that outlives every game scene of a run, beside the platform services:
+// GameProcess owns one and hands it to each game context, which binds its parts as values. A
+// context started without one (a test of a few subsystems) makes its own, so each such context
+// starts from a fresh process state. Main thread only.
+class ProcessState final {
+public:
+    ProcessState() = default;
+    ProcessState(const ProcessState&) = delete;
+    ProcessState& operator=(const ProcessState&) = delete;
+
+    ApplicationReloadState& Reload() { return m_reload; }
+
+    // Binds each part as a value under the type the game asks for.
+    void BindTo(ioc::InjectionBinder& binder);
+
+private:
+    ApplicationReloadState m_reload;
+};
+
+}  // namespace fd
