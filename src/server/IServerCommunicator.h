@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/root/SelectWorld.h"
 #include "platform/engine/RuntimePlatform.h"
 #include "platform/signals/Signal.h"
-#include "server/RequestData.h"
+#include "vocabulary/RequestData.h"
+#include "vocabulary/SelectWorld.h"
 
 namespace fd {
 

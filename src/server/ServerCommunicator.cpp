@@ -13,8 +13,6 @@
 #include "analytics/IQueltAnalytics.h"
 #include "analytics/LoadingAnalytics.h"
 #include "analytics/notifications/LocalNotificationDataJson.h"
-#include "app/root/MaintenanceDataJson.h"
-#include "app/root/SignalReloadApplication.h"
 #include "city/map/ShortCityDataJson.h"
 #include "city/map/TimersDataJson.h"
 #include "core/logging/IDebug.h"
@@ -25,7 +23,6 @@
 #include "data/serialization/StringSerializerJson.h"
 #include "data/settings/IBuildSettings.h"
 #include "data/settings/LinksConfigDataJson.h"
-#include "data/settings/NetworkSettings.h"
 #include "data/settings/NetworkSettingsJson.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/serialization/JsonNumbers.h"
@@ -37,10 +34,13 @@
 #include "server/LocalReuqestDataKeeper.h"
 #include "server/PlayerUpdateResponse.h"
 #include "server/RequestEncoding.h"
-#include "server/RewardsJson.h"
 #include "server/ServerAddressPolicy.h"
 #include "server/ServerResponseCodes.h"
 #include "store/BaseEventDataJson.h"
+#include "vocabulary/MaintenanceDataJson.h"
+#include "vocabulary/NetworkSettings.h"
+#include "vocabulary/RewardsJson.h"
+#include "vocabulary/SignalReloadApplication.h"
 
 namespace fd {
 

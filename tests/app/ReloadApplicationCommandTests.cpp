@@ -8,7 +8,6 @@
 #include "app/gamemanager/IGameManager.h"
 #include "app/loader/LoaderCloudAnimation.h"
 #include "app/loader/ReloadApplicationCommand.h"
-#include "app/root/SignalReloadApplication.h"
 #include "app/startup/SignalDisposeGameServices.h"
 #include "core/clock/ITimerManager.h"
 #include "data/resources/ResourcesTestSupport.h"
@@ -17,6 +16,7 @@
 #include "server/ServerCommunicatorStub.h"
 #include "support/StubTimerManager.h"
 #include "views/map/IMapObjectsGenerator.h"
+#include "vocabulary/SignalReloadApplication.h"
 
 #include <gtest/gtest.h>
 

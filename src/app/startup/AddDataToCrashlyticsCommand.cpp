@@ -2,12 +2,12 @@
 
 #include "app/root/LogLineMask.h"
 #include "data/prefs/IGamePrefs.h"
-#include "data/settings/NetworkSettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/vendor/ICrashReporter.h"
 #include "player/IPlayerProfile.h"
 #include "server/IServerCommunicator.h"
+#include "vocabulary/NetworkSettings.h"
 
 namespace fd {
 

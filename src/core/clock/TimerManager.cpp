@@ -10,11 +10,11 @@
 #include "core/clock/SignalOnApplicationPause.h"
 #include "core/clock/TimeTimer.h"
 #include "core/logging/Logging.h"
-#include "data/settings/NetworkSettings.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/rx/FrameScheduler.h"
 #include "server/IServerCommunicator.h"
+#include "vocabulary/NetworkSettings.h"
 
 namespace fd {
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "server/LazyParameter.h"
-#include "server/RequestMethod.h"
+#include "vocabulary/LazyParameter.h"
+#include "vocabulary/RequestMethod.h"
 
 namespace fd {
 
