@@ -5,14 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app/root/SignalReloadApplication.h"
 #include "core/logging/Logging.h"
 #include "data/prefs/GamePrefs.h"
 #include "data/serialization/JsonRead.h"
 #include "data/serialization/JsonStringSerializer.h"
 #include "data/serialization/StringSerializerJson.h"
 #include "data/settings/BuildSettings.h"
-#include "data/settings/NetworkSettings.h"
 #include "localserver/LocalServer.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/http/CurlHttpClient.h"
@@ -23,6 +21,8 @@
 #include "server/MServerRequest.h"
 #include "server/ServerCommunicator.h"
 #include "server/ServerFakes.h"
+#include "vocabulary/NetworkSettings.h"
+#include "vocabulary/SignalReloadApplication.h"
 
 #include <benchmark/benchmark.h>
 

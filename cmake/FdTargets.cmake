@@ -4,7 +4,8 @@
 #   fd_add_test(<name> SOURCES ... [DEPS ...])      test program <name>_tests, discovered by CTest
 #   fd_add_executable(<name> SOURCES ... [DEPS ...])
 #   fd_add_subsystem(<name> [DEPS ...])             static library fd_<name> from every .cpp under
-#                                                   the calling folder (recursively)
+#                                                   the calling folder (recursively); an interface
+#                                                   target while the folder has headers only
 #   fd_add_subsystem_tests(<name> [DEPS ...])       test program <name>_tests from every .cpp under
 #                                                   the calling folder (recursively)
 # Include paths start at src/ for everybody ("core/logging/Logging.h").
@@ -65,6 +66,32 @@ function(fd_use_pch target)
     target_precompile_headers(${target} REUSE_FROM fd_pch)
 endfunction()
 
+# Records the declared dependencies of a unit of src/ (its folder, its target, its DEPS) for the
+# layer check (cmake/FdCheckLayers.cmake), which reads them from fd_unit_deps.txt in the build folder.
+function(fd_record_unit_deps target)
+    file(RELATIVE_PATH folder ${FD_SOURCE_ROOT} ${CMAKE_CURRENT_SOURCE_DIR})
+    if(folder MATCHES "^\\.\\.")
+        return()  # a library outside src/ (tools/): not a unit of the layers
+    endif()
+    list(JOIN ARGN " " deps)
+    set_property(GLOBAL APPEND PROPERTY FD_UNIT_DEPS "${folder} ${target} ${deps}")
+endfunction()
+
+# Writes what fd_record_unit_deps recorded; called once, after every folder of src/ is added.
+function(fd_write_unit_deps)
+    get_property(lines GLOBAL PROPERTY FD_UNIT_DEPS)
+    list(JOIN lines "\n" text)
+    set(file ${PROJECT_BINARY_DIR}/fd_unit_deps.txt)
+    if(EXISTS ${file})
+        file(READ ${file} old)
+    else()
+        set(old "")
+    endif()
+    if(NOT old STREQUAL "${text}\n")
+        file(WRITE ${file} "${text}\n")
+    endif()
+endfunction()
+
 function(fd_add_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
     add_library(fd_${name} STATIC ${ARG_SOURCES})
@@ -73,6 +100,7 @@ function(fd_add_library name)
     fd_apply_flags(fd_${name})
     fd_use_pch(fd_${name})
     set_property(GLOBAL APPEND PROPERTY FD_LIBRARIES fd_${name})
+    fd_record_unit_deps(fd_${name} ${ARG_DEPS})
 endfunction()
 
 function(fd_add_subsystem name)
@@ -82,15 +110,21 @@ function(fd_add_subsystem name)
     foreach(excluded ${ARG_EXCLUDE})
         list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
     endforeach()
-    if(NOT sources)
-        # A subsystem with headers only so far still gives its dependants a library to link.
-        set(placeholder ${CMAKE_CURRENT_BINARY_DIR}/fd_${name}_empty.cpp)
-        if(NOT EXISTS ${placeholder})
-            file(WRITE ${placeholder} "// no sources yet\n")
-        endif()
-        set(sources ${placeholder})
+    if(sources)
+        fd_add_library(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
+        return()
     endif()
-    fd_add_library(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
+    # A subsystem with headers only so far is an interface target: it declares the include path
+    # and what its headers use, and becomes a static library when its first .cpp arrives (the
+    # glob above reruns the configuration then).
+    add_library(fd_${name} INTERFACE)
+    target_include_directories(fd_${name} INTERFACE ${FD_SOURCE_ROOT})
+    target_link_libraries(fd_${name} INTERFACE ${ARG_DEPS})
+    if(ENABLE_LOG)
+        target_compile_definitions(fd_${name} INTERFACE ENABLE_LOG=1)
+    endif()
+    set_property(GLOBAL APPEND PROPERTY FD_LIBRARIES fd_${name})
+    fd_record_unit_deps(fd_${name} ${ARG_DEPS})
 endfunction()
 
 function(fd_add_subsystem_tests name)

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "city/mapobjects/Price.h"
 #include "data/settings/IBuildSettings.h"
+#include "vocabulary/Price.h"
 
 namespace fd {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/startup/IGameService.h"
 #include "platform/analytics/AnalyticsValue.h"
+#include "vocabulary/IGameService.h"
 
 namespace fd {
 

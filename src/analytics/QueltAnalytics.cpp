@@ -15,13 +15,13 @@
 #include "app/startup/SignalUserCreated.h"
 #include "core/logging/Logging.h"
 #include "data/resources/ResourceSignals.h"
-#include "data/settings/NetworkSettings.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/rx/FrameScheduler.h"
 #include "server/IErrorData.h"
 #include "server/IServerRequest.h"
-#include "server/RequestData.h"
+#include "vocabulary/NetworkSettings.h"
+#include "vocabulary/RequestData.h"
 
 namespace fd {
 

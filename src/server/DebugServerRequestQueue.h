@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/signals/Signal.h"
-#include "server/RequestData.h"
+#include "vocabulary/RequestData.h"
 
 namespace fd {
 

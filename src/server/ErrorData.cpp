@@ -1,6 +1,6 @@
 #include "server/ErrorData.h"
 
-#include "server/RequestData.h"
+#include "vocabulary/RequestData.h"
 
 namespace fd {
 

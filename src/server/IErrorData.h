@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "server/RequestMethod.h"
+#include "vocabulary/RequestMethod.h"
 
 namespace fd {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "server/RequestData.h"
+#include "vocabulary/RequestData.h"
 
 namespace fd {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/signals/Signal.h"
-#include "server/RequestData.h"
+#include "vocabulary/RequestData.h"
 
 namespace fd {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/root/SelectWorld.h"
+#include "vocabulary/SelectWorld.h"
 
 namespace fd {
 

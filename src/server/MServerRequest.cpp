@@ -7,9 +7,6 @@
 #include <stdexcept>
 
 #include "app/root/IUserDataEraser.h"
-#include "app/root/MaintenanceData.h"
-#include "app/root/MaintenanceDataJson.h"
-#include "app/root/SignalReloadApplication.h"
 #include "core/clock/ITimerManager.h"
 #include "core/logging/Logging.h"
 #include "core/utilities/Utils.h"
@@ -19,7 +16,6 @@
 #include "data/serialization/StringSerializerJson.h"
 #include "data/settings/IBuildSettings.h"
 #include "data/settings/IServerPlayerSettings.h"
-#include "data/settings/NetworkSettings.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/rx/FrameScheduler.h"
 #include "player/IPlayerExperience.h"
@@ -30,9 +26,13 @@
 #include "server/IServerTransport.h"
 #include "server/LocalReuqestDataKeeper.h"
 #include "server/RequestEncoding.h"
-#include "server/RewardsJson.h"
 #include "server/ServerResponseCodes.h"
 #include "ui/popups/IPopupManager.h"
+#include "vocabulary/MaintenanceData.h"
+#include "vocabulary/MaintenanceDataJson.h"
+#include "vocabulary/NetworkSettings.h"
+#include "vocabulary/RewardsJson.h"
+#include "vocabulary/SignalReloadApplication.h"
 
 namespace fd {
 

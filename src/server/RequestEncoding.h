@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "server/RequestData.h"
+#include "vocabulary/RequestData.h"
 
 namespace fd {
 

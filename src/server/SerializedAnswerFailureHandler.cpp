@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "analytics/IQueltAnalytics.h"
-#include "app/root/SignalReloadApplication.h"
 #include "core/localization/LocalizationMLS.h"
 #include "data/serialization/JsonStringSerializer.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "ui/popups/IPopupManager.h"
+#include "vocabulary/SignalReloadApplication.h"
 
 namespace fd {
 

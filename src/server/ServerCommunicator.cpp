@@ -3,13 +3,11 @@
 #include <stdexcept>
 
 #include "analytics/IQueltAnalytics.h"
-#include "app/root/SignalReloadApplication.h"
 #include "core/logging/IDebug.h"
 #include "core/logging/Logging.h"
 #include "data/localdata/ILocalDataManager.h"
 #include "data/prefs/IGamePrefs.h"
 #include "data/settings/IBuildSettings.h"
-#include "data/settings/NetworkSettings.h"
 #include "platform/analytics/IFirebaseAnalytics.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "server/ErrorData.h"
@@ -18,6 +16,8 @@
 #include "server/RequestEncoding.h"
 #include "server/ServerResponseCodes.h"
 #include "server/internal/ServerCommunicatorJson.h"
+#include "vocabulary/NetworkSettings.h"
+#include "vocabulary/SignalReloadApplication.h"
 
 namespace fd {
 

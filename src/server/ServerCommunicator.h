@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "data/serialization/IStringSerializer.h"
-#include "data/settings/ServerSettings.h"
 #include "server/IServerCommunicator.h"
-#include "server/RequestData.h"
+#include "vocabulary/RequestData.h"
+#include "vocabulary/ServerSettings.h"
 
 namespace fd {
 

@@ -10,7 +10,6 @@
 #include "data/prefs/IGamePrefs.h"
 #include "data/prefs/SecretMask.h"
 #include "data/settings/IBuildSettings.h"
-#include "data/settings/NetworkSettings.h"
 #include "data/settings/NetworkSettingsJson.h"
 #include "platform/serialization/JsonNumbers.h"
 #include "server/IErrorData.h"
@@ -19,6 +18,7 @@
 #include "server/ServerAddressPolicy.h"
 #include "server/ServerCommunicator.h"
 #include "server/internal/ServerCommunicatorJson.h"
+#include "vocabulary/NetworkSettings.h"
 
 namespace fd {
 

@@ -3,9 +3,9 @@
 #include "platform/serialization/JsonNumbers.h"
 #include "server/IServerRequest.h"
 #include "server/PlayerUpdateResponse.h"
-#include "server/RewardsJson.h"
 #include "server/ServerCommunicator.h"
 #include "server/internal/ServerCommunicatorJson.h"
+#include "vocabulary/RewardsJson.h"
 
 namespace fd {
 

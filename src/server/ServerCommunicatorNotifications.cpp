@@ -1,8 +1,8 @@
 #include "analytics/notifications/LocalNotificationDataJson.h"
-#include "app/root/MaintenanceDataJson.h"
 #include "server/IServerRequest.h"
 #include "server/ServerCommunicator.h"
 #include "server/internal/ServerCommunicatorJson.h"
+#include "vocabulary/MaintenanceDataJson.h"
 
 namespace fd {
 

@@ -1,4 +1,3 @@
-#include "app/root/SignalReloadApplication.h"
 #include "city/map/ShortCityDataJson.h"
 #include "core/logging/IDebug.h"
 #include "core/logging/Logging.h"
@@ -8,6 +7,7 @@
 #include "server/RequestEncoding.h"
 #include "server/ServerCommunicator.h"
 #include "server/internal/ServerCommunicatorJson.h"
+#include "vocabulary/SignalReloadApplication.h"
 
 namespace fd {
 

@@ -1,7 +1,7 @@
 #include "server/IServerRequest.h"
-#include "server/RewardsJson.h"
 #include "server/ServerCommunicator.h"
 #include "server/internal/ServerCommunicatorJson.h"
+#include "vocabulary/RewardsJson.h"
 
 namespace fd {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "server/WorthData.h"
+#include "vocabulary/WorthData.h"
 
 namespace fd {
 

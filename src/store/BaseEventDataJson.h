@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "data/serialization/ValueReadersJson.h"
-#include "server/RewardsJson.h"
 #include "store/BaseEventData.h"
+#include "vocabulary/RewardsJson.h"
 
 namespace fd {
 

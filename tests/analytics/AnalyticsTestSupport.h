@@ -25,7 +25,6 @@
 #include "data/prefs/IGamePrefs.h"
 #include "data/resources/ResourceSignals.h"
 #include "data/settings/BuildSettings.h"
-#include "data/settings/NetworkSettings.h"
 #include "platform/analytics/RecordingFirebaseAnalytics.h"
 #include "platform/analytics/RecordingVantorAnalyticsService.h"
 #include "platform/engine/Engine.h"
@@ -35,6 +34,7 @@
 #include "server/ServerRequestStub.h"
 #include "support/GameContext.h"
 #include "support/StubTimerManager.h"
+#include "vocabulary/NetworkSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "analytics/QueltAnalytics.h"
 #include "analytics/ServerResponseAnalytic.h"
 #include "server/ErrorData.h"
-#include "server/RequestData.h"
+#include "vocabulary/RequestData.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,6 @@
 #include "FinishingStartUpDoubles.h"
 #include "app/startup/AddDataToCrashlyticsCommand.h"
 #include "data/prefs/GamePrefs.h"
-#include "data/settings/NetworkSettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -15,6 +14,7 @@
 #include "player/IPlayerProfile.h"
 #include "server/ServerCommunicatorStub.h"
 #include "server/ServerFakes.h"
+#include "vocabulary/NetworkSettings.h"
 
 #include <gtest/gtest.h>
 

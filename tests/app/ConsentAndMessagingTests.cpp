@@ -17,9 +17,9 @@
 #include "platform/rx/MainThreadDispatcher.h"
 #include "platform/signals/Signal.h"
 #include "platform/vendor/StandInVendorServices.h"
-#include "server/WorthData.h"
 #include "ui/popups/RestorePurchaseList.h"
 #include "ui/popups/StartupPopupSettings.h"
+#include "vocabulary/WorthData.h"
 
 #include <gtest/gtest.h>
 

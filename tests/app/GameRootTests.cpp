@@ -6,9 +6,7 @@
 #include "app/root/ApplicationEventsView.h"
 #include "app/root/FarrowdaleGameContext.h"
 #include "app/root/FarrowdaleGameRoot.h"
-#include "app/root/SignalReloadApplication.h"
 #include "app/startup/GameServicesCommand.h"
-#include "app/startup/IGameService.h"
 #include "app/startup/SignalDisposeGameServices.h"
 #include "app/startup/StartInitApplicationSignal.h"
 #include "app/startup/UpdateTickSignal.h"
@@ -24,6 +22,8 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "server/ServerCommunicatorStub.h"
 #include "ui/framework/RewardsContainerServiceProvider.h"
+#include "vocabulary/IGameService.h"
+#include "vocabulary/SignalReloadApplication.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "app/startup/GameServicesCommand.h"
-#include "app/startup/IGameService.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/Context.h"
+#include "vocabulary/IGameService.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "StartupTestDoubles.h"
-#include "app/root/SignalReloadApplication.h"
 #include "app/startup/InitializeNetworkCommand.h"
 #include "core/logging/Logging.h"
 #include "data/prefs/GamePrefs.h"
@@ -11,14 +10,15 @@
 #include "data/settings/BuildSettings.h"
 #include "data/settings/LinksConfigData.h"
 #include "data/settings/LinksConfigsHolder.h"
-#include "data/settings/NetworkSettings.h"
 #include "data/settings/ServerPlayerSettings.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/localization/TranslationTable.h"
 #include "server/ErrorData.h"
-#include "server/RequestData.h"
+#include "vocabulary/NetworkSettings.h"
+#include "vocabulary/RequestData.h"
+#include "vocabulary/SignalReloadApplication.h"
 
 #include <gtest/gtest.h>
 

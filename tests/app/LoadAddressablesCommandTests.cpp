@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "StartupTestDoubles.h"
-#include "app/root/SignalReloadApplication.h"
 #include "app/startup/LoadAddressablesCommand.h"
 #include "data/resources/AtlasManager.h"
 #include "data/resources/ResourceSignals.h"
@@ -19,6 +18,7 @@
 #include "platform/engine/Log.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "vocabulary/SignalReloadApplication.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,6 @@
 #include "StartupTestDoubles.h"
 #include "analytics/IQueltAnalytics.h"
 #include "analytics/ServerResponseAnalytic.h"
-#include "app/root/SignalReloadApplication.h"
 #include "app/startup/LoadAssetBundlesCommand.h"
 #include "data/resources/AssetBundleManager.h"
 #include "data/resources/AssetBundleWebRequestOperation.h"
@@ -21,6 +20,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "server/ServerFakes.h"
 #include "support/QueltAnalyticsStub.h"
+#include "vocabulary/SignalReloadApplication.h"
 
 #include <gtest/gtest.h>
 

@@ -9,15 +9,15 @@
 #include "app/StartupTestDoubles.h"
 #include "app/loader/NetworkErrorHandlerCommand.h"
 #include "app/loader/SignalOnRequestError.h"
-#include "app/root/SignalReloadApplication.h"
-#include "data/settings/NetworkSettings.h"
 #include "platform/engine/FrameTime.h"
 #include "server/ErrorData.h"
-#include "server/RequestData.h"
 #include "support/QueltAnalyticsStub.h"
 #include "ui/popups/BasePopupSettings.h"
 #include "ui/popups/GameOverPopupSettings.h"
 #include "ui/popups/IPopupManager.h"
+#include "vocabulary/NetworkSettings.h"
+#include "vocabulary/RequestData.h"
+#include "vocabulary/SignalReloadApplication.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,6 @@
 #include "app/loader/ApplicationReloadState.h"
 #include "app/loader/LoaderCloudAnimation.h"
 #include "app/loader/ReloadApplicationCommand.h"
-#include "app/root/SignalReloadApplication.h"
 #include "app/startup/SignalDisposeGameServices.h"
 #include "core/clock/ITimerManager.h"
 #include "data/resources/ResourcesTestSupport.h"
@@ -18,6 +17,7 @@
 #include "server/ServerCommunicatorStub.h"
 #include "support/StubTimerManager.h"
 #include "views/map/IMapObjectsGenerator.h"
+#include "vocabulary/SignalReloadApplication.h"
 
 #include <gtest/gtest.h>
 

@@ -12,14 +12,14 @@
 #include "analytics/IAnalyticsManager.h"
 #include "analytics/IAuthorizationAnalytics.h"
 #include "data/settings/LinksConfigData.h"
-#include "data/settings/ServerSettings.h"
 #include "platform/http/IHttpClient.h"
 #include "server/IServerRequest.h"
-#include "server/Rewards.h"
 #include "server/ServerCommunicatorStub.h"
 #include "server/ServerRequestStub.h"
 #include "support/RecordingAnalyticsManager.h"
 #include "ui/popups/IPopupManager.h"
+#include "vocabulary/Rewards.h"
+#include "vocabulary/ServerSettings.h"
 
 namespace fd::test {
 

@@ -6,12 +6,12 @@
 #include "data/resources/ScriptableObjectsManagerJson.h"
 #include "data/settings/BuildSettingsAsset.h"
 #include "data/settings/CityMapSettings.h"
-#include "data/settings/NetworkSettings.h"
 #include "data/settings/NetworkSettingsJson.h"
 #include "data/settings/SettingsAssetsJson.h"
 #include "platform/assets/SettingsAssetStore.h"
 #include "platform/assets/SettingsAssetStoreJson.h"
 #include "platform/engine/Log.h"
+#include "vocabulary/NetworkSettings.h"
 
 #include <gtest/gtest.h>
 

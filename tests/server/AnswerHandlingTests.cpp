@@ -6,9 +6,9 @@
 
 #include "ServerTestDoubles.h"
 #include "analytics/notifications/LocalNotificationData.h"
-#include "app/root/MaintenanceData.h"
 #include "platform/engine/Log.h"
 #include "server/LocalReuqestDataKeeper.h"
+#include "vocabulary/MaintenanceData.h"
 
 namespace fd::test {
 namespace {

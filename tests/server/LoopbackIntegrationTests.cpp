@@ -7,7 +7,6 @@
 
 #include "ServerTestDoubles.h"
 #include "analytics/notifications/LocalNotificationData.h"
-#include "app/root/MaintenanceData.h"
 #include "city/map/ShortCityData.h"
 #include "city/map/TimersData.h"
 #include "localserver/LocalServer.h"
@@ -18,7 +17,8 @@
 #include "server/HttpServerTransport.h"
 #include "server/LocalReuqestDataKeeper.h"
 #include "server/LoopbackFixture.h"
-#include "server/Rewards.h"
+#include "vocabulary/MaintenanceData.h"
+#include "vocabulary/Rewards.h"
 
 namespace fd::test {
 namespace {

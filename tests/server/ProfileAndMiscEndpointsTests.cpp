@@ -2,7 +2,6 @@
 
 #include "ServerTestDoubles.h"
 #include "analytics/notifications/LocalNotificationData.h"
-#include "app/root/MaintenanceData.h"
 #include "city/map/ShortCityData.h"
 #include "city/map/TimersData.h"
 #include "city/mapobjects/IMapBuildingsSkipData.h"
@@ -11,8 +10,9 @@
 #include "player/MUserLevelsBalanceData.h"
 #include "server/LocalReuqestDataKeeper.h"
 #include "server/PlayerUpdateResponse.h"
-#include "server/Rewards.h"
-#include "server/WorthData.h"
+#include "vocabulary/MaintenanceData.h"
+#include "vocabulary/Rewards.h"
+#include "vocabulary/WorthData.h"
 
 namespace fd::test {
 namespace {

@@ -9,14 +9,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/root/SignalReloadApplication.h"
 #include "core/logging/Logging.h"
 #include "data/localdata/ILocalDataManager.h"
 #include "data/prefs/GamePrefs.h"
 #include "data/serialization/JsonStringSerializer.h"
 #include "data/serialization/SerializationConverters.h"
 #include "data/settings/BuildSettings.h"
-#include "data/settings/NetworkSettings.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/tasks/WorkerPool.h"
 #include "server/IClientEnvironment.h"
@@ -26,6 +24,8 @@
 #include "server/ServerCommunicator.h"
 #include "server/ServerFakes.h"
 #include "ui/popups/IPopupManager.h"
+#include "vocabulary/NetworkSettings.h"
+#include "vocabulary/SignalReloadApplication.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include "core/sound/SoundSettings.h"
 #include "data/settings/BuildSettings.h"
 #include "data/settings/ICityMapSettings.h"
-#include "data/settings/NetworkSettings.h"
 #include "platform/engine/Engine.h"
+#include "vocabulary/NetworkSettings.h"
 
 namespace fd::testing {
 

@@ -12,7 +12,6 @@
 #include "app/root/ApplicationVersion.h"
 #include "app/root/FarrowdaleGameContext.h"
 #include "app/root/PlatformServices.h"
-#include "app/root/SignalReloadApplication.h"
 #include "app/root/UserDataEraser.h"
 #include "app/root/UserReportContext.h"
 #include "app/startup/AuthorizationStartedSignal.h"
@@ -48,7 +47,6 @@
 #include "data/settings/GameSettings.h"
 #include "data/settings/ICityMapSettings.h"
 #include "data/settings/LinksConfigsHolder.h"
-#include "data/settings/NetworkSettings.h"
 #include "data/settings/ServerPlayerSettings.h"
 #include "debug/MemoryObserver.h"
 #include "platform/ioc/Command.h"
@@ -67,10 +65,13 @@
 #include "ui/framework/UIPiece.h"
 #include "ui/framework/UISignals.h"
 #include "ui/hud/AddRewardItemSignal.h"
+#include "ui/popups/ChangeGraphicQualityCommand.h"
 #include "ui/popups/IPopupManager.h"
 #include "ui/popups/PopupManagerExtensions.h"
 #include "ui/popups/PopupSignals.h"
 #include "ui/popups/RecordingUserReportService.h"
+#include "vocabulary/NetworkSettings.h"
+#include "vocabulary/SignalReloadApplication.h"
 
 namespace fd {
 namespace {
@@ -132,7 +133,11 @@ void BindResourcesGroup(FarrowdaleGameContext& context) {
                                                              : ResourcesPolicyType::LocalResources;
     BindResources(context.GetInjectionBinder(), context.GetCommandBinder(), policy);
     // The quality change ends with a reload, which runs only when the change has released itself.
-    context.GetCommandBinder().Bind<GraphicQualityChangedSignal>().To<ReloadApplicationCommand>();
+    context.GetCommandBinder()
+        .Bind<GraphicQualityChangedSignal>()
+        .To<ChangeGraphicQualityCommand>()
+        .To<ReloadApplicationCommand>()
+        .InSequence();
 }
 
 void DebugBinds(FarrowdaleGameContext& context) {

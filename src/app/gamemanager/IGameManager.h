@@ -4,9 +4,9 @@
 #include <memory>
 #include <type_traits>
 
-#include "city/map/BusinessSectorsTypes.h"
 #include "city/mapobjects/IMapObject.h"
-#include "city/mapobjects/MapObjectintTypes.h"
+#include "vocabulary/BusinessSectorsTypes.h"
+#include "vocabulary/MapObjectintTypes.h"
 
 namespace fd {
 

@@ -6,11 +6,9 @@
 
 #include "analytics/IQueltAnalytics.h"
 #include "app/loader/SignalOnRequestError.h"
-#include "app/root/SignalReloadApplication.h"
 #include "core/localization/LocalizationMLS.h"
 #include "core/localization/LocalizationUtils.h"
 #include "core/logging/Logging.h"
-#include "data/settings/NetworkSettings.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/rx/FrameScheduler.h"
 #include "server/IErrorData.h"
@@ -19,6 +17,8 @@
 #include "ui/popups/BasePopupSettings.h"
 #include "ui/popups/GameOverPopupSettings.h"
 #include "ui/popups/IPopupManager.h"
+#include "vocabulary/NetworkSettings.h"
+#include "vocabulary/SignalReloadApplication.h"
 
 namespace fd {
 

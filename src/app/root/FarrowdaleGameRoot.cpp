@@ -9,7 +9,6 @@
 #include "analytics/FirebaseAnalyticsProvider.h"
 #include "analytics/LoadingAnalytics.h"
 #include "app/root/FarrowdaleGameContext.h"
-#include "app/root/SignalReloadApplication.h"
 #include "app/startup/UpdateTickSignal.h"
 #include "data/localdata/ILocalDataManager.h"
 #include "data/prefs/IGamePrefs.h"
@@ -23,6 +22,7 @@
 #include "platform/engine/Log.h"
 #include "platform/vendor/IOnlineServices.h"
 #include "ui/framework/RewardsContainerServiceProvider.h"
+#include "vocabulary/SignalReloadApplication.h"
 
 namespace fd {
 namespace {

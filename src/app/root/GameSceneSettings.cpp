@@ -5,11 +5,11 @@
 #include "data/settings/BuildSettings.h"
 #include "data/settings/BuildSettingsAsset.h"
 #include "data/settings/CityMapSettings.h"
-#include "data/settings/NetworkSettings.h"
 #include "data/settings/NetworkSettingsJson.h"
 #include "data/settings/SettingsAssetsJson.h"
 #include "platform/assets/SettingsAssetStoreJson.h"
 #include "platform/engine/Log.h"
+#include "vocabulary/NetworkSettings.h"
 
 namespace fd {
 

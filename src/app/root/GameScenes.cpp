@@ -16,7 +16,6 @@
 #include "data/resources/AssetBundleManager.h"
 #include "data/resources/AtlasManager.h"
 #include "data/resources/ScriptableObjectsManager.h"
-#include "data/settings/NetworkSettings.h"
 #include "platform/addressables/Addressables.h"
 #include "platform/assets/SettingsAssetStore.h"
 #include "platform/assets/TemplateRegistry.h"
@@ -31,6 +30,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/popups/PopupsManager.h"
+#include "vocabulary/NetworkSettings.h"
 
 namespace fd {
 

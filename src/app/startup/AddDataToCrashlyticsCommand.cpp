@@ -2,7 +2,6 @@
 
 #include "app/root/LogLineMask.h"
 #include "data/prefs/IGamePrefs.h"
-#include "data/settings/NetworkSettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/vendor/ICrashReporter.h"

@@ -20,8 +20,8 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/vendor/ICrashReporter.h"
 #include "server/IServerCommunicator.h"
-#include "server/Rewards.h"
 #include "ui/popups/StartupPopupSettings.h"
+#include "vocabulary/Rewards.h"
 
 namespace fd {
 

@@ -4,8 +4,8 @@
 
 #include "platform/ioc/InjectionBinder.h"
 #include "server/IStoreEndpoints.h"
-#include "server/WorthData.h"
 #include "ui/popups/RestorePurchaseList.h"
+#include "vocabulary/WorthData.h"
 
 namespace fd {
 

@@ -3,9 +3,9 @@
 #include <exception>
 #include <string>
 
-#include "app/startup/IGameService.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "vocabulary/IGameService.h"
 
 namespace fd {
 

@@ -7,7 +7,6 @@
 
 #include "analytics/FirebaseAnalyticsProvider.h"
 #include "analytics/LoadingAnalytics.h"
-#include "app/root/SignalReloadApplication.h"
 #include "core/localization/LocalizationMLS.h"
 #include "core/logging/Logging.h"
 #include "data/prefs/IGamePrefs.h"
@@ -16,7 +15,6 @@
 #include "data/settings/IServerPlayerSettings.h"
 #include "data/settings/LinksConfigData.h"
 #include "data/settings/LinksConfigsHolder.h"
-#include "data/settings/NetworkSettings.h"
 #include "data/settings/NetworkSettingsJson.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/http/IHttpClient.h"
@@ -26,6 +24,8 @@
 #include "server/IServerRequest.h"
 #include "server/ServerAddressPolicy.h"
 #include "ui/popups/IPopupManager.h"
+#include "vocabulary/NetworkSettings.h"
+#include "vocabulary/SignalReloadApplication.h"
 
 namespace fd {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/types/AGameCommand.h"
-#include "data/settings/ServerSettings.h"
 #include "platform/analytics/AnalyticsValue.h"
+#include "vocabulary/ServerSettings.h"
 
 namespace fd {
 

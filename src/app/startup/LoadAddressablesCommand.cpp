@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/root/SignalReloadApplication.h"
 #include "data/resources/AtlasManager.h"
 #include "data/resources/ResourceSignals.h"
 #include "data/resources/RoutineHost.h"
@@ -17,6 +16,7 @@
 #include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "ui/popups/IPopupManager.h"
+#include "vocabulary/SignalReloadApplication.h"
 
 namespace fd {
 

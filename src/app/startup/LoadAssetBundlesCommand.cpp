@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "analytics/IQueltAnalytics.h"
-#include "app/root/SignalReloadApplication.h"
 #include "core/clock/ITimerManager.h"
 #include "data/resources/AssetBundleManager.h"
 #include "data/resources/AssetBundlePath.h"
@@ -18,6 +17,7 @@
 #include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "ui/popups/IPopupManager.h"
+#include "vocabulary/SignalReloadApplication.h"
 
 namespace fd {
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <tuple>
 
-#include "city/mapobjects/MapObjectId.h"
 #include "core/types/AGameCommand.h"
 #include "platform/signals/Signal.h"
+#include "vocabulary/MapObjectId.h"
 
 namespace fd {
 

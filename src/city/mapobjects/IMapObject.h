@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "city/mapobjects/MapObjectId.h"
 #include "data/conditions/ConditionData.h"
+#include "vocabulary/MapObjectId.h"
 
 namespace fd {
 

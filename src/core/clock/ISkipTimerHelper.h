@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "server/WorthData.h"
+#include "vocabulary/WorthData.h"
 
 namespace fd {
 

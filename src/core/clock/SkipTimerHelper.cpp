@@ -5,7 +5,6 @@
 #include "data/IGameConfigData.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "tutorial/configurable/IGeneralTutorial.h"
-#include "tutorial/configurable/SkipTimerActionStep.h"
 
 namespace fd {
 
@@ -29,7 +28,7 @@ std::shared_ptr<WorthData> SkipTimerHelper::GetWorthDataForTime(float timeInSeco
             }
             std::shared_ptr<WorthData> price = config.SkipTimePrice->Clone();
             const std::shared_ptr<ActionStep> step = jGeneralTutorial->GetCurrentStepAction();
-            if (dynamic_cast<const SkipTimerActionStep*>(step.get()) != nullptr) {
+            if (step != nullptr && step->MakesTimerSkipsFree()) {
                 FD_LOG(LoggingChannel::Tutorial, "timer price will be 0 because of SkipTimerActionStep");
                 price->Amount = 0;
             }

@@ -10,7 +10,6 @@
 #include "core/clock/SignalOnApplicationPause.h"
 #include "core/clock/TimeTimer.h"
 #include "core/logging/Logging.h"
-#include "data/settings/NetworkSettings.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/rx/FrameScheduler.h"

@@ -5,12 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "city/map/BusinessSectorsTypes.h"
-#include "city/mapobjects/BuildingSubCategories.h"
 #include "core/localization/CompositeFormat.h"
 #include "core/localization/LocalizationKeyConstants.h"
 #include "core/types/Id.h"
-#include "data/helpers/PriceType.h"
+#include "vocabulary/BuildingSubCategories.h"
+#include "vocabulary/BusinessSectorsTypes.h"
+#include "vocabulary/PriceType.h"
 
 namespace fd {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/panels/BuildingsCategories.h"
+#include "vocabulary/BuildingsCategories.h"
 
 namespace fd {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "city/mapobjects/WorthType.h"
 #include "core/utilities/FlyDestinationType.h"
-#include "quests/awards/AwardActionTypes.h"
+#include "vocabulary/AwardActionTypes.h"
+#include "vocabulary/WorthType.h"
 
 namespace fd {
 

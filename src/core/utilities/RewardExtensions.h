@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "server/WorthData.h"
+#include "vocabulary/WorthData.h"
 
 namespace fd {
 

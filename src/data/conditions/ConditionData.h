@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "city/mapobjects/MapObjectId.h"
 #include "core/collections/SerializebleKeyValuePair.h"
+#include "vocabulary/MapObjectId.h"
 
 namespace fd {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "data/helpers/PriceType.h"
+#include "vocabulary/PriceType.h"
 
 namespace fd {
 

@@ -1,7 +1,6 @@
 #include "data/resources/ResourcesBindings.h"
 
 #include "data/resources/AssetBundleResourcesPolicy.h"
-#include "data/resources/ChangeGraphicQualityCommand.h"
 #include "data/resources/ContentResourcesPolicy.h"
 #include "data/resources/LocalResourcesPolicy.h"
 #include "data/resources/ResourceSignals.h"
@@ -34,7 +33,7 @@ void BindResources(ioc::InjectionBinder& injectionBinder, ioc::CommandBinder& co
     commandBinder.BindSignal<BundleLoadedSignal>();
     commandBinder.BindSignal<GameResourcesLoadedSignal>();
     commandBinder.BindSignal<OnGraphicQualityPopupUpdateSignal>();
-    commandBinder.Bind<GraphicQualityChangedSignal>().To<ChangeGraphicQualityCommand>().InSequence();
+    commandBinder.BindSignal<GraphicQualityChangedSignal>();
 }
 
 }  // namespace fd

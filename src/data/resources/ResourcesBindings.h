@@ -13,9 +13,9 @@ namespace fd {
 // ResourcesPolicy to the policy the build names (LocalResourcesPolicy for LocalResources,
 // AssetBundleResourcesPolicy for Local/RemoteAssetBundles, ContentResourcesPolicy for
 // Local/RemoteContent), each as one shared instance; the signals BundlesLoadingFinishedSignal,
-// BundlesLoadingStartedSignal, BundleLoadedSignal, GameResourcesLoadedSignal and
-// OnGraphicQualityPopupUpdateSignal without commands; and GraphicQualityChangedSignal to
-// ChangeGraphicQualityCommand in sequence (the start-up appends the reload command to that
+// BundlesLoadingStartedSignal, BundleLoadedSignal, GameResourcesLoadedSignal,
+// OnGraphicQualityPopupUpdateSignal and GraphicQualityChangedSignal without commands (the
+// context binds the last to the settings popup's ChangeGraphicQualityCommand and the reload, in
 // sequence). A policy value outside 0 to 4 throws std::out_of_range before anything is bound
 // (see CheckResourcesPolicy): the start stops.
 void BindResources(ioc::InjectionBinder& injectionBinder, ioc::CommandBinder& commandBinder,

@@ -2,8 +2,8 @@
 
 #include "data/resources/AssetBundlePath.h"
 #include "data/resources/AtlasManager.h"
-#include "data/settings/NetworkSettings.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "vocabulary/NetworkSettings.h"
 
 namespace fd {
 

@@ -6,12 +6,12 @@
 #include <tuple>
 #include <type_traits>
 
-#include "city/mapobjects/MapObjectId.h"
 #include "core/logging/Logging.h"
 #include "platform/assets/Asset.h"
 #include "platform/ui/Sprite.h"
 #include "views/map/BuildingConfig.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "vocabulary/MapObjectId.h"
 
 namespace fd::addressables {
 class AssetReference;

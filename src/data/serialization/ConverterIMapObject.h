@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "city/mapobjects/IMapBuilding.h"
-#include "city/mapobjects/MapObjectintTypes.h"
 #include "data/serialization/JsonCreationConverter.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "vocabulary/MapObjectintTypes.h"
 
 namespace fd {
 

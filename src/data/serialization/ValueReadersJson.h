@@ -12,10 +12,10 @@
 #include <type_traits>
 
 #include "core/types/CoreTypesJson.h"
-#include "data/helpers/PriceType.h"
 #include "data/serialization/JsonSerializationError.h"
 #include "data/serialization/SerializationConvertersJson.h"
 #include "platform/serialization/JsonNumbers.h"
+#include "vocabulary/PriceType.h"
 
 namespace fd {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "data/settings/ServerSettings.h"
+#include "vocabulary/ServerSettings.h"
 
 namespace fd {
 

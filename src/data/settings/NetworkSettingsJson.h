@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/settings/NetworkSettings.h"
-#include "data/settings/ServerSettings.h"
+#include "vocabulary/NetworkSettings.h"
+#include "vocabulary/ServerSettings.h"
 
 namespace fd {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quests/awards/AwardActionTypes.h"
+#include "vocabulary/AwardActionTypes.h"
 
 namespace fd {
 

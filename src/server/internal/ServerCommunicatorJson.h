@@ -12,9 +12,9 @@
 
 #include "core/types/Result.h"
 #include "data/serialization/StringSerializerJson.h"
-#include "server/AnswerResult.h"
-#include "server/RequestData.h"
 #include "server/ServerCommunicator.h"
+#include "vocabulary/AnswerResult.h"
+#include "vocabulary/RequestData.h"
 
 namespace fd {
 

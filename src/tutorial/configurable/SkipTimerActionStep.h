@@ -5,6 +5,9 @@
 namespace fd {
 
 // The general tutorial's step that teaches skipping a timer: while it runs every skip is free.
-class SkipTimerActionStep : public ActionStep {};
+class SkipTimerActionStep : public ActionStep {
+public:
+    bool MakesTimerSkipsFree() const override { return true; }
+};
 
 }  // namespace fd

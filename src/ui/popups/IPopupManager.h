@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "app/root/MaintenanceData.h"
+#include "vocabulary/MaintenanceData.h"
 
 namespace fd {
 

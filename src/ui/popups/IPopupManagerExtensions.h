@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "city/map/BusinessSectorsTypes.h"
+#include "vocabulary/BusinessSectorsTypes.h"
 
 namespace fd {
 

@@ -1,6 +1,5 @@
 #include "ui/popups/MaintenancePopup.h"
 
-#include "app/root/SignalReloadApplication.h"
 #include "core/localization/LocalizationUtils.h"
 #include "core/utilities/UserDataUtilities.h"
 #include "data/prefs/IGamePrefs.h"
@@ -16,12 +15,13 @@
 #include "quests/awards/IAwardAction.h"
 #include "server/ILoginEndpoints.h"
 #include "server/IServerRequest.h"
-#include "server/WorthData.h"
 #include "ui/framework/AddItemSettings.h"
 #include "ui/framework/UISignals.h"
 #include "ui/hud/AddRewardItemSignal.h"
 #include "ui/hud/IIconProvider.h"
 #include "ui/popups/PopupTexts.h"
+#include "vocabulary/SignalReloadApplication.h"
+#include "vocabulary/WorthData.h"
 
 namespace fd {
 

@@ -1,6 +1,5 @@
 #include "ui/popups/NetworkErrorPopup.h"
 
-#include "app/root/SignalReloadApplication.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ui/Button.h"
@@ -8,6 +7,7 @@
 #include "platform/ui/UiQueries.h"
 #include "ui/popups/PopupTexts.h"
 #include "ui/popups/UserReportPopupSettings.h"
+#include "vocabulary/SignalReloadApplication.h"
 
 namespace fd {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <utility>
 
-#include "server/Rewards.h"
 #include "ui/popups/IPopupManager.h"
+#include "vocabulary/Rewards.h"
 
 namespace fd {
 

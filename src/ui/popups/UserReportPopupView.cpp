@@ -1,6 +1,5 @@
 #include "ui/popups/UserReportPopupView.h"
 
-#include "app/root/SignalReloadApplication.h"
 #include "core/localization/LocalizationUtils.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/GameObject.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UiQueries.h"
 #include "ui/popups/IUserReportService.h"
+#include "vocabulary/SignalReloadApplication.h"
 
 namespace fd {
 

@@ -3,8 +3,8 @@
 
 #include "app/loader/ApplicationReloadState.h"
 #include "app/root/ProcessState.h"
-#include "app/root/SignalReloadApplication.h"
 #include "support/WholeGame.h"
+#include "vocabulary/SignalReloadApplication.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,6 @@
 #include "core/localization/LocalizationMLS.h"
 #include "data/prefs/GamePrefs.h"
 #include "data/serialization/StringSerializerJson.h"
-#include "data/settings/NetworkSettings.h"
 #include "platform/analytics/RecordingFirebaseAnalytics.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ui/UiQueries.h"
@@ -18,6 +17,7 @@
 #include "support/WholeGame.h"
 #include "ui/popups/NetworkErrorPopup.h"
 #include "ui/popups/PopupTexts.h"
+#include "vocabulary/NetworkSettings.h"
 
 #include <gtest/gtest.h>
 

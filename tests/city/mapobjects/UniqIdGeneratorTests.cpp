@@ -1,4 +1,4 @@
-#include "city/mapobjects/UniqIdGenerator.h"
+#include "vocabulary/UniqIdGenerator.h"
 
 #include <gtest/gtest.h>
 

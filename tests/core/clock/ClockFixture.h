@@ -11,11 +11,11 @@
 #include "core/clock/SignalOnApplicationPause.h"
 #include "core/clock/TimerManager.h"
 #include "core/logging/Logging.h"
-#include "data/settings/NetworkSettings.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/engine/Log.h"
 #include "server/IServerCommunicator.h"
 #include "server/ServerCommunicatorStub.h"
+#include "vocabulary/NetworkSettings.h"
 
 #include <gtest/gtest.h>
 

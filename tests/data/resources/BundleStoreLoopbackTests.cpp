@@ -6,10 +6,8 @@
 #include <vector>
 
 #include "ResourcesTestSupport.h"
-#include "app/root/SignalReloadApplication.h"
 #include "data/resources/AssetBundleManager.h"
 #include "data/resources/AssetBundleWebRequestOperation.h"
-#include "data/resources/DownloadPopupView.h"
 #include "localserver/BundleStore.h"
 #include "localserver/LocalServer.h"
 #include "platform/bundles/AssetBundleSystem.h"
@@ -17,6 +15,8 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/rx/MainThreadDispatcher.h"
 #include "ui/framework/SignalOnShownPanel.h"
+#include "ui/popups/DownloadPopupView.h"
+#include "vocabulary/SignalReloadApplication.h"
 
 #include <gtest/gtest.h>
 

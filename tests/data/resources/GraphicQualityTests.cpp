@@ -4,10 +4,7 @@
 #include <vector>
 
 #include "ResourcesTestSupport.h"
-#include "app/root/SignalReloadApplication.h"
 #include "data/resources/AssetBundleManager.h"
-#include "data/resources/ChangeGraphicQualityCommand.h"
-#include "data/resources/DownloadPopupView.h"
 #include "data/resources/IResourcesAnalytics.h"
 #include "data/resources/ResourceSignals.h"
 #include "data/resources/ResourcesBindings.h"
@@ -21,7 +18,10 @@
 #include "ui/framework/HideWindowSignal.h"
 #include "ui/framework/SignalOnShownPanel.h"
 #include "ui/panels/CityHallTaxesView.h"
+#include "ui/popups/ChangeGraphicQualityCommand.h"
+#include "ui/popups/DownloadPopupView.h"
 #include "ui/popups/SettingsPanelView.h"
+#include "vocabulary/SignalReloadApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -136,7 +136,10 @@ protected:
         binder.Bind<SignalOnShownPanel>().ToSingleton();
         binder.Bind<engine::Engine>().ToValue(engine);
         BindResources(binder, commands, ResourcesPolicyType::LocalResources);
-        commands.Bind<GraphicQualityChangedSignal>().To<RecordReloadCommand>();
+        commands.Bind<GraphicQualityChangedSignal>()
+            .To<ChangeGraphicQualityCommand>()
+            .To<RecordReloadCommand>()
+            .InSequence();
 
         hidden = binder.GetInstance<HideWindowSignal>()->AddListener(
             [this](std::type_index type) { hides.push_back(type); });

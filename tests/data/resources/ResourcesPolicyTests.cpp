@@ -8,11 +8,11 @@
 #include "data/resources/ResourceSignals.h"
 #include "data/resources/ResourcesBindings.h"
 #include "data/resources/ResourcesPolicyCheck.h"
-#include "data/settings/NetworkSettings.h"
 #include "platform/addressables/Addressables.h"
 #include "platform/bundles/AssetBundleSystem.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "vocabulary/NetworkSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/root/SignalReloadApplication.h"
 #include "data/prefs/GamePrefs.h"
 #include "platform/addressables/Addressables.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -18,7 +17,6 @@
 #include "server/IServerRequest.h"
 #include "server/ServerCommunicatorStub.h"
 #include "server/ServerRequestStub.h"
-#include "server/WorthData.h"
 #include "triggers/ConditionTrigger.h"
 #include "triggers/ConditionTriggeredSignal.h"
 #include "triggers/ITriggersService.h"
@@ -40,6 +38,8 @@
 #include "ui/popups/RateUsPopupSettings.h"
 #include "ui/popups/UserReportPopupSettings.h"
 #include "ui/popups/UserReportPopupView.h"
+#include "vocabulary/SignalReloadApplication.h"
+#include "vocabulary/WorthData.h"
 
 #include <gtest/gtest.h>
 

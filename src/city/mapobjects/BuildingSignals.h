@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "core/types/Id_IMapObject.h"
-#include "data/helpers/PriceType.h"
 #include "platform/signals/Signal.h"
+#include "vocabulary/PriceType.h"
 
 namespace fd {
 

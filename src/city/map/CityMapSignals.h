@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "city/map/BusinessSectorsTypes.h"
 #include "core/types/Vector2F.h"
 #include "platform/signals/Signal.h"
+#include "vocabulary/BusinessSectorsTypes.h"
 
 namespace fd {
 

@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "app/root/MaintenanceData.h"
 #include "platform/serialization/JsonNumbers.h"
-#include "server/RewardsJson.h"
+#include "vocabulary/MaintenanceData.h"
+#include "vocabulary/RewardsJson.h"
 
 namespace fd {
 

@@ -1,6 +1,6 @@
-#include "server/WorthData.h"
+#include "vocabulary/WorthData.h"
 
-#include "city/mapobjects/Price.h"
+#include "vocabulary/Price.h"
 
 namespace fd {
 

@@ -1,6 +1,5 @@
-#include "data/resources/ChangeGraphicQualityCommand.h"
+#include "ui/popups/ChangeGraphicQualityCommand.h"
 
-#include "app/root/SignalReloadApplication.h"
 #include "data/resources/AssetBundleManager.h"
 #include "data/resources/AssetBundleWebRequestOperation.h"
 #include "data/resources/AssetBundlesNames.h"
@@ -11,6 +10,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "ui/framework/HideWindowSignal.h"
 #include "ui/popups/SettingsPanelView.h"
+#include "vocabulary/SignalReloadApplication.h"
 
 namespace fd {
 

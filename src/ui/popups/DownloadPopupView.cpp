@@ -1,9 +1,8 @@
-#include "data/resources/DownloadPopupView.h"
+#include "ui/popups/DownloadPopupView.h"
 
 #include <cstdio>
 #include <memory>
 
-#include "app/root/SignalReloadApplication.h"
 #include "core/localization/LocalizationMLS.h"
 #include "core/localization/LocalizationUtils.h"
 #include "data/resources/AssetBundleManager.h"
@@ -15,6 +14,7 @@
 #include "ui/framework/SignalOnShownPanel.h"
 #include "ui/framework/UIPanelView.h"
 #include "ui/panels/CityHallTaxesView.h"
+#include "vocabulary/SignalReloadApplication.h"
 
 namespace fd {
 

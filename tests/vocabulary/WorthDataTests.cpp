@@ -1,7 +1,7 @@
 #include <set>
 
-#include "city/mapobjects/Price.h"
-#include "server/WorthData.h"
+#include "vocabulary/Price.h"
+#include "vocabulary/WorthData.h"
 
 #include <gtest/gtest.h>
 

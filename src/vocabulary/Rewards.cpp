@@ -1,11 +1,11 @@
-#include "server/Rewards.h"
+#include "vocabulary/Rewards.h"
 
 #include <array>
 #include <nlohmann/json.hpp>
 #include <optional>
 
 #include "platform/serialization/JsonNumbers.h"
-#include "server/RewardsJson.h"
+#include "vocabulary/RewardsJson.h"
 
 namespace fd {
 

@@ -5,8 +5,8 @@
 
 #include "core/types/Id.h"
 #include "core/types/Vector3F.h"
-#include "data/helpers/PriceType.h"
 #include "platform/signals/Signal.h"
+#include "vocabulary/PriceType.h"
 
 namespace fd {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/settings/ServerSettings.h"
+#include "vocabulary/ServerSettings.h"
 
 namespace fd {
 

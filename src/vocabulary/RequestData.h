@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "server/AnswerResult.h"
-#include "server/LazyParameter.h"
-#include "server/RequestMethod.h"
+#include "vocabulary/AnswerResult.h"
+#include "vocabulary/LazyParameter.h"
+#include "vocabulary/RequestMethod.h"
 
 namespace fd {
 

@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "server/Rewards.h"
-#include "server/WorthData.h"
+#include "vocabulary/Rewards.h"
+#include "vocabulary/WorthData.h"
 
 namespace fd {
 

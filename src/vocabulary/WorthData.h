@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "city/map/BusinessSectorsTypes.h"
-#include "city/mapobjects/UniqIdGenerator.h"
-#include "city/mapobjects/WorthType.h"
-#include "data/helpers/PriceType.h"
+#include "vocabulary/BusinessSectorsTypes.h"
+#include "vocabulary/PriceType.h"
+#include "vocabulary/UniqIdGenerator.h"
+#include "vocabulary/WorthType.h"
 
 namespace fd {
 

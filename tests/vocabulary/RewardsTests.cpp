@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "server/RewardsJson.h"
+#include "vocabulary/RewardsJson.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "server/AnswerResult.h"
+#include "vocabulary/AnswerResult.h"
 
 #include <nlohmann/json.hpp>
 

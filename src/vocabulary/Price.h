@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/helpers/PriceType.h"
+#include "vocabulary/PriceType.h"
 
 namespace fd {
 
