@@ -7,6 +7,7 @@
 #include "platform/vendor/ICrashReporter.h"
 #include "player/IPlayerProfile.h"
 #include "server/IServerSession.h"
+#include "vocabulary/NetworkSettings.h"
 
 namespace fd {
 

@@ -14,6 +14,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/rx/FrameScheduler.h"
 #include "server/IProfileEndpoints.h"
+#include "vocabulary/NetworkSettings.h"
 
 namespace fd {
 
