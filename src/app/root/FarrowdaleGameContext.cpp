@@ -2,19 +2,55 @@
 
 #include <array>
 
-#include "app/bindings/ContextBindingGroups.h"
+#include "analytics/AnalyticsBindings.h"
+#include "app/bindings/AppBindings.h"
+#include "app/gamemanager/GameManagerBindings.h"
+#include "app/root/ApplicationVersion.h"
 #include "app/root/PlatformServices.h"
 #include "app/root/ProcessState.h"
+#include "app/startup/StartApplicationSequenceBindings.h"
 #include "app/startup/StartInitApplicationSignal.h"
+#include "city/map/CityMapBindings.h"
+#include "city/mapobjects/CommonBindings.h"
+#include "core/sound/SoundSettings.h"
+#include "data/resources/ResourcesBindings.h"
+#include "data/settings/IBuildSettings.h"
+#include "data/settings/ICityMapSettings.h"
+#include "data/settings/SettingsBindings.h"
 #include "data/signals/SignalOnApplicationQuit.h"
+#include "debug/DebugBindings.h"
 #include "platform/engine/Engine.h"
+#include "server/DeviceClientEnvironment.h"
+#include "server/ServerBindings.h"
+#include "server/UtilitiesBindings.h"
+#include "tutorial/TutorialBindings.h"
+#include "ui/framework/IUIManager.h"
+#include "ui/popups/IPopupManager.h"
+#include "ui/popups/UiBindings.h"
+#include "vocabulary/NetworkSettings.h"
 
 namespace fd {
 namespace {
 
+// Binds `key` to the context's object as a value; an object the root did not provide stays
+// unbound, so that a request for it fails naming the type.
+template <typename Key, typename Value>
+void BindValue(ioc::InjectionBinder& binder, const std::shared_ptr<Value>& value) {
+    if (value) {
+        binder.Bind<Key>().ToValue(value);
+    }
+}
+// The same for a scene object the root handed over (not owned).
+template <typename Key, typename Value>
+void BindValue(ioc::InjectionBinder& binder, Value* value) {
+    if (value != nullptr) {
+        binder.Bind<Key>().ToValue(*value);
+    }
+}
+
 // Every group in its fixed place; the groups of the subsystems still to come are named here and
 // filled as their classes land.
-constexpr std::array<BindingGroup, 45> kGroups{{
+constexpr std::array<BindingGroup, 46> kGroups{{
     {"SettingsBinds", &SettingsBinds},
     {"BindResources", &BindResourcesGroup},
     {"DebugBinds", &DebugBinds},
@@ -60,6 +96,8 @@ constexpr std::array<BindingGroup, 45> kGroups{{
     {"VfxManagerBinds", nullptr},
     {"CloudParentBinds", nullptr},
     {"MarketplaceBinds", nullptr},
+    // The app's own bindings of its classes that the groups above name (see AppBindings.h).
+    {"AppBinds", &AppBinds},
 }};
 
 }  // namespace
@@ -90,8 +128,17 @@ void FarrowdaleGameContext::AddCoreComponents() {
         binder.Bind<engine::IFrameHooks>().ToValue(*Engine);
         binder.Bind<engine::Application>().ToValue(Engine->App());
     }
+    // What the root handed over from the scene and the process, for the groups to read.
+    BindValue<IBuildSettings>(binder, BuildSettings);
+    BindValue<fd::NetworkSettings>(binder, NetworkSettings);
+    BindValue<fd::SoundSettings>(binder, SoundSettings);
+    BindValue<ICityMapSettings>(binder, CityMapSettings);
+    BindValue<IUIManager>(binder, UIManagerObject);
+    BindValue<IPopupManager>(binder, PopupManager);
     if (Platform != nullptr) {
         Platform->BindTo(binder);
+        // Every request names this build by the version the login checks against the server's.
+        Platform->Environment().ClientVersion(kApplicationVersion);
     }
     ProcessState* process = Process;
     if (process == nullptr) {

@@ -30,10 +30,12 @@ class SoundSettings;
 class FarrowdaleGameContext;
 
 // One binding group of the context: its name and what it binds; `bind` is null for a group whose
-// classes are not in the game yet.
+// classes are not in the game yet. A group binds into the context's three binders and takes what it
+// needs of the values the context was given from the injection binder, so that it need not know
+// the game's context class.
 struct BindingGroup {
     std::string_view name;
-    void (*bind)(FarrowdaleGameContext& context) = nullptr;
+    void (*bind)(ioc::Context& context) = nullptr;
 };
 
 // The game's IoC context. The root fills the properties below from its scene, then starts it:
@@ -56,8 +58,9 @@ public:
     // The context's SignalOnApplicationQuit, fetched on every call.
     SignalOnApplicationQuit& GetSignalOnApplicationQuit();
 
-    // Set by the root before Start(); the groups bind them as values. The engine and the settings
-    // asset store are not owned and must outlive the context.
+    // Set by the root before Start(); the core components bind them as values before any group
+    // runs, and one left empty stays unbound. The engine and the settings asset store are not owned
+    // and must outlive the context.
     std::shared_ptr<IBuildSettings> BuildSettings;
     std::shared_ptr<fd::NetworkSettings> NetworkSettings;
     std::shared_ptr<ICityMapSettings> CityMapSettings;
@@ -67,7 +70,8 @@ public:
     IInputController* InputController = nullptr;
     engine::Engine* Engine = nullptr;
     assets::SettingsAssetStore* SettingsAssets = nullptr;
-    // The process's platform services; bound with the core components when set.
+    // The process's platform services; bound with the core components when set (the template
+    // registry and the client environment among them).
     PlatformServices* Platform = nullptr;
     // The process's own state; bound with the core components. Without one the context makes a
     // fresh one, which its injection binder owns (it goes after everything that uses it).

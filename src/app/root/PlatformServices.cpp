@@ -71,6 +71,7 @@ void PlatformServices::BindTo(ioc::InjectionBinder& binder) {
     binder.Bind<addressables::IAddressables>().ToValue(*m_content);
     binder.Bind<bundles::AssetBundleSystem>().ToValue(*m_bundles);
     binder.Bind<ui::EventSystem>().ToValue(*m_events);
+    binder.Bind<assets::TemplateRegistry>().ToValue(*m_templates);
     binder.Bind<analytics::IVantorAnalyticsService>().ToValue(*m_vantorAnalytics);
 }
 

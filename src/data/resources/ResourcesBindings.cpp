@@ -7,6 +7,7 @@
 #include "data/resources/ResourcesManager.h"
 #include "data/resources/ResourcesPolicyCheck.h"
 #include "platform/ioc/CommandBinder.h"
+#include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 
 namespace fd {
@@ -34,6 +35,14 @@ void BindResources(ioc::InjectionBinder& injectionBinder, ioc::CommandBinder& co
     commandBinder.BindSignal<GameResourcesLoadedSignal>();
     commandBinder.BindSignal<OnGraphicQualityPopupUpdateSignal>();
     commandBinder.BindSignal<GraphicQualityChangedSignal>();
+}
+
+void BindResourcesGroup(ioc::Context& context) {
+    ioc::InjectionBinder& binder = context.GetInjectionBinder();
+    const ResourcesPolicyType policy = binder.HasBinding<IBuildSettings>()
+                                           ? binder.GetInstance<IBuildSettings>()->ResourcesPolicy()
+                                           : ResourcesPolicyType::LocalResources;
+    BindResources(binder, context.GetCommandBinder(), policy);
 }
 
 }  // namespace fd

@@ -4,6 +4,7 @@
 
 namespace fd::ioc {
 class CommandBinder;
+class Context;
 class InjectionBinder;
 }  // namespace fd::ioc
 
@@ -20,5 +21,10 @@ namespace fd {
 // (see CheckResourcesPolicy): the start stops.
 void BindResources(ioc::InjectionBinder& injectionBinder, ioc::CommandBinder& commandBinder,
                    ResourcesPolicyType policy);
+
+// The resources group as the context runs it: BindResources with the policy of the bound
+// IBuildSettings (LocalResources when none is bound). The application's own group appends the
+// reload to the quality change's sequence.
+void BindResourcesGroup(ioc::Context& context);
 
 }  // namespace fd

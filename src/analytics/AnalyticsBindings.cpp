@@ -1,0 +1,38 @@
+#include "analytics/AnalyticsBindings.h"
+
+#include "analytics/AnalyticsManager.h"
+#include "analytics/AnalyticsSignals.h"
+#include "analytics/AuthorizationAnalytics.h"
+#include "analytics/QueltAnalytics.h"
+#include "analytics/ResourcesAnalytics.h"
+#include "platform/ioc/Context.h"
+
+namespace fd {
+
+void AnalyticsBinds(ioc::Context& context) {
+    ioc::CommandBinder& commands = context.GetCommandBinder();
+    commands.BindSignal<SignalOnActionWithCurrency>();
+    commands.BindSignal<SignalOnAchievementCompleted>();
+    commands.BindSignal<SignalOnSkipProduction>();
+    commands.BindSignal<SignalOnSkipBuilding>();
+    commands.BindSignal<SignalOnFirstPay>();
+    commands.BindSignal<SignalOnInviteSentAction>();
+    commands.BindSignal<SignalOnBuyMissingProductsAction>();
+    commands.BindSignal<SignalOnUIAction>();
+    commands.BindSignal<SignalOnTaxesCollection>();
+    commands.BindSignal<SignalOnRequestSendAction>();
+    commands.BindSignal<SignalOnRequestReceivedAction>();
+    commands.BindSignal<SignalOnUnlockSectorAction>();
+    commands.BindSignal<SignalOnSocialConnectAction>();
+    commands.BindSignal<SignalOnRepairBuildingAction>();
+    commands.BindSignal<SignalOnDailyBonusCollected>();
+    commands.BindSignal<SignalOnCityNameChanged>();
+    commands.BindSignal<SignalOnSettingsLanguageChanged>();
+    ioc::InjectionBinder& binder = context.GetInjectionBinder();
+    binder.Bind<IQueltAnalytics>().To<QueltAnalytics>().ToSingleton();
+    binder.Bind<IAnalyticsManager>().To<AnalyticsManager>().ToSingleton();
+    binder.Bind<IAuthorizationAnalytics>().To<AuthorizationAnalytics>().ToSingleton();
+    binder.Bind<IResourcesAnalytics>().To<ResourcesAnalytics>().ToSingleton();
+}
+
+}  // namespace fd

@@ -1,0 +1,17 @@
+#include "app/gamemanager/GameManagerBindings.h"
+
+#include "app/startup/GameDataLoadedSignal.h"
+#include "app/startup/SignalGameDataIsUpdated.h"
+#include "core/clock/SignalOnApplicationPause.h"
+#include "platform/ioc/Context.h"
+
+namespace fd {
+
+void GameManagerBinds(ioc::Context& context) {
+    ioc::CommandBinder& commands = context.GetCommandBinder();
+    commands.BindSignal<SignalOnApplicationPause>();
+    commands.BindSignal<GameDataLoadedSignal>();
+    commands.BindSignal<SignalGameDataIsUpdated>();
+}
+
+}  // namespace fd

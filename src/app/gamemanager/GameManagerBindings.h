@@ -1,0 +1,12 @@
+#pragma once
+
+namespace fd::ioc {
+class Context;
+}
+
+namespace fd {
+
+// The game manager binding group of the game context: the game manager's signals.
+void GameManagerBinds(ioc::Context& context);
+
+}  // namespace fd

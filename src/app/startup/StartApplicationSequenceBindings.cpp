@@ -1,0 +1,42 @@
+#include "app/startup/StartApplicationSequenceBindings.h"
+
+#include "app/loader/ReloadApplicationCommand.h"
+#include "app/loader/SignalOnRequestError.h"
+#include "app/startup/AuthorizationStartedSignal.h"
+#include "app/startup/AuthorizationSuccessSignal.h"
+#include "app/startup/FinishApplicationInitSignal.h"
+#include "app/startup/GameLoadingModel.h"
+#include "app/startup/GameServicesCommand.h"
+#include "app/startup/HidePreloaderAfterGameLaunchSignal.h"
+#include "app/startup/PostLoadingActionsCompleteSignal.h"
+#include "app/startup/SignalDisposeGameServices.h"
+#include "app/startup/SignalGameInitialized.h"
+#include "app/startup/SignalPostLoadingAction.h"
+#include "app/startup/SignalUserCreated.h"
+#include "app/startup/StartUpSequence.h"
+#include "app/startup/UpdateTickSignal.h"
+#include "platform/ioc/Context.h"
+#include "vocabulary/SignalReloadApplication.h"
+
+namespace fd {
+
+void StartApplicationSequenceBinds(ioc::Context& context) {
+    context.GetInjectionBinder().Bind<GameLoadingModel>().ToSingleton();
+    ioc::CommandBinder& commands = context.GetCommandBinder();
+    BindStartUpSequence(commands, context.GetInjectionBinder());
+    // The post-loading steps come with the loader panel; until then the signal is one instance.
+    commands.BindSignal<SignalPostLoadingAction>();
+    commands.Bind<SignalReloadApplication>().To<ReloadApplicationCommand>();
+    commands.Bind<SignalDisposeGameServices>().To<DisposeGameServicesCommand>();
+    commands.BindSignal<HidePreloaderAfterGameLaunchSignal>();
+    commands.BindSignal<SignalGameInitialized>();
+    commands.BindSignal<SignalUserCreated>();
+    commands.BindSignal<PostLoadingActionsCompleteSignal>();
+    commands.BindSignal<UpdateTickSignal>();
+    commands.BindSignal<FinishApplicationInitSignal>();
+    commands.BindSignal<AuthorizationSuccessSignal>();
+    commands.BindSignal<AuthorizationStartedSignal>();
+    commands.BindSignal<SignalOnRequestError>();
+}
+
+}  // namespace fd

@@ -1,0 +1,16 @@
+#include "city/map/CityMapBindings.h"
+
+#include "app/startup/SignalOnCityMapLoaded.h"
+#include "platform/ioc/Context.h"
+
+namespace fd {
+
+void BuildingSystemBinds(ioc::Context& context) {
+    CityMapLogicBings(context);
+}
+
+void CityMapLogicBings(ioc::Context& context) {
+    context.GetCommandBinder().BindSignal<SignalOnCityMapLoaded>();
+}
+
+}  // namespace fd

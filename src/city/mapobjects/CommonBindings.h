@@ -1,0 +1,13 @@
+#pragma once
+
+namespace fd::ioc {
+class Context;
+}
+
+namespace fd {
+
+// The common services' binding group of the game context; the signals of the services that are in
+// the game so far (the live event data loaded).
+void CommonBinds(ioc::Context& context);
+
+}  // namespace fd

@@ -1,0 +1,24 @@
+#include "data/settings/SettingsBindings.h"
+
+#include "core/sound/SoundManager.h"
+#include "data/prefs/GamePrefs.h"
+#include "data/settings/GameSettings.h"
+#include "data/settings/LinksConfigsHolder.h"
+#include "data/settings/ServerPlayerSettings.h"
+#include "platform/ioc/Context.h"
+
+namespace fd {
+
+void SettingsBinds(ioc::Context& context) {
+    ioc::InjectionBinder& binder = context.GetInjectionBinder();
+    binder.Bind<LinksConfigsHolder>().ToSingleton();
+    binder.Bind<ISoundManager>().To<SoundManager>().ToSingleton();
+    binder.Bind<IGamePrefs>().To<GamePrefs>().ToSingleton();
+    binder.Bind<IServerPlayerSettings>().To<ServerPlayerSettings>().ToSingleton();
+}
+
+void GameSettingsBinds(ioc::Context& context) {
+    context.GetInjectionBinder().Bind<IGameSettings>().To<GameSettings>().ToSingleton();
+}
+
+}  // namespace fd

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace fd::ioc {
+class Context;
+}
+
+namespace fd {
+
+// The server binding group of the game context: the server facade, the request queue and the
+// string serializer as single instances; the server time tick; the serializer's completions handed
+// out once per frame tick.
+void ServerBinds(ioc::Context& context);
+
+}  // namespace fd

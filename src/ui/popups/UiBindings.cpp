@@ -1,0 +1,42 @@
+#include "ui/popups/UiBindings.h"
+
+#include <memory>
+
+#include "platform/ioc/Context.h"
+#include "ui/framework/HideWindowSignal.h"
+#include "ui/framework/SignalOnShownPanel.h"
+#include "ui/framework/UIFilter.h"
+#include "ui/framework/UIPiece.h"
+#include "ui/framework/UISignals.h"
+#include "ui/hud/AddRewardItemSignal.h"
+#include "ui/popups/PopupManagerExtensions.h"
+#include "ui/popups/PopupSignals.h"
+#include "ui/popups/RecordingUserReportService.h"
+
+namespace fd {
+
+void UIsBinds(ioc::Context& context) {
+    ioc::InjectionBinder& binder = context.GetInjectionBinder();
+    // The sets of panel types the UI rules read. The HUD and balance panels (shown at start-up,
+    // reset the background), the dialog, editor, build confirm, FX popup and marketplace bubble
+    // (never closed in bulk), the level-up panel (never hard-closed) and the full-screen new item
+    // and quest panels join their sets here as their views land.
+    binder.Bind<UIFilter>().ToValue(std::make_shared<UIFilter>());
+    binder.Bind<IPopupManagerExtensions>().To<PopupManagerExtensions>().ToSingleton();
+    // What the user report popup sends its reports through.
+    binder.Bind<IUserReportService>().To<RecordingUserReportService>().ToSingleton();
+    ioc::CommandBinder& commands = context.GetCommandBinder();
+    commands.BindSignal<SignalOnShownPanel>();
+    commands.BindSignal<SignalOnHidePanel>();
+    commands.BindSignal<SetWindowLastSiblingSignal>();
+    commands.BindSignal<ShowWindowSignal>();
+    commands.BindSignal<HideWindowSignal>();
+    commands.BindSignal<WindowClosedSignal>();
+    commands.BindSignal<WindowOpenedSignal>();
+    commands.BindSignal<PopupOpenedSignal>();
+    commands.BindSignal<PopupClosedSignal>();
+    commands.BindSignal<AddRewardItemSignal>();
+    commands.BindSignal<SignalRegisterUIPiece>();
+}
+
+}  // namespace fd

@@ -1,0 +1,78 @@
+#include <memory>
+#include <string>
+
+#include "app/root/FarrowdaleGameContext.h"
+#include "data/resources/AssetBundleResourcesPolicy.h"
+#include "data/resources/LocalResourcesPolicy.h"
+#include "data/resources/ResourcesPolicy.h"
+#include "data/settings/BuildSettings.h"
+#include "data/settings/ICityMapSettings.h"
+#include "platform/assets/TemplateRegistry.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/ioc/BindingError.h"
+#include "support/GameContext.h"
+#include "ui/framework/IUIManager.h"
+#include "ui/popups/IPopupManager.h"
+
+#include <gtest/gtest.h>
+
+namespace fd {
+namespace {
+
+class GameContextValuesTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::PlayerPrefs::DeleteAll(); }
+    void TearDown() override { engine::PlayerPrefs::DeleteAll(); }
+
+    engine::Engine engine;
+    FarrowdaleGameContext context;
+};
+
+// A scene object or process service the root did not hand over stays unbound, so that whoever
+// asks for it learns at once which type is missing.
+TEST_F(GameContextValuesTest, WhatTheRootDidNotHandOverStaysUnbound) {
+    testing::StartGameContext(context);
+    ioc::InjectionBinder& binder = context.GetInjectionBinder();
+    EXPECT_FALSE(binder.HasBinding<IUIManager>());
+    EXPECT_FALSE(binder.HasBinding<IPopupManager>());
+    EXPECT_FALSE(binder.HasBinding<ICityMapSettings>());
+    EXPECT_FALSE(binder.HasBinding<assets::TemplateRegistry>());
+    EXPECT_THROW(static_cast<void>(binder.GetInstance<IPopupManager>()), ioc::BindingError);
+}
+
+struct PolicyRow {
+    const char* name;
+    ResourcesPolicyType policy;
+    bool (*isExpected)(const ResourcesPolicy*);
+};
+
+template <typename Expected>
+bool Is(const ResourcesPolicy* policy) {
+    return dynamic_cast<const Expected*>(policy) != nullptr;
+}
+
+class GameContextPolicyTest : public GameContextValuesTest,
+                              public ::testing::WithParamInterface<PolicyRow> {};
+
+// The resources group reads the policy from the build settings the context bound.
+TEST_P(GameContextPolicyTest, TheResourcesPolicyIsTheOneTheBoundBuildSettingsName) {
+    const PolicyRow row = GetParam();
+    auto settings = std::make_shared<BuildSettings>();
+    settings->ResourcesPolicy(row.policy);
+    testing::GameContextValues values;
+    values.buildSettings = settings;
+    testing::StartGameContext(context, std::move(values));
+    EXPECT_TRUE(row.isExpected(context.GetInjectionBinder().GetInstance<ResourcesPolicy>().get()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Policies, GameContextPolicyTest,
+    ::testing::Values(PolicyRow{"LocalResources", ResourcesPolicyType::LocalResources,
+                                &Is<LocalResourcesPolicy>},
+                      PolicyRow{"RemoteAssetBundles", ResourcesPolicyType::RemoteAssetBundles,
+                                &Is<AssetBundleResourcesPolicy>}),
+    [](const ::testing::TestParamInfo<PolicyRow>& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace fd
