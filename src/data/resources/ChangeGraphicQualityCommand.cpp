@@ -5,7 +5,6 @@
 #include "data/resources/AssetBundleWebRequestOperation.h"
 #include "data/resources/AssetBundlesNames.h"
 #include "data/resources/IResourcesAnalytics.h"
-#include "data/resources/RoutineHost.h"
 #include "data/settings/IGameSettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -13,12 +12,6 @@
 #include "ui/popups/SettingsPanelView.h"
 
 namespace fd {
-
-ChangeGraphicQualityCommand::~ChangeGraphicQualityCommand() {
-    if (engine::GameObject* host = m_host.Get()) {
-        engine::Destroy(host);
-    }
-}
 
 void ChangeGraphicQualityCommand::Inject(ioc::Injector& in) {
     in(IsHighQuality)(jPopupManager)(jGameSettings)(jHideWindowSignal)(jSignalReloadApplication);
@@ -36,14 +29,9 @@ void ChangeGraphicQualityCommand::Execute() {
         ShowQualityPopup(true);
         return;
     }
-    engine::Engine* engine = engine::Engine::Current();
-    if (engine == nullptr) {
+    if (!StartOnHost(engine::Engine::Current(), "ChangeGraphicQuality", FetchManifest())) {
         ShowErrorPopup(kErrorTitle, "No engine to fetch the manifest with.");
-        return;
     }
-    engine::GameObject& host = engine->CreateGameObject("ChangeGraphicQuality");
-    m_host = &host;
-    host.AddComponent<RoutineHost>().StartRoutine(FetchManifest());
 }
 
 engine::Routine ChangeGraphicQualityCommand::FetchManifest() {
@@ -115,9 +103,7 @@ void ChangeGraphicQualityCommand::End(bool reload) {
         return;
     }
     m_ended = true;
-    if (engine::GameObject* host = m_host.Get()) {
-        engine::Destroy(host);
-    }
+    StopHost();
     // Release/Fail lets the binder drop this command; keep it alive until they return.
     const std::shared_ptr<ioc::Command> self = KeepAlive();
     if (reload) {
