@@ -7,9 +7,9 @@
 
 #include "core/logging/Logging.h"
 #include "data/prefs/GamePrefs.h"
-#include "data/serialization/JsonRead.h"
 #include "data/serialization/JsonStringSerializer.h"
 #include "data/serialization/StringSerializerJson.h"
+#include "data/serialization/ValueReadersJson.h"
 #include "data/settings/BuildSettings.h"
 #include "localserver/LocalServer.h"
 #include "platform/engine/PlayerPrefs.h"

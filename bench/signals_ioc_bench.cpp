@@ -14,7 +14,7 @@ void SignalDispatch(benchmark::State& state) {
     TickSignal signal;
     long long sum = 0;
     for (int i = 0; i < state.range(0); ++i) {
-        signal.AddListener([&sum](int value) { sum += value; });
+        signal.AddListener([&sum](int value) { sum += value; }).Forget();
     }
     for (auto _ : state) {
         signal.Dispatch(1);

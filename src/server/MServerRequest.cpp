@@ -315,12 +315,14 @@ void MServerRequest::StartSend() {
     if (!m_inProcess->hashRoutine && jFrameHooks) {
         std::weak_ptr<MServerRequest*> weak = m_self;
         rx::FrameScheduler(*jFrameHooks, rx::TimeKind::Unscaled)
-            .Schedule(0.0, [weak, attempt, path = std::move(path)]() mutable {
-                const auto self = weak.lock();
-                if (self && (*self)->IsCurrent(attempt)) {
-                    (*self)->BuildAndSend(attempt, std::move(path));
-                }
-            });
+            .Schedule(0.0,
+                      [weak, attempt, path = std::move(path)]() mutable {
+                          const auto self = weak.lock();
+                          if (self && (*self)->IsCurrent(attempt)) {
+                              (*self)->BuildAndSend(attempt, std::move(path));
+                          }
+                      })
+            .Forget();
         return;
     }
     BuildAndSend(attempt, std::move(path));
@@ -461,18 +463,20 @@ void MServerRequest::OnTransportAnswer(std::uint64_t attempt, const TransportRes
         // A slow network, for trying the game's waiting states: the answer is held back.
         std::weak_ptr<MServerRequest*> weak = m_self;
         rx::FrameScheduler(*jFrameHooks, rx::TimeKind::Unscaled)
-            .Schedule(jNetworkSettings->SimulateNetworkDelay(), [weak, attempt, response] {
-                const auto self = weak.lock();
-                if (!self) {
-                    return;
-                }
-                if (!(*self)->IsCurrent(attempt)) {
-                    FD_LOG(LoggingChannel::Network,
-                           "[Server] Answer dropped: its request is no longer in process.");
-                    return;
-                }
-                (*self)->HandleTransportAnswer(attempt, response);
-            });
+            .Schedule(jNetworkSettings->SimulateNetworkDelay(),
+                      [weak, attempt, response] {
+                          const auto self = weak.lock();
+                          if (!self) {
+                              return;
+                          }
+                          if (!(*self)->IsCurrent(attempt)) {
+                              FD_LOG(LoggingChannel::Network,
+                                     "[Server] Answer dropped: its request is no longer in process.");
+                              return;
+                          }
+                          (*self)->HandleTransportAnswer(attempt, response);
+                      })
+            .Forget();
         return;
     }
     HandleTransportAnswer(attempt, response);

@@ -14,7 +14,7 @@
 #include "camera/IGameCameraModel.h"
 #include "core/clock/ITimerManager.h"
 #include "core/sound/ISoundManager.h"
-#include "data/resources/RoutineHost.h"
+#include "core/types/RoutineHost.h"
 #include "data/settings/BuildSettings.h"
 #include "debug/IMemoryObserver.h"
 #include "platform/engine/Engine.h"

@@ -147,8 +147,10 @@ TEST_F(GameRootTest, StartsTheChainAtTheEndOfTheFirstFrameAndTicksFromTheSecond)
     ASSERT_TRUE(Root().IsContextStarted());
     int starts = 0;
     int ticks = 0;
-    Binder().GetInstance<StartInitApplicationSignal>()->AddListener([&starts] { ++starts; });
-    Binder().GetInstance<UpdateTickSignal>()->AddListener([&ticks] { ++ticks; });
+    const signals::ScopedConnection starting =
+        Binder().GetInstance<StartInitApplicationSignal>()->AddListener([&starts] { ++starts; });
+    const signals::ScopedConnection ticking =
+        Binder().GetInstance<UpdateTickSignal>()->AddListener([&ticks] { ++ticks; });
 
     EXPECT_EQ(RewardsContainerServiceProvider::Instance(), nullptr);
     Frames(1);
@@ -178,7 +180,8 @@ class GameRootPauseTest : public GameRootTest, public ::testing::WithParamInterf
 TEST_P(GameRootPauseTest, ReloadsOnlyWhenThePauseReachesTheTimeout) {
     Frames(2);
     int reloads = 0;
-    Binder().GetInstance<SignalReloadApplication>()->AddListener([&reloads] { ++reloads; });
+    const signals::ScopedConnection reloading =
+        Binder().GetInstance<SignalReloadApplication>()->AddListener([&reloads] { ++reloads; });
     engine::ScopedLogCapture capture;
 
     PauseFor(GetParam().pause);
@@ -201,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(Pauses, GameRootPauseTest,
 
 TEST_F(GameRootTest, PauseSignalReachesTheGameThroughTheEventsView) {
     std::vector<bool> states;
-    Binder().GetInstance<SignalOnApplicationPause>()->AddListener(
+    const signals::ScopedConnection pausing = Binder().GetInstance<SignalOnApplicationPause>()->AddListener(
         [&states](bool paused) { states.push_back(paused); });
     PauseFor(1s);
     EXPECT_EQ(states, (std::vector<bool>{true, false}));
@@ -212,7 +215,7 @@ TEST_F(GameRootTest, QuitDispatchesTheQuitSignalThenSavesTheLocalData) {
     std::vector<std::string> journal;
     auto localData = std::make_shared<JournalLocalData>(journal);
     Binder().Bind<ILocalDataManager>().ToValue(localData);
-    Binder().GetInstance<SignalOnApplicationQuit>()->AddListener(
+    const signals::ScopedConnection quitting = Binder().GetInstance<SignalOnApplicationQuit>()->AddListener(
         [&journal] { journal.push_back("quit signal"); });
 
     engine.App().Quit();

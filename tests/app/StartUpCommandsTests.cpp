@@ -74,10 +74,11 @@ protected:
             .To<LoadTheEventDataCommand>()
             .To<EndCommand>()
             .InSequence();
-        binder.GetInstance<SignalTheEventDataIsLoaded>()->AddListener(
-            [this](const std::shared_ptr<BaseEventData>& data) {
+        binder.GetInstance<SignalTheEventDataIsLoaded>()
+            ->AddListener([this](const std::shared_ptr<BaseEventData>& data) {
                 loaded.push_back(data ? data->MainBuildingId : -1);
-            });
+            })
+            .Forget();
         binder.GetInstance<RunSignal>()->Dispatch();
     }
 

@@ -21,6 +21,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/random/Random.h"
 #include "tutorial/configurable/IGeneralTutorial.h"
+#include "ui/framework/PanelArgument.h"
 
 namespace fd {
 
@@ -72,7 +73,8 @@ void LoaderPanelMediator::Show(const std::any& param) {
     }
     jSoundManager->SetChannelActive(false, SoundChannel::SoundFX);
     const bool isReload = param.has_value();
-    if (const auto* action = std::any_cast<std::function<void()>>(&param); action != nullptr && *action) {
+    if (const auto* action = PanelArgument<std::function<void()>>(param, typeid(LoaderPanelView));
+        action != nullptr && *action) {
         // Subscribed before the clouds start: clouds without a duration close inside the start.
         m_cloudShowEnded = view->PreloaderCloudShowEnded().AddOnce([run = *action]() { run(); });
     }

@@ -233,9 +233,9 @@ void NetworkErrorHandlerCommand::ResendSilently() {
         jServerRequest->ResendLastRequest();
         return;
     }
-    rx::FrameScheduler(*jFrameHooks, rx::TimeKind::Unscaled).Schedule(delay, WhileExists([this] {
-                                                                          ResendLast();
-                                                                      }));
+    rx::FrameScheduler(*jFrameHooks, rx::TimeKind::Unscaled)
+        .Schedule(delay, WhileExists([this] { ResendLast(); }))
+        .Forget();
 }
 
 void NetworkErrorHandlerCommand::ResendLast() {

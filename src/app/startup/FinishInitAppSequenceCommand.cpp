@@ -13,7 +13,7 @@
 #include "core/clock/ITimerManager.h"
 #include "core/logging/Logging.h"
 #include "core/sound/ISoundManager.h"
-#include "data/resources/RoutineHost.h"
+#include "core/types/RoutineHost.h"
 #include "data/settings/IBuildSettings.h"
 #include "debug/IMemoryObserver.h"
 #include "platform/engine/Engine.h"

@@ -8,7 +8,6 @@
 
 #include "data/resources/AtlasManager.h"
 #include "data/resources/ResourceSignals.h"
-#include "data/resources/RoutineHost.h"
 #include "data/settings/IBuildSettings.h"
 #include "debug/IMemoryObserver.h"
 #include "platform/addressables/IAddressables.h"
@@ -37,12 +36,6 @@ std::vector<std::string> Labels(const IBuildSettings* settings) {
 
 }  // namespace
 
-LoadAddressablesCommand::~LoadAddressablesCommand() {
-    if (engine::GameObject* host = m_host.Get()) {
-        engine::Destroy(host);
-    }
-}
-
 void LoadAddressablesCommand::Inject(ioc::Injector& in) {
     in(jBuildSettings)(jPopupManager)(jSignalReloadApplication)(jAssetBundlesLoadedSignal)(jAddressables)(jMemoryObserver)(jEngine);
 }
@@ -51,17 +44,14 @@ void LoadAddressablesCommand::Execute() {
     AGameCommand::Execute();
     Retain();
     ReportMemory("LoadAddressable start");
-    StartOnHost(MainRoutine());
+    RunOnHost(MainRoutine());
 }
 
-void LoadAddressablesCommand::StartOnHost(engine::Routine routine) {
-    engine::GameObject* host = m_host.Get();
-    if (host == nullptr) {
-        host = &jEngine->CreateGameObject("LoadAddressables");
-        host->AddComponent<RoutineHost>();
-        m_host = host;
+void LoadAddressablesCommand::RunOnHost(engine::Routine routine) {
+    if (!StartOnHost(jEngine, "LoadAddressables", std::move(routine))) {
+        engine::Log::Error("Adressables: no engine to run the content check on.");
+        ShowErrorPopUp();
     }
-    host->GetComponent<RoutineHost>()->StartRoutine(std::move(routine));
 }
 
 engine::Routine LoadAddressablesCommand::MainRoutine() {
@@ -214,7 +204,7 @@ void LoadAddressablesCommand::OnResend() {
     if (m_downloading || m_finished) {
         return;
     }
-    StartOnHost(TryDownload());
+    RunOnHost(TryDownload());
 }
 
 void LoadAddressablesCommand::OnReloadApplication() {

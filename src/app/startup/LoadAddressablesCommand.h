@@ -41,8 +41,6 @@ class LoadAddressablesCommand final : public AGameCommand {
 public:
     static constexpr const char* kErrorTitle = "Asset Bundles Loading Error";
 
-    ~LoadAddressablesCommand() override;
-
     void Inject(ioc::Injector& in);
     void Execute() override;
 
@@ -75,12 +73,11 @@ private:
     engine::Routine OnDownloadFinished();
     void ShowErrorPopUp();
     void ReportMemory(const char* stage);
-    void StartOnHost(engine::Routine routine);
+    void RunOnHost(engine::Routine routine);
 
     std::int64_t _downloadSize = 0;
     bool m_downloading = false;
     bool m_finished = false;
-    engine::ObjectRef<engine::GameObject> m_host;
 };
 
 }  // namespace fd

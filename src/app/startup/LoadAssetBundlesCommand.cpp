@@ -10,7 +10,6 @@
 #include "data/resources/AssetBundleWebRequestOperation.h"
 #include "data/resources/AssetBundlesNames.h"
 #include "data/resources/ResourceSignals.h"
-#include "data/resources/RoutineHost.h"
 #include "data/settings/IGameSettings.h"
 #include "platform/bundles/AssetBundleSystem.h"
 #include "platform/engine/Engine.h"
@@ -42,7 +41,7 @@ void LoadAssetBundlesCommand::Execute() {
     if (IsAddressables(jBuildSettings->ResourcesPolicy())) {
         Retain();
     }
-    StartOnHost(PreparingForLoading());
+    RunOnHost(PreparingForLoading());
 }
 
 ResourcesPolicyType LoadAssetBundlesCommand::Policy() const {
@@ -76,26 +75,11 @@ void LoadAssetBundlesCommand::ShowNetworkErrorMessage(const std::string& message
                         {});
 }
 
-void LoadAssetBundlesCommand::StartOnHost(engine::Routine routine) {
-    engine::GameObject* host = m_host.Get();
-    if (host == nullptr) {
-        host = &jEngine->CreateGameObject("LoadAssetBundles");
-        host->AddComponent<RoutineHost>();
-        m_host = host;
+void LoadAssetBundlesCommand::RunOnHost(engine::Routine routine) {
+    if (!StartOnHost(jEngine, "LoadAssetBundles", std::move(routine),
+                     HostedRoutine::HoldsCommand)) {
+        engine::Log::Error("[AssetBundles] No engine to load the asset bundles on.");
     }
-    ++m_running;
-    host->GetComponent<RoutineHost>()->StartRoutine(Hosted(KeepAlive(), std::move(routine)));
-}
-
-engine::Routine LoadAssetBundlesCommand::Hosted(std::shared_ptr<ioc::Command> self, engine::Routine routine) {
-    co_await std::move(routine);
-    if (--m_running == 0) {
-        if (engine::GameObject* host = m_host.Get()) {
-            engine::Destroy(host);
-        }
-    }
-    // `self` goes with this frame: the command lives as long as its routines.
-    (void)self;
 }
 
 engine::Routine LoadAssetBundlesCommand::PreparingForLoading() {
@@ -201,7 +185,7 @@ engine::Routine LoadAssetBundlesCommand::LoadFromManifest(const bundles::BundleP
     AssetBundleManager::Unload(ManifestAssetBundleName(), false);
     FinishBundlesLoading();
     for (const auto& [name, hash] : _missingBundles) {
-        StartOnHost(DownloadBundle(name, hash, {}));
+        RunOnHost(DownloadBundle(name, hash, {}));
     }
 }
 

@@ -94,13 +94,10 @@ private:
     engine::Routine LoadLocalBundle(std::string bundleName, BundleAction onSuccess, ErrorAction onError);
     engine::Routine DownloadBundle(std::string bundleName, bundles::Hash128 hash, BundleAction onComplete);
     // Runs `routine` on the host while keeping this command alive; the host goes with the last one.
-    void StartOnHost(engine::Routine routine);
-    engine::Routine Hosted(std::shared_ptr<ioc::Command> self, engine::Routine routine);
+    void RunOnHost(engine::Routine routine);
 
     bool _assetBundlesIsExist = false;
     std::map<std::string, bundles::Hash128> _missingBundles;
-    int m_running = 0;
-    engine::ObjectRef<engine::GameObject> m_host;
 };
 
 }  // namespace fd

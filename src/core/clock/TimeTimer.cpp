@@ -17,10 +17,10 @@ TimeTimer::~TimeTimer() {
 
 void TimeTimer::AddCallbacks(TimerAction onFinishedAction, TimerTickAction onTickAction) {
     if (onFinishedAction) {
-        m_onFinished.AddListener(std::move(onFinishedAction));
+        m_onFinished.AddListener(std::move(onFinishedAction)).Forget();
     }
     if (onTickAction) {
-        m_onTick.AddListener(std::move(onTickAction));
+        m_onTick.AddListener(std::move(onTickAction)).Forget();
     }
 }
 
@@ -48,7 +48,7 @@ void TimeTimer::StartServerTimer(float durationTime, TimerAction onFinishedActio
     AddCallbacks(std::move(onFinishedAction), std::move(onTickAction));
     m_tickListening =
         m_serverTimeTickSignal.AddListener([this](const std::int64_t& time) { OnServerTick(time); });
-    m_onCancel.AddListener([this] { m_tickListening = signals::ScopedConnection(); });
+    m_onCancel.AddListener([this] { m_tickListening = signals::ScopedConnection(); }).Forget();
 }
 
 void TimeTimer::OnServerTick(std::int64_t serverTime) {

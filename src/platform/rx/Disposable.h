@@ -24,8 +24,10 @@ public:
 // A handle of a disposable resource, usually a subscription. Copies share the resource; moving
 // leaves the source empty. The handle does NOT dispose when it goes out of scope: a subscription
 // whose handle is dropped lives until its stream ends. Keep handles in a CompositeDisposable or a
-// SerialDisposable member to tie subscriptions to the lifetime of their owner.
-class Disposable {
+// SerialDisposable member to tie subscriptions to the lifetime of their owner. Dropping a handle
+// is refused by the build; a subscription meant to live until its stream ends says so with
+// Forget().
+class [[nodiscard]] Disposable {
 public:
     Disposable() = default;
     explicit Disposable(std::shared_ptr<IDisposable> target) : m_target(std::move(target)) {}
@@ -39,6 +41,10 @@ public:
     // True for an empty handle and once the resource is disposed (through any copy, or because the
     // subscription ended on its own).
     bool IsDisposed() const { return m_target == nullptr || m_target->IsDisposed(); }
+
+    // Empties this handle without disposing: the subscription lives until its stream ends (or
+    // until another copy disposes it).
+    void Forget() { m_target.reset(); }
 
 private:
     std::shared_ptr<IDisposable> m_target;

@@ -45,8 +45,10 @@ MethodKey MakeMethodKey(const void* object, Method method) {
 }  // namespace detail
 
 // Handle of one listener. Move-only; it does not disconnect by itself (see ScopedConnection).
-// Disconnecting through a handle whose signal is gone does nothing.
-class Connection {
+// Disconnecting through a handle whose signal is gone does nothing. Dropping the handle of a new
+// listener is refused by the build: keep it (ScopedConnection, ConnectionGroup), or say with
+// Forget() that the listener lives as long as its signal.
+class [[nodiscard]] Connection {
 public:
     Connection() = default;
     Connection(std::weak_ptr<detail::SignalCore> core, std::uint64_t slotId)
@@ -78,6 +80,13 @@ public:
     }
 
     explicit operator bool() const { return IsConnected(); }
+
+    // Gives up the handle and leaves the listener attached for as long as its signal lives (or
+    // until it is removed by object and method).
+    void Forget() {
+        m_core.reset();
+        m_slotId = 0;
+    }
 
 private:
     std::weak_ptr<detail::SignalCore> m_core;

@@ -4,7 +4,6 @@
 #include "data/resources/AssetBundleWebRequestOperation.h"
 #include "data/resources/AssetBundlesNames.h"
 #include "data/resources/IResourcesAnalytics.h"
-#include "data/resources/RoutineHost.h"
 #include "data/settings/IGameSettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -13,12 +12,6 @@
 #include "vocabulary/SignalReloadApplication.h"
 
 namespace fd {
-
-ChangeGraphicQualityCommand::~ChangeGraphicQualityCommand() {
-    if (engine::GameObject* host = m_host.Get()) {
-        engine::Destroy(host);
-    }
-}
 
 void ChangeGraphicQualityCommand::Inject(ioc::Injector& in) {
     in(IsHighQuality)(jPopupManager)(jGameSettings)(jHideWindowSignal)(jSignalReloadApplication)(jEngine);
@@ -36,9 +29,9 @@ void ChangeGraphicQualityCommand::Execute() {
         ShowQualityPopup(true);
         return;
     }
-    engine::GameObject& host = jEngine->CreateGameObject("ChangeGraphicQuality");
-    m_host = &host;
-    host.AddComponent<RoutineHost>().StartRoutine(FetchManifest());
+    if (!StartOnHost(jEngine, "ChangeGraphicQuality", FetchManifest())) {
+        ShowErrorPopup(kErrorTitle, "No engine to fetch the manifest with.");
+    }
 }
 
 engine::Routine ChangeGraphicQualityCommand::FetchManifest() {
@@ -110,9 +103,7 @@ void ChangeGraphicQualityCommand::End(bool reload) {
         return;
     }
     m_ended = true;
-    if (engine::GameObject* host = m_host.Get()) {
-        engine::Destroy(host);
-    }
+    StopHost();
     // Release/Fail lets the binder drop this command; keep it alive until they return.
     const std::shared_ptr<ioc::Command> self = KeepAlive();
     if (reload) {

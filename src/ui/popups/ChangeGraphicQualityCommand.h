@@ -39,8 +39,6 @@ public:
     static constexpr const char* kErrorTitle = "Asset Bundles Downloading";
     static constexpr const char* kAnalyticsSource = "Change Graphic Quality";
 
-    ~ChangeGraphicQualityCommand() override;
-
     void Inject(ioc::Injector& in);
     void Execute() override;
 
@@ -65,7 +63,6 @@ private:
 
     bool _isHighQualityBeforeChange = false;
     bool m_ended = false;
-    engine::ObjectRef<engine::GameObject> m_host;
 };
 
 }  // namespace fd

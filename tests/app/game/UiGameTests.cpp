@@ -99,8 +99,9 @@ TEST(ContentGameTest, TheContentPolicyLoadsTheShippedMapAndSpawnerTemplates) {
         context.BuildSettings->ResourcesPolicy(ResourcesPolicyType::LocalContent);
         ioc::InjectionBinder& binder = context.GetInjectionBinder();
         binder.Bind<ResourcesPolicy>().To<ContentResourcesPolicy>().ToSingleton();
-        binder.GetInstance<GameResourcesLoadedSignal>()->AddListener(
-            [resourcesLoaded] { ++*resourcesLoaded; });
+        binder.GetInstance<GameResourcesLoadedSignal>()
+            ->AddListener([resourcesLoaded] { ++*resourcesLoaded; })
+            .Forget();
     };
     WholeGame game(options);
     ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();

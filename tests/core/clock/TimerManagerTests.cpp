@@ -269,7 +269,8 @@ TEST_F(TimerManagerTest, RealTimerTicksAndFinishesInOrder) {
     const auto timer = clock.StartRealTimer(
         3.0f, [&] { events.push_back("finished"); }, [&](float passed) { events.push_back(ToText(passed)); },
         1.0f);
-    timer->OnCancelTimerAction().AddListener([&] { events.push_back("cancel"); });
+    const signals::ScopedConnection cancelling =
+        timer->OnCancelTimerAction().AddListener([&] { events.push_back("cancel"); });
     Step(5.0);
     EXPECT_EQ(events, (std::vector<std::string>{"1", "2", "finished", "cancel", "3"}));
     EXPECT_TRUE(timer->IsFinished());
@@ -329,7 +330,8 @@ TEST_P(TimerCancelTest, CancelRunsCallbacksThenDisposes) {
     std::vector<std::string> events;
     const auto timer = clock.StartServerTimerForDuration(
         60.0f, [&] { events.push_back("finished"); }, [&](float) { events.push_back("tick"); });
-    timer->OnCancelTimerAction().AddListener([&] { events.push_back("cancel"); });
+    const signals::ScopedConnection cancelling =
+        timer->OnCancelTimerAction().AddListener([&] { events.push_back("cancel"); });
     Step(2.0);
     events.clear();
 

@@ -169,14 +169,15 @@ TEST_P(LocalizationStartTest, ChoosesStoresAndAnnouncesTheStartLanguage) {
     int changes = 0;
     int inits = 0;
     engine::ScopedLogCapture log;
+    signals::ConnectionGroup listening;
     LocalizationMLS& mls = MakeLocalization([&](LocalizationMLS& created) {
         created.InitOnAwake = true;
         created.UseDeviceLanguageOnStart = true;
         created.UseOnlyEnglish = row.useOnlyEnglish;
         created.UseDefaultLanguage = row.useDefault;
         created.DefaultLanguage = row.defaultLanguage;
-        created.OnChangedLanguage.AddListener([&] { ++changes; });
-        created.OnInited.AddListener([&] { ++inits; });
+        listening += created.OnChangedLanguage.AddListener([&] { ++changes; });
+        listening += created.OnInited.AddListener([&] { ++inits; });
     });
 
     ASSERT_TRUE(mls.IsInited()) << "InitOnAwake initialises on registration";
@@ -241,7 +242,7 @@ TEST_F(LocalizationMLSTest, ChangeLanguageAppliesOnlyWhatTheBuildOffers) {
     m_buildSettings.AvailableLanguages({"en", "ar"});
     LocalizationMLS& mls = MakeInitialized("en");
     int changes = 0;
-    mls.OnChangedLanguage.AddListener([&] { ++changes; });
+    const signals::ScopedConnection listening = mls.OnChangedLanguage.AddListener([&] { ++changes; });
 
     mls.ChangeLanguage("ar");
     EXPECT_EQ(mls.Language(), "ar");

@@ -69,7 +69,7 @@ TEST(ParticleComponentsTest, CallbackRaisesOnStoppedAndDestroyerDestroysItsObjec
     auto& callback = burst.AddComponent<ParticleSystemCallback>();
     burst.AddComponent<ParticleSystemDestroyer>();
     int stopped = 0;
-    callback.OnStopped().AddListener([&] { ++stopped; });
+    callback.OnStopped().AddListener([&] { ++stopped; }).Forget();
     const engine::ObjectRef<engine::GameObject> handle(&burst);
     engine.Tick(0.25f);
     EXPECT_EQ(stopped, 1);

@@ -148,9 +148,10 @@ struct Received {
     bool completed = false;
 
     void Attach(const rx::Observable<T>& stream) {
-        stream.Subscribe([this](const T& value) { values.push_back(value); },
-                         [this](std::exception_ptr e) { error = std::move(e); },
-                         [this] { completed = true; });
+        stream
+            .Subscribe([this](const T& value) { values.push_back(value); },
+                       [this](std::exception_ptr e) { error = std::move(e); }, [this] { completed = true; })
+            .Forget();
     }
 };
 

@@ -315,11 +315,11 @@ TEST_F(ContentPolicyTest, ASingleAssetLoadHandsItOverReleasesItAndCompletesItsNo
     EXPECT_EQ(inner->LoadCount(folder->GuidOf(SampleBuilding::Sprite(2))), 0)
         << "released after the callback";
     int completions = 0;
-    notice.Subscribe([](const rx::Unit&) {}, [](std::exception_ptr) {}, [&] { ++completions; });
+    notice.Subscribe([](const rx::Unit&) {}, [](std::exception_ptr) {}, [&] { ++completions; }).Forget();
     EXPECT_EQ(completions, 1) << "a late subscriber still gets the completion";
 
     int downloaded = 0;
-    policy.DownloadAsync("buildings_resources").Subscribe([&](const rx::Unit&) { ++downloaded; });
+    policy.DownloadAsync("buildings_resources").Subscribe([&](const rx::Unit&) { ++downloaded; }).Forget();
     ASSERT_TRUE(TickUntil(
         engine, [&] { return downloaded == 1; }, "the download notice"));
 }

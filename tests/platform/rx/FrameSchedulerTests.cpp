@@ -47,7 +47,7 @@ TEST_P(TimerTiming, FiresOnceInTheFrameThatReachesTheDueTime) {
     ManualFrameHooks hooks;
     hooks.SetTimeScale(param.timeScale);
     Recorder<Unit> recorder;
-    recorder.Subscribe(Timer(hooks, param.seconds, param.kind));
+    recorder.Subscribe(Timer(hooks, param.seconds, param.kind)).Forget();
     std::optional<int> firedAt;
     for (std::size_t frame = 0; frame < param.deltas.size(); ++frame) {
         hooks.Tick(param.deltas[frame]);
@@ -123,8 +123,8 @@ TEST(Interval, ScaledIntervalFollowsTheTimeScale) {
     ManualFrameHooks hooks;
     Recorder<std::int64_t> scaled;
     Recorder<std::int64_t> unscaled;
-    scaled.Subscribe(Interval(hooks, 1.0));
-    unscaled.Subscribe(Interval(hooks, 1.0, TimeKind::Unscaled));
+    scaled.Subscribe(Interval(hooks, 1.0)).Forget();
+    unscaled.Subscribe(Interval(hooks, 1.0, TimeKind::Unscaled)).Forget();
     hooks.SetTimeScale(0.5f);
     for (int i = 0; i < 4; ++i) {
         hooks.Tick(0.5f);
@@ -139,12 +139,16 @@ TEST(FrameStreams, EveryUpdateEmitsFrameCountsBeforeEveryLateUpdate) {
     ManualFrameHooks hooks;
     hooks.Tick(0.1f);  // frame 1 happens before the subscription
     std::vector<std::string> log;
-    EveryUpdate(hooks).Subscribe([&](const std::int64_t& f) { log.push_back("update" + std::to_string(f)); });
-    EveryLateUpdate(hooks).Subscribe(
-        [&](const std::int64_t& f) { log.push_back("late" + std::to_string(f)); });
-    hooks.OnPhase(FramePhase::Deferred).AddListener([&](const engine::FrameTime& t) {
-        log.push_back("deferred" + std::to_string(t.frameCount));
-    });
+    EveryUpdate(hooks)
+        .Subscribe([&](const std::int64_t& f) { log.push_back("update" + std::to_string(f)); })
+        .Forget();
+    EveryLateUpdate(hooks)
+        .Subscribe([&](const std::int64_t& f) { log.push_back("late" + std::to_string(f)); })
+        .Forget();
+    hooks.OnPhase(FramePhase::Deferred)
+        .AddListener(
+            [&](const engine::FrameTime& t) { log.push_back("deferred" + std::to_string(t.frameCount)); })
+        .Forget();
     hooks.Tick(0.1f);
     hooks.Tick(0.1f);
     EXPECT_EQ(log,
@@ -170,13 +174,17 @@ TEST_P(FrameTimers, FireInTheExpectedFrame) {
     std::vector<std::int64_t> firedIn;
     bool completed = false;
     bool subscribed = false;
-    hooks.OnPhase(param.subscribeIn).AddListener([&](const engine::FrameTime& t) {
-        if (!subscribed && t.frameCount == 3) {
-            subscribed = true;
-            param.make(hooks).Subscribe([&](const Unit&) { firedIn.push_back(hooks.Time().frameCount); }, {},
-                                        [&] { completed = true; });
-        }
-    });
+    hooks.OnPhase(param.subscribeIn)
+        .AddListener([&](const engine::FrameTime& t) {
+            if (!subscribed && t.frameCount == 3) {
+                subscribed = true;
+                param.make(hooks)
+                    .Subscribe([&](const Unit&) { firedIn.push_back(hooks.Time().frameCount); }, {},
+                               [&] { completed = true; })
+                    .Forget();
+            }
+        })
+        .Forget();
     for (int frame = 3; frame <= 8; ++frame) {
         hooks.Tick(0.1f);
     }
@@ -281,9 +289,11 @@ TEST(FrameStreams, DisposingFromInsideTheCallbackStopsAtOnce) {
 TEST(FrameStreams, SubscriberExceptionIsLoggedAndTheFrameGoesOn) {
     engine::ScopedLogCapture capture;
     ManualFrameHooks hooks;
-    EveryUpdate(hooks).Subscribe([](const std::int64_t&) { throw std::runtime_error("bad subscriber"); });
+    EveryUpdate(hooks)
+        .Subscribe([](const std::int64_t&) { throw std::runtime_error("bad subscriber"); })
+        .Forget();
     Recorder<std::int64_t> other;
-    other.Subscribe(EveryUpdate(hooks));
+    other.Subscribe(EveryUpdate(hooks)).Forget();
     hooks.Tick(0.1f);
     hooks.Tick(0.1f);
     EXPECT_EQ(other->values, (std::vector<std::int64_t>{1, 2}));
@@ -293,7 +303,7 @@ TEST(FrameStreams, SubscriberExceptionIsLoggedAndTheFrameGoesOn) {
 TEST(FrameScheduler, ScheduledActionRunsEvenWhenTheHandleIsDropped) {
     ManualFrameHooks hooks;
     int runs = 0;
-    FrameScheduler(hooks).Schedule(0.5, [&] { ++runs; });
+    FrameScheduler(hooks).Schedule(0.5, [&] { ++runs; }).Forget();
     Disposable cancelled = FrameScheduler(hooks).Schedule(0.5, [&] { runs += 100; });
     cancelled.Dispose();
     for (int i = 0; i < 4; ++i) {
@@ -312,7 +322,8 @@ TEST(Delay, ShiftsValuesAndCompletionKeepingTheirOrder) {
     bool completed = false;
     (subject.AsObservable() | Delay(hooks, 0.5))
         .Subscribe([&](const int& v) { seen.emplace_back(hooks.Time().frameCount, v); }, {},
-                   [&] { completed = true; });
+                   [&] { completed = true; })
+        .Forget();
     subject.OnNext(1);
     subject.OnNext(2);
     hooks.Tick(0.25f);  // frame 1
@@ -332,7 +343,7 @@ TEST(Delay, ZeroDelayIsNeverSynchronousAndErrorsPassAtOnce) {
     ManualFrameHooks hooks;
     Subject<int> subject;
     Recorder<int> recorder;
-    recorder.Subscribe(subject.AsObservable() | Delay(hooks, 0.0));
+    recorder.Subscribe(subject.AsObservable() | Delay(hooks, 0.0)).Forget();
     subject.OnNext(1);
     EXPECT_TRUE(recorder->values.empty());
     hooks.Tick(0.01f);
@@ -340,7 +351,7 @@ TEST(Delay, ZeroDelayIsNeverSynchronousAndErrorsPassAtOnce) {
 
     Subject<int> failing;
     Recorder<int> failed;
-    failed.Subscribe(failing.AsObservable() | Delay(hooks, 1.0));
+    failed.Subscribe(failing.AsObservable() | Delay(hooks, 1.0)).Forget();
     failing.OnNext(5);
     failing.OnError(std::make_exception_ptr(std::runtime_error("now")));
     EXPECT_EQ(failed->ErrorText(), "now");

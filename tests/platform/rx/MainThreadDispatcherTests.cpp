@@ -25,10 +25,12 @@ TEST(MainThreadDispatcher, BoundDispatcherRunsWorkInTheDeferredPhaseInPostingOrd
     ManualFrameHooks hooks;
     MainThreadDispatcher dispatcher(hooks);
     std::vector<std::string> log;
-    hooks.OnPhase(FramePhase::Update).AddListener([&](const engine::FrameTime&) { log.push_back("update"); });
-    hooks.OnPhase(FramePhase::LateUpdate).AddListener([&](const engine::FrameTime&) {
-        log.push_back("late");
-    });
+    hooks.OnPhase(FramePhase::Update)
+        .AddListener([&](const engine::FrameTime&) { log.push_back("update"); })
+        .Forget();
+    hooks.OnPhase(FramePhase::LateUpdate)
+        .AddListener([&](const engine::FrameTime&) { log.push_back("late"); })
+        .Forget();
     dispatcher.Post([&] { log.push_back("first"); });
     dispatcher.Post([&] { log.push_back("second"); });
     EXPECT_EQ(dispatcher.PendingCount(), 2u);
@@ -115,7 +117,7 @@ TEST(ObserveOnMainThread, DeliversEverythingAtTheNextDrainInOrder) {
     MainThreadDispatcher dispatcher(hooks);
     Subject<int> subject;
     Recorder<int> recorder;
-    recorder.Subscribe(subject.AsObservable() | ObserveOnMainThread(dispatcher));
+    recorder.Subscribe(subject.AsObservable() | ObserveOnMainThread(dispatcher)).Forget();
     subject.OnNext(1);
     subject.OnNext(2);
     subject.OnCompleted();
@@ -151,8 +153,9 @@ TEST(ObserveOnMainThread, CarriesValuesFromAnotherThread) {
         return Disposable();
     });
     Recorder<int> recorder;
-    recorder.Subscribe(fromThread | Where([](int v) { return v % 10 == 0; }) |
-                       ObserveOnMainThread(dispatcher));
+    recorder
+        .Subscribe(fromThread | Where([](int v) { return v % 10 == 0; }) | ObserveOnMainThread(dispatcher))
+        .Forget();
     producer.join();
     EXPECT_TRUE(recorder->values.empty());
     dispatcher.Drain();

@@ -57,7 +57,7 @@ class SingleStreamOperators : public ::testing::TestWithParam<OperatorCase> {};
 TEST_P(SingleStreamOperators, ProduceTheExpectedStream) {
     const OperatorCase& param = GetParam();
     Recorder<int> recorder;
-    recorder.Subscribe(param.apply(FromValues(param.input)));
+    recorder.Subscribe(param.apply(FromValues(param.input))).Forget();
     EXPECT_EQ(recorder->values, param.expected);
     if (param.ending == Ending::Completed) {
         EXPECT_TRUE(recorder->Completed()) << recorder->ErrorText();
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Operators, TakeReleasesTheSourceOnceDone) {
     Subject<int> subject;
     Recorder<int> recorder;
-    recorder.Subscribe(subject.AsObservable() | Take(2));
+    recorder.Subscribe(subject.AsObservable() | Take(2)).Forget();
     subject.OnNext(1);
     EXPECT_TRUE(subject.HasObservers());
     subject.OnNext(2);
@@ -131,10 +131,12 @@ TEST(Operators, TakeReleasesTheSourceOnceDone) {
 TEST(Operators, TakeCountsValuesEmittedFromInsideItsSubscriber) {
     Subject<int> subject;
     std::vector<int> seen;
-    (subject.AsObservable() | Take(2)).Subscribe([&](const int& v) {
-        seen.push_back(v);
-        subject.OnNext(v + 1);
-    });
+    (subject.AsObservable() | Take(2))
+        .Subscribe([&](const int& v) {
+            seen.push_back(v);
+            subject.OnNext(v + 1);
+        })
+        .Forget();
     subject.OnNext(1);
     EXPECT_EQ(seen, (std::vector<int>{1, 2}));
     EXPECT_FALSE(subject.HasObservers());
@@ -174,7 +176,7 @@ TEST(Operators, ThrowingFunctionFailsTheStreamAndReleasesTheSource) {
         SCOPED_TRACE(row.name);
         Subject<int> subject;
         Recorder<int> recorder;
-        recorder.Subscribe(row.apply(subject.AsObservable()));
+        recorder.Subscribe(row.apply(subject.AsObservable())).Forget();
         subject.OnNext(1);
         subject.OnNext(2);
         EXPECT_EQ(recorder->ErrorText(), row.name);
@@ -190,7 +192,8 @@ TEST(Operators, DoSeesEveryNotificationBeforeTheSubscriber) {
     (subject.AsObservable() |
      Do([&](int v) { log.push_back("do" + std::to_string(v)); }, nullptr, [&] { log.push_back("do|"); }))
         .Subscribe([&](const int& v) { log.push_back("sub" + std::to_string(v)); }, {},
-                   [&] { log.push_back("sub|"); });
+                   [&] { log.push_back("sub|"); })
+        .Forget();
     subject.OnNext(1);
     subject.OnCompleted();
     EXPECT_EQ(log, (std::vector<std::string>{"do1", "sub1", "do|", "sub|"}));
@@ -198,7 +201,7 @@ TEST(Operators, DoSeesEveryNotificationBeforeTheSubscriber) {
 
 TEST(Operators, ErrorWithoutHandlerGoesToTheEngineLog) {
     engine::ScopedLogCapture capture;
-    Throw<int>(std::runtime_error("nobody listens")).Subscribe([](const int&) {});
+    Throw<int>(std::runtime_error("nobody listens")).Subscribe([](const int&) {}).Forget();
     ASSERT_EQ(capture.Entries().size(), 1u);
     EXPECT_EQ(capture.Entries()[0].type, engine::LogType::Exception);
     EXPECT_EQ(capture.Entries()[0].message, "nobody listens");
@@ -222,8 +225,8 @@ TEST(Operators, ObservableIsColdAndEachSubscriptionHasItsOwnState) {
                                    Skip(1);
     Recorder<int> first;
     Recorder<int> second;
-    first.Subscribe(source);
-    second.Subscribe(source);
+    first.Subscribe(source).Forget();
+    second.Subscribe(source).Forget();
     EXPECT_EQ(subscriptions, 2);
     EXPECT_EQ(first->values, (std::vector<int>{2}));
     EXPECT_EQ(second->values, (std::vector<int>{2}));
@@ -232,13 +235,15 @@ TEST(Operators, ObservableIsColdAndEachSubscriptionHasItsOwnState) {
 TEST(Operators, CreateCannotBreakTheGrammarAndItsDisposableRunsAtTheEnd) {
     int released = 0;
     Recorder<int> recorder;
-    recorder.Subscribe(Create<int>([&](const Observer<int>& observer) {
-        observer.OnNext(1);
-        observer.OnCompleted();
-        observer.OnNext(2);
-        observer.OnError(Failure("late"));
-        return Disposable::Create([&] { ++released; });
-    }));
+    recorder
+        .Subscribe(Create<int>([&](const Observer<int>& observer) {
+            observer.OnNext(1);
+            observer.OnCompleted();
+            observer.OnNext(2);
+            observer.OnError(Failure("late"));
+            return Disposable::Create([&] { ++released; });
+        }))
+        .Forget();
     EXPECT_EQ(recorder->values, (std::vector<int>{1}));
     EXPECT_TRUE(recorder->Completed());
     EXPECT_EQ(recorder->afterEnd, 0);
@@ -251,7 +256,7 @@ TEST(TakeUntil, PassesValuesUntilTheOtherEmitsThenReleasesBoth) {
     Subject<int> source;
     Subject<Unit> stop;
     Recorder<int> recorder;
-    recorder.Subscribe(source.AsObservable() | TakeUntil(stop.AsObservable()));
+    recorder.Subscribe(source.AsObservable() | TakeUntil(stop.AsObservable())).Forget();
     source.OnNext(1);
     stop.OnCompleted();  // completion without a value changes nothing
     source.OnNext(2);
@@ -259,7 +264,7 @@ TEST(TakeUntil, PassesValuesUntilTheOtherEmitsThenReleasesBoth) {
 
     Subject<Unit> stop2;
     Recorder<int> second;
-    second.Subscribe(source.AsObservable() | TakeUntil(stop2.AsObservable()));
+    second.Subscribe(source.AsObservable() | TakeUntil(stop2.AsObservable())).Forget();
     source.OnNext(3);
     stop2.OnNext(Unit{});
     source.OnNext(4);
@@ -275,7 +280,7 @@ TEST(Merge, CompletesOnlyAfterEverySourceCompleted) {
     Subject<int> a;
     Subject<int> b;
     Recorder<int> recorder;
-    recorder.Subscribe(Merge(a.AsObservable(), b.AsObservable()));
+    recorder.Subscribe(Merge(a.AsObservable(), b.AsObservable())).Forget();
     a.OnNext(1);
     b.OnNext(2);
     a.OnCompleted();
@@ -290,7 +295,7 @@ TEST(Merge, FirstErrorFailsAndReleasesTheOthers) {
     Subject<int> a;
     Subject<int> b;
     Recorder<int> recorder;
-    recorder.Subscribe(Merge(std::vector<Observable<int>>{a.AsObservable(), b.AsObservable()}));
+    recorder.Subscribe(Merge(std::vector<Observable<int>>{a.AsObservable(), b.AsObservable()})).Forget();
     a.OnError(Failure("a failed"));
     b.OnNext(1);
     EXPECT_EQ(recorder->ErrorText(), "a failed");
@@ -300,7 +305,7 @@ TEST(Merge, FirstErrorFailsAndReleasesTheOthers) {
 
 TEST(Merge, OfNothingCompletesAtOnce) {
     Recorder<int> recorder;
-    recorder.Subscribe(Merge(std::vector<Observable<int>>{}));
+    recorder.Subscribe(Merge(std::vector<Observable<int>>{})).Forget();
     EXPECT_TRUE(recorder->Completed());
 }
 
@@ -312,7 +317,7 @@ TEST(WhenAll, StepsCompletedBeforeSubscribingJoinAtOnce) {
     Finished(first);
     Finished(second);
     Recorder<Unit> recorder;
-    recorder.Subscribe(WhenAll({first.AsObservable(), second.AsObservable()}));
+    recorder.Subscribe(WhenAll({first.AsObservable(), second.AsObservable()})).Forget();
     EXPECT_EQ(recorder->values.size(), 1u);
     EXPECT_TRUE(recorder->Completed());
 }
@@ -324,7 +329,8 @@ TEST(WhenAll, WaitsForTheLastStepWhenSomeFinishedEarlier) {
     Finished(done);
     Finished(alsoDone);
     Recorder<Unit> recorder;
-    recorder.Subscribe(WhenAll({done.AsObservable(), pending.AsObservable(), alsoDone.AsObservable()}));
+    recorder.Subscribe(WhenAll({done.AsObservable(), pending.AsObservable(), alsoDone.AsObservable()}))
+        .Forget();
     EXPECT_FALSE(recorder->Ended());
     Finished(pending);
     EXPECT_EQ(recorder->values.size(), 1u);
@@ -333,12 +339,12 @@ TEST(WhenAll, WaitsForTheLastStepWhenSomeFinishedEarlier) {
 
 TEST(WhenAll, EmptyListCompletesAtOnce) {
     Recorder<Unit> units;
-    units.Subscribe(WhenAll(std::vector<Observable<Unit>>{}));
+    units.Subscribe(WhenAll(std::vector<Observable<Unit>>{})).Forget();
     EXPECT_EQ(units->values.size(), 1u);
     EXPECT_TRUE(units->Completed());
 
     Recorder<std::vector<int>> values;
-    values.Subscribe(WhenAll(std::vector<Observable<int>>{}));
+    values.Subscribe(WhenAll(std::vector<Observable<int>>{})).Forget();
     EXPECT_EQ(values->values, (std::vector<std::vector<int>>{{}}));
     EXPECT_TRUE(values->Completed());
 }
@@ -346,7 +352,8 @@ TEST(WhenAll, EmptyListCompletesAtOnce) {
 TEST(WhenAll, ValueFormGivesTheLastValuesInSourceOrder) {
     Subject<int> slow;
     Recorder<std::vector<int>> recorder;
-    recorder.Subscribe(WhenAll(std::vector<Observable<int>>{slow.AsObservable(), FromValues({1, 2})}));
+    recorder.Subscribe(WhenAll(std::vector<Observable<int>>{slow.AsObservable(), FromValues({1, 2})}))
+        .Forget();
     slow.OnNext(8);
     slow.OnNext(9);
     EXPECT_FALSE(recorder->Ended());
@@ -359,7 +366,7 @@ TEST(WhenAll, ErrorOfAnyFailsTheJoin) {
     AsyncSubject<Unit> ok;
     AsyncSubject<Unit> broken;
     Recorder<Unit> recorder;
-    recorder.Subscribe(WhenAll({ok.AsObservable(), broken.AsObservable()}));
+    recorder.Subscribe(WhenAll({ok.AsObservable(), broken.AsObservable()})).Forget();
     broken.OnError(Failure("step failed"));
     Finished(ok);
     EXPECT_EQ(recorder->ErrorText(), "step failed");
@@ -369,7 +376,7 @@ TEST(WhenAll, ErrorOfAnyFailsTheJoin) {
 
 TEST(WhenAll, ValueFormFailsOnASourceWithoutValue) {
     Recorder<std::vector<int>> recorder;
-    recorder.Subscribe(WhenAll(std::vector<Observable<int>>{FromValues({1}), FromValues({})}));
+    recorder.Subscribe(WhenAll(std::vector<Observable<int>>{FromValues({1}), FromValues({})})).Forget();
     EXPECT_TRUE(recorder->ErrorIs<SequenceEmptyError>());
 }
 
@@ -379,7 +386,7 @@ TEST(Zip, PairsInOrderAndCompletesWhenNoPartnerCanCome) {
     Subject<int> numbers;
     Subject<std::string> names;
     Recorder<std::pair<int, std::string>> recorder;
-    recorder.Subscribe(Zip(numbers.AsObservable(), names.AsObservable()));
+    recorder.Subscribe(Zip(numbers.AsObservable(), names.AsObservable())).Forget();
     numbers.OnNext(1);
     numbers.OnNext(2);
     numbers.OnNext(3);
@@ -396,7 +403,8 @@ TEST(Zip, PairsInOrderAndCompletesWhenNoPartnerCanCome) {
 
 TEST(Zip, SelectorCombinesAndEmptySideCompletesAtOnce) {
     Recorder<int> summed;
-    summed.Subscribe(Zip(FromValues({1, 2, 3}), FromValues({10, 20}), [](int a, int b) { return a + b; }));
+    summed.Subscribe(Zip(FromValues({1, 2, 3}), FromValues({10, 20}), [](int a, int b) { return a + b; }))
+        .Forget();
     EXPECT_EQ(summed->values, (std::vector<int>{11, 22}));
     EXPECT_TRUE(summed->Completed());
 }
@@ -405,8 +413,9 @@ TEST(CombineLatest, EmitsLatestPairsOnceBothHaveValues) {
     Subject<int> a;
     Subject<int> b;
     Recorder<int> recorder;
-    recorder.Subscribe(
-        CombineLatest(a.AsObservable(), b.AsObservable(), [](int x, int y) { return x * 10 + y; }));
+    recorder
+        .Subscribe(CombineLatest(a.AsObservable(), b.AsObservable(), [](int x, int y) { return x * 10 + y; }))
+        .Forget();
     a.OnNext(1);
     a.OnNext(2);
     b.OnNext(5);
@@ -425,7 +434,7 @@ TEST(CombineLatest, SourceCompletingEmptyEndsItAtOnce) {
     Subject<int> a;
     Subject<int> b;
     Recorder<std::pair<int, int>> recorder;
-    recorder.Subscribe(CombineLatest(a.AsObservable(), b.AsObservable()));
+    recorder.Subscribe(CombineLatest(a.AsObservable(), b.AsObservable())).Forget();
     a.OnNext(1);
     b.OnCompleted();
     EXPECT_TRUE(recorder->Completed());
@@ -438,9 +447,11 @@ TEST(SelectMany, CompletesAfterTheSourceAndEveryInnerStream) {
     Subject<int> outer;
     Subject<int> inner;
     Recorder<int> recorder;
-    recorder.Subscribe(outer.AsObservable() | SelectMany([&](int v) {
-                           return inner.AsObservable() | Select([v](int w) { return v * 100 + w; });
-                       }));
+    recorder
+        .Subscribe(outer.AsObservable() | SelectMany([&](int v) {
+                       return inner.AsObservable() | Select([v](int w) { return v * 100 + w; });
+                   }))
+        .Forget();
     outer.OnNext(1);
     inner.OnNext(1);
     outer.OnNext(2);
@@ -455,8 +466,10 @@ TEST(SelectMany, CompletesAfterTheSourceAndEveryInnerStream) {
 TEST(SelectMany, InnerErrorFailsEverythingAndReleasesTheSource) {
     Subject<int> outer;
     Recorder<int> recorder;
-    recorder.Subscribe(outer.AsObservable() |
-                       SelectMany([](int) { return Throw<int>(std::runtime_error("inner")); }));
+    recorder
+        .Subscribe(outer.AsObservable() |
+                   SelectMany([](int) { return Throw<int>(std::runtime_error("inner")); }))
+        .Forget();
     outer.OnNext(1);
     EXPECT_EQ(recorder->ErrorText(), "inner");
     EXPECT_FALSE(outer.HasObservers());
@@ -466,7 +479,7 @@ TEST(Concat, SubscribesToTheNextSourceOnlyAfterThePreviousCompleted) {
     Subject<int> first;
     Subject<int> second;
     Recorder<int> recorder;
-    recorder.Subscribe(Concat(first.AsObservable(), second.AsObservable()));
+    recorder.Subscribe(Concat(first.AsObservable(), second.AsObservable())).Forget();
     EXPECT_FALSE(second.HasObservers());
     second.OnNext(99);  // not subscribed yet: lost to this stream
     first.OnNext(1);

@@ -30,9 +30,10 @@ TEST(Subject, NotifiesSubscribersInSubscriptionOrderUntilCompleted) {
     Subject<int> subject;
     std::vector<std::string> log;
     for (const char* name : {"a", "b", "c"}) {
-        subject.AsObservable().Subscribe(
-            [&log, name](const int& v) { log.push_back(name + std::to_string(v)); }, {},
-            [&log, name] { log.push_back(std::string(name) + "|"); });
+        subject.AsObservable()
+            .Subscribe([&log, name](const int& v) { log.push_back(name + std::to_string(v)); }, {},
+                       [&log, name] { log.push_back(std::string(name) + "|"); })
+            .Forget();
     }
     subject.OnNext(1);
     subject.OnNext(2);
@@ -47,14 +48,14 @@ TEST(Subject, LateSubscribersGetTheEndingAtOnce) {
     Subject<int> completed;
     completed.OnCompleted();
     Recorder<int> afterCompletion;
-    afterCompletion.Subscribe(completed.AsObservable());
+    afterCompletion.Subscribe(completed.AsObservable()).Forget();
     EXPECT_TRUE(afterCompletion->Completed());
 
     Subject<int> failed;
     failed.OnError(Failure("broken"));
     failed.OnNext(1);
     Recorder<int> afterError;
-    afterError.Subscribe(failed.AsObservable());
+    afterError.Subscribe(failed.AsObservable()).Forget();
     EXPECT_EQ(afterError->ErrorText(), "broken");
     EXPECT_TRUE(afterError->values.empty());
 }
@@ -63,12 +64,14 @@ TEST(Subject, SubscriberAddedDuringANotificationStartsWithTheNextOne) {
     Subject<int> subject;
     Recorder<int> late;
     bool added = false;
-    subject.AsObservable().Subscribe([&](const int&) {
-        if (!added) {
-            added = true;
-            late.Subscribe(subject.AsObservable());
-        }
-    });
+    subject.AsObservable()
+        .Subscribe([&](const int&) {
+            if (!added) {
+                added = true;
+                late.Subscribe(subject.AsObservable()).Forget();
+            }
+        })
+        .Forget();
     subject.OnNext(1);
     subject.OnNext(2);
     EXPECT_EQ(late->values, (std::vector<int>{2}));
@@ -78,11 +81,13 @@ TEST(Subject, SubscriberRemovedByAnEarlierOneIsNotCalledAnyMore) {
     Subject<int> subject;
     Disposable second;
     std::vector<int> secondSeen;
-    subject.AsObservable().Subscribe([&](const int& v) {
-        if (v == 2) {
-            second.Dispose();
-        }
-    });
+    subject.AsObservable()
+        .Subscribe([&](const int& v) {
+            if (v == 2) {
+                second.Dispose();
+            }
+        })
+        .Forget();
     second = subject.AsObservable().Subscribe([&](const int& v) { secondSeen.push_back(v); });
     subject.OnNext(1);
     subject.OnNext(2);
@@ -110,14 +115,18 @@ TEST(Subject, DisposingFromInsideItsOwnCallbackStopsDelivery) {
 TEST(Subject, CompletingInsideANotificationEndsIt) {
     Subject<int> subject;
     std::vector<std::string> log;
-    subject.AsObservable().Subscribe(
-        [&](const int& v) {
-            log.push_back("a" + std::to_string(v));
-            subject.OnCompleted();
-        },
-        {}, [&] { log.push_back("a|"); });
-    subject.AsObservable().Subscribe([&](const int& v) { log.push_back("b" + std::to_string(v)); }, {},
-                                     [&] { log.push_back("b|"); });
+    subject.AsObservable()
+        .Subscribe(
+            [&](const int& v) {
+                log.push_back("a" + std::to_string(v));
+                subject.OnCompleted();
+            },
+            {}, [&] { log.push_back("a|"); })
+        .Forget();
+    subject.AsObservable()
+        .Subscribe([&](const int& v) { log.push_back("b" + std::to_string(v)); }, {},
+                   [&] { log.push_back("b|"); })
+        .Forget();
     subject.OnNext(1);
     EXPECT_EQ(log, (std::vector<std::string>{"a1", "a|", "b|"}));
 }
@@ -125,11 +134,13 @@ TEST(Subject, CompletingInsideANotificationEndsIt) {
 TEST(Subject, SubscriberMayDestroyTheSubject) {
     auto subject = std::make_unique<Subject<int>>();
     std::vector<std::string> log;
-    subject->AsObservable().Subscribe([&](const int&) {
-        log.push_back("a");
-        subject.reset();
-    });
-    subject->AsObservable().Subscribe([&](const int&) { log.push_back("b"); });
+    subject->AsObservable()
+        .Subscribe([&](const int&) {
+            log.push_back("a");
+            subject.reset();
+        })
+        .Forget();
+    subject->AsObservable().Subscribe([&](const int&) { log.push_back("b"); }).Forget();
     subject->OnNext(1);
     EXPECT_EQ(log, (std::vector<std::string>{"a"}));
 }
@@ -140,10 +151,10 @@ TEST(Subject, DestroyingItReleasesSubscribersWithoutNotifying) {
     {
         Subject<int> subject;
         kept = subject.AsObservable();
-        recorder.Subscribe(kept);
+        recorder.Subscribe(kept).Forget();
     }
     Recorder<int> afterwards;
-    afterwards.Subscribe(kept);
+    afterwards.Subscribe(kept).Forget();
     EXPECT_FALSE(recorder->Ended());
     EXPECT_FALSE(afterwards->Ended());
 }
@@ -151,8 +162,8 @@ TEST(Subject, DestroyingItReleasesSubscribersWithoutNotifying) {
 TEST(Subject, AsObserverFeedsTheSubject) {
     Subject<int> subject;
     Recorder<int> recorder;
-    recorder.Subscribe(subject.AsObservable());
-    Return(7).Subscribe(subject.AsObserver());
+    recorder.Subscribe(subject.AsObservable()).Forget();
+    Return(7).Subscribe(subject.AsObserver()).Forget();
     EXPECT_EQ(recorder->values, (std::vector<int>{7}));
     EXPECT_TRUE(recorder->Completed());
 }
@@ -162,7 +173,7 @@ TEST(Subject, AsObserverFeedsTheSubject) {
 TEST(AsyncSubject, EmitsOnlyTheLastValueAndOnlyOnCompletion) {
     AsyncSubject<int> subject;
     Recorder<int> early;
-    early.Subscribe(subject.AsObservable());
+    early.Subscribe(subject.AsObservable()).Forget();
     subject.OnNext(1);
     subject.OnNext(2);
     EXPECT_TRUE(early->values.empty());
@@ -178,14 +189,14 @@ TEST(AsyncSubject, LateSubscriberGetsTheStoredResultAtOnce) {
     step.OnNext(Unit{});
     step.OnCompleted();
     Recorder<Unit> late;
-    late.Subscribe(step.AsObservable());
+    late.Subscribe(step.AsObservable()).Forget();
     EXPECT_EQ(late->values.size(), 1u);
     EXPECT_TRUE(late->Completed());
 
     AsyncSubject<int> failed;
     failed.OnError(Failure("lost"));
     Recorder<int> lateError;
-    lateError.Subscribe(failed.AsObservable());
+    lateError.Subscribe(failed.AsObservable()).Forget();
     EXPECT_EQ(lateError->ErrorText(), "lost");
 }
 
@@ -193,7 +204,7 @@ TEST(AsyncSubject, CompletingWithoutAValueOnlyCompletes) {
     AsyncSubject<int> subject;
     subject.OnCompleted();
     Recorder<int> recorder;
-    recorder.Subscribe(subject.AsObservable());
+    recorder.Subscribe(subject.AsObservable()).Forget();
     EXPECT_TRUE(recorder->values.empty());
     EXPECT_TRUE(recorder->Completed());
 }
@@ -207,7 +218,7 @@ TEST(AsyncSubject, ResultOutlivesTheSubjectOnceCompleted) {
         subject.OnCompleted();
     }
     Recorder<int> recorder;
-    recorder.Subscribe(result);
+    recorder.Subscribe(result).Forget();
     EXPECT_EQ(recorder->values, (std::vector<int>{5}));
     EXPECT_TRUE(recorder->Completed());
 }
@@ -217,10 +228,10 @@ TEST(AsyncSubject, ResultOutlivesTheSubjectOnceCompleted) {
 TEST(BehaviorSubject, SubscribingEmitsTheCurrentValueFirst) {
     BehaviorSubject<int> subject(1);
     Recorder<int> first;
-    first.Subscribe(subject.AsObservable());
+    first.Subscribe(subject.AsObservable()).Forget();
     subject.OnNext(2);
     Recorder<int> second;
-    second.Subscribe(subject.AsObservable());
+    second.Subscribe(subject.AsObservable()).Forget();
     subject.OnNext(3);
     EXPECT_EQ(first->values, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(second->values, (std::vector<int>{2, 3}));
@@ -230,12 +241,14 @@ TEST(BehaviorSubject, SubscribingEmitsTheCurrentValueFirst) {
 TEST(BehaviorSubject, ValueSetFromTheFirstCallbackReachesTheNewSubscriber) {
     BehaviorSubject<int> subject(1);
     std::vector<int> seen;
-    subject.AsObservable().Subscribe([&](const int& v) {
-        seen.push_back(v);
-        if (v == 1) {
-            subject.OnNext(2);
-        }
-    });
+    subject.AsObservable()
+        .Subscribe([&](const int& v) {
+            seen.push_back(v);
+            if (v == 1) {
+                subject.OnNext(2);
+            }
+        })
+        .Forget();
     EXPECT_EQ(seen, (std::vector<int>{1, 2}));
 }
 
@@ -243,7 +256,7 @@ TEST(BehaviorSubject, FirstReleasesTheSubjectDuringTheSubscribeCall) {
     // The value arrives before Subscribe has returned a handle: the subscription must still end.
     BehaviorSubject<int> subject(4);
     Recorder<int> recorder;
-    recorder.Subscribe(subject.AsObservable() | First());
+    recorder.Subscribe(subject.AsObservable() | First()).Forget();
     EXPECT_EQ(recorder->values, (std::vector<int>{4}));
     EXPECT_TRUE(recorder->Completed());
     EXPECT_FALSE(subject.HasObservers());
@@ -253,7 +266,7 @@ TEST(BehaviorSubject, AfterCompletionLateSubscribersGetOnlyTheEnding) {
     BehaviorSubject<int> subject(1);
     subject.OnCompleted();
     Recorder<int> late;
-    late.Subscribe(subject.AsObservable());
+    late.Subscribe(subject.AsObservable()).Forget();
     EXPECT_TRUE(late->values.empty());
     EXPECT_TRUE(late->Completed());
 }
@@ -275,7 +288,7 @@ TEST_P(ReactivePropertyChanges, NotifiesOnlyOnChange) {
     const PropertyCase& param = GetParam();
     ReactiveProperty<int> property(param.initial);
     Recorder<int> recorder;
-    recorder.Subscribe(property.AsObservable());
+    recorder.Subscribe(property.AsObservable()).Forget();
     for (int value : param.sets) {
         property.SetValue(value);
     }
@@ -293,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, ReactivePropertyChanges,
 TEST(ReactiveProperty, ForceNotifyAlwaysNotifies) {
     ReactiveProperty<std::string> property("a");
     Recorder<std::string> recorder;
-    recorder.Subscribe(property.AsObservable());
+    recorder.Subscribe(property.AsObservable()).Forget();
     property.SetValueAndForceNotify("a");
     property.SetValueAndForceNotify("b");
     EXPECT_EQ(recorder->values, (std::vector<std::string>{"a", "a", "b"}));
@@ -303,13 +316,13 @@ TEST(ReactiveProperty, ReadOnlyViewReadsSubscribesAndOutlivesTheProperty) {
     auto property = std::make_unique<ReactiveProperty<int>>(1);
     const ReadOnlyReactiveProperty<int> view = property->AsReadOnly();
     Recorder<int> recorder;
-    recorder.Subscribe(view.AsObservable());
+    recorder.Subscribe(view.AsObservable()).Forget();
     property->SetValue(2);
     EXPECT_EQ(view.Value(), 2);
     property.reset();
     EXPECT_EQ(view.Value(), 2);
     Recorder<int> late;
-    late.Subscribe(view.AsObservable());
+    late.Subscribe(view.AsObservable()).Forget();
     EXPECT_EQ(recorder->values, (std::vector<int>{1, 2}));
     EXPECT_EQ(late->values, (std::vector<int>{2}));
 }

@@ -16,8 +16,10 @@ class FourSignal : public Signal<int, float, std::string, bool> {};
 TEST(Signal, ListenersRunInConnectionOrderWithArguments) {
     PairSignal signal;
     std::vector<std::string> calls;
-    signal.AddListener([&](int n, const std::string& s) { calls.push_back("a" + std::to_string(n) + s); });
-    signal.AddListener([&](int n, const std::string& s) { calls.push_back("b" + std::to_string(n) + s); });
+    signal.AddListener([&](int n, const std::string& s) { calls.push_back("a" + std::to_string(n) + s); })
+        .Forget();
+    signal.AddListener([&](int n, const std::string& s) { calls.push_back("b" + std::to_string(n) + s); })
+        .Forget();
     signal.Dispatch(7, "x");
     EXPECT_EQ(calls, (std::vector<std::string>{"a7x", "b7x"}));
 }
@@ -25,10 +27,12 @@ TEST(Signal, ListenersRunInConnectionOrderWithArguments) {
 TEST(Signal, FourArgumentsReachTheListener) {
     FourSignal signal;
     std::string seen;
-    signal.AddListener([&](int a, float b, const std::string& c, bool d) {
-        seen =
-            std::to_string(a) + "," + std::to_string(static_cast<int>(b)) + "," + c + "," + (d ? "t" : "f");
-    });
+    signal
+        .AddListener([&](int a, float b, const std::string& c, bool d) {
+            seen = std::to_string(a) + "," + std::to_string(static_cast<int>(b)) + "," + c + "," +
+                   (d ? "t" : "f");
+        })
+        .Forget();
     signal.Dispatch(1, 2.0f, "three", true);
     EXPECT_EQ(seen, "1,2,three,t");
 }
@@ -36,10 +40,12 @@ TEST(Signal, FourArgumentsReachTheListener) {
 TEST(Signal, OnceListenerRunsOnlyOnceAndIsRemovedFirst) {
     NumberSignal signal;
     int calls = 0;
-    signal.AddOnce([&](int) {
-        ++calls;
-        signal.Dispatch(0);  // recursion must not call the once-listener again
-    });
+    signal
+        .AddOnce([&](int) {
+            ++calls;
+            signal.Dispatch(0);  // recursion must not call the once-listener again
+        })
+        .Forget();
     signal.Dispatch(1);
     signal.Dispatch(2);
     EXPECT_EQ(calls, 1);
@@ -55,7 +61,7 @@ TEST(Signal, RemoveByHandleAndByMethod) {
     Receiver receiver;
     int lambdaCalls = 0;
     Connection lambda = signal.AddListener([&](int) { ++lambdaCalls; });
-    signal.AddListener(&receiver, &Receiver::OnNumber);
+    signal.AddListener(&receiver, &Receiver::OnNumber).Forget();
     signal.Dispatch(1);
     signal.RemoveListener(lambda);
     signal.RemoveListener(&receiver, &Receiver::OnNumber);
@@ -68,8 +74,8 @@ TEST(Signal, RemoveByHandleAndByMethod) {
 TEST(Signal, RemoveAllListeners) {
     NumberSignal signal;
     int calls = 0;
-    signal.AddListener([&](int) { ++calls; });
-    signal.AddOnce([&](int) { ++calls; });
+    signal.AddListener([&](int) { ++calls; }).Forget();
+    signal.AddOnce([&](int) { ++calls; }).Forget();
     signal.RemoveAllListeners();
     signal.Dispatch(1);
     EXPECT_EQ(calls, 0);
@@ -140,26 +146,26 @@ void AddDuringDispatch(NumberSignal& s, std::vector<std::string>& log, std::vect
     c.resize(1);
     c[0] = s.AddOnce([&](int) {
         log.push_back("a");
-        s.AddListener([&](int) { log.push_back("new"); });
+        s.AddListener([&](int) { log.push_back("new"); }).Forget();
     });
 }
 
 void RemoveAllDuringDispatch(NumberSignal& s, std::vector<std::string>& log, std::vector<Connection>&) {
     s.AddListener([&](int) {
-        log.push_back("a");
-        s.RemoveAllListeners();
-    });
-    s.AddListener([&](int) { log.push_back("b"); });
+         log.push_back("a");
+         s.RemoveAllListeners();
+     }).Forget();
+    s.AddListener([&](int) { log.push_back("b"); }).Forget();
 }
 
 void RecursiveDispatch(NumberSignal& s, std::vector<std::string>& log, std::vector<Connection>&) {
     s.AddListener([&](int depth) {
-        log.push_back("a" + std::to_string(depth));
-        if (depth == 1) {
-            s.Dispatch(2);
-        }
-    });
-    s.AddListener([&](int depth) { log.push_back("b" + std::to_string(depth)); });
+         log.push_back("a" + std::to_string(depth));
+         if (depth == 1) {
+             s.Dispatch(2);
+         }
+     }).Forget();
+    s.AddListener([&](int depth) { log.push_back("b" + std::to_string(depth)); }).Forget();
 }
 
 void PrintTo(const ReentrancyCase& row, std::ostream* os) {
@@ -195,11 +201,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SignalLifetime, SignalDestroyedByItsOwnListenerStopsSafely) {
     auto signal = std::make_unique<NumberSignal>();
     std::vector<std::string> log;
-    signal->AddListener([&](int) {
-        log.push_back("a");
-        signal.reset();
-    });
-    signal->AddListener([&](int) { log.push_back("b"); });
+    signal
+        ->AddListener([&](int) {
+            log.push_back("a");
+            signal.reset();
+        })
+        .Forget();
+    signal->AddListener([&](int) { log.push_back("b"); }).Forget();
     signal->Dispatch(1);
     EXPECT_EQ(log, (std::vector<std::string>{"a"}));
     EXPECT_EQ(signal, nullptr);
@@ -220,7 +228,7 @@ TEST(SignalLifetime, ListenerOwnerDestroyedInsideItsOwnCallback) {
     std::unique_ptr<Owner> owner;
     owner = std::make_unique<Owner>(signal, owner);
     int after = 0;
-    signal.AddListener([&](int) { ++after; });
+    signal.AddListener([&](int) { ++after; }).Forget();
     signal.Dispatch(1);
     EXPECT_EQ(owner, nullptr);
     EXPECT_EQ(after, 1);

@@ -82,9 +82,11 @@ TEST_P(RunAsyncOutcomes, ArriveOnlyAfterAFrameTick) {
     Outcome outcome;
     std::thread::id deliveredOn;
     const rx::Observable<int> stream = RunAsync<int>(m_pool, m_dispatcher, param.work);
-    Watch(stream, outcome);
-    stream.Subscribe([&](const int&) { deliveredOn = std::this_thread::get_id(); },
-                     [&](std::exception_ptr) { deliveredOn = std::this_thread::get_id(); });
+    Watch(stream, outcome).Forget();
+    stream
+        .Subscribe([&](const int&) { deliveredOn = std::this_thread::get_id(); },
+                   [&](std::exception_ptr) { deliveredOn = std::this_thread::get_id(); })
+        .Forget();
     ASSERT_TRUE(Settled(m_pool));
     EXPECT_TRUE(outcome.values.empty());
     EXPECT_FALSE(outcome.completed);
@@ -110,7 +112,7 @@ TEST_F(WorkerPoolTest, LateSubscriberGetsTheResultAtOnce) {
     ASSERT_TRUE(Settled(m_pool));
     m_hooks.Tick(0.016f);
     Outcome late;
-    Watch(stream, late);
+    Watch(stream, late).Forget();
     EXPECT_EQ(late.values, (std::vector<int>{5}));
     EXPECT_TRUE(late.completed);
 }
@@ -119,9 +121,11 @@ TEST_F(WorkerPoolTest, ManyJobsAllDeliverOnce) {
     constexpr int kJobs = 64;
     std::multiset<int> results;
     for (int i = 0; i < kJobs; ++i) {
-        RunAsync<int>(m_pool, m_dispatcher, [i] { return i * i; }).Subscribe([&](const int& v) {
-            results.insert(v);
-        });
+        RunAsync<int>(m_pool, m_dispatcher, [i] {
+            return i * i;
+        }).Subscribe([&](const int& v) {
+              results.insert(v);
+          }).Forget();
     }
     ASSERT_TRUE(Settled(m_pool));
     m_hooks.Tick(0.016f);
@@ -136,7 +140,7 @@ TEST_F(WorkerPoolTest, ThrowingJobDoesNotStopItsWorker) {
     WorkerPool single(1);
     single.Run([] { throw std::runtime_error("job failed"); });
     Outcome after;
-    Watch(RunAsync<int>(single, m_dispatcher, [] { return 1; }), after);
+    Watch(RunAsync<int>(single, m_dispatcher, [] { return 1; }), after).Forget();
     ASSERT_TRUE(Settled(single));
     m_hooks.Tick(0.016f);
     EXPECT_EQ(after.values, (std::vector<int>{1}));
@@ -240,7 +244,8 @@ TEST(WorkerPool, DestructionDropsQueuedJobsAndTheirResults) {
                                 queuedRan = true;
                                 return 1;
                             }),
-              queued);
+              queued)
+            .Forget();
         token.reset();
         // Lets the blocker finish once the pool has dropped the queued job (bounded, so that a pool
         // that never drops it fails instead of hanging).

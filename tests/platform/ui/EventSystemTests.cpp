@@ -356,7 +356,7 @@ TEST_F(EventSystemTest, ClickListenerMayDestroyTheButton) {
     int clicks = 0;
     Button& button = MakeButton(root, "Close", {0, 0}, {100, 100}, &clicks);
     engine::GameObject* object = &button.GetGameObject();
-    button.OnClick().AddListener([object] { engine::DestroyImmediate(object); });
+    button.OnClick().AddListener([object] { engine::DestroyImmediate(object); }).Forget();
     EXPECT_TRUE(events.Click(button));
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(events.RaycastTop({50, 50}), nullptr);
@@ -376,7 +376,7 @@ TEST(EventSystemInputTest, ServesPointerOverUiAndPollsTheInput) {
         RectTransform& rect = buttonObject.AddComponent<RectTransform>();
         rect.SetSizeDelta({100, 100});  // centred on the canvas: 450..550
         buttonObject.AddComponent<Image>();
-        buttonObject.AddComponent<Button>().OnClick().AddListener([&clicks] { ++clicks; });
+        buttonObject.AddComponent<Button>().OnClick().AddListener([&clicks] { ++clicks; }).Forget();
 
         pointer.SetMousePosition({500, 500, 0});
         EXPECT_TRUE(pointer.IsPointerOverUi(input::PointerInput::kMousePointerId));

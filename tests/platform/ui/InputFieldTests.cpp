@@ -23,8 +23,10 @@ protected:
         placeholder.SetRaycastTarget(false);
         field.SetTextComponent(&text);
         field.SetPlaceholder(&placeholder);
-        field.OnValueChanged().AddListener([this](const std::string& value) { changes.push_back(value); });
-        field.OnEndEdit().AddListener([this](const std::string& value) { ended.push_back(value); });
+        field.OnValueChanged()
+            .AddListener([this](const std::string& value) { changes.push_back(value); })
+            .Forget();
+        field.OnEndEdit().AddListener([this](const std::string& value) { ended.push_back(value); }).Forget();
     }
 
     engine::GameObject& box;

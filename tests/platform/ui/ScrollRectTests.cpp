@@ -19,7 +19,9 @@ protected:
           scroll(view.AddComponent<ScrollRect>()),
           content(*MakeRect(view, "Content", {0, -400}, {400, 600}).GetComponent<RectTransform>()) {
         scroll.SetContent(&content);
-        scroll.OnValueChanged().AddListener([this](const Vector2& position) { changes.push_back(position); });
+        scroll.OnValueChanged()
+            .AddListener([this](const Vector2& position) { changes.push_back(position); })
+            .Forget();
     }
 
     engine::GameObject& view;

@@ -20,8 +20,9 @@ protected:
             Toggle& toggle = object.AddComponent<Toggle>();
             toggle.SetCheckmark(MakeImage(object, "Check", {0, 0}, {100, 100}).GetComponent<Image>());
             toggle.SetGroup(&group);
-            toggle.OnValueChanged().AddListener(
-                [this, name](const bool& on) { log.push_back(name + (on ? " on" : " off")); });
+            toggle.OnValueChanged()
+                .AddListener([this, name](const bool& on) { log.push_back(name + (on ? " on" : " off")); })
+                .Forget();
             toggles.push_back(&toggle);
         }
     }

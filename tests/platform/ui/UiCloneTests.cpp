@@ -45,7 +45,7 @@ protected:
         engine::GameObject& okObject = MakeImage(templ, "Ok", {500, 0}, {100, 100});
         Button& ok = okObject.AddComponent<Button>();
         ok.SetTargetGraphic(okObject.GetComponent<Image>());
-        ok.OnClick().AddListener([this] { ++templateClicks; });
+        ok.OnClick().AddListener([this] { ++templateClicks; }).Forget();
         MakeRect(okObject, "Caption", {}, {100, 100}).AddComponent<TextLabel>().SetText("OK");
     }
 
@@ -90,7 +90,7 @@ TEST_F(UiCloneTest, CloneKeepsItsWiringInsideTheClone) {
     EXPECT_EQ(ShownText(*FindDescendant(*panel, "Ok")), "OK");
     EXPECT_FLOAT_EQ(panel->GetComponent<CanvasGroup>()->Alpha(), 0.5f);
     int cloneClicks = 0;
-    ok->OnClick().AddListener([&cloneClicks] { ++cloneClicks; });
+    ok->OnClick().AddListener([&cloneClicks] { ++cloneClicks; }).Forget();
     EXPECT_TRUE(events.Click(*ok));
     EXPECT_EQ(cloneClicks, 1);
     EXPECT_EQ(templateClicks, 0);  // listeners are not cloned

@@ -60,7 +60,7 @@ protected:
         engine::GameObject& caption = MakeRect(object, "Caption", {}, size);
         caption.AddComponent<TextLabel>().SetText(name);
         if (clicks != nullptr) {
-            button.OnClick().AddListener([clicks] { ++*clicks; });
+            button.OnClick().AddListener([clicks] { ++*clicks; }).Forget();
         }
         return button;
     }
