@@ -210,7 +210,7 @@ TEST(Operators, ErrorWithoutHandlerGoesToTheEngineLog) {
 TEST(Operators, SubscribingToAnEmptyObservableThrows) {
     const Observable<int> empty;
     EXPECT_FALSE(empty.IsValid());
-    EXPECT_THROW(empty.Subscribe([](const int&) {}), std::logic_error);
+    EXPECT_THROW(empty.Subscribe([](const int&) {}).Forget(), std::logic_error);
 }
 
 TEST(Operators, ObservableIsColdAndEachSubscriptionHasItsOwnState) {
