@@ -1,6 +1,8 @@
 #include <atomic>
+#include <future>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -153,6 +155,7 @@ protected:
         JsonStringSerializerTest::SetUp();
         m_context = std::make_unique<ioc::Context>();
         m_context->GetInjectionBinder().Bind<IMapBuilding>().To<MapBuilding>();
+        m_serializer.MakeModelsWith(m_context->GetInjectionBinder());
     }
     std::unique_ptr<ioc::Context> m_context;
 };
@@ -198,6 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(JsonStringSerializerTest, DefaultLogLinesOfAConversionAreWrittenOnTheMainThread) {
     ioc::Context context;
     context.GetInjectionBinder().Bind<IMapBuilding>().To<MapBuilding>();
+    m_serializer.MakeModelsWith(context.GetInjectionBinder());
     engine::ScopedLogCapture capture;
     bool delivered = false;
     m_interface.DeserializeAsync<Buildings>(R"({"map_buildings": [{"building_logic_type": 13}]})",
@@ -294,6 +298,128 @@ TEST(JsonStringSerializerLifetime, DestroyedWhileAWorkerConvertsDropsTheLateResu
     ASSERT_TRUE(pool.WaitIdleFor(std::chrono::seconds(30)));
     EXPECT_FALSE(delivered);
 }
+
+// A map object that counts how many of it were made (per test) and uses a context service.
+std::atomic<int> g_countedMade{0};
+std::atomic<int> g_servicesMade{0};
+
+class ModelService {
+public:
+    ModelService() { ++g_servicesMade; }
+};
+
+class CountedBuilding final : public IMapBuilding, public IJsonReadable {
+public:
+    CountedBuilding() { ++g_countedMade; }
+    void Inject(ioc::Injector& in) { in(jService); }
+    void ReadJson(const nlohmann::json&) override {}
+    MapObjectId Id() const override { return {}; }
+    std::vector<fd::ConditionGroup>& ConditionGroup() override { return groups; }
+    ModelService* jService = nullptr;
+    std::vector<fd::ConditionGroup> groups;
+};
+
+// Buildings whose reading waits until the test opens the gate, so that the test can end a
+// context while the worker is inside the conversion.
+std::shared_future<void> g_gate;
+
+struct GatedBuildings {
+    Buildings buildings;
+};
+
+void from_json(const nlohmann::json& json, GatedBuildings& value) {
+    g_gate.wait();
+    from_json(json, value.buildings);
+}
+
+TEST(JsonStringSerializerContexts, AConversionThatOutlivesItsContextFailsAndMakesNothingInTheNext) {
+    g_countedMade = 0;
+    std::promise<void> open;
+    g_gate = open.get_future().share();
+    tasks::WorkerPool pool(1);
+    auto first = std::make_unique<ioc::Context>();
+    first->GetInjectionBinder().Bind<IMapBuilding>().To<MapBuilding>();
+    auto serializer = std::make_unique<JsonStringSerializer>();
+    serializer->jWorkerPool = &pool;
+    serializer->MakeModelsWith(first->GetInjectionBinder());
+    bool heard = false;
+    static_cast<IStringSerializer&>(*serializer)
+        .DeserializeAsync<GatedBuildings>(R"({"map_buildings": [{"building_logic_type": 13}]})",
+                                          [&](GatedBuildings) { heard = true; },
+                                          [&](const DeserializationFailure&) { heard = true; });
+    // The reload: the first context ends (its serializer with it), the next one starts.
+    serializer.reset();
+    first.reset();
+    ioc::Context next;
+    next.GetInjectionBinder().Bind<ModelService>().ToSingleton();
+    next.GetInjectionBinder().Bind<IMapBuilding>().To<CountedBuilding>();
+    open.set_value();
+    ASSERT_TRUE(pool.WaitIdleFor(std::chrono::seconds(30)));
+    EXPECT_EQ(g_countedMade.load(), 0) << "the worker made a model in the next context";
+    EXPECT_FALSE(heard) << "nothing of the ended context is called";
+}
+
+struct SingletonCase {
+    const char* name;
+    bool serviceMadeBefore;  // the main thread asked for the service before the conversion
+    bool onWorker;
+    bool converted;
+};
+
+class JsonStringSerializerSingletons : public JsonStringSerializerTest,
+                                       public testing::WithParamInterface<SingletonCase> {};
+
+TEST_P(JsonStringSerializerSingletons, AWorkerUsesTheContextsSingleInstancesButNeverMakesOne) {
+    const SingletonCase& row = GetParam();
+    g_countedMade = 0;
+    g_servicesMade = 0;
+    ioc::Context context;
+    ioc::InjectionBinder& binder = context.GetInjectionBinder();
+    binder.Bind<ModelService>().ToSingleton();
+    binder.Bind<IMapBuilding>().To<CountedBuilding>();
+    m_serializer.MakeModelsWith(binder);
+    ModelService* service = nullptr;
+    if (row.serviceMadeBefore) {
+        service = binder.GetInstance<ModelService>().get();
+    }
+    constexpr const char* kText = R"({"map_buildings": [{"building_logic_type": 13}]})";
+    std::optional<Buildings> read;
+    std::string failure;
+    if (row.onWorker) {
+        m_interface.DeserializeAsync<Buildings>(
+            kText, [&](Buildings value) { read = std::move(value); },
+            [&](const DeserializationFailure& why) { failure = why.reason; });
+        TickUntil([&] { return read.has_value() || !failure.empty(); });
+    } else {
+        Result<Buildings> result = m_interface.Deserialize<Buildings>(kText);
+        if (result.Ok()) {
+            read = std::move(result).Value();
+        } else {
+            failure = result.Error().message;
+        }
+    }
+    ASSERT_EQ(read.has_value(), row.converted) << failure;
+    if (row.converted) {
+        ASSERT_EQ(read->list.size(), 1u);
+        const auto* building = dynamic_cast<const CountedBuilding*>(read->list[0].get());
+        ASSERT_NE(building, nullptr);
+        EXPECT_NE(building->jService, nullptr);
+        if (service != nullptr) {
+            EXPECT_EQ(building->jService, service);
+        }
+    } else {
+        EXPECT_NE(failure.find("does not exist yet"), std::string::npos) << failure;
+        EXPECT_EQ(g_servicesMade.load(), 0) << "the worker made a single instance";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Threads, JsonStringSerializerSingletons,
+                         testing::Values(SingletonCase{"WorkerWithTheServiceMade", true, true, true},
+                                         SingletonCase{"WorkerBeforeTheServiceIsMade", false, true, false},
+                                         SingletonCase{"MainThreadMakesTheService", false, false, true}),
+                         [](const testing::TestParamInfo<SingletonCase>& row) {
+                             return std::string(row.param.name);
+                         });
 
 }  // namespace
 }  // namespace fd

@@ -201,6 +201,20 @@ public:
     // Tears the single instances down, the last completed first, and drops every binding.
     void Dispose();
 
+    // While one lives on a thread, a request on that thread that would create a single instance
+    // fails with a BindingError instead; single instances that exist are served as always. Worker
+    // threads that make models hold one, so that no single instance is ever first made there.
+    class [[nodiscard]] SingletonCreationRefused {
+    public:
+        SingletonCreationRefused();
+        ~SingletonCreationRefused();
+        SingletonCreationRefused(const SingletonCreationRefused&) = delete;
+        SingletonCreationRefused& operator=(const SingletonCreationRefused&) = delete;
+
+    private:
+        bool m_previous;
+    };
+
 private:
     template <typename... Keys>
     friend class BindingBuilder;
