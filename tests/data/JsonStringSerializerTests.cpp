@@ -332,32 +332,75 @@ void from_json(const nlohmann::json& json, GatedBuildings& value) {
     from_json(json, value.buildings);
 }
 
-TEST(JsonStringSerializerContexts, AConversionThatOutlivesItsContextFailsAndMakesNothingInTheNext) {
+// Opens the gate at the latest when the test leaves, so that a failed assertion does not leave a
+// worker waiting.
+class Gate {
+public:
+    Gate() { g_gate = m_open.get_future().share(); }
+    ~Gate() { Open(); }
+    Gate(const Gate&) = delete;
+    Gate& operator=(const Gate&) = delete;
+    void Open() {
+        if (!m_opened) {
+            m_opened = true;
+            m_open.set_value();
+        }
+    }
+
+private:
+    std::promise<void> m_open;
+    bool m_opened = false;
+};
+
+struct OutlivingCase {
+    const char* name;
+    bool serializerKept;  // someone holds the serializer past its context's end
+};
+
+class JsonStringSerializerContexts : public testing::TestWithParam<OutlivingCase> {};
+
+TEST_P(JsonStringSerializerContexts, AConversionThatOutlivesItsContextFailsAndMakesNothingInTheNext) {
     g_countedMade = 0;
-    std::promise<void> open;
-    g_gate = open.get_future().share();
     tasks::WorkerPool pool(1);
+    Gate gate;  // after the pool: opened before its worker is joined
     auto first = std::make_unique<ioc::Context>();
     first->GetInjectionBinder().Bind<IMapBuilding>().To<MapBuilding>();
     auto serializer = std::make_unique<JsonStringSerializer>();
     serializer->jWorkerPool = &pool;
     serializer->MakeModelsWith(first->GetInjectionBinder());
-    bool heard = false;
+    int delivered = 0;
+    std::vector<std::string> failures;
     static_cast<IStringSerializer&>(*serializer)
-        .DeserializeAsync<GatedBuildings>(R"({"map_buildings": [{"building_logic_type": 13}]})",
-                                          [&](GatedBuildings) { heard = true; },
-                                          [&](const DeserializationFailure&) { heard = true; });
-    // The reload: the first context ends (its serializer with it), the next one starts.
-    serializer.reset();
+        .DeserializeAsync<GatedBuildings>(
+            R"({"map_buildings": [{"building_logic_type": 13}]})", [&](GatedBuildings) { ++delivered; },
+            [&](const DeserializationFailure& failure) { failures.push_back(failure.reason); });
+    // The reload: the first context ends, the next one starts.
+    if (!GetParam().serializerKept) {
+        serializer.reset();
+    }
     first.reset();
     ioc::Context next;
     next.GetInjectionBinder().Bind<ModelService>().ToSingleton();
     next.GetInjectionBinder().Bind<IMapBuilding>().To<CountedBuilding>();
-    open.set_value();
+    gate.Open();
     ASSERT_TRUE(pool.WaitIdleFor(std::chrono::seconds(30)));
+    if (serializer) {
+        serializer->DispatcherWorker();
+        ASSERT_EQ(failures.size(), 1u) << "the kept serializer reports the failure";
+        EXPECT_NE(failures[0].find("has ended"), std::string::npos) << failures[0];
+    } else {
+        EXPECT_TRUE(failures.empty()) << "nothing of the ended context is called";
+    }
+    EXPECT_EQ(delivered, 0);
     EXPECT_EQ(g_countedMade.load(), 0) << "the worker made a model in the next context";
-    EXPECT_FALSE(heard) << "nothing of the ended context is called";
 }
+
+INSTANTIATE_TEST_SUITE_P(Reload, JsonStringSerializerContexts,
+                         testing::Values(OutlivingCase{"SerializerEndsWithItsContext", false},
+                                         OutlivingCase{"SerializerKeptPastItsContext", true}),
+                         [](const testing::TestParamInfo<OutlivingCase>& row) {
+                             return std::string(row.param.name);
+                         });
 
 struct SingletonCase {
     const char* name;

@@ -30,6 +30,12 @@ void JsonStringSerializer::MakeModelsWith(ioc::InjectionBinder& binder) {
         m_factory->Invalidate();
     }
     m_factory = std::make_shared<ModelFactory>(binder);
+    // Someone may keep the serializer past its context: the factory still ends with the context.
+    binder.WhenDisposed([factory = std::weak_ptr<ModelFactory>(m_factory)] {
+        if (const std::shared_ptr<ModelFactory> alive = factory.lock()) {
+            alive->Invalidate();
+        }
+    });
 }
 
 std::size_t JsonStringSerializer::PendingCompletions() const {

@@ -36,9 +36,9 @@ class WorkerPool;
 // Completions still queued at destruction are dropped with it.
 //
 // Models are made through the serializer's ModelFactory over the binder that injected it (its
-// own context): each conversion takes the factory with it to the worker, and the destructor
-// invalidates it, so a conversion that outlives the context fails instead of reaching the
-// context's binder after its end, or another context's.
+// own context): each conversion takes the factory with it to the worker, and the context's end
+// (or the destructor, if that comes first) invalidates it, so a conversion that outlives the context fails
+// instead of reaching the context's binder after its end, or another context's.
 class JsonStringSerializer final : public IStringSerializer {
 public:
     JsonStringSerializer();

@@ -15,7 +15,7 @@ namespace fd {
 // and installs it there for its length (Scope), so a converter never looks for "the" context
 // and cannot reach another one during a reload.
 //
-// Invalidate (the serializer's destructor, which runs at its context's end) waits for a request
+// Invalidate (at the end of the serializer's context, or in its destructor) waits for a request
 // under way and makes every later one fail with a JsonSerializationError, so a conversion that
 // outlives its context fails cleanly. On any thread but the one that made the factory, a
 // request that would create a single instance is refused: workers use the context's single

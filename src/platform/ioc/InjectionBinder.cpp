@@ -123,7 +123,20 @@ std::shared_ptr<void> InjectionBinder::Resolve(const detail::KeyEntry& entry, st
     return adjust(object);
 }
 
+void InjectionBinder::WhenDisposed(std::function<void()> callback) {
+    const std::lock_guard lock(m_mutex);
+    m_whenDisposed.push_back(std::move(callback));
+}
+
 void InjectionBinder::Dispose() {
+    std::vector<std::function<void()>> whenDisposed;
+    {
+        const std::lock_guard lock(m_mutex);
+        whenDisposed.swap(m_whenDisposed);
+    }
+    for (const std::function<void()>& callback : whenDisposed) {
+        callback();
+    }
     std::vector<std::shared_ptr<void>> completed;
     std::unordered_map<detail::Key, detail::KeyEntry, detail::KeyHash> bindings;
     {
