@@ -32,11 +32,6 @@ void ModelFactory::Invalidate() {
     m_binder = nullptr;
 }
 
-bool ModelFactory::IsValid() const {
-    const std::lock_guard lock(m_mutex);
-    return m_binder != nullptr;
-}
-
 ModelFactory* ModelFactory::Current() {
     return t_current;
 }

@@ -31,7 +31,6 @@ public:
 
     // Main thread. Waits for a request under way on another thread; every later request fails.
     void Invalidate();
-    bool IsValid() const;
 
     // The factory installed on the calling thread, or null.
     static ModelFactory* Current();
@@ -49,7 +48,7 @@ public:
     };
 
 private:
-    mutable std::mutex m_mutex;
+    std::mutex m_mutex;
     ioc::InjectionBinder* m_binder;  // null once invalidated
     std::thread::id m_owner;
 };
