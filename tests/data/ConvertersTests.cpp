@@ -1,5 +1,6 @@
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "data/helpers/ProductsToUnlock.h"
 #include "data/serialization/ConverterIMapObject.h"
 #include "data/serialization/InjectedCreationConverter.h"
+#include "data/serialization/ModelFactory.h"
 #include "data/serialization/SerializationConverters.h"
 #include "data/serialization/SerializationConvertersJson.h"
 #include "data/serialization/TypeRelations.h"
@@ -85,8 +87,12 @@ protected:
         binder.Bind<IProductsToUnlock>().To<ProductsToUnlock>();
         binder.Bind<IProductsToUnlockItem>().To<ProductsToUnlockItem>();
         ConverterIMapObject::RegisterKind<IDwellingHouseMapObject>(MapObjectintTypes::DwellingHouse);
+        m_factory = std::make_unique<ModelFactory>(binder);
+        m_scope.emplace(m_factory.get());
     }
     void TearDown() override {
+        m_scope.reset();
+        m_factory.reset();
         m_context.reset();
         SerializationConverters::Reset();
         ConverterIMapObject::ClearKinds();
@@ -103,6 +109,9 @@ protected:
     }
 
     std::unique_ptr<ioc::Context> m_context;
+    // The conversions of a test make their models through the test's context.
+    std::unique_ptr<ModelFactory> m_factory;
+    std::optional<ModelFactory::Scope> m_scope;
 };
 
 TEST_F(ConvertersTest, KindsChooseTheBoundClassOrTheLoggedDefault) {
@@ -212,8 +221,8 @@ TEST_F(ConvertersTest, BadShapesFailInsteadOfCrashing) {
     }
 }
 
-TEST_F(ConvertersTest, CreationBeforeTheContextExistsGivesNoObject) {
-    m_context.reset();
+TEST_F(ConvertersTest, CreationWithoutAModelFactoryGivesNoObject) {
+    m_scope.reset();
     const Result<std::shared_ptr<IProductsToUnlock>> products =
         DeserializeObject<std::shared_ptr<IProductsToUnlock>>(R"({"products_both": []})");
     ASSERT_TRUE(products.Ok()) << products.Error().message;

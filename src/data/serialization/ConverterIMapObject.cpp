@@ -9,7 +9,7 @@
 #include "data/prefs/SecretMask.h"
 #include "data/serialization/ConversionLog.h"
 #include "data/serialization/JsonSerializationError.h"
-#include "platform/ioc/Context.h"
+#include "data/serialization/ModelFactory.h"
 #include "platform/serialization/JsonNumbers.h"
 
 namespace fd {
@@ -75,8 +75,8 @@ std::shared_ptr<IMapObject> ConverterIMapObject::Create(std::type_index /*declar
                                      SecretMask::MaskedDump(json, kMaxQuotedJson));
     }
     const std::int32_t kind = *value;
-    ioc::InjectionBinder* binder = ioc::Context::CurrentInjectionBinder();
-    if (binder == nullptr) {
+    ModelFactory* factory = ModelFactory::Current();
+    if (factory == nullptr) {
         throw JsonSerializationError("map objects are read through the game context, and there is none");
     }
     Maker maker;
@@ -90,12 +90,12 @@ std::shared_ptr<IMapObject> ConverterIMapObject::Create(std::type_index /*declar
     }
     try {
         if (maker) {
-            return maker(*binder);
+            return maker(*factory);
         }
         ConversionLog::Write(
             ConversionLog::Level::Info, LoggingChannel::Buildings,
             ToString(static_cast<MapObjectintTypes>(kind)) + " parsed to a default building.");
-        return binder->GetInstance<IMapBuilding>();
+        return factory->GetInstance<IMapBuilding>();
     } catch (const std::exception& error) {
         throw JsonSerializationError("cannot create the map object of kind " + std::to_string(kind) + ": " +
                                      error.what());

@@ -15,10 +15,11 @@
 namespace fd {
 
 // Reads members declared as IMapObject (or a registered type derived from it) by the kind in
-// "building_logic_type", asking the game context for the interface bound to that kind. A kind
+// "building_logic_type", asking the conversion's model factory (the game context) for the
+// interface bound to that kind. A kind
 // without a registered interface is read as an IMapBuilding, after the log line
 // "<kind> parsed to a default building." on the Buildings channel. An object without the key
-// fails with "MapObjectType is absent in <json>". The context is always required.
+// fails with "MapObjectType is absent in <json>". The factory is always required.
 //
 // The kinds' classes come with the map object models: the code that binds a class in the
 // context registers its interface for its kind here (RegisterKind), at start, before the first

@@ -4,22 +4,23 @@
 #include <typeindex>
 
 #include "data/serialization/JsonCreationConverter.h"
-#include "platform/ioc/Context.h"
+#include "data/serialization/ModelFactory.h"
 
 namespace fd {
 
 // A creation converter whose object is the game context's instance of T (a new injected object
 // for a plain binding, the shared one for a single instance), so that models read from JSON get
-// the same services as models made in code. Before a game context exists it creates nothing.
+// the same services as models made in code. The context is the one of the conversion's model
+// factory (ModelFactory::Current()); without a factory it creates nothing.
 template <typename T>
 class InjectedCreationConverter : public JsonCreationConverter<T> {
 protected:
     std::shared_ptr<T> Create(std::type_index /*declared*/, const nlohmann::json& /*json*/) const override {
-        ioc::InjectionBinder* binder = ioc::Context::CurrentInjectionBinder();
-        if (binder == nullptr) {
+        ModelFactory* factory = ModelFactory::Current();
+        if (factory == nullptr) {
             return nullptr;
         }
-        return binder->GetInstance<T>();
+        return factory->GetInstance<T>();
     }
 };
 

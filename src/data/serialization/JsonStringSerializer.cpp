@@ -6,6 +6,7 @@
 
 #include "core/logging/Logging.h"
 #include "data/serialization/ConversionLog.h"
+#include "data/serialization/ModelFactory.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/tasks/WorkerPool.h"
 
@@ -13,10 +14,28 @@ namespace fd {
 
 JsonStringSerializer::JsonStringSerializer() : m_shared(std::make_shared<Shared>()) {}
 
-JsonStringSerializer::~JsonStringSerializer() = default;
+JsonStringSerializer::~JsonStringSerializer() {
+    if (m_factory) {
+        m_factory->Invalidate();
+    }
+}
 
 void JsonStringSerializer::Inject(ioc::Injector& in) {
     in(jWorkerPool);
+    MakeModelsWith(in.Binder());
+}
+
+void JsonStringSerializer::MakeModelsWith(ioc::InjectionBinder& binder) {
+    if (m_factory) {
+        m_factory->Invalidate();
+    }
+    m_factory = std::make_shared<ModelFactory>(binder);
+    // Someone may keep the serializer past its context: the factory still ends with the context.
+    binder.WhenDisposed([factory = std::weak_ptr<ModelFactory>(m_factory)] {
+        if (const std::shared_ptr<ModelFactory> alive = factory.lock()) {
+            alive->Invalidate();
+        }
+    });
 }
 
 std::size_t JsonStringSerializer::PendingCompletions() const {
@@ -26,6 +45,7 @@ std::size_t JsonStringSerializer::PendingCompletions() const {
 
 void JsonStringSerializer::RunExclusive(const std::function<void()>& work) {
     const std::lock_guard lock(m_shared->classLocker);
+    const ModelFactory::Scope scope(m_factory.get());
     work();
 }
 
@@ -53,14 +73,18 @@ void JsonStringSerializer::StartConversion(std::function<Outcome()> conversion, 
         return;
     }
     std::shared_ptr<Shared> shared = m_shared;
-    jWorkerPool->Run([owner = this, shared = std::move(shared), conversion = std::move(conversion),
-                      path = std::move(path), onFailure = std::move(onFailure)]() mutable {
+    // Taken here, on the main thread: the worker makes its models through this context only.
+    std::shared_ptr<ModelFactory> factory = m_factory;
+    jWorkerPool->Run([owner = this, shared = std::move(shared), factory = std::move(factory),
+                      conversion = std::move(conversion), path = std::move(path),
+                      onFailure = std::move(onFailure)]() mutable {
         Outcome outcome;
         std::vector<ConversionLog::Line> lines;
         {
             ConversionLog::Collect collect;
             try {
                 const std::lock_guard lock(shared->classLocker);
+                const ModelFactory::Scope scope(factory.get());
                 outcome = conversion();
             } catch (const std::exception& error) {
                 outcome = Outcome{};

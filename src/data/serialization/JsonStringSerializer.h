@@ -12,9 +12,12 @@
 
 namespace fd {
 
+class ModelFactory;
+
 namespace ioc {
+class InjectionBinder;
 class Injector;
-}
+}  // namespace ioc
 namespace tasks {
 class WorkerPool;
 }
@@ -31,12 +34,21 @@ class WorkerPool;
 // The queue and its locks live in a shared state that running conversions keep alive, so the
 // serializer may be destroyed while a worker still converts: the late result is dropped.
 // Completions still queued at destruction are dropped with it.
+//
+// Models are made through the serializer's ModelFactory over the binder that injected it (its
+// own context): each conversion takes the factory with it to the worker, and the context's end
+// (or the destructor, if that comes first) invalidates it, so a conversion that outlives the context fails
+// instead of reaching the context's binder after its end, or another context's.
 class JsonStringSerializer final : public IStringSerializer {
 public:
     JsonStringSerializer();
     ~JsonStringSerializer() override;
 
     void Inject(ioc::Injector& in);
+
+    // Makes models through `binder` from now on (Inject does it with the injecting binder).
+    // Main thread, before the first conversion.
+    void MakeModelsWith(ioc::InjectionBinder& binder);
 
     // Main thread, once per frame.
     void DispatcherWorker();
@@ -67,6 +79,7 @@ private:
                                                        FailureCallback onFailure);
 
     std::shared_ptr<Shared> m_shared;
+    std::shared_ptr<ModelFactory> m_factory;  // null until a binder is given
     signals::Signal<DeserializationFailure> m_conversionFailed;
     signals::Signal<std::string> m_completionFailed;
 };

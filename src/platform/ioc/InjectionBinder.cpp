@@ -16,7 +16,18 @@ std::string Describe(std::type_index key, const BindingName& name) {
     return text;
 }
 
+thread_local bool t_singletonCreationRefused = false;
+
 }  // namespace
+
+InjectionBinder::SingletonCreationRefused::SingletonCreationRefused()
+    : m_previous(t_singletonCreationRefused) {
+    t_singletonCreationRefused = true;
+}
+
+InjectionBinder::SingletonCreationRefused::~SingletonCreationRefused() {
+    t_singletonCreationRefused = m_previous;
+}
 
 InjectionBinder::~InjectionBinder() {
     Dispose();
@@ -81,6 +92,10 @@ std::shared_ptr<void> InjectionBinder::Resolve(const detail::KeyEntry& entry, st
     if (!core.create) {
         throw BindingError("the binding of " + Describe(key, {}) + " has no class to create");
     }
+    if (core.kind == detail::BindingKind::Singleton && t_singletonCreationRefused) {
+        throw BindingError("the single instance of " + Describe(key, {}) +
+                           " does not exist yet and is not made on this thread");
+    }
     if (m_depth >= kMaxResolveDepth) {
         throw BindingError("cyclic dependency while creating " + Describe(key, {}) + " (" +
                            TypeName(core.target) + ")");
@@ -108,7 +123,20 @@ std::shared_ptr<void> InjectionBinder::Resolve(const detail::KeyEntry& entry, st
     return adjust(object);
 }
 
+void InjectionBinder::WhenDisposed(std::function<void()> callback) {
+    const std::lock_guard lock(m_mutex);
+    m_whenDisposed.push_back(std::move(callback));
+}
+
 void InjectionBinder::Dispose() {
+    std::vector<std::function<void()>> whenDisposed;
+    {
+        const std::lock_guard lock(m_mutex);
+        whenDisposed.swap(m_whenDisposed);
+    }
+    for (const std::function<void()>& callback : whenDisposed) {
+        callback();
+    }
     std::vector<std::shared_ptr<void>> completed;
     std::unordered_map<detail::Key, detail::KeyEntry, detail::KeyHash> bindings;
     {

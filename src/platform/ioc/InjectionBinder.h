@@ -198,8 +198,27 @@ public:
     std::shared_ptr<void> GetInstance(std::type_index key, const BindingName& name,
                                       const ArgumentFrame* args);
 
-    // Tears the single instances down, the last completed first, and drops every binding.
+    // Tears the single instances down, the last completed first, and drops every binding. The
+    // callbacks given to WhenDisposed run first, in the order they were given, outside the lock.
     void Dispose();
+
+    // Runs `callback` once, when the binder is disposed (the context's end); for objects that may
+    // outlive the context and must stop using it then.
+    void WhenDisposed(std::function<void()> callback);
+
+    // While one lives on a thread, a request on that thread that would create a single instance
+    // fails with a BindingError instead; single instances that exist are served as always. Worker
+    // threads that make models hold one, so that no single instance is ever first made there.
+    class [[nodiscard]] SingletonCreationRefused {
+    public:
+        SingletonCreationRefused();
+        ~SingletonCreationRefused();
+        SingletonCreationRefused(const SingletonCreationRefused&) = delete;
+        SingletonCreationRefused& operator=(const SingletonCreationRefused&) = delete;
+
+    private:
+        bool m_previous;
+    };
 
 private:
     template <typename... Keys>
@@ -215,6 +234,7 @@ private:
     std::unordered_map<detail::Key, detail::KeyEntry, detail::KeyHash> m_bindings;
     // Single instances in the order their set-up completed; torn down in reverse.
     std::vector<std::shared_ptr<void>> m_completed;
+    std::vector<std::function<void()>> m_whenDisposed;
     int m_depth = 0;
 };
 

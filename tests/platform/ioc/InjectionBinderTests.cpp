@@ -281,6 +281,30 @@ TEST_F(InjectionBinderTest, ResolutionFromWorkerThreadsCreatesOneSingleton) {
     EXPECT_EQ(m_counters.created, 1);
 }
 
+TEST_F(InjectionBinderTest, WhileRefusedAThreadUsesSingleInstancesButNeverMakesOne) {
+    m_binder.Bind<IClock>().To<Clock>().ToSingleton();
+    m_binder.Bind<Service>().ToSingleton();
+    m_binder.Bind<Request>().To<Request>();
+    Settings settings;
+    m_binder.Bind<Settings>().ToValue(settings);
+    {
+        const InjectionBinder::SingletonCreationRefused refused;
+        EXPECT_THROW(m_binder.GetInstance<IClock>(), BindingError);
+        EXPECT_THROW(m_binder.GetInstance<Request>(), BindingError) << "its clock would be made";
+        EXPECT_EQ(m_binder.GetInstance<Settings>().get(), &settings) << "values are served";
+    }
+    EXPECT_EQ(m_counters.created, 0) << "nothing was made while refused";
+    const std::shared_ptr<IClock> clock = m_binder.GetInstance<IClock>();
+    std::thread worker([&] {
+        const InjectionBinder::SingletonCreationRefused refused;
+        EXPECT_EQ(m_binder.GetInstance<Request>()->jClock, clock.get()) << "the made one is served";
+        EXPECT_THROW(m_binder.GetInstance<Service>(), BindingError);
+    });
+    worker.join();
+    EXPECT_NE(m_binder.GetInstance<Service>(), nullptr) << "the refusal belonged to the worker";
+    EXPECT_EQ(m_counters.created, 2);
+}
+
 TEST(ContextTest, CurrentBinderFollowsTheMostRecentLiveContext) {
     EXPECT_EQ(Context::CurrentInjectionBinder(), nullptr);
     {

@@ -1,0 +1,47 @@
+#include "data/serialization/ModelFactory.h"
+
+#include <optional>
+
+#include "data/serialization/JsonSerializationError.h"
+
+namespace fd {
+namespace {
+
+thread_local ModelFactory* t_current = nullptr;
+
+}  // namespace
+
+ModelFactory::ModelFactory(ioc::InjectionBinder& binder)
+    : m_binder(&binder), m_owner(std::this_thread::get_id()) {}
+
+std::shared_ptr<void> ModelFactory::GetInstance(std::type_index key, const ioc::BindingName& name) {
+    // Held for the whole request, so that Invalidate cannot return while the binder is in use.
+    const std::lock_guard lock(m_mutex);
+    if (m_binder == nullptr) {
+        throw JsonSerializationError("the game context of this conversion has ended");
+    }
+    std::optional<ioc::InjectionBinder::SingletonCreationRefused> refused;
+    if (std::this_thread::get_id() != m_owner) {
+        refused.emplace();
+    }
+    return m_binder->GetInstance(key, name);
+}
+
+void ModelFactory::Invalidate() {
+    const std::lock_guard lock(m_mutex);
+    m_binder = nullptr;
+}
+
+ModelFactory* ModelFactory::Current() {
+    return t_current;
+}
+
+ModelFactory::Scope::Scope(ModelFactory* factory) : m_previous(t_current) {
+    t_current = factory;
+}
+
+ModelFactory::Scope::~Scope() {
+    t_current = m_previous;
+}
+
+}  // namespace fd

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <typeindex>
+
+#include "platform/ioc/InjectionBinder.h"
+
+namespace fd {
+
+// Where the converters get the models they fill: the game context's instances, reached through a
+// factory that the serializer makes on the main thread from its own context's injection binder.
+// A conversion takes the factory with it to the worker (JsonStringSerializer::StartConversion)
+// and installs it there for its length (Scope), so a converter never looks for "the" context
+// and cannot reach another one during a reload.
+//
+// Invalidate (at the end of the serializer's context, or in its destructor) waits for a request
+// under way and makes every later one fail with a JsonSerializationError, so a conversion that
+// outlives its context fails cleanly. On any thread but the one that made the factory, a
+// request that would create a single instance is refused: workers use the context's single
+// instances that exist and never make one.
+class ModelFactory final : public ioc::IInstanceProvider {
+public:
+    explicit ModelFactory(ioc::InjectionBinder& binder);
+
+    using ioc::IInstanceProvider::GetInstance;
+    // The context's instance for `key`; throws JsonSerializationError once invalidated and
+    // ioc::BindingError as the binder does.
+    std::shared_ptr<void> GetInstance(std::type_index key, const ioc::BindingName& name) override;
+
+    // Main thread. Waits for a request under way on another thread; every later request fails.
+    void Invalidate();
+
+    // The factory installed on the calling thread, or null.
+    static ModelFactory* Current();
+
+    // Installs a factory on the calling thread for its own length (null installs none).
+    class [[nodiscard]] Scope {
+    public:
+        explicit Scope(ModelFactory* factory);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        ModelFactory* m_previous;
+    };
+
+private:
+    std::mutex m_mutex;
+    ioc::InjectionBinder* m_binder;  // null once invalidated
+    std::thread::id m_owner;
+};
+
+}  // namespace fd

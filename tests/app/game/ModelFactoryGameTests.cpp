@@ -1,0 +1,108 @@
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string_view>
+#include <vector>
+
+#include "app/root/FarrowdaleGameContext.h"
+#include "city/mapobjects/IMapBuilding.h"
+#include "data/serialization/IJsonReadable.h"
+#include "data/serialization/IStringSerializer.h"
+#include "data/serialization/StringSerializerJson.h"
+#include "data/serialization/ValueReadersJson.h"
+#include "platform/tasks/WorkerPool.h"
+#include "support/WholeGame.h"
+#include "vocabulary/SignalReloadApplication.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace {
+
+constexpr std::string_view kReloadLine = "[Reload] Loading the scene";
+
+std::atomic<int> g_buildingsMade{0};
+
+// The map building every context of the test makes for an unregistered kind.
+class CountedBuilding final : public IMapBuilding, public IJsonReadable {
+public:
+    CountedBuilding() { ++g_buildingsMade; }
+    void ReadJson(const nlohmann::json&) override {}
+    MapObjectId Id() const override { return {}; }
+    std::vector<fd::ConditionGroup>& ConditionGroup() override { return m_groups; }
+
+private:
+    std::vector<fd::ConditionGroup> m_groups;
+};
+
+// Map objects whose reading waits on the worker until the test opens the gate.
+std::shared_future<void> g_gate;
+
+// Opens the gate at the latest when the test leaves, so that a failed assertion does not leave
+// a worker waiting.
+class Gate {
+public:
+    Gate() { g_gate = m_open.get_future().share(); }
+    ~Gate() { Open(); }
+    Gate(const Gate&) = delete;
+    Gate& operator=(const Gate&) = delete;
+    void Open() {
+        if (!m_opened) {
+            m_opened = true;
+            m_open.set_value();
+        }
+    }
+
+private:
+    std::promise<void> m_open;
+    bool m_opened = false;
+};
+
+struct GatedCity {
+    std::vector<std::shared_ptr<IMapObject>> buildings;
+};
+
+void from_json(const nlohmann::json& json, GatedCity& city) {
+    g_gate.wait();
+    ReadMember(json, "map_buildings", city.buildings);
+}
+
+// An answer still being read when the game reloads belongs to the context that asked for it: the
+// worker finishing it after the reload neither makes its models in the new context nor calls back.
+TEST(ModelFactoryGameTest, AnAnswerReadAcrossAReloadFailsWithoutTouchingTheNewContext) {
+    g_buildingsMade = 0;
+    fd::testing::WholeGame::Options options;
+    options.rebind = [](FarrowdaleGameContext& context) {
+        context.GetInjectionBinder().Bind<IMapBuilding>().To<CountedBuilding>();
+    };
+    fd::testing::WholeGame game(options);
+    Gate gate;  // after the game: opened before its workers go
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+
+    // Not kept: the serializer goes with its context.
+    IStringSerializer* serializer = game.Get<IStringSerializer>().get();
+    bool heard = false;
+    serializer->DeserializeAsync<GatedCity>(
+        R"({"map_buildings": [{"building_logic_type": 13}]})", [&](GatedCity) { heard = true; },
+        [&](const DeserializationFailure&) { heard = true; }, "/v1/user/city");
+
+    const std::shared_ptr<SignalReloadApplication> reload = game.Get<SignalReloadApplication>();
+    reload->Dispatch();
+    ASSERT_TRUE(game.RunUntil([&] {
+        return game.LogCount(kReloadLine) >= 1 && game.Get<SignalReloadApplication>() != nullptr &&
+               game.Get<SignalReloadApplication>() != reload;
+    })) << "the scene was not loaded again";
+
+    gate.Open();
+    ASSERT_TRUE(game.Platform().Workers().WaitIdleFor(std::chrono::seconds(20)));
+    ASSERT_TRUE(game.RunUntil([&] { return game.LogCount("Start-up stops before step") >= 2; }))
+        << "the game did not start again";
+    EXPECT_EQ(g_buildingsMade.load(), 0) << "the late answer made its model in the new context";
+    EXPECT_FALSE(heard) << "a callback of the ended context was called";
+}
+
+}  // namespace
+}  // namespace fd::test
