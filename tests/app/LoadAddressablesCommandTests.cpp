@@ -137,7 +137,7 @@ std::string ReadText(const std::filesystem::path& path) {
 class LoadAddressablesCommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetResourcesState(temp.Path() / "settings");
+        ResetResourcesState(managers);
         AfterContentProbe::Runs() = 0;
         // Two labels sharing one atlas: the union is downloaded, the shared file once.
         ContentFolder folder(temp.Path() / "content");
@@ -164,7 +164,7 @@ protected:
             std::make_shared<const std::vector<std::string>>(std::vector<std::string>{"base", "extra"}));
         loadedConnection = loadedSignal.AddListener([this](bool value) {
             loadedValues.push_back(value);
-            atlasesReadyAtSignal = AtlasManager::AssetsLoaded() && atlasAnswered;
+            atlasesReadyAtSignal = managers.Atlases().AssetsLoaded() && atlasAnswered;
         });
         reloadConnection = reload.AddListener([this] { ++reloads; });
     }
@@ -180,11 +180,11 @@ protected:
         options.cacheFolder = temp.Path() / "cache";
         content = std::make_unique<addressables::Addressables>(options, engine, templates, &http);
         observed = std::make_unique<ObservedAddressables>(*content);
-        AtlasManager::UseAddressables(content.get());
-        AtlasManager::RequestAtlas("Products",
-                                   [this](const std::shared_ptr<assets::SpriteAtlasAsset>& atlas) {
-                                       atlasAnswered = atlas != nullptr;
-                                   });
+        managers.Atlases().UseAddressables(content.get());
+        managers.Atlases().RequestAtlas("Products",
+                                        [this](const std::shared_ptr<assets::SpriteAtlasAsset>& atlas) {
+                                            atlasAnswered = atlas != nullptr;
+                                        });
     }
     void UseRemoteContent() { UseContent(kContentRoot); }
     // The content server now holds a catalogue of another version.
@@ -202,6 +202,7 @@ protected:
         binder.Bind<addressables::IAddressables>().ToValue(*observed);
         binder.Bind<IMemoryObserver>().ToValue(memory);
         binder.Bind<engine::Engine>().ToValue(engine);
+        managers.BindTo(binder);
         commands = std::make_unique<ioc::CommandBinder>(binder);
         commands->Bind<LoadAddressablesChainSignal>()
             .To<LoadAddressablesCommand>()
@@ -231,6 +232,7 @@ protected:
     }
 
     testing_support::TempFolder temp;
+    ResourceManagers managers{SettingsIn(temp.Path() / "settings")};
     engine::Engine engine;
     assets::TemplateRegistry templates;
     ScriptedHttp http{engine};

@@ -88,7 +88,7 @@ public:
 class LoadAssetBundlesCommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetResourcesState(temp.Path() / "settings", 57);
+        ResetResourcesState(managers);
         prefs::DataFolders::SetReadOnlyDataPath(temp.Path() / "readonly");
         AssetBundlePath::AssetBundlesFolderURI(kStore);
         AfterBundlesProbe::Runs() = 0;
@@ -182,6 +182,7 @@ protected:
     }
 
     testing_support::TempFolder temp;
+    ResourceManagers managers{SettingsIn(temp.Path() / "settings")};
     engine::Engine engine;
     assets::TemplateRegistry templates;
     ScriptedHttp http{engine};

@@ -74,7 +74,7 @@ private:
 class ReloadTest : public LoaderPanelFixture {
 protected:
     void SetUp() override {
-        ResetResourcesState(temp.Path() / "settings");
+        ResetResourcesState(managers);
         engine.Scenes().RegisterScene("Game", [this](engine::Scene&) { ++sceneLoads; });
         engine.Scenes().LoadScene("Game");
         LoaderPanelFixture::SetUp();
@@ -119,6 +119,7 @@ protected:
     }
 
     testing_support::TempFolder temp;
+    ResourceManagers managers{SettingsIn(temp.Path() / "settings")};
     assets::TemplateRegistry bundleTemplates;
     std::unique_ptr<bundles::AssetBundleSystem> bundleSystem;
     Journal journal;

@@ -41,15 +41,14 @@ TEST(ShippedSettings, EveryShippedAssetLoadsWithoutAComplaint) {
 
 TEST(ShippedSettings, ThePathTableNamesEveryShippedAsset) {
     engine::ScopedLogCapture log;
-    ScriptableObjectsManager::UseStore(std::make_shared<assets::SettingsAssetStore>(
+    ScriptableObjectsManager objects(std::make_shared<assets::SettingsAssetStore>(
         std::filesystem::path(FD_SHIPPED_DATA_DIR) / "settings"));
-    EXPECT_NE(ScriptableObjectsManager::Get<BuildSettingsAsset>("BuildSettings"), nullptr);
-    EXPECT_NE(ScriptableObjectsManager::Get<NetworkSettings>("NetworkSettings"), nullptr);
-    EXPECT_NE(ScriptableObjectsManager::Get<CityMapSettings>("CityMapSettings"), nullptr);
+    EXPECT_NE(objects.Get<BuildSettingsAsset>("BuildSettings"), nullptr);
+    EXPECT_NE(objects.Get<NetworkSettings>("NetworkSettings"), nullptr);
+    EXPECT_NE(objects.Get<CityMapSettings>("CityMapSettings"), nullptr);
     for (const auto& entry : log.Entries()) {
         EXPECT_NE(entry.type, engine::LogType::Error) << entry.message;
     }
-    ScriptableObjectsManager::UseStore(nullptr);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ ReloadApplicationCommand::~ReloadApplicationCommand() {
 }
 
 void ReloadApplicationCommand::Inject(ioc::Injector& in) {
-    in(jSignalDisposeGameServices)(jEngine)(jReloadState);
+    in(jSignalDisposeGameServices)(jEngine)(jReloadState)(jScriptableObjects)(jAtlases);
     // A reload must go on whatever the context lacks.
     InjectIfCreatable(in, jServerCommunicator, "[Reload]");
     InjectIfCreatable(in, jSoundManager, "[Reload]");
@@ -108,12 +108,12 @@ void ReloadApplicationCommand::OnReloadClearing() {
     }
     if (jGameSettings != nullptr && jGameSettings->GraphicWasChanged()) {
         AssetBundleManager::Reset();
-        AtlasManager::Reset();
+        jAtlases->Reset();
     } else {
         AssetBundleManager::Unsubscribe();
-        AtlasManager::Unsubscribe();
+        jAtlases->Unsubscribe();
     }
-    ScriptableObjectsManager::UnloadAll();
+    jScriptableObjects->UnloadAll();
     // Engine assets are shared and go with their last holder, and there is no collector to run:
     // the scene load below drops the scene's holds.
     const std::string scene = jEngine->Scenes().ActiveScene().Name();

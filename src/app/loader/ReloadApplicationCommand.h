@@ -12,6 +12,7 @@ class Injector;
 }
 
 class ApplicationReloadState;
+class AtlasManager;
 class IGameManager;
 class IGameSettings;
 class IMapObjectsGenerator;
@@ -19,6 +20,7 @@ class IServerSession;
 class ISoundManager;
 class ITimerManager;
 class IUIManager;
+class ScriptableObjectsManager;
 class ShowWindowSignal;
 class SignalDisposeGameServices;
 
@@ -50,6 +52,8 @@ public:
     SignalDisposeGameServices* jSignalDisposeGameServices = nullptr;
     engine::Engine* jEngine = nullptr;
     ApplicationReloadState* jReloadState = nullptr;
+    ScriptableObjectsManager* jScriptableObjects = nullptr;
+    AtlasManager* jAtlases = nullptr;
     // Each of these is taken when bound.
     IServerSession* jServerCommunicator = nullptr;
     ISoundManager* jSoundManager = nullptr;

@@ -14,8 +14,7 @@
 #include "core/sound/SoundSettings.h"
 #include "core/sound/SoundSource.h"
 #include "data/resources/AssetBundleManager.h"
-#include "data/resources/AtlasManager.h"
-#include "data/resources/ScriptableObjectsManager.h"
+#include "data/resources/AssetBundlePath.h"
 #include "platform/addressables/Addressables.h"
 #include "platform/assets/SettingsAssetStore.h"
 #include "platform/assets/TemplateRegistry.h"
@@ -81,17 +80,17 @@ struct GameProcessState {
         // loads build them from here, whichever resources policy the build selects.
         assets::RegisterSampleTemplates(platform.Templates());
         // The resource managers reach the content systems through these for the whole run.
-        AtlasManager::UseAddressables(&platform.Content());
         AssetBundleManager::UseAddressables(&platform.Content());
         AssetBundleManager::UseBundleSystem(&platform.Bundles());
-        ScriptableObjectsManager::UseAddressables(&platform.Content());
+        process.Resources().UseContent(&platform.Content());
+        AssetBundlePath::UseScriptableObjects(&process.Resources().ScriptableObjects());
         LoadRawImageFromResourcesEffect::UseAddressables(&platform.Content());
     }
     ~GameProcessState() {
-        AtlasManager::UseAddressables(nullptr);
         AssetBundleManager::UseAddressables(nullptr);
         AssetBundleManager::UseBundleSystem(nullptr);
-        ScriptableObjectsManager::UseAddressables(nullptr);
+        process.Resources().UseContent(nullptr);
+        AssetBundlePath::UseScriptableObjects(nullptr);
         LoadRawImageFromResourcesEffect::UseAddressables(nullptr);
     }
     GameProcessState(const GameProcessState&) = delete;

@@ -6,6 +6,7 @@ namespace fd {
 
 void ProcessState::BindTo(ioc::InjectionBinder& binder) {
     binder.Bind<ApplicationReloadState>().ToValue(m_reload);
+    m_resources.BindTo(binder);
 }
 
 }  // namespace fd

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/loader/ApplicationReloadState.h"
+#include "data/resources/ResourceManagers.h"
 
 namespace fd {
 
@@ -19,12 +20,15 @@ public:
     ProcessState& operator=(const ProcessState&) = delete;
 
     ApplicationReloadState& Reload() { return m_reload; }
+    // The loaded settings assets, sprite atlases and asset bundles of the run.
+    ResourceManagers& Resources() { return m_resources; }
 
     // Binds each part as a value under the type the game asks for.
     void BindTo(ioc::InjectionBinder& binder);
 
 private:
     ApplicationReloadState m_reload;
+    ResourceManagers m_resources;
 };
 
 }  // namespace fd

@@ -37,7 +37,7 @@ std::vector<std::string> Labels(const IBuildSettings* settings) {
 }  // namespace
 
 void LoadAddressablesCommand::Inject(ioc::Injector& in) {
-    in(jBuildSettings)(jPopupManager)(jSignalReloadApplication)(jAssetBundlesLoadedSignal)(jAddressables)(jMemoryObserver)(jEngine);
+    in(jBuildSettings)(jPopupManager)(jSignalReloadApplication)(jAssetBundlesLoadedSignal)(jAddressables)(jMemoryObserver)(jEngine)(jAtlasManager);
 }
 
 void LoadAddressablesCommand::Execute() {
@@ -181,7 +181,7 @@ engine::Routine LoadAddressablesCommand::DownloadBundles(bool& succeeded) {
 }
 
 engine::Routine LoadAddressablesCommand::OnDownloadFinished() {
-    engine::Routine atlases = AtlasManager::LoadAtlases();
+    engine::Routine atlases = jAtlasManager->LoadAtlases();
     co_await std::move(atlases);
     ReportMemory("LoadAddressable finish");
     m_finished = true;

@@ -16,6 +16,7 @@ class Injector;
 
 namespace fd {
 
+class AtlasManager;
 class BundlesLoadingFinishedSignal;
 class IBuildSettings;
 class IMemoryObserver;
@@ -59,6 +60,7 @@ public:
     BundlesLoadingFinishedSignal* jAssetBundlesLoadedSignal = nullptr;
     addressables::IAddressables* jAddressables = nullptr;
     IMemoryObserver* jMemoryObserver = nullptr;
+    AtlasManager* jAtlasManager = nullptr;
     // Hosts the content check's routine.
     engine::Engine* jEngine = nullptr;
 

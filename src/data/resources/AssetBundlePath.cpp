@@ -21,6 +21,7 @@ struct PathState {
     std::string uri;
     std::set<std::string, std::less<>> fallbacks;
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+    ScriptableObjectsManager* scriptableObjects = nullptr;
 };
 
 PathState& State() {
@@ -50,10 +51,25 @@ void AssetBundlePath::ClearDefaultAssetBundlePaths() {
     State().fallbacks.clear();
 }
 
+void AssetBundlePath::UseScriptableObjects(ScriptableObjectsManager* manager) {
+    State().scriptableObjects = manager;
+}
+
+void AssetBundlePath::ForgetScriptableObjects(const ScriptableObjectsManager& manager) {
+    if (State().scriptableObjects == &manager) {
+        State().scriptableObjects = nullptr;
+    }
+}
+
 std::string AssetBundlePath::AssetBundleVersion() {
+    ScriptableObjectsManager* manager = State().scriptableObjects;
+    if (manager == nullptr) {
+        FD_LOG_ERROR(LoggingChannel::AssetBundles,
+                     "Bundle version unknown: no settings assets to read it from.");
+        return std::string(DefaultBundleVersion);
+    }
     try {
-        const auto settings =
-            ScriptableObjectsManager::Get<BuildSettingsAsset>(BuildSettingsAsset::kAssetName);
+        const auto settings = manager->Get<BuildSettingsAsset>(BuildSettingsAsset::kAssetName);
         if (settings != nullptr) {
             return std::to_string(settings->GetBundleVersion());
         }

@@ -8,6 +8,8 @@
 
 namespace fd {
 
+class ScriptableObjectsManager;
+
 // The store folder under the remote root.
 enum class AssetBundlesFolderName : std::int32_t { Main = 0, Reserve = 1, Test = 2 };
 
@@ -50,8 +52,14 @@ public:
     // Forgets every fallback (a new process starts without any).
     static void ClearDefaultAssetBundlePaths();
 
+    // The settings assets the build settings are read from (the process's manager, set by the
+    // process for its run; it must outlive its use). Null detaches it.
+    static void UseScriptableObjects(ScriptableObjectsManager* manager);
+    // Detaches `manager` if it is the one set (a manager that ends calls it).
+    static void ForgetScriptableObjects(const ScriptableObjectsManager& manager);
+
     // The build settings' bundle version as decimal text ("0", logged, when the build settings
-    // asset cannot be read).
+    // asset cannot be read or no settings assets are set).
     static std::string AssetBundleVersion();
     // "0" for a bundle that falls back, else AssetBundleVersion().
     static std::string VersionFolder(std::string_view bundleName);

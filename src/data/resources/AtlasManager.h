@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/assets/Asset.h"
+#include "platform/assets/AsyncOperation.h"
 #include "platform/engine/Routine.h"
 
 namespace fd::addressables {
@@ -18,7 +22,8 @@ namespace fd {
 // waits until LoadAtlases; one after that loads the atlas on the spot (a blocking load). Every load
 // handle is kept so that Reset can release every atlas.
 //
-// Process-wide state, kept across reloads of the game scene. The content system is set with
+// One object per process (ResourceManagers, bound in the context as a value), so its atlases
+// outlive reloads of the game scene; a test makes its own. The content system is set with
 // UseAddressables and must outlive its use; without it every load fails (an empty entry, logged).
 // A failed load is kept as an empty entry: its callbacks get null, and so do later requests until
 // Reset. Main thread only.
@@ -26,29 +31,40 @@ class AtlasManager final {
 public:
     using AtlasCallback = std::function<void(const std::shared_ptr<assets::SpriteAtlasAsset>& atlas)>;
 
-    static void UseAddressables(addressables::IAddressables* addressables);
+    AtlasManager() = default;
+    AtlasManager(const AtlasManager&) = delete;
+    AtlasManager& operator=(const AtlasManager&) = delete;
+
+    void UseAddressables(addressables::IAddressables* addressables);
 
     // The platform's requests for atlases are not routed here; these keep their place in the
     // start-up and reload sequences.
-    static void Subscribe() {}
-    static void Unsubscribe() {}
+    void Subscribe() {}
+    void Unsubscribe() {}
 
     // Loads every atlas requested so far (in name order), answering the waiting requests, marks the
-    // content ready and ends one frame later.
-    static engine::Routine LoadAtlases();
+    // content ready and ends one frame later. The manager must outlive the routine.
+    engine::Routine LoadAtlases();
 
     // The platform's request for the atlas a sprite needs (see the class comment).
-    static void RequestAtlas(const std::string& atlasName, AtlasCallback callback);
+    void RequestAtlas(const std::string& atlasName, AtlasCallback callback);
 
     // Forgets every atlas and waiting request and releases every load, in load order. The content
     // stays marked ready, so later requests load on demand.
-    static void Reset();
+    void Reset();
 
     // For inspection: whether LoadAtlases has run, and how many load handles are kept.
-    static bool AssetsLoaded();
-    static std::size_t HandleCount();
-    // Back to the state of a new process (tests).
-    static void ResetAll();
+    bool AssetsLoaded() const { return m_assetsLoaded; }
+    std::size_t HandleCount() const { return m_handles.size(); }
+
+private:
+    std::shared_ptr<assets::SpriteAtlasAsset> LoadAtlas(const std::string& name);
+
+    addressables::IAddressables* m_addressables = nullptr;
+    std::map<std::string, std::vector<AtlasCallback>> m_requests;
+    std::map<std::string, std::shared_ptr<assets::SpriteAtlasAsset>> m_atlases;
+    std::vector<assets::AsyncOperation<assets::AssetPtr>> m_handles;
+    bool m_assetsLoaded = false;
 };
 
 }  // namespace fd

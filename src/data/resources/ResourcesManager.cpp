@@ -8,12 +8,12 @@
 namespace fd {
 
 void ResourcesManager::Inject(ioc::Injector& in) {
-    in(jResourcesPolicy);
+    in(jResourcesPolicy)(jAtlasManager);
     in.IfBound(jNetworkSettings);
 }
 
 void ResourcesManager::PostConstruct() {
-    AtlasManager::Subscribe();
+    jAtlasManager->Subscribe();
     if (jNetworkSettings != nullptr) {
         AssetBundlePath::AssetBundlesFolderURI(jNetworkSettings->AssetBundlesUrl());
     }

@@ -8,6 +8,7 @@ class Injector;
 
 namespace fd {
 
+class AtlasManager;
 class NetworkSettings;
 
 // Forwards every request to the injected resource policy; holds no assets itself. After injection
@@ -19,6 +20,7 @@ public:
     void PostConstruct();
 
     ResourcesPolicy* jResourcesPolicy = nullptr;
+    AtlasManager* jAtlasManager = nullptr;
     // Injected when bound.
     NetworkSettings* jNetworkSettings = nullptr;
 

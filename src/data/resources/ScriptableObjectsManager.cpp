@@ -13,59 +13,27 @@
 #include "platform/assets/SettingsAssetStoreJson.h"
 
 namespace fd {
-namespace {
 
-struct LoadedAsset {
-    std::type_index type;
-    std::shared_ptr<void> object;
-    std::string path;
-};
-
-struct ManagerState {
-    std::shared_ptr<assets::SettingsAssetStore> store;
-    // In load order: Unload takes the first entry holding an asset.
-    std::vector<std::pair<std::string, LoadedAsset>> loaded;
-    std::shared_ptr<ScriptableObjectsPathHandler> pathHandler;
-    addressables::IAddressables* addressables = nullptr;
-};
-
-ManagerState& State() {
-    static ManagerState state;
-    return state;
-}
-
-}  // namespace
+ScriptableObjectsManager::ScriptableObjectsManager(std::shared_ptr<assets::SettingsAssetStore> store)
+    : m_store(store != nullptr ? std::move(store) : std::make_shared<assets::SettingsAssetStore>()) {}
 
 assets::SettingsAssetStore& ScriptableObjectsManager::Store() {
-    ManagerState& state = State();
-    if (state.store == nullptr) {
-        state.store = std::make_shared<assets::SettingsAssetStore>();
-    }
-    return *state.store;
-}
-
-void ScriptableObjectsManager::UseStore(std::shared_ptr<assets::SettingsAssetStore> store) {
-    ManagerState& state = State();
-    state.loaded.clear();
-    state.pathHandler.reset();
-    state.store = std::move(store);
+    return *m_store;
 }
 
 std::shared_ptr<ScriptableObjectsPathHandler> ScriptableObjectsManager::PathHandler() {
-    ManagerState& state = State();
-    if (state.pathHandler == nullptr) {
-        state.pathHandler =
+    if (m_pathHandler == nullptr) {
+        m_pathHandler =
             assets::Get<ScriptableObjectsPathHandler>(Store(), ScriptableObjectsPathHandler::kAssetName);
     }
-    return state.pathHandler;
+    return m_pathHandler;
 }
 
 std::shared_ptr<void> ScriptableObjectsManager::GetErased(std::string_view name, std::type_index type,
                                                           const assets::SettingsAssetStore::Maker& make) {
-    ManagerState& state = State();
-    const auto found = std::find_if(state.loaded.begin(), state.loaded.end(),
+    const auto found = std::find_if(m_loaded.begin(), m_loaded.end(),
                                     [name](const auto& entry) { return entry.first == name; });
-    if (found != state.loaded.end()) {
+    if (found != m_loaded.end()) {
         if (found->second.type != type) {
             throw std::bad_cast();
         }
@@ -87,7 +55,7 @@ std::shared_ptr<void> ScriptableObjectsManager::GetErased(std::string_view name,
         FD_LOG_ERROR(LoggingChannel::Core, "ScriptableObject with path " + *path + " not found!");
         return nullptr;
     }
-    state.loaded.emplace_back(std::string(name), LoadedAsset{type, object, *path});
+    m_loaded.emplace_back(std::string(name), LoadedAsset{type, object, *path});
     return object;
 }
 
@@ -95,13 +63,13 @@ std::shared_ptr<AssetReferenceStorage> ScriptableObjectsManager::AssetReferenceL
     std::shared_ptr<AssetReferenceStorage> storage =
         assets::Get<AssetReferenceStorage>(Store(), AssetReferenceStorage::kAssetName);
     if (storage != nullptr) {
-        storage->UseAddressables(State().addressables);
+        storage->UseAddressables(m_addressables);
     }
     return storage;
 }
 
 void ScriptableObjectsManager::UseAddressables(addressables::IAddressables* system) {
-    State().addressables = system;
+    m_addressables = system;
 }
 
 void ScriptableObjectsManager::Unload(const std::shared_ptr<const void>& asset) {
@@ -109,24 +77,22 @@ void ScriptableObjectsManager::Unload(const std::shared_ptr<const void>& asset) 
         FD_LOG_WARNING(LoggingChannel::Core, "Specified ScriptableObject is null!");
         return;
     }
-    ManagerState& state = State();
-    for (auto entry = state.loaded.begin(); entry != state.loaded.end(); ++entry) {
+    for (auto entry = m_loaded.begin(); entry != m_loaded.end(); ++entry) {
         if (entry->second.object == asset) {
             Store().Unload(entry->second.path);
-            state.loaded.erase(entry);
+            m_loaded.erase(entry);
             return;
         }
     }
 }
 
 void ScriptableObjectsManager::UnloadAll() {
-    ManagerState& state = State();
-    for (const auto& entry : state.loaded) {
+    for (const auto& entry : m_loaded) {
         Store().Unload(entry.second.path);
     }
     Store().Unload(ScriptableObjectsPathHandler::kAssetName);
-    state.loaded.clear();
-    state.pathHandler.reset();
+    m_loaded.clear();
+    m_pathHandler.reset();
 }
 
 }  // namespace fd

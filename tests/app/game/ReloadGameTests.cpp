@@ -81,7 +81,9 @@ Holdings Measure(fd::testing::WholeGame& game) {
     h.workersIdle = game.Platform().Workers().WaitIdleFor(std::chrono::seconds(5));
     h.tweens = game.Platform().Tweener().ActiveCount();
     h.templates = game.Platform().Templates().Names().size();
-    h.atlasHandles = AtlasManager::HandleCount();
+    if (const std::shared_ptr<AtlasManager> atlases = game.Get<AtlasManager>()) {
+        h.atlasHandles = atlases->HandleCount();
+    }
     h.bundles = AssetBundleManager::Bundles().size();
     h.bundleListeners = AssetBundleManager::OnAssetBundleLoaded().ListenerCount() +
                         AssetBundleManager::OnLoadingProgressUpdate().ListenerCount();

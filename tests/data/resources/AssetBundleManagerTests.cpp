@@ -34,7 +34,7 @@ nlohmann::json Named(nlohmann::json record, const std::string& name, const std::
 class AssetBundleManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetResourcesState(temp.Path() / "settings");
+        ResetResourcesState(managers);
         prefs::DataFolders::SetReadOnlyDataPath(temp.Path() / "readonly");
         AssetBundlePath::AssetBundlesFolderURI(kRoot);
         assets::RegisterSampleTemplates(templates);
@@ -67,6 +67,7 @@ protected:
     }
 
     testing_support::TempFolder temp;
+    ResourceManagers managers{SettingsIn(temp.Path() / "settings")};
     engine::Engine engine;
     assets::TemplateRegistry templates;
     ScriptedHttp http{engine};
@@ -251,6 +252,7 @@ class BundlePolicyTest : public AssetBundleManagerTest {
 protected:
     AssetBundleResourcesPolicy& Start() {
         BindResources(binder, commands, ResourcesPolicyType::RemoteAssetBundles);
+        managers.BindTo(binder);
         connection = binder.GetInstance<GameResourcesLoadedSignal>()->AddListener([this] { ++loaded; });
         return dynamic_cast<AssetBundleResourcesPolicy&>(*binder.GetInstance<ResourcesPolicy>());
     }

@@ -15,7 +15,7 @@ namespace {
 class AssetBundlePathTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetResourcesState(temp.Path() / "settings", 57);
+        ResetResourcesState(managers);
         AssetBundlePath::AssetBundlesFolderURI("http://store.test/root");
         AssetBundlePath::Platform(RuntimePlatform::Android);
         prefs::DataFolders::SetReadOnlyDataPath(temp.Path() / "ro");
@@ -29,6 +29,7 @@ protected:
     }
 
     testing_support::TempFolder temp;
+    ResourceManagers managers{SettingsIn(temp.Path() / "settings")};
 };
 
 TEST_F(AssetBundlePathTest, RemoteAndLocalPathsFollowTheStoreLayout) {

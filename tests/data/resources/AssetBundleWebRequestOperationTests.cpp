@@ -57,7 +57,7 @@ private:
 class WebRequestOperationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetResourcesState(temp.Path() / "settings");
+        ResetResourcesState(managers);
         AssetBundlePath::AssetBundlesFolderURI("http://store.test");
         AssetBundlePath::Platform(RuntimePlatform::Android);
     }
@@ -75,6 +75,7 @@ protected:
     }
 
     testing_support::TempFolder temp;
+    ResourceManagers managers{SettingsIn(temp.Path() / "settings")};
     engine::Engine engine;
     ScriptedDownloader downloader{engine};
     std::shared_ptr<SizeOperation> operation;

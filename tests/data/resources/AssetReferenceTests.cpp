@@ -34,7 +34,7 @@ bool AnyContains(const std::vector<std::string>& messages, const std::string& pa
 class AssetReferenceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetResourcesState(temp.Path() / "settings");
+        ResetResourcesState(managers);
         assets::RegisterSampleTemplates(templates);
         folder = std::make_unique<ContentFolder>(temp.Path() / "content");
         folder->Add(kCars, "settings", SettingsRecord("CarConfigsStorage", {{"cars", 4}}));
@@ -60,6 +60,8 @@ protected:
     assets::TemplateRegistry templates;
     std::unique_ptr<ContentFolder> folder;
     std::unique_ptr<addressables::Addressables> content;
+    // After the content system: the references its settings assets hold are released into it.
+    ResourceManagers managers{SettingsIn(temp.Path() / "settings")};
 };
 
 TEST_F(AssetReferenceTest, EachCacheLoadsAReferenceOnceAndReleasesItOnDispose) {
@@ -113,10 +115,10 @@ TEST_F(AssetReferenceTest, TheStorageFindsReferencesByNameAndWarnsAboutUnknownNa
               nlohmann::json{{"AssetReferences",
                               {{{"Name", "CarConfigsStorage"}, {"AssetReference", folder->GuidOf(kCars)}}}}}
                   .dump());
-    ScriptableObjectsManager::UseAddressables(content.get());
-    const std::shared_ptr<AssetReferenceStorage> storage = ScriptableObjectsManager::AssetReferenceLinks();
+    managers.ScriptableObjects().UseAddressables(content.get());
+    const std::shared_ptr<AssetReferenceStorage> storage = managers.ScriptableObjects().AssetReferenceLinks();
     ASSERT_NE(storage, nullptr);
-    EXPECT_EQ(ScriptableObjectsManager::AssetReferenceLinks(), storage)
+    EXPECT_EQ(managers.ScriptableObjects().AssetReferenceLinks(), storage)
         << "the store hands back the one it holds";
     const auto cars = storage->LoadAssetByName<assets::SettingsAsset>("CarConfigsStorage");
     ASSERT_NE(cars, nullptr);
@@ -167,6 +169,7 @@ TEST_F(AssetReferenceTest, ABundlePathReferenceResolvesThroughTheGivenPolicyAndK
     ioc::CommandBinder commands(binder);
     binder.Bind<addressables::IAddressables>().ToValue(static_cast<addressables::IAddressables&>(*content));
     BindResources(binder, commands, ResourcesPolicyType::RemoteContent);
+    managers.BindTo(binder);
     ResourcesPolicy* policy = binder.GetInstance<ResourcesPolicy>().get();
     ASSERT_NE(dynamic_cast<ContentResourcesPolicy*>(policy), nullptr);
     const auto map = reference.GetSource(policy);

@@ -14,7 +14,7 @@ namespace {
 class AtlasManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetResourcesState(temp.Path() / "settings");
+        ResetResourcesState(managers);
         ContentFolder folder(temp.Path() / "content");
         folder.Add("Products", "atlas", AtlasRecord({"1_Wood", "2_Stone"}));
         folder.Add("Ui", "atlas", AtlasRecord({"Close"}));
@@ -27,7 +27,7 @@ protected:
         const auto init = content->InitializeAsync();
         ASSERT_TRUE(TickUntil(
             engine, [&] { return init.IsDone(); }, "the catalogue"));
-        AtlasManager::UseAddressables(content.get());
+        atlases.UseAddressables(content.get());
     }
     void TearDown() override { ClearResourcesState(); }
 
@@ -38,12 +38,14 @@ protected:
     }
     void RunLoadAtlases() {
         auto& runner = engine.CreateGameObject("runner").AddComponent<RoutineRunner>();
-        const engine::RoutineHandle handle = runner.StartRoutine(AtlasManager::LoadAtlases());
+        const engine::RoutineHandle handle = runner.StartRoutine(atlases.LoadAtlases());
         ASSERT_TRUE(TickUntil(
             engine, [&] { return !handle.IsRunning(); }, "LoadAtlases"));
     }
 
     testing_support::TempFolder temp;
+    ResourceManagers managers{SettingsIn(temp.Path() / "settings")};
+    AtlasManager& atlases = managers.Atlases();
     engine::Engine engine;
     assets::TemplateRegistry templates;
     std::unique_ptr<addressables::Addressables> content;
@@ -52,60 +54,60 @@ protected:
 };
 
 TEST_F(AtlasManagerTest, RequestsBeforeTheContentIsReadyWaitAndAreServedInOrderByOneLoad) {
-    AtlasManager::RequestAtlas("Products", Record("first"));
-    AtlasManager::RequestAtlas("Products", Record("second"));
-    AtlasManager::RequestAtlas("Missing", Record("missing"));
+    atlases.RequestAtlas("Products", Record("first"));
+    atlases.RequestAtlas("Products", Record("second"));
+    atlases.RequestAtlas("Missing", Record("missing"));
     EXPECT_TRUE(answers.empty());
-    EXPECT_EQ(AtlasManager::HandleCount(), 0u);
+    EXPECT_EQ(atlases.HandleCount(), 0u);
 
     RunLoadAtlases();
     EXPECT_EQ(answers, (std::vector<std::string>{"missing:none", "first:Products", "second:Products"}));
-    EXPECT_EQ(AtlasManager::HandleCount(), 2u) << "one load per atlas name";
+    EXPECT_EQ(atlases.HandleCount(), 2u) << "one load per atlas name";
     EXPECT_EQ(content->LoadCount(guids[0]), 1);
 
     // Later requests: a loaded one at once from the table, a new one loaded on the spot.
     answers.clear();
-    AtlasManager::RequestAtlas("Products", Record("again"));
-    AtlasManager::RequestAtlas("Ui", Record("ui"));
+    atlases.RequestAtlas("Products", Record("again"));
+    atlases.RequestAtlas("Ui", Record("ui"));
     EXPECT_EQ(answers, (std::vector<std::string>{"again:Products", "ui:Ui"}));
-    EXPECT_EQ(AtlasManager::HandleCount(), 3u);
+    EXPECT_EQ(atlases.HandleCount(), 3u);
 }
 
 TEST_F(AtlasManagerTest, ResetReleasesEveryAtlasAndLaterRequestsLoadAgainWithoutWaiting) {
-    AtlasManager::RequestAtlas("Products", Record("first"));
+    atlases.RequestAtlas("Products", Record("first"));
     RunLoadAtlases();
-    AtlasManager::RequestAtlas("Ui", Record("ui"));
+    atlases.RequestAtlas("Ui", Record("ui"));
     ASSERT_EQ(content->LoadCount(guids[0]), 1);
     ASSERT_EQ(content->LoadCount(guids[1]), 1);
 
-    AtlasManager::Reset();
+    atlases.Reset();
     EXPECT_EQ(content->LoadCount(guids[0]), 0);
     EXPECT_EQ(content->LoadCount(guids[1]), 0);
-    EXPECT_EQ(AtlasManager::HandleCount(), 0u);
-    EXPECT_TRUE(AtlasManager::AssetsLoaded()) << "the content stays ready";
+    EXPECT_EQ(atlases.HandleCount(), 0u);
+    EXPECT_TRUE(atlases.AssetsLoaded()) << "the content stays ready";
 
     answers.clear();
-    AtlasManager::RequestAtlas("Products", Record("after"));
+    atlases.RequestAtlas("Products", Record("after"));
     EXPECT_EQ(answers, std::vector<std::string>{"after:Products"});
     EXPECT_EQ(content->LoadCount(guids[0]), 1) << "a new load is kept";
 }
 
 TEST_F(AtlasManagerTest, LoadAtlasesWithoutRequestsOnlyMarksTheContentReadyAndEndsAFrameLater) {
     auto& runner = engine.CreateGameObject("runner").AddComponent<RoutineRunner>();
-    const engine::RoutineHandle handle = runner.StartRoutine(AtlasManager::LoadAtlases());
-    EXPECT_TRUE(AtlasManager::AssetsLoaded());
+    const engine::RoutineHandle handle = runner.StartRoutine(atlases.LoadAtlases());
+    EXPECT_TRUE(atlases.AssetsLoaded());
     EXPECT_TRUE(handle.IsRunning());
     engine.Tick(0.1f);
     EXPECT_FALSE(handle.IsRunning());
-    EXPECT_EQ(AtlasManager::HandleCount(), 0u);
+    EXPECT_EQ(atlases.HandleCount(), 0u);
 }
 
 TEST_F(AtlasManagerTest, AFailedLoadIsKeptAsAnEmptyEntryUntilReset) {
-    AtlasManager::RequestAtlas("Missing", Record("waiting"));
+    atlases.RequestAtlas("Missing", Record("waiting"));
     RunLoadAtlases();
-    AtlasManager::RequestAtlas("Missing", Record("later"));
+    atlases.RequestAtlas("Missing", Record("later"));
     EXPECT_EQ(answers, (std::vector<std::string>{"waiting:none", "later:none"}));
-    EXPECT_EQ(AtlasManager::HandleCount(), 1u) << "the later request is answered from the table";
+    EXPECT_EQ(atlases.HandleCount(), 1u) << "the later request is answered from the table";
 }
 
 }  // namespace

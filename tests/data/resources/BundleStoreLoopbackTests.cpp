@@ -35,7 +35,7 @@ std::string MapBundle() {
 class BundleStoreLoopbackTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetResourcesState(temp.Path() / "settings", 57);
+        ResetResourcesState(managers);
         AssetBundlePath::Platform(RuntimePlatform::Android);
         assets::RegisterSampleTemplates(templates);
         store = std::make_shared<localserver::BundleStore>(temp.Path() / "store");
@@ -108,6 +108,7 @@ protected:
     }
 
     testing_support::TempFolder temp;
+    ResourceManagers managers{SettingsIn(temp.Path() / "settings")};
     engine::Engine engine;
     rx::MainThreadDispatcher dispatcher{engine};  // outlives the client, which posts to it
     http::CurlHttpClient client{dispatcher};

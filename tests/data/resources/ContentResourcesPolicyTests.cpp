@@ -90,7 +90,7 @@ const MapObjectId kLevel2{7, 2, SampleBuilding::kArtId};
 class ContentPolicyTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetResourcesState(temp.Path() / "settings");
+        ResetResourcesState(managers);
         assets::RegisterSampleTemplates(templates);
         SampleBuilding::Register(templates);
         folder = std::make_unique<ContentFolder>(temp.Path() / "content");
@@ -118,6 +118,7 @@ protected:
             static_cast<addressables::IAddressables&>(*content));
         binder.Bind<engine::IFrameHooks>().ToValue(static_cast<engine::IFrameHooks&>(engine));
         BindResources(binder, commands, kBuilt);
+        managers.BindTo(binder);
         connection = binder.GetInstance<GameResourcesLoadedSignal>()->AddListener(
             [this] { loadedFrames.push_back(engine.Time().frameCount); });
         content->ends.clear();
@@ -126,6 +127,7 @@ protected:
     void Finish(bool success) { binder.GetInstance<BundlesLoadingFinishedSignal>()->Dispatch(success); }
 
     testing_support::TempFolder temp;
+    ResourceManagers managers{SettingsIn(temp.Path() / "settings")};
     engine::Engine engine;
     assets::TemplateRegistry templates;
     std::unique_ptr<ContentFolder> folder;

@@ -120,7 +120,7 @@ public:
 class GraphicQualityTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetResourcesState(temp.Path() / "settings");
+        ResetResourcesState(managers);
         AssetBundlePath::AssetBundlesFolderURI(kRoot);
         bundles::AssetBundleSystemOptions options;
         options.cacheFolder = temp.Path() / "cache";
@@ -136,6 +136,7 @@ protected:
         binder.Bind<SignalOnShownPanel>().ToSingleton();
         binder.Bind<engine::Engine>().ToValue(engine);
         BindResources(binder, commands, ResourcesPolicyType::LocalResources);
+        managers.BindTo(binder);
         commands.Bind<GraphicQualityChangedSignal>()
             .To<ChangeGraphicQualityCommand>()
             .To<RecordReloadCommand>()
@@ -178,6 +179,7 @@ protected:
     }
 
     testing_support::TempFolder temp;
+    ResourceManagers managers{SettingsIn(temp.Path() / "settings")};
     engine::Engine engine;
     assets::TemplateRegistry templates;
     ScriptedHttp http{engine};

@@ -36,7 +36,7 @@ struct PolicyRow {
 class ResourcesPolicyTest : public ::testing::TestWithParam<PolicyRow> {
 protected:
     void SetUp() override {
-        ResetResourcesState(temp.Path() / "settings");
+        ResetResourcesState(managers);
         prefs::DataFolders::SetReadOnlyDataPath(temp.Path() / "readonly");
         assets::RegisterSampleTemplates(templates);
         SampleBuilding::Register(templates);
@@ -115,6 +115,7 @@ protected:
     }
 
     testing_support::TempFolder temp;
+    ResourceManagers managers{SettingsIn(temp.Path() / "settings")};
     engine::Engine engine;
     assets::TemplateRegistry templates;
     ScriptedHttp http{engine};
@@ -135,6 +136,7 @@ TEST_P(ResourcesPolicyTest, ServesABuildingTemplateAndSpriteAtALevelFromTheChose
         case Source::RemoteBundles: MakeBundles(); break;
     }
     BindResources(binder, commands, row.policy);
+    managers.BindTo(binder);
     const auto manager = binder.GetInstance<IResourcesManager>();
     EXPECT_EQ(AssetBundlePath::AssetBundlesFolderURI(), kStore)
         << "the remote root comes from the server entry";

@@ -15,6 +15,7 @@
 #include "data/resources/AssetBundleManager.h"
 #include "data/resources/AssetBundlePath.h"
 #include "data/resources/AtlasManager.h"
+#include "data/resources/ResourceManagers.h"
 #include "data/resources/ScriptableObjectsManager.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Engine.h"
@@ -151,9 +152,16 @@ inline std::string BundleText(const std::string& name, const nlohmann::json& ass
     return nlohmann::json{{"bundle", name}, {"assets", assets}}.dump(2);
 }
 
+// A settings-asset store over `folder`, for a test's ResourceManagers.
+inline std::shared_ptr<assets::SettingsAssetStore> SettingsIn(const std::filesystem::path& folder) {
+    return std::make_shared<assets::SettingsAssetStore>(folder);
+}
+
 // Process-wide state the resource services keep, back to that of a new process, with the
-// settings assets (a path table and build settings of `bundleVersion`) in `settingsFolder`.
-inline void ResetResourcesState(const std::filesystem::path& settingsFolder, int bundleVersion = 57) {
+// settings assets of `managers` (the test's own, made over SettingsIn(folder)) holding a path
+// table and build settings of `bundleVersion` and serving the bundle paths.
+inline void ResetResourcesState(ResourceManagers& managers, int bundleVersion = 57) {
+    const std::filesystem::path settingsFolder = managers.ScriptableObjects().Store().Folder();
     testing_support::ResetProcessState();
     AssetBundleManager::Reset();
     AssetBundleManager::UseBundleSystem(nullptr);
@@ -163,12 +171,11 @@ inline void ResetResourcesState(const std::filesystem::path& settingsFolder, int
     AssetBundlePath::ClearDefaultAssetBundlePaths();
     AssetBundlePath::AssetBundlesFolderURI("");
     AssetBundlePath::Platform(RuntimePlatform::LinuxPlayer);
-    AtlasManager::ResetAll();
     WriteFile(settingsFolder / "ScriptableObjectsPathHandler.json",
               R"({"_paths": [{"name": "BuildSettings", "path": "BuildSettings"}]})");
     WriteFile(settingsFolder / "BuildSettings.json",
               nlohmann::json{{"_bundleVersion", bundleVersion}}.dump());
-    ScriptableObjectsManager::UseStore(std::make_shared<assets::SettingsAssetStore>(settingsFolder));
+    AssetBundlePath::UseScriptableObjects(&managers.ScriptableObjects());
 }
 
 inline void ClearResourcesState() {
@@ -177,9 +184,7 @@ inline void ClearResourcesState() {
     AssetBundleManager::UseAddressables(nullptr);
     AssetBundlePath::ClearDefaultAssetBundlePaths();
     AssetBundlePath::AssetBundlesFolderURI("");
-    AtlasManager::ResetAll();
-    ScriptableObjectsManager::UseStore(nullptr);
-    ScriptableObjectsManager::UseAddressables(nullptr);
+    AssetBundlePath::UseScriptableObjects(nullptr);
     prefs::DataFolders::Reset();
 }
 

@@ -34,7 +34,7 @@ namespace {
 class ScriptableObjectsManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetResourcesState(folder.Path() / "unused");
+        testing_support::ResetProcessState();
         WriteFile(folder.Path() / "ScriptableObjectsPathHandler.json", R"({"_paths": [
             {"name": "OrbConfigsStorage", "path": "OrbsAsset"},
             {"name": "OrbAlias", "path": "OrbsAsset"},
@@ -43,29 +43,28 @@ protected:
             {"name": "Gone", "path": "GoneAsset"}]})");
         WriteFile(folder.Path() / "OrbsAsset.json", R"({"orbs": 3})");
         WriteFile(folder.Path() / "CameraAsset.json", R"({"zoom": 1.5})");
-        ScriptableObjectsManager::UseStore(std::make_shared<assets::SettingsAssetStore>(folder.Path()));
     }
-    void TearDown() override { ClearResourcesState(); }
 
     testing_support::TempFolder folder;
+    ScriptableObjectsManager objects{std::make_shared<assets::SettingsAssetStore>(folder.Path())};
 };
 
 TEST_F(ScriptableObjectsManagerTest, AssetsAreFoundThroughThePathTableAndKept) {
-    const auto orbs = ScriptableObjectsManager::Get<OrbConfigsStorage>();
+    const auto orbs = objects.Get<OrbConfigsStorage>();
     ASSERT_NE(orbs, nullptr);
     EXPECT_EQ(orbs->orbs, 3);
     WriteFile(folder.Path() / "OrbsAsset.json", R"({"orbs": 9})");
-    EXPECT_EQ(ScriptableObjectsManager::Get<OrbConfigsStorage>(), orbs) << "loaded once";
+    EXPECT_EQ(objects.Get<OrbConfigsStorage>(), orbs) << "loaded once";
 
-    ScriptableObjectsManager::UnloadAll();
-    const auto reloaded = ScriptableObjectsManager::Get<OrbConfigsStorage>();
+    objects.UnloadAll();
+    const auto reloaded = objects.Get<OrbConfigsStorage>();
     ASSERT_NE(reloaded, nullptr);
     EXPECT_EQ(reloaded->orbs, 9) << "after UnloadAll the asset is read again";
 }
 
 TEST_F(ScriptableObjectsManagerTest, ANameWithoutARowIsAPathNotFoundError) {
     try {
-        ScriptableObjectsManager::Get<OrbConfigsStorage>("VfxConfigsStorage");
+        objects.Get<OrbConfigsStorage>("VfxConfigsStorage");
         FAIL() << "no error";
     } catch (const PathNotFoundException& error) {
         EXPECT_STREQ(error.what(), "Path for ScriptableObject with name VfxConfigsStorage not found!");
@@ -73,14 +72,14 @@ TEST_F(ScriptableObjectsManagerTest, ANameWithoutARowIsAPathNotFoundError) {
 }
 
 TEST_F(ScriptableObjectsManagerTest, AskingALoadedNameAsAnotherTypeIsACastError) {
-    ASSERT_NE(ScriptableObjectsManager::Get<OrbConfigsStorage>(), nullptr);
-    EXPECT_THROW(ScriptableObjectsManager::Get<CameraRendererSettings>("OrbConfigsStorage"), std::bad_cast);
+    ASSERT_NE(objects.Get<OrbConfigsStorage>(), nullptr);
+    EXPECT_THROW(objects.Get<CameraRendererSettings>("OrbConfigsStorage"), std::bad_cast);
 }
 
 TEST_F(ScriptableObjectsManagerTest, AnAbsentPathOrAMissingAssetIsLoggedAndGivesNothing) {
     engine::ScopedLogCapture log;
-    EXPECT_EQ(ScriptableObjectsManager::Get<OrbConfigsStorage>("NoPath"), nullptr);
-    EXPECT_EQ(ScriptableObjectsManager::Get<OrbConfigsStorage>("Gone"), nullptr);
+    EXPECT_EQ(objects.Get<OrbConfigsStorage>("NoPath"), nullptr);
+    EXPECT_EQ(objects.Get<OrbConfigsStorage>("Gone"), nullptr);
     const std::vector<std::string> messages = log.Messages();
     EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [](const std::string& message) {
         return message.find("[Core]") != std::string::npos &&
@@ -92,15 +91,14 @@ TEST_F(ScriptableObjectsManagerTest, AnAbsentPathOrAMissingAssetIsLoggedAndGives
 }
 
 TEST_F(ScriptableObjectsManagerTest, UnloadRemovesOnlyTheFirstEntryOfAnAsset) {
-    const auto orbs = ScriptableObjectsManager::Get<OrbConfigsStorage>();
-    ASSERT_EQ(ScriptableObjectsManager::Get<OrbConfigsStorage>("OrbAlias"), orbs) << "one path, one object";
-    ScriptableObjectsManager::Unload(orbs);
-    EXPECT_EQ(ScriptableObjectsManager::Get<OrbConfigsStorage>("OrbAlias"), orbs)
-        << "the second name keeps it";
-    EXPECT_NE(ScriptableObjectsManager::Get<OrbConfigsStorage>(), orbs) << "the first name loads anew";
+    const auto orbs = objects.Get<OrbConfigsStorage>();
+    ASSERT_EQ(objects.Get<OrbConfigsStorage>("OrbAlias"), orbs) << "one path, one object";
+    objects.Unload(orbs);
+    EXPECT_EQ(objects.Get<OrbConfigsStorage>("OrbAlias"), orbs) << "the second name keeps it";
+    EXPECT_NE(objects.Get<OrbConfigsStorage>(), orbs) << "the first name loads anew";
 
     engine::ScopedLogCapture log;
-    ScriptableObjectsManager::Unload(nullptr);
+    objects.Unload(nullptr);
     ASSERT_EQ(log.Messages().size(), 1u);
     EXPECT_NE(log.Messages().front().find("Specified ScriptableObject is null!"), std::string::npos);
 }

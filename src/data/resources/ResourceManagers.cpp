@@ -1,0 +1,28 @@
+#include "data/resources/ResourceManagers.h"
+
+#include <utility>
+
+#include "data/resources/AssetBundlePath.h"
+#include "platform/ioc/InjectionBinder.h"
+
+namespace fd {
+
+ResourceManagers::ResourceManagers(std::shared_ptr<assets::SettingsAssetStore> settingsAssets)
+    : m_scriptableObjects(std::move(settingsAssets)) {}
+
+ResourceManagers::~ResourceManagers() {
+    UseContent(nullptr);
+    AssetBundlePath::ForgetScriptableObjects(m_scriptableObjects);
+}
+
+void ResourceManagers::UseContent(addressables::IAddressables* content) {
+    m_scriptableObjects.UseAddressables(content);
+    m_atlases.UseAddressables(content);
+}
+
+void ResourceManagers::BindTo(ioc::InjectionBinder& binder) {
+    binder.Bind<ScriptableObjectsManager>().ToValue(m_scriptableObjects);
+    binder.Bind<AtlasManager>().ToValue(m_atlases);
+}
+
+}  // namespace fd

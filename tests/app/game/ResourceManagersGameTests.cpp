@@ -1,0 +1,93 @@
+#include <cstddef>
+#include <memory>
+#include <string_view>
+
+#include "app/root/ProcessState.h"
+#include "data/resources/AtlasManager.h"
+#include "data/resources/ScriptableObjectsManager.h"
+#include "data/resources/ScriptableObjectsManagerJson.h"
+#include "data/settings/BuildSettingsAsset.h"
+#include "data/settings/SettingsAssetsJson.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "support/WholeGame.h"
+#include "vocabulary/SignalReloadApplication.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace {
+
+constexpr std::string_view kReloadLine = "[Reload] Loading the scene";
+
+// Runs the test's routines in the game scene.
+class TestRoutines final : public engine::Component {};
+
+// Dispatches a reload and runs until the new context has started again.
+::testing::AssertionResult ReloadTheGame(fd::testing::WholeGame& game) {
+    const std::shared_ptr<SignalReloadApplication> reload = game.Get<SignalReloadApplication>();
+    if (reload == nullptr) {
+        return ::testing::AssertionFailure() << "no reload signal";
+    }
+    const std::size_t starts = game.LogCount("Start-up stops before step");
+    reload->Dispatch();
+    if (!game.RunUntil([&] {
+            return game.Get<SignalReloadApplication>() != nullptr &&
+                   game.Get<SignalReloadApplication>() != reload;
+        })) {
+        return ::testing::AssertionFailure() << "the scene was not loaded again";
+    }
+    if (!game.RunUntil([&] { return game.LogCount("Start-up stops before step") > starts; })) {
+        return ::testing::AssertionFailure() << "the game did not start again";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The resource managers belong to the process: the context after a reload serves the same ones,
+// and what they loaded before it is still loaded, without a second load.
+TEST(ResourceManagersGameTest, WhatTheManagersLoadedBeforeAReloadIsServedAfterIt) {
+    fd::testing::WholeGame game;
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+    const std::shared_ptr<ProcessState> process = game.Get<ProcessState>();
+    const std::shared_ptr<AtlasManager> atlases = game.Get<AtlasManager>();
+    const std::shared_ptr<ScriptableObjectsManager> objects = game.Get<ScriptableObjectsManager>();
+    ASSERT_NE(atlases, nullptr);
+    ASSERT_NE(objects, nullptr);
+    EXPECT_EQ(atlases.get(), &process->Resources().Atlases());
+    EXPECT_EQ(objects.get(), &process->Resources().ScriptableObjects());
+
+    std::shared_ptr<assets::SpriteAtlasAsset> before;
+    atlases->RequestAtlas("UiAtlas",
+                          [&](const std::shared_ptr<assets::SpriteAtlasAsset>& atlas) { before = atlas; });
+    if (!atlases->AssetsLoaded()) {
+        // The build's policy loads no atlases at its start: the content is made ready here.
+        (void)game.Engine()
+            .CreateGameObject("AtlasLoader")
+            .AddComponent<TestRoutines>()
+            .StartRoutine(atlases->LoadAtlases());
+    }
+    ASSERT_TRUE(game.RunUntil([&] { return before != nullptr; })) << "the atlas did not load";
+    const std::size_t handles = atlases->HandleCount();
+    ASSERT_GT(handles, 0u);
+
+    ASSERT_TRUE(ReloadTheGame(game));
+
+    const std::shared_ptr<AtlasManager> atlasesAfter = game.Get<AtlasManager>();
+    ASSERT_EQ(atlasesAfter.get(), atlases.get()) << "the new context has atlases of its own";
+    EXPECT_EQ(game.Get<ScriptableObjectsManager>().get(), objects.get())
+        << "the new context has settings assets of its own";
+    bool answered = false;
+    std::shared_ptr<assets::SpriteAtlasAsset> after;
+    atlasesAfter->RequestAtlas("UiAtlas", [&](const std::shared_ptr<assets::SpriteAtlasAsset>& atlas) {
+        answered = true;
+        after = atlas;
+    });
+    EXPECT_TRUE(answered) << "a loaded atlas is answered at once";
+    EXPECT_EQ(after, before) << "the atlas was loaded again";
+    EXPECT_EQ(atlasesAfter->HandleCount(), handles);
+    EXPECT_NE(objects->Get<BuildSettingsAsset>(), nullptr) << "the settings assets read again after it";
+}
+
+}  // namespace
+}  // namespace fd::test
