@@ -412,7 +412,9 @@ namespace {
 // --- Web links: asked for once the server is settled (the queue keeps its first address) ---
 
 TEST_F(InitializeNetworkCommandTest, LinksAreAskedForAtOnceWithTheConfiguredServerAndFillTheHolder) {
-    localization::TranslationTable::Shared().SetCurrentLanguage("en");
+    localization::TranslationTable table;
+    table.SetCurrentLanguage("en");
+    linksHolder.jTranslationTable = &table;
     Run();
     ASSERT_EQ(communicator.links.size(), 1u);
     LinksConfigData links;
@@ -423,7 +425,7 @@ TEST_F(InitializeNetworkCommandTest, LinksAreAskedForAtOnceWithTheConfiguredServ
     EXPECT_EQ(linksHolder.ContactEmail(), "help@example.com");
     EXPECT_EQ(linksHolder.GoogleAppUrl(), "https://play.example/app");
     EXPECT_EQ(linksHolder.PrivacyPolicyUrl(), "https://example.com/en/privacy");
-    localization::TranslationTable::Shared().Clear();
+    linksHolder.jTranslationTable = nullptr;
 }
 
 TEST_F(InitializeNetworkCommandTest, WithAMasterServerTheLinksWaitForTheTargetServer) {

@@ -179,11 +179,11 @@ INSTANTIATE_TEST_SUITE_P(Rows, LoaderPanelLaunchTest,
                          });
 
 TEST_F(LoaderPanelTest, TheBundlePanelCountsBundlesAndDownloadedMegabytes) {
-    localization::TranslationTable::Shared().AddLanguage(
-        "game", {"en", "en"},
-        {{"Localization/LOADER_LABEL_UNPACKING", "Unpacking"},
-         {"Localization/LOADER_LABEL_DL_ASSETS", "Downloading"}});
-    localization::TranslationTable::Shared().SetCurrentLanguage("en");
+    localization::TranslationTable& table = platform.Translations();
+    table.AddLanguage("game", {"en", "en"},
+                      {{"Localization/LOADER_LABEL_UNPACKING", "Unpacking"},
+                       {"Localization/LOADER_LABEL_DL_ASSETS", "Downloading"}});
+    table.SetCurrentLanguage("en");
     AssetBundleManager::RemoteAssets(false);
     ShowLoader();
     Frames(12);

@@ -113,7 +113,6 @@ protected:
 
     void SetUp() override {
         UiSceneFixture::SetUp();
-        localization::TranslationTable::Shared().Clear();
         ioc::InjectionBinder& binder = context.GetInjectionBinder();
         binder.Bind<ISoundManager>().ToValue(sound);
         binder.Bind<IGameSettings>().ToValue(gameSettings);
@@ -121,10 +120,6 @@ protected:
         MakeManager();
         container = &engine.CreateGameObject("Mediators").AddComponent<UIMediatorContainer>();
         postLoading = Instance<SignalPostLoadingAction>().AddListener([this]() { ++postLoadingActions; });
-    }
-    void TearDown() override {
-        localization::TranslationTable::Shared().Clear();
-        UiSceneFixture::TearDown();
     }
 
     void ShowLoader(std::any argument = {}) {

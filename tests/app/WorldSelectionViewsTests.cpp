@@ -23,14 +23,12 @@ protected:
     void SetUp() override {
         UiSceneFixture::SetUp();
         engine::PlayerPrefs::DeleteAll();
-        localization::TranslationTable::Shared().Clear();
-        localization::TranslationTable::Shared().AddLanguage(
+        Instance<localization::TranslationTable>().AddLanguage(
             "game", {"en", "en"}, {{"Localization/CHANGEACCOUNT_CITY_LEVEL", "Level"}});
         buildSettings.AvailableLanguages({"en"});
         context.GetInjectionBinder().Bind<IBuildSettings>().ToValue(buildSettings);
     }
     void TearDown() override {
-        localization::TranslationTable::Shared().Clear();
         engine::PlayerPrefs::DeleteAll();
         UiSceneFixture::TearDown();
     }

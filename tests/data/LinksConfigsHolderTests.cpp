@@ -27,10 +27,9 @@ LinksConfigData Links(const std::string& tag) {
 
 class LinksConfigsHolderTest : public ::testing::Test {
 protected:
-    void TearDown() override { localization::TranslationTable::Shared().Clear(); }
-    static void Language(const char* code) {
-        localization::TranslationTable::Shared().SetCurrentLanguage(code);
-    }
+    void SetUp() override { holder.jTranslationTable = &table; }
+    void Language(const char* code) { table.SetCurrentLanguage(code); }
+    localization::TranslationTable table;
     LinksConfigsHolder holder;
 };
 

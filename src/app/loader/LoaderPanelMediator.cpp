@@ -19,6 +19,7 @@
 #include "data/settings/IBuildSettings.h"
 #include "data/settings/IGameSettings.h"
 #include "platform/engine/Engine.h"
+#include "platform/localization/TranslationTable.h"
 #include "platform/random/Random.h"
 #include "tutorial/configurable/IGeneralTutorial.h"
 #include "ui/framework/PanelArgument.h"
@@ -57,6 +58,7 @@ void LoaderPanelMediator::Inject(ioc::Injector& in) {
     in(jSoundManager)(jGameSettings)(jHidePreloaderAfterGameLaunchSignal)(jSignalPostLoadingAction);
     in(jSignalOnCityMapLoaded)(jSignalOnRequestError)(jGameDataLoadedSignal)(jAuthorizationStartedSignal);
     in(jAuthorizationSuccessSignal)(jBundleLoadedSignal)(jBundlesLoadingStartedSignal)(jBundlesLoadingFinishedSignal);
+    in(jTranslationTable);
     in.IfBound(jBuildSettings);
     in.IfBound(jGeneralTutorial);
 }
@@ -223,7 +225,7 @@ void LoaderPanelMediator::OnBundlesLoadingStarted(int count) {
     if (LoaderPanelView* view = ShownView()) {
         view->SetHintsText(kWeakConnectionHint);
         view->SetLoadingAssetsText(LocalizationUtils::LocalizeL2(
-            AssetBundleManager::RemoteAssets() ? kDownloadingLabel : kUnpackingLabel));
+            *jTranslationTable, AssetBundleManager::RemoteAssets() ? kDownloadingLabel : kUnpackingLabel));
         view->SetActiveLoadingAssets(true);
         view->SetLoadedAssetsText(Counter(0, count));
     }

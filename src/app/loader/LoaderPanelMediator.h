@@ -12,6 +12,10 @@
 
 namespace fd {
 
+namespace localization {
+class TranslationTable;
+}
+
 class AuthorizationStartedSignal;
 class AuthorizationSuccessSignal;
 class BundleLoadedSignal;
@@ -69,6 +73,7 @@ public:
     BundleLoadedSignal* jBundleLoadedSignal = nullptr;
     BundlesLoadingStartedSignal* jBundlesLoadingStartedSignal = nullptr;
     BundlesLoadingFinishedSignal* jBundlesLoadingFinishedSignal = nullptr;
+    localization::TranslationTable* jTranslationTable = nullptr;
 
     // Replaces the bar's run with one toward `target` (at most 1).
     void SetProgressValue(float target);

@@ -6,6 +6,8 @@
 #include "app/loader/LoaderCloudAnimation.h"
 #include "core/localization/LocalizationUtils.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "platform/localization/TranslationTable.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiQueries.h"
@@ -72,9 +74,15 @@ void LoaderPanelView::PlayReverseCloudAnimation() {
     }
 }
 
+void LoaderPanelView::Inject(ioc::Injector& in) {
+    UIPanelView::Inject(in);
+    in(jTranslationTable);
+}
+
 void LoaderPanelView::SetHintsText(std::string_view term) {
     m_hintTerm = std::string(term);
-    SetLabel(kHint, LocalizationUtils::LocalizeL2(term));
+    SetLabel(kHint, jTranslationTable != nullptr ? LocalizationUtils::LocalizeL2(*jTranslationTable, term)
+                                                 : std::string());
 }
 
 void LoaderPanelView::UpdateProgressbar(float value) {

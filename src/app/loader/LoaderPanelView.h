@@ -9,6 +9,10 @@
 
 namespace fd {
 
+namespace localization {
+class TranslationTable;
+}
+
 class LoaderCloudAnimation;
 
 // The panel that covers the screen while the game starts and while it reloads: a progress bar
@@ -35,6 +39,10 @@ public:
     LoaderPanelView() = default;
     LoaderPanelView(const LoaderPanelView& other) : CloneableComponent(other) {}
     ~LoaderPanelView() override;
+
+    void Inject(ioc::Injector& in) override;
+    // The process's translation table, which the hint is read from.
+    localization::TranslationTable* jTranslationTable = nullptr;
 
     signals::Signal<>& PreloaderCloudShowEnded() { return m_cloudShowEnded; }
 

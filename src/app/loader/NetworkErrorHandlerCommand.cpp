@@ -10,6 +10,7 @@
 #include "core/localization/LocalizationUtils.h"
 #include "core/logging/Logging.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/localization/TranslationTable.h"
 #include "platform/rx/FrameScheduler.h"
 #include "server/IErrorData.h"
 #include "server/IServerRequest.h"
@@ -43,7 +44,7 @@ bool Contains(const std::string& text, std::string_view part) {
 NetworkErrorHandlerCommand::~NetworkErrorHandlerCommand() = default;
 
 void NetworkErrorHandlerCommand::Inject(ioc::Injector& in) {
-    in(jServerRequest)(jServerCommunicator)(jSignalReloadApplication)(jSignalOnRequestError)(jQueltAnalytics)(jPopupManager)(jNetworkSettings)(jFrameHooks);
+    in(jServerRequest)(jServerCommunicator)(jSignalReloadApplication)(jSignalOnRequestError)(jQueltAnalytics)(jPopupManager)(jNetworkSettings)(jFrameHooks)(jTranslationTable);
 }
 
 void NetworkErrorHandlerCommand::Execute() {
@@ -182,14 +183,14 @@ void NetworkErrorHandlerCommand::OnErrorReceived(const std::shared_ptr<IErrorDat
                 title = Text("ERRORRESTARTPOPUP_LABEL_ERROR") + " " + std::to_string(code);
                 message = "Localization/SERVERERROR_TEXT_POPUP";
             } else if (Contains(response, "You have been blocked on the server")) {
-                title =
-                    LocalizationUtils::LocalizeL2("UICommon/BANING_TEXT_TITLE") + " " + std::to_string(code);
+                title = LocalizationUtils::LocalizeL2(*jTranslationTable, "UICommon/BANING_TEXT_TITLE") +
+                        " " + std::to_string(code);
                 message = "UICommon/BANING_TEXT_BODY";
             }
             // Any other 403: a popup with no texts of its own (the popup shows its generic message).
             break;
         case 608:
-            title = LocalizationUtils::LocalizeL2("Localization/ERROR_MAINTENANCE_TITLE");
+            title = LocalizationUtils::LocalizeL2(*jTranslationTable, "Localization/ERROR_MAINTENANCE_TITLE");
             message = "Localization/ERROR_MAINTENANCE_DESCRIPTION";
             break;
         case 613:

@@ -11,6 +11,10 @@
 
 namespace fd {
 
+namespace localization {
+class TranslationTable;
+}
+
 namespace ioc {
 class Injector;
 }
@@ -67,6 +71,7 @@ public:
     NetworkSettings* jNetworkSettings = nullptr;
     // Paces the silent resends; without it they go at once.
     engine::IFrameHooks* jFrameHooks = nullptr;
+    localization::TranslationTable* jTranslationTable = nullptr;
 
 private:
     void ShowNetworkError(std::string title, std::string messageTerm);

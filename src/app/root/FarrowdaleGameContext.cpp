@@ -20,6 +20,7 @@
 #include "data/signals/SignalOnApplicationQuit.h"
 #include "debug/DebugBindings.h"
 #include "platform/engine/Engine.h"
+#include "platform/localization/TranslationTable.h"
 #include "server/DeviceClientEnvironment.h"
 #include "server/ServerBindings.h"
 #include "server/UtilitiesBindings.h"
@@ -139,6 +140,10 @@ void FarrowdaleGameContext::AddCoreComponents() {
         Platform->BindTo(binder);
         // Every request names this build by the version the login checks against the server's.
         Platform->Environment().ClientVersion(kApplicationVersion);
+    } else {
+        // A context of a few subsystems: a table of its own, which its binder owns.
+        binder.Bind<localization::TranslationTable>().ToValue(
+            std::make_shared<localization::TranslationTable>());
     }
     ProcessState* process = Process;
     if (process == nullptr) {

@@ -71,7 +71,8 @@ public:
     engine::Engine* Engine = nullptr;
     assets::SettingsAssetStore* SettingsAssets = nullptr;
     // The process's platform services; bound with the core components when set (the template
-    // registry and the client environment among them).
+    // registry, the client environment and the translation table among them). Without them the
+    // context binds a translation table of its own.
     PlatformServices* Platform = nullptr;
     // The process's own state; bound with the core components. Without one the context makes a
     // fresh one, which its injection binder owns (it goes after everything that uses it).

@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/http/CurlHttpClient.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/localization/TranslationTable.h"
 #include "platform/rx/MainThreadDispatcher.h"
 #include "platform/tasks/WorkerPool.h"
 #include "platform/tween/Tween.h"
@@ -41,7 +42,8 @@ PlatformServices::PlatformServices(engine::Engine& engine, std::size_t workerThr
       m_content(std::make_unique<addressables::Addressables>(addressables::AddressablesOptions{}, engine,
                                                              *m_templates, m_http.get())),
       m_bundles(std::make_unique<bundles::AssetBundleSystem>(bundles::AssetBundleSystemOptions{}, engine,
-                                                             *m_templates, m_http.get())) {}
+                                                             *m_templates, m_http.get())),
+      m_translations(std::make_unique<localization::TranslationTable>()) {}
 
 // The HTTP client first: it joins its thread, which may still post to the dispatcher.
 PlatformServices::~PlatformServices() {
@@ -73,6 +75,7 @@ void PlatformServices::BindTo(ioc::InjectionBinder& binder) {
     binder.Bind<ui::EventSystem>().ToValue(*m_events);
     binder.Bind<assets::TemplateRegistry>().ToValue(*m_templates);
     binder.Bind<analytics::IVantorAnalyticsService>().ToValue(*m_vantorAnalytics);
+    binder.Bind<localization::TranslationTable>().ToValue(*m_translations);
 }
 
 }  // namespace fd

@@ -35,6 +35,9 @@ class Addressables;
 namespace bundles {
 class AssetBundleSystem;
 }
+namespace localization {
+class TranslationTable;
+}
 namespace analytics {
 class RecordingFirebaseAnalytics;
 class RecordingVantorAnalyticsService;
@@ -58,8 +61,9 @@ class HttpServerTransport;
 // and the server transport over it, the device environment and the clocks, and this machine's stand-ins of
 // the vendor services (Firebase, crash reporting, push messaging, Play Games sign-in, the engine vendor's
 // online services and analytics back ends), the tweener and the UI event system, both driven by the engine's
-// frames. Made once by the executable after the engine; a reload keeps them, so work still in flight for an
-// old context finds its objects alive (its answers are dropped by the objects that asked for them).
+// frames, and the translation table. Made once by the executable after the engine; a reload keeps them, so
+// work still in flight for an old context finds its objects alive (its answers are dropped by the objects
+// that asked for them).
 class PlatformServices final {
 public:
     explicit PlatformServices(engine::Engine& engine, std::size_t workerThreads = 2);
@@ -87,6 +91,8 @@ public:
     assets::TemplateRegistry& Templates() { return *m_templates; }
     addressables::Addressables& Content() { return *m_content; }
     bundles::AssetBundleSystem& Bundles() { return *m_bundles; }
+    // The translation table every context of the process reads its texts from.
+    localization::TranslationTable& Translations() { return *m_translations; }
 
     // Binds each service as a value under the interface the game asks for.
     void BindTo(ioc::InjectionBinder& binder);
@@ -113,6 +119,7 @@ private:
     std::unique_ptr<assets::TemplateRegistry> m_templates;
     std::unique_ptr<addressables::Addressables> m_content;
     std::unique_ptr<bundles::AssetBundleSystem> m_bundles;
+    std::unique_ptr<localization::TranslationTable> m_translations;
 };
 
 }  // namespace fd

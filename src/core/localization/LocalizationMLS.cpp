@@ -60,7 +60,7 @@ void LocalizationMLS::SetQuitting(bool quitting) {
 
 void LocalizationMLS::Inject(ioc::Injector& injector) {
     ioc::View::Inject(injector);
-    injector(jBuildSettings);
+    injector(jBuildSettings)(jTranslationTable);
 }
 
 void LocalizationMLS::IsInited(bool inited) {
@@ -71,11 +71,11 @@ void LocalizationMLS::IsInited(bool inited) {
 }
 
 std::string LocalizationMLS::GetText(std::string_view key, bool isRichText) const {
-    if (!m_isInited) {
+    if (!m_isInited || jTranslationTable == nullptr) {
         return {};
     }
     const std::string term = "Localization/" + std::string(key);
-    std::optional<std::string> text = localization::TranslationTable::Shared().GetTranslation(term);
+    std::optional<std::string> text = jTranslationTable->GetTranslation(term);
     if (text && isRichText) {
         text = ClearRichText(*text);
     }
@@ -99,7 +99,9 @@ void LocalizationMLS::ChangeLanguage(std::string_view language) {
     SetDefaultLanguage(code);
     m_language = code;
     m_isRtlLanguage = CheckIsRtlLanguage(code);
-    localization::TranslationTable::Shared().SetCurrentLanguage(code);
+    if (jTranslationTable != nullptr) {
+        jTranslationTable->SetCurrentLanguage(code);
+    }
     OnChangedLanguage.Dispatch();
 }
 
@@ -144,8 +146,9 @@ std::string LocalizationMLS::GetSystemLanguage() const {
         return std::string(localization::DeviceLanguage::kUnknown);
     }
     const std::string& uiCulture = localization::DeviceLanguage::UiCultureName();
-    if (jBuildSettings != nullptr && Contains(jBuildSettings->AvailableLanguages(), uiCulture)) {
-        localization::TranslationTable& table = localization::TranslationTable::Shared();
+    if (jBuildSettings != nullptr && jTranslationTable != nullptr &&
+        Contains(jBuildSettings->AvailableLanguages(), uiCulture)) {
+        localization::TranslationTable& table = *jTranslationTable;
         if (!table.IsInitialized()) {
             table.Initialize();
         }

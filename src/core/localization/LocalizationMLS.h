@@ -12,6 +12,9 @@ namespace fd {
 namespace ioc {
 class Injector;
 }
+namespace localization {
+class TranslationTable;
+}
 
 class IBuildSettings;
 
@@ -48,8 +51,10 @@ public:
     std::string DefaultLanguage = "en";
 
     // Injected; not owned. Without build settings no language is forced and no list restricts
-    // the choice.
+    // the choice. The translation table is the process's, where texts are looked up and the
+    // current language is switched.
     IBuildSettings* jBuildSettings = nullptr;
+    localization::TranslationTable* jTranslationTable = nullptr;
     void Inject(ioc::Injector& injector) override;
 
     const std::string& Language() const { return m_language; }

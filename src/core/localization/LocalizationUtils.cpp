@@ -14,14 +14,14 @@ namespace {
 
 using Keys = LocalizationKeyConstants;
 
-std::string Table(std::string_view key, std::string_view overrideLanguage = {}) {
+std::string Table(const localization::TranslationTable& table, std::string_view key,
+                  std::string_view overrideLanguage = {}) {
     localization::TermLookup lookup;
     lookup.overrideLanguage = std::string(overrideLanguage);
-    return localization::TranslationTable::Shared().GetTranslation(key, lookup).value_or(std::string());
+    return table.GetTranslation(key, lookup).value_or(std::string());
 }
 
-std::string Mls(std::string_view key) {
-    const LocalizationMLS* mls = LocalizationMLS::Instance();
+std::string Mls(const LocalizationMLS* mls, std::string_view key) {
     return mls != nullptr ? mls->GetText(key, false) : std::string();
 }
 
@@ -100,129 +100,142 @@ const MoneyKeys& MoneyKeysOf(PriceType type) {
 
 }  // namespace
 
-std::string LocalizationUtils::LocalizeL2(std::string_view key) {
-    return Table(key);
+std::string LocalizationUtils::LocalizeL2(const localization::TranslationTable& table, std::string_view key) {
+    return Table(table, key);
 }
 
-std::string LocalizationUtils::LocalizeL2WithOverrideLanguage(std::string_view key,
+std::string LocalizationUtils::LocalizeL2WithOverrideLanguage(const localization::TranslationTable& table,
+                                                              std::string_view key,
                                                               std::string_view overrideLanguage) {
-    return Table(key, overrideLanguage);
+    return Table(table, key, overrideLanguage);
 }
 
-std::string LocalizationUtils::Localize(std::string_view key) {
-    return Table("Localization/" + std::string(key));
+std::string LocalizationUtils::Localize(const localization::TranslationTable& table, std::string_view key) {
+    return Table(table, "Localization/" + std::string(key));
 }
 
-std::string LocalizationUtils::Localize(std::string_view key, std::initializer_list<FormatArg> args) {
-    return SafeFormat(Mls(key), std::span<const FormatArg>(args.begin(), args.size()));
+std::string LocalizationUtils::Localize(const LocalizationMLS* mls, std::string_view key,
+                                        std::initializer_list<FormatArg> args) {
+    return SafeFormat(Mls(mls, key), std::span<const FormatArg>(args.begin(), args.size()));
 }
 
-std::string LocalizationUtils::LocalizeUI(std::string_view key) {
-    return Table(GetUITerm(key));
+std::string LocalizationUtils::LocalizeUI(const localization::TranslationTable& table, std::string_view key) {
+    return Table(table, GetUITerm(key));
 }
 
 std::string LocalizationUtils::GetUITerm(std::string_view key) {
     return "UICommon/" + std::string(key);
 }
 
-std::string LocalizationUtils::GetMapObjectTypeText(int type) {
-    return Table(Keys::GetMapObjectTypeKey(type));
+std::string LocalizationUtils::GetMapObjectTypeText(const localization::TranslationTable& table, int type) {
+    return Table(table, Keys::GetMapObjectTypeKey(type));
 }
 
-std::string LocalizationUtils::GetMapObjectCategoryText(int type) {
-    return Table(Keys::GetMapObjectCategoryKey(type));
+std::string LocalizationUtils::GetMapObjectCategoryText(const localization::TranslationTable& table,
+                                                        int type) {
+    return Table(table, Keys::GetMapObjectCategoryKey(type));
 }
 
-std::string LocalizationUtils::GetBoosterText(int id) {
-    return Table(Keys::GetBoosterKey(Id<void>(id)));
+std::string LocalizationUtils::GetBoosterText(const localization::TranslationTable& table, int id) {
+    return Table(table, Keys::GetBoosterKey(Id<void>(id)));
 }
 
-std::string LocalizationUtils::GetOrbText(std::string_view id) {
-    return Table(Keys::GetOrbKey(id));
+std::string LocalizationUtils::GetOrbText(const localization::TranslationTable& table, std::string_view id) {
+    return Table(table, Keys::GetOrbKey(id));
 }
 
-std::string LocalizationUtils::GetProductSourceText(int id) {
-    return Table(Keys::GetProductSourceKey(id));
+std::string LocalizationUtils::GetProductSourceText(const localization::TranslationTable& table, int id) {
+    return Table(table, Keys::GetProductSourceKey(id));
 }
 
-std::string LocalizationUtils::GetCharacterName(int id) {
-    return Table(Keys::GetCharacterKey(id));
+std::string LocalizationUtils::GetCharacterName(const localization::TranslationTable& table, int id) {
+    return Table(table, Keys::GetCharacterKey(id));
 }
 
-std::string LocalizationUtils::GetMapObjectSubCategoryKey(BuildingSubCategories type) {
-    return Table("UICommon/BUILDING_SHOP_FILTER_" + Upper(NameOf(type)));
+std::string LocalizationUtils::GetMapObjectSubCategoryKey(const localization::TranslationTable& table,
+                                                          BuildingSubCategories type) {
+    return Table(table, "UICommon/BUILDING_SHOP_FILTER_" + Upper(NameOf(type)));
 }
 
-std::string LocalizationUtils::GetPriceTypeKey(PriceType type) {
-    return Table("UICommon/PRICE_TYPE_" + Upper(NameOf(type)));
+std::string LocalizationUtils::GetPriceTypeKey(const localization::TranslationTable& table, PriceType type) {
+    return Table(table, "UICommon/PRICE_TYPE_" + Upper(NameOf(type)));
 }
 
-std::string LocalizationUtils::GetProductText(int productType) {
-    return Table("Product/" + Keys::Fill(Keys::Objects::PRODUCT, Decimal(productType)));
+std::string LocalizationUtils::GetProductText(const localization::TranslationTable& table, int productType) {
+    return Table(table, "Product/" + Keys::Fill(Keys::Objects::PRODUCT, Decimal(productType)));
 }
 
-std::string LocalizationUtils::GetQuestsConditionText(int productType, int textType) {
+std::string LocalizationUtils::GetQuestsConditionText(const localization::TranslationTable& table,
+                                                      int productType, int textType) {
     if (textType < 0) {
-        return Table("Quests/OBJECT_CONDITION_DSCR_" + Decimal(productType));
+        return Table(table, "Quests/OBJECT_CONDITION_DSCR_" + Decimal(productType));
     }
-    return Table("Quests/" +
-                 Keys::Fill(Keys::Objects::CONDTITION_DSCR_ALT, Decimal(productType), Decimal(textType)));
+    return Table(table, "Quests/" + Keys::Fill(Keys::Objects::CONDTITION_DSCR_ALT, Decimal(productType),
+                                               Decimal(textType)));
 }
 
-std::string LocalizationUtils::GetProductGoToSourceText(int buildingTypeId) {
-    return Localize(Keys::TOOLTIP_BTN_GO_TO_BUILDING, {GetBuildingText(Id<void>(buildingTypeId))});
+std::string LocalizationUtils::GetProductGoToSourceText(const LocalizationMLS* mls,
+                                                        const localization::TranslationTable& table,
+                                                        int buildingTypeId) {
+    return Localize(mls, Keys::TOOLTIP_BTN_GO_TO_BUILDING,
+                    {GetBuildingText(table, Id<void>(buildingTypeId))});
 }
 
-std::string LocalizationUtils::GetNotEnoughtMoneyText(PriceType priceType) {
-    return Table(MoneyKeysOf(priceType).text);
+std::string LocalizationUtils::GetNotEnoughtMoneyText(const localization::TranslationTable& table,
+                                                      PriceType priceType) {
+    return Table(table, MoneyKeysOf(priceType).text);
 }
 
-std::string LocalizationUtils::GetNotEnoughtMoneyHeaderText(PriceType priceType) {
-    return Table(MoneyKeysOf(priceType).header);
+std::string LocalizationUtils::GetNotEnoughtMoneyHeaderText(const localization::TranslationTable& table,
+                                                            PriceType priceType) {
+    return Table(table, MoneyKeysOf(priceType).header);
 }
 
-std::string LocalizationUtils::GetNameBusinessSector(BusinessSectorsTypes businessSectorsTypes) {
-    return Table("UICommon/BUSINESS_SECTOR_" + NameOf(businessSectorsTypes));
+std::string LocalizationUtils::GetNameBusinessSector(const localization::TranslationTable& table,
+                                                     BusinessSectorsTypes businessSectorsTypes) {
+    return Table(table, "UICommon/BUSINESS_SECTOR_" + NameOf(businessSectorsTypes));
 }
 
-std::string LocalizationUtils::GetSectorTypeText(int sectorId) {
-    return Table("Localization/" + Keys::GetSectorTypeKey(sectorId));
+std::string LocalizationUtils::GetSectorTypeText(const localization::TranslationTable& table, int sectorId) {
+    return Table(table, "Localization/" + Keys::GetSectorTypeKey(sectorId));
 }
 
-std::string LocalizationUtils::GetQuestInfoDescription(int questId) {
-    return Table("Quests/QUEST_DESCRIPTION_" + Decimal(questId));
+std::string LocalizationUtils::GetQuestInfoDescription(const localization::TranslationTable& table,
+                                                       int questId) {
+    return Table(table, "Quests/QUEST_DESCRIPTION_" + Decimal(questId));
 }
 
-std::string LocalizationUtils::GetQuestDescription(int questId) {
-    return Table("Localization/" + Keys::Fill(Keys::Objects::QUEST_DSCR, Decimal(questId)));
+std::string LocalizationUtils::GetQuestDescription(const localization::TranslationTable& table, int questId) {
+    return Table(table, "Localization/" + Keys::Fill(Keys::Objects::QUEST_DSCR, Decimal(questId)));
 }
 
-std::string LocalizationUtils::GetQuestTitle(int questId) {
-    return Table("Quests/" + Keys::Fill(Keys::Objects::QUEST, Decimal(questId)));
+std::string LocalizationUtils::GetQuestTitle(const localization::TranslationTable& table, int questId) {
+    return Table(table, "Quests/" + Keys::Fill(Keys::Objects::QUEST, Decimal(questId)));
 }
 
-std::string LocalizationUtils::GetQuestText(int questId) {
-    return Table("Localization/" + Keys::GetQuestKey(questId));
+std::string LocalizationUtils::GetQuestText(const localization::TranslationTable& table, int questId) {
+    return Table(table, "Localization/" + Keys::GetQuestKey(questId));
 }
 
-std::string LocalizationUtils::GetQuestEventText(int eventId) {
-    return Table("Localization/" + Keys::GetQuestEventKey(eventId));
+std::string LocalizationUtils::GetQuestEventText(const localization::TranslationTable& table, int eventId) {
+    return Table(table, "Localization/" + Keys::GetQuestEventKey(eventId));
 }
 
-std::string LocalizationUtils::GetQuestDialogText(int questId) {
-    return Table("Localization/" + Keys::Fill(Keys::Objects::QUEST_MSG_ON_COMPLETE, Decimal(questId)));
+std::string LocalizationUtils::GetQuestDialogText(const localization::TranslationTable& table, int questId) {
+    return Table(table, "Localization/" + Keys::Fill(Keys::Objects::QUEST_MSG_ON_COMPLETE, Decimal(questId)));
 }
 
-std::string LocalizationUtils::GetStoryTitle() {
-    return Table("UICommon/STORY_TASK_TITLE");
+std::string LocalizationUtils::GetStoryTitle(const localization::TranslationTable& table) {
+    return Table(table, "UICommon/STORY_TASK_TITLE");
 }
 
-std::string LocalizationUtils::GetStoryButtonFind() {
-    return Table("UICommon/STORY_TASK_BUTTON_FIND");
+std::string LocalizationUtils::GetStoryButtonFind(const localization::TranslationTable& table) {
+    return Table(table, "UICommon/STORY_TASK_BUTTON_FIND");
 }
 
-std::string LocalizationUtils::GetLanguageText(std::string_view languageId, bool isArabic) {
-    return Table("UICommon/LANGUAGE_TYPE_" + Upper(std::string(languageId)), isArabic ? "Arabic" : "");
+std::string LocalizationUtils::GetLanguageText(const localization::TranslationTable& table,
+                                               std::string_view languageId, bool isArabic) {
+    return Table(table, "UICommon/LANGUAGE_TYPE_" + Upper(std::string(languageId)), isArabic ? "Arabic" : "");
 }
 
 std::string LocalizationUtils::SafeFormat(std::string_view format, std::span<const FormatArg> args) {

@@ -1,6 +1,7 @@
 #include "data/settings/LinksConfigsHolder.h"
 
 #include "data/settings/LinksConfigData.h"
+#include "platform/ioc/InjectionBinder.h"
 #include "platform/localization/TranslationTable.h"
 
 namespace fd {
@@ -24,11 +25,18 @@ const std::string* InLanguage(const LanguageDependentLinks& links, const std::st
 
 }  // namespace
 
+void LinksConfigsHolder::Inject(ioc::Injector& in) {
+    in(jTranslationTable);
+}
+
 void LinksConfigsHolder::SetLinks(const LinksConfigData& links) {
     m_contactEmail = links.ContactEmail;
     m_appleAppUrl = links.AppleAppUrl;
     m_googleAppUrl = links.GoogleAppUrl;
-    const std::string& language = localization::TranslationTable::Shared().CurrentLanguage();
+    if (jTranslationTable == nullptr) {
+        return;
+    }
+    const std::string& language = jTranslationTable->CurrentLanguage();
     if (InLanguage(links.PrivacyPolicyUrl, language) == nullptr) {
         return;
     }

@@ -5,6 +5,13 @@
 
 namespace fd {
 
+namespace ioc {
+class Injector;
+}
+namespace localization {
+class TranslationTable;
+}
+
 struct LinksConfigData;
 
 // The web links the game opens (support mail, store pages, privacy policy, terms of use, data
@@ -12,9 +19,13 @@ struct LinksConfigData;
 // thread only.
 class LinksConfigsHolder {
 public:
+    // The process's translation table, whose current language picks the pages; not owned.
+    void Inject(ioc::Injector& in);
+    localization::TranslationTable* jTranslationTable = nullptr;
+
     // Copies the e-mail and the store pages, and, when the current language is one the pages exist
     // in ("en", "ar", "pt-BR", "es"), that language's privacy, terms and data-collection links;
-    // for any other language those three keep their earlier values.
+    // for any other language (or without a table) those three keep their earlier values.
     void SetLinks(const LinksConfigData& links);
 
     const std::string& ContactEmail() const { return m_contactEmail; }

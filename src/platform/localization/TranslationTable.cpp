@@ -18,11 +18,6 @@ void SetError(std::string* error, std::string message) {
 
 }  // namespace
 
-TranslationTable& TranslationTable::Shared() {
-    static TranslationTable table;
-    return table;
-}
-
 LanguageSource& TranslationTable::SourceNamed(std::string_view name) {
     for (LanguageSource& source : m_sources) {
         if (source.name == name) {

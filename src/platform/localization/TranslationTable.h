@@ -47,12 +47,10 @@ struct TermLookup {
 // and nothing of it is kept. Files of other extensions are ignored. Sources are searched in the
 // order they were added; a term found in an earlier source wins.
 //
-// The game reaches one process-wide table through Shared(); tests Clear() it in their set-up.
-// Main thread only.
+// The game's table belongs to the process (its platform services) and is reached through
+// injection; a test makes its own. Main thread only.
 class TranslationTable final {
 public:
-    static TranslationTable& Shared();
-
     // Loads every "*.json" of `folder` (sorted by file name) as one source named after the
     // folder. False, with `error` set, when the folder cannot be read or any file is rejected;
     // the files read before the bad one stay loaded.

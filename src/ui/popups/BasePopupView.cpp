@@ -1,8 +1,10 @@
 #include "ui/popups/BasePopupView.h"
 
+#include "core/localization/LocalizationMLS.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/localization/TranslationTable.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiQueries.h"
@@ -27,7 +29,11 @@ void SetLabel(engine::GameObject& root, std::string_view path, std::string_view 
 
 void BasePopupView::Inject(ioc::Injector& in) {
     UIPanelView::Inject(in);
-    in(jPopupOpenedSignal)(jPopupClosedSignal);
+    in(jPopupOpenedSignal)(jPopupClosedSignal)(jTranslationTable);
+}
+
+PopupTexts BasePopupView::Texts() const {
+    return PopupTexts(jTranslationTable, LocalizationMLS::Instance());
 }
 
 void BasePopupView::Initialize(const std::shared_ptr<PopupSettings>& settings) {
@@ -87,12 +93,15 @@ void PopupView::Initialize(const std::shared_ptr<PopupSettings>& settings) {
     BasePopupView::Initialize(settings);
     engine::GameObject& root = GetGameObject();
     const auto* texts = dynamic_cast<const BasePopupSettings*>(settings.get());
-    const std::optional<std::string> title = texts != nullptr ? texts->Title() : std::nullopt;
-    const std::optional<std::string> message = texts != nullptr ? texts->Message() : std::nullopt;
-    const std::optional<std::string> confirm = texts != nullptr ? texts->ConfirmButtonText() : std::nullopt;
-    const std::optional<std::string> cancel = texts != nullptr ? texts->CancelButtonText() : std::nullopt;
+    const PopupTexts shown = Texts();
+    const std::optional<std::string> title = texts != nullptr ? texts->Title(shown) : std::nullopt;
+    const std::optional<std::string> message = texts != nullptr ? texts->Message(shown) : std::nullopt;
+    const std::optional<std::string> confirm =
+        texts != nullptr ? texts->ConfirmButtonText(shown) : std::nullopt;
+    const std::optional<std::string> cancel =
+        texts != nullptr ? texts->CancelButtonText(shown) : std::nullopt;
     SetLabel(root, kHeader, title.value_or(std::string()));
-    SetLabel(root, kMessage, PopupTexts::MessageFor(message.value_or(std::string())));
+    SetLabel(root, kMessage, shown.MessageFor(message.value_or(std::string())));
     if (engine::GameObject* ok = ui::FindDescendant(root, kOkButton)) {
         ok->SetActive(confirm.has_value());
     }

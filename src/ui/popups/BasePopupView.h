@@ -7,9 +7,13 @@
 
 #include "ui/framework/UIPanelView.h"
 #include "ui/popups/IPopupManager.h"
+#include "ui/popups/PopupTexts.h"
 
 namespace fd::ui {
 class Button;
+}
+namespace fd::localization {
+class TranslationTable;
 }
 
 namespace fd {
@@ -31,6 +35,8 @@ public:
     void Inject(ioc::Injector& in) override;
     PopupOpenedSignal* jPopupOpenedSignal = nullptr;
     PopupClosedSignal* jPopupClosedSignal = nullptr;
+    // The process's translation table, which the popup's texts come from.
+    localization::TranslationTable* jTranslationTable = nullptr;
 
     PopupResult CurrentPopupResult = PopupResult::Cancel;
     IPopupManager::PopupResultCallback CurrentPopupCallback;
@@ -54,6 +60,8 @@ public:
 
 protected:
     const std::shared_ptr<PopupSettings>& Settings() const { return m_settings; }
+    // The texts this popup shows, from its translation table and the game's language object.
+    PopupTexts Texts() const;
 
 private:
     std::shared_ptr<PopupSettings> m_settings;

@@ -1,6 +1,5 @@
 #include "ui/popups/MaintenancePopup.h"
 
-#include "core/localization/LocalizationUtils.h"
 #include "core/utilities/UserDataUtilities.h"
 #include "data/prefs/IGamePrefs.h"
 #include "platform/engine/Engine.h"
@@ -59,8 +58,8 @@ void MaintenancePopup::Initialize(const std::shared_ptr<PopupSettings>& settings
     BasePopupView::Initialize(settings);
     const MaintenanceData& data = m_settings->Data;
     engine::GameObject& root = GetGameObject();
-    SetText(root, kTitle, LocalizationUtils::LocalizeL2(data.Title));
-    SetText(root, kMessage, PopupTexts::MessageFor(data.Message));
+    SetText(root, kTitle, Texts().Term(data.Title));
+    SetText(root, kMessage, Texts().MessageFor(data.Message));
 
     m_buttons.DisconnectAll();
     for (std::string_view path : {kFirstButton, kSecondButton}) {
@@ -81,7 +80,7 @@ void MaintenancePopup::Initialize(const std::shared_ptr<PopupSettings>& settings
     }
     for (const auto& reward : data.Reward) {
         if (reward != nullptr && reward->Type == WorthType::None) {
-            SetText(root, kClaimButtonText, LocalizationUtils::LocalizeL2(PopupTexts::kOkTerm));
+            SetText(root, kClaimButtonText, Texts().Term(PopupTexts::kOkTerm));
             break;
         }
     }
@@ -97,7 +96,7 @@ void MaintenancePopup::SetButton(std::string_view path, std::string_view term,
     if (auto* button = object->GetComponent<ui::Button>()) {
         m_buttons += button->OnClick().AddListener([this, handler]() { (this->*handler)(); });
     }
-    SetText(*object, "", LocalizationUtils::LocalizeL2(term));
+    SetText(*object, "", Texts().Term(term));
     object->SetActive(true);
 }
 

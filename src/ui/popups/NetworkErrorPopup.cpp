@@ -38,8 +38,7 @@ void NetworkErrorPopup::Initialize(const std::shared_ptr<PopupSettings>& setting
     m_settings = std::dynamic_pointer_cast<NetworkErrorPopupSettings>(settings);
     engine::GameObject& root = GetGameObject();
     SetText(root, kTitle, m_settings != nullptr ? m_settings->Title : std::string());
-    SetText(root, kMessage,
-            PopupTexts::MessageFor(m_settings != nullptr ? m_settings->Message : std::string()));
+    SetText(root, kMessage, Texts().MessageFor(m_settings != nullptr ? m_settings->Message : std::string()));
     if (engine::GameObject* tryContinue = ui::FindDescendant(root, kTryContinueButton)) {
         tryContinue->SetActive(false);
     }

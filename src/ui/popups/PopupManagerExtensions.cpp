@@ -5,13 +5,14 @@
 
 #include "core/localization/LocalizationUtils.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/localization/TranslationTable.h"
 #include "ui/popups/IPopupManager.h"
 #include "ui/popups/InfoPopupSettings.h"
 
 namespace fd {
 
 void PopupManagerExtensions::Inject(ioc::Injector& in) {
-    in(jPopupManager);
+    in(jPopupManager)(jTranslationTable);
 }
 
 void PopupManagerExtensions::ShowNoEmptyCellsPopup(BusinessSectorsTypes sector,
@@ -19,11 +20,12 @@ void PopupManagerExtensions::ShowNoEmptyCellsPopup(BusinessSectorsTypes sector,
     if (jPopupManager->IsPopupActive<InfoPopupSettings>()) {
         return;
     }
-    const std::array<FormatArg, 1> args{FormatArg(LocalizationUtils::GetNameBusinessSector(sector))};
+    const std::array<FormatArg, 1> args{
+        FormatArg(LocalizationUtils::GetNameBusinessSector(*jTranslationTable, sector))};
     auto settings = std::make_shared<InfoPopupSettings>(
-        LocalizationUtils::LocalizeL2("UICommon/NO_SPACE_MAP_TITLE"),
-        LocalizationUtils::SafeFormat(LocalizationUtils::LocalizeL2("UICommon/NO_SPACE_MAP_DESCRIPTION"),
-                                      args));
+        LocalizationUtils::LocalizeL2(*jTranslationTable, "UICommon/NO_SPACE_MAP_TITLE"),
+        LocalizationUtils::SafeFormat(
+            LocalizationUtils::LocalizeL2(*jTranslationTable, "UICommon/NO_SPACE_MAP_DESCRIPTION"), args));
     jPopupManager->ShowWithChoice(std::move(settings), std::move(onSuccess), nullptr);
 }
 

@@ -5,6 +5,9 @@
 namespace fd::ioc {
 class Injector;
 }
+namespace fd::localization {
+class TranslationTable;
+}
 
 namespace fd {
 
@@ -17,6 +20,7 @@ class PopupManagerExtensions final : public IPopupManagerExtensions {
 public:
     void Inject(ioc::Injector& in);
     IPopupManager* jPopupManager = nullptr;
+    localization::TranslationTable* jTranslationTable = nullptr;
 
     void ShowNoEmptyCellsPopup(BusinessSectorsTypes sector, std::function<void()> onSuccess) override;
 };

@@ -17,10 +17,10 @@ public:
     static constexpr std::string_view kPopupKind = "RateUsPopupView";
 
     std::string_view PopupKind() const override { return kPopupKind; }
-    std::optional<std::string> Title() const override;
-    std::optional<std::string> Message() const override;
-    std::optional<std::string> ConfirmButtonText() const override;
-    std::optional<std::string> CancelButtonText() const override;
+    std::optional<std::string> Title(const PopupTexts& texts) const override;
+    std::optional<std::string> Message(const PopupTexts& texts) const override;
+    std::optional<std::string> ConfirmButtonText(const PopupTexts& texts) const override;
+    std::optional<std::string> CancelButtonText(const PopupTexts& texts) const override;
 
     std::string UrlAndroid;
     std::string UrlIOS;

@@ -4,12 +4,12 @@
 
 namespace fd {
 
-std::optional<std::string> UserReportPopupSettings::ConfirmButtonText() const {
+std::optional<std::string> UserReportPopupSettings::ConfirmButtonText(const PopupTexts& /*texts*/) const {
     FD_LOG_ERROR(LoggingChannel::Debug, "Not supported field");
     return std::string();
 }
 
-std::optional<std::string> UserReportPopupSettings::CancelButtonText() const {
+std::optional<std::string> UserReportPopupSettings::CancelButtonText(const PopupTexts& /*texts*/) const {
     FD_LOG_ERROR(LoggingChannel::Debug, "Not supported field");
     return std::string();
 }

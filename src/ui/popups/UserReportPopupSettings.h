@@ -16,8 +16,8 @@ public:
     static constexpr std::string_view kPopupKind = "UserReportPopupView";
     std::string_view PopupKind() const override { return kPopupKind; }
 
-    std::optional<std::string> ConfirmButtonText() const override;
-    std::optional<std::string> CancelButtonText() const override;
+    std::optional<std::string> ConfirmButtonText(const PopupTexts& texts) const override;
+    std::optional<std::string> CancelButtonText(const PopupTexts& texts) const override;
 };
 
 }  // namespace fd

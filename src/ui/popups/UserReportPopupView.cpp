@@ -1,6 +1,5 @@
 #include "ui/popups/UserReportPopupView.h"
 
-#include "core/localization/LocalizationUtils.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -72,9 +71,9 @@ void UserReportPopupView::OnEnable() {
     wire(kSendButton, [this] { OnClickSendButton(); });
     wire(kCloseButton, [this] { OnCancelButtonClick(); });
     wire(kBackgroundButton, [this] { OnCancelButtonClick(); });
-    SetText(root, kTitle, LocalizationUtils::LocalizeL2("UICommon/USER_REPORTING_TITLE"));
-    SetText(root, kPlaceholder, LocalizationUtils::LocalizeL2("UICommon/USER_REPORTING_ENTER_MESSAGE"));
-    const std::string send = LocalizationUtils::LocalizeL2("UICommon/USER_REPORTING_SEND_BUTTON");
+    SetText(root, kTitle, Texts().Term("UICommon/USER_REPORTING_TITLE"));
+    SetText(root, kPlaceholder, Texts().Term("UICommon/USER_REPORTING_ENTER_MESSAGE"));
+    const std::string send = Texts().Term("UICommon/USER_REPORTING_SEND_BUTTON");
     SetText(root, kSendButton, send);
     SetText(root, kSending, send);
     if (jUserReportService != nullptr) {

@@ -240,7 +240,8 @@ TEST_F(ServerGameTest, ACompletionThatThrowsShowsTheRestartPopupWhoseReloadStart
     EXPECT_EQ(PopupLabel(popup, NetworkErrorPopup::kTitle),
               texts != nullptr ? texts->GetText("ERRORRESTARTPOPUP_LABEL_ERROR") : std::string());
     EXPECT_EQ(PopupLabel(popup, NetworkErrorPopup::kMessage),
-              PopupTexts::MessageFor("Localization/SERVERERROR_TEXT_POPUP"));
+              PopupTexts(&game->Platform().Translations(), texts)
+                  .MessageFor("Localization/SERVERERROR_TEXT_POPUP"));
     EXPECT_TRUE(game->Logged("JsonStringSerializer Exception:")) << game->LogText();
 
     game->ClearLog();

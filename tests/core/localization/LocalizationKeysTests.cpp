@@ -136,9 +136,11 @@ protected:
     }
 };
 
+using Table = localization::TranslationTable;
+
 struct LookupCase {
     const char* name;
-    std::function<std::string()> lookUp;
+    std::function<std::string(const localization::TranslationTable&)> lookUp;
     const char* fullKey;
 };
 
@@ -147,109 +149,170 @@ class LocalizationUtilsLookupTest : public ::testing::TestWithParam<LookupCase>,
 
 TEST_P(LocalizationUtilsLookupTest, LooksUpTheFullKeyInTheTable) {
     const LookupCase& row = GetParam();
-    EXPECT_EQ(row.lookUp(), "") << "a missing term gives the empty text";
+    EXPECT_EQ(row.lookUp(m_table), "") << "a missing term gives the empty text";
     AddLanguage("en", {{row.fullKey, std::string("T:") + row.fullKey}});
-    localization::TranslationTable::Shared().SetCurrentLanguage("en");
-    EXPECT_EQ(row.lookUp(), std::string("T:") + row.fullKey);
+    m_table.SetCurrentLanguage("en");
+    EXPECT_EQ(row.lookUp(m_table), std::string("T:") + row.fullKey);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LocalizationUtilsLookupTest,
     ::testing::Values(
-        LookupCase{"LocalizeL2", [] { return LocalizationUtils::LocalizeL2("Building/X"); }, "Building/X"},
-        LookupCase{"Localize", [] { return LocalizationUtils::Localize("FREE"); }, "Localization/FREE"},
-        LookupCase{"LocalizeUI", [] { return LocalizationUtils::LocalizeUI("SKIP"); }, "UICommon/SKIP"},
-        LookupCase{"MapObjectType", [] { return LocalizationUtils::GetMapObjectTypeText(24); },
+        LookupCase{"LocalizeL2",
+                   [](const Table& table) { return LocalizationUtils::LocalizeL2(table, "Building/X"); },
+                   "Building/X"},
+        LookupCase{"Localize", [](const Table& table) { return LocalizationUtils::Localize(table, "FREE"); },
+                   "Localization/FREE"},
+        LookupCase{"LocalizeUI",
+                   [](const Table& table) { return LocalizationUtils::LocalizeUI(table, "SKIP"); },
+                   "UICommon/SKIP"},
+        LookupCase{"MapObjectType",
+                   [](const Table& table) { return LocalizationUtils::GetMapObjectTypeText(table, 24); },
                    "Building/MAP_OBJECT_TYPE_24"},
-        LookupCase{"MapObjectCategory", [] { return LocalizationUtils::GetMapObjectCategoryText(2); },
+        LookupCase{"MapObjectCategory",
+                   [](const Table& table) { return LocalizationUtils::GetMapObjectCategoryText(table, 2); },
                    "Building/MAP_OBJECT_CATEGORY_2"},
         LookupCase{"BuildingWithLevel",
-                   [] { return LocalizationUtils::GetBuildingWithLevelText(kBuilding5, 2); },
+                   [](const Table& table) {
+                       return LocalizationUtils::GetBuildingWithLevelText(table, kBuilding5, 2);
+                   },
                    "Building/OBJECT_BUILDING_5_LVL_2"},
-        LookupCase{"Crop", [] { return LocalizationUtils::GetCropText(kCrop12, 1); },
+        LookupCase{"Crop",
+                   [](const Table& table) { return LocalizationUtils::GetCropText(table, kCrop12, 1); },
                    "Building/CROP_12_LVL_1"},
-        LookupCase{"Debris", [] { return LocalizationUtils::GetDebrisText(kBuilding5, 1); },
+        LookupCase{"Debris",
+                   [](const Table& table) { return LocalizationUtils::GetDebrisText(table, kBuilding5, 1); },
                    "Building/DEBRIS_5_LVL_1"},
-        LookupCase{"Booster", [] { return LocalizationUtils::GetBoosterText(3); },
+        LookupCase{"Booster", [](const Table& table) { return LocalizationUtils::GetBoosterText(table, 3); },
                    "Localization/BOOSTER_LABEL_3"},
-        LookupCase{"Orb", [] { return LocalizationUtils::GetOrbText("gem"); }, "Localization/ORB_LABEL_gem"},
-        LookupCase{"ProductSource", [] { return LocalizationUtils::GetProductSourceText(4); },
+        LookupCase{"Orb", [](const Table& table) { return LocalizationUtils::GetOrbText(table, "gem"); },
+                   "Localization/ORB_LABEL_gem"},
+        LookupCase{"ProductSource",
+                   [](const Table& table) { return LocalizationUtils::GetProductSourceText(table, 4); },
                    "Localization/PRODUCT_SOURCE_LABEL_4"},
-        LookupCase{"Character", [] { return LocalizationUtils::GetCharacterName(2); },
+        LookupCase{"Character",
+                   [](const Table& table) { return LocalizationUtils::GetCharacterName(table, 2); },
                    "Localization/CHARACTER_LABEL_2"},
         LookupCase{"SubCategory",
-                   [] { return LocalizationUtils::GetMapObjectSubCategoryKey(BuildingSubCategories::Vip); },
+                   [](const Table& table) {
+                       return LocalizationUtils::GetMapObjectSubCategoryKey(table,
+                                                                            BuildingSubCategories::Vip);
+                   },
                    "UICommon/BUILDING_SHOP_FILTER_VIP"},
         LookupCase{"PriceTypeName",
-                   [] { return LocalizationUtils::GetPriceTypeKey(PriceType::ListResources); },
+                   [](const Table& table) {
+                       return LocalizationUtils::GetPriceTypeKey(table, PriceType::ListResources);
+                   },
                    "UICommon/PRICE_TYPE_LISTRESOURCES"},
-        LookupCase{"Product", [] { return LocalizationUtils::GetProductText(11); },
+        LookupCase{"Product", [](const Table& table) { return LocalizationUtils::GetProductText(table, 11); },
                    "Product/OBJECT_PRODUCT_11"},
         LookupCase{"ConditionWithoutTextType",
-                   [] { return LocalizationUtils::GetQuestsConditionText(7, -1); },
+                   [](const Table& table) { return LocalizationUtils::GetQuestsConditionText(table, 7, -1); },
                    "Quests/OBJECT_CONDITION_DSCR_7"},
-        LookupCase{"ConditionWithTextType", [] { return LocalizationUtils::GetQuestsConditionText(7, 0); },
+        LookupCase{"ConditionWithTextType",
+                   [](const Table& table) { return LocalizationUtils::GetQuestsConditionText(table, 7, 0); },
                    "Quests/OBJECT_CONDITION_DSCR_7_0"},
-        LookupCase{"NotEnoughSoft", [] { return LocalizationUtils::GetNotEnoughtMoneyText(PriceType::Soft); },
+        LookupCase{"NotEnoughSoft",
+                   [](const Table& table) {
+                       return LocalizationUtils::GetNotEnoughtMoneyText(table, PriceType::Soft);
+                   },
                    "UICommon/NEED_SOFT"},
-        LookupCase{"NotEnoughHard", [] { return LocalizationUtils::GetNotEnoughtMoneyText(PriceType::Hard); },
+        LookupCase{"NotEnoughHard",
+                   [](const Table& table) {
+                       return LocalizationUtils::GetNotEnoughtMoneyText(table, PriceType::Hard);
+                   },
                    "UICommon/NOTENOUGHRES_MSG_NOT_ENOUGH_MONEY"},
-        LookupCase{"NotEnoughKey", [] { return LocalizationUtils::GetNotEnoughtMoneyText(PriceType::Key); },
+        LookupCase{"NotEnoughKey",
+                   [](const Table& table) {
+                       return LocalizationUtils::GetNotEnoughtMoneyText(table, PriceType::Key);
+                   },
                    "UICommon/NEED_KEY"},
         LookupCase{"NotEnoughBrick",
-                   [] { return LocalizationUtils::GetNotEnoughtMoneyText(PriceType::Brick); },
+                   [](const Table& table) {
+                       return LocalizationUtils::GetNotEnoughtMoneyText(table, PriceType::Brick);
+                   },
                    "UICommon/NEED_BRICKS"},
         LookupCase{"NotEnoughEnergy",
-                   [] { return LocalizationUtils::GetNotEnoughtMoneyText(PriceType::Energy); },
+                   [](const Table& table) {
+                       return LocalizationUtils::GetNotEnoughtMoneyText(table, PriceType::Energy);
+                   },
                    "UICommon/NEED_ENERGY"},
         LookupCase{"NotEnoughWorkers",
-                   [] { return LocalizationUtils::GetNotEnoughtMoneyText(static_cast<PriceType>(65)); },
+                   [](const Table& table) {
+                       return LocalizationUtils::GetNotEnoughtMoneyText(table, static_cast<PriceType>(65));
+                   },
                    "UICommon/NOT_ENOUGH_CURRENCY_TEXT"},
         LookupCase{"HeaderSoft",
-                   [] { return LocalizationUtils::GetNotEnoughtMoneyHeaderText(PriceType::Soft); },
+                   [](const Table& table) {
+                       return LocalizationUtils::GetNotEnoughtMoneyHeaderText(table, PriceType::Soft);
+                   },
                    "UICommon/NEED_SOFT_HEADER"},
         LookupCase{"HeaderHard",
-                   [] { return LocalizationUtils::GetNotEnoughtMoneyHeaderText(PriceType::Hard); },
+                   [](const Table& table) {
+                       return LocalizationUtils::GetNotEnoughtMoneyHeaderText(table, PriceType::Hard);
+                   },
                    "UICommon/NEED_HARD_HEADER"},
         LookupCase{"HeaderKey",
-                   [] { return LocalizationUtils::GetNotEnoughtMoneyHeaderText(PriceType::Key); },
+                   [](const Table& table) {
+                       return LocalizationUtils::GetNotEnoughtMoneyHeaderText(table, PriceType::Key);
+                   },
                    "UICommon/NEED_KEY_HEADER"},
         LookupCase{"HeaderBrick",
-                   [] { return LocalizationUtils::GetNotEnoughtMoneyHeaderText(PriceType::Brick); },
+                   [](const Table& table) {
+                       return LocalizationUtils::GetNotEnoughtMoneyHeaderText(table, PriceType::Brick);
+                   },
                    "UICommon/NEED_BRICKS_HEADER"},
         LookupCase{"HeaderEnergy",
-                   [] { return LocalizationUtils::GetNotEnoughtMoneyHeaderText(PriceType::Energy); },
+                   [](const Table& table) {
+                       return LocalizationUtils::GetNotEnoughtMoneyHeaderText(table, PriceType::Energy);
+                   },
                    "UICommon/NEED_ENERGY_HEADER"},
         LookupCase{"HeaderOther",
-                   [] { return LocalizationUtils::GetNotEnoughtMoneyHeaderText(PriceType::None); },
+                   [](const Table& table) {
+                       return LocalizationUtils::GetNotEnoughtMoneyHeaderText(table, PriceType::None);
+                   },
                    "UICommon/NOT_ENOUGH_CURRENCY_TEXT_HEADER"},
-        LookupCase{
-            "SectorName",
-            [] { return LocalizationUtils::GetNameBusinessSector(BusinessSectorsTypes::HeavyIndustry); },
-            "UICommon/BUSINESS_SECTOR_HeavyIndustry"},
-        LookupCase{
-            "UnknownSectorNumber",
-            [] { return LocalizationUtils::GetNameBusinessSector(static_cast<BusinessSectorsTypes>(9)); },
-            "UICommon/BUSINESS_SECTOR_9"},
-        LookupCase{"SectorType", [] { return LocalizationUtils::GetSectorTypeText(3); },
+        LookupCase{"SectorName",
+                   [](const Table& table) {
+                       return LocalizationUtils::GetNameBusinessSector(table,
+                                                                       BusinessSectorsTypes::HeavyIndustry);
+                   },
+                   "UICommon/BUSINESS_SECTOR_HeavyIndustry"},
+        LookupCase{"UnknownSectorNumber",
+                   [](const Table& table) {
+                       return LocalizationUtils::GetNameBusinessSector(table,
+                                                                       static_cast<BusinessSectorsTypes>(9));
+                   },
+                   "UICommon/BUSINESS_SECTOR_9"},
+        LookupCase{"SectorType",
+                   [](const Table& table) { return LocalizationUtils::GetSectorTypeText(table, 3); },
                    "Localization/BUSINESS_SECTOR_TYPE_3"},
-        LookupCase{"QuestInfo", [] { return LocalizationUtils::GetQuestInfoDescription(5); },
+        LookupCase{"QuestInfo",
+                   [](const Table& table) { return LocalizationUtils::GetQuestInfoDescription(table, 5); },
                    "Quests/QUEST_DESCRIPTION_5"},
-        LookupCase{"QuestDescription", [] { return LocalizationUtils::GetQuestDescription(5); },
+        LookupCase{"QuestDescription",
+                   [](const Table& table) { return LocalizationUtils::GetQuestDescription(table, 5); },
                    "Localization/OBJECT_QUEST_DSCR_5"},
-        LookupCase{"QuestTitle", [] { return LocalizationUtils::GetQuestTitle(5); }, "Quests/OBJECT_QUEST_5"},
-        LookupCase{"QuestText", [] { return LocalizationUtils::GetQuestText(5); },
+        LookupCase{"QuestTitle",
+                   [](const Table& table) { return LocalizationUtils::GetQuestTitle(table, 5); },
+                   "Quests/OBJECT_QUEST_5"},
+        LookupCase{"QuestText", [](const Table& table) { return LocalizationUtils::GetQuestText(table, 5); },
                    "Localization/OBJECT_QUEST_5"},
-        LookupCase{"QuestEvent", [] { return LocalizationUtils::GetQuestEventText(2); },
+        LookupCase{"QuestEvent",
+                   [](const Table& table) { return LocalizationUtils::GetQuestEventText(table, 2); },
                    "Localization/QUEST_EVENT_2"},
-        LookupCase{"QuestDialog", [] { return LocalizationUtils::GetQuestDialogText(5); },
+        LookupCase{"QuestDialog",
+                   [](const Table& table) { return LocalizationUtils::GetQuestDialogText(table, 5); },
                    "Localization/OBJECT_QUEST_MSG_ON_COMPLETE_5"},
-        LookupCase{"StoryTitle", [] { return LocalizationUtils::GetStoryTitle(); },
+        LookupCase{"StoryTitle", [](const Table& table) { return LocalizationUtils::GetStoryTitle(table); },
                    "UICommon/STORY_TASK_TITLE"},
-        LookupCase{"StoryFind", [] { return LocalizationUtils::GetStoryButtonFind(); },
+        LookupCase{"StoryFind",
+                   [](const Table& table) { return LocalizationUtils::GetStoryButtonFind(table); },
                    "UICommon/STORY_TASK_BUTTON_FIND"},
-        LookupCase{"Language", [] { return LocalizationUtils::GetLanguageText("pt-br", false); },
-                   "UICommon/LANGUAGE_TYPE_PT-BR"}),
+        LookupCase{
+            "Language",
+            [](const Table& table) { return LocalizationUtils::GetLanguageText(table, "pt-br", false); },
+            "UICommon/LANGUAGE_TYPE_PT-BR"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(LocalizationUtilsTest, UITermIsTheFullKeyWithoutLookup) {
@@ -258,12 +321,11 @@ TEST_F(LocalizationUtilsTest, UITermIsTheFullKeyWithoutLookup) {
 
 TEST_F(LocalizationUtilsTest, OverrideLanguageAndArabicLanguageText) {
     Translate({"UICommon/LANGUAGE_TYPE_EN"}, "en");
-    localization::TranslationTable::Shared().AddLanguage("game", {"Arabic", "ar"},
-                                                         {{"UICommon/LANGUAGE_TYPE_EN", "إنجليزي"}});
+    m_table.AddLanguage("game", {"Arabic", "ar"}, {{"UICommon/LANGUAGE_TYPE_EN", "إنجليزي"}});
     MakeInitialized("en");
-    EXPECT_EQ(LocalizationUtils::GetLanguageText("en", false), "T:UICommon/LANGUAGE_TYPE_EN");
-    EXPECT_EQ(LocalizationUtils::GetLanguageText("en", true), "إنجليزي");
-    EXPECT_EQ(LocalizationUtils::LocalizeL2WithOverrideLanguage("UICommon/LANGUAGE_TYPE_EN", "ar"),
+    EXPECT_EQ(LocalizationUtils::GetLanguageText(m_table, "en", false), "T:UICommon/LANGUAGE_TYPE_EN");
+    EXPECT_EQ(LocalizationUtils::GetLanguageText(m_table, "en", true), "إنجليزي");
+    EXPECT_EQ(LocalizationUtils::LocalizeL2WithOverrideLanguage(m_table, "UICommon/LANGUAGE_TYPE_EN", "ar"),
               "إنجليزي");
 }
 
@@ -272,10 +334,11 @@ TEST_F(LocalizationUtilsTest, FormattedTextsGoThroughThePlainKeys) {
                        {"Localization/SHARED_TOOLTIP_GET_FROM_UNLOCKED", "Level {0}: {1}"},
                        {"Localization/TOOLTIP_BTN_GO_TO_BUILDING", "Go to {0}"},
                        {"Building/OBJECT_BUILDING_5", "Bakery"}});
-    MakeInitialized("en");
-    EXPECT_EQ(LocalizationUtils::GetProductSourceText(kBuilding5), "Get it from Bakery");
-    EXPECT_EQ(LocalizationUtils::GetProductSourceTextUnlocked(3, kBuilding5), "Level 4: Bakery");
-    EXPECT_EQ(LocalizationUtils::GetProductGoToSourceText(5), "Go to Bakery");
+    const LocalizationMLS& mls = MakeInitialized("en");
+    EXPECT_EQ(LocalizationUtils::GetProductSourceText(&mls, m_table, kBuilding5), "Get it from Bakery");
+    EXPECT_EQ(LocalizationUtils::GetProductSourceTextUnlocked(&mls, m_table, 3, kBuilding5),
+              "Level 4: Bakery");
+    EXPECT_EQ(LocalizationUtils::GetProductGoToSourceText(&mls, m_table, 5), "Go to Bakery");
 }
 
 TEST_F(LocalizationUtilsTest, BadFormatsAreLoggedAndShowTheUnformattedText) {
@@ -284,13 +347,11 @@ TEST_F(LocalizationUtilsTest, BadFormatsAreLoggedAndShowTheUnformattedText) {
                        {"Localization/LONE", "a } b"},
                        {"Localization/WORD", "{x}"},
                        {"Localization/ESCAPED", "{{{0}}} {0,4}|{0,-4}|{1:D3}|{2:F1}"}});
-    MakeInitialized("en");
+    const LocalizationMLS& mls = MakeInitialized("en");
     for (const char* key : {"TWO", "BROKEN", "LONE", "WORD"}) {
         engine::ScopedLogCapture log;
-        const std::string shown = LocalizationUtils::Localize(key, {"one"});
-        EXPECT_EQ(shown,
-                  localization::TranslationTable::Shared().GetTranslation(std::string("Localization/") + key))
-            << key;
+        const std::string shown = LocalizationUtils::Localize(&mls, key, {"one"});
+        EXPECT_EQ(shown, m_table.GetTranslation(std::string("Localization/") + key)) << key;
         int errors = 0;
         bool namesFormat = false;
         for (const engine::LogEntry& entry : log.Entries()) {
@@ -304,13 +365,13 @@ TEST_F(LocalizationUtilsTest, BadFormatsAreLoggedAndShowTheUnformattedText) {
         EXPECT_TRUE(namesFormat) << key;
     }
     engine::ScopedLogCapture log;
-    EXPECT_EQ(LocalizationUtils::Localize("ESCAPED", {"ab", 7, 2.75}), "{ab}   ab|ab  |007|2.8");
+    EXPECT_EQ(LocalizationUtils::Localize(&mls, "ESCAPED", {"ab", 7, 2.75}), "{ab}   ab|ab  |007|2.8");
     EXPECT_TRUE(log.Entries().empty());
 }
 
 TEST_F(LocalizationUtilsTest, MlsRouteGivesTheKeyWhenMissing) {
-    MakeInitialized("en");
-    EXPECT_EQ(LocalizationUtils::Localize("MISSING_{0}", {5}), "MISSING_5");
+    const LocalizationMLS& mls = MakeInitialized("en");
+    EXPECT_EQ(LocalizationUtils::Localize(&mls, "MISSING_{0}", {5}), "MISSING_5");
 }
 
 }  // namespace

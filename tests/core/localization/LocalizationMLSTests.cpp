@@ -184,7 +184,7 @@ TEST_P(LocalizationStartTest, ChoosesStoresAndAnnouncesTheStartLanguage) {
     EXPECT_EQ(mls.jBuildSettings, &m_buildSettings);
     EXPECT_EQ(mls.Language(), row.expected);
     EXPECT_EQ(engine::PlayerPrefs::GetString("mls_def_lang"), row.expected);
-    EXPECT_EQ(localization::TranslationTable::Shared().CurrentLanguage(), row.expected);
+    EXPECT_EQ(m_table.CurrentLanguage(), row.expected);
     EXPECT_EQ(mls.IsRtlLanguage(), row.expected == "ar");
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(inits, 1);

@@ -17,30 +17,30 @@ namespace fd::test {
 
 using Terms = std::map<std::string, std::string, std::less<>>;
 
-// Fresh process-wide state for every test: preferences, the translation table, the device's
-// language, the quitting flag and the log mask; an engine and a context that binds the build
-// settings. MakeLocalization() creates the scene object, set up by `configure` before it wakes.
+// Fresh state for every test: preferences, the device's language, the quitting flag and the log
+// mask; an engine, a translation table of the fixture's own and a context that binds it with the
+// build settings. MakeLocalization() creates the scene object, set up by `configure` before it
+// wakes.
 class LocalizationFixture {
 public:
     LocalizationFixture() {
         engine::PlayerPrefs::DeleteAll();
-        localization::TranslationTable::Shared().Clear();
         localization::DeviceLanguage::Reset();
         LocalizationMLS::SetQuitting(false);
         Logging::ActiveChannels(LoggingChannel::All);
         m_context.GetInjectionBinder().Bind<IBuildSettings>().ToValue(m_buildSettings);
+        m_context.GetInjectionBinder().Bind<localization::TranslationTable>().ToValue(m_table);
         m_buildSettings.AvailableLanguages({"en", "ar", "pt", "es", "uk", "es-US", "pt-BR"});
     }
     ~LocalizationFixture() {
-        localization::TranslationTable::Shared().Clear();
         engine::PlayerPrefs::DeleteAll();
         LocalizationMLS::SetQuitting(false);
     }
     LocalizationFixture(const LocalizationFixture&) = delete;
     LocalizationFixture& operator=(const LocalizationFixture&) = delete;
 
-    static void AddLanguage(const std::string& code, const Terms& terms, const std::string& source = "game") {
-        localization::TranslationTable::Shared().AddLanguage(source, {code, code}, terms);
+    void AddLanguage(const std::string& code, const Terms& terms, const std::string& source = "game") {
+        m_table.AddLanguage(source, {code, code}, terms);
     }
 
     // A registered LocalizationMLS; `configure` runs before Awake (so before InitOnAwake acts).
@@ -62,6 +62,7 @@ public:
 
     engine::Engine m_engine;
     BuildSettings m_buildSettings;
+    localization::TranslationTable m_table;
     ioc::Context m_context;
 };
 

@@ -200,8 +200,7 @@ TEST_F(PanelPiecesTest, PrefabLinksIndexTheFirstEntryOfANameAndSkipEmptyOnes) {
 }
 
 TEST_F(PanelPiecesTest, TheFixerMovesItsRectangleForLanguagesOtherThanEnglish) {
-    localization::TranslationTable& table = localization::TranslationTable::Shared();
-    const std::string saved = table.CurrentLanguage();
+    localization::TranslationTable& table = Instance<localization::TranslationTable>();
     for (const auto& [language, expectedY] : {std::pair<std::string, float>{"en", 5.0f}, {"de", 42.0f}}) {
         table.SetCurrentLanguage(language);
         engine::GameObject& object = canvasObject->CreateChild("Fixed " + language);
@@ -212,7 +211,6 @@ TEST_F(PanelPiecesTest, TheFixerMovesItsRectangleForLanguagesOtherThanEnglish) {
         EXPECT_FLOAT_EQ(rect.AnchoredPosition().x, 3.0f) << language;
         EXPECT_FLOAT_EQ(rect.AnchoredPosition().y, expectedY) << language;
     }
-    table.SetCurrentLanguage(saved);
 }
 
 }  // namespace

@@ -154,8 +154,7 @@ protected:
     void SetUp() override {
         UiSceneFixture::SetUp();
         engine::PlayerPrefs::DeleteAll();
-        localization::TranslationTable& table = localization::TranslationTable::Shared();
-        table.Clear();
+        localization::TranslationTable& table = Instance<localization::TranslationTable>();
         table.AddLanguage("game", {"English", "en"},
                           {{"Localization/SHARED_BTN_OK", "OK"},
                            {"Localization/DUALCONNPOPUP_LABEL_DUAL_CONNECTION", "Another device"},
@@ -196,11 +195,6 @@ protected:
         // The scene's popup manager wakes once the context has started, as in the game.
         popups->GetGameObject().SetActive(true);
         reloadConnection = Instance<SignalReloadApplication>().AddListener([this] { ++reloads; });
-    }
-
-    void TearDown() override {
-        localization::TranslationTable::Shared().Clear();
-        UiSceneFixture::TearDown();
     }
 
     // The scene's popup manager, switched off until the context has started.
@@ -431,7 +425,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<MessageRow>& row) { return std::string(row.param.name); });
 
 TEST_F(PopupsTest, WithoutTheGenericTermAnEmptyMessageStillReadsAsAMessage) {
-    localization::TranslationTable::Shared().Clear();
+    Instance<localization::TranslationTable>().Clear();
     ShowPopup(std::make_shared<NetworkErrorPopupSettings>("Network", "", nullptr, nullptr));
     EXPECT_EQ(TextOf(Shown("NetworkErrorPopup"), NetworkErrorPopup::kMessage),
               PopupTexts::kGenericMessageFallback);
@@ -513,8 +507,9 @@ TEST_F(PopupsTest, TheReportButtonOpensOneUserReportPopupOverTheErrorPopup) {
 TEST_F(PopupsTest, TheUserReportRecordDoesNotSupportButtonTexts) {
     engine::ScopedLogCapture log;
     UserReportPopupSettings settings;
-    EXPECT_EQ(settings.ConfirmButtonText(), std::string());
-    EXPECT_EQ(settings.CancelButtonText(), std::string());
+    const PopupTexts texts(&Instance<localization::TranslationTable>(), nullptr);
+    EXPECT_EQ(settings.ConfirmButtonText(texts), std::string());
+    EXPECT_EQ(settings.CancelButtonText(texts), std::string());
     ASSERT_EQ(log.Messages().size(), 2u);
     for (const std::string& message : log.Messages()) {
         EXPECT_NE(message.find("Not supported field"), std::string::npos) << message;
@@ -913,7 +908,7 @@ class NoEmptyCellsTest : public PopupsTest {
 protected:
     void SetUp() override {
         PopupsTest::SetUp();
-        localization::TranslationTable& table = localization::TranslationTable::Shared();
+        localization::TranslationTable& table = Instance<localization::TranslationTable>();
         table.Clear();
         table.AddLanguage("game", {"English", "en"},
                           {{"Localization/SHARED_BTN_OK", "OK"},
