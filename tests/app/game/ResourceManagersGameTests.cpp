@@ -1,6 +1,5 @@
 #include <cstddef>
 #include <memory>
-#include <string_view>
 
 #include "app/root/ProcessState.h"
 #include "data/resources/AtlasManager.h"
@@ -17,8 +16,6 @@
 
 namespace fd::test {
 namespace {
-
-constexpr std::string_view kReloadLine = "[Reload] Loading the scene";
 
 // Runs the test's routines in the game scene.
 class TestRoutines final : public engine::Component {};
