@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "analytics/IQueltAnalytics.h"
+#include "core/localization/LocalizationHolder.h"
 #include "core/localization/LocalizationMLS.h"
 #include "data/serialization/JsonStringSerializer.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -14,7 +15,10 @@ namespace fd {
 
 void SerializedAnswerFailureHandler::Inject(ioc::Injector& in) {
     in(jSerializer);
-    in.IfBound(jPopupManager).IfBound(jSignalReloadApplication).IfBound(jQueltAnalytics);
+    in.IfBound(jPopupManager)
+        .IfBound(jSignalReloadApplication)
+        .IfBound(jQueltAnalytics)
+        .IfBound(jLocalizationHolder);
 }
 
 void SerializedAnswerFailureHandler::PostConstruct() {
@@ -29,7 +33,7 @@ void SerializedAnswerFailureHandler::OnCompletionFailed(const std::string& excep
     if (jPopupManager == nullptr) {
         return;
     }
-    const LocalizationMLS* texts = LocalizationMLS::Instance();
+    const LocalizationMLS* texts = jLocalizationHolder != nullptr ? jLocalizationHolder->Get() : nullptr;
     // An empty title where the localization has none: the message says what happened.
     std::string title = texts != nullptr ? texts->GetText(kTitleKey) : std::string();
     std::function<void()> reloadAction;

@@ -13,6 +13,7 @@ class Injector;
 class IPopupManager;
 class IQueltAnalytics;
 class JsonStringSerializer;
+class LocalizationHolder;
 class SignalReloadApplication;
 
 // What the game does when a completion of the string serializer throws (a caller's callback failed
@@ -37,6 +38,7 @@ public:
     IPopupManager* jPopupManager = nullptr;
     SignalReloadApplication* jSignalReloadApplication = nullptr;
     IQueltAnalytics* jQueltAnalytics = nullptr;
+    LocalizationHolder* jLocalizationHolder = nullptr;
 
 private:
     signals::ScopedConnection m_connection;

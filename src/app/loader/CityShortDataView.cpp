@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "core/localization/LocalizationHolder.h"
 #include "core/localization/LocalizationMLS.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ioc/InjectionBinder.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiQueries.h"
@@ -22,11 +24,16 @@ void SetLabel(engine::GameObject& root, std::string_view path, std::string_view 
 
 }  // namespace
 
+void CityShortDataView::Inject(ioc::Injector& injector) {
+    AView::Inject(injector);
+    injector.IfBound(jLocalizationHolder);
+}
+
 void CityShortDataView::UpdateCity(std::string_view name, int level, std::int64_t population,
                                    const std::optional<ui::Sprite>& image) {
     engine::GameObject& root = GetGameObject();
     SetLabel(root, kName, name);
-    const LocalizationMLS* mls = LocalizationMLS::Instance();
+    const LocalizationMLS* mls = jLocalizationHolder != nullptr ? jLocalizationHolder->Get() : nullptr;
     const std::string levelText = mls != nullptr ? mls->GetText(kLevelKey) : std::string();
     SetLabel(root, kLevel, levelText + " " + std::to_string(static_cast<long long>(level) + 1));
     SetLabel(root, kPopulation, std::to_string(population));

@@ -10,6 +10,12 @@
 
 namespace fd {
 
+namespace ioc {
+class Injector;
+}
+
+class LocalizationHolder;
+
 // The card of one city in the world choice: its name, level, population and picture, shown by
 // the labels "Name", "Level", "Population" and the image "Image" under the card's object (a
 // missing part is skipped).
@@ -24,6 +30,10 @@ public:
 
     CityShortDataView() = default;
     CityShortDataView(const CityShortDataView& other) : CloneableComponent(other) {}
+
+    // Injected when bound: the context's language object, which translates kLevelKey.
+    LocalizationHolder* jLocalizationHolder = nullptr;
+    void Inject(ioc::Injector& injector) override;
 
     // `level` counts from 0 and is shown from 1, after the text of kLevelKey and a blank.
     void UpdateCity(std::string_view name, int level, std::int64_t population,

@@ -6,6 +6,7 @@
 
 #include "analytics/IQueltAnalytics.h"
 #include "app/loader/SignalOnRequestError.h"
+#include "core/localization/LocalizationHolder.h"
 #include "core/localization/LocalizationMLS.h"
 #include "core/localization/LocalizationUtils.h"
 #include "core/logging/Logging.h"
@@ -45,6 +46,7 @@ NetworkErrorHandlerCommand::~NetworkErrorHandlerCommand() = default;
 
 void NetworkErrorHandlerCommand::Inject(ioc::Injector& in) {
     in(jServerRequest)(jServerCommunicator)(jSignalReloadApplication)(jSignalOnRequestError)(jQueltAnalytics)(jPopupManager)(jNetworkSettings)(jFrameHooks)(jTranslationTable);
+    in.IfBound(jLocalizationHolder);
 }
 
 void NetworkErrorHandlerCommand::Execute() {
@@ -254,8 +256,8 @@ void NetworkErrorHandlerCommand::OnReloadClicked() {
     }
 }
 
-std::string NetworkErrorHandlerCommand::Text(const std::string& key) {
-    const LocalizationMLS* mls = LocalizationMLS::Instance();
+std::string NetworkErrorHandlerCommand::Text(const std::string& key) const {
+    const LocalizationMLS* mls = jLocalizationHolder != nullptr ? jLocalizationHolder->Get() : nullptr;
     const std::string text = mls ? mls->GetText(key) : std::string();
     return text.empty() ? key : text;
 }

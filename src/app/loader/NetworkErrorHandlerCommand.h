@@ -27,6 +27,7 @@ class IPopupManager;
 class IQueltAnalytics;
 class IServerSession;
 class IServerRequest;
+class LocalizationHolder;
 class NetworkSettings;
 class RequestData;
 class SignalOnRequestError;
@@ -72,13 +73,15 @@ public:
     // Paces the silent resends; without it they go at once.
     engine::IFrameHooks* jFrameHooks = nullptr;
     localization::TranslationTable* jTranslationTable = nullptr;
+    // Injected when bound.
+    LocalizationHolder* jLocalizationHolder = nullptr;
 
 private:
     void ShowNetworkError(std::string title, std::string messageTerm);
     void ResendSilently();
     void ResendLast();
     // The text of a key of the multi-language text system (the key itself before it is ready).
-    static std::string Text(const std::string& key);
+    std::string Text(const std::string& key) const;
 
     struct Kept {
         float duration = 0.0f;

@@ -12,6 +12,7 @@
 #include "app/startup/StartInitApplicationSignal.h"
 #include "city/map/CityMapBindings.h"
 #include "city/mapobjects/CommonBindings.h"
+#include "core/localization/LocalizationBindings.h"
 #include "core/sound/SoundSettings.h"
 #include "data/resources/ResourcesBindings.h"
 #include "data/settings/IBuildSettings.h"
@@ -79,7 +80,7 @@ constexpr std::array<BindingGroup, 46> kGroups{{
     {"MonetizationBinds", nullptr},
     {"SocialNetworksBinds", nullptr},
     {"TutorialBinds", &TutorialBinds},
-    {"LocalizationBinds", nullptr},
+    {"LocalizationBinds", &LocalizationBinds},
     {"HappinessBinds", nullptr},
     {"VfxBinds", nullptr},
     {"ConfigsBinds", nullptr},

@@ -7,6 +7,7 @@
 
 #include "analytics/FirebaseAnalyticsProvider.h"
 #include "analytics/LoadingAnalytics.h"
+#include "core/localization/LocalizationHolder.h"
 #include "core/localization/LocalizationMLS.h"
 #include "core/logging/Logging.h"
 #include "data/prefs/IGamePrefs.h"
@@ -51,6 +52,7 @@ void InitializeNetworkCommand::Inject(ioc::Injector& in) {
     in.IfBound(jFirebaseAnalytics);
     in.IfBound(jRequestErrorAnalytics);
     in.IfBound(jLinksHolder);
+    in.IfBound(jLocalizationHolder);
 }
 
 void InitializeNetworkCommand::Execute() {
@@ -243,7 +245,8 @@ void InitializeNetworkCommand::OnMasterServerAnswer(bool succeeded, const std::s
 
 void InitializeNetworkCommand::ShowMasterServerError() {
     std::string title;
-    if (LocalizationMLS* localization = LocalizationMLS::Instance()) {
+    if (const LocalizationMLS* localization =
+            jLocalizationHolder != nullptr ? jLocalizationHolder->Get() : nullptr) {
         title = localization->GetText("POORCONNECTION_LABEL_ERROR");
     }
     SignalReloadApplication* reload = jSignalReloadApplication;

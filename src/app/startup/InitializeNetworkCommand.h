@@ -31,6 +31,7 @@ class IServerCommunicator;
 class IServerPlayerSettings;
 class IServerRequest;
 class LinksConfigsHolder;
+class LocalizationHolder;
 class NetworkSettings;
 class SignalReloadApplication;
 
@@ -78,6 +79,7 @@ public:
     http::IHttpClient* jHttpClient = nullptr;
     // Optional: without it the web links are not asked for.
     LinksConfigsHolder* jLinksHolder = nullptr;
+    LocalizationHolder* jLocalizationHolder = nullptr;
     // Optional: the "loading" steps of the ping choice go to Firebase Analytics when bound.
     analytics::IFirebaseAnalytics* jFirebaseAnalytics = nullptr;
     // Optional: a failed master request is reported as "request_error" when bound.

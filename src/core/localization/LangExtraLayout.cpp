@@ -12,6 +12,10 @@ ui::RichTextLabel* LangExtraLayout::DefaultLabel() {
     return _defaultLabel;
 }
 
+void LangExtraLayout::SetLocalization(LocalizationMLS* localization) {
+    m_localization = localization;
+}
+
 void LangExtraLayout::SetDefaultLayout() {
     if (ui::RichTextLabel* label = DefaultLabel()) {
         _defaultSettings.ApplyTo(*label);
@@ -19,7 +23,7 @@ void LangExtraLayout::SetDefaultLayout() {
 }
 
 void LangExtraLayout::OnChangedLanguage() {
-    const LocalizationMLS* mls = LocalizationMLS::Instance();
+    const LocalizationMLS* mls = m_localization.Get();
     if (LocalizationMLS::IsQuitting() || mls == nullptr) {
         return;
     }
@@ -36,7 +40,7 @@ void LangExtraLayout::OnChangedLanguage() {
 
 void LangExtraLayout::Start() {
     DefaultLabel();
-    if (LocalizationMLS* mls = LocalizationMLS::Instance()) {
+    if (LocalizationMLS* mls = m_localization.Get()) {
         m_languageChanged = mls->OnChangedLanguage.AddListener([this] { OnChangedLanguage(); });
         if (mls->IsInited()) {
             OnChangedLanguage();
@@ -45,7 +49,7 @@ void LangExtraLayout::Start() {
 }
 
 void LangExtraLayout::OnDestroy() {
-    if (!LocalizationMLS::IsQuitting() && LocalizationMLS::Instance() != nullptr) {
+    if (!LocalizationMLS::IsQuitting() && m_localization.Get() != nullptr) {
         m_languageChanged.Disconnect();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/localization/ExtraLayoutStorage.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
 #include "platform/signals/Signal.h"
 
 namespace fd {
@@ -10,9 +11,12 @@ namespace ui {
 class RichTextLabel;
 }
 
+class LocalizationMLS;
+
 // Switches a rich-text label between its default layout and its right-to-left layout from an
-// ExtraLayoutStorage (not owned; it must outlive this component). From Start it listens to
-// LocalizationMLS::OnChangedLanguage and applies at once when that is initialised. In a
+// ExtraLayoutStorage (not owned; it must outlive this component). Whoever creates or shows it
+// hands it the context's language object (SetLocalization) before it starts; from Start it listens
+// to that object's OnChangedLanguage and applies at once when that is initialised. In a
 // right-to-left language a label whose key the storage lacks keeps its default layout.
 class LangExtraLayout : public engine::CloneableComponent<LangExtraLayout> {
 public:
@@ -22,7 +26,11 @@ public:
         : CloneableComponent(other),
           _defaultSettings(other._defaultSettings),
           _persistentId(other._persistentId),
-          _extraLayoutStorage(other._extraLayoutStorage) {}
+          _extraLayoutStorage(other._extraLayoutStorage),
+          m_localization(other.m_localization) {}
+
+    // The language object this layout follows; without one it keeps its layout.
+    void SetLocalization(LocalizationMLS* localization);
 
     void SetLayoutStorageLink(const ExtraLayoutStorage* storage) { _extraLayoutStorage = storage; }
     void SetPersistentID(LayoutKey key) { _persistentId = std::move(key); }
@@ -47,6 +55,7 @@ private:
     LayoutKey _persistentId;
     const ExtraLayoutStorage* _extraLayoutStorage = nullptr;
     ui::RichTextLabel* _defaultLabel = nullptr;
+    engine::ObjectRef<LocalizationMLS> m_localization;
     signals::ScopedConnection m_languageChanged;
 };
 

@@ -6,9 +6,8 @@
 
 namespace fd {
 
-MultiLanguageSystem::TimeValuesString LocalizationKeys::GetTimeLocalizeClass() {
+MultiLanguageSystem::TimeValuesString LocalizationKeys::GetTimeLocalizeClass(const LocalizationMLS* mls) {
     MultiLanguageSystem::TimeValuesString names;
-    const LocalizationMLS* mls = LocalizationMLS::Instance();
     if (mls == nullptr) {
         return names;
     }

@@ -6,6 +6,8 @@
 
 namespace fd {
 
+class LocalizationMLS;
+
 // Plain keys of the multi-language system.
 class LocalizationKeys final {
 public:
@@ -17,8 +19,8 @@ public:
     static constexpr std::string_view DISPLAY_HINT = "DISPLAY_HINT";
 
     // Unit names translated from "TIME_NONE", "TIME_D", "TIME_H", "TIME_M", "TIME_S", "TIME_MS"
-    // and "TIME_DELIMETER"; the defaults when there is no LocalizationMLS.
-    static MultiLanguageSystem::TimeValuesString GetTimeLocalizeClass();
+    // and "TIME_DELIMETER" through `localization`; the defaults without one.
+    static MultiLanguageSystem::TimeValuesString GetTimeLocalizeClass(const LocalizationMLS* localization);
 };
 
 }  // namespace fd

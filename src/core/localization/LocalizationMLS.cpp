@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "core/localization/LocalizationHolder.h"
 #include "core/logging/Logging.h"
 #include "data/settings/IBuildSettings.h"
 #include "platform/engine/Engine.h"
@@ -17,11 +18,6 @@
 namespace fd {
 
 namespace {
-
-engine::ObjectRef<LocalizationMLS>& CachedInstance() {
-    static engine::ObjectRef<LocalizationMLS> instance;
-    return instance;
-}
 
 bool& QuittingFlag() {
     static bool quitting = false;
@@ -42,14 +38,6 @@ bool Contains(const std::vector<std::string>& codes, std::string_view code) {
 
 }  // namespace
 
-LocalizationMLS* LocalizationMLS::Instance() {
-    engine::ObjectRef<LocalizationMLS>& cached = CachedInstance();
-    if (!cached) {
-        cached = engine::FindObjectOfType<LocalizationMLS>(true);
-    }
-    return cached.Get();
-}
-
 bool LocalizationMLS::IsQuitting() {
     return QuittingFlag();
 }
@@ -60,7 +48,7 @@ void LocalizationMLS::SetQuitting(bool quitting) {
 
 void LocalizationMLS::Inject(ioc::Injector& injector) {
     ioc::View::Inject(injector);
-    injector(jBuildSettings)(jTranslationTable);
+    injector(jBuildSettings)(jTranslationTable)(jLocalizationHolder);
 }
 
 void LocalizationMLS::IsInited(bool inited) {
@@ -218,8 +206,17 @@ void LocalizationMLS::SetDefaultLanguage(std::string_view languageName) {
 }
 
 void LocalizationMLS::OnRegister() {
+    if (jLocalizationHolder != nullptr) {
+        jLocalizationHolder->Register(*this);
+    }
     if (!m_isInited && InitOnAwake) {
         Init();
+    }
+}
+
+void LocalizationMLS::OnRemove() {
+    if (jLocalizationHolder != nullptr) {
+        jLocalizationHolder->Unregister(*this);
     }
 }
 

@@ -17,6 +17,7 @@ class TranslationTable;
 }
 
 class IBuildSettings;
+class LocalizationHolder;
 
 // The one scene object that decides the current language: it chooses the start language,
 // stores the player's choice under "mls_def_lang", tells whether the language is written right
@@ -32,9 +33,6 @@ public:
     static constexpr std::string_view kEnglishLanguageCode = "en";
     static constexpr std::string_view kArabicLanguageCode = "ar";
 
-    // The cached scene object, or the one found in the active scene when none is cached or the
-    // cached one was destroyed; nullptr when there is none.
-    static LocalizationMLS* Instance();
     // Set when the application quits: labels being destroyed stop talking to this object.
     static bool IsQuitting();
     static void SetQuitting(bool quitting);
@@ -55,6 +53,9 @@ public:
     // current language is switched.
     IBuildSettings* jBuildSettings = nullptr;
     localization::TranslationTable* jTranslationTable = nullptr;
+    // The context's holder of its language object: this object registers itself there when it
+    // registers with the context, and leaves it when destroyed.
+    LocalizationHolder* jLocalizationHolder = nullptr;
     void Inject(ioc::Injector& injector) override;
 
     const std::string& Language() const { return m_language; }
@@ -96,7 +97,7 @@ public:
     // Registration with the IoC context.
     void PreRegister() {}
     void OnRegister();
-    void OnRemove() {}
+    void OnRemove();
 
 protected:
     void Awake() override;

@@ -48,9 +48,9 @@ void RichLabelExtensions::SetLocalizedText(ui::RichTextLabel& label, std::string
     label.SetText(text);
 }
 
-void RichLabelExtensions::Localize(ui::RichTextLabel& label, std::string_view key) {
-    const LocalizationMLS* mls = LocalizationMLS::Instance();
-    label.SetText(mls != nullptr ? mls->GetText(key, false) : std::string());
+void RichLabelExtensions::Localize(ui::RichTextLabel& label, std::string_view key,
+                                   const LocalizationMLS* localization) {
+    label.SetText(localization != nullptr ? localization->GetText(key, false) : std::string());
 }
 
 void RichLabelExtensions::SetArabicAlignment(ui::RichTextLabel& label) {

@@ -8,6 +8,8 @@
 
 namespace fd {
 
+class LocalizationMLS;
+
 // Text and alignment helpers of rich-text labels.
 class RichLabelExtensions final {
 public:
@@ -19,9 +21,8 @@ public:
     static AlignmentMap LatinMap();
 
     static void SetLocalizedText(ui::RichTextLabel& label, std::string_view text);
-    // The label's text becomes LocalizationMLS::Instance()->GetText(key, false) (empty without
-    // a LocalizationMLS).
-    static void Localize(ui::RichTextLabel& label, std::string_view key);
+    // The label's text becomes localization->GetText(key, false) (empty without one).
+    static void Localize(ui::RichTextLabel& label, std::string_view key, const LocalizationMLS* localization);
     // Mirrors the alignment when the map has it; other alignments stay.
     static void SetArabicAlignment(ui::RichTextLabel& label);
     static void SetLatinicAlignment(ui::RichTextLabel& label);

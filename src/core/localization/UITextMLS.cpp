@@ -10,8 +10,8 @@ namespace fd {
 namespace {
 
 // The text to show for `key`, or nullopt when the label must not talk to the system now.
-std::optional<std::string> LookUp(const engine::Component& label, const std::string& key, bool isRichText) {
-    const LocalizationMLS* mls = LocalizationMLS::Instance();
+std::optional<std::string> LookUp(const engine::Component& label, const LocalizationMLS* mls,
+                                  const std::string& key, bool isRichText) {
     if (LocalizationMLS::IsQuitting() || mls == nullptr) {
         return std::nullopt;
     }
@@ -30,12 +30,16 @@ signals::Connection Listen(LocalizationMLS& mls, std::function<void()> refresh) 
 
 }  // namespace
 
+void UITextMLS::SetLocalization(LocalizationMLS* localization) {
+    m_localization = localization;
+}
+
 void UITextMLS::Awake() {
     m_text = GetComponent<ui::RichTextLabel>();
 }
 
 void UITextMLS::Start() {
-    if (LocalizationMLS* mls = LocalizationMLS::Instance()) {
+    if (LocalizationMLS* mls = m_localization.Get()) {
         m_languageChanged = Listen(*mls, [this] { Refresh(); });
         if (mls->IsInited()) {
             Refresh();
@@ -44,13 +48,13 @@ void UITextMLS::Start() {
 }
 
 void UITextMLS::OnDestroy() {
-    if (!LocalizationMLS::IsQuitting() && LocalizationMLS::Instance() != nullptr) {
+    if (!LocalizationMLS::IsQuitting() && m_localization.Get() != nullptr) {
         m_languageChanged.Disconnect();
     }
 }
 
 void UITextMLS::Refresh() {
-    const std::optional<std::string> text = LookUp(*this, LocalizedKey, IsRichText);
+    const std::optional<std::string> text = LookUp(*this, m_localization.Get(), LocalizedKey, IsRichText);
     if (!text) {
         return;
     }
@@ -61,12 +65,16 @@ void UITextMLS::Refresh() {
     m_text->SetText(MultiLanguageSystem::Utility::StringProperty(*text, TextProperties));
 }
 
+void UIRegularTextMLS::SetLocalization(LocalizationMLS* localization) {
+    m_localization = localization;
+}
+
 void UIRegularTextMLS::Awake() {
     m_text = GetComponent<ui::TextLabel>();
 }
 
 void UIRegularTextMLS::Start() {
-    if (LocalizationMLS* mls = LocalizationMLS::Instance()) {
+    if (LocalizationMLS* mls = m_localization.Get()) {
         m_languageChanged = Listen(*mls, [this] { Refresh(); });
         if (mls->IsInited()) {
             Refresh();
@@ -75,13 +83,13 @@ void UIRegularTextMLS::Start() {
 }
 
 void UIRegularTextMLS::OnDestroy() {
-    if (!LocalizationMLS::IsQuitting() && LocalizationMLS::Instance() != nullptr) {
+    if (!LocalizationMLS::IsQuitting() && m_localization.Get() != nullptr) {
         m_languageChanged.Disconnect();
     }
 }
 
 void UIRegularTextMLS::Refresh() {
-    const std::optional<std::string> text = LookUp(*this, LocalizedKey, IsRichText);
+    const std::optional<std::string> text = LookUp(*this, m_localization.Get(), LocalizedKey, IsRichText);
     if (!text) {
         return;
     }
@@ -89,7 +97,7 @@ void UIRegularTextMLS::Refresh() {
         engine::Log::Warning("[UIRegularTextMLS] No text label on " + GetGameObject().Name(), this);
         return;
     }
-    const LocalizationMLS* mls = LocalizationMLS::Instance();
+    const LocalizationMLS* mls = m_localization.Get();
     m_text->SetText(mls->IsRtlLanguage() ? MultiLanguageSystem::Utility::ReverseText(*text) : *text);
 }
 

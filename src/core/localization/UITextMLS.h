@@ -5,6 +5,7 @@
 
 #include "core/localization/MLSTextUtility.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
 #include "platform/signals/Signal.h"
 
 namespace fd {
@@ -14,10 +15,14 @@ class RichTextLabel;
 class TextLabel;
 }  // namespace ui
 
+class LocalizationMLS;
+
 // A rich-text label that carries its localization key (under "Localization/") and shows its
 // translation, refreshed on every language change. Put it on the scene object of a
-// ui::RichTextLabel. From Start it listens to LocalizationMLS::OnChangedLanguage (when there is
-// one) and refreshes at once when that is initialised; the listener goes with the component.
+// ui::RichTextLabel; whoever creates or shows it hands it the context's language object
+// (SetLocalization) before it starts. From Start it listens to that object's OnChangedLanguage
+// (when there is one) and refreshes at once when that is initialised; the listener goes with the
+// component.
 class UITextMLS : public engine::CloneableComponent<UITextMLS> {
 public:
     UITextMLS() = default;
@@ -27,7 +32,8 @@ public:
           LocalizedKey(other.LocalizedKey),
           IsRichText(other.IsRichText),
           TextProperties(other.TextProperties),
-          KeySetted(other.KeySetted) {}
+          KeySetted(other.KeySetted),
+          m_localization(other.m_localization) {}
 
     std::string LocalizedKey;
     bool IsRichText = true;
@@ -35,11 +41,13 @@ public:
     bool KeySetted = false;
 
     // Shows the key's translation with the text properties applied. Nothing while the
-    // application quits or without a LocalizationMLS; an empty key is warned about
+    // application quits or without a language object; an empty key is warned about
     // ("No key assigned for <parent>/<name>") and still looked up.
     void Refresh();
 
     ui::RichTextLabel* Label() const { return m_text; }
+    // The language object the label reads; a copy keeps it.
+    void SetLocalization(LocalizationMLS* localization);
 
 protected:
     void Awake() override;
@@ -48,6 +56,7 @@ protected:
 
 private:
     ui::RichTextLabel* m_text = nullptr;
+    engine::ObjectRef<LocalizationMLS> m_localization;
     signals::ScopedConnection m_languageChanged;
 };
 
@@ -57,7 +66,10 @@ class UIRegularTextMLS : public engine::CloneableComponent<UIRegularTextMLS> {
 public:
     UIRegularTextMLS() = default;
     UIRegularTextMLS(const UIRegularTextMLS& other)
-        : CloneableComponent(other), LocalizedKey(other.LocalizedKey), IsRichText(other.IsRichText) {}
+        : CloneableComponent(other),
+          LocalizedKey(other.LocalizedKey),
+          IsRichText(other.IsRichText),
+          m_localization(other.m_localization) {}
 
     std::string LocalizedKey;
     bool IsRichText = true;
@@ -65,6 +77,7 @@ public:
     void Refresh();
 
     ui::TextLabel* Label() const { return m_text; }
+    void SetLocalization(LocalizationMLS* localization);
 
 protected:
     void Awake() override;
@@ -73,6 +86,7 @@ protected:
 
 private:
     ui::TextLabel* m_text = nullptr;
+    engine::ObjectRef<LocalizationMLS> m_localization;
     signals::ScopedConnection m_languageChanged;
 };
 

@@ -53,14 +53,14 @@ std::optional<std::string_view> BuildingsCategoriesExtentions::LocalizationKey(B
     return std::nullopt;
 }
 
-std::string BuildingsCategoriesExtentions::ToLocalizationString(BuildingsCategories type) {
+std::string BuildingsCategoriesExtentions::ToLocalizationString(BuildingsCategories type,
+                                                                const LocalizationMLS* localization) {
     const std::optional<std::string_view> key = LocalizationKey(type);
     if (!key) {
         engine::Log::Warning("The are no localization key for " + NameOf(type));
         return {};
     }
-    const LocalizationMLS* mls = LocalizationMLS::Instance();
-    return mls != nullptr ? mls->GetText(*key) : std::string();
+    return localization != nullptr ? localization->GetText(*key) : std::string();
 }
 
 }  // namespace fd

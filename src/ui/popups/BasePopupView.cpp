@@ -1,5 +1,6 @@
 #include "ui/popups/BasePopupView.h"
 
+#include "core/localization/LocalizationHolder.h"
 #include "core/localization/LocalizationMLS.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/GameObject.h"
@@ -30,10 +31,12 @@ void SetLabel(engine::GameObject& root, std::string_view path, std::string_view 
 void BasePopupView::Inject(ioc::Injector& in) {
     UIPanelView::Inject(in);
     in(jPopupOpenedSignal)(jPopupClosedSignal)(jTranslationTable);
+    in.IfBound(jLocalizationHolder);
 }
 
 PopupTexts BasePopupView::Texts() const {
-    return PopupTexts(jTranslationTable, LocalizationMLS::Instance());
+    return PopupTexts(jTranslationTable,
+                      jLocalizationHolder != nullptr ? jLocalizationHolder->Get() : nullptr);
 }
 
 void BasePopupView::Initialize(const std::shared_ptr<PopupSettings>& settings) {

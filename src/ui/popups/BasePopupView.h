@@ -18,6 +18,7 @@ class TranslationTable;
 
 namespace fd {
 
+class LocalizationHolder;
 class PopupClosedSignal;
 class PopupOpenedSignal;
 
@@ -37,6 +38,8 @@ public:
     PopupClosedSignal* jPopupClosedSignal = nullptr;
     // The process's translation table, which the popup's texts come from.
     localization::TranslationTable* jTranslationTable = nullptr;
+    // Injected when bound.
+    LocalizationHolder* jLocalizationHolder = nullptr;
 
     PopupResult CurrentPopupResult = PopupResult::Cancel;
     IPopupManager::PopupResultCallback CurrentPopupCallback;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "core/localization/LocalizationHolder.h"
 #include "core/localization/LocalizationMLS.h"
 #include "core/localization/LocalizationUtils.h"
 #include "data/resources/AssetBundleManager.h"
@@ -21,6 +22,7 @@ namespace fd {
 void DownloadPopupView::Inject(ioc::Injector& in) {
     in(jSignalReloadApplication)(jUiPanelOpenedSignal)(jPopupManager);
     in.IfBound(jQueltAnalytics);
+    in.IfBound(jLocalizationHolder);
 }
 
 float DownloadPopupView::ConvertToMegaBytes(std::uint64_t bytes) {
@@ -37,7 +39,8 @@ void DownloadPopupView::SetLabel(std::uint64_t bytes) {
     std::string format;
     if (m_textSource) {
         format = m_textSource(kLabelKey);
-    } else if (const LocalizationMLS* localization = LocalizationMLS::Instance()) {
+    } else if (const LocalizationMLS* localization =
+                   jLocalizationHolder != nullptr ? jLocalizationHolder->Get() : nullptr) {
         format = localization->GetText(kLabelKey);
     }
     const FormatArg args[] = {FormatArg(SizeText(bytes))};

@@ -19,6 +19,7 @@ class Injector;
 namespace fd {
 
 class IResourcesAnalytics;
+class LocalizationHolder;
 class SignalOnShownPanel;
 class SignalReloadApplication;
 class UIPanelView;
@@ -51,6 +52,7 @@ public:
     IPopupManager* jPopupManager = nullptr;
     // Injected when bound.
     IResourcesAnalytics* jQueltAnalytics = nullptr;
+    LocalizationHolder* jLocalizationHolder = nullptr;
 
     // Bytes as megabytes (divided by 1024 twice), in single precision.
     static float ConvertToMegaBytes(std::uint64_t bytes);

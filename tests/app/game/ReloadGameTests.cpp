@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/localization/LocalizationHolder.h"
 #include "core/localization/LocalizationMLS.h"
 #include "data/prefs/GamePrefs.h"
 #include "data/resources/AssetBundleManager.h"
@@ -94,7 +95,8 @@ Holdings Measure(fd::testing::WholeGame& game) {
     }
     h.sceneRoots = game.Engine().Scenes().ActiveScene().RootCount();
     h.sceneComponents = game.Engine().FindObjectsOfType<engine::Component>(true).size();
-    if (const LocalizationMLS* mls = LocalizationMLS::Instance()) {
+    const std::shared_ptr<LocalizationHolder> holder = game.Get<LocalizationHolder>();
+    if (const LocalizationMLS* mls = holder != nullptr ? holder->Get() : nullptr) {
         h.languageListeners = mls->OnChangedLanguage.ListenerCount();
     }
     return h;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/root/ApplicationVersion.h"
+#include "core/localization/LocalizationHolder.h"
 #include "core/localization/LocalizationMLS.h"
 #include "data/prefs/GamePrefs.h"
 #include "data/serialization/StringSerializerJson.h"
@@ -236,7 +237,7 @@ TEST_F(ServerGameTest, ACompletionThatThrowsShowsTheRestartPopupWhoseReloadStart
     EXPECT_EQ(delivered, 1);
 
     NetworkErrorPopup& popup = *ShownErrorPopup(*game);
-    const LocalizationMLS* texts = LocalizationMLS::Instance();
+    const LocalizationMLS* texts = game->Get<LocalizationHolder>()->Get();
     EXPECT_EQ(PopupLabel(popup, NetworkErrorPopup::kTitle),
               texts != nullptr ? texts->GetText("ERRORRESTARTPOPUP_LABEL_ERROR") : std::string());
     EXPECT_EQ(PopupLabel(popup, NetworkErrorPopup::kMessage),

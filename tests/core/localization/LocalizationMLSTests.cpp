@@ -260,13 +260,16 @@ TEST_F(LocalizationMLSTest, ChangeLanguageAppliesOnlyWhatTheBuildOffers) {
     EXPECT_EQ(mls.Language(), "pt") << "a build listing no language restricts nothing";
 }
 
-TEST_F(LocalizationMLSTest, InstanceFindsTheSceneObjectAgainAfterItIsDestroyed) {
+TEST_F(LocalizationMLSTest, TheContextsHolderFollowsTheRegisteredLanguageObject) {
+    EXPECT_EQ(m_holder.Get(), nullptr);
     LocalizationMLS& first = MakeLocalization([](LocalizationMLS&) {});
-    EXPECT_EQ(LocalizationMLS::Instance(), &first);
-    engine::DestroyImmediate(&first.GetGameObject());
-    EXPECT_EQ(LocalizationMLS::Instance(), nullptr);
+    EXPECT_EQ(m_holder.Get(), &first);
     LocalizationMLS& second = MakeLocalization([](LocalizationMLS&) {});
-    EXPECT_EQ(LocalizationMLS::Instance(), &second);
+    EXPECT_EQ(m_holder.Get(), &second) << "the latest registration is held";
+    engine::DestroyImmediate(&first.GetGameObject());
+    EXPECT_EQ(m_holder.Get(), &second) << "an older object leaving keeps the newer one";
+    engine::DestroyImmediate(&second.GetGameObject());
+    EXPECT_EQ(m_holder.Get(), nullptr);
 }
 
 TEST_F(LocalizationMLSTest, QuittingTheApplicationSetsIsQuitting) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/localization/LocalizationHolder.h"
 #include "core/localization/LocalizationMLS.h"
 #include "core/logging/Logging.h"
 #include "data/settings/BuildSettings.h"
@@ -30,6 +31,7 @@ public:
         Logging::ActiveChannels(LoggingChannel::All);
         m_context.GetInjectionBinder().Bind<IBuildSettings>().ToValue(m_buildSettings);
         m_context.GetInjectionBinder().Bind<localization::TranslationTable>().ToValue(m_table);
+        m_context.GetInjectionBinder().Bind<LocalizationHolder>().ToValue(m_holder);
         m_buildSettings.AvailableLanguages({"en", "ar", "pt", "es", "uk", "es-US", "pt-BR"});
     }
     ~LocalizationFixture() {
@@ -60,6 +62,8 @@ public:
         return mls;
     }
 
+    // Outlives the engine: the language object leaves it when the engine destroys it.
+    LocalizationHolder m_holder;
     engine::Engine m_engine;
     BuildSettings m_buildSettings;
     localization::TranslationTable m_table;

@@ -36,6 +36,7 @@ protected:
         object.AddComponent<Label>();
         Localized& localized = object.AddComponent<Localized>();
         localized.LocalizedKey = key;
+        localized.SetLocalization(m_holder.Get());
         return localized;
     }
 };
@@ -123,8 +124,8 @@ TEST_F(LocalizedLabelTest, TimeUnitNamesAreTranslated) {
                        {"Localization/TIME_S", "sec"},
                        {"Localization/TIME_MS", "msec"},
                        {"Localization/TIME_DELIMETER", ","}});
-    MakeInitialized("en");
-    const TimeValuesString names = LocalizationKeys::GetTimeLocalizeClass();
+    const LocalizationMLS& mls = MakeInitialized("en");
+    const TimeValuesString names = LocalizationKeys::GetTimeLocalizeClass(&mls);
     EXPECT_EQ(names.None, "-");
     EXPECT_EQ(names.MS, "msec");
     EXPECT_EQ(Utility::CovertTimeFromSecond(90061.5, true, names), "1 days 1h 1min 1sec,500msec");
@@ -145,6 +146,7 @@ TEST_F(LocalizedLabelTest, ExtraLayoutSwitchesWithTheLanguage) {
     text.SetWordWrapping(true);
     text.SetAutoSize(false);
     LangExtraLayout& layout = object.AddComponent<LangExtraLayout>();
+    layout.SetLocalization(&mls);
     layout.SaveDefaultSettings(text);
     layout.SetLayoutStorageLink(&storage);
     layout.SetPersistentID(LayoutKey{"ShopPanel", "Title"});

@@ -13,10 +13,13 @@ TEST_F(BuildingsCategoriesTest, CategoriesWithKeysAreTranslated) {
     AddLanguage("en", {{"Localization/BUILDINGSHOP_LABEL_RESIDETIAL", "Homes"},
                        {"Localization/TRADE_FILTER_SUPPLY", "Food"},
                        {"Localization/SHARED_LABEL_ENERGY", "Energy"}});
-    MakeInitialized("en");
-    EXPECT_EQ(BuildingsCategoriesExtentions::ToLocalizationString(BuildingsCategories::Residential), "Homes");
-    EXPECT_EQ(BuildingsCategoriesExtentions::ToLocalizationString(BuildingsCategories::FoodSupply), "Food");
-    EXPECT_EQ(BuildingsCategoriesExtentions::ToLocalizationString(BuildingsCategories::Energy), "Energy");
+    const LocalizationMLS& mls = MakeInitialized("en");
+    EXPECT_EQ(BuildingsCategoriesExtentions::ToLocalizationString(BuildingsCategories::Residential, &mls),
+              "Homes");
+    EXPECT_EQ(BuildingsCategoriesExtentions::ToLocalizationString(BuildingsCategories::FoodSupply, &mls),
+              "Food");
+    EXPECT_EQ(BuildingsCategoriesExtentions::ToLocalizationString(BuildingsCategories::Energy, &mls),
+              "Energy");
     EXPECT_EQ(BuildingsCategoriesExtentions::LocalizationKey(BuildingsCategories::Decorations),
               "BUILDINGSHOP_LABEL_DECORATIONS");
     EXPECT_EQ(BuildingsCategoriesExtentions::LocalizationKey(BuildingsCategories::HQs),
@@ -24,13 +27,13 @@ TEST_F(BuildingsCategoriesTest, CategoriesWithKeysAreTranslated) {
 }
 
 TEST_F(BuildingsCategoriesTest, CategoriesWithoutKeysWarnAndGiveEmptyText) {
-    MakeInitialized("en");
+    const LocalizationMLS& mls = MakeInitialized("en");
     for (const auto& [category, name] :
          {std::pair{BuildingsCategories::None, "None"}, std::pair{BuildingsCategories::Titles, "Titles"},
           std::pair{BuildingsCategories::Walls, "Walls"}, std::pair{BuildingsCategories::Roads, "Roads"},
           std::pair{static_cast<BuildingsCategories>(99), "99"}}) {
         engine::ScopedLogCapture log;
-        EXPECT_EQ(BuildingsCategoriesExtentions::ToLocalizationString(category), "");
+        EXPECT_EQ(BuildingsCategoriesExtentions::ToLocalizationString(category, &mls), "");
         ASSERT_EQ(log.Entries().size(), 1u) << name;
         EXPECT_EQ(log.Entries()[0].type, engine::LogType::Warning);
         EXPECT_EQ(log.Entries()[0].message, std::string("The are no localization key for ") + name);
