@@ -18,6 +18,7 @@ class Injector;
 
 namespace fd {
 
+class AssetBundleManager;
 class IResourcesAnalytics;
 class SignalOnShownPanel;
 class SignalReloadApplication;
@@ -49,6 +50,7 @@ public:
     SignalReloadApplication* jSignalReloadApplication = nullptr;
     SignalOnShownPanel* jUiPanelOpenedSignal = nullptr;
     IPopupManager* jPopupManager = nullptr;
+    AssetBundleManager* jAssetBundles = nullptr;
     // Injected when bound.
     IResourcesAnalytics* jQueltAnalytics = nullptr;
 
