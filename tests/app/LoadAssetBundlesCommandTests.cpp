@@ -95,7 +95,7 @@ protected:
         bundles::AssetBundleSystemOptions options;
         options.cacheFolder = temp.Path() / "bundle-cache";
         system = std::make_unique<bundles::AssetBundleSystem>(options, engine, templates, &http);
-        AssetBundleManager::UseBundleSystem(system.get());
+        managers.Bundles().UseBundleSystem(system.get());
         connections.push_back(
             started.AddListener([this](int count) { events.push_back("started " + std::to_string(count)); }));
         connections.push_back(loaded.AddListener([this](int count, const std::string& name) {
@@ -153,6 +153,7 @@ protected:
         binder.Bind<ITimerManager>().ToValue(timers);
         binder.Bind<IQueltAnalytics>().ToValue(analytics);
         binder.Bind<bundles::AssetBundleSystem>().ToValue(*system);
+        binder.Bind<AssetBundleManager>().ToValue(managers.Bundles());
         binder.Bind<engine::Engine>().ToValue(engine);
         commands = std::make_unique<ioc::CommandBinder>(binder);
         commands->Bind<LoadAssetBundlesChainSignal>()
@@ -212,8 +213,8 @@ TEST_F(LoadAssetBundlesCommandTest, LocalResourcesOnlyFinishesAndClearsTheGraphi
     EXPECT_EQ(events, std::vector<std::string>{"finished true"});
     EXPECT_FALSE(settings.graphicWasChanged);
     EXPECT_TRUE(http.requests.empty());
-    EXPECT_TRUE(AssetBundleManager::Bundles().empty()) << "the manifest check keeps nothing loaded";
-    EXPECT_EQ(AssetBundleManager::ResourcePolicyType(), ResourcesPolicyType::LocalResources);
+    EXPECT_TRUE(managers.Bundles().Bundles().empty()) << "the manifest check keeps nothing loaded";
+    EXPECT_EQ(managers.Bundles().ResourcePolicyType(), ResourcesPolicyType::LocalResources);
 }
 
 struct BundlePolicyCase {
@@ -239,16 +240,16 @@ TEST_P(BundlePolicyTest, EveryManifestBundleIsCountedInOrderFromWhereThePolicySa
 
     EXPECT_EQ(events, ExpectedBundleEvents());
     EXPECT_FALSE(settings.graphicWasChanged);
-    EXPECT_EQ(AssetBundleManager::ResourcePolicyType(), row.inForce);
-    EXPECT_EQ(AssetBundleManager::RemoteAssets(), remote);
+    EXPECT_EQ(managers.Bundles().ResourcePolicyType(), row.inForce);
+    EXPECT_EQ(managers.Bundles().RemoteAssets(), remote);
     for (const std::string& name : kBundles) {
-        EXPECT_NE(AssetBundleManager::GetLoadedBundle(name), nullptr) << name;
+        EXPECT_NE(managers.Bundles().GetLoadedBundle(name), nullptr) << name;
         EXPECT_EQ(http.CountOf(http::HttpMethod::Get, RemotePath(name)), remote ? 1 : 0) << name;
     }
     EXPECT_EQ(http.CountOf(http::HttpMethod::Get, RemotePath(kVersion)), remote ? 1 : 0);
     Tick(2);
     // Bundles() returns a copy: keep one, so that both iterators walk the same vector.
-    const std::vector<bundles::BundlePtr> remaining = AssetBundleManager::Bundles();
+    const std::vector<bundles::BundlePtr> remaining = managers.Bundles().Bundles();
     EXPECT_TRUE(std::none_of(remaining.begin(), remaining.end(), [](const bundles::BundlePtr& bundle) {
         return bundle->Name() == kVersion;
     })) << "the manifest bundle is unloaded at the end";
@@ -280,9 +281,10 @@ TEST_F(LoadAssetBundlesCommandTest, AShippedBundleMissingLocallyCountsAndIsDownl
 
     EXPECT_EQ(events, ExpectedBundleEvents()) << "the missing bundle still advances the counter";
     EXPECT_EQ(requestsAtFinish, 0u) << "nothing is downloaded before the end";
-    EXPECT_EQ(AssetBundleManager::GetLoadedBundle("beta"), nullptr);
+    EXPECT_EQ(managers.Bundles().GetLoadedBundle("beta"), nullptr);
     ASSERT_TRUE(TickUntil(
-        engine, [] { return AssetBundleManager::GetLoadedBundle("beta") != nullptr; }, "the late download"));
+        engine, [this] { return managers.Bundles().GetLoadedBundle("beta") != nullptr; },
+        "the late download"));
     EXPECT_EQ(http.CountOf(http::HttpMethod::Get, RemotePath("beta")), 1);
     EXPECT_EQ(http.CountOf(http::HttpMethod::Get, RemotePath("alpha")), 0);
     EXPECT_EQ(system->IsVersionCached(RemotePath("beta"), *bundles::Hash128::Parse(Hash(1))), true)
@@ -343,7 +345,7 @@ TEST_F(LoadAssetBundlesCommandTest, TheAddressablePathHoldsTheChainUntilEveryKey
     const auto init = content.InitializeAsync();
     ASSERT_TRUE(TickUntil(
         engine, [&] { return init.IsDone(); }, "the catalogue"));
-    AssetBundleManager::UseAddressables(&content);
+    managers.Bundles().UseAddressables(&content);
 
     Start(ResourcesPolicyType::LocalContent);
     EXPECT_EQ(AfterBundlesProbe::Runs(), 0);
@@ -358,9 +360,9 @@ TEST_F(LoadAssetBundlesCommandTest, TheAddressablePathHoldsTheChainUntilEveryKey
     expected.emplace_back("finished true");
     EXPECT_EQ(events, expected);
     EXPECT_FALSE(settings.graphicWasChanged);
-    EXPECT_EQ(AssetBundleManager::ResourcePolicyType(), ResourcesPolicyType::LocalContent);
+    EXPECT_EQ(managers.Bundles().ResourcePolicyType(), ResourcesPolicyType::LocalContent);
     EXPECT_TRUE(analytics.bundles.empty());
-    AssetBundleManager::UseAddressables(nullptr);
+    managers.Bundles().UseAddressables(nullptr);
 }
 
 }  // namespace

@@ -184,7 +184,7 @@ TEST_F(LoaderPanelTest, TheBundlePanelCountsBundlesAndDownloadedMegabytes) {
                       {{"Localization/LOADER_LABEL_UNPACKING", "Unpacking"},
                        {"Localization/LOADER_LABEL_DL_ASSETS", "Downloading"}});
     table.SetCurrentLanguage("en");
-    AssetBundleManager::RemoteAssets(false);
+    Instance<AssetBundleManager>().RemoteAssets(false);
     ShowLoader();
     Frames(12);
 
@@ -194,7 +194,7 @@ TEST_F(LoaderPanelTest, TheBundlePanelCountsBundlesAndDownloadedMegabytes) {
     EXPECT_EQ(Text(LoaderPanelView::kLoadingAssetsLabel), "Unpacking");
     EXPECT_EQ(Text(LoaderPanelView::kLoadedAssetsCounter), "0/3");
 
-    AssetBundleManager::OnLoadingProgressUpdate().Dispatch(3 * 1024 * 1024 / 2, 4 * 1024 * 1024);
+    Instance<AssetBundleManager>().OnLoadingProgressUpdate().Dispatch(3 * 1024 * 1024 / 2, 4 * 1024 * 1024);
     EXPECT_EQ(Text(LoaderPanelView::kLoadedAssetsCounter), "0/3 (1.50/4.00 MB)");
 
     Instance<SignalOnRequestError>().Dispatch(nullptr);
@@ -210,16 +210,16 @@ TEST_F(LoaderPanelTest, TheBundlePanelCountsBundlesAndDownloadedMegabytes) {
     EXPECT_FALSE(PartShown(LoaderPanelView::kLoadingAssets));
     EXPECT_EQ(Loader()->HintTerm().rfind("LoaderHint/LOADER_HINT_DEFAULT_", 0), 0u)
         << "the hints rotate again";
-    AssetBundleManager::OnLoadingProgressUpdate().Dispatch(1, 2);
+    Instance<AssetBundleManager>().OnLoadingProgressUpdate().Dispatch(1, 2);
     EXPECT_EQ(Text(LoaderPanelView::kLoadedAssetsCounter), "1/3")
         << "the download progress is no longer listened to";
 
     // From the content server the label says so.
-    AssetBundleManager::RemoteAssets(true);
+    Instance<AssetBundleManager>().RemoteAssets(true);
     Instance<BundlesLoadingStartedSignal>().Dispatch(2);
     EXPECT_EQ(Text(LoaderPanelView::kLoadingAssetsLabel), "Downloading");
-    AssetBundleManager::RemoteAssets(false);
-    AssetBundleManager::Unsubscribe();
+    Instance<AssetBundleManager>().RemoteAssets(false);
+    Instance<AssetBundleManager>().Unsubscribe();
 }
 
 TEST_F(LoaderPanelTest, HintsAreTheNineteenDefaultsAndChangeEveryEightSeconds) {

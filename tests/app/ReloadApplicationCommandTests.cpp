@@ -102,14 +102,14 @@ protected:
         options.cacheFolder = temp.Path() / "cache";
         bundleSystem =
             std::make_unique<bundles::AssetBundleSystem>(options, engine, bundleTemplates, nullptr);
-        AssetBundleManager::UseBundleSystem(bundleSystem.get());
+        Instance<AssetBundleManager>().UseBundleSystem(bundleSystem.get());
         bool done = false;
         auto& runner = engine.CreateGameObject("runner").AddComponent<RoutineRunner>();
-        runner.StartRoutine(AssetBundleManager::LoadLocalAssetBundle(
+        runner.StartRoutine(Instance<AssetBundleManager>().LoadLocalAssetBundle(
             name, [&done](const bundles::BundlePtr&) { done = true; }));
         ASSERT_TRUE(fd::test::TickUntil(
             engine, [&] { return done; }, "the bundle"));
-        ASSERT_NE(AssetBundleManager::GetLoadedBundle(name), nullptr);
+        ASSERT_NE(Instance<AssetBundleManager>().GetLoadedBundle(name), nullptr);
     }
 
     static const Journal& Cleared() {
@@ -211,14 +211,14 @@ TEST_P(ReloadQualityTest, BundlesAreReleasedOnlyAfterAGraphicsQualityChange) {
     const QualityRow& row = GetParam();
     LoadLocalBundle("tiles");
     int progressCalls = 0;
-    signals::Connection progress = AssetBundleManager::OnLoadingProgressUpdate().AddListener(
+    signals::Connection progress = Instance<AssetBundleManager>().OnLoadingProgressUpdate().AddListener(
         [&](std::uint64_t, std::uint64_t) { ++progressCalls; });
     gameSettings.graphicWasChanged = row.graphicWasChanged;
     ShowLoader();
     Reload();
 
-    EXPECT_EQ(AssetBundleManager::GetLoadedBundle("tiles") != nullptr, row.bundleStaysLoaded);
-    AssetBundleManager::OnLoadingProgressUpdate().Dispatch(1, 2);
+    EXPECT_EQ(Instance<AssetBundleManager>().GetLoadedBundle("tiles") != nullptr, row.bundleStaysLoaded);
+    Instance<AssetBundleManager>().OnLoadingProgressUpdate().Dispatch(1, 2);
     EXPECT_EQ(progressCalls, 0) << "the bundle manager's handlers are detached either way";
 }
 

@@ -59,6 +59,7 @@ void LoaderPanelMediator::Inject(ioc::Injector& in) {
     in(jSignalOnCityMapLoaded)(jSignalOnRequestError)(jGameDataLoadedSignal)(jAuthorizationStartedSignal);
     in(jAuthorizationSuccessSignal)(jBundleLoadedSignal)(jBundlesLoadingStartedSignal)(jBundlesLoadingFinishedSignal);
     in(jTranslationTable);
+    in(jAssetBundles);
     in.IfBound(jBuildSettings);
     in.IfBound(jGeneralTutorial);
 }
@@ -225,11 +226,11 @@ void LoaderPanelMediator::OnBundlesLoadingStarted(int count) {
     if (LoaderPanelView* view = ShownView()) {
         view->SetHintsText(kWeakConnectionHint);
         view->SetLoadingAssetsText(LocalizationUtils::LocalizeL2(
-            *jTranslationTable, AssetBundleManager::RemoteAssets() ? kDownloadingLabel : kUnpackingLabel));
+            *jTranslationTable, jAssetBundles->RemoteAssets() ? kDownloadingLabel : kUnpackingLabel));
         view->SetActiveLoadingAssets(true);
         view->SetLoadedAssetsText(Counter(0, count));
     }
-    m_downloadProgress = AssetBundleManager::OnLoadingProgressUpdate().AddListener(
+    m_downloadProgress = jAssetBundles->OnLoadingProgressUpdate().AddListener(
         [this](std::uint64_t downloaded, std::uint64_t total) { OnLoadingProgress(downloaded, total); });
 }
 

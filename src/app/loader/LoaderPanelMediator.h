@@ -16,6 +16,7 @@ namespace localization {
 class TranslationTable;
 }
 
+class AssetBundleManager;
 class AuthorizationStartedSignal;
 class AuthorizationSuccessSignal;
 class BundleLoadedSignal;
@@ -74,6 +75,7 @@ public:
     BundlesLoadingStartedSignal* jBundlesLoadingStartedSignal = nullptr;
     BundlesLoadingFinishedSignal* jBundlesLoadingFinishedSignal = nullptr;
     localization::TranslationTable* jTranslationTable = nullptr;
+    AssetBundleManager* jAssetBundles = nullptr;
 
     // Replaces the bar's run with one toward `target` (at most 1).
     void SetProgressValue(float target);

@@ -38,7 +38,7 @@ ReloadApplicationCommand::~ReloadApplicationCommand() {
 }
 
 void ReloadApplicationCommand::Inject(ioc::Injector& in) {
-    in(jSignalDisposeGameServices)(jEngine)(jReloadState)(jScriptableObjects)(jAtlases);
+    in(jSignalDisposeGameServices)(jEngine)(jReloadState)(jScriptableObjects)(jAtlases)(jAssetBundles);
     // A reload must go on whatever the context lacks.
     InjectIfCreatable(in, jServerCommunicator, "[Reload]");
     InjectIfCreatable(in, jSoundManager, "[Reload]");
@@ -107,10 +107,10 @@ void ReloadApplicationCommand::OnReloadClearing() {
         jTimerManager->Dispose();
     }
     if (jGameSettings != nullptr && jGameSettings->GraphicWasChanged()) {
-        AssetBundleManager::Reset();
+        jAssetBundles->Reset();
         jAtlases->Reset();
     } else {
-        AssetBundleManager::Unsubscribe();
+        jAssetBundles->Unsubscribe();
         jAtlases->Unsubscribe();
     }
     jScriptableObjects->UnloadAll();

@@ -12,6 +12,7 @@ class Injector;
 }
 
 class ApplicationReloadState;
+class AssetBundleManager;
 class AtlasManager;
 class IGameManager;
 class IGameSettings;
@@ -54,6 +55,7 @@ public:
     ApplicationReloadState* jReloadState = nullptr;
     ScriptableObjectsManager* jScriptableObjects = nullptr;
     AtlasManager* jAtlases = nullptr;
+    AssetBundleManager* jAssetBundles = nullptr;
     // Each of these is taken when bound.
     IServerSession* jServerCommunicator = nullptr;
     ISoundManager* jSoundManager = nullptr;

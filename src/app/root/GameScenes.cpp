@@ -80,16 +80,14 @@ struct GameProcessState {
         // loads build them from here, whichever resources policy the build selects.
         assets::RegisterSampleTemplates(platform.Templates());
         // The resource managers reach the content systems through these for the whole run.
-        AssetBundleManager::UseAddressables(&platform.Content());
-        AssetBundleManager::UseBundleSystem(&platform.Bundles());
         process.Resources().UseContent(&platform.Content());
+        process.Resources().Bundles().UseBundleSystem(&platform.Bundles());
         AssetBundlePath::UseScriptableObjects(&process.Resources().ScriptableObjects());
         LoadRawImageFromResourcesEffect::UseAddressables(&platform.Content());
     }
     ~GameProcessState() {
-        AssetBundleManager::UseAddressables(nullptr);
-        AssetBundleManager::UseBundleSystem(nullptr);
         process.Resources().UseContent(nullptr);
+        process.Resources().Bundles().UseBundleSystem(nullptr);
         AssetBundlePath::UseScriptableObjects(nullptr);
         LoadRawImageFromResourcesEffect::UseAddressables(nullptr);
     }

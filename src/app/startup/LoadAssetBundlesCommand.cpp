@@ -29,7 +29,7 @@ bool IsAddressables(ResourcesPolicyType policy) {
 }  // namespace
 
 void LoadAssetBundlesCommand::Inject(ioc::Injector& in) {
-    in(jPopupManager)(jGameSettings)(jBuildSettings)(jBundleLoadedSignal)(jSignalReloadApplication)(jBundlesLoadingStartedSignal)(jBundlesLoadingFinishedSignal)(jTimerManager)(jAnalytics)(jEngine);
+    in(jPopupManager)(jGameSettings)(jBuildSettings)(jBundleLoadedSignal)(jSignalReloadApplication)(jBundlesLoadingStartedSignal)(jBundlesLoadingFinishedSignal)(jTimerManager)(jAnalytics)(jEngine)(jAssetBundles);
     in.IfBound(jBundleSystem);
 }
 
@@ -76,8 +76,7 @@ void LoadAssetBundlesCommand::ShowNetworkErrorMessage(const std::string& message
 }
 
 void LoadAssetBundlesCommand::RunOnHost(engine::Routine routine) {
-    if (!StartOnHost(jEngine, "LoadAssetBundles", std::move(routine),
-                     HostedRoutine::HoldsCommand)) {
+    if (!StartOnHost(jEngine, "LoadAssetBundles", std::move(routine), HostedRoutine::HoldsCommand)) {
         engine::Log::Error("[AssetBundles] No engine to load the asset bundles on.");
     }
 }
@@ -93,8 +92,8 @@ engine::Routine LoadAssetBundlesCommand::PreparingForLoading() {
         }
         _assetBundlesIsExist = request.Succeeded() && request.Result() != nullptr;
     }
-    AssetBundleManager::RemoteAssets(false);
-    AssetBundleManager::ResourcePolicyType(Policy());
+    jAssetBundles->RemoteAssets(false);
+    jAssetBundles->ResourcePolicyType(Policy());
 
     switch (Policy()) {
         case ResourcesPolicyType::LocalContent:
@@ -121,7 +120,7 @@ engine::Routine LoadAssetBundlesCommand::PreparingForLoading() {
             break;
         }
         case ResourcesPolicyType::RemoteAssetBundles: {
-            AssetBundleManager::RemoteAssets(true);
+            jAssetBundles->RemoteAssets(true);
             bundles::BundlePtr manifestBundle;
             engine::Routine download = DownloadBundle(
                 manifestName, bundles::Hash128{},
@@ -182,7 +181,7 @@ engine::Routine LoadAssetBundlesCommand::LoadFromManifest(const bundles::BundleP
     }
 
     co_await engine::WaitForEndOfFrame{};
-    AssetBundleManager::Unload(ManifestAssetBundleName(), false);
+    jAssetBundles->Unload(ManifestAssetBundleName(), false);
     FinishBundlesLoading();
     for (const auto& [name, hash] : _missingBundles) {
         RunOnHost(DownloadBundle(name, hash, {}));
@@ -194,7 +193,7 @@ engine::Routine LoadAssetBundlesCommand::LoadAddressables() {
     StartBundlesLoading(static_cast<int>(keys.size()));
     int counter = 0;
     for (const std::string& key : keys) {
-        engine::Routine load = AssetBundleManager::LoadBundle(key, [this, &counter, key]() {
+        engine::Routine load = jAssetBundles->LoadBundle(key, [this, &counter, key]() {
             ++counter;
             jBundleLoadedSignal->Dispatch(counter, key);
         });
@@ -207,7 +206,7 @@ engine::Routine LoadAssetBundlesCommand::LoadAddressables() {
 
 engine::Routine LoadAssetBundlesCommand::LoadLocalBundle(std::string bundleName, BundleAction onSuccess,
                                                          ErrorAction onError) {
-    engine::Routine load = AssetBundleManager::LoadLocalAssetBundle(
+    engine::Routine load = jAssetBundles->LoadLocalAssetBundle(
         bundleName, [bundleName, onSuccess = std::move(onSuccess),
                      onError = std::move(onError)](const bundles::BundlePtr& bundle) {
             if (bundle != nullptr) {
@@ -226,7 +225,7 @@ engine::Routine LoadAssetBundlesCommand::DownloadBundle(std::string bundleName, 
     using Operation = AssetBundleWebRequestOperation<bundles::BundlePtr>;
     Operation operation(std::move(bundleName), hash, std::move(onComplete),
                         [this](const std::string& message) { ShowNetworkErrorMessage(message); });
-    engine::Routine download = operation.Download(&AssetBundleManager::DownloadAssetBundle);
+    engine::Routine download = operation.Download(jAssetBundles->Downloader());
     co_await std::move(download);
 }
 

@@ -22,6 +22,7 @@ class Injector;
 
 namespace fd {
 
+class AssetBundleManager;
 class BundleLoadedSignal;
 class BundlesLoadingFinishedSignal;
 class BundlesLoadingStartedSignal;
@@ -79,6 +80,7 @@ public:
     BundlesLoadingFinishedSignal* jBundlesLoadingFinishedSignal = nullptr;
     ITimerManager* jTimerManager = nullptr;
     IQueltAnalytics* jAnalytics = nullptr;
+    AssetBundleManager* jAssetBundles = nullptr;
     // Optional.
     bundles::AssetBundleSystem* jBundleSystem = nullptr;
     // Hosts the loading routines.

@@ -20,40 +20,6 @@ using bundles::Hash128;
 using bundles::WebRequestResult;
 using Clock = std::chrono::steady_clock;
 
-struct ManagerState {
-    std::vector<std::pair<std::string, BundlePtr>> loaded;
-    bundles::AssetBundleSystem* system = nullptr;
-    addressables::IAddressables* addressables = nullptr;
-    AssetBundleLoadedEvent onLoaded;
-    LoadingProgressEvent onProgress;
-    bool remoteAssets = false;
-    ResourcesPolicyType policyType = ResourcesPolicyType::LocalResources;
-};
-
-ManagerState& State() {
-    static ManagerState state;
-    return state;
-}
-
-BundlePtr Find(std::string_view name) {
-    for (const auto& [bundleName, bundle] : State().loaded) {
-        if (bundleName == name) {
-            return bundle;
-        }
-    }
-    return nullptr;
-}
-
-void Store(const std::string& name, BundlePtr bundle) {
-    for (auto& entry : State().loaded) {
-        if (entry.first == name) {
-            entry.second = std::move(bundle);
-            return;
-        }
-    }
-    State().loaded.emplace_back(name, std::move(bundle));
-}
-
 long long ElapsedMs(Clock::time_point start) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
 }
@@ -67,42 +33,67 @@ void LogInfo(const std::string& message) {
 
 }  // namespace
 
+BundlePtr AssetBundleManager::Find(std::string_view name) const {
+    for (const auto& [bundleName, bundle] : m_loaded) {
+        if (bundleName == name) {
+            return bundle;
+        }
+    }
+    return nullptr;
+}
+
+void AssetBundleManager::Store(const std::string& name, BundlePtr bundle) {
+    for (auto& entry : m_loaded) {
+        if (entry.first == name) {
+            entry.second = std::move(bundle);
+            return;
+        }
+    }
+    m_loaded.emplace_back(name, std::move(bundle));
+}
+
+AssetBundleManager::BundleDownloader AssetBundleManager::Downloader() {
+    return [this](const std::string& bundleName, const Hash128& hash, DownloadCompletion completion) {
+        return DownloadAssetBundle(bundleName, hash, std::move(completion));
+    };
+}
+
 void AssetBundleManager::UseBundleSystem(bundles::AssetBundleSystem* system) {
-    State().system = system;
+    m_system = system;
 }
 
 void AssetBundleManager::UseAddressables(addressables::IAddressables* addressables) {
-    State().addressables = addressables;
+    m_addressables = addressables;
 }
 
 AssetBundleLoadedEvent& AssetBundleManager::OnAssetBundleLoaded() {
-    return State().onLoaded;
+    return m_onLoaded;
 }
 
 LoadingProgressEvent& AssetBundleManager::OnLoadingProgressUpdate() {
-    return State().onProgress;
+    return m_onProgress;
 }
 
 bool AssetBundleManager::RemoteAssets() {
-    return State().remoteAssets;
+    return m_remoteAssets;
 }
 
 void AssetBundleManager::RemoteAssets(bool remote) {
-    State().remoteAssets = remote;
+    m_remoteAssets = remote;
 }
 
 ResourcesPolicyType AssetBundleManager::ResourcePolicyType() {
-    return State().policyType;
+    return m_policyType;
 }
 
 void AssetBundleManager::ResourcePolicyType(ResourcesPolicyType type) {
-    State().policyType = type;
+    m_policyType = type;
 }
 
 std::vector<BundlePtr> AssetBundleManager::Bundles() {
     std::vector<BundlePtr> bundles;
-    bundles.reserve(State().loaded.size());
-    for (const auto& entry : State().loaded) {
+    bundles.reserve(m_loaded.size());
+    for (const auto& entry : m_loaded) {
         bundles.push_back(entry.second);
     }
     return bundles;
@@ -127,12 +118,12 @@ engine::Routine AssetBundleManager::LoadLocalAssetBundle(std::string bundleName,
     const Clock::time_point start = Clock::now();
     const std::string path = AssetBundlePath::GetLocalAssetBundlePath(bundleName);
     BundlePtr bundle;
-    if (path.empty() || State().system == nullptr) {
-        if (State().system == nullptr) {
+    if (path.empty() || m_system == nullptr) {
+        if (m_system == nullptr) {
             LogError("No bundle system to load " + bundleName + " from.");
         }
     } else {
-        const assets::AsyncOperation<BundlePtr> load = State().system->LoadFromFileAsync(path);
+        const assets::AsyncOperation<BundlePtr> load = m_system->LoadFromFileAsync(path);
         LogInfo("Loading asset bundle " + bundleName + " from StreamingAssets. TotalPath: " + path);
         while (!load.IsDone()) {
             co_await engine::NextFrame{};
@@ -143,7 +134,7 @@ engine::Routine AssetBundleManager::LoadLocalAssetBundle(std::string bundleName,
         }
     }
     LogInfo("Asset bundle " + bundleName + " loaded for " + std::to_string(ElapsedMs(start)) + "ms.");
-    State().onLoaded.Dispatch(bundleName);
+    m_onLoaded.Dispatch(bundleName);
     if (completion) {
         completion(bundle);
     }
@@ -164,11 +155,10 @@ engine::Routine AssetBundleManager::DownloadAssetBundle(std::string bundleName, 
     std::string errorText;
     if (path.empty()) {
         errorText = "refused bundle name";
-    } else if (State().system == nullptr) {
+    } else if (m_system == nullptr) {
         errorText = "no bundle system";
     } else {
-        const assets::AsyncOperation<bundles::BundleDownload> download =
-            State().system->DownloadAsync(path, hash);
+        const assets::AsyncOperation<bundles::BundleDownload> download = m_system->DownloadAsync(path, hash);
         LogInfo("Remote downloading started: " + bundleName + " TotalPath: " + path);
         if (!download.IsDone()) {
             std::uint64_t size = 0;
@@ -189,7 +179,7 @@ engine::Routine AssetBundleManager::DownloadAssetBundle(std::string bundleName, 
             }
             while (!download.IsDone()) {
                 const auto status = download.GetDownloadStatus();
-                State().onProgress.Dispatch(
+                m_onProgress.Dispatch(
                     static_cast<std::uint64_t>(std::max<std::int64_t>(0, status.downloadedBytes)), size);
                 co_await engine::NextFrame{};
             }
@@ -205,7 +195,7 @@ engine::Routine AssetBundleManager::DownloadAssetBundle(std::string bundleName, 
     }
     if (bundle != nullptr) {
         Store(bundleName, bundle);
-        State().onLoaded.Dispatch(bundleName);
+        m_onLoaded.Dispatch(bundleName);
     } else {
         LogError("Error while loading bundle: " + bundleName +
                  ". Error: " + std::string(bundles::ToString(result)) + " : " + errorText);
@@ -225,10 +215,10 @@ engine::Routine AssetBundleManager::GetRemoteBundleSize(std::string bundleName, 
     std::uint64_t size = 0;
     if (path.empty()) {
         errorText = "refused bundle name";
-    } else if (State().system == nullptr) {
+    } else if (m_system == nullptr) {
         errorText = "no bundle system";
     } else {
-        const assets::AsyncOperation<bundles::RemoteSize> request = State().system->RequestSizeAsync(path);
+        const assets::AsyncOperation<bundles::RemoteSize> request = m_system->RequestSizeAsync(path);
         while (!request.IsDone()) {
             co_await engine::NextFrame{};
         }
@@ -249,7 +239,7 @@ bool AssetBundleManager::IsBundlesCached(const bundles::AssetBundleManifest& man
     for (const bundles::AssetBundleManifest::Entry& entry : manifest.Entries()) {
         const std::string path = AssetBundlePath::GetRemoteAssetBundlePath(entry.name);
         const bool cached =
-            !path.empty() && State().system != nullptr && State().system->IsVersionCached(path, entry.hash);
+            !path.empty() && m_system != nullptr && m_system->IsVersionCached(path, entry.hash);
         LogInfo("Is asset bundle by path " + path + " cached: " + (cached ? "True" : "False"));
         if (!cached) {
             return false;
@@ -269,7 +259,7 @@ std::uint64_t AssetBundleManager::GetLocalBundleSize(std::string_view bundleName
 }
 
 engine::Routine AssetBundleManager::LoadBundle(std::string key, std::function<void()> completion) {
-    addressables::IAddressables* content = State().addressables;
+    addressables::IAddressables* content = m_addressables;
     if (content == nullptr) {
         LogError("No content system to download " + key + " from.");
         if (completion) {
@@ -285,11 +275,11 @@ engine::Routine AssetBundleManager::LoadBundle(std::string key, std::function<vo
     const assets::AsyncOperation<addressables::Done> download =
         content->DownloadDependenciesAsync(key, false);
     while (!download.IsDone()) {
-        State().onProgress.Dispatch(
+        m_onProgress.Dispatch(
             static_cast<std::uint64_t>(download.PercentComplete() * static_cast<float>(size)), size);
         co_await engine::NextFrame{};
     }
-    State().onLoaded.Dispatch(key);
+    m_onLoaded.Dispatch(key);
     if (completion) {
         completion();
     }
@@ -297,7 +287,7 @@ engine::Routine AssetBundleManager::LoadBundle(std::string key, std::function<vo
 
 engine::Routine AssetBundleManager::DownloadBundleASync(std::string key, Hash128 /*hash*/,
                                                         std::function<void()> /*completion*/) {
-    addressables::IAddressables* content = State().addressables;
+    addressables::IAddressables* content = m_addressables;
     if (content == nullptr) {
         LogError("No content system to download " + key + " from.");
         co_return;
@@ -313,7 +303,7 @@ engine::Routine AssetBundleManager::DownloadBundleASync(std::string key, Hash128
     const assets::AsyncOperation<addressables::Done> download =
         content->DownloadDependenciesAsync(key, false);
     while (!download.IsDone()) {
-        State().onProgress.Dispatch(
+        m_onProgress.Dispatch(
             static_cast<std::uint64_t>(download.PercentComplete() * static_cast<float>(size)), size);
         co_await engine::NextFrame{};
     }
@@ -321,7 +311,7 @@ engine::Routine AssetBundleManager::DownloadBundleASync(std::string key, Hash128
 
 engine::Routine AssetBundleManager::GetAssetFromAddressable(
     std::string key, assets::AssetKind kind, std::function<void(const assets::AssetPtr& asset)> action) {
-    addressables::IAddressables* content = State().addressables;
+    addressables::IAddressables* content = m_addressables;
     if (content == nullptr) {
         LogError("No content system to load " + key + " from.");
         co_return;
@@ -371,7 +361,7 @@ void AssetBundleManager::GetAssetFromBundle(std::string assetGroupName, assets::
 }
 
 void AssetBundleManager::Unload(std::string_view bundleName, bool unloadAllLoadedObjects) {
-    auto& loaded = State().loaded;
+    auto& loaded = m_loaded;
     const auto entry = std::find_if(loaded.begin(), loaded.end(),
                                     [bundleName](const auto& item) { return item.first == bundleName; });
     if (entry == loaded.end()) {
@@ -385,8 +375,8 @@ void AssetBundleManager::Unload(std::string_view bundleName, bool unloadAllLoade
 }
 
 void AssetBundleManager::UnloadAll() {
-    auto loaded = std::move(State().loaded);
-    State().loaded.clear();
+    auto loaded = std::move(m_loaded);
+    m_loaded.clear();
     for (const auto& entry : loaded) {
         if (entry.second != nullptr) {
             entry.second->Unload(true);
@@ -400,8 +390,8 @@ void AssetBundleManager::Reset() {
 }
 
 void AssetBundleManager::Unsubscribe() {
-    State().onLoaded.RemoveAllListeners();
-    State().onProgress.RemoveAllListeners();
+    m_onLoaded.RemoveAllListeners();
+    m_onProgress.RemoveAllListeners();
 }
 
 std::shared_ptr<bundles::AssetBundleManifest> AssetBundleManager::ManifestOf(

@@ -28,7 +28,7 @@ AssetBundleResourcesPolicy::~AssetBundleResourcesPolicy() {
 }
 
 void AssetBundleResourcesPolicy::Inject(ioc::Injector& in) {
-    in(jAssetBundlesLoadedSignal)(jGameResourcesLoadedSignal);
+    in(jAssetBundlesLoadedSignal)(jGameResourcesLoadedSignal)(jAssetBundles);
 }
 
 void AssetBundleResourcesPolicy::PostConstruct() {
@@ -64,7 +64,7 @@ void AssetBundleResourcesPolicy::OnAssetBundlesLoaded(bool success) {
                 return;
             }
             auto config = std::make_shared<BuildingConfig>(*stored);
-            const bundles::BundlePtr home = AssetBundleManager::GetLoadedBundle(configsBundle);
+            const bundles::BundlePtr home = jAssetBundles->GetLoadedBundle(configsBundle);
             config->Resolve([this, home](const std::string& address, assets::AssetKind kind) {
                 return FindInBundles(address, kind, home);
             });
@@ -122,7 +122,7 @@ void AssetBundleResourcesPolicy::FileNumbered(std::map<int, SpritePtr>& table, c
 void AssetBundleResourcesPolicy::LoadAll(const std::string& bundleName, assets::AssetKind kind,
                                          std::function<void(const assets::AssetPtr&)> perAsset,
                                          const std::shared_ptr<Join>& join) {
-    const bundles::BundlePtr bundle = AssetBundleManager::GetLoadedBundle(bundleName);
+    const bundles::BundlePtr bundle = jAssetBundles->GetLoadedBundle(bundleName);
     if (bundle == nullptr) {
         OnLoadEnded(join);
         return;
@@ -142,7 +142,7 @@ void AssetBundleResourcesPolicy::LoadAll(const std::string& bundleName, assets::
 
 void AssetBundleResourcesPolicy::LoadNamed(const std::string& bundleName, const std::string& objectName,
                                            TemplatePtr& slot, const std::shared_ptr<Join>& join) {
-    const bundles::BundlePtr bundle = AssetBundleManager::GetLoadedBundle(bundleName);
+    const bundles::BundlePtr bundle = jAssetBundles->GetLoadedBundle(bundleName);
     if (bundle == nullptr) {
         OnLoadEnded(join);
         return;
@@ -200,7 +200,7 @@ SpritePtr AssetBundleResourcesPolicy::GetUiSprite(const std::string& name) {
 }
 
 void AssetBundleResourcesPolicy::UnloadBundle(const std::string& bundleName) {
-    if (const bundles::BundlePtr bundle = AssetBundleManager::GetLoadedBundle(bundleName)) {
+    if (const bundles::BundlePtr bundle = jAssetBundles->GetLoadedBundle(bundleName)) {
         bundle->Unload(true);
     }
 }
@@ -220,7 +220,7 @@ assets::AssetPtr AssetBundleResourcesPolicy::FindInBundles(const std::string& pa
             return asset;
         }
     }
-    for (const bundles::BundlePtr& bundle : AssetBundleManager::Bundles()) {
+    for (const bundles::BundlePtr& bundle : jAssetBundles->Bundles()) {
         if (bundle != nullptr && bundle != first && !bundle->IsUnloaded()) {
             if (assets::AssetPtr asset = bundle->LoadAsset(path, kind)) {
                 return asset;
@@ -249,7 +249,7 @@ assets::AssetPtr AssetBundleResourcesPolicy::GetAssetAt(const std::string& path,
     if (const auto found = _loadedAssets.find(key); found != _loadedAssets.end()) {
         return found->second;
     }
-    const bundles::BundlePtr bundle = AssetBundleManager::GetLoadedBundle(bundleName);
+    const bundles::BundlePtr bundle = jAssetBundles->GetLoadedBundle(bundleName);
     if (bundle == nullptr) {
         return nullptr;
     }

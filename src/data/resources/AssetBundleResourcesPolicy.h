@@ -15,6 +15,8 @@ class Injector;
 
 namespace fd {
 
+class AssetBundleManager;
+
 // The resources policy over the bundles AssetBundleManager holds loaded (the build's policies
 // LocalAssetBundles and RemoteAssetBundles). It loads and downloads nothing itself: on a
 // successful BundlesLoadingFinishedSignal it fills its tables from seven loaded bundles at once
@@ -37,6 +39,7 @@ public:
     void PostConstruct();
 
     BundlesLoadingFinishedSignal* jAssetBundlesLoadedSignal = nullptr;
+    AssetBundleManager* jAssetBundles = nullptr;
     GameResourcesLoadedSignal* jGameResourcesLoadedSignal = nullptr;
 
     TemplatePtr GlobalMap() override { return _globalMap; }

@@ -18,11 +18,13 @@ ResourceManagers::~ResourceManagers() {
 void ResourceManagers::UseContent(addressables::IAddressables* content) {
     m_scriptableObjects.UseAddressables(content);
     m_atlases.UseAddressables(content);
+    m_bundles.UseAddressables(content);
 }
 
 void ResourceManagers::BindTo(ioc::InjectionBinder& binder) {
     binder.Bind<ScriptableObjectsManager>().ToValue(m_scriptableObjects);
     binder.Bind<AtlasManager>().ToValue(m_atlases);
+    binder.Bind<AssetBundleManager>().ToValue(m_bundles);
 }
 
 }  // namespace fd

@@ -14,7 +14,7 @@
 namespace fd {
 
 void ChangeGraphicQualityCommand::Inject(ioc::Injector& in) {
-    in(IsHighQuality)(jPopupManager)(jGameSettings)(jHideWindowSignal)(jSignalReloadApplication)(jEngine);
+    in(IsHighQuality)(jPopupManager)(jGameSettings)(jHideWindowSignal)(jSignalReloadApplication)(jEngine)(jAssetBundles);
     in.IfBound(jQueltAnalytics);
 }
 
@@ -39,7 +39,7 @@ engine::Routine ChangeGraphicQualityCommand::FetchManifest() {
         AssetBundlesNames::ManifestAssetBundleName(), bundles::Hash128{},
         WhileRunning([this](const bundles::BundlePtr& bundle) { OnManifestBundle(bundle); }),
         WhileRunning([this](const std::string& message) { ShowErrorPopup(kErrorTitle, message); }));
-    engine::Routine download = operation->Download(&AssetBundleManager::DownloadAssetBundle);
+    engine::Routine download = operation->Download(jAssetBundles->Downloader());
     co_await std::move(download);
 }
 
@@ -49,7 +49,7 @@ void ChangeGraphicQualityCommand::OnManifestBundle(const bundles::BundlePtr& bun
         ShowErrorPopup(kErrorTitle, "The manifest bundle holds no manifest.");
         return;
     }
-    if (AssetBundleManager::IsBundlesCached(*manifest)) {
+    if (jAssetBundles->IsBundlesCached(*manifest)) {
         ShowQualityPopup(false);
         return;
     }

@@ -16,6 +16,7 @@ class Injector;
 
 namespace fd {
 
+class AssetBundleManager;
 class HideWindowSignal;
 class IGameSettings;
 class IResourcesAnalytics;
@@ -45,6 +46,7 @@ public:
     // The signal's argument: true for high quality.
     bool IsHighQuality = false;
     IPopupManager* jPopupManager = nullptr;
+    AssetBundleManager* jAssetBundles = nullptr;
     IGameSettings* jGameSettings = nullptr;
     HideWindowSignal* jHideWindowSignal = nullptr;
     SignalReloadApplication* jSignalReloadApplication = nullptr;

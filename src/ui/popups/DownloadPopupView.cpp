@@ -20,7 +20,7 @@
 namespace fd {
 
 void DownloadPopupView::Inject(ioc::Injector& in) {
-    in(jSignalReloadApplication)(jUiPanelOpenedSignal)(jPopupManager);
+    in(jSignalReloadApplication)(jUiPanelOpenedSignal)(jPopupManager)(jAssetBundles);
     in.IfBound(jQueltAnalytics);
     in.IfBound(jLocalizationHolder);
 }
@@ -108,7 +108,7 @@ engine::Routine DownloadPopupView::FetchManifest() {
                 ShowErrorPopup(message);
             }
         });
-    engine::Routine download = operation->Download(&AssetBundleManager::DownloadAssetBundle);
+    engine::Routine download = operation->Download(jAssetBundles->Downloader());
     co_await std::move(download);
 }
 
@@ -119,7 +119,7 @@ void DownloadPopupView::OnManifestBundle(const bundles::BundlePtr& bundle) {
         return;
     }
     StartRoutine(SumSizes(manifest->GetAllAssetBundles()));
-    AssetBundleManager::Unload(AssetBundlesNames::ManifestAssetBundleName(), false);
+    jAssetBundles->Unload(AssetBundlesNames::ManifestAssetBundleName(), false);
 }
 
 engine::Routine DownloadPopupView::SumSizes(std::vector<std::string> bundleNames) {
@@ -134,9 +134,9 @@ engine::Routine DownloadPopupView::SumSizes(std::vector<std::string> bundleNames
                 }
             });
         engine::Routine request =
-            operation->Download([](const std::string& bundleName, const bundles::Hash128& /*hash*/,
-                                   AssetBundleWebRequestOperation<std::uint64_t>::Report report) {
-                return AssetBundleManager::GetRemoteBundleSize(
+            operation->Download([this](const std::string& bundleName, const bundles::Hash128& /*hash*/,
+                                       AssetBundleWebRequestOperation<std::uint64_t>::Report report) {
+                return jAssetBundles->GetRemoteBundleSize(
                     bundleName, [report](std::uint64_t bytes, bundles::WebRequestResult result) {
                         report(bytes, result);
                     });

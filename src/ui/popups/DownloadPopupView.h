@@ -18,6 +18,7 @@ class Injector;
 
 namespace fd {
 
+class AssetBundleManager;
 class IResourcesAnalytics;
 class LocalizationHolder;
 class SignalOnShownPanel;
@@ -50,6 +51,7 @@ public:
     SignalReloadApplication* jSignalReloadApplication = nullptr;
     SignalOnShownPanel* jUiPanelOpenedSignal = nullptr;
     IPopupManager* jPopupManager = nullptr;
+    AssetBundleManager* jAssetBundles = nullptr;
     // Injected when bound.
     IResourcesAnalytics* jQueltAnalytics = nullptr;
     LocalizationHolder* jLocalizationHolder = nullptr;

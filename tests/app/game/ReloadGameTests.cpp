@@ -85,9 +85,11 @@ Holdings Measure(fd::testing::WholeGame& game) {
     if (const std::shared_ptr<AtlasManager> atlases = game.Get<AtlasManager>()) {
         h.atlasHandles = atlases->HandleCount();
     }
-    h.bundles = AssetBundleManager::Bundles().size();
-    h.bundleListeners = AssetBundleManager::OnAssetBundleLoaded().ListenerCount() +
-                        AssetBundleManager::OnLoadingProgressUpdate().ListenerCount();
+    if (const std::shared_ptr<AssetBundleManager> bundles = game.Get<AssetBundleManager>()) {
+        h.bundles = bundles->Bundles().size();
+        h.bundleListeners = bundles->OnAssetBundleLoaded().ListenerCount() +
+                            bundles->OnLoadingProgressUpdate().ListenerCount();
+    }
     if (const addressables::ContentCatalogue* catalogue = game.Platform().Content().Catalogue()) {
         for (const addressables::ResourceLocation& location : catalogue->Locations()) {
             h.contentLoads += game.Platform().Content().LoadCount(location.guid);

@@ -42,7 +42,7 @@ protected:
         bundles::AssetBundleSystemOptions options;
         options.cacheFolder = temp.Path() / "cache";
         system = std::make_unique<bundles::AssetBundleSystem>(options, engine, templates, &http);
-        AssetBundleManager::UseBundleSystem(system.get());
+        managers.Bundles().UseBundleSystem(system.get());
         runner = &engine.CreateGameObject("runner").AddComponent<RoutineRunner>();
         http.Serve(
             Remote("map"),
@@ -57,7 +57,7 @@ protected:
     };
     Outcome Download(const std::string& name, bundles::Hash128 hash = {}) {
         Outcome outcome;
-        runner->StartRoutine(AssetBundleManager::DownloadAssetBundle(
+        runner->StartRoutine(managers.Bundles().DownloadAssetBundle(
             name, hash, [&outcome](const bundles::BundlePtr& bundle, WebRequestResult result) {
                 outcome = {true, bundle, result};
             }));
@@ -78,13 +78,13 @@ protected:
 TEST_F(AssetBundleManagerTest, AFailedSizeQueryDoesNotFailTheDownload) {
     http.FailNext(Remote("map"), ScriptedHttp::NoAnswer(), http::HttpMethod::Head);
     std::vector<std::string> loaded;
-    auto connection = AssetBundleManager::OnAssetBundleLoaded().AddListener(
+    auto connection = managers.Bundles().OnAssetBundleLoaded().AddListener(
         [&](const std::string& name) { loaded.push_back(name); });
     engine::ScopedLogCapture log;
     const Outcome outcome = Download("map");
     EXPECT_EQ(outcome.result, WebRequestResult::Success);
     ASSERT_NE(outcome.bundle, nullptr);
-    EXPECT_EQ(AssetBundleManager::GetLoadedBundle("map"), outcome.bundle);
+    EXPECT_EQ(managers.Bundles().GetLoadedBundle("map"), outcome.bundle);
     EXPECT_EQ(loaded, std::vector<std::string>{"map"});
     EXPECT_EQ(http.CountOf(http::HttpMethod::Head, Remote("map")), 1);
     const std::vector<std::string> messages = log.Messages();
@@ -98,7 +98,7 @@ TEST_F(AssetBundleManagerTest, AFailedSizeQueryDoesNotFailTheDownload) {
 TEST_F(AssetBundleManagerTest, ASlowDownloadReportsProgressAgainstTheSizeEveryFrame) {
     http.Delay(Remote("map"), 5);
     std::vector<std::pair<std::uint64_t, std::uint64_t>> progress;
-    auto connection = AssetBundleManager::OnLoadingProgressUpdate().AddListener(
+    auto connection = managers.Bundles().OnLoadingProgressUpdate().AddListener(
         [&](std::uint64_t loaded, std::uint64_t total) { progress.emplace_back(loaded, total); });
     const Outcome outcome = Download("map");
     ASSERT_EQ(outcome.result, WebRequestResult::Success);
@@ -117,10 +117,10 @@ TEST_F(AssetBundleManagerTest, ABundleInTheTableIsHandedOverWithoutARequestLogOr
     http.requests.clear();
     int events = 0;
     auto connection =
-        AssetBundleManager::OnAssetBundleLoaded().AddListener([&](const std::string&) { ++events; });
+        managers.Bundles().OnAssetBundleLoaded().AddListener([&](const std::string&) { ++events; });
     engine::ScopedLogCapture log;
     Outcome again;
-    runner->StartRoutine(AssetBundleManager::DownloadAssetBundle(
+    runner->StartRoutine(managers.Bundles().DownloadAssetBundle(
         "map", {}, [&again](const bundles::BundlePtr& bundle, WebRequestResult result) {
             again = {true, bundle, result};
         }));
@@ -135,7 +135,7 @@ TEST_F(AssetBundleManagerTest, ABundleInTheTableIsHandedOverWithoutARequestLogOr
 TEST_F(AssetBundleManagerTest, AMissingBundleIsAProtocolErrorWithNoBundleAndNoEntry) {
     int events = 0;
     auto connection =
-        AssetBundleManager::OnAssetBundleLoaded().AddListener([&](const std::string&) { ++events; });
+        managers.Bundles().OnAssetBundleLoaded().AddListener([&](const std::string&) { ++events; });
     engine::ScopedLogCapture log;
     const Outcome outcome = Download("boosters");
     EXPECT_EQ(outcome.result, WebRequestResult::ProtocolError);
@@ -147,7 +147,7 @@ TEST_F(AssetBundleManagerTest, AMissingBundleIsAProtocolErrorWithNoBundleAndNoEn
                std::string::npos;
     }));
     log.Clear();
-    EXPECT_EQ(AssetBundleManager::GetLoadedBundle("boosters"), nullptr);
+    EXPECT_EQ(managers.Bundles().GetLoadedBundle("boosters"), nullptr);
     ASSERT_EQ(log.Messages().size(), 1u);
     EXPECT_NE(log.Messages().front().find("Bundle (boosters) not exists in loaded bundles list."),
               std::string::npos);
@@ -159,7 +159,7 @@ TEST_F(AssetBundleManagerTest, RemoteSizeIsTheContentLengthOrZeroWithTheFailingR
     const auto ask = [&](const std::string& name) {
         result = WebRequestResult::InProgress;
         runner->StartRoutine(
-            AssetBundleManager::GetRemoteBundleSize(name, [&](std::uint64_t size, WebRequestResult got) {
+            managers.Bundles().GetRemoteBundleSize(name, [&](std::uint64_t size, WebRequestResult got) {
                 bytes = size;
                 result = got;
             }));
@@ -178,12 +178,12 @@ TEST_F(AssetBundleManagerTest, RemoteSizeIsTheContentLengthOrZeroWithTheFailingR
 
 TEST_F(AssetBundleManagerTest, ALocalLoadThatFailsStillRaisesTheEventAndLeavesTheTableAlone) {
     std::vector<std::string> loaded;
-    auto connection = AssetBundleManager::OnAssetBundleLoaded().AddListener(
+    auto connection = managers.Bundles().OnAssetBundleLoaded().AddListener(
         [&](const std::string& name) { loaded.push_back(name); });
     bool done = false;
     bundles::BundlePtr bundle = std::make_shared<bundles::AssetBundle>(
         "x", std::vector<std::pair<std::string, assets::AssetPtr>>{}, nullptr);
-    runner->StartRoutine(AssetBundleManager::LoadLocalAssetBundle("map", [&](const bundles::BundlePtr& got) {
+    runner->StartRoutine(managers.Bundles().LoadLocalAssetBundle("map", [&](const bundles::BundlePtr& got) {
         bundle = got;
         done = true;
     }));
@@ -191,33 +191,32 @@ TEST_F(AssetBundleManagerTest, ALocalLoadThatFailsStillRaisesTheEventAndLeavesTh
         engine, [&] { return done; }, "the local load"));
     EXPECT_EQ(bundle, nullptr);
     EXPECT_EQ(loaded, std::vector<std::string>{"map"});
-    EXPECT_TRUE(AssetBundleManager::Bundles().empty());
+    EXPECT_TRUE(managers.Bundles().Bundles().empty());
 }
 
 TEST_F(AssetBundleManagerTest, ResetDropsTheListenersAndUnloadsEveryBundle) {
     const Outcome outcome = Download("map");
     ASSERT_NE(outcome.bundle, nullptr);
     int events = 0;
-    auto loaded =
-        AssetBundleManager::OnAssetBundleLoaded().AddListener([&](const std::string&) { ++events; });
-    auto progress = AssetBundleManager::OnLoadingProgressUpdate().AddListener(
+    auto loaded = managers.Bundles().OnAssetBundleLoaded().AddListener([&](const std::string&) { ++events; });
+    auto progress = managers.Bundles().OnLoadingProgressUpdate().AddListener(
         [&](std::uint64_t, std::uint64_t) { ++events; });
-    AssetBundleManager::Reset();
-    EXPECT_TRUE(AssetBundleManager::Bundles().empty());
+    managers.Bundles().Reset();
+    EXPECT_TRUE(managers.Bundles().Bundles().empty());
     EXPECT_TRUE(outcome.bundle->IsUnloaded());
-    AssetBundleManager::OnAssetBundleLoaded().Dispatch("map");
-    AssetBundleManager::OnLoadingProgressUpdate().Dispatch(1, 2);
+    managers.Bundles().OnAssetBundleLoaded().Dispatch("map");
+    managers.Bundles().OnLoadingProgressUpdate().Dispatch(1, 2);
     EXPECT_EQ(events, 0);
 }
 
 TEST_F(AssetBundleManagerTest, UnloadWithoutObjectsKeepsWhatWasHandedOutUsable) {
     const Outcome outcome = Download("map");
     const assets::AssetPtr map = outcome.bundle->LoadAsset("Map");
-    AssetBundleManager::Unload("map", false);
+    managers.Bundles().Unload("map", false);
     EXPECT_TRUE(outcome.bundle->IsUnloaded());
     EXPECT_FALSE(map->IsUnloaded());
-    EXPECT_TRUE(AssetBundleManager::Bundles().empty());
-    AssetBundleManager::Unload("map", true);  // not in the table: nothing happens
+    EXPECT_TRUE(managers.Bundles().Bundles().empty());
+    managers.Bundles().Unload("map", true);  // not in the table: nothing happens
 }
 
 TEST_F(AssetBundleManagerTest, AssetsOfAGroupComeFromItsLoadedBundleByName) {
@@ -226,8 +225,8 @@ TEST_F(AssetBundleManagerTest, AssetsOfAGroupComeFromItsLoadedBundleByName) {
         answers.push_back(asset != nullptr ? asset->Name() : "none");
     };
     engine::ScopedLogCapture log;
-    AssetBundleManager::GetAssetFromBundle("NoSuchGroup", assets::AssetKind::Any, record);
-    AssetBundleManager::GetAssetFromBundle("MapSprites", assets::AssetKind::Any, record);
+    managers.Bundles().GetAssetFromBundle("NoSuchGroup", assets::AssetKind::Any, record);
+    managers.Bundles().GetAssetFromBundle("MapSprites", assets::AssetKind::Any, record);
     EXPECT_EQ(answers, (std::vector<std::string>{"none", "none"}));
     const std::vector<std::string> messages = log.Messages();
     EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [](const std::string& message) {
@@ -239,8 +238,8 @@ TEST_F(AssetBundleManagerTest, AssetsOfAGroupComeFromItsLoadedBundleByName) {
         Remote("map"),
         BundleText("map", nlohmann::json::array({Named(TemplateRecord("Map"), "MapSprites", "template")})));
     ASSERT_NE(Download("map").bundle, nullptr);
-    AssetBundleManager::GetAssetFromBundle("MapSprites", assets::AssetKind::Template, record);
-    AssetBundleManager::GetAssetFromBundle("MapSprites", assets::AssetKind::Sprite, record);
+    managers.Bundles().GetAssetFromBundle("MapSprites", assets::AssetKind::Template, record);
+    managers.Bundles().GetAssetFromBundle("MapSprites", assets::AssetKind::Sprite, record);
     ASSERT_TRUE(TickUntil(
         engine, [&] { return answers.size() == 2; }, "the bundle loads"));
     EXPECT_EQ(answers, (std::vector<std::string>{"MapSprites", "none"}));
@@ -323,9 +322,9 @@ TEST_F(BundlePolicyTest, AddressesAreSearchedAcrossLoadedBundlesAndCachedPerKind
     EXPECT_NE(messages[1].find("UI sprite not found, index : Close ."), std::string::npos);
 
     policy.UnloadBundle("buildings_resources");
-    ASSERT_NE(AssetBundleManager::GetLoadedBundle("buildings_resources"), nullptr)
+    ASSERT_NE(managers.Bundles().GetLoadedBundle("buildings_resources"), nullptr)
         << "the table keeps its entry";
-    EXPECT_TRUE(AssetBundleManager::GetLoadedBundle("buildings_resources")->IsUnloaded());
+    EXPECT_TRUE(managers.Bundles().GetLoadedBundle("buildings_resources")->IsUnloaded());
     EXPECT_TRUE(sprite->IsUnloaded()) << "unloaded with its objects";
 }
 

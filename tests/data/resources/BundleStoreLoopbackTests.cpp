@@ -47,7 +47,7 @@ protected:
         bundles::AssetBundleSystemOptions systemOptions;
         systemOptions.cacheFolder = temp.Path() / "cache";
         system = std::make_unique<bundles::AssetBundleSystem>(systemOptions, engine, templates, &client);
-        AssetBundleManager::UseBundleSystem(system.get());
+        managers.Bundles().UseBundleSystem(system.get());
         runner = &engine.CreateGameObject("runner").AddComponent<RoutineRunner>();
     }
     void TearDown() override {
@@ -87,9 +87,9 @@ protected:
             name, bundles::Hash128{}, [this](const bundles::BundlePtr& bundle) { completed = bundle; },
             [this](const std::string& message) { error = message; });
         const engine::RoutineHandle handle = runner->StartRoutine(
-            operation->Download([](const std::string& bundleName, const bundles::Hash128& hash,
-                                   AssetBundleWebRequestOperation<bundles::BundlePtr>::Report report) {
-                return AssetBundleManager::DownloadAssetBundle(
+            operation->Download([this](const std::string& bundleName, const bundles::Hash128& hash,
+                                       AssetBundleWebRequestOperation<bundles::BundlePtr>::Report report) {
+                return managers.Bundles().DownloadAssetBundle(
                     bundleName, hash, [report](const bundles::BundlePtr& bundle, WebRequestResult result) {
                         report(bundle, result);
                     });
@@ -126,7 +126,7 @@ TEST_F(BundleStoreLoopbackTest, BundlesAreFetchedFromTheStoreLayout) {
     Fetch("map");
     ASSERT_NE(completed, nullptr) << error;
     EXPECT_NE(completed->LoadAsset("Map", assets::AssetKind::Template), nullptr);
-    EXPECT_EQ(AssetBundleManager::GetLoadedBundle("map"), completed);
+    EXPECT_EQ(managers.Bundles().GetLoadedBundle("map"), completed);
     EXPECT_EQ(StorePaths("GET"), std::vector<std::string>{"/Main/DefaultQuality/Android/57/map 200"});
     EXPECT_EQ(StorePaths("HEAD"), std::vector<std::string>{"/Main/DefaultQuality/Android/57/map 200"});
 }
@@ -155,14 +155,14 @@ TEST_F(BundleStoreLoopbackTest, IsBundlesCachedStopsAtTheFirstBundleNotInTheCach
         Put(std::string("Main/DefaultQuality/Android/57/") + name, BundleText(name, nlohmann::json::array()));
     }
     bool done = false;
-    runner->StartRoutine(AssetBundleManager::DownloadAssetBundle(
+    runner->StartRoutine(managers.Bundles().DownloadAssetBundle(
         "first", hashOf('1'), [&](const bundles::BundlePtr&, WebRequestResult) { done = true; }));
     ASSERT_TRUE(TickUntil([&] { return done; }, "caching the first bundle"));
     const bundles::AssetBundleManifest manifest(
         "assetbundlemanifest", {{"first", hashOf('1')}, {"second", hashOf('2')}, {"third", hashOf('3')}});
 
     engine::ScopedLogCapture log;
-    EXPECT_FALSE(AssetBundleManager::IsBundlesCached(manifest));
+    EXPECT_FALSE(managers.Bundles().IsBundlesCached(manifest));
     const std::string root = AssetBundlePath::AssetBundlesFolderURI() + "/Main/DefaultQuality/Android/57/";
     std::vector<std::string> tested;
     for (const std::string& message : log.Messages()) {
@@ -172,7 +172,7 @@ TEST_F(BundleStoreLoopbackTest, IsBundlesCachedStopsAtTheFirstBundleNotInTheCach
     }
     EXPECT_EQ(tested, (std::vector<std::string>{"Is asset bundle by path " + root + "first cached: True",
                                                 "Is asset bundle by path " + root + "second cached: False"}));
-    EXPECT_TRUE(AssetBundleManager::IsBundlesCached(bundles::AssetBundleManifest("assetbundlemanifest", {})));
+    EXPECT_TRUE(managers.Bundles().IsBundlesCached(bundles::AssetBundleManifest("assetbundlemanifest", {})));
 }
 
 TEST_F(BundleStoreLoopbackTest, FiveConnectionErrorsEndWithTheAttemptsMessage) {
@@ -213,6 +213,7 @@ TEST_F(DownloadPopupLoopbackTest, TheOkLabelCarriesTheSummedSizeOfTheHighQuality
     binder.Bind<IPopupManager>().ToValue(static_cast<IPopupManager&>(popups));
     binder.Bind<SignalReloadApplication>().ToSingleton();
     binder.Bind<SignalOnShownPanel>().ToSingleton();
+    binder.Bind<AssetBundleManager>().ToValue(managers.Bundles());
     auto& view = engine.CreateGameObject("DownloadPopup").AddComponent<DownloadPopupView>();
     binder.InjectInto(view);
     view.UseTextSource([](std::string_view) { return std::string("{0} MB"); });

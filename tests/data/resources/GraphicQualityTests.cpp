@@ -125,7 +125,7 @@ protected:
         bundles::AssetBundleSystemOptions options;
         options.cacheFolder = temp.Path() / "cache";
         system = std::make_unique<bundles::AssetBundleSystem>(options, engine, templates, &http);
-        AssetBundleManager::UseBundleSystem(system.get());
+        managers.Bundles().UseBundleSystem(system.get());
 
         binder.Bind<IPopupManager>().ToValue(static_cast<IPopupManager&>(popups));
         binder.Bind<IGameSettings>().ToValue(static_cast<IGameSettings&>(settings));
@@ -253,7 +253,7 @@ TEST_F(GraphicQualityTest, HighQualityWithEveryBundleCachedAsksForConfirmationNo
     const auto confirm = popups.Last<QualityPopupSettings>();
     ASSERT_NE(confirm, nullptr);
     EXPECT_FALSE(confirm->ChangeToLowQualityGraphic);
-    EXPECT_NE(AssetBundleManager::GetLoadedBundle("57"), nullptr) << "the manifest stays in the table";
+    EXPECT_NE(managers.Bundles().GetLoadedBundle("57"), nullptr) << "the manifest stays in the table";
     popups.Answer(PopupResult::Ok);
     EXPECT_TRUE(settings.IsHighQualityGraphic());
     EXPECT_EQ(record.reloads, 1);
@@ -273,7 +273,7 @@ TEST_F(GraphicQualityTest, DownloadPopupShowsTheSummedSizeOnlyOnceEverySizeIsIn)
         engine, [&] { return view->IsOkClickable(); }, "the size sum"));
     EXPECT_EQ(view->ButtonLabel(), "1.50 MB");
     EXPECT_EQ(view->TotalBytes(), 1572864u);
-    EXPECT_EQ(AssetBundleManager::GetLoadedBundle("57"), nullptr)
+    EXPECT_EQ(managers.Bundles().GetLoadedBundle("57"), nullptr)
         << "the popup took the manifest out of the table";
     EXPECT_EQ(http.CountOf(http::HttpMethod::Get, HighQuality("57")), 1)
         << "the popup found the manifest in the table";

@@ -90,7 +90,7 @@ protected:
         bundles::AssetBundleSystemOptions options;
         options.cacheFolder = temp.Path() / "bundle-cache";
         bundleSystem = std::make_unique<bundles::AssetBundleSystem>(options, engine, templates, &http);
-        AssetBundleManager::UseBundleSystem(bundleSystem.get());
+        managers.Bundles().UseBundleSystem(bundleSystem.get());
         const std::string text = BundleText("buildings_resources", SampleBuilding::BundleAssets());
         const std::string layout = "DefaultQuality/StandaloneLinux64/57/buildings_resources";
         WriteFile(temp.Path() / "readonly" / "AssetBundles" / layout, text);
@@ -102,16 +102,16 @@ protected:
         auto& runner = engine.CreateGameObject("runner").AddComponent<RoutineRunner>();
         bool done = false;
         if (remote) {
-            runner.StartRoutine(AssetBundleManager::DownloadAssetBundle(
+            runner.StartRoutine(managers.Bundles().DownloadAssetBundle(
                 "buildings_resources", {},
                 [&](const bundles::BundlePtr&, bundles::WebRequestResult) { done = true; }));
         } else {
-            runner.StartRoutine(AssetBundleManager::LoadLocalAssetBundle(
+            runner.StartRoutine(managers.Bundles().LoadLocalAssetBundle(
                 "buildings_resources", [&](const bundles::BundlePtr&) { done = true; }));
         }
         ASSERT_TRUE(TickUntil(
             engine, [&] { return done; }, "the bundle"));
-        ASSERT_NE(AssetBundleManager::GetLoadedBundle("buildings_resources"), nullptr);
+        ASSERT_NE(managers.Bundles().GetLoadedBundle("buildings_resources"), nullptr);
     }
 
     testing_support::TempFolder temp;

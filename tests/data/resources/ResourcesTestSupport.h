@@ -163,11 +163,6 @@ inline std::shared_ptr<assets::SettingsAssetStore> SettingsIn(const std::filesys
 inline void ResetResourcesState(ResourceManagers& managers, int bundleVersion = 57) {
     const std::filesystem::path settingsFolder = managers.ScriptableObjects().Store().Folder();
     testing_support::ResetProcessState();
-    AssetBundleManager::Reset();
-    AssetBundleManager::UseBundleSystem(nullptr);
-    AssetBundleManager::UseAddressables(nullptr);
-    AssetBundleManager::RemoteAssets(false);
-    AssetBundleManager::ResourcePolicyType(ResourcesPolicyType::LocalResources);
     AssetBundlePath::ClearDefaultAssetBundlePaths();
     AssetBundlePath::AssetBundlesFolderURI("");
     AssetBundlePath::Platform(RuntimePlatform::LinuxPlayer);
@@ -179,9 +174,6 @@ inline void ResetResourcesState(ResourceManagers& managers, int bundleVersion = 
 }
 
 inline void ClearResourcesState() {
-    AssetBundleManager::Reset();
-    AssetBundleManager::UseBundleSystem(nullptr);
-    AssetBundleManager::UseAddressables(nullptr);
     AssetBundlePath::ClearDefaultAssetBundlePaths();
     AssetBundlePath::AssetBundlesFolderURI("");
     AssetBundlePath::UseScriptableObjects(nullptr);
