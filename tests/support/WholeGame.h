@@ -29,6 +29,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiQueries.h"
 #include "support/TempFolder.h"
+#include "vocabulary/SignalReloadApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -197,6 +198,26 @@ public:
             std::count_if(lines.begin(), lines.end(),
                           [&](const std::string& line) { return line.find(text) != std::string::npos; }));
     }
+    // Dispatches a reload of the game scene and runs until the new context has started again (its
+    // start-up chain has reached its end once more).
+    ::testing::AssertionResult Reload() {
+        const std::shared_ptr<SignalReloadApplication> reload = Get<SignalReloadApplication>();
+        if (reload == nullptr) {
+            return ::testing::AssertionFailure() << "no reload signal";
+        }
+        const std::size_t starts = LogCount("Start-up stops before step");
+        reload->Dispatch();
+        if (!RunUntil([&] {
+                return Get<SignalReloadApplication>() != nullptr && Get<SignalReloadApplication>() != reload;
+            })) {
+            return ::testing::AssertionFailure() << "the scene was not loaded again";
+        }
+        if (!RunUntil([&] { return LogCount("Start-up stops before step") > starts; })) {
+            return ::testing::AssertionFailure() << "the game did not start again";
+        }
+        return ::testing::AssertionSuccess();
+    }
+
     std::string LogText() const {
         std::string text;
         for (const std::string& line : LogLines()) {

@@ -13,7 +13,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/prefs/DataFolders.h"
 #include "support/WholeGame.h"
-#include "vocabulary/SignalReloadApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -51,16 +50,7 @@ TEST(AssetBundleManagerGameTest, ABundleLoadedBeforeAReloadIsStillLoadedAfterIt)
     const bundles::BundlePtr before = bundles->GetLoadedBundle("tiles");
     ASSERT_NE(before, nullptr);
 
-    const std::shared_ptr<SignalReloadApplication> reload = game.Get<SignalReloadApplication>();
-    ASSERT_NE(reload, nullptr);
-    const std::size_t starts = game.LogCount("Start-up stops before step");
-    reload->Dispatch();
-    ASSERT_TRUE(game.RunUntil([&] {
-        return game.Get<SignalReloadApplication>() != nullptr &&
-               game.Get<SignalReloadApplication>() != reload;
-    })) << "the scene was not loaded again";
-    ASSERT_TRUE(game.RunUntil([&] { return game.LogCount("Start-up stops before step") > starts; }))
-        << "the game did not start again";
+    ASSERT_TRUE(game.Reload());
 
     const std::shared_ptr<AssetBundleManager> after = game.Get<AssetBundleManager>();
     ASSERT_EQ(after.get(), bundles.get()) << "the new context has a bundle table of its own";

@@ -5,7 +5,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "support/WholeGame.h"
-#include "vocabulary/SignalReloadApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -27,14 +26,7 @@ TEST(LanguageObjectGameTest, TheLanguageObjectRegistersInItsContextsHolderOnly) 
     LocalizationMLS& mls = object.AddComponent<LocalizationMLS>();
     EXPECT_EQ(holder->Get(), &mls);
 
-    const std::shared_ptr<SignalReloadApplication> reload = game.Get<SignalReloadApplication>();
-    ASSERT_NE(reload, nullptr);
-    reload->Dispatch();
-    ASSERT_TRUE(game.RunUntil([&game, &reload] {
-        return game.Get<SignalReloadApplication>() != nullptr &&
-               game.Get<SignalReloadApplication>() != reload &&
-               game.LogCount("Start-up stops before step") >= 2;
-    })) << "the game did not start again";
+    ASSERT_TRUE(game.Reload());
 
     const std::shared_ptr<LocalizationHolder> next = game.Get<LocalizationHolder>();
     ASSERT_NE(next, nullptr);

@@ -10,7 +10,6 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "support/WholeGame.h"
-#include "vocabulary/SignalReloadApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -19,26 +18,6 @@ namespace {
 
 // Runs the test's routines in the game scene.
 class TestRoutines final : public engine::Component {};
-
-// Dispatches a reload and runs until the new context has started again.
-::testing::AssertionResult ReloadTheGame(fd::testing::WholeGame& game) {
-    const std::shared_ptr<SignalReloadApplication> reload = game.Get<SignalReloadApplication>();
-    if (reload == nullptr) {
-        return ::testing::AssertionFailure() << "no reload signal";
-    }
-    const std::size_t starts = game.LogCount("Start-up stops before step");
-    reload->Dispatch();
-    if (!game.RunUntil([&] {
-            return game.Get<SignalReloadApplication>() != nullptr &&
-                   game.Get<SignalReloadApplication>() != reload;
-        })) {
-        return ::testing::AssertionFailure() << "the scene was not loaded again";
-    }
-    if (!game.RunUntil([&] { return game.LogCount("Start-up stops before step") > starts; })) {
-        return ::testing::AssertionFailure() << "the game did not start again";
-    }
-    return ::testing::AssertionSuccess();
-}
 
 // The resource managers belong to the process: the context after a reload serves the same ones,
 // and what they loaded before it is still loaded, without a second load.
@@ -68,7 +47,7 @@ TEST(ResourceManagersGameTest, WhatTheManagersLoadedBeforeAReloadIsServedAfterIt
     const std::size_t handles = atlases->HandleCount();
     ASSERT_GT(handles, 0u);
 
-    ASSERT_TRUE(ReloadTheGame(game));
+    ASSERT_TRUE(game.Reload());
 
     const std::shared_ptr<AtlasManager> atlasesAfter = game.Get<AtlasManager>();
     ASSERT_EQ(atlasesAfter.get(), atlases.get()) << "the new context has atlases of its own";

@@ -8,7 +8,6 @@
 #include "ui/popups/BasePopupSettings.h"
 #include "ui/popups/BasePopupView.h"
 #include "ui/popups/IPopupManager.h"
-#include "vocabulary/SignalReloadApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -40,14 +39,7 @@ TEST(TranslationTableGameTest, TheGameShowsTheProcesssTableAndKeepsItAcrossARelo
     game.Get<IPopupManager>()->ShowForResult(std::make_shared<BasePopupSettings>(), nullptr);
     ASSERT_TRUE(game.RunUntil([&game] { return ShownOkText(game) == "Fine"; })) << ShownOkText(game);
 
-    const std::shared_ptr<SignalReloadApplication> reload = game.Get<SignalReloadApplication>();
-    ASSERT_NE(reload, nullptr);
-    reload->Dispatch();
-    ASSERT_TRUE(game.RunUntil([&game, &reload] {
-        return game.Get<SignalReloadApplication>() != nullptr &&
-               game.Get<SignalReloadApplication>() != reload &&
-               game.LogCount("Start-up stops before step") >= 2;
-    })) << "the game did not start again";
+    ASSERT_TRUE(game.Reload());
 
     EXPECT_EQ(game.Get<localization::TranslationTable>().get(), &table)
         << "the new context serves the same table";
