@@ -33,17 +33,18 @@ void HttpServerTransport::Send(TransportRequest request, Completion completion) 
         wire.headers.push_back({std::move(name), std::move(value)});
     }
     wire.timeout = std::chrono::seconds(request.timeoutSeconds > 0 ? request.timeoutSeconds : 10);
-    m_client.Send(wire, [completion = std::move(completion)](const http::HttpResponse& response) {
+    m_client.Send(wire, [completion = std::move(completion)](http::HttpResponse&& response) {
         TransportResponse answer;
         answer.statusCode = response.error.empty() ? response.statusCode : 0;
         answer.hasHeaders = response.error.empty() && response.HasHeaders();
-        for (const auto& header : response.headers) {
-            answer.headers.emplace_back(header.name, header.value);
+        answer.headers.reserve(response.headers.size());
+        for (auto& header : response.headers) {
+            answer.headers.emplace_back(std::move(header.name), std::move(header.value));
         }
-        answer.body = response.BodyText();
-        answer.error = response.error;
+        answer.body = std::move(response.body);
+        answer.error = std::move(response.error);
         if (completion) {
-            completion(answer);
+            completion(std::move(answer));
         }
     });
 }

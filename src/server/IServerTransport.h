@@ -34,7 +34,8 @@ struct TransportResponse {
 // thread and never inside Send itself. Main thread only.
 class IServerTransport {
 public:
-    using Completion = std::function<void(const TransportResponse& response)>;
+    // The response is handed over: the queue moves the body on instead of copying it.
+    using Completion = std::function<void(TransportResponse&& response)>;
 
     IServerTransport() = default;
     IServerTransport(const IServerTransport&) = delete;

@@ -83,7 +83,7 @@ public:
         } else {
             response.body.assign(body.begin(), body.end());
         }
-        completions.at(index)(response);
+        completions.at(index)(std::move(response));
     }
 
     std::vector<http::HttpRequest> requests;

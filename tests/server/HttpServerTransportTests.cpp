@@ -49,11 +49,11 @@ TEST(HttpServerTransportTest, AnswersAndTransferFailuresMapToTheQueuesForm) {
     http::HttpResponse ok;
     ok.statusCode = 404;
     ok.headers = {{"Compress-Enable", "1"}};
-    ok.body = {'h', 'i'};
-    client.completions[0](ok);
+    ok.body = "hi";
+    client.completions[0](std::move(ok));
     http::HttpResponse failed;
     failed.error = "Timeout was reached";
-    client.completions[1](failed);
+    client.completions[1](std::move(failed));
 
     ASSERT_EQ(answers.size(), 2u);
     EXPECT_EQ(answers[0].statusCode, 404);

@@ -49,7 +49,7 @@ public:
         ASSERT_FALSE(calls[call].answered) << "request " << call << " answered twice";
         calls[call].answered = true;
         auto completion = calls[call].completion;  // the completion may send more requests
-        completion(response);
+        completion(std::move(response));
     }
     void AnswerLast(long status, std::string body,
                     std::vector<std::pair<std::string, std::string>> headers = {}) {

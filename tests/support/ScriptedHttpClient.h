@@ -95,7 +95,7 @@ private:
                 response.downloadedBytes = 0;
             }
             if (sent.completion) {
-                sent.completion(response);
+                sent.completion(std::move(response));
             }
         }
     }

@@ -54,7 +54,9 @@ void NetworkUtils::DownloadSprite(const std::string& uri, SpriteCallback callbac
         if (self == nullptr || *self == nullptr) {
             return;
         }
-        (*self)->OnDownloaded(uri, response.Succeeded(), response.body, response.ErrorText());
+        (*self)->OnDownloaded(uri, response.Succeeded(),
+                              std::vector<std::uint8_t>(response.body.begin(), response.body.end()),
+                              response.ErrorText());
     });
 }
 

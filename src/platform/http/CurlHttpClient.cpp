@@ -59,7 +59,7 @@ bool HasHeader(const HttpRequest& request, std::string_view name) {
 }
 
 struct WriteTarget {
-    std::vector<std::uint8_t>* body = nullptr;
+    std::string* body = nullptr;
     std::size_t limit = 0;
     bool tooLarge = false;
 };
@@ -71,8 +71,7 @@ std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* use
         target->tooLarge = true;
         return 0;  // makes curl stop with a write error
     }
-    target->body->insert(target->body->end(), reinterpret_cast<const std::uint8_t*>(data),
-                         reinterpret_cast<const std::uint8_t*>(data) + bytes);
+    target->body->append(data, bytes);
     return bytes;
 }
 
@@ -277,9 +276,9 @@ void CurlHttpClient::Get(const std::string& url, HttpCompletion completion) {
 void CurlHttpClient::Send(const HttpRequest& request, HttpCompletion completion) {
     JoinFinished();
     auto deliver = [dispatcher = &m_dispatcher](HttpCompletion done, HttpResponse response) {
-        dispatcher->Post([done = std::move(done), response = std::move(response)] {
+        dispatcher->Post([done = std::move(done), response = std::move(response)]() mutable {
             if (done) {
-                done(response);
+                done(std::move(response));
             }
         });
     };

@@ -48,14 +48,14 @@ void IHttpClient::Send(const HttpRequest& request, HttpCompletion completion) {
     }
     // A GET of an address without an allowed scheme is refused by every client, asynchronously and
     // with exactly one completion; that refusal carries this one.
-    Get("unsupported:request", [completion = std::move(completion)](const HttpResponse& refused) {
-        HttpResponse response = refused;
+    Get("unsupported:request", [completion = std::move(completion)](HttpResponse&& refused) {
+        HttpResponse response = std::move(refused);
         response.statusCode = 0;
         response.body.clear();
         response.headers.clear();
         response.error = "request not supported by this client";
         if (completion) {
-            completion(response);
+            completion(std::move(response));
         }
     });
 }

@@ -51,7 +51,8 @@ struct HttpRequest {
 // `error` says why.
 struct HttpResponse {
     long statusCode = 0;
-    std::vector<std::uint8_t> body;
+    // The body bytes, as received (a string so that it can move on as text without a copy).
+    std::string body;
     std::string error;
     // The headers of the answer, in arrival order. Redirects are not followed: a 3xx answer is the
     // outcome, with its "Location" here.
@@ -68,10 +69,11 @@ struct HttpResponse {
     // there is none.
     std::string Header(std::string_view name) const;
     // The body read as text.
-    std::string BodyText() const { return std::string(body.begin(), body.end()); }
+    const std::string& BodyText() const { return body; }
 };
 
-using HttpCompletion = std::function<void(const HttpResponse& response)>;
+// The response is handed over: a completion may move the body (or anything else) out of it.
+using HttpCompletion = std::function<void(HttpResponse&& response)>;
 
 // Asynchronous HTTP. Every request ends in exactly one completion, which runs on the main thread
 // and never inside the call that started the request; a completion may be empty. Main thread only.

@@ -21,9 +21,9 @@ public:
     void Complete(std::size_t index, long status, std::vector<std::uint8_t> body, std::string error = {}) {
         http::HttpResponse response;
         response.statusCode = status;
-        response.body = std::move(body);
+        response.body.assign(body.begin(), body.end());
         response.error = std::move(error);
-        requests.at(index).completion(response);
+        requests.at(index).completion(std::move(response));
     }
 
     struct Request {

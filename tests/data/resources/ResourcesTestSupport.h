@@ -280,7 +280,7 @@ private:
                 response.statusCode = 404;
             }
             if (pending.completion) {
-                pending.completion(response);
+                pending.completion(std::move(response));
             }
         }
     }

@@ -322,7 +322,7 @@ public:
             } else {
                 response.error = "only http and https addresses are allowed";
             }
-            pending[i](response);
+            pending[i](std::move(response));
         }
         pending.clear();
     }
