@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <httplib.h>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <unordered_set>
 
 #include "platform/http/Decoding.h"
 #include "platform/http/Encoding.h"
@@ -89,6 +91,8 @@ struct LocalServer::State {
     std::uint64_t releaseGeneration = 0;
     std::string lastError;
     std::vector<RecordedRequest> requests;
+    // The "request-id" of every request in `requests`, so that a repeat is found without a scan.
+    std::unordered_set<std::string> requestIds;
     std::deque<Injection> injections;
     std::chrono::milliseconds delay{0};
     bool compress = false;
@@ -224,12 +228,8 @@ void LocalServer::State::Handle(const httplib::Request& request, httplib::Respon
     std::size_t index = 0;
     {
         std::unique_lock lock(mutex);
-        const std::string requestId = FindHeader(record.headers, "request-id");
-        const bool repeated =
-            !requestId.empty() && std::any_of(requests.begin(), requests.end(), [&](const auto& r) {
-                return FindHeader(r.headers, "request-id") == requestId;
-            });
-        if (repeated) {
+        std::string requestId = FindHeader(record.headers, "request-id");
+        if (!requestId.empty() && !requestIds.insert(std::move(requestId)).second) {
             record.problems.push_back("header \"request-id\" repeats an earlier request's");
         }
         index = requests.size();
@@ -550,8 +550,13 @@ bool LocalServer::Start() {
     state.server.Post(".*", handler);
     state.server.Put(".*", handler);
     state.server.Delete(".*", handler);
-    // One request per connection: nothing waits in a keep-alive read when the server stops.
-    state.server.set_keep_alive_max_count(1);
+    if (state.options.keepAlive) {
+        state.server.set_keep_alive_max_count(std::numeric_limits<int>::max());
+        state.server.set_keep_alive_timeout(std::max(1, state.options.keepAliveSeconds));
+    } else {
+        // One request per connection: nothing waits in a keep-alive read when the server stops.
+        state.server.set_keep_alive_max_count(1);
+    }
     state.server.set_exception_handler(
         [](const httplib::Request&, httplib::Response& response, std::exception_ptr exception) {
             std::string message = "internal error";
@@ -635,6 +640,7 @@ std::vector<RecordedRequest> LocalServer::Requests() const {
 void LocalServer::ClearRequests() {
     const std::lock_guard lock(m_state->mutex);
     m_state->requests.clear();
+    m_state->requestIds.clear();
 }
 
 void LocalServer::FailNext(int status, std::string body, std::string pathPrefix) {

@@ -54,6 +54,11 @@ public:
         // Static bundle files under "/bundles" (see BundleStore) when set; the caller may keep it to
         // read its requests.
         std::shared_ptr<BundleStore> bundleStore;
+        // Serves further requests on an open connection (HTTP keep-alive) instead of closing it
+        // after one answer. Off, nothing waits in a keep-alive read when the server stops; on, `Stop`
+        // waits for connections the clients still hold open, at most `keepAliveSeconds` each.
+        bool keepAlive = false;
+        int keepAliveSeconds = 1;
     };
 
     LocalServer();

@@ -1,4 +1,5 @@
-// The local game server as a program: `localserver [--port N] [--data DIR] [--delay-ms N]`.
+// The local game server as a program:
+// `localserver [--port N] [--data DIR] [--delay-ms N] [--keep-alive]`.
 // It prints "listening on <address>" once it accepts requests and runs until SIGINT or SIGTERM.
 #include <csignal>
 #include <cstdlib>
@@ -32,10 +33,11 @@ bool ParseNumber(std::string_view text, long minimum, long maximum, long& out) {
 }
 
 int Usage() {
-    std::cerr << "usage: localserver [--port N] [--data DIR] [--delay-ms N]\n"
+    std::cerr << "usage: localserver [--port N] [--data DIR] [--delay-ms N] [--keep-alive]\n"
                  "  --port N      loopback port to listen on (0 or absent: a free one)\n"
                  "  --data DIR    folder with the sample balance, profile and timers\n"
-                 "  --delay-ms N  wait N milliseconds before every answer\n";
+                 "  --delay-ms N  wait N milliseconds before every answer\n"
+                 "  --keep-alive  serve further requests on an open connection\n";
     return 2;
 }
 
@@ -53,6 +55,8 @@ int main(int argc, char** argv) {
             ++i;
         } else if (argument == "--data" && hasValue) {
             options.dataDir = argv[++i];
+        } else if (argument == "--keep-alive") {
+            options.keepAlive = true;
         } else if (argument == "--delay-ms" && hasValue && ParseNumber(argv[i + 1], 0, 60000, number)) {
             delayMs = number;
             ++i;
