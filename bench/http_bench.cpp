@@ -1,11 +1,17 @@
+#include <arpa/inet.h>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <ctime>
 #include <fcntl.h>
 #include <memory>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -109,6 +115,15 @@ double ProcessCpuSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+// The same split into user and kernel time (the kernel's share is the loopback TCP stack of both
+// ends and the thread wake-ups).
+void ProcessUserAndSystemSeconds(double& user, double& system) {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    user = static_cast<double>(usage.ru_utime.tv_sec) + static_cast<double>(usage.ru_utime.tv_usec) * 1e-6;
+    system = static_cast<double>(usage.ru_stime.tv_sec) + static_cast<double>(usage.ru_stime.tv_usec) * 1e-6;
+}
+
 double WallSeconds() {
     timespec now{};
     ::clock_gettime(CLOCK_MONOTONIC, &now);
@@ -183,12 +198,16 @@ public:
 // One request end to end against the local server process, over the connection the client keeps:
 // build (headers, hash), send, receive, decode, convert the answer into the caller's value and
 // deliver it on the main thread. `measured` is the client's CPU per request (every thread of this
-// process; the server runs in another), `wall_us` the round trip as the caller sees it.
+// process; the server runs in another), `user_us` and `kernel_us` its split (the state loop's own
+// small cost included), `wall_us` the round trip as the caller sees it.
 void BM_ServerRequestRoundTrip(benchmark::State& state) {
     LoopbackClient link;
     constexpr double kGoalMicroseconds = 30.0;
     double cpu = 0.0;
     double wall = 0.0;
+    double userStart = 0.0;
+    double systemStart = 0.0;
+    ProcessUserAndSystemSeconds(userStart, systemStart);
     for ([[maybe_unused]] auto _ : state) {
         const double cpuStart = ProcessCpuSeconds();
         const double wallStart = WallSeconds();
@@ -203,13 +222,82 @@ void BM_ServerRequestRoundTrip(benchmark::State& state) {
         cpu += ProcessCpuSeconds() - cpuStart;
         wall += WallSeconds() - wallStart;
     }
+    double userEnd = 0.0;
+    double systemEnd = 0.0;
+    ProcessUserAndSystemSeconds(userEnd, systemEnd);
     const double requests = static_cast<double>(state.iterations());
     state.counters["measured"] = requests > 0 ? cpu * 1e6 / requests : 0.0;
     state.counters["goal"] = kGoalMicroseconds;
     state.counters["wall_us"] = requests > 0 ? wall * 1e6 / requests : 0.0;
+    state.counters["user_us"] = requests > 0 ? (userEnd - userStart) * 1e6 / requests : 0.0;
+    state.counters["kernel_us"] = requests > 0 ? (systemEnd - systemStart) * 1e6 / requests : 0.0;
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ServerRequestRoundTrip)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// What the machine itself costs for the same round trip: one blocking thread sends a request of the
+// same size over one kept TCP connection to the same server process and reads the answer, with no
+// HTTP library, queue or thread hand-over. The client's CPU per request (`cpu_us`) is the floor
+// the round trip above stands on (mostly the kernel's loopback TCP work); not a goal of its own.
+void BM_LoopbackSocketFloor(benchmark::State& state) {
+    LocalServerProcess server;
+    const std::string_view url = server.BaseUrl();
+    const int port = std::stoi(std::string(url.substr(url.rfind(':') + 1)));
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const int on = 1;
+    ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
+    if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+        ::close(socket);
+        state.SkipWithError("cannot connect to the local server");
+        return;
+    }
+    // About the size of the game's requests (its headers), answered 400 by the wire rules.
+    const std::string request =
+        "GET /v1/ping/1 HTTP/1.1\r\nHost: 127.0.0.1\r\nAccept: */*\r\nx-padding: " + std::string(420, 'p') +
+        "\r\n\r\n";
+    std::string answer;
+    char buffer[16384];
+    double cpu = 0.0;
+    double wall = 0.0;
+    for ([[maybe_unused]] auto _ : state) {
+        const double cpuStart = ProcessCpuSeconds();
+        const double wallStart = WallSeconds();
+        if (::send(socket, request.data(), request.size(), MSG_NOSIGNAL) !=
+            static_cast<ssize_t>(request.size())) {
+            state.SkipWithError("send failed");
+            break;
+        }
+        answer.clear();
+        std::size_t expected = std::string::npos;
+        while (expected == std::string::npos || answer.size() < expected) {
+            const ssize_t count = ::recv(socket, buffer, sizeof(buffer), 0);
+            if (count <= 0) {
+                break;
+            }
+            answer.append(buffer, static_cast<std::size_t>(count));
+            const std::size_t end = answer.find("\r\n\r\n");
+            if (end != std::string::npos && expected == std::string::npos) {
+                const std::size_t at = answer.find("Content-Length: ");
+                expected = end + 4 + (at < end ? std::stoul(answer.substr(at + 16)) : 0);
+            }
+        }
+        if (answer.size() < expected || expected == std::string::npos) {
+            state.SkipWithError("the connection closed");
+            break;
+        }
+        cpu += ProcessCpuSeconds() - cpuStart;
+        wall += WallSeconds() - wallStart;
+    }
+    ::close(socket);
+    const double requests = static_cast<double>(state.iterations());
+    state.counters["cpu_us"] = requests > 0 ? cpu * 1e6 / requests : 0.0;
+    state.counters["wall_us"] = requests > 0 ? wall * 1e6 / requests : 0.0;
+}
+BENCHMARK(BM_LoopbackSocketFloor)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 }  // namespace fd

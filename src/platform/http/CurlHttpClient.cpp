@@ -2,20 +2,20 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <condition_variable>
 #include <curl/curl.h>
 #include <exception>
 #include <mutex>
+#include <stdexcept>
 #include <string_view>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/rx/MainThreadDispatcher.h"
 
 namespace fd::http {
-
-struct CurlHttpClient::Transfer {
-    std::thread thread;
-    std::atomic<bool> done{false};
-};
 
 namespace {
 
@@ -58,23 +58,6 @@ bool HasHeader(const HttpRequest& request, std::string_view name) {
     });
 }
 
-struct WriteTarget {
-    std::string* body = nullptr;
-    std::size_t limit = 0;
-    bool tooLarge = false;
-};
-
-std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* user) {
-    auto* target = static_cast<WriteTarget*>(user);
-    const std::size_t bytes = size * count;
-    if (target->body->size() + bytes > target->limit) {
-        target->tooLarge = true;
-        return 0;  // makes curl stop with a write error
-    }
-    target->body->append(data, bytes);
-    return bytes;
-}
-
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
         text.remove_prefix(1);
@@ -86,43 +69,27 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-// Collects the header lines of the last answer: a status line starts a new answer (after a
-// redirect or a "100 Continue"), so only the final answer's headers remain.
-std::size_t WriteHeader(char* data, std::size_t size, std::size_t count, void* user) {
-    auto* headers = static_cast<std::vector<HttpHeader>*>(user);
-    const std::size_t bytes = size * count;
-    const std::string_view line(data, bytes);
-    if (line.starts_with("HTTP/")) {
-        headers->clear();
-        return bytes;
-    }
-    const std::size_t colon = line.find(':');
-    if (colon != std::string_view::npos && colon > 0) {
-        headers->push_back(
-            {std::string(Trim(line.substr(0, colon))), std::string(Trim(line.substr(colon + 1)))});
-    }
-    return bytes;
-}
-
-int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    const auto* abort = static_cast<const std::atomic<bool>*>(user);
-    return abort->load() ? 1 : 0;
-}
-
-// Owns the easy handle and the header list of one transfer.
-struct CurlHandles {
-    CURL* curl = nullptr;
+// One request from the moment the transfer thread takes it until its completion is posted. It
+// owns what curl reads while the transfer runs (the request body, the header list, the error
+// buffer) and what it writes (the response).
+struct Transfer {
+    HttpRequest request;
+    HttpCompletion completion;
+    HttpResponse response;
+    std::size_t maxBodyBytes = 0;
+    bool tooLarge = false;
+    CURL* easy = nullptr;
     curl_slist* headers = nullptr;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
 
-    CurlHandles() = default;
-    CurlHandles(const CurlHandles&) = delete;
-    CurlHandles& operator=(const CurlHandles&) = delete;
-    ~CurlHandles() {
-        curl_slist_free_all(headers);
-        if (curl != nullptr) {
-            curl_easy_cleanup(curl);
-        }
-    }
+    // The completion is taken only once the request is copied, so a copy that throws leaves it
+    // with the caller.
+    Transfer(const HttpRequest& what, HttpCompletion&& done, std::size_t limit)
+        : request(what), completion(std::move(done)), maxBodyBytes(limit) {}
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+    ~Transfer() { curl_slist_free_all(headers); }
+
     bool Append(const std::string& line) {
         curl_slist* next = curl_slist_append(headers, line.c_str());
         if (next == nullptr) {
@@ -133,139 +100,380 @@ struct CurlHandles {
     }
 };
 
-HttpResponse Perform(const HttpRequest& request, const CurlHttpClient::Options& options,
-                     const std::atomic<bool>& abort) {
-    HttpResponse response;
+std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* transfer = static_cast<Transfer*>(user);
+    const std::size_t bytes = size * count;
+    std::string& body = transfer->response.body;
+    if (body.size() + bytes > transfer->maxBodyBytes) {
+        transfer->tooLarge = true;
+        return 0;  // makes curl stop with a write error
+    }
+    body.append(data, bytes);
+    return bytes;
+}
+
+bool IsHeaderNamed(std::string_view name, std::string_view wanted) {
+    return std::equal(name.begin(), name.end(), wanted.begin(), wanted.end(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+}
+
+// Collects the header lines of the last answer: a status line starts a new answer (after a
+// redirect or a "100 Continue"), so only the final answer's headers remain. A "Content-Length"
+// within the size limit reserves the body once instead of growing it chunk by chunk.
+std::size_t WriteHeader(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* transfer = static_cast<Transfer*>(user);
+    std::vector<HttpHeader>& headers = transfer->response.headers;
+    const std::size_t bytes = size * count;
+    const std::string_view line(data, bytes);
+    if (line.starts_with("HTTP/")) {
+        headers.clear();
+        return bytes;
+    }
+    const std::size_t colon = line.find(':');
+    if (colon != std::string_view::npos && colon > 0) {
+        const std::string_view name = Trim(line.substr(0, colon));
+        const std::string_view value = Trim(line.substr(colon + 1));
+        if (IsHeaderNamed(name, "Content-Length")) {
+            std::size_t length = 0;
+            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), length);
+            if (error == std::errc() && end == value.data() + value.size() &&
+                length <= transfer->maxBodyBytes) {
+                transfer->response.body.reserve(length);
+            }
+        }
+        headers.push_back({std::string(name), std::string(value)});
+    }
+    return bytes;
+}
+
+// Sets `transfer` up on `easy`; false with the response's error when the request cannot be sent.
+bool Prepare(Transfer& transfer, CURL* easy, const CurlHttpClient::Options& options) {
+    const HttpRequest& request = transfer.request;
     for (const HttpHeader& header : request.headers) {
         if (!IsSafeHeader(header)) {
-            response.error = "invalid request header \"" + header.name + "\"";
-            return response;
+            transfer.response.error = "invalid request header \"" + header.name + "\"";
+            return false;
         }
     }
-    CurlHandles handles;
-    handles.curl = curl_easy_init();
-    if (handles.curl == nullptr) {
-        response.error = "could not create a transfer";
-        return response;
-    }
-    CURL* curl = handles.curl;
-    WriteTarget target{&response.body, options.maxBodyBytes, false};
-    char errorBuffer[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
+    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     // A redirect is the caller's answer, not a new request: following it would send every header
     // (the game's access token among them) to whatever host the answer names.
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     if (request.timeout.count() > 0) {
-        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
     } else {
-        curl_easy_setopt(curl, CURLOPT_TIMEOUT, options.timeoutSeconds);
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT, options.timeoutSeconds);
     }
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, options.connectTimeoutSeconds);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &WriteBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &target);
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &WriteHeader);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &response.headers);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &OnProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&abort));
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, options.connectTimeoutSeconds);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &WriteHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorBuffer);
 
     bool ok = true;
     switch (request.method) {
-        case HttpMethod::Get: curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L); break;
-        case HttpMethod::Head: curl_easy_setopt(curl, CURLOPT_NOBODY, 1L); break;
+        case HttpMethod::Get: curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L); break;
+        case HttpMethod::Head: curl_easy_setopt(easy, CURLOPT_NOBODY, 1L); break;
         case HttpMethod::Post:
         case HttpMethod::Put:
         case HttpMethod::Delete:
-            curl_easy_setopt(curl, CURLOPT_POST, 1L);
-            curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-            curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
+            curl_easy_setopt(easy, CURLOPT_POST, 1L);
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
             if (request.method != HttpMethod::Post) {
-                curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST,
+                curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST,
                                  std::string(MethodName(request.method)).c_str());
             }
             // curl would add a form content type of its own; send the caller's or none.
             if (!HasHeader(request, "Content-Type")) {
                 ok = ok &&
-                     handles.Append(request.contentType.empty() ? "Content-Type:"
-                                                                : "Content-Type: " + request.contentType);
+                     transfer.Append(request.contentType.empty() ? "Content-Type:"
+                                                                 : "Content-Type: " + request.contentType);
             }
             if (!HasHeader(request, "Expect")) {
-                ok = ok && handles.Append("Expect:");  // no "100 Continue" round trip for big bodies
+                ok = ok && transfer.Append("Expect:");  // no "100 Continue" round trip for big bodies
             }
             break;
     }
     if (request.method == HttpMethod::Get && !request.contentType.empty() &&
         !HasHeader(request, "Content-Type")) {
-        ok = ok && handles.Append("Content-Type: " + request.contentType);
+        ok = ok && transfer.Append("Content-Type: " + request.contentType);
     }
     for (const HttpHeader& header : request.headers) {
         // "Name;" is curl's way of sending a header with an empty value.
         ok = ok &&
-             handles.Append(header.value.empty() ? header.name + ";" : header.name + ": " + header.value);
+             transfer.Append(header.value.empty() ? header.name + ";" : header.name + ": " + header.value);
     }
     if (!ok) {
-        response.error = "could not build the request headers";
-        return response;
+        transfer.response.error = "could not build the request headers";
+        return false;
     }
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, handles.headers);
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
+    return true;
+}
 
-    const CURLcode code = curl_easy_perform(curl);
-    long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-
+// Turns the end of a transfer into its outcome: a failed transfer keeps no status, body or headers.
+void Conclude(Transfer& transfer, CURLcode code, const CurlHttpClient::Options& options) {
+    HttpResponse& response = transfer.response;
     if (code != CURLE_OK) {
         response.statusCode = 0;
         response.body.clear();
         response.headers.clear();
-        if (target.tooLarge) {
+        if (transfer.tooLarge) {
             response.error = "body larger than " + std::to_string(options.maxBodyBytes) + " bytes";
-        } else if (code == CURLE_ABORTED_BY_CALLBACK) {
-            response.error = "aborted";
         } else {
-            response.error = errorBuffer[0] != '\0' ? std::string(errorBuffer) : curl_easy_strerror(code);
+            response.error = transfer.errorBuffer[0] != '\0' ? std::string(transfer.errorBuffer)
+                                                             : curl_easy_strerror(code);
             if (code == CURLE_OPERATION_TIMEDOUT && response.error.find("imed out") == std::string::npos) {
                 response.error = "timed out: " + response.error;
             }
         }
-        return response;
+        return;
     }
+    long status = 0;
+    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
     response.statusCode = status;
     response.downloadedBytes = response.body.size();
-    return response;
 }
 
-HttpResponse PerformSafely(const HttpRequest& request, const CurlHttpClient::Options& options,
-                           const std::atomic<bool>& abort) {
-    try {
-        return Perform(request, options, abort);
-    } catch (const std::exception& exception) {
-        HttpResponse failed;
-        failed.error = std::string("transport failure: ") + exception.what();
-        return failed;
-    } catch (...) {
-        HttpResponse failed;
-        failed.error = "transport failure";
-        return failed;
-    }
-}
+// Easy handles kept for the next transfers (their connections stay in the multi handle's cache).
+constexpr std::size_t kIdleHandles = 8;
 
 }  // namespace
+
+// The one thread that runs every transfer of a client. `Add` (main thread) queues a request and
+// wakes the thread; the thread starts queued transfers, lets curl move them all, posts each
+// completion as its transfer ends and sleeps in `curl_multi_poll` in between. `active` counts the
+// requests added and not yet posted, for `WaitIdle`.
+class CurlHttpClient::TransferThread {
+public:
+    TransferThread(rx::MainThreadDispatcher& dispatcher, const Options& options)
+        : m_dispatcher(dispatcher), m_options(options), m_multi(curl_multi_init()) {
+        if (m_multi == nullptr) {
+            throw std::runtime_error("no transfer handle");
+        }
+        try {
+            m_thread = std::thread([this] { Run(); });
+        } catch (...) {
+            curl_multi_cleanup(m_multi);
+            throw;
+        }
+    }
+    TransferThread(const TransferThread&) = delete;
+    TransferThread& operator=(const TransferThread&) = delete;
+
+    // Aborts what still runs (each posts its "aborted" completion) and joins the thread.
+    ~TransferThread() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        curl_multi_wakeup(m_multi);
+        m_thread.join();
+        curl_multi_cleanup(m_multi);
+    }
+
+    // Takes `transfer` (it stays with the caller when this throws).
+    void Add(std::unique_ptr<Transfer>& transfer) {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_incoming.push_back(std::move(transfer));
+            ++m_active;
+        }
+        curl_multi_wakeup(m_multi);
+    }
+
+    void WaitIdle() {
+        std::unique_lock lock(m_mutex);
+        m_idleCondition.wait(lock, [this] { return m_active == 0; });
+    }
+
+private:
+    void Run() {
+        std::vector<std::unique_ptr<Transfer>> fresh;
+        for (;;) {
+            bool stopping = false;
+            {
+                const std::lock_guard lock(m_mutex);
+                fresh.swap(m_incoming);
+                stopping = m_stopping;
+            }
+            if (stopping) {
+                AbortAll(fresh);
+                return;
+            }
+            for (auto& transfer : fresh) {
+                Start(std::move(transfer));
+            }
+            fresh.clear();
+            int stillRunning = 0;
+            curl_multi_perform(m_multi, &stillRunning);
+            int left = 0;
+            while (CURLMsg* message = curl_multi_info_read(m_multi, &left)) {
+                if (message->msg == CURLMSG_DONE) {
+                    Finish(message->easy_handle, message->data.result);
+                }
+            }
+            // Sleeps until a socket is ready, curl's next time-out, or a wake-up by Add or the
+            // destructor.
+            curl_multi_poll(m_multi, nullptr, 0, 1000, nullptr);
+        }
+    }
+
+    void Start(std::unique_ptr<Transfer> transfer) {
+        Transfer& started = *transfer;
+        try {
+            started.easy = TakeHandle();
+            if (started.easy == nullptr) {
+                started.response.error = "could not create a transfer";
+                Deliver(started);
+                return;
+            }
+            if (!Prepare(started, started.easy, m_options)) {
+                DropHandle(started);
+                Deliver(started);
+                return;
+            }
+            m_running.push_back(std::move(transfer));  // a throw leaves it with `transfer`
+            if (curl_multi_add_handle(m_multi, started.easy) != CURLM_OK) {
+                transfer = std::move(m_running.back());
+                m_running.pop_back();
+                DropHandle(started);
+                started.response.error = "could not start the transfer";
+                Deliver(started);
+            }
+        } catch (const std::exception& exception) {
+            if (transfer) {
+                DropHandle(started);
+                Fail(started, std::string("transport failure: ") + exception.what());
+            }
+        } catch (...) {
+            if (transfer) {
+                DropHandle(started);
+                Fail(started, "transport failure");
+            }
+        }
+    }
+
+    void Finish(CURL* easy, CURLcode code) {
+        const auto found = std::find_if(m_running.begin(), m_running.end(),
+                                        [easy](const auto& transfer) { return transfer->easy == easy; });
+        curl_multi_remove_handle(m_multi, easy);
+        if (found == m_running.end()) {
+            curl_easy_cleanup(easy);  // not one of ours; cannot happen
+            return;
+        }
+        std::unique_ptr<Transfer> transfer = std::move(*found);
+        m_running.erase(found);
+        try {
+            Conclude(*transfer, code, m_options);
+        } catch (...) {
+            transfer->response = HttpResponse{};
+            transfer->response.error = "transport failure";
+        }
+        DropHandle(*transfer);
+        Deliver(*transfer);
+    }
+
+    void AbortAll(std::vector<std::unique_ptr<Transfer>>& notStarted) {
+        for (auto& transfer : m_running) {
+            curl_multi_remove_handle(m_multi, transfer->easy);
+            curl_easy_cleanup(transfer->easy);
+            transfer->easy = nullptr;
+            Fail(*transfer, "aborted");
+        }
+        m_running.clear();
+        for (auto& transfer : notStarted) {
+            Fail(*transfer, "aborted");
+        }
+        notStarted.clear();
+        for (CURL* easy : m_idleHandles) {
+            curl_easy_cleanup(easy);
+        }
+        m_idleHandles.clear();
+    }
+
+    CURL* TakeHandle() {
+        if (m_idleHandles.empty()) {
+            return curl_easy_init();
+        }
+        CURL* easy = m_idleHandles.back();
+        m_idleHandles.pop_back();
+        return easy;
+    }
+
+    // Takes the handle back from a transfer that is not (or no longer) in the multi handle.
+    void DropHandle(Transfer& transfer) {
+        if (transfer.easy != nullptr) {
+            ReturnHandle(transfer.easy);
+            transfer.easy = nullptr;
+        }
+    }
+
+    void ReturnHandle(CURL* easy) {
+        if (m_idleHandles.size() < kIdleHandles) {
+            curl_easy_reset(easy);
+            m_idleHandles.push_back(easy);
+        } else {
+            curl_easy_cleanup(easy);
+        }
+    }
+
+    void Fail(Transfer& transfer, std::string error) {
+        transfer.response = HttpResponse{};
+        transfer.response.error = std::move(error);
+        Deliver(transfer);
+    }
+
+    // Posts the one completion of `transfer` (the response moves into it), then counts it done.
+    void Deliver(Transfer& transfer) {
+        try {
+            m_dispatcher.Post(
+                [done = std::move(transfer.completion), response = std::move(transfer.response)]() mutable {
+                    if (done) {
+                        done(std::move(response));
+                    }
+                });
+        } catch (...) {
+            // Nothing can reach the main thread any more; the request at least stops counting.
+        }
+        {
+            const std::lock_guard lock(m_mutex);
+            --m_active;
+        }
+        m_idleCondition.notify_all();
+    }
+
+    rx::MainThreadDispatcher& m_dispatcher;
+    const Options m_options;
+    CURLM* m_multi = nullptr;
+
+    std::mutex m_mutex;
+    std::condition_variable m_idleCondition;
+    std::vector<std::unique_ptr<Transfer>> m_incoming;  // added, not yet taken by the thread
+    bool m_stopping = false;
+    std::size_t m_active = 0;
+
+    // The transfer thread's own.
+    std::vector<std::unique_ptr<Transfer>> m_running;
+    std::vector<CURL*> m_idleHandles;
+    std::thread m_thread;
+};
 
 CurlHttpClient::CurlHttpClient(rx::MainThreadDispatcher& dispatcher)
     : CurlHttpClient(dispatcher, Options{}) {}
 
 CurlHttpClient::CurlHttpClient(rx::MainThreadDispatcher& dispatcher, Options options)
-    : m_dispatcher(dispatcher), m_options(options), m_abort(std::make_shared<std::atomic<bool>>(false)) {
+    : m_dispatcher(dispatcher), m_options(options) {
     EnsureCurlInitialised();
 }
 
-CurlHttpClient::~CurlHttpClient() {
-    m_abort->store(true);
-    WaitIdle();
-}
+CurlHttpClient::~CurlHttpClient() = default;
 
 void CurlHttpClient::Get(const std::string& url, HttpCompletion completion) {
     HttpRequest request;
@@ -274,64 +482,38 @@ void CurlHttpClient::Get(const std::string& url, HttpCompletion completion) {
 }
 
 void CurlHttpClient::Send(const HttpRequest& request, HttpCompletion completion) {
-    JoinFinished();
-    auto deliver = [dispatcher = &m_dispatcher](HttpCompletion done, HttpResponse response) {
-        dispatcher->Post([done = std::move(done), response = std::move(response)]() mutable {
+    const auto refuse = [this](HttpCompletion done, std::string error) {
+        HttpResponse refused;
+        refused.error = std::move(error);
+        m_dispatcher.Post([done = std::move(done), refused = std::move(refused)]() mutable {
             if (done) {
-                done(std::move(response));
+                done(std::move(refused));
             }
         });
     };
     if (!HasAllowedScheme(request.url)) {
-        HttpResponse refused;
-        refused.error = "only http and https addresses are allowed";
-        deliver(std::move(completion), std::move(refused));
+        refuse(std::move(completion), "only http and https addresses are allowed");
         return;
     }
-    auto transfer = std::make_shared<Transfer>();
-    Transfer* state = transfer.get();  // lives until its thread is joined
+    std::unique_ptr<Transfer> transfer;
     try {
-        transfer->thread = std::thread(
-            [request, options = m_options, abort = m_abort, deliver, state, completion]() mutable {
-                deliver(std::move(completion), PerformSafely(request, options, *abort));
-                state->done.store(true);
-            });
+        if (!m_thread) {
+            m_thread = std::make_unique<TransferThread>(m_dispatcher, m_options);
+        }
+        transfer = std::make_unique<Transfer>(request, std::move(completion), m_options.maxBodyBytes);
+        m_thread->Add(transfer);
     } catch (const std::exception& exception) {
-        // No thread could be started: the request still ends in its one completion.
-        HttpResponse failed;
-        failed.error = std::string("could not start the transfer: ") + exception.what();
-        deliver(std::move(completion), std::move(failed));
-        return;
-    }
-    const std::lock_guard lock(m_mutex);
-    m_transfers.push_back(std::move(transfer));
-}
-
-void CurlHttpClient::JoinFinished() {
-    std::vector<std::shared_ptr<Transfer>> finished;
-    {
-        const std::lock_guard lock(m_mutex);
-        std::erase_if(m_transfers, [&finished](const std::shared_ptr<Transfer>& transfer) {
-            if (transfer->done.load()) {
-                finished.push_back(transfer);
-                return true;
-            }
-            return false;
-        });
-    }
-    for (const auto& transfer : finished) {
-        transfer->thread.join();
+        // No transfer could be queued: the request still ends in its one completion.
+        if (transfer) {
+            completion = std::move(transfer->completion);
+        }
+        refuse(std::move(completion), std::string("could not start the transfer: ") + exception.what());
     }
 }
 
 void CurlHttpClient::WaitIdle() {
-    std::vector<std::shared_ptr<Transfer>> all;
-    {
-        const std::lock_guard lock(m_mutex);
-        all.swap(m_transfers);
-    }
-    for (const auto& transfer : all) {
-        transfer->thread.join();
+    if (m_thread) {
+        m_thread->WaitIdle();
     }
 }
 

@@ -1,12 +1,8 @@
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "platform/http/IHttpClient.h"
 
@@ -16,17 +12,22 @@ class MainThreadDispatcher;
 
 namespace fd::http {
 
-// IHttpClient over libcurl. Each request runs on a thread of its own; its completion is posted to
-// the dispatcher and so runs on the main thread at the dispatcher's next drain (the `Deferred`
-// phase of a frame). Only http and https are allowed. Redirects are not followed: a 3xx answer
-// completes the request with its own status, headers ("Location" among them) and body, so no
-// header of the request ever reaches a host the caller did not name. Completions of different
-// requests come in the order their transfers end.
+// IHttpClient over libcurl. Every transfer of a client runs on one transfer thread of its own,
+// started at the first request, which drives them all at once through one curl multi handle: the
+// handle keeps the connections it opened, so a request to a host that answered before goes over
+// the same connection (keep-alive) when the server keeps it open, and finished easy handles are
+// kept for the next requests. A completion is posted to the dispatcher and so runs on the main
+// thread at the dispatcher's next drain (the `Deferred` phase of a frame), never inside `Get` or
+// `Send`. Only http and https are allowed. Redirects are not followed: a 3xx answer completes the
+// request with its own status, headers ("Location" among them) and body, so no header of the
+// request ever reaches a host the caller did not name. Completions of different requests come in
+// the order their transfers end.
 //
 // A body larger than `maxBodyBytes` ends the request with an error. Anything that goes wrong inside
 // the transport, an exception included, ends the request with a failed completion. Destroying the
-// client aborts the transfers still running and waits for their threads; each of them still posts
-// its one completion (as an error "aborted"), so the dispatcher must outlive the client.
+// client aborts the transfers still running and joins the transfer thread; each of them has
+// posted its one completion (as an error "aborted") before the destructor returns and none is
+// posted after it, so the dispatcher must outlive the client.
 class CurlHttpClient final : public IHttpClient {
 public:
     struct Options {
@@ -42,19 +43,16 @@ public:
     void Get(const std::string& url, HttpCompletion completion) override;
     void Send(const HttpRequest& request, HttpCompletion completion) override;
 
-    // Blocks until every started transfer has posted its completion (for tests and shutdown).
+    // Blocks, without spinning, until every request sent so far has posted its completion (for
+    // tests, benchmarks and shutdown). Main thread.
     void WaitIdle();
 
 private:
-    struct Transfer;
-
-    void JoinFinished();
+    class TransferThread;
 
     rx::MainThreadDispatcher& m_dispatcher;
     Options m_options;
-    std::shared_ptr<std::atomic<bool>> m_abort;
-    std::mutex m_mutex;
-    std::vector<std::shared_ptr<Transfer>> m_transfers;
+    std::unique_ptr<TransferThread> m_thread;  // made at the first request that is sent
 };
 
 }  // namespace fd::http

@@ -1,0 +1,220 @@
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <httplib.h>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/http/CurlHttpClient.h"
+#include "platform/rx/MainThreadDispatcher.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::http::test {
+namespace {
+
+// Spins (yielding) until `condition` holds; false when it never did within a generous step bound,
+// so that a fault fails the test instead of hanging it.
+template <typename Condition>
+bool EventuallyTrue(Condition condition) {
+    for (long step = 0; step < 200'000'000; ++step) {
+        if (condition()) {
+            return true;
+        }
+        std::this_thread::yield();
+    }
+    return condition();
+}
+
+// A keep-alive server on an ephemeral port. "/port" answers with the client's port, so a test
+// sees which connection carried a request; "/wait/<n>" (n below kGates) answers "<n>" once the
+// test opens gate n, and counts the requests waiting at their gates.
+class TransferServer {
+public:
+    static constexpr int kGates = 4;
+
+    TransferServer() {
+        m_server.set_keep_alive_max_count(100);
+        m_server.Get("/port", [](const httplib::Request& request, httplib::Response& response) {
+            response.set_content(request.get_header_value("REMOTE_PORT"), "text/plain");
+        });
+        m_server.Get(R"(/wait/(\d))", [this](const httplib::Request& request, httplib::Response& response) {
+            const int gate = std::stoi(request.matches[1].str());
+            ++m_waiting;
+            m_gates[gate].wait();
+            --m_waiting;
+            response.set_content(std::to_string(gate), "text/plain");
+        });
+        m_port = m_server.bind_to_any_port("127.0.0.1");
+        m_thread = std::thread([this] { m_server.listen_after_bind(); });
+        if (!EventuallyTrue([this] { return m_server.is_running(); })) {
+            ADD_FAILURE() << "the server did not start";
+        }
+    }
+    ~TransferServer() {
+        for (int gate = 0; gate < kGates; ++gate) {
+            Open(gate);
+        }
+        m_server.stop();
+        m_thread.join();
+    }
+
+    void Open(int gate) {
+        const std::lock_guard lock(m_mutex);
+        if (!m_opened[gate]) {
+            m_opened[gate] = true;
+            m_release[gate].set_value();
+        }
+    }
+    int Waiting() const { return m_waiting.load(); }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(m_port) + path;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::promise<void> m_release[kGates];
+    std::shared_future<void> m_gates[kGates] = {
+        m_release[0].get_future().share(), m_release[1].get_future().share(),
+        m_release[2].get_future().share(), m_release[3].get_future().share()};
+    bool m_opened[kGates] = {};
+    std::atomic<int> m_waiting{0};
+    httplib::Server m_server;
+    int m_port = 0;
+    std::thread m_thread;
+};
+
+class CurlHttpClientTransferTest : public ::testing::Test {
+protected:
+    // Sends a GET whose response is appended to `responses` when it is delivered.
+    void Fetch(CurlHttpClient& client, const std::string& url, HttpRequest request = {}) {
+        request.url = url;
+        client.Send(request, [this](HttpResponse&& response) { responses.push_back(std::move(response)); });
+    }
+
+    TransferServer server;
+    rx::MainThreadDispatcher dispatcher;
+    std::vector<HttpResponse> responses;
+};
+
+TEST_F(CurlHttpClientTransferTest, RequestsInFlightTogetherCompleteOnceEachInTheOrderTheirAnswersCame) {
+    CurlHttpClient client(dispatcher);
+    for (int gate = 0; gate < 3; ++gate) {
+        Fetch(client, server.Url("/wait/" + std::to_string(gate)));
+    }
+    ASSERT_TRUE(EventuallyTrue([this] { return server.Waiting() == 3; }))
+        << "the transfers did not run at the same time: " << server.Waiting() << " waiting";
+
+    // Answers come as 2, 0, 1; each completion is posted before the next answer is let out.
+    std::size_t posted = 0;
+    for (const int gate : {2, 0, 1}) {
+        server.Open(gate);
+        ++posted;
+        ASSERT_TRUE(EventuallyTrue([&] { return dispatcher.PendingCount() == posted; })) << "gate " << gate;
+    }
+    client.WaitIdle();
+    EXPECT_TRUE(responses.empty()) << "a completion ran off the dispatcher";
+    dispatcher.Drain();
+
+    ASSERT_EQ(responses.size(), 3u);
+    const char* expected[] = {"2", "0", "1"};
+    for (std::size_t i = 0; i < responses.size(); ++i) {
+        EXPECT_EQ(responses[i].statusCode, 200) << responses[i].ErrorText();
+        EXPECT_EQ(responses[i].BodyText(), expected[i]) << "completion " << i;
+    }
+    dispatcher.Drain();
+    EXPECT_EQ(responses.size(), 3u) << "a request completed twice";
+}
+
+TEST_F(CurlHttpClientTransferTest, RequestsToTheSameHostReuseTheConnection) {
+    CurlHttpClient client(dispatcher);
+    for (int i = 0; i < 3; ++i) {
+        Fetch(client, server.Url("/port"));
+        client.WaitIdle();
+        dispatcher.Drain();
+    }
+    ASSERT_EQ(responses.size(), 3u);
+    for (const HttpResponse& response : responses) {
+        ASSERT_EQ(response.statusCode, 200) << response.ErrorText();
+        EXPECT_FALSE(response.BodyText().empty());
+        EXPECT_EQ(response.BodyText(), responses[0].BodyText())
+            << "a new connection (client port) was opened";
+    }
+
+    // Another client has connections of its own.
+    CurlHttpClient other(dispatcher);
+    Fetch(other, server.Url("/port"));
+    other.WaitIdle();
+    dispatcher.Drain();
+    ASSERT_EQ(responses.size(), 4u);
+    EXPECT_NE(responses[3].BodyText(), responses[0].BodyText());
+}
+
+TEST_F(CurlHttpClientTransferTest, ATimeOutEndsOnlyItsOwnRequest) {
+    CurlHttpClient client(dispatcher);
+    HttpRequest impatient;
+    impatient.timeout = std::chrono::milliseconds(100);
+    Fetch(client, server.Url("/wait/0"), impatient);
+    Fetch(client, server.Url("/wait/1"));
+    ASSERT_TRUE(EventuallyTrue([this] { return dispatcher.PendingCount() == 1; }))
+        << "the time-out did not end the first request";
+    server.Open(1);
+    client.WaitIdle();
+    dispatcher.Drain();
+
+    ASSERT_EQ(responses.size(), 2u);
+    EXPECT_EQ(responses[0].statusCode, 0);
+    EXPECT_TRUE(responses[0].body.empty());
+    EXPECT_NE(responses[0].error.find("imed out"), std::string::npos) << responses[0].error;
+    EXPECT_EQ(responses[1].statusCode, 200) << responses[1].ErrorText();
+    EXPECT_EQ(responses[1].BodyText(), "1");
+}
+
+TEST_F(CurlHttpClientTransferTest, DestructionAbortsWhatRunsAndPostsNothingAfterwards) {
+    {
+        CurlHttpClient client(dispatcher);
+        for (int gate = 0; gate < 3; ++gate) {
+            Fetch(client, server.Url("/wait/" + std::to_string(gate)));
+        }
+        ASSERT_TRUE(EventuallyTrue([this] { return server.Waiting() == 3; }));
+        Fetch(client, server.Url("/port"));  // may not have started when the client goes
+    }
+    EXPECT_TRUE(responses.empty()) << "a completion ran inside the destructor";
+    EXPECT_EQ(dispatcher.PendingCount(), 4u)
+        << "every request posts its one completion before the client is gone";
+
+    // The held answers come out now; nothing reaches the dispatcher any more.
+    for (int gate = 0; gate < 3; ++gate) {
+        server.Open(gate);
+    }
+    EXPECT_TRUE(EventuallyTrue([this] { return server.Waiting() == 0; }));
+    dispatcher.Drain();
+    ASSERT_EQ(responses.size(), 4u);
+    int aborted = 0;
+    for (const HttpResponse& response : responses) {
+        if (response.error == "aborted") {
+            EXPECT_EQ(response.statusCode, 0);
+            ++aborted;
+        } else {
+            EXPECT_EQ(response.statusCode, 200)
+                << "only the quick one may have finished: " << response.ErrorText();
+        }
+    }
+    EXPECT_GE(aborted, 3);
+    EXPECT_EQ(dispatcher.PendingCount(), 0u);
+}
+
+TEST_F(CurlHttpClientTransferTest, AClientThatSentNothingOrEverythingIsIdle) {
+    CurlHttpClient client(dispatcher);
+    client.WaitIdle();  // no transfer thread yet
+    Fetch(client, "ftp://127.0.0.1/x");
+    client.WaitIdle();
+    dispatcher.Drain();
+    ASSERT_EQ(responses.size(), 1u);
+    EXPECT_NE(responses[0].error.find("only http"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace fd::http::test
