@@ -1,9 +1,13 @@
 #include <algorithm>
+#include <arpa/inet.h>
 #include <filesystem>
 #include <fstream>
+#include <netinet/in.h>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -286,6 +290,35 @@ TEST_F(LocalServerTest, FlagsAQuestionMarkWithoutParametersAndARepeatedRequestId
     EXPECT_NE(problems.back().find("repeats"), std::string::npos) << problems.back();
 }
 
+// A request id is checked against every request of the record, however far back, and the record's
+// end by ClearRequests forgets the ids with it.
+TEST_F(LocalServerTest, ARepeatedRequestIdIsFoundAnywhereInTheRecordUntilItIsCleared) {
+    const std::string token = Login();
+    server.SetStrict(false);
+    const auto sendWithId = [&](const std::string& id) {
+        Call call;
+        call.path = "/v1/user";
+        call.token = token;
+        if (!id.empty()) {
+            call.extraHeaders = {{"request-id", id}};
+        }
+        Send(call);
+        return server.Requests().back().problems;
+    };
+    const std::string first = "3f2b8c1e-6a4d-4e9b-8c7a-1d2e3f4a5b6c";
+    EXPECT_TRUE(sendWithId(first).empty());
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_TRUE(sendWithId("").empty());  // fresh ids in between
+    }
+    const auto repeated = sendWithId(first);
+    ASSERT_EQ(repeated.size(), 1u);
+    EXPECT_EQ(repeated[0], "header \"request-id\" repeats an earlier request's");
+
+    server.ClearRequests();
+    EXPECT_TRUE(sendWithId(first).empty()) << "the cleared record still held the id";
+    EXPECT_EQ(sendWithId(first).size(), 1u);
+}
+
 TEST_F(LocalServerTest, ExchangesEtagsAndAnswersNotModified) {
     const std::string token = Login();
     const http::HttpResponse cache = Get("/v1/game/cache", token, {{"etags", "{\"v1/game/level\": \"\"}"}});
@@ -495,6 +528,55 @@ TEST(LocalServerStartTest, ShipsConsistentSampleData) {
     int expectedId = 1;
     for (const Json& level : levels["levels"]) {
         EXPECT_EQ(level["id"], expectedId++);
+    }
+}
+
+// Reads one answer (head and a body of its "Content-Length") from `socket`; empty when the
+// connection closed first.
+std::string ReadAnswer(int socket) {
+    std::string answer;
+    char buffer[4096];
+    std::size_t expected = std::string::npos;
+    while (expected == std::string::npos || answer.size() < expected) {
+        const ssize_t count = ::recv(socket, buffer, sizeof(buffer), 0);
+        if (count <= 0) {
+            return {};
+        }
+        answer.append(buffer, static_cast<std::size_t>(count));
+        const std::size_t end = answer.find("\r\n\r\n");
+        if (end != std::string::npos && expected == std::string::npos) {
+            const std::size_t at = answer.find("Content-Length: ");
+            expected = end + 4 + (at < end ? std::stoul(answer.substr(at + 16)) : 0);
+        }
+    }
+    return answer;
+}
+
+// With keep-alive the server answers a second request on the connection of the first; without it
+// the connection ends after one answer.
+TEST(LocalServerKeepAliveTest, ServesFurtherRequestsOnAConnectionOnlyWhenAsked) {
+    for (const bool keepAlive : {false, true}) {
+        LocalServer::Options options;
+        options.keepAlive = keepAlive;
+        LocalServer server(options);
+        ASSERT_TRUE(server.Start()) << server.LastError();
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(server.Port()));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+        const std::string request = "GET /v1/ping/1 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+        int answered = 0;
+        for (int i = 0; i < 2; ++i) {
+            ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+            if (ReadAnswer(socket).starts_with("HTTP/1.1 ")) {
+                ++answered;
+            }
+        }
+        ::close(socket);
+        EXPECT_EQ(answered, keepAlive ? 2 : 1) << (keepAlive ? "with" : "without") << " keep-alive";
+        EXPECT_EQ(server.Requests().size(), keepAlive ? 2u : 1u);
     }
 }
 
