@@ -551,6 +551,9 @@ bool LocalServer::Start() {
     state.server.Put(".*", handler);
     state.server.Delete(".*", handler);
     if (state.options.keepAlive) {
+        // An answer's head and body go out as separate writes; with Nagle's algorithm the second
+        // would wait for the client's delayed acknowledgement of the first on a kept connection.
+        state.server.set_tcp_nodelay(true);
         state.server.set_keep_alive_max_count(std::numeric_limits<int>::max());
         state.server.set_keep_alive_timeout(std::max(1, state.options.keepAliveSeconds));
     } else {
