@@ -41,8 +41,12 @@ const char* TypeName(fd::engine::LogType type) {
     return "Log";
 }
 
+// One write per entry: standard error is unbuffered, so each piece would be a write of its own.
 void WriteToConsole(const fd::engine::LogEntry& entry) {
-    std::cerr << "[" << TypeName(entry.type) << "] " << entry.message << "\n";
+    std::string line;
+    line.reserve(entry.message.size() + 16);
+    line.append("[").append(TypeName(entry.type)).append("] ").append(entry.message).append("\n");
+    std::cerr.write(line.data(), static_cast<std::streamsize>(line.size()));
 }
 
 struct Arguments {
