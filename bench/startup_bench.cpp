@@ -1,10 +1,11 @@
 // The client's CPU from process start to the point start-up stops today: the game executable runs
 // in a process of its own against the local server (in this process, so the server's CPU is not
 // counted) until its log says "Start-up stops before step"; it is then killed and its CPU (user +
-// system, every thread, taken from wait4) is the figure. The same executable run with "--help",
-// which returns at the top of main, gives the share of process start and library loading (exec,
-// dynamic linking, static initialisers and the exit); the rest is the game's own start-up.
-// Each figure is the median of several runs.
+// system, every thread, taken from wait4) is the figure. The same executable run with
+// "--exit-at-main", which ends at the top of main without exit handlers (as the kill ends the
+// other), gives the share of process start and library loading (exec, dynamic linking, static
+// initialisers); the difference is the game's own start-up from main on. Each figure is the median
+// of several runs.
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -57,10 +58,12 @@ double CpuMs(const rusage& usage) {
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
-// Runs the game with `arguments`; with `untilStopLine` it is killed as soon as its log shows the
-// stop line, else it runs to its own end. Returns its CPU in ms, or none when it failed.
+// Runs the game with `arguments` and kills it as soon as its standard error shows `marker`; with
+// no marker it runs to its end, which must be a clean exit. Returns its CPU in ms, or none when it
+// failed.
 std::optional<double> RunGame(const std::vector<std::string>& arguments,
-                              const std::filesystem::path& dataHome, bool untilStopLine, std::string& error) {
+                              const std::filesystem::path& dataHome, std::string_view marker,
+                              std::string& error) {
     std::vector<std::string> environment;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         if (std::string_view(*entry).substr(0, 14) != "XDG_DATA_HOME=") {
@@ -101,7 +104,7 @@ std::optional<double> RunGame(const std::vector<std::string>& arguments,
         return std::nullopt;
     }
 
-    // Reads the log as it comes (the pipe must not fill), watching for the stop line.
+    // Reads the log as it comes (the pipe must not fill), watching for the marker.
     bool stopped = false;
     std::string pending;
     std::array<char, 4096> buffer{};
@@ -120,21 +123,22 @@ std::optional<double> RunGame(const std::vector<std::string>& arguments,
         if (got <= 0) {
             break;  // the game ended
         }
-        if (untilStopLine) {
-            pending.append(buffer.data(), static_cast<std::size_t>(got));
-            if (pending.find(kStopLine) != std::string::npos) {
-                stopped = true;
-                ::kill(pid, SIGKILL);
-                break;
-            }
-            // Keeps only what could be the start of the stop line.
-            if (pending.size() > kStopLine.size()) {
-                pending.erase(0, pending.size() - kStopLine.size());
-            }
+        if (marker.empty()) {
+            continue;
+        }
+        pending.append(buffer.data(), static_cast<std::size_t>(got));
+        if (pending.find(marker) != std::string::npos) {
+            stopped = true;
+            ::kill(pid, SIGKILL);
+            break;
+        }
+        // Keeps only what could be the start of the marker.
+        if (pending.size() > marker.size()) {
+            pending.erase(0, pending.size() - marker.size());
         }
     }
-    if (untilStopLine && !stopped) {
-        ::kill(pid, SIGKILL);
+    if (!stopped) {
+        ::kill(pid, SIGKILL);  // past the deadline; harmless when it has ended already
     }
     ::close(pipeEnds[0]);
     int status = 0;
@@ -143,12 +147,9 @@ std::optional<double> RunGame(const std::vector<std::string>& arguments,
         error = "wait4 failed";
         return std::nullopt;
     }
-    if (untilStopLine && !stopped) {
-        error = "the game did not reach the stop line";
-        return std::nullopt;
-    }
-    if (!untilStopLine && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
-        error = "the game did not exit cleanly";
+    if (marker.empty() ? !(WIFEXITED(status) && WEXITSTATUS(status) == 0) : !stopped) {
+        error = marker.empty() ? "the game did not exit cleanly"
+                               : "the game did not print \"" + std::string(marker) + "\"";
         return std::nullopt;
     }
     return CpuMs(usage);
@@ -161,7 +162,7 @@ double Median(std::vector<double> values) {
 }
 
 // Goal: start-up to the stop point under 20 ms of client CPU. `measured` and `goal` are that
-// figure and its bound (ms); `process_start` is the median CPU of the "--help" run and
+// figure and its bound (ms); `process_start` is the median CPU of the "--exit-at-main" run and
 // `after_main` the difference of the medians.
 void BM_StartUpCpuToStopPoint(benchmark::State& state) {
     localserver::LocalServer server;
@@ -180,10 +181,10 @@ void BM_StartUpCpuToStopPoint(benchmark::State& state) {
     for ([[maybe_unused]] auto _ : state) {
         for (int i = 0; i < kRuns && error.empty(); ++i) {
             const std::filesystem::path home = MakeDataHome(root, run++);
-            if (const auto cpu = RunGame({"--help"}, home, false, error)) {
+            if (const auto cpu = RunGame({"--exit-at-main"}, home, {}, error)) {
                 processStart.push_back(*cpu);
             }
-            if (const auto cpu = RunGame(gameArguments, home, true, error)) {
+            if (const auto cpu = RunGame(gameArguments, home, kStopLine, error)) {
                 whole.push_back(*cpu);
             }
         }
