@@ -41,8 +41,12 @@ const char* TypeName(fd::engine::LogType type) {
     return "Log";
 }
 
+// One write per entry: standard error is unbuffered, so each piece would be a write of its own.
 void WriteToConsole(const fd::engine::LogEntry& entry) {
-    std::cerr << "[" << TypeName(entry.type) << "] " << entry.message << "\n";
+    std::string line;
+    line.reserve(entry.message.size() + 16);
+    line.append("[").append(TypeName(entry.type)).append("] ").append(entry.message).append("\n");
+    std::cerr.write(line.data(), static_cast<std::streamsize>(line.size()));
 }
 
 struct Arguments {
@@ -97,6 +101,11 @@ Arguments Parse(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Ends the process before anything of the game runs, without exit handlers, as a kill would:
+    // what such a run costs is the process start and library loading alone.
+    if (argc == 2 && std::string_view(argv[1]) == "--exit-at-main") {
+        std::_Exit(EXIT_SUCCESS);
+    }
     const Arguments arguments = Parse(argc, argv);
     if (arguments.help || !arguments.error.empty()) {
         if (!arguments.error.empty()) {
@@ -106,7 +115,8 @@ int main(int argc, char** argv) {
                      "  --frames N  run N frames and exit (default: run until interrupted)\n"
                      "  --fps N     frames per second of the headless loop (default 60)\n"
                      "  --data DIR  the read-only data folder with settings/ (default ./data)\n"
-                     "  --server URL  the game server to use instead of the configured one\n";
+                     "  --server URL  the game server to use instead of the configured one\n"
+                     "  --exit-at-main  exit at once (measures process start and library loading)\n";
         return arguments.error.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
     }
 

@@ -66,6 +66,7 @@ struct Addressables::Impl {
     http::IHttpClient* http;
     assets::OperationScheduler scheduler;
     std::optional<ContentCatalogue> catalogue;
+    std::string catalogueText;  // the text `catalogue` was read from
     AsyncOperation<Done> initialising;
     std::map<std::string, Loaded> loaded;  // by GUID
     std::map<std::int64_t, Record> records;
@@ -267,31 +268,40 @@ struct Addressables::Impl {
     // Reads the catalogue source, then calls `done` with it or with the failure.
     // Reads the catalogue again and answers with the catalogue ids that `compare` names from the
     // fresh one; a catalogue that cannot be read fails the operation.
-    using Compare = std::function<std::vector<std::string>(Impl&, const std::optional<ContentCatalogue>&)>;
+    using Compare = std::function<std::vector<std::string>(Impl&, const std::optional<ContentCatalogue>&,
+                                                           const std::string& freshText)>;
     AsyncOperation<std::vector<std::string>> CompareWithFreshCatalogue(Compare compare);
 
-    void ReadCatalogue(std::function<void(std::optional<ContentCatalogue>, const std::string& error)> done) {
-        const auto parse = [done](const std::string& text, const std::string& source) {
+    // `done` gets the catalogue and the text it was read from. The text of the catalogue in use
+    // reads as that catalogue again, so the check for updates at every start parses nothing.
+    using ReadDone = std::function<void(std::optional<ContentCatalogue>, const std::string& error,
+                                        const std::string& text)>;
+    void ReadCatalogue(ReadDone done) {
+        const auto parse = [this, done](const std::string& text, const std::string& source) {
+            if (catalogue && text == catalogueText) {
+                done(catalogue, {}, text);
+                return;
+            }
             std::string error;
             std::optional<ContentCatalogue> parsed = ContentCatalogue::Parse(text, error);
             if (!parsed) {
-                done(std::nullopt, "bad catalogue " + source + ": " + error);
+                done(std::nullopt, "bad catalogue " + source + ": " + error, {});
                 return;
             }
-            done(std::move(parsed), {});
+            done(std::move(parsed), {}, text);
         };
         if (!Remote()) {
             const std::filesystem::path path = LocalPath(kCatalogueFile);
             const std::optional<std::string> text = prefs::AtomicFile::Read(path);
             if (!text) {
-                done(std::nullopt, "no catalogue at " + path.string());
+                done(std::nullopt, "no catalogue at " + path.string(), {});
                 return;
             }
             parse(*text, path.string());
             return;
         }
         if (http == nullptr) {
-            done(std::nullopt, "no HTTP client for remote content");
+            done(std::nullopt, "no HTTP client for remote content", {});
             return;
         }
         http::HttpRequest request;
@@ -303,7 +313,7 @@ struct Addressables::Impl {
                 return;
             }
             if (!response.Succeeded()) {
-                done(std::nullopt, "cannot read the catalogue " + url + ": " + response.ErrorText());
+                done(std::nullopt, "cannot read the catalogue " + url + ": " + response.ErrorText(), {});
                 return;
             }
             parse(response.BodyText(), url);
@@ -370,16 +380,17 @@ AsyncOperation<Done> Addressables::InitializeAsync() {
     impl.Schedule(
         operation,
         [&impl](const AsyncOperation<Done>& op) {
-            impl.ReadCatalogue(
-                [&impl, op](std::optional<ContentCatalogue> catalogue, const std::string& error) {
-                    if (!catalogue) {
-                        LogError(error);
-                        op.Fail(error);
-                        return;
-                    }
-                    impl.catalogue = std::move(catalogue);
-                    op.Succeed({});
-                });
+            impl.ReadCatalogue([&impl, op](std::optional<ContentCatalogue> catalogue,
+                                           const std::string& error, const std::string& text) {
+                if (!catalogue) {
+                    LogError(error);
+                    op.Fail(error);
+                    return;
+                }
+                impl.catalogue = std::move(catalogue);
+                impl.catalogueText = text;
+                op.Succeed({});
+            });
         },
         [&impl] { return !impl.Remote(); });
     return operation;
@@ -698,15 +709,16 @@ AsyncOperation<std::vector<std::string>> Addressables::Impl::CompareWithFreshCat
                 return;
             }
             impl.ReadCatalogue([&impl, op, compare](std::optional<ContentCatalogue> fresh,
-                                                    const std::string& error) {
-                impl.Deliver<std::vector<std::string>>(op, [&impl, fresh, error, compare](const auto& done) {
-                    if (!fresh) {
-                        LogError(error);
-                        done.Fail(error);
-                        return;
-                    }
-                    done.Succeed(compare(impl, fresh));
-                });
+                                                    const std::string& error, const std::string& text) {
+                impl.Deliver<std::vector<std::string>>(
+                    op, [&impl, fresh, error, text, compare](const auto& done) {
+                        if (!fresh) {
+                            LogError(error);
+                            done.Fail(error);
+                            return;
+                        }
+                        done.Succeed(compare(impl, fresh, text));
+                    });
             });
         },
         [&impl] { return !impl.Remote(); });
@@ -714,24 +726,27 @@ AsyncOperation<std::vector<std::string>> Addressables::Impl::CompareWithFreshCat
 }
 
 AsyncOperation<std::vector<std::string>> Addressables::CheckForCatalogUpdatesAsync() {
-    return m_impl->CompareWithFreshCatalogue([](Impl& impl, const std::optional<ContentCatalogue>& fresh) {
-        std::vector<std::string> changed;
-        if (fresh->Version() != impl.catalogue->Version()) {
-            changed.push_back(impl.catalogue->Id());
-        }
-        return changed;
-    });
+    return m_impl->CompareWithFreshCatalogue(
+        [](Impl& impl, const std::optional<ContentCatalogue>& fresh, const std::string& /*freshText*/) {
+            std::vector<std::string> changed;
+            if (fresh->Version() != impl.catalogue->Version()) {
+                changed.push_back(impl.catalogue->Id());
+            }
+            return changed;
+        });
 }
 
 AsyncOperation<std::vector<std::string>> Addressables::UpdateCatalogsAsync() {
-    return m_impl->CompareWithFreshCatalogue([](Impl& impl, const std::optional<ContentCatalogue>& fresh) {
-        std::vector<std::string> updated;
-        if (fresh->Version() != impl.catalogue->Version()) {
-            updated.push_back(fresh->Id());
-            impl.catalogue = fresh;
-        }
-        return updated;
-    });
+    return m_impl->CompareWithFreshCatalogue(
+        [](Impl& impl, const std::optional<ContentCatalogue>& fresh, const std::string& freshText) {
+            std::vector<std::string> updated;
+            if (fresh->Version() != impl.catalogue->Version()) {
+                updated.push_back(fresh->Id());
+                impl.catalogue = fresh;
+                impl.catalogueText = freshText;
+            }
+            return updated;
+        });
 }
 
 }  // namespace fd::addressables

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <system_error>
 #include <utility>
 
@@ -168,9 +169,21 @@ std::optional<std::filesystem::path> FilePlayerPrefs::SetAside(const std::string
     return std::nullopt;
 }
 
+bool FilePlayerPrefs::Holds(const std::filesystem::path& path, std::string_view bytes) {
+    // A link at the path is not the store's file: the next write replaces it.
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<std::uintmax_t>(info.st_size) != bytes.size()) {
+        return false;
+    }
+    const std::optional<std::string> held = AtomicFile::Read(path);
+    return held && *held == bytes;
+}
+
 void FilePlayerPrefs::Open() {
     engine::PlayerPrefsMap values;
     std::error_code error;
+    m_known.reset();
     if (std::filesystem::exists(m_path, error)) {
         const std::optional<std::string> text = AtomicFile::Read(m_path);
         try {
@@ -179,6 +192,9 @@ void FilePlayerPrefs::Open() {
             }
             Decoded decoded = Decode(*text);
             values = std::move(decoded.values);
+            if (decoded.unreadable.empty()) {
+                m_known = *text;
+            }
             if (!decoded.unreadable.empty()) {
                 for (const std::string& unreadable : decoded.unreadable) {
                     engine::Log::Warning(std::string(kTag) + "Preference " + unreadable +
@@ -214,10 +230,16 @@ void FilePlayerPrefs::Open() {
 }
 
 bool FilePlayerPrefs::Write(const engine::PlayerPrefsMap& values) {
-    if (const std::optional<std::string> failure = AtomicFile::Write(m_path, Encode(values))) {
+    std::string bytes = Encode(values);
+    if (m_known == bytes && Holds(m_path, bytes)) {
+        return true;
+    }
+    m_known.reset();
+    if (const std::optional<std::string> failure = AtomicFile::Write(m_path, bytes)) {
         engine::Log::Error(std::string(kTag) + "Preferences not saved: " + *failure);
         return false;
     }
+    m_known = std::move(bytes);
     return true;
 }
 

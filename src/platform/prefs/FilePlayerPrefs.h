@@ -28,6 +28,10 @@ namespace fd::prefs {
 //   the values kept.
 // The file set aside is "<name>.corrupt", or "<name>.corrupt.1", ".2", ... when that name is
 // taken: a second damaged file never replaces the first one set aside.
+//
+// A Write that would not change the file is not done: when the values encode to the bytes this
+// object last read or wrote and the file, a plain file, still holds exactly those bytes, the disk
+// is left alone (a read instead of a write, two flushes and a rename).
 class FilePlayerPrefs final : public engine::IPlayerPrefsPersistence {
 public:
     static constexpr const char* kDefaultFileName = "prefs.json";
@@ -64,7 +68,12 @@ private:
     // name; returns that name, or none (logged) when it could not be set aside.
     std::optional<std::filesystem::path> SetAside(const std::string* bytes, bool keepOriginal) const;
 
+    // Whether `path` is a plain file holding exactly `bytes`.
+    static bool Holds(const std::filesystem::path& path, std::string_view bytes);
+
     std::filesystem::path m_path;
+    // The bytes the file held when this object last read or wrote it.
+    std::optional<std::string> m_known;
 };
 
 }  // namespace fd::prefs

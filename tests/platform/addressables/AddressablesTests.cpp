@@ -373,6 +373,20 @@ TEST_F(AddressablesTest, CatalogueUpdateIsFoundAndTaken) {
     RunUntilDone(update);
     EXPECT_EQ(update.Result(), std::vector<std::string>{"main"});
     EXPECT_EQ(system->Keys().front(), "new");
+
+    // The catalogue in use is now the one taken: its own text is no update, the first one is.
+    const auto taken = system->CheckForCatalogUpdatesAsync();
+    taken.WaitForCompletion();
+    ASSERT_TRUE(taken.Succeeded());
+    EXPECT_TRUE(taken.Result().empty());
+    content.Write("catalogue.json", catalogue("1", "old"));
+    const auto back = system->CheckForCatalogUpdatesAsync();
+    back.WaitForCompletion();
+    EXPECT_EQ(back.Result(), std::vector<std::string>{"main"});
+    content.Write("catalogue.json", "{broken");
+    const auto broken = system->CheckForCatalogUpdatesAsync();
+    broken.WaitForCompletion();
+    EXPECT_EQ(broken.Status(), assets::OperationStatus::Failed);
 }
 
 TEST_F(AddressablesTest, AssetReferenceLoadsByGuidOnceAndReleases) {

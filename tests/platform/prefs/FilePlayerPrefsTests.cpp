@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 #include <sys/stat.h>
@@ -331,6 +332,93 @@ TEST_F(FilePlayerPrefsTest, FailedSaveIsReportedAndKeepsTheFileAndTheValues) {
     EXPECT_EQ(engine::PlayerPrefs::GetString("access"), "SECRET-2");
     for (const std::string& message : capture.Messages()) {
         EXPECT_EQ(message.find("SECRET"), std::string::npos) << message;
+    }
+}
+
+// Counts the writes that reach the rename, which every write of the file does.
+class WriteCounter {
+public:
+    WriteCounter() {
+        AtomicFile::SetBeforeRenameHook([this](const fs::path&) {
+            ++m_writes;
+            return true;
+        });
+    }
+    ~WriteCounter() { AtomicFile::SetBeforeRenameHook(nullptr); }
+    WriteCounter(const WriteCounter&) = delete;
+    WriteCounter& operator=(const WriteCounter&) = delete;
+    int Writes() const { return m_writes; }
+
+private:
+    int m_writes = 0;
+};
+
+// A save of the values the file already holds leaves the disk alone, whether the store wrote them
+// or read them at the start; a file removed, changed or replaced by a link in between is written
+// again.
+TEST_F(FilePlayerPrefsTest, SavingWhatTheFileHoldsWritesOnlyWhenTheFileChanged) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& path)> meanwhile;
+        bool writes;
+    };
+    const std::vector<Case> cases{
+        {"nothing", [](const fs::path&) {}, false},
+        {"removed", [](const fs::path& path) { fs::remove(path); }, true},
+        {"replaced by a copy",
+         [](const fs::path& path) {
+             const std::string bytes = ReadAll(path);
+             fs::remove(path);
+             WriteRaw(path, bytes);
+         },
+         false},
+        {"edited in place, same size",
+         [](const fs::path& path) {
+             std::string bytes = ReadAll(path);
+             bytes[bytes.find("\"value\":1")] = ' ';
+             std::fstream(path, std::ios::in | std::ios::out | std::ios::binary) << bytes;
+         },
+         true},
+        {"replaced by a link to a copy",
+         [](const fs::path& path) {
+             const fs::path copy = path.parent_path() / "copy.json";
+             WriteRaw(copy, ReadAll(path));
+             fs::remove(path);
+             fs::create_symlink(copy, path);
+         },
+         true},
+    };
+    for (const bool reopened : {false, true}) {
+        for (const Case& test : cases) {
+            SCOPED_TRACE(std::string(test.name) +
+                         (reopened ? ", values read at the start" : ", values written"));
+            engine::PlayerPrefs::DeleteAll();
+            fs::remove(m_folder / FilePlayerPrefs::kDefaultFileName);
+            FilePlayerPrefs store;
+            store.Open();
+            engine::PlayerPrefs::SetInt("count", 1);
+            engine::PlayerPrefs::SetString("name", "same");
+            ASSERT_TRUE(engine::PlayerPrefs::Save());
+            FilePlayerPrefs again;
+            if (reopened) {
+                again.Open();
+            }
+            const std::string saved = ReadAll(store.Path());
+            test.meanwhile(store.Path());
+
+            WriteCounter counter;
+            ASSERT_TRUE(engine::PlayerPrefs::Save());
+            EXPECT_EQ(counter.Writes(), test.writes ? 1 : 0);
+            EXPECT_EQ(ReadAll(store.Path()), saved);
+            EXPECT_FALSE(fs::is_symlink(store.Path()));
+            ASSERT_TRUE(engine::PlayerPrefs::Save());
+            EXPECT_EQ(counter.Writes(), test.writes ? 1 : 0) << "written once, the file is known again";
+
+            engine::PlayerPrefs::SetInt("count", 2);
+            ASSERT_TRUE(engine::PlayerPrefs::Save());
+            EXPECT_EQ(counter.Writes(), test.writes ? 2 : 1) << "changed values are always written";
+            engine::PlayerPrefs::InstallPersistence(nullptr);
+        }
     }
 }
 

@@ -1,0 +1,210 @@
+// The client's CPU from process start to the point start-up stops today: the game executable runs
+// in a process of its own against the local server (in this process, so the server's CPU is not
+// counted) until its log says "Start-up stops before step"; it is then killed and its CPU (user +
+// system, every thread, taken from wait4) is the figure. The same executable run with
+// "--exit-at-main", which ends at the top of main without exit handlers (as the kill ends the
+// other), gives the share of process start and library loading (exec, dynamic linking, static
+// initialisers); the difference is the game's own start-up from main on. Each figure is the median
+// of several runs.
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <string>
+#include <string_view>
+#include <sys/resource.h>
+#include <sys/time.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "localserver/LocalServer.h"
+
+#include <benchmark/benchmark.h>
+
+extern char** environ;
+
+namespace fd {
+namespace {
+
+constexpr int kRuns = 15;
+constexpr double kGoalMs = 20.0;
+constexpr std::string_view kStopLine = "Start-up stops before step";
+// A run that has not reached the stop line by then has failed (the server answers in milliseconds).
+constexpr auto kRunDeadline = std::chrono::seconds(20);
+
+// A fresh persistent data folder whose preferences hold the accepted agreement, so that the chain
+// goes past the agreement step to where it stops; a new device logs in on each run.
+std::filesystem::path MakeDataHome(const std::filesystem::path& root, int run) {
+    const std::filesystem::path home = root / ("run-" + std::to_string(run));
+    std::filesystem::create_directories(home / "fd-client");
+    std::ofstream(home / "fd-client" / "prefs.json")
+        << R"({"format":"fd-prefs","values":[{"key":"UserAgreementFlagKey","type":"int","value":1}],"version":1})";
+    return home;
+}
+
+double CpuMs(const rusage& usage) {
+    const auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// Runs the game with `arguments` and kills it as soon as its standard error shows `marker`; with
+// no marker it runs to its end, which must be a clean exit. Returns its CPU in ms, or none when it
+// failed.
+std::optional<double> RunGame(const std::vector<std::string>& arguments,
+                              const std::filesystem::path& dataHome, std::string_view marker,
+                              std::string& error) {
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        if (std::string_view(*entry).substr(0, 14) != "XDG_DATA_HOME=") {
+            environment.emplace_back(*entry);
+        }
+    }
+    environment.push_back("XDG_DATA_HOME=" + dataHome.string());
+    std::vector<char*> envp;
+    for (std::string& entry : environment) {
+        envp.push_back(entry.data());
+    }
+    envp.push_back(nullptr);
+    std::vector<std::string> argvStrings{FD_GAME_EXECUTABLE};
+    argvStrings.insert(argvStrings.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& argument : argvStrings) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+
+    std::array<int, 2> pipeEnds{};
+    if (::pipe2(pipeEnds.data(), O_CLOEXEC) != 0) {
+        error = "pipe failed";
+        return std::nullopt;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
+    pid_t pid = 0;
+    const int spawned = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeEnds[1]);
+    if (spawned != 0) {
+        ::close(pipeEnds[0]);
+        error = std::string("cannot start ") + FD_GAME_EXECUTABLE;
+        return std::nullopt;
+    }
+
+    // Reads the log as it comes (the pipe must not fill), watching for the marker.
+    bool stopped = false;
+    std::string pending;
+    std::array<char, 4096> buffer{};
+    const auto deadline = std::chrono::steady_clock::now() + kRunDeadline;
+    while (true) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            break;
+        }
+        pollfd waiting{pipeEnds[0], POLLIN, 0};
+        if (::poll(&waiting, 1, static_cast<int>(left.count())) <= 0) {
+            continue;
+        }
+        const ssize_t got = ::read(pipeEnds[0], buffer.data(), buffer.size());
+        if (got <= 0) {
+            break;  // the game ended
+        }
+        if (marker.empty()) {
+            continue;
+        }
+        pending.append(buffer.data(), static_cast<std::size_t>(got));
+        if (pending.find(marker) != std::string::npos) {
+            stopped = true;
+            ::kill(pid, SIGKILL);
+            break;
+        }
+        // Keeps only what could be the start of the marker.
+        if (pending.size() > marker.size()) {
+            pending.erase(0, pending.size() - marker.size());
+        }
+    }
+    if (!stopped) {
+        ::kill(pid, SIGKILL);  // past the deadline; harmless when it has ended already
+    }
+    ::close(pipeEnds[0]);
+    int status = 0;
+    rusage usage{};
+    if (::wait4(pid, &status, 0, &usage) != pid) {
+        error = "wait4 failed";
+        return std::nullopt;
+    }
+    if (marker.empty() ? !(WIFEXITED(status) && WEXITSTATUS(status) == 0) : !stopped) {
+        error = marker.empty() ? "the game did not exit cleanly"
+                               : "the game did not print \"" + std::string(marker) + "\"";
+        return std::nullopt;
+    }
+    return CpuMs(usage);
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+}
+
+// Goal: start-up to the stop point under 20 ms of client CPU. `measured` and `goal` are that
+// figure and its bound (ms); `process_start` is the median CPU of the "--exit-at-main" run and
+// `after_main` the difference of the medians.
+void BM_StartUpCpuToStopPoint(benchmark::State& state) {
+    localserver::LocalServer server;
+    if (!server.Start()) {
+        state.SkipWithError(("local server: " + server.LastError()).c_str());
+        return;
+    }
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("fd-startup-bench-" + std::to_string(::getpid()));
+    const std::vector<std::string> gameArguments{"--data", std::string(FD_SOURCE_DIR) + "/data", "--server",
+                                                 server.BaseUrl()};
+    std::vector<double> whole;
+    std::vector<double> processStart;
+    std::string error;
+    int run = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        for (int i = 0; i < kRuns && error.empty(); ++i) {
+            const std::filesystem::path home = MakeDataHome(root, run++);
+            if (const auto cpu = RunGame({"--exit-at-main"}, home, {}, error)) {
+                processStart.push_back(*cpu);
+            }
+            if (const auto cpu = RunGame(gameArguments, home, kStopLine, error)) {
+                whole.push_back(*cpu);
+            }
+        }
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(root, ignored);
+    if (!error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    const double measured = Median(whole);
+    const double start = Median(processStart);
+    state.counters["measured"] = measured;
+    state.counters["goal"] = kGoalMs;
+    state.counters["process_start"] = start;
+    state.counters["after_main"] = measured - start;
+    state.counters["min"] = *std::min_element(whole.begin(), whole.end());
+    state.counters["max"] = *std::max_element(whole.begin(), whole.end());
+}
+BENCHMARK(BM_StartUpCpuToStopPoint)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace fd
