@@ -5,8 +5,9 @@
 // four bits, table kStatuses) and whether it comes compressed ("Compress-Enable: 1", bit 7: the
 // body is then read as Base64 of gzip); the rest is the body. Requests that a completion sends in
 // turn get the same answer, a few times over. Besides the sanitizers, the target fails when a
-// conversion lets an exception escape its worker or when a completion is still waiting after the
-// frames that should deliver it.
+// conversion lets an exception escape its worker, when a completion is still waiting after the
+// frames that should deliver it, or when an access token the answer handed out shows in a log
+// line (checked for tokens of 8 characters or more that the answer holds once).
 #include <algorithm>
 #include <any>
 #include <array>
@@ -102,6 +103,24 @@ public:
     std::vector<std::shared_ptr<ILocalDataEntry>> entries;
 };
 
+// Every engine log line of the current input.
+std::vector<std::string>& LogLines() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+// The access token `link` took from `body`, when it is one a leak could be told by.
+std::string TellableToken(const std::string& token, std::string_view body) {
+    if (token.size() < 8 || token == "token-1") {
+        return {};
+    }
+    const std::size_t first = body.find(token);
+    if (first == std::string_view::npos || body.find(token, first + 1) != std::string_view::npos) {
+        return {};
+    }
+    return token;
+}
+
 tasks::WorkerPool& Pool() {
     static tasks::WorkerPool pool{1};
     return pool;
@@ -146,8 +165,12 @@ struct Link {
     }
     ~Link() { Pool().WaitIdle(); }
 
-    // Lets the worker finish and delivers every completion, one per tick as the game does.
+    // Runs a few frames (the queue sends a request at the frame after it was queued), lets the
+    // worker finish and delivers every completion, one per tick as the game does.
     void Deliver() {
+        for (int tick = 0; tick < 3; ++tick) {
+            frames.Tick(1.0f / 60.0f);
+        }
         Pool().WaitIdle();
         const std::vector<std::exception_ptr> escaped = Pool().TakeUnhandledErrors();
         Require(escaped.empty(), "an exception escaped a conversion on the worker");
@@ -242,7 +265,8 @@ constexpr std::array<long, 16> kStatuses = {200, 200, 200, 200, 200, 200, 201, 2
 }  // namespace fd::fuzz
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fd::fuzz::QuietEngineLog();
+    fd::engine::Log::AddSink(
+        [](const fd::engine::LogEntry& entry) { fd::fuzz::LogLines().push_back(entry.message); });
     fd::Logging::ActiveChannels(fd::LoggingChannel::All);
     return 0;
 }
@@ -260,9 +284,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string body(reinterpret_cast<const char*>(data + 2), size - 2);
 
     engine::PlayerPrefs::DeleteAll();
+    LogLines().clear();
     {
         Link link;
+        link.communicator.AccessToken("token-1");
         operation(link, body);
+        link.Deliver();
         // A completion may send the next request (discovery, the balance cache): answer a few.
         for (std::size_t answered = 0; answered < 4 && answered < link.transport.pending.size(); ++answered) {
             TransportResponse response;
@@ -279,6 +306,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             link.Deliver();
         }
         link.Deliver();
+        const std::string token = TellableToken(link.communicator.AccessToken(), body);
+        if (!token.empty()) {
+            for (const std::string& line : LogLines()) {
+                Require(line.find(token) == std::string::npos,
+                        "an access token reached the log in the clear");
+            }
+        }
     }
     engine::PlayerPrefs::DeleteAll();
     return 0;

@@ -43,7 +43,7 @@ def compressed(text):
 
 
 # The operation numbers of ServerAnswersFuzzer.cpp (its table kOperations), with answers for them.
-LOGIN = json.dumps({"access_token": "token-1", "id": "1", "version": "1.0.0", "time": "1700000000",
+LOGIN = json.dumps({"access_token": "access-4Zq1pL0xY", "id": "1", "version": "1.0.0", "time": "1700000000",
                     "device_id": "device-1", "need_migration": "False"})
 SERVER_ANSWERS = {
     0: [("login", LOGIN), ("login-huge-time", LOGIN.replace('"1700000000"', "1e100"))],

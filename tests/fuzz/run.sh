@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every fuzz target of the fuzz preset (build/fuzz/tests/fuzz/fuzz_*) for a short fixed time
-# on its seed corpus (tests/fuzz/corpus/<target>/) and fails on the first crash, leak, time-out,
-# sanitizer report or broken property. New inputs go to a temporary folder, never into the source
+# on its seed corpus (tests/fuzz/corpus/<target>/), with the dictionary tests/fuzz/json.dict, and
+# fails on the first crash, leak, time-out, sanitizer report or broken property. New inputs go to a temporary folder, never into the source
 # tree; an input that fails is kept as build/fuzz/artifacts/<target>-crash-..., with the command
 # that reproduces it.
 #
@@ -35,9 +35,7 @@ for target in "${targets[@]}"; do
     mkdir -p "$work/$target" "$work/$target.found"
     options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536
              -artifact_prefix="$work/$target.found/" -print_final_stats=1)
-    if [ -f "tests/fuzz/$target.dict" ]; then
-        options+=(-dict="tests/fuzz/$target.dict")
-    fi
+    options+=(-dict=tests/fuzz/json.dict)
     echo "== fuzz_$target: ${seconds} s"
     if ! "$program" "${options[@]}" "$work/$target" "tests/fuzz/corpus/$target" > "$work/$target.log" 2>&1; then
         tail -n 60 "$work/$target.log" >&2
