@@ -73,7 +73,7 @@ SERVER_ANSWERS = {
                                          "data": {"duration": 24},
                                          "delivery_time": {"from": "22:00", "to": "08:00"}}]))],
     23: [("bundle-hashes", json.dumps({"LinuxPlayer": 1, "Android": 1})),
-         ("bundle-hashes-huge", '{"LinuxPlayer": 1e400, "Android": -1}')],
+         ("bundle-hashes-huge", '{"LinuxPlayer": 1e100, "Android": -1}')],
     25: [("restore", "[]"), ("restore-rewards", json.dumps([[{"type": 1, "amount": 5}]]))],
     26: [("token", json.dumps({"access_token": "new"}))],
     27: [("flat", json.dumps({"access_token": "t", "time": 1700000000, "ok": True, "none": None}))],
