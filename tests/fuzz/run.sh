@@ -24,6 +24,8 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/fd-fuzz-XXXXXX")
 trap 'rm -rf "$work"' EXIT
+# The file readers' targets keep their files in a folder of TMPDIR that libFuzzer's exit leaves.
+export TMPDIR="$work"
 mkdir -p "$artifacts"
 
 for target in "${targets[@]}"; do
