@@ -17,6 +17,27 @@ option(FD_TSAN "Build with ThreadSanitizer instead of AddressSanitizer + Undefin
 if(FD_TSAN AND FD_SANITIZE)
     message(FATAL_ERROR "FD_TSAN and FD_SANITIZE cannot be combined; turn FD_SANITIZE off")
 endif()
+# Fuzz build (preset "fuzz", tests/fuzz/): every library is instrumented for libFuzzer and built
+# with AddressSanitizer and UndefinedBehaviorSanitizer, float-cast-overflow and implicit-conversion
+# included, stopping at the first report; it replaces FD_SANITIZE.
+option(FD_BUILD_FUZZ "Build the libFuzzer targets of tests/fuzz/ (clang only)" OFF)
+if(FD_BUILD_FUZZ AND (FD_SANITIZE OR FD_TSAN))
+    message(FATAL_ERROR "FD_BUILD_FUZZ brings its own sanitizers; turn FD_SANITIZE and FD_TSAN off")
+endif()
+if(FD_BUILD_FUZZ AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "FD_BUILD_FUZZ needs clang (libFuzzer); the fuzz preset uses clang++-14")
+endif()
+# Without UBSan's "function" check: clang 14 cannot emit its prologue data for coroutines that
+# also carry the coverage instrumentation ("Cannot represent a difference across sections"). The
+# other builds keep it.
+set(FD_FUZZ_SANITIZERS address,undefined,float-cast-overflow,implicit-conversion)
+# The compilers read the ignore list without telling the build: its hash goes into the flags, so
+# that an edited list rebuilds (and misses the compiler cache).
+set(FD_FUZZ_IGNORELIST ${PROJECT_SOURCE_DIR}/tests/fuzz/sanitizer-ignorelist.txt)
+if(FD_BUILD_FUZZ)
+    set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${FD_FUZZ_IGNORELIST})
+    file(MD5 ${FD_FUZZ_IGNORELIST} FD_FUZZ_IGNORELIST_HASH)
+endif()
 set_property(GLOBAL PROPERTY FD_LIBRARIES "")
 
 # One precompiled header of the standard headers that src/ includes most, built once (target
@@ -43,6 +64,11 @@ function(fd_apply_flags target)
     elseif(FD_TSAN)
         target_compile_options(${target} PRIVATE -fsanitize=thread -fno-omit-frame-pointer)
         target_link_options(${target} PRIVATE -fsanitize=thread)
+    elseif(FD_BUILD_FUZZ)
+        target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,${FD_FUZZ_SANITIZERS}
+            -fno-sanitize=function -fno-sanitize-recover=all -fno-omit-frame-pointer
+            -fsanitize-ignorelist=${FD_FUZZ_IGNORELIST} -DFD_FUZZ_IGNORELIST_HASH=${FD_FUZZ_IGNORELIST_HASH})
+        target_link_options(${target} PRIVATE -fsanitize=${FD_FUZZ_SANITIZERS})
     endif()
     if(ENABLE_LOG)
         target_compile_definitions(${target} PUBLIC ENABLE_LOG=1)

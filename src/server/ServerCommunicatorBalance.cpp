@@ -1,7 +1,10 @@
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "core/logging/Logging.h"
 #include "data/localdata/ILocalDataManager.h"
+#include "platform/serialization/JsonNumbers.h"
 #include "player/MUserLevelsBalanceDataJson.h"
 #include "server/IServerRequest.h"
 #include "server/LocalReuqestDataKeeper.h"
@@ -17,10 +20,19 @@ struct AssetBundleHashes {
     std::map<engine::RuntimePlatform, std::uint32_t> hashes;
 };
 
+// A hash that is no whole number of 32 bits (negative, larger, 1e100) fails the answer.
 void from_json(const nlohmann::json& json, AssetBundleHashes& value) {
-    for (const auto& [name, hash] : json.get<std::map<std::string, std::uint32_t>>()) {
+    if (!json.is_object()) {
+        throw nlohmann::json::type_error::create(302, "the bundle hashes are not an object", &json);
+    }
+    for (const auto& [name, text] : json.items()) {
+        const std::optional<std::uint32_t> hash = serialization::IntegerAs<std::uint32_t>(text);
+        if (!hash) {
+            throw nlohmann::json::type_error::create(
+                302, "the bundle hash of \"" + name + "\" is not a whole number of its range", &text);
+        }
         if (const auto platform = engine::ParseRuntimePlatform(name)) {
-            value.hashes[*platform] = hash;
+            value.hashes[*platform] = *hash;
         } else {
             FD_LOG_WARNING(LoggingChannel::Network,
                            "[Server] Asset bundle hash for unknown platform \"" + name + "\" skipped.");

@@ -266,6 +266,26 @@ TEST_F(ProfileAndMiscEndpointsTest, BundleHashesKeepKnownPlatformsOnly) {
                           {engine::RuntimePlatform::IPhonePlayer, 7u}}));
 }
 
+// A hash out of the range of 32 bits, or no number at all, fails the answer instead of arriving
+// cut, wrapped or (for 1e100) as whatever the conversion happens to give.
+TEST_F(ProfileAndMiscEndpointsTest, BundleHashOutOfRangeFailsTheAnswer) {
+    for (const char* hash :
+         {"1e100", "-1e100", "-1", "4294967296", "18446744073709551616", "\"7\"", "null"}) {
+        SCOPED_TRACE(hash);
+        errors.clear();
+        bool delivered = false;
+        communicator.LoadAssetBundleHashes([&delivered](auto) { delivered = true; });
+        transport.AnswerLast(200, std::string(R"({"IPhonePlayer":7,"Android":)") + hash + "}");
+        DeliverConversions();
+        EXPECT_FALSE(delivered);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0]->ErrorMessage().find("the bundle hash of \"Android\" is not a whole number"),
+                  std::string::npos)
+            << errors[0]->ErrorMessage();
+        queue.StopAndClearRequestQueue();
+    }
+}
+
 TEST_F(ProfileAndMiscEndpointsTest, RestoredPurchasesArriveAsOneRewardListEach) {
     std::vector<IServerCommunicator::WorthList> restored;
     communicator.RestoreIAP([&](auto value) { restored = std::move(value); }, true);

@@ -1,0 +1,319 @@
+// Every answer the server facade reads, through the real request queue, facade and string
+// serializer, with a transport that answers the fuzz bytes.
+//
+// Input: byte 0 chooses the operation (table kOperations), byte 1 the status of the answer (low
+// four bits, table kStatuses) and whether it comes compressed ("Compress-Enable: 1", bit 7: the
+// body is then read as Base64 of gzip); the rest is the body. Requests that a completion sends in
+// turn get the same answer, a few times over. Besides the sanitizers, the target fails when a
+// conversion lets an exception escape its worker, when a completion is still waiting after the
+// frames that should deliver it, or when an access token the answer handed out shows in a log
+// line (checked for tokens of 8 characters or more that the answer holds once).
+#include <algorithm>
+#include <any>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "FuzzSupport.h"
+#include "analytics/notifications/LocalNotificationData.h"
+#include "city/map/ShortCityData.h"
+#include "city/map/TimersData.h"
+#include "core/logging/Logging.h"
+#include "data/localdata/ILocalDataManager.h"
+#include "data/prefs/GamePrefs.h"
+#include "data/serialization/JsonStringSerializer.h"
+#include "data/serialization/SerializationConverters.h"
+#include "data/settings/BuildSettings.h"
+#include "data/settings/LinksConfigData.h"
+#include "platform/engine/FrameTime.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/tasks/WorkerPool.h"
+#include "player/IPlayerProfile.h"
+#include "player/MUserLevelsBalanceData.h"
+#include "server/IClientEnvironment.h"
+#include "server/IErrorData.h"
+#include "server/IServerTransport.h"
+#include "server/LocalReuqestDataKeeper.h"
+#include "server/MServerRequest.h"
+#include "server/PlayerUpdateResponse.h"
+#include "server/ServerCommunicator.h"
+#include "server/ServerFakes.h"
+#include "store/BaseEventData.h"
+#include "ui/popups/IPopupManager.h"
+#include "vocabulary/MaintenanceData.h"
+#include "vocabulary/NetworkSettings.h"
+#include "vocabulary/Rewards.h"
+#include "vocabulary/SignalReloadApplication.h"
+#include "vocabulary/WorthData.h"
+
+namespace fd::fuzz {
+namespace {
+
+// Keeps every request; the harness answers them in order.
+class AnsweringTransport final : public IServerTransport {
+public:
+    void Send(TransportRequest request, Completion completion) override {
+        pending.push_back({std::move(request), std::move(completion)});
+    }
+    std::vector<std::pair<TransportRequest, Completion>> pending;
+};
+
+class FixedClientEnvironment final : public IClientEnvironment {
+public:
+    std::string ClientVersion() const override { return "1.2.3"; }
+    std::string BuildSource() const override { return "fuzz"; }
+    std::string DeviceModel() const override { return "FuzzPhone"; }
+    std::string DeviceType() const override { return "EDITOR"; }
+    std::string FirebaseAnalyticId() const override { return "Not Initialized"; }
+    std::int64_t UtcMilliseconds() const override { return 1'700'000'000'123; }
+    double MonotonicMilliseconds() const override { return 1000.0; }
+    std::string NewUuid() override { return "00000000-0000-4000-8000-000000000001"; }
+};
+
+class QuietPopupManager final : public IPopupManager {
+public:
+    bool IsPopupActive(std::string_view) const override { return false; }
+    void Show(std::shared_ptr<PopupSettings>, ResultCallback) override {}
+};
+
+class MemoryLocalData final : public ILocalDataManager {
+public:
+    void Init(std::string, std::string) override {}
+    bool IsDataNew() const override { return entries.empty(); }
+    void SaveData() override {}
+    void LoadData() override {}
+    void AddData(std::shared_ptr<ILocalDataEntry> data) override { entries.push_back(std::move(data)); }
+    bool isContains(const ILocalDataEntry& data) const override {
+        return std::any_of(entries.begin(), entries.end(),
+                           [&data](const auto& entry) { return entry.get() == &data; });
+    }
+    void Remove(const ILocalDataEntry& data) override {
+        std::erase_if(entries, [&data](const auto& entry) { return entry.get() == &data; });
+    }
+    void ClearData() override { entries.clear(); }
+    const std::vector<std::shared_ptr<ILocalDataEntry>>& Entries() const override { return entries; }
+
+    std::vector<std::shared_ptr<ILocalDataEntry>> entries;
+};
+
+// Every engine log line of the current input.
+std::vector<std::string>& LogLines() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+// The access token `link` took from `body`, when it is one a leak could be told by.
+std::string TellableToken(const std::string& token, std::string_view body) {
+    if (token.size() < 8 || token == "token-1") {
+        return {};
+    }
+    const std::size_t first = body.find(token);
+    if (first == std::string_view::npos || body.find(token, first + 1) != std::string_view::npos) {
+        return {};
+    }
+    return token;
+}
+
+tasks::WorkerPool& Pool() {
+    static tasks::WorkerPool pool{1};
+    return pool;
+}
+
+// The queue and the facade wired as the game wires them, fresh for each input.
+struct Link {
+    Link() {
+        prefs.DeviceId("device-1");
+        build.BundleVersion(12);
+        network._currentServer.emplace();
+        network._currentServer->GameServerUrl = "https://game.example";
+        network._pingSettings.push_back({"https://list.example", "/servers"});
+
+        queue.jTransport = &transport;
+        queue.jServerCommunicator = &communicator;
+        queue.jNetworkSettings = &network;
+        queue.jTimerManager = &timers;
+        queue.jPopupManager = &popups;
+        queue.jGamePrefs = &prefs;
+        queue.jSignalReloadApplication = &reload;
+        queue.jPlayerExperience = &player;
+        queue.jPlayerResources = &player;
+        queue.jBuildSettings = &build;
+        queue.jClientEnvironment = &environment;
+        queue.jLocalDataManager = &localData;
+        queue.jStringSerializer = &serializer;
+        queue.jFrameHooks = &frames;
+        communicator.jLocalDataManager = &localData;
+        communicator.jServerRequest = &queue;
+        communicator.jGamePrefs = &prefs;
+        communicator.jBuildSettings = &build;
+        communicator.jNetworkSettings = &network;
+        communicator.jStringSerializer = &serializer;
+        communicator.jSignalReloadApplication = &reload;
+        serializer.jWorkerPool = &Pool();
+
+        // The balance cache announces the level table, so that it is asked for.
+        auto keeper = std::make_shared<LocalReuqestDataKeeper>();
+        keeper->ApplyAnnouncedEtags({{"v1/game/level", "lv1"}});
+        localData.AddData(std::move(keeper));
+    }
+    ~Link() { Pool().WaitIdle(); }
+
+    // Runs a few frames (the queue sends a request at the frame after it was queued), lets the
+    // worker finish and delivers every completion, one per tick as the game does.
+    void Deliver() {
+        for (int tick = 0; tick < 3; ++tick) {
+            frames.Tick(1.0f / 60.0f);
+        }
+        Pool().WaitIdle();
+        const std::vector<std::exception_ptr> escaped = Pool().TakeUnhandledErrors();
+        Require(escaped.empty(), "an exception escaped a conversion on the worker");
+        for (int tick = 0; tick < 8 && serializer.PendingCompletions() > 0; ++tick) {
+            serializer.DispatcherWorker();
+            frames.Tick(1.0f / 60.0f);
+        }
+        Require(serializer.PendingCompletions() == 0, "a conversion's completion was not delivered");
+    }
+
+    AnsweringTransport transport;
+    FixedClientEnvironment environment;
+    test::FixedTimerManager timers;
+    test::FixedPlayer player;
+    QuietPopupManager popups;
+    GamePrefs prefs;
+    BuildSettings build;
+    NetworkSettings network;
+    MemoryLocalData localData;
+    SignalReloadApplication reload;
+    engine::ManualFrameHooks frames;
+    JsonStringSerializer serializer;
+    MServerRequest queue;
+    ServerCommunicator communicator;
+};
+
+using Operation = std::function<void(Link& link, std::string_view body)>;
+
+const std::array<Operation, 30>& Operations() {
+    static const std::array<Operation, 30> operations = {
+        [](Link& l, std::string_view) { l.communicator.Authorize([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.Logout([] {}); },
+        [](Link& l, std::string_view) { l.communicator.MarkUserToContinuePlayOnCurrentServer([] {}); },
+        [](Link& l, std::string_view) {
+            l.communicator.BindSocialNetwork("google", "social-1", SelectWorld::Current, [](const auto&) {});
+        },
+        [](Link& l, std::string_view) {
+            l.communicator.BindDeviceIdToSocialNetwork("google", "social-1", [] {});
+        },
+        [](Link& l, std::string_view) { l.communicator.ConnectGameCenter(true, [] {}); },
+        [](Link& l, std::string_view) { l.communicator.GetAvailableServers([](const auto&) {}); },
+        [](Link& l, std::string_view) {
+            ServerSettings server;
+            server.Name = "a";
+            server.GameServerUrl = "https://game.example";
+            l.communicator.GetPing(
+                server, [](int, const ServerSettings&) {}, [](const auto&) {});
+        },
+        [](Link& l, std::string_view) { l.communicator.GetMigrationRewards([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.ApplyPlayerUpdate([](const auto&) {}); },
+        [](Link& l, std::string_view) {
+            l.communicator.LoadGameBalanceHashes({{"v1/game/level", "lv0"}}, [](const auto&) {});
+        },
+        [](Link& l, std::string_view) { l.communicator.LoadUserProfile(nullptr, [](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.LoadUserLevels(nullptr, [](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.GetServerTime([](std::int64_t) {}); },
+        [](Link& l, std::string_view) { l.communicator.GetActualTimers([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.GetTimersData([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.LoadLinksConfigData([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.GetEventBaseData([](const auto&) {}, [] {}); },
+        [](Link& l, std::string_view) { l.communicator.SkipTimer(3, 42, false); },
+        [](Link& l, std::string_view) { l.communicator.ConfirmTimer(3, 42); },
+        [](Link& l, std::string_view) { l.communicator.StartTimer(3, R"({"map_id":42})"); },
+        [](Link& l, std::string_view) { l.communicator.GetMaintenanceData([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.GetLocalNotificationsConfig([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.LoadAssetBundleHashes([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.SendFirebaseMessagingToken("push-token", [] {}); },
+        [](Link& l, std::string_view) { l.communicator.RestoreIAP([](const auto&) {}, true); },
+        // The inline readers, called with the bytes themselves.
+        [](Link& l, std::string_view body) { l.communicator.GetAccessTokenFromResponce(body); },
+        [](Link&, std::string_view body) {
+            (void)ServerCommunicator::GetResponseValue(body, "access_token");
+            (void)ServerCommunicator::GetResponseValue(body, "time");
+        },
+        [](Link&, std::string_view body) {
+            (void)SerializationConverters::DeserializeObjectWithoutConverters(body);
+        },
+        [](Link& l, std::string_view) {
+            // A request sent through the queue's own route, its answer kept as text.
+            l.queue.SendRequest(
+                RequestMethod::GET, RequestParameters{}, "/v1/any", [](const std::string&) {},
+                [&l](const std::shared_ptr<IErrorData>& error) { l.communicator.OnRequestError(error); });
+        },
+    };
+    return operations;
+}
+
+constexpr std::array<long, 16> kStatuses = {200, 200, 200, 200, 200, 200, 201, 204,
+                                            304, 400, 401, 403, 404, 500, 503, 700};
+
+}  // namespace
+}  // namespace fd::fuzz
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fd::engine::Log::AddSink(
+        [](const fd::engine::LogEntry& entry) { fd::fuzz::LogLines().push_back(entry.message); });
+    fd::Logging::ActiveChannels(fd::LoggingChannel::All);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace fd;
+    using namespace fd::fuzz;
+    if (size < 2) {
+        return 0;
+    }
+    const auto& operations = Operations();
+    const Operation& operation = operations[data[0] % operations.size()];
+    const long status = kStatuses[data[1] & 0x0f];
+    const bool compressed = (data[1] & 0x80) != 0;
+    const std::string body(reinterpret_cast<const char*>(data + 2), size - 2);
+
+    engine::PlayerPrefs::DeleteAll();
+    LogLines().clear();
+    {
+        Link link;
+        link.communicator.AccessToken("token-1");
+        operation(link, body);
+        link.Deliver();
+        // A completion may send the next request (discovery, the balance cache): answer a few.
+        for (std::size_t answered = 0; answered < 4 && answered < link.transport.pending.size(); ++answered) {
+            TransportResponse response;
+            response.statusCode = status;
+            response.hasHeaders = true;
+            response.headers.emplace_back("Content-Type", "application/json");
+            response.headers.emplace_back("ETag", "lv1");
+            if (compressed) {
+                response.headers.emplace_back("Compress-Enable", "1");
+            }
+            response.body = body;
+            const IServerTransport::Completion completion = link.transport.pending[answered].second;
+            completion(response);
+            link.Deliver();
+        }
+        link.Deliver();
+        const std::string token = TellableToken(link.communicator.AccessToken(), body);
+        if (!token.empty()) {
+            for (const std::string& line : LogLines()) {
+                Require(line.find(token) == std::string::npos,
+                        "an access token reached the log in the clear");
+            }
+        }
+    }
+    engine::PlayerPrefs::DeleteAll();
+    return 0;
+}

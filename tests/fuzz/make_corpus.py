@@ -1,0 +1,179 @@
+#!/usr/bin/env python3
+"""Writes the seed corpus of every fuzz target into tests/fuzz/corpus/<target>/.
+
+The seeds come from the local server's sample data (tools/localserver/data/), the shipped settings
+(data/settings/), the forms of the preference and local data files, and the inputs that once broke
+a reader (numbers out of range, 1e100 in an integer field). Each seed is the input as its target
+reads it: the leading selector bytes the target documents, then the text. Running it again
+rewrites the same files; the crash inputs a fuzz run finds are added under corpus/<target>/ by
+hand, named after what they hold.
+"""
+import base64
+import gzip
+import json
+import pathlib
+import re
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+CORPUS = ROOT / "tests" / "fuzz" / "corpus"
+SAMPLES = ROOT / "tools" / "localserver" / "data"
+SETTINGS = ROOT / "data" / "settings"
+
+# Numbers that once broke a reader, as they stand in JSON.
+BAD_NUMBERS = ["1e400", "-1e400", "1e100", "-1e100", "18446744073709551616", "-9223372036854775809",
+               "9223372036854775808.0", "3e9", "-0.5", "1e-400", "NaN", "Infinity", "-Infinity"]
+
+
+def write(target, name, data):
+    folder = CORPUS / target
+    folder.mkdir(parents=True, exist_ok=True)
+    if isinstance(data, str):
+        data = data.encode("utf-8")
+    (folder / name).write_bytes(data)
+
+
+def sample(name):
+    return (SAMPLES / name).read_text(encoding="utf-8")
+
+
+def compressed(text):
+    """The body of a compressed answer as the server sends it: a JSON string of Base64 gzip."""
+    packed = gzip.compress(text.encode("utf-8"), mtime=0)
+    return '"' + base64.b64encode(packed).decode("ascii") + '"'
+
+
+# The operation numbers of ServerAnswersFuzzer.cpp (its table kOperations), with answers for them.
+LOGIN = json.dumps({"access_token": "access-4Zq1pL0xY", "id": "1", "version": "1.0.0", "time": "1700000000",
+                    "device_id": "device-1", "need_migration": "False"})
+SERVER_ANSWERS = {
+    0: [("login", LOGIN), ("login-huge-time", LOGIN.replace('"1700000000"', "1e100"))],
+    1: [("logout", "{}")],
+    3: [("social-city", json.dumps({"access_token": "t", "city": {"id": 1, "level": 3}})),
+        ("social-token", json.dumps({"access_token": "t"}))],
+    6: [("servers", json.dumps([{"name": "Local", "url": "https://a.example",
+                                 "asset_bundles_url": "https://a.example/bundles"}]))],
+    8: [("migration", json.dumps({"reset_reward": [], "migrate_reward": [], "general_reward": []}))],
+    9: [("player-update", json.dumps({"state": 2})), ("player-update-huge", '{"state": 1e100}')],
+    10: [("etags", json.dumps({"etags": {"v1/game/level": "lv1", "v1/game/building": "b1"}}))],
+    11: [("profile", sample("profile.json"))],
+    12: [("levels", sample("level.json"))],
+    13: [("time", "1700000000"), ("time-huge", "1e100"), ("time-beyond", "18446744073709551616")],
+    14: [("user-timers", json.dumps([{"id": 1, "timer_id": 2, "action": "build", "map_object_id": 42,
+                                      "time": 1700000100}]))],
+    15: [("timers", sample("timers.json"))],
+    16: [("web-urls", json.dumps({"contact_email": "support@farrowdale.example",
+                                   "privacy_policy_url": {"en": "https://x.example/en/privacy"},
+                                   "terms_of_use_url": {"en": "https://x.example/en/terms"}}))],
+    17: [("event-none", "[]"), ("event", json.dumps({"id": 1, "type": 2, "start": 1700000000,
+                                                      "end": 1700086400}))],
+    21: [("maintenance", json.dumps({"id": 1, "action": "", "title": "Maintenance",
+                                      "text": "Serviced.", "data": []}))],
+    22: [("notifications", json.dumps([{"type": 1, "erasable": False, "status": True,
+                                         "delivery_type": True, "title": "T", "text": "X",
+                                         "data": {"duration": 24},
+                                         "delivery_time": {"from": "22:00", "to": "08:00"}}]))],
+    23: [("bundle-hashes", json.dumps({"LinuxPlayer": 1, "Android": 1})),
+         ("bundle-hashes-huge", '{"LinuxPlayer": 1e100, "Android": -1}')],
+    25: [("restore", "[]"), ("restore-rewards", json.dumps([[{"type": 1, "amount": 5}]]))],
+    26: [("token", json.dumps({"access_token": "new"}))],
+    27: [("flat", json.dumps({"access_token": "t", "time": 1700000000, "ok": True, "none": None}))],
+    28: [("flat", json.dumps({"a": "b", "n": 5, "f": 1.5, "z": None}))],
+}
+
+
+def server_answers():
+    for operation, answers in SERVER_ANSWERS.items():
+        for name, body in answers:
+            write("server_answers", f"{operation:02d}-{name}", bytes([operation, 0]) + body.encode())
+    # The balance answers through the queue's own route, plain and compressed.
+    for path in sorted(SAMPLES.glob("*.json")):
+        text = path.read_text(encoding="utf-8")
+        write("server_answers", f"29-{path.stem}", bytes([29, 0]) + text.encode())
+    write("server_answers", "12-levels-compressed", bytes([12, 0x80]) + compressed(sample("level.json")).encode())
+    write("server_answers", "29-error-400",
+          bytes([29, 9]) + json.dumps({"code": 400, "status": 400, "name": "Bad Request",
+                                       "type": "wire", "message": ["header missing"]}).encode())
+    write("server_answers", "29-maintenance-700", bytes([29, 15]) + b'{"id":1,"action":"a","title":"t"}')
+    for number in BAD_NUMBERS:
+        write("server_answers", f"12-levels-{number}",
+              bytes([12, 0]) + ('{"config":%s,"levels":[{"id":%s,"experience":0}]}' % (number, number)).encode())
+        write("server_answers", f"15-timers-{number}",
+              bytes([15, 0]) + ('[{"id":1,"time":%s,"price":%s}]' % (number, number)).encode())
+
+
+def gzip_base64():
+    for path in sorted(SAMPLES.glob("*.json"))[:4]:
+        write("gzip_base64", f"answer-{path.stem}", b"\0" + compressed(path.read_text())[1:-1].encode())
+    utf16 = gzip.compress("\ufeff{\"a\":1}".encode("utf-16-le"), mtime=0)
+    write("gzip_base64", "answer-utf16", b"\0" + base64.b64encode(utf16))
+    write("gzip_base64", "answer-not-base64", b"\0not base64!")
+    write("gzip_base64", "raw-gzip", b"\1" + gzip.compress(b"hello", mtime=0))
+    write("gzip_base64", "raw-two-members", b"\1" + gzip.compress(b"a", mtime=0) + gzip.compress(b"b", mtime=0))
+
+
+def secret_mask():
+    write("secret_mask", "login", b"\0" + LOGIN.encode())
+    write("secret_mask", "nested", b"\x84" + json.dumps({"list": [{"user": {"token": "x"}}]}).encode())
+    write("secret_mask", "line", b"\7GET /v1/user?device_id=abc&token=xyz Authorization: Bearer abc.def")
+    write("secret_mask", "profile", b"\x21" + sample("profile.json").encode())
+    for number in BAD_NUMBERS[:6]:
+        write("secret_mask", f"number-{number}", b"\0" + ('{"n":%s,"token":"t"}' % number).encode())
+
+
+def local_data():
+    entries = [{"kind": "PendingPurchase", "data": {"id": "p1", "orderId": "GPA.1", "token": "tok"}},
+               {"kind": "LocalReuqestDataKeeper",
+                "data": {"Items": [{"Url": "/v1/game/level", "Hash": "lv1", "PreloadedHash": "lv1",
+                                    "Answer": sample("level.json"), "AnswerSecretHash": 12345}]}}]
+    good = json.dumps({"format": "fd-local-data", "version": 1, "entries": entries})
+    write("local_data", "fresh", b"\0" + good.encode())
+    write("local_data", "stale", b"\1" + good.encode())
+    write("local_data", "unknown-kind", b"\0" + json.dumps(
+        {"format": "fd-local-data", "version": 1, "entries": [{"kind": "Later", "data": {}}]}).encode())
+    for number in BAD_NUMBERS[:6]:
+        write("local_data", f"version-{number}",
+              b"\0" + ('{"format":"fd-local-data","version":%s,"entries":[]}' % number).encode())
+        write("local_data", f"hash-{number}", b"\0" + good.replace("12345", number).encode())
+
+
+def prefs():
+    values = [{"key": "UserAgreementFlagKey", "type": "int", "value": 1},
+              {"key": "device-1.Volume", "type": "float", "value": 0.5},
+              {"key": "DeviceId", "type": "string", "value": "device-1"}]
+    write("prefs", "prefs", json.dumps({"format": "fd-prefs", "version": 1, "values": values}))
+    for number in BAD_NUMBERS:
+        write("prefs", f"number-{number}", json.dumps(
+            {"format": "fd-prefs", "version": 1, "values": []}).replace(
+            '"values": []', '"values": [{"key": "i", "type": "int", "value": %s}, '
+                            '{"key": "f", "type": "float", "value": %s}]' % (number, number)))
+
+
+def localization():
+    write("localization", "csv", b"\0Title,ignored\n, en , ar\nHELLO,Hello,\"Mar,haba\"\nBYE,Bye,\"a\"\"b\"\r\n")
+    write("localization", "record",
+          b"\1" + b'{"lng": "pt-BR", "ver": 4, "objs": [{"typ": 1, "key": "A", "val": "a"}, {"typ": 0, "key": "B"}]}')
+    write("localization", "record-huge-version", b"\1" + b'{"lng": "en", "ver": 1e100, "objs": []}')
+    write("localization", "translation",
+          b"\2" + json.dumps({"code": "en", "name": "English",
+                              "terms": {"UICommon/SKIP_BUTTON_TEXT": "Skip"}}).encode())
+
+
+def settings_assets():
+    kinds = ["BuildSettings", "NetworkSettings", "CityMapSettings", "ScriptableObjectsPathHandler"]
+    for index, name in enumerate(kinds):
+        text = (SETTINGS / f"{name}.json").read_text(encoding="utf-8")
+        write("settings_assets", name, bytes([index]) + text.encode())
+        for number in ["1e400", "1e100", "-9223372036854775809"]:
+            # Every number of the shipped file out of range at once.
+            write("settings_assets", f"{name}-{number}",
+                  bytes([index]) + re.sub(r"(?<=: )-?\d+(\.\d+)?", number, text).encode())
+
+
+if __name__ == "__main__":
+    server_answers()
+    gzip_base64()
+    secret_mask()
+    local_data()
+    prefs()
+    localization()
+    settings_assets()
