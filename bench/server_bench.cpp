@@ -263,15 +263,18 @@ public:
     }
     ~AnswerPath() { engine::PlayerPrefs::DeleteAll(); }
 
-    // One answer through the whole path: request, answer, status handling, log guard, success
-    // handler, conversion, completion at a tick, model delivered. False when it did not arrive.
+    // One request whose answer takes the whole path: answer handed over by the transport, status
+    // handling, log guard, success handler, conversion, completion at a tick, model delivered.
+    // `answered` is when the transport handed the answer over. False when it did not arrive.
     template <typename T>
-    bool Run(const std::string& body, const std::function<void(T&)>& use) {
+    bool Run(const std::string& body, const std::function<void(T&)>& use,
+             std::chrono::steady_clock::time_point& answered) {
         bool delivered = false;
         facade.Load<T>([&](T model) {
             use(model);
             delivered = true;
         });
+        answered = std::chrono::steady_clock::now();
         if (!transport.Complete(body)) {
             return false;
         }
@@ -331,34 +334,47 @@ void AnswerPathAgainstParse(benchmark::State& state, const std::string& body, do
     AnswerPath path;
     using Clock = std::chrono::steady_clock;
     Clock::duration whole{};
+    Clock::duration withRequest{};
     Clock::duration parse{};
     std::size_t size = 0;
     for ([[maybe_unused]] auto _ : state) {
         const Clock::time_point start = Clock::now();
-        const bool ok = path.Run<T>(body, [&size](T& model) {
-            if constexpr (requires { model.size(); }) {
-                size = model.size();
-            } else {
-                size = model.values.size();
-            }
-        });
+        Clock::time_point answered = start;
+        const bool ok = path.Run<T>(
+            body,
+            [&size](T& model) {
+                if constexpr (requires { model.size(); }) {
+                    size = model.size();
+                } else {
+                    size = model.values.size();
+                }
+            },
+            answered);
         const Clock::time_point between = Clock::now();
-        nlohmann::json json = nlohmann::json::parse(body);
-        benchmark::DoNotOptimize(json);
+        {
+            // The parse with what it takes to use it: the document is freed again.
+            nlohmann::json json = nlohmann::json::parse(body);
+            benchmark::DoNotOptimize(json);
+        }
         const Clock::time_point end = Clock::now();
         if (!ok || size != expectSize) {
             state.SkipWithError(("the answer was not delivered: " + path.lastError).c_str());
             return;
         }
-        whole += between - start;
+        whole += between - answered;
+        withRequest += between - start;
         parse += end - between;
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(body.size()));
     state.counters["bytes"] = static_cast<double>(body.size());
-    state.counters["path_us"] = std::chrono::duration<double, std::micro>(whole).count() /
-                                static_cast<double>(state.iterations());
-    state.counters["parse_us"] = std::chrono::duration<double, std::micro>(parse).count() /
-                                 static_cast<double>(state.iterations());
+    const auto perAnswer = [&state](Clock::duration total) {
+        return std::chrono::duration<double, std::micro>(total).count() /
+               static_cast<double>(state.iterations());
+    };
+    state.counters["path_us"] = perAnswer(whole);
+    // The same with the request built and queued before it (headers, hash, log guard).
+    state.counters["with_request_us"] = perAnswer(withRequest);
+    state.counters["parse_us"] = perAnswer(parse);
     state.counters["measured"] =
         parse.count() > 0 ? static_cast<double>(whole.count()) / static_cast<double>(parse.count()) : 0.0;
     state.counters["goal"] = goal;

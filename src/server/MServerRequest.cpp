@@ -458,8 +458,8 @@ void MServerRequest::BuildAndSend(std::uint64_t attempt, std::string path) {
         // Secrets of the path's query and of the parameters are masked.
         FD_LOG(LoggingChannel::Network,
                MaskKnownSecrets("<color=#9966ff><b>Request Sent:</b></color> <b><color=#9966ff>" +
-                                wire.method + "</color> " + base + RequestEncoding::PathForLog(path) + "</b>?" +
-                                RequestEncoding::ParameterStringForLog(parameters)));
+                                wire.method + "</color> " + base + RequestEncoding::PathForLog(path) +
+                                "</b>?" + RequestEncoding::ParameterStringForLog(parameters)));
     }
 
     m_inProcess->startedAt = jClientEnvironment->MonotonicMilliseconds();

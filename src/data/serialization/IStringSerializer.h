@@ -74,8 +74,10 @@ public:
     void DeserializeAnswer(std::shared_ptr<const std::string> text, std::function<void(T)> onSuccess,
                            FailureCallback onFailure = {}, std::string path = {});
 
-    // The longest answer DeserializeAnswer converts on the calling thread.
-    static constexpr std::size_t kInlineAnswerBytes = 16 * 1024;
+    // The longest answer DeserializeAnswer converts on the calling thread. Measured: handing an
+    // answer to a worker costs the main thread about 8 to 11 us (and the answer a thread wake-up),
+    // reading it at once about 12 us up to 512 bytes, 24 us at 1 KB and 60 us at 2 KB.
+    static constexpr std::size_t kInlineAnswerBytes = 1024;
 
     // Every failed asynchronous conversion, for the central error handler. Main thread.
     virtual signals::Signal<DeserializationFailure>& ConversionFailed() = 0;

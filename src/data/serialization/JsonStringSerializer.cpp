@@ -51,7 +51,8 @@ void JsonStringSerializer::RunExclusive(const std::function<void()>& work) {
     work();
 }
 
-std::vector<ConversionLog::Line> JsonStringSerializer::Convert(Conversion& conversion, ModelFactory* factory) {
+std::vector<ConversionLog::Line> JsonStringSerializer::Convert(Conversion& conversion,
+                                                               ModelFactory* factory) {
     ConversionLog::Collect collect;
     try {
         const ModelFactory::Scope scope(factory, true);
@@ -68,8 +69,8 @@ std::vector<ConversionLog::Line> JsonStringSerializer::Convert(Conversion& conve
 
 void JsonStringSerializer::ReportFailure(Conversion& conversion) {
     const DeserializationFailure& failure = conversion.failure;
-    FD_LOG_ERROR(LoggingChannel::Core,
-                 "JsonStringSerializer.DeserializationWorker : " + failure.path + ". Error: " + failure.reason);
+    FD_LOG_ERROR(LoggingChannel::Core, "JsonStringSerializer.DeserializationWorker : " + failure.path +
+                                           ". Error: " + failure.reason);
     m_conversionFailed.Dispatch(failure);
     if (conversion.onFailure) {
         conversion.onFailure(failure);
@@ -131,7 +132,8 @@ void JsonStringSerializer::StartConversion(std::unique_ptr<Conversion> conversio
         if (jWorkerPool == nullptr) {
             // A wiring mistake; the caller still hears of it at a later tick, as of any failure.
             conversion->failed = true;
-            conversion->failure = DeserializationFailure{conversion->path, "the serializer has no worker pool"};
+            conversion->failure =
+                DeserializationFailure{conversion->path, "the serializer has no worker pool"};
             entry->conversion = std::move(conversion);
             entry->done = true;
             return;
@@ -140,18 +142,19 @@ void JsonStringSerializer::StartConversion(std::unique_ptr<Conversion> conversio
     }
     // The factory is taken here, on the main thread: the worker makes its models through this
     // context only.
-    jWorkerPool->Run([guard = DroppedJobGuard<Shared, Pending>(m_shared, entry), factory = m_factory]() mutable {
-        Pending* const own = guard.Take();
-        Shared& shared = guard.State();
-        std::vector<ConversionLog::Line> lines;
-        {
-            const std::lock_guard exclusive(shared.classLocker);
-            lines = Convert(*own->conversion, factory.get());
-        }
-        const std::lock_guard lock(shared.locker);
-        own->lines = std::move(lines);
-        own->done = true;
-    });
+    jWorkerPool->Run(
+        [guard = DroppedJobGuard<Shared, Pending>(m_shared, entry), factory = m_factory]() mutable {
+            Pending* const own = guard.Take();
+            Shared& shared = guard.State();
+            std::vector<ConversionLog::Line> lines;
+            {
+                const std::lock_guard exclusive(shared.classLocker);
+                lines = Convert(*own->conversion, factory.get());
+            }
+            const std::lock_guard lock(shared.locker);
+            own->lines = std::move(lines);
+            own->done = true;
+        });
 }
 
 void JsonStringSerializer::DispatcherWorker() {

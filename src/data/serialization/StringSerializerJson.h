@@ -42,8 +42,8 @@ namespace detail {
 template <typename T, typename Text>
 class TypedConversion final : public IStringSerializer::Conversion {
 public:
-    TypedConversion(Text text, std::function<void(T)> onSuccess, IStringSerializer::FailureCallback failureCallback,
-                    std::string answerPath)
+    TypedConversion(Text text, std::function<void(T)> onSuccess,
+                    IStringSerializer::FailureCallback failureCallback, std::string answerPath)
         : Conversion(std::move(failureCallback), std::move(answerPath)),
           m_text(std::move(text)),
           m_onSuccess(std::move(onSuccess)) {}
@@ -82,31 +82,36 @@ private:
 }  // namespace detail
 
 template <typename T, typename Text>
-void IStringSerializer::StartTypedConversion(Text text, std::function<void(T)> onSuccess, FailureCallback onFailure,
-                                             std::string path, bool inlineAllowed) {
+void IStringSerializer::StartTypedConversion(Text text, std::function<void(T)> onSuccess,
+                                             FailureCallback onFailure, std::string path,
+                                             bool inlineAllowed) {
     StartConversion(std::make_unique<detail::TypedConversion<T, Text>>(std::move(text), std::move(onSuccess),
-                                                                        std::move(onFailure), std::move(path)),
+                                                                       std::move(onFailure), std::move(path)),
                     inlineAllowed);
 }
 
 template <typename T>
 void IStringSerializer::DeserializeAsync(std::string text, std::function<void(T)> onSuccess,
                                          FailureCallback onFailure, std::string path) {
-    StartTypedConversion<T>(std::move(text), std::move(onSuccess), std::move(onFailure), std::move(path), false);
+    StartTypedConversion<T>(std::move(text), std::move(onSuccess), std::move(onFailure), std::move(path),
+                            false);
 }
 
 template <typename T>
 void IStringSerializer::DeserializeAnswer(std::string text, std::function<void(T)> onSuccess,
                                           FailureCallback onFailure, std::string path) {
     const bool small = text.size() <= kInlineAnswerBytes;
-    StartTypedConversion<T>(std::move(text), std::move(onSuccess), std::move(onFailure), std::move(path), small);
+    StartTypedConversion<T>(std::move(text), std::move(onSuccess), std::move(onFailure), std::move(path),
+                            small);
 }
 
 template <typename T>
-void IStringSerializer::DeserializeAnswer(std::shared_ptr<const std::string> text, std::function<void(T)> onSuccess,
-                                          FailureCallback onFailure, std::string path) {
+void IStringSerializer::DeserializeAnswer(std::shared_ptr<const std::string> text,
+                                          std::function<void(T)> onSuccess, FailureCallback onFailure,
+                                          std::string path) {
     const bool small = !text || text->size() <= kInlineAnswerBytes;
-    StartTypedConversion<T>(std::move(text), std::move(onSuccess), std::move(onFailure), std::move(path), small);
+    StartTypedConversion<T>(std::move(text), std::move(onSuccess), std::move(onFailure), std::move(path),
+                            small);
 }
 
 }  // namespace fd
