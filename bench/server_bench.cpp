@@ -394,5 +394,46 @@ void BM_ServerAnswerPathSmall(benchmark::State& state) {
 }
 BENCHMARK(BM_ServerAnswerPathSmall)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// The fixed cost of the worker route for an answer too small to matter: what the main thread
+// spends handing it over (`start_us`) and taking its result at the tick (`deliver_us`), and the
+// wall time from the call until the result could be delivered (`ready_us`, a thread wake-up
+// included).
+void BM_SerializerWorkerRoute(benchmark::State& state) {
+    tasks::WorkerPool workers(2);
+    JsonStringSerializer serializer;
+    serializer.jWorkerPool = &workers;
+    IStringSerializer& converter = serializer;
+    using Clock = std::chrono::steady_clock;
+    Clock::duration start{};
+    Clock::duration deliver{};
+    Clock::duration ready{};
+    int total = 0;
+    const std::function<void(int)> callback = [&total](int value) { total += value; };
+    for ([[maybe_unused]] auto _ : state) {
+        const Clock::time_point called = Clock::now();
+        converter.DeserializeAsync<int>("7", callback);
+        const Clock::time_point returned = Clock::now();
+        workers.WaitIdle();
+        const Clock::time_point idle = Clock::now();
+        serializer.DispatcherWorker();
+        const Clock::time_point delivered = Clock::now();
+        start += returned - called;
+        ready += idle - called;
+        deliver += delivered - idle;
+    }
+    if (total != 7 * static_cast<int>(state.iterations())) {
+        state.SkipWithError("results were lost");
+        return;
+    }
+    const auto perAnswer = [&state](Clock::duration sum) {
+        return std::chrono::duration<double, std::micro>(sum).count() /
+               static_cast<double>(state.iterations());
+    };
+    state.counters["start_us"] = perAnswer(start);
+    state.counters["deliver_us"] = perAnswer(deliver);
+    state.counters["ready_us"] = perAnswer(ready);
+}
+BENCHMARK(BM_SerializerWorkerRoute)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 }  // namespace
 }  // namespace fd
