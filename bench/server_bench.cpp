@@ -278,7 +278,10 @@ public:
         if (!transport.Complete(body)) {
             return false;
         }
-        for (long spin = 0; spin < 100'000'000 && !delivered && lastError.empty(); ++spin) {
+        // As the frame loop would: the main thread does not spin beside the worker (which would
+        // slow a worker sharing its core), it ticks once the workers are done.
+        for (int tick = 0; tick < 1000 && !delivered && lastError.empty(); ++tick) {
+            workers.WaitIdle();
             serializer.DispatcherWorker();
         }
         return delivered;
