@@ -8,7 +8,7 @@ ErrorData::ErrorData(std::int32_t statusCode, std::string errorMessage, const Re
     : m_code(statusCode),
       m_message(std::move(errorMessage)),
       m_url(request.GetURL()),
-      m_response(request.RawAnswer),
+      m_response(request.ReceivedAnswer()),
       m_method(request.Method) {}
 
 }  // namespace fd

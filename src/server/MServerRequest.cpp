@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 #include <stdexcept>
+#include <string_view>
 
 #include "app/root/IUserDataEraser.h"
 #include "core/clock/ITimerManager.h"
@@ -45,6 +46,24 @@ bool SameHeaderName(const std::string& a, const std::string& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
     });
+}
+
+// The decoded text of a compressed answer: quoted Base64 of gzip data. The quotes around the
+// text are skipped without a copy; quotes inside it (which Base64 never holds) are removed from a
+// copy, as they always were.
+Result<std::string> DecodeCompressedAnswer(std::string_view body) {
+    while (!body.empty() && body.front() == '"') {
+        body.remove_prefix(1);
+    }
+    while (!body.empty() && body.back() == '"') {
+        body.remove_suffix(1);
+    }
+    if (body.find('"') == std::string_view::npos) {
+        return Utils::DecompressGZip(body);
+    }
+    std::string base64(body);
+    base64.erase(std::remove(base64.begin(), base64.end(), '"'), base64.end());
+    return Utils::DecompressGZip(base64);
 }
 
 std::string AnswerForLog(const std::string& answer) {
@@ -352,10 +371,11 @@ void MServerRequest::BuildAndSend(std::uint64_t attempt, std::string path) {
         const auto keeper = LocalRequestDataKeeper();
         m_inProcess->record = keeper ? keeper->GetLocalRequestData(path) : nullptr;
         if (m_inProcess->record && m_inProcess->record->IsCurrent()) {
-            const std::string cached = m_inProcess->record->Answer;
+            // A copy: the record keeps its answer, and the handler may change the record.
+            std::string cached = m_inProcess->record->Answer;
             AnswerResult handled = AnswerResult::Ok();
             try {
-                handled = request->SuccessCallback(cached);
+                handled = request->SuccessCallback(std::move(cached));
             } catch (const std::exception& exception) {
                 // A handler that throws is a fault of its own; the game goes on as for a refusal.
                 handled = AnswerResult::Failed(exception.what());
@@ -377,9 +397,8 @@ void MServerRequest::BuildAndSend(std::uint64_t attempt, std::string path) {
     }
 
     TransportRequest wire;
-    wire.url = BaseAddress(*request) + path;
-    // For the log: secrets of the path's query and of the parameters are masked.
-    const std::string address = BaseAddress(*request) + RequestEncoding::PathForLog(path);
+    const std::string base = BaseAddress(*request);
+    wire.url = base + path;
     const std::string parameterString = RequestEncoding::ParameterString(parameters);
     switch (request->Method) {
         case RequestMethod::GET:
@@ -435,18 +454,19 @@ void MServerRequest::BuildAndSend(std::uint64_t attempt, std::string path) {
     }
     wire.timeoutSeconds = jNetworkSettings ? jNetworkSettings->NetworkTimeoutRequestTime() : 10;
 
-    if (!hashRoutine) {
+    if (!hashRoutine && Logging::IsActive(LoggingChannel::Network)) {
+        // Secrets of the path's query and of the parameters are masked.
         FD_LOG(LoggingChannel::Network,
                MaskKnownSecrets("<color=#9966ff><b>Request Sent:</b></color> <b><color=#9966ff>" +
-                                wire.method + "</color> " + address + "</b>?" +
-                                RequestEncoding::ParameterStringForLog(parameters)));
+                                wire.method + "</color> " + base + RequestEncoding::PathForLog(path) +
+                                "</b>?" + RequestEncoding::ParameterStringForLog(parameters)));
     }
 
     m_inProcess->startedAt = jClientEnvironment->MonotonicMilliseconds();
     std::weak_ptr<MServerRequest*> weak = m_self;
-    jTransport->Send(std::move(wire), [weak, attempt](const TransportResponse& response) {
+    jTransport->Send(std::move(wire), [weak, attempt](TransportResponse&& response) {
         if (const auto self = weak.lock()) {
-            (*self)->OnTransportAnswer(attempt, response);
+            (*self)->OnTransportAnswer(attempt, std::move(response));
         }
     });
     if (!hashRoutine && IsCurrent(attempt)) {
@@ -454,7 +474,7 @@ void MServerRequest::BuildAndSend(std::uint64_t attempt, std::string path) {
     }
 }
 
-void MServerRequest::OnTransportAnswer(std::uint64_t attempt, const TransportResponse& response) {
+void MServerRequest::OnTransportAnswer(std::uint64_t attempt, TransportResponse&& response) {
     if (!IsCurrent(attempt)) {
         FD_LOG(LoggingChannel::Network, "[Server] Answer dropped: its request is no longer in process.");
         return;
@@ -464,7 +484,7 @@ void MServerRequest::OnTransportAnswer(std::uint64_t attempt, const TransportRes
         std::weak_ptr<MServerRequest*> weak = m_self;
         rx::FrameScheduler(*jFrameHooks, rx::TimeKind::Unscaled)
             .Schedule(jNetworkSettings->SimulateNetworkDelay(),
-                      [weak, attempt, response] {
+                      [weak, attempt, response = std::move(response)]() mutable {
                           const auto self = weak.lock();
                           if (!self) {
                               return;
@@ -474,57 +494,43 @@ void MServerRequest::OnTransportAnswer(std::uint64_t attempt, const TransportRes
                                      "[Server] Answer dropped: its request is no longer in process.");
                               return;
                           }
-                          (*self)->HandleTransportAnswer(attempt, response);
+                          (*self)->HandleTransportAnswer(attempt, std::move(response));
                       })
             .Forget();
         return;
     }
-    HandleTransportAnswer(attempt, response);
+    HandleTransportAnswer(attempt, std::move(response));
 }
 
-void MServerRequest::HandleTransportAnswer(std::uint64_t attempt, const TransportResponse& response) {
+void MServerRequest::HandleTransportAnswer(std::uint64_t attempt, TransportResponse&& response) {
     const std::shared_ptr<RequestData> request = m_inProcess->request;
     request->Duration =
         static_cast<float>(std::floor(jClientEnvironment->MonotonicMilliseconds() - m_inProcess->startedAt));
     request->StatusCode = static_cast<std::int32_t>(response.statusCode);
 
+    // The body moves on: into ServerAnswer when it is the answer as it came, or, for a compressed
+    // answer, into RawAnswer beside its decoded text.
     std::string decodeError;
     if (response.hasHeaders) {
-        request->RawAnswer = response.body;
         if (response.Header("Compress-Enable") == "1") {
             request->CompressionIsEnabled = true;
-            std::string base64 = response.body;
-            base64.erase(std::remove(base64.begin(), base64.end(), '"'), base64.end());
-            Result<std::string> decoded = Utils::DecompressGZip(base64);
+            Result<std::string> decoded = DecodeCompressedAnswer(response.body);
             if (decoded.Ok()) {
                 request->ServerAnswer = std::move(decoded).Value();
             } else {
                 decodeError = "Answer could not be decoded: " + decoded.Error().message;
                 request->ServerAnswer.clear();
             }
+            request->RawAnswer = std::move(response.body);
         } else {
-            request->ServerAnswer = response.body;
+            request->ServerAnswer = std::move(response.body);
+            request->RawAnswer.clear();
         }
     }
 
-    std::string log = "<b><color=#9966ff>Request Received:</color> <color=#b3b300>" +
-                      std::string(ToString(request->Method)) + "</color> " +
-                      RequestEncoding::PathForLog(request->URL) + " </b> Code:<b>" +
-                      std::to_string(request->StatusCode) + "</b> ";
-    if (request->Duration > 0) {
-        const char* colour =
-            request->Duration >= 500 ? "#FF0000" : (request->Duration >= 250 ? "#FF4500" : "#008000");
-        log += " <b><color=" + std::string(colour) +
-               ">Time: " + std::to_string(static_cast<long long>(request->Duration)) + " ms</color></b>";
+    if (Logging::IsActive(LoggingChannel::Network)) {
+        LogReceived(*request);
     }
-    log += request->CompressionIsEnabled ? "Text Decompressed: " : "Text: ";
-    const bool failed = request->StatusCode == 0 ||
-                        (request->StatusCode >= 400 && !ServerResponseCodes::IsSuccess(request->StatusCode));
-    // A failed answer is not shown: error bodies may echo what was sent.
-    log += failed ? "(" + std::to_string(request->RawAnswer.size()) + " bytes)"
-                  : AnswerForLog(request->ServerAnswer);
-    FD_LOG(LoggingChannel::Network, MaskKnownSecrets(std::move(log)));
-
     m_responseReceived.Dispatch(request);
     if (!IsCurrent(attempt)) {
         return;
@@ -544,7 +550,7 @@ void MServerRequest::HandleTransportAnswer(std::uint64_t attempt, const Transpor
         // notice that cannot be read still runs the step (as a plain maintenance notice), so the
         // game never waits for a popup that does not come.
         std::weak_ptr<MServerRequest*> weak = m_self;
-        jStringSerializer->DeserializeAsync<MaintenanceData>(
+        jStringSerializer->DeserializeAnswer<MaintenanceData>(
             request->ServerAnswer,
             [weak, attempt](MaintenanceData data) {
                 if (const auto self = weak.lock()) {
@@ -560,6 +566,26 @@ void MServerRequest::HandleTransportAnswer(std::uint64_t attempt, const Transpor
     }
 }
 
+void MServerRequest::LogReceived(const RequestData& request) const {
+    std::string log = "<b><color=#9966ff>Request Received:</color> <color=#b3b300>" +
+                      std::string(ToString(request.Method)) + "</color> " +
+                      RequestEncoding::PathForLog(request.URL) + " </b> Code:<b>" +
+                      std::to_string(request.StatusCode) + "</b> ";
+    if (request.Duration > 0) {
+        const char* colour =
+            request.Duration >= 500 ? "#FF0000" : (request.Duration >= 250 ? "#FF4500" : "#008000");
+        log += " <b><color=" + std::string(colour) +
+               ">Time: " + std::to_string(static_cast<long long>(request.Duration)) + " ms</color></b>";
+    }
+    log += request.CompressionIsEnabled ? "Text Decompressed: " : "Text: ";
+    const bool failed = request.StatusCode == 0 ||
+                        (request.StatusCode >= 400 && !ServerResponseCodes::IsSuccess(request.StatusCode));
+    // A failed answer is not shown: error bodies may echo what was sent.
+    log += failed ? "(" + std::to_string(request.ReceivedAnswer().size()) + " bytes)"
+                  : AnswerForLog(request.ServerAnswer);
+    FD_LOG(LoggingChannel::Network, MaskKnownSecrets(std::move(log)));
+}
+
 void MServerRequest::HandleAnswer(std::uint64_t attempt, const std::string& networkError) {
     const std::shared_ptr<RequestData> request = m_inProcess->request;
     const std::int32_t status = request->StatusCode;
@@ -572,12 +598,17 @@ void MServerRequest::HandleAnswer(std::uint64_t attempt, const std::string& netw
         return;
     }
     if (!ServerResponseCodes::IsUniqueCode(status)) {
-        const std::string& answer = request->CustomServer.empty()
-                                        ? request->ServerAnswer
-                                        : std::to_string(static_cast<long long>(request->Duration));
         AnswerResult handled = AnswerResult::Ok();
         try {
-            handled = request->SuccessCallback(answer);
+            if (!request->CustomServer.empty()) {
+                handled = request->SuccessCallback(std::to_string(static_cast<long long>(request->Duration)));
+            } else if (request->SuccessCallback.TakesAnswer()) {
+                // The asynchronous model route takes the text over: no copy, and ServerAnswer is
+                // empty after it.
+                handled = request->SuccessCallback(std::move(request->ServerAnswer));
+            } else {
+                handled = request->SuccessCallback(request->ServerAnswer);
+            }
         } catch (const std::exception& exception) {
             // Handlers report a refused answer by their result; one that throws is a fault of its
             // own, and the game goes on as for a refusal.
@@ -639,7 +670,7 @@ void MServerRequest::ReportError(std::uint64_t attempt, std::int32_t statusCode,
     FD_LOG_WARNING(LoggingChannel::Network,
                    "[Server] Request failed: " + std::string(ToString(request->Method)) + " " + error->URL() +
                        " Code: " + std::to_string(statusCode) + ", " + error->ErrorMessage() + ", answer " +
-                       std::to_string(request->RawAnswer.size()) + " bytes");
+                       std::to_string(request->ReceivedAnswer().size()) + " bytes");
     if (isClaim) {
         // A claim has no error callback: it is dropped so that the queue moves on.
         m_inProcess.reset();

@@ -166,8 +166,10 @@ private:
     // Computes the parameters, builds the request with its headers and hands it to the transport.
     void BuildAndSend(std::uint64_t attempt, std::string path);
     // Reads, logs and handles an answer (after the simulated network delay, when set).
-    void HandleTransportAnswer(std::uint64_t attempt, const TransportResponse& response);
-    void OnTransportAnswer(std::uint64_t attempt, const TransportResponse& response);
+    void HandleTransportAnswer(std::uint64_t attempt, TransportResponse&& response);
+    void OnTransportAnswer(std::uint64_t attempt, TransportResponse&& response);
+    // The "Request Received" line; built only while the Network channel is active.
+    void LogReceived(const RequestData& request) const;
     void HandleAnswer(std::uint64_t attempt, const std::string& networkError);
     void ReportError(std::uint64_t attempt, std::int32_t statusCode, std::string message);
     void RunMaintenance(std::uint64_t attempt, const MaintenanceData& data);

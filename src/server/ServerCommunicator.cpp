@@ -21,15 +21,18 @@
 
 namespace fd {
 
-IStringSerializer::FailureCallback ServerCommunicator::UnreadableAnswerHandler(const std::string& path) {
+IStringSerializer::FailureCallback ServerCommunicator::UnreadableAnswerHandler(
+    const std::string& path, std::shared_ptr<const std::string> text) {
     // Runs inside the queue's answer handling: the request in process is the one answered. Its
-    // facts are kept now, since the conversion ends frames later.
+    // facts are kept now, since the conversion ends frames later; its body only when it differs
+    // from the text read (a compressed answer), and only once a failure needs it.
     auto answered = std::make_shared<RequestData>();
     answered->URL = path;
     answered->StatusCode = ServerResponseCodes::SuccessOK;
+    std::shared_ptr<const RequestData> received;
     if (const std::shared_ptr<RequestData> request = jServerRequest->RequestInProcess()) {
         answered->Method = request->Method;
-        answered->RawAnswer = request->RawAnswer;
+        received = request;
         try {
             answered->URL = request->GetURL();
         } catch (const std::exception&) {
@@ -40,9 +43,16 @@ IStringSerializer::FailureCallback ServerCommunicator::UnreadableAnswerHandler(c
             answered->StatusCode = request->StatusCode;
         }
     }
-    return [alive = std::weak_ptr<int>(m_alive), this, answered](const DeserializationFailure& failure) {
+    return [alive = std::weak_ptr<int>(m_alive), this, answered, received = std::move(received),
+            text = std::move(text)](const DeserializationFailure& failure) {
         if (alive.expired()) {
             return;
+        }
+        // A request answered from the cache (no status this run) carries no body.
+        if (received && !received->RawAnswer.empty()) {
+            answered->RawAnswer = received->RawAnswer;
+        } else if (received && received->StatusCode > 0 && text) {
+            answered->ServerAnswer = *text;
         }
         auto error = std::make_shared<ErrorData>(
             answered->StatusCode, "The answer could not be read: " + failure.reason, *answered);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -121,8 +122,10 @@ protected:
     template <typename T>
     RequestCompleteDelegate ReadAsync(std::function<void(T)> callback, std::string path);
     // For the answer of the request in process at the call: reports a failed conversion of it to
-    // OnRequestError, with the answer's status, as a failure of that request.
-    IStringSerializer::FailureCallback UnreadableAnswerHandler(const std::string& path);
+    // OnRequestError, with the answer's status, as a failure of that request. `text` is the
+    // decoded answer the conversion reads; the report carries the body as received.
+    IStringSerializer::FailureCallback UnreadableAnswerHandler(const std::string& path,
+                                                               std::shared_ptr<const std::string> text);
     // A line on the debug log (through IDebug when bound).
     void DebugLog(const std::string& line) const;
 

@@ -11,7 +11,7 @@ void ServerCommunicator::GetEventBaseData(std::function<void(std::shared_ptr<Bas
     constexpr const char* kPath = "/v1/event";
     jServerRequest->SendRequest(
         RequestMethod::GET, std::nullopt, kPath,
-        [this, onSuccess = std::move(onSuccess), onError = std::move(onError)](const std::string& answer) {
+        [this, onSuccess = std::move(onSuccess), onError = std::move(onError)](std::string&& answer) {
             if (answer == "[]") {
                 // No event is running.
                 if (onError) {
@@ -25,8 +25,8 @@ void ServerCommunicator::GetEventBaseData(std::function<void(std::shared_ptr<Bas
                     onError();
                 }
             };
-            jStringSerializer->DeserializeAsync<BaseEventData>(
-                answer,
+            jStringSerializer->DeserializeAnswer<BaseEventData>(
+                std::move(answer),
                 [onSuccess, invalid](BaseEventData data) {
                     if (!IsValidEventData(&data)) {
                         invalid();

@@ -37,9 +37,11 @@ public:
     RequestCompleteDelegate SuccessCallback;
     fd::RequestErrorCallback RequestErrorCallback;
     std::optional<RequestHeaders> Headers;
-    // The answer text after decoding; empty until an answer came.
+    // The answer text after decoding; empty until an answer came, and again once a success
+    // handler has taken it over (the asynchronous model route).
     std::string ServerAnswer;
-    // The answer body as received, before decoding (what an error report carries).
+    // The answer body as received, kept only when it differs from ServerAnswer (a compressed
+    // answer); empty when ServerAnswer is the body as received. Read it through ReceivedAnswer.
     std::string RawAnswer;
     // A base address used instead of the game server's (ping requests); empty for none.
     std::string CustomServer;
@@ -56,6 +58,8 @@ public:
     // suffix function propagates).
     std::string GetURL() const { return UrlAdditionalParams ? URL + UrlAdditionalParams() : URL; }
     std::string ToString() const { return GetURL(); }
+    // The answer body as received (what an error report carries).
+    const std::string& ReceivedAnswer() const { return RawAnswer.empty() ? ServerAnswer : RawAnswer; }
 };
 
 }  // namespace fd

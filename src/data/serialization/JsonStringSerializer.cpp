@@ -1,5 +1,6 @@
 #include "data/serialization/JsonStringSerializer.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 #include <vector>
@@ -40,7 +41,8 @@ void JsonStringSerializer::MakeModelsWith(ioc::InjectionBinder& binder) {
 
 std::size_t JsonStringSerializer::PendingCompletions() const {
     const std::lock_guard lock(m_shared->locker);
-    return m_shared->queue.size();
+    return static_cast<std::size_t>(std::count_if(m_shared->queue.begin(), m_shared->queue.end(),
+                                                  [](const Pending& entry) { return !entry.dropped; }));
 }
 
 void JsonStringSerializer::RunExclusive(const std::function<void()>& work) {
@@ -49,91 +51,134 @@ void JsonStringSerializer::RunExclusive(const std::function<void()>& work) {
     work();
 }
 
-std::function<void()> JsonStringSerializer::MakeFailureCompletion(JsonStringSerializer* owner,
-                                                                  DeserializationFailure failure,
-                                                                  FailureCallback onFailure) {
-    return [owner, failure = std::move(failure), onFailure = std::move(onFailure)] {
-        FD_LOG_ERROR(LoggingChannel::Core, "JsonStringSerializer.DeserializationWorker : " + failure.path +
-                                               ". Error: " + failure.reason);
-        owner->m_conversionFailed.Dispatch(failure);
-        if (onFailure) {
-            onFailure(failure);
-        }
-    };
+std::vector<ConversionLog::Line> JsonStringSerializer::Convert(Conversion& conversion,
+                                                               ModelFactory* factory) {
+    ConversionLog::Collect collect;
+    try {
+        const ModelFactory::Scope scope(factory, true);
+        conversion.Convert();
+    } catch (const std::exception& error) {
+        conversion.failed = true;
+        conversion.failure = DeserializationFailure{conversion.path, error.what()};
+    } catch (...) {
+        conversion.failed = true;
+        conversion.failure = DeserializationFailure{conversion.path, "unknown error"};
+    }
+    return collect.Take();
 }
 
-void JsonStringSerializer::StartConversion(std::function<Outcome()> conversion, std::string path,
-                                           FailureCallback onFailure) {
-    if (jWorkerPool == nullptr) {
-        // A wiring mistake; the caller still hears of it at a later tick, as of any failure.
-        const std::lock_guard lock(m_shared->locker);
-        m_shared->queue.push_back(MakeFailureCompletion(
-            this, DeserializationFailure{std::move(path), "the serializer has no worker pool"},
-            std::move(onFailure)));
-        return;
+void JsonStringSerializer::ReportFailure(Conversion& conversion) {
+    const DeserializationFailure& failure = conversion.failure;
+    FD_LOG_ERROR(LoggingChannel::Core, "JsonStringSerializer.DeserializationWorker : " + failure.path +
+                                           ". Error: " + failure.reason);
+    m_conversionFailed.Dispatch(failure);
+    if (conversion.onFailure) {
+        conversion.onFailure(failure);
     }
-    std::shared_ptr<Shared> shared = m_shared;
-    // Taken here, on the main thread: the worker makes its models through this context only.
-    std::shared_ptr<ModelFactory> factory = m_factory;
-    jWorkerPool->Run([owner = this, shared = std::move(shared), factory = std::move(factory),
-                      conversion = std::move(conversion), path = std::move(path),
-                      onFailure = std::move(onFailure)]() mutable {
-        Outcome outcome;
-        std::vector<ConversionLog::Line> lines;
-        {
-            ConversionLog::Collect collect;
-            try {
-                const std::lock_guard lock(shared->classLocker);
-                const ModelFactory::Scope scope(factory.get());
-                outcome = conversion();
-            } catch (const std::exception& error) {
-                outcome = Outcome{};
-                outcome.failed = true;
-                outcome.failure = DeserializationFailure{path, error.what()};
-            } catch (...) {
-                outcome = Outcome{};
-                outcome.failed = true;
-                outcome.failure = DeserializationFailure{path, "unknown error"};
+}
+
+namespace {
+
+// Gives up the entry of a worker job that the pool drops without running it.
+template <typename SharedState, typename Entry>
+class DroppedJobGuard {
+public:
+    DroppedJobGuard(std::shared_ptr<SharedState> shared, Entry* entry)
+        : m_shared(std::move(shared)), m_entry(entry) {}
+    DroppedJobGuard(const DroppedJobGuard&) = default;
+    DroppedJobGuard(DroppedJobGuard&& other) noexcept
+        : m_shared(std::move(other.m_shared)), m_entry(std::exchange(other.m_entry, nullptr)) {}
+    DroppedJobGuard& operator=(const DroppedJobGuard&) = delete;
+    DroppedJobGuard& operator=(DroppedJobGuard&&) = delete;
+    ~DroppedJobGuard() {
+        if (m_entry != nullptr && m_shared) {
+            const std::lock_guard lock(m_shared->locker);
+            m_entry->dropped = true;
+            m_entry->done = true;
+        }
+    }
+    // The job runs: the entry is its own from now on.
+    Entry* Take() { return std::exchange(m_entry, nullptr); }
+    SharedState& State() const { return *m_shared; }
+
+private:
+    std::shared_ptr<SharedState> m_shared;
+    Entry* m_entry;
+};
+
+}  // namespace
+
+void JsonStringSerializer::StartConversion(std::unique_ptr<Conversion> conversion, bool inlineAllowed) {
+    if (inlineAllowed) {
+        std::unique_lock exclusive(m_shared->classLocker, std::try_to_lock);
+        if (exclusive.owns_lock()) {
+            // Cheaper here than a worker's hand-over; delivered at a tick all the same, behind
+            // every conversion started before it.
+            Pending entry;
+            entry.lines = Convert(*conversion, m_factory.get());
+            exclusive.unlock();
+            entry.conversion = std::move(conversion);
+            entry.done = true;
+            const std::lock_guard lock(m_shared->locker);
+            m_shared->queue.push_back(std::move(entry));
+            return;
+        }
+    }
+    Pending* entry = nullptr;
+    {
+        const std::lock_guard lock(m_shared->locker);
+        m_shared->queue.emplace_back();
+        entry = &m_shared->queue.back();
+        if (jWorkerPool == nullptr) {
+            // A wiring mistake; the caller still hears of it at a later tick, as of any failure.
+            conversion->failed = true;
+            conversion->failure =
+                DeserializationFailure{conversion->path, "the serializer has no worker pool"};
+            entry->conversion = std::move(conversion);
+            entry->done = true;
+            return;
+        }
+        entry->conversion = std::move(conversion);
+    }
+    // The factory is taken here, on the main thread: the worker makes its models through this
+    // context only.
+    jWorkerPool->Run(
+        [guard = DroppedJobGuard<Shared, Pending>(m_shared, entry), factory = m_factory]() mutable {
+            Pending* const own = guard.Take();
+            Shared& shared = guard.State();
+            std::vector<ConversionLog::Line> lines;
+            {
+                const std::lock_guard exclusive(shared.classLocker);
+                lines = Convert(*own->conversion, factory.get());
             }
-            lines = collect.Take();
-        }
-        conversion = nullptr;
-        std::function<void()> completion;
-        if (outcome.failed) {
-            completion = [lines = std::move(lines),
-                          report =
-                              MakeFailureCompletion(owner, std::move(outcome.failure), std::move(onFailure)),
-                          discarded = std::move(outcome.deliver)] {
-                ConversionLog::Replay(lines);
-                report();
-            };
-        } else {
-            completion = [lines = std::move(lines), deliver = std::move(outcome.deliver),
-                          discarded = std::move(onFailure)] {
-                ConversionLog::Replay(lines);
-                if (deliver) {
-                    deliver();
-                }
-            };
-        }
-        const std::lock_guard lock(shared->locker);
-        shared->queue.push_back(std::move(completion));
-    });
+            const std::lock_guard lock(shared.locker);
+            own->lines = std::move(lines);
+            own->done = true;
+        });
 }
 
 void JsonStringSerializer::DispatcherWorker() {
-    std::function<void()> completion;
+    Pending entry;
     {
         const std::lock_guard lock(m_shared->locker);
-        if (m_shared->queue.empty()) {
+        std::deque<Pending>& queue = m_shared->queue;
+        while (!queue.empty() && queue.front().dropped) {
+            queue.pop_front();
+        }
+        if (queue.empty() || !queue.front().done) {
             return;
         }
-        completion = std::move(m_shared->queue.front());
-        m_shared->queue.pop_front();
+        entry = std::move(queue.front());
+        queue.pop_front();
     }
     // Run outside the queue lock: a completion may start conversions or tick again.
     try {
-        completion();
+        ConversionLog::Replay(entry.lines);
+        if (entry.conversion->failed) {
+            ReportFailure(*entry.conversion);
+        } else {
+            entry.conversion->Deliver();
+        }
     } catch (...) {
         const std::exception_ptr error = std::current_exception();
         std::string text = "unknown error";

@@ -6,7 +6,9 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
+#include "data/serialization/ConversionLog.h"
 #include "data/serialization/IStringSerializer.h"
 #include "platform/signals/Signal.h"
 
@@ -25,11 +27,13 @@ class WorkerPool;
 // IStringSerializer over the converter registry, bound as a single instance.
 //
 // Two locks: one around the completion queue, one that lets only one conversion run at a time; a
-// worker never holds both. DispatcherWorker is the per-frame entry point (the application wires it
-// to UpdateTickSignal): it takes the oldest completion out of the queue and runs it, one per
-// call. A completion that throws is logged and raised on CompletionFailed (the application shows
-// the restart popup, reports it to analytics and sends the problem report from there); the queue
-// goes on at the next tick.
+// worker never holds both. Each conversion takes its place in the completion queue when it is
+// started and is marked done once read, inline or on a worker. DispatcherWorker is the per-frame
+// entry point (the application wires it to UpdateTickSignal): it delivers the oldest conversion
+// when that one is done, one per call; a later one that is done waits for it. A completion that
+// throws is logged and raised on CompletionFailed (the application shows the restart popup,
+// reports it to analytics and sends the problem report from there); the queue goes on at the next
+// tick. A conversion whose worker job the pool drops at its own end gives up its place unheard.
 //
 // The queue and its locks live in a shared state that running conversions keep alive, so the
 // serializer may be destroyed while a worker still converts: the late result is dropped.
@@ -38,7 +42,9 @@ class WorkerPool;
 // Models are made through the serializer's ModelFactory over the binder that injected it (its
 // own context): each conversion takes the factory with it to the worker, and the context's end
 // (or the destructor, if that comes first) invalidates it, so a conversion that outlives the context fails
-// instead of reaching the context's binder after its end, or another context's.
+// instead of reaching the context's binder after its end, or another context's. A conversion run
+// inline is served as on a worker (it makes no single instance), so its result does not depend on
+// where it ran.
 class JsonStringSerializer final : public IStringSerializer {
 public:
     JsonStringSerializer();
@@ -56,27 +62,35 @@ public:
     signals::Signal<DeserializationFailure>& ConversionFailed() override { return m_conversionFailed; }
     // The text of an exception that escaped a completion.
     signals::Signal<std::string>& CompletionFailed() { return m_completionFailed; }
+    // Conversions started and not delivered yet (those still being read included).
     std::size_t PendingCompletions() const override;
 
     tasks::WorkerPool* jWorkerPool = nullptr;  // not owned
 
 protected:
     void RunExclusive(const std::function<void()>& work) override;
-    void StartConversion(std::function<Outcome()> conversion, std::string path,
-                         FailureCallback onFailure) override;
+    void StartConversion(std::unique_ptr<Conversion> conversion, bool inlineAllowed) override;
 
 private:
+    // A conversion's place in the completion queue.
+    struct Pending {
+        std::unique_ptr<Conversion> conversion;
+        std::vector<ConversionLog::Line> lines;
+        bool done = false;     // read (or failed); written under the queue lock
+        bool dropped = false;  // its worker job never ran
+    };
     struct Shared {
-        mutable std::mutex locker;  // guards queue
+        mutable std::mutex locker;  // guards queue and the flags of its entries
         std::mutex classLocker;     // one conversion at a time
-        std::deque<std::function<void()>> queue;
+        // Entries are only added at the back and taken from the front, so a worker may keep a
+        // pointer to its own entry while it converts.
+        std::deque<Pending> queue;
     };
 
-    // Builds (on any thread) the completion that reports a failure; it runs only from `owner`'s
-    // DispatcherWorker, so `owner` is alive whenever it runs.
-    static std::function<void()> MakeFailureCompletion(JsonStringSerializer* owner,
-                                                       DeserializationFailure failure,
-                                                       FailureCallback onFailure);
+    // Reads `conversion` with the conversion lock held by the caller, collecting its log lines.
+    static std::vector<ConversionLog::Line> Convert(Conversion& conversion, ModelFactory* factory);
+    // Logs and reports a failed conversion. Main thread.
+    void ReportFailure(Conversion& conversion);
 
     std::shared_ptr<Shared> m_shared;
     std::shared_ptr<ModelFactory> m_factory;  // null until a binder is given

@@ -8,6 +8,7 @@ namespace fd {
 namespace {
 
 thread_local ModelFactory* t_current = nullptr;
+thread_local bool t_asWorker = false;
 
 }  // namespace
 
@@ -21,7 +22,7 @@ std::shared_ptr<void> ModelFactory::GetInstance(std::type_index key, const ioc::
         throw JsonSerializationError("the game context of this conversion has ended");
     }
     std::optional<ioc::InjectionBinder::SingletonCreationRefused> refused;
-    if (std::this_thread::get_id() != m_owner) {
+    if (t_asWorker || std::this_thread::get_id() != m_owner) {
         refused.emplace();
     }
     return m_binder->GetInstance(key, name);
@@ -36,12 +37,15 @@ ModelFactory* ModelFactory::Current() {
     return t_current;
 }
 
-ModelFactory::Scope::Scope(ModelFactory* factory) : m_previous(t_current) {
+ModelFactory::Scope::Scope(ModelFactory* factory, bool asWorker)
+    : m_previous(t_current), m_previousAsWorker(t_asWorker) {
     t_current = factory;
+    t_asWorker = asWorker;
 }
 
 ModelFactory::Scope::~Scope() {
     t_current = m_previous;
+    t_asWorker = m_previousAsWorker;
 }
 
 }  // namespace fd

@@ -38,13 +38,16 @@ public:
     // Installs a factory on the calling thread for its own length (null installs none).
     class [[nodiscard]] Scope {
     public:
-        explicit Scope(ModelFactory* factory);
+        // `asWorker`: requests are served as on a worker (no single instance is made) also on
+        // the thread that made the factory, for conversions that may run on either.
+        explicit Scope(ModelFactory* factory, bool asWorker = false);
         ~Scope();
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
     private:
         ModelFactory* m_previous;
+        bool m_previousAsWorker;
     };
 
 private:

@@ -2,8 +2,12 @@
 
 // The template operations of IStringSerializer. Only .cpp files include this header.
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "data/serialization/IStringSerializer.h"
@@ -31,29 +35,83 @@ Result<T> IStringSerializer::Deserialize(std::string_view text) {
     return std::move(*result);
 }
 
+namespace detail {
+
+// The conversion of one text into a T: the text is owned (std::string) or shared
+// (std::shared_ptr<const std::string>), and let go of as soon as it has been read.
+template <typename T, typename Text>
+class TypedConversion final : public IStringSerializer::Conversion {
+public:
+    TypedConversion(Text text, std::function<void(T)> onSuccess,
+                    IStringSerializer::FailureCallback failureCallback, std::string answerPath)
+        : Conversion(std::move(failureCallback), std::move(answerPath)),
+          m_text(std::move(text)),
+          m_onSuccess(std::move(onSuccess)) {}
+
+    void Convert() override {
+        Result<T> result = Read();
+        m_text = Text();
+        if (!result.Ok()) {
+            failed = true;
+            failure = DeserializationFailure{path, result.Error().message};
+            return;
+        }
+        m_value.emplace(std::move(result).Value());
+    }
+
+    void Deliver() override {
+        if (m_onSuccess && m_value) {
+            m_onSuccess(std::move(*m_value));
+        }
+    }
+
+private:
+    Result<T> Read() const {
+        if constexpr (std::is_same_v<Text, std::string>) {
+            return DeserializeObject<T>(m_text);
+        } else {
+            return m_text ? DeserializeObject<T>(*m_text) : DeserializeObject<T>(std::string_view());
+        }
+    }
+
+    Text m_text;
+    std::function<void(T)> m_onSuccess;
+    std::optional<T> m_value;
+};
+
+}  // namespace detail
+
+template <typename T, typename Text>
+void IStringSerializer::StartTypedConversion(Text text, std::function<void(T)> onSuccess,
+                                             FailureCallback onFailure, std::string path,
+                                             bool inlineAllowed) {
+    StartConversion(std::make_unique<detail::TypedConversion<T, Text>>(std::move(text), std::move(onSuccess),
+                                                                       std::move(onFailure), std::move(path)),
+                    inlineAllowed);
+}
+
 template <typename T>
 void IStringSerializer::DeserializeAsync(std::string text, std::function<void(T)> onSuccess,
                                          FailureCallback onFailure, std::string path) {
-    StartConversion(
-        [text = std::move(text), onSuccess = std::move(onSuccess), path]() mutable -> Outcome {
-            Result<T> result = DeserializeObject<T>(text);
-            Outcome outcome;
-            if (!result.Ok()) {
-                outcome.failed = true;
-                outcome.failure = DeserializationFailure{path, result.Error().message};
-                // The callback goes to the main thread as well, so that what it holds is released there.
-                outcome.deliver = [discarded = std::move(onSuccess)] {};
-                return outcome;
-            }
-            auto value = std::make_shared<T>(std::move(result).Value());
-            outcome.deliver = [value, onSuccess = std::move(onSuccess)] {
-                if (onSuccess) {
-                    onSuccess(*value);
-                }
-            };
-            return outcome;
-        },
-        path, std::move(onFailure));
+    StartTypedConversion<T>(std::move(text), std::move(onSuccess), std::move(onFailure), std::move(path),
+                            false);
+}
+
+template <typename T>
+void IStringSerializer::DeserializeAnswer(std::string text, std::function<void(T)> onSuccess,
+                                          FailureCallback onFailure, std::string path) {
+    const bool small = text.size() <= kInlineAnswerBytes;
+    StartTypedConversion<T>(std::move(text), std::move(onSuccess), std::move(onFailure), std::move(path),
+                            small);
+}
+
+template <typename T>
+void IStringSerializer::DeserializeAnswer(std::shared_ptr<const std::string> text,
+                                          std::function<void(T)> onSuccess, FailureCallback onFailure,
+                                          std::string path) {
+    const bool small = !text || text->size() <= kInlineAnswerBytes;
+    StartTypedConversion<T>(std::move(text), std::move(onSuccess), std::move(onFailure), std::move(path),
+                            small);
 }
 
 }  // namespace fd

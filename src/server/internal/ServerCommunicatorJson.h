@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -66,8 +67,11 @@ inline RequestCompleteDelegate CallWithoutArguments(std::function<void()> callba
 // answer does: the callback is not called and the error goes to the common error callback.
 template <typename T>
 RequestCompleteDelegate ServerCommunicator::ReadAsync(std::function<void(T)> callback, std::string path) {
-    return [this, callback = std::move(callback), path = std::move(path)](const std::string& answer) {
-        jStringSerializer->DeserializeAsync<T>(answer, callback, UnreadableAnswerHandler(path), path);
+    // Takes the answer over: the text moves on to the conversion, and is kept (shared, not
+    // copied) for the report of an answer that cannot be read.
+    return [this, callback = std::move(callback), path = std::move(path)](std::string&& answer) {
+        auto text = std::make_shared<const std::string>(std::move(answer));
+        jStringSerializer->DeserializeAnswer<T>(text, callback, UnreadableAnswerHandler(path, text), path);
     };
 }
 
