@@ -135,10 +135,10 @@ public:
     int value = N;
 };
 
-template <int... N>
+template <int Offset, int... N>
 void BindNumbered(InjectionBinder& binder, std::integer_sequence<int, N...> /*unused*/) {
-    (binder.Bind<Numbered<N>>().ToSingleton(), ...);
-    (binder.Bind<Numbered<N>>().ToSingleton().ToName("named"), ...);
+    (binder.Bind<Numbered<Offset + N>>().ToSingleton(), ...);
+    (binder.Bind<Numbered<Offset + N>>().ToSingleton().ToName("named"), ...);
 }
 
 class NeedsGreeter {
@@ -169,7 +169,8 @@ TEST(TypeIdLookup, WorkersResolveWhileTheTableGrows) {
             }
         });
     }
-    BindNumbered(binder, std::make_integer_sequence<int, 300>{});
+    BindNumbered<0>(binder, std::make_integer_sequence<int, 150>{});
+    BindNumbered<150>(binder, std::make_integer_sequence<int, 150>{});
     EXPECT_EQ(binder.Get<Numbered<299>>().value, 299);
     EXPECT_EQ(binder.GetInstance<Numbered<7>>("named")->value, 7);
     stop.store(true);
