@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeindex>
+
+#include "platform/ioc/TypeId.h"
 
 namespace fd::ioc {
 
@@ -20,7 +21,7 @@ public:
     BindingName(std::string text) : m_kind(Kind::Text), m_text(std::move(text)) {}  // NOLINT
     template <typename E>
     requires std::is_enum_v<E> BindingName(E value)  // NOLINT(google-explicit-constructor)
-        : m_kind(Kind::Enum), m_enumType(typeid(E)), m_enumValue(static_cast<std::int64_t>(value)) {}
+        : m_kind(Kind::Enum), m_enumType(TypeIdOf<E>()), m_enumValue(static_cast<std::int64_t>(value)) {}
 
     bool IsEmpty() const { return m_kind == Kind::None; }
     std::string ToString() const;
@@ -31,20 +32,21 @@ public:
     }
 
     std::size_t Hash() const {
-        std::size_t h = std::hash<int>()(static_cast<int>(m_kind));
-        h ^= std::hash<std::string>()(m_text) + 0x9e3779b9 + (h << 6) + (h >> 2);
-        h ^= m_enumType.hash_code() + 0x9e3779b9 + (h << 6) + (h >> 2);
+        switch (m_kind) {
+            case Kind::None: return 0;
+            case Kind::Text: return std::hash<std::string>()(m_text);
+            case Kind::Enum: break;
+        }
+        std::size_t h = std::hash<const void*>()(m_enumType);
         h ^= std::hash<std::int64_t>()(m_enumValue) + 0x9e3779b9 + (h << 6) + (h >> 2);
         return h;
     }
 
 private:
     enum class Kind { None, Text, Enum };
-    struct NoEnum {};
-
     Kind m_kind = Kind::None;
     std::string m_text;
-    std::type_index m_enumType = typeid(NoEnum);
+    TypeId m_enumType = nullptr;
     std::int64_t m_enumValue = 0;
 };
 

@@ -200,7 +200,7 @@ void CommandBinder::Listen(S& signal, const std::shared_ptr<detail::CommandBindi
         ArgumentFrame frame;
         std::apply(
             [&frame](const auto&... values) {
-                (frame.Add(typeid(std::decay_t<decltype(values)>), &values), ...);
+                (frame.Add(TypeIdOf<std::decay_t<decltype(values)>>(), &values), ...);
             },
             *stored);
         StartRun(locked, std::move(stored), std::move(frame));

@@ -8,12 +8,16 @@ namespace {
 // Deeper than this, per-request objects are asking for each other in a cycle.
 constexpr int kMaxResolveDepth = 64;
 
-std::string Describe(std::type_index key, const BindingName& name) {
-    std::string text = "'" + TypeName(key) + "'";
+std::string Describe(const std::string& typeName, const BindingName& name) {
+    std::string text = "'" + typeName + "'";
     if (!name.IsEmpty()) {
         text += " named " + name.ToString();
     }
     return text;
+}
+
+std::string Describe(TypeId key, const BindingName& name) {
+    return Describe(TypeName(key->info), name);
 }
 
 thread_local bool t_singletonCreationRefused = false;
@@ -33,34 +37,105 @@ InjectionBinder::~InjectionBinder() {
     Dispose();
 }
 
-void InjectionBinder::Register(std::type_index key, const BindingName& name, detail::KeyEntry entry) {
-    const std::lock_guard lock(m_mutex);
-    m_bindings.insert_or_assign(detail::Key{key, name}, std::move(entry));
+const detail::KeyEntry* InjectionBinder::Find(TypeId key, const BindingName& name) const {
+    if (InSlots(key, name)) {
+        return Published(key);
+    }
+    const auto it = m_named.find(detail::KeyView{key, &name});
+    return it != m_named.end() ? it->second : nullptr;
 }
 
-void InjectionBinder::Unregister(std::type_index key, const BindingName& name,
-                                 const detail::BindingCore* core) {
+TypeId InjectionBinder::FindType(std::type_index key) const {
+    if (const auto it = m_typesByNameAddress.find(key.name()); it != m_typesByNameAddress.end()) {
+        return it->second;
+    }
+    const auto it = m_typesByIndex.find(key);
+    return it != m_typesByIndex.end() ? it->second : nullptr;
+}
+
+InjectionBinder::Slot& InjectionBinder::SlotFor(TypeId key) {
+    std::atomic<Slot*>& block = m_blocks[key->index >> kBlockBits];
+    Slot* slots = block.load(std::memory_order_relaxed);
+    if (slots == nullptr) {
+        m_blockStore.push_back(std::make_unique<Slot[]>(kBlockSize));
+        slots = m_blockStore.back().get();
+        block.store(slots, std::memory_order_release);
+    }
+    return slots[key->index & (kBlockSize - 1)];
+}
+
+const detail::KeyEntry* InjectionBinder::Register(TypeId key, const BindingName& name,
+                                                  detail::KeyEntry entry) {
     const std::lock_guard lock(m_mutex);
-    const auto it = m_bindings.find(detail::Key{key, name});
-    if (it != m_bindings.end() && it->second.core.get() == core) {
-        m_bindings.erase(it);
+    m_typesByNameAddress.emplace(key->info.name(), key);
+    m_typesByIndex.emplace(std::type_index(key->info), key);
+    m_entries.push_back(std::make_unique<detail::KeyEntry>(std::move(entry)));
+    const detail::KeyEntry* added = m_entries.back().get();
+    if (InSlots(key, name)) {
+        return SlotFor(key).exchange(added, std::memory_order_acq_rel);
+    }
+    const auto [it, inserted] = m_named.try_emplace(detail::Key{key, name}, added);
+    return inserted ? nullptr : std::exchange(it->second, added);
+}
+
+void InjectionBinder::Unregister(TypeId key, const BindingName& name, const detail::BindingCore* core,
+                                 const detail::KeyEntry* displaced) {
+    const std::lock_guard lock(m_mutex);
+    const detail::KeyEntry* current = Find(key, name);
+    if (current == nullptr || current->core.get() != core) {
+        return;
+    }
+    if (InSlots(key, name)) {
+        SlotFor(key).store(displaced, std::memory_order_release);
+    } else if (displaced != nullptr) {
+        m_named.find(detail::KeyView{key, &name})->second = displaced;
+    } else {
+        m_named.erase(m_named.find(detail::KeyView{key, &name}));
+    }
+}
+
+void InjectionBinder::Unbind(TypeId key, const BindingName& name) {
+    const std::lock_guard lock(m_mutex);
+    if (InSlots(key, name)) {
+        if (Published(key) != nullptr) {
+            SlotFor(key).store(nullptr, std::memory_order_release);
+        }
+    } else if (const auto it = m_named.find(detail::KeyView{key, &name}); it != m_named.end()) {
+        m_named.erase(it);
     }
 }
 
 void InjectionBinder::Unbind(std::type_index key, const BindingName& name) {
     const std::lock_guard lock(m_mutex);
-    m_bindings.erase(detail::Key{key, name});
+    if (const TypeId type = FindType(key)) {
+        Unbind(type, name);
+    }
+}
+
+bool InjectionBinder::HasBinding(TypeId key, const BindingName& name) const {
+    if (InSlots(key, name)) {
+        return Published(key) != nullptr;
+    }
+    const std::lock_guard lock(m_mutex);
+    return Find(key, name) != nullptr;
 }
 
 bool InjectionBinder::HasBinding(std::type_index key, const BindingName& name) const {
     const std::lock_guard lock(m_mutex);
-    return m_bindings.contains(detail::Key{key, name});
+    const TypeId type = FindType(key);
+    return type != nullptr && Find(type, name) != nullptr;
+}
+
+bool InjectionBinder::IsContainerOwned(TypeId key, const BindingName& name) const {
+    const std::lock_guard lock(m_mutex);
+    const detail::KeyEntry* entry = Find(key, name);
+    return entry != nullptr && entry->core->kind != detail::BindingKind::PerRequest;
 }
 
 bool InjectionBinder::IsContainerOwned(std::type_index key, const BindingName& name) const {
     const std::lock_guard lock(m_mutex);
-    const auto it = m_bindings.find(detail::Key{key, name});
-    return it != m_bindings.end() && it->second.core->kind != detail::BindingKind::PerRequest;
+    const TypeId type = FindType(key);
+    return type != nullptr && IsContainerOwned(type, name);
 }
 
 std::shared_ptr<void> InjectionBinder::GetInstance(std::type_index key, const BindingName& name) {
@@ -70,26 +145,52 @@ std::shared_ptr<void> InjectionBinder::GetInstance(std::type_index key, const Bi
 std::shared_ptr<void> InjectionBinder::GetInstance(std::type_index key, const BindingName& name,
                                                    const ArgumentFrame* args) {
     const std::lock_guard lock(m_mutex);
-    const auto it = m_bindings.find(detail::Key{key, name});
-    if (it == m_bindings.end()) {
-        throw BindingError("no binding for type " + Describe(key, name));
+    const TypeId type = FindType(key);
+    if (type == nullptr) {
+        throw BindingError("no binding for type " + Describe(TypeName(key), name));
     }
-    // Copy: resolving may add bindings and rehash the table.
-    const detail::KeyEntry entry = it->second;
-    return Resolve(entry, key, args);
+    return GetInstance(type, name, args, true);
 }
 
-std::shared_ptr<void> InjectionBinder::Resolve(const detail::KeyEntry& entry, std::type_index key,
+std::shared_ptr<void> InjectionBinder::GetInstance(TypeId key, const BindingName& name,
+                                                   const ArgumentFrame* args, bool required) {
+    const std::lock_guard lock(m_mutex);
+    const detail::KeyEntry* entry = Find(key, name);
+    if (entry == nullptr) {
+        if (!required) {
+            return nullptr;
+        }
+        throw BindingError("no binding for type " + Describe(key, name));
+    }
+    // Entries never move or die with their binder, so resolving may rebind the key meanwhile.
+    return Resolve(*entry, key, args);
+}
+
+void* InjectionBinder::ResolveOwnedLocked(TypeId key, const BindingName& name, bool required) {
+    const std::lock_guard lock(m_mutex);
+    const detail::KeyEntry* entry = Find(key, name);
+    if (entry == nullptr) {
+        if (!required) {
+            return nullptr;
+        }
+        throw BindingError("no binding for type " + Describe(key, name));
+    }
+    if (entry->core->kind == detail::BindingKind::PerRequest) {
+        throw BindingError("the per-request binding of '" + TypeName(key->info) +
+                           "' cannot be injected into a non-owning pointer; use std::shared_ptr");
+    }
+    // The container keeps the object alive, so the pointer outlives the handle made here.
+    return Resolve(*entry, key, nullptr).get();
+}
+
+std::shared_ptr<void> InjectionBinder::Resolve(const detail::KeyEntry& entry, TypeId key,
                                                const ArgumentFrame* args) {
     detail::BindingCore& core = *entry.core;
-    const auto adjust = [&entry](const std::shared_ptr<void>& object) {
-        return std::shared_ptr<void>(object, entry.cast(object.get()));
-    };
     if (core.kind == detail::BindingKind::Value ||
         (core.kind == detail::BindingKind::Singleton && core.instance)) {
-        return adjust(core.instance);
+        return std::shared_ptr<void>(core.instance, entry.cast(core.instance.get()));
     }
-    if (!core.create) {
+    if (core.create == nullptr) {
         throw BindingError("the binding of " + Describe(key, {}) + " has no class to create");
     }
     if (core.kind == detail::BindingKind::Singleton && t_singletonCreationRefused) {
@@ -98,7 +199,7 @@ std::shared_ptr<void> InjectionBinder::Resolve(const detail::KeyEntry& entry, st
     }
     if (m_depth >= kMaxResolveDepth) {
         throw BindingError("cyclic dependency while creating " + Describe(key, {}) + " (" +
-                           TypeName(core.target) + ")");
+                           TypeName(core.target->info) + ")");
     }
     ++m_depth;
     struct DepthGuard {
@@ -117,10 +218,12 @@ std::shared_ptr<void> InjectionBinder::Resolve(const detail::KeyEntry& entry, st
             throw;
         }
         m_completed.push_back(object);
+        core.ready.store(object.get(), std::memory_order_release);
     } else {
         core.inject(object.get(), *this, args);
     }
-    return adjust(object);
+    void* const adjusted = entry.cast(object.get());
+    return std::shared_ptr<void>(std::move(object), adjusted);
 }
 
 void InjectionBinder::WhenDisposed(std::function<void()> callback) {
@@ -138,20 +241,25 @@ void InjectionBinder::Dispose() {
         callback();
     }
     std::vector<std::shared_ptr<void>> completed;
-    std::unordered_map<detail::Key, detail::KeyEntry, detail::KeyHash> bindings;
     {
         const std::lock_guard lock(m_mutex);
         completed.swap(m_completed);
-        bindings.swap(m_bindings);
-        for (auto& [key, entry] : bindings) {
-            entry.core->instance.reset();
+        for (std::atomic<Slot*>& block : m_blocks) {
+            if (Slot* slots = block.load(std::memory_order_relaxed)) {
+                std::for_each(slots, slots + kBlockSize,
+                              [](Slot& slot) { slot.store(nullptr, std::memory_order_release); });
+            }
+        }
+        m_named.clear();
+        for (const std::unique_ptr<detail::KeyEntry>& entry : m_entries) {
+            entry->core->ready.store(nullptr, std::memory_order_release);
+            entry->core->instance.reset();
         }
     }
     // Outside the lock: a destructor may still ask the (now empty) binder for something.
     while (!completed.empty()) {
         completed.pop_back();
     }
-    bindings.clear();
 }
 
 }  // namespace fd::ioc

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+#include <atomic>
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -13,6 +16,7 @@
 
 #include "platform/ioc/BindingError.h"
 #include "platform/ioc/BindingName.h"
+#include "platform/ioc/TypeId.h"
 #include "platform/ioc/TypeName.h"
 
 namespace fd::ioc {
@@ -38,8 +42,8 @@ concept PostConstructible = requires(T& object) {
 // Dispatch arguments that commands may ask for by type while they are injected.
 class ArgumentFrame {
 public:
-    void Add(std::type_index type, const void* value) { m_values.push_back({type, value}); }
-    const void* Find(std::type_index type) const {
+    void Add(TypeId type, const void* value) { m_values.push_back({type, value}); }
+    const void* Find(TypeId type) const {
         for (const auto& entry : m_values) {
             if (entry.type == type) {
                 return entry.value;
@@ -51,7 +55,7 @@ public:
 
 private:
     struct Entry {
-        std::type_index type;
+        TypeId type;
         const void* value;
     };
     std::vector<Entry> m_values;
@@ -81,30 +85,57 @@ enum class BindingKind { PerRequest, Singleton, Value };
 // What one binding makes, shared by every key it serves.
 struct BindingCore {
     BindingKind kind = BindingKind::PerRequest;
-    std::type_index target = typeid(void);
+    TypeId target = nullptr;
     // Creates the target object; the pointer is to the target class itself.
-    std::function<std::shared_ptr<void>()> create;
+    std::shared_ptr<void> (*create)() = nullptr;
     // Injects the members of a target object, then runs its post-construct step.
-    std::function<void(void* target, InjectionBinder& binder, const ArgumentFrame* args)> inject;
+    void (*inject)(void* target, InjectionBinder& binder, const ArgumentFrame* args) = nullptr;
     // The single instance or the value, pointing to the target class.
     std::shared_ptr<void> instance;
+    // The same object once it is complete (a value at once, a single instance when its set-up has
+    // run), published for requests that take no lock; null before and after.
+    std::atomic<void*> ready{nullptr};
     bool hasTarget = false;
 };
 
+// What a key resolves to. Entries never move and live as long as their binder, so that a request
+// may read one without the lock while another thread rebinds the key.
 struct KeyEntry {
     std::shared_ptr<BindingCore> core;
     void* (*cast)(void*) = nullptr;  // target class pointer to key pointer
 };
 
 struct Key {
-    std::type_index type = typeid(void);
+    TypeId type = nullptr;
     BindingName name;
-    friend bool operator==(const Key&, const Key&) = default;
+};
+
+// A key to look up without copying its name.
+struct KeyView {
+    TypeId type = nullptr;
+    const BindingName* name = nullptr;
 };
 
 struct KeyHash {
-    std::size_t operator()(const Key& key) const { return key.type.hash_code() ^ (key.name.Hash() << 1); }
+    using is_transparent = void;
+    static std::size_t Combine(TypeId type, const BindingName& name) {
+        return std::hash<const void*>()(type) ^ (name.Hash() << 1);
+    }
+    std::size_t operator()(const Key& key) const { return Combine(key.type, key.name); }
+    std::size_t operator()(const KeyView& key) const { return Combine(key.type, *key.name); }
 };
+
+struct KeyEqual {
+    using is_transparent = void;
+    bool operator()(const Key& a, const Key& b) const { return a.type == b.type && a.name == b.name; }
+    bool operator()(const KeyView& a, const Key& b) const { return a.type == b.type && *a.name == b.name; }
+    bool operator()(const Key& a, const KeyView& b) const { return a.type == b.type && a.name == *b.name; }
+};
+
+template <typename Target>
+std::shared_ptr<void> Create() {
+    return std::make_shared<Target>();
+}
 
 template <typename From, typename To>
 void* CastTo(void* object) {
@@ -150,14 +181,18 @@ private:
 
     InjectionBinder& m_binder;
     std::shared_ptr<detail::BindingCore> m_core;
-    std::vector<std::pair<std::type_index, void* (*)(void*)>> m_casts;
+    std::vector<std::pair<TypeId, void* (*)(void*)>> m_casts;
+    // What each key was bound to before this binding was committed, restored if a name moves it.
+    std::vector<const detail::KeyEntry*> m_displaced;
     BindingName m_name;
     bool m_committed = false;
 };
 
 // Binds key types to what requests for them yield, and injects objects. Thread-safe: resolution
-// may run on worker threads (one recursive lock guards the table and the creation of single
-// instances; do not wait for another thread while holding a resolved object's post-construct).
+// may run on worker threads. One recursive lock guards changes to the table and the creation of
+// single instances (do not wait for another thread while holding a resolved object's
+// post-construct); a request without a name for a single instance that is complete, or for a
+// value, reads the table without the lock.
 class InjectionBinder final : public IInstanceProvider {
 public:
     InjectionBinder() = default;
@@ -172,21 +207,35 @@ public:
     void Unbind(std::type_index key, const BindingName& name = {});
     template <typename T>
     void Unbind(const BindingName& name = {}) {
-        Unbind(typeid(T), name);
+        Unbind(TypeIdOf<T>(), name);
     }
 
     bool HasBinding(std::type_index key, const BindingName& name = {}) const;
     template <typename T>
     bool HasBinding(const BindingName& name = {}) const {
-        return HasBinding(typeid(T), name);
+        return HasBinding(TypeIdOf<T>(), name);
     }
 
-    using IInstanceProvider::GetInstance;
     std::shared_ptr<void> GetInstance(std::type_index key, const BindingName& name) override;
+    template <typename T>
+    std::shared_ptr<T> GetInstance(const BindingName& name = {}) {
+        return std::static_pointer_cast<T>(GetInstance(TypeIdOf<T>(), name, nullptr, true));
+    }
+
+    // The single instance or value bound to T, which the container keeps alive: the object a
+    // non-owning `T*` member receives. A per-request binding is refused with a BindingError.
+    template <typename T>
+    T& Get(const BindingName& name = {}) {
+        return *static_cast<T*>(ResolveOwned(TypeIdOf<T>(), name, true));
+    }
 
     // True when a request for the key would be answered by an object the container keeps (a single
     // instance or a value), which non-owning members may point to.
     bool IsContainerOwned(std::type_index key, const BindingName& name = {}) const;
+    template <typename T>
+    bool IsContainerOwned(const BindingName& name = {}) const {
+        return IsContainerOwned(TypeIdOf<T>(), name);
+    }
 
     // Injects the members of an object made elsewhere, then runs its post-construct step.
     template <typename T>
@@ -225,13 +274,66 @@ private:
     friend class BindingBuilder;
     friend class Injector;
 
-    void Register(std::type_index key, const BindingName& name, detail::KeyEntry entry);
-    void Unregister(std::type_index key, const BindingName& name, const detail::BindingCore* core);
-    std::shared_ptr<void> Resolve(const detail::KeyEntry& entry, std::type_index key,
-                                  const ArgumentFrame* args);
+    using Slot = std::atomic<const detail::KeyEntry*>;
+    // Keys without a name are found by their type's number in fixed blocks of slots, which are made
+    // on demand and never move; the rest (named keys, and types numbered past the blocks) in a map.
+    static constexpr std::uint32_t kBlockBits = 8;
+    static constexpr std::uint32_t kBlockSize = 1U << kBlockBits;
+    static constexpr std::uint32_t kBlockCount = 256;
+
+    static bool InSlots(TypeId key, const BindingName& name) {
+        return name.IsEmpty() && key->index < kBlockSize * kBlockCount;
+    }
+    // The entry of an unnamed key from the slots, without the lock; null when unbound.
+    const detail::KeyEntry* Published(TypeId key) const {
+        const Slot* block = m_blocks[key->index >> kBlockBits].load(std::memory_order_acquire);
+        return block != nullptr ? block[key->index & (kBlockSize - 1)].load(std::memory_order_acquire)
+                                : nullptr;
+    }
+
+    // The object for a non-owning member: a complete single instance or a value is read without
+    // the lock; anything else takes it. Null when unbound and not `required`.
+    void* ResolveOwned(TypeId key, const BindingName& name, bool required) {
+        if (InSlots(key, name)) {
+            if (const detail::KeyEntry* entry = Published(key)) {
+                if (void* ready = entry->core->ready.load(std::memory_order_acquire)) {
+                    return entry->cast(ready);
+                }
+            }
+        }
+        return ResolveOwnedLocked(key, name, required);
+    }
+    void* ResolveOwnedLocked(TypeId key, const BindingName& name, bool required);
+
+    // Null when unbound and not `required`.
+    std::shared_ptr<void> GetInstance(TypeId key, const BindingName& name, const ArgumentFrame* args,
+                                      bool required);
+    bool HasBinding(TypeId key, const BindingName& name) const;
+    bool IsContainerOwned(TypeId key, const BindingName& name) const;
+    void Unbind(TypeId key, const BindingName& name);
+
+    // Called with the lock held.
+    const detail::KeyEntry* Find(TypeId key, const BindingName& name) const;
+    TypeId FindType(std::type_index key) const;
+    Slot& SlotFor(TypeId key);
+
+    // Registers `entry` under the key and returns the entry it displaced (null when none).
+    const detail::KeyEntry* Register(TypeId key, const BindingName& name, detail::KeyEntry entry);
+    // Removes the key's entry when it is one of `core`, putting `displaced` back in its place.
+    void Unregister(TypeId key, const BindingName& name, const detail::BindingCore* core,
+                    const detail::KeyEntry* displaced);
+    std::shared_ptr<void> Resolve(const detail::KeyEntry& entry, TypeId key, const ArgumentFrame* args);
 
     mutable std::recursive_mutex m_mutex;
-    std::unordered_map<detail::Key, detail::KeyEntry, detail::KeyHash> m_bindings;
+    std::array<std::atomic<Slot*>, kBlockCount> m_blocks{};
+    std::vector<std::unique_ptr<Slot[]>> m_blockStore;
+    std::unordered_map<detail::Key, const detail::KeyEntry*, detail::KeyHash, detail::KeyEqual> m_named;
+    // Every entry ever registered, also those replaced or removed since (see KeyEntry).
+    std::vector<std::unique_ptr<detail::KeyEntry>> m_entries;
+    // Key types by the address of their type information's name, and by their type information for
+    // one that another library's copy describes: for requests that name a type by std::type_index.
+    std::unordered_map<const char*, TypeId> m_typesByNameAddress;
+    std::unordered_map<std::type_index, TypeId> m_typesByIndex;
     // Single instances in the order their set-up completed; torn down in reverse.
     std::vector<std::shared_ptr<void>> m_completed;
     std::vector<std::function<void()>> m_whenDisposed;
@@ -249,35 +351,17 @@ public:
 
     template <typename T>
     Injector& operator()(T*& member, const BindingName& name = {}) {
-        if (name.IsEmpty()) {
-            if (const void* arg = FindArg(typeid(T*))) {
-                member = *static_cast<T* const*>(arg);
-                return *this;
-            }
-            if (const void* arg = FindArg(typeid(std::shared_ptr<T>))) {
-                member = static_cast<const std::shared_ptr<T>*>(arg)->get();
-                return *this;
-            }
+        if (!FromArguments(member, name)) {
+            member = static_cast<T*>(m_binder.ResolveOwned(TypeIdOf<T>(), name, true));
         }
-        if (!m_binder.IsContainerOwned(typeid(T), name)) {
-            if (m_binder.HasBinding(typeid(T), name)) {
-                throw BindingError("the per-request binding of '" + TypeName<T>() +
-                                   "' cannot be injected into a non-owning pointer; use std::shared_ptr");
-            }
-        }
-        member = static_cast<T*>(m_binder.GetInstance(typeid(T), name, nullptr).get());
         return *this;
     }
 
     template <typename T>
     Injector& operator()(std::shared_ptr<T>& member, const BindingName& name = {}) {
-        if (name.IsEmpty()) {
-            if (const void* arg = FindArg(typeid(std::shared_ptr<T>))) {
-                member = *static_cast<const std::shared_ptr<T>*>(arg);
-                return *this;
-            }
+        if (!FromArguments(member, name)) {
+            member = std::static_pointer_cast<T>(m_binder.GetInstance(TypeIdOf<T>(), name, nullptr, true));
         }
-        member = std::static_pointer_cast<T>(m_binder.GetInstance(typeid(T), name, nullptr));
         return *this;
     }
 
@@ -285,28 +369,23 @@ public:
     // supplies it); otherwise leaves it null. For dependencies a class can do without.
     template <typename T>
     Injector& IfBound(T*& member, const BindingName& name = {}) {
-        member = nullptr;
-        const bool asArgument = name.IsEmpty() && (FindArg(typeid(T*)) != nullptr ||
-                                                   FindArg(typeid(std::shared_ptr<T>)) != nullptr);
-        if (asArgument || m_binder.HasBinding(typeid(T), name)) {
-            (*this)(member, name);
+        if (!FromArguments(member, name)) {
+            member = static_cast<T*>(m_binder.ResolveOwned(TypeIdOf<T>(), name, false));
         }
         return *this;
     }
 
     template <typename T>
     Injector& IfBound(std::shared_ptr<T>& member, const BindingName& name = {}) {
-        member.reset();
-        const bool asArgument = name.IsEmpty() && FindArg(typeid(std::shared_ptr<T>)) != nullptr;
-        if (asArgument || m_binder.HasBinding(typeid(T), name)) {
-            (*this)(member, name);
+        if (!FromArguments(member, name)) {
+            member = std::static_pointer_cast<T>(m_binder.GetInstance(TypeIdOf<T>(), name, nullptr, false));
         }
         return *this;
     }
 
     template <typename T>
     requires(!std::is_pointer_v<T>) Injector& operator()(T& member) {
-        const void* arg = FindArg(typeid(T));
+        const void* arg = FindArg(TypeIdOf<T>());
         if (arg == nullptr) {
             throw BindingError("no dispatch argument of type '" + TypeName<T>() + "' to inject");
         }
@@ -317,8 +396,34 @@ public:
     InjectionBinder& Binder() { return m_binder; }
 
 private:
-    const void* FindArg(std::type_index type) const {
-        return m_args != nullptr ? m_args->Find(type) : nullptr;
+    const void* FindArg(TypeId type) const { return m_args != nullptr ? m_args->Find(type) : nullptr; }
+
+    // Dispatch arguments come ahead of bindings, for members asked for without a name.
+    template <typename T>
+    bool FromArguments(T*& member, const BindingName& name) const {
+        if (m_args == nullptr || m_args->Empty() || !name.IsEmpty()) {
+            return false;
+        }
+        if (const void* arg = FindArg(TypeIdOf<T*>())) {
+            member = *static_cast<T* const*>(arg);
+            return true;
+        }
+        if (const void* arg = FindArg(TypeIdOf<std::shared_ptr<T>>())) {
+            member = static_cast<const std::shared_ptr<T>*>(arg)->get();
+            return true;
+        }
+        return false;
+    }
+    template <typename T>
+    bool FromArguments(std::shared_ptr<T>& member, const BindingName& name) const {
+        if (m_args == nullptr || m_args->Empty() || !name.IsEmpty()) {
+            return false;
+        }
+        if (const void* arg = FindArg(TypeIdOf<std::shared_ptr<T>>())) {
+            member = *static_cast<const std::shared_ptr<T>*>(arg);
+            return true;
+        }
+        return false;
     }
 
     InjectionBinder& m_binder;
@@ -349,11 +454,11 @@ BindingBuilder<Keys...>& BindingBuilder<Keys...>::To() {
     if (!m_core) {
         m_core = std::make_shared<detail::BindingCore>();
     }
-    m_core->target = typeid(Target);
+    m_core->target = TypeIdOf<Target>();
     m_core->hasTarget = true;
-    m_core->create = [] { return std::static_pointer_cast<void>(std::make_shared<Target>()); };
+    m_core->create = &detail::Create<Target>;
     m_core->inject = &detail::InjectAndConstruct<Target>;
-    m_casts = {{typeid(Keys), &detail::CastTo<Target, Keys>}...};
+    m_casts = {{TypeIdOf<Keys>(), &detail::CastTo<Target, Keys>}...};
     Commit();
     return *this;
 }
@@ -381,10 +486,11 @@ BindingBuilder<Keys...>& BindingBuilder<Keys...>::ToValue(std::shared_ptr<Value>
     }
     m_core = std::make_shared<detail::BindingCore>();
     m_core->kind = detail::BindingKind::Value;
-    m_core->target = typeid(Value);
+    m_core->target = TypeIdOf<Value>();
     m_core->hasTarget = true;
     m_core->instance = std::static_pointer_cast<void>(std::move(value));
-    m_casts = {{typeid(Keys), &detail::CastTo<Value, Keys>}...};
+    m_core->ready.store(m_core->instance.get(), std::memory_order_relaxed);
+    m_casts = {{TypeIdOf<Keys>(), &detail::CastTo<Value, Keys>}...};
     m_committed = false;
     Commit();
     return *this;
@@ -399,9 +505,10 @@ BindingBuilder<Keys...>& BindingBuilder<Keys...>::ToValue(Value& value) {
 template <typename... Keys>
 BindingBuilder<Keys...>& BindingBuilder<Keys...>::ToName(BindingName name) {
     if (m_committed) {
-        for (const auto& [key, cast] : m_casts) {
-            m_binder.Unregister(key, m_name, m_core.get());
+        for (std::size_t i = 0; i < m_casts.size(); ++i) {
+            m_binder.Unregister(m_casts[i].first, m_name, m_core.get(), m_displaced[i]);
         }
+        m_displaced.clear();
         m_committed = false;
     }
     m_name = std::move(name);
@@ -423,8 +530,15 @@ void BindingBuilder<Keys...>::Commit() {
     if (m_committed) {
         return;
     }
-    for (const auto& [key, cast] : m_casts) {
-        m_binder.Register(key, m_name, detail::KeyEntry{m_core, cast});
+    // A builder that commits again under the same name (a value given after a target) keeps what
+    // it displaced the first time.
+    const bool keepDisplaced = m_displaced.size() == m_casts.size();
+    for (std::size_t i = 0; i < m_casts.size(); ++i) {
+        const detail::KeyEntry* displaced =
+            m_binder.Register(m_casts[i].first, m_name, detail::KeyEntry{m_core, m_casts[i].second});
+        if (!keepDisplaced) {
+            m_displaced.push_back(displaced);
+        }
     }
     m_committed = true;
 }

@@ -30,7 +30,7 @@ public:
             // The typed view is injectable into the mediator (`V* jView`), ahead of any binding.
             V* typed = dynamic_cast<V*>(&view);
             ArgumentFrame frame;
-            frame.Add(typeid(V*), &typed);
+            frame.Add(TypeIdOf<V*>(), &typed);
             try {
                 binder.InjectInto(mediator, &frame);
             } catch (...) {

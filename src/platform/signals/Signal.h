@@ -178,7 +178,7 @@ public:
     using Listener = std::function<void(const Args&...)>;
 
     Signal() : m_state(std::make_shared<State>()) {}
-    ~Signal() override { m_state->Close(); }
+    ~Signal() override { State::Close(std::move(m_state)); }
 
     Connection AddListener(Listener listener) { return m_state->Add(std::move(listener), false, {}); }
 
@@ -207,11 +207,9 @@ public:
 
     std::size_t ListenerCount() const override { return m_state->LiveCount(); }
 
-    void Dispatch(const Args&... args) {
-        // Keeps the listener table alive even if a listener destroys this signal.
-        const std::shared_ptr<State> state = m_state;
-        state->Dispatch(args...);
-    }
+    // Takes no reference on the listener table: a listener that destroys this signal hands the
+    // table to the running dispatch, which lets it go when it returns.
+    void Dispatch(const Args&... args) { State::Dispatch(m_state, args...); }
 
 private:
     template <typename T, typename R, typename... Params>
@@ -219,12 +217,14 @@ private:
         return [object, method](const Args&... args) { (object->*method)(args...); };
     }
 
-    struct Slot {
-        std::uint64_t id = 0;
+    // One cache line each: what a dispatch reads (the listener and its flags) comes first.
+    struct alignas(64) Slot {
         Listener listener;
-        detail::MethodKey key;
-        bool once = false;
         bool alive = true;
+        bool once = false;
+        std::uint64_t id = 0;
+        // Only for listeners given as object and member function.
+        std::unique_ptr<const detail::MethodKey> key;
     };
 
     class State final : public detail::SignalCore, public std::enable_shared_from_this<State> {
@@ -233,113 +233,203 @@ private:
             if (m_closed || !listener) {
                 return {};
             }
-            auto slot = std::make_unique<Slot>();
-            slot->id = ++m_nextId;
-            slot->listener = std::move(listener);
-            slot->key = key;
-            slot->once = once;
-            const std::uint64_t id = slot->id;
-            m_slots.push_back(std::move(slot));
+            const std::uint64_t id = ++m_nextId;
+            if (m_depth == 0) {
+                m_slots.push_back(MakeSlot(id, std::move(listener), key, once));
+            } else {
+                // The slots do not move while a dispatch runs (the running listener lives in one).
+                m_added.push_back(std::make_unique<Slot>(MakeSlot(id, std::move(listener), key, once)));
+                m_dirty = true;
+            }
             ++m_live;
             return Connection(this->weak_from_this(), id);
         }
 
         void Disconnect(std::uint64_t slotId) override {
-            for (auto& slot : m_slots) {
-                if (slot->id == slotId) {
-                    Kill(*slot);
-                    break;
-                }
-            }
-            Compact();
-        }
-
-        bool IsConnected(std::uint64_t slotId) const override {
-            for (const auto& slot : m_slots) {
-                if (slot->id == slotId) {
-                    return slot->alive;
-                }
-            }
-            return false;
-        }
-
-        void RemoveByKey(const detail::MethodKey& key) {
-            for (auto& slot : m_slots) {
-                if (slot->key.valid && slot->key == key) {
-                    Kill(*slot);
-                }
-            }
-            Compact();
-        }
-
-        void RemoveAll() {
-            for (auto& slot : m_slots) {
+            if (Slot* slot = FindSlot(*this, slotId)) {
                 Kill(*slot);
             }
             Compact();
         }
 
-        std::size_t LiveCount() const { return m_live; }
-
-        void Close() {
-            m_closed = true;
-            RemoveAll();
+        bool IsConnected(std::uint64_t slotId) const override {
+            const Slot* slot = FindSlot(*this, slotId);
+            return slot != nullptr && slot->alive;
         }
 
-        void Dispatch(const Args&... args) {
-            if (m_closed) {
-                return;
-            }
-            // Listeners added from here on sit past `count` and wait for the next dispatch. Slots
-            // are never erased while a dispatch runs, so indices and the running listener stay valid.
-            const std::size_t count = m_slots.size();
-            ++m_depth;
-            for (std::size_t i = 0; i < count && !m_closed; ++i) {
-                Slot& slot = *m_slots[i];
-                if (!slot.alive) {
-                    continue;
-                }
-                if (slot.once) {
+        void RemoveByKey(const detail::MethodKey& key) {
+            ForEachSlot([this, &key](Slot& slot) {
+                if (slot.key != nullptr && *slot.key == key) {
                     Kill(slot);
                 }
-                slot.listener(args...);
-            }
-            --m_depth;
+            });
             Compact();
         }
 
+        void RemoveAll() {
+            ForEachSlot([this](Slot& slot) { Kill(slot); });
+            Compact();
+        }
+
+        std::size_t LiveCount() const { return m_live; }
+
+        // The signal is gone. While a dispatch runs, the table stays with it until it returns.
+        static void Close(std::shared_ptr<State> state) {
+            state->m_closed = true;
+            state->RemoveAll();
+            if (state->m_depth != 0) {
+                state->m_dirty = true;
+                state->m_keptByDispatch = std::move(state);
+            }
+        }
+
+        static void Dispatch(const std::shared_ptr<State>& owner, const Args&... args) {
+            State& state = *owner;
+            if (!state.m_closed) {
+                state.Run(args...);
+            }
+        }
+
     private:
+        // May destroy this table on its way out (see DepthGuard): nothing follows it.
+        void Run(const Args&... args) {
+            // Listeners added from here on wait in `m_added` for the next dispatch, and slots are
+            // never erased while a dispatch runs, so indices and the running listener stay valid.
+            Slot* const slots = m_slots.data();
+            Slot* const end = slots + m_slots.size();
+            const std::size_t added = m_added.size();
+            const DepthGuard guard(*this);
+            for (Slot* slot = slots; slot != end && !m_closed; ++slot) {
+                Call(*slot, args...);
+            }
+            for (std::size_t i = 0; i < added && !m_closed; ++i) {
+                Call(*m_added[i], args...);
+            }
+        }
+
+        void Call(Slot& slot, const Args&... args) {
+            if (!slot.alive) {
+                return;
+            }
+            if (slot.once) {
+                Kill(slot);
+            }
+            slot.listener(args...);
+        }
+
+        class DepthGuard {
+        public:
+            explicit DepthGuard(State& state) : m_state(state) { ++m_state.m_depth; }
+            DepthGuard(const DepthGuard&) = delete;
+            DepthGuard& operator=(const DepthGuard&) = delete;
+            ~DepthGuard() {
+                if (--m_state.m_depth == 0 && m_state.m_dirty) {
+                    m_state.Settle();
+                }
+            }
+
+        private:
+            State& m_state;
+        };
+
+        template <typename F>
+        void ForEachSlot(F&& visit) {
+            for (Slot& slot : m_slots) {
+                visit(slot);
+            }
+            for (const std::unique_ptr<Slot>& slot : m_added) {
+                visit(*slot);
+            }
+        }
+
+        template <typename Self>
+        static auto* FindSlot(Self& self, std::uint64_t slotId) {
+            for (auto& slot : self.m_slots) {
+                if (slot.id == slotId) {
+                    return &slot;
+                }
+            }
+            for (const std::unique_ptr<Slot>& slot : self.m_added) {
+                if (slot->id == slotId) {
+                    return static_cast<decltype(&self.m_slots.front())>(slot.get());
+                }
+            }
+            return static_cast<decltype(&self.m_slots.front())>(nullptr);
+        }
+
+        static Slot MakeSlot(std::uint64_t id, Listener listener, const detail::MethodKey& key, bool once) {
+            Slot slot;
+            slot.listener = std::move(listener);
+            slot.once = once;
+            slot.id = id;
+            if (key.valid) {
+                slot.key = std::make_unique<const detail::MethodKey>(key);
+            }
+            return slot;
+        }
+
         void Kill(Slot& slot) {
             if (slot.alive) {
                 slot.alive = false;
                 --m_live;
+                m_dirty = true;
+            }
+        }
+
+        // After the outermost dispatch, when something changed during it.
+        void Settle() {
+            Compact();
+            if (m_keptByDispatch) {
+                // A listener destroyed the signal: the outermost dispatch lets the table go, also
+                // when a listener throws.
+                const std::shared_ptr<State> last = std::move(m_keptByDispatch);
             }
         }
 
         void Compact() {
-            if (m_depth != 0 || m_live == m_slots.size()) {
+            if (m_depth != 0 || !m_dirty) {
                 return;
             }
+            // Cleared first: destroying a listener below may change the table again and come back.
+            m_dirty = false;
             // Take the dead slots out before destroying them: a listener's captures may disconnect
             // other listeners of this signal from their destructors, which re-enters here.
-            std::vector<std::unique_ptr<Slot>> dead;
+            std::vector<Slot> dead;
+            std::vector<std::unique_ptr<Slot>> added = std::move(m_added);
+            m_added.clear();
             auto live = m_slots.begin();
-            for (auto& slot : m_slots) {
-                if (slot->alive) {
-                    *live++ = std::move(slot);
+            for (Slot& slot : m_slots) {
+                if (slot.alive) {
+                    if (&*live != &slot) {
+                        *live = std::move(slot);
+                    }
+                    ++live;
                 } else {
                     dead.push_back(std::move(slot));
                 }
             }
             m_slots.erase(live, m_slots.end());
+            for (std::unique_ptr<Slot>& slot : added) {
+                if (slot->alive) {
+                    m_slots.push_back(std::move(*slot));
+                } else {
+                    dead.push_back(std::move(*slot));
+                }
+            }
+            added.clear();
             dead.clear();
         }
 
-        std::vector<std::unique_ptr<Slot>> m_slots;
+        std::vector<Slot> m_slots;
+        // Listeners added while a dispatch runs; they join `m_slots` when it ends.
+        std::vector<std::unique_ptr<Slot>> m_added;
+        std::shared_ptr<State> m_keptByDispatch;
         std::uint64_t m_nextId = 0;
         std::size_t m_live = 0;
         int m_depth = 0;
         bool m_closed = false;
+        // Slots were killed or added, or the table was handed over, since the last Compact.
+        bool m_dirty = false;
     };
 
     std::shared_ptr<State> m_state;

@@ -1,4 +1,5 @@
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,25 @@ void RecursiveDispatch(NumberSignal& s, std::vector<std::string>& log, std::vect
     s.AddListener([&](int depth) { log.push_back("b" + std::to_string(depth)); }).Forget();
 }
 
+void AddThenDispatchAgain(NumberSignal& s, std::vector<std::string>& log, std::vector<Connection>& c) {
+    c.resize(1);
+    c[0] = s.AddOnce([&](int) {
+        log.push_back("a");
+        s.AddListener([&](int) { log.push_back("new"); }).Forget();
+        s.Dispatch(2);  // a next dispatch: it sees the listener just added
+    });
+}
+
+void AddThenRemoveDuringDispatch(NumberSignal& s, std::vector<std::string>& log, std::vector<Connection>& c) {
+    c.resize(2);
+    c[0] = s.AddOnce([&](int) {
+        log.push_back("a");
+        c[1] = s.AddListener([&](int) { log.push_back("new"); });
+        c[1].Disconnect();
+    });
+    s.AddListener([&](int) { log.push_back("b"); }).Forget();
+}
+
 void PrintTo(const ReentrancyCase& row, std::ostream* os) {
     *os << row.name;
 }
@@ -188,14 +208,15 @@ TEST_P(SignalReentrancy, FollowsTheRules) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SignalReentrancy,
-    testing::Values(ReentrancyCase{"remove_later", RemoveLaterDuringDispatch, {"a", "|", "a"}},
-                    ReentrancyCase{"remove_self", RemoveSelfDuringDispatch, {"a", "b", "|", "b"}},
-                    ReentrancyCase{"remove_earlier", RemoveEarlierDuringDispatch, {"a", "b", "|", "b"}},
-                    ReentrancyCase{"add_during", AddDuringDispatch, {"a", "|", "new"}},
-                    ReentrancyCase{"remove_all", RemoveAllDuringDispatch, {"a", "|"}},
-                    ReentrancyCase{"recursive",
-                                   RecursiveDispatch,
-                                   {"a1", "a2", "b2", "b1", "|", "a1", "a2", "b2", "b1"}}),
+    testing::Values(
+        ReentrancyCase{"remove_later", RemoveLaterDuringDispatch, {"a", "|", "a"}},
+        ReentrancyCase{"remove_self", RemoveSelfDuringDispatch, {"a", "b", "|", "b"}},
+        ReentrancyCase{"remove_earlier", RemoveEarlierDuringDispatch, {"a", "b", "|", "b"}},
+        ReentrancyCase{"add_during", AddDuringDispatch, {"a", "|", "new"}},
+        ReentrancyCase{"remove_all", RemoveAllDuringDispatch, {"a", "|"}},
+        ReentrancyCase{"recursive", RecursiveDispatch, {"a1", "a2", "b2", "b1", "|", "a1", "a2", "b2", "b1"}},
+        ReentrancyCase{"add_then_dispatch_again", AddThenDispatchAgain, {"a", "new", "|", "new"}},
+        ReentrancyCase{"add_then_remove", AddThenRemoveDuringDispatch, {"a", "b", "|", "b"}}),
     [](const testing::TestParamInfo<ReentrancyCase>& row) { return std::string(row.param.name); });
 
 TEST(SignalLifetime, SignalDestroyedByItsOwnListenerStopsSafely) {
@@ -211,6 +232,59 @@ TEST(SignalLifetime, SignalDestroyedByItsOwnListenerStopsSafely) {
     signal->Dispatch(1);
     EXPECT_EQ(log, (std::vector<std::string>{"a"}));
     EXPECT_EQ(signal, nullptr);
+}
+
+TEST(SignalLifetime, SignalDestroyedInsideARecursiveDispatchStopsBothSafely) {
+    auto signal = std::make_unique<NumberSignal>();
+    std::vector<std::string> log;
+    signal
+        ->AddListener([&](int depth) {
+            log.push_back("a" + std::to_string(depth));
+            if (depth == 1) {
+                signal->Dispatch(2);
+            } else {
+                signal.reset();
+            }
+        })
+        .Forget();
+    signal->AddListener([&](int depth) { log.push_back("b" + std::to_string(depth)); }).Forget();
+    signal->Dispatch(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"a1", "a2"}));
+}
+
+// A listener that throws ends the dispatch with its exception; the signal stays usable, and what
+// was removed during that dispatch, or the signal itself when a listener destroyed it, is released
+// (the leak check of the sanitizer build sees a table that is not).
+TEST(SignalLifetime, ListenerThatThrowsLeavesTheSignalTidy) {
+    NumberSignal signal;
+    auto capture = std::make_shared<int>(0);
+    const std::weak_ptr<int> watched = capture;
+    Connection removed = signal.AddListener([held = std::move(capture)](int) {});
+    int calls = 0;
+    signal
+        .AddListener([&](int value) {
+            ++calls;
+            removed.Disconnect();
+            if (value == 1) {
+                throw std::runtime_error("listener failed");
+            }
+        })
+        .Forget();
+    EXPECT_THROW(signal.Dispatch(1), std::runtime_error);
+    EXPECT_TRUE(watched.expired()) << "the listener removed during the failed dispatch is released";
+    signal.Dispatch(2);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(signal.ListenerCount(), 1u);
+
+    auto doomed = std::make_unique<NumberSignal>();
+    doomed
+        ->AddListener([&doomed](int) {
+            doomed.reset();
+            throw std::runtime_error("listener failed after destroying its signal");
+        })
+        .Forget();
+    EXPECT_THROW(doomed->Dispatch(1), std::runtime_error);
+    EXPECT_EQ(doomed, nullptr);
 }
 
 TEST(SignalLifetime, ListenerOwnerDestroyedInsideItsOwnCallback) {

@@ -1,0 +1,46 @@
+#include <memory>
+#include <string_view>
+#include <utility>
+
+#include "app/root/FarrowdaleGameContext.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "support/WholeGame.h"
+#include "ui/popups/IPopupManager.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace {
+
+// Shows nothing; only its identity matters.
+class SilentPopupManager final : public IPopupManager {
+public:
+    bool IsPopupActive(std::string_view) const override { return false; }
+    void Show(std::shared_ptr<PopupSettings>, ResultCallback) override {}
+    void ShowForResult(std::shared_ptr<PopupSettings>, PopupResultCallback) override {}
+};
+
+// A double bound under a name beside a service the binding groups bound without one leaves that
+// service in place: the game starts with its own popup manager, and the named request gets the
+// double.
+TEST(ContainerGameTest, ANamedBindingBesideARealServiceLeavesTheServiceBound) {
+    SilentPopupManager popups;
+    fd::testing::WholeGame::Options options;
+    options.rebind = [&popups](FarrowdaleGameContext& context) {
+        context.GetInjectionBinder()
+            .Bind<IPopupManager>()
+            .ToValue(static_cast<IPopupManager&>(popups))
+            .ToName("double");
+    };
+    fd::testing::WholeGame game(std::move(options));
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+    std::shared_ptr<IPopupManager> real;
+    ASSERT_NO_THROW(real = game.Get<IPopupManager>()) << "the groups' binding is still there";
+    ASSERT_NE(real, nullptr);
+    EXPECT_NE(real.get(), &popups);
+    EXPECT_EQ(game.Get<IPopupManager>("double").get(), &popups);
+}
+
+}  // namespace
+}  // namespace fd::test
