@@ -54,7 +54,8 @@ std::string ReceivedLine(const std::string& url, int status, double duration, co
 
 // Both counters in nanoseconds per iteration, timed around the whole loop of the run.
 void SetCounters(benchmark::State& state, std::chrono::steady_clock::duration elapsed, double goalNs) {
-    const double ns = static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count());
+    const double ns =
+        static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count());
     state.counters["measured"] = state.iterations() > 0 ? ns / static_cast<double>(state.iterations()) : 0.0;
     state.counters["goal"] = goalNs;
 }
@@ -83,7 +84,8 @@ BENCHMARK(BM_NetworkLogLineChannelOff);
 
 // The problem reporter, enabled in a scene of its own, listening to the engine log.
 struct ReporterScene {
-    ReporterScene() : reporter(&engine.CreateGameObject("LogErrorReporter").AddComponent<LogErrorReporter>()) {
+    ReporterScene()
+        : reporter(&engine.CreateGameObject("LogErrorReporter").AddComponent<LogErrorReporter>()) {
         reporter->Mask().AddSecretValue("0f3c2d1e-aaaa-bbbb-cccc-1234567890ab");
     }
     engine::Engine engine;
@@ -93,8 +95,8 @@ struct ReporterScene {
 // Masking one Network line of about 1 KB for the report, as the reporter does for each one it keeps.
 void BM_NetworkLogLineMask(benchmark::State& state) {
     ReporterScene scene;
-    const std::string line = "<color=#000000><b>[Network]</b></color> " +
-                             ReceivedLine("/v1/auth/login", 200, 42.0, LoginAnswer());
+    const std::string line =
+        "<color=#000000><b>[Network]</b></color> " + ReceivedLine("/v1/auth/login", 200, 42.0, LoginAnswer());
     std::size_t bytes = 0;
     const auto start = std::chrono::steady_clock::now();
     for ([[maybe_unused]] auto _ : state) {

@@ -47,13 +47,26 @@ bool SameHeaderName(const std::string& a, const std::string& b) {
     });
 }
 
-std::string AnswerForLog(const std::string& answer) {
-    std::string masked = RequestEncoding::MaskAnswerForLog(answer);
-    if (masked.size() > kMaxLoggedAnswer) {
-        masked.resize(kMaxLoggedAnswer);
-        masked += "...";
+// The "Request Received" line; built only when the Network channel is active.
+std::string ReceivedLineForLog(const RequestData& request) {
+    std::string log = "<b><color=#9966ff>Request Received:</color> <color=#b3b300>" +
+                      std::string(ToString(request.Method)) + "</color> " +
+                      RequestEncoding::PathForLog(request.URL) + " </b> Code:<b>" +
+                      std::to_string(request.StatusCode) + "</b> ";
+    if (request.Duration > 0) {
+        const char* colour =
+            request.Duration >= 500 ? "#FF0000" : (request.Duration >= 250 ? "#FF4500" : "#008000");
+        log += " <b><color=" + std::string(colour) +
+               ">Time: " + std::to_string(static_cast<long long>(request.Duration)) + " ms</color></b>";
     }
-    return masked;
+    log += request.CompressionIsEnabled ? "Text Decompressed: " : "Text: ";
+    const bool failed = request.StatusCode == 0 ||
+                        (request.StatusCode >= 400 && !ServerResponseCodes::IsSuccess(request.StatusCode));
+    // A failed answer is not shown: error bodies may echo what was sent. The masking reads no
+    // further into the answer than the line shows.
+    log += failed ? "(" + std::to_string(request.RawAnswer.size()) + " bytes)"
+                  : RequestEncoding::MaskAnswerForLog(request.ServerAnswer, kMaxLoggedAnswer);
+    return log;
 }
 
 }  // namespace
@@ -507,23 +520,7 @@ void MServerRequest::HandleTransportAnswer(std::uint64_t attempt, const Transpor
         }
     }
 
-    std::string log = "<b><color=#9966ff>Request Received:</color> <color=#b3b300>" +
-                      std::string(ToString(request->Method)) + "</color> " +
-                      RequestEncoding::PathForLog(request->URL) + " </b> Code:<b>" +
-                      std::to_string(request->StatusCode) + "</b> ";
-    if (request->Duration > 0) {
-        const char* colour =
-            request->Duration >= 500 ? "#FF0000" : (request->Duration >= 250 ? "#FF4500" : "#008000");
-        log += " <b><color=" + std::string(colour) +
-               ">Time: " + std::to_string(static_cast<long long>(request->Duration)) + " ms</color></b>";
-    }
-    log += request->CompressionIsEnabled ? "Text Decompressed: " : "Text: ";
-    const bool failed = request->StatusCode == 0 ||
-                        (request->StatusCode >= 400 && !ServerResponseCodes::IsSuccess(request->StatusCode));
-    // A failed answer is not shown: error bodies may echo what was sent.
-    log += failed ? "(" + std::to_string(request->RawAnswer.size()) + " bytes)"
-                  : AnswerForLog(request->ServerAnswer);
-    FD_LOG(LoggingChannel::Network, MaskKnownSecrets(std::move(log)));
+    FD_LOG(LoggingChannel::Network, MaskKnownSecrets(ReceivedLineForLog(*request)));
 
     m_responseReceived.Dispatch(request);
     if (!IsCurrent(attempt)) {
