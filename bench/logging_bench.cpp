@@ -34,7 +34,7 @@ std::string LoginAnswer() {
     return answer;
 }
 
-// The "Request Received" line of the request queue, built as the queue builds it.
+// The "Request Received" line of the request queue, built as the queue builds it (inside FD_LOG).
 std::string ReceivedLine(const std::string& url, int status, double duration, const std::string& answer) {
     std::string log = "<b><color=#9966ff>Request Received:</color> <color=#b3b300>POST</color> " +
                       RequestEncoding::PathForLog(url) + " </b> Code:<b>" + std::to_string(status) + "</b> ";
@@ -43,12 +43,7 @@ std::string ReceivedLine(const std::string& url, int status, double duration, co
                " ms</color></b>";
     }
     log += "Text: ";
-    std::string masked = RequestEncoding::MaskAnswerForLog(answer);
-    if (masked.size() > 1000) {
-        masked.resize(1000);
-        masked += "...";
-    }
-    log += masked;
+    log += RequestEncoding::MaskAnswerForLog(answer, 1000);
     return log;
 }
 
@@ -69,8 +64,7 @@ void BM_NetworkLogLineChannelOff(benchmark::State& state) {
     const std::string url = "/v1/auth/login";
     const auto start = std::chrono::steady_clock::now();
     for ([[maybe_unused]] auto _ : state) {
-        std::string log = ReceivedLine(url, 200, 42.0, answer);
-        FD_LOG(LoggingChannel::Network, std::move(log));
+        FD_LOG(LoggingChannel::Network, ReceivedLine(url, 200, 42.0, answer));
         benchmark::ClobberMemory();
     }
     const auto elapsed = std::chrono::steady_clock::now() - start;
@@ -120,8 +114,7 @@ void BM_NetworkLogLineOnWithReporter(benchmark::State& state) {
     const std::string answer = LoginAnswer();
     const std::string url = "/v1/auth/login";
     for ([[maybe_unused]] auto _ : state) {
-        std::string log = ReceivedLine(url, 200, 42.0, answer);
-        FD_LOG(LoggingChannel::Network, std::move(log));
+        FD_LOG(LoggingChannel::Network, ReceivedLine(url, 200, 42.0, answer));
     }
     Logging::ActiveChannels(saved);
     if (scene.reporter->GetLogServer().empty()) {

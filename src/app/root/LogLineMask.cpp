@@ -27,8 +27,8 @@ bool StartsWithIgnoringCase(std::string_view text, std::size_t at, std::string_v
     return true;
 }
 
-// Whether the name holds one of the secret words, in one pass: the words are told apart by their
-// first letter.
+// Whether the name holds one of the secret words (SecretMask's and "device", "udid", "uuid"), in
+// one pass: the words are told apart by their first letter.
 bool HoldsSecretWord(std::string_view name) {
     for (std::size_t at = 0; at < name.size(); ++at) {
         bool found = false;
@@ -51,10 +51,34 @@ bool HoldsSecretWord(std::string_view name) {
     return false;
 }
 
-// The characters of a name in "name=value" or "name: value".
+// What a character means to the scan.
+enum CharKind : unsigned char { kPlain, kName, kQuote, kBracket, kEscape };
+
+constexpr std::array<unsigned char, 256> MakeKinds() {
+    std::array<unsigned char, 256> kinds{};
+    for (int c = 0; c < 256; ++c) {
+        const bool name = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                          c == '_' || c == '-' || c == '.';
+        kinds[static_cast<std::size_t>(c)] = name ? kName : kPlain;
+    }
+    kinds['"'] = kQuote;
+    kinds['{'] = kBracket;
+    kinds['['] = kBracket;
+    kinds['}'] = kBracket;
+    kinds[']'] = kBracket;
+    kinds['\\'] = kEscape;
+    return kinds;
+}
+
+constexpr std::array<unsigned char, 256> kKinds = MakeKinds();
+
+unsigned char KindOf(char c) {
+    return kKinds[static_cast<unsigned char>(c)];
+}
+
+// The characters of a name in "name=value" or "name: value": letters, digits and "_-.".
 bool IsNameChar(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-           c == '-' || c == '.';
+    return KindOf(c) == kName;
 }
 
 bool IsBlank(char c) {
@@ -73,12 +97,15 @@ std::size_t ClosingQuote(std::string_view text, std::size_t open) {
     return std::string_view::npos;
 }
 
-// One past the bracket that closes the one at `open` (strings inside skipped), or the end of the
-// text when it is not closed.
-std::size_t PastClosingBracket(std::string_view text, std::size_t open) {
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t i = open; i < text.size(); ++i) {
+// One past the bracket that brings the depth from `depth` to 0 (strings inside skipped), reading
+// from `from`, where a string is open when `inString`; the end of the text when none does.
+std::size_t PastClosingBracket(std::string_view text, std::size_t from, int depth = 0,
+                               bool inString = false) {
+    for (std::size_t i = from; i < text.size(); ++i) {
+        const unsigned char kind = KindOf(text[i]);
+        if (kind == kPlain || kind == kName) {
+            continue;
+        }
         const char c = text[i];
         if (inString) {
             if (c == '\\') {
@@ -90,7 +117,7 @@ std::size_t PastClosingBracket(std::string_view text, std::size_t open) {
             inString = true;
         } else if (c == '{' || c == '[') {
             ++depth;
-        } else if ((c == '}' || c == ']') && --depth == 0) {
+        } else if ((c == '}' || c == ']') && --depth <= 0) {
             return i + 1;
         }
     }
@@ -154,21 +181,32 @@ public:
             }
             if (m_depth > 0 && m_out.size() - m_partStart > LogLineMask::kMaxJsonChars) {
                 Cut(m_partStart, LogLineMask::kMaxJsonChars);
-                i = PastClosingBracket(m_text, m_partOpen);
+                i = PastClosingBracket(m_text, i, m_depth, m_inString);
                 m_depth = 0;
                 m_inString = false;
                 continue;
             }
             const char c = m_text[i];
+            const unsigned char kind = KindOf(c);
+            if (kind == kPlain) {
+                // Up to the next character that means something, at once.
+                std::size_t end = i + 1;
+                while (end < m_text.size() && KindOf(m_text[end]) == kPlain) {
+                    ++end;
+                }
+                m_out += m_text.substr(i, end - i);
+                i = end;
+                continue;
+            }
+            if (kind == kName) {
+                i = Name(i);
+                continue;
+            }
             if (c == '"') {
                 if (const std::size_t masked = MaskQuotedPair(i); masked != std::string_view::npos) {
                     i = masked;
                     continue;
                 }
-            }
-            if (IsNameChar(c)) {
-                i = Name(i);
-                continue;
             }
             m_out.push_back(c);
             Track(c, i);
@@ -192,7 +230,6 @@ private:
         } else if (c == '{' || c == '[') {
             if (m_depth++ == 0) {
                 m_partStart = m_out.size() - 1;
-                m_partOpen = at;
             }
         } else if ((c == '}' || c == ']') && m_depth > 0) {
             --m_depth;
@@ -228,8 +265,11 @@ private:
         while (colon < m_text.size() && IsBlank(m_text[colon])) {
             ++colon;
         }
-        if (colon >= m_text.size() || m_text[colon] != ':' ||
-            !IsSecretQuotedName(m_text.substr(open + 1, close - open - 1))) {
+        if (colon >= m_text.size() || m_text[colon] != ':') {
+            return std::string_view::npos;
+        }
+        if (!IsSecretQuotedName(m_text.substr(open + 1, close - open - 1))) {
+            m_checkedName = close;
             return std::string_view::npos;
         }
         m_out += m_text.substr(open, colon + 1 - open);
@@ -254,8 +294,9 @@ private:
         while (separator < m_text.size() && IsBlank(m_text[separator])) {
             ++separator;
         }
+        // A quoted name just found not secret is not read again.
         if (separator < m_text.size() && (m_text[separator] == '=' || m_text[separator] == ':') &&
-            HoldsSecretWord(name)) {
+            !(end == m_checkedName && start > 0 && m_text[start - 1] == '"') && HoldsSecretWord(name)) {
             m_out += m_text.substr(start, separator + 1 - start);
             if (end < m_text.size() && m_text[end] == '"') {
                 Track('"', end);
@@ -301,7 +342,11 @@ private:
             m_out += '"';
             m_out += kMask;
             m_out += '"';
-            return close == std::string_view::npos ? m_text.size() : close + 1;
+            if (close == std::string_view::npos) {
+                return m_text.size();
+            }
+            // Text glued to the closing quote belongs to the value as far as anyone can tell.
+            return BareValueEnd(close + 1);
         }
         if (c == '\\' && i + 1 < m_text.size() && m_text[i + 1] == '"') {
             // A string written inside another one: to its escaped closing quote.
@@ -321,7 +366,17 @@ private:
             }
             return PastClosingBracket(m_text, i);
         }
-        std::size_t end = i;
+        const std::size_t end = BareValueEnd(i);
+        if (end > i) {
+            m_out += kMask;
+        }
+        return end;
+    }
+
+    // The end of a value written without quotes: the next blank, '&', '"', ',', ';' or '}' (or ']'
+    // in a JSON part).
+    std::size_t BareValueEnd(std::size_t start) const {
+        std::size_t end = start;
         while (end < m_text.size()) {
             const char v = m_text[end];
             if (IsBlank(v) || v == '&' || v == '"' || v == ',' || v == ';' || v == '}' ||
@@ -330,25 +385,22 @@ private:
             }
             ++end;
         }
-        if (end > i) {
-            m_out += kMask;
-        }
         return end;
     }
 
     std::string_view m_text;
     std::string m_out;
-    int m_depth = 0;              // of the JSON part being written
-    bool m_inString = false;      // inside a string of that part
-    std::size_t m_partStart = 0;  // where the part starts in the result
-    std::size_t m_partOpen = 0;   // and in the line
+    int m_depth = 0;                                     // of the JSON part being written
+    bool m_inString = false;                             // inside a string of that part
+    std::size_t m_partStart = 0;                         // where the part starts in the result
+    std::size_t m_checkedName = std::string_view::npos;  // the closing quote of the last name read
 };
 
 }  // namespace
 
 bool LogLineMask::IsSecretKey(std::string_view key) {
-    return SecretMask::IsSecretKey(key) || SecretMask::ContainsIgnoringCase(key, "device") ||
-           SecretMask::ContainsIgnoringCase(key, "udid") || SecretMask::ContainsIgnoringCase(key, "uuid");
+    // The words of SecretMask::IsSecretKey and the device ids'.
+    return HoldsSecretWord(key);
 }
 
 void LogLineMask::AddSecretValue(std::string value) {
