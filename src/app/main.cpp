@@ -30,25 +30,6 @@ extern "C" void OnStopSignal(int /*signal*/) {
     g_stop.store(true);
 }
 
-const char* TypeName(fd::engine::LogType type) {
-    switch (type) {
-        case fd::engine::LogType::Error: return "Error";
-        case fd::engine::LogType::Assert: return "Assert";
-        case fd::engine::LogType::Warning: return "Warning";
-        case fd::engine::LogType::Exception: return "Exception";
-        case fd::engine::LogType::Log: break;
-    }
-    return "Log";
-}
-
-// One write per entry: standard error is unbuffered, so each piece would be a write of its own.
-void WriteToConsole(const fd::engine::LogEntry& entry) {
-    std::string line;
-    line.reserve(entry.message.size() + 16);
-    line.append("[").append(TypeName(entry.type)).append("] ").append(entry.message).append("\n");
-    std::cerr.write(line.data(), static_cast<std::streamsize>(line.size()));
-}
-
 struct Arguments {
     fd::FrameRunner::Options options;
     std::string dataFolder;
@@ -130,8 +111,9 @@ int main(int argc, char** argv) {
     // data folder.
     fd::prefs::FilePlayerPrefs storedPrefs;
     storedPrefs.Open();
-    // The console keeps showing the log when other sinks (the problem reporter) listen too.
-    const int consoleSink = fd::engine::Log::AddSink(WriteToConsole);
+    // The console keeps showing the log when other sinks (the problem reporter) listen too; it shows
+    // the markup as colours at a terminal and plain text in a pipe or a file.
+    const int consoleSink = fd::engine::Log::AddSink(&fd::engine::Log::WriteToConsole);
     fd::Logging::Initialize({});
     fd::Logging::ActiveChannels(kLogChannels);
     fd::engine::Engine engine;

@@ -39,6 +39,9 @@ namespace fd {
 
 namespace {
 
+// Known secret values shorter than this are not masked by value: they would mask ordinary text.
+constexpr std::size_t kShortestKnownSecret = 4;
+
 // Longest answer text a log line shows.
 constexpr std::size_t kMaxLoggedAnswer = 1000;
 
@@ -66,13 +69,10 @@ Result<std::string> DecodeCompressedAnswer(std::string_view body) {
     return Utils::DecompressGZip(base64);
 }
 
-std::string AnswerForLog(const std::string& answer) {
-    std::string masked = RequestEncoding::MaskAnswerForLog(answer);
-    if (masked.size() > kMaxLoggedAnswer) {
-        masked.resize(kMaxLoggedAnswer);
-        masked += "...";
-    }
-    return masked;
+// The answer as a log line shows it: secret members masked, cut after kMaxLoggedAnswer characters
+// ("..." marks the cut). The masking reads no further into the answer than the line shows.
+std::string AnswerForLog(std::string_view answer) {
+    return RequestEncoding::MaskAnswerForLog(answer, kMaxLoggedAnswer);
 }
 
 }  // namespace
@@ -262,19 +262,30 @@ std::string MServerRequest::BaseAddress(const RequestData& request) {
     return m_serverUrl;
 }
 
+std::array<std::string, 2> MServerRequest::KnownSecrets() const {
+    return {jServerCommunicator ? jServerCommunicator->AccessToken() : std::string(),
+            jGamePrefs ? jGamePrefs->DeviceId() : std::string()};
+}
+
+bool MServerRequest::ContainsKnownSecret(std::string_view text) const {
+    for (const std::string& secret : KnownSecrets()) {
+        if (secret.size() >= kShortestKnownSecret && text.find(secret) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string MServerRequest::MaskKnownSecrets(std::string line) const {
     // By value as well as by key: the device id may travel under other names (a Play Games id
     // taken from it, a plain-text answer). Very short values would mask ordinary text.
-    constexpr std::size_t kShortest = 4;
-    const std::string token = jServerCommunicator ? jServerCommunicator->AccessToken() : std::string();
-    const std::string deviceId = jGamePrefs ? jGamePrefs->DeviceId() : std::string();
-    for (const std::string* secret : {&token, &deviceId}) {
-        if (secret->size() < kShortest) {
+    for (const std::string& secret : KnownSecrets()) {
+        if (secret.size() < kShortestKnownSecret) {
             continue;
         }
-        for (std::size_t at = line.find(*secret); at != std::string::npos;
-             at = line.find(*secret, at + SecretMask::kMask.size())) {
-            line.replace(at, secret->size(), SecretMask::kMask);
+        for (std::size_t at = line.find(secret); at != std::string::npos;
+             at = line.find(secret, at + SecretMask::kMask.size())) {
+            line.replace(at, secret.size(), SecretMask::kMask);
         }
     }
     return line;
@@ -581,8 +592,14 @@ void MServerRequest::LogReceived(const RequestData& request) const {
     const bool failed = request.StatusCode == 0 ||
                         (request.StatusCode >= 400 && !ServerResponseCodes::IsSuccess(request.StatusCode));
     // A failed answer is not shown: error bodies may echo what was sent.
-    log += failed ? "(" + std::to_string(request.ReceivedAnswer().size()) + " bytes)"
-                  : AnswerForLog(request.ServerAnswer);
+    if (failed) {
+        log += "(" + std::to_string(request.ReceivedAnswer().size()) + " bytes)";
+    } else if (ContainsKnownSecret(request.ServerAnswer)) {
+        // Known values are masked before the line is cut, so that no cut leaves a part of one.
+        log += AnswerForLog(MaskKnownSecrets(request.ServerAnswer));
+    } else {
+        log += AnswerForLog(request.ServerAnswer);
+    }
     FD_LOG(LoggingChannel::Network, MaskKnownSecrets(std::move(log)));
 }
 

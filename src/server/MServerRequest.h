@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/rx/Disposable.h"
 #include "server/IServerRequest.h"
@@ -182,6 +184,9 @@ private:
     RequestHeaders CommonHeaders(const RequestData& request);
     // `line` with every occurrence of the access token and the stored device id masked.
     std::string MaskKnownSecrets(std::string line) const;
+    bool ContainsKnownSecret(std::string_view text) const;
+    // The access token and the device id, as known now.
+    std::array<std::string, 2> KnownSecrets() const;
 
     std::deque<std::shared_ptr<RequestData>> m_requestQueue;
     std::deque<std::shared_ptr<RequestData>> m_hashRequestsQueue;

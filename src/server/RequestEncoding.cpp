@@ -1,6 +1,7 @@
 #include "server/RequestEncoding.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 #include "data/prefs/SecretMask.h"
@@ -20,13 +21,6 @@ void AppendPercent(std::string& out, unsigned char byte) {
 
 bool IsAlnum(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
 }
 
 bool IsAnswerSecretKey(std::string_view key) {
@@ -95,9 +89,8 @@ bool RequestEncoding::IsSecretKey(std::string_view key) {
     if (SecretMask::IsSecretKey(key)) {
         return true;
     }
-    const std::string lower = Lower(key);
     for (const std::string_view word : {"order_id", "orderid", "purchase", "receipt", "signature", "hash"}) {
-        if (lower.find(word) != std::string::npos) {
+        if (SecretMask::ContainsIgnoringCase(key, word)) {
             return true;
         }
     }
@@ -105,14 +98,27 @@ bool RequestEncoding::IsSecretKey(std::string_view key) {
 }
 
 bool RequestEncoding::IsDeviceIdKey(std::string_view key) {
-    std::string letters;
-    for (const char ch : key) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (IsAlnum(c)) {
-            letters.push_back(static_cast<char>(std::tolower(c)));
+    // The letters and digits of the name, lower-case, searched for the two words without a copy.
+    static constexpr std::array<std::string_view, 2> kWords{"deviceid", "udid"};
+    for (const std::string_view word : kWords) {
+        for (std::size_t start = 0; start < key.size(); ++start) {
+            std::size_t matched = 0;
+            for (std::size_t at = start; at < key.size() && matched < word.size(); ++at) {
+                const auto c = static_cast<unsigned char>(key[at]);
+                if (!IsAlnum(c)) {
+                    continue;
+                }
+                if (static_cast<char>(std::tolower(c)) != word[matched]) {
+                    break;
+                }
+                ++matched;
+            }
+            if (matched == word.size()) {
+                return true;
+            }
         }
     }
-    return letters.find("deviceid") != std::string::npos || letters.find("udid") != std::string::npos;
+    return false;
 }
 
 std::string RequestEncoding::PathForLog(std::string_view path) {
@@ -145,18 +151,24 @@ std::string RequestEncoding::PathForLog(std::string_view path) {
     return out;
 }
 
-std::string RequestEncoding::MaskAnswerForLog(std::string_view answer) {
-    return SecretMask::MaskSecrets(answer, &IsAnswerSecretKey);
+std::string RequestEncoding::MaskAnswerForLog(std::string_view answer, std::size_t maxChars) {
+    return SecretMask::MaskSecrets(answer, &IsAnswerSecretKey, maxChars);
 }
 
 std::string RequestEncoding::ParameterStringForLog(const RequestParameters& parameters) {
-    RequestParameters masked = parameters;
-    for (auto& [key, value] : masked) {
-        if (IsSecretKey(key)) {
-            value = std::string(SecretMask::kMask);
-        }
+    if (parameters.empty()) {
+        return " ";
     }
-    return ParameterString(masked);
+    std::string out;
+    for (const auto& [key, value] : parameters) {
+        if (!out.empty()) {
+            out.push_back('&');
+        }
+        out += key;
+        out.push_back('=');
+        out += IsSecretKey(key) ? std::string(SecretMask::kMask) : FormEscape(value);
+    }
+    return out;
 }
 
 }  // namespace fd

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -34,8 +35,11 @@ struct RequestEncoding {
     static std::string PathForLog(std::string_view path);
     // An answer text for the log or a shown text: JSON written again with the value of every
     // token, password, push token, order id and device id member masked, at any depth; a text that
-    // is no JSON is shown only by its length, since nothing tells which part of it is secret.
-    static std::string MaskAnswerForLog(std::string_view answer);
+    // is no JSON is shown only by its length, since nothing tells which part of it is secret. The
+    // text is read once and no further than needed for `maxChars` characters of result (cut with
+    // "...", see SecretMask::MaskSecrets); by default all of it.
+    static std::string MaskAnswerForLog(std::string_view answer,
+                                        std::size_t maxChars = static_cast<std::size_t>(-1));
 };
 
 }  // namespace fd

@@ -3,6 +3,7 @@
 
 #include "app/root/LogErrorReporter.h"
 #include "app/root/LogLineMask.h"
+#include "data/prefs/SecretMask.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 
@@ -101,8 +102,52 @@ INSTANTIATE_TEST_SUITE_P(
         MaskCase{"TokenInQuery", "GET /v1/user?access_token=qq-5555&x=1", "qq-5555", "x=1"},
         MaskCase{"BearerHeader", "Authorization: Bearer eyJhbGciOi.secret", "eyJhbGciOi", "Authorization"},
         MaskCase{"KnownDeviceIdInText", "Device f00dcafe-device registered", "f00dcafe-device", "registered"},
-        MaskCase{"CutJsonStillMasked", R"(Answer {"token":"cut-7777","data":[1,2)", "cut-7777", "Answer"}),
+        MaskCase{"CutJsonStillMasked", R"(Answer {"token":"cut-7777","data":[1,2)", "cut-7777", "Answer"},
+        // What a scanner gets wrong.
+        MaskCase{"EscapedQuoteInSecret", R"(Got {"token":"ab\"cd-S3CR3T","n":1})", "S3CR3T", R"("n":1)"},
+        MaskCase{"TextGluedToASecret", R"(Got {"token":"ab"cd-S3CR3T,"n":1})", "S3CR3T", R"("n":1)"},
+        MaskCase{"EscapedQuoteBeforeSecret", R"(Got {"msg":"say \"hi\"","token":"S3CR3T"})", "S3CR3T", "say"},
+        MaskCase{"SecretInNestedArray", R"(Got {"a":[{"b":[{"refresh_token":"S3CR3T"}]}],"c":2})", "S3CR3T",
+                 R"("c":2)"},
+        MaskCase{"ArrayUnderSecretKey", R"(Got {"tokens":["S3CR3T-1","S3CR3T-2"],"c":2})", "S3CR3T",
+                 R"("c":2)"},
+        MaskCase{"KeyOnlyContainingTheWord", R"(Got {"xDeviceIdentifier":"S3CR3T"} myPasswordHash=S3CR3T ok)",
+                 "S3CR3T", " ok"},
+        MaskCase{"UpperCase", "ACCESS_TOKEN=S3CR3T&X=1 BEARER S3CR3U", "S3CR3", "X=1"},
+        MaskCase{"UnterminatedString", R"(Got {"password":"two words S3CR3T)", "S3CR3T", "Got"},
+        MaskCase{"ValueWithBlanksInBrokenJson", R"(Got {"password":"two S3CR3T","a":[1)", "S3CR3T", "Got"},
+        MaskCase{"EscapedName", R"(Got {"t\u006fken":"S3CR3T","a":[1)", "S3CR3T", "Got"},
+        MaskCase{"QuotedNameWithBlank", R"(Got {"Access Token": "S3CR3T"})", "S3CR3T", "Access Token"},
+        MaskCase{"JsonInsideAString", R"(Got {"body":"{\"access_token\":\"S3CR3T\"}"})", "S3CR3T", "body"},
+        MaskCase{"TokenInUrlInJson", R"(Got {"url":"/v1/a?access_token=S3CR3T&x=1"})", "S3CR3T", "x=1"},
+        MaskCase{"BearerInJson", R"(Got {"Authorization":"Bearer S3CR3T"})", "S3CR3T", "Authorization"},
+        MaskCase{"NonUtf8Bytes", "Got token=\xff\xfeS3CR3T {\"n\xff\":1,\"device_id\":\"S3CR3U\"}", "S3CR3",
+                 "Got"}),
     [](const ::testing::TestParamInfo<MaskCase>& row) { return std::string(row.param.name); });
+
+// Every start of a line that holds the whole secret, as a cut or lost log line would: the secret
+// is masked whatever the line is cut to.
+TEST(LogLineMask, NoStartOfALineShowsItsSecret) {
+    const std::string line =
+        R"(<b>[Network]</b> Text: {"player":{"session_token":"S3CR3T-1 two","tags":["a","b"]},)"
+        R"("list":[{"orderId":"S3CR3T-2"}],"body":"{\"password\":\"S3CR3T-3\"}"} access_token=S3CR3T-4&x=1)";
+    const LogLineMask mask;
+    for (std::size_t length = 0; length <= line.size(); ++length) {
+        const std::string masked = mask.Mask(line.substr(0, length));
+        EXPECT_EQ(masked.find("S3CR3T"), std::string::npos) << length << ": " << masked;
+    }
+}
+
+TEST(LogLineMask, JudgesEveryKeyTheAnswerMaskJudgesSecret) {
+    for (const char* key : {"token", "access_token", "Secret", "PASSWORD", "firebase_msg", "orderId",
+                            "device_id", "udid", "uuid", "xDeviceIdentifier"}) {
+        EXPECT_TRUE(LogLineMask::IsSecretKey(key)) << key;
+    }
+    for (const char* key : {"order_id", "player_id", "level", "name", ""}) {
+        EXPECT_FALSE(LogLineMask::IsSecretKey(key)) << key;
+        EXPECT_FALSE(SecretMask::IsSecretKey(key)) << key;
+    }
+}
 
 TEST(LogLineMask, AWholeServerAnswerIsCut) {
     std::string answer = R"({"items":[)";

@@ -144,5 +144,18 @@ TEST(RequestEncodingTest, AnswerForLogMasksTokensAndDeviceIdsAtAnyDepthAndHidesN
     EXPECT_EQ(RequestEncoding::MaskAnswerForLog(""), "");
 }
 
+TEST(RequestEncodingTest, AnswerForLogReadsNoFurtherThanItsLimit) {
+    // A large answer whose end is broken: with a limit only the start is read, masked and cut.
+    std::string answer = R"({"device_id":"d-secret","items":[)";
+    for (int i = 0; i < 100000; ++i) {
+        answer += "1234567890,";
+    }
+    answer += "broken";
+    const std::string logged = RequestEncoding::MaskAnswerForLog(answer, 40);
+    EXPECT_EQ(logged, R"({"device_id":"***","items":[1234567890,1...)");
+    EXPECT_EQ(RequestEncoding::MaskAnswerForLog(answer),
+              "<" + std::to_string(answer.size()) + " characters, not JSON>");
+}
+
 }  // namespace
 }  // namespace fd

@@ -10,13 +10,18 @@ namespace fd {
 // Makes a log line fit for a problem report: no access, purchase or push tokens, passwords, the
 // device id, or whole server answers.
 //
-// - JSON inside the line (an object or array) is written again with the value of every secret
-//   member replaced by "***" (the keys SecretMask counts as secret, and device ids: keys containing
-//   "device", "udid" or "uuid"), at any depth; a JSON text longer than kMaxJsonChars is cut there.
-// - "key=value" and "key: value" pairs with such keys (query strings, headers) lose their value,
-//   and so does "Bearer <credential>".
 // - Every exact occurrence of a known secret value (the device id once it is known) is replaced.
-// - The line is cut to kMaxLineChars.
+// - The value of every secret name is replaced by "***": names holding "token", "secret",
+//   "password", "firebase_msg", "orderid", "device", "udid" or "uuid" in any case, quoted JSON
+//   member names (escapes read) followed by ':' and bare names (letters, digits, "_-.") followed by
+//   '=' or ':' (query strings, headers, JSON members alike, at any depth and inside strings). A
+//   quoted value is masked to its closing quote, an object or array to its closing bracket, any
+//   other value up to the next blank, '&', '"', ',', ';' or '}'; one that is not closed is masked
+//   to the end of the line.
+// - So is the credential after "Bearer" (any case) and blanks.
+// - Each JSON part of the line (an object or array) is cut after kMaxJsonChars characters, and the
+//   line after kMaxLineChars; "..." marks a cut.
+// The line is read once, left to right, without regular expressions or a JSON document.
 class LogLineMask final {
 public:
     static constexpr std::size_t kMaxJsonChars = 256;

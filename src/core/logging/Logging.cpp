@@ -69,15 +69,22 @@ void Logging::Write(engine::LogType type, LoggingChannel channel, std::string_vi
     const std::string_view colorText =
         color != state.colors.end() ? std::string_view(color->second) : kDefaultColor;
 
+    const std::string_view name = ChannelName(channel);
     std::string entry;
-    entry.reserve(text.size() + colorText.size() + 40);
+    entry.reserve(text.size() + colorText.size() + 24 + (name.empty() ? 64 : name.size()));
     entry += "<color=#";
     entry += colorText;
     entry += "><b>[";
-    entry += ToString(channel);
+    if (name.empty()) {
+        entry += ToString(channel);
+    } else {
+        entry += name;
+    }
     entry += "]</b></color> ";
     entry += text;
-    state.provider.WriteToConsole(entry, type, context);
+    // Only the informational, warning and error severities come here, which the engine log takes
+    // as they are; the finished line is handed over, not copied.
+    engine::Log::Write(type, std::move(entry), context);
 }
 
 }  // namespace fd

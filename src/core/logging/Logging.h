@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "core/logging/LoggingChannel.h"
 #include "core/types/TextForm.h"
@@ -20,8 +21,10 @@ namespace fd {
 // missing message). Exceptions are written bare, without prefix.
 //
 // Game code logs through the FD_LOG... macros below, so that builds without ENABLE_LOG drop the
-// calls together with the building of their messages. Process-wide state, main thread only; no
-// lock is taken.
+// calls together with the building of their messages, and an inactive channel costs one test of
+// the mask. An active line is built once: a text message (a string, string view or literal) is not
+// copied before the prefix is put in front of it, and the finished entry is handed to the engine
+// log without another copy. Process-wide state, main thread only; no lock is taken.
 class Logging final {
 public:
     // Channel -> colour as six hexadecimal digits without "#".
@@ -48,7 +51,7 @@ public:
     template <typename M>
     static void Log(LoggingChannel channel, const M& message, const engine::Object* context = nullptr) {
         if (IsActive(channel)) {
-            Write(engine::LogType::Log, channel, ToText(message), context);
+            Write(engine::LogType::Log, channel, TextOf(message), context);
         }
     }
     template <typename M>
@@ -61,7 +64,7 @@ public:
     static void LogWarning(LoggingChannel channel, const M& message,
                            const engine::Object* context = nullptr) {
         if (IsActive(channel)) {
-            Write(engine::LogType::Warning, channel, ToText(message), context);
+            Write(engine::LogType::Warning, channel, TextOf(message), context);
         }
     }
     template <typename M>
@@ -73,7 +76,7 @@ public:
     template <typename M>
     static void LogError(LoggingChannel channel, const M& message, const engine::Object* context = nullptr) {
         if (IsActive(channel)) {
-            Write(engine::LogType::Error, channel, ToText(message), context);
+            Write(engine::LogType::Error, channel, TextOf(message), context);
         }
     }
     template <typename M>
@@ -88,6 +91,18 @@ public:
     static void LogException(LoggingChannel channel, std::exception_ptr exception);
 
 private:
+    // The message as text: a view of a text message, else ToText's.
+    template <typename M>
+    static auto TextOf(const M& message) {
+        if constexpr (std::is_same_v<M, std::string> || std::is_same_v<M, std::string_view> ||
+                      (std::is_array_v<M> &&
+                       std::is_same_v<std::remove_cv_t<std::remove_extent_t<M>>, char>)) {
+            return std::string_view(message);
+        } else {
+            return ToText(message);
+        }
+    }
+
     static void Write(engine::LogType type, LoggingChannel channel, std::string_view text,
                       const engine::Object* context);
 };

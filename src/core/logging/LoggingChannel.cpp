@@ -1,6 +1,8 @@
 #include "core/logging/LoggingChannel.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <string_view>
 
 namespace fd {
@@ -14,6 +16,14 @@ constexpr std::array<std::string_view, 24> kFlagNames = {
 };
 
 }  // namespace
+
+std::string_view ChannelName(LoggingChannel channel) {
+    const auto bits = static_cast<std::uint32_t>(channel);
+    if (bits == 0 || (bits & (bits - 1)) != 0 || bits > static_cast<std::uint32_t>(LoggingChannel::All)) {
+        return {};
+    }
+    return kFlagNames[static_cast<std::size_t>(std::countr_zero(bits))];
+}
 
 std::string ToString(LoggingChannel channel) {
     const auto bits = static_cast<std::uint32_t>(channel);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace fd {
 
@@ -57,5 +58,7 @@ constexpr LoggingChannel& operator|=(LoggingChannel& a, LoggingChannel b) {
 // ", " for a combination ("Debug, Network"); "None" for 0 and "All" for all 24 flags. A value with
 // bits outside the 24 flags has no name and is written as its decimal number.
 std::string ToString(LoggingChannel channel);
+// The name of a single flag ("Network"), without building a string; empty for any other value.
+std::string_view ChannelName(LoggingChannel channel);
 
 }  // namespace fd

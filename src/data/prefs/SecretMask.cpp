@@ -1,64 +1,478 @@
 #include "data/prefs/SecretMask.h"
 
 #include <algorithm>
-#include <cctype>
+#include <array>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 namespace fd {
 namespace {
 
-void MaskIn(nlohmann::json& json, SecretMask::KeyPredicate isSecret) {
-    if (json.is_object()) {
-        for (auto it = json.begin(); it != json.end(); ++it) {
-            if (isSecret(it.key()) && !it.value().is_null()) {
-                it.value() = std::string(SecretMask::kMask);
-            } else {
-                MaskIn(it.value(), isSecret);
-            }
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+// Length of the well-formed UTF-8 sequence that starts `text` (not empty), or 0 when none does.
+std::size_t Utf8Length(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    if (lead < 0x80) {
+        return 1;
+    }
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (text.size() < length) {
+        return 0;
+    }
+    const auto second = static_cast<unsigned char>(text[1]);
+    if (second < low || second > high) {
+        return 0;
+    }
+    for (std::size_t i = 2; i < length; ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            return 0;
         }
-    } else if (json.is_array()) {
-        for (nlohmann::json& element : json) {
-            MaskIn(element, isSecret);
-        }
+    }
+    return length;
+}
+
+void AppendUtf8(std::string& out, std::uint32_t code) {
+    if (code < 0x80) {
+        out.push_back(static_cast<char>(code));
+    } else if (code < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else if (code < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (code >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
     }
 }
 
+// Reads a JSON text once, writing it back compactly with the value of every secret member replaced
+// by the mask, and stops once the written text is longer than the limit. No document is built: the
+// only state is the stack of open containers and the name of the member being read.
+class JsonMasker {
+public:
+    JsonMasker(std::string_view text, SecretMask::KeyPredicate isSecret, std::size_t maxChars)
+        : m_text(text), m_isSecret(isSecret), m_max(maxChars) {
+        m_out.reserve(std::min<std::size_t>(text.size(), maxChars) + 8);
+    }
+
+    // False when the text (as far as it was read) is not JSON.
+    bool Run() {
+        if (m_text.starts_with(kBom)) {
+            m_pos = kBom.size();
+        }
+        Next next = Next::Value;
+        while (!m_full) {
+            SkipBlanks();
+            if (next == Next::End) {
+                return m_pos == m_text.size();
+            }
+            if (m_pos == m_text.size()) {
+                return false;
+            }
+            const char c = m_text[m_pos];
+            switch (next) {
+                case Next::FirstKey:
+                    if (c == '}') {
+                        next = Close();
+                        break;
+                    }
+                    [[fallthrough]];
+                case Next::Key:
+                    if (c != '"' || !ReadString(true)) {
+                        return false;
+                    }
+                    next = Next::Colon;
+                    break;
+                case Next::Colon:
+                    if (c != ':') {
+                        return false;
+                    }
+                    Emit(":");
+                    ++m_pos;
+                    next = Next::Value;
+                    break;
+                case Next::FirstValue:
+                    if (c == ']') {
+                        next = Close();
+                        break;
+                    }
+                    [[fallthrough]];
+                case Next::Value:
+                    if (!ReadValue(c, next)) {
+                        return false;
+                    }
+                    break;
+                case Next::CommaOrClose:
+                    if (c == ',') {
+                        Emit(",");
+                        ++m_pos;
+                        next = m_stack.back() == '{' ? Next::Key : Next::Value;
+                    } else if (c == (m_stack.back() == '{' ? '}' : ']')) {
+                        next = Close();
+                    } else {
+                        return false;
+                    }
+                    break;
+                case Next::End: break;
+            }
+        }
+        return true;
+    }
+
+    // The written text, cut with "..." when it outgrew the limit.
+    std::string Take() {
+        if (m_full) {
+            std::size_t cut = m_max;
+            while (cut > 0 && (static_cast<unsigned char>(m_out[cut]) & 0xC0) == 0x80) {
+                --cut;
+            }
+            m_out.resize(cut);
+            m_out += "...";
+        }
+        return std::move(m_out);
+    }
+
+private:
+    enum class Next { Value, FirstValue, FirstKey, Key, Colon, CommaOrClose, End };
+    static constexpr std::size_t kNotMasked = static_cast<std::size_t>(-1);
+
+    bool Masking() const { return m_maskedDepth != kNotMasked; }
+
+    void Emit(std::string_view text) {
+        if (!Masking()) {
+            m_out += text;
+            m_full = m_out.size() > m_max;
+        }
+    }
+
+    void SkipBlanks() {
+        while (m_pos < m_text.size() && IsBlank(m_text[m_pos])) {
+            ++m_pos;
+        }
+    }
+
+    Next AfterValue() {
+        if (m_maskedDepth == m_stack.size()) {
+            m_maskedDepth = kNotMasked;
+        }
+        return m_stack.empty() ? Next::End : Next::CommaOrClose;
+    }
+
+    Next Close() {
+        Emit(std::string_view(&m_text[m_pos], 1));
+        ++m_pos;
+        m_stack.pop_back();
+        return AfterValue();
+    }
+
+    bool ReadValue(char c, Next& next) {
+        if (m_secretPending) {
+            m_secretPending = false;
+            if (!Masking() && !m_text.substr(m_pos).starts_with("null")) {
+                Emit("\"***\"");
+                m_maskedDepth = m_stack.size();
+            }
+        }
+        if (c == '{' || c == '[') {
+            Emit(std::string_view(&m_text[m_pos], 1));
+            ++m_pos;
+            m_stack.push_back(c);
+            next = c == '{' ? Next::FirstKey : Next::FirstValue;
+            return true;
+        }
+        bool read = false;
+        if (c == '"') {
+            read = ReadString(false);
+        } else if (c == 't') {
+            read = ReadLiteral("true");
+        } else if (c == 'f') {
+            read = ReadLiteral("false");
+        } else if (c == 'n') {
+            read = ReadLiteral("null");
+        } else if (c == '-' || IsDigit(c)) {
+            read = ReadNumber();
+        }
+        next = AfterValue();
+        return read;
+    }
+
+    bool ReadLiteral(std::string_view literal) {
+        if (!m_text.substr(m_pos).starts_with(literal)) {
+            return false;
+        }
+        Emit(literal);
+        m_pos += literal.size();
+        return true;
+    }
+
+    bool ReadDigits() {
+        const std::size_t start = m_pos;
+        while (m_pos < m_text.size() && IsDigit(m_text[m_pos])) {
+            ++m_pos;
+        }
+        return m_pos > start;
+    }
+
+    bool ReadNumber() {
+        const std::size_t start = m_pos;
+        if (m_text[m_pos] == '-') {
+            ++m_pos;
+        }
+        if (m_pos < m_text.size() && m_text[m_pos] == '0') {
+            ++m_pos;
+        } else if (!ReadDigits()) {
+            return false;
+        }
+        if (m_pos < m_text.size() && m_text[m_pos] == '.') {
+            ++m_pos;
+            if (!ReadDigits()) {
+                return false;
+            }
+        }
+        if (m_pos < m_text.size() && (m_text[m_pos] == 'e' || m_text[m_pos] == 'E')) {
+            ++m_pos;
+            if (m_pos < m_text.size() && (m_text[m_pos] == '+' || m_text[m_pos] == '-')) {
+                ++m_pos;
+            }
+            if (!ReadDigits()) {
+                return false;
+            }
+        }
+        Emit(m_text.substr(start, m_pos - start));
+        return true;
+    }
+
+    // Four hexadecimal digits at `at`, or -1.
+    long Hex4(std::size_t at) const {
+        if (at + 4 > m_text.size()) {
+            return -1;
+        }
+        long value = 0;
+        for (std::size_t i = at; i < at + 4; ++i) {
+            const int digit = HexValue(m_text[i]);
+            if (digit < 0) {
+                return -1;
+            }
+            value = value * 16 + digit;
+        }
+        return value;
+    }
+
+    // Reads the escape at m_pos ('\\'); appends what it stands for to the member name when `key`.
+    bool ReadEscape(bool key) {
+        if (m_pos + 1 >= m_text.size()) {
+            return false;
+        }
+        const char kind = m_text[m_pos + 1];
+        static constexpr std::string_view kSimple = "\"\\/bfnrt";
+        static constexpr std::string_view kMeaning = "\"\\/\b\f\n\r\t";
+        if (const std::size_t simple = kSimple.find(kind); simple != std::string_view::npos) {
+            if (key) {
+                m_key.push_back(kMeaning[simple]);
+            }
+            m_pos += 2;
+            return true;
+        }
+        if (kind != 'u') {
+            return false;
+        }
+        const long first = Hex4(m_pos + 2);
+        if (first < 0 || (first >= 0xDC00 && first <= 0xDFFF)) {
+            return false;
+        }
+        std::uint32_t code = static_cast<std::uint32_t>(first);
+        std::size_t length = 6;
+        if (first >= 0xD800 && first <= 0xDBFF) {
+            if (m_pos + 7 >= m_text.size() || m_text[m_pos + 6] != '\\' || m_text[m_pos + 7] != 'u') {
+                return false;
+            }
+            const long second = Hex4(m_pos + 8);
+            if (second < 0xDC00 || second > 0xDFFF) {
+                return false;
+            }
+            code = 0x10000 + ((static_cast<std::uint32_t>(first) - 0xD800) << 10) +
+                   (static_cast<std::uint32_t>(second) - 0xDC00);
+            length = 12;
+        }
+        if (key) {
+            AppendUtf8(m_key, code);
+        }
+        m_pos += length;
+        return true;
+    }
+
+    // Reads the string at m_pos ('"'). A member name is also decoded, so that an escaped name is
+    // judged by what it says.
+    bool ReadString(bool key) {
+        if (key) {
+            m_key.clear();
+        }
+        Emit("\"");
+        ++m_pos;
+        std::size_t run = m_pos;
+        const auto flush = [&] {
+            Emit(m_text.substr(run, m_pos - run));
+            run = m_pos;
+        };
+        while (true) {
+            if (m_pos == m_text.size()) {
+                return false;
+            }
+            if (!Masking() && m_out.size() + (m_pos - run) > m_max) {
+                flush();
+                return true;
+            }
+            const char c = m_text[m_pos];
+            const auto byte = static_cast<unsigned char>(c);
+            if (c == '"') {
+                flush();
+                break;
+            }
+            if (c == '\\') {
+                if (!ReadEscape(key)) {
+                    return false;
+                }
+            } else if (byte < 0x20) {
+                return false;
+            } else if (byte >= 0x80) {
+                const std::size_t length = Utf8Length(m_text.substr(m_pos));
+                if (length == 0) {
+                    flush();
+                    Emit(kReplacement);
+                    if (key) {
+                        m_key += kReplacement;
+                    }
+                    ++m_pos;
+                    run = m_pos;
+                    continue;
+                }
+                if (key) {
+                    m_key += m_text.substr(m_pos, length);
+                }
+                m_pos += length;
+            } else {
+                if (key) {
+                    m_key.push_back(c);
+                }
+                ++m_pos;
+            }
+        }
+        Emit("\"");
+        ++m_pos;
+        if (key && !Masking()) {
+            m_secretPending = m_isSecret(m_key);
+        }
+        return true;
+    }
+
+    std::string_view m_text;
+    SecretMask::KeyPredicate m_isSecret;
+    std::size_t m_max;
+    std::size_t m_pos = 0;
+    std::string m_out;
+    std::string m_stack;  // '{' and '[' of the open containers
+    std::string m_key;
+    std::size_t m_maskedDepth = kNotMasked;  // the depth of the secret value being skipped
+    bool m_secretPending = false;
+    bool m_full = false;
+};
+
 }  // namespace
 
-bool SecretMask::IsSecretKey(std::string_view key) {
-    std::string lower(key);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    // "orderid" is a store purchase's order id ("orderId"); the order desk's "order_id" is no secret.
-    for (const std::string_view word : {"token", "secret", "password", "firebase_msg", "orderid"}) {
-        if (lower.find(word) != std::string::npos) {
+bool SecretMask::ContainsIgnoringCase(std::string_view text, std::string_view lowerWord) {
+    if (lowerWord.empty()) {
+        return true;
+    }
+    if (text.size() < lowerWord.size()) {
+        return false;
+    }
+    for (std::size_t at = 0; at + lowerWord.size() <= text.size(); ++at) {
+        std::size_t i = 0;
+        while (i < lowerWord.size()) {
+            char c = text[at + i];
+            if (c >= 'A' && c <= 'Z') {
+                c = static_cast<char>(c - 'A' + 'a');
+            }
+            if (c != lowerWord[i]) {
+                break;
+            }
+            ++i;
+        }
+        if (i == lowerWord.size()) {
             return true;
         }
     }
     return false;
 }
 
-std::string SecretMask::MaskSecrets(std::string_view jsonText, KeyPredicate isSecret) {
+bool SecretMask::IsSecretKey(std::string_view key) {
+    // "orderid" is a store purchase's order id ("orderId"); the order desk's "order_id" is no secret.
+    static constexpr std::array<std::string_view, 5> kWords{"token", "secret", "password", "firebase_msg",
+                                                            "orderid"};
+    for (const std::string_view word : kWords) {
+        if (ContainsIgnoringCase(key, word)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string SecretMask::MaskSecrets(std::string_view jsonText, KeyPredicate isSecret, std::size_t maxChars) {
     if (jsonText.empty()) {
         return std::string();
     }
-    nlohmann::json json = nlohmann::json::parse(jsonText, nullptr, false);
-    if (json.is_discarded()) {
+    JsonMasker masker(jsonText, isSecret, maxChars);
+    if (!masker.Run()) {
         return "<" + std::to_string(jsonText.size()) + " characters, not JSON>";
     }
-    MaskIn(json, isSecret);
-    return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return masker.Take();
 }
 
 std::string SecretMask::MaskedDump(const nlohmann::json& json, std::size_t maxChars) {
-    nlohmann::json copy = json;
-    MaskIn(copy, &IsSecretKey);
-    std::string text = copy.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (text.size() > maxChars) {
-        text.resize(maxChars);
-        text += "...";
-    }
-    return text;
+    return MaskSecrets(json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), &IsSecretKey,
+                       maxChars);
 }
 
 std::string SecretMask::ForLog(std::string_view key, std::string_view text) {

@@ -1,0 +1,84 @@
+#include <string>
+
+#include "data/prefs/SecretMask.h"
+
+#include <gtest/gtest.h>
+
+namespace fd {
+namespace {
+
+struct JsonRow {
+    const char* name;
+    std::string text;
+    std::string masked;
+};
+
+class SecretMaskJson : public ::testing::TestWithParam<JsonRow> {};
+
+TEST_P(SecretMaskJson, WritesTheTextCompactlyWithEverySecretMasked) {
+    EXPECT_EQ(SecretMask::MaskSecrets(GetParam().text), GetParam().masked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SecretMaskJson,
+    ::testing::Values(
+        JsonRow{"BlanksGoAndOrderStays", "{ \"b\" : 1,\n \"a\" : [ true , null ] }",
+                R"({"b":1,"a":[true,null]})"},
+        JsonRow{"EscapedQuoteInASecret", R"({"token":"ab\"cd","n":"x\"y"})", R"({"token":"***","n":"x\"y"})"},
+        JsonRow{"SecretInNestedArray", R"({"l":[{"d":[{"password":["p1",{"p":2}]}]}],"k":3})",
+                R"({"l":[{"d":[{"password":"***"}]}],"k":3})"},
+        JsonRow{"KeyOnlyContainingTheWord", R"({"myAccessTokenValue":5,"tokenizer":"t","ok":1})",
+                R"({"myAccessTokenValue":"***","tokenizer":"***","ok":1})"},
+        JsonRow{"UpperCase", R"({"ACCESS_TOKEN":"t","PassWord":"p"})",
+                R"({"ACCESS_TOKEN":"***","PassWord":"***"})"},
+        JsonRow{"EscapedNameIsRead", R"({"acc\u0065ss_t\u006Fken":"t"})",
+                R"({"acc\u0065ss_t\u006Fken":"***"})"},
+        JsonRow{"NullSecretStays", R"({"token":null,"secret":{}})", R"({"token":null,"secret":"***"})"},
+        JsonRow{"NumbersAndEscapesAsWritten", R"([-0.5e+3,0,1E2,"\u00e9\n"])",
+                R"([-0.5e+3,0,1E2,"\u00e9\n"])"},
+        JsonRow{"NonUtf8Replaced", "{\"n\":\"a\xff\xc3\",\"token\":\"t\xfe\"}",
+                "{\"n\":\"a\xEF\xBF\xBD\xEF\xBF\xBD\",\"token\":\"***\"}"},
+        JsonRow{"ByteOrderMarkSkipped", "\xEF\xBB\xBF{\"a\":1}", R"({"a":1})"},
+        JsonRow{"UnterminatedString", R"({"token":"abc)", "<13 characters, not JSON>"},
+        JsonRow{"TruncatedObject", R"({"a":1,"token":"t")", "<18 characters, not JSON>"},
+        JsonRow{"TrailingText", R"({"a":1} token=t)", "<15 characters, not JSON>"},
+        JsonRow{"LoneSurrogate", R"(["\udc00"])", "<10 characters, not JSON>"},
+        JsonRow{"ControlCharacterInString", "[\"a\tb\"]", "<7 characters, not JSON>"},
+        JsonRow{"BadNumber", "[01]", "<4 characters, not JSON>"},
+        JsonRow{"NotJson", "token=t", "<7 characters, not JSON>"}, JsonRow{"Empty", "", ""}),
+    [](const ::testing::TestParamInfo<JsonRow>& row) { return std::string(row.param.name); });
+
+// Every start of an answer that holds the whole secret: whatever the text is cut to, the secret
+// is masked or the text is not shown.
+TEST(SecretMask, NoStartOfAnAnswerShowsItsSecret) {
+    const std::string answer =
+        R"({"player":{"id":7,"session_token":"SECRET-1 two","tags":["a","b"]},"list":[{"orderId":"SECRET-2"}]})";
+    for (std::size_t length = 0; length <= answer.size(); ++length) {
+        const std::string masked = SecretMask::MaskSecrets(answer.substr(0, length));
+        EXPECT_EQ(masked.find("SECRET"), std::string::npos) << length << ": " << masked;
+        for (std::size_t limit : {std::size_t{10}, std::size_t{40}}) {
+            const std::string cut =
+                SecretMask::MaskSecrets(answer.substr(0, length), &SecretMask::IsSecretKey, limit);
+            EXPECT_EQ(cut.find("SECRET"), std::string::npos) << length << "/" << limit << ": " << cut;
+        }
+    }
+}
+
+TEST(SecretMask, ALongResultIsCutAtTheLimitOnACharacterBoundary) {
+    // "é" is two bytes: a cut at 6 would split the third one.
+    const std::string answer = "[\"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\"]";
+    EXPECT_EQ(SecretMask::MaskSecrets(answer, &SecretMask::IsSecretKey, 6), "[\"\xC3\xA9\xC3\xA9...");
+    EXPECT_EQ(SecretMask::MaskSecrets(answer, &SecretMask::IsSecretKey, answer.size()), answer);
+    // The text after the cut is not read: an end that is not JSON does not hide the start.
+    EXPECT_EQ(SecretMask::MaskSecrets(R"({"token":"t","a":[1,2,3 oops)", &SecretMask::IsSecretKey, 16),
+              R"({"token":"***","...)");
+}
+
+TEST(SecretMask, DeepNestingNeedsNoStack) {
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    EXPECT_EQ(SecretMask::MaskSecrets(deep).size(), deep.size());
+    EXPECT_EQ(SecretMask::MaskSecrets(std::string(200000, '[')), "<200000 characters, not JSON>");
+}
+
+}  // namespace
+}  // namespace fd
