@@ -224,6 +224,22 @@ TEST_F(RequestQueueTest, AnswerLogMasksTokensAndFailureLogShowsNoAnswer) {
     }
 }
 
+TEST_F(RequestQueueTest, AnswerLogCutAtItsLimitShowsNoPartOfAKnownSecret) {
+    // The device id under an ordinary member name, placed so that the line's cut at 1000
+    // characters falls inside it: masking by value after the cut would leave its start.
+    prefs.DeviceId("9f8e7d6c5b4a");
+    engine::ScopedLogCapture capture;
+    QueueGet("/v1/a");
+    transport.AnswerLast(200, "{\"pad\":\"" + std::string(977, 'p') + "\",\"ref\":\"9f8e7d6c5b4a\"}");
+    ASSERT_EQ(answers.size(), 1u);
+    bool logged = false;
+    for (const std::string& message : capture.Messages()) {
+        logged = logged || message.find("Request Received") != std::string::npos;
+        EXPECT_EQ(message.find("9f8e7d"), std::string::npos) << message;
+    }
+    EXPECT_TRUE(logged);
+}
+
 TEST_F(RequestQueueTest, LazyParameterReadsAValueAnEarlierAnswerSet) {
     int serverId = 0;
     queue.SendRequest(RequestMethod::POST, RequestParameters{}, "/v1/user/building",
