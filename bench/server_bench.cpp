@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/logging/Logging.h"
+#include "data/prefs/GamePrefs.h"
 #include "data/serialization/JsonStringSerializer.h"
 #include "data/serialization/StringSerializerJson.h"
 #include "data/serialization/ValueReadersJson.h"
@@ -14,6 +16,7 @@
 #include "platform/tasks/WorkerPool.h"
 #include "server/DeviceClientEnvironment.h"
 #include "server/IErrorData.h"
+#include "server/IServerTransport.h"
 #include "server/MServerRequest.h"
 #include "server/ServerCommunicator.h"
 #include "server/ServerFakes.h"
