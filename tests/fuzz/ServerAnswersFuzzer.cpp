@@ -302,7 +302,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             response.body = body;
             const IServerTransport::Completion completion = link.transport.pending[answered].second;
-            completion(response);
+            completion(std::move(response));
             link.Deliver();
         }
         link.Deliver();
