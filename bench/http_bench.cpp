@@ -21,6 +21,7 @@
 #include "data/settings/BuildSettings.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/http/CurlHttpClient.h"
+#include "platform/http/Encoding.h"
 #include "platform/rx/MainThreadDispatcher.h"
 #include "server/DeviceClientEnvironment.h"
 #include "server/HttpServerTransport.h"
@@ -234,6 +235,15 @@ void BM_ServerRequestRoundTrip(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ServerRequestRoundTrip)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// One of the two digests a request's hash takes, over a text the size of a request's parameters.
+void BM_RequestDigest(benchmark::State& state) {
+    const std::string text(300, 'x');
+    for ([[maybe_unused]] auto _ : state) {
+        benchmark::DoNotOptimize(http::Md5Hex(text));
+    }
+}
+BENCHMARK(BM_RequestDigest);
 
 // What the machine itself costs for the same round trip: one blocking thread sends a request of the
 // same size over one kept TCP connection to the same server process and reads the answer, with no

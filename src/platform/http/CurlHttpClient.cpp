@@ -4,12 +4,15 @@
 #include <cctype>
 #include <charconv>
 #include <condition_variable>
+#include <cstdint>
 #include <curl/curl.h>
 #include <exception>
 #include <mutex>
 #include <stdexcept>
 #include <string_view>
+#include <sys/eventfd.h>
 #include <thread>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -249,7 +252,9 @@ constexpr std::size_t kIdleHandles = 8;
 // The one thread that runs every transfer of a client. `Add` (main thread) queues a request and
 // wakes the thread; the thread starts queued transfers, lets curl move them all, posts each
 // completion as its transfer ends and sleeps in `curl_multi_poll` in between. `active` counts the
-// requests added and not yet posted, for `WaitIdle`.
+// requests added and not yet posted, for `WaitIdle`. The wake-up is an event counter polled beside
+// curl's sockets (one write to wake, one read to take it), cheaper than curl's own wake-up socket
+// pair; without one the thread falls back to `curl_multi_wakeup`.
 class CurlHttpClient::TransferThread {
 public:
     TransferThread(rx::MainThreadDispatcher& dispatcher, const Options& options)
@@ -257,9 +262,11 @@ public:
         if (m_multi == nullptr) {
             throw std::runtime_error("no transfer handle");
         }
+        m_wakeup = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
         try {
             m_thread = std::thread([this] { Run(); });
         } catch (...) {
+            CloseWakeup();
             curl_multi_cleanup(m_multi);
             throw;
         }
@@ -273,8 +280,9 @@ public:
             const std::lock_guard lock(m_mutex);
             m_stopping = true;
         }
-        curl_multi_wakeup(m_multi);
+        Wake();
         m_thread.join();
+        CloseWakeup();
         curl_multi_cleanup(m_multi);
     }
 
@@ -285,7 +293,7 @@ public:
             m_incoming.push_back(std::move(transfer));
             ++m_active;
         }
-        curl_multi_wakeup(m_multi);
+        Wake();
     }
 
     void WaitIdle() {
@@ -294,6 +302,34 @@ public:
     }
 
 private:
+    void Wake() {
+        const std::uint64_t one = 1;
+        if (m_wakeup < 0 || ::write(m_wakeup, &one, sizeof(one)) != static_cast<ssize_t>(sizeof(one))) {
+            curl_multi_wakeup(m_multi);  // a full counter cannot happen; the fallback is still sound
+        }
+    }
+
+    // Sleeps until a socket is ready, curl's next time-out, or a wake-up by Add or the destructor.
+    void Sleep() {
+        if (m_wakeup < 0) {
+            curl_multi_poll(m_multi, nullptr, 0, 1000, nullptr);
+            return;
+        }
+        curl_waitfd wakeup{m_wakeup, CURL_WAIT_POLLIN, 0};
+        curl_multi_poll(m_multi, &wakeup, 1, 1000, nullptr);
+        if ((wakeup.revents & CURL_WAIT_POLLIN) != 0) {
+            std::uint64_t count = 0;
+            [[maybe_unused]] const ssize_t taken = ::read(m_wakeup, &count, sizeof(count));
+        }
+    }
+
+    void CloseWakeup() {
+        if (m_wakeup >= 0) {
+            ::close(m_wakeup);
+            m_wakeup = -1;
+        }
+    }
+
     void Run() {
         std::vector<std::unique_ptr<Transfer>> fresh;
         for (;;) {
@@ -319,9 +355,7 @@ private:
                     Finish(message->easy_handle, message->data.result);
                 }
             }
-            // Sleeps until a socket is ready, curl's next time-out, or a wake-up by Add or the
-            // destructor.
-            curl_multi_poll(m_multi, nullptr, 0, 1000, nullptr);
+            Sleep();
         }
     }
 
@@ -452,6 +486,7 @@ private:
     rx::MainThreadDispatcher& m_dispatcher;
     const Options m_options;
     CURLM* m_multi = nullptr;
+    int m_wakeup = -1;  // the event counter that wakes the thread, -1 when there is none
 
     std::mutex m_mutex;
     std::condition_variable m_idleCondition;

@@ -23,12 +23,19 @@ void AppendPercent(std::string& out, unsigned char c) {
     out.push_back(kUpperHexDigits[c & 0x0Fu]);
 }
 
+// The digest's implementation, looked up once: `EVP_md5()` makes every digest look it up again
+// (about a third of the cost of hashing a request). Kept for the process's life.
+const EVP_MD* Md5() {
+    static EVP_MD* const fetched = EVP_MD_fetch(nullptr, "MD5", nullptr);
+    return fetched != nullptr ? fetched : EVP_md5();
+}
+
 }  // namespace
 
 std::string Md5Hex(std::string_view data) {
     std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
     unsigned int length = 0;
-    if (EVP_Digest(data.data(), data.size(), digest.data(), &length, EVP_md5(), nullptr) != 1) {
+    if (EVP_Digest(data.data(), data.size(), digest.data(), &length, Md5(), nullptr) != 1) {
         // The digest of an in-memory buffer cannot fail unless the library is broken.
         throw std::runtime_error("MD5 digest failed");
     }
