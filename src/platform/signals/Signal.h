@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -41,6 +42,85 @@ MethodKey MakeMethodKey(const void* object, Method method) {
     key.valid = true;
     return key;
 }
+
+template <typename T>
+struct IsStdFunction : std::false_type {};
+template <typename R, typename... P>
+struct IsStdFunction<std::function<R(P...)>> : std::true_type {};
+
+// A callable that is not the signal's own function type (that one has an overload of its own).
+template <typename F, typename Listener, typename... Args>
+concept ListenerCallable = !std::is_same_v<std::remove_cvref_t<F>, Listener> &&
+                           std::is_invocable_v<std::decay_t<F>&, const Args&...>;
+
+// A listener's callable as the dispatch loop calls it: one function pointer and, for small
+// captures that can be copied byte for byte (a reference or two, an object with its member
+// function), the captures themselves in place. Anything else lives on the heap and the storage
+// holds its address; then `destroy` frees it. Moving a callable is a copy of its bytes.
+template <typename... Args>
+class SmallListener {
+public:
+    static constexpr std::size_t kInlineSize = 3 * sizeof(void*);
+
+    SmallListener() = default;
+    template <typename F>
+    explicit SmallListener(F&& callable) {
+        using Fn = std::decay_t<F>;
+        if constexpr (kFitsInline<Fn>) {
+            ::new (static_cast<void*>(m_storage)) Fn(std::forward<F>(callable));
+            m_invoke = [](void* storage, const Args&... args) {
+                (*std::launder(static_cast<Fn*>(storage)))(args...);
+            };
+        } else {
+            Fn* const held = new Fn(std::forward<F>(callable));
+            std::memcpy(m_storage, &held, sizeof(held));
+            m_invoke = [](void* storage, const Args&... args) { (*HeapHeld<Fn>(storage))(args...); };
+            m_destroy = [](void* storage) { delete HeapHeld<Fn>(storage); };
+        }
+    }
+    SmallListener(const SmallListener&) = delete;
+    SmallListener& operator=(const SmallListener&) = delete;
+    SmallListener(SmallListener&& other) noexcept { Take(other); }
+    SmallListener& operator=(SmallListener&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            Take(other);
+        }
+        return *this;
+    }
+    ~SmallListener() { Reset(); }
+
+    void operator()(const Args&... args) { m_invoke(m_storage, args...); }
+
+private:
+    template <typename Fn>
+    static constexpr bool kFitsInline =
+        sizeof(Fn) <= kInlineSize && alignof(Fn) <= alignof(void*) &&
+        std::is_trivially_copyable_v<Fn>&& std::is_trivially_destructible_v<Fn>;
+
+    template <typename Fn>
+    static Fn* HeapHeld(void* storage) {
+        Fn* held = nullptr;
+        std::memcpy(&held, storage, sizeof(held));
+        return held;
+    }
+
+    void Take(SmallListener& other) noexcept {
+        m_invoke = other.m_invoke;
+        m_destroy = std::exchange(other.m_destroy, nullptr);
+        std::memcpy(m_storage, other.m_storage, kInlineSize);
+    }
+
+    void Reset() noexcept {
+        if (m_destroy != nullptr) {
+            std::exchange(m_destroy, nullptr)(m_storage);
+        }
+    }
+
+    void (*m_invoke)(void*, const Args&...) = nullptr;
+    alignas(void*) unsigned char m_storage[kInlineSize]{};
+    void (*m_destroy)(void*) = nullptr;
+};
 
 }  // namespace detail
 
@@ -180,19 +260,29 @@ public:
     Signal() : m_state(std::make_shared<State>()) {}
     ~Signal() override { State::Close(std::move(m_state)); }
 
-    Connection AddListener(Listener listener) { return m_state->Add(std::move(listener), false, {}); }
+    // Any callable taking the arguments; an empty one (a null pointer, an empty function object)
+    // adds nothing and returns an empty handle.
+    Connection AddListener(Listener listener) { return AddCallable(std::move(listener), false); }
+    template <typename F>
+    requires detail::ListenerCallable<F, Listener, Args...> Connection AddListener(F&& listener) {
+        return AddCallable(std::forward<F>(listener), false);
+    }
 
     // Adds a listener that is removed before its first call.
-    Connection AddOnce(Listener listener) { return m_state->Add(std::move(listener), true, {}); }
+    Connection AddOnce(Listener listener) { return AddCallable(std::move(listener), true); }
+    template <typename F>
+    requires detail::ListenerCallable<F, Listener, Args...> Connection AddOnce(F&& listener) {
+        return AddCallable(std::forward<F>(listener), true);
+    }
 
     // Member-function forms: the pair (object, method) identifies the listener for RemoveListener.
     template <typename T, typename R, typename... Params>
     Connection AddListener(T* object, R (T::*method)(Params...)) {
-        return m_state->Add(Bind(object, method), false, detail::MakeMethodKey(object, method));
+        return m_state->Add(Stored(Bind(object, method)), false, detail::MakeMethodKey(object, method));
     }
     template <typename T, typename R, typename... Params>
     Connection AddOnce(T* object, R (T::*method)(Params...)) {
-        return m_state->Add(Bind(object, method), true, detail::MakeMethodKey(object, method));
+        return m_state->Add(Stored(Bind(object, method)), true, detail::MakeMethodKey(object, method));
     }
 
     void RemoveListener(Connection& connection) { connection.Disconnect(); }
@@ -212,25 +302,42 @@ public:
     void Dispatch(const Args&... args) { State::Dispatch(m_state, args...); }
 
 private:
+    using Stored = detail::SmallListener<Args...>;
+
+    template <typename F>
+    Connection AddCallable(F&& listener, bool once) {
+        using Fn = std::decay_t<F>;
+        if constexpr (std::is_pointer_v<Fn> || detail::IsStdFunction<Fn>::value) {
+            if (!listener) {
+                return {};
+            }
+        }
+        return m_state->Add(Stored(std::forward<F>(listener)), once, {});
+    }
+
     template <typename T, typename R, typename... Params>
-    static Listener Bind(T* object, R (T::*method)(Params...)) {
+    static auto Bind(T* object, R (T::*method)(Params...)) {
         return [object, method](const Args&... args) { (object->*method)(args...); };
     }
 
-    // One cache line each: what a dispatch reads (the listener and its flags) comes first.
+    static constexpr std::uint8_t kAlive = 1;
+    static constexpr std::uint8_t kOnce = 2;
+
+    // One cache line each: what a dispatch reads (the callable and its flags) comes first.
     struct alignas(64) Slot {
-        Listener listener;
-        bool alive = true;
-        bool once = false;
+        Stored listener;
+        std::uint8_t flags = kAlive;
         std::uint64_t id = 0;
         // Only for listeners given as object and member function.
         std::unique_ptr<const detail::MethodKey> key;
+
+        bool Alive() const { return (flags & kAlive) != 0; }
     };
 
     class State final : public detail::SignalCore, public std::enable_shared_from_this<State> {
     public:
-        Connection Add(Listener listener, bool once, detail::MethodKey key) {
-            if (m_closed || !listener) {
+        Connection Add(Stored listener, bool once, detail::MethodKey key) {
+            if (m_closed) {
                 return {};
             }
             const std::uint64_t id = ++m_nextId;
@@ -254,7 +361,7 @@ private:
 
         bool IsConnected(std::uint64_t slotId) const override {
             const Slot* slot = FindSlot(*this, slotId);
-            return slot != nullptr && slot->alive;
+            return slot != nullptr && slot->Alive();
         }
 
         void RemoveByKey(const detail::MethodKey& key) {
@@ -295,26 +402,28 @@ private:
         void Run(const Args&... args) {
             // Listeners added from here on wait in `m_added` for the next dispatch, and slots are
             // never erased while a dispatch runs, so indices and the running listener stay valid.
+            // A signal destroyed by a listener kills every slot first, so the rest of the loop
+            // calls nobody.
             Slot* const slots = m_slots.data();
             Slot* const end = slots + m_slots.size();
             const std::size_t added = m_added.size();
             const DepthGuard guard(*this);
-            for (Slot* slot = slots; slot != end && !m_closed; ++slot) {
+            for (Slot* slot = slots; slot != end; ++slot) {
                 Call(*slot, args...);
             }
-            for (std::size_t i = 0; i < added && !m_closed; ++i) {
+            for (std::size_t i = 0; i < added; ++i) {
                 Call(*m_added[i], args...);
             }
         }
 
         void Call(Slot& slot, const Args&... args) {
-            if (!slot.alive) {
-                return;
-            }
-            if (slot.once) {
+            if (slot.flags == kAlive) [[likely]] {
+                slot.listener(args...);
+            } else if (slot.Alive()) {
+                // A once-listener goes before its call.
                 Kill(slot);
+                slot.listener(args...);
             }
-            slot.listener(args...);
         }
 
         class DepthGuard {
@@ -357,10 +466,10 @@ private:
             return static_cast<decltype(&self.m_slots.front())>(nullptr);
         }
 
-        static Slot MakeSlot(std::uint64_t id, Listener listener, const detail::MethodKey& key, bool once) {
+        static Slot MakeSlot(std::uint64_t id, Stored listener, const detail::MethodKey& key, bool once) {
             Slot slot;
             slot.listener = std::move(listener);
-            slot.once = once;
+            slot.flags = once ? kAlive | kOnce : kAlive;
             slot.id = id;
             if (key.valid) {
                 slot.key = std::make_unique<const detail::MethodKey>(key);
@@ -369,8 +478,8 @@ private:
         }
 
         void Kill(Slot& slot) {
-            if (slot.alive) {
-                slot.alive = false;
+            if (slot.Alive()) {
+                slot.flags &= static_cast<std::uint8_t>(~kAlive);
                 --m_live;
                 m_dirty = true;
             }
@@ -399,7 +508,7 @@ private:
             m_added.clear();
             auto live = m_slots.begin();
             for (Slot& slot : m_slots) {
-                if (slot.alive) {
+                if (slot.Alive()) {
                     if (&*live != &slot) {
                         *live = std::move(slot);
                     }
@@ -410,7 +519,7 @@ private:
             }
             m_slots.erase(live, m_slots.end());
             for (std::unique_ptr<Slot>& slot : added) {
-                if (slot->alive) {
+                if (slot->Alive()) {
                     m_slots.push_back(std::move(*slot));
                 } else {
                     dead.push_back(std::move(*slot));

@@ -1,3 +1,5 @@
+#include <array>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -70,6 +72,71 @@ TEST(Signal, RemoveByHandleAndByMethod) {
     EXPECT_EQ(lambdaCalls, 1);
     EXPECT_EQ(receiver.calls, 1);
     EXPECT_FALSE(lambda.IsConnected());
+}
+
+int g_freeCalls = 0;
+void FreeListener(int value) {
+    g_freeCalls += value;
+}
+
+// Every kind of callable keeps its captures through the table's moves: slots compacted after a
+// removal in front of them and a table grown past its capacity.
+TEST(Signal, EveryKindOfListenerKeepsItsCapturesAcrossTableMoves) {
+    struct Receiver {
+        int sum = 0;
+        void OnNumber(int value) { sum += value; }
+    };
+    NumberSignal signal;
+    std::vector<std::string> log;
+    Receiver receiver;
+    g_freeCalls = 0;
+    auto shared = std::make_shared<int>(0);
+    const std::weak_ptr<int> watch = shared;
+    const std::array<int, 16> large{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+
+    Connection first = signal.AddListener([&log](int) { log.push_back("removed"); });
+    signal.AddListener([&log](int v) { log.push_back("small" + std::to_string(v)); }).Forget();
+    signal.AddListener([&log, large](int v) { log.push_back("large" + std::to_string(large[15] * v)); })
+        .Forget();
+    signal
+        .AddListener([&log, held = std::move(shared)](int v) {
+            *held += v;
+            log.push_back("shared" + std::to_string(*held));
+        })
+        .Forget();
+    signal.AddListener([&log, count = 0](int) mutable { log.push_back("mutable" + std::to_string(++count)); })
+        .Forget();
+    const NumberSignal::Listener function = [&log](int v) { log.push_back("function" + std::to_string(v)); };
+    signal.AddListener(function).Forget();
+    signal.AddListener(&FreeListener).Forget();
+    signal.AddListener(&receiver, &Receiver::OnNumber).Forget();
+    first.Disconnect();
+    for (int i = 0; i < 40; ++i) {
+        signal.AddListener([](int) {}).Forget();
+    }
+
+    signal.Dispatch(2);
+    signal.Dispatch(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"small2", "large32", "shared2", "mutable1", "function2",
+                                             "small3", "large48", "shared5", "mutable2", "function3"}));
+    EXPECT_EQ(g_freeCalls, 5);
+    EXPECT_EQ(receiver.sum, 5);
+
+    EXPECT_FALSE(watch.expired());
+    signal.RemoveAllListeners();
+    EXPECT_TRUE(watch.expired());
+}
+
+TEST(Signal, EmptyCallablesAddNothing) {
+    NumberSignal signal;
+    void (*nothing)(int) = nullptr;
+    const std::function<void(int)> emptyOther;
+    EXPECT_FALSE(signal.AddListener(nothing).IsConnected());
+    EXPECT_FALSE(signal.AddListener(NumberSignal::Listener{}).IsConnected());
+    EXPECT_FALSE(signal.AddOnce(emptyOther).IsConnected());
+    EXPECT_FALSE(signal.AddListener(nullptr).IsConnected());
+    EXPECT_EQ(signal.ListenerCount(), 0u);
+    signal.Dispatch(1);
 }
 
 TEST(Signal, RemoveAllListeners) {
