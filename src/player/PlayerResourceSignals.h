@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "core/types/Id.h"
 #include "core/types/Vector3F.h"
@@ -35,17 +37,33 @@ class SignalOnQueltGemsStateChanged : public signals::Signal<int> {};
 class SignalOnHardCurrencyConsumed : public signals::Signal<int> {};
 // The signed change of a currency (negative when spent) and the currency.
 class SignalOnCurrencyStateChanged : public signals::Signal<int, PriceType> {};
-// The products whose amounts changed, with their amounts.
-class SignalOnProductsStateChanged : public signals::Signal<std::unordered_map<Id<Product>, int>> {};
+// The whole warehouse stock after a change: product id -> amount, in the wallet's order.
+class SignalOnProductsStateChanged : public signals::Signal<std::vector<std::pair<int, int>>> {};
 // The warehouse contents changed.
 class SignalWarehouseProductsAmountChanged : public signals::Signal<> {};
 // The locked sectors should refresh their highlight.
 class SignalUpdateLockedSectorHighlight : public signals::Signal<> {};
+// The locked sectors should highlight the debris they need.
+class SignalHighlightDebrisNeededForLockedSector : public signals::Signal<> {};
 // Gems were dropped to the player.
 class SignalOnQueltGemsDropped : public signals::Signal<int> {};
 // Spent products fly from this world position.
 class StartSpentProductsAnimationSignal
     : public signals::Signal<Vector3F, std::unordered_map<Id<Product>, int>> {};
+// The HUD counters refresh from the wallet (no arguments: they read the balance).
+class SignalSoftCurrencyUpdate : public signals::Signal<> {};
+class SignalHardCurrencyUpdate : public signals::Signal<> {};
+class SignalGoldCurrencyUpdate : public signals::Signal<> {};
+class SignalBrickCurrencyUpdate : public signals::Signal<> {};
+// The energy amount changed; the energy service restarts or stops its regeneration on it.
+class SignalEnergyCurrencyUpdate : public signals::Signal<> {};
+class SignalWorksUpdate : public signals::Signal<> {};
+// The energy capacity changed.
+class SignalEnergyCapacityUpdate : public signals::Signal<> {};
+// The population counters should refresh.
+class SignalPopulationUpdate : public signals::Signal<> {};
+// The player reached a new level (after the server confirmed it).
+class UserLevelUpSignal : public signals::Signal<> {};
 // The population satisfaction changed.
 class UpdatePopulationSatisfactionSignal : public signals::Signal<std::shared_ptr<IHappinessData>> {};
 

@@ -8,6 +8,7 @@
 #include "analytics/IQueltAnalytics.h"
 #include "analytics/ServerResponseAnalytic.h"
 #include "quests/awards/IAwardAction.h"
+#include "support/PlayerFakes.h"
 #include "support/QueltAnalyticsStub.h"
 
 #include <gtest/gtest.h>
@@ -31,15 +32,12 @@ public:
     std::vector<AnalyticsType> types;
 };
 
-class Award final : public IAwardAction {
+class Award final : public test::FakeAwardAction {
 public:
-    Award(AwardActionTypes type, int count) : m_type(type), m_count(count) {}
-    AwardActionTypes AwardType() const override { return m_type; }
-    int AwardCount() const override { return m_count; }
-
-private:
-    AwardActionTypes m_type;
-    int m_count;
+    Award(AwardActionTypes awardType, int awardCount) {
+        type = awardType;
+        count = awardCount;
+    }
 };
 
 Price MakePrice(int soft, int hard) {

@@ -21,15 +21,12 @@
 namespace fd::test {
 namespace {
 
-class LoadedProfile final : public IPlayerProfile {
+class LoadedProfile final : public FakePlayerProfile {
 public:
-    IPlayerResources& PlayerResources() override { return resources; }
-    fd::Id<IPlayerProfile> Id() const override { return id; }
-    int CurrentLevel() const override { return level; }
-
-    FixedPlayer resources;
-    fd::Id<IPlayerProfile> id = 4711;
-    int level = 12;
+    LoadedProfile() {
+        id = 4711;
+        level = 12;
+    }
 };
 
 using KeyList = std::vector<std::pair<std::string, std::string>>;

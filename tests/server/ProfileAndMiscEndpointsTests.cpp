@@ -161,12 +161,8 @@ TEST_F(ProfileAndMiscEndpointsTest, AnUnreadableAnswerFailsWithItsOwnStatusOrAsA
 }
 
 // A profile read by the profile converter into one instance of the context.
-class TestProfile final : public IPlayerProfile {
+class TestProfile final : public FakePlayerProfile {
 public:
-    IPlayerResources& PlayerResources() override { return player; }
-    fd::Id<IPlayerProfile> Id() const override { return 0; }
-    int CurrentLevel() const override { return 1; }
-    FixedPlayer player;
     int soft = 0;
 };
 

@@ -6,8 +6,7 @@
 #include <memory>
 
 #include "core/clock/ITimerManager.h"
-#include "player/IPlayerExperience.h"
-#include "player/IPlayerResources.h"
+#include "support/PlayerFakes.h"
 #include "support/StubTimerManager.h"
 
 namespace fd::test {
@@ -18,13 +17,16 @@ public:
     FixedTimerManager() { now = 1'700'000'000; }
 };
 
-class FixedPlayer final : public IPlayerExperience, public IPlayerResources {
+// Experience 340, level 7, soft 1500, hard 25, keys 3.
+class FixedPlayer final : public FakePlayerExperience, public FakePlayerResources {
 public:
-    int CurrentExperience() const override { return 340; }
-    int CurrentLevel() const override { return 7; }
-    int SoftCurrency() const override { return 1500; }
-    int HardCurrency() const override { return 25; }
-    int KeyCurrency() const override { return 3; }
+    FixedPlayer() {
+        experience = 340;
+        level = 7;
+        soft = 1500;
+        hard = 25;
+        keys = 3;
+    }
 };
 
 }  // namespace fd::test

@@ -184,8 +184,8 @@ void MaintenancePopup::OnClaimClicked() {
             return;
         }
         if (jRewardService != nullptr) {
-            if (auto award = jRewardService->ConvertRewardDataToAwardAction(*reward, start)) {
-                jRewardService->ExecuteAward(award, AwardSourcePlace::Maintenance);
+            if (auto award = jRewardService->ConvertRewardDataToAwardAction(*reward, std::nullopt)) {
+                jRewardService->AddAward(award, AwardSourcePlace::Maintenance, {});
                 FlyRewardIcon(*award, *reward, start);
             }
         }

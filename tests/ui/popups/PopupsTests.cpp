@@ -14,6 +14,7 @@
 #include "platform/ui/InputField.h"
 #include "player/IRewardService.h"
 #include "quests/awards/IAwardAction.h"
+#include "support/PlayerFakes.h"
 #include "server/IServerRequest.h"
 #include "server/ServerCommunicatorStub.h"
 #include "server/ServerRequestStub.h"
@@ -73,22 +74,22 @@ public:
     std::string_view PopupKind() const override { return "SelfClosingPopup"; }
 };
 
-class RecordingAward final : public IAwardAction {
+class RecordingAward final : public test::FakeAwardAction {
 public:
-    explicit RecordingAward(const WorthData& worth) : type(worth.Type), amount(worth.Amount) {}
-    AwardActionTypes AwardType() const override { return AwardActionTypes{}; }
-    int AwardCount() const override { return amount; }
-    WorthType type;
-    int amount;
+    explicit RecordingAward(const WorthData& worth) : worthType(worth.Type) {
+        type = AwardActionTypes{};
+        count = worth.Amount;
+    }
+    WorthType worthType;
 };
 
-class RecordingRewardService final : public IRewardService {
+class RecordingRewardService final : public test::FakeRewardService {
 public:
     std::shared_ptr<IAwardAction> ConvertRewardDataToAwardAction(const WorthData& worthData,
-                                                                 Vector3F) override {
+                                                                 std::optional<engine::Vector2Int>) override {
         return std::make_shared<RecordingAward>(worthData);
     }
-    void ExecuteAward(const std::shared_ptr<IAwardAction>& award, AwardSourcePlace source) override {
+    void AddAward(const std::shared_ptr<IAwardAction>& award, AwardSourcePlace source, PlacedCallback) override {
         granted.push_back(award->AwardCount());
         sources.push_back(source);
     }
