@@ -5,6 +5,8 @@
 #include <string>
 
 #include "data/settings/IBuildSettings.h"
+#include "player/AwardSourcePlace.h"
+#include "player/PlayerRecords.h"
 
 namespace fd {
 
@@ -30,6 +32,16 @@ public:
     virtual ServerResponseAnalytic GetServerResponseTime() const = 0;
     // The full route (default parameters added), whatever `analyticsType` says.
     virtual void SendEvent(CustomEventData& eventData, AnalyticsType analyticsType) = 0;
+    // "get_currencies": "currencyName" (the kind's name), "award_source" (the source's name) and
+    // "virtualCurrencyAmount".
+    virtual void OnPlayerCurrenciesIncrease(CurencyType curencyType, int amount,
+                                            AwardSourcePlace sourcePlace) = 0;
+    // "experience_gain": "userXP" and "award_source" (the source's name).
+    virtual void OnExperienceUpdate(AwardSourcePlace sourcePlace, int experience) = 0;
+    // "coffee_booster_bought": "booster_id" and "value" (the duration in whole seconds).
+    virtual void OnBuyCoffeeBooster(int coffeeBoosterId, int duration) = 0;
+    // "coffee_booster_activate": "booster_id" and "value" (the duration in whole seconds).
+    virtual void OnActivateCoffeeBooster(int coffeeBoosterId, int duration) = 0;
     // "MasterServerInit" with the master server address.
     virtual void SendServerInfo() = 0;
     // "ping" with the server's base address and the ping.

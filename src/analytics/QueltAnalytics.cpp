@@ -135,6 +135,40 @@ void QueltAnalytics::Ping(const std::string& serverName, int ping) {
     SendCustomEvent(&data);
 }
 
+void QueltAnalytics::OnPlayerCurrenciesIncrease(CurencyType curencyType, int amount,
+                                                AwardSourcePlace sourcePlace) {
+    CustomEventData data("get_currencies");
+    data.Params.emplace();
+    data.Params->Set("currencyName", analytics::Value(std::string(CurencyTypeName(curencyType))));
+    data.Params->Set("award_source", analytics::Value(std::string(AwardSourcePlaceName(sourcePlace))));
+    data.Params->Set("virtualCurrencyAmount", analytics::Value(std::int32_t{amount}));
+    SendCustomEvent(&data);
+}
+
+void QueltAnalytics::OnExperienceUpdate(AwardSourcePlace sourcePlace, int experience) {
+    CustomEventData data("experience_gain");
+    data.Params.emplace();
+    data.Params->Set("userXP", analytics::Value(std::int32_t{experience}));
+    data.Params->Set("award_source", analytics::Value(std::string(AwardSourcePlaceName(sourcePlace))));
+    SendCustomEvent(&data);
+}
+
+void QueltAnalytics::OnBuyCoffeeBooster(int coffeeBoosterId, int duration) {
+    CustomEventData data("coffee_booster_bought");
+    data.Params.emplace();
+    data.Params->Set("booster_id", analytics::Value(std::int32_t{coffeeBoosterId}));
+    data.Params->Set("value", analytics::Value(std::int32_t{duration}));
+    SendCustomEvent(&data);
+}
+
+void QueltAnalytics::OnActivateCoffeeBooster(int coffeeBoosterId, int duration) {
+    CustomEventData data("coffee_booster_activate");
+    data.Params.emplace();
+    data.Params->Set("booster_id", analytics::Value(std::int32_t{coffeeBoosterId}));
+    data.Params->Set("value", analytics::Value(std::int32_t{duration}));
+    SendCustomEvent(&data);
+}
+
 void QueltAnalytics::SendServerInfo() {
     const std::string masterServer =
         jNetworkSettings != nullptr ? jNetworkSettings->MasterServerUrl() : std::string();

@@ -53,6 +53,11 @@ public:
     void SendEvent(CustomEventData& eventData, AnalyticsType analyticsType) override;
     void SendServerInfo() override;
     void Ping(const std::string& serverName, int ping) override;
+    void OnPlayerCurrenciesIncrease(CurencyType curencyType, int amount,
+                                    AwardSourcePlace sourcePlace) override;
+    void OnExperienceUpdate(AwardSourcePlace sourcePlace, int experience) override;
+    void OnBuyCoffeeBooster(int coffeeBoosterId, int duration) override;
+    void OnActivateCoffeeBooster(int coffeeBoosterId, int duration) override;
     void OnPolicyPopupShown() override;
     void OnPolicyPopupConfirmed() override;
     void StartTimer(const std::string& timerId) override;

@@ -8,16 +8,16 @@ namespace fd {
 
 // One booster of a wish-generating character as the server reports it ("/v1/user/booster").
 struct BoosterData {
-    std::string Name;      // "name"; replaced on load by the localized label
-    float Frequency = 0;   // "frequency": passed to the views while the boost runs
-    float Duration = 0;    // "duration", seconds
-    std::string ArtId;     // "art_id": the booster's sprite
-    fd::Price Price;       // "cost": one booster
-    int Amount = 0;        // "amount": boosters the player owns
-    int UnlockLevel = 0;   // "unlock_level"
-    int WishId = 0;        // "wish_id"
-    int BoosterId = 0;     // "id"
-    int CharacterId = 0;   // "character_id"
+    std::string Name;         // "name"; replaced on load by the localized label
+    float Frequency = 0;      // "frequency": passed to the views while the boost runs
+    float Duration = 0;       // "duration", seconds
+    std::string ArtId;        // "art_id": the booster's sprite
+    fd::Price Price;          // "cost": one booster
+    int Amount = 0;           // "amount": boosters the player owns
+    int UnlockLevel = 0;      // "unlock_level"
+    int WishId = 0;           // "wish_id"
+    int BoosterId = 0;        // "id"
+    int CharacterId = 0;      // "character_id"
     std::string Description;  // set on load
 };
 

@@ -56,12 +56,14 @@ public:
     virtual const ProductMap& PlayerProducts() const = 0;
 
     // Sets the balances, both worker counts, the stock and the temporary workers without any signal.
-    virtual void InitPlayerResources(int soft, int hard, int gems, int gold, int bricks, int energy, int workers,
-                                     ProductMap products, std::vector<WorkerData> dataWorkers) = 0;
+    virtual void InitPlayerResources(int soft, int hard, int gems, int gold, int bricks, int energy,
+                                     int workers, ProductMap products,
+                                     std::vector<WorkerData> dataWorkers) = 0;
     // Sets the capacity; with a map replaces the stock silently, without one keeps it and signals.
     virtual void InitProducts(std::optional<ProductMap> products, int capacity) = 0;
     // None for an empty list.
-    virtual std::optional<ProductMap> ConvertAwardsToProducts(const std::vector<AwardProduct>& awards) const = 0;
+    virtual std::optional<ProductMap> ConvertAwardsToProducts(
+        const std::vector<AwardProduct>& awards) const = 0;
 
     virtual std::optional<int> GetProductId(const WorthData& worth) const = 0;
     virtual int GetProductCount(Id<Product> productId) const = 0;

@@ -44,8 +44,8 @@ public:
     virtual void AddRewardsUsingFlyAnimation(const std::vector<WorthData>& rewards, Vector3F targetPosition,
                                              AwardSourcePlace source, const StartPositions* startPositions,
                                              PlacedCallback callback) = 0;
-    virtual void AddAwardsUsingRewardBox(const std::vector<std::shared_ptr<IAwardAction>>& awards, int lootBoxType,
-                                         AwardSourcePlace source) = 0;
+    virtual void AddAwardsUsingRewardBox(const std::vector<std::shared_ptr<IAwardAction>>& awards,
+                                         int lootBoxType, AwardSourcePlace source) = 0;
     // The new award of the record's kind, or null for a kind without one.
     virtual std::shared_ptr<IAwardAction> ConvertRewardDataToAwardAction(
         const WorthData& worthData, std::optional<engine::Vector2Int> startPosition) = 0;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace fd {
 
@@ -30,6 +31,21 @@ enum class CurencyType : int {
     Workers = 7,
 };
 
+// The kind's name ("Coins").
+constexpr std::string_view CurencyTypeName(CurencyType type) {
+    switch (type) {
+        case CurencyType::Unknown: return "Unknown";
+        case CurencyType::Coins: return "Coins";
+        case CurencyType::QueltGems: return "QueltGems";
+        case CurencyType::Bucks: return "Bucks";
+        case CurencyType::Key: return "Key";
+        case CurencyType::Bricks: return "Bricks";
+        case CurencyType::Energy: return "Energy";
+        case CurencyType::Workers: return "Workers";
+    }
+    return "Unknown";
+}
+
 // One temporary worker of the profile ("workers_data").
 struct WorkerData {
     std::int64_t CreatedAt = 0;  // "created_at", server seconds
@@ -39,9 +55,9 @@ struct WorkerData {
 
 // The profile's energy record ("energy").
 struct Energy {
-    int CurrentEnergy = 0;              // "value"
-    std::int64_t LastUpdatedTime = 0;   // "last_updated_at", server seconds
-    int BonusCapacity = 0;              // "additional_capacity"
+    int CurrentEnergy = 0;             // "value"
+    std::int64_t LastUpdatedTime = 0;  // "last_updated_at", server seconds
+    int BonusCapacity = 0;             // "additional_capacity"
 };
 
 // The places of rewarded videos.
@@ -61,8 +77,8 @@ enum class AdTypePanel : int {
 
 // The rewarded-video counter of one ad place ("count", "time").
 struct AdStructData {
-    int AvailableAdsCount = 0;            // "count"
-    std::int64_t AdsGenerationTime = 0;   // "time"
+    int AvailableAdsCount = 0;           // "count"
+    std::int64_t AdsGenerationTime = 0;  // "time"
 };
 
 // A product and its count as the food supply spends them.

@@ -206,20 +206,23 @@ public:
 // A reward service that converts nothing and grants nothing.
 class FakeRewardService : public IRewardService {
 public:
-    void AddReward(const WorthData&, AwardSourcePlace, std::optional<engine::Vector2Int>, PlacedCallback) override {}
+    void AddReward(const WorthData&, AwardSourcePlace, std::optional<engine::Vector2Int>,
+                   PlacedCallback) override {}
     void AddAward(const std::shared_ptr<IAwardAction>&, AwardSourcePlace, PlacedCallback) override {}
     void AddRewards(const std::vector<WorthData>&, AwardSourcePlace, PlacedCallback) override {}
-    void AddAwards(const std::vector<std::shared_ptr<IAwardAction>>&, AwardSourcePlace, PlacedCallback) override {}
+    void AddAwards(const std::vector<std::shared_ptr<IAwardAction>>&, AwardSourcePlace,
+                   PlacedCallback) override {}
     void AddRewardsUsingRewardBox(const std::vector<WorthData>&, int, AwardSourcePlace) override {}
-    void AddRewardsUsingFlyAnimation(const std::vector<WorthData>&, Vector3F, AwardSourcePlace, const StartPositions*,
-                                     PlacedCallback) override {}
-    void AddAwardsUsingRewardBox(const std::vector<std::shared_ptr<IAwardAction>>&, int, AwardSourcePlace) override {}
+    void AddRewardsUsingFlyAnimation(const std::vector<WorthData>&, Vector3F, AwardSourcePlace,
+                                     const StartPositions*, PlacedCallback) override {}
+    void AddAwardsUsingRewardBox(const std::vector<std::shared_ptr<IAwardAction>>&, int,
+                                 AwardSourcePlace) override {}
     std::shared_ptr<IAwardAction> ConvertRewardDataToAwardAction(const WorthData&,
                                                                  std::optional<engine::Vector2Int>) override {
         return nullptr;
     }
-    std::vector<std::shared_ptr<IAwardAction>> ConvertListRewardsDataToAwardActions(const std::vector<WorthData>&,
-                                                                                    const StartPositions*) override {
+    std::vector<std::shared_ptr<IAwardAction>> ConvertListRewardsDataToAwardActions(
+        const std::vector<WorthData>&, const StartPositions*) override {
         return {};
     }
 };

@@ -18,6 +18,10 @@ public:
     void SendEvent(CustomEventData& /*eventData*/, AnalyticsType /*analyticsType*/) override {}
     void SendServerInfo() override {}
     void Ping(const std::string& /*serverName*/, int /*ping*/) override {}
+    void OnPlayerCurrenciesIncrease(CurencyType, int, AwardSourcePlace) override {}
+    void OnExperienceUpdate(AwardSourcePlace, int) override {}
+    void OnBuyCoffeeBooster(int, int) override {}
+    void OnActivateCoffeeBooster(int, int) override {}
     void OnPolicyPopupShown() override {}
     void OnPolicyPopupConfirmed() override {}
     void StartTimer(const std::string& /*timerId*/) override {}

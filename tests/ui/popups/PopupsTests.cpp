@@ -14,10 +14,10 @@
 #include "platform/ui/InputField.h"
 #include "player/IRewardService.h"
 #include "quests/awards/IAwardAction.h"
-#include "support/PlayerFakes.h"
 #include "server/IServerRequest.h"
 #include "server/ServerCommunicatorStub.h"
 #include "server/ServerRequestStub.h"
+#include "support/PlayerFakes.h"
 #include "triggers/ConditionTrigger.h"
 #include "triggers/ConditionTriggeredSignal.h"
 #include "triggers/ITriggersService.h"
@@ -89,7 +89,8 @@ public:
                                                                  std::optional<engine::Vector2Int>) override {
         return std::make_shared<RecordingAward>(worthData);
     }
-    void AddAward(const std::shared_ptr<IAwardAction>& award, AwardSourcePlace source, PlacedCallback) override {
+    void AddAward(const std::shared_ptr<IAwardAction>& award, AwardSourcePlace source,
+                  PlacedCallback) override {
         granted.push_back(award->AwardCount());
         sources.push_back(source);
     }
