@@ -12,6 +12,7 @@
 #include "app/startup/StartInitApplicationSignal.h"
 #include "city/map/CityMapBindings.h"
 #include "city/mapobjects/CommonBindings.h"
+#include "city/mapobjects/ProductsBindings.h"
 #include "core/localization/LocalizationBindings.h"
 #include "core/sound/SoundSettings.h"
 #include "data/resources/ResourcesBindings.h"
@@ -22,6 +23,8 @@
 #include "debug/DebugBindings.h"
 #include "platform/engine/Engine.h"
 #include "platform/localization/TranslationTable.h"
+#include "player/PlayerBindings.h"
+#include "quests/AwardBindings.h"
 #include "server/DeviceClientEnvironment.h"
 #include "server/ServerBindings.h"
 #include "server/UtilitiesBindings.h"
@@ -62,21 +65,21 @@ constexpr std::array<BindingGroup, 46> kGroups{{
     {"GameSettingsBinds", &GameSettingsBinds},
     {"MapObjectViewBinds", nullptr},
     {"CommonBinds", &CommonBinds},
-    {"PlayerProfileBinds", nullptr},
+    {"PlayerProfileBinds", &PlayerProfileBinds},
     {"ServerBinds", &ServerBinds},
     {"BusinessSectorsBinds", nullptr},
     {"AnalyticsBinds", &AnalyticsBinds},
     {"LocalNotificationsBinds", nullptr},
     {"BuildingSystemBinds", &BuildingSystemBinds},
     {"InputControllersBinds", nullptr},
-    {"CommonLevelsBinds", nullptr},
+    {"CommonLevelsBinds", &CommonLevelsBinds},
     {"UIsBinds", &UIsBinds},
     {"QuestsBinds", nullptr},
-    {"AwardBinds", nullptr},
+    {"AwardBinds", &AwardBinds},
     {"DailyBonusBinds", nullptr},
     {"AchievementsBinds", nullptr},
     {"PopulationBinds", nullptr},
-    {"ProductsBinds", nullptr},
+    {"ProductsBinds", &ProductsBinds},
     {"MonetizationBinds", nullptr},
     {"SocialNetworksBinds", nullptr},
     {"TutorialBinds", &TutorialBinds},
