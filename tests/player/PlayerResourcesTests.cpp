@@ -414,6 +414,26 @@ const WalletCase kWalletCases[] = {
      Stock({{7, 1}}),
      {},
      {"E:Warehouse: product count is less zero! <b>[7:-1]</b>"}},
+    {"AddingAPriceGoesPartByPart",
+     {},
+     [](IPlayerResources& w) {
+         w.AddCurrencyOrProduct(
+             MakePrice(PriceType::Key | PriceType::Resources | PriceType::Hard | PriceType::Soft, 2, 1, 3, 0,
+                       0, Map{{7, 1}}));
+         return std::nullopt;
+     },
+     std::nullopt,
+     [] {
+         Balances b = Stock({{7, 1}}, 2);
+         b.hard = 1;
+         b.keys = 3;
+         return b;
+     }(),
+     {"SoftState(2)", "Currency(2,Soft)", "SoftUpdate", "HardState(1)", "Currency(1,Hard)", "HardUpdate",
+      "Products([7:1])", "LockedHighlight", "Debris", "Warehouse", "GoldState(3)", "Currency(3,Key)",
+      "GoldUpdate"},
+     {"I:Warehouse: AddProduct: <b>[7:1]</b> CurrentProducts: <b>[7:1]</b>",
+      "I:Warehouse: AddProducts: <b>[[7:1]]</b> CurrentProducts: <b>[7:1]</b>"}},
     {"NegativeWorkersAreRefused",
      Workers(2, 2),
      [](IPlayerResources& w) {
