@@ -9,6 +9,7 @@
 
 namespace fd {
 
+class IMapBuilding;
 class IMapObject;
 
 // The signals of buildings.
@@ -39,5 +40,12 @@ class SignalDeselectRuinBehaviour : public signals::Signal<> {};
 class SignalOnFillRuinRequirements : public signals::Signal<std::shared_ptr<IMapObject>> {};
 // The seaport was repaired.
 class SignalSeaportRepaired : public signals::Signal<> {};
+// An upgrade started, with the catalogue entry of the level being built.
+class SignalOnMapBuildingsUpgradeStarted : public signals::Signal<std::shared_ptr<IMapBuilding>> {};
+// The server confirmed a building's upgrade.
+class SignalOnMapBuildingUpgradeVerificated : public signals::Signal<std::shared_ptr<IMapBuilding>> {};
+// A building was dropped onto the map (from a gift bubble, a special-items tooltip or a debug
+// command).
+class MapBuildingDroppedSignal : public signals::Signal<std::shared_ptr<IMapBuilding>> {};
 
 }  // namespace fd

@@ -7,6 +7,9 @@
 #include <utility>
 
 #include "vocabulary/MaintenanceData.h"
+#include "vocabulary/Price.h"
+#include "vocabulary/WorthData.h"
+#include "vocabulary/WorthType.h"
 
 namespace fd {
 
@@ -75,6 +78,54 @@ public:
     std::string Message;
     std::function<void()> ResendAction;
     std::function<void()> ReloadAction;
+};
+
+// The settings of a currency shortage popup: the missing currency and amount. The popup shown
+// follows the worth's type: hard currency, keys, bricks and energy have their own, every other type
+// (soft currency, workers) shows the money popup.
+class NotEnoughMoneyPopupSettings final : public PopupSettings {
+public:
+    static constexpr std::string_view kPopupKind = "NotEnoughMoneyPopupView";
+    static constexpr std::string_view kHardPopupKind = "NotEnoughHardPopupView";
+    static constexpr std::string_view kKeysPopupKind = "NotEnoughKeysPopupView";
+    static constexpr std::string_view kBricksPopupKind = "NotEnoughBricksPopupView";
+    static constexpr std::string_view kEnergyPopupKind = "NotEnoughEnergyPopupView";
+
+    explicit NotEnoughMoneyPopupSettings(WorthData missing) : Missing(std::move(missing)) {}
+    std::string_view PopupKind() const override { return KindFor(Missing.Type); }
+    static constexpr std::string_view KindFor(WorthType type) {
+        switch (type) {
+            case WorthType::Hard: return kHardPopupKind;
+            case WorthType::Key: return kKeysPopupKind;
+            case WorthType::Bricks: return kBricksPopupKind;
+            case WorthType::Energy: return kEnergyPopupKind;
+            default: return kPopupKind;
+        }
+    }
+    WorthData Missing;
+};
+
+// The settings of the not-enough-resources popup: the price whose products are missing, and for
+// event offers the bricks price of buying them; `ServerResultCallback` runs when the purchase
+// request succeeds.
+class NotEnoughResourcesPopupSettings final : public PopupSettings {
+public:
+    static constexpr std::string_view kPopupKind = "NotEnoughResourcesPopupView";
+
+    explicit NotEnoughResourcesPopupSettings(fd::Price price) : Price(std::move(price)) {}
+    NotEnoughResourcesPopupSettings(fd::Price price, std::function<void()> serverResultCallback)
+        : Price(std::move(price)), ServerResultCallback(std::move(serverResultCallback)) {}
+    explicit NotEnoughResourcesPopupSettings(const WorthData& worth) : Price(worth) {}
+    NotEnoughResourcesPopupSettings(fd::Price price, bool buyResourcesForBrics, int bricksPrice)
+        : Price(std::move(price)), BuyResourcesForBrics(buyResourcesForBrics), BricksPrice(bricksPrice) {}
+    NotEnoughResourcesPopupSettings(const WorthData& worth, bool buyResourcesForBrics, int bricksPrice)
+        : Price(worth), BuyResourcesForBrics(buyResourcesForBrics), BricksPrice(bricksPrice) {}
+    std::string_view PopupKind() const override { return kPopupKind; }
+
+    fd::Price Price;
+    bool BuyResourcesForBrics = false;
+    int BricksPrice = 0;
+    std::function<void()> ServerResultCallback;
 };
 
 // Shows popups, one view per kind. Main thread only.
