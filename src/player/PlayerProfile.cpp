@@ -64,7 +64,10 @@ PlayerProfile::~PlayerProfile() {
 }
 
 void PlayerProfile::Inject(ioc::Injector& in) {
-    in(jPlayerResources)(jPlayerExperience)(jTimerManager).IfBound(jGameConfigData).IfBound(jUserCity);
+    in(jPlayerExperience)(jTimerManager)
+        .IfBound(jPlayerResources)
+        .IfBound(jGameConfigData)
+        .IfBound(jUserCity);
 }
 
 void PlayerProfile::PostConstruct() {
@@ -165,6 +168,11 @@ void PlayerProfile::UpdateUser() {
 }
 
 void PlayerProfile::HandBalancesToWallet() {
+    if (jPlayerResources == nullptr) {
+        FD_LOG_ERROR(LoggingChannel::Core,
+                     "[PlayerProfile] No wallet is bound; the balances stay with the profile.");
+        return;
+    }
     jPlayerResources->InitPlayerResources(m_queltCoins, m_premiumCoins, m_queltGems, m_gold, m_bricks,
                                           m_energy.CurrentEnergy, m_maxWorkers, m_warehouseProducts,
                                           m_dataWorkers);

@@ -96,6 +96,9 @@ public:
     // The duration the daily bonus timer was last started with.
     float StartDailyBonusTime() const { return m_startDailyBonusTime; }
 
+    // The wallet; taken when bound, so that a context without one (a test of other subsystems)
+    // can still make the profile that other services read. Init then hands nothing over and
+    // logs an error.
     IPlayerResources* jPlayerResources = nullptr;
     IPlayerExperience* jPlayerExperience = nullptr;
     ITimerManager* jTimerManager = nullptr;

@@ -77,10 +77,12 @@ INSTANTIATE_TEST_SUITE_P(
                         c.GetSwapBuildingsData([&delivered](Records swaps) { delivered += swaps.empty(); });
                     },
                     "[]"}),
-    [](const ::testing::TestParamInfo<BalanceCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BalanceCase>& row) { return std::string(row.param.name); });
+
+using BalanceRecordsTest = ServerFixture;
 
 // The catalogue's answer fills the context's one catalogue, so its holder sees the products.
-TEST_F(ServerFixture, ProductsAreReadIntoTheBoundCatalogue) {
+TEST_F(BalanceRecordsTest, ProductsAreReadIntoTheBoundCatalogue) {
     ioc::InjectionBinder binder;
     binder.Bind<IProductsData>().To<ProductsData>().ToSingleton();
     serializer.MakeModelsWith(binder);
@@ -97,7 +99,7 @@ TEST_F(ServerFixture, ProductsAreReadIntoTheBoundCatalogue) {
 }
 
 // A list answer that is no list fails its request, so its holder keeps what it had.
-TEST_F(ServerFixture, RecordListsThatAreNoListsFailTheirRequest) {
+TEST_F(BalanceRecordsTest, RecordListsThatAreNoListsFailTheirRequest) {
     struct Row {
         const char* name;
         std::function<void(ServerCommunicator&, int&)> call;

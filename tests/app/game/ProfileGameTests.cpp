@@ -39,6 +39,7 @@ class ProfileGameTest : public ::testing::Test {
 protected:
     WholeGame::Options Options() {
         WholeGame::Options options;
+        options.channels = options.channels | LoggingChannel::Mechanics;
         options.rebind = [this](FarrowdaleGameContext& context) {
             context.GetInjectionBinder().Bind<IPlayerResources>().ToValue(
                 static_cast<IPlayerResources&>(wallet));

@@ -510,7 +510,8 @@ TEST(LocalServerStartTest, ShipsConsistentSampleData) {
     };
     std::set<int> products;
     std::set<int> buildings;
-    for (const Json& product : read("product.json")["products"]) {
+    const Json catalogue = read("product.json");
+    for (const Json& product : catalogue["products"]) {
         products.insert(product["id"].get<int>());
     }
     for (const Json& building : read("building.json")) {
@@ -521,10 +522,11 @@ TEST(LocalServerStartTest, ShipsConsistentSampleData) {
             }
         }
     }
-    for (const Json& product : read("product.json")["products"]) {
+    for (const Json& product : catalogue["products"]) {
         EXPECT_TRUE(buildings.contains(product["building"]["building_id"].get<int>())) << product["name"];
     }
-    for (const auto& [id, amount] : read("profile.json")["user_products"].items()) {
+    const Json profile = read("profile.json");
+    for (const auto& [id, amount] : profile["user_products"].items()) {
         EXPECT_TRUE(products.contains(std::stoi(id))) << "the stock holds an unknown product " << id;
     }
     for (const Json& swap : read("swap.json")) {
