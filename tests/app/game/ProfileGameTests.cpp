@@ -1,8 +1,12 @@
+#include <algorithm>
+#include <any>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <typeindex>
 #include <vector>
 
+#include "app/startup/GameLoadingModel.h"
 #include "city/map/IUserCity.h"
 #include "city/mapobjects/IProductsData.h"
 #include "city/mapobjects/Product.h"
@@ -15,10 +19,12 @@
 #include "player/IPlayerProfile.h"
 #include "player/ISwapData.h"
 #include "player/MUserLevelsBalanceData.h"
+#include "player/PlayerExperience.h"
 #include "player/PlayerResourceSignals.h"
 #include "server/IServerCommunicator.h"
 #include "support/PlayerFakes.h"
 #include "support/WholeGame.h"
+#include "ui/framework/UISignals.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +39,9 @@ std::shared_ptr<MUserLevelsBalanceData> SampleLevels() {
         std::vector<UserLevel>{{1, 50, 0}, {2, 150, 1}, {3, 400, 1}, {4, 900, 2}}, 3);
 }
 
+// Stands for the level-up panel's view, which comes with the panel.
+class LevelUpPanelStandIn {};
+
 // The game with a recording wallet and the sample level table, logged in and at the end of the
 // start-up built so far.
 class ProfileGameTest : public ::testing::Test {
@@ -44,6 +53,7 @@ protected:
             context.GetInjectionBinder().Bind<IPlayerResources>().ToValue(
                 static_cast<IPlayerResources&>(wallet));
             context.GetInjectionBinder().Bind<IUserLevelsData>().ToValue(levels);
+            context.GetInjectionBinder().Bind<LevelUpPanelType>().ToValue(panel);
         };
         return options;
     }
@@ -67,6 +77,12 @@ protected:
             [this](int level) { events.push_back("LevelChanged " + std::to_string(level)); }));
         connections.push_back(experience->ExperienceChanged().AddListener(
             [this](int value) { events.push_back("ExperienceChanged " + std::to_string(value)); }));
+        connections.push_back(
+            game.Get<ShowWindowSignal>()->AddListener([this](std::type_index type, const std::any&) {
+                if (type == typeid(LevelUpPanelStandIn)) {
+                    events.push_back("panel");
+                }
+            }));
         experience->CurrentLevel(0);
         experience->CurrentExperience(0);
         game.ClearLog();
@@ -77,6 +93,8 @@ protected:
 
     FakePlayerResources wallet;
     std::shared_ptr<MUserLevelsBalanceData> levels = SampleLevels();
+    std::shared_ptr<LevelUpPanelType> panel =
+        std::make_shared<LevelUpPanelType>(LevelUpPanelType{typeid(LevelUpPanelStandIn)});
     WholeGame game{Options()};
     std::shared_ptr<IPlayerProfile> profile;
     std::shared_ptr<IPlayerExperience> experience;
@@ -112,8 +130,8 @@ TEST_F(ProfileGameTest, ALevelUpWaitsUntilTheServerReportsTheLevel) {
     GainTwoLevels();
     ASSERT_TRUE(game.RunUntil([&] { return experience->CurrentLevel() == 2; }));
     EXPECT_EQ(game.RequestCount("/v1/user") - before, 3u) << "two answers behind, the third confirms";
-    EXPECT_EQ(events,
-              (std::vector<std::string>{"UserLevelUpSignal", "LevelChanged 2", "ExperienceChanged 0"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"UserLevelUpSignal", "LevelChanged 2", "ExperienceChanged 0",
+                                                "panel"}));
     EXPECT_EQ(experience->LastLevel(), 0);
     EXPECT_FALSE(experience->IsCalculatingLevel());
     EXPECT_FALSE(experience->WaitUntilLevelUpPopupOpened());
@@ -131,6 +149,25 @@ TEST_F(ProfileGameTest, AServerThatNeverCatchesUpEndsTheLevelUpAtTheBound) {
     EXPECT_TRUE(game.Logged("[PlayerExperience] The server did not confirm level 2"));
     game.RunFrames(120);
     EXPECT_EQ(game.RequestCount("/v1/user") - before, 8u) << "nothing is asked after the bound";
+}
+
+// The level-up panel grants the level's awards, so one reached during the post-loading actions
+// opens once the game is ready.
+TEST_F(ProfileGameTest, ALevelUpDuringThePostLoadingActionsOpensItsPanelOnceTheGameIsReady) {
+    game.Server().SetPlayerLevel(2);
+    StartGame();
+    const auto loading = game.Get<GameLoadingModel>();
+    ASSERT_NE(loading, nullptr);
+    loading->SetLoadingState(GameLoadingState::PostLoadingActions);
+    GainTwoLevels();
+    ASSERT_TRUE(game.RunUntil([&] { return experience->CurrentLevel() == 2; }));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"UserLevelUpSignal", "LevelChanged 2", "ExperienceChanged 0"}));
+    game.RunFrames(10);
+    EXPECT_EQ(events.size(), 3u);
+    loading->SetLoadingState(GameLoadingState::GameReady);
+    EXPECT_EQ(events.back(), "panel");
+    EXPECT_EQ(std::count(events.begin(), events.end(), "panel"), 1);
 }
 
 TEST_F(ProfileGameTest, TheCatalogueAndTheBalanceHoldersLoadFromTheLocalServer) {
