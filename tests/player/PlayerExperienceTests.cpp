@@ -186,6 +186,20 @@ TEST_F(PlayerExperienceTest, LevelUpAwardsAreClampedToTheTable) {
     }
 }
 
+TEST_F(PlayerExperienceTest, TheCheatRaisesTheLevelAtOnceWithoutTheServer) {
+    xp.CurrentLevel(0);
+    xp.AddExperienceCheat(300);
+    EXPECT_EQ(xp.CurrentLevel(), 2);
+    EXPECT_EQ(xp.LastLevel(), 0);
+    EXPECT_TRUE(server.pending.empty());
+    EXPECT_EQ(seen, (std::vector<std::string>{"UserLevelUpSignal", "LevelChanged 2", "ExperienceChanged 0",
+                                              "panel"}));
+    seen.clear();
+    xp.AddExperienceCheat(10);
+    EXPECT_TRUE(seen.empty()) << "no level crossed, nothing announced";
+    EXPECT_EQ(xp.CurrentExperience(), 10);
+}
+
 TEST_F(PlayerExperienceTest, TheLevelRisesWhenTheServerConfirmsItAndIsAnnouncedInOrder) {
     StartTwoLevelsUp();
     EXPECT_TRUE(xp.IsCalculatingLevel());
