@@ -16,6 +16,8 @@ public:
 
     // The skip price rows ("timer_config") in server order; nullptr when the configuration has none.
     virtual const std::vector<TimerConfig>* TimerConfigs() const = 0;
+    // Seconds from one daily bonus to the next; the configuration answers the fixed 86,400.
+    virtual int DailyBonusInterval() const = 0;
 };
 
 }  // namespace fd

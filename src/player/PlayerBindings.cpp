@@ -3,14 +3,20 @@
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "player/CliffsData.h"
+#include "player/MUserLevelsBalanceData.h"
+#include "player/OrderDeskData.h"
+#include "player/PlayerExperience.h"
+#include "player/PlayerProfile.h"
+#include "player/PlayerProfileSignals.h"
 #include "player/PlayerResourceSignals.h"
 #include "player/PlayerResources.h"
+#include "player/SwapData.h"
 
 namespace fd {
 
 void PlayerProfileBinds(ioc::Context& context) {
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
-    static_cast<void>(binder);
     // The wallet.
     binder.Bind<IPlayerResources>().To<PlayerResources>().ToSingleton();
     ioc::CommandBinder& commands = context.GetCommandBinder();
@@ -35,11 +41,19 @@ void PlayerProfileBinds(ioc::Context& context) {
     commands.BindSignal<SignalEnergyCurrencyUpdate>();
     commands.BindSignal<SignalWorksUpdate>();
     // The profile, the level table and the balance holders.
+    binder.Bind<IPlayerProfile>().To<PlayerProfile>().ToSingleton();
+    // The level table (its loading comes with the level awards).
+    binder.Bind<IUserLevelsData>().To<MUserLevelsBalanceData>().ToSingleton();
+    binder.Bind<ISwapData>().To<SwapData>().ToSingleton();
+    binder.Bind<ICliffsData>().To<CliffsData>().ToSingleton();
+    binder.Bind<IOrderDeskData>().To<OrderDeskData>().ToSingleton();
+    commands.BindSignal<UserLevelUpSignal>();
+    commands.BindSignal<SignalOnUserInvited>();
+    commands.BindSignal<SignalOnQueltGemsDropped>();
 }
 
 void CommonLevelsBinds(ioc::Context& context) {
-    ioc::InjectionBinder& binder = context.GetInjectionBinder();
-    static_cast<void>(binder);
+    context.GetInjectionBinder().Bind<IPlayerExperience>().To<PlayerExperience>().ToSingleton();
 }
 
 }  // namespace fd

@@ -6,14 +6,18 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/RuntimePlatform.h"
+#include "player/BalanceRecords.h"
 
 namespace fd {
 
+class IProductsData;
 class IUserLevelsData;
 
 // The game's balance data and its ETag cache: "/v1/game/cache", "/v1/game/level",
+// "/v1/game/product", "/v1/game/cliffs", "/v1/game/orders", "/v1/game/swap",
 // "/v1/game/asset-bundles". Main thread only.
 class IBalanceEndpoints {
 public:
@@ -31,6 +35,16 @@ public:
     // `userLevelsData` is not used.
     virtual void LoadUserLevels(std::shared_ptr<IUserLevelsData> userLevelsData,
                                 std::function<void(std::shared_ptr<IUserLevelsData>)> callback) = 0;
+    // GET "/v1/game/product", cached by ETag, read on a worker into the context's products
+    // catalogue (its converter fills the bound instance); `productsData` is not used.
+    virtual void LoadProducts(std::shared_ptr<IProductsData> productsData,
+                              std::function<void(std::shared_ptr<IProductsData>)> callback) = 0;
+    // GET "/v1/game/cliffs", cached by ETag: the list of cliff sectors, read on a worker.
+    virtual void GetCliffsData(std::function<void(std::vector<CliffSectorData>)> callback) = 0;
+    // GET "/v1/game/orders", cached by ETag: the list of order desk slots, read at once.
+    virtual void GetOrders(std::function<void(std::vector<OrderDeskSlotData>)> orders) = 0;
+    // GET "/v1/game/swap", cached by ETag: the list of building swaps, read on a worker.
+    virtual void GetSwapBuildingsData(std::function<void(std::vector<SwapGameBuildingsData>)> callback) = 0;
     // GET "/v1/game/asset-bundles": platform -> bundle hash, read on a worker. Platforms this
     // build does not know are left out.
     virtual void LoadAssetBundleHashes(

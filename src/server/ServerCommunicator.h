@@ -90,6 +90,11 @@ public:
         std::function<void(const std::vector<LocalNotificationData>&)> callback) override;
     void LoadAssetBundleHashes(
         std::function<void(std::map<engine::RuntimePlatform, std::uint32_t>)> onSuccess) override;
+    void LoadProducts(std::shared_ptr<IProductsData> productsData,
+                      std::function<void(std::shared_ptr<IProductsData>)> callback) override;
+    void GetCliffsData(std::function<void(std::vector<CliffSectorData>)> callback) override;
+    void GetOrders(std::function<void(std::vector<OrderDeskSlotData>)> orders) override;
+    void GetSwapBuildingsData(std::function<void(std::vector<SwapGameBuildingsData>)> callback) override;
     void SendFirebaseMessagingToken(const std::string& token, std::function<void()> onComplete) override;
     void RestoreIAP(std::function<void(std::vector<WorthList>)> onSuccessCallback, bool claim) override;
     void IndicationWatchCategory(int categoryId) override;

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "city/mapobjects/IProductsData.h"
 #include "core/logging/Logging.h"
 #include "data/localdata/ILocalDataManager.h"
 #include "platform/serialization/JsonNumbers.h"
@@ -40,7 +41,65 @@ void from_json(const nlohmann::json& json, AssetBundleHashes& value) {
     }
 }
 
+// A list of balance records kept as JSON; anything but a list fails the answer.
+struct JsonRecordList {
+    std::vector<nlohmann::json> records;
+};
+
+void from_json(const nlohmann::json& json, JsonRecordList& value) {
+    if (!json.is_array()) {
+        throw nlohmann::json::type_error::create(302, "the balance records are not a list", &json);
+    }
+    value.records = json.get<std::vector<nlohmann::json>>();
+}
+
+// Delivers the records of a list to `callback` (nothing when there is none).
+std::function<void(JsonRecordList)> DeliverRecords(
+    std::function<void(std::vector<nlohmann::json>)> callback) {
+    if (!callback) {
+        return {};
+    }
+    return [callback = std::move(callback)](JsonRecordList list) { callback(std::move(list.records)); };
+}
+
 }  // namespace
+
+void ServerCommunicator::LoadProducts(std::shared_ptr<IProductsData>,
+                                      std::function<void(std::shared_ptr<IProductsData>)> callback) {
+    jServerRequest->SendRequestHash(RequestMethod::GET, std::nullopt, "/v1/game/product",
+                                    ReadAsync(std::move(callback), "/v1/game/product"),
+                                    CommonErrorCallback());
+}
+
+void ServerCommunicator::GetCliffsData(std::function<void(std::vector<CliffSectorData>)> callback) {
+    jServerRequest->SendRequestHash(RequestMethod::GET, std::nullopt, "/v1/game/cliffs",
+                                    ReadAsync(DeliverRecords(std::move(callback)), "/v1/game/cliffs"),
+                                    CommonErrorCallback());
+}
+
+void ServerCommunicator::GetOrders(std::function<void(std::vector<OrderDeskSlotData>)> orders) {
+    jServerRequest->SendRequestHash(
+        RequestMethod::GET, std::nullopt, "/v1/game/orders",
+        [orders = std::move(orders)](const std::string& answer) {
+            auto list = answers::ReadAnswerNow<JsonRecordList>(
+                answer, [](const nlohmann::json& json) { return json.get<JsonRecordList>(); });
+            if (!list.Ok()) {
+                return AnswerResult::Failed(list.Error().message);
+            }
+            if (orders) {
+                orders(std::move(list).Value().records);
+            }
+            return AnswerResult::Ok();
+        },
+        CommonErrorCallback());
+}
+
+void ServerCommunicator::GetSwapBuildingsData(
+    std::function<void(std::vector<SwapGameBuildingsData>)> callback) {
+    jServerRequest->SendRequestHash(RequestMethod::GET, std::nullopt, "/v1/game/swap",
+                                    ReadAsync(DeliverRecords(std::move(callback)), "/v1/game/swap"),
+                                    CommonErrorCallback());
+}
 
 void ServerCommunicator::LoadGameBalanceHashes(const std::map<std::string, std::string>& clientEtags,
                                                EtagsCallback callback) {

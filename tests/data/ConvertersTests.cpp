@@ -244,8 +244,10 @@ TEST_F(ConvertersTest, RegistryKeepsItsOrderAndRefusesLateOrUnknownConverters) {
     for (const auto& converter : SerializationConverters::Converters()) {
         names.push_back(converter->Name());
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"ConverterIMapObject", "ProductsForRepairItemConverter",
-                                               "ProductsForRepairConverter"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"ProfileConverter", "ConverterIMapObject",
+                                        "ProductsDataContainerConverter", "ProductsForRepairItemConverter",
+                                        "ProductForUpgradeConverter", "ProductsForRepairConverter"}));
     // Slot 11 comes before slot 13, so it wins for IProductsToUnlock.
     EXPECT_EQ(SerializationConverters::FindConverter(typeid(IProductsToUnlock))->Name(),
               "ProductsForRepairItemConverter");

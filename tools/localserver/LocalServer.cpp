@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -101,6 +102,10 @@ struct LocalServer::State {
     std::map<std::string, std::string> balances;  // path -> answer text
     std::map<std::string, std::string> tokens;    // token -> device id
     std::string profile;
+    // The player's level in the answers of "/v1/user" once `levelDelay` more of them have gone
+    // out with the file's own; none keeps the file's.
+    std::optional<int> playerLevel;
+    int levelDelay = 0;
     std::string timers;
     std::string eventData = "[]";            // no live event unless a test sets one
     std::deque<std::string> loginOverrides;  // JSON object texts put over the next logins' answers
@@ -396,6 +401,15 @@ void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response
         text = balance->second;
     } else if (path == "/v1/user" && isGet) {
         text = profile;
+        if (playerLevel) {
+            if (levelDelay > 0) {
+                --levelDelay;
+            } else {
+                Json answer = Json::parse(profile);
+                answer["level"] = *playerLevel;
+                text = answer.dump();
+            }
+        }
     } else if (path == "/v1/user/0" && isGet) {
         text = std::to_string(Now());
     } else if (path == "/v1/user/0" && method == "PUT") {
@@ -688,6 +702,12 @@ void LocalServer::SetCompressAnswers(bool compress) {
 void LocalServer::SetStrict(bool strict) {
     const std::lock_guard lock(m_state->mutex);
     m_state->strict = strict;
+}
+
+void LocalServer::SetPlayerLevel(int level, int afterProfileAnswers) {
+    const std::lock_guard lock(m_state->mutex);
+    m_state->playerLevel = level;
+    m_state->levelDelay = afterProfileAnswers;
 }
 
 void LocalServer::SetServerTime(std::int64_t seconds) {

@@ -102,6 +102,10 @@ public:
     // "Compress-Enable: 1".
     void SetCompressAnswers(bool compress);
     void SetStrict(bool strict);
+    // The player's level in the answers of "/v1/user" ("level"), once `afterProfileAnswers` more of
+    // them have gone out with the level of "profile.json" (a server that catches up late). Without
+    // a call the file's level stands: a server that never confirms a level-up.
+    void SetPlayerLevel(int level, int afterProfileAnswers = 0);
     // The server time in seconds; the system clock when never set.
     void SetServerTime(std::int64_t seconds);
     // Replaces the answer of a balance path ("/v1/game/level"), which changes its ETag.

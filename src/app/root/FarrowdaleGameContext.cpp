@@ -11,6 +11,7 @@
 #include "app/startup/StartApplicationSequenceBindings.h"
 #include "app/startup/StartInitApplicationSignal.h"
 #include "city/map/CityMapBindings.h"
+#include "city/map/UserCityBindings.h"
 #include "city/mapobjects/CommonBindings.h"
 #include "city/mapobjects/ProductsBindings.h"
 #include "core/localization/LocalizationBindings.h"
@@ -60,7 +61,7 @@ constexpr std::array<BindingGroup, 46> kGroups{{
     {"BindResources", &BindResourcesGroup},
     {"DebugBinds", &DebugBinds},
     {"GameManagerBinds", &GameManagerBinds},
-    {"UserCityBinds", nullptr},
+    {"UserCityBinds", &UserCityBinds},
     {"UtilitiesBinds", &UtilitiesBinds},
     {"GameSettingsBinds", &GameSettingsBinds},
     {"MapObjectViewBinds", nullptr},

@@ -1,19 +1,16 @@
 #pragma once
 
-#include <cstdint>
-
+#include "app/startup/IGameLoadingModel.h"
 #include "platform/rx/ReactiveProperty.h"
 
 namespace fd {
 
-enum class GameLoadingState : std::int32_t { Startup = 0, PostLoadingActions = 1, GameReady = 2 };
-
 // Which stage of loading the game has reached; one per context, starting at Startup. The
 // post-loading chain moves it on, to PostLoadingActions and then GameReady; it never goes back
 // (a reload builds a new model). Main thread only.
-class GameLoadingModel final {
+class GameLoadingModel final : public IGameLoadingModel {
 public:
-    const rx::ReactiveProperty<GameLoadingState>& LoadingState() const { return m_loadingState; }
+    const rx::ReactiveProperty<GameLoadingState>& LoadingState() const override { return m_loadingState; }
     // Moves to `state`; a move back to an earlier stage is refused with a logged error.
     void SetLoadingState(GameLoadingState state);
 

@@ -21,7 +21,10 @@
 namespace fd {
 
 void StartApplicationSequenceBinds(ioc::Context& context) {
-    context.GetInjectionBinder().Bind<GameLoadingModel>().ToSingleton();
+    context.GetInjectionBinder()
+        .Bind<GameLoadingModel, IGameLoadingModel>()
+        .To<GameLoadingModel>()
+        .ToSingleton();
     ioc::CommandBinder& commands = context.GetCommandBinder();
     BindStartUpSequence(commands, context.GetInjectionBinder());
     // The post-loading steps come with the loader panel; until then the signal is one instance.

@@ -17,6 +17,7 @@ namespace {
 class FakeGameConfigData final : public IGameConfigData {
 public:
     const std::vector<TimerConfig>* TimerConfigs() const override { return hasTable ? &table : nullptr; }
+    int DailyBonusInterval() const override { return 86400; }
     std::vector<TimerConfig> table;
     bool hasTable = true;
 };

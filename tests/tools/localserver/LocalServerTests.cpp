@@ -509,20 +509,29 @@ TEST(LocalServerStartTest, ShipsConsistentSampleData) {
         return Json::parse(in);
     };
     std::set<int> products;
-    for (const Json& product : read("product.json")) {
+    std::set<int> buildings;
+    const Json catalogue = read("product.json");
+    for (const Json& product : catalogue["products"]) {
         products.insert(product["id"].get<int>());
     }
     for (const Json& building : read("building.json")) {
+        buildings.insert(building["id"].get<int>());
         for (const Json& level : building["levels"]) {
             for (const Json& product : level.value("products", Json::array())) {
                 EXPECT_TRUE(products.contains(product.get<int>())) << building["name"];
             }
         }
     }
-    for (const Json& order : read("orders.json")) {
-        for (const Json& item : order["items"]) {
-            EXPECT_TRUE(products.contains(item["product_id"].get<int>())) << order["id"];
-        }
+    for (const Json& product : catalogue["products"]) {
+        EXPECT_TRUE(buildings.contains(product["building"]["building_id"].get<int>())) << product["name"];
+    }
+    const Json profile = read("profile.json");
+    for (const auto& [id, amount] : profile["user_products"].items()) {
+        EXPECT_TRUE(products.contains(std::stoi(id))) << "the stock holds an unknown product " << id;
+    }
+    for (const Json& swap : read("swap.json")) {
+        EXPECT_TRUE(buildings.contains(swap["source_building_id"].get<int>()));
+        EXPECT_TRUE(buildings.contains(swap["target_building_id"].get<int>()));
     }
     const Json levels = read("level.json");
     int expectedId = 1;

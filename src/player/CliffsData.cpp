@@ -1,0 +1,36 @@
+#include "player/CliffsData.h"
+
+#include <nlohmann/json.hpp>
+
+#include "city/map/IBlockService.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "server/IServerCommunicator.h"
+
+namespace fd {
+
+CliffsData::CliffsData() = default;
+CliffsData::~CliffsData() = default;
+
+void CliffsData::Inject(ioc::Injector& in) {
+    in.IfBound(jBlockService);
+}
+
+void CliffsData::LoadData(IServerCommunicator& serverCommunicator, ILocalDataManager&,
+                          LoadedCallback callback) {
+    serverCommunicator.GetCliffsData(
+        [this, callback = std::move(callback)](std::vector<CliffSectorData> cliffs) {
+            m_cliffs = std::move(cliffs);
+            if (jBlockService != nullptr) {
+                jBlockService->InitCliffsData(m_cliffs);
+            }
+            if (callback) {
+                callback(*this);
+            }
+        });
+}
+
+std::vector<CliffSectorData> CliffsData::GetCliffsDataList() const {
+    return m_cliffs;
+}
+
+}  // namespace fd

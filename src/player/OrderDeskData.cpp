@@ -1,0 +1,36 @@
+#include "player/OrderDeskData.h"
+
+#include <nlohmann/json.hpp>
+
+#include "city/mapobjects/IOrderDeskService.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "server/IServerCommunicator.h"
+
+namespace fd {
+
+OrderDeskData::OrderDeskData() = default;
+OrderDeskData::~OrderDeskData() = default;
+
+void OrderDeskData::Inject(ioc::Injector& in) {
+    in.IfBound(jOrderDeskService);
+}
+
+void OrderDeskData::LoadData(IServerCommunicator& serverCommunicator, ILocalDataManager&,
+                             LoadedCallback callback) {
+    serverCommunicator.GetOrders(
+        [this, callback = std::move(callback)](std::vector<OrderDeskSlotData> slots) {
+            m_slots = slots;
+            if (callback) {
+                callback(*this);
+            }
+            if (jOrderDeskService != nullptr) {
+                jOrderDeskService->SetConfig(slots);
+            }
+        });
+}
+
+std::vector<OrderDeskSlotData> OrderDeskData::GetSlotDataList() const {
+    return m_slots;
+}
+
+}  // namespace fd

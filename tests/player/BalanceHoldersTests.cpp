@@ -1,0 +1,108 @@
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "data/localdata/ILocalDataManager.h"
+#include "player/CliffsData.h"
+#include "player/OrderDeskData.h"
+#include "player/ProfileTestDoubles.h"
+#include "player/SwapData.h"
+#include "server/ServerCommunicatorStub.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace {
+
+using Records = std::vector<nlohmann::json>;
+
+// Keeps the callbacks of the three balance requests for the test to answer.
+class BalanceServer final : public ServerCommunicatorStub {
+public:
+    void GetCliffsData(std::function<void(Records)> callback) override { cliffs = std::move(callback); }
+    void GetOrders(std::function<void(Records)> callback) override { orders = std::move(callback); }
+    void GetSwapBuildingsData(std::function<void(Records)> callback) override { swaps = std::move(callback); }
+    std::function<void(Records)> cliffs, orders, swaps;
+};
+
+// The holders never read the local data.
+class NoLocalData final : public ILocalDataManager {
+public:
+    void Init(std::string, std::string) override {}
+    bool IsDataNew() const override { return true; }
+    void SaveData() override {}
+    void LoadData() override {}
+    void AddData(std::shared_ptr<ILocalDataEntry>) override {}
+    bool isContains(const ILocalDataEntry&) const override { return false; }
+    void Remove(const ILocalDataEntry&) override {}
+    void ClearData() override {}
+    const std::vector<std::shared_ptr<ILocalDataEntry>>& Entries() const override { return entries; }
+    std::vector<std::shared_ptr<ILocalDataEntry>> entries;
+};
+
+class BalanceHoldersTest : public ::testing::Test {
+protected:
+    BalanceServer server;
+    NoLocalData localData;
+};
+
+TEST_F(BalanceHoldersTest, CliffsAreKeptAndHandedToTheBlockServiceBeforeTheLoaderHears) {
+    RecordingBlockService blocks;
+    CliffsData cliffs;
+    cliffs.jBlockService = &blocks;
+    EXPECT_TRUE(cliffs.GetCliffsDataList().empty());
+    std::size_t handedWhenLoaded = 0;
+    IGameBalanceData* loaded = nullptr;
+    cliffs.LoadData(server, localData, [&](IGameBalanceData& holder) {
+        loaded = &holder;
+        handedWhenLoaded = blocks.received.size();
+    });
+    ASSERT_TRUE(server.cliffs);
+    const Records sent = {nlohmann::json::parse(R"({"bss_id": 1, "cliffs": [{"x": 20, "y": 5}]})")};
+    server.cliffs(sent);
+    EXPECT_EQ(loaded, &cliffs);
+    EXPECT_EQ(handedWhenLoaded, 1u);
+    ASSERT_EQ(blocks.received.size(), 1u);
+    EXPECT_EQ(blocks.received[0], sent);
+    EXPECT_EQ(cliffs.GetCliffsDataList(), sent);
+
+    // Without the block service (not bound yet) the cliffs are only kept.
+    CliffsData alone;
+    alone.LoadData(server, localData, {});
+    server.cliffs(sent);
+    EXPECT_EQ(alone.GetCliffsDataList(), sent);
+}
+
+TEST_F(BalanceHoldersTest, OrderSlotsReachTheOrderDeskAfterTheLoader) {
+    RecordingOrderDesk desk;
+    OrderDeskData orders;
+    orders.jOrderDeskService = &desk;
+    std::size_t deskCallsWhenLoaded = 99;
+    orders.LoadData(server, localData,
+                    [&](IGameBalanceData&) { deskCallsWhenLoaded = desk.received.size(); });
+    const Records sent = {nlohmann::json::parse(R"({"id": 1, "order_type": 1})"),
+                          nlohmann::json::parse(R"({"id": 2, "order_type": 2})")};
+    server.orders(sent);
+    EXPECT_EQ(deskCallsWhenLoaded, 0u);
+    ASSERT_EQ(desk.received.size(), 1u);
+    EXPECT_EQ(desk.received[0], sent);
+    EXPECT_EQ(orders.GetSlotDataList(), sent);
+}
+
+TEST_F(BalanceHoldersTest, EachListIsANewCopyOfTheStoredRecords) {
+    SwapData swaps;
+    EXPECT_TRUE(swaps.GetSwapDataList().empty()) << "before the first load";
+    int loads = 0;
+    swaps.LoadData(server, localData, [&](IGameBalanceData&) { ++loads; });
+    server.swaps({nlohmann::json::parse(R"({"source_building_id": 3, "target_building_id": 4})")});
+    EXPECT_EQ(loads, 1);
+    Records changed = swaps.GetSwapDataList();
+    changed[0]["target_building_id"] = 9;
+    changed.push_back(nlohmann::json::object());
+    const Records again = swaps.GetSwapDataList();
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0]["target_building_id"], 4);
+}
+
+}  // namespace
+}  // namespace fd::test

@@ -1,0 +1,125 @@
+#include <nlohmann/json.hpp>
+
+#include "ServerTestDoubles.h"
+#include "city/mapobjects/IProductsData.h"
+#include "city/mapobjects/Product.h"
+#include "city/mapobjects/ProductsData.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "server/LocalReuqestDataKeeper.h"
+
+namespace fd::test {
+namespace {
+
+using Records = std::vector<nlohmann::json>;
+
+// One balance endpoint of the profile's holders and the catalogue: its path, a call, and an
+// answer it reads.
+struct BalanceCase {
+    const char* name;
+    const char* path;
+    std::function<void(IServerCommunicator&, int& delivered)> call;
+    const char* answer;
+};
+
+class BalanceRecordsEndpointTest : public ServerFixture, public ::testing::WithParamInterface<BalanceCase> {};
+
+// Each goes out as a plain GET of its path through the ETag cache, and its answer, once read,
+// reaches the callback and is remembered under its ETag.
+TEST_P(BalanceRecordsEndpointTest, GoesThroughTheBalanceCache) {
+    auto keeper = std::make_shared<LocalReuqestDataKeeper>();
+    localData.AddData(keeper);
+    keeper->ApplyAnnouncedEtags({{std::string(GetParam().path).substr(1), "tag-1"}});
+    ioc::InjectionBinder binder;
+    binder.Bind<IProductsData>().To<ProductsData>().ToSingleton();
+    serializer.MakeModelsWith(binder);
+    static_cast<void>(binder.GetInstance<IProductsData>());
+
+    int delivered = 0;
+    GetParam().call(communicator, delivered);
+    ASSERT_EQ(transport.calls.size(), 1u);
+    EXPECT_EQ(transport.Last().method, "GET");
+    EXPECT_EQ(transport.Last().url, std::string("https://game.example") + GetParam().path);
+    EXPECT_EQ(transport.Last().body, "");
+    transport.AnswerLast(200, GetParam().answer);
+    DeliverConversions();
+    EXPECT_EQ(delivered, 1);
+    const auto record = keeper->GetLocalRequestData(GetParam().path);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->Hash, "tag-1");
+    EXPECT_TRUE(failedConversions.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endpoints, BalanceRecordsEndpointTest,
+    ::testing::Values(
+        BalanceCase{"Products", "/v1/game/product",
+                    [](IServerCommunicator& c, int& delivered) {
+                        c.LoadProducts(nullptr, [&delivered](std::shared_ptr<IProductsData> catalogue) {
+                            delivered += catalogue != nullptr && catalogue->Products().size() == 1 &&
+                                         catalogue->Products()[0]->Name == "wheat";
+                        });
+                    },
+                    R"({"products": [{"id": 1, "name": "wheat"}]})"},
+        BalanceCase{"Cliffs", "/v1/game/cliffs",
+                    [](IServerCommunicator& c, int& delivered) {
+                        c.GetCliffsData([&delivered](Records cliffs) {
+                            delivered += cliffs.size() == 1 && cliffs[0].at("bss_id") == 1;
+                        });
+                    },
+                    R"([{"bss_id": 1, "cliffs": [{"x": 2, "y": 3}]}])"},
+        BalanceCase{"Orders", "/v1/game/orders",
+                    [](IServerCommunicator& c, int& delivered) {
+                        c.GetOrders([&delivered](Records slots) { delivered += slots.size() == 2; });
+                    },
+                    R"([{"id": 1}, {"id": 2}])"},
+        BalanceCase{"Swaps", "/v1/game/swap",
+                    [](IServerCommunicator& c, int& delivered) {
+                        c.GetSwapBuildingsData([&delivered](Records swaps) { delivered += swaps.empty(); });
+                    },
+                    "[]"}),
+    [](const ::testing::TestParamInfo<BalanceCase>& row) { return std::string(row.param.name); });
+
+using BalanceRecordsTest = ServerFixture;
+
+// The catalogue's answer fills the context's one catalogue, so its holder sees the products.
+TEST_F(BalanceRecordsTest, ProductsAreReadIntoTheBoundCatalogue) {
+    ioc::InjectionBinder binder;
+    binder.Bind<IProductsData>().To<ProductsData>().ToSingleton();
+    serializer.MakeModelsWith(binder);
+    const auto bound = binder.GetInstance<IProductsData>();
+    std::shared_ptr<IProductsData> received;
+    communicator.LoadProducts(nullptr,
+                              [&](std::shared_ptr<IProductsData> catalogue) { received = catalogue; });
+    transport.AnswerLast(
+        200, R"({"products": [{"id": 3, "name": "bread", "building": {"building_id": 4, "level": 1}}]})");
+    DeliverConversions();
+    EXPECT_EQ(received, bound);
+    ASSERT_EQ(bound->Products().size(), 1u);
+    EXPECT_EQ(bound->Products()[0]->Name, "bread");
+}
+
+// A list answer that is no list fails its request, so its holder keeps what it had.
+TEST_F(BalanceRecordsTest, RecordListsThatAreNoListsFailTheirRequest) {
+    struct Row {
+        const char* name;
+        std::function<void(ServerCommunicator&, int&)> call;
+    };
+    const std::vector<Row> rows = {
+        {"cliffs", [](ServerCommunicator& c, int& n) { c.GetCliffsData([&n](Records) { ++n; }); }},
+        {"orders", [](ServerCommunicator& c, int& n) { c.GetOrders([&n](Records) { ++n; }); }},
+        {"swaps", [](ServerCommunicator& c, int& n) { c.GetSwapBuildingsData([&n](Records) { ++n; }); }},
+    };
+    for (const Row& row : rows) {
+        int delivered = 0;
+        const std::size_t errorsBefore = errors.size();
+        row.call(communicator, delivered);
+        transport.AnswerLast(200, R"({"bss_id": 1})");
+        DeliverConversions();
+        EXPECT_EQ(delivered, 0) << row.name;
+        EXPECT_EQ(errors.size(), errorsBefore + 1) << row.name;
+        queue.ClearRequestInProcess();
+    }
+}
+
+}  // namespace
+}  // namespace fd::test
