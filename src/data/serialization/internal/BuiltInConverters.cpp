@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "data/helpers/ProductsToUnlock.h"
+#include "data/serialization/AwardActionsConverter.h"
 #include "data/serialization/ConverterIMapObject.h"
 #include "data/serialization/InjectedCreationConverter.h"
 
@@ -31,6 +32,7 @@ std::map<std::string, SerializationConverters::Factory, std::less<>> BuiltInConv
         {"ConverterIMapObject", Make<ConverterIMapObject>()},
         {"ProductsForRepairItemConverter", Make<ProductsForRepairItemConverter>()},
         {"ProductsForRepairConverter", Make<ProductsForRepairConverter>()},
+        {"AwardActionsConverter", Make<AwardActionsConverter>()},
     };
 }
 
