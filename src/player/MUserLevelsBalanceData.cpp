@@ -23,21 +23,21 @@ const UserLevel* MUserLevelsBalanceData::GetLevel(int level) const {
 
 void MUserLevelsBalanceData::LoadData(IServerCommunicator& serverCommunicator,
                                       ILocalDataManager& /*localDataManager*/, LoadedCallback callback) {
-    serverCommunicator.LoadUserLevels(nullptr, [this, callback = std::move(callback)](
-                                                   std::shared_ptr<IUserLevelsData> loaded) {
-        if (loaded != nullptr) {
-            if (auto* table = dynamic_cast<MUserLevelsBalanceData*>(loaded.get())) {
-                m_levels = std::move(table->m_levels);
-            } else {
-                m_levels = loaded->Levels();
+    serverCommunicator.LoadUserLevels(
+        nullptr, [this, callback = std::move(callback)](std::shared_ptr<IUserLevelsData> loaded) {
+            if (loaded != nullptr) {
+                if (auto* table = dynamic_cast<MUserLevelsBalanceData*>(loaded.get())) {
+                    m_levels = std::move(table->m_levels);
+                } else {
+                    m_levels = loaded->Levels();
+                }
+                m_levelToOpenHappiness = loaded->LevelToOpenHappiness();
             }
-            m_levelToOpenHappiness = loaded->LevelToOpenHappiness();
-        }
-        InitServerData();
-        if (callback) {
-            callback(*this);
-        }
-    });
+            InitServerData();
+            if (callback) {
+                callback(*this);
+            }
+        });
 }
 
 void MUserLevelsBalanceData::InitServerData() {
@@ -52,9 +52,9 @@ void MUserLevelsBalanceData::InitServerData() {
                 award->InitServerData();
                 prepared.push_back(std::move(award));
             } catch (const std::exception& error) {
-                FD_LOG_ERROR(LoggingChannel::Debug, "WRONG CONFIG! Award " + std::to_string(award->AwardId()) +
-                                                         " of level " + std::to_string(level.ID.Value()) +
-                                                         " is left out: " + error.what());
+                FD_LOG_ERROR(LoggingChannel::Debug,
+                             "WRONG CONFIG! Award " + std::to_string(award->AwardId()) + " of level " +
+                                 std::to_string(level.ID.Value()) + " is left out: " + error.what());
             }
         }
         level.awards = std::move(prepared);

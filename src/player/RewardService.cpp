@@ -65,8 +65,8 @@ void RewardService::AddRewards(const std::vector<WorthData>& rewards, AwardSourc
     }
 }
 
-void RewardService::AddAwards(const std::vector<std::shared_ptr<IAwardAction>>& rewards, AwardSourcePlace source,
-                              PlacedCallback callback) {
+void RewardService::AddAwards(const std::vector<std::shared_ptr<IAwardAction>>& rewards,
+                              AwardSourcePlace source, PlacedCallback callback) {
     for (const auto& award : rewards) {
         ExecuteOne(award, source, callback);
     }
@@ -99,8 +99,9 @@ void RewardService::AddAwardsUsingRewardBox(const std::vector<std::shared_ptr<IA
     jPopupManager->Show(std::move(settings), {});
 }
 
-void RewardService::AddRewardsUsingFlyAnimation(const std::vector<WorthData>& rewards, Vector3F targetPosition,
-                                                AwardSourcePlace source, const StartPositions* startPositions,
+void RewardService::AddRewardsUsingFlyAnimation(const std::vector<WorthData>& rewards,
+                                                Vector3F targetPosition, AwardSourcePlace source,
+                                                const StartPositions* startPositions,
                                                 PlacedCallback callback) {
     const std::vector<std::shared_ptr<IAwardAction>> awards =
         ConvertListRewardsDataToAwardActions(rewards, startPositions);
@@ -111,12 +112,14 @@ void RewardService::AddRewardsUsingFlyAnimation(const std::vector<WorthData>& re
                                              : nullptr;
         if (icon == nullptr) {
             FD_LOG_WARNING(LoggingChannel::Ui, "[Rewards] No icon object for an award of type " +
-                                                   std::to_string(static_cast<int>(award->AwardType())) + ".");
+                                                   std::to_string(static_cast<int>(award->AwardType())) +
+                                                   ".");
             continue;
         }
         if (jAddRewardItemSignal != nullptr) {
-            jAddRewardItemSignal->Dispatch(AddItemSettings(FlyTargetExtensions::ToFlyDestinationType(award->AwardType()),
-                                                           targetPosition, amount, false, icon));
+            jAddRewardItemSignal->Dispatch(
+                AddItemSettings(FlyTargetExtensions::ToFlyDestinationType(award->AwardType()), targetPosition,
+                                amount, false, icon));
         }
     }
     AddAwards(awards, source, std::move(callback));
@@ -181,8 +184,9 @@ std::shared_ptr<IAwardAction> RewardService::ConvertRewardDataToAwardAction(
             auto made = MakeAward<IBoosterAwardAction>();
             made->BoosterAmount(worthData.Amount);
             made->BoosterId(worthData.Id);
-            const auto booster =
-                jGeneratorBoosterService != nullptr ? jGeneratorBoosterService->GetBoosterData(worthData.Id) : nullptr;
+            const auto booster = jGeneratorBoosterService != nullptr
+                                     ? jGeneratorBoosterService->GetBoosterData(worthData.Id)
+                                     : nullptr;
             made->ArtId(booster != nullptr ? std::optional<std::string>(booster->ArtId) : std::nullopt);
             award = made;
             withIcon = true;

@@ -40,7 +40,8 @@ public:
     void AddAward(const std::shared_ptr<IAwardAction>& award, AwardSourcePlace source,
                   PlacedCallback callback) override;
     // `callback` is never called: the awards are executed without one.
-    void AddRewards(const std::vector<WorthData>& rewards, AwardSourcePlace source, PlacedCallback callback) override;
+    void AddRewards(const std::vector<WorthData>& rewards, AwardSourcePlace source,
+                    PlacedCallback callback) override;
     void AddAwards(const std::vector<std::shared_ptr<IAwardAction>>& rewards, AwardSourcePlace source,
                    PlacedCallback callback) override;
     void AddRewardsUsingRewardBox(const std::vector<WorthData>& rewards, int lootBoxType,

@@ -106,7 +106,8 @@ TEST_F(LevelTableTest, ABadAwardCostsOnlyItself) {
     bool invalidKind = false;
     for (const auto& entry : log.Entries()) {
         wrongConfig += entry.message.find("WRONG CONFIG!") != std::string::npos ? 1 : 0;
-        invalidKind = invalidKind || entry.message.find("Not valid AwardActionType [17]") != std::string::npos;
+        invalidKind =
+            invalidKind || entry.message.find("Not valid AwardActionType [17]") != std::string::npos;
     }
     EXPECT_EQ(wrongConfig, 3) << "kind 8, kind 17 and the unreadable parameter";
     EXPECT_TRUE(invalidKind);
@@ -117,7 +118,8 @@ TEST_F(LevelTableTest, AnAwardWithoutItsKindFailsTheAnswer) {
     ModelFactory factory(context.GetInjectionBinder());
     const ModelFactory::Scope scope(&factory, true);
     EXPECT_FALSE(
-        DeserializeObject<MUserLevelsBalanceData>(R"({"levels":[{"id":1,"award_actions":[{"id":3}]}]})").Ok());
+        DeserializeObject<MUserLevelsBalanceData>(R"({"levels":[{"id":1,"award_actions":[{"id":3}]}]})")
+            .Ok());
 }
 
 TEST(LevelTableGetLevelTest, ClampsToTheTable) {

@@ -37,7 +37,9 @@ class RecordingPopups final : public IPopupManager {
 public:
     std::vector<std::shared_ptr<PopupSettings>> shown;
     bool IsPopupActive(std::string_view) const override { return false; }
-    void Show(std::shared_ptr<PopupSettings> settings, ResultCallback) override { shown.push_back(std::move(settings)); }
+    void Show(std::shared_ptr<PopupSettings> settings, ResultCallback) override {
+        shown.push_back(std::move(settings));
+    }
 };
 
 class Wallet final : public FakePlayerResources {
@@ -59,9 +61,10 @@ protected:
         binder.Bind<IGeneratorBoosterService>().ToValue(boosters);
         binder.Bind<AddRewardItemSignal>().ToSingleton();
         binder.Bind<IRewardService>().To<RewardService>().ToSingleton();
-        for (const auto type : {AwardActionTypes::Resources, AwardActionTypes::Bricks, AwardActionTypes::Buildings,
-                                AwardActionTypes::UnlcokBuildingLevel, AwardActionTypes::SoftCurrency,
-                                AwardActionTypes::GoldBars, AwardActionTypes::Energy}) {
+        for (const auto type :
+             {AwardActionTypes::Resources, AwardActionTypes::Bricks, AwardActionTypes::Buildings,
+              AwardActionTypes::UnlcokBuildingLevel, AwardActionTypes::SoftCurrency,
+              AwardActionTypes::GoldBars, AwardActionTypes::Energy}) {
             icons->icons[type] = std::make_shared<engine::GameObject>("icon");
         }
         auto booster = std::make_shared<BoosterData>();
@@ -148,7 +151,8 @@ TEST_F(RewardServiceTest, EveryWorthTypeYieldsItsKindAndIcon) {
 // Only the record that is itself a key of the start positions gets its cell.
 TEST_F(RewardServiceTest, StartPositionsGoByTheRecordItself) {
     const std::vector<WorthData> records = {WorthData(WorthType::Building, 12, 1, 1),
-                                            WorthData(WorthType::Building, 12, 1, 1), WorthData(WorthType::None, 0, 0)};
+                                            WorthData(WorthType::Building, 12, 1, 1),
+                                            WorthData(WorthType::None, 0, 0)};
     const IRewardService::StartPositions starts = {{&records[0], engine::Vector2Int{2, 3}}};
     const auto awards = service->ConvertListRewardsDataToAwardActions(records, &starts);
     ASSERT_EQ(awards.size(), 2u) << "the record without a kind is left out";
@@ -217,15 +221,15 @@ TEST_F(RewardServiceTest, EachRewardBoxGrantsItsOwnAwardsWhenHidden) {
 // award is granted; then every award is granted (the booster without an icon too).
 TEST_F(RewardServiceTest, FlyingRewardsLaunchIconsThenGrant) {
     std::vector<std::pair<int, std::string>> flown;
-    signals::ScopedConnection heard = context.GetInjectionBinder().Get<AddRewardItemSignal>().AddListener(
-        [&](AddItemSettings item) {
+    signals::ScopedConnection heard =
+        context.GetInjectionBinder().Get<AddRewardItemSignal>().AddListener([&](AddItemSettings item) {
             EXPECT_EQ(item.Position().X, 7.0f);
             EXPECT_FALSE(item.ScaleOnStart);
             flown.emplace_back(wallet->soft, item.AmountText);
         });
     service->AddRewardsUsingFlyAnimation(
-        {WorthData(WorthType::Soft, 0, 10), WorthData(WorthType::Key, 0, 2), WorthData(WorthType::Energy, 0, 5),
-         WorthData(WorthType::SeedBooster, 3, 1)},
+        {WorthData(WorthType::Soft, 0, 10), WorthData(WorthType::Key, 0, 2),
+         WorthData(WorthType::Energy, 0, 5), WorthData(WorthType::SeedBooster, 3, 1)},
         Vector3F{7, 8, 0}, AwardSourcePlace::QuestsAwards, nullptr, {});
     EXPECT_EQ(flown, (std::vector<std::pair<int, std::string>>{{0, "10"}, {0, "2"}, {0, "5"}}));
     EXPECT_EQ(wallet->soft, 10);

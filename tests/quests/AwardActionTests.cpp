@@ -7,12 +7,12 @@
 #include "data/serialization/JsonSerializationError.h"
 #include "platform/engine/Log.h"
 #include "player/BoosterData.h"
+#include "quests/AwardTestContext.h"
 #include "quests/ChainRewardsState.h"
 #include "quests/IWeeklyQuestsData.h"
 #include "quests/awards/AwardAction.h"
 #include "quests/awards/AwardKinds.h"
 #include "quests/awards/IAwardActionKinds.h"
-#include "quests/AwardTestContext.h"
 
 #include <gtest/gtest.h>
 
@@ -92,26 +92,42 @@ void ExpectIncrease(Ctx& c, CurencyType type, int amount) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, AwardExecuteTest,
     ::testing::Values(
-        ExecuteCase{"LevelUp", 1, {{"value_1", "2"}}, 0, 2,
-                    [](Ctx& c) { EXPECT_EQ(c.experience->level, 2); }},
-        ExecuteCase{"SoftWithPrevious", 2, {{"value_1", "100"}}, 30, 130,
+        ExecuteCase{
+            "LevelUp", 1, {{"value_1", "2"}}, 0, 2, [](Ctx& c) { EXPECT_EQ(c.experience->level, 2); }},
+        ExecuteCase{"SoftWithPrevious",
+                    2,
+                    {{"value_1", "100"}},
+                    30,
+                    130,
                     [](Ctx& c) {
                         EXPECT_EQ(c.wallet->soft, 130);
                         ExpectIncrease(c, CurencyType::Coins, 130);
                     }},
-        ExecuteCase{"PremiumWithPrevious", 3, {{"value_1", "5"}}, 2, 7,
+        ExecuteCase{"PremiumWithPrevious",
+                    3,
+                    {{"value_1", "5"}},
+                    2,
+                    7,
                     [](Ctx& c) {
                         EXPECT_EQ(c.wallet->hard, 7);
                         ExpectIncrease(c, CurencyType::Bucks, 7);
                     }},
-        ExecuteCase{"ExperienceLeavesPreviousAside", 4, {{"value_1", "50"}}, 30, 50,
+        ExecuteCase{"ExperienceLeavesPreviousAside",
+                    4,
+                    {{"value_1", "50"}},
+                    30,
+                    50,
                     [](Ctx& c) {
                         EXPECT_EQ(c.experience->experience, 50);
                         ASSERT_EQ(c.analytics->experience.size(), 1u);
                         EXPECT_EQ(c.analytics->experience[0].second, 50);
                         EXPECT_TRUE(c.analytics->increases.empty());
                     }},
-        ExecuteCase{"Product", 5, {{"value_1", "7"}, {"value_2", "3"}}, 0, 3,
+        ExecuteCase{"Product",
+                    5,
+                    {{"value_1", "7"}, {"value_2", "3"}},
+                    0,
+                    3,
                     [](Ctx& c) {
                         ASSERT_EQ(c.wallet->productGrants.size(), 1u);
                         EXPECT_EQ(c.wallet->productGrants[0].product, 7);
@@ -119,48 +135,88 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_TRUE(c.wallet->productGrants[0].notified);
                         EXPECT_TRUE(c.analytics->increases.empty());
                     }},
-        ExecuteCase{"ProductAmountLenient", 6, {{"value_1", "7"}, {"value_2", "many"}}, 0, 0,
+        ExecuteCase{"ProductAmountLenient",
+                    6,
+                    {{"value_1", "7"}, {"value_2", "many"}},
+                    0,
+                    0,
                     [](Ctx& c) {
                         ASSERT_EQ(c.wallet->productGrants.size(), 1u);
                         EXPECT_EQ(c.wallet->productGrants[0].amount, 0);
                     }},
-        ExecuteCase{"GemsDropWithoutTheWallet", 7, {{"value_1", "5"}}, 0, 5,
+        ExecuteCase{"GemsDropWithoutTheWallet",
+                    7,
+                    {{"value_1", "5"}},
+                    0,
+                    5,
                     [](Ctx& c) { EXPECT_EQ(c.wallet->gems, 0); }},
-        ExecuteCase{"Keys", 9, {{"value_1", "2"}}, 4, 2,
+        ExecuteCase{"Keys",
+                    9,
+                    {{"value_1", "2"}},
+                    4,
+                    2,
                     [](Ctx& c) {
                         EXPECT_EQ(c.wallet->keys, 2);
                         ExpectIncrease(c, CurencyType::Key, 2);
                     }},
-        ExecuteCase{"Bricks", 11, {{"value_1", "3"}}, 0, 3,
+        ExecuteCase{"Bricks",
+                    11,
+                    {{"value_1", "3"}},
+                    0,
+                    3,
                     [](Ctx& c) {
                         EXPECT_EQ(c.wallet->bricks, 3);
                         ExpectIncrease(c, CurencyType::Bricks, 3);
                     }},
-        ExecuteCase{"Booster", 12, {{"value_1", "4"}, {"value_2", "2"}, {"value_3", "art"}}, 0, 2,
+        ExecuteCase{"Booster",
+                    12,
+                    {{"value_1", "4"}, {"value_2", "2"}, {"value_3", "art"}},
+                    0,
+                    2,
                     [](Ctx& c) {
                         EXPECT_EQ(c.boosters->boosters[0]->Amount, 3);
                         EXPECT_TRUE(c.analytics->increases.empty());
                     }},
-        ExecuteCase{"BoosterWithoutRecord", 12, {{"value_1", "9"}, {"value_2", "2"}}, 0, 2,
+        ExecuteCase{"BoosterWithoutRecord",
+                    12,
+                    {{"value_1", "9"}, {"value_2", "2"}},
+                    0,
+                    2,
                     [](Ctx& c) { EXPECT_EQ(c.boosters->boosters[0]->Amount, 1); }},
-        ExecuteCase{"UnlockBuildingLevelGrantsNothing", 13, {{"value_1", "x"}}, 0, 1,
+        ExecuteCase{"UnlockBuildingLevelGrantsNothing",
+                    13,
+                    {{"value_1", "x"}},
+                    0,
+                    1,
                     [](Ctx& c) {
                         EXPECT_TRUE(c.analytics->increases.empty());
                         EXPECT_EQ(c.wallet->soft, 0);
                     }},
-        ExecuteCase{"EnergyOverfills", 14, {{"value_1", "10"}}, 5, 15,
+        ExecuteCase{"EnergyOverfills",
+                    14,
+                    {{"value_1", "10"}},
+                    5,
+                    15,
                     [](Ctx& c) {
                         EXPECT_EQ(c.wallet->energy, 15);
                         EXPECT_TRUE(c.wallet->overfill);
                         ExpectIncrease(c, CurencyType::Energy, 15);
                     }},
-        ExecuteCase{"Workers", 15, {{"value_1", "1"}}, 3, 1,
+        ExecuteCase{"Workers",
+                    15,
+                    {{"value_1", "1"}},
+                    3,
+                    1,
                     [](Ctx& c) {
                         EXPECT_EQ(c.wallet->maxWorkers, 1);
                         ExpectIncrease(c, CurencyType::Workers, 1);
                     }},
         ExecuteCase{"WeeklyPoints", 16, {{"value_1", "12"}}, 0, 12, [](Ctx&) {}},
-        ExecuteCase{"BonusCapacityWithPrevious", 18, {{"value_1", "5"}}, 3, 8,
+        ExecuteCase{"BonusCapacityWithPrevious",
+                    18,
+                    {{"value_1", "5"}},
+                    3,
+                    8,
                     [](Ctx& c) { EXPECT_EQ(c.energy->bonusCapacity, 8); }}),
     [](const ::testing::TestParamInfo<ExecuteCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
@@ -245,17 +301,30 @@ TEST(AwardActionTest, AMissingServiceGrantsNothing) {
     experience->InitServerData();
     experience->Execute(AwardSourcePlace::QuestsAwards);
     ASSERT_EQ(log.Entries().size(), 1u);
-    EXPECT_NE(log.Entries()[0].message.find("no IPlayerResources"), std::string::npos) << log.Entries()[0].message;
+    EXPECT_NE(log.Entries()[0].message.find("no IPlayerResources"), std::string::npos)
+        << log.Entries()[0].message;
 }
 
 TEST(AwardActionExtensionTest, ToRewardType) {
     const std::pair<int, WorthType> table[] = {
-        {1, WorthType::None},        {2, WorthType::Soft},     {3, WorthType::Hard},
-        {4, WorthType::Experience},  {5, WorthType::Products}, {6, WorthType::None},
-        {7, WorthType::None},        {8, WorthType::None},     {9, WorthType::Key},
-        {10, WorthType::Building},   {11, WorthType::Bricks},  {12, WorthType::None},
-        {13, WorthType::UnlcokBuildingLevel}, {14, WorthType::None}, {15, WorthType::Workers},
-        {16, WorthType::None},       {18, WorthType::None},    {0, WorthType::None},
+        {1, WorthType::None},
+        {2, WorthType::Soft},
+        {3, WorthType::Hard},
+        {4, WorthType::Experience},
+        {5, WorthType::Products},
+        {6, WorthType::None},
+        {7, WorthType::None},
+        {8, WorthType::None},
+        {9, WorthType::Key},
+        {10, WorthType::Building},
+        {11, WorthType::Bricks},
+        {12, WorthType::None},
+        {13, WorthType::UnlcokBuildingLevel},
+        {14, WorthType::None},
+        {15, WorthType::Workers},
+        {16, WorthType::None},
+        {18, WorthType::None},
+        {0, WorthType::None},
         {17, WorthType::None},
     };
     for (const auto& [type, worth] : table) {

@@ -52,7 +52,9 @@ public:
     void OnPlayerCurrenciesIncrease(CurencyType type, int amount, AwardSourcePlace source) override {
         increases.push_back({type, amount, source});
     }
-    void OnExperienceUpdate(AwardSourcePlace source, int value) override { experience.emplace_back(source, value); }
+    void OnExperienceUpdate(AwardSourcePlace source, int value) override {
+        experience.emplace_back(source, value);
+    }
 };
 
 // A context with the award bindings only; a test binds the services it grants through.
@@ -91,7 +93,8 @@ public:
         return awards.empty() ? nullptr : awards.front();
     }
 
-    static nlohmann::json Record(int type, std::vector<std::pair<std::string, std::string>> params, int id = 1) {
+    static nlohmann::json Record(int type, std::vector<std::pair<std::string, std::string>> params,
+                                 int id = 1) {
         nlohmann::json list = nlohmann::json::array();
         for (auto& [key, value] : params) {
             list.push_back({{"attribute_name", key}, {"value", value}});

@@ -36,7 +36,8 @@ protected:
         binder.Bind<IBubbleService>().ToValue(bubbles);
     }
 
-    std::shared_ptr<IBuildingAwardAction> Award(int amount, int level, std::optional<engine::Vector2Int> start) {
+    std::shared_ptr<IBuildingAwardAction> Award(int amount, int level,
+                                                std::optional<engine::Vector2Int> start) {
         auto award = context.Binder().GetInstance<IBuildingAwardAction>();
         award->BuildingID(kBakery);
         award->BuildingAmount(amount);

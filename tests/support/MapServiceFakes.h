@@ -113,7 +113,9 @@ public:
     engine::Vector2Int cameraCell{0, 0};
     std::vector<engine::Vector2Int> searchedFrom;
 
-    std::shared_ptr<IPlacementGrid> CreateGrid(BusinessSectorsTypes) override { return std::make_shared<FakeGrid>(); }
+    std::shared_ptr<IPlacementGrid> CreateGrid(BusinessSectorsTypes) override {
+        return std::make_shared<FakeGrid>();
+    }
     PlacementSearchData GetSearchData(BusinessSectorsTypes sector, engine::Vector2Int size) override {
         return PlacementSearchData{sector, size, nullptr};
     }
@@ -122,13 +124,15 @@ public:
         searchedFrom.push_back(start);
         callback(Search(start, search));
     }
-    void GetConstructableCameraPositionAsync(const PlacementSearchData& search, CellCallback callback) override {
+    void GetConstructableCameraPositionAsync(const PlacementSearchData& search,
+                                             CellCallback callback) override {
         searchedFrom.push_back(cameraCell);
         callback(Search(cameraCell, search));
     }
 
 private:
-    std::optional<engine::Vector2Int> Search(engine::Vector2Int start, const PlacementSearchData& search) const {
+    std::optional<engine::Vector2Int> Search(engine::Vector2Int start,
+                                             const PlacementSearchData& search) const {
         const auto* local = dynamic_cast<const FakeGrid*>(search.LocalGrid.get());
         for (int ring = 0; ring < width + height; ++ring) {
             for (int x = start.x - ring; x <= start.x + ring; ++x) {
@@ -140,7 +144,8 @@ private:
                     if (x < 0 || y < 0 || x + search.Size.x > width || y + search.Size.y > height) {
                         continue;
                     }
-                    if (town.IsFree(cell, search.Size) && (local == nullptr || local->IsFree(cell, search.Size))) {
+                    if (town.IsFree(cell, search.Size) &&
+                        (local == nullptr || local->IsFree(cell, search.Size))) {
                         return cell;
                     }
                 }
@@ -169,13 +174,16 @@ public:
         return found != swaps.end() ? found->second : -1;
     }
     void ConstructMapObjectLocal(ICityMap&, std::shared_ptr<IMapObject> mapObject,
-                                 std::optional<engine::Vector2Int> cell, ConstructedCallback callback) override {
+                                 std::optional<engine::Vector2Int> cell,
+                                 ConstructedCallback callback) override {
         const auto* building = dynamic_cast<const IMapBuilding*>(mapObject.get());
-        const engine::Vector2Int size = building != nullptr ? building->Dimensions() : engine::Vector2Int{1, 1};
+        const engine::Vector2Int size =
+            building != nullptr ? building->Dimensions() : engine::Vector2Int{1, 1};
         std::optional<engine::Vector2Int> at = cell;
         if (!at) {
-            m_placement.GetConstructableCameraPositionAsync(PlacementSearchData{BusinessSectorsTypes::Town, size, {}},
-                                                            [&at](std::optional<engine::Vector2Int> found) { at = found; });
+            m_placement.GetConstructableCameraPositionAsync(
+                PlacementSearchData{BusinessSectorsTypes::Town, size, {}},
+                [&at](std::optional<engine::Vector2Int> found) { at = found; });
         }
         if (!at) {
             callback(nullptr);
@@ -197,8 +205,8 @@ public:
 
     fd::GlobalCityMapView* GlobalCityMapView() const override { return nullptr; }
     CityMapView* GetMapView(BusinessSectorsTypes) const override { return nullptr; }
-    std::shared_ptr<IMapObject> FindMapObjectByType(MapObjectintTypes,
-                                                    const std::function<bool(const IMapObject&)>&) const override {
+    std::shared_ptr<IMapObject> FindMapObjectByType(
+        MapObjectintTypes, const std::function<bool(const IMapObject&)>&) const override {
         return nullptr;
     }
     void ClearAll() override {}

@@ -45,11 +45,13 @@ public:
     virtual std::shared_ptr<IPlacementGrid> CreateGrid(BusinessSectorsTypes sector) = 0;
     virtual PlacementSearchData GetSearchData(BusinessSectorsTypes sector, engine::Vector2Int size) = 0;
     // The first constructable cell of the outward search from `start`.
-    virtual void GetFirstConstructablePositionAsync(engine::Vector2Int start, const PlacementSearchData& search,
+    virtual void GetFirstConstructablePositionAsync(engine::Vector2Int start,
+                                                    const PlacementSearchData& search,
                                                     CellCallback callback) = 0;
     // The first constructable cell of the outward search from the cell under the centre of the
     // camera's view (the zero cell when there is none).
-    virtual void GetConstructableCameraPositionAsync(const PlacementSearchData& search, CellCallback callback) = 0;
+    virtual void GetConstructableCameraPositionAsync(const PlacementSearchData& search,
+                                                     CellCallback callback) = 0;
 };
 
 }  // namespace fd

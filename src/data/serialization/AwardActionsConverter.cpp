@@ -97,12 +97,14 @@ std::shared_ptr<IAwardAction> AwardActionsConverter::Create(std::type_index /*de
     return maker(*factory);
 }
 
-void AwardActionsConverter::ReadList(const nlohmann::json& json, std::vector<std::shared_ptr<IAwardAction>>& awards) {
+void AwardActionsConverter::ReadList(const nlohmann::json& json,
+                                     std::vector<std::shared_ptr<IAwardAction>>& awards) {
     if (json.is_null()) {
         return;
     }
     if (!json.is_array()) {
-        throw JsonSerializationError(std::string("a list of awards cannot be read from a JSON ") + json.type_name());
+        throw JsonSerializationError(std::string("a list of awards cannot be read from a JSON ") +
+                                     json.type_name());
     }
     std::vector<std::shared_ptr<IAwardAction>> read;
     for (const nlohmann::json& element : json) {
@@ -113,7 +115,8 @@ void AwardActionsConverter::ReadList(const nlohmann::json& json, std::vector<std
             SerializationConverters::Read(element, typeid(IAwardAction), "IAwardAction"));
         if (award == nullptr) {
             ConversionLog::Write(ConversionLog::Level::Error, LoggingChannel::Debug,
-                                 "WRONG CONFIG! The award " + SecretMask::MaskedDump(element, kMaxQuotedJson) +
+                                 "WRONG CONFIG! The award " +
+                                     SecretMask::MaskedDump(element, kMaxQuotedJson) +
                                      " makes no award and is left out.");
             continue;
         }

@@ -45,8 +45,8 @@ int AwardAction::StrictParameter(std::string_view name) const {
     const std::string text = Parameter(name);
     const auto value = ParseDecimalInt32(text);
     if (!value) {
-        throw JsonSerializationError("the award parameter \"" + std::string(name) + "\" is not a whole number: \"" +
-                                     text + "\"");
+        throw JsonSerializationError("the award parameter \"" + std::string(name) +
+                                     "\" is not a whole number: \"" + text + "\"");
     }
     return *value;
 }
@@ -66,8 +66,8 @@ std::string AwardAction::FormatDescription(const IAwardActionDescription& descri
     return text.Ok() ? text.Value() : description.Description();
 }
 
-std::string AwardAction::FormatDescription(const IAwardActionDescription& description, const std::string& first,
-                                           int second) {
+std::string AwardAction::FormatDescription(const IAwardActionDescription& description,
+                                           const std::string& first, int second) {
     const FormatArg args[] = {first, second};
     Result<std::string> text = CompositeFormat(description.Description(), args);
     return text.Ok() ? text.Value() : description.Description();

@@ -117,7 +117,8 @@ void EnergyCurrencyAwardAction::Execute(AwardSourcePlace source) {
         return;
     }
     const int amount = AwardCount();
-    wallet->AddEnergyCurrency(amount, [] {}, true);
+    wallet->AddEnergyCurrency(
+        amount, [] {}, true);
     ReportIncrease(Service<IQueltAnalytics>(), CurencyType::Energy, amount, source);
     DispatchIfBound(Service<SignalEnergyCurrencyUpdate>());
 }

@@ -84,8 +84,8 @@ struct BuildingAwardAction::Spawn {
         ICityMap* map = spawn->gameManager->GetMap(spawn->sector);
         if (building == nullptr || map == nullptr) {
             FD_LOG_ERROR(LoggingChannel::Buildings,
-                         "[Awards] Cannot place building " + std::to_string(spawn->buildingId) + " of level " +
-                             std::to_string(spawn->level) +
+                         "[Awards] Cannot place building " + std::to_string(spawn->buildingId) +
+                             " of level " + std::to_string(spawn->level) +
                              (prototype == nullptr  ? ": the catalogue has none."
                               : building == nullptr ? ": its prototype cannot be copied."
                                                     : ": its map is not loaded."));
@@ -105,9 +105,9 @@ struct BuildingAwardAction::Spawn {
             *spawn->start, spawn->search,
             [spawn, map, building = std::move(building)](std::optional<engine::Vector2Int> cell) mutable {
                 if (!cell) {
-                    FD_LOG_ERROR(LoggingChannel::Buildings,
-                                 "[Awards] No free cell for building " + std::to_string(spawn->buildingId) +
-                                     "; " + std::to_string(spawn->left) + " not placed.");
+                    FD_LOG_ERROR(LoggingChannel::Buildings, "[Awards] No free cell for building " +
+                                                                std::to_string(spawn->buildingId) + "; " +
+                                                                std::to_string(spawn->left) + " not placed.");
                     spawn->Finish();
                     return;
                 }
@@ -115,8 +115,8 @@ struct BuildingAwardAction::Spawn {
             });
     }
 
-    static void Construct(const std::shared_ptr<Spawn>& spawn, ICityMap& map, std::shared_ptr<IMapObject> building,
-                          std::optional<engine::Vector2Int> cell) {
+    static void Construct(const std::shared_ptr<Spawn>& spawn, ICityMap& map,
+                          std::shared_ptr<IMapObject> building, std::optional<engine::Vector2Int> cell) {
         const engine::Vector2Int size = [&] {
             const auto* asBuilding = dynamic_cast<const IMapBuilding*>(building.get());
             return asBuilding != nullptr ? asBuilding->Dimensions() : engine::Vector2Int{1, 1};
@@ -124,10 +124,10 @@ struct BuildingAwardAction::Spawn {
         spawn->buildings->ConstructMapObjectLocal(
             map, std::move(building), cell, [spawn, cell, size](std::shared_ptr<IMapObject> constructed) {
                 if (constructed == nullptr) {
-                    FD_LOG_ERROR(LoggingChannel::Buildings,
-                                 "[Awards] Building " + std::to_string(spawn->buildingId) +
-                                     " found no place on the map; " + std::to_string(spawn->left) +
-                                     " not placed.");
+                    FD_LOG_ERROR(LoggingChannel::Buildings, "[Awards] Building " +
+                                                                std::to_string(spawn->buildingId) +
+                                                                " found no place on the map; " +
+                                                                std::to_string(spawn->left) + " not placed.");
                     spawn->Finish();
                     return;
                 }
@@ -221,10 +221,10 @@ void BuildingAwardAction::SpawnOnMap(SpawnedCallback callback) {
     spawn->constructor = Service<IBaseConstructor>();
     spawn->placement = Service<IMapObjectPlacementService>();
     spawn->callback = std::move(callback);
-    const char* missing = spawn->catalogue == nullptr      ? "IMapObjectsData"
-                          : spawn->gameManager == nullptr  ? "IGameManager"
-                          : spawn->buildings == nullptr    ? "IBuildingService"
-                          : spawn->constructor == nullptr  ? "IBaseConstructor"
+    const char* missing = spawn->catalogue == nullptr     ? "IMapObjectsData"
+                          : spawn->gameManager == nullptr ? "IGameManager"
+                          : spawn->buildings == nullptr   ? "IBuildingService"
+                          : spawn->constructor == nullptr ? "IBaseConstructor"
                           : m_startPosition && m_amount > 1 && spawn->placement == nullptr
                               ? "IMapObjectPlacementService"
                               : nullptr;
@@ -253,7 +253,7 @@ void BuildingAwardAction::PutIntoBubble() {
     auto* buildings = Service<IBuildingService>();
     auto* bubbles = Service<IBubbleService>();
     if (catalogue == nullptr || buildings == nullptr || bubbles == nullptr) {
-        LogMissing(kKind, catalogue == nullptr ? "IMapObjectsData"
+        LogMissing(kKind, catalogue == nullptr   ? "IMapObjectsData"
                           : buildings == nullptr ? "IBuildingService"
                                                  : "IBubbleService");
         return;

@@ -99,14 +99,22 @@ TEST(AwardsGameTest, EveryKindIsMadeOnAWorkerAndTheBadOnesAreLeftOut) {
     read->InitServerData();
 
     const std::vector<const std::type_info*> expected = {
-        &typeid(LevelUpAward),           &typeid(SoftCurrencyAward),
-        &typeid(PremiumCurrencyAwardActionAction), &typeid(ExperienceAward),
-        &typeid(GiveProductAward),       &typeid(GiveRandomProductAward),
-        &typeid(QueltGemsAward),         &typeid(GoldBarAwardAction),
-        &typeid(BuildingAwardAction),    &typeid(BricksAwardAction),
-        &typeid(BoosterAwardAction),     &typeid(UnlockBuildingLevelAwardAction),
-        &typeid(EnergyCurrencyAwardAction), &typeid(WorkersCurrencyAwardAction),
-        &typeid(WeeklyPointsAwardAction), &typeid(EnergyBonusCapacityAwardAction),
+        &typeid(LevelUpAward),
+        &typeid(SoftCurrencyAward),
+        &typeid(PremiumCurrencyAwardActionAction),
+        &typeid(ExperienceAward),
+        &typeid(GiveProductAward),
+        &typeid(GiveRandomProductAward),
+        &typeid(QueltGemsAward),
+        &typeid(GoldBarAwardAction),
+        &typeid(BuildingAwardAction),
+        &typeid(BricksAwardAction),
+        &typeid(BoosterAwardAction),
+        &typeid(UnlockBuildingLevelAwardAction),
+        &typeid(EnergyCurrencyAwardAction),
+        &typeid(WorkersCurrencyAwardAction),
+        &typeid(WeeklyPointsAwardAction),
+        &typeid(EnergyBonusCapacityAwardAction),
     };
     const auto& made = read->Levels().at(0).awards;
     ASSERT_EQ(made.size(), expected.size());
