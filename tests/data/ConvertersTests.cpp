@@ -245,7 +245,7 @@ TEST_F(ConvertersTest, RegistryKeepsItsOrderAndRefusesLateOrUnknownConverters) {
         names.push_back(converter->Name());
     }
     EXPECT_EQ(names, (std::vector<std::string>{"ConverterIMapObject", "ProductsForRepairItemConverter",
-                                               "ProductsForRepairConverter"}));
+                                               "ProductsForRepairConverter", "AwardActionsConverter"}));
     // Slot 11 comes before slot 13, so it wins for IProductsToUnlock.
     EXPECT_EQ(SerializationConverters::FindConverter(typeid(IProductsToUnlock))->Name(),
               "ProductsForRepairItemConverter");
