@@ -80,7 +80,6 @@ TEST_P(AwardExecuteTest, GrantsWhatItsRecordSays) {
 }
 
 using Ctx = AwardTestContext;
-using Increase = RecordingAnalytics::Increase;
 
 void ExpectIncrease(Ctx& c, CurencyType type, int amount) {
     ASSERT_EQ(c.analytics->increases.size(), 1u);

@@ -54,7 +54,7 @@ protected:
     }
 
     AwardTestContext context;
-    std::shared_ptr<FakeCatalogue> catalogue = std::make_shared<FakeCatalogue>();
+    std::shared_ptr<FakeBuildingCatalogue> catalogue = std::make_shared<FakeBuildingCatalogue>();
     std::shared_ptr<FakePlacementService> placement = std::make_shared<FakePlacementService>();
     std::shared_ptr<FakeMapBuildingService> buildings = std::make_shared<FakeMapBuildingService>(*placement);
     std::shared_ptr<FakeAwardGameManager> gameManager = std::make_shared<FakeAwardGameManager>();

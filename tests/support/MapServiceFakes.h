@@ -4,6 +4,9 @@
 // shared by the placement service and the building service, a catalogue of building prototypes
 // that can be copied, a game manager with one map per sector, temporary ids and a bubble service
 // that records what it sends.
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -55,7 +58,7 @@ private:
     bool m_finished = false;
 };
 
-class FakeCatalogue final : public IMapObjectsData {
+class FakeBuildingCatalogue final : public IMapObjectsData {
 public:
     std::map<std::pair<int, int>, std::shared_ptr<IMapObject>> entries;
 

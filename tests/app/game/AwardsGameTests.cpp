@@ -77,9 +77,9 @@ TEST(AwardsGameTest, TheServersLevelTableGrantsIntoTheWallet) {
     EXPECT_EQ(wallet->energy, 10);
 }
 
-// A table with every kind is read on a worker by the game's serializer, at a time when none of the
-// services the awards grant through has been made: each record becomes its bound class, kind 8,
-// kind 17 and an unreadable parameter are left out, and the rest still grant.
+// A table with every kind is read on a worker by the game's serializer, where the container makes
+// no single instance: each record becomes its bound class; kind 8, kind 17 and an unreadable
+// parameter are left out, and the rest still grant once back on the main thread.
 TEST(AwardsGameTest, EveryKindIsMadeOnAWorkerAndTheBadOnesAreLeftOut) {
     auto wallet = std::make_shared<FakePlayerResources>();
     WholeGame game(WithRecordingWallet(wallet));

@@ -1,11 +1,15 @@
 #include "data/serialization/internal/BuiltInConverters.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <typeinfo>
 
 #include "data/helpers/ProductsToUnlock.h"
 #include "data/serialization/AwardActionsConverter.h"
 #include "data/serialization/ConverterIMapObject.h"
 #include "data/serialization/InjectedCreationConverter.h"
+#include "data/serialization/ValueReadersJson.h"
+#include "vocabulary/PriceType.h"
 
 namespace fd::serialization_internal {
 namespace {
@@ -18,6 +22,26 @@ public:
 class ProductsForRepairConverter final : public InjectedCreationConverter<IProductsToUnlock> {
 public:
     std::string Name() const override { return "ProductsForRepairConverter"; }
+};
+
+// The server's booleans in every form it writes them (ReadLenientBool), for members held by pointer.
+class BoolConverter final : public JsonConverter {
+public:
+    std::string Name() const override { return "BoolConverter"; }
+    bool CanConvert(std::type_index declared) const override { return declared == typeid(bool); }
+    std::shared_ptr<void> Read(const nlohmann::json& json, std::type_index /*declared*/) const override {
+        return std::make_shared<bool>(ReadLenientBool(json));
+    }
+};
+
+// The server's integer price codes (ReadPriceType), for members held by pointer.
+class PriceTypeConverter final : public JsonConverter {
+public:
+    std::string Name() const override { return "PriceTypeConverter"; }
+    bool CanConvert(std::type_index declared) const override { return declared == typeid(PriceType); }
+    std::shared_ptr<void> Read(const nlohmann::json& json, std::type_index /*declared*/) const override {
+        return std::make_shared<PriceType>(ReadPriceType(json));
+    }
 };
 
 template <typename C>
@@ -33,6 +57,8 @@ std::map<std::string, SerializationConverters::Factory, std::less<>> BuiltInConv
         {"ProductsForRepairItemConverter", Make<ProductsForRepairItemConverter>()},
         {"ProductsForRepairConverter", Make<ProductsForRepairConverter>()},
         {"AwardActionsConverter", Make<AwardActionsConverter>()},
+        {"BoolConverter", Make<BoolConverter>()},
+        {"PriceTypeConverter", Make<PriceTypeConverter>()},
     };
 }
 
