@@ -2,11 +2,13 @@
 
 // JSON form of the level table. Only .cpp files include this header. A missing or null member
 // keeps its default; a member of the wrong kind, or a number outside the range of its field, is a
-// conversion error.
+// conversion error. Awards are read through the award converter, which leaves out the records
+// that make no award.
 
 #include <nlohmann/json.hpp>
 
 #include "core/types/CoreTypesJson.h"
+#include "data/serialization/AwardActionsConverter.h"
 #include "data/serialization/ValueReadersJson.h"
 #include "player/MUserLevelsBalanceData.h"
 
@@ -16,6 +18,9 @@ inline void from_json(const nlohmann::json& json, UserLevel& value) {
     ReadMember(json, "id", value.ID);
     ReadMember(json, "experience", value.Experience);
     ReadMember(json, "gift_box_type", value.GiftBoxType);
+    if (const auto awards = json.find("award_actions"); awards != json.end()) {
+        AwardActionsConverter::ReadList(*awards, value.awards);
+    }
 }
 
 inline void from_json(const nlohmann::json& json, MUserLevelsBalanceData& value) {
@@ -23,9 +28,9 @@ inline void from_json(const nlohmann::json& json, MUserLevelsBalanceData& value)
     int levelToOpenHappiness = value.LevelToOpenHappiness();
     ReadMember(json, "levels", levels);
     ReadMember(json, "config", levelToOpenHappiness);
-    std::string hash = std::move(value.DataHash);
+    std::string hash = value.DataHash();
     value = MUserLevelsBalanceData(std::move(levels), levelToOpenHappiness);
-    value.DataHash = std::move(hash);
+    value.DataHash(std::move(hash));
 }
 
 }  // namespace fd

@@ -42,7 +42,7 @@ void PlayerProfileBinds(ioc::Context& context) {
     commands.BindSignal<SignalWorksUpdate>();
     // The profile, the level table and the balance holders.
     binder.Bind<IPlayerProfile>().To<PlayerProfile>().ToSingleton();
-    // The level table (its loading comes with the level awards).
+    // The level table with its awards.
     binder.Bind<IUserLevelsData>().To<MUserLevelsBalanceData>().ToSingleton();
     binder.Bind<ISwapData>().To<SwapData>().ToSingleton();
     binder.Bind<ICliffsData>().To<CliffsData>().ToSingleton();

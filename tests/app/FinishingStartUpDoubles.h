@@ -55,6 +55,8 @@ public:
         return nullptr;
     }
     void ClearAll() override {}
+    int GetMapObjectsCountInCity(int) const override { return 0; }
+    ICityMap* GetMap(BusinessSectorsTypes) const override { return nullptr; }
 
     fd::GlobalCityMapView* globalView = nullptr;
     std::map<BusinessSectorsTypes, CityMapView*> mapViews;

@@ -6,6 +6,7 @@
 #include "app/startup/GameServicesCommand.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/Context.h"
+#include "support/PlayerFakes.h"
 #include "vocabulary/IGameService.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,8 @@ protected:
     void Run() {
         ioc::Context context;
         context.GetInjectionBinder().Bind<ServiceSet>().ToValue(set);
+        context.GetInjectionBinder().Bind<IRewardService>().ToValue(
+            std::make_shared<test::FakeRewardService>());
         context.GetCommandBinder().Bind<LifecycleSignal>().template To<ListedCommand<Base>>();
         context.GetInjectionBinder().GetInstance<LifecycleSignal>()->Dispatch();
     }

@@ -46,6 +46,8 @@ public:
         return nullptr;
     }
     void ClearAll() override { m_journal.emplace_back("game cleared"); }
+    int GetMapObjectsCountInCity(int) const override { return 0; }
+    ICityMap* GetMap(BusinessSectorsTypes) const override { return nullptr; }
 
 private:
     Journal& m_journal;

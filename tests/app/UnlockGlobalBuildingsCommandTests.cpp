@@ -102,6 +102,7 @@ public:
         const auto found = entries.find({buildingId, level});
         return found != entries.end() ? found->second : nullptr;
     }
+    std::shared_ptr<IMapObject> GetByBuildingId(int) override { return nullptr; }
     // Adds the catalogue entry of `key` with `groups` and returns it.
     TestMapObject& Add(MapObjectId key, std::vector<ConditionGroup> groups) {
         auto entry = std::make_shared<TestMapObject>(key, std::move(groups));

@@ -16,6 +16,7 @@
 #include "data/serialization/ValueReadersJson.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/Context.h"
+#include "vocabulary/PriceType.h"
 
 #include <gtest/gtest.h>
 
@@ -247,7 +248,8 @@ TEST_F(ConvertersTest, RegistryKeepsItsOrderAndRefusesLateOrUnknownConverters) {
     EXPECT_EQ(names,
               (std::vector<std::string>{"ProfileConverter", "ConverterIMapObject",
                                         "ProductsDataContainerConverter", "ProductsForRepairItemConverter",
-                                        "ProductForUpgradeConverter", "ProductsForRepairConverter"}));
+                                        "ProductForUpgradeConverter", "ProductsForRepairConverter",
+                                        "AwardActionsConverter", "BoolConverter", "PriceTypeConverter"}));
     // Slot 11 comes before slot 13, so it wins for IProductsToUnlock.
     EXPECT_EQ(SerializationConverters::FindConverter(typeid(IProductsToUnlock))->Name(),
               "ProductsForRepairItemConverter");
@@ -265,6 +267,24 @@ void to_json(nlohmann::json& json, const Node& node) {
     json = nlohmann::json::object();
     json["value"] = node.value;
     json["next"] = node.next;
+}
+
+// Values held by pointer go through the boolean and price type converters, in the server's forms.
+TEST_F(ConvertersTest, BooleansAndPriceTypesHeldByPointerReadTheServersForms) {
+    const std::pair<const char*, bool> bools[] = {
+        {R"("TRUE")", true}, {"true", true},    {"1", true},        {R"("1")", true}, {R"(" false ")", false},
+        {"0", false},        {R"("0")", false}, {R"("no")", false}, {"2", false},
+    };
+    for (const auto& [text, expected] : bools) {
+        const Result<std::shared_ptr<bool>> read = DeserializeObject<std::shared_ptr<bool>>(text);
+        ASSERT_TRUE(read.Ok() && read.Value() != nullptr) << text;
+        EXPECT_EQ(*read.Value(), expected) << text;
+    }
+    const Result<std::shared_ptr<PriceType>> combined = DeserializeObject<std::shared_ptr<PriceType>>("4");
+    ASSERT_TRUE(combined.Ok() && combined.Value() != nullptr);
+    EXPECT_EQ(*combined.Value(), static_cast<PriceType>(3));
+    EXPECT_FALSE(DeserializeObject<std::shared_ptr<PriceType>>(R"("4")").Ok())
+        << "a price code is an integer";
 }
 
 TEST_F(ConvertersTest, SerializeLeavesOutTheMemberThatWouldLoop) {

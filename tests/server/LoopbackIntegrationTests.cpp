@@ -12,8 +12,10 @@
 #include "localserver/LocalServer.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/http/CurlHttpClient.h"
+#include "platform/ioc/Context.h"
 #include "platform/rx/MainThreadDispatcher.h"
 #include "player/MUserLevelsBalanceData.h"
+#include "quests/AwardBindings.h"
 #include "server/HttpServerTransport.h"
 #include "server/LocalReuqestDataKeeper.h"
 #include "server/LoopbackFixture.h"
@@ -208,6 +210,10 @@ TEST_F(LoopbackTest, StartUpOperationsGetReadableAnswers) {
     std::optional<std::vector<IServerCommunicator::WorthList>> restored;
     std::optional<MigrationReward> migration;
     std::shared_ptr<IUserLevelsData> levels;
+    // The level table's awards are made by the award bindings of a context.
+    ioc::Context awards;
+    AwardBinds(awards);
+    serializer.MakeModelsWith(awards.GetInjectionBinder());
     communicator.GetTimersData([&](std::vector<TimersData> value) { configurations = std::move(value); });
     communicator.GetActualTimers([&](std::vector<ActiveTimersData> value) { running = std::move(value); });
     communicator.GetMaintenanceData([&](const MaintenanceData& value) { notice = value; });

@@ -201,6 +201,7 @@ public:
     void Execute(AwardSourcePlace source, SpawnedCallback) override { executed.push_back(source); }
     std::string GetAwardDescriptionText(IAwardActionDescription&) override { return {}; }
     const engine::GameObject* ProductTemplate() const override { return nullptr; }
+    void ProductTemplate(const engine::GameObject*) override {}
 };
 
 // A reward service that converts nothing and grants nothing.

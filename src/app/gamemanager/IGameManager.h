@@ -11,6 +11,7 @@
 namespace fd {
 
 class CityMapView;
+class ICityMap;
 class GlobalCityMapView;
 
 // The one shared model that holds the running city together: the player's city, its sector maps
@@ -50,6 +51,11 @@ public:
     // its view; the registered views, the selection and the current city stay. A reload empties the
     // game this way before the scene is loaded again.
     virtual void ClearAll() = 0;
+
+    // The number of map objects of building type `typeId` on every map of the city.
+    virtual int GetMapObjectsCountInCity(int typeId) const = 0;
+    // The loaded map of `sector`; null when none is loaded.
+    virtual ICityMap* GetMap(BusinessSectorsTypes sector) const = 0;
 };
 
 }  // namespace fd

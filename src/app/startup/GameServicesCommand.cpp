@@ -5,16 +5,20 @@
 
 #include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "player/IRewardService.h"
 #include "vocabulary/IGameService.h"
 
 namespace fd {
 
-void GameServicesCommand::Inject(ioc::Injector& /*in*/) {
-    // None of the listed services exists in the game yet; each is injected here as it lands.
+void GameServicesCommand::Inject(ioc::Injector& in) {
+    // Each listed service is injected here as it lands.
+    in(jRewardService);
 }
 
 std::vector<GameServiceEntry> GameServicesCommand::Services() const {
-    return {};
+    return {
+        {"RewardService", dynamic_cast<IGameService*>(jRewardService)},
+    };
 }
 
 int GameServicesCommand::CallOnEach(std::string_view operationName, void (IGameService::*operation)()) {

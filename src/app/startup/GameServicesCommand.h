@@ -12,6 +12,7 @@ class Injector;
 }
 
 class IGameService;
+class IRewardService;
 
 // One entry of the game service list: the service and the name it is logged under.
 struct GameServiceEntry {
@@ -32,6 +33,8 @@ public:
 
     // A fresh list on every call, in lifecycle order.
     virtual std::vector<GameServiceEntry> Services() const;
+
+    IRewardService* jRewardService = nullptr;  // 42
 
 protected:
     // Calls `operation` on every entry; returns the number of services whose call threw.

@@ -1,6 +1,15 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "platform/engine/Vector2Int.h"
+
 namespace fd {
+
+class ICityMap;
+class IMapObject;
 
 // The city's building service: building, moving and removing map objects with the server, and the
 // player's building swaps. Declared as far as the code built so far uses it. Main thread only.
@@ -15,6 +24,19 @@ public:
     virtual bool IsRemovedSwapBuildingProduct(int productId) const = 0;
     // The building type that replaces `buildingId` by the player's swaps; -1 when none does.
     virtual int GetSwapRuleByWorthId(int buildingId) const = 0;
+
+    using ConstructedCallback = std::function<void(std::shared_ptr<IMapObject> constructed)>;
+    // Puts `mapObject` on `map` without a server call: at `cell` when given, else at the free
+    // position the building constructor finds for it. `callback` gets the object on the map, or
+    // null when it found no place. The building service overrides this; until it does, nothing is
+    // constructed and the callback gets null at once.
+    virtual void ConstructMapObjectLocal(ICityMap& /*map*/, std::shared_ptr<IMapObject> /*mapObject*/,
+                                         std::optional<engine::Vector2Int> /*cell*/,
+                                         ConstructedCallback callback) {
+        if (callback) {
+            callback(nullptr);
+        }
+    }
 };
 
 }  // namespace fd

@@ -16,6 +16,8 @@ public:
 
     // The catalogue's own entry of building type `buildingId` at `level`; null when there is none.
     virtual std::shared_ptr<IMapObject> GetByBuildingIdAndLevel(int buildingId, int level) = 0;
+    // The catalogue's own entry of building type `buildingId` at its last level; null when none.
+    virtual std::shared_ptr<IMapObject> GetByBuildingId(int buildingId) = 0;
 };
 
 }  // namespace fd

@@ -36,8 +36,8 @@ public:
 // Granting the reward means calling Execute; an award keeps no mark of having been granted, so
 // every Execute grants again. Made through the container (every request a new injected object),
 // either read from an award record and then InitServerData, or built from a worth record.
-// Award objects may be made on a worker while an answer is converted; everything else runs on
-// the main thread.
+// Award objects may be made on a worker while an answer is converted: making and filling one
+// subscribes to nothing and reaches no service. Everything else runs on the main thread.
 class IAwardAction {
 public:
     using SpawnedCallback = std::function<void(const std::vector<std::shared_ptr<IMapObject>>&)>;
@@ -66,8 +66,9 @@ public:
     // The form for buildings: the callback gets the buildings placed, if the kind calls it.
     virtual void Execute(AwardSourcePlace source, SpawnedCallback callback) = 0;
     virtual std::string GetAwardDescriptionText(IAwardActionDescription& description) = 0;
-    // The reward's icon template, or null.
+    // The reward's icon template, or null; set by whoever builds the award from a reward record.
     virtual const engine::GameObject* ProductTemplate() const = 0;
+    virtual void ProductTemplate(const engine::GameObject* value) = 0;
 };
 
 }  // namespace fd

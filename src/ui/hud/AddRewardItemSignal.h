@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/utilities/AddItemSettings.h"
 #include "platform/signals/Signal.h"
-#include "ui/framework/AddItemSettings.h"
 
 namespace fd {
 

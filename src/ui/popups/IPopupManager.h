@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "vocabulary/MaintenanceData.h"
 #include "vocabulary/Price.h"
@@ -12,6 +13,8 @@
 #include "vocabulary/WorthType.h"
 
 namespace fd {
+
+class IAwardAction;
 
 // How the player closed a popup.
 enum class PopupResult { Cancel = 0, Ok = 1, Hide = 2 };
@@ -41,6 +44,25 @@ public:
     void OnRewardMaintenancePopupHide() {
         if (OnRewardBoxActionClaim) {
             OnRewardBoxActionClaim();
+        }
+    }
+};
+
+// The reward box popup's settings: the awards it shows and the kind of gift box. The awards are
+// granted by whoever shows the box, when the popup raises OnActionRewardBoxHide.
+class RewardBoxPopupSettings final : public PopupSettings {
+public:
+    static constexpr std::string_view kPopupKind = "RewardBoxPopup";
+    std::string_view PopupKind() const override { return kPopupKind; }
+    std::vector<std::shared_ptr<IAwardAction>> Awards;
+    // 0 level-up, 1 brown, 2 yellow, 3 the third kind.
+    int GiftBoxType = 0;
+
+    // Raised by RewardBoxHide when the player has closed the box.
+    std::function<void()> OnActionRewardBoxHide;
+    void RewardBoxHide() {
+        if (OnActionRewardBoxHide) {
+            OnActionRewardBoxHide();
         }
     }
 };

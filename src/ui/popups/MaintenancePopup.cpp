@@ -1,5 +1,6 @@
 #include "ui/popups/MaintenancePopup.h"
 
+#include "core/utilities/AddItemSettings.h"
 #include "core/utilities/UserDataUtilities.h"
 #include "data/prefs/IGamePrefs.h"
 #include "platform/engine/Engine.h"
@@ -14,7 +15,6 @@
 #include "quests/awards/IAwardAction.h"
 #include "server/ILoginEndpoints.h"
 #include "server/IServerRequest.h"
-#include "ui/framework/AddItemSettings.h"
 #include "ui/framework/UISignals.h"
 #include "ui/hud/AddRewardItemSignal.h"
 #include "ui/hud/IIconProvider.h"

@@ -1,12 +1,12 @@
 #include <string>
 
 #include "core/pools/GameObjectPullable.h"
+#include "core/utilities/AddItemSettings.h"
 #include "platform/localization/TranslationTable.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
 #include "ui/UiSceneFixture.h"
-#include "ui/framework/AddItemSettings.h"
 #include "ui/framework/FullscreenCanvasView.h"
 #include "ui/framework/ItemContainer.h"
 #include "ui/framework/LoadingSpinnerV2.h"

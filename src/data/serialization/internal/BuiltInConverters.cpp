@@ -1,13 +1,18 @@
 #include "data/serialization/internal/BuiltInConverters.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <typeinfo>
 
 #include "city/mapobjects/IProductForUpgrade.h"
 #include "city/mapobjects/IProductsData.h"
 #include "data/helpers/ProductsToUnlock.h"
+#include "data/serialization/AwardActionsConverter.h"
 #include "data/serialization/ConverterIMapObject.h"
 #include "data/serialization/InjectedCreationConverter.h"
+#include "data/serialization/ValueReadersJson.h"
 #include "player/IPlayerProfile.h"
+#include "vocabulary/PriceType.h"
 
 namespace fd::serialization_internal {
 namespace {
@@ -40,6 +45,26 @@ public:
     std::string Name() const override { return "ProductForUpgradeConverter"; }
 };
 
+// The server's booleans in every form it writes them (ReadLenientBool), for members held by pointer.
+class BoolConverter final : public JsonConverter {
+public:
+    std::string Name() const override { return "BoolConverter"; }
+    bool CanConvert(std::type_index declared) const override { return declared == typeid(bool); }
+    std::shared_ptr<void> Read(const nlohmann::json& json, std::type_index /*declared*/) const override {
+        return std::make_shared<bool>(ReadLenientBool(json));
+    }
+};
+
+// The server's integer price codes (ReadPriceType), for members held by pointer.
+class PriceTypeConverter final : public JsonConverter {
+public:
+    std::string Name() const override { return "PriceTypeConverter"; }
+    bool CanConvert(std::type_index declared) const override { return declared == typeid(PriceType); }
+    std::shared_ptr<void> Read(const nlohmann::json& json, std::type_index /*declared*/) const override {
+        return std::make_shared<PriceType>(ReadPriceType(json));
+    }
+};
+
 template <typename C>
 SerializationConverters::Factory Make() {
     return [] { return std::make_unique<C>(); };
@@ -55,6 +80,9 @@ std::map<std::string, SerializationConverters::Factory, std::less<>> BuiltInConv
         {"ProductForUpgradeConverter", Make<ProductForUpgradeConverter>()},
         {"ProductsForRepairItemConverter", Make<ProductsForRepairItemConverter>()},
         {"ProductsForRepairConverter", Make<ProductsForRepairConverter>()},
+        {"AwardActionsConverter", Make<AwardActionsConverter>()},
+        {"BoolConverter", Make<BoolConverter>()},
+        {"PriceTypeConverter", Make<PriceTypeConverter>()},
     };
 }
 

@@ -1,0 +1,249 @@
+#pragma once
+
+// Fakes of the map services the building award uses, free of the test framework: one town grid
+// shared by the placement service and the building service, a catalogue of building prototypes
+// that can be copied, a game manager with one map per sector, temporary ids and a bubble service
+// that records what it sends.
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "app/gamemanager/IGameManager.h"
+#include "city/map/IBaseConstructor.h"
+#include "city/map/IBuildingService.h"
+#include "city/map/ICityMap.h"
+#include "city/map/IMapObjectPlacementService.h"
+#include "city/mapobjects/IMapBuilding.h"
+#include "city/mapobjects/IMapObjectsData.h"
+#include "citylife/IBubbleService.h"
+
+namespace fd::test {
+
+// A building with the placement state the award sets; copies keep it.
+class FakeBuilding final : public IMapBuilding {
+public:
+    FakeBuilding(int typeId, int level, engine::Vector2Int size) : m_id{typeId, level, 0}, m_size(size) {}
+
+    MapObjectId Id() const override { return m_id; }
+    std::vector<fd::ConditionGroup>& ConditionGroup() override { return m_groups; }
+    BusinessSectorsTypes Sector() const override { return m_sector; }
+    void Sector(BusinessSectorsTypes value) override { m_sector = value; }
+    int InstanceIndex() const override { return m_instanceIndex; }
+    void InstanceIndex(int value) override { m_instanceIndex = value; }
+    int Level() const override { return m_id.Level; }
+    void Level(int value) override { m_id.Level = value; }
+    fd::Id<IMapObject> MapId() const override { return m_mapId; }
+    void MapId(fd::Id<IMapObject> value) override { m_mapId = value; }
+    std::shared_ptr<IMapObject> Clone() const override { return std::make_shared<FakeBuilding>(*this); }
+    engine::Vector2Int Dimensions() const override { return m_size; }
+    bool IsConstructFinished() const override { return m_finished; }
+    void IsConstructFinished(bool value) override { m_finished = value; }
+    void AddRewardAfterCreatedBuilding(ExperienceType) override { ++placingRewards; }
+
+    int placingRewards = 0;
+
+private:
+    MapObjectId m_id;
+    engine::Vector2Int m_size;
+    std::vector<fd::ConditionGroup> m_groups;
+    BusinessSectorsTypes m_sector = BusinessSectorsTypes::Global;
+    int m_instanceIndex = 0;
+    fd::Id<IMapObject> m_mapId;
+    bool m_finished = false;
+};
+
+class FakeBuildingCatalogue final : public IMapObjectsData {
+public:
+    std::map<std::pair<int, int>, std::shared_ptr<IMapObject>> entries;
+
+    std::shared_ptr<IMapObject> GetByBuildingIdAndLevel(int buildingId, int level) override {
+        const auto found = entries.find({buildingId, level});
+        return found != entries.end() ? found->second : nullptr;
+    }
+    std::shared_ptr<IMapObject> GetByBuildingId(int buildingId) override {
+        std::shared_ptr<IMapObject> last;
+        for (const auto& [key, entry] : entries) {
+            if (key.first == buildingId) {
+                last = entry;
+            }
+        }
+        return last;
+    }
+};
+
+// Cells of a width x height grid, taken or free.
+class FakeGrid final : public IPlacementGrid {
+public:
+    std::set<std::pair<int, int>> blocked;
+
+    void SetBlocked(engine::Vector2Int cell, engine::Vector2Int size, bool value) override {
+        for (int x = cell.x; x < cell.x + size.x; ++x) {
+            for (int y = cell.y; y < cell.y + size.y; ++y) {
+                if (value) {
+                    blocked.insert({x, y});
+                } else {
+                    blocked.erase({x, y});
+                }
+            }
+        }
+    }
+    bool IsFree(engine::Vector2Int cell, engine::Vector2Int size) const {
+        for (int x = cell.x; x < cell.x + size.x; ++x) {
+            for (int y = cell.y; y < cell.y + size.y; ++y) {
+                if (blocked.count({x, y}) != 0) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+};
+
+class FakeCityMap final : public ICityMap {};
+
+// Searches the town map (`town`: what is built) and the search's local grid, outward from the
+// start by rings, and answers at once. `width` x `height` cells.
+class FakePlacementService final : public IMapObjectPlacementService {
+public:
+    FakeGrid town;
+    int width = 8, height = 8;
+    engine::Vector2Int cameraCell{0, 0};
+    std::vector<engine::Vector2Int> searchedFrom;
+
+    std::shared_ptr<IPlacementGrid> CreateGrid(BusinessSectorsTypes) override {
+        return std::make_shared<FakeGrid>();
+    }
+    PlacementSearchData GetSearchData(BusinessSectorsTypes sector, engine::Vector2Int size) override {
+        return PlacementSearchData{sector, size, nullptr};
+    }
+    void GetFirstConstructablePositionAsync(engine::Vector2Int start, const PlacementSearchData& search,
+                                            CellCallback callback) override {
+        searchedFrom.push_back(start);
+        callback(Search(start, search));
+    }
+    void GetConstructableCameraPositionAsync(const PlacementSearchData& search,
+                                             CellCallback callback) override {
+        searchedFrom.push_back(cameraCell);
+        callback(Search(cameraCell, search));
+    }
+
+private:
+    std::optional<engine::Vector2Int> Search(engine::Vector2Int start,
+                                             const PlacementSearchData& search) const {
+        const auto* local = dynamic_cast<const FakeGrid*>(search.LocalGrid.get());
+        for (int ring = 0; ring < width + height; ++ring) {
+            for (int x = start.x - ring; x <= start.x + ring; ++x) {
+                for (int y = start.y - ring; y <= start.y + ring; ++y) {
+                    if (std::max(std::abs(x - start.x), std::abs(y - start.y)) != ring) {
+                        continue;
+                    }
+                    const engine::Vector2Int cell{x, y};
+                    if (x < 0 || y < 0 || x + search.Size.x > width || y + search.Size.y > height) {
+                        continue;
+                    }
+                    if (town.IsFree(cell, search.Size) &&
+                        (local == nullptr || local->IsFree(cell, search.Size))) {
+                        return cell;
+                    }
+                }
+            }
+        }
+        return std::nullopt;
+    }
+};
+
+// Builds on the placement service's town grid: at the cell given (even a taken one, as a map would
+// that is told where), else at the camera search's cell.
+class FakeMapBuildingService final : public IBuildingService {
+public:
+    explicit FakeMapBuildingService(FakePlacementService& placement) : m_placement(placement) {}
+
+    std::map<int, int> swaps;
+    struct Built {
+        std::shared_ptr<IMapObject> object;
+        engine::Vector2Int cell;
+    };
+    std::vector<Built> built;
+
+    bool IsRemovedSwapBuildingProduct(int) const override { return false; }
+    int GetSwapRuleByWorthId(int buildingId) const override {
+        const auto found = swaps.find(buildingId);
+        return found != swaps.end() ? found->second : -1;
+    }
+    void ConstructMapObjectLocal(ICityMap&, std::shared_ptr<IMapObject> mapObject,
+                                 std::optional<engine::Vector2Int> cell,
+                                 ConstructedCallback callback) override {
+        const auto* building = dynamic_cast<const IMapBuilding*>(mapObject.get());
+        const engine::Vector2Int size =
+            building != nullptr ? building->Dimensions() : engine::Vector2Int{1, 1};
+        std::optional<engine::Vector2Int> at = cell;
+        if (!at) {
+            m_placement.GetConstructableCameraPositionAsync(
+                PlacementSearchData{BusinessSectorsTypes::Town, size, {}},
+                [&at](std::optional<engine::Vector2Int> found) { at = found; });
+        }
+        if (!at) {
+            callback(nullptr);
+            return;
+        }
+        m_placement.town.SetBlocked(*at, size, true);
+        built.push_back({mapObject, *at});
+        callback(std::move(mapObject));
+    }
+
+private:
+    FakePlacementService& m_placement;
+};
+
+class FakeAwardGameManager final : public IGameManager {
+public:
+    std::map<BusinessSectorsTypes, std::shared_ptr<FakeCityMap>> maps;
+    std::map<int, int> countsInCity;
+
+    fd::GlobalCityMapView* GlobalCityMapView() const override { return nullptr; }
+    CityMapView* GetMapView(BusinessSectorsTypes) const override { return nullptr; }
+    std::shared_ptr<IMapObject> FindMapObjectByType(
+        MapObjectintTypes, const std::function<bool(const IMapObject&)>&) const override {
+        return nullptr;
+    }
+    void ClearAll() override {}
+    int GetMapObjectsCountInCity(int typeId) const override {
+        const auto found = countsInCity.find(typeId);
+        return found != countsInCity.end() ? found->second : 0;
+    }
+    ICityMap* GetMap(BusinessSectorsTypes sector) const override {
+        const auto found = maps.find(sector);
+        return found != maps.end() ? found->second.get() : nullptr;
+    }
+};
+
+class FakeBaseConstructor final : public IBaseConstructor {
+public:
+    int next = -1;
+    fd::Id<IMapObject> GetTempMapId() override { return next--; }
+};
+
+class FakeBubbleService final : public IBubbleService {
+public:
+    struct Sent {
+        std::vector<BubbleBuildingData> buildings;
+        Vector3F position;
+        bool visible = true;
+    };
+    std::vector<Sent> sent;
+    Vector3F position{1, 2, 3};
+
+    Vector3F GetNextRandomBubblePosition(bool) override { return position; }
+    void CreateOrUpdateBubble(const std::vector<BubbleBuildingData>& buildings, Vector3F at, bool visible,
+                              std::function<void()>) override {
+        sent.push_back({buildings, at, visible});
+    }
+};
+
+}  // namespace fd::test
