@@ -5,43 +5,70 @@
 
 #include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "player/IEnergyService.h"
+#include "player/IGeneratorBoosterService.h"
 #include "vocabulary/IGameService.h"
 
 namespace fd {
 
-void GameServicesCommand::Inject(ioc::Injector& /*in*/) {
-    // None of the listed services exists in the game yet; each is injected here as it lands.
+namespace {
+
+// The service behind an interface key, when it is a game service (a test double may not be).
+template <typename T>
+IGameService* AsGameService(T* service) {
+    return dynamic_cast<IGameService*>(service);
+}
+
+}  // namespace
+
+void GameServicesCommand::Inject(ioc::Injector& in) {
+    // Each listed service is injected here as it lands in the game.
+    in.IfBound(jEnergyService).IfBound(jGeneratorBoosterService);
 }
 
 std::vector<GameServiceEntry> GameServicesCommand::Services() const {
-    return {};
+    return {
+        {"jEnergyService", AsGameService(jEnergyService)},
+    };
 }
 
 int GameServicesCommand::CallOnEach(std::string_view operationName, void (IGameService::*operation)()) {
     int failures = 0;
     for (const GameServiceEntry& entry : Services()) {
-        if (entry.service == nullptr) {
-            continue;
-        }
-        try {
-            (entry.service->*operation)();
-        } catch (const std::exception& error) {
+        if (!CallOn(entry, operationName, operation)) {
             ++failures;
-            // Written whatever the channel mask: a failed service must always be visible.
-            engine::Log::Error("[GameServices] " + std::string(entry.name) + "." +
-                               std::string(operationName) + " failed: " + error.what());
-        } catch (...) {
-            ++failures;
-            engine::Log::Error("[GameServices] " + std::string(entry.name) + "." +
-                               std::string(operationName) + " failed.");
         }
     }
     return failures;
 }
 
+bool GameServicesCommand::CallOn(const GameServiceEntry& entry, std::string_view operationName,
+                                 void (IGameService::*operation)()) {
+    if (entry.service == nullptr) {
+        return true;
+    }
+    try {
+        (entry.service->*operation)();
+        return true;
+    } catch (const std::exception& error) {
+        // Written whatever the channel mask: a failed service must always be visible.
+        engine::Log::Error("[GameServices] " + std::string(entry.name) + "." + std::string(operationName) +
+                           " failed: " + error.what());
+    } catch (...) {
+        engine::Log::Error("[GameServices] " + std::string(entry.name) + "." + std::string(operationName) +
+                           " failed.");
+    }
+    return false;
+}
+
 void InitGameServicesCommand::Execute() {
     AGameCommand::Execute();
     CallOnEach("Init", &IGameService::Init);
+    // The generator booster service is not in the list, yet nothing else loads the boosters, and
+    // without them booster awards grant nothing and no booster shows: it gets its Init here, once
+    // every listed service has had its own. It gets no PostInit or Dispose from these commands.
+    CallOn({"jGeneratorBoosterService", AsGameService(jGeneratorBoosterService)}, "Init",
+           &IGameService::Init);
 }
 
 void PostInitGameServicesCommand::Execute() {

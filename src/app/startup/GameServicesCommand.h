@@ -11,7 +11,9 @@ namespace ioc {
 class Injector;
 }
 
+class IEnergyService;
 class IGameService;
+class IGeneratorBoosterService;
 
 // One entry of the game service list: the service and the name it is logged under.
 struct GameServiceEntry {
@@ -33,12 +35,20 @@ public:
     // A fresh list on every call, in lifecycle order.
     virtual std::vector<GameServiceEntry> Services() const;
 
+    // 52 of the list.
+    IEnergyService* jEnergyService = nullptr;
+    // Injected but not in the list (see InitGameServicesCommand).
+    IGeneratorBoosterService* jGeneratorBoosterService = nullptr;
+
 protected:
     // Calls `operation` on every entry; returns the number of services whose call threw.
     int CallOnEach(std::string_view operationName, void (IGameService::*operation)());
+    // Calls `operation` on one entry (none when it is no game service); false when the call threw.
+    static bool CallOn(const GameServiceEntry& entry, std::string_view operationName,
+                       void (IGameService::*operation)());
 };
 
-// Start-up step: Init on every listed service.
+// Start-up step: Init on every listed service, then on the generator booster service.
 class InitGameServicesCommand : public GameServicesCommand {
 public:
     void Execute() override;
