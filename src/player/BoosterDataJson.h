@@ -13,6 +13,9 @@ namespace fd {
 
 // "cost" is left to the price reader of the wallet's records; the loaded list keeps its default.
 inline void from_json(const nlohmann::json& json, BoosterData& value) {
+    if (!json.is_object()) {
+        throw nlohmann::json::type_error::create(302, "a booster is not an object", &json);
+    }
     ReadMember(json, "name", value.Name);
     ReadMember(json, "frequency", value.Frequency);
     ReadMember(json, "duration", value.Duration);

@@ -18,6 +18,9 @@ inline void from_json(const nlohmann::json& json, EnergyConfig& value) {
 }
 
 inline void from_json(const nlohmann::json& json, EnergyLotData& value) {
+    if (!json.is_object()) {
+        throw nlohmann::json::type_error::create(302, "an energy lot is not an object", &json);
+    }
     ReadMember(json, "id", value.Id);
     ReadMember(json, "name", value.Name);
     ReadMember(json, "product_id", value.StoreId);

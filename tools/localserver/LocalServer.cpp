@@ -764,6 +764,11 @@ void LocalServer::SetServerTime(std::int64_t seconds) {
     m_state->serverTime = seconds;
 }
 
+void LocalServer::SetEnergyConfig(std::string json) {
+    const std::lock_guard lock(m_state->mutex);
+    m_state->energyConfig = std::move(json);
+}
+
 void LocalServer::SetEventData(std::string json) {
     const std::lock_guard lock(m_state->mutex);
     m_state->eventData = std::move(json);

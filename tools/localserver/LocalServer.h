@@ -109,6 +109,8 @@ public:
     void SetServerTime(std::int64_t seconds);
     // Replaces the answer of a balance path ("/v1/game/level"), which changes its ETag.
     void SetBalance(const std::string& path, std::string json);
+    // The answer of GET "/v1/user/energy", the energy configuration; "energy.json" until set.
+    void SetEnergyConfig(std::string json);
     // The answer of GET "/v1/event", the live event; "[]" (no event) until set.
     void SetEventData(std::string json);
     // The next login is answered as usual (a real token for the device), but with the members of
