@@ -1,6 +1,4 @@
 #include <cstdint>
-#include <cstdlib>
-#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +12,7 @@
 #include "player/EnergySignals.h"
 #include "player/PlayerResourceSignals.h"
 #include "support/PlayerFakes.h"
+#include "support/ScopedTimeZone.h"
 #include "support/StubTimerManager.h"
 #include "vocabulary/SignalReloadApplication.h"
 
@@ -137,38 +136,6 @@ INSTANTIATE_TEST_SUITE_P(
                       FirstConfigCase{"FrequencyNegative", -300, 0, 1000, 0, std::nullopt, true}),
     [](const auto& row) { return std::string(row.param.name); });
 
-// Sets TZ for the test's length and restores what was there.
-class ScopedTimeZone {
-public:
-    explicit ScopedTimeZone(const char* zone) {
-        if (const char* previous = std::getenv("TZ")) {
-            m_previous = previous;
-        }
-        ::setenv("TZ", zone, 1);
-        ::tzset();
-    }
-    ~ScopedTimeZone() {
-        if (m_previous) {
-            ::setenv("TZ", m_previous->c_str(), 1);
-        } else {
-            ::unsetenv("TZ");
-        }
-        ::tzset();
-    }
-    ScopedTimeZone(const ScopedTimeZone&) = delete;
-    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
-
-private:
-    std::optional<std::string> m_previous;
-};
-
-bool IsDaylightSaving(std::int64_t seconds) {
-    const std::time_t time = static_cast<std::time_t>(seconds);
-    std::tm local{};
-    ::localtime_r(&time, &local);
-    return local.tm_isdst > 0;
-}
-
 // The time closed is the server clock's difference, whatever the device's zone does in between.
 TEST_F(EnergyServiceFixture, ADaylightSavingChangeWhileClosedDoesNotChangeTheEnergyEarned) {
     struct Zone {
@@ -180,7 +147,8 @@ TEST_F(EnergyServiceFixture, ADaylightSavingChangeWhileClosedDoesNotChangeTheEne
           Zone{"EST5EDT,M3.2.0,M11.1.0", 1772952600}}) {
         SCOPED_TRACE(std::string(zone.tz) + " from " + std::to_string(zone.lastUpdate));
         const ScopedTimeZone tz(zone.tz);
-        ASSERT_NE(IsDaylightSaving(zone.lastUpdate), IsDaylightSaving(zone.lastUpdate + 1000))
+        ASSERT_NE(ScopedTimeZone::IsDaylightSaving(zone.lastUpdate),
+                  ScopedTimeZone::IsDaylightSaving(zone.lastUpdate + 1000))
             << "the change lies between the two times";
         EnergyService energy;
         energy.jPlayerProfile = &profile;
