@@ -11,7 +11,7 @@
 
 namespace fd {
 
-// "cost" is left to the price reader of the wallet's records; the loaded list keeps its default.
+// "cost" is not read: the price keeps its default.
 inline void from_json(const nlohmann::json& json, BoosterData& value) {
     if (!json.is_object()) {
         throw nlohmann::json::type_error::create(302, "a booster is not an object", &json);

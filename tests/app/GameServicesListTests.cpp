@@ -5,6 +5,7 @@
 #include "app/startup/GameServicesCommand.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/Context.h"
+#include "platform/ioc/InjectionBinder.h"
 #include "support/PlayerFakes.h"
 #include "vocabulary/IGameService.h"
 
@@ -81,6 +82,29 @@ TEST_F(GameServicesListTest, ABoundEnergyServiceThatIsNoGameServiceIsLeftOut) {
     context.GetCommandBinder().Bind<GameServicesSignal>().To<InitGameServicesCommand>();
     context.GetInjectionBinder().GetInstance<GameServicesSignal>()->Dispatch();
     EXPECT_TRUE(journal.empty());
+}
+
+// An energy service whose own dependency is unbound cannot be made.
+class NeedsAnUnboundService final : public FakeEnergyService {
+public:
+    void Inject(ioc::Injector& in) { in(jMissing); }
+    FakePlayerProfile* jMissing = nullptr;
+};
+
+TEST_F(GameServicesListTest, AServiceThatCannotBeMadeIsLoggedAndTheOthersStillGetTheirCalls) {
+    engine::ScopedLogCapture capture;
+    ioc::Context context;
+    context.GetInjectionBinder().Bind<IEnergyService>().To<NeedsAnUnboundService>().ToSingleton();
+    context.GetInjectionBinder().Bind<IGeneratorBoosterService>().ToValue(
+        static_cast<IGeneratorBoosterService&>(boosters));
+    context.GetCommandBinder().Bind<GameServicesSignal>().To<InitGameServicesCommand>();
+    context.GetInjectionBinder().GetInstance<GameServicesSignal>()->Dispatch();
+    EXPECT_EQ(journal, std::vector<std::string>{"Boosters.Init"});
+    bool logged = false;
+    for (const std::string& line : capture.PlainMessages()) {
+        logged = logged || line.find("jEnergyService cannot be made") != std::string::npos;
+    }
+    EXPECT_TRUE(logged);
 }
 
 }  // namespace

@@ -19,11 +19,24 @@ IGameService* AsGameService(T* service) {
     return dynamic_cast<IGameService*>(service);
 }
 
+// Injects one service when it is bound. A service that cannot be made (a dependency of its own is
+// unbound) is logged with its name and left out, so that the others still get their calls.
+template <typename T>
+void InjectService(ioc::Injector& in, T*& member, std::string_view name) {
+    try {
+        in.IfBound(member);
+    } catch (const std::exception& error) {
+        member = nullptr;
+        engine::Log::Error("[GameServices] " + std::string(name) + " cannot be made: " + error.what());
+    }
+}
+
 }  // namespace
 
 void GameServicesCommand::Inject(ioc::Injector& in) {
     // Each listed service is injected here as it lands in the game.
-    in.IfBound(jEnergyService).IfBound(jGeneratorBoosterService);
+    InjectService(in, jEnergyService, "jEnergyService");
+    InjectService(in, jGeneratorBoosterService, "jGeneratorBoosterService");
 }
 
 std::vector<GameServiceEntry> GameServicesCommand::Services() const {

@@ -27,7 +27,8 @@ struct GameServiceEntry {
 // list leaves out the ones that do not exist yet.
 //
 // One service whose call throws is logged with its name and the walk goes on with the next one,
-// so a single faulty service does not leave every later service without its call.
+// so a single faulty service does not leave every later service without its call; one that cannot
+// be made when the command is injected is logged and left out the same way.
 class GameServicesCommand : public AGameCommand {
 public:
     void Inject(ioc::Injector& in);
