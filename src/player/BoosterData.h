@@ -7,7 +7,7 @@
 #include "vocabulary/Price.h"
 
 namespace fd::ui {
-class Sprite;
+struct Sprite;
 }
 
 namespace fd {
