@@ -8,12 +8,17 @@ namespace fd {
 
 class IMapBuildingsSkipData;
 class WorthData;
+struct BoosterData;
+struct EnergyConfig;
+struct EnergyShopData;
+struct UseSeedBoosterResponse;
 
-// Purchases and the shop: "/v1/purchase/...", and the shop's reports and skip prices. Main thread
-// only.
+// Purchases and the shop: "/v1/purchase/...", the shop's reports and skip prices, the generator
+// boosters and the energy configuration and offers. Main thread only.
 class IStoreEndpoints {
 public:
     using WorthList = std::vector<std::shared_ptr<WorthData>>;
+    using BoosterList = std::vector<std::shared_ptr<BoosterData>>;
 
     virtual ~IStoreEndpoints() = default;
 
@@ -27,6 +32,21 @@ public:
     virtual void LoadMapBuildingsPremiumSkipData(
         std::shared_ptr<IMapBuildingsSkipData> data,
         std::function<void(std::shared_ptr<IMapBuildingsSkipData>)> callback) = 0;
+
+    // The boosters' answers are read at once on the main thread. An answer that is no JSON array
+    // (or, for the use, no object) fails its request; a list entry that cannot be read is logged
+    // and left out.
+    // GET "/v1/user/booster": the player's boosters.
+    virtual void GetBoosters(std::function<void(BoosterList)> onComplete) = 0;
+    // POST "/v1/character/boost" with "booster_id" and then "character_id".
+    virtual void UseBooster(int characterId, int boosterId,
+                            std::function<void(UseSeedBoosterResponse)> onComplete) = 0;
+    // POST "/v1/user/booster/buy" with "booster_id": the boosters after the purchase.
+    virtual void BuyBooster(int boosterId, std::function<void(BoosterList)> onComplete) = 0;
+    // GET "/v1/user/energy", read on a worker.
+    virtual void GetEnergyConfig(std::function<void(EnergyConfig)> callback) = 0;
+    // GET "/v1/purchase/offer/energy", read on a worker.
+    virtual void GetEnergyShopOffers(std::function<void(EnergyShopData)> callback) = 0;
 };
 
 }  // namespace fd

@@ -102,6 +102,12 @@ public:
     void LoadMapBuildingsPremiumSkipData(
         std::shared_ptr<IMapBuildingsSkipData> data,
         std::function<void(std::shared_ptr<IMapBuildingsSkipData>)> callback) override;
+    void GetBoosters(std::function<void(BoosterList)> onComplete) override;
+    void UseBooster(int characterId, int boosterId,
+                    std::function<void(UseSeedBoosterResponse)> onComplete) override;
+    void BuyBooster(int boosterId, std::function<void(BoosterList)> onComplete) override;
+    void GetEnergyConfig(std::function<void(EnergyConfig)> callback) override;
+    void GetEnergyShopOffers(std::function<void(EnergyShopData)> callback) override;
 
     // The value under `key` of an answer that is one flat JSON object, as text (numbers and
     // booleans in their JSON form); none when the key is missing or the text is no such object.

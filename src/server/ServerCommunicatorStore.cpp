@@ -1,9 +1,56 @@
+#include <exception>
+#include <string>
+
+#include "core/logging/Logging.h"
+#include "player/BoosterDataJson.h"
+#include "player/EnergyDataJson.h"
 #include "server/IServerRequest.h"
 #include "server/ServerCommunicator.h"
 #include "server/internal/ServerCommunicatorJson.h"
 #include "vocabulary/RewardsJson.h"
 
 namespace fd {
+
+namespace {
+
+// The boosters of an answer array; an entry that cannot be read is logged and left out, so one
+// bad booster does not cost the player the others.
+IStoreEndpoints::BoosterList ReadBoosterList(const nlohmann::json& json, const std::string& path) {
+    if (!json.is_array()) {
+        throw nlohmann::json::type_error::create(302, "the boosters are not an array", &json);
+    }
+    IStoreEndpoints::BoosterList boosters;
+    for (const nlohmann::json& entry : json) {
+        try {
+            auto booster = std::make_shared<BoosterData>();
+            from_json(entry, *booster);
+            boosters.push_back(std::move(booster));
+        } catch (const std::exception& error) {
+            FD_LOG_ERROR(LoggingChannel::Network,
+                         "[Server] A booster of " + path +
+                             " cannot be read and is left out: " + AnswerFailureReason(error));
+        }
+    }
+    return boosters;
+}
+
+// The synchronous route of the booster answers: read at once, on the main thread, inside the
+// success handler; an answer that `read` refuses fails its request.
+template <typename T, typename Read>
+RequestCompleteDelegate ReadBoosterAnswer(std::function<void(T)> callback, Read read) {
+    return [callback = std::move(callback), read](const std::string& answer) {
+        Result<T> value = answers::ReadAnswerNow<T>(answer, read);
+        if (!value.Ok()) {
+            return AnswerResult::Failed(value.Error().message);
+        }
+        if (callback) {
+            callback(std::move(value).Value());
+        }
+        return AnswerResult::Ok();
+    };
+}
+
+}  // namespace
 
 void ServerCommunicator::RestoreIAP(std::function<void(std::vector<WorthList>)> onSuccessCallback,
                                     bool claim) {
@@ -33,6 +80,52 @@ void ServerCommunicator::LoadMapBuildingsPremiumSkipData(
     if (callback) {
         callback(std::move(data));
     }
+}
+
+void ServerCommunicator::GetBoosters(std::function<void(BoosterList)> onComplete) {
+    static const std::string kPath = "/v1/user/booster";
+    jServerRequest->SendRequest(
+        RequestMethod::GET, RequestParameters{}, kPath,
+        ReadBoosterAnswer(std::move(onComplete),
+                          [](const nlohmann::json& json) { return ReadBoosterList(json, kPath); }),
+        CommonErrorCallback());
+}
+
+void ServerCommunicator::UseBooster(int characterId, int boosterId,
+                                    std::function<void(UseSeedBoosterResponse)> onComplete) {
+    RequestParameters parameters{{"booster_id", std::to_string(boosterId)},
+                                 {"character_id", std::to_string(characterId)}};
+    jServerRequest->SendRequest(RequestMethod::POST, std::move(parameters), "/v1/character/boost",
+                                ReadBoosterAnswer(std::move(onComplete),
+                                                  [](const nlohmann::json& json) {
+                                                      if (!json.is_object()) {
+                                                          throw nlohmann::json::type_error::create(
+                                                              302, "the boost answer is not an object",
+                                                              &json);
+                                                      }
+                                                      return json.get<UseSeedBoosterResponse>();
+                                                  }),
+                                CommonErrorCallback());
+}
+
+void ServerCommunicator::BuyBooster(int boosterId, std::function<void(BoosterList)> onComplete) {
+    static const std::string kPath = "/v1/user/booster/buy";
+    jServerRequest->SendRequest(
+        RequestMethod::POST, RequestParameters{{"booster_id", std::to_string(boosterId)}}, kPath,
+        ReadBoosterAnswer(std::move(onComplete),
+                          [](const nlohmann::json& json) { return ReadBoosterList(json, kPath); }),
+        CommonErrorCallback());
+}
+
+void ServerCommunicator::GetEnergyConfig(std::function<void(EnergyConfig)> callback) {
+    jServerRequest->SendRequest(RequestMethod::GET, RequestParameters{}, "/v1/user/energy",
+                                ReadAsync(std::move(callback), "/v1/user/energy"), CommonErrorCallback());
+}
+
+void ServerCommunicator::GetEnergyShopOffers(std::function<void(EnergyShopData)> callback) {
+    jServerRequest->SendRequest(RequestMethod::GET, RequestParameters{}, "/v1/purchase/offer/energy",
+                                ReadAsync(std::move(callback), "/v1/purchase/offer/energy"),
+                                CommonErrorCallback());
 }
 
 }  // namespace fd

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "player/BoosterData.h"
+#include "player/EnergyShopData.h"
 #include "server/IBalanceEndpoints.h"
 #include "server/IEventBaseDataProvider.h"
 #include "server/ILoginEndpoints.h"
@@ -128,6 +130,11 @@ public:
     void LoadMapBuildingsPremiumSkipData(
         std::shared_ptr<IMapBuildingsSkipData>,
         std::function<void(std::shared_ptr<IMapBuildingsSkipData>)>) override {}
+    void GetBoosters(std::function<void(IStoreEndpoints::BoosterList)>) override {}
+    void UseBooster(int, int, std::function<void(UseSeedBoosterResponse)>) override {}
+    void BuyBooster(int, std::function<void(IStoreEndpoints::BoosterList)>) override {}
+    void GetEnergyConfig(std::function<void(EnergyConfig)>) override {}
+    void GetEnergyShopOffers(std::function<void(EnergyShopData)>) override {}
 };
 
 template <typename Base = IEventBaseDataProvider>

@@ -107,6 +107,9 @@ struct LocalServer::State {
     std::optional<int> playerLevel;
     int levelDelay = 0;
     std::string timers;
+    std::string energyConfig;
+    std::string energyOffers;
+    Json boosters = Json::array();
     std::string eventData = "[]";            // no live event unless a test sets one
     std::deque<std::string> loginOverrides;  // JSON object texts put over the next logins' answers
     std::vector<ActiveTimer> activeTimers;
@@ -138,11 +141,20 @@ struct LocalServer::State {
             }
             balances[path] = text;
         }
-        for (auto [name, target] : {std::pair{"profile.json", &profile}, std::pair{"timers.json", &timers}}) {
+        std::string boosterList;
+        for (auto [name, target] :
+             {std::pair{"profile.json", &profile}, std::pair{"timers.json", &timers},
+              std::pair{"energy.json", &energyConfig}, std::pair{"energy-offers.json", &energyOffers},
+              std::pair{"booster.json", &boosterList}}) {
             if (!ReadFile(dir / name, *target) || !Json::accept(*target)) {
                 lastError = "cannot read " + (dir / name).string() + " as JSON";
                 return false;
             }
+        }
+        boosters = Json::parse(boosterList);
+        if (!boosters.is_array()) {
+            lastError = (dir / "booster.json").string() + " is no JSON array";
+            return false;
         }
         return true;
     }
@@ -382,6 +394,31 @@ void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response
     }
     std::string text;
     int status = 200;
+    std::string problem;  // the message of a refused request, when it has its own
+    // A form field that must be a whole number; none (and `problem` set) when it is not one.
+    const auto integerParam = [&param, &problem](const std::string& name) -> std::optional<long long> {
+        const std::string value = param(name);
+        std::size_t used = 0;
+        try {
+            const long long number = std::stoll(value, &used);
+            if (used == value.size()) {
+                return number;
+            }
+        } catch (const std::exception&) {
+        }
+        problem = "\"" + name + "\" is not a number: \"" + value + "\"";
+        return std::nullopt;
+    };
+    // The booster of that id in the player's list; null (and `problem` set) when there is none.
+    const auto findBooster = [this, &problem](long long id) -> Json* {
+        for (Json& booster : boosters) {
+            if (booster.value("id", -1LL) == id) {
+                return &booster;
+            }
+        }
+        problem = "no booster " + std::to_string(id);
+        return nullptr;
+    };
     if (path == "/v1/auth/logout" && method == "POST") {
         tokens.erase(token);
         text = "{}";
@@ -465,6 +502,35 @@ void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response
                 text = "{}";
             }
         }
+    } else if (path == "/v1/user/energy" && isGet) {
+        text = energyConfig;
+    } else if (path == "/v1/purchase/offer/energy" && isGet) {
+        text = energyOffers;
+    } else if (path == "/v1/user/booster" && isGet) {
+        text = boosters.dump();
+    } else if (path == "/v1/character/boost" && method == "POST") {
+        const std::optional<long long> boosterId = integerParam("booster_id");
+        const std::optional<long long> characterId = boosterId ? integerParam("character_id") : std::nullopt;
+        Json* booster = characterId ? findBooster(*boosterId) : nullptr;
+        if (booster == nullptr) {
+            status = 400;
+        } else if (booster->value("amount", 0) <= 0) {
+            status = 400;
+            problem = "booster " + std::to_string(*boosterId) + ": none left";
+        } else {
+            (*booster)["amount"] = booster->value("amount", 0) - 1;
+            const auto duration = static_cast<std::int64_t>(booster->value("duration", 0.0));
+            text = Json{{"cool_down", Now() + duration}}.dump();
+        }
+    } else if (path == "/v1/user/booster/buy" && method == "POST") {
+        const std::optional<long long> boosterId = integerParam("booster_id");
+        Json* booster = boosterId ? findBooster(*boosterId) : nullptr;
+        if (booster == nullptr) {
+            status = 400;
+        } else {
+            (*booster)["amount"] = booster->value("amount", 0) + 1;
+            text = boosters.dump();
+        }
     } else if (path == "/v1/event" && isGet) {
         text = eventData;
     } else if (path == "/v1/notification/reward" && isGet) {
@@ -513,7 +579,9 @@ void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response
     }
     lock.unlock();
     if (status != 200) {
-        error(status, status == 404 ? "no such endpoint: " + method + " " + path : "bad parameters");
+        error(status, !problem.empty() ? problem
+                      : status == 404  ? "no such endpoint: " + method + " " + path
+                                       : "bad parameters");
         return;
     }
     SendJson(response, 200, text);
@@ -713,6 +781,11 @@ void LocalServer::SetPlayerLevel(int level, int afterProfileAnswers) {
 void LocalServer::SetServerTime(std::int64_t seconds) {
     const std::lock_guard lock(m_state->mutex);
     m_state->serverTime = seconds;
+}
+
+void LocalServer::SetEnergyConfig(std::string json) {
+    const std::lock_guard lock(m_state->mutex);
+    m_state->energyConfig = std::move(json);
 }
 
 void LocalServer::SetEventData(std::string json) {

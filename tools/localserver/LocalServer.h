@@ -28,10 +28,13 @@ struct RecordedRequest {
 // It answers login and logout, the server list ("/v1/servers") and ping ("/v1/ping/1"), the ETag
 // list ("/v1/game/cache"), the cached balance paths ("/v1/game/building", ..., "/v1/game/level")
 // with "ETag" and "If-None-Match"/304, the profile ("/v1/user"), the server time ("/v1/user/0"),
-// the timer paths, and as the master server "/master/<bundle version>" (a plain GET outside the
-// wire rules, answering this server's entry). Balance answers come from the JSON files of the
-// data folder (one file per path, "building.json" for "/v1/game/building"); the ETag of each is
-// the MD5 of its text.
+// the timer paths, the energy configuration and offers ("/v1/user/energy",
+// "/v1/purchase/offer/energy"), the boosters ("/v1/user/booster") with their use
+// ("/v1/character/boost") and purchase ("/v1/user/booster/buy"), which refuse a "booster_id" or
+// "character_id" that is not a number or names no booster with 400 and the reason, and as the master server
+// "/master/<bundle version>" (a plain GET outside the wire rules, answering this server's entry). Balance
+// answers come from the JSON files of the data folder (one file per path, "building.json" for
+// "/v1/game/building"); the ETag of each is the MD5 of its text.
 //
 // Every request is checked against the client's wire rules (common headers, request hash, body
 // form) and recorded. A request that breaks them is answered 400 with the problems in the body
@@ -110,6 +113,8 @@ public:
     void SetServerTime(std::int64_t seconds);
     // Replaces the answer of a balance path ("/v1/game/level"), which changes its ETag.
     void SetBalance(const std::string& path, std::string json);
+    // The answer of GET "/v1/user/energy", the energy configuration; "energy.json" until set.
+    void SetEnergyConfig(std::string json);
     // The answer of GET "/v1/event", the live event; "[]" (no event) until set.
     void SetEventData(std::string json);
     // The next login is answered as usual (a real token for the device), but with the members of

@@ -11,7 +11,9 @@ namespace ioc {
 class Injector;
 }
 
+class IEnergyService;
 class IGameService;
+class IGeneratorBoosterService;
 class IRewardService;
 
 // One entry of the game service list: the service and the name it is logged under.
@@ -26,7 +28,8 @@ struct GameServiceEntry {
 // list leaves out the ones that do not exist yet.
 //
 // One service whose call throws is logged with its name and the walk goes on with the next one,
-// so a single faulty service does not leave every later service without its call.
+// so a single faulty service does not leave every later service without its call; one that cannot
+// be made when the command is injected is logged and left out the same way.
 class GameServicesCommand : public AGameCommand {
 public:
     void Inject(ioc::Injector& in);
@@ -34,14 +37,22 @@ public:
     // A fresh list on every call, in lifecycle order.
     virtual std::vector<GameServiceEntry> Services() const;
 
-    IRewardService* jRewardService = nullptr;  // 42
+    // 42 of the list.
+    IRewardService* jRewardService = nullptr;
+    // 52 of the list.
+    IEnergyService* jEnergyService = nullptr;
+    // Injected but not in the list (see InitGameServicesCommand).
+    IGeneratorBoosterService* jGeneratorBoosterService = nullptr;
 
 protected:
     // Calls `operation` on every entry; returns the number of services whose call threw.
     int CallOnEach(std::string_view operationName, void (IGameService::*operation)());
+    // Calls `operation` on one entry (none when it is no game service); false when the call threw.
+    static bool CallOn(const GameServiceEntry& entry, std::string_view operationName,
+                       void (IGameService::*operation)());
 };
 
-// Start-up step: Init on every listed service.
+// Start-up step: Init on every listed service, then on the generator booster service.
 class InitGameServicesCommand : public GameServicesCommand {
 public:
     void Execute() override;

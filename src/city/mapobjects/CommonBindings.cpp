@@ -3,13 +3,32 @@
 #include "app/startup/SignalTheEventDataIsLoaded.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "player/BoosterSignals.h"
+#include "player/EnergyService.h"
+#include "player/EnergySignals.h"
+#include "player/GeneratorBoosterService.h"
+#include "player/PlayerResourceSignals.h"
 #include "player/RewardService.h"
 
 namespace fd {
 
 void CommonBinds(ioc::Context& context) {
-    context.GetCommandBinder().BindSignal<SignalTheEventDataIsLoaded>();
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
+    ioc::CommandBinder& commands = context.GetCommandBinder();
+    commands.BindSignal<SignalTheEventDataIsLoaded>();
+
+    binder.Bind<IGeneratorBoosterService>().To<GeneratorBoosterService>().ToSingleton();
+    binder.Bind<IEnergyService>().To<EnergyService>().ToSingleton();
+    // The signals of the energy and the boosters, and the player's signals they listen to and
+    // dispatch (binding a signal again keeps its one instance).
+    commands.BindSignal<SignalOnEnergyTimerTick>();
+    commands.BindSignal<SignalUpdateEnergyTimerVisibility>();
+    commands.BindSignal<SignalUseCoffee>();
+    commands.BindSignal<SignalOnBoosterStateChange>();
+    commands.BindSignal<SignalEnergyCapacityUpdate>();
+    commands.BindSignal<SignalEnergyCurrencyUpdate>();
+    commands.BindSignal<SignalPopulationUpdate>();
+    commands.BindSignal<UserLevelUpSignal>();
     binder.Bind<IRewardService>().To<RewardService>().ToSingleton();
 }
 

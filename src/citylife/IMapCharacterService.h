@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace fd {
+
+class IMapCharacterView;
+
+// A booster running on a map character, as the character data reports it ("booster").
+struct CharacterActiveBooster {
+    int BoosterId = 0;          // "booster_id"
+    std::int64_t CoolDown = 0;  // "done_at": server seconds at which the boost ends
+    int CharacterId = 0;        // the character's object id, set by the map character service
+};
+
+// The map characters (generators and the other wish-giving characters) and their data from the
+// server, as far as the player's boosters use them. Main thread only.
+class IMapCharacterService {
+public:
+    IMapCharacterService() = default;
+    IMapCharacterService(const IMapCharacterService&) = delete;
+    IMapCharacterService& operator=(const IMapCharacterService&) = delete;
+    virtual ~IMapCharacterService() = default;
+
+    // The active booster of the first character data that has one.
+    virtual std::optional<CharacterActiveBooster> GetActiveBooster() const = 0;
+    // The view of a character (or of its building); null when there is none.
+    virtual IMapCharacterView* GetObjectView(int characterId) = 0;
+    // Refreshes the attention icons of the character's view and of its building view.
+    virtual void UpdateCharacterAttention(int characterId) = 0;
+    // Schedules a reload of the characters' data from the server (a pending one is replaced);
+    // `onComplete` runs when it is done.
+    virtual void UpdateCharacterData(std::function<void()> onComplete) = 0;
+    // Re-creates the map characters from their loaded data.
+    virtual void InitCharacters() = 0;
+};
+
+}  // namespace fd
