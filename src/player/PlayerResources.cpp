@@ -706,6 +706,12 @@ void PlayerResources::AddEnergyCurrency(int amount, std::function<void()> callba
         balance = ClampToInt(std::clamp<std::int64_t>(std::int64_t{m_energyCurrency} + amount, 0, capacity));
     }
     SetEnergyCurrency(balance);
+    // The change is reported once no energy configuration is being refreshed: at once when none
+    // is, else at the first frame that finds it done.
+    if (jEnergyService == nullptr || !jEnergyService->ConfigIsUpdating()) {
+        FinishEnergy(amount, callback);
+        return;
+    }
     WaitForEnergyConfig(amount, std::move(callback));
 }
 

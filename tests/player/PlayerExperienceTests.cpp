@@ -65,7 +65,7 @@ public:
 std::vector<UserLevel> Table(int count) {
     std::vector<UserLevel> levels;
     for (int i = 0; i < count; ++i) {
-        levels.push_back(UserLevel{i + 1, 100 * (i + 1), 0});
+        levels.push_back(UserLevel{i + 1, 100 * (i + 1), 0, {}});
     }
     return levels;
 }

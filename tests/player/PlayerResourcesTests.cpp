@@ -620,16 +620,15 @@ TEST_F(WalletTest, WorthShortageShowsItsDeficitOrTheResourcesPopup) {
     EXPECT_EQ(test::WalletLog(capture), std::vector<std::string>{"I:GetDeficit is not for products"});
 }
 
-TEST_F(WalletTest, EnergyWithoutOverfillStopsAtCapacityAndSignalsTheAskedAmountNextFrame) {
+// With no configuration refresh pending, the routine runs to its end at once (the energy service's
+// next period starts in the same frame).
+TEST_F(WalletTest, EnergyWithoutOverfillStopsAtCapacityAndSignalsTheAskedAmount) {
     context.energy.capacity = 20;
     wallet->InitPlayerResources(0, 0, 0, 0, 0, 18, 0, {}, {});
     int callbacks = 0;
     wallet->AddEnergyCurrency(
         5, [&] { ++callbacks; }, false);
     EXPECT_EQ(wallet->EnergyCurrency(), 20);
-    EXPECT_EQ(signals->lines, std::vector<std::string>{"EnergyState(20)"});
-    EXPECT_EQ(callbacks, 0);
-    context.frames.Tick(1.0f / 60);
     EXPECT_EQ(signals->lines, (std::vector<std::string>{"EnergyState(20)", "Currency(5,Energy)"}));
     EXPECT_EQ(callbacks, 1);
 

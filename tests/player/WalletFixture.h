@@ -92,6 +92,8 @@ public:
     FakeWorkers workers;
     FakeCanvas canvas;
     engine::ManualFrameHooks frames;
+    // The profile the wallet hands experience to (the real one needs the server and the clock).
+    FakePlayerProfile profile;
 
 protected:
     void MapBindings() override {
@@ -107,6 +109,7 @@ protected:
         binder.Bind<engine::IFrameHooks>().ToValue(static_cast<engine::IFrameHooks&>(frames));
         GetCommandBinder().BindSignal<ShowWindowSignal>();
         PlayerProfileBinds(*this);
+        binder.Bind<IPlayerProfile>().ToValue(static_cast<IPlayerProfile&>(profile));
     }
 };
 

@@ -9,13 +9,13 @@
 #include "data/localdata/ILocalDataManager.h"
 #include "data/serialization/IStringSerializer.h"
 #include "data/serialization/StringSerializerJson.h"
+#include "player/IPlayerResources.h"
 #include "player/IRewardService.h"
 #include "player/MUserLevelsBalanceData.h"
 #include "player/MUserLevelsBalanceDataJson.h"
 #include "quests/awards/AwardKinds.h"
 #include "quests/awards/BuildingAwardAction.h"
 #include "server/IServerCommunicator.h"
-#include "support/PlayerFakes.h"
 #include "support/WholeGame.h"
 #include "vocabulary/WorthData.h"
 
@@ -25,16 +25,6 @@ namespace fd::test {
 namespace {
 
 using fd::testing::WholeGame;
-
-// The wallet of these tests records what the awards add. The game's own wallet replaces it once
-// it is bound in the game.
-WholeGame::Options WithRecordingWallet(std::shared_ptr<FakePlayerResources> wallet) {
-    WholeGame::Options options;
-    options.rebind = [wallet](FarrowdaleGameContext& context) {
-        context.GetInjectionBinder().Bind<IPlayerResources>().ToValue(wallet);
-    };
-    return options;
-}
 
 nlohmann::json Award(int id, int type, const std::string& value1, const std::string& value2 = {}) {
     nlohmann::json params = nlohmann::json::array({{{"attribute_name", "value_1"}, {"value", value1}}});
@@ -47,10 +37,10 @@ nlohmann::json Award(int id, int type, const std::string& value1, const std::str
 // The level table of the local server, loaded by the context's level table, holds awards of the
 // classes the context binds, which grant into the context's wallet.
 TEST(AwardsGameTest, TheServersLevelTableGrantsIntoTheWallet) {
-    auto wallet = std::make_shared<FakePlayerResources>();
-    WholeGame game(WithRecordingWallet(wallet));
+    WholeGame game;
     ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
     ASSERT_TRUE(game.StartUpToTheChainsEnd());
+    const auto wallet = game.Get<IPlayerResources>();
 
     const auto levels = game.Get<IUserLevelsData>();
     ASSERT_NE(levels, nullptr);
@@ -71,20 +61,20 @@ TEST(AwardsGameTest, TheServersLevelTableGrantsIntoTheWallet) {
             award->Execute(AwardSourcePlace::QuestsAwards);
         }
     }
-    EXPECT_EQ(wallet->soft, 650);
-    EXPECT_EQ(wallet->hard, 5);
-    EXPECT_EQ(wallet->bricks, 3);
-    EXPECT_EQ(wallet->energy, 10);
+    EXPECT_EQ(wallet->SoftCurrency(), 650);
+    EXPECT_EQ(wallet->HardCurrency(), 5);
+    EXPECT_EQ(wallet->BrickCurrency(), 3);
+    EXPECT_EQ(wallet->EnergyCurrency(), 10);
 }
 
 // A table with every kind is read on a worker by the game's serializer, where the container makes
 // no single instance: each record becomes its bound class; kind 8, kind 17 and an unreadable
 // parameter are left out, and the rest still grant once back on the main thread.
 TEST(AwardsGameTest, EveryKindIsMadeOnAWorkerAndTheBadOnesAreLeftOut) {
-    auto wallet = std::make_shared<FakePlayerResources>();
-    WholeGame game(WithRecordingWallet(wallet));
+    WholeGame game;
     ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
     ASSERT_TRUE(game.StartUpToTheChainsEnd());
+    const auto wallet = game.Get<IPlayerResources>();
 
     nlohmann::json awards = nlohmann::json::array();
     for (const int type : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}) {
@@ -126,23 +116,23 @@ TEST(AwardsGameTest, EveryKindIsMadeOnAWorkerAndTheBadOnesAreLeftOut) {
     EXPECT_TRUE(game.Logged("WRONG CONFIG!"));
 
     made[1]->Execute(AwardSourcePlace::QuestsAwards);
-    EXPECT_EQ(wallet->soft, 3) << "the award reaches the wallet when it grants";
+    EXPECT_EQ(wallet->SoftCurrency(), 3) << "the award reaches the wallet when it grants";
 }
 
 // The context's reward service turns records into awards that grant into the wallet at once.
 TEST(AwardsGameTest, TheRewardServiceGrants) {
-    auto wallet = std::make_shared<FakePlayerResources>();
-    WholeGame game(WithRecordingWallet(wallet));
+    WholeGame game;
     ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
     ASSERT_TRUE(game.StartUpToTheChainsEnd());
+    const auto wallet = game.Get<IPlayerResources>();
 
     const auto rewards = game.Get<IRewardService>();
     rewards->AddRewards({WorthData(WorthType::Soft, 0, 30), WorthData(WorthType::Bricks, 0, 2),
                          WorthData(WorthType::Workers, 0, 1)},
                         AwardSourcePlace::QuestsAwards, {});
-    EXPECT_EQ(wallet->soft, 30);
-    EXPECT_EQ(wallet->bricks, 2);
-    EXPECT_EQ(wallet->maxWorkers, 1);
+    EXPECT_EQ(wallet->SoftCurrency(), 30);
+    EXPECT_EQ(wallet->BrickCurrency(), 2);
+    EXPECT_EQ(wallet->MaxWorkers(), 1);
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IEnergyService.h"
 #include "player/IGeneratorBoosterService.h"
-#include "support/PlayerFakes.h"
+#include "player/IPlayerProfile.h"
+#include "player/IPlayerResources.h"
+#include "player/PlayerRecords.h"
 #include "support/ScopedTimeZone.h"
 #include "support/WholeGame.h"
 
@@ -30,8 +32,8 @@ class RunGameServicesInit : public signals::Signal<> {};
 // Ten minutes before 01:00 UTC on 2026-03-29, when the clocks of central Europe go forward.
 constexpr std::int64_t kBeforeDaylightSaving = 1774745400;
 
-// The assembled game with the energy and booster services, against the local server. The wallet
-// and the profile are not bound by the real groups yet: fakes stand in for them.
+// The assembled game with the energy and booster services, the context's own profile and wallet,
+// against the local server.
 class EnergyGameTest : public ::testing::Test {
 protected:
     EnergyGameTest() : game(Options()) {}
@@ -40,10 +42,6 @@ protected:
         WholeGame::Options options;
         options.channels = options.channels | LoggingChannel::Mechanics;
         options.rebind = [this](FarrowdaleGameContext& context) {
-            context.GetInjectionBinder().Bind<IPlayerProfile>().ToValue(
-                static_cast<IPlayerProfile&>(profile));
-            context.GetInjectionBinder().Bind<IPlayerResources>().ToValue(
-                static_cast<IPlayerResources&>(profile.resources));
             context.GetCommandBinder().Bind<RunGameServicesInit>().To<InitGameServicesCommand>();
         };
         return options;
@@ -59,22 +57,26 @@ protected:
         boosters = game.Get<IGeneratorBoosterService>();
         ASSERT_NE(energy, nullptr);
         ASSERT_NE(boosters, nullptr);
-        profile.level = 1;
+        profile = game.Get<IPlayerProfile>();
+        wallet = game.Get<IPlayerResources>();
+        profile->CurrentLevel(1);
     }
 
     // The game services' Init with the player's energy last updated `closedSeconds` before the
     // game clock's now.
     void InitServices(int energyAmount, std::int64_t closedSeconds) {
-        profile.resources.energy = energyAmount;
-        profile.energy.LastUpdatedTime = game.Get<ITimerManager>()->CurrentTime() - closedSeconds;
+        wallet->InitPlayerResources(0, 0, 0, 0, 0, energyAmount, 0, {}, {});
+        fd::Energy record = profile->Energy();
+        record.LastUpdatedTime = game.Get<ITimerManager>()->CurrentTime() - closedSeconds;
+        profile->Energy(record);
         game.Get<RunGameServicesInit>()->Dispatch();
     }
     // Seconds of one-second frames until the wallet's energy grows; none within `limit`.
     std::optional<int> SecondsUntilEnergy(int limit) {
-        const int before = profile.resources.energy;
+        const int before = wallet->EnergyCurrency();
         for (int second = 1; second <= limit; ++second) {
             game.Tick(1.0f);
-            if (profile.resources.energy > before) {
+            if (wallet->EnergyCurrency() > before) {
                 return second;
             }
         }
@@ -95,8 +97,9 @@ protected:
         return found;
     }
 
-    FakePlayerProfile profile;  // before the game, which holds it
     WholeGame game;
+    std::shared_ptr<IPlayerProfile> profile;
+    std::shared_ptr<IPlayerResources> wallet;
     std::shared_ptr<IEnergyService> energy;
     std::shared_ptr<IGeneratorBoosterService> boosters;
 };
@@ -108,8 +111,8 @@ TEST_F(EnergyGameTest, InitAsksForTheConfigAndOffersAndRegeneratesOnTheServerClo
     ASSERT_NE(ScopedTimeZone::IsDaylightSaving(now - 1000), ScopedTimeZone::IsDaylightSaving(now))
         << "the clocks change while the game is closed";
     InitServices(0, 1000);
-    ASSERT_TRUE(game.RunUntil([&] { return profile.resources.energy > 0 && !energy->Offers().empty(); }));
-    EXPECT_EQ(profile.resources.energy, 3) << "three whole periods of 300 s";
+    ASSERT_TRUE(game.RunUntil([&] { return wallet->EnergyCurrency() > 0 && !energy->Offers().empty(); }));
+    EXPECT_EQ(wallet->EnergyCurrency(), 3) << "three whole periods of 300 s";
     EXPECT_EQ(energy->Capacity(), 30);
     EXPECT_TRUE(energy->TimerIsActive());
     EXPECT_EQ(RequestsTo("/v1/user/energy").size(), 1u);
@@ -131,7 +134,7 @@ TEST_F(EnergyGameTest, AConfigWithFrequencyZeroIsLoggedAndRegeneratesNothing) {
     EXPECT_EQ(energy->Capacity(), 30);
     EXPECT_FALSE(energy->TimerIsActive());
     EXPECT_EQ(SecondsUntilEnergy(600), std::nullopt);
-    EXPECT_EQ(profile.resources.energy, 0);
+    EXPECT_EQ(wallet->EnergyCurrency(), 0);
 }
 
 TEST_F(EnergyGameTest, TheBoostersLoadAfterTheListsInitAndAUseGoesToTheServer) {

@@ -17,12 +17,12 @@
 #include "player/IOrderDeskData.h"
 #include "player/IPlayerExperience.h"
 #include "player/IPlayerProfile.h"
+#include "player/IPlayerResources.h"
 #include "player/ISwapData.h"
 #include "player/MUserLevelsBalanceData.h"
 #include "player/PlayerExperience.h"
 #include "player/PlayerResourceSignals.h"
 #include "server/IServerCommunicator.h"
-#include "support/PlayerFakes.h"
 #include "support/WholeGame.h"
 #include "ui/framework/UISignals.h"
 
@@ -33,26 +33,17 @@ namespace {
 
 using fd::testing::WholeGame;
 
-// The local server's level table ("level.json"): 50, 150, 400 and 900 experience.
-std::shared_ptr<MUserLevelsBalanceData> SampleLevels() {
-    return std::make_shared<MUserLevelsBalanceData>(
-        std::vector<UserLevel>{{1, 50, 0}, {2, 150, 1}, {3, 400, 1}, {4, 900, 2}}, 3);
-}
-
 // Stands for the level-up panel's view, which comes with the panel.
 class LevelUpPanelStandIn {};
 
-// The game with a recording wallet and the sample level table, logged in and at the end of the
-// start-up built so far.
+// The game logged in and at the end of the start-up built so far, with the local server's level
+// table ("level.json": 50, 150, 400 and 900 experience) loaded into the context's one table.
 class ProfileGameTest : public ::testing::Test {
 protected:
     WholeGame::Options Options() {
         WholeGame::Options options;
         options.channels = options.channels | LoggingChannel::Mechanics;
         options.rebind = [this](FarrowdaleGameContext& context) {
-            context.GetInjectionBinder().Bind<IPlayerResources>().ToValue(
-                static_cast<IPlayerResources&>(wallet));
-            context.GetInjectionBinder().Bind<IUserLevelsData>().ToValue(levels);
             context.GetInjectionBinder().Bind<LevelUpPanelType>().ToValue(panel);
         };
         return options;
@@ -66,6 +57,12 @@ protected:
         experience = game.Get<IPlayerExperience>();
         ASSERT_NE(profile, nullptr);
         ASSERT_NE(experience, nullptr);
+        bool loaded = false;
+        game.Get<IUserLevelsData>()->LoadData(*game.Get<IServerCommunicator>(),
+                                              *game.Get<ILocalDataManager>(),
+                                              [&](IGameBalanceData&) { loaded = true; });
+        ASSERT_TRUE(game.RunUntil([&] { return loaded; }));
+        ASSERT_EQ(game.Get<IUserLevelsData>()->Levels().size(), 4u);
     }
     // Starts a level-up from level 0 across two levels (50 + 150 experience) and records the
     // announcement's events in order.
@@ -91,8 +88,6 @@ protected:
         EXPECT_TRUE(experience->WaitUntilLevelUpPopupOpened());
     }
 
-    FakePlayerResources wallet;
-    std::shared_ptr<MUserLevelsBalanceData> levels = SampleLevels();
     std::shared_ptr<LevelUpPanelType> panel =
         std::make_shared<LevelUpPanelType>(LevelUpPanelType{typeid(LevelUpPanelStandIn)});
     WholeGame game{Options()};
@@ -114,12 +109,26 @@ TEST_F(ProfileGameTest, TheServersProfileFillsTheBoundProfileAndStartsTheWallet)
     EXPECT_EQ(profile->Energy().CurrentEnergy, 20);
     EXPECT_EQ(profile->UserCity(), game.Get<IUserCity>());
     EXPECT_EQ(game.Get<IUserCity>()->CityName(), "Local town");
-    EXPECT_EQ(wallet.soft, 0) << "the wallet waits for Init";
+    const auto wallet = game.Get<IPlayerResources>();
+    EXPECT_EQ(wallet->SoftCurrency(), 0) << "the wallet waits for Init";
 
+    int signals = 0;
+    std::vector<signals::ScopedConnection> heard;
+    heard.emplace_back(game.Get<SignalOnSoftCurrencyStateChanged>()->AddListener([&](int) { ++signals; }));
+    heard.emplace_back(game.Get<SignalOnHardCurrencyStateChanged>()->AddListener([&](int) { ++signals; }));
+    heard.emplace_back(game.Get<SignalOnGoldCurrencyStateChanged>()->AddListener([&](int) { ++signals; }));
+    heard.emplace_back(game.Get<SignalOnEnergyCurrencyStateChanged>()->AddListener([&](int) { ++signals; }));
+    heard.emplace_back(game.Get<SignalOnProductsStateChanged>()->AddListener(
+        [&](const std::vector<std::pair<int, int>>&) { ++signals; }));
+    heard.emplace_back(game.Get<SignalSoftCurrencyUpdate>()->AddListener([&] { ++signals; }));
     profile->Init();
-    EXPECT_EQ(std::tie(wallet.soft, wallet.hard, wallet.keys, wallet.gems, wallet.bricks, wallet.energy),
+    EXPECT_EQ(std::make_tuple(wallet->SoftCurrency(), wallet->HardCurrency(), wallet->KeyCurrency(),
+                              wallet->QueltGems(), wallet->BrickCurrency(), wallet->EnergyCurrency()),
               std::make_tuple(500, 10, 2, 3, 4, 20));
-    EXPECT_EQ(wallet.products, (IPlayerResources::ProductMap{{1, 5}, {2, 1}}));
+    EXPECT_EQ(wallet->MaxWorkers(), 2);
+    EXPECT_EQ(wallet->AvailableWorkers(), 2);
+    EXPECT_EQ(wallet->PlayerProducts(), (IPlayerResources::ProductMap{{1, 5}, {2, 1}}));
+    EXPECT_EQ(signals, 0) << "the wallet starts from the profile silently";
     EXPECT_FALSE(profile->IsDailyBonusCollectedToday()) << "the sample player has no streak";
 }
 
