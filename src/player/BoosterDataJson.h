@@ -6,12 +6,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/serialization/PriceJson.h"
 #include "data/serialization/ValueReadersJson.h"
 #include "player/BoosterData.h"
 
 namespace fd {
 
-// "cost" is not read: the price keeps its default.
 inline void from_json(const nlohmann::json& json, BoosterData& value) {
     if (!json.is_object()) {
         throw nlohmann::json::type_error::create(302, "a booster is not an object", &json);
@@ -20,6 +20,7 @@ inline void from_json(const nlohmann::json& json, BoosterData& value) {
     ReadMember(json, "frequency", value.Frequency);
     ReadMember(json, "duration", value.Duration);
     ReadMember(json, "art_id", value.ArtId);
+    ReadMember(json, "cost", value.Price);
     ReadMember(json, "amount", value.Amount);
     ReadMember(json, "unlock_level", value.UnlockLevel);
     ReadMember(json, "wish_id", value.WishId);

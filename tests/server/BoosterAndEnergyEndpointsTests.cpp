@@ -57,7 +57,7 @@ TEST_F(BoosterAndEnergyEndpointsTest, BoostersAreReadInsideTheAnswerAndABadEntry
     std::optional<IStoreEndpoints::BoosterList> boosters;
     communicator.GetBoosters([&](IStoreEndpoints::BoosterList value) { boosters = std::move(value); });
     transport.AnswerLast(200, R"([{"id":1,"name":"coffee","frequency":2.5,"duration":90.7,"art_id":"cup",
-                                   "amount":2,"unlock_level":3,"wish_id":4,"character_id":7},
+                                   "cost":{"cost_hard":5,"cost_type":2},"amount":2,"unlock_level":3,"wish_id":4,"character_id":7},
                                   {"id":"two","character_id":7},
                                   null,
                                   {"id":3,"duration":1e100},
@@ -70,6 +70,8 @@ TEST_F(BoosterAndEnergyEndpointsTest, BoostersAreReadInsideTheAnswerAndABadEntry
     EXPECT_FLOAT_EQ(first.Frequency, 2.5f);
     EXPECT_FLOAT_EQ(first.Duration, 90.7f);
     EXPECT_EQ(first.ArtId, "cup");
+    EXPECT_EQ(first.Price.PriceType, PriceType::Hard);
+    EXPECT_EQ(first.Price.HardPrice, 5);
     EXPECT_EQ(first.Amount, 2);
     EXPECT_EQ(first.UnlockLevel, 3);
     EXPECT_EQ(first.WishId, 4);
