@@ -199,8 +199,8 @@ struct Link {
 
 using Operation = std::function<void(Link& link, std::string_view body)>;
 
-const std::array<Operation, 30>& Operations() {
-    static const std::array<Operation, 30> operations = {
+const std::array<Operation, 39>& Operations() {
+    static const std::array<Operation, 39> operations = {
         [](Link& l, std::string_view) { l.communicator.Authorize([](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.Logout([] {}); },
         [](Link& l, std::string_view) { l.communicator.MarkUserToContinuePlayOnCurrentServer([] {}); },
@@ -254,6 +254,17 @@ const std::array<Operation, 30>& Operations() {
                 RequestMethod::GET, RequestParameters{}, "/v1/any", [](const std::string&) {},
                 [&l](const std::shared_ptr<IErrorData>& error) { l.communicator.OnRequestError(error); });
         },
+        // The economy's balance data and the store's booster and energy answers (added last, so
+        // that the operation bytes of the older seeds keep their meaning).
+        [](Link& l, std::string_view) { l.communicator.LoadProducts(nullptr, [](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.GetCliffsData([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.GetOrders([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.GetSwapBuildingsData([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.GetBoosters([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.UseBooster(40, 3, [](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.BuyBooster(3, [](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.GetEnergyConfig([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.GetEnergyShopOffers([](const auto&) {}); },
     };
     return operations;
 }

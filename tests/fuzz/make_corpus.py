@@ -78,6 +78,16 @@ SERVER_ANSWERS = {
     26: [("token", json.dumps({"access_token": "new"}))],
     27: [("flat", json.dumps({"access_token": "t", "time": 1700000000, "ok": True, "none": None}))],
     28: [("flat", json.dumps({"a": "b", "n": 5, "f": 1.5, "z": None}))],
+    30: [("products", sample("product.json"))],
+    31: [("cliffs", sample("cliffs.json"))],
+    32: [("orders", sample("orders.json"))],
+    33: [("swap", sample("swap.json"))],
+    34: [("boosters", sample("booster.json")),
+         ("boosters-huge", '[{"id": 1, "duration": 1e100, "cost": {"cost_hard": 1e100}}]')],
+    35: [("use-booster", json.dumps({"cool_down": 1700000600})), ("use-booster-huge", '{"cool_down": 1e100}')],
+    36: [("buy-booster", sample("booster.json"))],
+    37: [("energy", sample("energy.json"))],
+    38: [("energy-offers", sample("energy-offers.json"))],
 }
 
 
