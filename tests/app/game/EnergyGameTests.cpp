@@ -41,7 +41,7 @@ protected:
     WholeGame::Options Options() {
         WholeGame::Options options;
         options.channels = options.channels | LoggingChannel::Mechanics;
-        options.rebind = [this](FarrowdaleGameContext& context) {
+        options.rebind = [](FarrowdaleGameContext& context) {
             context.GetCommandBinder().Bind<RunGameServicesInit>().To<InitGameServicesCommand>();
         };
         return options;
