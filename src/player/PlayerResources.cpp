@@ -136,6 +136,19 @@ int PlayerResources::Added(int balance, int amount, std::string_view what) const
     return static_cast<int>(sum);
 }
 
+bool PlayerResources::RefusesRemoval(int amount, int balance, std::string_view negative,
+                                     std::string_view shortage) const {
+    if (amount < 0) {
+        LogError(negative);
+        return true;
+    }
+    if (balance < amount) {
+        LogError(shortage);
+        return true;
+    }
+    return false;
+}
+
 void PlayerResources::LogError(std::string_view message) const {
     jDebug->LogError(message);
 }
@@ -554,12 +567,7 @@ bool PlayerResources::RemoveCurrencyOrProduct(const Price* price) {
 }
 
 bool PlayerResources::RemoveSoftCurrency(int amount) {
-    if (amount < 0) {
-        LogError("soft count is less zero!");
-        return false;
-    }
-    if (m_softCurrency < amount) {
-        LogError("user doesn't have enough soft");
+    if (RefusesRemoval(amount, m_softCurrency, "soft count is less zero!", "user doesn't have enough soft")) {
         return false;
     }
     SetSoftCurrency(m_softCurrency - amount);
@@ -569,12 +577,7 @@ bool PlayerResources::RemoveSoftCurrency(int amount) {
 }
 
 bool PlayerResources::RemoveHardCurrency(int amount) {
-    if (amount < 0) {
-        LogError("hard count is less zero!");
-        return false;
-    }
-    if (m_hardCurrency < amount) {
-        LogError("user doesn't have enough hard");
+    if (RefusesRemoval(amount, m_hardCurrency, "hard count is less zero!", "user doesn't have enough hard")) {
         return false;
     }
     SetHardCurrency(m_hardCurrency - amount);
@@ -584,12 +587,8 @@ bool PlayerResources::RemoveHardCurrency(int amount) {
 }
 
 bool PlayerResources::RemoveKeyCurrency(int amount) {
-    if (amount < 0) {
-        LogError("gold count is less than zero!");
-        return false;
-    }
-    if (m_keyCurrency < amount) {
-        LogError("user doesn't have enough gold");
+    if (RefusesRemoval(amount, m_keyCurrency, "gold count is less than zero!",
+                       "user doesn't have enough gold")) {
         return false;
     }
     SetKeyCurrency(m_keyCurrency - amount);
@@ -599,12 +598,8 @@ bool PlayerResources::RemoveKeyCurrency(int amount) {
 }
 
 bool PlayerResources::RemoveEnergyCurrency(int amount) {
-    if (amount < 0) {
-        LogError("energy count is less zero!");
-        return false;
-    }
-    if (m_energyCurrency < amount) {
-        LogError("user doesn't have enough energy");
+    if (RefusesRemoval(amount, m_energyCurrency, "energy count is less zero!",
+                       "user doesn't have enough energy")) {
         return false;
     }
     SetEnergyCurrency(m_energyCurrency - amount);
@@ -629,12 +624,8 @@ bool PlayerResources::RemoveBrickCurrency(int amount) {
 }
 
 bool PlayerResources::RemoveQueltGems(int amount) {
-    if (amount < 0) {
-        LogError("Quelt gems count is less zero!");
-        return false;
-    }
-    if (m_queltGemsCurrency < amount) {
-        LogError("user doesn't have enought quelt gems");
+    if (RefusesRemoval(amount, m_queltGemsCurrency, "Quelt gems count is less zero!",
+                       "user doesn't have enought quelt gems")) {
         return false;
     }
     m_queltGemsCurrency -= amount;

@@ -195,6 +195,9 @@ private:
     // `balance + amount` within the int range; logs when it had to stop at the largest int.
     int Added(int balance, int amount, std::string_view what) const;
     void LogError(std::string_view message) const;
+    // Logs `negative` for an amount below 0 and `shortage` for one above `balance`; true when it
+    // refuses.
+    bool RefusesRemoval(int amount, int balance, std::string_view negative, std::string_view shortage) const;
     // The balance a currency product id reads; none for any other id.
     std::optional<int> CurrencyBalance(int productId) const;
     ProductMap::iterator FindProduct(int productId);
