@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/HexDigit.h"
 #include "platform/http/Encoding.h"
 
 namespace fd::localserver {
@@ -17,28 +18,16 @@ bool SameName(std::string_view a, std::string_view b) {
            std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 std::string Unescape(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '+') {
             out.push_back(' ');
-        } else if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 &&
-                   HexValue(text[i + 2]) >= 0) {
-            out.push_back(static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2])));
+        } else if (text[i] == '%' && i + 2 < text.size() && engine::HexDigitValue(text[i + 1]) >= 0 &&
+                   engine::HexDigitValue(text[i + 2]) >= 0) {
+            out.push_back(static_cast<char>(engine::HexDigitValue(text[i + 1]) * 16 +
+                                            engine::HexDigitValue(text[i + 2])));
             i += 2;
         } else {
             out.push_back(text[i]);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/HexDigit.h"
+
 namespace fd {
 namespace {
 
@@ -17,19 +19,6 @@ bool IsBlank(char c) {
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
 }
 
 // Length of the well-formed UTF-8 sequence that starts `text` (not empty), or 0 when none does.
@@ -291,7 +280,7 @@ private:
         }
         long value = 0;
         for (std::size_t i = at; i < at + 4; ++i) {
-            const int digit = HexValue(m_text[i]);
+            const int digit = engine::HexDigitValue(m_text[i]);
             if (digit < 0) {
                 return -1;
             }

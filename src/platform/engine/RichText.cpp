@@ -3,6 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "platform/engine/HexDigit.h"
+
 namespace fd::engine {
 namespace {
 
@@ -64,19 +66,6 @@ TagAt ReadTag(std::string_view text) {
     return {};
 }
 
-int Hex(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 // The escape that sets the colour "#rrggbb" or "#rrggbbaa"; empty for the default colour and for a
 // value that is no such colour.
 std::string ColorEscape(std::string_view value) {
@@ -85,8 +74,8 @@ std::string ColorEscape(std::string_view value) {
     }
     std::array<int, 3> rgb{};
     for (std::size_t i = 0; i < value.size() - 1; i += 2) {
-        const int high = Hex(value[i + 1]);
-        const int low = Hex(value[i + 2]);
+        const int high = engine::HexDigitValue(value[i + 1]);
+        const int low = engine::HexDigitValue(value[i + 2]);
         if (high < 0 || low < 0) {
             return {};
         }
