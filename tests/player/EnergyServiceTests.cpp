@@ -30,24 +30,29 @@ protected:
     void SetUp() override {
         Logging::ActiveChannels(LoggingChannel::All);
         clock.now = kNow;
-        service.jPlayerProfile = &profile;
-        service.jPlayerResources = &wallet;
-        service.jServerCommunicator = &store;
-        service.jTimerManager = &clock;
-        service.jFrameHooks = &hooks;
-        service.jSignalEnergyCapacityUpdate = &capacityUpdate;
-        service.jSignalEnergyCurrencyUpdate = &energyUpdate;
-        service.jSignalPopulationUpdate = &populationUpdate;
-        service.jUserLevelUpSignal = &levelUp;
-        service.jSignalReloadApplication = &reload;
-        service.jSignalOnEnergyTimerTick = &timerTick;
-        service.jSignalUpdateEnergyTimerVisibility = &timerVisibility;
+        Wire(service);
         connections += timerTick.AddListener([this](const std::string& text) { ticks.push_back(text); });
         connections += timerVisibility.AddListener([this](bool visible) { visibility.push_back(visible); });
         connections += capacityUpdate.AddListener([this] { ++capacityUpdates; });
         connections += populationUpdate.AddListener([this] { ++populationUpdates; });
     }
     void TearDown() override { Logging::ActiveChannels(LoggingChannel::None); }
+
+    // Fills the service's members with the fixture's doubles.
+    void Wire(EnergyService& energy) {
+        energy.jPlayerProfile = &profile;
+        energy.jPlayerResources = &wallet;
+        energy.jServerCommunicator = &store;
+        energy.jTimerManager = &clock;
+        energy.jFrameHooks = &hooks;
+        energy.jSignalEnergyCapacityUpdate = &capacityUpdate;
+        energy.jSignalEnergyCurrencyUpdate = &energyUpdate;
+        energy.jSignalPopulationUpdate = &populationUpdate;
+        energy.jUserLevelUpSignal = &levelUp;
+        energy.jSignalReloadApplication = &reload;
+        energy.jSignalOnEnergyTimerTick = &timerTick;
+        energy.jSignalUpdateEnergyTimerVisibility = &timerVisibility;
+    }
 
     // Init with `energy` in the wallet and the last update `closedSeconds` ago, then the first
     // configuration's answer.
@@ -151,18 +156,7 @@ TEST_F(EnergyServiceFixture, ADaylightSavingChangeWhileClosedDoesNotChangeTheEne
                   ScopedTimeZone::IsDaylightSaving(zone.lastUpdate + 1000))
             << "the change lies between the two times";
         EnergyService energy;
-        energy.jPlayerProfile = &profile;
-        energy.jPlayerResources = &wallet;
-        energy.jServerCommunicator = &store;
-        energy.jTimerManager = &clock;
-        energy.jFrameHooks = &hooks;
-        energy.jSignalEnergyCapacityUpdate = &capacityUpdate;
-        energy.jSignalEnergyCurrencyUpdate = &energyUpdate;
-        energy.jSignalPopulationUpdate = &populationUpdate;
-        energy.jUserLevelUpSignal = &levelUp;
-        energy.jSignalReloadApplication = &reload;
-        energy.jSignalOnEnergyTimerTick = &timerTick;
-        energy.jSignalUpdateEnergyTimerVisibility = &timerVisibility;
+        Wire(energy);
         wallet.energy = 0;
         clock.now = zone.lastUpdate + 1000;
         profile.energy.LastUpdatedTime = zone.lastUpdate;
@@ -271,18 +265,7 @@ TEST_F(EnergyServiceFixture, DisposeAndReloadCancelThePeriodAndLateAnswersChange
     for (const bool byReload : {false, true}) {
         SCOPED_TRACE(byReload ? "reload" : "Dispose");
         EnergyService energy;
-        energy.jPlayerProfile = &profile;
-        energy.jPlayerResources = &wallet;
-        energy.jServerCommunicator = &store;
-        energy.jTimerManager = &clock;
-        energy.jFrameHooks = &hooks;
-        energy.jSignalEnergyCapacityUpdate = &capacityUpdate;
-        energy.jSignalEnergyCurrencyUpdate = &energyUpdate;
-        energy.jSignalPopulationUpdate = &populationUpdate;
-        energy.jUserLevelUpSignal = &levelUp;
-        energy.jSignalReloadApplication = &reload;
-        energy.jSignalOnEnergyTimerTick = &timerTick;
-        energy.jSignalUpdateEnergyTimerVisibility = &timerVisibility;
+        Wire(energy);
         wallet.energy = 0;
         profile.energy.LastUpdatedTime = clock.now;
         energy.Init();

@@ -19,16 +19,14 @@ void CommonBinds(ioc::Context& context) {
 
     binder.Bind<IGeneratorBoosterService>().To<GeneratorBoosterService>().ToSingleton();
     binder.Bind<IEnergyService>().To<EnergyService>().ToSingleton();
-    // The signals of the energy and the boosters, and the player's signals they listen to and
-    // dispatch (binding a signal again keeps its one instance).
+    // The signals of the energy and the boosters, and the energy capacity and population signals
+    // they dispatch (the wallet's signals and the level-up are bound with the player's group).
     commands.BindSignal<SignalOnEnergyTimerTick>();
     commands.BindSignal<SignalUpdateEnergyTimerVisibility>();
     commands.BindSignal<SignalUseCoffee>();
     commands.BindSignal<SignalOnBoosterStateChange>();
     commands.BindSignal<SignalEnergyCapacityUpdate>();
-    commands.BindSignal<SignalEnergyCurrencyUpdate>();
     commands.BindSignal<SignalPopulationUpdate>();
-    commands.BindSignal<UserLevelUpSignal>();
     binder.Bind<IRewardService>().To<RewardService>().ToSingleton();
 }
 
