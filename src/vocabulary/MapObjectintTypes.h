@@ -14,9 +14,13 @@ enum class MapObjectintTypes : std::int32_t {
     Road = 4,
     CityHall = 5,
     AgriculturalField = 6,
+    HeadQuarter = 7,
+    School = 10,
     FoodSupply = 11,
     Car = 13,
     Mine = 14,
+    EntertainmentBuilding = 15,
+    Police = 16,
     Seaport = 19,
     Decoration = 20,
     TradingShop = 27,
@@ -24,6 +28,7 @@ enum class MapObjectintTypes : std::int32_t {
     IntercityRoad = 29,
     Quests = 30,
     GroundBlock = 31,
+    Hospital = 33,
     EventBuilding = 34,
     EventBuildingReward = 35,
     Walls = 37,
@@ -48,9 +53,13 @@ inline std::string ToString(MapObjectintTypes kind) {
         case MapObjectintTypes::Road: return "Road";
         case MapObjectintTypes::CityHall: return "CityHall";
         case MapObjectintTypes::AgriculturalField: return "AgriculturalField";
+        case MapObjectintTypes::HeadQuarter: return "HeadQuarter";
+        case MapObjectintTypes::School: return "School";
         case MapObjectintTypes::FoodSupply: return "FoodSupply";
         case MapObjectintTypes::Car: return "Car";
         case MapObjectintTypes::Mine: return "Mine";
+        case MapObjectintTypes::EntertainmentBuilding: return "EntertainmentBuilding";
+        case MapObjectintTypes::Police: return "Police";
         case MapObjectintTypes::Seaport: return "Seaport";
         case MapObjectintTypes::Decoration: return "Decoration";
         case MapObjectintTypes::TradingShop: return "TradingShop";
@@ -58,6 +67,7 @@ inline std::string ToString(MapObjectintTypes kind) {
         case MapObjectintTypes::IntercityRoad: return "IntercityRoad";
         case MapObjectintTypes::Quests: return "Quests";
         case MapObjectintTypes::GroundBlock: return "GroundBlock";
+        case MapObjectintTypes::Hospital: return "Hospital";
         case MapObjectintTypes::EventBuilding: return "EventBuilding";
         case MapObjectintTypes::EventBuildingReward: return "EventBuildingReward";
         case MapObjectintTypes::Walls: return "Walls";

@@ -12,17 +12,18 @@
 #include "platform/ioc/Command.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/signals/Signal.h"
+#include "support/MapObjectStubs.h"
 
 namespace fd::test {
 
 // A map object with a key and, as a catalogue entry, its condition groups.
-class TestMapObject : public IMapObject {
+class TestMapObject : public StubMapBuilding {
 public:
     TestMapObject() = default;
     explicit TestMapObject(MapObjectId mapObjectId, std::vector<fd::ConditionGroup> conditionGroups = {})
         : key(mapObjectId), groups(std::move(conditionGroups)) {}
 
-    MapObjectId Id() const override { return key; }
+    MapObjectId Id() override { return key; }
     std::vector<fd::ConditionGroup>& ConditionGroup() override { return groups; }
 
     MapObjectId key;

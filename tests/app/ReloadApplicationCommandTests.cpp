@@ -15,6 +15,7 @@
 #include "platform/bundles/AssetBundleSystem.h"
 #include "platform/ioc/CommandBinder.h"
 #include "server/ServerCommunicatorStub.h"
+#include "support/MapObjectStubs.h"
 #include "support/StubTimerManager.h"
 #include "views/map/IMapObjectsGenerator.h"
 #include "vocabulary/SignalReloadApplication.h"
@@ -53,7 +54,7 @@ private:
     Journal& m_journal;
 };
 
-class JournalGenerator final : public IMapObjectsGenerator {
+class JournalGenerator final : public StubMapObjectsGenerator {
 public:
     explicit JournalGenerator(Journal& journal) : m_journal(journal) {}
     void Clear() override { m_journal.emplace_back("generator cleared"); }

@@ -13,6 +13,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "support/GameContext.h"
+#include "support/MapObjectStubs.h"
 #include "triggers/ConditionTrigger.h"
 #include "triggers/ConditionTriggeredSignal.h"
 #include "triggers/ITriggersService.h"
@@ -96,21 +97,14 @@ public:
     std::vector<ConditionSource> activations;
 };
 
-class FakeCatalogue final : public IMapObjectsData {
+class FakeCatalogue final : public StubMapObjectsData {
 public:
-    std::shared_ptr<IMapObject> GetByBuildingIdAndLevel(int buildingId, int level) override {
-        const auto found = entries.find({buildingId, level});
-        return found != entries.end() ? found->second : nullptr;
-    }
-    std::shared_ptr<IMapObject> GetByBuildingId(int) override { return nullptr; }
     // Adds the catalogue entry of `key` with `groups` and returns it.
     TestMapObject& Add(MapObjectId key, std::vector<ConditionGroup> groups) {
         auto entry = std::make_shared<TestMapObject>(key, std::move(groups));
         entries[{key.Id, key.Level}] = entry;
         return *entry;
     }
-
-    std::map<std::pair<int, int>, std::shared_ptr<TestMapObject>> entries;
 };
 
 constexpr MapObjectId kMarket{28, 1, 0};

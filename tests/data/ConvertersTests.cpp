@@ -16,6 +16,7 @@
 #include "data/serialization/ValueReadersJson.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/Context.h"
+#include "support/MapObjectStubs.h"
 #include "vocabulary/PriceType.h"
 
 #include <gtest/gtest.h>
@@ -31,10 +32,8 @@ class IHighwayRoad : public virtual IMapObject {};
 
 // Members common to the fake map objects: a scalar, a text and a list with constructor values, and
 // a nested polymorphic member.
-class FakeMapObjectBase : public virtual IMapObject, public IJsonReadable {
+class FakeMapObjectBase : public test::StubMapBuilding, public IJsonReadable {
 public:
-    MapObjectId Id() const override { return {}; }
-    std::vector<fd::ConditionGroup>& ConditionGroup() override { return groups; }
     void Inject(ioc::Injector& in) { in(jService); }
     void ReadJson(const nlohmann::json& json) override {
         ReadMember(json, "level", level);
@@ -52,7 +51,7 @@ public:
 
 class MDwellingHouseMapObject final : public IDwellingHouseMapObject, public FakeMapObjectBase {};
 class HighwayRoad final : public IHighwayRoad, public FakeMapObjectBase {};
-class MapBuilding final : public IMapBuilding, public FakeMapObjectBase {};
+class MapBuilding final : public FakeMapObjectBase {};
 
 struct City {
     std::vector<std::shared_ptr<IMapObject>> buildings;

@@ -17,6 +17,7 @@
 #include "platform/engine/Log.h"
 #include "platform/ioc/Context.h"
 #include "platform/tasks/WorkerPool.h"
+#include "support/MapObjectStubs.h"
 
 #include <gtest/gtest.h>
 
@@ -56,12 +57,9 @@ void from_json(const nlohmann::json& json, Probe& probe) {
     --g_inFlight;
 }
 
-class MapBuilding final : public IMapBuilding, public IJsonReadable {
+class MapBuilding final : public test::StubMapBuilding, public IJsonReadable {
 public:
     void ReadJson(const nlohmann::json&) override {}
-    MapObjectId Id() const override { return {}; }
-    std::vector<fd::ConditionGroup>& ConditionGroup() override { return groups; }
-    std::vector<fd::ConditionGroup> groups;
 };
 
 struct Buildings {
@@ -391,15 +389,12 @@ public:
     ModelService() { ++g_servicesMade; }
 };
 
-class CountedBuilding final : public IMapBuilding, public IJsonReadable {
+class CountedBuilding final : public test::StubMapBuilding, public IJsonReadable {
 public:
     CountedBuilding() { ++g_countedMade; }
     void Inject(ioc::Injector& in) { in(jService); }
     void ReadJson(const nlohmann::json&) override {}
-    MapObjectId Id() const override { return {}; }
-    std::vector<fd::ConditionGroup>& ConditionGroup() override { return groups; }
     ModelService* jService = nullptr;
-    std::vector<fd::ConditionGroup> groups;
 };
 
 // Buildings whose reading waits until the test opens the gate, so that the test can end a

@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         for (const int level : {1, 2}) {
             auto entry = std::make_shared<FakeBuilding>(kBakery, level, engine::Vector2Int{2, 2});
-            entry->Sector(BusinessSectorsTypes::Global);
+            entry->SectorId(0);
             catalogue->entries[{kBakery, level}] = entry;
         }
         gameManager->maps[BusinessSectorsTypes::Town] = std::make_shared<FakeCityMap>();
@@ -92,12 +92,12 @@ TEST_F(BuildingAwardTest, ThreeBuildingsFromOneStartCellLandOnThreeCells) {
         EXPECT_EQ(building->placingRewards, 1);
         EXPECT_EQ(building->Sector(), BusinessSectorsTypes::Town);
         EXPECT_EQ(building->InstanceIndex(), 5);
-        EXPECT_LT(building->MapId().Value(), 0);
+        EXPECT_LT(building->MapID().Value(), 0);
     }
-    EXPECT_NE(spawned->at(0)->MapId(), spawned->at(1)->MapId());
-    EXPECT_EQ(prototype->Sector(), BusinessSectorsTypes::Global);
+    EXPECT_NE(spawned->at(0)->MapID(), spawned->at(1)->MapID());
+    EXPECT_EQ(prototype->SectorId().Value(), 0);
     EXPECT_EQ(prototype->InstanceIndex(), 0);
-    EXPECT_EQ(prototype->MapId().Value(), 0);
+    EXPECT_EQ(prototype->MapID().Value(), 0);
     EXPECT_FALSE(prototype->IsConstructFinished());
 }
 
@@ -127,7 +127,7 @@ TEST_F(BuildingAwardTest, OtherSourcesSendAGiftBubble) {
     EXPECT_EQ(bubbles->sent[0].buildings[0].Level, 1);
     EXPECT_EQ(bubbles->sent[0].buildings[0].Sector, BusinessSectorsTypes::Town);
     EXPECT_FALSE(bubbles->sent[0].visible);
-    EXPECT_EQ((catalogue->entries[{40, 1}]->Sector()), BusinessSectorsTypes::Global);
+    EXPECT_EQ((catalogue->entries[{40, 1}]->SectorId().Value()), 0);
 
     const auto missing = Award(1, 7, std::nullopt);
     missing->Execute(AwardSourcePlace::QuestsAwards, {});

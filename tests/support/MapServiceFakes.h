@@ -22,26 +22,41 @@
 #include "city/mapobjects/IMapBuilding.h"
 #include "city/mapobjects/IMapObjectsData.h"
 #include "citylife/IBubbleService.h"
+#include "support/MapObjectStubs.h"
 
 namespace fd::test {
 
 // A building with the placement state the award sets; copies keep it.
-class FakeBuilding final : public IMapBuilding {
+class FakeBuilding final : public StubMapBuilding {
 public:
     FakeBuilding(int typeId, int level, engine::Vector2Int size) : m_id{typeId, level, 0}, m_size(size) {}
 
-    MapObjectId Id() const override { return m_id; }
-    std::vector<fd::ConditionGroup>& ConditionGroup() override { return m_groups; }
-    BusinessSectorsTypes Sector() const override { return m_sector; }
-    void Sector(BusinessSectorsTypes value) override { m_sector = value; }
+    using StubMapBuilding::Dimensions;
+    using StubMapBuilding::ObjectTypeID;
+
+    MapObjectId Id() override { return m_id; }
+    Id_IMapObjectType ObjectTypeID() const override { return m_id.Id; }
+    fd::Id<IBusinessSector> SectorId() const override { return m_sector; }
+    void SectorId(fd::Id<IBusinessSector> value) override { m_sector = value; }
+    // The sector as the city's sector type.
+    BusinessSectorsTypes Sector() const { return static_cast<BusinessSectorsTypes>(m_sector.Value()); }
     int InstanceIndex() const override { return m_instanceIndex; }
     void InstanceIndex(int value) override { m_instanceIndex = value; }
     int Level() const override { return m_id.Level; }
     void Level(int value) override { m_id.Level = value; }
-    fd::Id<IMapObject> MapId() const override { return m_mapId; }
-    void MapId(fd::Id<IMapObject> value) override { m_mapId = value; }
-    std::shared_ptr<IMapObject> Clone() const override { return std::make_shared<FakeBuilding>(*this); }
-    engine::Vector2Int Dimensions() const override { return m_size; }
+    Id_IMapObject MapID() const override { return m_mapId; }
+    void MapID(Id_IMapObject value) override { m_mapId = value; }
+    std::shared_ptr<IMapObject> Clone() override {
+        auto copy = std::make_shared<FakeBuilding>(m_id.Id, m_id.Level, m_size);
+        copy->m_sector = m_sector;
+        copy->m_instanceIndex = m_instanceIndex;
+        copy->m_mapId = m_mapId;
+        copy->m_finished = m_finished;
+        return copy;
+    }
+    Vector2F Dimensions() const override {
+        return {static_cast<float>(m_size.x), static_cast<float>(m_size.y)};
+    }
     bool IsConstructFinished() const override { return m_finished; }
     void IsConstructFinished(bool value) override { m_finished = value; }
     void AddRewardAfterCreatedBuilding(ExperienceType) override { ++placingRewards; }
@@ -51,31 +66,13 @@ public:
 private:
     MapObjectId m_id;
     engine::Vector2Int m_size;
-    std::vector<fd::ConditionGroup> m_groups;
-    BusinessSectorsTypes m_sector = BusinessSectorsTypes::Global;
+    fd::Id<IBusinessSector> m_sector;
     int m_instanceIndex = 0;
-    fd::Id<IMapObject> m_mapId;
+    Id_IMapObject m_mapId;
     bool m_finished = false;
 };
 
-class FakeBuildingCatalogue final : public IMapObjectsData {
-public:
-    std::map<std::pair<int, int>, std::shared_ptr<IMapObject>> entries;
-
-    std::shared_ptr<IMapObject> GetByBuildingIdAndLevel(int buildingId, int level) override {
-        const auto found = entries.find({buildingId, level});
-        return found != entries.end() ? found->second : nullptr;
-    }
-    std::shared_ptr<IMapObject> GetByBuildingId(int buildingId) override {
-        std::shared_ptr<IMapObject> last;
-        for (const auto& [key, entry] : entries) {
-            if (key.first == buildingId) {
-                last = entry;
-            }
-        }
-        return last;
-    }
-};
+using FakeBuildingCatalogue = StubMapObjectsData;
 
 // Cells of a width x height grid, taken or free.
 class FakeGrid final : public IPlacementGrid {
@@ -105,7 +102,10 @@ public:
     }
 };
 
-class FakeCityMap final : public ICityMap {};
+class FakeCityMap final : public ICityMap {
+public:
+    void UpgradeMapObjectView(Id_IMapObject, bool) override {}
+};
 
 // Searches the town map (`town`: what is built) and the search's local grid, outward from the
 // start by rings, and answers at once. `width` x `height` cells.
@@ -176,12 +176,13 @@ public:
         const auto found = swaps.find(buildingId);
         return found != swaps.end() ? found->second : -1;
     }
+    void FinalizeMapObjectConstruction(IMapBuilding&, SyncCallback) override {}
+    void SyncBuilding(IMapBuilding&, SyncCallback) override {}
+    int GetBuildingConstructionTime(Id_IMapObject) override { return 0; }
     void ConstructMapObjectLocal(ICityMap&, std::shared_ptr<IMapObject> mapObject,
                                  std::optional<engine::Vector2Int> cell,
                                  ConstructedCallback callback) override {
-        const auto* building = dynamic_cast<const IMapBuilding*>(mapObject.get());
-        const engine::Vector2Int size =
-            building != nullptr ? building->Dimensions() : engine::Vector2Int{1, 1};
+        const engine::Vector2Int size{mapObject->Dimensions().intX(), mapObject->Dimensions().intY()};
         std::optional<engine::Vector2Int> at = cell;
         if (!at) {
             m_placement.GetConstructableCameraPositionAsync(

@@ -7,7 +7,7 @@ class Context;
 namespace fd {
 
 // The building system's binding group of the game context: runs its sub-groups that have classes
-// so far (the city map logic), then its own bindings (none yet). It sits with its lowest sub-group
+// so far (the buildings, the city map logic), then its own bindings. It sits with its lowest sub-group
 // that exists; when a sub-group of a higher folder lands (the city camera's), the group moves to
 // the lowest folder that sees every sub-group it calls.
 void BuildingSystemBinds(ioc::Context& context);

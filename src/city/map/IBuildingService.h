@@ -4,12 +4,15 @@
 #include <memory>
 #include <optional>
 
+#include "core/types/Id_IMapObject.h"
 #include "platform/engine/Vector2Int.h"
 
 namespace fd {
 
 class ICityMap;
+class IMapBuilding;
 class IMapObject;
+struct SyncBuildingResponse;
 
 // The city's building service: building, moving and removing map objects with the server, and the
 // player's building swaps. Declared as far as the code built so far uses it. Main thread only.
@@ -24,6 +27,18 @@ public:
     virtual bool IsRemovedSwapBuildingProduct(int productId) const = 0;
     // The building type that replaces `buildingId` by the player's swaps; -1 when none does.
     virtual int GetSwapRuleByWorthId(int buildingId) const = 0;
+
+    using SyncCallback = std::function<void(const SyncBuildingResponse&)>;
+    // Clears the building's verified flag; a building without a server id yet (or restored from
+    // storage) waits for its construction to be verified. Sends nothing; `successCallback` is the
+    // answer handler of the building (not called here).
+    virtual void FinalizeMapObjectConstruction(IMapBuilding& mapObject, SyncCallback successCallback) = 0;
+    // Clears the verified flag and asks the server for its copy of the building; on the answer the
+    // flag is set again and the answer handed to `callback`.
+    virtual void SyncBuilding(IMapBuilding& building, SyncCallback callback) = 0;
+    // The construction seconds of the building's next level (its own level for mergeables and
+    // generator houses); 0, with a warning, without a catalogue entry.
+    virtual int GetBuildingConstructionTime(Id_IMapObject mapId) = 0;
 
     using ConstructedCallback = std::function<void(std::shared_ptr<IMapObject> constructed)>;
     // Puts `mapObject` on `map` without a server call: at `cell` when given, else at the free

@@ -16,6 +16,15 @@
 namespace fd {
 namespace {
 
+// The footprint of a map object in whole cells; one cell without an object.
+engine::Vector2Int CellSize(const IMapObject* object) {
+    if (object == nullptr) {
+        return {1, 1};
+    }
+    const Vector2F size = object->Dimensions();
+    return {size.intX(), size.intY()};
+}
+
 constexpr const char* kKind = "BuildingAwardAction";
 
 struct Check {
@@ -92,10 +101,10 @@ struct BuildingAwardAction::Spawn {
             spawn->Finish();
             return;
         }
-        building->Sector(spawn->sector);
+        building->SectorId(Id<IBusinessSector>(static_cast<int>(spawn->sector)));
         building->InstanceIndex(spawn->gameManager->GetMapObjectsCountInCity(prototype->Id().Id) + 1);
         building->Level(spawn->level);
-        building->MapId(spawn->constructor->GetTempMapId());
+        building->MapID(spawn->constructor->GetTempMapId());
         if (!spawn->start || spawn->spawned.empty()) {
             Construct(spawn, *map, std::move(building), spawn->start);
             return;
@@ -117,10 +126,7 @@ struct BuildingAwardAction::Spawn {
 
     static void Construct(const std::shared_ptr<Spawn>& spawn, ICityMap& map,
                           std::shared_ptr<IMapObject> building, std::optional<engine::Vector2Int> cell) {
-        const engine::Vector2Int size = [&] {
-            const auto* asBuilding = dynamic_cast<const IMapBuilding*>(building.get());
-            return asBuilding != nullptr ? asBuilding->Dimensions() : engine::Vector2Int{1, 1};
-        }();
+        const engine::Vector2Int size = CellSize(building.get());
         spawn->buildings->ConstructMapObjectLocal(
             map, std::move(building), cell, [spawn, cell, size](std::shared_ptr<IMapObject> constructed) {
                 if (constructed == nullptr) {
@@ -133,7 +139,7 @@ struct BuildingAwardAction::Spawn {
                 }
                 if (auto* placed = dynamic_cast<IMapBuilding*>(constructed.get())) {
                     placed->IsConstructFinished(true);
-                    placed->AddRewardAfterCreatedBuilding(IMapBuilding::ExperienceType::Placing);
+                    placed->AddRewardAfterCreatedBuilding(ExperienceType::Placing);
                 }
                 if (cell && spawn->search.LocalGrid) {
                     spawn->search.LocalGrid->SetBlocked(*cell, size, true);
@@ -193,8 +199,7 @@ void BuildingAwardAction::CanExecute(std::function<void(bool)> onResult) {
         onResult(true);
         return;
     }
-    const auto* building = dynamic_cast<const IMapBuilding*>(prototype.get());
-    const engine::Vector2Int size = building != nullptr ? building->Dimensions() : engine::Vector2Int{1, 1};
+    const engine::Vector2Int size = CellSize(prototype.get());
     auto check = std::make_shared<Check>();
     check->placement = placement;
     check->search = placement->GetSearchData(BusinessSectorsTypes::Town, size);
@@ -240,9 +245,7 @@ void BuildingAwardAction::SpawnOnMap(SpawnedCallback callback) {
     spawn->start = m_startPosition;
     if (m_startPosition && spawn->placement != nullptr) {
         const auto prototype = spawn->catalogue->GetByBuildingIdAndLevel(m_buildingId, m_level);
-        const auto* building = dynamic_cast<const IMapBuilding*>(prototype.get());
-        spawn->search = spawn->placement->GetSearchData(
-            m_sector, building != nullptr ? building->Dimensions() : engine::Vector2Int{1, 1});
+        spawn->search = spawn->placement->GetSearchData(m_sector, CellSize(prototype.get()));
         spawn->search.LocalGrid = spawn->placement->CreateGrid(m_sector);
     }
     Spawn::Next(spawn);

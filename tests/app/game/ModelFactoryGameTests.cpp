@@ -13,6 +13,7 @@
 #include "data/serialization/StringSerializerJson.h"
 #include "data/serialization/ValueReadersJson.h"
 #include "platform/tasks/WorkerPool.h"
+#include "support/MapObjectStubs.h"
 #include "support/WholeGame.h"
 #include "vocabulary/SignalReloadApplication.h"
 
@@ -26,15 +27,10 @@ constexpr std::string_view kReloadLine = "[Reload] Loading the scene";
 std::atomic<int> g_buildingsMade{0};
 
 // The map building every context of the test makes for an unregistered kind.
-class CountedBuilding final : public IMapBuilding, public IJsonReadable {
+class CountedBuilding final : public StubMapBuilding, public IJsonReadable {
 public:
     CountedBuilding() { ++g_buildingsMade; }
     void ReadJson(const nlohmann::json&) override {}
-    MapObjectId Id() const override { return {}; }
-    std::vector<fd::ConditionGroup>& ConditionGroup() override { return m_groups; }
-
-private:
-    std::vector<fd::ConditionGroup> m_groups;
 };
 
 // Map objects whose reading waits on the worker until the test opens the gate.

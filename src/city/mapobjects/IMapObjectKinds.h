@@ -1,0 +1,65 @@
+#pragma once
+
+// The interfaces of the map object kinds that add little or nothing to a building: the container
+// binds each to its class, and the map object converter asks for the one its kind names.
+
+#include "city/mapobjects/IMapBuilding.h"
+#include "vocabulary/BusinessSectorsTypes.h"
+
+namespace fd {
+
+// A one-cell filler of the map (kind GroundBlock).
+class IGroundBlock : public virtual IMapObject {};
+
+// Pieces the road system lays on the grid.
+class IRoad : public virtual IMapBuilding {};
+// Tiles and walls: the building service sends them with the adornment request.
+class IAdornment : public virtual IMapBuilding {};
+class IIntercityRoad : public virtual IMapBuilding {};
+
+class ITradingShopBuilding : public virtual IMapBuilding {};
+class ITradingMarketBuilding : public virtual IMapBuilding {};
+
+// Scenery that looks like a building and takes no part in the game.
+class INonPlayableBuilding : public virtual IMapBuilding {};
+
+// The food supply centre whose feeding slots the food supply service runs.
+class IFoodSupplyBuilding : public virtual IMapBuilding {};
+
+// The city hall: the population limit of its level.
+class ICityHall : public virtual IMapBuilding {
+public:
+    virtual int MaxTimeToGenerateTaxes() const = 0;  // "max_taxes"
+    virtual int LimitOfPopulation() const = 0;       // "limit_dwelling"
+    // The limit of this level; while an upgrade runs, that of the level before.
+    virtual int MaxPopulation() = 0;
+    virtual int TotalPopulation() = 0;
+    virtual int PopulationCapacity() = 0;
+    virtual bool CanFitMorePeople(int amount) = 0;
+};
+
+// The building whose quests the quest panel shows.
+class IQuestsBuilding : public virtual IMapBuilding {
+public:
+    virtual BusinessSectorsTypes QuestsSectorType() const = 0;
+    virtual int AchievedQuestsCount() const = 0;
+    virtual int ActiveQuestsCount() const = 0;
+    virtual int FirstAchievedQuestGiftBoxType() const = 0;
+};
+
+// The warehouse: the product capacity of the player's warehouse.
+class IWarehouseMapObject : public virtual IMapBuilding {
+public:
+    virtual int MaxCapacity() const = 0;  // "max_capacity"
+    // The number of products in the player's warehouse.
+    virtual int CurrentCapacity() const = 0;
+};
+
+// A school, hospital, police station and the like: raises the population limit of its kind.
+class IServiceBuildingMapObject : public virtual IMapBuilding {
+public:
+    virtual int PopulationLimited() const = 0;  // "max_population"
+    virtual void PopulationLimited(int value) = 0;
+};
+
+}  // namespace fd
