@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/ioc/InjectionBinder.h"
 
 namespace fd::ioc {
@@ -23,6 +25,16 @@ public:
             return nullptr;
         }
         return &m_binder->Get<T>();
+    }
+
+    // A new injected instance of what T is bound to per request (a map object model of a kind);
+    // null when T is not bound. Main thread only.
+    template <typename T>
+    std::shared_ptr<T> Make() const {
+        if (!m_binder->HasBinding<T>()) {
+            return nullptr;
+        }
+        return m_binder->GetInstance<T>();
     }
 
 private:
