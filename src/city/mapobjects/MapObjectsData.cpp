@@ -39,7 +39,8 @@ constexpr std::string_view kCurrentLevelMaxKey = "UICommon/UI_CURRENT_LEVEL _\xD
 static_assert(kCurrentLevelMaxKey.size() == 32);
 
 void WarnNoBalanceId(int buildingId) {
-    FD_LOG_WARNING(LoggingChannel::Map, "MapObjectsData: Cannot find building balance id: " + std::to_string(buildingId));
+    FD_LOG_WARNING(LoggingChannel::Map,
+                   "MapObjectsData: Cannot find building balance id: " + std::to_string(buildingId));
 }
 
 void WarnNoKind(MapObjectintTypes kind) {
@@ -120,12 +121,14 @@ void MapObjectsData::Cache(EntryList entries) {
         const int typeId = entry->ObjectTypeID().Value();
         m_mapObjectsByBalanceId[typeId].push_back(entry);
         const auto categories = entry->Categories();
-        std::vector<BuildingsCategories> categoryList = categories ? *categories : std::vector<BuildingsCategories>{};
+        std::vector<BuildingsCategories> categoryList =
+            categories ? *categories : std::vector<BuildingsCategories>{};
         const auto known = m_mapObjectsByCategory.find(typeId);
         if (known != m_mapObjectsByCategory.end()) {
             known->second.Categories = std::move(categoryList);
         } else {
-            m_mapObjectsByCategory.emplace(typeId, CategoryType{std::move(categoryList), entry->SubCategory()});
+            m_mapObjectsByCategory.emplace(typeId,
+                                           CategoryType{std::move(categoryList), entry->SubCategory()});
         }
     }
     for (auto& [typeId, list] : m_mapObjectsByBalanceId) {
@@ -148,7 +151,8 @@ void MapObjectsData::OnLoadedMapObjects(const std::shared_ptr<IMapObjectsData>& 
         m_dataWasUpdated = loaded->DataWasUpdated();
         Cache(loaded->MapObjects());
     } else {
-        FD_LOG_ERROR(LoggingChannel::Map, "[MapObjectsData] The catalogue answer was read into no catalogue.");
+        FD_LOG_ERROR(LoggingChannel::Map,
+                     "[MapObjectsData] The catalogue answer was read into no catalogue.");
     }
     if (jMapObjectsGenerator != nullptr) {
         for (const Entry& entry : m_mapObjects) {
@@ -160,7 +164,8 @@ void MapObjectsData::OnLoadedMapObjects(const std::shared_ptr<IMapObjectsData>& 
     }
 }
 
-void MapObjectsData::LoadData(IServerCommunicator& serverCommunicator, ILocalDataManager&, LoadedCallback callback) {
+void MapObjectsData::LoadData(IServerCommunicator& serverCommunicator, ILocalDataManager&,
+                              LoadedCallback callback) {
     m_gameBalanceUpdateCallback = std::move(callback);
     serverCommunicator.LoadMapObjects(
         [this](const std::shared_ptr<IMapObjectsData>& loaded) { OnLoadedMapObjects(loaded); });
@@ -175,7 +180,8 @@ IMapObjectsData::Entry MapObjectsData::FindByLevel(const EntryList& list, int le
             return list[index];
         }
     }
-    const auto found = std::find_if(list.begin(), list.end(), [level](const Entry& e) { return e->Level() == level; });
+    const auto found =
+        std::find_if(list.begin(), list.end(), [level](const Entry& e) { return e->Level() == level; });
     return found != list.end() ? *found : nullptr;
 }
 
@@ -197,8 +203,9 @@ IMapObjectsData::Entry MapObjectsData::GetByBuildingIdAndLevel(int buildingId, i
     }
     Entry entry = FindByLevel(*list, level);
     if (entry == nullptr) {
-        FD_LOG_WARNING(LoggingChannel::Map, "MapObjectsData: Cannot find building balance id: " +
-                                                std::to_string(buildingId) + " with level: " + std::to_string(level));
+        FD_LOG_WARNING(LoggingChannel::Map,
+                       "MapObjectsData: Cannot find building balance id: " + std::to_string(buildingId) +
+                           " with level: " + std::to_string(level));
     }
     return entry;
 }
@@ -237,16 +244,17 @@ IMapObjectsData::Entry MapObjectsData::GetByBuildingTypeAndSubCategory(MapObject
     if (found == m_mapObjectsByTypes.end()) {
         return nullptr;
     }
-    const auto entry = std::find_if(found->second.begin(), found->second.end(),
-                                    [subCategory](const Entry& e) { return e->SubCategory() == subCategory; });
+    const auto entry =
+        std::find_if(found->second.begin(), found->second.end(),
+                     [subCategory](const Entry& e) { return e->SubCategory() == subCategory; });
     return entry != found->second.end() ? *entry : nullptr;
 }
 
 const IMapObjectsData::EntryList* MapObjectsData::GetAllMapObjectsForSector(int sectorId) {
     const auto found = m_mapObjectsBySectorId.find(sectorId);
     if (found == m_mapObjectsBySectorId.end()) {
-        FD_LOG_WARNING(LoggingChannel::Map,
-                       "MapObjectsData: Cannot find any map object with sector id: " + std::to_string(sectorId));
+        FD_LOG_WARNING(LoggingChannel::Map, "MapObjectsData: Cannot find any map object with sector id: " +
+                                                std::to_string(sectorId));
         return nullptr;
     }
     return &found->second;
@@ -283,7 +291,8 @@ bool MapObjectsData::HasNextLevel(const IMapObject& building) {
 }
 
 std::string MapObjectsData::Localized(std::string_view key) const {
-    return jTranslationTable != nullptr ? LocalizationUtils::LocalizeL2(*jTranslationTable, key) : std::string();
+    return jTranslationTable != nullptr ? LocalizationUtils::LocalizeL2(*jTranslationTable, key)
+                                        : std::string();
 }
 
 std::string MapObjectsData::GetNextBuildingLevelString(const IMapObject& mergeable) {

@@ -64,8 +64,8 @@ std::shared_ptr<IMapObject> MapObjectModelsPull::MakeClone() {
     }
     std::shared_ptr<IMapObject> clone = m_prototype->Clone();
     if (clone == nullptr) {
-        FD_LOG_ERROR(LoggingChannel::Map, "[MapObjectModelsPull] The prototype " + m_prototype->Id().ToString() +
-                                              " made no clone.");
+        FD_LOG_ERROR(LoggingChannel::Map, "[MapObjectModelsPull] The prototype " +
+                                              m_prototype->Id().ToString() + " made no clone.");
         return nullptr;
     }
     clone->pullSource(this);
@@ -120,8 +120,9 @@ void MapObjectModelsPull::PushInstance(IPullableObject* instance) {
     }
     std::shared_ptr<IMapObject> model = OwnedModel(instance);
     if (model == nullptr || instance->pullSource() != this) {
-        FD_LOG_ERROR(LoggingChannel::Map,
-                     "[MapObjectModelsPull] An object that is not a clone of this pool was pushed; it is left alone.");
+        FD_LOG_ERROR(
+            LoggingChannel::Map,
+            "[MapObjectModelsPull] An object that is not a clone of this pool was pushed; it is left alone.");
         return;
     }
     if (IsIdle(*model)) {

@@ -64,8 +64,8 @@ private:
 
     std::shared_ptr<IMapObject> m_prototype;
     std::optional<std::vector<std::shared_ptr<IMapObject>>> m_idle;  // absent until InstanitePull
-    std::vector<std::shared_ptr<IMapObject>> m_lent;                  // handed out by GetInstance
-    std::vector<std::weak_ptr<IMapObject>> m_made;                    // every clone made here
+    std::vector<std::shared_ptr<IMapObject>> m_lent;                 // handed out by GetInstance
+    std::vector<std::weak_ptr<IMapObject>> m_made;                   // every clone made here
     int m_level = 0;
     bool m_isInitialized = false;
 };

@@ -39,8 +39,8 @@ MapObjectModelsPull* VantorMapObjectsGenerator::FindModelPull(Id_IMapObjectType 
 std::shared_ptr<IMapObject> VantorMapObjectsGenerator::GetMapObjectModel(Id_IMapObjectType id, int level) {
     MapObjectModelsPull* pull = FindModelPull(id, level);
     if (pull == nullptr) {
-        FD_LOG_ERROR(LoggingChannel::Map,
-                     "MapObject with id:" + id.ToString() + " and level:" + std::to_string(level) + " was not found!");
+        FD_LOG_ERROR(LoggingChannel::Map, "MapObject with id:" + id.ToString() +
+                                              " and level:" + std::to_string(level) + " was not found!");
         return nullptr;
     }
     return pull->Pop();
@@ -97,9 +97,8 @@ void VantorMapObjectsGenerator::RemoveObjectModel(const std::shared_ptr<IMapObje
     m_objectModelsPrototypes.erase(found);
     const Id_IMapObjectType typeId = prototype->ObjectTypeID();
     const int level = prototype->Level();
-    std::erase_if(m_objectModelsPulls, [&](const auto& entry) {
-        return entry.first == typeId && entry.second->Level() == level;
-    });
+    std::erase_if(m_objectModelsPulls,
+                  [&](const auto& entry) { return entry.first == typeId && entry.second->Level() == level; });
 }
 
 MapObjectId VantorMapObjectsGenerator::CalculateBuildingVisualStyleLevel(IMapObject* mapObject) {
@@ -119,9 +118,10 @@ MapObjectId VantorMapObjectsGenerator::CalculateBuildingVisualStyleLevel(const M
     int artId = id.ArtId;
     if (const std::shared_ptr<const ArtLevelData> art = prototype.Art()) {
         if (id.ArtId != art->ArtId) {
-            FD_LOG_WARNING(LoggingChannel::Debug, "[CalculateBuildingVisualStyleLevel] Possible wrong art id for " +
-                                                      id.ToString() + ". Old ArtId: " + std::to_string(id.ArtId) +
-                                                      ", New ArtId: " + std::to_string(art->ArtId));
+            FD_LOG_WARNING(LoggingChannel::Debug,
+                           "[CalculateBuildingVisualStyleLevel] Possible wrong art id for " + id.ToString() +
+                               ". Old ArtId: " + std::to_string(id.ArtId) +
+                               ", New ArtId: " + std::to_string(art->ArtId));
         }
         level = art->ArtLevel;
         artId = art->ArtId;
