@@ -515,7 +515,8 @@ TEST(LocalServerStartTest, ShipsConsistentSampleData) {
     for (const Json& product : catalogue["products"]) {
         products.insert(product["id"].get<int>());
     }
-    for (const Json& building : read("building.json")["buildings"]) {
+    const Json buildingCatalogue = read("building.json");
+    for (const Json& building : buildingCatalogue["buildings"]) {
         const int id = building["building_id"].get<int>();
         buildings.insert(id);
         // One entry per type id and level.
