@@ -13,10 +13,11 @@
 
 namespace fd {
 
+class IMapObjectsData;
 class IProductsData;
 class IUserLevelsData;
 
-// The game's balance data and its ETag cache: "/v1/game/cache", "/v1/game/level",
+// The game's balance data and its ETag cache: "/v1/game/cache", "/v1/game/building", "/v1/game/level",
 // "/v1/game/product", "/v1/game/cliffs", "/v1/game/orders", "/v1/game/swap",
 // "/v1/game/asset-bundles". Main thread only.
 class IBalanceEndpoints {
@@ -39,6 +40,10 @@ public:
     // catalogue (its converter fills the bound instance); `productsData` is not used.
     virtual void LoadProducts(std::shared_ptr<IProductsData> productsData,
                               std::function<void(std::shared_ptr<IProductsData>)> callback) = 0;
+    // GET "/v1/game/building", cached by ETag, read on a worker into the context's building
+    // catalogue (its converter fills the bound instance, which must exist); its DataWasUpdated is
+    // whether the cached answer was to change when the request was made (HashWillChange).
+    virtual void LoadMapObjects(std::function<void(std::shared_ptr<IMapObjectsData>)> callback) = 0;
     // GET "/v1/game/cliffs", cached by ETag: the list of cliff sectors, read on a worker.
     virtual void GetCliffsData(std::function<void(std::vector<CliffSectorData>)> callback) = 0;
     // GET "/v1/game/orders", cached by ETag: the list of order desk slots, read at once.

@@ -92,6 +92,7 @@ public:
         std::function<void(std::map<engine::RuntimePlatform, std::uint32_t>)> onSuccess) override;
     void LoadProducts(std::shared_ptr<IProductsData> productsData,
                       std::function<void(std::shared_ptr<IProductsData>)> callback) override;
+    void LoadMapObjects(std::function<void(std::shared_ptr<IMapObjectsData>)> callback) override;
     void GetCliffsData(std::function<void(std::vector<CliffSectorData>)> callback) override;
     void GetOrders(std::function<void(std::vector<OrderDeskSlotData>)> orders) override;
     void GetSwapBuildingsData(std::function<void(std::vector<SwapGameBuildingsData>)> callback) override;

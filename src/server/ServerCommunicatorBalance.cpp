@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "city/mapobjects/IMapObjectsData.h"
 #include "city/mapobjects/IProductsData.h"
 #include "core/logging/Logging.h"
 #include "data/localdata/ILocalDataManager.h"
@@ -69,6 +70,22 @@ void ServerCommunicator::LoadProducts(std::shared_ptr<IProductsData>,
     jServerRequest->SendRequestHash(RequestMethod::GET, std::nullopt, "/v1/game/product",
                                     ReadAsync(std::move(callback), "/v1/game/product"),
                                     CommonErrorCallback());
+}
+
+void ServerCommunicator::LoadMapObjects(std::function<void(std::shared_ptr<IMapObjectsData>)> callback) {
+    constexpr std::string_view kPath = "/v1/game/building";
+    const bool willChange = HashWillChange(kPath);
+    std::function<void(std::shared_ptr<IMapObjectsData>)> deliver =
+        [willChange, callback = std::move(callback)](std::shared_ptr<IMapObjectsData> catalogue) {
+            if (catalogue != nullptr) {
+                catalogue->DataWasUpdated(willChange);
+            }
+            if (callback) {
+                callback(std::move(catalogue));
+            }
+        };
+    jServerRequest->SendRequestHash(RequestMethod::GET, std::nullopt, std::string(kPath),
+                                    ReadAsync(std::move(deliver), std::string(kPath)), CommonErrorCallback());
 }
 
 void ServerCommunicator::GetCliffsData(std::function<void(std::vector<CliffSectorData>)> callback) {

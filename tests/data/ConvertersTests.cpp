@@ -245,7 +245,7 @@ TEST_F(ConvertersTest, RegistryKeepsItsOrderAndRefusesLateOrUnknownConverters) {
         names.push_back(converter->Name());
     }
     EXPECT_EQ(names,
-              (std::vector<std::string>{"ProfileConverter", "ConverterIMapObject",
+              (std::vector<std::string>{"ProfileConverter", "ConverterIMapObject", "MapObjectsDataConverter",
                                         "ProductsDataContainerConverter", "ProductsForRepairItemConverter",
                                         "ProductForUpgradeConverter", "ProductsForRepairConverter",
                                         "AwardActionsConverter", "BoolConverter", "PriceTypeConverter"}));

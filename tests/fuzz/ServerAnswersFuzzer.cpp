@@ -25,6 +25,7 @@
 #include "analytics/notifications/LocalNotificationData.h"
 #include "city/map/ShortCityData.h"
 #include "city/map/TimersData.h"
+#include "city/mapobjects/MapObjectsData.h"
 #include "core/logging/Logging.h"
 #include "data/localdata/ILocalDataManager.h"
 #include "data/prefs/GamePrefs.h"
@@ -34,6 +35,8 @@
 #include "data/settings/LinksConfigData.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "platform/localization/TranslationTable.h"
 #include "platform/tasks/WorkerPool.h"
 #include "player/IPlayerProfile.h"
 #include "player/MUserLevelsBalanceData.h"
@@ -46,7 +49,9 @@
 #include "server/ServerCommunicator.h"
 #include "server/ServerFakes.h"
 #include "store/BaseEventData.h"
+#include "support/CatalogueEntryFakes.h"
 #include "ui/popups/IPopupManager.h"
+#include "views/map/VantorMapObjectsGenerator.h"
 #include "vocabulary/MaintenanceData.h"
 #include "vocabulary/NetworkSettings.h"
 #include "vocabulary/Rewards.h"
@@ -199,8 +204,8 @@ struct Link {
 
 using Operation = std::function<void(Link& link, std::string_view body)>;
 
-const std::array<Operation, 39>& Operations() {
-    static const std::array<Operation, 39> operations = {
+const std::array<Operation, 40>& Operations() {
+    static const std::array<Operation, 40> operations = {
         [](Link& l, std::string_view) { l.communicator.Authorize([](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.Logout([] {}); },
         [](Link& l, std::string_view) { l.communicator.MarkUserToContinuePlayOnCurrentServer([] {}); },
@@ -265,6 +270,26 @@ const std::array<Operation, 39>& Operations() {
         [](Link& l, std::string_view) { l.communicator.BuyBooster(3, [](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.GetEnergyConfig([](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.GetEnergyShopOffers([](const auto&) {}); },
+        // The building catalogue, loaded as the start-up loads it into a catalogue of a small context
+        // of its own (a new one per input; the last input's goes at the next), every entry read as a
+        // stand-in of the default building and made a prototype of the factory.
+        [](Link& l, std::string_view) {
+            struct Models {
+                ioc::InjectionBinder binder;
+                Models() {
+                    binder.Bind<localization::TranslationTable>().ToValue(
+                        std::make_shared<localization::TranslationTable>());
+                    binder.Bind<IMapObjectsGenerator>().To<VantorMapObjectsGenerator>().ToSingleton();
+                    binder.Bind<IMapObjectsData>().To<MapObjectsData>().ToSingleton();
+                    binder.Bind<IMapBuilding>().To<test::FakeCatalogueBuilding>();
+                }
+            };
+            static std::unique_ptr<Models> models;
+            models = std::make_unique<Models>();
+            l.serializer.MakeModelsWith(models->binder);
+            const auto catalogue = models->binder.GetInstance<IMapObjectsData>();
+            dynamic_cast<IGameBalanceData&>(*catalogue).LoadData(l.communicator, l.localData, {});
+        },
     };
     return operations;
 }

@@ -88,6 +88,12 @@ SERVER_ANSWERS = {
     36: [("buy-booster", sample("booster.json"))],
     37: [("energy", sample("energy.json"))],
     38: [("energy-offers", sample("energy-offers.json"))],
+    39: [("buildings", sample("building.json")),
+         ("buildings-unreadable", json.dumps({"buildings": [{"building_id": 1}, 7, None,
+                                                             {"building_id": "x", "building_logic_type": 1e100},
+                                                             {"building_id": 1, "building_level": 1,
+                                                              "building_logic_type": 2}]})),
+         ("buildings-not-a-list", '{"buildings": {"building_id": 1}}')],
 }
 
 

@@ -88,6 +88,7 @@ public:
         std::function<void(std::map<engine::RuntimePlatform, std::uint32_t>)>) override {}
     void LoadProducts(std::shared_ptr<IProductsData>,
                       std::function<void(std::shared_ptr<IProductsData>)>) override {}
+    void LoadMapObjects(std::function<void(std::shared_ptr<IMapObjectsData>)>) override {}
     void GetCliffsData(std::function<void(std::vector<CliffSectorData>)>) override {}
     void GetOrders(std::function<void(std::vector<OrderDeskSlotData>)>) override {}
     void GetSwapBuildingsData(std::function<void(std::vector<SwapGameBuildingsData>)>) override {}

@@ -510,20 +510,28 @@ TEST(LocalServerStartTest, ShipsConsistentSampleData) {
     };
     std::set<int> products;
     std::set<int> buildings;
+    std::set<std::pair<int, int>> buildingLevels;
     const Json catalogue = read("product.json");
     for (const Json& product : catalogue["products"]) {
         products.insert(product["id"].get<int>());
     }
-    for (const Json& building : read("building.json")) {
-        buildings.insert(building["id"].get<int>());
-        for (const Json& level : building["levels"]) {
-            for (const Json& product : level.value("products", Json::array())) {
-                EXPECT_TRUE(products.contains(product.get<int>())) << building["name"];
-            }
-        }
+    const Json buildingCatalogue = read("building.json");
+    for (const Json& building : buildingCatalogue["buildings"]) {
+        const int id = building["building_id"].get<int>();
+        buildings.insert(id);
+        // One entry per type id and level.
+        EXPECT_TRUE(buildingLevels.emplace(id, building["building_level"].get<int>()).second)
+            << building["building_name"];
     }
     for (const Json& product : catalogue["products"]) {
-        EXPECT_TRUE(buildings.contains(product["building"]["building_id"].get<int>())) << product["name"];
+        const Json& maker = product["building"];
+        EXPECT_TRUE(buildingLevels.contains({maker["building_id"].get<int>(), maker["level"].get<int>()}))
+            << product["name"];
+    }
+    for (const Json& timer : read("timers.json")) {
+        const Json& building = timer["action_data"];
+        EXPECT_TRUE(buildingLevels.contains(
+            {building["building_id"].get<int>(), building["building_level"].get<int>()}));
     }
     const Json profile = read("profile.json");
     for (const auto& [id, amount] : profile["user_products"].items()) {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <typeinfo>
 
+#include "city/mapobjects/IMapObjectsData.h"
 #include "city/mapobjects/IProductForUpgrade.h"
 #include "city/mapobjects/IProductsData.h"
 #include "data/helpers/ProductsToUnlock.h"
@@ -32,6 +33,13 @@ public:
 class ProfileConverter final : public InjectedCreationConverter<IPlayerProfile> {
 public:
     std::string Name() const override { return "ProfileConverter"; }
+};
+
+// The building catalogue of "/v1/game/building" is read into the context's one catalogue, which
+// must exist before the conversion; its entries go through ConverterIMapObject.
+class MapObjectsDataConverter final : public InjectedCreationConverter<IMapObjectsData> {
+public:
+    std::string Name() const override { return "MapObjectsDataConverter"; }
 };
 
 // The products catalogue of "/v1/game/product" is read into the context's one catalogue.
@@ -76,6 +84,7 @@ std::map<std::string, SerializationConverters::Factory, std::less<>> BuiltInConv
     return {
         {"ProfileConverter", Make<ProfileConverter>()},
         {"ConverterIMapObject", Make<ConverterIMapObject>()},
+        {"MapObjectsDataConverter", Make<MapObjectsDataConverter>()},
         {"ProductsDataContainerConverter", Make<ProductsDataContainerConverter>()},
         {"ProductForUpgradeConverter", Make<ProductForUpgradeConverter>()},
         {"ProductsForRepairItemConverter", Make<ProductsForRepairItemConverter>()},
