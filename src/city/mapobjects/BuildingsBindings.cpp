@@ -2,9 +2,15 @@
 
 #include <memory>
 
+#include "city/mapobjects/CityBuildings.h"
+#include "city/mapobjects/IMapObjectKinds.h"
 #include "city/mapobjects/MapObjectServices.h"
+#include "city/mapobjects/RoadPieces.h"
+#include "city/mapobjects/TradingBuildings.h"
+#include "data/serialization/ConverterIMapObject.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "vocabulary/MapObjectintTypes.h"
 
 namespace fd {
 
@@ -12,6 +18,26 @@ void BuildingsBinds(ioc::Context& context) {
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
     // A value, so that it exists before any model is made on a worker (see MapObjectServices).
     binder.Bind<MapObjectServices>().ToValue(std::make_shared<MapObjectServices>(binder));
+
+    // The small kinds: a new model per request (a clone asks for its own kind's key).
+    binder.Bind<ICityHall>().To<MCityHall>();
+    binder.Bind<IQuestsBuilding>().To<MQuestsBuilding>();
+    binder.Bind<IWarehouseMapObject>().To<WarehouseMapObject>();
+    binder.Bind<IRoad>().To<MRoad>();
+    binder.Bind<MWall>().To<MWall>();
+    binder.Bind<MTile>().To<MTile>();
+    binder.Bind<IIntercityRoad>().To<MIntercityRoad>();
+    binder.Bind<ITradingShopBuilding>().To<MTradingShopBuilding>();
+    binder.Bind<ITradingMarketBuilding>().To<TradingMarketBuilding>();
+    // The kinds read from JSON as these models. Kind CityHall is the castle's and stays a default
+    // building until that model comes; no kind makes an intercity road.
+    ConverterIMapObject::RegisterKind<IWarehouseMapObject>(MapObjectintTypes::Warehouse);
+    ConverterIMapObject::RegisterKind<IRoad>(MapObjectintTypes::Road);
+    ConverterIMapObject::RegisterKind<ITradingShopBuilding>(MapObjectintTypes::TradingShop);
+    ConverterIMapObject::RegisterKind<ITradingMarketBuilding>(MapObjectintTypes::TradingMarket);
+    ConverterIMapObject::RegisterKind<IQuestsBuilding>(MapObjectintTypes::Quests);
+    ConverterIMapObject::RegisterKind<MWall>(MapObjectintTypes::Walls);
+    ConverterIMapObject::RegisterKind<MTile>(MapObjectintTypes::Tiles);
 }
 
 }  // namespace fd
