@@ -21,13 +21,23 @@ void BuildingSystemBinds(ioc::Context& context) {
     context.GetInjectionBinder().Bind<IMapBuilding>().To<MapBuilding>();
     ioc::CommandBinder& commands = context.GetCommandBinder();
     commands.BindSignal<SignalOnMovedMapObjectOnServer>();
+    commands.BindSignal<MapBuildingSyncSignal>();
     commands.BindSignal<SignalOnMapBuildingsUpgradeStarted>();
     commands.BindSignal<SignalOnMapBuildingUpgradeVerificated>();
-    commands.BindSignal<MapBuildingSyncSignal>();
 }
 
 void CityMapLogicBings(ioc::Context& context) {
-    context.GetCommandBinder().BindSignal<SignalOnCityMapLoaded>();
+    ioc::CommandBinder& commands = context.GetCommandBinder();
+    commands.BindSignal<SignalOnCityMapLoaded>();
+    commands.BindSignal<SignalMoveMapObjectView>();
+    commands.BindSignal<SignalOnMapObjectRemoved>();
+    commands.BindSignal<BuildingConstructionStartedSignal>();
+    commands.BindSignal<SignalOnMapObjectBuildFinished>();
+    commands.BindSignal<SignalOnMapObjectBlockedStateChange>();
+    commands.BindSignal<SignalOnMapObjectLockedAreaIdChange>();
+    commands.BindSignal<SignalChangeBuildingMapId>();
+    commands.BindSignal<SignalOnBuildingAutoSelect>();
+    commands.BindSignal<SignalRemoveAdornmentsCount>();
 }
 
 }  // namespace fd

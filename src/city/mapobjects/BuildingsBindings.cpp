@@ -2,7 +2,13 @@
 
 #include <memory>
 
+#include "city/mapobjects/IMapObject.h"
+#include "city/mapobjects/IMapObjectKinds.h"
+#include "city/mapobjects/MMapObject.h"
 #include "city/mapobjects/MapObjectServices.h"
+#include "city/mapobjects/MapObjectSignals.h"
+#include "data/serialization/ConverterIMapObject.h"
+#include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 
@@ -12,6 +18,14 @@ void BuildingsBinds(ioc::Context& context) {
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
     // A value, so that it exists before any model is made on a worker (see MapObjectServices).
     binder.Bind<MapObjectServices>().ToValue(std::make_shared<MapObjectServices>(binder));
+
+    binder.Bind<IMapObject>().To<MMapObject>();
+    binder.Bind<IGroundBlock>().To<GroundBlock>();
+    ConverterIMapObject::RegisterKind<IGroundBlock>(MapObjectintTypes::GroundBlock);
+
+    ioc::CommandBinder& commands = context.GetCommandBinder();
+    commands.BindSignal<SignalOnBuildingRoadConnectionChanged>();
+    commands.BindSignal<SignalBuyMapObject>();
 }
 
 }  // namespace fd
