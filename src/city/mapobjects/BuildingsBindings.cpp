@@ -3,11 +3,15 @@
 #include <memory>
 
 #include "city/mapobjects/CityBuildings.h"
+#include "city/mapobjects/IMapObject.h"
 #include "city/mapobjects/IMapObjectKinds.h"
+#include "city/mapobjects/MMapObject.h"
 #include "city/mapobjects/MapObjectServices.h"
+#include "city/mapobjects/MapObjectSignals.h"
 #include "city/mapobjects/RoadPieces.h"
 #include "city/mapobjects/TradingBuildings.h"
 #include "data/serialization/ConverterIMapObject.h"
+#include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "vocabulary/MapObjectintTypes.h"
@@ -18,6 +22,14 @@ void BuildingsBinds(ioc::Context& context) {
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
     // A value, so that it exists before any model is made on a worker (see MapObjectServices).
     binder.Bind<MapObjectServices>().ToValue(std::make_shared<MapObjectServices>(binder));
+
+    binder.Bind<IMapObject>().To<MMapObject>();
+    binder.Bind<IGroundBlock>().To<GroundBlock>();
+    ConverterIMapObject::RegisterKind<IGroundBlock>(MapObjectintTypes::GroundBlock);
+
+    ioc::CommandBinder& commands = context.GetCommandBinder();
+    commands.BindSignal<SignalOnBuildingRoadConnectionChanged>();
+    commands.BindSignal<SignalBuyMapObject>();
 
     // The small kinds: a new model per request (a clone asks for its own kind's key).
     binder.Bind<ICityHall>().To<MCityHall>();
