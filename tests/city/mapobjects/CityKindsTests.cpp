@@ -11,11 +11,11 @@
 #include <utility>
 #include <vector>
 
+#include "city/map/CityMapBindings.h"
 #include "city/map/IBuildingService.h"
 #include "city/map/IBuildingsUnlockService.h"
 #include "city/map/ICityPopulation.h"
 #include "city/mapobjects/BuildingSignals.h"
-#include "city/mapobjects/BuildingsBindings.h"
 #include "city/mapobjects/CityBuildings.h"
 #include "city/mapobjects/IMapObjectKinds.h"
 #include "city/mapobjects/MapObjectSignals.h"
@@ -170,11 +170,12 @@ private:
     Journal& m_journal;
 };
 
-// The buildings group of the game in a bare context, with doubles of the services the kinds use.
+// The building system's group of the game in a bare context, with doubles of the services the
+// kinds use.
 class CityKindsTest : public ::testing::Test {
 public:
     CityKindsTest() {
-        BuildingsBinds(context);
+        BuildingSystemBinds(context);
         ioc::InjectionBinder& binder = Binder();
         binder.Bind<IMapObjectsData>().ToValue(catalogue);
         binder.Bind<IBuildingsUnlockService>().ToValue(unlock);
@@ -182,9 +183,6 @@ public:
         binder.Bind<IBuildingEndpoints>().ToValue(endpoints);
         binder.Bind<ICityPopulation>().ToValue(population);
         binder.Bind<IBuildingService>().ToValue(buildingService);
-        binder.Bind<SignalOnMapBuildingsUpgradeStarted>().ToSingleton();
-        binder.Bind<SignalOnMapBuildingUpgradeVerificated>().ToSingleton();
-        binder.Bind<SignalOnMapObjectBuildFinished>().ToSingleton();
     }
 
     ioc::InjectionBinder& Binder() { return context.GetInjectionBinder(); }
@@ -322,7 +320,7 @@ TEST_F(CityKindsTest, WarehouseUpgradeWithoutAServiceDoesNothing) {
     for (const auto& [name, unbind] : unbinds) {
         SCOPED_TRACE(name);
         ioc::Context bare;
-        BuildingsBinds(bare);
+        BuildingSystemBinds(bare);
         ioc::InjectionBinder& binder = bare.GetInjectionBinder();
         binder.Bind<IMapObjectsData>().ToValue(catalogue);
         binder.Bind<IBuildingsUnlockService>().ToValue(unlock);
