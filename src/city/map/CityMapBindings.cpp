@@ -6,6 +6,7 @@
 #include "city/mapobjects/IMapBuilding.h"
 #include "city/mapobjects/MapBuilding.h"
 #include "city/mapobjects/MapObjectSignals.h"
+#include "data/helpers/ProductsToUnlock.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -18,7 +19,11 @@ void BuildingSystemBinds(ioc::Context& context) {
 
     // Every building of a kind without its own class: a new model per request (the catalogue's
     // entries, the pools' clones and the buildings read from the city are each their own).
-    context.GetInjectionBinder().Bind<IMapBuilding>().To<MapBuilding>();
+    ioc::InjectionBinder& binder = context.GetInjectionBinder();
+    binder.Bind<IMapBuilding>().To<MapBuilding>();
+    // A building's "unlock_products", read through their converters.
+    binder.Bind<IProductsToUnlock>().To<ProductsToUnlock>();
+    binder.Bind<IProductsToUnlockItem>().To<ProductsToUnlockItem>();
     ioc::CommandBinder& commands = context.GetCommandBinder();
     commands.BindSignal<SignalOnMovedMapObjectOnServer>();
     commands.BindSignal<MapBuildingSyncSignal>();
