@@ -42,7 +42,7 @@ public:
     }
 };
 
-// The building endpoints as far as a building calls them: the skips it queued.
+// The building endpoints as far as a building calls them: the skips and upgrades it queued.
 class RecordingBuildingEndpoints final : public IBuildingEndpoints {
 public:
     struct Skip {
@@ -50,9 +50,17 @@ public:
         std::function<void(SkipAnswer)> onSuccess;
     };
     std::vector<Skip> skips;
+    struct Upgrade {
+        int mapId = 0;
+        std::function<void()> onSuccess;
+    };
+    std::vector<Upgrade> upgrades;
 
     void BuildingSkip(MapIdFunction getMapId, std::function<void(SkipAnswer)> onSuccess) override {
         skips.push_back({std::move(getMapId), std::move(onSuccess)});
+    }
+    void UpgradeMapObject(int buildingMapId, std::function<void()> onSuccess) override {
+        upgrades.push_back({buildingMapId, std::move(onSuccess)});
     }
 
     void ConstructMapObject(int, int, engine::Vector2Int, std::function<void(SuccessfulBuildResponse)>, int,
@@ -69,7 +77,6 @@ public:
     void BuildingRemove(const std::string&, std::function<void(bool)>) override {}
     void BuildingRestore(int, engine::Vector2Int, int, std::function<void(int)>) override {}
     void BuildingTutorialRestore(int, engine::Vector2Int, int, std::function<void(int)>) override {}
-    void UpgradeMapObject(int, std::function<void()>) override {}
     void PushUpgradeProduct(MapIdFunction, fd::Id<Product>, std::function<void()>) override {}
     void MoveMapObject(int, engine::Vector2Int, engine::Vector2Int, MapObjectintTypes, int,
                        Id<IBusinessSector>, MoveCallback, std::function<void()>) override {}

@@ -1,6 +1,3 @@
-#include <cstdlib>
-#include <functional>
-#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -22,6 +19,7 @@
 #include "data/serialization/ValueReadersJson.h"
 #include "player/IPlayerResources.h"
 #include "server/IBuildingEndpoints.h"
+#include "support/MapBuildingDoubles.h"
 #include "support/MapObjectStubs.h"
 #include "support/WholeGame.h"
 #include "vocabulary/Price.h"
@@ -105,43 +103,7 @@ TEST(CityKindsGameTest, WarehouseLevelSetsTheWalletsCapacity) {
     EXPECT_EQ(game.Get<IPlayerResources>()->WarehouseCapacity(), 175);
 }
 
-// The building endpoints as the server would see them, and a priced next warehouse level.
-class RecordingEndpoints final : public IBuildingEndpoints {
-public:
-    std::vector<std::string> paths;
-    void UpgradeMapObject(int buildingMapId, std::function<void()>) override {
-        paths.push_back("/v1/user/building/" + std::to_string(std::abs(buildingMapId)) + " upgrade");
-    }
-    void ConstructMapObject(int, int, engine::Vector2Int, std::function<void(SuccessfulBuildResponse)>, int,
-                            int) override {}
-    void ConstructTutorialMapObject(int, int, engine::Vector2Int,
-                                    std::function<void(SuccessfulBuildResponse)>) override {}
-    void SyncBuilding(int, engine::Vector2Int, MapObjectintTypes, int, Id<IBusinessSector>,
-                      SyncCallback) override {}
-    void SyncTutorialBuilding(int, SyncCallback) override {}
-    void StartBuildingMerge(int, int, Vector2F, Vector2F, Id<IBusinessSector>, bool, SyncCallback) override {}
-    void BuildingMerge(int, int, Vector2F, Vector2F, Id<IBusinessSector>, bool, SyncCallback) override {}
-    void BuildingTutorialMerge(int, int, int, SyncCallback) override {}
-    void BuildingRotate(const std::string&, int, Vector2F, Id<IBusinessSector>, SyncCallback) override {}
-    void BuildingRemove(const std::string&, std::function<void(bool)>) override {}
-    void BuildingRestore(int, engine::Vector2Int, int, std::function<void(int)>) override {}
-    void BuildingTutorialRestore(int, engine::Vector2Int, int, std::function<void(int)>) override {}
-    void BuildingSkip(MapIdFunction, std::function<void(SkipAnswer)>) override {}
-    void PushUpgradeProduct(MapIdFunction, fd::Id<Product>, std::function<void()>) override {}
-    void MoveMapObject(int, engine::Vector2Int, engine::Vector2Int, MapObjectintTypes, int,
-                       Id<IBusinessSector>, MoveCallback, std::function<void()>) override {}
-    void MoveTutorialMapObject(MapIdFunction, Vector2F, MoveCallback) override {}
-    void RepairBuilding(Id_IMapObject, std::function<void()>) override {}
-    void RepairTutorialBuilding(Id_IMapObject, std::function<void()>) override {}
-    void RepairBuilding(int, const std::vector<std::shared_ptr<IMapObject>>&,
-                        const std::vector<std::shared_ptr<Product>>&, std::function<void()>) override {}
-    void RepairTutorialBuilding(Id_IMapObject, const std::vector<std::shared_ptr<IMapObject>>&,
-                                const std::vector<std::shared_ptr<Product>>&,
-                                std::function<void()>) override {}
-    void BuildingsConditionStatus(std::function<void(std::map<int, std::vector<ConditionStatus>>)>) override {
-    }
-};
-
+// A priced next warehouse level.
 class PricedUpgrades final : public IBuildingsUnlockService {
 public:
     int soft = 0;
@@ -159,7 +121,7 @@ public:
 // The player's own wallet pays the warehouse's next level before the upgrade is sent: a balance
 // too small sends nothing and leaves the warehouse as it was; a last level is never charged.
 TEST(CityKindsGameTest, WarehouseUpgradeIsSentOnlyWhenTheWalletPaysForIt) {
-    const auto endpoints = std::make_shared<RecordingEndpoints>();
+    const auto endpoints = std::make_shared<RecordingBuildingEndpoints>();
     const auto catalogue = std::make_shared<StubMapObjectsData>();
     const auto prices = std::make_shared<PricedUpgrades>();
     prices->soft = 500;
@@ -190,7 +152,7 @@ TEST(CityKindsGameTest, WarehouseUpgradeIsSentOnlyWhenTheWalletPaysForIt) {
     wallet->AddSoftCurrency(499);
     warehouse->UpgradeMapObject();
     game.RunFrames(5);
-    EXPECT_TRUE(endpoints->paths.empty()) << "an unpaid upgrade went to the server";
+    EXPECT_TRUE(endpoints->upgrades.empty()) << "an unpaid upgrade went to the server";
     EXPECT_EQ(wallet->SoftCurrency(), 499);
     EXPECT_EQ(warehouse->Level(), 2);
     EXPECT_EQ(wallet->WarehouseCapacity(), 100);
@@ -198,7 +160,8 @@ TEST(CityKindsGameTest, WarehouseUpgradeIsSentOnlyWhenTheWalletPaysForIt) {
     // Paid: charged, sent, and the next level's capacity once it is built.
     wallet->AddSoftCurrency(101);
     warehouse->UpgradeMapObject();
-    EXPECT_EQ(endpoints->paths, std::vector<std::string>{"/v1/user/building/42 upgrade"});
+    ASSERT_EQ(endpoints->upgrades.size(), 1U);
+    EXPECT_EQ(endpoints->upgrades[0].mapId, 42);
     EXPECT_EQ(wallet->SoftCurrency(), 100);
     EXPECT_TRUE(game.RunUntil([&] { return warehouse->Level() == 3; })) << "the upgrade never finished";
     EXPECT_EQ(wallet->WarehouseCapacity(), 160);
@@ -206,7 +169,7 @@ TEST(CityKindsGameTest, WarehouseUpgradeIsSentOnlyWhenTheWalletPaysForIt) {
     // The last level: nothing charged, nothing sent.
     warehouse->UpgradeMapObject();
     game.RunFrames(5);
-    EXPECT_EQ(endpoints->paths.size(), 1U);
+    EXPECT_EQ(endpoints->upgrades.size(), 1U);
     EXPECT_EQ(wallet->SoftCurrency(), 100);
 }
 

@@ -1,7 +1,5 @@
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
-#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -27,6 +25,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/signals/Signal.h"
 #include "server/IBuildingEndpoints.h"
+#include "support/MapBuildingDoubles.h"
 #include "support/MapObjectStubs.h"
 #include "support/PlayerFakes.h"
 #include "vocabulary/Price.h"
@@ -36,24 +35,23 @@
 namespace fd::test {
 namespace {
 
-// What the doubles saw, in order, so that a test can tell a charge before a send from the reverse.
-using Journal = std::vector<std::string>;
-
+// Charges or refuses every price, and notes how many upgrades had gone to the server by then.
 class ChargingWallet final : public FakePlayerResources {
 public:
-    explicit ChargingWallet(Journal& journal) : m_journal(journal) {}
+    explicit ChargingWallet(const RecordingBuildingEndpoints& endpoints) : m_endpoints(endpoints) {}
     bool acceptCharges = true;
     std::vector<Price> charges;
+    std::vector<std::size_t> upgradesSentBeforeCharge;
 
     using FakePlayerResources::RemoveCurrencyOrProduct;
     bool RemoveCurrencyOrProduct(const Price* price) override {
-        m_journal.emplace_back("charge");
         charges.push_back(*price);
+        upgradesSentBeforeCharge.push_back(m_endpoints.upgrades.size());
         return acceptCharges;
     }
 
 private:
-    Journal& m_journal;
+    const RecordingBuildingEndpoints& m_endpoints;
 };
 
 class FakeUnlockService final : public IBuildingsUnlockService {
@@ -77,97 +75,6 @@ public:
     int capacity = 0;
     int GetTotalCityPopulation() const override { return total; }
     int GetPopulationCapacity() const override { return capacity; }
-};
-
-class RecordingBuildingService final : public IBuildingService {
-public:
-    int finalizations = 0;
-    int constructionTime = 30;
-
-    bool IsRemovedSwapBuildingProduct(int) const override { return false; }
-    int GetSwapRuleByWorthId(int) const override { return 0; }
-    void FinalizeMapObjectConstruction(IMapBuilding&, SyncCallback) override { ++finalizations; }
-    void SyncBuilding(IMapBuilding&, SyncCallback) override {}
-    int GetBuildingConstructionTime(Id_IMapObject) override { return constructionTime; }
-};
-
-// Records the building operations that reach the server, as the paths and actions the endpoints
-// document; the upgrade's success callback is kept for the test to call.
-class RecordingBuildingEndpoints final : public IBuildingEndpoints {
-public:
-    explicit RecordingBuildingEndpoints(Journal& journal) : m_journal(journal) {}
-    struct Sent {
-        std::string path;
-        std::string action;
-    };
-    std::vector<Sent> sent;
-    std::function<void()> upgradeAnswered;
-
-    void UpgradeMapObject(int buildingMapId, std::function<void()> onSuccess) override {
-        m_journal.emplace_back("send");
-        sent.push_back({"/v1/user/building/" + std::to_string(std::abs(buildingMapId)), "upgrade"});
-        upgradeAnswered = std::move(onSuccess);
-    }
-    void ConstructMapObject(int, int, engine::Vector2Int, std::function<void(SuccessfulBuildResponse)>, int,
-                            int) override {
-        Other("construct");
-    }
-    void ConstructTutorialMapObject(int, int, engine::Vector2Int,
-                                    std::function<void(SuccessfulBuildResponse)>) override {
-        Other("construct");
-    }
-    void SyncBuilding(int, engine::Vector2Int, MapObjectintTypes, int, Id<IBusinessSector>,
-                      SyncCallback) override {
-        Other("sync");
-    }
-    void SyncTutorialBuilding(int, SyncCallback) override { Other("sync"); }
-    void StartBuildingMerge(int, int, Vector2F, Vector2F, Id<IBusinessSector>, bool, SyncCallback) override {
-        Other("merge");
-    }
-    void BuildingMerge(int, int, Vector2F, Vector2F, Id<IBusinessSector>, bool, SyncCallback) override {
-        Other("merge");
-    }
-    void BuildingTutorialMerge(int, int, int, SyncCallback) override { Other("merge"); }
-    void BuildingRotate(const std::string&, int, Vector2F, Id<IBusinessSector>, SyncCallback) override {
-        Other("rotate");
-    }
-    void BuildingRemove(const std::string&, std::function<void(bool)>) override { Other("remove"); }
-    void BuildingRestore(int, engine::Vector2Int, int, std::function<void(int)>) override {
-        Other("restore");
-    }
-    void BuildingTutorialRestore(int, engine::Vector2Int, int, std::function<void(int)>) override {
-        Other("restore");
-    }
-    void BuildingSkip(MapIdFunction, std::function<void(SkipAnswer)>) override { Other("skip"); }
-    void PushUpgradeProduct(MapIdFunction, fd::Id<Product>, std::function<void()>) override {
-        Other("upgrade_products");
-    }
-    void MoveMapObject(int, engine::Vector2Int, engine::Vector2Int, MapObjectintTypes, int,
-                       Id<IBusinessSector>, MoveCallback, std::function<void()>) override {
-        Other("moving");
-    }
-    void MoveTutorialMapObject(MapIdFunction, Vector2F, MoveCallback) override { Other("moving"); }
-    void RepairBuilding(Id_IMapObject, std::function<void()>) override { Other("repair"); }
-    void RepairTutorialBuilding(Id_IMapObject, std::function<void()>) override { Other("repair"); }
-    void RepairBuilding(int, const std::vector<std::shared_ptr<IMapObject>>&,
-                        const std::vector<std::shared_ptr<Product>>&, std::function<void()>) override {
-        Other("repair");
-    }
-    void RepairTutorialBuilding(Id_IMapObject, const std::vector<std::shared_ptr<IMapObject>>&,
-                                const std::vector<std::shared_ptr<Product>>&,
-                                std::function<void()>) override {
-        Other("repair");
-    }
-    void BuildingsConditionStatus(std::function<void(std::map<int, std::vector<ConditionStatus>>)>) override {
-        Other("unlock-conditions");
-    }
-
-private:
-    void Other(const std::string& action) {
-        m_journal.push_back("send " + action);
-        sent.push_back({"/v1/user/building", action});
-    }
-    Journal& m_journal;
 };
 
 // The building system's group of the game in a bare context, with doubles of the services the
@@ -203,12 +110,10 @@ public:
     }
 
     ioc::Context context;
-    Journal journal;
     std::shared_ptr<StubMapObjectsData> catalogue = std::make_shared<StubMapObjectsData>();
     std::shared_ptr<FakeUnlockService> unlock = std::make_shared<FakeUnlockService>();
-    std::shared_ptr<ChargingWallet> wallet = std::make_shared<ChargingWallet>(journal);
-    std::shared_ptr<RecordingBuildingEndpoints> endpoints =
-        std::make_shared<RecordingBuildingEndpoints>(journal);
+    std::shared_ptr<RecordingBuildingEndpoints> endpoints = std::make_shared<RecordingBuildingEndpoints>();
+    std::shared_ptr<ChargingWallet> wallet = std::make_shared<ChargingWallet>(*endpoints);
     std::shared_ptr<FakeCityPopulation> population = std::make_shared<FakeCityPopulation>();
     std::shared_ptr<RecordingBuildingService> buildingService = std::make_shared<RecordingBuildingService>();
 };
@@ -237,20 +142,21 @@ TEST_F(CityKindsTest, WarehouseUpgradeIsChargedBeforeItIsSentAndOnlySentWhenPaid
         bool nextLevel;
         std::optional<Price> price;
         bool chargeAccepted;
-        Journal expected;
-        bool started;
+        bool charged;
+        bool sent;  // and the upgrade started
     };
     const std::vector<Row> rows = {
-        {"no next level, priced", false, Soft(50), true, {}, false},
-        {"no next level, free", false, std::nullopt, true, {}, false},
-        {"charge refused", true, Soft(50), false, {"charge"}, false},
-        {"charge accepted", true, Soft(50), true, {"charge", "send"}, true},
-        {"no price", true, std::nullopt, true, {"send"}, true},
+        {"no next level, priced", false, Soft(50), true, false, false},
+        {"no next level, free", false, std::nullopt, true, false, false},
+        {"charge refused", true, Soft(50), false, true, false},
+        {"charge accepted", true, Soft(50), true, true, true},
+        {"no price", true, std::nullopt, true, false, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        journal.clear();
-        endpoints->sent.clear();
+        wallet->charges.clear();
+        wallet->upgradesSentBeforeCharge.clear();
+        endpoints->upgrades.clear();
         catalogue->entries.clear();
         unlock->priceAsks.clear();
         unlock->price = row.price;
@@ -270,9 +176,13 @@ TEST_F(CityKindsTest, WarehouseUpgradeIsChargedBeforeItIsSentAndOnlySentWhenPaid
 
         warehouse->UpgradeMapObject();
 
-        EXPECT_EQ(journal, row.expected);
-        EXPECT_EQ(upgradesStarted, row.started ? 1 : 0);
-        EXPECT_EQ(buildsStarted, row.started ? 1 : 0);
+        EXPECT_EQ(wallet->charges.size(), row.charged ? 1U : 0U);
+        EXPECT_EQ(endpoints->upgrades.size(), row.sent ? 1U : 0U);
+        for (const std::size_t sentBefore : wallet->upgradesSentBeforeCharge) {
+            EXPECT_EQ(sentBefore, 0U) << "sent before it was paid";
+        }
+        EXPECT_EQ(upgradesStarted, row.sent ? 1 : 0);
+        EXPECT_EQ(buildsStarted, row.sent ? 1 : 0);
         if (row.nextLevel) {
             ASSERT_EQ(unlock->priceAsks.size(), 1U);
             EXPECT_EQ(unlock->priceAsks[0], std::make_tuple(kWarehouseType, 3, 2))
@@ -282,7 +192,7 @@ TEST_F(CityKindsTest, WarehouseUpgradeIsChargedBeforeItIsSentAndOnlySentWhenPaid
     }
 }
 
-TEST_F(CityKindsTest, WarehouseUpgradeGoesToTheBuildingsPathAndItsAnswerIsAnnounced) {
+TEST_F(CityKindsTest, WarehouseUpgradeIsSentForItsMapIdAndItsAnswerIsAnnounced) {
     AddEntry<IWarehouseMapObject>(Warehouse(2, 100));
     AddEntry<IWarehouseMapObject>(Warehouse(3, 150));
     unlock->price = Soft(50);
@@ -295,14 +205,13 @@ TEST_F(CityKindsTest, WarehouseUpgradeGoesToTheBuildingsPathAndItsAnswerIsAnnoun
 
     warehouse->UpgradeMapObject();
 
-    ASSERT_EQ(endpoints->sent.size(), 1U);
-    EXPECT_EQ(endpoints->sent[0].path, "/v1/user/building/7");
-    EXPECT_EQ(endpoints->sent[0].action, "upgrade");
+    ASSERT_EQ(endpoints->upgrades.size(), 1U);
+    EXPECT_EQ(endpoints->upgrades[0].mapId, -7) << "the endpoint puts the absolute value in the path";
     ASSERT_EQ(wallet->charges.size(), 1U);
     EXPECT_EQ(wallet->charges[0].SoftPrice, 50);
     EXPECT_TRUE(verified.empty()) << "announced before the server answered";
-    ASSERT_TRUE(endpoints->upgradeAnswered);
-    endpoints->upgradeAnswered();
+    ASSERT_TRUE(endpoints->upgrades[0].onSuccess);
+    endpoints->upgrades[0].onSuccess();
     ASSERT_EQ(verified.size(), 1U);
     EXPECT_EQ(verified[0].get(), warehouse.get());
 }
@@ -328,11 +237,13 @@ TEST_F(CityKindsTest, WarehouseUpgradeWithoutAServiceDoesNothing) {
         binder.Bind<IBuildingEndpoints>().ToValue(endpoints);
         binder.Bind<IBuildingService>().ToValue(buildingService);
         unbind(binder);
-        journal.clear();
+        wallet->charges.clear();
+        endpoints->upgrades.clear();
         const auto warehouse = binder.GetInstance<IWarehouseMapObject>();
         dynamic_cast<IJsonReadable&>(*warehouse).ReadJson(Warehouse(2, 100));
         warehouse->UpgradeMapObject();
-        EXPECT_TRUE(journal.empty());
+        EXPECT_TRUE(wallet->charges.empty());
+        EXPECT_TRUE(endpoints->upgrades.empty());
         EXPECT_EQ(warehouse->CurrentConstructTime(), -1) << "no upgrade timer";
     }
 }
@@ -610,8 +521,7 @@ TEST_F(RoadPiecesTest, PiecesFinishLocallyWithoutTheServerOnce) {
     for (const PieceRow& row : Rows()) {
         for (const int buildTime : {0, 30}) {
             SCOPED_TRACE(std::string(row.name) + " built in " + std::to_string(buildTime));
-            buildingService->finalizations = 0;
-            journal.clear();
+            buildingService->finalized.clear();
             const auto piece = row.make(*this, {{"building_id", 4}, {"building_level", 1}});
             piece->IsVerificated(false);
             int finished = 0;
@@ -630,8 +540,7 @@ TEST_F(RoadPiecesTest, PiecesFinishLocallyWithoutTheServerOnce) {
 
             EXPECT_EQ(finished, 1);
             EXPECT_EQ(announced, 0) << "no game-wide announcement of a piece";
-            EXPECT_EQ(buildingService->finalizations, 0) << "nothing to finalise on the server";
-            EXPECT_TRUE(journal.empty());
+            EXPECT_TRUE(buildingService->finalized.empty()) << "nothing to finalise on the server";
             EXPECT_TRUE(piece->IsVerificated());
             EXPECT_TRUE(piece->IsConstructFinished());
             EXPECT_TRUE(piece->IsConstructed());
