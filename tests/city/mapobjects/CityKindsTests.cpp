@@ -19,6 +19,7 @@
 #include "city/mapobjects/MapObjectSignals.h"
 #include "city/mapobjects/RoadPieces.h"
 #include "city/mapobjects/TradingBuildings.h"
+#include "core/clock/ITimerManager.h"
 #include "data/serialization/ConverterIMapObject.h"
 #include "data/serialization/IJsonReadable.h"
 #include "platform/ioc/Context.h"
@@ -26,6 +27,7 @@
 #include "platform/signals/Signal.h"
 #include "server/IBuildingEndpoints.h"
 #include "support/MapBuildingDoubles.h"
+#include "support/MapModelFakes.h"
 #include "support/MapObjectStubs.h"
 #include "support/PlayerFakes.h"
 #include "vocabulary/Price.h"
@@ -518,6 +520,8 @@ TEST_F(RoadPiecesTest, OnlyAnUnmovableWallBlocksThePath) {
 }
 
 TEST_F(RoadPiecesTest, PiecesFinishLocallyWithoutTheServerOnce) {
+    const auto clock = std::make_shared<SteppedTimerManager>();
+    Binder().Bind<ITimerManager>().ToValue(clock);
     for (const PieceRow& row : Rows()) {
         for (const int buildTime : {0, 30}) {
             SCOPED_TRACE(std::string(row.name) + " built in " + std::to_string(buildTime));
@@ -534,8 +538,11 @@ TEST_F(RoadPiecesTest, PiecesFinishLocallyWithoutTheServerOnce) {
 
             piece->StartBuildTimer(buildTime);
             if (buildTime > 0) {
+                EXPECT_TRUE(piece->IsTimerStarted());
+                clock->Advance(buildTime - 1);
                 EXPECT_EQ(finished, 0);
-                piece->FinishBuildingLocal();
+                EXPECT_FALSE(piece->IsConstructed());
+                clock->Advance(1);
             }
 
             EXPECT_EQ(finished, 1);
