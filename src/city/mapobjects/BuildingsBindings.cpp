@@ -2,11 +2,21 @@
 
 #include <memory>
 
+#include "city/mapobjects/CityBuildings.h"
+#include "city/mapobjects/IMapObject.h"
+#include "city/mapobjects/IMapObjectKinds.h"
+#include "city/mapobjects/MMapObject.h"
 #include "city/mapobjects/MapObjectServices.h"
+#include "city/mapobjects/MapObjectSignals.h"
 #include "city/mapobjects/MapObjectsData.h"
+#include "city/mapobjects/RoadPieces.h"
+#include "city/mapobjects/TradingBuildings.h"
+#include "data/serialization/ConverterIMapObject.h"
+#include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "views/map/VantorMapObjectsGenerator.h"
+#include "vocabulary/MapObjectintTypes.h"
 
 namespace fd {
 
@@ -16,6 +26,34 @@ void BuildingsBinds(ioc::Context& context) {
     binder.Bind<MapObjectServices>().ToValue(std::make_shared<MapObjectServices>(binder));
     binder.Bind<IMapObjectsGenerator>().To<VantorMapObjectsGenerator>().ToSingleton();
     binder.Bind<IMapObjectsData>().To<MapObjectsData>().ToSingleton();
+
+    binder.Bind<IMapObject>().To<MMapObject>();
+    binder.Bind<IGroundBlock>().To<GroundBlock>();
+    ConverterIMapObject::RegisterKind<IGroundBlock>(MapObjectintTypes::GroundBlock);
+
+    ioc::CommandBinder& commands = context.GetCommandBinder();
+    commands.BindSignal<SignalOnBuildingRoadConnectionChanged>();
+    commands.BindSignal<SignalBuyMapObject>();
+
+    // The small kinds: a new model per request (a clone asks for its own kind's key).
+    binder.Bind<ICityHall>().To<MCityHall>();
+    binder.Bind<IQuestsBuilding>().To<MQuestsBuilding>();
+    binder.Bind<IWarehouseMapObject>().To<WarehouseMapObject>();
+    binder.Bind<IRoad>().To<MRoad>();
+    binder.Bind<MWall>().To<MWall>();
+    binder.Bind<MTile>().To<MTile>();
+    binder.Bind<IIntercityRoad>().To<MIntercityRoad>();
+    binder.Bind<ITradingShopBuilding>().To<MTradingShopBuilding>();
+    binder.Bind<ITradingMarketBuilding>().To<TradingMarketBuilding>();
+    // The kinds read from JSON as these models. Kind CityHall is the castle's and stays a default
+    // building until that model comes; no kind makes an intercity road.
+    ConverterIMapObject::RegisterKind<IWarehouseMapObject>(MapObjectintTypes::Warehouse);
+    ConverterIMapObject::RegisterKind<IRoad>(MapObjectintTypes::Road);
+    ConverterIMapObject::RegisterKind<ITradingShopBuilding>(MapObjectintTypes::TradingShop);
+    ConverterIMapObject::RegisterKind<ITradingMarketBuilding>(MapObjectintTypes::TradingMarket);
+    ConverterIMapObject::RegisterKind<IQuestsBuilding>(MapObjectintTypes::Quests);
+    ConverterIMapObject::RegisterKind<MWall>(MapObjectintTypes::Walls);
+    ConverterIMapObject::RegisterKind<MTile>(MapObjectintTypes::Tiles);
 }
 
 }  // namespace fd
