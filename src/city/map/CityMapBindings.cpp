@@ -1,18 +1,43 @@
 #include "city/map/CityMapBindings.h"
 
 #include "app/startup/SignalOnCityMapLoaded.h"
+#include "city/mapobjects/BuildingSignals.h"
 #include "city/mapobjects/BuildingsBindings.h"
+#include "city/mapobjects/IMapBuilding.h"
+#include "city/mapobjects/MapBuilding.h"
+#include "city/mapobjects/MapObjectSignals.h"
+#include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
+#include "platform/ioc/InjectionBinder.h"
 
 namespace fd {
 
 void BuildingSystemBinds(ioc::Context& context) {
     BuildingsBinds(context);
     CityMapLogicBings(context);
+
+    // Every building of a kind without its own class: a new model per request (the catalogue's
+    // entries, the pools' clones and the buildings read from the city are each their own).
+    context.GetInjectionBinder().Bind<IMapBuilding>().To<MapBuilding>();
+    ioc::CommandBinder& commands = context.GetCommandBinder();
+    commands.BindSignal<SignalOnMovedMapObjectOnServer>();
+    commands.BindSignal<MapBuildingSyncSignal>();
+    commands.BindSignal<SignalOnMapBuildingsUpgradeStarted>();
+    commands.BindSignal<SignalOnMapBuildingUpgradeVerificated>();
 }
 
 void CityMapLogicBings(ioc::Context& context) {
-    context.GetCommandBinder().BindSignal<SignalOnCityMapLoaded>();
+    ioc::CommandBinder& commands = context.GetCommandBinder();
+    commands.BindSignal<SignalOnCityMapLoaded>();
+    commands.BindSignal<SignalMoveMapObjectView>();
+    commands.BindSignal<SignalOnMapObjectRemoved>();
+    commands.BindSignal<BuildingConstructionStartedSignal>();
+    commands.BindSignal<SignalOnMapObjectBuildFinished>();
+    commands.BindSignal<SignalOnMapObjectBlockedStateChange>();
+    commands.BindSignal<SignalOnMapObjectLockedAreaIdChange>();
+    commands.BindSignal<SignalChangeBuildingMapId>();
+    commands.BindSignal<SignalOnBuildingAutoSelect>();
+    commands.BindSignal<SignalRemoveAdornmentsCount>();
 }
 
 }  // namespace fd

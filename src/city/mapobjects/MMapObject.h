@@ -251,7 +251,20 @@ protected:
 
 private:
     void SubscribeBlockedState();
+    void SubscribeBlockedState(engine::Vector2Int cell);
     void UnsubscribeBlockedState();
+    // This object as a shared_ptr, or null when no shared_ptr owns it (then nothing is dispatched
+    // that would carry it).
+    std::shared_ptr<IMapObject> SharedSelf();
+    // A server-time timer of the game clock that reports to `onTick` and `onFinished` while this
+    // object lives; null without a clock.
+    std::shared_ptr<ITimer> StartOwnTimer(int seconds, void (MMapObject::*onTick)(int),
+                                          void (MMapObject::*onFinished)());
+
+    // Expires with the object: what timers and the grid blocker call back holds it weakly, so a
+    // late call reaches nothing.
+    std::shared_ptr<int> m_lifeToken = std::make_shared<int>(0);
+    bool m_missingEntryLogged = false;  // FinishBuilding found no catalogue entry once
 
     std::optional<Id_IMapObject> m_localId;  // drawn on first read
     bool m_isStateChangedSubscribed = false;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "city/mapobjects/MMapObject.h"
 
 namespace fd {
+
+struct SkipAnswer;
 
 // The base model of every building kind: the balance data of a building (price, construction
 // time, experience, upgrade and unlock products, lock), the finishing, skipping and upgrading of
@@ -122,10 +125,24 @@ protected:
     // The map object versions, for kinds that skip the building's step.
     void BaseUpgradeMapObject() { MMapObject::UpgradeMapObject(); }
     void BaseFinishBuildingLocal() { MMapObject::FinishBuildingLocal(); }
+    // Asks the map of the building's sector to show the upgrade on the building's view.
+    void ShowUpgradeOnMapView();
+    // The catalogue entry of the building's type at `level`; null without a catalogue or entry.
+    std::shared_ptr<IMapObject> CatalogueEntry(int level) const;
+    // This building as a shared_ptr; null when no shared_ptr owns it.
+    std::shared_ptr<IMapBuilding> SelfBuilding();
     // The experience reward is still to be granted when the server confirms.
     bool addRewardAfterServerCallback = true;
 
 private:
+    // Charges the skip at the server's price and reports it.
+    void OnSkipAnswered(const SkipAnswer& answer);
+    // The flying experience item from the building's view; nothing without a view or icons.
+    void FlyExperienceIcon(int amount);
+
+    // The experience the server's confirmation granted before the local finish ran, which the
+    // local finish then does not grant again.
+    std::optional<ExperienceType> m_experienceGrantedOnConfirm;
     bool m_isSkippedBuilding = false;
     bool m_isLocked = false;                                                // "lock"
     bool m_freeRepair = false;                                              // "free_repair"

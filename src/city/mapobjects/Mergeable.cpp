@@ -1,0 +1,31 @@
+#include "city/mapobjects/Mergeable.h"
+
+#include "city/mapobjects/BuildingSignals.h"
+#include "city/mapobjects/IMapObjectsData.h"
+
+namespace fd {
+
+void Mergeable::UpgradeMapObject() {
+    const auto entry = std::dynamic_pointer_cast<IMapBuilding>(CatalogueEntry(Level()));
+    BaseUpgradeMapObject();
+    auto* started = Service<SignalOnMapBuildingsUpgradeStarted>();
+    if (started != nullptr && entry != nullptr) {
+        started->Dispatch(entry);
+    }
+}
+
+void Mergeable::LocalUpdateBuilding(bool addReward) {
+    Level(Level() + 1);
+    MapBuilding::LocalUpdateBuilding(addReward);
+}
+
+bool Mergeable::HaveProductsForUpgrade() const {
+    return !ProductsForUpgrade().empty();
+}
+
+void Mergeable::UpgradeWithProducts() {
+    ShowUpgradeOnMapView();
+    UpgradeMapObject();
+}
+
+}  // namespace fd
