@@ -6,6 +6,7 @@
 #include "city/mapobjects/IMapObjectKinds.h"
 #include "city/mapobjects/MMapObject.h"
 #include "city/mapobjects/MapObjectServices.h"
+#include "city/mapobjects/FoodSupplyBuilding.h"
 #include "city/mapobjects/MapObjectSignals.h"
 #include "city/mapobjects/NonPlayableBuilding.h"
 #include "data/serialization/ConverterIMapObject.h"
@@ -25,6 +26,8 @@ void BuildingsBinds(ioc::Context& context) {
     ConverterIMapObject::RegisterKind<IGroundBlock>(MapObjectintTypes::GroundBlock);
     // Made by its view only: no kind of the map object converter names it.
     binder.Bind<INonPlayableBuilding>().To<NonPlayableBuilding>();
+    binder.Bind<IFoodSupplyBuilding>().To<FoodSupplyBuilding>();
+    ConverterIMapObject::RegisterKind<IFoodSupplyBuilding>(MapObjectintTypes::FoodSupply);
 
     ioc::CommandBinder& commands = context.GetCommandBinder();
     commands.BindSignal<SignalOnBuildingRoadConnectionChanged>();

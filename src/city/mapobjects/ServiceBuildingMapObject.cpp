@@ -1,29 +1,19 @@
 #include "city/mapobjects/ServiceBuildingMapObject.h"
 
 #include <nlohmann/json.hpp>
-#include <optional>
 
 #include "app/gamemanager/IGameManager.h"
 #include "city/map/ICityMap.h"
 #include "city/mapobjects/IMapObjectsData.h"
 #include "city/mapobjects/IServicesBuildingsService.h"
-#include "core/types/BadInputError.h"
-#include "platform/serialization/JsonNumbers.h"
+#include "data/serialization/ValueReadersJson.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 
 namespace fd {
 
 void ServiceBuildingMapObject::ReadJson(const nlohmann::json& json) {
     MapBuilding::ReadJson(json);
-    const auto found = json.find("max_population");
-    if (found == json.end() || found->is_null()) {
-        return;
-    }
-    const std::optional<int> value = serialization::IntegerAs<int>(*found);
-    if (!value) {
-        throw BadInputError("\"max_population\" is no int: " + found->dump());
-    }
-    m_populationLimited = *value;
+    ReadMember(json, "max_population", m_populationLimited);
 }
 
 void ServiceBuildingMapObject::InitFromPrototype(IMapObject* prototype) {
