@@ -7,6 +7,7 @@
 #include "city/mapobjects/MapBuilding.h"
 #include "city/mapobjects/MapObjectSignals.h"
 #include "city/mapobjects/ServiceBuildingMapObject.h"
+#include "data/helpers/ProductsToUnlock.h"
 #include "data/serialization/ConverterIMapObject.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
@@ -20,14 +21,18 @@ void BuildingSystemBinds(ioc::Context& context) {
 
     // Every building of a kind without its own class: a new model per request (the catalogue's
     // entries, the pools' clones and the buildings read from the city are each their own).
-    context.GetInjectionBinder().Bind<IMapBuilding>().To<MapBuilding>();
+    ioc::InjectionBinder& binder = context.GetInjectionBinder();
+    binder.Bind<IMapBuilding>().To<MapBuilding>();
     // The service kinds, so that their buildings read "max_population" and count towards the
     // population limits.
-    context.GetInjectionBinder().Bind<IServiceBuildingMapObject>().To<ServiceBuildingMapObject>();
+    binder.Bind<IServiceBuildingMapObject>().To<ServiceBuildingMapObject>();
     for (MapObjectintTypes kind : {MapObjectintTypes::School, MapObjectintTypes::EntertainmentBuilding,
                                    MapObjectintTypes::Police, MapObjectintTypes::Hospital}) {
         ConverterIMapObject::RegisterKind<IServiceBuildingMapObject>(kind);
     }
+    // A building's "unlock_products", read through their converters.
+    binder.Bind<IProductsToUnlock>().To<ProductsToUnlock>();
+    binder.Bind<IProductsToUnlockItem>().To<ProductsToUnlockItem>();
     ioc::CommandBinder& commands = context.GetCommandBinder();
     commands.BindSignal<SignalOnMovedMapObjectOnServer>();
     commands.BindSignal<MapBuildingSyncSignal>();
