@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "city/mapobjects/FoodSupplyBuilding.h"
 #include "city/mapobjects/IMapObject.h"
 #include "city/mapobjects/IMapObjectKinds.h"
 #include "city/mapobjects/MMapObject.h"
 #include "city/mapobjects/MapObjectServices.h"
-#include "city/mapobjects/FoodSupplyBuilding.h"
 #include "city/mapobjects/MapObjectSignals.h"
 #include "city/mapobjects/NonPlayableBuilding.h"
 #include "data/serialization/ConverterIMapObject.h"

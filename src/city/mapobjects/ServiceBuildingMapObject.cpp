@@ -36,7 +36,7 @@ void ServiceBuildingMapObject::UpgradeWithProducts() {
     const int level = Level();
     auto* catalogue = Service<IMapObjectsData>();
     const bool hasNextLevel =
-        catalogue != nullptr && catalogue->GetNextBuildingLevelData<MapBuilding>(*this) != nullptr;
+        catalogue != nullptr && catalogue->GetNextBuildingLevelData<IMapBuilding>(*this) != nullptr;
     UpgradeMapObject();
     if (!hasNextLevel) {
         return;
