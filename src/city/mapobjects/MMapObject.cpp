@@ -370,7 +370,7 @@ void MMapObject::StartConstruction(int seconds) {
 void MMapObject::MoveMapObject(engine::Vector2Int oldPosition, engine::Vector2Int newPosition) {
     if (m_isStateChangedSubscribed) {
         if (m_subscribedCell != oldPosition) {
-            FD_LOG_WARNING(LoggingChannel::Map,
+            FD_LOG_WARNING(LoggingChannel::Debug,
                            "[MapObject] " + GetMapIDString() + " moves from a cell it was not registered at");
         }
         UnsubscribeBlockedState();
@@ -412,7 +412,7 @@ std::shared_ptr<ITimer> MMapObject::StartOwnTimer(int seconds, void (MMapObject:
                                                   void (MMapObject::*onFinished)()) {
     auto* clock = Service<ITimerManager>();
     if (clock == nullptr) {
-        FD_LOG_WARNING(LoggingChannel::Map,
+        FD_LOG_WARNING(LoggingChannel::Debug,
                        "[MapObject] No game clock: the timer of " + GetMapIDString() + " does not run");
         return nullptr;
     }
@@ -421,6 +421,8 @@ std::shared_ptr<ITimer> MMapObject::StartOwnTimer(int seconds, void (MMapObject:
         static_cast<float>(seconds),
         [this, alive, onFinished] {
             if (!alive.expired()) {
+                // A listener of the finish may drop the last owner of the object.
+                const std::shared_ptr<IMapObject> keepAlive = SharedSelf();
                 (this->*onFinished)();
             }
         },
@@ -511,10 +513,10 @@ void MMapObject::FinishBuilding() {
         InitFromPrototype(building);
     } else if (!m_missingEntryLogged) {
         m_missingEntryLogged = true;
-        FD_LOG_WARNING(LoggingChannel::Map, "[MapObject] No catalogue building of id " +
-                                                std::to_string(m_objectTypeId.Value()) + " and level " +
-                                                std::to_string(m_level) + ": the finished " +
-                                                GetMapIDString() + " keeps its data");
+        FD_LOG_WARNING(LoggingChannel::Debug, "[MapObject] No catalogue building of id " +
+                                                  std::to_string(m_objectTypeId.Value()) + " and level " +
+                                                  std::to_string(m_level) + ": the finished " +
+                                                  GetMapIDString() + " keeps its data");
     }
     if (auto* signal = Service<SignalOnMapObjectBuildFinished>()) {
         if (std::shared_ptr<IMapObject> self = SharedSelf()) {
@@ -528,8 +530,8 @@ void MMapObject::BuildFinishVerified(const SyncBuildingResponse& answer) {
     m_isVerificated = true;
     m_isConstructFinished = true;
     if (answer.Building == nullptr) {
-        FD_LOG_WARNING(LoggingChannel::Map, "[MapObject] The verified construction of " + GetMapIDString() +
-                                                " came without a model");
+        FD_LOG_WARNING(LoggingChannel::Debug, "[MapObject] The verified construction of " + GetMapIDString() +
+                                                  " came without a model");
         return;
     }
     IsConnectedToGeneralRoad(answer.Building->IsConnectedToGeneralRoad());
@@ -591,6 +593,7 @@ void MMapObject::SubscribeBlockedState(engine::Vector2Int cell) {
     const std::weak_ptr<int> alive = m_lifeToken;
     m_blockedStateHandle = blocker->Subscribe(m_sectorId, cell, [this, alive](bool blocked) {
         if (!alive.expired()) {
+            const std::shared_ptr<IMapObject> keepAlive = SharedSelf();
             OnBlockedStateChanged(blocked);
         }
     });
