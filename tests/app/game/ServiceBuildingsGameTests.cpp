@@ -21,6 +21,7 @@
 #include "data/serialization/ModelFactory.h"
 #include "data/serialization/SerializationConvertersJson.h"
 #include "data/serialization/ValueReadersJson.h"
+#include "data/shop/BuildingItemData.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IPlayerProfile.h"
@@ -28,6 +29,8 @@
 #include "support/MapObjectStubs.h"
 #include "support/MapServiceFakes.h"
 #include "support/WholeGame.h"
+#include "ui/panels/IBuildingShopService.h"
+#include "views/map/IMapObjectsGenerator.h"
 
 #include <gtest/gtest.h>
 
@@ -50,12 +53,36 @@ public:
     std::vector<std::pair<MapObjectintTypes, int>> limits;
 };
 
+// The farm's records and the police stations' prototypes.
 class FarmCatalogue final : public StubMapObjectsData {
 public:
     const EntryList* GetAllMapObjectsForSector(int sectorId) override {
         return sectorId == static_cast<int>(BusinessSectorsTypes::Farm) ? &farm : nullptr;
     }
+    const EntryList* GetAllMapObjectsByBuildingType(MapObjectintTypes kind) override {
+        return kind == MapObjectintTypes::Police ? &police : nullptr;
+    }
     EntryList farm;
+    EntryList police;
+};
+
+class PoliceShop final : public IBuildingShopService {
+public:
+    bool BuildingShopUpdated() const override { return true; }
+    const std::vector<BuildingItemData>* GetBuildingDataListById(int buildingId) const override {
+        return buildingId == 16 ? &items : nullptr;
+    }
+    std::vector<BuildingItemData> items;
+};
+
+// Counts the models taken from the pools.
+class CountingGenerator final : public StubMapObjectsGenerator {
+public:
+    std::shared_ptr<IMapObject> GetMapObjectModel(Id_IMapObjectType, int) override {
+        ++taken;
+        return nullptr;
+    }
+    int taken = 0;
 };
 
 class UnlockLevels final : public IBuildingsUnlockService {
@@ -92,6 +119,8 @@ protected:
             binder.Bind<IGameManager>().ToValue(city);
             binder.Bind<IMapObjectsData>().ToValue(catalogue);
             binder.Bind<IBuildingsUnlockService>().ToValue(unlock);
+            binder.Bind<IBuildingShopService>().ToValue(shop);
+            binder.Bind<IMapObjectsGenerator>().ToValue(generator);
             context.GetCommandBinder().Bind<RunServicesInit>().To<InitGameServicesCommand>();
         };
         return options;
@@ -120,6 +149,8 @@ protected:
     std::shared_ptr<FakeAwardGameManager> city = std::make_shared<FakeAwardGameManager>();
     std::shared_ptr<FarmCatalogue> catalogue = std::make_shared<FarmCatalogue>();
     std::shared_ptr<UnlockLevels> unlock = std::make_shared<UnlockLevels>();
+    std::shared_ptr<PoliceShop> shop = std::make_shared<PoliceShop>();
+    std::shared_ptr<CountingGenerator> generator = std::make_shared<CountingGenerator>();
     WholeGame game;
 };
 
@@ -144,6 +175,25 @@ TEST_F(ServiceBuildingsGameTest, TheServiceListInitialisesThePopulationLimitsFro
     EXPECT_EQ(limits->CurrentPopulationLimit(), (std::pair<Kind, int>{Kind::School, 100}));
     EXPECT_EQ(game.Get<IHouseUpgradeService>()->GetData(1017).size(), 1u)
         << "the house upgrades' Init ran too";
+}
+
+// With no police station to finish or upgrade, the population-limit popup is shown the catalogue's
+// prototype of the station to buy: no model leaves the map object pools for it.
+TEST_F(ServiceBuildingsGameTest, TheBuildingToBuyIsTheCataloguePrototypeAndLeavesThePoolsAlone) {
+    caps->limits = {{Kind::Police, 50}};
+    auto prototype = game.Get<IServiceBuildingMapObject>();
+    prototype->ObjectTypeID(16);
+    prototype->Level(0);
+    catalogue->entries[{16, 0}] = prototype;
+    catalogue->police.push_back(prototype);
+    BuildingItemData item;
+    item.Id = 16;
+    item.IsAvailable = true;
+    shop->items.push_back(item);
+
+    game.Get<RunServicesInit>()->Dispatch();
+    EXPECT_EQ(game.Get<IServicesBuildingsService>()->FindServiceToInteract(), prototype);
+    EXPECT_EQ(generator->taken, 0);
 }
 
 // The farm's lock: worked out by the UI mediator container's mediator when the city map has loaded,
