@@ -1,8 +1,10 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "data/TimerConfig.h"
+#include "vocabulary/MapObjectintTypes.h"
 
 namespace fd {
 
@@ -18,6 +20,9 @@ public:
     virtual const std::vector<TimerConfig>* TimerConfigs() const = 0;
     // Seconds from one daily bonus to the next; the configuration answers the fixed 86,400.
     virtual int DailyBonusInterval() const = 0;
+    // The base population limit of each capped service kind ("service_cap_limit": an object of
+    // kind to limit), in the configuration's order.
+    virtual const std::vector<std::pair<MapObjectintTypes, int>>& ServiceCapLimit() const = 0;
 };
 
 }  // namespace fd

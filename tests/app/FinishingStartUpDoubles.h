@@ -55,6 +55,16 @@ public:
         }
         return nullptr;
     }
+    std::vector<std::shared_ptr<IMapObject>> FindAllMapObjectsOnMapByType(
+        MapObjectintTypes kind) const override {
+        std::vector<std::shared_ptr<IMapObject>> found;
+        for (const auto& [objectKind, object] : objects) {
+            if (objectKind == kind) {
+                found.push_back(object);
+            }
+        }
+        return found;
+    }
     void ClearAll() override {}
     int GetMapObjectsCountInCity(int) const override { return 0; }
     ICityMap* GetMap(BusinessSectorsTypes) const override { return nullptr; }

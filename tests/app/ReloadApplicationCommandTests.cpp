@@ -46,6 +46,9 @@ public:
         const std::function<bool(const IMapObject&)>& /*accepts*/) const override {
         return nullptr;
     }
+    std::vector<std::shared_ptr<IMapObject>> FindAllMapObjectsOnMapByType(MapObjectintTypes) const override {
+        return {};
+    }
     void ClearAll() override { m_journal.emplace_back("game cleared"); }
     int GetMapObjectsCountInCity(int) const override { return 0; }
     ICityMap* GetMap(BusinessSectorsTypes) const override { return nullptr; }

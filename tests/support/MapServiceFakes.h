@@ -206,12 +206,24 @@ class FakeAwardGameManager final : public IGameManager {
 public:
     std::map<BusinessSectorsTypes, std::shared_ptr<FakeCityMap>> maps;
     std::map<int, int> countsInCity;
+    // The objects of every map, in map order.
+    std::vector<std::shared_ptr<IMapObject>> mapObjects;
 
     fd::GlobalCityMapView* GlobalCityMapView() const override { return nullptr; }
     CityMapView* GetMapView(BusinessSectorsTypes) const override { return nullptr; }
     std::shared_ptr<IMapObject> FindMapObjectByType(
         MapObjectintTypes, const std::function<bool(const IMapObject&)>&) const override {
         return nullptr;
+    }
+    std::vector<std::shared_ptr<IMapObject>> FindAllMapObjectsOnMapByType(
+        MapObjectintTypes kind) const override {
+        std::vector<std::shared_ptr<IMapObject>> found;
+        for (const auto& object : mapObjects) {
+            if (object->MapObjectType() == kind) {
+                found.push_back(object);
+            }
+        }
+        return found;
     }
     void ClearAll() override {}
     int GetMapObjectsCountInCity(int typeId) const override {

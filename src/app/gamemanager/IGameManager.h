@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 #include "city/mapobjects/IMapObject.h"
 #include "vocabulary/BusinessSectorsTypes.h"
@@ -51,6 +52,11 @@ public:
     // its view; the registered views, the selection and the current city stay. A reload empties the
     // game this way before the scene is loaded again.
     virtual void ClearAll() = 0;
+
+    // A new list of every map object of `kind`: the global map's first, then each city map's of
+    // the current city in the city's order; empty when there is none.
+    virtual std::vector<std::shared_ptr<IMapObject>> FindAllMapObjectsOnMapByType(
+        MapObjectintTypes kind) const = 0;
 
     // The number of map objects of building type `typeId` on every map of the city.
     virtual int GetMapObjectsCountInCity(int typeId) const = 0;

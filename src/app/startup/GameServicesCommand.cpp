@@ -3,6 +3,8 @@
 #include <exception>
 #include <string>
 
+#include "city/mapobjects/IHouseUpgradeService.h"
+#include "city/mapobjects/IServicesBuildingsService.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IEnergyService.h"
@@ -36,6 +38,8 @@ void InjectService(ioc::Injector& in, T*& member, std::string_view name) {
 
 void GameServicesCommand::Inject(ioc::Injector& in) {
     // Each listed service is injected here as it lands in the game.
+    InjectService(in, jServicesBuildingsService, "jServicesBuildingsService");
+    InjectService(in, jHouseUpgradeService, "jHouseUpgradeService");
     InjectService(in, jRewardService, "jRewardService");
     InjectService(in, jEnergyService, "jEnergyService");
     InjectService(in, jGeneratorBoosterService, "jGeneratorBoosterService");
@@ -43,6 +47,8 @@ void GameServicesCommand::Inject(ioc::Injector& in) {
 
 std::vector<GameServiceEntry> GameServicesCommand::Services() const {
     return {
+        {"jServicesBuildingsService", AsGameService(jServicesBuildingsService)},
+        {"jHouseUpgradeService", AsGameService(jHouseUpgradeService)},
         {"jRewardService", AsGameService(jRewardService)},
         {"jEnergyService", AsGameService(jEnergyService)},
     };

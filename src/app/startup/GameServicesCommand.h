@@ -14,7 +14,9 @@ class Injector;
 class IEnergyService;
 class IGameService;
 class IGeneratorBoosterService;
+class IHouseUpgradeService;
 class IRewardService;
+class IServicesBuildingsService;
 
 // One entry of the game service list: the service and the name it is logged under.
 struct GameServiceEntry {
@@ -37,6 +39,10 @@ public:
     // A fresh list on every call, in lifecycle order.
     virtual std::vector<GameServiceEntry> Services() const;
 
+    // 17 of the list.
+    IServicesBuildingsService* jServicesBuildingsService = nullptr;
+    // 31 of the list.
+    IHouseUpgradeService* jHouseUpgradeService = nullptr;
     // 42 of the list.
     IRewardService* jRewardService = nullptr;
     // 52 of the list.

@@ -6,7 +6,9 @@
 #include "city/mapobjects/IMapBuilding.h"
 #include "city/mapobjects/MapBuilding.h"
 #include "city/mapobjects/MapObjectSignals.h"
+#include "city/mapobjects/ServiceBuildingMapObject.h"
 #include "data/helpers/ProductsToUnlock.h"
+#include "data/serialization/ConverterIMapObject.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -21,6 +23,13 @@ void BuildingSystemBinds(ioc::Context& context) {
     // entries, the pools' clones and the buildings read from the city are each their own).
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
     binder.Bind<IMapBuilding>().To<MapBuilding>();
+    // The service kinds, so that their buildings read "max_population" and count towards the
+    // population limits.
+    binder.Bind<IServiceBuildingMapObject>().To<ServiceBuildingMapObject>();
+    for (MapObjectintTypes kind : {MapObjectintTypes::School, MapObjectintTypes::EntertainmentBuilding,
+                                   MapObjectintTypes::Police, MapObjectintTypes::Hospital}) {
+        ConverterIMapObject::RegisterKind<IServiceBuildingMapObject>(kind);
+    }
     // A building's "unlock_products", read through their converters.
     binder.Bind<IProductsToUnlock>().To<ProductsToUnlock>();
     binder.Bind<IProductsToUnlockItem>().To<ProductsToUnlockItem>();

@@ -3,12 +3,14 @@
 #include <memory>
 
 #include "city/mapobjects/CityBuildings.h"
+#include "city/mapobjects/FoodSupplyBuilding.h"
 #include "city/mapobjects/IMapObject.h"
 #include "city/mapobjects/IMapObjectKinds.h"
 #include "city/mapobjects/MMapObject.h"
 #include "city/mapobjects/MapObjectServices.h"
 #include "city/mapobjects/MapObjectSignals.h"
 #include "city/mapobjects/MapObjectsData.h"
+#include "city/mapobjects/NonPlayableBuilding.h"
 #include "city/mapobjects/RoadPieces.h"
 #include "city/mapobjects/TradingBuildings.h"
 #include "data/serialization/ConverterIMapObject.h"
@@ -30,6 +32,10 @@ void BuildingsBinds(ioc::Context& context) {
     binder.Bind<IMapObject>().To<MMapObject>();
     binder.Bind<IGroundBlock>().To<GroundBlock>();
     ConverterIMapObject::RegisterKind<IGroundBlock>(MapObjectintTypes::GroundBlock);
+    // Made by its view only: no kind of the map object converter names it.
+    binder.Bind<INonPlayableBuilding>().To<NonPlayableBuilding>();
+    binder.Bind<IFoodSupplyBuilding>().To<FoodSupplyBuilding>();
+    ConverterIMapObject::RegisterKind<IFoodSupplyBuilding>(MapObjectintTypes::FoodSupply);
 
     ioc::CommandBinder& commands = context.GetCommandBinder();
     commands.BindSignal<SignalOnBuildingRoadConnectionChanged>();

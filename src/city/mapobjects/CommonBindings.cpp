@@ -1,6 +1,8 @@
 #include "city/mapobjects/CommonBindings.h"
 
 #include "app/startup/SignalTheEventDataIsLoaded.h"
+#include "city/mapobjects/HouseUpgradeService.h"
+#include "city/mapobjects/ServicesBuildingsService.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/BoosterSignals.h"
@@ -28,6 +30,8 @@ void CommonBinds(ioc::Context& context) {
     commands.BindSignal<SignalEnergyCapacityUpdate>();
     commands.BindSignal<SignalPopulationUpdate>();
     binder.Bind<IRewardService>().To<RewardService>().ToSingleton();
+    binder.Bind<IServicesBuildingsService>().To<ServicesBuildingsService>().ToSingleton();
+    binder.Bind<IHouseUpgradeService>().To<HouseUpgradeService>().ToSingleton();
 }
 
 }  // namespace fd

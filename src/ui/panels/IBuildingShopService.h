@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "data/shop/BuildingItemData.h"
+
 namespace fd {
 
 // The building shop: its catalogue by sector and category, prices and purchases.
@@ -12,6 +16,9 @@ public:
 
     // True once the shop's data have been updated.
     virtual bool BuildingShopUpdated() const = 0;
+    // The shop items of a building type (each item's Id is its type id); null when the shop has
+    // none. The list is the shop's own.
+    virtual const std::vector<BuildingItemData>* GetBuildingDataListById(int buildingId) const = 0;
 };
 
 }  // namespace fd

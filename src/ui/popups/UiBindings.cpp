@@ -2,10 +2,15 @@
 
 #include <memory>
 
+#include "city/mapobjects/FarmSectorUnlock.h"
+#include "city/mapobjects/FarmSectorUnlockCommand.h"
+#include "city/mapobjects/FarmState.h"
 #include "platform/ioc/Context.h"
+#include "player/PlayerResourceSignals.h"
 #include "ui/framework/HideWindowSignal.h"
 #include "ui/framework/SignalOnShownPanel.h"
 #include "ui/framework/UIFilter.h"
+#include "ui/framework/UIMediatorContainer.h"
 #include "ui/framework/UIPiece.h"
 #include "ui/framework/UISignals.h"
 #include "ui/hud/AddRewardItemSignal.h"
@@ -37,6 +42,11 @@ void UIsBinds(ioc::Context& context) {
     commands.BindSignal<PopupClosedSignal>();
     commands.BindSignal<AddRewardItemSignal>();
     commands.BindSignal<SignalRegisterUIPiece>();
+
+    // The farm sector's lock: worked out on each city map load, tested again on each level-up.
+    binder.Bind<FarmState>().ToSingleton();
+    context.GetMediationBinder().Bind<UIMediatorContainer>().To<FarmSectorUnlock>();
+    commands.Bind<UserLevelUpSignal>().To<FarmSectorUnlockCommand>();
 }
 
 }  // namespace fd

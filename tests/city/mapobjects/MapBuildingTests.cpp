@@ -165,6 +165,9 @@ public:
         MapObjectintTypes, const std::function<bool(const IMapObject&)>&) const override {
         return nullptr;
     }
+    std::vector<std::shared_ptr<IMapObject>> FindAllMapObjectsOnMapByType(MapObjectintTypes) const override {
+        return {};
+    }
     void ClearAll() override {}
     int GetMapObjectsCountInCity(int) const override { return 0; }
     ICityMap* GetMap(BusinessSectorsTypes sector) const override {

@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/clock/SkipTimerHelper.h"
@@ -18,7 +19,9 @@ class FakeGameConfigData final : public IGameConfigData {
 public:
     const std::vector<TimerConfig>* TimerConfigs() const override { return hasTable ? &table : nullptr; }
     int DailyBonusInterval() const override { return 86400; }
+    const std::vector<std::pair<MapObjectintTypes, int>>& ServiceCapLimit() const override { return limits; }
     std::vector<TimerConfig> table;
+    std::vector<std::pair<MapObjectintTypes, int>> limits;
     bool hasTable = true;
 };
 

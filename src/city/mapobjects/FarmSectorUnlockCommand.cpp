@@ -1,0 +1,22 @@
+#include "city/mapobjects/FarmSectorUnlockCommand.h"
+
+#include "city/mapobjects/FarmState.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "player/IPlayerProfile.h"
+
+namespace fd {
+
+void FarmSectorUnlockCommand::Inject(ioc::Injector& in) {
+    in(jPlayerProfile)(jFarmState);
+}
+
+void FarmSectorUnlockCommand::Execute() {
+    AGameCommand::Execute();
+    // UnlockLevel holds the lowest unlock level plus 1.
+    if (jFarmState->FarmLocked.Value() &&
+        jPlayerProfile->CurrentLevel() >= jFarmState->UnlockLevel.Value() - 1) {
+        jFarmState->FarmLocked.SetValue(false);
+    }
+}
+
+}  // namespace fd
