@@ -3,15 +3,22 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "app/root/FarrowdaleGameContext.h"
+#include "city/mapobjects/CityBuildings.h"
+#include "city/mapobjects/FoodSupplyBuilding.h"
 #include "city/mapobjects/IMapObjectsData.h"
+#include "city/mapobjects/MMapObject.h"
+#include "city/mapobjects/MapBuilding.h"
+#include "city/mapobjects/RoadPieces.h"
+#include "city/mapobjects/ServiceBuildingMapObject.h"
+#include "city/mapobjects/TradingBuildings.h"
 #include "data/IGameBalanceData.h"
 #include "data/localdata/ILocalDataManager.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "server/IServerCommunicator.h"
-#include "support/CatalogueEntryFakes.h"
 #include "support/WholeGame.h"
 #include "views/map/IMapObjectsGenerator.h"
 #include "views/map/VantorMapObjectsGenerator.h"
@@ -23,14 +30,50 @@ namespace {
 
 using fd::testing::WholeGame;
 
-// The default building is not bound in the game yet: a stand-in that reads an entry's key and kind.
-WholeGame::Options WithCatalogueEntries() {
+WholeGame::Options WithCatalogueLogs() {
     WholeGame::Options options;
     options.channels = options.channels | LoggingChannel::Map | LoggingChannel::Buildings;
-    options.rebind = [](FarrowdaleGameContext& context) {
-        context.GetInjectionBinder().Bind<IMapBuilding>().To<FakeCatalogueBuilding>();
-    };
     return options;
+}
+
+// Whether `object` is of the model class that its kind names in the game: the kinds with a class
+// of their own, else the default building (exactly a MapBuilding).
+bool IsModelOfItsKind(IMapObject& object) {
+    switch (object.MapObjectType()) {
+        case MapObjectintTypes::Warehouse: return dynamic_cast<WarehouseMapObject*>(&object) != nullptr;
+        case MapObjectintTypes::Road: return typeid(object) == typeid(MRoad);
+        case MapObjectintTypes::FoodSupply: return dynamic_cast<FoodSupplyBuilding*>(&object) != nullptr;
+        case MapObjectintTypes::TradingShop: return dynamic_cast<MTradingShopBuilding*>(&object) != nullptr;
+        case MapObjectintTypes::TradingMarket: return dynamic_cast<TradingMarketBuilding*>(&object) != nullptr;
+        case MapObjectintTypes::Quests: return dynamic_cast<MQuestsBuilding*>(&object) != nullptr;
+        case MapObjectintTypes::GroundBlock: return dynamic_cast<GroundBlock*>(&object) != nullptr;
+        case MapObjectintTypes::Walls: return typeid(object) == typeid(MWall);
+        case MapObjectintTypes::Tiles: return typeid(object) == typeid(MTile);
+        case MapObjectintTypes::School:
+        case MapObjectintTypes::EntertainmentBuilding:
+        case MapObjectintTypes::Police:
+        case MapObjectintTypes::Hospital: return dynamic_cast<ServiceBuildingMapObject*>(&object) != nullptr;
+        default: return typeid(object) == typeid(MapBuilding);
+    }
+}
+
+bool IsDefaultKind(MapObjectintTypes kind) {
+    switch (kind) {
+        case MapObjectintTypes::Warehouse:
+        case MapObjectintTypes::Road:
+        case MapObjectintTypes::FoodSupply:
+        case MapObjectintTypes::TradingShop:
+        case MapObjectintTypes::TradingMarket:
+        case MapObjectintTypes::Quests:
+        case MapObjectintTypes::GroundBlock:
+        case MapObjectintTypes::Walls:
+        case MapObjectintTypes::Tiles:
+        case MapObjectintTypes::School:
+        case MapObjectintTypes::EntertainmentBuilding:
+        case MapObjectintTypes::Police:
+        case MapObjectintTypes::Hospital: return false;
+        default: return true;
+    }
 }
 
 // Loads the context's catalogue from the server as the start-up's balance loading does; true
@@ -53,10 +96,11 @@ std::vector<MapObjectId> KeysOf(const IMapObjectsData::EntryList& entries) {
 }
 
 // In the running game the local server's catalogue loads into the context's catalogue, every
-// entry in the server's order; kinds without a class of their own are default buildings, and every
-// entry is the prototype of a pool of the context's factory, which hands out clones of it.
+// entry in the server's order and of the class its kind names (kinds without a class of their own
+// are default buildings, each with its log line); every entry is the prototype of a pool of the
+// context's factory, which hands out injected clones of the same class.
 TEST(CatalogueGameTest, TheServersCatalogueLoadsAndEveryEntryIsAPrototype) {
-    WholeGame game(WithCatalogueEntries());
+    WholeGame game(WithCatalogueLogs());
     ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
     ASSERT_TRUE(game.StartUpToTheChainsEnd());
     ASSERT_TRUE(LoadCatalogue(game));
@@ -65,25 +109,36 @@ TEST(CatalogueGameTest, TheServersCatalogueLoadsAndEveryEntryIsAPrototype) {
     std::ifstream file(std::filesystem::path(localserver::LocalServer::DefaultDataDir()) / "building.json");
     const nlohmann::json sample = nlohmann::json::parse(file);
     std::vector<MapObjectId> served;
+    std::size_t defaults = 0;
     for (const nlohmann::json& entry : sample.at("buildings")) {
         served.push_back({entry.at("building_id").get<int>(), entry.at("building_level").get<int>(),
                           entry.value("art_id", 0)});
+        if (IsDefaultKind(static_cast<MapObjectintTypes>(entry.at("building_logic_type").get<int>()))) {
+            ++defaults;
+        }
     }
     const auto catalogue = game.Get<IMapObjectsData>();
     ASSERT_FALSE(served.empty());
     EXPECT_EQ(KeysOf(catalogue->MapObjects()), served);
     EXPECT_TRUE(catalogue->DataWasUpdated());
-    EXPECT_EQ(game.LogCount("parsed to a default building."), served.size());
+    EXPECT_EQ(game.LogCount("parsed to a default building."), defaults);
+    EXPECT_LT(defaults, served.size());
 
     const auto generator =
         std::dynamic_pointer_cast<VantorMapObjectsGenerator>(game.Get<IMapObjectsGenerator>());
     ASSERT_NE(generator, nullptr);
     EXPECT_EQ(generator->ObjectModelsPrototypes().size(), served.size());
     for (const auto& entry : catalogue->MapObjects()) {
+        EXPECT_TRUE(IsModelOfItsKind(*entry)) << entry->Id().ToString();
+        // A clone is made through the container by the prototype's own finder: an entry that was
+        // not injected would hand out nothing.
         const auto model = generator->GetMapObjectModel(entry->ObjectTypeID(), entry->Level());
-        const auto* clone = dynamic_cast<FakeCatalogueBuilding*>(model.get());
-        ASSERT_NE(clone, nullptr) << entry->Id().ToString();
-        EXPECT_EQ(clone->prototype, entry.get()) << entry->Id().ToString();
+        ASSERT_NE(model, nullptr) << entry->Id().ToString();
+        EXPECT_NE(model, entry);
+        EXPECT_EQ(typeid(*model), typeid(*entry)) << entry->Id().ToString();
+        EXPECT_EQ(model->Id(), entry->Id());
+        EXPECT_EQ(model->pullSource() != nullptr, true);
+        EXPECT_NE(model->Clone(), nullptr) << "the clone is injected too: " << entry->Id().ToString();
     }
     const auto* warehouses = catalogue->GetAllMapObjectsById(5);
     ASSERT_NE(warehouses, nullptr);
@@ -96,7 +151,7 @@ TEST(CatalogueGameTest, TheServersCatalogueLoadsAndEveryEntryIsAPrototype) {
 // is logged and left out on the worker, the second of one key is logged as a configuration error
 // and left out of the factory, and every other entry, those after them included, is a prototype.
 TEST(CatalogueGameTest, ADuplicateOrUnreadableEntryDoesNotEndTheLoad) {
-    WholeGame game(WithCatalogueEntries());
+    WholeGame game(WithCatalogueLogs());
     ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
     game.Server().SetBalance("/v1/game/building", R"({"buildings": [
         {"building_id": 1, "building_level": 1, "building_logic_type": 1},
@@ -114,7 +169,8 @@ TEST(CatalogueGameTest, ADuplicateOrUnreadableEntryDoesNotEndTheLoad) {
     const auto generator = game.Get<IMapObjectsGenerator>();
     const auto first = generator->GetMapObjectModel(Id_IMapObjectType(1), 1);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(dynamic_cast<FakeCatalogueBuilding*>(first.get())->prototype, catalogue->MapObjects()[0].get());
+    EXPECT_EQ(typeid(*first), typeid(MapBuilding));
+    EXPECT_EQ(first->Id(), catalogue->MapObjects()[0]->Id());
     EXPECT_NE(generator->GetMapObjectModel(Id_IMapObjectType(3), 1), nullptr);
 }
 

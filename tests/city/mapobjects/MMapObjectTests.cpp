@@ -98,6 +98,8 @@ public:
 
 protected:
     void MapBindings() override {
+        // The real groups first; the doubles replace the services the models look up.
+        BuildingSystemBinds(*this);
         ioc::InjectionBinder& binder = GetInjectionBinder();
         binder.Bind<IGridBlockerService>().ToValue(static_cast<IGridBlockerService&>(grid));
         binder.Bind<ITimerManager>().ToValue(static_cast<ITimerManager&>(clock));
@@ -106,7 +108,6 @@ protected:
         binder.Bind<IMapObjectsData>().ToValue(static_cast<IMapObjectsData&>(catalogue));
         binder.Bind<IMapObjectsGenerator>().ToValue(static_cast<IMapObjectsGenerator&>(generator));
         binder.Bind<localization::TranslationTable>().ToValue(table);
-        BuildingSystemBinds(*this);
     }
 };
 
