@@ -421,6 +421,8 @@ std::shared_ptr<ITimer> MMapObject::StartOwnTimer(int seconds, void (MMapObject:
         static_cast<float>(seconds),
         [this, alive, onFinished] {
             if (!alive.expired()) {
+                // A listener of the finish may drop the last owner of the object.
+                const std::shared_ptr<IMapObject> keepAlive = SharedSelf();
                 (this->*onFinished)();
             }
         },
@@ -512,9 +514,9 @@ void MMapObject::FinishBuilding() {
     } else if (!m_missingEntryLogged) {
         m_missingEntryLogged = true;
         FD_LOG_WARNING(LoggingChannel::Debug, "[MapObject] No catalogue building of id " +
-                                                std::to_string(m_objectTypeId.Value()) + " and level " +
-                                                std::to_string(m_level) + ": the finished " +
-                                                GetMapIDString() + " keeps its data");
+                                                  std::to_string(m_objectTypeId.Value()) + " and level " +
+                                                  std::to_string(m_level) + ": the finished " +
+                                                  GetMapIDString() + " keeps its data");
     }
     if (auto* signal = Service<SignalOnMapObjectBuildFinished>()) {
         if (std::shared_ptr<IMapObject> self = SharedSelf()) {
@@ -529,7 +531,7 @@ void MMapObject::BuildFinishVerified(const SyncBuildingResponse& answer) {
     m_isConstructFinished = true;
     if (answer.Building == nullptr) {
         FD_LOG_WARNING(LoggingChannel::Debug, "[MapObject] The verified construction of " + GetMapIDString() +
-                                                " came without a model");
+                                                  " came without a model");
         return;
     }
     IsConnectedToGeneralRoad(answer.Building->IsConnectedToGeneralRoad());
@@ -591,6 +593,7 @@ void MMapObject::SubscribeBlockedState(engine::Vector2Int cell) {
     const std::weak_ptr<int> alive = m_lifeToken;
     m_blockedStateHandle = blocker->Subscribe(m_sectorId, cell, [this, alive](bool blocked) {
         if (!alive.expired()) {
+            const std::shared_ptr<IMapObject> keepAlive = SharedSelf();
             OnBlockedStateChanged(blocked);
         }
     });

@@ -613,6 +613,21 @@ TEST_F(MMapObjectTest, ARestartedBuildTimerIsNotFinishedByTheEarlierOne) {
     EXPECT_EQ(context.clock.Running(), 0);
 }
 
+TEST_F(MMapObjectTest, AFinishListenerMayDropTheLastOwnerOfTheObject) {
+    std::shared_ptr<IMapObject> object = Make();
+    int heard = 0;
+    const signals::ScopedConnection dropping =
+        Binder().Get<SignalOnMapObjectBuildFinished>().AddListener([&](const std::shared_ptr<IMapObject>&) {
+            ++heard;
+            object.reset();
+        });
+    object->StartBuildTimer(1);
+    context.clock.Advance(1);  // under the sanitizers a finish that outlives its object fails here
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(object, nullptr);
+    EXPECT_EQ(context.clock.Running(), 0);
+}
+
 TEST_F(MMapObjectTest, TheObjectTimerCountsDownAndFinishes) {
     const auto object = Make();
     Heard heard(Binder(), *object);
