@@ -27,8 +27,11 @@
 #include "city/mapobjects/ProductsBindings.h"
 #include "core/clock/ITimer.h"
 #include "core/logging/Logging.h"
+#include "core/utilities/AddItemSettings.h"
 #include "data/helpers/ProductsToUnlock.h"
 #include "data/serialization/ModelFactory.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
@@ -36,13 +39,19 @@
 #include "player/IPlayerExperience.h"
 #include "player/IPlayerProfile.h"
 #include "player/IPlayerResources.h"
+#include "player/IRewardService.h"
+#include "quests/awards/IAwardAction.h"
 #include "server/IBuildingEndpoints.h"
 #include "support/MapBuildingDoubles.h"
 #include "support/MapObjectStubs.h"
 #include "support/PlayerFakes.h"
 #include "support/QueltAnalyticsStub.h"
 #include "support/StubTimerManager.h"
+#include "ui/hud/AddRewardItemSignal.h"
+#include "ui/hud/IIconProvider.h"
+#include "views/map/CityMapView.h"
 #include "views/map/IMapObjectsGenerator.h"
+#include "views/mapobjects/MapObjectView.h"
 
 #include <gtest/gtest.h>
 
@@ -160,7 +169,10 @@ class OneMapGameManager final : public IGameManager {
 public:
     RecordingCityMap town;
     fd::GlobalCityMapView* GlobalCityMapView() const override { return nullptr; }
-    CityMapView* GetMapView(BusinessSectorsTypes) const override { return nullptr; }
+    CityMapView* townView = nullptr;
+    CityMapView* GetMapView(BusinessSectorsTypes sector) const override {
+        return sector == BusinessSectorsTypes::Town ? townView : nullptr;
+    }
     std::shared_ptr<IMapObject> FindMapObjectByType(
         MapObjectintTypes, const std::function<bool(const IMapObject&)>&) const override {
         return nullptr;
@@ -176,6 +188,29 @@ public:
 };
 
 class TestMergeable final : public Mergeable {};
+
+class RewardIcons final : public IIconProvider {
+public:
+    bool container = true;
+    const engine::GameObject* icon = nullptr;
+    bool HasRewardsContainer() const override { return container; }
+    const engine::GameObject* GetRewardView(const IAwardAction& award) const override {
+        return award.AwardType() == AwardActionTypes::Experience ? icon : nullptr;
+    }
+};
+
+// Converts a worth record to an award of its kind and amount.
+class ConvertingRewards final : public FakeRewardService {
+public:
+    std::shared_ptr<IAwardAction> ConvertRewardDataToAwardAction(const WorthData& worth,
+                                                                 std::optional<engine::Vector2Int>) override {
+        auto award = std::make_shared<FakeAwardAction>();
+        award->type = worth.Type == WorthType::Experience ? AwardActionTypes::Experience
+                                                          : AwardActionTypes::SoftCurrency;
+        award->count = worth.Amount;
+        return award;
+    }
+};
 
 const std::vector<ExperienceData> kExperience = {
     {ExperienceType::Placing, "placing", 5},         {ExperienceType::Upgrade, "upgrade", 7},
@@ -370,6 +405,63 @@ TEST_F(MapBuildingTest, ExperienceFollowsTheEntryOfItsType) {
     experience->experience = 0;
     building->RewardDiscovery();
     EXPECT_EQ(experience->experience, 0);
+}
+
+// The experience flies from the building's view on its sector's map with the rewards container's
+// icon; without the view or the container only the flying item is left out.
+TEST_F(MapBuildingTest, ExperienceFliesFromTheBuildingsViewWhenItHasOne) {
+    engine::Engine engine;
+    engine::GameObject& map = engine.CreateGameObject("Town");
+    CityMapView& mapView = map.AddComponent<CityMapView>();
+    engine::GameObject& other = engine.CreateGameObject("Other");
+    other.SetParent(&map);
+    other.AddComponent<MapObjectView>().MapObjectModel(Placed(1, 21));
+    engine::GameObject& own = engine.CreateGameObject("Bakery");
+    own.SetParent(&map);
+    own.GetTransform().SetPosition({3, 4, 5});
+    const engine::GameObject& icon = engine.CreateGameObject("ExperienceIcon");
+    auto icons = std::make_shared<RewardIcons>();
+    icons->icon = &icon;
+    context.GetInjectionBinder().Bind<IIconProvider>().ToValue(icons);
+    context.GetInjectionBinder().Bind<IRewardService>().ToValue(std::make_shared<ConvertingRewards>());
+    context.GetCommandBinder().BindSignal<AddRewardItemSignal>();
+    std::vector<AddItemSettings> flown;
+    const signals::ScopedConnection listening =
+        Signal<AddRewardItemSignal>().AddListener([&](AddItemSettings item) { flown.push_back(item); });
+
+    struct Case {
+        const char* name;
+        bool mapView, ownView, container, flies;
+    };
+    const std::vector<Case> cases = {
+        {"view and container", true, true, true, true},
+        {"no view of the building", true, false, true, false},
+        {"no map view", false, true, true, false},
+        {"no rewards container", true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        flown.clear();
+        experience->experience = 0;
+        gameManager->townView = c.mapView ? &mapView : nullptr;
+        icons->container = c.container;
+        const auto building = Placed(1);
+        auto* view = own.GetComponent<MapObjectView>();
+        if (view == nullptr) {
+            view = &own.AddComponent<MapObjectView>();
+        }
+        view->MapObjectModel(c.ownView ? building : nullptr);
+        building->RewardDiscovery();
+        EXPECT_EQ(experience->experience, 3) << "the experience is granted in every case";
+        ASSERT_EQ(flown.size(), c.flies ? 1u : 0u);
+        if (c.flies) {
+            EXPECT_EQ(flown[0].Target(), FlyDestinationType::Experience);
+            EXPECT_EQ(flown[0].AmountText, "3");
+            EXPECT_EQ(flown[0].Prefab, &icon);
+            EXPECT_EQ(flown[0].Position().X, 3);
+            EXPECT_EQ(flown[0].Position().Z, 5);
+        }
+    }
 }
 
 // A building without its own list takes the catalogue entry's and keeps it; without any there is
