@@ -207,6 +207,7 @@ public:
     std::map<BusinessSectorsTypes, std::shared_ptr<FakeCityMap>> maps;
     std::map<int, int> countsInCity;
 
+    IUserCity* CurrentUserCity() const override { return nullptr; }
     fd::GlobalCityMapView* GlobalCityMapView() const override { return nullptr; }
     CityMapView* GetMapView(BusinessSectorsTypes) const override { return nullptr; }
     std::shared_ptr<IMapObject> FindMapObjectByType(

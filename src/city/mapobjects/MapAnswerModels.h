@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "city/mapobjects/MineRecords.h"
 #include "core/types/Id_IMapObject.h"
 #include "data/conditions/ConditionData.h"
-#include "city/mapobjects/MineRecords.h"
 #include "data/shop/BuildingItemData.h"
 
 namespace fd {

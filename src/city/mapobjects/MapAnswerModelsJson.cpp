@@ -19,6 +19,45 @@ void RequireObject(const nlohmann::json& json, const char* what) {
     }
 }
 
+// A building member: read as the map object its kind names, which must be a building. (Read as a
+// map object first, so that the member does not depend on IMapBuilding being registered with the
+// type relations.)
+std::shared_ptr<IMapBuilding> AsBuilding(const std::shared_ptr<IMapObject>& object) {
+    if (!object) {
+        return nullptr;
+    }
+    auto building = std::dynamic_pointer_cast<IMapBuilding>(object);
+    if (!building) {
+        throw JsonSerializationError("a map object of kind " +
+                                     std::to_string(static_cast<int>(object->MapObjectType())) +
+                                     " is no building");
+    }
+    return building;
+}
+
+void ReadBuildingMember(const nlohmann::json& object, std::string_view key,
+                        std::shared_ptr<IMapBuilding>& member) {
+    std::shared_ptr<IMapObject> read;
+    ReadMember(object, key, read);
+    if (read) {
+        member = AsBuilding(read);
+    }
+}
+
+void ReadBuildingsMember(const nlohmann::json& object, std::string_view key,
+                         std::vector<std::shared_ptr<IMapBuilding>>& member) {
+    std::vector<std::shared_ptr<IMapObject>> read;
+    const auto it = object.find(key);
+    if (it == object.end() || it->is_null()) {
+        return;
+    }
+    ReadValue(*it, read);
+    member.clear();
+    for (const std::shared_ptr<IMapObject>& entry : read) {
+        member.push_back(AsBuilding(entry));
+    }
+}
+
 }  // namespace
 
 std::map<int, int> ReadDecimalKeyedCounts(const nlohmann::json& json) {
@@ -78,13 +117,13 @@ void from_json(const nlohmann::json& json, SkipAnswer& value) {
 
 void from_json(const nlohmann::json& json, UnlockSectorResponse& value) {
     RequireObject(json, "a sector unlock answer");
-    ReadMember(json, "model", value.Building);
+    ReadBuildingMember(json, "model", value.Building);
 }
 
 void from_json(const nlohmann::json& json, UnlockSectorsResponse& value) {
     RequireObject(json, "an area unlock answer");
     ReadMember(json, "locked_area_id", value.LockedAreaId);
-    ReadMember(json, "result", value.Buildings);
+    ReadBuildingsMember(json, "result", value.Buildings);
 }
 
 void from_json(const nlohmann::json& json, LoadDebrisResponse& value) {
@@ -99,7 +138,7 @@ void from_json(const nlohmann::json& json, ClaimOrbDebrisResponse& value) {
 
 void from_json(const nlohmann::json& json, MapBuildingResponse& value) {
     RequireObject(json, "a map building answer");
-    ReadMember(json, "model", value.Building);
+    ReadBuildingMember(json, "model", value.Building);
 }
 
 void from_json(const nlohmann::json& json, MapIdResponse& value) {

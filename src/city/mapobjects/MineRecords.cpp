@@ -34,8 +34,9 @@ std::shared_ptr<MineRewardData> MineRewardData::FromData(const MineRewardData& s
 }
 
 std::string MineRewardData::ToString() const {
-    return "MineRewardData localId: " + std::to_string(LocalId) + " buildingId: " + std::to_string(BuildingId) +
-           ": level: " + std::to_string(Level) + " state: " + std::to_string(static_cast<int>(SubPartitionState));
+    return "MineRewardData localId: " + std::to_string(LocalId) +
+           " buildingId: " + std::to_string(BuildingId) + ": level: " + std::to_string(Level) +
+           " state: " + std::to_string(static_cast<int>(SubPartitionState));
 }
 
 }  // namespace fd

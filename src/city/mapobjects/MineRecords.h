@@ -55,11 +55,11 @@ public:
 // One partition of a mine.
 class MinePartitionData {
 public:
-    int ID = 0;                                           // "id"
-    int Index = 0;                                        // "index"
-    int BuildingId = 0;                                   // "building_id"
-    int ClaimAmount = 0;                                  // "claim_amount"
-    std::vector<std::shared_ptr<WorthData>> PricesData;   // "price"
+    int ID = 0;                                            // "id"
+    int Index = 0;                                         // "index"
+    int BuildingId = 0;                                    // "building_id"
+    int ClaimAmount = 0;                                   // "claim_amount"
+    std::vector<std::shared_ptr<WorthData>> PricesData;    // "price"
     std::vector<std::shared_ptr<MineRewardData>> Rewards;  // "reward"
     // Client-side: the rewards by group id, filled by the mine; empty when made.
     std::map<int, std::vector<std::shared_ptr<MineRewardData>>> RewardGroups;
