@@ -6,8 +6,10 @@
 // data with default constructors; the receiver owns it. Members holding map objects are made by the
 // map object converter from each object's "building_logic_type".
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,6 +127,27 @@ struct ConditionStatusResponse {
 // One map object that an answer returns: "model".
 struct MapObjectData {
     std::shared_ptr<IMapObject> BuildingData;
+};
+
+// One wish of a map character: "id", "done_at" (server seconds), "building" ("id", "level").
+struct WishData {
+    struct WishedBuilding {
+        int Id = 0;
+        int Level = 0;
+    };
+    int Id = 0;
+    std::int64_t DoneAt = 0;
+    WishedBuilding Building;
+};
+
+// The answer of a collection from buildings or a generator: "buildings" (none when the answer has
+// none or null), "cool_down", "wish_time", "wishes" (none when absent), "frequency".
+struct CollectBuildingsResponse {
+    std::optional<std::vector<MapObjectData>> MapObjectDatas;
+    std::int64_t SeedCooldown = 0;
+    std::vector<std::int64_t> WishTime;
+    std::optional<std::vector<WishData>> Wishes;
+    float SeedFrequency = 0.0f;
 };
 
 // The answer of a construction: "id" (the new building's map id), "buildingShopData".

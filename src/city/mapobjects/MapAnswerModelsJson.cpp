@@ -197,6 +197,42 @@ void from_json(const nlohmann::json& json, MapObjectData& value) {
     ReadMember(json, "model", value.BuildingData);
 }
 
+void from_json(const nlohmann::json& json, WishData& value) {
+    RequireObject(json, "a wish");
+    ReadMember(json, "id", value.Id);
+    ReadMember(json, "done_at", value.DoneAt);
+    if (const auto it = json.find("building"); it != json.end() && !it->is_null()) {
+        RequireObject(*it, "a wished building");
+        ReadMember(*it, "id", value.Building.Id);
+        ReadMember(*it, "level", value.Building.Level);
+    }
+}
+
+void from_json(const nlohmann::json& json, CollectBuildingsResponse& value) {
+    RequireObject(json, "a collection answer");
+    if (const auto it = json.find("buildings"); it != json.end() && !it->is_null()) {
+        std::vector<MapObjectData> buildings;
+        ReadValue(*it, buildings);
+        value.MapObjectDatas = std::move(buildings);
+    }
+    ReadMember(json, "cool_down", value.SeedCooldown);
+    if (const auto it = json.find("wish_time"); it != json.end() && !it->is_null()) {
+        if (!it->is_array()) {
+            throw JsonSerializationError("\"wish_time\" is not a JSON array");
+        }
+        value.WishTime.clear();
+        for (const nlohmann::json& time : *it) {
+            value.WishTime.push_back(ReadInteger<std::int64_t>(time));
+        }
+    }
+    if (const auto it = json.find("wishes"); it != json.end() && !it->is_null()) {
+        std::vector<WishData> wishes;
+        ReadValue(*it, wishes);
+        value.Wishes = std::move(wishes);
+    }
+    ReadMember(json, "frequency", value.SeedFrequency);
+}
+
 void from_json(const nlohmann::json& json, SuccessfulBuildResponse& value) {
     RequireObject(json, "a construction answer");
     ReadMember(json, "id", value.BuildingMapId);

@@ -30,6 +30,8 @@ void from_json(const nlohmann::json& json, Params& value);
 void from_json(const nlohmann::json& json, ConditionStatus& value);
 void from_json(const nlohmann::json& json, ConditionStatusResponse& value);
 void from_json(const nlohmann::json& json, MapObjectData& value);
+void from_json(const nlohmann::json& json, WishData& value);
+void from_json(const nlohmann::json& json, CollectBuildingsResponse& value);
 void from_json(const nlohmann::json& json, SuccessfulBuildResponse& value);
 void from_json(const nlohmann::json& json, UsedPartition& value);
 void from_json(const nlohmann::json& json, MineRewardData& value);

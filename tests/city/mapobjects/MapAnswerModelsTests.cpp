@@ -254,6 +254,25 @@ TEST_F(MapAnswerModelsTest, AnswersReadTheirMembersAndMakeMapObjectsByKind) {
          Reading<SuccessfulBuildResponse>(R"({"buildingShopData": {"instance": {"products": 3}}})",
                                           [](const auto&) { return "read"; }),
          "error"},
+        {"a collection without wishes and with null buildings",
+         Reading<CollectBuildingsResponse>(
+             R"({"buildings": null, "cool_down": 1700000060, "wish_time": [5, 6], "frequency": 0.5})",
+             [](const auto& v) {
+                 return std::string(v.MapObjectDatas ? "buildings" : "no buildings") +
+                        (v.Wishes ? " wishes" : " no wishes") + " " + std::to_string(v.SeedCooldown) + " " +
+                        std::to_string(v.WishTime.size()) + " " + std::to_string(v.SeedFrequency);
+             }),
+         "no buildings no wishes 1700000060 2 0.500000"},
+        {"a collection with buildings and wishes",
+         Reading<CollectBuildingsResponse>(
+             R"({"buildings": [{"model": {"building_logic_type": 13, "building_map_id": 9}}], "wishes": [{"id": 3, "done_at": 1700000100, "building": {"id": 45, "level": 2}}]})",
+             [](const auto& v) {
+                 const WishData& wish = v.Wishes->at(0);
+                 return Describe(v.MapObjectDatas->at(0).BuildingData) + " wish " + std::to_string(wish.Id) +
+                        " " + std::to_string(wish.DoneAt) + " " + std::to_string(wish.Building.Id) + "/" +
+                        std::to_string(wish.Building.Level);
+             }),
+         "house 9 wish 3 1700000100 45/2"},
         {"a used partition",
          Reading<UsedPartition>(
              R"({"id": 2, "index": 1, "data": {"id": 8, "scenario": 2, "claim_amount": 3, "price": [{"type": 1, "amount": 4}], "reward": [{"building_id": 45, "claimed": 2, "weight": -1, "on_discovery": true}]}})",
