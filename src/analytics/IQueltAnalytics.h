@@ -63,6 +63,9 @@ public:
     // Nothing by default, so facades that do not report bundles need not say so.
     virtual void OnBundleLoaded(int /*index*/, const std::string& /*bundleName*/, std::int64_t /*timeTaken*/,
                                 const std::string& /*remotePath*/) {}
+    // "in_app_purchase_fail": "purchase_ID" (the order id as the caller may show it: the purchase
+    // confirmation passes its MD5) and "purchase_status" (the server's message). Nothing by default.
+    virtual void OnInAppPurchaseFail(const std::string& /*orderId*/, const std::string& /*status*/) {}
     // Removes the facade's listeners; afterwards no facade of this process reports loading steps.
     virtual void Dispose() = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/IBalanceEndpoints.h"
+#include "server/IBuildingEndpoints.h"
 #include "server/IEventBaseDataProvider.h"
 #include "server/ILoginEndpoints.h"
 #include "server/IMigrationEndpoints.h"
@@ -29,7 +30,8 @@ class IServerCommunicator : public IServerSession,
                             public ITimerEndpoints,
                             public INotificationEndpoints,
                             public IStoreEndpoints,
-                            public IEventBaseDataProvider {
+                            public IEventBaseDataProvider,
+                            public IBuildingEndpoints {
 public:
     IServerCommunicator() = default;
     IServerCommunicator(const IServerCommunicator&) = delete;
@@ -50,6 +52,6 @@ struct ServerFacadeKeyList {
 using ServerFacadeKeys =
     ServerFacadeKeyList<IServerCommunicator, IServerSession, ILoginEndpoints, ISocialAccountEndpoints,
                         IMigrationEndpoints, IBalanceEndpoints, IProfileEndpoints, ITimerEndpoints,
-                        INotificationEndpoints, IStoreEndpoints, IEventBaseDataProvider>;
+                        INotificationEndpoints, IStoreEndpoints, IEventBaseDataProvider, IBuildingEndpoints>;
 
 }  // namespace fd

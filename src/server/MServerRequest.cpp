@@ -330,29 +330,35 @@ void MServerRequest::StartSend() {
     m_inProcess->attempt = attempt;
     const std::shared_ptr<RequestData> request = m_inProcess->request;
 
-    // The path suffix is computed now, the lazy values after the frame's wait: both may depend on
-    // answers of earlier requests. A throwing one fails the request before anything is sent.
+    // The path suffix and the lazy values are computed together, after the frame's wait: both may
+    // depend on answers of earlier requests (a temporary map id replaced by the server's once the
+    // answer that names it has been delivered), and a request must not go to one id's path with
+    // another id in its fields. A throwing one fails the request before anything is sent.
+    if (!m_inProcess->hashRoutine && jFrameHooks) {
+        std::weak_ptr<MServerRequest*> weak = m_self;
+        rx::FrameScheduler(*jFrameHooks, rx::TimeKind::Unscaled)
+            .Schedule(0.0,
+                      [weak, attempt]() {
+                          const auto self = weak.lock();
+                          if (self && (*self)->IsCurrent(attempt)) {
+                              (*self)->BuildPathAndSend(attempt);
+                          }
+                      })
+            .Forget();
+        return;
+    }
+    BuildPathAndSend(attempt);
+}
+
+void MServerRequest::BuildPathAndSend(std::uint64_t attempt) {
     std::string path;
     try {
-        path = request->GetURL();
+        path = m_inProcess->request->GetURL();
     } catch (const std::exception& exception) {
         ReportError(attempt, 0, std::string("Request could not be built: ") + exception.what());
         return;
     } catch (...) {
         ReportError(attempt, 0, "Request could not be built.");
-        return;
-    }
-    if (!m_inProcess->hashRoutine && jFrameHooks) {
-        std::weak_ptr<MServerRequest*> weak = m_self;
-        rx::FrameScheduler(*jFrameHooks, rx::TimeKind::Unscaled)
-            .Schedule(0.0,
-                      [weak, attempt, path = std::move(path)]() mutable {
-                          const auto self = weak.lock();
-                          if (self && (*self)->IsCurrent(attempt)) {
-                              (*self)->BuildAndSend(attempt, std::move(path));
-                          }
-                      })
-            .Forget();
         return;
     }
     BuildAndSend(attempt, std::move(path));

@@ -163,8 +163,10 @@ private:
     // Claims first, then the hash queue and the ordinary queue (ordinary first when asked).
     void TrySend(bool ordinaryFirst = false);
     void OnHashAnswer(std::uint64_t attempt, const std::string& networkError);
-    // Computes the path, then (ordinary routine) waits one frame before BuildAndSend.
+    // Waits one frame (ordinary routine), then BuildPathAndSend.
     void StartSend();
+    // Computes the path (with its suffix), then BuildAndSend.
+    void BuildPathAndSend(std::uint64_t attempt);
     // Computes the parameters, builds the request with its headers and hands it to the transport.
     void BuildAndSend(std::uint64_t attempt, std::string path);
     // Reads, logs and handles an answer (after the simulated network delay, when set).

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "analytics/IQueltAnalytics.h"
+#include "app/gamemanager/IGameManager.h"
+#include "city/map/IUserCity.h"
 #include "core/logging/IDebug.h"
 #include "core/logging/Logging.h"
 #include "data/localdata/ILocalDataManager.h"
@@ -65,6 +67,8 @@ IStringSerializer::FailureCallback ServerCommunicator::UnreadableAnswerHandler(
 
 void ServerCommunicator::Inject(ioc::Injector& in) {
     in(jServerRequest)(jGamePrefs)(jBuildSettings)(jNetworkSettings)(jLocalDataManager)(jStringSerializer)(jSignalReloadApplication)(jDebug)(jQueltAnalytics)(jFirebaseAnalytics);
+    in.IfBound(jGameManager);
+    in.IfBound(jUserCity);
 }
 
 void ServerCommunicator::OnRequestError(const std::shared_ptr<IErrorData>& errorData) {

@@ -9,6 +9,7 @@
 
 #include "data/serialization/IStringSerializer.h"
 #include "server/IServerCommunicator.h"
+#include "server/SubCommunicatorBuildingBaseData.h"
 #include "vocabulary/RequestData.h"
 #include "vocabulary/ServerSettings.h"
 
@@ -27,6 +28,8 @@ struct FirebaseParameter;
 }  // namespace analytics
 class SignalReloadApplication;
 class IGamePrefs;
+class IGameManager;
+class IUserCity;
 class ILocalDataManager;
 class IServerRequest;
 class NetworkSettings;
@@ -39,8 +42,8 @@ class NetworkSettings;
 // One class; its definitions are split by endpoint family: ServerCommunicator.cpp (the session and
 // what the families share), ServerCommunicatorLogin.cpp, ServerCommunicatorSocial.cpp,
 // ServerCommunicatorMigration.cpp, ServerCommunicatorBalance.cpp, ServerCommunicatorProfile.cpp,
-// ServerCommunicatorTimers.cpp, ServerCommunicatorNotifications.cpp, ServerCommunicatorStore.cpp
-// and ServerCommunicatorEvents.cpp.
+// ServerCommunicatorTimers.cpp, ServerCommunicatorNotifications.cpp, ServerCommunicatorStore.cpp,
+// ServerCommunicatorEvents.cpp and ServerCommunicatorBuildings.cpp.
 class ServerCommunicator : public IServerCommunicator {
 public:
     void Inject(ioc::Injector& in);
@@ -110,6 +113,56 @@ public:
     void GetEnergyConfig(std::function<void(EnergyConfig)> callback) override;
     void GetEnergyShopOffers(std::function<void(EnergyShopData)> callback) override;
 
+    void ConstructMapObject(int businessSectorId, int buildingId, engine::Vector2Int buildingPosition,
+                            std::function<void(SuccessfulBuildResponse)> onSuccess, int level,
+                            int isFree) override;
+    void ConstructTutorialMapObject(int businessSectorId, int buildingId, engine::Vector2Int buildingPosition,
+                                    std::function<void(SuccessfulBuildResponse)> onSuccess) override;
+    void SyncBuilding(int buildingMapId, engine::Vector2Int position, MapObjectintTypes type, int level,
+                      Id<IBusinessSector> businessSectorId, SyncCallback onSuccess) override;
+    void SyncTutorialBuilding(int buildingMapId, SyncCallback onSuccess) override;
+    void StartBuildingMerge(int removeMapId, int targetMapId, Vector2F oldPosition, Vector2F newPosition,
+                            Id<IBusinessSector> businessSectorId, bool fromShop,
+                            SyncCallback onSuccess) override;
+    void BuildingMerge(int removeMapId, int targetMapId, Vector2F oldPosition, Vector2F newPosition,
+                       Id<IBusinessSector> businessSectorId, bool fromShop, SyncCallback onSuccess) override;
+    void BuildingTutorialMerge(int removeMapId, int targetMapId, int actionId,
+                               SyncCallback onSuccess) override;
+    void BuildingRotate(const std::string& buildingMapId, int direction, Vector2F position,
+                        Id<IBusinessSector> businessSectorId, SyncCallback onSuccess) override;
+    void BuildingRemove(const std::string& buildingMapId, std::function<void(bool)> onSuccess) override;
+    void BuildingRestore(int businessSectorId, engine::Vector2Int buildingPosition, int buildingMapId,
+                         std::function<void(int)> onSuccess) override;
+    void BuildingTutorialRestore(int businessSectorId, engine::Vector2Int buildingPosition, int buildingMapId,
+                                 std::function<void(int)> onSuccess) override;
+    void BuildingSkip(MapIdFunction getMapId, std::function<void(SkipAnswer)> onSuccess) override;
+    void UpgradeMapObject(int buildingMapId, std::function<void()> onSuccess) override;
+    void PushUpgradeProduct(MapIdFunction mapId, fd::Id<Product> productId,
+                            std::function<void()> onSuccess) override;
+    void MoveMapObject(int mapId, engine::Vector2Int oldPosition, engine::Vector2Int newPosition,
+                       MapObjectintTypes type, int level, Id<IBusinessSector> businessSectorId,
+                       MoveCallback onSuccess, std::function<void()> notSuccess) override;
+    void MoveTutorialMapObject(MapIdFunction mapId, Vector2F newPosition, MoveCallback onSuccess) override;
+    void RepairBuilding(Id_IMapObject mapId, std::function<void()> onServerConfirmedRepair) override;
+    void RepairTutorialBuilding(Id_IMapObject mapId, std::function<void()> onServerConfirmedRepair) override;
+    void RepairBuilding(int mapId, const std::vector<std::shared_ptr<IMapObject>>& buildings,
+                        const std::vector<std::shared_ptr<Product>>& products,
+                        std::function<void()> onComplete) override;
+    void RepairTutorialBuilding(Id_IMapObject mapId,
+                                const std::vector<std::shared_ptr<IMapObject>>& buildings,
+                                const std::vector<std::shared_ptr<Product>>& products,
+                                std::function<void()> onServerConfirmedRepair) override;
+    void BuildingsConditionStatus(
+        std::function<void(std::map<int, std::vector<ConditionStatus>>)> onComplete) override;
+
+    // POST to `url` ("/v1/purchase/offer/buy/<offer id>" or "/v1/event/buy"): "token", "orderId",
+    // "debug" = "0". The answer is a flat object of texts: "status" "success" calls back true;
+    // any other status reports the failed purchase to analytics (with the answer's "message"; the
+    // order id only as its MD5, never in the clear) and calls back false. An answer without
+    // "status", or without "message" when it failed, fails the request.
+    void BuyProduct(int productId, const std::string& token, const std::string& orderId,
+                    std::function<void(int productId, bool success)> callback, const std::string& url);
+
     // The value under `key` of an answer that is one flat JSON object, as text (numbers and
     // booleans in their JSON form); none when the key is missing or the text is no such object.
     static std::optional<std::string> GetResponseValue(std::string_view response, std::string_view key);
@@ -127,6 +180,10 @@ public:
     IQueltAnalytics* jQueltAnalytics = nullptr;
     // The "loading" steps of server discovery go straight to Firebase Analytics.
     analytics::IFirebaseAnalytics* jFirebaseAnalytics = nullptr;
+    // The city whose id a construction sends: the game manager's current city when a game manager
+    // is bound, else the context's one city. Both optional.
+    IGameManager* jGameManager = nullptr;
+    IUserCity* jUserCity = nullptr;
 
 protected:
     // The common error callback bound to this facade.
@@ -156,7 +213,13 @@ private:
     // Reports one "loading" step of server discovery.
     void ReportDiscoveryStep(std::vector<analytics::FirebaseParameter> parameters) const;
 
+    // The id of the city played now, as a construction sends it.
+    std::string CurrentCityId() const;
+    // A move answer read at once; JSON that is no object gives an empty answer.
+    AnswerResult ReadMoveAnswer(const std::string& answer, const MoveCallback& onSuccess);
+
     ErrorReceivedSignal m_errorReceived;
+    SubCommunicatorBuildingBaseData m_buildingBaseData{*this};
 };
 
 }  // namespace fd

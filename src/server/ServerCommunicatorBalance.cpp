@@ -8,6 +8,7 @@
 #include "data/localdata/ILocalDataManager.h"
 #include "platform/serialization/JsonNumbers.h"
 #include "player/MUserLevelsBalanceDataJson.h"
+#include "player/SwapDataJson.h"
 #include "server/IServerRequest.h"
 #include "server/LocalReuqestDataKeeper.h"
 #include "server/ServerCommunicator.h"
@@ -63,6 +64,29 @@ std::function<void(JsonRecordList)> DeliverRecords(
     return [callback = std::move(callback)](JsonRecordList list) { callback(std::move(list.records)); };
 }
 
+// The swaps of "/v1/game/swap": a list; a swap that cannot be read is logged and left out, so one
+// bad rule does not cost the others.
+struct SwapList {
+    std::vector<SwapGameBuildingsData> swaps;
+};
+
+void from_json(const nlohmann::json& json, SwapList& value) {
+    if (!json.is_array()) {
+        throw nlohmann::json::type_error::create(302, "the swaps are not a list", &json);
+    }
+    for (const nlohmann::json& entry : json) {
+        try {
+            SwapGameBuildingsData swap;
+            from_json(entry, swap);
+            value.swaps.push_back(std::move(swap));
+        } catch (const std::exception& error) {
+            FD_LOG_ERROR(LoggingChannel::Network,
+                         "[Server] A swap of /v1/game/swap cannot be read and is left out: " +
+                             AnswerFailureReason(error));
+        }
+    }
+}
+
 }  // namespace
 
 void ServerCommunicator::LoadProducts(std::shared_ptr<IProductsData>,
@@ -113,9 +137,14 @@ void ServerCommunicator::GetOrders(std::function<void(std::vector<OrderDeskSlotD
 
 void ServerCommunicator::GetSwapBuildingsData(
     std::function<void(std::vector<SwapGameBuildingsData>)> callback) {
-    jServerRequest->SendRequestHash(RequestMethod::GET, std::nullopt, "/v1/game/swap",
-                                    ReadAsync(DeliverRecords(std::move(callback)), "/v1/game/swap"),
-                                    CommonErrorCallback());
+    jServerRequest->SendRequestHash(
+        RequestMethod::GET, std::nullopt, "/v1/game/swap",
+        ReadAsync(callback ? std::function<void(SwapList)>([callback = std::move(callback)](SwapList list) {
+                      callback(std::move(list.swaps));
+                  })
+                           : std::function<void(SwapList)>(),
+                  "/v1/game/swap"),
+        CommonErrorCallback());
 }
 
 void ServerCommunicator::LoadGameBalanceHashes(const std::map<std::string, std::string>& clientEtags,

@@ -41,6 +41,7 @@ public:
 // The game manager's lookups over lists the test fills.
 class FakeGameManager final : public IGameManager {
 public:
+    IUserCity* CurrentUserCity() const override { return nullptr; }
     fd::GlobalCityMapView* GlobalCityMapView() const override { return globalView; }
     CityMapView* GetMapView(BusinessSectorsTypes sector) const override {
         const auto found = mapViews.find(sector);

@@ -39,6 +39,7 @@ private:
 class JournalGameManager final : public IGameManager {
 public:
     explicit JournalGameManager(Journal& journal) : m_journal(journal) {}
+    IUserCity* CurrentUserCity() const override { return nullptr; }
     fd::GlobalCityMapView* GlobalCityMapView() const override { return nullptr; }
     CityMapView* GetMapView(BusinessSectorsTypes /*sector*/) const override { return nullptr; }
     std::shared_ptr<IMapObject> FindMapObjectByType(

@@ -25,6 +25,7 @@
 #include "analytics/notifications/LocalNotificationData.h"
 #include "city/map/ShortCityData.h"
 #include "city/map/TimersData.h"
+#include "city/mapobjects/MapAnswerModels.h"
 #include "city/mapobjects/MapObjectsData.h"
 #include "core/logging/Logging.h"
 #include "data/localdata/ILocalDataManager.h"
@@ -53,6 +54,7 @@
 #include "ui/popups/IPopupManager.h"
 #include "views/map/VantorMapObjectsGenerator.h"
 #include "vocabulary/MaintenanceData.h"
+#include "vocabulary/MapObjectintTypes.h"
 #include "vocabulary/NetworkSettings.h"
 #include "vocabulary/Rewards.h"
 #include "vocabulary/SignalReloadApplication.h"
@@ -204,8 +206,8 @@ struct Link {
 
 using Operation = std::function<void(Link& link, std::string_view body)>;
 
-const std::array<Operation, 40>& Operations() {
-    static const std::array<Operation, 40> operations = {
+const std::array<Operation, 47>& Operations() {
+    static const std::array<Operation, 47> operations = {
         [](Link& l, std::string_view) { l.communicator.Authorize([](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.Logout([] {}); },
         [](Link& l, std::string_view) { l.communicator.MarkUserToContinuePlayOnCurrentServer([] {}); },
@@ -289,6 +291,27 @@ const std::array<Operation, 40>& Operations() {
             l.serializer.MakeModelsWith(models->binder);
             const auto catalogue = models->binder.GetInstance<IMapObjectsData>();
             dynamic_cast<IGameBalanceData&>(*catalogue).LoadData(l.communicator, l.localData, {});
+        // The building endpoints' answers: sync, move (with its 409 check), construct, skip (its map
+        // id read when it is sent), remove's boolean word, the unlock conditions, a purchase.
+        [](Link& l, std::string_view) {
+            l.communicator.SyncBuilding(-7, {3, 4}, MapObjectintTypes(1), 2, 1, [](const auto&) {});
+        },
+        [](Link& l, std::string_view) {
+            l.communicator.MoveMapObject(
+                7, {3, 4}, {5, 6}, MapObjectintTypes(1), 2, 1, [](const auto&) {}, [] {});
+        },
+        [](Link& l, std::string_view) {
+            l.communicator.ConstructMapObject(
+                1, 4, {3, 4}, [](const auto&) {}, 1, 0);
+        },
+        [](Link& l, std::string_view) {
+            l.communicator.BuildingSkip([] { return std::string("7"); }, [](const auto&) {});
+        },
+        [](Link& l, std::string_view) { l.communicator.BuildingRemove("7", [](bool) {}); },
+        [](Link& l, std::string_view) { l.communicator.BuildingsConditionStatus([](const auto&) {}); },
+        [](Link& l, std::string_view) {
+            l.communicator.BuyProduct(
+                3, "purchase-token", "order-1", [](int, bool) {}, "/v1/event/buy");
         },
     };
     return operations;

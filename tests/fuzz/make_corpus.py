@@ -94,6 +94,29 @@ SERVER_ANSWERS = {
                                                              {"building_id": 1, "building_level": 1,
                                                               "building_logic_type": 2}]})),
          ("buildings-not-a-list", '{"buildings": {"building_id": 1}}')],
+    # The building endpoints (the local server's answers to them).
+    40: [("sync", json.dumps({"happiness": 50, "model": {"building_map_id": 7, "building_id": 4,
+                                                          "building_logic_type": 1, "building_level": 2,
+                                                          "building_position": {"x": 3, "y": 4}}})),
+         ("sync-no-kind", json.dumps({"happiness": 50, "model": {"building_map_id": 7}})),
+         ("sync-huge", '{"happiness": 1e100, "model": null}')],
+    41: [("move", json.dumps({"happiness": 50, "model": {"building_map_id": 7, "building_logic_type": 1}})),
+         ("move-409", json.dumps({"status": 409, "message": "the cell is occupied"})),
+         ("move-array", "[]")],
+    42: [("construct", json.dumps({"id": 1001, "buildingShopData": {
+             "building_id": 4, "is_available": True, "limit": 0, "free_buildings_count": 0,
+             "instance": {"index": 0, "level": 1, "construction_time": 0, "price": {"cost_soft": 0},
+                          "size": {"x": 1, "y": 1}, "products": [1, 2]}}})),
+         ("construct-huge", '{"id": 1e100, "buildingShopData": {"instance": {"products": [1e100]}}}')],
+    43: [("skip", json.dumps({"skip": 5, "skip_price": 0})), ("skip-huge", '{"skip": 1e100}')],
+    44: [("remove-true", "true"), ("remove-capital", "  True \n"), ("remove-word", "yes")],
+    45: [("conditions-none", "{}"),
+         ("conditions", json.dumps({"12": [{"building_id": 12, "level": 1, "condition_id": 3, "condition_type": 2,
+                                            "params": [{"attribute_name": "level", "value": "5"}], "status": 0}]})),
+         ("conditions-bad-key", json.dumps({"house": []}))],
+    46: [("buy-success", json.dumps({"status": "success"})),
+         ("buy-refused", json.dumps({"status": "failure", "message": "declined"})),
+         ("buy-no-message", json.dumps({"status": "failure"}))],
 }
 
 

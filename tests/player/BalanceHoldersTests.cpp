@@ -21,8 +21,11 @@ class BalanceServer final : public ServerCommunicatorStub {
 public:
     void GetCliffsData(std::function<void(Records)> callback) override { cliffs = std::move(callback); }
     void GetOrders(std::function<void(Records)> callback) override { orders = std::move(callback); }
-    void GetSwapBuildingsData(std::function<void(Records)> callback) override { swaps = std::move(callback); }
-    std::function<void(Records)> cliffs, orders, swaps;
+    void GetSwapBuildingsData(std::function<void(std::vector<SwapGameBuildingsData>)> callback) override {
+        swaps = std::move(callback);
+    }
+    std::function<void(Records)> cliffs, orders;
+    std::function<void(std::vector<SwapGameBuildingsData>)> swaps;
 };
 
 // The holders never read the local data.
@@ -94,14 +97,14 @@ TEST_F(BalanceHoldersTest, EachListIsANewCopyOfTheStoredRecords) {
     EXPECT_TRUE(swaps.GetSwapDataList().empty()) << "before the first load";
     int loads = 0;
     swaps.LoadData(server, localData, [&](IGameBalanceData&) { ++loads; });
-    server.swaps({nlohmann::json::parse(R"({"source_building_id": 3, "target_building_id": 4})")});
+    server.swaps({SwapGameBuildingsData{3, 4, {}, {}}});
     EXPECT_EQ(loads, 1);
-    Records changed = swaps.GetSwapDataList();
-    changed[0]["target_building_id"] = 9;
-    changed.push_back(nlohmann::json::object());
-    const Records again = swaps.GetSwapDataList();
+    std::vector<SwapGameBuildingsData> changed = swaps.GetSwapDataList();
+    changed[0].TargetBuildingId = 9;
+    changed.emplace_back();
+    const std::vector<SwapGameBuildingsData> again = swaps.GetSwapDataList();
     ASSERT_EQ(again.size(), 1u);
-    EXPECT_EQ(again[0]["target_building_id"], 4);
+    EXPECT_EQ(again[0].TargetBuildingId, 4);
 }
 
 }  // namespace

@@ -74,9 +74,18 @@ INSTANTIATE_TEST_SUITE_P(
                     R"([{"id": 1}, {"id": 2}])"},
         BalanceCase{"Swaps", "/v1/game/swap",
                     [](IServerCommunicator& c, int& delivered) {
-                        c.GetSwapBuildingsData([&delivered](Records swaps) { delivered += swaps.empty(); });
+                        c.GetSwapBuildingsData([&delivered](std::vector<SwapGameBuildingsData> swaps) {
+                            delivered +=
+                                swaps.size() == 1 && swaps[0].TargetBuildingId == 4 &&
+                                swaps[0].SwapRules.at(0).SwapRuleType == SwapRuleType::ReplaceObject &&
+                                swaps[0].SwapRules.at(0).SwapObjectType == SwapObjectType::ObjectInReward &&
+                                swaps[0].TriggerConditions.at(0).ConditionId == 7;
+                        });
                     },
-                    "[]"}),
+                    R"([{"source_building_id": 3, "target_building_id": 4,
+                         "swap_rules": [{"object_type": 1, "rule_type": 1}],
+                         "conditions_on": [{"condition_id": 7, "condition_type": 2}]},
+                        {"source_building_id": "three"}])"}),
     [](const ::testing::TestParamInfo<BalanceCase>& row) { return std::string(row.param.name); });
 
 using BalanceRecordsTest = ServerFixture;
@@ -107,7 +116,8 @@ TEST_F(BalanceRecordsTest, RecordListsThatAreNoListsFailTheirRequest) {
     const std::vector<Row> rows = {
         {"cliffs", [](ServerCommunicator& c, int& n) { c.GetCliffsData([&n](Records) { ++n; }); }},
         {"orders", [](ServerCommunicator& c, int& n) { c.GetOrders([&n](Records) { ++n; }); }},
-        {"swaps", [](ServerCommunicator& c, int& n) { c.GetSwapBuildingsData([&n](Records) { ++n; }); }},
+        {"swaps", [](ServerCommunicator& c,
+                     int& n) { c.GetSwapBuildingsData([&n](std::vector<SwapGameBuildingsData>) { ++n; }); }},
     };
     for (const Row& row : rows) {
         int delivered = 0;

@@ -578,22 +578,25 @@ protected:
     engine::ManualFrameHooks frames;
 };
 
-TEST_F(FramedRequestQueueTest, RequestIsBuiltOneFrameAfterItsPathWithItsLazyValuesThen) {
+// The path suffix and the lazy values are read together when the request is built, one frame after
+// the routine starts: an answer delivered in between (a server id for a temporary one) reaches both.
+TEST_F(FramedRequestQueueTest, RequestIsBuiltOneFrameLaterWithItsPathSuffixAndLazyValuesThen) {
     int suffixCalls = 0;
-    std::string value = "at-queue-time";
+    std::string value = "3";
     queue.SendRequest(RequestMethod::POST, "/v1/user/building",
                       LazyRequestParameters{{"id", LazyParameter<std::string>([&value] { return value; })}},
-                      {}, {}, std::nullopt, [&suffixCalls] {
+                      {}, {}, std::nullopt, [&suffixCalls, &value] {
                           ++suffixCalls;
-                          return std::string("/9");
+                          return "/" + value;
                       });
     EXPECT_TRUE(transport.calls.empty()) << "sent before the frame's wait";
-    EXPECT_EQ(suffixCalls, 1) << "the path is computed when the routine starts";
-    value = "at-send-time";
+    EXPECT_EQ(suffixCalls, 0) << "the path is computed when the request is built";
+    value = "1001";
     frames.Tick(0.016f);
     ASSERT_EQ(transport.calls.size(), 1u);
-    EXPECT_EQ(transport.Last().url, "https://game.example/v1/user/building/9");
-    EXPECT_EQ(transport.Last().body, "id=at-send-time");
+    EXPECT_EQ(suffixCalls, 1);
+    EXPECT_EQ(transport.Last().url, "https://game.example/v1/user/building/1001");
+    EXPECT_EQ(transport.Last().body, "id=1001");
 }
 
 TEST_F(FramedRequestQueueTest, ClearingTheQueueDuringTheWaitSendsNothing) {

@@ -11,9 +11,8 @@
 namespace fd::test {
 
 class ServerCommunicatorStub
-    : public ServerSessionStub<LoginEndpointsStub<SocialAccountEndpointsStub<
-          MigrationEndpointsStub<BalanceEndpointsStub<ProfileEndpointsStub<TimerEndpointsStub<
-              NotificationEndpointsStub<StoreEndpointsStub<EventEndpointsStub<IServerCommunicator>>>>>>>>>> {
-};
+    : public ServerSessionStub<LoginEndpointsStub<SocialAccountEndpointsStub<MigrationEndpointsStub<
+          BalanceEndpointsStub<ProfileEndpointsStub<TimerEndpointsStub<NotificationEndpointsStub<
+              StoreEndpointsStub<EventEndpointsStub<BuildingEndpointsStub<IServerCommunicator>>>>>>>>>>> {};
 
 }  // namespace fd::test

@@ -16,6 +16,7 @@
 #include "player/BoosterData.h"
 #include "player/EnergyShopData.h"
 #include "server/IBalanceEndpoints.h"
+#include "server/IBuildingEndpoints.h"
 #include "server/IEventBaseDataProvider.h"
 #include "server/ILoginEndpoints.h"
 #include "server/IMigrationEndpoints.h"
@@ -143,6 +144,44 @@ class EventEndpointsStub : public Base {
 public:
     void GetEventBaseData(std::function<void(std::shared_ptr<BaseEventData>)>,
                           std::function<void()>) override {}
+};
+
+template <typename Base = IBuildingEndpoints>
+class BuildingEndpointsStub : public Base {
+public:
+    using MapIdFunction = IBuildingEndpoints::MapIdFunction;
+    using SyncCallback = IBuildingEndpoints::SyncCallback;
+    using MoveCallback = IBuildingEndpoints::MoveCallback;
+
+    void ConstructMapObject(int, int, engine::Vector2Int, std::function<void(SuccessfulBuildResponse)>, int,
+                            int) override {}
+    void ConstructTutorialMapObject(int, int, engine::Vector2Int,
+                                    std::function<void(SuccessfulBuildResponse)>) override {}
+    void SyncBuilding(int, engine::Vector2Int, MapObjectintTypes, int, Id<IBusinessSector>,
+                      SyncCallback) override {}
+    void SyncTutorialBuilding(int, SyncCallback) override {}
+    void StartBuildingMerge(int, int, Vector2F, Vector2F, Id<IBusinessSector>, bool, SyncCallback) override {}
+    void BuildingMerge(int, int, Vector2F, Vector2F, Id<IBusinessSector>, bool, SyncCallback) override {}
+    void BuildingTutorialMerge(int, int, int, SyncCallback) override {}
+    void BuildingRotate(const std::string&, int, Vector2F, Id<IBusinessSector>, SyncCallback) override {}
+    void BuildingRemove(const std::string&, std::function<void(bool)>) override {}
+    void BuildingRestore(int, engine::Vector2Int, int, std::function<void(int)>) override {}
+    void BuildingTutorialRestore(int, engine::Vector2Int, int, std::function<void(int)>) override {}
+    void BuildingSkip(MapIdFunction, std::function<void(SkipAnswer)>) override {}
+    void UpgradeMapObject(int, std::function<void()>) override {}
+    void PushUpgradeProduct(MapIdFunction, fd::Id<Product>, std::function<void()>) override {}
+    void MoveMapObject(int, engine::Vector2Int, engine::Vector2Int, MapObjectintTypes, int,
+                       Id<IBusinessSector>, MoveCallback, std::function<void()>) override {}
+    void MoveTutorialMapObject(MapIdFunction, Vector2F, MoveCallback) override {}
+    void RepairBuilding(Id_IMapObject, std::function<void()>) override {}
+    void RepairTutorialBuilding(Id_IMapObject, std::function<void()>) override {}
+    void RepairBuilding(int, const std::vector<std::shared_ptr<IMapObject>>&,
+                        const std::vector<std::shared_ptr<Product>>&, std::function<void()>) override {}
+    void RepairTutorialBuilding(Id_IMapObject, const std::vector<std::shared_ptr<IMapObject>>&,
+                                const std::vector<std::shared_ptr<Product>>&,
+                                std::function<void()>) override {}
+    void BuildingsConditionStatus(std::function<void(std::map<int, std::vector<ConditionStatus>>)>) override {
+    }
 };
 
 }  // namespace fd::test

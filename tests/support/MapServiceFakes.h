@@ -209,6 +209,7 @@ public:
     // The objects of every map, in map order.
     std::vector<std::shared_ptr<IMapObject>> mapObjects;
 
+    IUserCity* CurrentUserCity() const override { return nullptr; }
     fd::GlobalCityMapView* GlobalCityMapView() const override { return nullptr; }
     CityMapView* GetMapView(BusinessSectorsTypes) const override { return nullptr; }
     std::shared_ptr<IMapObject> FindMapObjectByType(

@@ -16,6 +16,7 @@
 #include <thread>
 #include <unordered_set>
 
+#include "localserver/BuildingAnswers.h"
 #include "platform/http/Decoding.h"
 #include "platform/http/Encoding.h"
 
@@ -113,6 +114,7 @@ struct LocalServer::State {
     std::string eventData = "[]";            // no live event unless a test sets one
     std::deque<std::string> loginOverrides;  // JSON object texts put over the next logins' answers
     std::vector<ActiveTimer> activeTimers;
+    BuildingAnswers buildingAnswers;
     int nextTimerId = 1;
     int nextDeviceNumber = 1;
 
@@ -574,6 +576,11 @@ void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response
         }
     } else if (path.starts_with("/v1/user/social-networking/") && method == "PUT") {
         text = Json{{"access_token", token}}.dump();
+    } else if (std::optional<BuildingAnswers::Answer> building =
+                   buildingAnswers.Handle(method, path, record.parameters)) {
+        lock.unlock();
+        SendJson(response, building->status, building->text);
+        return;
     } else {
         status = 404;
     }
@@ -731,6 +738,11 @@ void LocalServer::ClearRequests() {
 void LocalServer::FailNext(int status, std::string body, std::string pathPrefix) {
     const std::lock_guard lock(m_state->mutex);
     m_state->injections.push_back({InjectionKind::Status, std::move(pathPrefix), status, std::move(body)});
+}
+
+void LocalServer::RefuseNextPurchase(std::string message) {
+    const std::lock_guard lock(m_state->mutex);
+    m_state->buildingAnswers.RefuseNextPurchase(std::move(message));
 }
 
 void LocalServer::MaintenanceNext(std::string action, std::string pathPrefix) {

@@ -31,7 +31,8 @@ struct RecordedRequest {
 // the timer paths, the energy configuration and offers ("/v1/user/energy",
 // "/v1/purchase/offer/energy"), the boosters ("/v1/user/booster") with their use
 // ("/v1/character/boost") and purchase ("/v1/user/booster/buy"), which refuse a "booster_id" or
-// "character_id" that is not a number or names no booster with 400 and the reason, and as the master server
+// "character_id" that is not a number or names no booster with 400 and the reason, the building paths and
+// purchase confirmations (see BuildingAnswers), and as the master server
 // "/master/<bundle version>" (a plain GET outside the wire rules, answering this server's entry). Balance
 // answers come from the JSON files of the data folder (one file per path, "building.json" for
 // "/v1/game/building"); the ETag of each is the MD5 of its text.
@@ -89,6 +90,9 @@ public:
     // (every path when empty), once per call, in the order the calls were made.
     // Answers `status` with `body` instead of the normal answer.
     void FailNext(int status, std::string body = {}, std::string pathPrefix = {});
+    // The next purchase confirmation ("/v1/purchase/offer/buy/<id>", "/v1/event/buy") answers
+    // {"status": "failure", "message": message} instead of {"status": "success"}.
+    void RefuseNextPurchase(std::string message);
     // Answers 700 with a maintenance notice whose "action" is `action` ("server_switch" asks for a
     // forced server switch).
     void MaintenanceNext(std::string action = {}, std::string pathPrefix = {});

@@ -14,6 +14,7 @@ namespace fd {
 class CityMapView;
 class ICityMap;
 class GlobalCityMapView;
+class IUserCity;
 
 // The one shared model that holds the running city together: the player's city, its sector maps
 // and their views, the selection and the application flags. Declared as far as the code built so
@@ -24,6 +25,9 @@ public:
     IGameManager(const IGameManager&) = delete;
     IGameManager& operator=(const IGameManager&) = delete;
     virtual ~IGameManager() = default;
+
+    // The player's city now played; null before the profile names one.
+    virtual IUserCity* CurrentUserCity() const = 0;
 
     // The registered view of the global map; null before one registers.
     virtual fd::GlobalCityMapView* GlobalCityMapView() const = 0;

@@ -38,6 +38,11 @@ struct BuildingInstanceData {
     int UnlockLevel = 0;                                   // "unlock_level"
     int BuildingLevel = 0;                                 // "level"
     int CountBuy = 0;                                      // "count_buy"
+
+    // A new instance with the same index, timings, grants, size, levels, products (a list of its
+    // own) and price; the price coefficient and the bought count are not taken, so purchases never
+    // re-price a clone.
+    std::shared_ptr<BuildingInstanceData> Clone() const;
 };
 
 // A free copy the shop offers: "id", "level".
@@ -65,6 +70,13 @@ struct BuildingItemData {
     BuildingsCategories CacheCategoryType = BuildingsCategories::None;
     BuildingSubCategories CacheSubCategoryType = BuildingSubCategories::None;
     BuildingSource Source = BuildingSource::None;
+
+    // A new item with the id, art, availability, limit and discoverability and a clone of the
+    // instance; every other member keeps its default.
+    std::shared_ptr<BuildingItemData> Clone() const;
+    // Takes the id, art, instance (the same instance, not a copy), availability, limit and
+    // discoverability of `newData`.
+    void Copy(const BuildingItemData& newData);
 };
 
 }  // namespace fd

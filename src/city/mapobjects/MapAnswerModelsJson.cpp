@@ -1,0 +1,275 @@
+#include "city/mapobjects/MapAnswerModelsJson.h"
+
+#include <string>
+
+#include "city/mapobjects/IMapBuilding.h"
+#include "city/mapobjects/IMapObject.h"
+#include "core/types/TextForm.h"
+#include "data/serialization/ValueReadersJson.h"
+#include "data/shop/BuildingItemDataJson.h"
+#include "vocabulary/RewardsJson.h"
+
+namespace fd {
+
+namespace {
+
+void RequireObject(const nlohmann::json& json, const char* what) {
+    if (!json.is_object()) {
+        throw JsonSerializationError(std::string(what) + " is not a JSON object");
+    }
+}
+
+// A building member: read as the map object its kind names, which must be a building. (Read as a
+// map object first, so that the member does not depend on IMapBuilding being registered with the
+// type relations.)
+std::shared_ptr<IMapBuilding> AsBuilding(const std::shared_ptr<IMapObject>& object) {
+    if (!object) {
+        return nullptr;
+    }
+    auto building = std::dynamic_pointer_cast<IMapBuilding>(object);
+    if (!building) {
+        throw JsonSerializationError("a map object of kind " +
+                                     std::to_string(static_cast<int>(object->MapObjectType())) +
+                                     " is no building");
+    }
+    return building;
+}
+
+void ReadBuildingMember(const nlohmann::json& object, std::string_view key,
+                        std::shared_ptr<IMapBuilding>& member) {
+    std::shared_ptr<IMapObject> read;
+    ReadMember(object, key, read);
+    if (read) {
+        member = AsBuilding(read);
+    }
+}
+
+void ReadBuildingsMember(const nlohmann::json& object, std::string_view key,
+                         std::vector<std::shared_ptr<IMapBuilding>>& member) {
+    std::vector<std::shared_ptr<IMapObject>> read;
+    const auto it = object.find(key);
+    if (it == object.end() || it->is_null()) {
+        return;
+    }
+    ReadValue(*it, read);
+    member.clear();
+    for (const std::shared_ptr<IMapObject>& entry : read) {
+        member.push_back(AsBuilding(entry));
+    }
+}
+
+}  // namespace
+
+std::map<int, int> ReadDecimalKeyedCounts(const nlohmann::json& json) {
+    RequireObject(json, "a count by id");
+    std::map<int, int> counts;
+    for (const auto& [key, count] : json.items()) {
+        const std::optional<std::int32_t> id = ParseDecimalInt32(key);
+        if (!id) {
+            throw JsonSerializationError("\"" + key + "\" is no decimal id");
+        }
+        counts[*id] = ReadInteger<int>(count);
+    }
+    return counts;
+}
+
+void from_json(const nlohmann::json& json, Buildings& value) {
+    RequireObject(json, "the buildings of a road change");
+    ReadMember(json, "exit_main_road", value.ExitToMainRoadBuildings);
+    ReadMember(json, "not_exit_main_road", value.NotExitToMainRoadBuildings);
+}
+
+void from_json(const nlohmann::json& json, CreateRoadResponse& value) {
+    RequireObject(json, "a road construction answer");
+    ReadMember(json, "roads", value.Roads);
+    ReadMember(json, "buildings", value.Buildings);
+    if (const auto it = json.find("free_buildings"); it != json.end() && !it->is_null()) {
+        value.FreeBuildings = ReadDecimalKeyedCounts(*it);
+    }
+}
+
+void from_json(const nlohmann::json& json, DeleteRoadResponse& value) {
+    RequireObject(json, "a road deletion answer");
+    ReadMember(json, "exit_main_road", value.ExitToMainRoadBuildings);
+    ReadMember(json, "not_exit_main_road", value.NotExitToMainRoadBuildings);
+    if (const auto it = json.find("free_buildings"); it != json.end() && !it->is_null()) {
+        value.FreeBuildings = ReadDecimalKeyedCounts(*it);
+    }
+}
+
+void from_json(const nlohmann::json& json, SyncBuildingResponse& value) {
+    RequireObject(json, "a building sync answer");
+    ReadMember(json, "happiness", value.Happiness);
+    ReadMember(json, "model", value.Building);
+}
+
+void from_json(const nlohmann::json& json, MoveMapObjectResponce& value) {
+    RequireObject(json, "a move answer");
+    ReadMember(json, "happiness", value.Happiness);
+    ReadMember(json, "model", value.MapObject);
+}
+
+void from_json(const nlohmann::json& json, SkipAnswer& value) {
+    RequireObject(json, "a skip answer");
+    ReadMember(json, "skip_price", value.SkipPrice);
+    ReadMember(json, "skip", value.SkipBuildPrice);
+}
+
+void from_json(const nlohmann::json& json, UnlockSectorResponse& value) {
+    RequireObject(json, "a sector unlock answer");
+    ReadBuildingMember(json, "model", value.Building);
+}
+
+void from_json(const nlohmann::json& json, UnlockSectorsResponse& value) {
+    RequireObject(json, "an area unlock answer");
+    ReadMember(json, "locked_area_id", value.LockedAreaId);
+    ReadBuildingsMember(json, "result", value.Buildings);
+}
+
+void from_json(const nlohmann::json& json, LoadDebrisResponse& value) {
+    RequireObject(json, "a debris answer");
+    ReadMember(json, "map_buildings", value.MapObjects);
+}
+
+void from_json(const nlohmann::json& json, ClaimOrbDebrisResponse& value) {
+    RequireObject(json, "an orb debris answer");
+    ReadMember(json, "model", value.Building);
+}
+
+void from_json(const nlohmann::json& json, MapBuildingResponse& value) {
+    RequireObject(json, "a map building answer");
+    ReadBuildingMember(json, "model", value.Building);
+}
+
+void from_json(const nlohmann::json& json, MapIdResponse& value) {
+    RequireObject(json, "a map id answer");
+    ReadMember(json, "id", value.MapId);
+    ReadMember(json, "buildingShopData", value.Building);
+}
+
+void from_json(const nlohmann::json& json, SimpleMapIdResponse& value) {
+    RequireObject(json, "a map id answer");
+    ReadMember(json, "id", value.MapId);
+}
+
+void from_json(const nlohmann::json& json, Params& value) {
+    RequireObject(json, "a condition parameter");
+    ReadMember(json, "attribute_name", value.attibuteName);
+    ReadMember(json, "value", value.value);
+}
+
+void from_json(const nlohmann::json& json, ConditionStatus& value) {
+    RequireObject(json, "a condition state");
+    // The server writes the type id as a number or as text; both are kept as its text.
+    if (const auto it = json.find("building_id"); it != json.end() && !it->is_null()) {
+        value.buildingID = it->is_string() ? it->get<std::string>() : std::to_string(ReadInteger<int>(*it));
+    }
+    ReadMember(json, "level", value.level);
+    ReadMember(json, "condition_id", value.conditionID);
+    ReadMember(json, "condition_type", value.conditionType);
+    ReadMember(json, "params", value.parameters);
+    ReadMember(json, "status", value.status);
+}
+
+void from_json(const nlohmann::json& json, ConditionStatusResponse& value) {
+    RequireObject(json, "the conditions of a building");
+    ReadMember(json, "buildingID", value.buildingID);
+    ReadMember(json, "conditionStatus", value.conditionStatus);
+}
+
+void from_json(const nlohmann::json& json, ConditionStatusMap& value) {
+    RequireObject(json, "the unlock conditions");
+    for (const auto& [key, conditions] : json.items()) {
+        const std::optional<std::int32_t> id = ParseDecimalInt32(key);
+        if (!id) {
+            throw JsonSerializationError("\"" + key + "\" is no decimal building id");
+        }
+        std::vector<ConditionStatus> list;
+        if (!conditions.is_null()) {
+            ReadValue(conditions, list);
+        }
+        value.Conditions[*id] = std::move(list);
+    }
+}
+
+void from_json(const nlohmann::json& json, MapObjectData& value) {
+    RequireObject(json, "a map object answer");
+    ReadMember(json, "model", value.BuildingData);
+}
+
+void from_json(const nlohmann::json& json, WishData& value) {
+    RequireObject(json, "a wish");
+    ReadMember(json, "id", value.Id);
+    ReadMember(json, "done_at", value.DoneAt);
+    if (const auto it = json.find("building"); it != json.end() && !it->is_null()) {
+        RequireObject(*it, "a wished building");
+        ReadMember(*it, "id", value.Building.Id);
+        ReadMember(*it, "level", value.Building.Level);
+    }
+}
+
+void from_json(const nlohmann::json& json, CollectBuildingsResponse& value) {
+    RequireObject(json, "a collection answer");
+    if (const auto it = json.find("buildings"); it != json.end() && !it->is_null()) {
+        std::vector<MapObjectData> buildings;
+        ReadValue(*it, buildings);
+        value.MapObjectDatas = std::move(buildings);
+    }
+    ReadMember(json, "cool_down", value.SeedCooldown);
+    if (const auto it = json.find("wish_time"); it != json.end() && !it->is_null()) {
+        if (!it->is_array()) {
+            throw JsonSerializationError("\"wish_time\" is not a JSON array");
+        }
+        value.WishTime.clear();
+        for (const nlohmann::json& time : *it) {
+            value.WishTime.push_back(ReadInteger<std::int64_t>(time));
+        }
+    }
+    if (const auto it = json.find("wishes"); it != json.end() && !it->is_null()) {
+        std::vector<WishData> wishes;
+        ReadValue(*it, wishes);
+        value.Wishes = std::move(wishes);
+    }
+    ReadMember(json, "frequency", value.SeedFrequency);
+}
+
+void from_json(const nlohmann::json& json, SuccessfulBuildResponse& value) {
+    RequireObject(json, "a construction answer");
+    ReadMember(json, "id", value.BuildingMapId);
+    ReadMember(json, "buildingShopData", value.BuildingShopData);
+}
+
+void from_json(const nlohmann::json& json, UsedPartition& value) {
+    RequireObject(json, "a used partition");
+    ReadMember(json, "id", value.Id);
+    ReadMember(json, "index", value.Index);
+    ReadMember(json, "data", value.Data);
+}
+
+void from_json(const nlohmann::json& json, MineRewardData& value) {
+    RequireObject(json, "a mine reward");
+    ReadMember(json, "id", value.Id);
+    ReadMember(json, "building_id", value.BuildingId);
+    ReadMember(json, "building_level", value.Level);
+    ReadMember(json, "level_from", value.LevelRewardUnlockedFrom);
+    ReadMember(json, "level_to", value.LevelRewardUnlockedTo);
+    ReadMember(json, "group_id", value.GroupId);
+    ReadMember(json, "weight", value.Weight);
+    ReadMember(json, "on_discovery", value.OnDiscovery);
+    ReadMember(json, "claimed", value.SubPartitionState);
+    ReadMember(json, "min_range", value.MinRange);
+    ReadMember(json, "max_range", value.MaxRange);
+}
+
+void from_json(const nlohmann::json& json, MinePartitionData& value) {
+    RequireObject(json, "a mine partition");
+    ReadMember(json, "id", value.ID);
+    ReadMember(json, "index", value.Index);
+    ReadMember(json, "building_id", value.BuildingId);
+    ReadMember(json, "claim_amount", value.ClaimAmount);
+    ReadMember(json, "price", value.PricesData);
+    ReadMember(json, "reward", value.Rewards);
+    ReadMember(json, "scenario", value.Scenario);
+}
+
+}  // namespace fd

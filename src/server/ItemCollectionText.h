@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fd {
+
+class IMapObject;
+class Product;
+
+// The "item_collection" parameter of the requests that hand buildings and products over: compact
+// JSON {"buildings":[{"building_id","building_level","bss_id","x","y"}...],"products":[{"product_id",
+// "count"}...]}. Buildings in list order (a null entry is left out); products grouped by product
+// type id in order of first appearance, each with the number of its entries (null entries left out).
+std::string ItemCollectionText(const std::vector<std::shared_ptr<IMapObject>>& buildings,
+                               const std::vector<std::shared_ptr<Product>>& products);
+
+}  // namespace fd

@@ -1,0 +1,387 @@
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "analytics/IQueltAnalytics.h"
+#include "app/gamemanager/IGameManager.h"
+#include "city/map/IUserCity.h"
+#include "city/mapobjects/MapAnswerModelsJson.h"
+#include "core/logging/Logging.h"
+#include "platform/engine/Log.h"
+#include "server/IServerRequest.h"
+#include "server/ItemCollectionText.h"
+#include "server/ServerCommunicator.h"
+#include "server/internal/ServerCommunicatorJson.h"
+
+namespace fd {
+
+namespace {
+
+constexpr const char* kUserBuilding = "/v1/user/building/";
+constexpr const char* kTutorialBuilding = "/v1/tutorial/building/";
+
+std::string Absolute(int mapId) {
+    return SubCommunicatorBuildingBaseData::AbsoluteId(mapId);
+}
+
+// The decimal text of a float position's coordinate; these positions are whole cells, so no
+// fraction part is written (12, not 12.000000).
+std::string Coordinate(float value) {
+    const long long whole = static_cast<long long>(value);
+    if (static_cast<float>(whole) == value) {
+        return std::to_string(whole);
+    }
+    std::string text = std::to_string(value);
+    text.erase(text.find_last_not_of('0') + 1);
+    return text;
+}
+
+std::string Number(int value) {
+    return std::to_string(value);
+}
+
+// "true" or "false" in any letter case, blanks around them ignored; none for any other text.
+std::optional<bool> ReadBooleanWord(std::string_view text) {
+    const auto isBlank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (lower == "true") {
+        return true;
+    }
+    if (lower == "false") {
+        return false;
+    }
+    return std::nullopt;
+}
+
+bool HasItems(const std::vector<std::shared_ptr<IMapObject>>& buildings,
+              const std::vector<std::shared_ptr<Product>>& products) {
+    return !buildings.empty() || !products.empty();
+}
+
+RequestParameters RepairParameters(int mapId, const std::vector<std::shared_ptr<IMapObject>>* buildings,
+                                   const std::vector<std::shared_ptr<Product>>* products) {
+    RequestParameters parameters{{"id", Number(mapId)}};
+    if (buildings && products && HasItems(*buildings, *products)) {
+        parameters.emplace_back("item_collection", ItemCollectionText(*buildings, *products));
+    }
+    return parameters;
+}
+
+RequestParameters MergeParameters(std::string action, std::string sourceId, Vector2F oldPosition,
+                                  Vector2F newPosition, Id<IBusinessSector> businessSectorId) {
+    return RequestParameters{{"action", std::move(action)},
+                             {"source_building_id", std::move(sourceId)},
+                             {"source_x", Coordinate(oldPosition.X)},
+                             {"source_y", Coordinate(oldPosition.Y)},
+                             {"target_x", Coordinate(newPosition.X)},
+                             {"target_y", Coordinate(newPosition.Y)},
+                             {"bss_id", Number(businessSectorId.Value())}};
+}
+
+}  // namespace
+
+std::string ServerCommunicator::CurrentCityId() const {
+    IUserCity* city = jGameManager ? jGameManager->CurrentUserCity() : jUserCity;
+    if (!city) {
+        FD_LOG_ERROR(LoggingChannel::Network,
+                     "[Server] No city is played: a construction is sent with city 0");
+        return "0";
+    }
+    return Number(city->Id().Value());
+}
+
+void ServerCommunicator::ConstructMapObject(int businessSectorId, int buildingId,
+                                            engine::Vector2Int buildingPosition,
+                                            std::function<void(SuccessfulBuildResponse)> onSuccess, int level,
+                                            int isFree) {
+    RequestParameters parameters{
+        {"building_id", Number(buildingId)}, {"business_sector_id", Number(businessSectorId)},
+        {"city_id", CurrentCityId()},        {"x", Number(buildingPosition.x)},
+        {"y", Number(buildingPosition.y)},   {"level", Number(level)},
+        {"is_free", Number(isFree)}};
+    jServerRequest->SendRequest(RequestMethod::POST, std::move(parameters), "/v1/user/building",
+                                ReadAsync(std::move(onSuccess), "/v1/user/building"), CommonErrorCallback());
+}
+
+void ServerCommunicator::ConstructTutorialMapObject(int businessSectorId, int buildingId,
+                                                    engine::Vector2Int buildingPosition,
+                                                    std::function<void(SuccessfulBuildResponse)> onSuccess) {
+    RequestParameters parameters{{"building_id", Number(buildingId)},
+                                 {"business_sector_id", Number(businessSectorId)},
+                                 {"city_id", CurrentCityId()},
+                                 {"x", Number(buildingPosition.x)},
+                                 {"y", Number(buildingPosition.y)}};
+    jServerRequest->SendRequest(RequestMethod::POST, std::move(parameters), "/v1/tutorial/building",
+                                ReadAsync(std::move(onSuccess), "/v1/tutorial/building"),
+                                CommonErrorCallback());
+}
+
+void ServerCommunicator::SyncBuilding(int buildingMapId, engine::Vector2Int position, MapObjectintTypes type,
+                                      int level, Id<IBusinessSector> businessSectorId,
+                                      SyncCallback onSuccess) {
+    engine::Log::Error("SyncBuilding");
+    const std::string path = kUserBuilding + Absolute(buildingMapId);
+    RequestParameters parameters{{"level", Number(level)},
+                                 {"business_sector_id", Number(businessSectorId.Value())},
+                                 {"x", Number(position.x)},
+                                 {"y", Number(position.y)},
+                                 {"type", Number(static_cast<int>(type))}};
+    jServerRequest->SendRequest(RequestMethod::GET, std::move(parameters), path,
+                                ReadAsync(std::move(onSuccess), path), CommonErrorCallback());
+}
+
+void ServerCommunicator::SyncTutorialBuilding(int buildingMapId, SyncCallback onSuccess) {
+    const std::string path = kTutorialBuilding + Absolute(buildingMapId);
+    jServerRequest->SendRequest(RequestMethod::GET, RequestParameters{}, path,
+                                ReadAsync(std::move(onSuccess), path), CommonErrorCallback());
+}
+
+void ServerCommunicator::StartBuildingMerge(int removeMapId, int targetMapId, Vector2F oldPosition,
+                                            Vector2F newPosition, Id<IBusinessSector> businessSectorId,
+                                            bool fromShop, SyncCallback onSuccess) {
+    const std::string path = kUserBuilding + Absolute(targetMapId);
+    jServerRequest->SendRequest(
+        RequestMethod::PUT,
+        MergeParameters(fromShop ? "timer_build_merge" : "timer_merge", Number(removeMapId), oldPosition,
+                        newPosition, businessSectorId),
+        path, ReadAsync(std::move(onSuccess), path), CommonErrorCallback());
+}
+
+void ServerCommunicator::BuildingMerge(int removeMapId, int targetMapId, Vector2F oldPosition,
+                                       Vector2F newPosition, Id<IBusinessSector> businessSectorId,
+                                       bool fromShop, SyncCallback onSuccess) {
+    const std::string path = kUserBuilding + Absolute(targetMapId);
+    jServerRequest->SendRequest(RequestMethod::PUT,
+                                MergeParameters(fromShop ? "build_merge" : "merge", Absolute(removeMapId),
+                                                oldPosition, newPosition, businessSectorId),
+                                path, ReadAsync(std::move(onSuccess), path), CommonErrorCallback());
+}
+
+void ServerCommunicator::BuildingTutorialMerge(int removeMapId, int targetMapId, int actionId,
+                                               SyncCallback onSuccess) {
+    const std::string path = kTutorialBuilding + Absolute(targetMapId);
+    RequestParameters parameters{{"action", removeMapId < 0 ? "build_merge" : "merge"},
+                                 {"source_building_id", Number(removeMapId)},
+                                 {"action_id", Number(actionId)}};
+    jServerRequest->SendRequest(RequestMethod::PUT, std::move(parameters), path,
+                                ReadAsync(std::move(onSuccess), path), CommonErrorCallback());
+}
+
+void ServerCommunicator::BuildingRotate(const std::string& buildingMapId, int direction, Vector2F position,
+                                        Id<IBusinessSector> businessSectorId, SyncCallback onSuccess) {
+    const std::string path = kUserBuilding + buildingMapId;
+    RequestParameters parameters{{"action", "rotate"},
+                                 {"direction", Number(direction)},
+                                 {"target_x", Coordinate(position.X)},
+                                 {"target_y", Coordinate(position.Y)},
+                                 {"bss_id", Number(businessSectorId.Value())}};
+    jServerRequest->SendRequest(RequestMethod::PUT, std::move(parameters), path,
+                                ReadAsync(std::move(onSuccess), path), CommonErrorCallback());
+}
+
+void ServerCommunicator::BuildingRemove(const std::string& buildingMapId,
+                                        std::function<void(bool)> onSuccess) {
+    jServerRequest->SendRequest(
+        RequestMethod::PUT, RequestParameters{{"action", "remove"}}, kUserBuilding + buildingMapId,
+        [onSuccess = std::move(onSuccess)](const std::string& answer) {
+            const std::optional<bool> removed = ReadBooleanWord(answer);
+            if (!removed) {
+                return AnswerResult::Failed("the answer is no boolean word");
+            }
+            if (onSuccess) {
+                onSuccess(*removed);
+            }
+            return AnswerResult::Ok();
+        },
+        CommonErrorCallback());
+}
+
+void ServerCommunicator::BuildingRestore(int businessSectorId, engine::Vector2Int buildingPosition,
+                                         int buildingMapId, std::function<void(int)> onSuccess) {
+    RequestParameters parameters{{"action", "restore"},
+                                 {"sector_id", Number(businessSectorId)},
+                                 {"x", Number(buildingPosition.x)},
+                                 {"y", Number(buildingPosition.y)}};
+    jServerRequest->SendRequest(
+        RequestMethod::PUT, std::move(parameters), kUserBuilding + Absolute(buildingMapId),
+        [onSuccess = std::move(onSuccess), buildingMapId](const std::string&) {
+            if (onSuccess) {
+                onSuccess(buildingMapId);
+            }
+        },
+        CommonErrorCallback());
+}
+
+void ServerCommunicator::BuildingTutorialRestore(int businessSectorId, engine::Vector2Int buildingPosition,
+                                                 int buildingMapId, std::function<void(int)> onSuccess) {
+    RequestParameters parameters{{"action", "restore"},
+                                 {"sector_id", Number(businessSectorId)},
+                                 {"x", Number(buildingPosition.x)},
+                                 {"y", Number(buildingPosition.y)}};
+    jServerRequest->SendRequest(
+        RequestMethod::PUT, std::move(parameters), kTutorialBuilding + Absolute(buildingMapId),
+        [onSuccess = std::move(onSuccess), buildingMapId](const std::string&) {
+            if (onSuccess) {
+                onSuccess(buildingMapId);
+            }
+        },
+        CommonErrorCallback());
+}
+
+void ServerCommunicator::BuildingSkip(MapIdFunction getMapId, std::function<void(SkipAnswer)> onSuccess) {
+    m_buildingBaseData.BuildingSkip(std::move(getMapId), ReadAsync(std::move(onSuccess), kUserBuilding),
+                                    CommonErrorCallback());
+}
+
+void ServerCommunicator::UpgradeMapObject(int buildingMapId, std::function<void()> onSuccess) {
+    jServerRequest->SendRequest(RequestMethod::PUT, RequestParameters{{"action", "upgrade"}},
+                                kUserBuilding + Absolute(buildingMapId),
+                                answers::CallWithoutArguments(std::move(onSuccess)), CommonErrorCallback());
+}
+
+void ServerCommunicator::PushUpgradeProduct(MapIdFunction mapId, fd::Id<Product> productId,
+                                            std::function<void()> onSuccess) {
+    m_buildingBaseData.PushUpgradeProduct(std::move(mapId), productId,
+                                          answers::CallWithoutArguments(std::move(onSuccess)),
+                                          CommonErrorCallback());
+}
+
+void ServerCommunicator::MoveMapObject(int mapId, engine::Vector2Int oldPosition,
+                                       engine::Vector2Int newPosition, MapObjectintTypes type, int level,
+                                       Id<IBusinessSector> businessSectorId, MoveCallback onSuccess,
+                                       std::function<void()> notSuccess) {
+    auto onAnswer = [this, onSuccess = std::move(onSuccess),
+                     notSuccess = std::move(notSuccess)](const std::string& answer) {
+        // The server refuses a move it cannot make with this mark in an answer of success.
+        if (answer.find("\"status\":409") != std::string::npos) {
+            if (notSuccess) {
+                notSuccess();
+            }
+            return AnswerResult::Ok();
+        }
+        return ReadMoveAnswer(answer, onSuccess);
+    };
+    m_buildingBaseData.MoveMapObject(mapId, oldPosition, newPosition, type, level, businessSectorId,
+                                     std::move(onAnswer), CommonErrorCallback());
+}
+
+void ServerCommunicator::MoveTutorialMapObject(MapIdFunction mapId, Vector2F newPosition,
+                                               MoveCallback onSuccess) {
+    m_buildingBaseData.MoveTutorialMapObject(
+        std::move(mapId), newPosition,
+        [this, onSuccess = std::move(onSuccess)](const std::string& answer) {
+            return ReadMoveAnswer(answer, onSuccess);
+        },
+        CommonErrorCallback());
+}
+
+AnswerResult ServerCommunicator::ReadMoveAnswer(const std::string& answer, const MoveCallback& onSuccess) {
+    const nlohmann::json json = nlohmann::json::parse(answer, nullptr, false);
+    if (json.is_discarded()) {
+        return AnswerResult::Failed("the move answer is no JSON");
+    }
+    MoveMapObjectResponce response;
+    // Another kind of JSON value than an object is taken as an empty answer.
+    if (json.is_object()) {
+        Result<MoveMapObjectResponce> read = jStringSerializer->Deserialize<MoveMapObjectResponce>(answer);
+        if (!read.Ok()) {
+            return AnswerResult::Failed(read.Error().message);
+        }
+        response = std::move(read).Value();
+    }
+    if (onSuccess) {
+        onSuccess(std::move(response));
+    }
+    return AnswerResult::Ok();
+}
+
+void ServerCommunicator::RepairBuilding(Id_IMapObject mapId, std::function<void()> onServerConfirmedRepair) {
+    jServerRequest->SendRequest(
+        RequestMethod::POST, RepairParameters(mapId.Value(), nullptr, nullptr), "/v1/user/building-repair",
+        answers::CallWithoutArguments(std::move(onServerConfirmedRepair)), CommonErrorCallback());
+}
+
+void ServerCommunicator::RepairTutorialBuilding(Id_IMapObject mapId,
+                                                std::function<void()> onServerConfirmedRepair) {
+    jServerRequest->SendRequest(RequestMethod::POST, RepairParameters(mapId.Value(), nullptr, nullptr),
+                                "/v1/tutorial/building-repair",
+                                answers::CallWithoutArguments(std::move(onServerConfirmedRepair)),
+                                CommonErrorCallback());
+}
+
+void ServerCommunicator::RepairBuilding(int mapId, const std::vector<std::shared_ptr<IMapObject>>& buildings,
+                                        const std::vector<std::shared_ptr<Product>>& products,
+                                        std::function<void()> onComplete) {
+    jServerRequest->SendRequest(RequestMethod::POST, RepairParameters(mapId, &buildings, &products),
+                                "/v1/user/building-repair",
+                                answers::CallWithoutArguments(std::move(onComplete)), CommonErrorCallback());
+}
+
+void ServerCommunicator::RepairTutorialBuilding(Id_IMapObject mapId,
+                                                const std::vector<std::shared_ptr<IMapObject>>& buildings,
+                                                const std::vector<std::shared_ptr<Product>>& products,
+                                                std::function<void()> onServerConfirmedRepair) {
+    jServerRequest->SendRequest(RequestMethod::POST, RepairParameters(mapId.Value(), &buildings, &products),
+                                "/v1/tutorial/building-repair",
+                                answers::CallWithoutArguments(std::move(onServerConfirmedRepair)),
+                                CommonErrorCallback());
+}
+
+void ServerCommunicator::BuildingsConditionStatus(
+    std::function<void(std::map<int, std::vector<ConditionStatus>>)> onComplete) {
+    static const std::string kPath = "/v1/user/building/unlock-conditions";
+    std::function<void(ConditionStatusMap)> delivered;
+    if (onComplete) {
+        delivered = [onComplete = std::move(onComplete)](ConditionStatusMap conditions) {
+            onComplete(std::move(conditions.Conditions));
+        };
+    }
+    jServerRequest->SendRequest(RequestMethod::GET, RequestParameters{}, kPath,
+                                ReadAsync(std::move(delivered), kPath), CommonErrorCallback());
+}
+
+void ServerCommunicator::BuyProduct(int productId, const std::string& token, const std::string& orderId,
+                                    std::function<void(int productId, bool success)> callback,
+                                    const std::string& url) {
+    RequestParameters parameters{{"token", token}, {"orderId", orderId}, {"debug", "0"}};
+    jServerRequest->SendRequest(
+        RequestMethod::POST, std::move(parameters), url,
+        [this, productId, orderId, callback = std::move(callback)](const std::string& answer) {
+            const std::optional<std::map<std::string, std::string>> object = answers::ReadFlatObject(answer);
+            if (!object) {
+                return AnswerResult::Failed("the purchase answer is no JSON object");
+            }
+            const auto status = object->find("status");
+            if (status == object->end()) {
+                return AnswerResult::Failed("the purchase answer has no \"status\"");
+            }
+            const bool success = status->second == "success";
+            if (!success) {
+                const auto message = object->find("message");
+                if (message == object->end()) {
+                    return AnswerResult::Failed("the refused purchase's answer has no \"message\"");
+                }
+                if (jQueltAnalytics) {
+                    // The order id is a secret: analytics gets its MD5 only.
+                    jQueltAnalytics->OnInAppPurchaseFail(Md5Sum(orderId), message->second);
+                }
+            }
+            if (callback) {
+                callback(productId, success);
+            }
+            return AnswerResult::Ok();
+        },
+        CommonErrorCallback());
+}
+
+}  // namespace fd

@@ -1,0 +1,190 @@
+#include "localserver/BuildingAnswers.h"
+
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace fd::localserver {
+
+namespace {
+
+using Json = nlohmann::json;
+
+std::string Param(const Parameters& parameters, std::string_view name) {
+    for (const auto& [key, value] : parameters) {
+        if (key == name) {
+            return value;
+        }
+    }
+    return {};
+}
+
+// A whole number of a form field or path; none when the text is none.
+std::optional<int> Integer(std::string_view text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    try {
+        std::size_t used = 0;
+        const int value = std::stoi(std::string(text), &used);
+        if (used == text.size()) {
+            return value;
+        }
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+int IntegerOr(const Parameters& parameters, std::string_view name, int fallback) {
+    return Integer(Param(parameters, name)).value_or(fallback);
+}
+
+BuildingAnswers::Answer Refused(int status, const std::string& message) {
+    return {status,
+            Json{{"code", status}, {"status", status}, {"name", "Error"}, {"message", message}, {"type", ""}}
+                .dump()};
+}
+
+}  // namespace
+
+void BuildingAnswers::RefuseNextPurchase(std::string message) {
+    m_purchaseRefusal = std::move(message);
+}
+
+std::string BuildingAnswers::SyncAnswer(int mapId) const {
+    const auto found = m_buildings.find(mapId);
+    const Building building = found != m_buildings.end() ? found->second : Building{};
+    const Json model = {{"building_map_id", mapId},
+                        {"building_id", building.typeId},
+                        {"building_logic_type", building.kind},
+                        {"building_level", building.level},
+                        {"building_position", {{"x", building.x}, {"y", building.y}}}};
+    return Json{{"happiness", 50}, {"model", model}}.dump();
+}
+
+BuildingAnswers::Answer BuildingAnswers::Construct(const Parameters& parameters, bool tutorial) {
+    const std::optional<int> typeId = Integer(Param(parameters, "building_id"));
+    if (!typeId) {
+        return Refused(400, "\"building_id\" is not a number");
+    }
+    Building building;
+    building.typeId = *typeId;
+    building.level = tutorial ? 1 : IntegerOr(parameters, "level", 1);
+    building.x = IntegerOr(parameters, "x", 0);
+    building.y = IntegerOr(parameters, "y", 0);
+    building.sector = IntegerOr(parameters, "business_sector_id", 0);
+    const int mapId = m_nextMapId++;
+    m_buildings[mapId] = building;
+    const Json shopData = {{"building_id", building.typeId},
+                           {"is_available", true},
+                           {"limit", 0},
+                           {"free_buildings_count", 0},
+                           {"instance",
+                            {{"index", mapId - kFirstMapId},
+                             {"level", building.level},
+                             {"construction_time", 0},
+                             {"price", {{"cost_soft", 0}}},
+                             {"size", {{"x", 1}, {"y", 1}}}}}};
+    return {200, Json{{"id", mapId}, {"buildingShopData", shopData}}.dump()};
+}
+
+BuildingAnswers::Answer BuildingAnswers::Act(int mapId, const Parameters& parameters) {
+    const std::string action = Param(parameters, "action");
+    Building& building = m_buildings[mapId];
+    if (action == "merge" || action == "build_merge" || action == "timer_merge" ||
+        action == "timer_build_merge") {
+        if (action == "merge" || action == "build_merge") {
+            ++building.level;
+            m_buildings.erase(std::abs(IntegerOr(parameters, "source_building_id", 0)));
+        }
+        return {200, SyncAnswer(mapId)};
+    }
+    if (action == "rotate") {
+        return {200, SyncAnswer(mapId)};
+    }
+    if (action == "remove") {
+        m_buildings.erase(mapId);
+        return {200, "true"};
+    }
+    if (action == "restore") {
+        building.x = IntegerOr(parameters, "x", building.x);
+        building.y = IntegerOr(parameters, "y", building.y);
+        building.sector = IntegerOr(parameters, "sector_id", building.sector);
+        return {200, "{}"};
+    }
+    if (action == "skip") {
+        return {200, Json{{"skip", kSkipPrice}, {"skip_price", 0}}.dump()};
+    }
+    if (action == "upgrade") {
+        ++building.level;
+        return {200, "{}"};
+    }
+    if (action == "upgrade_products") {
+        return {200, "{}"};
+    }
+    if (action == "moving") {
+        const bool tutorial = Param(parameters, "target_x").empty();
+        const int x = IntegerOr(parameters, tutorial ? "x" : "target_x", building.x);
+        const int y = IntegerOr(parameters, tutorial ? "y" : "target_y", building.y);
+        for (const auto& [otherId, other] : m_buildings) {
+            if (otherId != mapId && other.x == x && other.y == y) {
+                // The server's refusal of a move onto an occupied cell comes as an answer of success.
+                return {200, Json{{"status", 409}, {"message", "the cell is occupied"}}.dump()};
+            }
+        }
+        building.x = x;
+        building.y = y;
+        building.kind = IntegerOr(parameters, "type", building.kind);
+        building.level = IntegerOr(parameters, "level", building.level);
+        return {200, SyncAnswer(mapId)};
+    }
+    return Refused(400, "unknown action \"" + action + "\"");
+}
+
+std::optional<BuildingAnswers::Answer> BuildingAnswers::Handle(std::string_view method, std::string_view path,
+                                                               const Parameters& parameters) {
+    const bool isGet = method == "GET" || method == "HEAD";
+    if (method == "POST" && (path == "/v1/purchase/offer/buy" ||
+                             path.starts_with("/v1/purchase/offer/buy/") || path == "/v1/event/buy")) {
+        if (m_purchaseRefusal) {
+            const std::string message = std::move(*m_purchaseRefusal);
+            m_purchaseRefusal.reset();
+            return Answer{200, Json{{"status", "failure"}, {"message", message}}.dump()};
+        }
+        return Answer{200, Json{{"status", "success"}}.dump()};
+    }
+    if (method == "POST" && (path == "/v1/user/building-repair" || path == "/v1/tutorial/building-repair")) {
+        return Answer{200, "{}"};
+    }
+    if (method == "POST" && (path == "/v1/user/building" || path == "/v1/tutorial/building")) {
+        return Construct(parameters, path.starts_with("/v1/tutorial/"));
+    }
+    if (isGet && path == "/v1/user/building/unlock-conditions") {
+        return Answer{200, "{}"};
+    }
+    for (const std::string_view prefix :
+         {std::string_view("/v1/user/building/"), std::string_view("/v1/tutorial/building/")}) {
+        if (!path.starts_with(prefix)) {
+            continue;
+        }
+        const std::optional<int> mapId = Integer(path.substr(prefix.size()));
+        if (!mapId || *mapId < 0) {
+            return Refused(404, "no such building: " + std::string(path.substr(prefix.size())));
+        }
+        if (isGet) {
+            Building& building = m_buildings[*mapId];
+            building.level = IntegerOr(parameters, "level", building.level);
+            building.kind = IntegerOr(parameters, "type", building.kind);
+            building.x = IntegerOr(parameters, "x", building.x);
+            building.y = IntegerOr(parameters, "y", building.y);
+            building.sector = IntegerOr(parameters, "business_sector_id", building.sector);
+            return Answer{200, SyncAnswer(*mapId)};
+        }
+        if (method == "PUT") {
+            return Act(*mapId, parameters);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace fd::localserver

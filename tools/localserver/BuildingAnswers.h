@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "localserver/WireRules.h"
+
+namespace fd::localserver {
+
+// The answers of the building paths ("/v1/user/building...", their "/v1/tutorial/" twins) and of
+// the purchase confirmations ("/v1/purchase/offer/buy/<id>", "/v1/event/buy"). Keeps the buildings
+// placed since the start (map id, type, kind, level, cell, sector): constructions get new map ids
+// counting up from 1001, above every id of the sample city. Deterministic; not thread-safe (the
+// server calls it under its lock).
+class BuildingAnswers {
+public:
+    struct Answer {
+        int status = 200;
+        std::string text;
+    };
+
+    static constexpr int kFirstMapId = 1001;
+    // The construction skip's price in hard currency.
+    static constexpr int kSkipPrice = 5;
+
+    // The answer of `method` on `path`, or none when the path is not one of these.
+    std::optional<Answer> Handle(std::string_view method, std::string_view path,
+                                 const Parameters& parameters);
+
+    // The next purchase confirmation answers {"status": "failure", "message": message}.
+    void RefuseNextPurchase(std::string message);
+
+private:
+    struct Building {
+        int typeId = 0;
+        int kind = 0;
+        int level = 1;
+        int x = 0;
+        int y = 0;
+        int sector = 0;
+    };
+
+    Answer Construct(const Parameters& parameters, bool tutorial);
+    Answer Act(int mapId, const Parameters& parameters);
+    std::string SyncAnswer(int mapId) const;
+
+    std::map<int, Building> m_buildings;
+    int m_nextMapId = kFirstMapId;
+    std::optional<std::string> m_purchaseRefusal;
+};
+
+}  // namespace fd::localserver
