@@ -177,6 +177,7 @@ public:
         MapObjectintTypes, const std::function<bool(const IMapObject&)>&) const override {
         return nullptr;
     }
+    IUserCity* CurrentUserCity() const override { return nullptr; }
     std::vector<std::shared_ptr<IMapObject>> FindAllMapObjectsOnMapByType(MapObjectintTypes) const override {
         return {};
     }
