@@ -135,7 +135,9 @@ TEST(CatalogueGameTest, TheServersCatalogueLoadsAndEveryEntryIsAPrototype) {
         const auto model = generator->GetMapObjectModel(entry->ObjectTypeID(), entry->Level());
         ASSERT_NE(model, nullptr) << entry->Id().ToString();
         EXPECT_NE(model, entry);
-        EXPECT_EQ(typeid(*model), typeid(*entry)) << entry->Id().ToString();
+        const IMapObject& clone = *model;
+        const IMapObject& original = *entry;
+        EXPECT_EQ(typeid(clone), typeid(original)) << entry->Id().ToString();
         EXPECT_EQ(model->Id(), entry->Id());
         EXPECT_EQ(model->pullSource() != nullptr, true);
         EXPECT_NE(model->Clone(), nullptr) << "the clone is injected too: " << entry->Id().ToString();
@@ -169,7 +171,8 @@ TEST(CatalogueGameTest, ADuplicateOrUnreadableEntryDoesNotEndTheLoad) {
     const auto generator = game.Get<IMapObjectsGenerator>();
     const auto first = generator->GetMapObjectModel(Id_IMapObjectType(1), 1);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(typeid(*first), typeid(MapBuilding));
+    const IMapObject& made = *first;
+    EXPECT_EQ(typeid(made), typeid(MapBuilding));
     EXPECT_EQ(first->Id(), catalogue->MapObjects()[0]->Id());
     EXPECT_NE(generator->GetMapObjectModel(Id_IMapObjectType(3), 1), nullptr);
 }
