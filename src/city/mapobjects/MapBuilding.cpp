@@ -23,7 +23,6 @@
 #include "city/mapobjects/MapAnswerModels.h"
 #include "city/mapobjects/MapObjectSignals.h"
 #include "citylife/IMapCharacterService.h"
-#include "citylife/MapCharacterData.h"
 #include "core/clock/ISkipTimerHelper.h"
 #include "core/clock/ITimerManager.h"
 #include "core/logging/Logging.h"
@@ -43,6 +42,7 @@
 #include "ui/hud/IIconProvider.h"
 #include "views/map/CityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "vocabulary/MapCharacterData.h"
 #include "vocabulary/RewardsJson.h"
 #include "vocabulary/WorthData.h"
 
