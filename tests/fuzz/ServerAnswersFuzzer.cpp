@@ -291,6 +291,7 @@ const std::array<Operation, 47>& Operations() {
             l.serializer.MakeModelsWith(models->binder);
             const auto catalogue = models->binder.GetInstance<IMapObjectsData>();
             dynamic_cast<IGameBalanceData&>(*catalogue).LoadData(l.communicator, l.localData, {});
+        },
         // The building endpoints' answers: sync, move (with its 409 check), construct, skip (its map
         // id read when it is sent), remove's boolean word, the unlock conditions, a purchase.
         [](Link& l, std::string_view) {

@@ -14,6 +14,7 @@
 #include "city/mapobjects/IMapBuilding.h"
 #include "city/mapobjects/MapAnswerModels.h"
 #include "server/IBuildingEndpoints.h"
+#include "server/ServerEndpointStubs.h"
 #include "support/MapObjectStubs.h"
 
 namespace fd::test {
@@ -43,7 +44,7 @@ public:
 };
 
 // The building endpoints as far as a building calls them: the skips and upgrades it queued.
-class RecordingBuildingEndpoints final : public IBuildingEndpoints {
+class RecordingBuildingEndpoints final : public BuildingEndpointsStub<IBuildingEndpoints> {
 public:
     struct Skip {
         MapIdFunction mapId;
@@ -61,34 +62,6 @@ public:
     }
     void UpgradeMapObject(int buildingMapId, std::function<void()> onSuccess) override {
         upgrades.push_back({buildingMapId, std::move(onSuccess)});
-    }
-
-    void ConstructMapObject(int, int, engine::Vector2Int, std::function<void(SuccessfulBuildResponse)>, int,
-                            int) override {}
-    void ConstructTutorialMapObject(int, int, engine::Vector2Int,
-                                    std::function<void(SuccessfulBuildResponse)>) override {}
-    void SyncBuilding(int, engine::Vector2Int, MapObjectintTypes, int, Id<IBusinessSector>,
-                      SyncCallback) override {}
-    void SyncTutorialBuilding(int, SyncCallback) override {}
-    void StartBuildingMerge(int, int, Vector2F, Vector2F, Id<IBusinessSector>, bool, SyncCallback) override {}
-    void BuildingMerge(int, int, Vector2F, Vector2F, Id<IBusinessSector>, bool, SyncCallback) override {}
-    void BuildingTutorialMerge(int, int, int, SyncCallback) override {}
-    void BuildingRotate(const std::string&, int, Vector2F, Id<IBusinessSector>, SyncCallback) override {}
-    void BuildingRemove(const std::string&, std::function<void(bool)>) override {}
-    void BuildingRestore(int, engine::Vector2Int, int, std::function<void(int)>) override {}
-    void BuildingTutorialRestore(int, engine::Vector2Int, int, std::function<void(int)>) override {}
-    void PushUpgradeProduct(MapIdFunction, fd::Id<Product>, std::function<void()>) override {}
-    void MoveMapObject(int, engine::Vector2Int, engine::Vector2Int, MapObjectintTypes, int,
-                       Id<IBusinessSector>, MoveCallback, std::function<void()>) override {}
-    void MoveTutorialMapObject(MapIdFunction, Vector2F, MoveCallback) override {}
-    void RepairBuilding(Id_IMapObject, std::function<void()>) override {}
-    void RepairTutorialBuilding(Id_IMapObject, std::function<void()>) override {}
-    void RepairBuilding(int, const std::vector<std::shared_ptr<IMapObject>>&,
-                        const std::vector<std::shared_ptr<Product>>&, std::function<void()>) override {}
-    void RepairTutorialBuilding(Id_IMapObject, const std::vector<std::shared_ptr<IMapObject>>&,
-                                const std::vector<std::shared_ptr<Product>>&,
-                                std::function<void()>) override {}
-    void BuildingsConditionStatus(std::function<void(std::map<int, std::vector<ConditionStatus>>)>) override {
     }
 };
 

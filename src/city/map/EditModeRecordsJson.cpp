@@ -8,25 +8,15 @@
 
 namespace fd {
 
-namespace {
-
-void RequireObject(const nlohmann::json& json, const char* what) {
-    if (!json.is_object()) {
-        throw JsonSerializationError(std::string(what) + " is not a JSON object");
-    }
-}
-
-}  // namespace
-
 void from_json(const nlohmann::json& json, EditModeLayout& value) {
-    RequireObject(json, "a layout");
+    RequireJsonObject(json, "a layout");
     ReadMember(json, "id", value.LayoutId);
     ReadMember(json, "image", value.LayoutImage);
     ReadMember(json, "active", value.IsLayoutActive);
 }
 
 void from_json(const nlohmann::json& json, EditModeMapBuildingData& value) {
-    RequireObject(json, "a layout's object");
+    RequireJsonObject(json, "a layout's object");
     ReadMember(json, "layout_object_id", value.LayoutObjectId);
     ReadMember(json, "player_building_id", value.BuildingId);
     ReadMember(json, "position", value.Position);
@@ -35,7 +25,7 @@ void from_json(const nlohmann::json& json, EditModeMapBuildingData& value) {
 }
 
 void from_json(const nlohmann::json& json, EditModeStorageBuildingData& value) {
-    RequireObject(json, "a layout's storage");
+    RequireJsonObject(json, "a layout's storage");
     ReadMember(json, "bss_id", value.BusinessSectorsType);
     if (const auto it = json.find("buildings"); it != json.end() && !it->is_null()) {
         if (!it->is_array()) {
@@ -49,7 +39,7 @@ void from_json(const nlohmann::json& json, EditModeStorageBuildingData& value) {
 }
 
 void from_json(const nlohmann::json& json, EditModeLayoutData& value) {
-    RequireObject(json, "a layout's content");
+    RequireJsonObject(json, "a layout's content");
     ReadMember(json, "id", value.LayoutId);
     ReadMember(json, "happiness", value.Happiness);
     ReadMember(json, "map", value.MapBuildingData);
@@ -57,7 +47,7 @@ void from_json(const nlohmann::json& json, EditModeLayoutData& value) {
 }
 
 void from_json(const nlohmann::json& json, EditModeHappinessMap& value) {
-    RequireObject(json, "a layout change answer");
+    RequireJsonObject(json, "a layout change answer");
     ReadMember(json, "id", value.LayoutId);
     ReadMember(json, "happiness", value.Happiness);
     ReadMember(json, "map", value.BuildingData);

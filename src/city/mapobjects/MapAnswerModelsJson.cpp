@@ -13,12 +13,6 @@ namespace fd {
 
 namespace {
 
-void RequireObject(const nlohmann::json& json, const char* what) {
-    if (!json.is_object()) {
-        throw JsonSerializationError(std::string(what) + " is not a JSON object");
-    }
-}
-
 // A building member: read as the map object its kind names, which must be a building. (Read as a
 // map object first, so that the member does not depend on IMapBuilding being registered with the
 // type relations.)
@@ -61,7 +55,7 @@ void ReadBuildingsMember(const nlohmann::json& object, std::string_view key,
 }  // namespace
 
 std::map<int, int> ReadDecimalKeyedCounts(const nlohmann::json& json) {
-    RequireObject(json, "a count by id");
+    RequireJsonObject(json, "a count by id");
     std::map<int, int> counts;
     for (const auto& [key, count] : json.items()) {
         const std::optional<std::int32_t> id = ParseDecimalInt32(key);
@@ -74,13 +68,13 @@ std::map<int, int> ReadDecimalKeyedCounts(const nlohmann::json& json) {
 }
 
 void from_json(const nlohmann::json& json, Buildings& value) {
-    RequireObject(json, "the buildings of a road change");
+    RequireJsonObject(json, "the buildings of a road change");
     ReadMember(json, "exit_main_road", value.ExitToMainRoadBuildings);
     ReadMember(json, "not_exit_main_road", value.NotExitToMainRoadBuildings);
 }
 
 void from_json(const nlohmann::json& json, CreateRoadResponse& value) {
-    RequireObject(json, "a road construction answer");
+    RequireJsonObject(json, "a road construction answer");
     ReadMember(json, "roads", value.Roads);
     ReadMember(json, "buildings", value.Buildings);
     if (const auto it = json.find("free_buildings"); it != json.end() && !it->is_null()) {
@@ -89,7 +83,7 @@ void from_json(const nlohmann::json& json, CreateRoadResponse& value) {
 }
 
 void from_json(const nlohmann::json& json, DeleteRoadResponse& value) {
-    RequireObject(json, "a road deletion answer");
+    RequireJsonObject(json, "a road deletion answer");
     ReadMember(json, "exit_main_road", value.ExitToMainRoadBuildings);
     ReadMember(json, "not_exit_main_road", value.NotExitToMainRoadBuildings);
     if (const auto it = json.find("free_buildings"); it != json.end() && !it->is_null()) {
@@ -98,68 +92,68 @@ void from_json(const nlohmann::json& json, DeleteRoadResponse& value) {
 }
 
 void from_json(const nlohmann::json& json, SyncBuildingResponse& value) {
-    RequireObject(json, "a building sync answer");
+    RequireJsonObject(json, "a building sync answer");
     ReadMember(json, "happiness", value.Happiness);
     ReadMember(json, "model", value.Building);
 }
 
 void from_json(const nlohmann::json& json, MoveMapObjectResponce& value) {
-    RequireObject(json, "a move answer");
+    RequireJsonObject(json, "a move answer");
     ReadMember(json, "happiness", value.Happiness);
     ReadMember(json, "model", value.MapObject);
 }
 
 void from_json(const nlohmann::json& json, SkipAnswer& value) {
-    RequireObject(json, "a skip answer");
+    RequireJsonObject(json, "a skip answer");
     ReadMember(json, "skip_price", value.SkipPrice);
     ReadMember(json, "skip", value.SkipBuildPrice);
 }
 
 void from_json(const nlohmann::json& json, UnlockSectorResponse& value) {
-    RequireObject(json, "a sector unlock answer");
+    RequireJsonObject(json, "a sector unlock answer");
     ReadBuildingMember(json, "model", value.Building);
 }
 
 void from_json(const nlohmann::json& json, UnlockSectorsResponse& value) {
-    RequireObject(json, "an area unlock answer");
+    RequireJsonObject(json, "an area unlock answer");
     ReadMember(json, "locked_area_id", value.LockedAreaId);
     ReadBuildingsMember(json, "result", value.Buildings);
 }
 
 void from_json(const nlohmann::json& json, LoadDebrisResponse& value) {
-    RequireObject(json, "a debris answer");
+    RequireJsonObject(json, "a debris answer");
     ReadMember(json, "map_buildings", value.MapObjects);
 }
 
 void from_json(const nlohmann::json& json, ClaimOrbDebrisResponse& value) {
-    RequireObject(json, "an orb debris answer");
+    RequireJsonObject(json, "an orb debris answer");
     ReadMember(json, "model", value.Building);
 }
 
 void from_json(const nlohmann::json& json, MapBuildingResponse& value) {
-    RequireObject(json, "a map building answer");
+    RequireJsonObject(json, "a map building answer");
     ReadBuildingMember(json, "model", value.Building);
 }
 
 void from_json(const nlohmann::json& json, MapIdResponse& value) {
-    RequireObject(json, "a map id answer");
+    RequireJsonObject(json, "a map id answer");
     ReadMember(json, "id", value.MapId);
     ReadMember(json, "buildingShopData", value.Building);
 }
 
 void from_json(const nlohmann::json& json, SimpleMapIdResponse& value) {
-    RequireObject(json, "a map id answer");
+    RequireJsonObject(json, "a map id answer");
     ReadMember(json, "id", value.MapId);
 }
 
 void from_json(const nlohmann::json& json, Params& value) {
-    RequireObject(json, "a condition parameter");
+    RequireJsonObject(json, "a condition parameter");
     ReadMember(json, "attribute_name", value.attibuteName);
     ReadMember(json, "value", value.value);
 }
 
 void from_json(const nlohmann::json& json, ConditionStatus& value) {
-    RequireObject(json, "a condition state");
+    RequireJsonObject(json, "a condition state");
     // The server writes the type id as a number or as text; both are kept as its text.
     if (const auto it = json.find("building_id"); it != json.end() && !it->is_null()) {
         value.buildingID = it->is_string() ? it->get<std::string>() : std::to_string(ReadInteger<int>(*it));
@@ -172,13 +166,13 @@ void from_json(const nlohmann::json& json, ConditionStatus& value) {
 }
 
 void from_json(const nlohmann::json& json, ConditionStatusResponse& value) {
-    RequireObject(json, "the conditions of a building");
+    RequireJsonObject(json, "the conditions of a building");
     ReadMember(json, "buildingID", value.buildingID);
     ReadMember(json, "conditionStatus", value.conditionStatus);
 }
 
 void from_json(const nlohmann::json& json, ConditionStatusMap& value) {
-    RequireObject(json, "the unlock conditions");
+    RequireJsonObject(json, "the unlock conditions");
     for (const auto& [key, conditions] : json.items()) {
         const std::optional<std::int32_t> id = ParseDecimalInt32(key);
         if (!id) {
@@ -193,23 +187,23 @@ void from_json(const nlohmann::json& json, ConditionStatusMap& value) {
 }
 
 void from_json(const nlohmann::json& json, MapObjectData& value) {
-    RequireObject(json, "a map object answer");
+    RequireJsonObject(json, "a map object answer");
     ReadMember(json, "model", value.BuildingData);
 }
 
 void from_json(const nlohmann::json& json, WishData& value) {
-    RequireObject(json, "a wish");
+    RequireJsonObject(json, "a wish");
     ReadMember(json, "id", value.Id);
     ReadMember(json, "done_at", value.DoneAt);
     if (const auto it = json.find("building"); it != json.end() && !it->is_null()) {
-        RequireObject(*it, "a wished building");
+        RequireJsonObject(*it, "a wished building");
         ReadMember(*it, "id", value.Building.Id);
         ReadMember(*it, "level", value.Building.Level);
     }
 }
 
 void from_json(const nlohmann::json& json, CollectBuildingsResponse& value) {
-    RequireObject(json, "a collection answer");
+    RequireJsonObject(json, "a collection answer");
     if (const auto it = json.find("buildings"); it != json.end() && !it->is_null()) {
         std::vector<MapObjectData> buildings;
         ReadValue(*it, buildings);
@@ -234,20 +228,20 @@ void from_json(const nlohmann::json& json, CollectBuildingsResponse& value) {
 }
 
 void from_json(const nlohmann::json& json, SuccessfulBuildResponse& value) {
-    RequireObject(json, "a construction answer");
+    RequireJsonObject(json, "a construction answer");
     ReadMember(json, "id", value.BuildingMapId);
     ReadMember(json, "buildingShopData", value.BuildingShopData);
 }
 
 void from_json(const nlohmann::json& json, UsedPartition& value) {
-    RequireObject(json, "a used partition");
+    RequireJsonObject(json, "a used partition");
     ReadMember(json, "id", value.Id);
     ReadMember(json, "index", value.Index);
     ReadMember(json, "data", value.Data);
 }
 
 void from_json(const nlohmann::json& json, MineRewardData& value) {
-    RequireObject(json, "a mine reward");
+    RequireJsonObject(json, "a mine reward");
     ReadMember(json, "id", value.Id);
     ReadMember(json, "building_id", value.BuildingId);
     ReadMember(json, "building_level", value.Level);
@@ -262,7 +256,7 @@ void from_json(const nlohmann::json& json, MineRewardData& value) {
 }
 
 void from_json(const nlohmann::json& json, MinePartitionData& value) {
-    RequireObject(json, "a mine partition");
+    RequireJsonObject(json, "a mine partition");
     ReadMember(json, "id", value.ID);
     ReadMember(json, "index", value.Index);
     ReadMember(json, "building_id", value.BuildingId);

@@ -10,12 +10,6 @@
 namespace fd {
 namespace {
 
-void RequireObject(const nlohmann::json& json, const char* record) {
-    if (!json.is_object()) {
-        throw JsonSerializationError(std::string(record) + " cannot be read from a JSON " + json.type_name());
-    }
-}
-
 // The array under `key`, or null when it is absent or null; anything else than an array fails.
 const nlohmann::json* FindArray(const nlohmann::json& json, const char* key) {
     const auto found = json.find(key);
@@ -32,14 +26,14 @@ const nlohmann::json* FindArray(const nlohmann::json& json, const char* key) {
 }  // namespace
 
 void from_json(const nlohmann::json& json, ExperienceData& value) {
-    RequireObject(json, "an experience entry");
+    RequireJsonObject(json, "an experience entry");
     ReadMember(json, "source_id", value.SourceId);
     ReadMember(json, "source_name", value.SourceName);
     ReadMember(json, "value", value.Value);
 }
 
 void from_json(const nlohmann::json& json, MergeRewardData::Reward& value) {
-    RequireObject(json, "a merge reward");
+    RequireJsonObject(json, "a merge reward");
     ReadMember(json, "type", value.Type);
     ReadMember(json, "id", value.Id);
     ReadMember(json, "amount", value.Amount);
@@ -47,7 +41,7 @@ void from_json(const nlohmann::json& json, MergeRewardData::Reward& value) {
 }
 
 void from_json(const nlohmann::json& json, MergeRewardData& value) {
-    RequireObject(json, "a merge reward entry");
+    RequireJsonObject(json, "a merge reward entry");
     ReadMember(json, "id", value.Id);
     if (const nlohmann::json* rewards = FindArray(json, "reward")) {
         value.Rewards.clear();
@@ -60,13 +54,13 @@ void from_json(const nlohmann::json& json, MergeRewardData& value) {
 }
 
 void from_json(const nlohmann::json& json, ArtLevelData& value) {
-    RequireObject(json, "an art level");
+    RequireJsonObject(json, "an art level");
     ReadMember(json, "id", value.ArtId);
     ReadMember(json, "level", value.ArtLevel);
 }
 
 void from_json(const nlohmann::json& json, SplitConfig& value) {
-    RequireObject(json, "a split configuration");
+    RequireJsonObject(json, "a split configuration");
     ReadMember(json, "object_type", value.SplitObjectType);
     ReadMember(json, "object_id", value.SplitObjectId);
     if (const nlohmann::json* prices = FindArray(json, "price")) {
@@ -80,7 +74,7 @@ void from_json(const nlohmann::json& json, SplitConfig& value) {
 }
 
 void from_json(const nlohmann::json& json, UsedReward& value) {
-    RequireObject(json, "a used reward");
+    RequireJsonObject(json, "a used reward");
     ReadMember(json, "reward_id", value.RewardId);
     ReadMember(json, "building_level", value.Level);
     ReadMember(json, "building_id", value.Id);

@@ -9,12 +9,6 @@ namespace fd {
 
 namespace {
 
-void RequireObject(const nlohmann::json& json, const char* what) {
-    if (!json.is_object()) {
-        throw JsonSerializationError(std::string(what) + " is not a JSON object");
-    }
-}
-
 // A list of ints, each range-checked.
 void ReadIntList(const nlohmann::json& object, const char* key, std::vector<int>& member) {
     const auto it = object.find(key);
@@ -33,19 +27,19 @@ void ReadIntList(const nlohmann::json& object, const char* key, std::vector<int>
 }  // namespace
 
 void from_json(const nlohmann::json& json, FoodSupplyZoneSettings& value) {
-    RequireObject(json, "a food supply zone");
+    RequireJsonObject(json, "a food supply zone");
     ReadMember(json, "zone_index", value.ZoneIndex);
     ReadIntList(json, "effects", value.CityStatusEffectsIds);
 }
 
 void from_json(const nlohmann::json& json, AdditionalReward& value) {
-    RequireObject(json, "a reward of the calorie bar");
+    RequireJsonObject(json, "a reward of the calorie bar");
     ReadMember(json, "reward", value.reward);
     ReadMember(json, "opening_condition", value.openFromPercent);
 }
 
 void from_json(const nlohmann::json& json, StatusBarData& value) {
-    RequireObject(json, "the calorie bar");
+    RequireJsonObject(json, "the calorie bar");
     ReadMember(json, "calories_to_coin_rate", value.coinsPerCalorie);
     ReadMember(json, "current_zone", value.currentZone);
     ReadMember(json, "bar_value", value.caloriesValue);
@@ -57,7 +51,7 @@ void from_json(const nlohmann::json& json, StatusBarData& value) {
 }
 
 void from_json(const nlohmann::json& json, FoodSupplyCityInfo& value) {
-    RequireObject(json, "the food supply state");
+    RequireJsonObject(json, "the food supply state");
     ReadMember(json, "zones", value.zoneSettings);
     ReadMember(json, "status_bar", value.statusBarData);
     ReadIntList(json, "effects", value.activeEffects);

@@ -6,25 +6,15 @@
 
 namespace fd {
 
-namespace {
-
-void RequireObject(const nlohmann::json& json, const char* what) {
-    if (!json.is_object()) {
-        throw JsonSerializationError(std::string(what) + " is not a JSON object");
-    }
-}
-
-}  // namespace
-
 void from_json(const nlohmann::json& json, LanguageObject& value) {
-    RequireObject(json, "a language entry");
+    RequireJsonObject(json, "a language entry");
     ReadMember(json, "type", value.Type);
     ReadMember(json, "key", value.Key);
     ReadMember(json, "val", value.Value);
 }
 
 void from_json(const nlohmann::json& json, LanguageData& value) {
-    RequireObject(json, "a language");
+    RequireJsonObject(json, "a language");
     ReadMember(json, "lng", value.Name);
     ReadMember(json, "ver", value.Version);
     ReadMember(json, "objs", value.Objects);

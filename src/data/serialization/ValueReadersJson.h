@@ -19,6 +19,14 @@
 
 namespace fd {
 
+// Fails, naming `what` ("a swap rule"), unless `json` is an object: a record read member by
+// member needs one.
+inline void RequireJsonObject(const nlohmann::json& json, std::string_view what) {
+    if (!json.is_object()) {
+        throw JsonSerializationError(std::string(what) + " is not a JSON object but " + json.type_name());
+    }
+}
+
 // The server's booleans: true/false as JSON or as text in any letter case with blanks around;
 // otherwise true only when the value's text is exactly "1" (the number or the string). So 0, 2
 // and "yes" are false. Objects and arrays fail.

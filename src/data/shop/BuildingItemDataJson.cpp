@@ -5,18 +5,8 @@
 
 namespace fd {
 
-namespace {
-
-void RequireObject(const nlohmann::json& json, const char* what) {
-    if (!json.is_object()) {
-        throw JsonSerializationError(std::string(what) + " is not a JSON object");
-    }
-}
-
-}  // namespace
-
 void from_json(const nlohmann::json& json, PriceCoefficient& value) {
-    RequireObject(json, "a price coefficient");
+    RequireJsonObject(json, "a price coefficient");
     ReadMember(json, "coefficient_power", value.CoefficientPower);
     ReadMember(json, "coefficient", value.Coefficient);
     ReadMember(json, "max_price", value.MaxPrice);
@@ -24,7 +14,7 @@ void from_json(const nlohmann::json& json, PriceCoefficient& value) {
 }
 
 void from_json(const nlohmann::json& json, BuildingInstanceData& value) {
-    RequireObject(json, "a shop instance");
+    RequireJsonObject(json, "a shop instance");
     ReadMember(json, "index", value.Index);
     if (const auto it = json.find("price_coefficient"); it != json.end() && !it->is_null()) {
         PriceCoefficient coefficient;
@@ -52,13 +42,13 @@ void from_json(const nlohmann::json& json, BuildingInstanceData& value) {
 }
 
 void from_json(const nlohmann::json& json, FreeBuildings& value) {
-    RequireObject(json, "a free building");
+    RequireJsonObject(json, "a free building");
     ReadMember(json, "id", value.Id);
     ReadMember(json, "level", value.Level);
 }
 
 void from_json(const nlohmann::json& json, BuildingItemData& value) {
-    RequireObject(json, "a shop item");
+    RequireJsonObject(json, "a shop item");
     ReadMember(json, "is_new", value.IsNew);
     ReadMember(json, "building_id", value.Id);
     ReadMember(json, "art_id", value.ArtId);
