@@ -44,7 +44,8 @@ bool IsModelOfItsKind(IMapObject& object) {
         case MapObjectintTypes::Road: return typeid(object) == typeid(MRoad);
         case MapObjectintTypes::FoodSupply: return dynamic_cast<FoodSupplyBuilding*>(&object) != nullptr;
         case MapObjectintTypes::TradingShop: return dynamic_cast<MTradingShopBuilding*>(&object) != nullptr;
-        case MapObjectintTypes::TradingMarket: return dynamic_cast<TradingMarketBuilding*>(&object) != nullptr;
+        case MapObjectintTypes::TradingMarket:
+            return dynamic_cast<TradingMarketBuilding*>(&object) != nullptr;
         case MapObjectintTypes::Quests: return dynamic_cast<MQuestsBuilding*>(&object) != nullptr;
         case MapObjectintTypes::GroundBlock: return dynamic_cast<GroundBlock*>(&object) != nullptr;
         case MapObjectintTypes::Walls: return typeid(object) == typeid(MWall);
