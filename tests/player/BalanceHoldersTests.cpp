@@ -8,6 +8,7 @@
 #include "player/ProfileTestDoubles.h"
 #include "player/SwapData.h"
 #include "server/ServerCommunicatorStub.h"
+#include "server/ServerTestDoubles.h"
 
 #include <gtest/gtest.h>
 
@@ -28,25 +29,10 @@ public:
     std::function<void(std::vector<SwapGameBuildingsData>)> swaps;
 };
 
-// The holders never read the local data.
-class NoLocalData final : public ILocalDataManager {
-public:
-    void Init(std::string, std::string) override {}
-    bool IsDataNew() const override { return true; }
-    void SaveData() override {}
-    void LoadData() override {}
-    void AddData(std::shared_ptr<ILocalDataEntry>) override {}
-    bool isContains(const ILocalDataEntry&) const override { return false; }
-    void Remove(const ILocalDataEntry&) override {}
-    void ClearData() override {}
-    const std::vector<std::shared_ptr<ILocalDataEntry>>& Entries() const override { return entries; }
-    std::vector<std::shared_ptr<ILocalDataEntry>> entries;
-};
-
 class BalanceHoldersTest : public ::testing::Test {
 protected:
     BalanceServer server;
-    NoLocalData localData;
+    MemoryLocalDataManager localData;  // never read by these holders
 };
 
 TEST_F(BalanceHoldersTest, CliffsAreKeptAndHandedToTheBlockServiceBeforeTheLoaderHears) {

@@ -14,6 +14,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/localization/TranslationTable.h"
 #include "server/ServerCommunicatorStub.h"
+#include "server/ServerTestDoubles.h"
 #include "support/CatalogueEntryFakes.h"
 #include "views/map/MapObjectModelsPull.h"
 #include "views/map/VantorMapObjectsGenerator.h"
@@ -70,20 +71,6 @@ public:
     std::function<void(std::shared_ptr<IMapObjectsData>)> answer;
 };
 
-class NoLocalData final : public ILocalDataManager {
-public:
-    void Init(std::string, std::string) override {}
-    bool IsDataNew() const override { return true; }
-    void SaveData() override {}
-    void LoadData() override {}
-    void AddData(std::shared_ptr<ILocalDataEntry>) override {}
-    bool isContains(const ILocalDataEntry&) const override { return false; }
-    void Remove(const ILocalDataEntry&) override {}
-    void ClearData() override {}
-    const std::vector<std::shared_ptr<ILocalDataEntry>>& Entries() const override { return entries; }
-    std::vector<std::shared_ptr<ILocalDataEntry>> entries;
-};
-
 class MapObjectsDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -133,7 +120,7 @@ protected:
 // that order, the second of one key logged and left out there, and the loader is called back.
 TEST_F(MapObjectsDataTest, LoadsReadableEntriesAndMakesThemPrototypes) {
     CatalogueServer server;
-    NoLocalData localData;
+    MemoryLocalDataManager localData;  // never read by these holders
     int calledBack = 0;
     catalogue->LoadData(server, localData,
                         [&](IGameBalanceData& loaded) { calledBack += &loaded == catalogue.get(); });
