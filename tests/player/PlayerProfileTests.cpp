@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "city/map/CityRecords.h"
 #include "city/map/IUserCity.h"
 #include "core/logging/Logging.h"
 #include "data/serialization/IJsonReadable.h"
@@ -23,14 +24,27 @@ public:
     void CityName(std::string value) override { name = std::move(value); }
     fd::Id<IUserCity> Id() const override { return id; }
     void Id(fd::Id<IUserCity> value) override { id = value; }
+    fd::CityStatistics& CityStatistics() override { return statistics; }
+    const fd::CityStatistics& CityStatistics() const override { return statistics; }
     int Happiness() const override { return 0; }
     void Happiness(int) override {}
+    CityMapList& CityMaps() override { return maps; }
+    const CityMapList& CityMaps() const override { return maps; }
+    void CityMaps(CityMapList value) override { maps = std::move(value); }
+    const std::shared_ptr<IGlobalCityMap>& GlobalCityMap() const override { return global; }
+    void GlobalCityMap(std::shared_ptr<IGlobalCityMap> value) override { global = std::move(value); }
+    std::shared_ptr<ICityMap> GetBusinessSectorById(int) const override { return nullptr; }
+    std::shared_ptr<IMapObject> GetMapObjectInCityByID(Id_IMapObject) const override { return nullptr; }
+    std::shared_ptr<IMapObject> GetMapObjectInCityByType(MapObjectintTypes) const override { return nullptr; }
     void ReadJson(const nlohmann::json& json) override {
         name = json.value("name", name);
         id = json.value("id", 0);
     }
     std::string name;
     fd::Id<IUserCity> id;
+    fd::CityStatistics statistics;
+    CityMapList maps;
+    std::shared_ptr<IGlobalCityMap> global;
 };
 
 class PlayerProfileTest : public ::testing::Test {

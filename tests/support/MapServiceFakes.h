@@ -22,6 +22,7 @@
 #include "city/mapobjects/IMapBuilding.h"
 #include "city/mapobjects/IMapObjectsData.h"
 #include "citylife/IBubbleService.h"
+#include "support/CityMapStubs.h"
 #include "support/MapObjectStubs.h"
 
 namespace fd::test {
@@ -102,10 +103,7 @@ public:
     }
 };
 
-class FakeCityMap final : public ICityMap {
-public:
-    void UpgradeMapObjectView(Id_IMapObject, bool) override {}
-};
+class FakeCityMap final : public StubCityMap {};
 
 // Searches the town map (`town`: what is built) and the search's local grid, outward from the
 // start by rings, and answers at once. `width` x `height` cells.

@@ -42,6 +42,7 @@
 #include "player/IRewardService.h"
 #include "quests/awards/IAwardAction.h"
 #include "server/IBuildingEndpoints.h"
+#include "support/CityMapStubs.h"
 #include "support/MapBuildingDoubles.h"
 #include "support/MapObjectStubs.h"
 #include "support/PlayerFakes.h"
@@ -159,7 +160,7 @@ public:
     std::optional<Price> GetUnlockBuildingPrice(int, int, int) const override { return std::nullopt; }
 };
 
-class RecordingCityMap final : public ICityMap {
+class RecordingCityMap final : public test::StubCityMap {
 public:
     std::vector<int> upgradedViews;
     void UpgradeMapObjectView(Id_IMapObject mapId, bool) override { upgradedViews.push_back(mapId.Value()); }

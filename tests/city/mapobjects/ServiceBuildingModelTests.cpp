@@ -28,6 +28,7 @@
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IPlayerExperience.h"
+#include "support/CityMapStubs.h"
 #include "support/PlayerFakes.h"
 #include "support/StubTimerManager.h"
 
@@ -57,7 +58,7 @@ public:
     int GetBuildingConstructionTime(Id_IMapObject) override { return 30; }
 };
 
-class RecordingCityMap final : public ICityMap {
+class RecordingCityMap final : public test::StubCityMap {
 public:
     std::vector<int> upgradedViews;
     void UpgradeMapObjectView(Id_IMapObject mapId, bool) override { upgradedViews.push_back(mapId.Value()); }

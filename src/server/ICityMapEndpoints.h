@@ -1,0 +1,96 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/types/Id.h"
+#include "core/types/Vector2F.h"
+
+namespace fd {
+
+class ICityAreaData;
+class IGlobalCityMap;
+class ILockedSector;
+class IPlayerProfile;
+class IUserCity;
+struct BuildingInstanceUnlockInfo;
+struct BuildingSectorData;
+struct CityLockedSector;
+struct CitySubLockedMap;
+struct CloudData;
+struct DeleteRoadResponse;
+struct LoadCityMapResponseModel;
+struct UnlockSectorResponse;
+struct UnlockSectorsResponse;
+
+// The city as the server keeps it and its larger structure: the sector maps and the global map,
+// the locked sub-sectors, the city's name, the terrain shop and tiles, the clouds, the areas, the
+// building instance unlocks, the happiness, road and decoration removal, and two developer
+// commands. A failed request goes to the common error handler and calls no callback, except
+// RenameCity, which calls back false. Main thread only.
+class ICityMapEndpoints {
+public:
+    virtual ~ICityMapEndpoints() = default;
+
+    // GET "/v1/user/map?type=<sector>&player_id=<user>", read on a worker; userCityId is not sent.
+    virtual void LoadGlobalCityMap(Id<IUserCity> userCityId, Id<IPlayerProfile> userId, int businessSectorId,
+                                   std::function<void(std::shared_ptr<IGlobalCityMap>)> successCallback) = 0;
+    // GET "/v1/user/map?type=<sector>&player_id=<user>", read on a worker; the model's callback
+    // (which must be set) gets the map.
+    virtual void LoadBusinessSectorMap(const LoadCityMapResponseModel& responseModel) = 0;
+    // GET "/v1/user/locked-sector/<city>", read on a worker.
+    virtual void LoadSubSectors(Id<IUserCity> userCityId,
+                                std::function<void(std::shared_ptr<CitySubLockedMap>)> callback) = 0;
+    // PUT "/v1/user/locked-sector/<sector id>" with the header "city-id" and "sectorID".
+    virtual void UnlockSubSector(Id<IUserCity> userCityId, const CityLockedSector& sector,
+                                 std::function<void(std::vector<UnlockSectorResponse>)> successCallback) = 0;
+    // POST "/v1/user/locked-sector/batch" with the header "city-id" and "areas".
+    virtual void UnlockSubSectors(
+        Id<IUserCity> userCityId, const std::vector<int>& sectorsIds,
+        std::function<void(std::vector<UnlockSectorsResponse>)> successCallback) = 0;
+    // PUT "/v1/user/locked-sector/downgrade/<sector id>"; the answer is ignored.
+    virtual void SubSectorDowngrade(Id<IUserCity> userCityId, Id<ILockedSector> subSectorId) = 0;
+    // PUT "/v1/tutorial/locked-sector/<sector id>"; the answer read as a boolean word.
+    virtual void UnlockTutorialSubSector(Id<IUserCity> userCityId, Id<ILockedSector> subSectorId,
+                                         std::function<void(bool)> successCallback) = 0;
+    // PUT "/v1/user/city/<city id>" with "name". Calls back true on success and false on failure;
+    // a failure does not reach the common error handler and frees the queue for the next request.
+    virtual void RenameCity(const std::string& cityName, Id<IUserCity> cityId,
+                            std::function<void(bool)> callback) = 0;
+    // GET "/v1/user/adornment": the answer is only logged.
+    virtual void GetTiles() = 0;
+    // GET "/v1/user/adornment/shop", read on a worker.
+    virtual void GetTerrainShopData(std::function<void(std::vector<BuildingSectorData>)> callback) = 0;
+    // GET "/v1/user/cloud", read on a worker.
+    virtual void GetClouds(std::function<void(std::vector<CloudData>)> callback) = 0;
+    // PUT "/v1/user/cloud/<id>"; the answer is ignored.
+    virtual void CloudOpen(int id) = 0;
+    // POST "/v1/user/cheating/unlock-map/<sector>" and "/v1/user/cheating/disable-obstacles/<sector>".
+    virtual void DebugUnlockSector(int businessSectorId, std::function<void()> callback) = 0;
+    virtual void DebugDisableObstacles(int businessSectorId, std::function<void()> callback) = 0;
+
+    // GET "/v1/game/area" (ETag-cached), read at once into `cityAreaData` (the caller's object);
+    // an answer that is not area data logs "Could not deserialize ICityAreaData!" and does not
+    // call back.
+    virtual void LoadCityAreaData(std::shared_ptr<ICityAreaData> cityAreaData,
+                                  std::function<void(std::shared_ptr<ICityAreaData>)> onSuccess) = 0;
+    // GET "/v1/game/building-instances-unlock", read on a worker.
+    virtual void LoadBuildingInstancesUnlockData(
+        std::function<void(std::vector<BuildingInstanceUnlockInfo>)> callback) = 0;
+    // GET "/v1/user/building/option/0": the city's happiness in percent (0 for an unreadable answer).
+    virtual void GetHappinessInfo(std::function<void(int)> callback) = 0;
+
+    // POST "/v1/user/road/extra/4" with the header "city-id", "positions" and
+    // "business_sector_id": deletes the roads on those cells.
+    virtual void DeleteRoad(const std::vector<Vector2F>& positions, int sectorId,
+                            std::function<void(DeleteRoadResponse)> onSuccess) = 0;
+    // DELETE "/v1/user/adornment/<type>" with "sector_id" and "positions": the free counts by type
+    // id that the removal gave back.
+    virtual void RemoveAdornments(int sectorId, int type, const std::vector<Vector2F>& positions,
+                                  std::function<void(std::map<int, int>)> callback) = 0;
+};
+
+}  // namespace fd

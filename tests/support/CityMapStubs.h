@@ -1,0 +1,100 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "city/map/CitySectors.h"
+#include "city/map/ICityMap.h"
+#include "city/mapobjects/IMapObject.h"
+
+namespace fd::test {
+
+// A sector map whose every member does nothing and answers its default (no objects, no grid
+// cells, every cell free): derive and override what a test reads. CityGrid has no default and
+// must be overridden by a test that reaches it.
+class StubCityMap : public ICityMap {
+public:
+    MapObjects& GetMapObjects() override { return objects; }
+    const MapObjects& GetMapObjects() const override { return objects; }
+    void SetMapObjects(MapObjects value) override { objects = std::move(value); }
+    fd::MapSize GetMapSize() const override { return size; }
+    void SetMapSize(fd::MapSize value) override { size = value; }
+    Id<IUserCity> UserCityId() const override { return {}; }
+    void UserCityId(Id<IUserCity>) override {}
+    BusinessSectorsTypes BusinessSector() const override { return sector; }
+    void BusinessSector(BusinessSectorsTypes value) override { sector = value; }
+    const std::shared_ptr<CitySubLockedMap>& SubLockedMap() const override { return subLockedMap; }
+    void SubLockedMap(std::shared_ptr<CitySubLockedMap> value) override { subLockedMap = std::move(value); }
+    ICityGrid& CityGrid() override { throw std::logic_error("StubCityMap has no grid"); }
+    const ICityGrid& CityGrid() const override { throw std::logic_error("StubCityMap has no grid"); }
+    Vector2F GetAverageBuildingsPosition() override { return {}; }
+    Vector2F GetFirstRoadPosition() override { return {}; }
+    std::shared_ptr<IMapObject> FindMapObject(MapObjectintTypes) const override { return nullptr; }
+    std::shared_ptr<IMapObject> FindMapObject(Id_IMapObjectType) const override { return nullptr; }
+    const MapObjects* FindAllMapObjects(MapObjectintTypes) const override { return nullptr; }
+    const MapObjects* FindAllMapObjects(Id_IMapObjectType) const override { return nullptr; }
+    int GetMapInstancesCountById(Id_IMapObjectType) const override { return 0; }
+    std::shared_ptr<IMapObject> GetMapObject(Vector2F) const override { return nullptr; }
+    std::shared_ptr<IMapObject> GetMapObject(Id_IMapObject) const override { return nullptr; }
+    std::shared_ptr<IMapObject> GetMapObjectById(Id_IMapObject) const override { return nullptr; }
+    void InitMap(std::function<void()> callback) override {
+        if (callback) {
+            callback();
+        }
+    }
+    void RestoreMap(std::function<void()> callback) override {
+        if (callback) {
+            callback();
+        }
+    }
+    void MoveMapObject(engine::Vector2Int, engine::Vector2Int, const std::shared_ptr<IMapObject>&,
+                       bool) override {}
+    void RemoveMapObjectFromGrid(engine::Vector2Int, const std::shared_ptr<IMapObject>&) override {}
+    void AddMapObjectToGrid(engine::Vector2Int, const std::shared_ptr<IMapObject>&) override {}
+    void AddObject(const std::shared_ptr<IMapObject>&, engine::Vector2Int) override {}
+    void MountObject(const std::shared_ptr<IMapObject>&, engine::Vector2Int) override {}
+    void RestoreObject(const std::shared_ptr<IMapObject>&, engine::Vector2Int,
+                       std::function<void()> callback) override {
+        if (callback) {
+            callback();
+        }
+    }
+    void MountRoads(const MapObjects&, const std::vector<int>&) override {}
+    void UpgradeMapObjectView(Id_IMapObject, bool) override {}
+    int GetMapObjectsCountByType(MapObjectintTypes) const override { return 0; }
+    void ChangeBuildingId(int, int) override {}
+    void RemoveMapObjectById(Id_IMapObject) override {}
+    void RemoveMapObjectOnCell(Vector2F) override {}
+    void RemoveMapObject(const std::shared_ptr<IMapObject>&) override {}
+    void DeleteRoad(const std::vector<Vector2F>&, int, std::function<void()> complete) override {
+        if (complete) {
+            complete();
+        }
+    }
+    void DeleteAdornment(int, int, const std::vector<Vector2F>&, std::function<void()> callback) override {
+        if (callback) {
+            callback();
+        }
+    }
+    void ClearMap() override {}
+    void ClearMapView() override {}
+    void CacheMapObject(const std::shared_ptr<IMapObject>&) override {}
+    void RemoveFromCache(const std::shared_ptr<IMapObject>&) override {}
+    int GetTotalCellsCount() const override { return size.Width * size.Height; }
+    int GetOccupiedCellsCount() const override { return 0; }
+    bool HasEmptyCell() const override { return GetTotalCellsCount() > 0; }
+    bool HasEmptyCell2() const override { return GetTotalCellsCount() > 0; }
+    std::vector<engine::Vector2Int> GetEmptyCells() const override { return {}; }
+    bool HasEmptyCellsForBuilding(const IMapObject&, int) const override { return true; }
+    bool IsEmptyCell(engine::Vector2Int) const override { return true; }
+    engine::Vector2Int CheckAndReplacePosition(engine::Vector2Int cell) const override { return cell; }
+
+    MapObjects objects;
+    fd::MapSize size;
+    BusinessSectorsTypes sector = BusinessSectorsTypes::Town;
+    std::shared_ptr<CitySubLockedMap> subLockedMap = std::make_shared<CitySubLockedMap>();
+};
+
+}  // namespace fd::test
