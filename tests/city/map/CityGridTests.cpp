@@ -89,6 +89,10 @@ class FakePlatforms final : public IPlatformsService {
 public:
     bool IsPartOfPlatform(int mapId) const override { return ids.count(mapId) != 0; }
     void SetIsPartOfPlatform(int mapId, const std::shared_ptr<IMapObject>&) override { ids.insert(mapId); }
+    void SetIsPartOfPlatform(const std::shared_ptr<IMapObject>& building,
+                             const std::shared_ptr<IMapObject>&) override {
+        ids.insert(building->MapID().Value());
+    }
     void ReleaseFromPlatform(int mapId) override { ids.erase(mapId); }
     std::set<int> ids;
 };
