@@ -1,6 +1,11 @@
 #include "city/map/CityMapBindings.h"
 
 #include "app/startup/SignalOnCityMapLoaded.h"
+#include "city/map/CityMapSignals.h"
+#include "city/map/ICityGrid.h"
+#include "city/map/IPlatformsService.h"
+#include "city/map/MCityGrid.h"
+#include "city/map/PlatformsService.h"
 #include "city/mapobjects/BuildingSignals.h"
 #include "city/mapobjects/BuildingsBindings.h"
 #include "city/mapobjects/IMapBuilding.h"
@@ -12,11 +17,15 @@
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "views/map/MapViewSignals.h"
 
 namespace fd {
 
 void BuildingSystemBinds(ioc::Context& context) {
     BuildingsBinds(context);
+    // The building bindings' registry of platform slots: BuildingsBinds sits with the map objects,
+    // below the map unit that holds the registry, so it is bound here, right after them.
+    context.GetInjectionBinder().Bind<IPlatformsService>().To<PlatformsService>().ToSingleton();
     CityMapLogicBings(context);
 
     // Every building of a kind without its own class: a new model per request (the catalogue's
@@ -41,7 +50,15 @@ void BuildingSystemBinds(ioc::Context& context) {
 }
 
 void CityMapLogicBings(ioc::Context& context) {
+    // Each sector map gets a grid of its own, and each request a new cell.
+    ioc::InjectionBinder& binder = context.GetInjectionBinder();
+    binder.Bind<ICityGrid>().To<MCityGrid>();
+    binder.Bind<CityGridCell>().To<CityGridCell>();
+
     ioc::CommandBinder& commands = context.GetCommandBinder();
+    commands.BindSignal<SignalMergeBuilding>();
+    // The map view's signal; its views have no binding group of their own yet.
+    commands.BindSignal<SignalOnMapObjectMoved>();
     commands.BindSignal<SignalOnCityMapLoaded>();
     commands.BindSignal<SignalMoveMapObjectView>();
     commands.BindSignal<SignalOnMapObjectRemoved>();

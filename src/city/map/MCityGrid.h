@@ -85,7 +85,7 @@ private:
 
     int m_width = 0;
     int m_height = 0;
-    float m_tileSize = 1.0f;
+    float m_tileSize = 0.0f;            // until the settings are read
     std::vector<CityGridCell> m_cells;  // column x holds entries x * Height .. x * Height + Height - 1
     int m_occupied = 0;
     std::vector<std::pair<std::shared_ptr<IMapObject>, Vector2F>> m_cacheMapObjectPositions;
