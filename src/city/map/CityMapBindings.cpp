@@ -1,6 +1,8 @@
 #include "city/map/CityMapBindings.h"
 
 #include "app/startup/SignalOnCityMapLoaded.h"
+#include "city/map/CityMapSignals.h"
+#include "city/map/MCityMap.h"
 #include "city/mapobjects/BuildingSignals.h"
 #include "city/mapobjects/BuildingsBindings.h"
 #include "city/mapobjects/IMapBuilding.h"
@@ -41,6 +43,8 @@ void BuildingSystemBinds(ioc::Context& context) {
 }
 
 void CityMapLogicBings(ioc::Context& context) {
+    // Every sector map is its own, with a grid of its own.
+    context.GetInjectionBinder().Bind<ICityMap>().To<MCityMap>();
     ioc::CommandBinder& commands = context.GetCommandBinder();
     commands.BindSignal<SignalOnCityMapLoaded>();
     commands.BindSignal<SignalMoveMapObjectView>();
@@ -52,6 +56,29 @@ void CityMapLogicBings(ioc::Context& context) {
     commands.BindSignal<SignalChangeBuildingMapId>();
     commands.BindSignal<SignalOnBuildingAutoSelect>();
     commands.BindSignal<SignalRemoveAdornmentsCount>();
+    commands.BindSignal<StartCityMapInitializationSignal>();
+    commands.BindSignal<SignalOnFullClearMap>();
+    commands.BindSignal<FinishCityMapInitSignal>();
+    commands.BindSignal<MapObjectAddedSignal>();
+    commands.BindSignal<SignalMergeBuilding>();
+    commands.BindSignal<UpdateGraphStateSignal>();
+    commands.BindSignal<SignalOnBuildStared>();
+    commands.BindSignal<SignalOnBuildStartedVerified>();
+    commands.BindSignal<SignalRemoveMapObjectView>();
+    commands.BindSignal<OnUpdateBuildingShopDataSignal>();
+    commands.BindSignal<SignalRemoveShopItem>();
+    commands.BindSignal<SignalEnableHidingBuildingMenuOnTapBackground>();
+    commands.BindSignal<SignalUpdateAdornmentsFreeBuildingsCount>();
+    commands.BindSignal<SignalUpdateFreeItemsCountView>();
+    commands.BindSignal<SignalChangeFreeBuildingCount>();
+    commands.BindSignal<SignalFreeItemsCountUpdateView>();
+    commands.BindSignal<SignalOnMapObjectUpgradedOnMap>();
+    commands.BindSignal<SignalOnStartRoadCreation>();
+    commands.BindSignal<TileOfRoadEditedSignal>();
+    commands.BindSignal<SignalSwapBuilding>();
+    commands.BindSignal<SignalSwappedBuildingData>();
+    commands.BindSignal<SignalOnInitGlobalCityMap>();
+    commands.BindSignal<CityMapViewInitializedSignal>();
 }
 
 }  // namespace fd
