@@ -54,8 +54,8 @@ public:
     // Builds Width columns of Height empty cells. A size that is not positive gives an empty grid.
     virtual void CreateGrid(int width, int height) = 0;
 
-    // The cell (x, y); null outside the grid.
-    virtual CityGridCell* Cell(int x, int y) = 0;
+    // The cell (x, y); null outside the grid. Cells are written only through the grid's own
+    // operations, which keep OccupiedCellsCount in step.
     virtual const CityGridCell* Cell(int x, int y) const = 0;
 
     // The object on the cell at the whole parts of `position`; none outside the grid.
@@ -95,7 +95,8 @@ public:
     // The whole footprint lies in the grid.
     virtual bool Contains(engine::Vector2Int leftBottomPos, engine::Vector2Int dimension) const = 0;
 
-    // Sets the one cell (none empties it) and reports it taken.
+    // Sets the one cell (none empties it) and reports it taken; a cell outside the grid is skipped
+    // (logged) and reports nothing.
     virtual void SetMapCell(engine::Vector2Int position, const std::shared_ptr<IMapObject>& mapObject) = 0;
 
     // The number of cells that hold an object, kept as cells change.

@@ -18,8 +18,12 @@ public:
     virtual ~IPlatformsService() = default;
 
     virtual bool IsPartOfPlatform(int mapId) const = 0;
-    // Stores or replaces the platform that holds the building.
+    // Stores or replaces the platform that holds the building with that map id.
     virtual void SetIsPartOfPlatform(int mapId, const std::shared_ptr<IMapObject>& platform) = 0;
+    // The same under the building's map id; the entry also follows the building when its temporary
+    // map id is committed.
+    virtual void SetIsPartOfPlatform(const std::shared_ptr<IMapObject>& building,
+                                     const std::shared_ptr<IMapObject>& platform) = 0;
     // The building left its platform's slot.
     virtual void ReleaseFromPlatform(int mapId) = 0;
 };

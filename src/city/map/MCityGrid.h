@@ -1,0 +1,99 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include "city/map/ICityGrid.h"
+
+namespace fd {
+
+namespace ioc {
+class Injector;
+}
+
+class ICityMapSettings;
+class IMergeService;
+class IPlatformsService;
+class SignalMergeBuilding;
+class SignalOnMapObjectMoved;
+
+// The cell grid of one sector map (see ICityGrid). Cells are kept column by column; the tile size
+// is read from the city map settings once the grid is injected. Without a merge service merging
+// counts as off, so every other object in a tested rectangle is a conflict.
+class MCityGrid final : public ICityGrid {
+public:
+    void Inject(ioc::Injector& in);
+    void PostConstruct();
+
+    int AddMapCellsChangedListener(CellsChangedListener listener) override;
+    void RemoveMapCellsChangedListener(int handle) override;
+
+    int Width() const override { return m_width; }
+    int Height() const override { return m_height; }
+    engine::Vector2Int Dimensions() const override { return {m_width, m_height}; }
+
+    void CreateGrid(int width, int height) override;
+
+    const CityGridCell* Cell(int x, int y) const override;
+
+    std::shared_ptr<IMapObject> GetMapObject(Vector2F position) const override;
+    void SetMapObject(engine::Vector2Int position, const std::shared_ptr<IMapObject>& mapObject) override;
+    void MoveMapObject(engine::Vector2Int oldPosition, engine::Vector2Int newPosition,
+                       const std::shared_ptr<IMapObject>& mapObject) override;
+    void RemoveMapObject(engine::Vector2Int position, const std::shared_ptr<IMapObject>& mapObject) override;
+
+    void ClearGrid() override;
+    void CacheGrid() override;
+    std::vector<std::shared_ptr<IMapObject>> RestoreGrid() override;
+
+    bool ContainsOtherMapObjects(engine::Vector2Int startCell, engine::Vector2Int endCell,
+                                 const SearchData& context, bool sendEvent) override;
+    bool ContainsBlockingMapObjects(engine::Vector2Int startCell, engine::Vector2Int endCell,
+                                    const ICityMap& cityMap, int exceptMapId) const override;
+    void RefreshMergeBuildingState(const std::shared_ptr<IMapObject>& mapObject, bool isMergeable) override;
+
+    bool Contains(int x, int y) const override;
+    bool Contains(engine::Vector2Int leftBottomPos, engine::Vector2Int dimension) const override;
+
+    void SetMapCell(engine::Vector2Int position, const std::shared_ptr<IMapObject>& mapObject) override;
+
+    int OccupiedCellsCount() const override { return m_occupied; }
+
+    // Whether `pos` lies in the object's footprint (its map position over its whole dimensions).
+    static bool CellContainsPoint(const IMapObject& cellObject, engine::Vector2Int pos);
+
+    float TileSize() const { return m_tileSize; }
+
+    ICityMapSettings* jCityMapSettings = nullptr;               // not owned
+    SignalMergeBuilding* jSignalMergeBuilding = nullptr;        // not owned
+    SignalOnMapObjectMoved* jSignalOnMapObjectMoved = nullptr;  // not owned
+    IMergeService* jMergeService = nullptr;                     // may be null: merging is off
+    IPlatformsService* jPlatformsService = nullptr;             // not owned
+
+private:
+    using Listeners = std::vector<std::pair<int, CellsChangedListener>>;
+
+    CityGridCell* MutableCell(int x, int y);
+    // Writes a cell's value, keeping the occupied count.
+    void Write(CityGridCell& cell, std::shared_ptr<IMapObject> value);
+    void RaiseCellsChanged(engine::Vector2Int start, engine::Vector2Int end, CellTileType type) const;
+    void Notify(const std::shared_ptr<IMapObject>& mapObject, bool value, bool sendEvent);
+    void DispatchMerge(const std::shared_ptr<IMapObject>& mapObject, bool value) const;
+    bool IsPartOfPlatform(const IMapObject& mapObject) const;
+
+    int m_width = 0;
+    int m_height = 0;
+    float m_tileSize = 1.0f;
+    std::vector<CityGridCell> m_cells;  // column x holds entries x * Height .. x * Height + Height - 1
+    int m_occupied = 0;
+    std::vector<std::pair<std::shared_ptr<IMapObject>, Vector2F>> m_cacheMapObjectPositions;
+    std::shared_ptr<IMapObject> m_lastPositiveCell;
+
+    mutable std::mutex m_listenersMutex;
+    std::shared_ptr<const Listeners> m_listeners = std::make_shared<const Listeners>();
+    int m_nextListenerHandle = 1;
+};
+
+}  // namespace fd
