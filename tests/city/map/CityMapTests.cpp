@@ -9,10 +9,10 @@
 
 #include "city/map/CityMapSignals.h"
 #include "city/map/CitySectors.h"
-#include "city/map/ICityGrid.h"
 #include "city/map/IEditModeService.h"
 #include "city/map/IPlatformsService.h"
 #include "city/map/IUnlockSectorService.h"
+#include "city/map/MCityGrid.h"
 #include "city/map/MCityMap.h"
 #include "city/mapobjects/IPlatformMapObject.h"
 #include "city/mapobjects/MapAnswerModels.h"
@@ -34,101 +34,6 @@ namespace fd {
 namespace {
 
 using engine::Vector2Int;
-
-// A grid as the sector map relies on it: an object on every cell of its footprint, writes clipped
-// to the grid, removal emptying only the cells that hold the object.
-class TestGrid final : public ICityGrid {
-public:
-    int AddMapCellsChangedListener(CellsChangedListener) override { return 0; }
-    void RemoveMapCellsChangedListener(int) override {}
-    int Width() const override { return m_width; }
-    int Height() const override { return m_height; }
-    Vector2Int Dimensions() const override { return {m_width, m_height}; }
-    void CreateGrid(int width, int height) override {
-        m_width = std::max(width, 0);
-        m_height = m_width > 0 ? std::max(height, 0) : 0;
-        m_width = m_height > 0 ? m_width : 0;
-        m_cells.assign(static_cast<std::size_t>(m_width * m_height), {});
-        ++created;
-    }
-    CityGridCell* Cell(int x, int y) override { return Contains(x, y) ? &m_cells[Index(x, y)] : nullptr; }
-    const CityGridCell* Cell(int x, int y) const override {
-        return Contains(x, y) ? &m_cells[Index(x, y)] : nullptr;
-    }
-    std::shared_ptr<IMapObject> GetMapObject(Vector2F position) const override {
-        const CityGridCell* cell = Cell(static_cast<int>(position.X), static_cast<int>(position.Y));
-        return cell != nullptr ? cell->Value : nullptr;
-    }
-    void SetMapObject(Vector2Int position, const std::shared_ptr<IMapObject>& mapObject) override {
-        if (mapObject->MapObjectType() == MapObjectintTypes::Tiles) {
-            return;
-        }
-        ForFootprint(position, *mapObject, [&](CityGridCell& cell) { cell.Value = mapObject; });
-        mapObject->MapPosition(Vector2F(position));
-    }
-    void MoveMapObject(Vector2Int oldPosition, Vector2Int newPosition,
-                       const std::shared_ptr<IMapObject>& mapObject) override {
-        RemoveMapObject(oldPosition, mapObject);
-        SetMapObject(newPosition, mapObject);
-    }
-    void RemoveMapObject(Vector2Int position, const std::shared_ptr<IMapObject>& mapObject) override {
-        ForFootprint(position, *mapObject, [&](CityGridCell& cell) {
-            if (cell.Value == mapObject) {
-                cell.Value = nullptr;
-            }
-        });
-    }
-    void ClearGrid() override {
-        for (auto& cell : m_cells) {
-            cell.Value = nullptr;
-        }
-    }
-    void CacheGrid() override {}
-    std::vector<std::shared_ptr<IMapObject>> RestoreGrid() override { return {}; }
-    bool ContainsOtherMapObjects(Vector2Int, Vector2Int, const SearchData&, bool) override { return false; }
-    bool ContainsBlockingMapObjects(Vector2Int, Vector2Int, const ICityMap&, int) const override {
-        return false;
-    }
-    void RefreshMergeBuildingState(const std::shared_ptr<IMapObject>&, bool) override {}
-    bool Contains(int x, int y) const override { return x >= 0 && x < m_width && y >= 0 && y < m_height; }
-    bool Contains(Vector2Int leftBottomPos, Vector2Int dimension) const override {
-        return leftBottomPos.x >= 0 && leftBottomPos.y >= 0 && leftBottomPos.x + dimension.x <= m_width &&
-               leftBottomPos.y + dimension.y <= m_height;
-    }
-    void SetMapCell(Vector2Int position, const std::shared_ptr<IMapObject>& mapObject) override {
-        if (CityGridCell* cell = Cell(position.x, position.y)) {
-            cell->Value = mapObject;
-        }
-    }
-    int OccupiedCellsCount() const override {
-        int count = 0;
-        for (const auto& cell : m_cells) {
-            count += cell.Value != nullptr ? 1 : 0;
-        }
-        return count;
-    }
-
-    int created = 0;
-
-private:
-    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(x * m_height + y); }
-    void ForFootprint(Vector2Int position, const IMapObject& mapObject,
-                      const std::function<void(CityGridCell&)>& f) {
-        const int w = static_cast<int>(mapObject.Dimensions().X);
-        const int h = static_cast<int>(mapObject.Dimensions().Y);
-        for (int x = position.x; x < position.x + w; ++x) {
-            for (int y = position.y; y < position.y + h; ++y) {
-                if (CityGridCell* cell = Cell(x, y)) {
-                    f(*cell);
-                }
-            }
-        }
-    }
-
-    int m_width = 0;
-    int m_height = 0;
-    std::vector<CityGridCell> m_cells;
-};
 
 // A building that counts what the map calls on it.
 class CountingBuilding : public MapBuilding {
@@ -178,6 +83,10 @@ public:
     bool IsPartOfPlatform(int mapId) const override { return onPlatform.count(mapId) != 0; }
     void SetIsPartOfPlatform(int mapId, const std::shared_ptr<IMapObject>&) override {
         onPlatform[mapId] = true;
+    }
+    void SetIsPartOfPlatform(const std::shared_ptr<IMapObject>& building,
+                             const std::shared_ptr<IMapObject>&) override {
+        onPlatform[building->MapID().Value()] = true;
     }
     void ReleaseFromPlatform(int mapId) override { onPlatform.erase(mapId); }
     std::map<int, bool> onPlatform;
@@ -310,7 +219,7 @@ protected:
         ASSERT_TRUE(called);
     }
 
-    std::shared_ptr<TestGrid> grid = std::make_shared<TestGrid>();
+    std::shared_ptr<MCityGrid> grid = std::make_shared<MCityGrid>();
     std::shared_ptr<MCityMap> map = std::make_shared<MCityMap>();
     FakeUnlockSectorService unlock;
     RecordingMoves endpoints;
@@ -368,18 +277,22 @@ TEST_F(CityMapTest, LockedBuildingWithoutUnlockServiceIsLoggedAndLeftOut) {
 TEST_F(CityMapTest, SecondInitCallsBackAtOnceWithoutInitialisingAgain) {
     const auto placed = Building(1, {2, 3});
     InitWith({10, 10}, {placed});
+    const auto later = Building(2, {5, 5});
+    map->AddObject(later, {5, 5});
     int calls = 0;
     map->InitMap([&calls] { ++calls; });
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(grid->created, 1);
+    EXPECT_EQ(map->GetMapObject(Vector2F(5, 5)), later) << "the grid was not built again";
     EXPECT_EQ(placed->inits, 1);
+    EXPECT_EQ(later->inits, 0);
     EXPECT_EQ(addedCells.size(), 1u);
 
     // After the view is cleared the next initialisation runs again.
     map->ClearMapView();
+    EXPECT_EQ(map->GetMapObject(Vector2F(2, 3)), nullptr);
     map->InitMap(nullptr);
-    EXPECT_EQ(grid->created, 2);
     EXPECT_EQ(placed->inits, 2);
+    EXPECT_EQ(later->inits, 1);
 }
 
 TEST_F(CityMapTest, InitRunsInTheNextFrameWhenTheGameRunsFrames) {
@@ -406,7 +319,7 @@ TEST_F(CityMapTest, MapSizeOutsideTheLimitsIsRefusedAndInitStillCallsBack) {
           Case{{MCityMap::kMaxMapSide + 1, 10}, false}, Case{{10, MCityMap::kMaxMapSide + 1}, false},
           Case{{MCityMap::kMaxMapSide, MCityMap::kMaxMapSide}, true}, Case{{1, 1}, true}}) {
         const auto fresh = std::make_shared<MCityMap>();
-        const auto freshGrid = std::make_shared<TestGrid>();
+        const auto freshGrid = std::make_shared<MCityGrid>();
         fresh->jCityGrid = freshGrid;
         engine::ScopedLogCapture log;
         fresh->SetMapSize(c.size);
@@ -434,7 +347,7 @@ TEST_F(CityMapTest, InstanceCountDoublesPerLevel) {
     };
     for (const Case& c : {Case{{1, 2, 3}, 7}, Case{{0}, 1}, Case{{-2, 1}, 2}, Case{{}, 0}, Case{{4}, 8}}) {
         const auto fresh = std::make_shared<MCityMap>();
-        fresh->jCityGrid = std::make_shared<TestGrid>();
+        fresh->jCityGrid = std::make_shared<MCityGrid>();
         for (const int level : c.levels) {
             fresh->CacheMapObject(Building(100 + level, {0, 0}, {1, 1}, 5, level));
         }
@@ -785,7 +698,7 @@ TEST_F(CityMapTest, TurnTestChecksTheCellsTheBuildingWouldReach) {
           Case{{3, 2}, {6, 7}, 2, false}, Case{{3, 2}, {5, 7}, 1, true}, Case{{2, 2}, {7, 5}, 1, true},
           Case{{2, 2}, {5, 7}, 0, true}}) {
         const auto fresh = std::make_shared<MCityMap>();
-        fresh->jCityGrid = std::make_shared<TestGrid>();
+        fresh->jCityGrid = std::make_shared<MCityGrid>();
         fresh->SetMapSize({12, 12});
         const auto building = Building(1, {5, 5}, c.size);
         const auto blocker = Building(2, Vector2F(c.blocked), {1, 1});
@@ -809,7 +722,7 @@ TEST_F(CityMapTest, CameraPointsIgnoreRoadsAndFallBackToTheMean) {
     EXPECT_EQ(map->GetFirstRoadPosition(), Vector2F(4, 4));
 
     const auto fresh = std::make_shared<MCityMap>();
-    fresh->jCityGrid = std::make_shared<TestGrid>();
+    fresh->jCityGrid = std::make_shared<MCityGrid>();
     fresh->SetMapSize({10, 10});
     fresh->SetMapObjects({Building(1, {2, 2}), Building(2, {4, 6}), Building(3, {-10, -10})});
     fresh->InitMap(nullptr);
@@ -870,7 +783,7 @@ TEST_F(CityMapTest, RestorationPutsEveryObjectBackAndCallsBackWhenTheirViewsMove
 
     int emptyCalled = 0;
     const auto empty = std::make_shared<MCityMap>();
-    empty->jCityGrid = std::make_shared<TestGrid>();
+    empty->jCityGrid = std::make_shared<MCityGrid>();
     empty->RestoreMap([&emptyCalled] { ++emptyCalled; });
     EXPECT_EQ(emptyCalled, 1);
 }
