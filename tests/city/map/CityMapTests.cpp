@@ -9,6 +9,7 @@
 
 #include "city/map/CityMapSignals.h"
 #include "city/map/CitySectors.h"
+#include "city/map/IBuildingService.h"
 #include "city/map/IEditModeService.h"
 #include "city/map/IPlatformsService.h"
 #include "city/map/IUnlockSectorService.h"
@@ -27,6 +28,7 @@
 #include "triggers/CurrentTutorialStepFinishSignal.h"
 #include "tutorial/configurable/ActionStep.h"
 #include "tutorial/configurable/IGeneralTutorial.h"
+#include "ui/panels/IBuildingShopService.h"
 
 #include <gtest/gtest.h>
 
@@ -728,6 +730,142 @@ TEST_F(CityMapTest, CameraPointsIgnoreRoadsAndFallBackToTheMean) {
     fresh->InitMap(nullptr);
     EXPECT_EQ(fresh->GetAverageBuildingsPosition(), Vector2F(3, 4));
     EXPECT_EQ(fresh->GetFirstRoadPosition(), Vector2F(3, 4)) << "without roads, the mean";
+}
+
+// The building service's and the shop's calls of a mounted building or road.
+class MountingServices final : public IBuildingService, public IBuildingShopService {
+public:
+    bool IsRemovedSwapBuildingProduct(int) const override { return false; }
+    int GetSwapRuleByWorthId(int) const override { return -1; }
+    void FinalizeMapObjectConstruction(IMapBuilding&, SyncCallback) override {}
+    void SyncBuilding(IMapBuilding&, SyncCallback) override {}
+    int GetBuildingConstructionTime(Id_IMapObject) override { return 0; }
+    void ConstructMapObject(const std::shared_ptr<IMapObject>& mapObject, std::function<void(int)>) override {
+        constructed.push_back(mapObject);
+    }
+    void ConstructRoad(int sectorId, int type, const std::vector<std::shared_ptr<IMapObject>>& roads,
+                       const std::vector<int>& oldMapIds, std::function<void()>) override {
+        roadCalls.push_back({sectorId, type, roads.size(), oldMapIds});
+    }
+    bool BuildingShopUpdated() const override { return true; }
+    const std::vector<BuildingItemData>* GetBuildingDataListById(int) const override { return nullptr; }
+    void PayAndRemoveFromStorage(IMapObject& mapObject) override {
+        paid.push_back(mapObject.MapID().Value());
+    }
+
+    struct RoadCall {
+        int sectorId = 0;
+        int type = 0;
+        std::size_t roads = 0;
+        std::vector<int> oldMapIds;
+    };
+    std::vector<std::shared_ptr<IMapObject>> constructed;
+    std::vector<RoadCall> roadCalls;
+    std::vector<int> paid;
+};
+
+TEST_F(CityMapTest, MountedBuildingIsPaidPlacedAndItsConstructionStarted) {
+    MountingServices services;
+    map->jBuildingService = &services;
+    map->jBuildingShopService = &services;
+    BuildingConstructionStartedSignal started;
+    map->jBuildingConstructionStartedSignal = &started;
+    std::vector<std::shared_ptr<IMapObject>> startedObjects;
+    started.AddListener([&startedObjects](std::shared_ptr<IMapObject> o) { startedObjects.push_back(o); })
+        .Forget();
+    InitWith({6, 6}, {});
+    const auto building = Building(-7, {0, 0}, {2, 2});
+    map->MountObject(building, {3, 3});
+    EXPECT_EQ(services.paid, (std::vector<int>{-7}));
+    EXPECT_EQ(map->GetMapObject(Vector2F(4, 4)), building);
+    EXPECT_EQ(map->GetMapObjectById(Id_IMapObject(-7)), building);
+    EXPECT_EQ(map->GetMapObjects().size(), 1u);
+    EXPECT_EQ(building->inits, 1);
+    ASSERT_EQ(services.constructed.size(), 1u);
+    EXPECT_EQ(startedObjects.size(), 1u);
+
+    // Restoring one puts it on the grid and in the lookups, not in the list.
+    const auto restored = Building(8, {0, 0});
+    bool restoredCalled = false;
+    map->RestoreObject(restored, {0, 0}, [&restoredCalled] { restoredCalled = true; });
+    EXPECT_TRUE(restoredCalled);
+    EXPECT_EQ(map->GetMapObjectById(Id_IMapObject(8)), restored);
+    EXPECT_EQ(map->GetMapObjects().size(), 1u);
+}
+
+TEST_F(CityMapTest, MountedRoadsArePlacedAndConfirmedTogether) {
+    MountingServices services;
+    map->jBuildingService = &services;
+    SignalOnMountObjects mounted;
+    map->jSignalOnMountObjects = &mounted;
+    int mountedSignals = 0;
+    mounted.AddListener([&mountedSignals](std::vector<std::shared_ptr<IMapObject>>) { ++mountedSignals; })
+        .Forget();
+    InitWith({6, 6}, {});
+    map->MountRoads({}, {});
+    EXPECT_TRUE(services.roadCalls.empty());
+    EXPECT_EQ(mountedSignals, 0);
+
+    ICityMap::MapObjects roads;
+    for (int i = 0; i < 2; ++i) {
+        auto road = std::make_shared<MRoad>();
+        road->MapID(Id_IMapObject(-20 - i));
+        road->ObjectTypeID(Id_IMapObjectType(4));
+        road->SectorId(fd::Id<IBusinessSector>(2));
+        road->MapPosition({static_cast<float>(i), 5.6f});
+        road->Dimensions({1, 1});
+        roads.push_back(road);
+    }
+    map->MountRoads(roads, {3, 4});
+    EXPECT_EQ(map->GetMapObject(Vector2F(1, 5)), roads[1]);
+    ASSERT_EQ(services.roadCalls.size(), 1u);
+    EXPECT_EQ(services.roadCalls[0].sectorId, 2);
+    EXPECT_EQ(services.roadCalls[0].type, 4);
+    EXPECT_EQ(services.roadCalls[0].roads, 2u);
+    EXPECT_EQ(services.roadCalls[0].oldMapIds, (std::vector<int>{3, 4}));
+    EXPECT_EQ(mountedSignals, 1);
+}
+
+TEST_F(CityMapTest, UpgradeTellsTheViewsWithTheMapsSector) {
+    SignalOnMapObjectUpgradedOnMap upgraded;
+    map->jSignalOnMapObjectUpgradedOnMap = &upgraded;
+    std::vector<std::shared_ptr<IMapObject>> seen;
+    upgraded.AddListener([&seen](std::shared_ptr<IMapObject> o) { seen.push_back(o); }).Forget();
+    map->BusinessSector(BusinessSectorsTypes::Farm);
+    const auto building = Building(30, {1, 1});
+    InitWith({4, 4}, {building});
+    building->SectorId(fd::Id<IBusinessSector>(0));
+    map->UpgradeMapObjectView(Id_IMapObject(30), true);
+    map->UpgradeMapObjectView(Id_IMapObject(31), false);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], building);
+    EXPECT_EQ(building->SectorId().Value(), static_cast<int>(BusinessSectorsTypes::Farm));
+}
+
+TEST_F(CityMapTest, FieldOnTheFarmWithoutItsMapViewLeavesTheTilesAndSaysSo) {
+    SignalOnBuildOrMoveAgroField field;
+    map->jSignalOnBuildOrMoveAgroField = &field;
+    map->BusinessSector(BusinessSectorsTypes::Farm);
+    const auto tile = std::make_shared<MTile>();
+    tile->MapID(Id_IMapObject(40));
+    tile->MapPosition({2, 2});
+    tile->Dimensions({1, 1});
+    InitWith({6, 6}, {tile});
+    engine::ScopedLogCapture log;
+    field.Dispatch(Vector2F(2, 2), Vector2F(2, 2));
+    EXPECT_EQ(map->GetMapObjects().size(), 1u);
+    ASSERT_FALSE(log.PlainMessages().empty());
+    EXPECT_NE(log.PlainMessages().back().find("the Farm has no map view"), std::string::npos);
+
+    // Another sector does not listen.
+    const auto town = std::make_shared<MCityMap>();
+    town->jCityGrid = std::make_shared<MCityGrid>();
+    town->jSignalOnBuildOrMoveAgroField = &field;
+    town->BusinessSector(BusinessSectorsTypes::Town);
+    town->InitMap(nullptr);
+    log.Clear();
+    field.Dispatch(Vector2F(2, 2), Vector2F(2, 2));
+    EXPECT_EQ(log.PlainMessages().size(), 1u);
 }
 
 TEST_F(CityMapTest, ObjectReachingPastTheEdgeIsClippedAndLogged) {
