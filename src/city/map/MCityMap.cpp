@@ -25,6 +25,7 @@
 #include "core/logging/Logging.h"
 #include "core/sound/ISoundManager.h"
 #include "core/sound/SoundChannel.h"
+#include "data/serialization/ConversionLog.h"
 #include "data/serialization/SerializationConvertersJson.h"
 #include "data/serialization/ValueReadersJson.h"
 #include "platform/engine/Log.h"
@@ -128,10 +129,12 @@ std::shared_ptr<ICityMap> MCityMap::Self() {
 
 void MCityMap::SetMapSize(fd::MapSize value) {
     if (value.Width <= 0 || value.Height <= 0 || value.Width > kMaxMapSide || value.Height > kMaxMapSide) {
-        FD_LOG_ERROR(LoggingChannel::Map,
-                     "The map size " + std::to_string(value.Width) + " x " + std::to_string(value.Height) +
-                         " of sector " + std::to_string(static_cast<int>(m_businessSector)) +
-                         " is refused: each side must lie in 1.." + std::to_string(kMaxMapSide));
+        // Also read on workers while an answer is converted: the conversion's log keeps the line.
+        ConversionLog::Write(ConversionLog::Level::Error, LoggingChannel::Map,
+                             "The map size " + std::to_string(value.Width) + " x " +
+                                 std::to_string(value.Height) + " of sector " +
+                                 std::to_string(static_cast<int>(m_businessSector)) +
+                                 " is refused: each side must lie in 1.." + std::to_string(kMaxMapSide));
         m_mapSize = {};
         return;
     }
@@ -225,22 +228,14 @@ void MCityMap::ListenToCommit(const std::shared_ptr<IMapObject>& mapObject) {
         [weakMap, connection](Id_IMapObject oldId, IMapObject& committed) {
             const auto map = weakMap.lock();
             if (map != nullptr) {
-                bool found = false;
-                std::shared_ptr<IMapObject> self;
-                {
-                    const std::lock_guard lock(map->m_byIdMutex);
-                    const auto entry = map->m_mapObjectsByMapId.find(oldId.Value());
-                    if (entry != map->m_mapObjectsByMapId.end() && entry->second.get() == &committed) {
-                        self = entry->second;
-                        map->m_mapObjectsByMapId.erase(entry);
-                        found = true;
-                    }
-                }
-                if (found || oldId.Value() >= 0) {
-                    if (self == nullptr) {
-                        self = committed.shared_from_this();
-                    }
-                    map->StoreById(committed.MapID().Value(), self);
+                // Only an object still held under its old id moves to its new one: an object that
+                // left the map stays out of the lookup.
+                const std::lock_guard lock(map->m_byIdMutex);
+                const auto entry = map->m_mapObjectsByMapId.find(oldId.Value());
+                if (entry != map->m_mapObjectsByMapId.end() && entry->second.get() == &committed) {
+                    std::shared_ptr<IMapObject> self = std::move(entry->second);
+                    map->m_mapObjectsByMapId.erase(entry);
+                    map->m_mapObjectsByMapId[committed.MapID().Value()] = std::move(self);
                 }
             }
             if (oldId.Value() >= 1 || map == nullptr) {
@@ -1015,8 +1010,8 @@ void MCityMap::ReadJson(const nlohmann::json& json) {
         return;
     }
     if (!buildings->is_array()) {
-        FD_LOG_ERROR(LoggingChannel::Map,
-                     std::string("\"map_buildings\" is not a list but a ") + buildings->type_name());
+        ConversionLog::Write(ConversionLog::Level::Error, LoggingChannel::Map,
+                             std::string("\"map_buildings\" is not a list but a ") + buildings->type_name());
         return;
     }
     MapObjects read;
@@ -1024,8 +1019,8 @@ void MCityMap::ReadJson(const nlohmann::json& json) {
     for (std::size_t i = 0; i < buildings->size(); ++i) {
         const nlohmann::json& entry = (*buildings)[i];
         if (entry.is_null()) {
-            FD_LOG_WARNING(LoggingChannel::Map,
-                           "map_buildings[" + std::to_string(i) + "] is null and left out");
+            ConversionLog::Write(ConversionLog::Level::Warning, LoggingChannel::Map,
+                                 "map_buildings[" + std::to_string(i) + "] is null and left out");
             continue;
         }
         try {
@@ -1035,8 +1030,9 @@ void MCityMap::ReadJson(const nlohmann::json& json) {
                 read.push_back(std::move(mapObject));
             }
         } catch (const std::exception& error) {
-            FD_LOG_ERROR(LoggingChannel::Map, "map_buildings[" + std::to_string(i) +
-                                                  "] is left out: " + std::string(error.what()));
+            ConversionLog::Write(
+                ConversionLog::Level::Error, LoggingChannel::Map,
+                "map_buildings[" + std::to_string(i) + "] is left out: " + std::string(error.what()));
         }
     }
     m_mapObjects = std::move(read);

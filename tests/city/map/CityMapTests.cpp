@@ -420,6 +420,16 @@ TEST_F(CityMapTest, CommitOfAnObjectThatLeftTheMapDoesNotBringItBack) {
     building->CommitBuilding(Id_IMapObject(50));
     EXPECT_EQ(map->GetMapObjectById(Id_IMapObject(50)), nullptr);
     EXPECT_EQ(map->GetMapObjectById(Id_IMapObject(-4)), nullptr);
+
+    // Nor when it left after its first commit: the commit from a server id finds nothing either.
+    const auto second = Building(-9, {2, 2});
+    map->AddObject(second, {2, 2});
+    second->CommitBuilding(Id_IMapObject(52));
+    ASSERT_EQ(map->GetMapObjectById(Id_IMapObject(52)), second);
+    map->RemoveMapObject(second);
+    second->CommitBuilding(Id_IMapObject(53));
+    EXPECT_EQ(map->GetMapObjectById(Id_IMapObject(53)), nullptr);
+    EXPECT_EQ(map->GetMapObjectById(Id_IMapObject(52)), nullptr);
 }
 
 TEST_F(CityMapTest, CommitAfterTheMapIsGoneIsHarmless) {
