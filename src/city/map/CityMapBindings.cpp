@@ -5,6 +5,7 @@
 #include "city/map/ICityGrid.h"
 #include "city/map/IPlatformsService.h"
 #include "city/map/MCityGrid.h"
+#include "city/map/MCityMap.h"
 #include "city/map/PlatformsService.h"
 #include "city/mapobjects/BuildingSignals.h"
 #include "city/mapobjects/BuildingsBindings.h"
@@ -50,8 +51,9 @@ void BuildingSystemBinds(ioc::Context& context) {
 }
 
 void CityMapLogicBings(ioc::Context& context) {
-    // Each sector map gets a grid of its own, and each request a new cell.
+    // Every sector map is its own, with a grid of its own, and each request gets a new cell.
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
+    binder.Bind<ICityMap>().To<MCityMap>();
     binder.Bind<ICityGrid>().To<MCityGrid>();
     binder.Bind<CityGridCell>().To<CityGridCell>();
 
@@ -69,6 +71,29 @@ void CityMapLogicBings(ioc::Context& context) {
     commands.BindSignal<SignalChangeBuildingMapId>();
     commands.BindSignal<SignalOnBuildingAutoSelect>();
     commands.BindSignal<SignalRemoveAdornmentsCount>();
+    commands.BindSignal<StartCityMapInitializationSignal>();
+    commands.BindSignal<SignalOnFullClearMap>();
+    commands.BindSignal<FinishCityMapInitSignal>();
+    commands.BindSignal<MapObjectAddedSignal>();
+    commands.BindSignal<SignalMergeBuilding>();
+    commands.BindSignal<UpdateGraphStateSignal>();
+    commands.BindSignal<SignalOnBuildStared>();
+    commands.BindSignal<SignalOnBuildStartedVerified>();
+    commands.BindSignal<SignalRemoveMapObjectView>();
+    commands.BindSignal<OnUpdateBuildingShopDataSignal>();
+    commands.BindSignal<SignalRemoveShopItem>();
+    commands.BindSignal<SignalEnableHidingBuildingMenuOnTapBackground>();
+    commands.BindSignal<SignalUpdateAdornmentsFreeBuildingsCount>();
+    commands.BindSignal<SignalUpdateFreeItemsCountView>();
+    commands.BindSignal<SignalChangeFreeBuildingCount>();
+    commands.BindSignal<SignalFreeItemsCountUpdateView>();
+    commands.BindSignal<SignalOnMapObjectUpgradedOnMap>();
+    commands.BindSignal<SignalOnStartRoadCreation>();
+    commands.BindSignal<TileOfRoadEditedSignal>();
+    commands.BindSignal<SignalSwapBuilding>();
+    commands.BindSignal<SignalSwappedBuildingData>();
+    commands.BindSignal<SignalOnInitGlobalCityMap>();
+    commands.BindSignal<CityMapViewInitializedSignal>();
 }
 
 }  // namespace fd

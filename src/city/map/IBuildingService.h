@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/types/Id_IMapObject.h"
 #include "platform/engine/Vector2Int.h"
@@ -52,6 +53,17 @@ public:
             callback(nullptr);
         }
     }
+
+    // Starts the construction of a building just put on its map and sends it to the server;
+    // `successCallback` gets the server's map id. The building service overrides this; until it
+    // does, nothing is sent.
+    virtual void ConstructMapObject(const std::shared_ptr<IMapObject>& /*mapObject*/,
+                                    std::function<void(int mapId)> /*successCallback*/) {}
+    // Confirms roads just put on a map with the server (`oldMapIds`: the roads they replace). The
+    // building service overrides this; until it does, nothing is sent.
+    virtual void ConstructRoad(int /*sectorId*/, int /*type*/,
+                               const std::vector<std::shared_ptr<IMapObject>>& /*roads*/,
+                               const std::vector<int>& /*oldMapIds*/, std::function<void()> /*completion*/) {}
 };
 
 }  // namespace fd

@@ -6,6 +6,8 @@
 
 namespace fd {
 
+class IMapObject;
+
 // The building shop: its catalogue by sector and category, prices and purchases.
 class IBuildingShopService {
 public:
@@ -19,6 +21,9 @@ public:
     // The shop items of a building type (each item's Id is its type id); null when the shop has
     // none. The list is the shop's own.
     virtual const std::vector<BuildingItemData>* GetBuildingDataListById(int buildingId) const = 0;
+    // Charges for a building taken from the shop storage and removes it from the storage. The shop
+    // overrides this; until it does, nothing is charged.
+    virtual void PayAndRemoveFromStorage(IMapObject& /*mapObject*/) {}
 };
 
 }  // namespace fd

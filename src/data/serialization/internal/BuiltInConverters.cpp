@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <typeinfo>
 
+#include "city/map/ICityMap.h"
 #include "city/mapobjects/IMapObjectsData.h"
 #include "city/mapobjects/IProductForUpgrade.h"
 #include "city/mapobjects/IProductsData.h"
@@ -53,6 +54,14 @@ public:
     std::string Name() const override { return "ProductForUpgradeConverter"; }
 };
 
+// A sector map of the server's city record is the context's new map (with a grid of its own),
+// filled from "map_buildings" and "map_size"; without the context nothing is made, since a map
+// without its grid and services could not be initialised.
+class CityMapConverter final : public InjectedCreationConverter<ICityMap> {
+public:
+    std::string Name() const override { return "CityMapConverter"; }
+};
+
 // The server's booleans in every form it writes them (ReadLenientBool), for members held by pointer.
 class BoolConverter final : public JsonConverter {
 public:
@@ -90,6 +99,7 @@ std::map<std::string, SerializationConverters::Factory, std::less<>> BuiltInConv
         {"ProductsForRepairItemConverter", Make<ProductsForRepairItemConverter>()},
         {"ProductsForRepairConverter", Make<ProductsForRepairConverter>()},
         {"AwardActionsConverter", Make<AwardActionsConverter>()},
+        {"CityMapConverter", Make<CityMapConverter>()},
         {"BoolConverter", Make<BoolConverter>()},
         {"PriceTypeConverter", Make<PriceTypeConverter>()},
     };

@@ -1,0 +1,1041 @@
+#include "city/map/MCityMap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+
+#include "app/gamemanager/IGameManager.h"
+#include "camera/IGameCamera.h"
+#include "city/map/CityMapSignals.h"
+#include "city/map/CitySectors.h"
+#include "city/map/IBuildingService.h"
+#include "city/map/ICityGrid.h"
+#include "city/map/IEditModeService.h"
+#include "city/map/IPlatformsService.h"
+#include "city/map/IUnlockSectorService.h"
+#include "city/mapobjects/IMapObject.h"
+#include "city/mapobjects/IMapObjectKinds.h"
+#include "city/mapobjects/IMapObjectsData.h"
+#include "city/mapobjects/IPlatformMapObject.h"
+#include "city/mapobjects/MapAnswerModels.h"
+#include "city/mapobjects/MapObjectSignals.h"
+#include "core/logging/Logging.h"
+#include "core/sound/ISoundManager.h"
+#include "core/sound/SoundChannel.h"
+#include "data/serialization/ConversionLog.h"
+#include "data/serialization/SerializationConvertersJson.h"
+#include "data/serialization/ValueReadersJson.h"
+#include "platform/engine/Log.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "platform/rx/FrameScheduler.h"
+#include "server/IBuildingEndpoints.h"
+#include "server/ICityMapEndpoints.h"
+#include "triggers/CurrentTutorialStepFinishSignal.h"
+#include "tutorial/configurable/IGeneralTutorial.h"
+#include "ui/panels/IBuildingShopService.h"
+#include "views/map/IMapObjectsGenerator.h"
+
+namespace fd {
+namespace {
+
+constexpr std::string_view kEditModeRoadDeletion =
+    "Была изменена логика удаления дорог. Теперь при отправке запроса на удаление дорог вместо списка айди "
+    "дорог мы отправляем их позиции. Соответственно надо дальше прокинуть список позиций до запроса с "
+    "удалением дорог эдит мода, и изменить этот запрос на сервере чтобы принимал позици  ";
+
+// The whole parts of a position, truncated toward zero.
+engine::Vector2Int CellOf(Vector2F position) {
+    return {static_cast<int>(position.X), static_cast<int>(position.Y)};
+}
+
+engine::Vector2Int WholeDimensions(const IMapObject& mapObject) {
+    return CellOf(mapObject.Dimensions());
+}
+
+bool IsTile(const IMapObject& mapObject) {
+    return mapObject.MapObjectType() == MapObjectintTypes::Tiles;
+}
+
+bool IsRoad(const IMapObject& mapObject) {
+    return dynamic_cast<const IRoad*>(&mapObject) != nullptr;
+}
+
+bool IsOffMap(const IMapObject& mapObject) {
+    return CellOf(mapObject.MapPosition()) == engine::Vector2Int{-1, -1};
+}
+
+template <typename Key>
+void EraseFrom(std::map<Key, ICityMap::MapObjects>& lookup, const Key& key, const IMapObject* mapObject) {
+    const auto found = lookup.find(key);
+    if (found == lookup.end()) {
+        return;
+    }
+    auto& list = found->second;
+    const auto entry = std::find_if(list.begin(), list.end(), [&](const std::shared_ptr<IMapObject>& item) {
+        return item.get() == mapObject;
+    });
+    if (entry != list.end()) {
+        list.erase(entry);
+    }
+}
+
+}  // namespace
+
+MCityMap::MCityMap() : m_subLockedMap(std::make_shared<CitySubLockedMap>()) {
+    m_mapObjects.reserve(100);
+}
+
+MCityMap::~MCityMap() = default;
+
+void MCityMap::Inject(ioc::Injector& in) {
+    in(jCityGrid);
+    in.IfBound(jSoundManager)
+        .IfBound(jMapObjectsGenerator)
+        .IfBound(jMapObjectsData)
+        .IfBound(jBuildingEndpoints)
+        .IfBound(jCityMapEndpoints)
+        .IfBound(jGeneralTutorial)
+        .IfBound(jBuildingService)
+        .IfBound(jGameCamera)
+        .IfBound(jEditModeService)
+        .IfBound(jBuildingShopService)
+        .IfBound(jGameManager)
+        .IfBound(jUnlockSectorService)
+        .IfBound(jPlatformsService)
+        .IfBound(jFrameHooks)
+        .IfBound(jMapObjectAddedSignal)
+        .IfBound(jStartCityMapInitializationSignal)
+        .IfBound(jFinishCityMapInitSignal)
+        .IfBound(jSignalOnMapObjectUpgradedOnMap)
+        .IfBound(jSignalOnFullClearMap)
+        .IfBound(jSignalOnMountObjects)
+        .IfBound(jSignalOnDeleteRoads)
+        .IfBound(jLockedSectorAddedSignal)
+        .IfBound(jSignalMoveMapObjectView)
+        .IfBound(jSignalUpdateAdornmentsFreeBuildingsCount)
+        .IfBound(jBuildingConstructionStartedSignal)
+        .IfBound(jCurrentTutorialStepFinishSignal)
+        .IfBound(jSignalOnBuildOrMoveAgroField);
+}
+
+std::shared_ptr<ICityMap> MCityMap::Self() {
+    return weak_from_this().lock();
+}
+
+// Properties.
+
+void MCityMap::SetMapSize(fd::MapSize value) {
+    if (value.Width <= 0 || value.Height <= 0 || value.Width > kMaxMapSide || value.Height > kMaxMapSide) {
+        // Also read on workers while an answer is converted: the conversion's log keeps the line.
+        ConversionLog::Write(ConversionLog::Level::Error, LoggingChannel::Map,
+                             "The map size " + std::to_string(value.Width) + " x " +
+                                 std::to_string(value.Height) + " of sector " +
+                                 std::to_string(static_cast<int>(m_businessSector)) +
+                                 " is refused: each side must lie in 1.." + std::to_string(kMaxMapSide));
+        m_mapSize = {};
+        return;
+    }
+    m_mapSize = value;
+}
+
+void MCityMap::SubLockedMap(std::shared_ptr<CitySubLockedMap> value) {
+    m_subLockedMap = value != nullptr ? std::move(value) : std::make_shared<CitySubLockedMap>();
+    m_maskSource = nullptr;
+}
+
+// Lookups.
+
+std::shared_ptr<IMapObject> MCityMap::FindMapObject(MapObjectintTypes kind) const {
+    const MapObjects* list = FindAllMapObjects(kind);
+    return list != nullptr && !list->empty() ? list->front() : nullptr;
+}
+
+std::shared_ptr<IMapObject> MCityMap::FindMapObject(Id_IMapObjectType typeId) const {
+    const MapObjects* list = FindAllMapObjects(typeId);
+    return list != nullptr && !list->empty() ? list->front() : nullptr;
+}
+
+const ICityMap::MapObjects* MCityMap::FindAllMapObjects(MapObjectintTypes kind) const {
+    const auto found = m_mapObjectsByType.find(kind);
+    return found != m_mapObjectsByType.end() ? &found->second : nullptr;
+}
+
+const ICityMap::MapObjects* MCityMap::FindAllMapObjects(Id_IMapObjectType typeId) const {
+    const auto found = m_mapObjectsByTypeId.find(typeId.Value());
+    return found != m_mapObjectsByTypeId.end() ? &found->second : nullptr;
+}
+
+int MCityMap::GetMapInstancesCountById(Id_IMapObjectType typeId) const {
+    const MapObjects* list = FindAllMapObjects(typeId);
+    if (list == nullptr) {
+        return 0;
+    }
+    long long count = 0;
+    for (const auto& mapObject : *list) {
+        const int level = mapObject->Level();
+        // Levels beyond 31 would overflow the shift; such a level is not a real one.
+        count += level < 1 ? 1 : (1LL << std::min(level - 1, 30));
+    }
+    return static_cast<int>(std::min<long long>(count, std::numeric_limits<int>::max()));
+}
+
+int MCityMap::GetMapObjectsCountByType(MapObjectintTypes kind) const {
+    const MapObjects* list = FindAllMapObjects(kind);
+    return list != nullptr ? static_cast<int>(list->size()) : 0;
+}
+
+std::shared_ptr<IMapObject> MCityMap::GetMapObject(Vector2F position) const {
+    return jCityGrid != nullptr ? jCityGrid->GetMapObject(position) : nullptr;
+}
+
+std::shared_ptr<IMapObject> MCityMap::GetMapObject(Id_IMapObject mapId) const {
+    return GetMapObjectById(mapId);
+}
+
+std::shared_ptr<IMapObject> MCityMap::GetMapObjectById(Id_IMapObject mapId) const {
+    const std::lock_guard lock(m_byIdMutex);
+    const auto found = m_mapObjectsByMapId.find(mapId.Value());
+    return found != m_mapObjectsByMapId.end() ? found->second : nullptr;
+}
+
+void MCityMap::StoreById(int mapId, const std::shared_ptr<IMapObject>& mapObject) {
+    const std::lock_guard lock(m_byIdMutex);
+    m_mapObjectsByMapId[mapId] = mapObject;
+}
+
+void MCityMap::CacheMapObject(const std::shared_ptr<IMapObject>& mapObject) {
+    if (mapObject == nullptr) {
+        return;
+    }
+    m_mapObjectsByType[mapObject->MapObjectType()].push_back(mapObject);
+    m_mapObjectsByTypeId[mapObject->ObjectTypeID().Value()].push_back(mapObject);
+    const int mapId = mapObject->MapID().Value();
+    StoreById(mapId, mapObject);
+    if (mapId < 0) {
+        ListenToCommit(mapObject);
+    }
+}
+
+void MCityMap::ListenToCommit(const std::shared_ptr<IMapObject>& mapObject) {
+    // The listener lives with the object's event; it holds the map weakly and ends itself after
+    // the commit of a server id.
+    auto connection = std::make_shared<signals::Connection>();
+    const std::weak_ptr<MCityMap> weakMap = weak_from_this();
+    *connection = mapObject->EventOnCommitBuilding().AddListener(
+        [weakMap, connection](Id_IMapObject oldId, IMapObject& committed) {
+            const auto map = weakMap.lock();
+            if (map != nullptr) {
+                // Only an object still held under its old id moves to its new one: an object that
+                // left the map stays out of the lookup.
+                const std::lock_guard lock(map->m_byIdMutex);
+                const auto entry = map->m_mapObjectsByMapId.find(oldId.Value());
+                if (entry != map->m_mapObjectsByMapId.end() && entry->second.get() == &committed) {
+                    std::shared_ptr<IMapObject> self = std::move(entry->second);
+                    map->m_mapObjectsByMapId.erase(entry);
+                    map->m_mapObjectsByMapId[committed.MapID().Value()] = std::move(self);
+                }
+            }
+            if (oldId.Value() >= 1 || map == nullptr) {
+                connection->Disconnect();
+            }
+        });
+}
+
+void MCityMap::RemoveFromMapObjectsDictionary(Id_IMapObject mapId) {
+    bool missing = false;
+    {
+        const std::lock_guard lock(m_byIdMutex);
+        missing = m_mapObjectsByMapId.erase(mapId.Value()) == 0;
+    }
+    if (missing) {
+        engine::Log::Warning("The Key " + std::to_string(mapId.Value()) + " was not found.");
+    }
+}
+
+void MCityMap::RemoveFromCache(const std::shared_ptr<IMapObject>& mapObject) {
+    if (mapObject == nullptr) {
+        return;
+    }
+    RemoveFromMapObjectsDictionary(mapObject->MapID());
+    EraseFrom(m_mapObjectsByType, mapObject->MapObjectType(), mapObject.get());
+    EraseFrom(m_mapObjectsByTypeId, mapObject->ObjectTypeID().Value(), mapObject.get());
+}
+
+void MCityMap::ClearCache() {
+    {
+        const std::lock_guard lock(m_byIdMutex);
+        m_mapObjectsByMapId.clear();
+    }
+    m_mapObjectsByType.clear();
+    m_mapObjectsByTypeId.clear();
+}
+
+void MCityMap::ChangeBuildingId(int oldId, int newId) {
+    const std::lock_guard lock(m_byIdMutex);
+    const auto found = m_mapObjectsByMapId.find(oldId);
+    if (found == m_mapObjectsByMapId.end()) {
+        return;
+    }
+    std::shared_ptr<IMapObject> mapObject = found->second;
+    m_mapObjectsByMapId.erase(found);
+    mapObject->MapID(Id_IMapObject(newId));
+    m_mapObjectsByMapId[newId] = std::move(mapObject);
+}
+
+// Initialisation and restoration.
+
+void MCityMap::ScheduleStep(std::function<void()> step) {
+    if (jFrameHooks == nullptr) {
+        step();
+        return;
+    }
+    m_step.Set(rx::FrameScheduler(*jFrameHooks).Schedule(0.0, std::move(step)));
+}
+
+void MCityMap::PrepareOnMap(IMapObject& mapObject, bool fromCatalogue) {
+    std::shared_ptr<IMapObject> prototype;
+    if (fromCatalogue) {
+        if (jMapObjectsData != nullptr) {
+            prototype =
+                jMapObjectsData->GetByBuildingIdAndLevel(mapObject.ObjectTypeID().Value(), mapObject.Level());
+        }
+    } else if (jMapObjectsGenerator != nullptr) {
+        prototype = jMapObjectsGenerator->GetMapObjectModel(mapObject.ObjectTypeID(), mapObject.Level());
+    }
+    if (prototype != nullptr) {
+        mapObject.OnInitOnMap(*prototype);
+    }
+}
+
+void MCityMap::InitMap(std::function<void()> onInitCallback) {
+    if (m_isStartInit) {
+        if (onInitCallback) {
+            onInitCallback();
+        }
+        return;
+    }
+    m_isStartInit = true;
+    jCityGrid->CreateGrid(m_mapSize.Width, m_mapSize.Height);
+    m_maskSource = nullptr;
+    if (jStartCityMapInitializationSignal != nullptr) {
+        jStartCityMapInitializationSignal->Dispatch(Self());
+    }
+    if (m_businessSector == BusinessSectorsTypes::Farm && jSignalOnBuildOrMoveAgroField != nullptr) {
+        m_connections +=
+            jSignalOnBuildOrMoveAgroField->AddListener([this](Vector2F position, Vector2F dimension) {
+                ClearTilesBehindAgroField(position, dimension);
+            });
+    }
+    ScheduleStep(
+        [this, callback = std::move(onInitCallback)]() mutable { RunInitStep(std::move(callback)); });
+}
+
+void MCityMap::RunInitStep(std::function<void()> onInitCallback) {
+    ClearCache();
+    const auto sectorId = fd::Id<IBusinessSector>(static_cast<int>(m_businessSector));
+    // A copy: the signals' listeners may change the list.
+    const MapObjects objects = m_mapObjects;
+    for (const auto& mapObject : objects) {
+        if (CellOf(mapObject->MapPosition()) == kInvalid) {
+            continue;
+        }
+        mapObject->SectorId(sectorId);
+        if (IsRoad(*mapObject) || mapObject->LockedSectorId().empty()) {
+            const engine::Vector2Int cell = CellOf(mapObject->MapPosition());
+            if (!IsTile(*mapObject) && !jCityGrid->Contains(cell, WholeDimensions(*mapObject))) {
+                FD_LOG_ERROR(LoggingChannel::Map,
+                             "The map object " + std::to_string(mapObject->MapID().Value()) + " at " +
+                                 std::to_string(cell.x) + ", " + std::to_string(cell.y) +
+                                 " does not lie in the grid " + std::to_string(jCityGrid->Width()) + " x " +
+                                 std::to_string(jCityGrid->Height()));
+            }
+            PrepareOnMap(*mapObject, false);
+            CacheMapObject(mapObject);
+            jCityGrid->SetMapObject(cell, mapObject);
+            if (jMapObjectAddedSignal != nullptr) {
+                jMapObjectAddedSignal->Dispatch(cell, mapObject, std::function<void()>());
+            }
+            mapObject->Init();
+        } else if (jUnlockSectorService != nullptr) {
+            jUnlockSectorService->AddToHiddenBuildingList(mapObject);
+        } else {
+            FD_LOG_WARNING(LoggingChannel::Map, "The building " + std::to_string(mapObject->MapID().Value()) +
+                                                    " of locked sector " + mapObject->LockedSectorId() +
+                                                    " is left out: there is no unlock service");
+        }
+    }
+    for (const auto& mapObject : objects) {
+        mapObject->OnPostInitObject();
+    }
+    if (jLockedSectorAddedSignal != nullptr) {
+        const auto lockedSectors = m_subLockedMap->LockedSectors;
+        for (const auto& lockedSector : lockedSectors) {
+            if (lockedSector != nullptr) {
+                jLockedSectorAddedSignal->Dispatch(lockedSector);
+            }
+        }
+    }
+    if (jFinishCityMapInitSignal != nullptr) {
+        jFinishCityMapInitSignal->Dispatch(Self());
+    }
+    if (onInitCallback) {
+        onInitCallback();
+    }
+}
+
+void MCityMap::RestoreMap(std::function<void()> onInitCallback) {
+    m_isStartInit = true;
+    ScheduleStep(
+        [this, callback = std::move(onInitCallback)]() mutable { RunRestoreStep(std::move(callback)); });
+}
+
+void MCityMap::RunRestoreStep(std::function<void()> onInitCallback) {
+    ClearCache();
+    const MapObjects objects = m_mapObjects;
+    if (objects.empty()) {
+        if (onInitCallback) {
+            onInitCallback();
+        }
+        return;
+    }
+    struct Progress {
+        std::size_t done = 0;
+        std::size_t total = 0;
+        std::function<void()> callback;
+    };
+    auto progress = std::make_shared<Progress>(Progress{0, objects.size(), std::move(onInitCallback)});
+    const auto sectorId = fd::Id<IBusinessSector>(static_cast<int>(m_businessSector));
+    for (const auto& mapObject : objects) {
+        PrepareOnMap(*mapObject, false);
+        mapObject->SectorId(sectorId);
+        CacheMapObject(mapObject);
+        const engine::Vector2Int cell = CellOf(mapObject->MapPosition());
+        jCityGrid->SetMapObject(cell, mapObject);
+        const std::weak_ptr<IMapObject> weakObject = mapObject;
+        auto* moveSignal = jSignalMoveMapObjectView;
+        auto completionB = [weakObject, progress] {
+            if (const auto object = weakObject.lock()) {
+                object->OnPostInitObject();
+            }
+            if (++progress->done == progress->total && progress->callback) {
+                progress->callback();
+            }
+        };
+        auto completionA = [weakObject, cell, moveSignal, completionB] {
+            const auto object = weakObject.lock();
+            if (object == nullptr) {
+                return;
+            }
+            object->MapPosition(Vector2F(static_cast<float>(cell.x), static_cast<float>(cell.y)));
+            if (moveSignal != nullptr) {
+                moveSignal->Dispatch(cell, object, completionB);
+            } else {
+                completionB();
+            }
+        };
+        if (jMapObjectAddedSignal != nullptr) {
+            jMapObjectAddedSignal->Dispatch(cell, mapObject, completionA);
+        } else {
+            completionA();
+        }
+    }
+}
+
+void MCityMap::ClearMap() {
+    ClearCache();
+    const MapObjects objects = std::move(m_mapObjects);
+    m_mapObjects.clear();
+    for (const auto& mapObject : objects) {
+        mapObject->RemoveMapObject();
+    }
+}
+
+void MCityMap::ClearMapView() {
+    if (jSignalOnFullClearMap != nullptr) {
+        jSignalOnFullClearMap->Dispatch(Self());
+    }
+    jCityGrid->ClearGrid();
+    m_isStartInit = false;
+    m_connections.DisconnectAll();
+}
+
+// Putting objects on the map and taking them off.
+
+void MCityMap::AddMapObjectToGrid(engine::Vector2Int currentPosition,
+                                  const std::shared_ptr<IMapObject>& mapObject) {
+    if (mapObject != nullptr) {
+        jCityGrid->SetMapObject(currentPosition, mapObject);
+    }
+}
+
+void MCityMap::AddObject(const std::shared_ptr<IMapObject>& mapObject, engine::Vector2Int cell) {
+    if (mapObject == nullptr) {
+        return;
+    }
+    jCityGrid->SetMapObject(cell, mapObject);
+    m_mapObjects.push_back(mapObject);
+    CacheMapObject(mapObject);
+}
+
+void MCityMap::MountObject(const std::shared_ptr<IMapObject>& mapObject, engine::Vector2Int cell) {
+    if (mapObject == nullptr) {
+        return;
+    }
+    if (jBuildingShopService != nullptr) {
+        jBuildingShopService->PayAndRemoveFromStorage(*mapObject);
+    }
+    AddObject(mapObject, cell);
+    PrepareOnMap(*mapObject, true);
+    mapObject->Init();
+    if (jBuildingService != nullptr) {
+        jBuildingService->ConstructMapObject(mapObject, nullptr);
+    }
+    if (jBuildingConstructionStartedSignal != nullptr) {
+        jBuildingConstructionStartedSignal->Dispatch(mapObject);
+    }
+}
+
+void MCityMap::RestoreObject(const std::shared_ptr<IMapObject>& mapObject, engine::Vector2Int cell,
+                             std::function<void()> callback) {
+    if (mapObject == nullptr) {
+        return;
+    }
+    jCityGrid->SetMapObject(cell, mapObject);
+    CacheMapObject(mapObject);
+    PrepareOnMap(*mapObject, true);
+    if (callback) {
+        callback();
+    }
+}
+
+void MCityMap::MountRoads(const MapObjects& roads, const std::vector<int>& oldMapIds) {
+    if (roads.empty()) {
+        return;
+    }
+    for (const auto& road : roads) {
+        if (road != nullptr) {
+            AddObject(road, CellOf(road->MapPosition()));
+        }
+    }
+    Play(static_cast<int>(SfxSoundTypes::BuildRoad));
+    const auto& first = roads.front();
+    if (jBuildingService != nullptr && first != nullptr) {
+        jBuildingService->ConstructRoad(first->SectorId().Value(), first->ObjectTypeID().Value(), roads,
+                                        oldMapIds, [] {});
+    }
+    if (jSignalOnMountObjects != nullptr) {
+        jSignalOnMountObjects->Dispatch(roads);
+    }
+}
+
+void MCityMap::UpgradeMapObjectView(Id_IMapObject mapId, bool /*firstUpgrade*/) {
+    Play(static_cast<int>(SfxSoundTypes::BuildingUpgrade));
+    const auto mapObject = GetMapObjectById(mapId);
+    if (mapObject == nullptr) {
+        return;
+    }
+    mapObject->SectorId(fd::Id<IBusinessSector>(static_cast<int>(m_businessSector)));
+    if (jSignalOnMapObjectUpgradedOnMap != nullptr) {
+        jSignalOnMapObjectUpgradedOnMap->Dispatch(mapObject);
+    }
+}
+
+void MCityMap::RemoveMapObject(const std::shared_ptr<IMapObject>& mapObject) {
+    if (mapObject == nullptr) {
+        return;
+    }
+    const Vector2F position = mapObject->MapPosition();
+    FD_LOG(LoggingChannel::Buildings, "RemoveMapObject " + std::to_string(mapObject->MapID().Value()) + " " +
+                                          std::to_string(position.X) + ", " + std::to_string(position.Y));
+    RemoveFromCache(mapObject);
+    const int mapId = mapObject->MapID().Value();
+    const auto entry = std::find_if(m_mapObjects.begin(), m_mapObjects.end(), [mapId](const auto& item) {
+        return item != nullptr && item->MapID().Value() == mapId;
+    });
+    if (entry != m_mapObjects.end()) {
+        m_mapObjects.erase(entry);
+    }
+    jCityGrid->RemoveMapObject(CellOf(position), mapObject);
+    mapObject->RemoveMapObject();
+}
+
+void MCityMap::RemoveMapObjectById(Id_IMapObject mapId) {
+    RemoveMapObject(GetMapObjectById(mapId));
+}
+
+void MCityMap::RemoveMapObjectOnCell(Vector2F position) {
+    RemoveMapObject(GetMapObject(position));
+}
+
+void MCityMap::RemoveMapObjectFromGrid(engine::Vector2Int currentPosition,
+                                       const std::shared_ptr<IMapObject>& mapObject) {
+    if (mapObject == nullptr) {
+        return;
+    }
+    jCityGrid->RemoveMapObject(currentPosition, mapObject);
+    const auto entry = std::find(m_mapObjects.begin(), m_mapObjects.end(), mapObject);
+    if (entry != m_mapObjects.end()) {
+        m_mapObjects.erase(entry);
+    }
+    RemoveFromCache(mapObject);
+}
+
+// Moving.
+
+void MCityMap::Play(int sound) {
+    if (jSoundManager != nullptr) {
+        jSoundManager->Play(static_cast<SfxSoundTypes>(sound), SoundChannel::SoundFX);
+    }
+}
+
+void MCityMap::MoveMapObject(engine::Vector2Int oldPosition, engine::Vector2Int newPosition,
+                             const std::shared_ptr<IMapObject>& mapObject, bool ignoreServer) {
+    if (mapObject == nullptr) {
+        return;
+    }
+    const std::weak_ptr<MCityMap> weakMap = weak_from_this();
+    const std::weak_ptr<IMapObject> weakObject = mapObject;
+    if (jEditModeService != nullptr && jEditModeService->IsEditModeEnable()) {
+        jEditModeService->MoveBuilding(mapObject, [weakMap, weakObject] {
+            const auto object = weakObject.lock();
+            if (object != nullptr) {
+                MoveMapObjectResponce answer;
+                answer.MapObject = object;
+                object->MoveMapObjectVerificated(answer);
+            }
+            if (const auto map = weakMap.lock()) {
+                map->Play(static_cast<int>(SfxSoundTypes::MoveBuildings));
+            }
+        });
+        return;
+    }
+    mapObject->MoveMapObject(oldPosition, newPosition);
+    if (ignoreServer) {
+        jCityGrid->RemoveMapObject(oldPosition, mapObject);
+        jCityGrid->SetMapObject(newPosition, mapObject);
+        mapObject->IsVerificated(true);
+        return;
+    }
+    jCityGrid->MoveMapObject(oldPosition, newPosition, mapObject);
+    const bool tutorialActive =
+        jGeneralTutorial != nullptr && jGeneralTutorial->GetCurrentStepAction() != nullptr;
+    if (!tutorialActive) {
+        SendMove(oldPosition, newPosition, mapObject, true);
+        return;
+    }
+    if (jBuildingEndpoints != nullptr) {
+        jBuildingEndpoints->MoveTutorialMapObject(
+            [weakObject] {
+                const auto object = weakObject.lock();
+                return object != nullptr ? object->GetMapIDString() : std::string();
+            },
+            mapObject->MapPosition(),
+            [weakMap, weakObject](const MoveMapObjectResponce& answer) {
+                if (const auto map = weakMap.lock()) {
+                    map->Play(static_cast<int>(SfxSoundTypes::MoveBuildings));
+                }
+                if (const auto object = weakObject.lock()) {
+                    object->MoveMapObjectVerificated(answer);
+                }
+            });
+    }
+    if (jCurrentTutorialStepFinishSignal != nullptr) {
+        // The ordinary move follows at the next finished step, without a success completion.
+        m_tutorialStepConnection = jCurrentTutorialStepFinishSignal->AddOnce(
+            [weakMap, weakObject, oldPosition, newPosition](int /*step*/) {
+                const auto map = weakMap.lock();
+                const auto object = weakObject.lock();
+                if (map != nullptr && object != nullptr) {
+                    map->SendMove(oldPosition, newPosition, object, false);
+                }
+            });
+    }
+}
+
+void MCityMap::SendMove(engine::Vector2Int oldPosition, engine::Vector2Int newPosition,
+                        const std::shared_ptr<IMapObject>& mapObject, bool withSuccess) {
+    if (jBuildingEndpoints == nullptr) {
+        FD_LOG_WARNING(LoggingChannel::Map, "The move of " + mapObject->GetMapIDString() +
+                                                " is not sent: there are no building endpoints");
+        return;
+    }
+    const std::weak_ptr<MCityMap> weakMap = weak_from_this();
+    const std::weak_ptr<IMapObject> weakObject = mapObject;
+    IBuildingEndpoints::MoveCallback onSuccess;
+    if (withSuccess) {
+        onSuccess = [weakMap, weakObject](const MoveMapObjectResponce& answer) {
+            if (const auto map = weakMap.lock()) {
+                map->Play(static_cast<int>(SfxSoundTypes::MoveBuildings));
+            }
+            if (const auto object = weakObject.lock()) {
+                object->MoveMapObjectVerificated(answer);
+            }
+        };
+    }
+    jBuildingEndpoints->MoveMapObject(std::abs(mapObject->MapID().Value()), oldPosition, newPosition,
+                                      mapObject->MapObjectType(), mapObject->Level(),
+                                      fd::Id<IBusinessSector>(static_cast<int>(m_businessSector)),
+                                      std::move(onSuccess), [weakMap, weakObject, oldPosition, newPosition] {
+                                          if (const auto map = weakMap.lock()) {
+                                              map->OnMoveRefused(oldPosition, newPosition, weakObject);
+                                          }
+                                      });
+}
+
+void MCityMap::OnMoveRefused(engine::Vector2Int oldPosition, engine::Vector2Int newPosition,
+                             const std::weak_ptr<IMapObject>& mapObject) {
+    const auto object = mapObject.lock();
+    if (object == nullptr) {
+        return;
+    }
+    FD_LOG_WARNING(LoggingChannel::Map,
+                   "The server refused the move of " + object->GetMapIDString() + ": it goes back");
+    MoveMapObject(newPosition, oldPosition, object, true);
+}
+
+// Roads and decorations.
+
+void MCityMap::DeleteRoad(const std::vector<Vector2F>& positions, int sectorId,
+                          std::function<void()> complete) {
+    Play(static_cast<int>(SfxSoundTypes::RemoveRoad));
+    if (jEditModeService != nullptr && jEditModeService->IsEditModeEnable()) {
+        // The edit mode cannot delete roads by position yet: refuse, and release the remover.
+        engine::Log::Error(kEditModeRoadDeletion);
+        if (complete) {
+            complete();
+        }
+        return;
+    }
+    if (jCityMapEndpoints == nullptr) {
+        FD_LOG_WARNING(LoggingChannel::Map, "The road deletion is not sent: there are no city map endpoints");
+        return;
+    }
+    const std::weak_ptr<MCityMap> weakMap = weak_from_this();
+    jCityMapEndpoints->DeleteRoad(
+        positions, sectorId, [weakMap, complete = std::move(complete)](const DeleteRoadResponse& answer) {
+            const auto map = weakMap.lock();
+            if (map != nullptr) {
+                for (const auto& id : answer.ExitToMainRoadBuildings) {
+                    if (const auto object = map->GetMapObjectById(id)) {
+                        object->IsConnectedToGeneralRoad(true);
+                    }
+                }
+                for (const auto& id : answer.NotExitToMainRoadBuildings) {
+                    if (const auto object = map->GetMapObjectById(id)) {
+                        object->IsConnectedToGeneralRoad(false);
+                    }
+                }
+            }
+            if (complete) {
+                complete();
+            }
+            if (map != nullptr && map->jSignalOnDeleteRoads != nullptr) {
+                map->jSignalOnDeleteRoads->Dispatch();
+            }
+        });
+}
+
+void MCityMap::DeleteAdornment(int sectorId, int type, const std::vector<Vector2F>& positions,
+                               std::function<void()> callback) {
+    if (jCityMapEndpoints == nullptr) {
+        FD_LOG_WARNING(LoggingChannel::Map,
+                       "The decoration removal is not sent: there are no city map endpoints");
+        return;
+    }
+    const std::weak_ptr<MCityMap> weakMap = weak_from_this();
+    jCityMapEndpoints->RemoveAdornments(
+        sectorId, type, positions,
+        [weakMap, callback = std::move(callback)](const std::map<int, int>& counts) {
+            if (const auto map = weakMap.lock(); map != nullptr && !counts.empty()) {
+                map->CheckFreeBuildingsCount(counts);
+            }
+            if (callback) {
+                callback();
+            }
+        });
+}
+
+void MCityMap::CheckFreeBuildingsCount(const std::map<int, int>& counts) {
+    if (jSignalUpdateAdornmentsFreeBuildingsCount != nullptr) {
+        jSignalUpdateAdornmentsFreeBuildingsCount->Dispatch(counts, UpdateFreeAdornmentsCountOptions::Set);
+    }
+}
+
+void MCityMap::ClearTilesBehindAgroField(Vector2F position, Vector2F dimension) {
+    if (jGameManager == nullptr || jGameManager->GetMapView(BusinessSectorsTypes::Farm) == nullptr) {
+        FD_LOG_WARNING(LoggingChannel::Map,
+                       "The tiles behind the field at " + std::to_string(position.X) + ", " +
+                           std::to_string(position.Y) + " (" + std::to_string(dimension.X) + " x " +
+                           std::to_string(dimension.Y) + ") stay: the Farm has no map view");
+        return;
+    }
+    // The Farm's map view, which finds the tiles in the rectangle, is not built yet.
+    FD_LOG_WARNING(LoggingChannel::Map, "The Farm's map view cannot remove tiles yet");
+}
+
+// Camera points.
+
+Vector2F MCityMap::GetFirstRoadPosition() {
+    for (const auto& mapObject : m_mapObjects) {
+        if (mapObject != nullptr && IsRoad(*mapObject) && !IsTile(*mapObject)) {
+            return mapObject->MapPosition();
+        }
+    }
+    return GetAverageBuildingsPosition();
+}
+
+Vector2F MCityMap::GetAverageBuildingsPosition() {
+    double x = 0.0;
+    double y = 0.0;
+    int count = 0;
+    for (const auto& mapObject : m_mapObjects) {
+        if (mapObject == nullptr || IsRoad(*mapObject) || IsOffMap(*mapObject) ||
+            CellOf(mapObject->MapPosition()) == kInvalid) {
+            continue;
+        }
+        x += mapObject->MapPosition().X;
+        y += mapObject->MapPosition().Y;
+        ++count;
+    }
+    if (count == 0) {
+        return {};
+    }
+    return Vector2F(static_cast<float>(x / count), static_cast<float>(y / count));
+}
+
+// Cell counts and free cells.
+
+bool MCityMap::InGrid(engine::Vector2Int cell) const {
+    return jCityGrid != nullptr && jCityGrid->Contains(cell.x, cell.y);
+}
+
+void MCityMap::RefreshLockedMask() const {
+    const engine::Vector2Int size = jCityGrid != nullptr ? jCityGrid->Dimensions() : engine::Vector2Int{0, 0};
+    const CitySubLockedMap* source = m_subLockedMap.get();
+    const std::size_t entries = source != nullptr ? source->LockedSectors.size() : 0;
+    if (source == m_maskSource && entries == m_maskEntries && size == m_maskSize) {
+        return;
+    }
+    m_maskSource = source;
+    m_maskEntries = entries;
+    m_maskSize = size;
+    const int width = std::max(size.x, 0);
+    const int height = std::max(size.y, 0);
+    m_lockedMask.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    m_lockedCells.clear();
+    if (source == nullptr) {
+        return;
+    }
+    for (const auto& entry : source->LockedSectors) {
+        if (entry == nullptr || entry->LockedSector == nullptr) {
+            continue;
+        }
+        const LockedSector& sector = *entry->LockedSector;
+        // Clipped to the grid: a rectangle may reach past its edge.
+        const long long x0 = std::max<long long>(sector.X, 0);
+        const long long y0 = std::max<long long>(sector.Y, 0);
+        const long long x1 =
+            std::min<long long>(static_cast<long long>(sector.X) + std::max(sector.Width, 0), width);
+        const long long y1 =
+            std::min<long long>(static_cast<long long>(sector.Y) + std::max(sector.Height, 0), height);
+        for (long long cx = x0; cx < x1; ++cx) {
+            for (long long cy = y0; cy < y1; ++cy) {
+                char& flag = m_lockedMask[static_cast<std::size_t>(cx * height + cy)];
+                if (flag == 0) {
+                    flag = 1;
+                    m_lockedCells.push_back({static_cast<int>(cx), static_cast<int>(cy)});
+                }
+            }
+        }
+    }
+}
+
+bool MCityMap::IsLockedCell(engine::Vector2Int cell) const {
+    RefreshLockedMask();
+    const std::size_t index =
+        static_cast<std::size_t>(cell.x) * static_cast<std::size_t>(std::max(m_maskSize.y, 0)) +
+        static_cast<std::size_t>(cell.y);
+    return index < m_lockedMask.size() && m_lockedMask[index] != 0;
+}
+
+bool MCityMap::IsTakenCell(engine::Vector2Int cell, const IMapObject* except) const {
+    if (!InGrid(cell)) {
+        return true;
+    }
+    if (IsLockedCell(cell)) {
+        return true;
+    }
+    const CityGridCell* gridCell = jCityGrid->Cell(cell.x, cell.y);
+    return gridCell != nullptr && gridCell->Value != nullptr && gridCell->Value.get() != except &&
+           !IsTile(*gridCell->Value);
+}
+
+int MCityMap::GetTotalCellsCount() const {
+    return m_mapSize.Width * m_mapSize.Height;
+}
+
+int MCityMap::GetOccupiedCellsCount() const {
+    if (jCityGrid == nullptr) {
+        return 0;
+    }
+    RefreshLockedMask();
+    int count = jCityGrid->OccupiedCellsCount();
+    for (const engine::Vector2Int cell : m_lockedCells) {
+        const CityGridCell* gridCell = jCityGrid->Cell(cell.x, cell.y);
+        if (gridCell == nullptr || gridCell->Value == nullptr) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+bool MCityMap::HasEmptyCell() const {
+    return GetOccupiedCellsCount() < GetTotalCellsCount();
+}
+
+bool MCityMap::HasEmptyCell2() const {
+    long long area = 0;
+    for (const auto& mapObject : m_mapObjects) {
+        if (mapObject != nullptr) {
+            const engine::Vector2Int size = WholeDimensions(*mapObject);
+            area += static_cast<long long>(size.x) * size.y;
+        }
+    }
+    for (const auto& entry : m_subLockedMap->LockedSectors) {
+        if (entry != nullptr && entry->LockedSector != nullptr) {
+            area += static_cast<long long>(entry->LockedSector->Width) * entry->LockedSector->Height;
+        }
+    }
+    return area < GetTotalCellsCount();
+}
+
+std::vector<engine::Vector2Int> MCityMap::GetEmptyCells() const {
+    std::vector<engine::Vector2Int> cells;
+    if (jCityGrid == nullptr) {
+        return cells;
+    }
+    const int width = jCityGrid->Width();
+    const int height = jCityGrid->Height();
+    for (int x = 0; x < width; ++x) {
+        for (int y = 0; y < height; ++y) {
+            if (!IsTakenCell({x, y}, nullptr)) {
+                cells.push_back({x, y});
+            }
+        }
+    }
+    return cells;
+}
+
+bool MCityMap::HasEmptyCellsForBuilding(const IMapObject& mapObject, int direction) const {
+    const engine::Vector2Int size = WholeDimensions(mapObject);
+    const int a = std::min(size.x, size.y);
+    const int b = std::max(size.x, size.y);
+    if (a == b) {
+        return true;
+    }
+    const engine::Vector2Int p = CellOf(mapObject.MapPosition());
+    for (int i = a; i < b; ++i) {
+        for (int j = 0; j < a; ++j) {
+            const engine::Vector2Int cell = direction % 2 != 0 ? engine::Vector2Int{p.x + i, p.y + j}
+                                                               : engine::Vector2Int{p.x + j, p.y + i};
+            if (IsTakenCell(cell, &mapObject)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool MCityMap::IsEmptyCell(engine::Vector2Int cell) const {
+    if (!InGrid(cell)) {
+        return false;
+    }
+    if (IsLockedCell(cell)) {
+        return false;
+    }
+    const CityGridCell* gridCell = jCityGrid->Cell(cell.x, cell.y);
+    if (gridCell == nullptr || gridCell->Value == nullptr) {
+        return true;
+    }
+    const IMapObject& standing = *gridCell->Value;
+    if (IsTile(standing)) {
+        return true;
+    }
+    if (jPlatformsService != nullptr && jPlatformsService->IsPartOfPlatform(standing.MapID().Value())) {
+        return true;
+    }
+    if (const auto* platform = dynamic_cast<const IPlatformMapObject*>(&standing)) {
+        // A platform takes its map position and its points only.
+        const engine::Vector2Int origin = CellOf(standing.MapPosition());
+        if (cell == origin) {
+            return false;
+        }
+        for (const engine::Vector2Int point : platform->Points()) {
+            if (engine::Vector2Int{origin.x + point.x, origin.y + point.y} == cell) {
+                return false;
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
+engine::Vector2Int MCityMap::CheckAndReplacePosition(engine::Vector2Int cell) const {
+    if (!InGrid(cell)) {
+        return cell;
+    }
+    const CityGridCell* gridCell = jCityGrid->Cell(cell.x, cell.y);
+    if (gridCell == nullptr || gridCell->Value == nullptr || IsTile(*gridCell->Value) ||
+        CellOf(gridCell->Value->MapPosition()) != cell) {
+        return cell;
+    }
+    const std::vector<engine::Vector2Int> empty = GetEmptyCells();
+    return empty.empty() ? engine::Vector2Int{-1, -1} : empty.front();
+}
+
+// JSON.
+
+void MCityMap::ReadJson(const nlohmann::json& json) {
+    if (const auto size = json.find("map_size"); size != json.end() && size->is_object()) {
+        fd::MapSize read;
+        ReadMember(*size, "width", read.Width);
+        ReadMember(*size, "height", read.Height);
+        SetMapSize(read);
+    }
+    const auto buildings = json.find("map_buildings");
+    if (buildings == json.end() || buildings->is_null()) {
+        return;
+    }
+    if (!buildings->is_array()) {
+        ConversionLog::Write(ConversionLog::Level::Error, LoggingChannel::Map,
+                             std::string("\"map_buildings\" is not a list but a ") + buildings->type_name());
+        return;
+    }
+    MapObjects read;
+    read.reserve(std::max<std::size_t>(buildings->size(), 100));
+    for (std::size_t i = 0; i < buildings->size(); ++i) {
+        const nlohmann::json& entry = (*buildings)[i];
+        if (entry.is_null()) {
+            ConversionLog::Write(ConversionLog::Level::Warning, LoggingChannel::Map,
+                                 "map_buildings[" + std::to_string(i) + "] is null and left out");
+            continue;
+        }
+        try {
+            std::shared_ptr<IMapObject> mapObject;
+            ReadValue(entry, mapObject);
+            if (mapObject != nullptr) {
+                read.push_back(std::move(mapObject));
+            }
+        } catch (const std::exception& error) {
+            ConversionLog::Write(
+                ConversionLog::Level::Error, LoggingChannel::Map,
+                "map_buildings[" + std::to_string(i) + "] is left out: " + std::string(error.what()));
+        }
+    }
+    m_mapObjects = std::move(read);
+}
+
+}  // namespace fd
