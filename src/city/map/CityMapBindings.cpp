@@ -1,6 +1,8 @@
 #include "city/map/CityMapBindings.h"
 
 #include "app/startup/SignalOnCityMapLoaded.h"
+#include "city/map/CityMapSignals.h"
+#include "city/map/MGlobalCityMap.h"
 #include "city/mapobjects/BuildingSignals.h"
 #include "city/mapobjects/BuildingsBindings.h"
 #include "city/mapobjects/IMapBuilding.h"
@@ -41,6 +43,7 @@ void BuildingSystemBinds(ioc::Context& context) {
 }
 
 void CityMapLogicBings(ioc::Context& context) {
+    context.GetInjectionBinder().Bind<IGlobalCityMap>().To<MGlobalCityMap>().ToSingleton();
     ioc::CommandBinder& commands = context.GetCommandBinder();
     commands.BindSignal<SignalOnCityMapLoaded>();
     commands.BindSignal<SignalMoveMapObjectView>();
@@ -52,6 +55,9 @@ void CityMapLogicBings(ioc::Context& context) {
     commands.BindSignal<SignalChangeBuildingMapId>();
     commands.BindSignal<SignalOnBuildingAutoSelect>();
     commands.BindSignal<SignalRemoveAdornmentsCount>();
+    commands.BindSignal<SignalOnMapObjectUpgradedOnMap>();
+    commands.BindSignal<SignalOnInitGlobalCityMap>();
+    commands.BindSignal<CityMapViewInitializedSignal>();
 }
 
 }  // namespace fd

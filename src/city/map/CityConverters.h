@@ -1,0 +1,14 @@
+#pragma once
+
+namespace fd {
+
+// Registers the converters of the city's models with the converter registry: the business
+// sector records ("BusinessSectorsDataConverter"), the global map ("GlobalCityMapConverter") and
+// the city ("CitiesDataConverter"). Each reads into the conversion context's instance of its
+// interface (the one single instance of the global map and of the city; a new record per
+// business sector), and makes a new object of its class only when the conversion has no context.
+// Registration happens once per process, before the first conversion: the city's binding group
+// calls it.
+void RegisterCityConverters();
+
+}  // namespace fd
