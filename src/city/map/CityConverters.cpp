@@ -40,6 +40,11 @@ void Register(const char* name) {
         name, [name] { return std::make_unique<ContextOrNewConverter<I, Model>>(name); });
 }
 
+// Conversions start before any binding group runs (the settings are read first), and the registry
+// is built at the first one: the converters are registered while the program starts, once this
+// file is linked in, which every caller of RegisterCityConverters makes sure of.
+[[maybe_unused]] const bool g_registeredAtStart = (RegisterCityConverters(), true);
+
 }  // namespace
 
 void RegisterCityConverters() {

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "CityTestDoubles.h"
-#include "city/map/CityConverters.h"
 #include "city/map/CityMapBindings.h"
 #include "city/map/CityMapSignals.h"
 #include "city/map/MGlobalCityMap.h"
@@ -27,8 +26,6 @@ namespace {
 
 using Kind = MapObjectintTypes;
 using Objects = std::vector<std::shared_ptr<IMapObject>>;
-
-[[maybe_unused]] const bool g_convertersRegistered = (RegisterCityConverters(), true);
 
 constexpr int kWarehouse = MGlobalCityMap::kWarehouseId;
 constexpr int kGlobal = static_cast<int>(BusinessSectorsTypes::Global);

@@ -8,7 +8,6 @@
 #include "CityTestDoubles.h"
 #include "city/map/BusinessSector.h"
 #include "city/map/BusinessSectorExtensions.h"
-#include "city/map/CityConverters.h"
 #include "city/map/CityRecordsJson.h"
 #include "city/map/MGlobalCityMap.h"
 #include "city/map/MUserCity.h"
@@ -25,10 +24,6 @@
 
 namespace fd::test {
 namespace {
-
-// The converters are registered before any test of this program converts (the registry is built
-// once per process).
-[[maybe_unused]] const bool g_convertersRegistered = (RegisterCityConverters(), true);
 
 std::shared_ptr<StubCityMap> MapOf(BusinessSectorsTypes sector,
                                    std::vector<std::shared_ptr<IMapObject>> objects) {
