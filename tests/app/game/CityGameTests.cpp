@@ -25,12 +25,17 @@ using fd::testing::WholeGame;
 
 class CityGameTest : public ::testing::Test {
 protected:
+    static WholeGame::Options WithMapChannel() {
+        WholeGame::Options options;
+        options.channels = options.channels | LoggingChannel::Map;
+        return options;
+    }
     void SetUp() override {
         ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
         ASSERT_TRUE(game.StartUpToTheChainsEnd());
     }
 
-    WholeGame game;
+    WholeGame game{WithMapChannel()};
 };
 
 TEST_F(CityGameTest, TheCityItsPopulationAndHappinessAreOnePerContext) {
@@ -63,16 +68,21 @@ TEST_F(CityGameTest, AHappinessWriteAnnouncesBothSignalsAlsoWhenUnchanged) {
     EXPECT_EQ(happiness->PreviousHappinessPercent(), 55);
 }
 
-// A global map answer read by the running game's serializer goes into the context's map; its
-// initialisation keeps the first warehouse of catalogue id 27, at the end, and tells the view.
+// A global map answer read by the running game's serializer goes into the context's map (an entry
+// that cannot be read is logged and keeps its place); its initialisation keeps the first
+// warehouse of catalogue id 27, at the end, names the empty places and tells the view.
 TEST_F(CityGameTest, AGlobalMapReadAndInitialisedKeepsOneWarehouseAtTheEnd) {
     const auto warehouse = [](int mapId, int typeId) {
         return nlohmann::json{{"building_logic_type", 3}, {"building_id", typeId},    {"building_level", 1},
                               {"max_capacity", 50},       {"building_map_id", mapId}, {"instance_index", 1}};
     };
-    const nlohmann::json answer = {
-        {"map_buildings",
-         {warehouse(101, 27), warehouse(102, 9), warehouse(103, 27), nullptr, warehouse(104, 27)}}};
+    const nlohmann::json answer = {{"map_buildings",
+                                    {warehouse(101, 27),
+                                     warehouse(102, 9),
+                                     warehouse(103, 27),
+                                     nullptr,
+                                     warehouse(104, 27),
+                                     {{"building_map_id", 105}}}}};
     Result<std::shared_ptr<IGlobalCityMap>> read =
         game.Get<IStringSerializer>()->Deserialize<std::shared_ptr<IGlobalCityMap>>(answer.dump());
     ASSERT_TRUE(read.Ok()) << read.Error().message;
@@ -88,8 +98,10 @@ TEST_F(CityGameTest, AGlobalMapReadAndInitialisedKeepsOneWarehouseAtTheEnd) {
     for (const auto& object : map->GetMapObjects()) {
         mapIds.push_back(object != nullptr ? object->MapID().Value() : 0);
     }
-    EXPECT_EQ(mapIds, (std::vector<int>{102, 0, 101}));
+    EXPECT_EQ(mapIds, (std::vector<int>{102, 0, 0, 101}));
+    EXPECT_TRUE(game.Logged("[GlobalCityMap] A map object was not read"));
     EXPECT_TRUE(game.Logged("Error retrieving map object 1 from global city map!"));
+    EXPECT_TRUE(game.Logged("Error retrieving map object 2 from global city map!"));
     EXPECT_EQ(map->FindMapObject(Id_IMapObject(103)), nullptr);
     ASSERT_NE(map->FindMapObject(Id_IMapObject(101)), nullptr);
     EXPECT_EQ(map->FindMapObject(Id_IMapObject(101))->SectorId().Value(), 0);
