@@ -10,7 +10,10 @@
 #include "app/root/ProcessState.h"
 #include "app/startup/StartApplicationSequenceBindings.h"
 #include "app/startup/StartInitApplicationSignal.h"
+#include "city/map/BusinessSectorsBindings.h"
 #include "city/map/CityMapBindings.h"
+#include "city/map/HappinessBindings.h"
+#include "city/map/PopulationBindings.h"
 #include "city/map/UserCityBindings.h"
 #include "city/mapobjects/CommonBindings.h"
 #include "city/mapobjects/ProductsBindings.h"
@@ -68,7 +71,7 @@ constexpr std::array<BindingGroup, 46> kGroups{{
     {"CommonBinds", &CommonBinds},
     {"PlayerProfileBinds", &PlayerProfileBinds},
     {"ServerBinds", &ServerBinds},
-    {"BusinessSectorsBinds", nullptr},
+    {"BusinessSectorsBinds", &BusinessSectorsBinds},
     {"AnalyticsBinds", &AnalyticsBinds},
     {"LocalNotificationsBinds", nullptr},
     {"BuildingSystemBinds", &BuildingSystemBinds},
@@ -79,13 +82,13 @@ constexpr std::array<BindingGroup, 46> kGroups{{
     {"AwardBinds", &AwardBinds},
     {"DailyBonusBinds", nullptr},
     {"AchievementsBinds", nullptr},
-    {"PopulationBinds", nullptr},
+    {"PopulationBinds", &PopulationBinds},
     {"ProductsBinds", &ProductsBinds},
     {"MonetizationBinds", nullptr},
     {"SocialNetworksBinds", nullptr},
     {"TutorialBinds", &TutorialBinds},
     {"LocalizationBinds", &LocalizationBinds},
-    {"HappinessBinds", nullptr},
+    {"HappinessBinds", &HappinessBinds},
     {"VfxBinds", nullptr},
     {"ConfigsBinds", nullptr},
     {"BindingCamera", nullptr},

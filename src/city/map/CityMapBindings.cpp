@@ -6,6 +6,7 @@
 #include "city/map/IPlatformsService.h"
 #include "city/map/MCityGrid.h"
 #include "city/map/MCityMap.h"
+#include "city/map/MGlobalCityMap.h"
 #include "city/map/PlatformsService.h"
 #include "city/mapobjects/BuildingSignals.h"
 #include "city/mapobjects/BuildingsBindings.h"
@@ -56,6 +57,7 @@ void CityMapLogicBings(ioc::Context& context) {
     binder.Bind<ICityMap>().To<MCityMap>();
     binder.Bind<ICityGrid>().To<MCityGrid>();
     binder.Bind<CityGridCell>().To<CityGridCell>();
+    binder.Bind<IGlobalCityMap>().To<MGlobalCityMap>().ToSingleton();
 
     ioc::CommandBinder& commands = context.GetCommandBinder();
     commands.BindSignal<SignalMergeBuilding>();
@@ -75,7 +77,6 @@ void CityMapLogicBings(ioc::Context& context) {
     commands.BindSignal<SignalOnFullClearMap>();
     commands.BindSignal<FinishCityMapInitSignal>();
     commands.BindSignal<MapObjectAddedSignal>();
-    commands.BindSignal<SignalMergeBuilding>();
     commands.BindSignal<UpdateGraphStateSignal>();
     commands.BindSignal<SignalOnBuildStared>();
     commands.BindSignal<SignalOnBuildStartedVerified>();

@@ -135,6 +135,8 @@ class SignalOnCityTaxesChanged : public signals::Signal<CityTaxes> {};
 
 // The city, its population and happiness.
 
+// The population's satisfaction changed state.
+class SignalOnPopulationSatisfactionStateChanged : public signals::Signal<> {};
 // The population may have changed.
 class SignalOnCityPopulationUpdated : public signals::Signal<> {};
 // The happiness changed.

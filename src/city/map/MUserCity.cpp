@@ -1,5 +1,6 @@
 #include "city/map/MUserCity.h"
 
+#include "city/map/CityRecordsJson.h"
 #include "city/map/ICityMap.h"
 #include "city/mapobjects/IMapObject.h"
 #include "data/serialization/ValueReadersJson.h"
@@ -47,6 +48,7 @@ std::shared_ptr<IMapObject> MUserCity::GetMapObjectInCityByType(MapObjectintType
 void MUserCity::ReadJson(const nlohmann::json& json) {
     ReadMember(json, "name", m_cityName);
     ReadMember(json, "id", m_id);
+    ReadMember(json, "stat", m_statistics);
     ReadMember(json, "happiness", m_happiness);
 }
 

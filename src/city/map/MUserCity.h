@@ -9,8 +9,8 @@
 
 namespace fd {
 
-// The player's city (see IUserCity). JSON: "name", "id", "happiness"; a member that is absent or
-// null keeps its value.
+// The player's city (see IUserCity). JSON: "name", "id", "stat" (the statistics, read over the
+// current ones member by member), "happiness"; a member that is absent or null keeps its value.
 class MUserCity final : public IUserCity, public IJsonReadable {
 public:
     const std::string& CityName() const override { return m_cityName; }

@@ -16,7 +16,8 @@ struct SecondAccountData {
 };
 
 // The server's summary of a city that a social account already belongs to. The two access tokens
-// are secrets: ToString leaves them out, and logs must mask them.
+// and the device id are secrets: ToString leaves the tokens out and masks the device id, and no
+// serializer writes this record.
 struct CityData {
     std::string CityName;                     // "city_name"
     Id<IUserCity> CityId;                     // "city_id"
@@ -30,12 +31,13 @@ struct CityData {
     std::string GooglePlayId;                 // "google_id"
     fd::SecondAccountData SecondAccountData;  // "random_device_id"
 
-    // "City <name>, level <n>, population <n>, device <id>, facebook <id>, game center <id>,
-    // google <id>": never the tokens.
+    // "City <name>, level <n>, population <n>, device ***, facebook <id>, game center <id>,
+    // google <id>": never the tokens, and the device id only as whether there is one ("device "
+    // with nothing after it when there is none).
     std::string ToString() const {
         return "City " + CityName + ", level " + std::to_string(Level) + ", population " +
-               std::to_string(Population) + ", device " + DeviceId + ", facebook " + FacebookId +
-               ", game center " + GameCenterId + ", google " + GooglePlayId;
+               std::to_string(Population) + ", device " + (DeviceId.empty() ? "" : "***") + ", facebook " +
+               FacebookId + ", game center " + GameCenterId + ", google " + GooglePlayId;
     }
 };
 

@@ -331,7 +331,7 @@ void MapBuilding::FinalizeBuildVerification(Id_IMapObject /*removeMapId*/,
     if (city != nullptr) {
         answer.Happiness = city->Happiness();
     } else if (const auto* happiness = Service<IHappinessData>()) {
-        answer.Happiness = happiness->Happiness();
+        answer.Happiness = happiness->TotalHappinessPercent();
     }
     BuildFinishVerified(answer);
     if (callback) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "city/map/CityMapSignals.h"
 #include "city/mapobjects/FarmSectorUnlock.h"
 #include "city/mapobjects/FarmSectorUnlockCommand.h"
 #include "city/mapobjects/FarmState.h"
@@ -42,6 +43,8 @@ void UIsBinds(ioc::Context& context) {
     commands.BindSignal<PopupClosedSignal>();
     commands.BindSignal<AddRewardItemSignal>();
     commands.BindSignal<SignalRegisterUIPiece>();
+    commands.BindSignal<SignalOnUpdatedHappiness>();
+    commands.BindSignal<SignalUpdateDataHappiness>();
 
     // The farm sector's lock: worked out on each city map load, tested again on each level-up.
     binder.Bind<FarmState>().ToSingleton();

@@ -75,8 +75,11 @@ class FakeCityPopulation final : public ICityPopulation {
 public:
     int total = 0;
     int capacity = 0;
+    int CurrentDistinctionLimit() const override { return 0; }
     int GetTotalCityPopulation() const override { return total; }
     int GetPopulationCapacity() const override { return capacity; }
+    bool CanBeBuilding(int) override { return true; }
+    bool HasPopulation(int population) const override { return total >= population; }
 };
 
 // The building system's group of the game in a bare context, with doubles of the services the

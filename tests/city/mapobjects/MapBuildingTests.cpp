@@ -139,8 +139,11 @@ public:
 class FakeHappiness final : public IHappinessData {
 public:
     std::vector<int> updates;
-    int Happiness() const override { return updates.empty() ? 0 : updates.back(); }
+    int TotalHappinessPercent() const override { return updates.empty() ? 0 : updates.back(); }
     void UpdateData(int percent) override { updates.push_back(percent); }
+    int PreviousHappinessPercent() const override { return 0; }
+    void PreviousHappinessPercent(int) override {}
+    void UpdateHappiness() override {}
 };
 
 class FakeUnlockService final : public IBuildingsUnlockService {

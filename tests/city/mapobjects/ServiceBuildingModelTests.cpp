@@ -95,8 +95,11 @@ public:
 
 class NoHappiness final : public IHappinessData {
 public:
-    int Happiness() const override { return 0; }
+    int TotalHappinessPercent() const override { return 0; }
     void UpdateData(int) override {}
+    int PreviousHappinessPercent() const override { return 0; }
+    void PreviousHappinessPercent(int) override {}
+    void UpdateHappiness() override {}
 };
 
 class FeedingSlots final : public IFoodSupplyService {

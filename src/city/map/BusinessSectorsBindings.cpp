@@ -1,0 +1,13 @@
+#include "city/map/BusinessSectorsBindings.h"
+
+#include "city/map/BusinessSector.h"
+#include "platform/ioc/Context.h"
+#include "platform/ioc/InjectionBinder.h"
+
+namespace fd {
+
+void BusinessSectorsBinds(ioc::Context& context) {
+    context.GetInjectionBinder().Bind<IBusinessSector>().To<BusinessSector>();
+}
+
+}  // namespace fd

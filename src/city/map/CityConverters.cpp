@@ -1,0 +1,60 @@
+#include "city/map/CityConverters.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "city/map/BusinessSector.h"
+#include "city/map/MGlobalCityMap.h"
+#include "city/map/MUserCity.h"
+#include "data/serialization/JsonCreationConverter.h"
+#include "data/serialization/ModelFactory.h"
+#include "data/serialization/SerializationConverters.h"
+
+namespace fd {
+namespace {
+
+// The context's instance of I when the conversion has a context (its errors are the
+// conversion's), else a new Model.
+template <typename I, typename Model>
+class ContextOrNewConverter final : public JsonCreationConverter<I> {
+public:
+    explicit ContextOrNewConverter(std::string name) : m_name(std::move(name)) {}
+    std::string Name() const override { return m_name; }
+
+protected:
+    std::shared_ptr<I> Create(std::type_index /*declared*/, const nlohmann::json& /*json*/) const override {
+        if (ModelFactory* factory = ModelFactory::Current()) {
+            return factory->GetInstance<I>();
+        }
+        return std::make_shared<Model>();
+    }
+
+private:
+    std::string m_name;
+};
+
+template <typename I, typename Model>
+void Register(const char* name) {
+    SerializationConverters::RegisterConverter(
+        name, [name] { return std::make_unique<ContextOrNewConverter<I, Model>>(name); });
+}
+
+// Conversions start before any binding group runs (the settings are read first), and the registry
+// is built at the first one: the converters are registered while the program starts, once this
+// file is linked in, which every caller of RegisterCityConverters makes sure of.
+[[maybe_unused]] const bool g_registeredAtStart = (RegisterCityConverters(), true);
+
+}  // namespace
+
+void RegisterCityConverters() {
+    static const bool registered = [] {
+        Register<IBusinessSector, BusinessSector>("BusinessSectorsDataConverter");
+        Register<IGlobalCityMap, MGlobalCityMap>("GlobalCityMapConverter");
+        Register<IUserCity, MUserCity>("CitiesDataConverter");
+        return true;
+    }();
+    static_cast<void>(registered);
+}
+
+}  // namespace fd

@@ -1,0 +1,13 @@
+#include "city/map/HappinessBindings.h"
+
+#include "city/map/HappinessData.h"
+#include "platform/ioc/Context.h"
+#include "platform/ioc/InjectionBinder.h"
+
+namespace fd {
+
+void HappinessBinds(ioc::Context& context) {
+    context.GetInjectionBinder().Bind<IHappinessData>().To<HappinessData>().ToSingleton();
+}
+
+}  // namespace fd

@@ -1,0 +1,71 @@
+#include "city/map/HappinessData.h"
+
+#include "city/map/CityMapSignals.h"
+#include "city/map/IUserCity.h"
+#include "city/production/ICityStatusEffectService.h"
+#include "core/logging/Logging.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "player/PlayerResourceSignals.h"
+#include "server/ICityMapEndpoints.h"
+
+namespace fd {
+
+void HappinessData::Inject(ioc::Injector& in) {
+    in(jUserCity)(jUpdatePopulationSatisfactionSignal)(jUserLevelUpSignal)(jSignalOnUpdatedHappiness)(jSignalUpdateDataHappiness)
+        .IfBound(jCityMapEndpoints)
+        .IfBound(jCityStatusEffectService);
+}
+
+void HappinessData::PostConstruct() {
+    m_connections += jUserLevelUpSignal->AddListener([this] { UpdateHappiness(); });
+    m_connections += jSignalUpdateDataHappiness->AddListener([this] { UpdateHappiness(); });
+    if (jCityStatusEffectService != nullptr) {
+        // The service may outlive this object: its listener checks first.
+        jCityStatusEffectService->AddStatusEffectsChangedListener(
+            [this, alive = std::weak_ptr<bool>(m_alive)] {
+                if (alive.lock()) {
+                    UpdateHappiness();
+                }
+            });
+    }
+}
+
+int HappinessData::TotalHappinessPercent() const {
+    return jUserCity != nullptr ? jUserCity->Happiness() : 0;
+}
+
+void HappinessData::TotalHappinessPercent(int value) {
+    if (jUserCity == nullptr) {
+        FD_LOG_ERROR(LoggingChannel::Core, "[HappinessData] No city to keep the happiness in");
+        return;
+    }
+    m_previousHappinessPercent = jUserCity->Happiness();
+    jUserCity->Happiness(value);
+    if (jUpdatePopulationSatisfactionSignal != nullptr) {
+        // The container's own handle of its single instance; one that no shared pointer holds
+        // (made on the stack) hands out a handle that does not own it.
+        std::shared_ptr<IHappinessData> self = weak_from_this().lock();
+        if (self == nullptr) {
+            self = std::shared_ptr<IHappinessData>(std::shared_ptr<IHappinessData>{}, this);
+        }
+        jUpdatePopulationSatisfactionSignal->Dispatch(self);
+    }
+    if (jSignalOnUpdatedHappiness != nullptr) {
+        jSignalOnUpdatedHappiness->Dispatch();
+    }
+}
+
+void HappinessData::UpdateHappiness() {
+    if (jCityMapEndpoints == nullptr) {
+        FD_LOG_WARNING(LoggingChannel::Core,
+                       "[HappinessData] The happiness cannot be asked for: no city map endpoints");
+        return;
+    }
+    jCityMapEndpoints->GetHappinessInfo([this, alive = std::weak_ptr<bool>(m_alive)](int happinessPercent) {
+        if (alive.lock()) {
+            UpdateData(happinessPercent);
+        }
+    });
+}
+
+}  // namespace fd

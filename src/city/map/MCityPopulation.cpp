@@ -1,0 +1,119 @@
+#include "city/map/MCityPopulation.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "app/gamemanager/IGameManager.h"
+#include "city/map/CityMapSignals.h"
+#include "city/map/ICityMap.h"
+#include "city/mapobjects/IMapObject.h"
+#include "city/mapobjects/IPopulationProvider.h"
+#include "city/mapobjects/IServicesBuildingsService.h"
+#include "city/mapobjects/MapObjectSignals.h"
+#include "core/sound/ISoundManager.h"
+#include "debug/IDebugConsoleCommands.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "player/PlayerResourceSignals.h"
+
+namespace fd {
+
+void MCityPopulation::Inject(ioc::Injector& in) {
+    in(jSoundManager)(jServicesBuildingsService)(jSignalOnMovedMapObjectOnServer)(jSignalOnCityPopulationUpdated)(jSignalOnMapObjectBlockedStateChange)(jSignalOnBuildingRoadConnectionChanged)(jUserLevelUpSignal)(jSignalPopulationUpdate)
+        .IfBound(jGameManager)
+        .IfBound(jDebugConsoleCommands);
+}
+
+void MCityPopulation::PostConstruct() {
+    m_connections += jSignalPopulationUpdate->AddListener(
+        [this] { m_currentPopulation = CalculateTotalCityPopulation(); });
+    m_connections +=
+        jSignalOnMovedMapObjectOnServer->AddListener([this](const std::shared_ptr<IMapObject>& object) {
+            if (object != nullptr && object->MapObjectType() == MapObjectintTypes::DwellingHouse) {
+                Announce();
+            }
+        });
+    m_connections += jSignalOnMapObjectBlockedStateChange->AddListener(
+        [this](const std::shared_ptr<IMapObject>& object, bool blocked) {
+            if (blocked || object == nullptr) {
+                return;
+            }
+            const MapObjectintTypes kind = object->MapObjectType();
+            if (kind == MapObjectintTypes::DwellingHouse || kind == MapObjectintTypes::CityHall) {
+                jSoundManager->Play(SfxSoundTypes::PopulationIncrease, SoundChannel::SoundFX);
+                Announce();
+            }
+        });
+    m_connections += jSignalOnBuildingRoadConnectionChanged->AddListener(
+        [this](const std::shared_ptr<IMapObject>& object) {
+            if (object != nullptr && object->MapObjectType() == MapObjectintTypes::DwellingHouse &&
+                !object->IsUpgradingNow()) {
+                Announce();
+            }
+        });
+    m_connections += jUserLevelUpSignal->AddListener([this] { Announce(); });
+}
+
+void MCityPopulation::Announce() {
+    jSignalOnCityPopulationUpdated->Dispatch();
+}
+
+std::vector<std::shared_ptr<IMapObject>> MCityPopulation::HousingBuildings() const {
+    std::vector<std::shared_ptr<IMapObject>> housing;
+    const ICityMap* town =
+        jGameManager != nullptr ? jGameManager->GetMap(BusinessSectorsTypes::Town) : nullptr;
+    if (town == nullptr) {
+        return housing;
+    }
+    for (const MapObjectintTypes kind : TypesWithPopulation) {
+        const ICityMap::MapObjects* objects = town->FindAllMapObjects(kind);
+        if (objects == nullptr) {
+            continue;
+        }
+        for (const std::shared_ptr<IMapObject>& object : *objects) {
+            if (dynamic_cast<const IPopulationProvider*>(object.get()) != nullptr) {
+                housing.push_back(object);
+            }
+        }
+    }
+    return housing;
+}
+
+int MCityPopulation::GetPopulationCapacity() const {
+    int capacity = 0;
+    for (const std::shared_ptr<IMapObject>& object : HousingBuildings()) {
+        capacity += dynamic_cast<const IPopulationProvider&>(*object).MaxPopulation();
+    }
+    return capacity;
+}
+
+int MCityPopulation::CalculateTotalCityPopulation() const {
+    int population = 0;
+    for (const std::shared_ptr<IMapObject>& object : HousingBuildings()) {
+        const auto& provider = dynamic_cast<const IPopulationProvider&>(*object);
+        const int custom = provider.CustomPopulation();
+        population += custom != 0 ? custom : provider.MaxPopulation();
+    }
+    return population;
+}
+
+bool MCityPopulation::CanBeBuilding(int population) {
+    const int limit = jServicesBuildingsService->CurrentPopulationLimit().second;
+    if (limit == IServicesBuildingsService::NoLimit) {
+        return true;
+    }
+    // In 64 bits: a caller's count near the int range must not wrap into a small sum.
+    const std::int64_t asked = std::int64_t{m_currentPopulation} + population;
+    m_currentDistinctionLimit = static_cast<int>(
+        std::clamp<std::int64_t>(asked, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return asked <= limit;
+}
+
+bool MCityPopulation::HasPopulation(int population) const {
+    if (jDebugConsoleCommands != nullptr && jDebugConsoleCommands->ShouldSkipPopulationChecks()) {
+        return true;
+    }
+    return m_currentPopulation >= population;
+}
+
+}  // namespace fd

@@ -1,0 +1,20 @@
+#include "city/map/PopulationBindings.h"
+
+#include "city/map/CityMapSignals.h"
+#include "city/map/MCityPopulation.h"
+#include "platform/ioc/CommandBinder.h"
+#include "platform/ioc/Context.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "player/PlayerResourceSignals.h"
+
+namespace fd {
+
+void PopulationBinds(ioc::Context& context) {
+    ioc::CommandBinder& commands = context.GetCommandBinder();
+    commands.BindSignal<UpdatePopulationSatisfactionSignal>();
+    commands.BindSignal<SignalOnPopulationSatisfactionStateChanged>();
+    commands.BindSignal<SignalOnCityPopulationUpdated>();
+    context.GetInjectionBinder().Bind<ICityPopulation>().To<MCityPopulation>().ToSingleton();
+}
+
+}  // namespace fd

@@ -1,0 +1,202 @@
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CityTestDoubles.h"
+#include "city/map/CityMapSignals.h"
+#include "city/map/HappinessBindings.h"
+#include "city/map/IHappinessData.h"
+#include "city/map/IUserCity.h"
+#include "city/map/PopulationBindings.h"
+#include "city/map/UserCityBindings.h"
+#include "city/production/ICityStatusEffectService.h"
+#include "platform/engine/Log.h"
+#include "platform/ioc/CommandBinder.h"
+#include "platform/ioc/Context.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "player/PlayerResourceSignals.h"
+#include "server/ICityMapEndpoints.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace {
+
+// City map endpoints that keep the happiness requests for the test to answer; every other
+// operation does nothing.
+class HappinessEndpoints final : public ICityMapEndpoints {
+public:
+    std::vector<std::function<void(int)>> asked;
+
+    void GetHappinessInfo(std::function<void(int)> callback) override {
+        asked.push_back(std::move(callback));
+    }
+
+    void LoadGlobalCityMap(Id<IUserCity>, Id<IPlayerProfile>, int,
+                           std::function<void(std::shared_ptr<IGlobalCityMap>)>) override {}
+    void LoadBusinessSectorMap(const LoadCityMapResponseModel&) override {}
+    void LoadSubSectors(Id<IUserCity>, std::function<void(std::shared_ptr<CitySubLockedMap>)>) override {}
+    void UnlockSubSector(Id<IUserCity>, const CityLockedSector&,
+                         std::function<void(std::vector<UnlockSectorResponse>)>) override {}
+    void UnlockSubSectors(Id<IUserCity>, const std::vector<int>&,
+                          std::function<void(std::vector<UnlockSectorsResponse>)>) override {}
+    void SubSectorDowngrade(Id<IUserCity>, Id<ILockedSector>) override {}
+    void UnlockTutorialSubSector(Id<IUserCity>, Id<ILockedSector>, std::function<void(bool)>) override {}
+    void RenameCity(const std::string&, Id<IUserCity>, std::function<void(bool)>) override {}
+    void GetTiles() override {}
+    void GetTerrainShopData(std::function<void(std::vector<BuildingSectorData>)>) override {}
+    void GetClouds(std::function<void(std::vector<CloudData>)>) override {}
+    void CloudOpen(int) override {}
+    void DebugUnlockSector(int, std::function<void()>) override {}
+    void DebugDisableObstacles(int, std::function<void()>) override {}
+    void LoadCityAreaData(std::shared_ptr<ICityAreaData>,
+                          std::function<void(std::shared_ptr<ICityAreaData>)>) override {}
+    void LoadBuildingInstancesUnlockData(
+        std::function<void(std::vector<BuildingInstanceUnlockInfo>)>) override {}
+    void DeleteRoad(const std::vector<Vector2F>&, int, std::function<void(DeleteRoadResponse)>) override {}
+    void RemoveAdornments(int, int, const std::vector<Vector2F>&,
+                          std::function<void(std::map<int, int>)>) override {}
+};
+
+class StatusEffects final : public ICityStatusEffectService {
+public:
+    std::map<int, std::function<void()>> listeners;
+    int AddStatusEffectsChangedListener(std::function<void()> listener) override {
+        listeners[++m_next] = std::move(listener);
+        return m_next;
+    }
+    void RemoveStatusEffectsChangedListener(int handle) override { listeners.erase(handle); }
+    void Raise() {
+        for (auto& [handle, listener] : listeners) {
+            listener();
+        }
+    }
+
+private:
+    int m_next = 0;
+};
+
+// The city, population and happiness groups of the game with the level-up and the UI's happiness
+// signals; the endpoints and the status effects are bound when a test says so.
+class HappinessFixture {
+public:
+    explicit HappinessFixture(bool withEndpoints = true, bool withStatusEffects = false)
+        : m_context(std::make_unique<ioc::Context>()) {
+        UserCityBinds(*m_context);
+        PopulationBinds(*m_context);
+        HappinessBinds(*m_context);
+        ioc::CommandBinder& commands = m_context->GetCommandBinder();
+        commands.BindSignal<UserLevelUpSignal>();
+        commands.BindSignal<SignalOnUpdatedHappiness>();
+        commands.BindSignal<SignalUpdateDataHappiness>();
+        if (withEndpoints) {
+            Binder().Bind<ICityMapEndpoints>().ToValue(endpoints);
+        }
+        if (withStatusEffects) {
+            Binder().Bind<ICityStatusEffectService>().ToValue(statusEffects);
+        }
+        city = Binder().GetInstance<IUserCity>();
+        happiness = Binder().GetInstance<IHappinessData>();
+        m_connections += Signal<UpdatePopulationSatisfactionSignal>().AddListener(
+            [this](const std::shared_ptr<IHappinessData>& data) {
+                dispatched.push_back(data == happiness ? "satisfaction" : "satisfaction of another");
+            });
+        m_connections +=
+            Signal<SignalOnUpdatedHappiness>().AddListener([this] { dispatched.emplace_back("updated"); });
+    }
+
+    ioc::InjectionBinder& Binder() { return m_context->GetInjectionBinder(); }
+    template <typename S>
+    S& Signal() {
+        return *Binder().GetInstance<S>();
+    }
+    void EndContext() {
+        m_connections.DisconnectAll();
+        happiness.reset();
+        city.reset();
+        m_context.reset();
+    }
+
+    HappinessEndpoints endpoints;
+    StatusEffects statusEffects;
+    std::shared_ptr<IUserCity> city;
+    std::shared_ptr<IHappinessData> happiness;
+    std::vector<std::string> dispatched;
+
+private:
+    std::unique_ptr<ioc::Context> m_context;
+    signals::ConnectionGroup m_connections;
+};
+
+TEST(HappinessTest, EveryWriteAnnouncesItselfAlsoWhenUnchanged) {
+    HappinessFixture fixture;
+    fixture.city->Happiness(25);
+    fixture.happiness->UpdateData(40);
+    EXPECT_EQ(fixture.happiness->PreviousHappinessPercent(), 25);
+    fixture.happiness->UpdateData(40);
+    EXPECT_EQ(fixture.happiness->PreviousHappinessPercent(), 40);
+    EXPECT_EQ(fixture.happiness->TotalHappinessPercent(), 40);
+    EXPECT_EQ(fixture.city->Happiness(), 40);
+    EXPECT_EQ(fixture.dispatched,
+              (std::vector<std::string>{"satisfaction", "updated", "satisfaction", "updated"}));
+}
+
+TEST(HappinessTest, TheServersAnswerIsWrittenAndAFailureKeepsTheValue) {
+    HappinessFixture fixture;
+    fixture.city->Happiness(25);
+    fixture.happiness->UpdateHappiness();
+    fixture.happiness->UpdateHappiness();
+    ASSERT_EQ(fixture.endpoints.asked.size(), 2u);
+    // The first request failed: the facade never calls it back.
+    fixture.endpoints.asked[1](73);
+    EXPECT_EQ(fixture.happiness->TotalHappinessPercent(), 73);
+    EXPECT_EQ(fixture.happiness->PreviousHappinessPercent(), 25);
+    EXPECT_EQ(fixture.dispatched, (std::vector<std::string>{"satisfaction", "updated"}));
+}
+
+TEST(HappinessTest, AsksTheServerWhenTheHappinessMayHaveChanged) {
+    struct Row {
+        const char* name;
+        std::function<void(HappinessFixture&)> event;
+    };
+    const std::vector<Row> rows = {
+        {"a level up", [](HappinessFixture& f) { f.Signal<UserLevelUpSignal>().Dispatch(); }},
+        {"buildings changed", [](HappinessFixture& f) { f.Signal<SignalUpdateDataHappiness>().Dispatch(); }},
+        {"the status effects changed", [](HappinessFixture& f) { f.statusEffects.Raise(); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        HappinessFixture fixture(true, true);
+        row.event(fixture);
+        EXPECT_EQ(fixture.endpoints.asked.size(), 1u);
+    }
+}
+
+TEST(HappinessTest, WithoutTheEndpointsNothingIsAskedNorChanged) {
+    const AllLogChannels channels;
+    engine::ScopedLogCapture log;
+    HappinessFixture fixture(false);
+    fixture.city->Happiness(25);
+    fixture.Signal<SignalUpdateDataHappiness>().Dispatch();
+    EXPECT_EQ(fixture.happiness->TotalHappinessPercent(), 25);
+    EXPECT_TRUE(fixture.dispatched.empty());
+    EXPECT_FALSE(log.Entries().empty());
+}
+
+// An answer or a status change that arrives after the context has ended reaches nothing.
+TEST(HappinessTest, LateCallsAfterTheContextEndedDoNothing) {
+    HappinessFixture fixture(true, true);
+    fixture.happiness->UpdateHappiness();
+    ASSERT_EQ(fixture.endpoints.asked.size(), 1u);
+    fixture.EndContext();
+    fixture.endpoints.asked[0](90);
+    fixture.statusEffects.Raise();
+    EXPECT_EQ(fixture.endpoints.asked.size(), 1u);
+    EXPECT_TRUE(fixture.dispatched.empty());
+}
+
+}  // namespace
+}  // namespace fd::test
