@@ -1,6 +1,10 @@
 #include "city/map/CityMapBindings.h"
 
 #include "app/startup/SignalOnCityMapLoaded.h"
+#include "city/map/BuildingsUnlockService.h"
+#include "city/map/CityAreaData.h"
+#include "city/map/CityMapSignals.h"
+#include "city/map/CitySectors.h"
 #include "city/mapobjects/BuildingSignals.h"
 #include "city/mapobjects/BuildingsBindings.h"
 #include "city/mapobjects/IMapBuilding.h"
@@ -38,6 +42,18 @@ void BuildingSystemBinds(ioc::Context& context) {
     commands.BindSignal<MapBuildingSyncSignal>();
     commands.BindSignal<SignalOnMapBuildingsUpgradeStarted>();
     commands.BindSignal<SignalOnMapBuildingUpgradeVerificated>();
+
+    binder.Bind<IBuildingsUnlockService>().To<BuildingsUnlockService>().ToSingleton();
+
+    // The sectors of the building group. Their classes sit above the group's own folder, so they
+    // are bound here, right after the group ran.
+    binder.Bind<ILockedSector>().To<LockedSector>();
+    binder.Bind<ISectorArea>().To<SectorArea>();
+    binder.Bind<ICityAreaData>().To<CityAreaData>().ToSingleton();
+    commands.BindSignal<LockedSectorAddedSignal>();
+    commands.BindSignal<OnUnlockedAllHutsSignal>();
+    commands.BindSignal<UnlockedHutsSignal>();
+    commands.BindSignal<SignalOnDepositAdded>();
 }
 
 void CityMapLogicBings(ioc::Context& context) {
