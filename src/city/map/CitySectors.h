@@ -122,8 +122,9 @@ struct CityLockedSector {
     void ReadJson(const nlohmann::json& json);
 };
 
-// The locked sectors of one city map. JSON: "locked_sectors". An entry may be null (the server
-// wrote null, or its sector could not be read): every reader skips it.
+// The locked sectors of one city map. JSON: "locked_sectors". Reading leaves out entries that are
+// null or cannot be read; code that fills the list itself may still leave a null entry, which
+// every reader of the list skips.
 struct CitySubLockedMap {
     std::vector<std::shared_ptr<CityLockedSector>> LockedSectors;  // "locked_sectors"
 
