@@ -31,21 +31,31 @@ const nlohmann::json* ListMember(const nlohmann::json& json, const char* key) {
 
 void CityAreaData::LoadData(IServerCommunicator& serverCommunicator, ILocalDataManager& /*localDataManager*/,
                             LoadedCallback callback) {
-    auto* endpoints = dynamic_cast<ICityMapEndpoints*>(&serverCommunicator);
+    if (auto* endpoints = dynamic_cast<ICityMapEndpoints*>(&serverCommunicator)) {
+        LoadFrom(*endpoints, std::move(callback));
+        return;
+    }
+    FD_LOG_ERROR(LoggingChannel::Debug, "The areas cannot be asked for; the game goes on without them.");
+    if (callback) {
+        callback(*this);
+    }
+}
+
+void CityAreaData::LoadFrom(ICityMapEndpoints& endpoints, LoadedCallback callback) {
     std::shared_ptr<CityAreaData> self = weak_from_this().lock();
-    if (endpoints == nullptr || self == nullptr) {
+    if (self == nullptr) {
+        // The request keeps the holder until the answer; one that nobody owns cannot be kept.
         FD_LOG_ERROR(LoggingChannel::Debug, "The areas cannot be asked for; the game goes on without them.");
         if (callback) {
             callback(*this);
         }
         return;
     }
-    endpoints->LoadCityAreaData(self,
-                                [callback = std::move(callback)](std::shared_ptr<ICityAreaData> loaded) {
-                                    if (callback && loaded != nullptr) {
-                                        callback(*loaded);
-                                    }
-                                });
+    endpoints.LoadCityAreaData(self, [callback = std::move(callback)](std::shared_ptr<ICityAreaData> loaded) {
+        if (callback && loaded != nullptr) {
+            callback(*loaded);
+        }
+    });
 }
 
 void CityAreaData::ReadJson(const nlohmann::json& json) {

@@ -11,6 +11,8 @@
 
 namespace fd {
 
+class ICityMapEndpoints;
+
 // The areas and locked sectors of the whole game, loaded with the balance data from
 // "/v1/game/area": {"areas": [...], "sectors": [...]}. Each area is read through the converter
 // registry (a new SectorArea from the context per entry), each sector as a LockedSector; both are
@@ -31,6 +33,8 @@ public:
     // start-up goes on with the areas it has; see ReadJson for an answer that cannot be read.
     void LoadData(IServerCommunicator& serverCommunicator, ILocalDataManager& localDataManager,
                   LoadedCallback callback) override;
+    // LoadData through these endpoints.
+    void LoadFrom(ICityMapEndpoints& endpoints, LoadedCallback callback);
 
     // Reads "areas" and "sectors"; either, when absent or null, becomes an empty list. When a
     // member cannot be read the error "Could not deserialize ICityAreaData!" is logged with the

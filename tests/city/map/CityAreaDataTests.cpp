@@ -7,25 +7,17 @@
 
 #include "city/map/CityAreaData.h"
 #include "core/logging/Logging.h"
-#include "data/localdata/ILocalDataManager.h"
 #include "platform/engine/Log.h"
 #include "server/ICityMapEndpoints.h"
-#include "server/IServerCommunicator.h"
-#include "server/ServerEndpointStubs.h"
 
 #include <gtest/gtest.h>
 
 namespace fd {
 namespace {
 
-using FacadeStub = test::ServerSessionStub<test::LoginEndpointsStub<test::SocialAccountEndpointsStub<
-    test::MigrationEndpointsStub<test::BalanceEndpointsStub<test::ProfileEndpointsStub<
-        test::TimerEndpointsStub<test::NotificationEndpointsStub<test::StoreEndpointsStub<
-            test::EventEndpointsStub<test::BuildingEndpointsStub<IServerCommunicator>>>>>>>>>>>;
-
-// A facade whose area request reads the queued answer into the caller's holder, as the server
+// City map endpoints whose area request reads the queued answer into the caller's holder, as the server
 // facade does, and calls back only when the holder took it (the holder logs an unreadable one).
-class AreaServer final : public FacadeStub, public ICityMapEndpoints {
+class AreaServer final : public ICityMapEndpoints {
 public:
     std::vector<std::string> answers;
     int requests = 0;
@@ -65,21 +57,6 @@ public:
                           std::function<void(std::map<int, int>)>) override {}
 };
 
-// The area holder keeps nothing locally.
-class NoLocalData final : public ILocalDataManager {
-public:
-    void Init(std::string, std::string) override {}
-    bool IsDataNew() const override { return true; }
-    void SaveData() override {}
-    void LoadData() override {}
-    void AddData(std::shared_ptr<ILocalDataEntry>) override {}
-    bool isContains(const ILocalDataEntry&) const override { return false; }
-    void Remove(const ILocalDataEntry&) override {}
-    void ClearData() override {}
-    const std::vector<std::shared_ptr<ILocalDataEntry>>& Entries() const override { return entries; }
-    std::vector<std::shared_ptr<ILocalDataEntry>> entries;
-};
-
 class CityAreaDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -89,9 +66,9 @@ protected:
     void TearDown() override { Logging::ActiveChannels(m_channels); }
 
     // Loads once from `server`; the number of callbacks.
-    int Load(IServerCommunicator& server) {
+    int Load(ICityMapEndpoints& server) {
         int calls = 0;
-        data->LoadData(server, localData, [&](IGameBalanceData& loaded) {
+        data->LoadFrom(server, [&](IGameBalanceData& loaded) {
             EXPECT_EQ(&loaded, data.get());
             ++calls;
         });
@@ -107,7 +84,6 @@ protected:
     }
 
     engine::ScopedLogCapture log;
-    NoLocalData localData;
     std::shared_ptr<CityAreaData> data = std::make_shared<CityAreaData>();
 
 private:
@@ -156,11 +132,14 @@ TEST_F(CityAreaDataTest, AnUnreadableAnswerIsLoggedKeepsTheAreasAndStillCallsBac
     }
 }
 
-TEST_F(CityAreaDataTest, AFacadeWithoutTheAreaRequestStillCallsTheLoaderBack) {
-    FacadeStub facade;
-    EXPECT_EQ(Load(facade), 1);
+TEST_F(CityAreaDataTest, AHolderNobodyOwnsIsNotAskedForAndStillCallsBack) {
+    AreaServer server;
+    CityAreaData alone;
+    int calls = 0;
+    alone.LoadFrom(server, [&calls](IGameBalanceData&) { ++calls; });
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(server.requests, 0);
     EXPECT_TRUE(Logged("The areas cannot be asked for"));
-    EXPECT_TRUE(data->Areas().empty());
 }
 
 }  // namespace

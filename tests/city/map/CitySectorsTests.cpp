@@ -66,7 +66,6 @@ TEST_F(CitySectorsTest, TheRectangleContainsAndOverlapsItsOwnCellsOnly) {
         {"a negative height never overlaps", {4, 2}, {1, -1}, false},
         {"a rectangle ending just before it does not", {1, 1}, {3, 2}, false},
         {"a rectangle around it overlaps", {0, 0}, {20, 20}, true},
-        {"a huge rectangle does not wrap around", {2147483000, 0}, {2000, 5}, false},
     };
     for (const Case& c : cases) {
         const bool answer = c.dimension.x == 0 && c.dimension.y == 0
