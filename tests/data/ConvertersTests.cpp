@@ -248,7 +248,8 @@ TEST_F(ConvertersTest, RegistryKeepsItsOrderAndRefusesLateOrUnknownConverters) {
               (std::vector<std::string>{"ProfileConverter", "ConverterIMapObject", "MapObjectsDataConverter",
                                         "ProductsDataContainerConverter", "ProductsForRepairItemConverter",
                                         "ProductForUpgradeConverter", "ProductsForRepairConverter",
-                                        "AwardActionsConverter", "BoolConverter", "PriceTypeConverter"}));
+                                        "AwardActionsConverter", "BoolConverter", "PriceTypeConverter",
+                                        "CityAreaDataContainerConverter", "SectorAreaContainerConverter"}));
     // Slot 11 comes before slot 13, so it wins for IProductsToUnlock.
     EXPECT_EQ(SerializationConverters::FindConverter(typeid(IProductsToUnlock))->Name(),
               "ProductsForRepairItemConverter");
