@@ -5,13 +5,32 @@
 #include <vector>
 
 #include "data/conditions/ConditionData.h"
+#include "vocabulary/BlockReason.h"
+#include "vocabulary/BusinessSectorsTypes.h"
 
 namespace fd {
 
-// The records of the small balance holders beside the profile. Cliffs and order desk slots are
-// kept as the server wrote them until the services that read them arrive (one JSON object each):
-// a business sector ("bss_id") and its cliff cells ("cliffs": [{"x", "y"}]);
-using CliffSectorData = nlohmann::json;
+// The records of the small balance holders beside the profile.
+
+// One static cell of a sector's cliff data: "x", "y" and "type", why the cell is blocked
+// (CliffBlocker, UnplayableArea or Connector are expected).
+struct CliffData {
+    int x = 0;
+    int y = 0;
+    fd::BlockReason BlockReason = fd::BlockReason::None;
+
+    bool operator==(const CliffData&) const = default;
+};
+
+// The cliff cells of one business sector: "bss_id" and "cliffs".
+struct CliffSectorData {
+    fd::BusinessSectorsTypes BusinessSectorsTypes = fd::BusinessSectorsTypes::Unsupported;
+    std::vector<fd::CliffData> CliffData;
+
+    bool operator==(const CliffSectorData&) const = default;
+};
+
+// Order desk slots are kept as the server wrote them until the service that reads them arrives:
 // one order desk slot ("id", "level_from", "level_to", "order_type", "position", "bss_id", ...);
 using OrderDeskSlotData = nlohmann::json;
 

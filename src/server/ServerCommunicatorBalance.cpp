@@ -7,6 +7,7 @@
 #include "core/logging/Logging.h"
 #include "data/localdata/ILocalDataManager.h"
 #include "platform/serialization/JsonNumbers.h"
+#include "player/CliffSectorDataJson.h"
 #include "player/MUserLevelsBalanceDataJson.h"
 #include "player/SwapDataJson.h"
 #include "server/IServerRequest.h"
@@ -55,15 +56,6 @@ void from_json(const nlohmann::json& json, JsonRecordList& value) {
     value.records = json.get<std::vector<nlohmann::json>>();
 }
 
-// Delivers the records of a list to `callback` (nothing when there is none).
-std::function<void(JsonRecordList)> DeliverRecords(
-    std::function<void(std::vector<nlohmann::json>)> callback) {
-    if (!callback) {
-        return {};
-    }
-    return [callback = std::move(callback)](JsonRecordList list) { callback(std::move(list.records)); };
-}
-
 // The swaps of "/v1/game/swap": a list; a swap that cannot be read is logged and left out, so one
 // bad rule does not cost the others.
 struct SwapList {
@@ -85,6 +77,38 @@ void from_json(const nlohmann::json& json, SwapList& value) {
                              AnswerFailureReason(error));
         }
     }
+}
+
+// The cliffs of "/v1/game/cliffs": a list of sectors; a sector that cannot be read is logged and
+// left out, so one bad entry does not cost the other sectors their cliffs.
+struct CliffSectorList {
+    std::vector<CliffSectorData> sectors;
+};
+
+void from_json(const nlohmann::json& json, CliffSectorList& value) {
+    if (!json.is_array()) {
+        throw nlohmann::json::type_error::create(302, "the cliffs are not a list", &json);
+    }
+    for (const nlohmann::json& entry : json) {
+        try {
+            CliffSectorData sector;
+            from_json(entry, sector);
+            value.sectors.push_back(std::move(sector));
+        } catch (const std::exception& error) {
+            FD_LOG_ERROR(LoggingChannel::Network,
+                         "[Server] A sector of /v1/game/cliffs cannot be read and is left out: " +
+                             AnswerFailureReason(error));
+        }
+    }
+}
+
+// Delivers the sectors of a cliff list to `callback` (nothing when there is none).
+std::function<void(CliffSectorList)> DeliverCliffs(
+    std::function<void(std::vector<CliffSectorData>)> callback) {
+    if (!callback) {
+        return {};
+    }
+    return [callback = std::move(callback)](CliffSectorList list) { callback(std::move(list.sectors)); };
 }
 
 }  // namespace
@@ -114,7 +138,7 @@ void ServerCommunicator::LoadMapObjects(std::function<void(std::shared_ptr<IMapO
 
 void ServerCommunicator::GetCliffsData(std::function<void(std::vector<CliffSectorData>)> callback) {
     jServerRequest->SendRequestHash(RequestMethod::GET, std::nullopt, "/v1/game/cliffs",
-                                    ReadAsync(DeliverRecords(std::move(callback)), "/v1/game/cliffs"),
+                                    ReadAsync(DeliverCliffs(std::move(callback)), "/v1/game/cliffs"),
                                     CommonErrorCallback());
 }
 

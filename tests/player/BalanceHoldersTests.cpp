@@ -20,12 +20,15 @@ using Records = std::vector<nlohmann::json>;
 // Keeps the callbacks of the three balance requests for the test to answer.
 class BalanceServer final : public ServerCommunicatorStub {
 public:
-    void GetCliffsData(std::function<void(Records)> callback) override { cliffs = std::move(callback); }
+    void GetCliffsData(std::function<void(std::vector<CliffSectorData>)> callback) override {
+        cliffs = std::move(callback);
+    }
     void GetOrders(std::function<void(Records)> callback) override { orders = std::move(callback); }
     void GetSwapBuildingsData(std::function<void(std::vector<SwapGameBuildingsData>)> callback) override {
         swaps = std::move(callback);
     }
-    std::function<void(Records)> cliffs, orders;
+    std::function<void(std::vector<CliffSectorData>)> cliffs;
+    std::function<void(Records)> orders;
     std::function<void(std::vector<SwapGameBuildingsData>)> swaps;
 };
 
@@ -47,7 +50,8 @@ TEST_F(BalanceHoldersTest, CliffsAreKeptAndHandedToTheBlockServiceBeforeTheLoade
         handedWhenLoaded = blocks.received.size();
     });
     ASSERT_TRUE(server.cliffs);
-    const Records sent = {nlohmann::json::parse(R"({"bss_id": 1, "cliffs": [{"x": 20, "y": 5}]})")};
+    const std::vector<CliffSectorData> sent = {
+        {BusinessSectorsTypes::Town, {{20, 5, BlockReason::CliffBlocker}}}};
     server.cliffs(sent);
     EXPECT_EQ(loaded, &cliffs);
     EXPECT_EQ(handedWhenLoaded, 1u);

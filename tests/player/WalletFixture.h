@@ -65,6 +65,7 @@ public:
     const std::vector<std::shared_ptr<WorkerOfferData>>* Offers() const override {
         return offers ? &*offers : nullptr;
     }
+    bool IsTimerNeedWorker(int) const override { return false; }
     std::optional<std::vector<std::shared_ptr<WorkerOfferData>>> offers;
 };
 

@@ -62,11 +62,16 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"products": [{"id": 1, "name": "wheat"}]})"},
         BalanceCase{"Cliffs", "/v1/game/cliffs",
                     [](IServerCommunicator& c, int& delivered) {
-                        c.GetCliffsData([&delivered](Records cliffs) {
-                            delivered += cliffs.size() == 1 && cliffs[0].at("bss_id") == 1;
+                        c.GetCliffsData([&delivered](std::vector<CliffSectorData> cliffs) {
+                            // The sector whose cell is not a number is left out.
+                            delivered += cliffs.size() == 1 &&
+                                         cliffs[0].BusinessSectorsTypes == BusinessSectorsTypes::Town &&
+                                         cliffs[0].CliffData ==
+                                             std::vector<CliffData>{{2, 3, BlockReason::UnplayableArea}};
                         });
                     },
-                    R"([{"bss_id": 1, "cliffs": [{"x": 2, "y": 3}]}])"},
+                    R"([{"bss_id": 1, "cliffs": [{"x": 2, "y": 3, "type": 5}]},
+                        {"bss_id": 2, "cliffs": [{"x": "far", "y": 3, "type": 4}]}])"},
         BalanceCase{"Orders", "/v1/game/orders",
                     [](IServerCommunicator& c, int& delivered) {
                         c.GetOrders([&delivered](Records slots) { delivered += slots.size() == 2; });
@@ -114,7 +119,8 @@ TEST_F(BalanceRecordsTest, RecordListsThatAreNoListsFailTheirRequest) {
         std::function<void(ServerCommunicator&, int&)> call;
     };
     const std::vector<Row> rows = {
-        {"cliffs", [](ServerCommunicator& c, int& n) { c.GetCliffsData([&n](Records) { ++n; }); }},
+        {"cliffs",
+         [](ServerCommunicator& c, int& n) { c.GetCliffsData([&n](std::vector<CliffSectorData>) { ++n; }); }},
         {"orders", [](ServerCommunicator& c, int& n) { c.GetOrders([&n](Records) { ++n; }); }},
         {"swaps", [](ServerCommunicator& c,
                      int& n) { c.GetSwapBuildingsData([&n](std::vector<SwapGameBuildingsData>) { ++n; }); }},

@@ -27,10 +27,6 @@ struct BuildingInstanceUnlockInfo {
     std::vector<std::vector<BuildingLevelData>> InstancesList;
 };
 
-// One instance with its levels: "instance_index", "instance_levels".
-struct BuildingInstanceData {
-    int InstanceIndex = 0;
-    std::vector<BuildingLevelData> InstanceLevels;
-};
+// The shop's record of one instance with its levels is BuildingInstanceData (data/shop/).
 
 }  // namespace fd

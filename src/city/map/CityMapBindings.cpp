@@ -1,7 +1,10 @@
 #include "city/map/CityMapBindings.h"
 
 #include "app/startup/SignalOnCityMapLoaded.h"
+#include "city/map/BuildingsUnlockService.h"
+#include "city/map/CityAreaData.h"
 #include "city/map/CityMapSignals.h"
+#include "city/map/CitySectors.h"
 #include "city/map/ICityGrid.h"
 #include "city/map/IPlatformsService.h"
 #include "city/map/MCityGrid.h"
@@ -49,6 +52,18 @@ void BuildingSystemBinds(ioc::Context& context) {
     commands.BindSignal<MapBuildingSyncSignal>();
     commands.BindSignal<SignalOnMapBuildingsUpgradeStarted>();
     commands.BindSignal<SignalOnMapBuildingUpgradeVerificated>();
+
+    binder.Bind<IBuildingsUnlockService>().To<BuildingsUnlockService>().ToSingleton();
+
+    // The sectors of the building group. Their classes sit above the group's own folder, so they
+    // are bound here, right after the group ran.
+    binder.Bind<ILockedSector>().To<LockedSector>();
+    binder.Bind<ISectorArea>().To<SectorArea>();
+    binder.Bind<ICityAreaData>().To<CityAreaData>().ToSingleton();
+    commands.BindSignal<LockedSectorAddedSignal>();
+    commands.BindSignal<OnUnlockedAllHutsSignal>();
+    commands.BindSignal<UnlockedHutsSignal>();
+    commands.BindSignal<SignalOnDepositAdded>();
 }
 
 void CityMapLogicBings(ioc::Context& context) {

@@ -1,6 +1,16 @@
 #include "city/map/CitySectors.h"
 
 #include <algorithm>
+#include <exception>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "core/logging/Logging.h"
+#include "core/types/CoreTypesJson.h"
+#include "data/serialization/PriceJson.h"
+#include "data/serialization/ValueReadersJson.h"
+#include "vocabulary/AnswerResult.h"
+#include "vocabulary/RewardsJson.h"
 
 namespace fd {
 
@@ -45,6 +55,95 @@ void CitySector::Init() {
     m_leftBottom = {X, Y};
     m_dimensions = {Width, Height};
     m_positions = GetAllPositions();
+}
+
+void CitySector::ReadSectorJson(const nlohmann::json& json) {
+    RequireJsonObject(json, "a sector");
+    ReadMember(json, "id", Id);
+    ReadMember(json, "bss_id", BusinessSectorIdValue);
+    ReadMember(json, "x", X);
+    ReadMember(json, "y", Y);
+    ReadMember(json, "width", Width);
+    ReadMember(json, "height", Height);
+    ReadMember(json, "art_key", ArtName);
+    ReadMember(json, "type", Type);
+    ReadMember(json, "count_levels", CountDecrease);
+}
+
+void LockedSector::ReadJson(const nlohmann::json& json) {
+    ReadSectorJson(json);
+    if (const auto it = json.find("cost"); it != json.end() && !it->is_null()) {
+        fd::Price price;
+        from_json(*it, price);
+        Price = std::move(price);
+    }
+    ReadMember(json, "population", Population);
+    ReadMember(json, "reward", Reward);
+    ReadMember(json, "deposit_total_amount", DepositTotalAmount);
+    Init();
+}
+
+void SectorArea::ReadJson(const nlohmann::json& json) {
+    ReadSectorJson(json);
+    if (const auto it = json.find("buildings_id"); it != json.end() && !it->is_null()) {
+        if (!it->is_array()) {
+            throw JsonSerializationError("\"buildings_id\" is not a JSON array");
+        }
+        std::vector<Id_IMapObjectType> buildings;
+        for (const nlohmann::json& id : *it) {
+            Id_IMapObjectType typeId;
+            ReadValue(id, typeId);
+            buildings.push_back(typeId);
+        }
+        Buildings = std::move(buildings);
+    }
+    Init();
+}
+
+void CityLockedSector::ReadJson(const nlohmann::json& json) {
+    RequireJsonObject(json, "a locked sector of the city");
+    ReadMember(json, "city_id", CityId);
+    ReadMember(json, "bss_id", BusinessSectorId);
+    if (const auto it = json.find("map_sub_sector"); it != json.end() && !it->is_null()) {
+        auto sector = std::make_shared<fd::LockedSector>();
+        sector->ReadJson(*it);
+        sector->Init();
+        LockedSector = std::move(sector);
+    }
+    ReadMember(json, "level", CurrentLevel);
+    ReadMember(json, "deposit_actual_amount", DepositActualAmount);
+}
+
+void CitySubLockedMap::ReadJson(const nlohmann::json& json) {
+    RequireJsonObject(json, "a locked map");
+    const auto it = json.find("locked_sectors");
+    if (it == json.end() || it->is_null()) {
+        return;
+    }
+    if (!it->is_array()) {
+        throw JsonSerializationError("\"locked_sectors\" is not a JSON array");
+    }
+    LockedSectors.clear();
+    for (std::size_t index = 0; index < it->size(); ++index) {
+        const nlohmann::json& entry = (*it)[index];
+        const std::string where = "The locked sector at " + std::to_string(index) + " of \"locked_sectors\"";
+        if (entry.is_null()) {
+            FD_LOG_ERROR(LoggingChannel::Map, where + " is null and is left out.");
+            continue;
+        }
+        try {
+            auto sector = std::make_shared<CityLockedSector>();
+            sector->ReadJson(entry);
+            if (sector->LockedSector == nullptr) {
+                FD_LOG_ERROR(LoggingChannel::Map, where + " has no \"map_sub_sector\" and is left out.");
+                continue;
+            }
+            LockedSectors.push_back(std::move(sector));
+        } catch (const std::exception& error) {
+            FD_LOG_ERROR(LoggingChannel::Map,
+                         where + " cannot be read and is left out: " + AnswerFailureReason(error));
+        }
+    }
 }
 
 bool SectorArea::IsDisabled() const {

@@ -11,6 +11,7 @@
 #include "city/map/ICitySectors.h"
 #include "core/types/Id.h"
 #include "core/types/Id_IMapObject.h"
+#include "data/serialization/IJsonReadable.h"
 #include "platform/engine/Vector2Int.h"
 #include "vocabulary/Price.h"
 #include "vocabulary/WorthData.h"
@@ -72,7 +73,7 @@ private:
 
 // A locked sector of the balance data. JSON beyond the base: "cost" (Price), "population",
 // "reward" (list of WorthData), "deposit_total_amount".
-class LockedSector final : public CitySector, public ILockedSector {
+class LockedSector final : public CitySector, public ILockedSector, public IJsonReadable {
 public:
     std::optional<fd::Price> Price;  // "cost"
     int Population = 0;              // "population"
@@ -89,12 +90,13 @@ public:
     int GetWidth() const override { return Width; }
     int GetHeight() const override { return Height; }
 
-    void ReadJson(const nlohmann::json& json);
+    // Fails on a value of the wrong kind; absent members keep their values.
+    void ReadJson(const nlohmann::json& json) override;
 };
 
 // An area of a sector with the building types allowed in it. JSON beyond the base:
 // "buildings_id" (list of building type ids).
-class SectorArea final : public CitySector, public ISectorArea {
+class SectorArea final : public CitySector, public ISectorArea, public IJsonReadable {
 public:
     std::optional<std::vector<Id_IMapObjectType>> Buildings;  // "buildings_id"
 
@@ -103,7 +105,7 @@ public:
     // False for a disabled area; otherwise whether the list holds the type.
     bool ContainsBuildingTypeId(Id_IMapObjectType typeId) const override;
 
-    void ReadJson(const nlohmann::json& json);
+    void ReadJson(const nlohmann::json& json) override;
 };
 
 // One locked sector of the player's city. JSON: "city_id", "bss_id", "map_sub_sector" (the
@@ -114,15 +116,24 @@ struct CityLockedSector {
     std::shared_ptr<fd::LockedSector> LockedSector;  // "map_sub_sector"
     int CurrentLevel = 0;                            // "level"
     int DepositActualAmount = 0;                     // "deposit_actual_amount"
+
+    // Reads the members; the sector of "map_sub_sector" is read into a new LockedSector and
+    // initialised (Init). Fails on a value of the wrong kind.
+    void ReadJson(const nlohmann::json& json);
 };
 
-// The locked sectors of one city map. JSON: "locked_sectors". An entry may be null (the server
-// wrote null, or its sector could not be read): every reader skips it.
+// The locked sectors of one city map. JSON: "locked_sectors". Reading leaves out entries that are
+// null or cannot be read; code that fills the list itself may still leave a null entry, which
+// every reader of the list skips.
 struct CitySubLockedMap {
     std::vector<std::shared_ptr<CityLockedSector>> LockedSectors;  // "locked_sectors"
 
     // True when a locked sector of the list overlaps the rectangle.
     bool ContainsLockedSectors(engine::Vector2Int leftBottom, engine::Vector2Int dimension) const;
+
+    // Reads "locked_sectors". An entry that is null, has no "map_sub_sector" or cannot be read is
+    // logged and left out, so that one bad sector does not cost the map the others.
+    void ReadJson(const nlohmann::json& json);
 };
 
 }  // namespace fd

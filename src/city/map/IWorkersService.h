@@ -18,6 +18,8 @@ public:
 
     // The offers of the workers shop; null or empty when no worker can be bought.
     virtual const std::vector<std::shared_ptr<WorkerOfferData>>* Offers() const = 0;
+    // Whether a timer of that configuration id occupies a worker.
+    virtual bool IsTimerNeedWorker(int id) const = 0;
 };
 
 }  // namespace fd

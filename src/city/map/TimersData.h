@@ -1,18 +1,33 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "city/map/TimerType.h"
 
 namespace fd {
 
+// The locked sector a timer runs for.
+struct LockedAreaTargetData {
+    int SectorID = 0;  // "sector_id"
+};
+
 // What a timer configuration applies to. The per-kind detail records of the start request are
-// added with the timer service that writes them.
+// added with the timer service that writes them; those of a locked sector are here.
 struct TargetData {
-    int TypeId = 0;   // "building_id"
-    int Level = 0;    // "building_level"
-    int ShipId = 0;   // "ship_id"
-    int BatchId = 0;  // "batch_id"
+    int TypeId = 0;                                                // "building_id"
+    int Level = 0;                                                 // "building_level"
+    int ShipId = 0;                                                // "ship_id"
+    int BatchId = 0;                                               // "batch_id"
+    std::optional<fd::LockedAreaTargetData> LockedAreaTargetData;  // "sector_action_data"
+
+    // The target of a locked sector's timer: TypeId and the sector record name the sector.
+    static TargetData NewLockedAreaData(int sectorId) {
+        TargetData data;
+        data.TypeId = sectorId;
+        data.LockedAreaTargetData = fd::LockedAreaTargetData{sectorId};
+        return data;
+    }
 };
 
 // One timer configuration of the server's catalogue.

@@ -15,13 +15,22 @@ inline void from_json(const nlohmann::json& json, TargetData& value) {
     ReadMember(json, "building_level", value.Level);
     ReadMember(json, "ship_id", value.ShipId);
     ReadMember(json, "batch_id", value.BatchId);
+    if (const auto it = json.find("sector_action_data"); it != json.end() && !it->is_null()) {
+        LockedAreaTargetData sector;
+        ReadMember(*it, "sector_id", sector.SectorID);
+        value.LockedAreaTargetData = sector;
+    }
 }
 
 inline void to_json(nlohmann::json& json, const TargetData& value) {
     json = nlohmann::json{{"building_id", value.TypeId},
                           {"building_level", value.Level},
                           {"ship_id", value.ShipId},
-                          {"batch_id", value.BatchId}};
+                          {"batch_id", value.BatchId},
+                          {"sector_action_data", nullptr}};
+    if (value.LockedAreaTargetData) {
+        json["sector_action_data"] = nlohmann::json{{"sector_id", value.LockedAreaTargetData->SectorID}};
+    }
 }
 
 inline void from_json(const nlohmann::json& json, TimersData& value) {

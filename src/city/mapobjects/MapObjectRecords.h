@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "vocabulary/BlockReason.h"
 #include "vocabulary/BuildingSource.h"
 #include "vocabulary/WorthData.h"
 
@@ -26,17 +27,6 @@ enum class ExperienceType : std::int32_t {
 
 // How far a locked area still hides a map object.
 enum class VeiledType : std::int32_t { Open = 0, Unveiled = 1, Veiled = 2 };
-
-// Why a grid cell is blocked; the grid blocker counts holders per cell and reason.
-enum class BlockReason : std::int32_t {
-    None = 0,
-    LockedArea = 1,
-    UnlockingArea = 2,
-    UnmovableBlockPath = 3,
-    CliffBlocker = 4,
-    UnplayableArea = 5,
-    Connector = 6,
-};
 
 // The claim state of a reward of a claimable map object.
 enum class RewardPartitionState : std::int32_t { NotClaimed = 0, Claimed = 1, Completed = 2 };

@@ -19,6 +19,7 @@
 #include "data/serialization/ValueReadersJson.h"
 #include "player/IPlayerResources.h"
 #include "server/IBuildingEndpoints.h"
+#include "support/BuildingsUnlockFakes.h"
 #include "support/MapBuildingDoubles.h"
 #include "support/MapObjectStubs.h"
 #include "support/WholeGame.h"
@@ -104,7 +105,7 @@ TEST(CityKindsGameTest, WarehouseLevelSetsTheWalletsCapacity) {
 }
 
 // A priced next warehouse level.
-class PricedUpgrades final : public IBuildingsUnlockService {
+class PricedUpgrades final : public test::StubBuildingsUnlockService {
 public:
     int soft = 0;
     int GetBuildingUnlockLevel(int) const override { return 1; }

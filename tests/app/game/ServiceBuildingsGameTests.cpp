@@ -26,6 +26,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IPlayerProfile.h"
 #include "player/PlayerResourceSignals.h"
+#include "support/BuildingsUnlockFakes.h"
 #include "support/MapObjectStubs.h"
 #include "support/MapServiceFakes.h"
 #include "support/WholeGame.h"
@@ -85,7 +86,7 @@ public:
     int taken = 0;
 };
 
-class UnlockLevels final : public IBuildingsUnlockService {
+class UnlockLevels final : public test::StubBuildingsUnlockService {
 public:
     int GetBuildingUnlockLevel(int buildingId) const override {
         const auto found = levels.find(buildingId);

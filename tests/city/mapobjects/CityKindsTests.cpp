@@ -26,6 +26,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/signals/Signal.h"
 #include "server/IBuildingEndpoints.h"
+#include "support/BuildingsUnlockFakes.h"
 #include "support/MapBuildingDoubles.h"
 #include "support/MapModelFakes.h"
 #include "support/MapObjectStubs.h"
@@ -56,7 +57,7 @@ private:
     const RecordingBuildingEndpoints& m_endpoints;
 };
 
-class FakeUnlockService final : public IBuildingsUnlockService {
+class FakeUnlockService final : public test::StubBuildingsUnlockService {
 public:
     std::optional<Price> price;
     bool upgradeAvailable = true;

@@ -16,6 +16,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IPlayerProfile.h"
 #include "player/PlayerResourceSignals.h"
+#include "support/BuildingsUnlockFakes.h"
 #include "support/GameContext.h"
 #include "support/PlayerFakes.h"
 
@@ -26,7 +27,7 @@ namespace {
 
 using Kind = MapObjectintTypes;
 
-class UnlockLevels final : public IBuildingsUnlockService {
+class UnlockLevels final : public test::StubBuildingsUnlockService {
 public:
     int GetBuildingUnlockLevel(int buildingId) const override {
         const auto found = levels.find(buildingId);

@@ -42,6 +42,7 @@
 #include "player/IRewardService.h"
 #include "quests/awards/IAwardAction.h"
 #include "server/IBuildingEndpoints.h"
+#include "support/BuildingsUnlockFakes.h"
 #include "support/CityMapStubs.h"
 #include "support/MapBuildingDoubles.h"
 #include "support/MapObjectStubs.h"
@@ -146,7 +147,7 @@ public:
     void UpdateHappiness() override {}
 };
 
-class FakeUnlockService final : public IBuildingsUnlockService {
+class FakeUnlockService final : public test::StubBuildingsUnlockService {
 public:
     bool upgradeAvailable = false;
     bool throwOnAsk = false;

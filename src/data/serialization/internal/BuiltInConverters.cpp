@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "city/map/ICityMap.h"
+#include "city/map/ICitySectors.h"
 #include "city/mapobjects/IMapObjectsData.h"
 #include "city/mapobjects/IProductForUpgrade.h"
 #include "city/mapobjects/IProductsData.h"
@@ -82,6 +83,18 @@ public:
     }
 };
 
+// The area balance of "/v1/game/area" is read into the context's one holder.
+class CityAreaDataContainerConverter final : public InjectedCreationConverter<ICityAreaData> {
+public:
+    std::string Name() const override { return "CityAreaDataContainerConverter"; }
+};
+
+// Each area of the area balance is a new one of the context's.
+class SectorAreaContainerConverter final : public InjectedCreationConverter<ISectorArea> {
+public:
+    std::string Name() const override { return "SectorAreaContainerConverter"; }
+};
+
 template <typename C>
 SerializationConverters::Factory Make() {
     return [] { return std::make_unique<C>(); };
@@ -102,6 +115,8 @@ std::map<std::string, SerializationConverters::Factory, std::less<>> BuiltInConv
         {"CityMapConverter", Make<CityMapConverter>()},
         {"BoolConverter", Make<BoolConverter>()},
         {"PriceTypeConverter", Make<PriceTypeConverter>()},
+        {"CityAreaDataContainerConverter", Make<CityAreaDataContainerConverter>()},
+        {"SectorAreaContainerConverter", Make<SectorAreaContainerConverter>()},
     };
 }
 

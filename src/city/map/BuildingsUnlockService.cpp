@@ -1,0 +1,250 @@
+#include "city/map/BuildingsUnlockService.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/gamemanager/IGameManager.h"
+#include "core/logging/Logging.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "player/IPlayerExperience.h"
+
+namespace fd {
+namespace {
+
+std::string Bracketed(int value) {
+    return "[" + std::to_string(value) + "]";
+}
+
+}  // namespace
+
+void BuildingsUnlockService::Inject(ioc::Injector& in) {
+    in.IfBound(jGameManager).IfBound(jPlayerExperience);
+}
+
+void BuildingsUnlockService::Init(const std::vector<BuildingInstanceUnlockInfo>& list) {
+    m_cachedInstancesUnlocks.clear();
+    m_availableByLevelBuildings.clear();
+    for (const BuildingInstanceUnlockInfo& building : list) {
+        Instances& instances = m_cachedInstancesUnlocks[building.BuildingId];
+        for (const std::vector<BuildingLevelData>& rows : building.InstancesList) {
+            Levels levels;
+            const int instanceIndex = rows.empty() ? kNotValidInstanceIndex : rows.front().InstanceIndex;
+            for (const BuildingLevelData& row : rows) {
+                if (!levels.emplace(row.BuildingLevel, row).second) {
+                    FD_LOG_ERROR(LoggingChannel::Debug, "Building " + Bracketed(building.BuildingId) +
+                                                            " already contains config for level " +
+                                                            std::to_string(row.BuildingLevel));
+                }
+            }
+            instances[instanceIndex] = std::move(levels);
+        }
+    }
+    for (const auto& [buildingId, instances] : m_cachedInstancesUnlocks) {
+        const auto first = instances.find(kFirstInstanceIndex);
+        if (first == instances.end()) {
+            FD_LOG_ERROR(LoggingChannel::Debug,
+                         "Building not contains first instance config " + std::to_string(buildingId));
+            continue;
+        }
+        const auto level = first->second.find(kFirstBuildingLevel);
+        if (level == first->second.end()) {
+            FD_LOG_ERROR(LoggingChannel::Debug, "Building " + Bracketed(buildingId) +
+                                                    " config for first level of first instance not found");
+            continue;
+        }
+        std::vector<int>& opened = m_availableByLevelBuildings[level->second.PlayerLevel];
+        if (opened.empty()) {
+            opened.reserve(10);
+        }
+        opened.push_back(buildingId);
+    }
+}
+
+const BuildingsUnlockService::Instances* BuildingsUnlockService::FindBuilding(int buildingId) const {
+    const auto it = m_cachedInstancesUnlocks.find(buildingId);
+    if (it == m_cachedInstancesUnlocks.end()) {
+        FD_LOG_ERROR(LoggingChannel::Core,
+                     "Not found instance unlocks for building " + Bracketed(buildingId));
+        return nullptr;
+    }
+    return &it->second;
+}
+
+const BuildingsUnlockService::Levels* BuildingsUnlockService::FindInstance(int buildingId,
+                                                                           int instanceIndex) const {
+    const Instances* instances = FindBuilding(buildingId);
+    if (instances == nullptr) {
+        return nullptr;
+    }
+    const auto it = instances->find(instanceIndex);
+    if (it == instances->end()) {
+        FD_LOG_ERROR(LoggingChannel::Core,
+                     "Not found instance levels for buildingId:" + Bracketed(buildingId) +
+                         " Instance:" + Bracketed(instanceIndex));
+        return nullptr;
+    }
+    return &it->second;
+}
+
+const BuildingLevelData* BuildingsUnlockService::FindLevel(int buildingId, int instanceIndex,
+                                                           int level) const {
+    const Levels* levels = FindInstance(buildingId, instanceIndex);
+    if (levels == nullptr) {
+        return nullptr;
+    }
+    const auto it = levels->find(level);
+    return it == levels->end() ? nullptr : &it->second;
+}
+
+int BuildingsUnlockService::CopiesInCity(int buildingId) const {
+    return jGameManager != nullptr ? jGameManager->GetMapObjectsCountInCity(buildingId) : 0;
+}
+
+int BuildingsUnlockService::GetPlayerLevelForUpgrade(int buildingId, int instanceIndex,
+                                                     int currentBuildingLevel) const {
+    if (currentBuildingLevel == INT_MAX) {
+        return kNotValidLevel;
+    }
+    const BuildingLevelData* row = FindLevel(buildingId, instanceIndex, currentBuildingLevel + 1);
+    return row != nullptr ? row->PlayerLevel : kNotValidLevel;
+}
+
+int BuildingsUnlockService::GetBuildingUnlockLevel(int buildingId) const {
+    const BuildingLevelData* row = FindLevel(buildingId, kFirstInstanceIndex, kFirstBuildingLevel);
+    return row != nullptr ? row->PlayerLevel : kNotValidLevel;
+}
+
+std::optional<std::vector<int>> BuildingsUnlockService::GetNewUnlockedBuildings(int playerLevel) const {
+    const auto it = m_availableByLevelBuildings.find(playerLevel);
+    if (it == m_availableByLevelBuildings.end()) {
+        return std::nullopt;
+    }
+    return it->second;
+}
+
+std::optional<Price> BuildingsUnlockService::GetNewBuildingInstancePrice(int buildingId) const {
+    const long long next = static_cast<long long>(CopiesInCity(buildingId)) + 1;
+    if (next > INT_MAX) {
+        return std::nullopt;
+    }
+    return GetBuildingInstancePrice(buildingId, static_cast<int>(next));
+}
+
+std::optional<Price> BuildingsUnlockService::GetBuildingInstancePrice(int buildingId,
+                                                                      int instanceIndex) const {
+    return GetUnlockBuildingPrice(buildingId, kFirstBuildingLevel, instanceIndex);
+}
+
+std::optional<Price> BuildingsUnlockService::GetUnlockBuildingPrice(int typeId, int level,
+                                                                    int instanceIndex) const {
+    const BuildingLevelData* row = FindLevel(typeId, instanceIndex, level);
+    return row != nullptr ? row->Price : std::nullopt;
+}
+
+int BuildingsUnlockService::GetMaxAvailableInstancesCount(int buildingId, int playerLevel) const {
+    const Instances* instances = FindBuilding(buildingId);
+    if (instances == nullptr) {
+        return 0;
+    }
+    int count = 0;
+    for (const auto& [instanceIndex, levels] : *instances) {
+        const auto first = levels.find(kFirstBuildingLevel);
+        if (first == levels.end()) {
+            FD_LOG_ERROR(LoggingChannel::Core,
+                         "Not found info for first level of Building. Id:" + Bracketed(buildingId) +
+                             " InstanceIndex: " + std::to_string(instanceIndex));
+            continue;
+        }
+        count += first->second.PlayerLevel <= playerLevel ? 1 : 0;
+    }
+    return count;
+}
+
+bool BuildingsUnlockService::GetNextAvailableInstancesCount(int buildingId, int& nextAvailableCount,
+                                                            int& nextPlayerLevel) const {
+    nextAvailableCount = 0;
+    nextPlayerLevel = 0;
+    const auto building = m_cachedInstancesUnlocks.find(buildingId);
+    if (building == m_cachedInstancesUnlocks.end()) {
+        FD_LOG_ERROR(LoggingChannel::Core, "Cant find price for building " + Bracketed(buildingId) + ".");
+        return false;
+    }
+    const long long next = static_cast<long long>(CopiesInCity(buildingId)) + 1;
+    const auto instance =
+        next > INT_MAX ? building->second.end() : building->second.find(static_cast<int>(next));
+    if (instance == building->second.end()) {
+        return false;
+    }
+    const auto first = instance->second.find(kFirstBuildingLevel);
+    if (first == instance->second.end()) {
+        FD_LOG_ERROR(LoggingChannel::Debug, "First level for building:" + Bracketed(buildingId) +
+                                                " and instance:" + Bracketed(static_cast<int>(next)) +
+                                                " not exists.");
+        return false;
+    }
+    nextAvailableCount = 1;
+    nextPlayerLevel = first->second.PlayerLevel;
+    return CurrentPlayerLevel() < nextPlayerLevel;
+}
+
+int BuildingsUnlockService::GetAvailableBuildingsCountFromList(const std::vector<int>& buildingIds) const {
+    long long sum = 0;
+    for (int id : buildingIds) {
+        sum += std::max(0, GetAvailableBuildingInstancesCount(id));
+    }
+    return static_cast<int>(std::min<long long>(sum, INT_MAX));
+}
+
+int BuildingsUnlockService::GetAvailableBuildingInstancesCount(int buildingId) const {
+    const auto building = m_cachedInstancesUnlocks.find(buildingId);
+    if (building == m_cachedInstancesUnlocks.end() || building->second.empty()) {
+        FD_LOG_ERROR(LoggingChannel::Debug, "List of available instance for building " +
+                                                std::to_string(buildingId) + " in null or empty.");
+        return 0;
+    }
+    const int copies = CopiesInCity(buildingId);
+    if (static_cast<std::size_t>(std::max(copies, 0)) == building->second.size()) {
+        return 0;
+    }
+    return GetMaxAvailableInstancesCount(buildingId, CurrentPlayerLevel()) - copies;
+}
+
+std::optional<int> BuildingsUnlockService::GetBuildingConstructionTime(int buildingId, int buildingLevel,
+                                                                       int instanceIndex) const {
+    const BuildingLevelData* row = FindLevel(buildingId, instanceIndex, buildingLevel);
+    if (row == nullptr) {
+        FD_LOG_ERROR(LoggingChannel::Debug,
+                     "Not found construction time of level " + Bracketed(buildingLevel) + " for building " +
+                         Bracketed(buildingId) + " instance " + Bracketed(instanceIndex));
+        return std::nullopt;
+    }
+    return row->ConstructionTime;
+}
+
+int BuildingsUnlockService::GetExperienceReward(int buildingId, int buildingLevel, int instanceIndex) const {
+    const BuildingLevelData* row = FindLevel(buildingId, instanceIndex, buildingLevel);
+    return row != nullptr ? row->ExperienceReward : 0;
+}
+
+std::optional<int> BuildingsUnlockService::GetPopulationForDwelling(int buildingId, int buildingLevel,
+                                                                    int instanceIndex) const {
+    const BuildingLevelData* row = FindLevel(buildingId, instanceIndex, buildingLevel);
+    if (row == nullptr) {
+        FD_LOG_ERROR(LoggingChannel::Debug, "Not found level " + Bracketed(buildingLevel) + " for building " +
+                                                Bracketed(buildingId) + " instance " +
+                                                Bracketed(instanceIndex));
+        return std::nullopt;
+    }
+    return row->Population;
+}
+
+bool BuildingsUnlockService::IsUpgradeAvailable(int typeId, int level, int instanceIndex) const {
+    const BuildingLevelData* row = FindLevel(typeId, instanceIndex, level);
+    return row != nullptr && CurrentPlayerLevel() >= row->PlayerLevel;
+}
+
+int BuildingsUnlockService::CurrentPlayerLevel() const {
+    return jPlayerExperience != nullptr ? jPlayerExperience->CurrentLevel() : 0;
+}
+
+}  // namespace fd

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "city/map/BuildingInstanceUnlockRecords.h"
+#include "city/map/IBuildingsUnlockService.h"
+
+namespace fd {
+
+namespace ioc {
+class Injector;
+}
+
+class IGameManager;
+class IPlayerExperience;
+
+// The instance tables of the balance ("/v1/game/building-instances-unlock"): building id ->
+// instance index -> building level -> row. Copies in the city are counted through the game
+// manager and the player's level read from the player's experience; without either (not bound),
+// the city holds no copies and the player is at level 0. Missing data is logged and answered with
+// the interface's missing values; nothing throws. Main thread only.
+class BuildingsUnlockService final : public IBuildingsUnlockService {
+public:
+    static constexpr int kFirstInstanceIndex = 1;
+    static constexpr int kFirstBuildingLevel = 0;
+    static constexpr int kNotValidInstanceIndex = INT_MAX;
+
+    void Inject(ioc::Injector& in);
+
+    void Init(const std::vector<BuildingInstanceUnlockInfo>& list) override;
+    int GetPlayerLevelForUpgrade(int buildingId, int instanceIndex, int currentBuildingLevel) const override;
+    int GetBuildingUnlockLevel(int buildingId) const override;
+    std::optional<std::vector<int>> GetNewUnlockedBuildings(int playerLevel) const override;
+    std::optional<Price> GetNewBuildingInstancePrice(int buildingId) const override;
+    std::optional<Price> GetBuildingInstancePrice(int buildingId, int instanceIndex) const override;
+    std::optional<Price> GetUnlockBuildingPrice(int typeId, int level, int instanceIndex) const override;
+    int GetMaxAvailableInstancesCount(int buildingId, int playerLevel) const override;
+    bool GetNextAvailableInstancesCount(int buildingId, int& nextAvailableCount,
+                                        int& nextPlayerLevel) const override;
+    int GetAvailableBuildingsCountFromList(const std::vector<int>& buildingIds) const override;
+    int GetAvailableBuildingInstancesCount(int buildingId) const override;
+    std::optional<int> GetBuildingConstructionTime(int buildingId, int buildingLevel,
+                                                   int instanceIndex) const override;
+    int GetExperienceReward(int buildingId, int buildingLevel, int instanceIndex) const override;
+    std::optional<int> GetPopulationForDwelling(int buildingId, int buildingLevel,
+                                                int instanceIndex) const override;
+    using IBuildingsUnlockService::IsUpgradeAvailable;
+    bool IsUpgradeAvailable(int typeId, int level, int instanceIndex) const override;
+    int CurrentPlayerLevel() const override;
+
+    IGameManager* jGameManager = nullptr;            // may be null
+    IPlayerExperience* jPlayerExperience = nullptr;  // may be null
+
+private:
+    using Levels = std::map<int, BuildingLevelData>;
+    using Instances = std::map<int, Levels>;
+
+    // The building's instances, logged when missing.
+    const Instances* FindBuilding(int buildingId) const;
+    // The instance's levels, logged when the building or the instance is missing.
+    const Levels* FindInstance(int buildingId, int instanceIndex) const;
+    // The row, logged as above when the building or instance is missing; null for a missing level.
+    const BuildingLevelData* FindLevel(int buildingId, int instanceIndex, int level) const;
+    // The copies of the type in the whole city; 0 without a game manager.
+    int CopiesInCity(int buildingId) const;
+
+    std::map<int, Instances> m_cachedInstancesUnlocks;
+    std::map<int, std::vector<int>> m_availableByLevelBuildings;
+};
+
+}  // namespace fd

@@ -1,0 +1,16 @@
+#pragma once
+
+// The JSON readers of the cliff data. A member that is null or absent keeps its default; a member
+// of the wrong kind, or a number outside its field's range, fails the read. Only .cpp files
+// include this header.
+
+#include <nlohmann/json.hpp>
+
+#include "player/BalanceRecords.h"
+
+namespace fd {
+
+void from_json(const nlohmann::json& json, CliffData& value);
+void from_json(const nlohmann::json& json, CliffSectorData& value);
+
+}  // namespace fd
