@@ -280,14 +280,14 @@ void ServerCommunicator::LoadCityAreaData(std::shared_ptr<ICityAreaData> cityAre
             std::shared_ptr<ICityAreaData> read;
             if (auto* readable = dynamic_cast<IJsonReadable*>(cityAreaData.get())) {
                 const nlohmann::json json = nlohmann::json::parse(answer, nullptr, false);
-                if (json.is_object()) {
-                    try {
+                try {
+                    if (!json.is_discarded()) {
                         readable->ReadJson(json);
                         read = cityAreaData;
-                    } catch (const std::exception& exception) {
-                        FD_LOG_WARNING(LoggingChannel::Network,
-                                       "[Server] /v1/game/area: " + AnswerFailureReason(exception));
                     }
+                } catch (const std::exception& exception) {
+                    FD_LOG_WARNING(LoggingChannel::Network,
+                                   "[Server] /v1/game/area: " + AnswerFailureReason(exception));
                 }
             } else if (Result<std::shared_ptr<ICityAreaData>> result =
                            jStringSerializer->Deserialize<std::shared_ptr<ICityAreaData>>(answer);
