@@ -39,28 +39,32 @@ public:
     virtual void LoadGlobalCityMap(Id<IUserCity> userCityId, Id<IPlayerProfile> userId, int businessSectorId,
                                    std::function<void(std::shared_ptr<IGlobalCityMap>)> successCallback) = 0;
     // GET "/v1/user/map?type=<sector>&player_id=<user>", read on a worker; the model's callback
-    // (which must be set) gets the map.
+    // gets the map. A model without a callback is a caller's fault: logged, nothing is sent.
     virtual void LoadBusinessSectorMap(const LoadCityMapResponseModel& responseModel) = 0;
     // GET "/v1/user/locked-sector/<city>", read on a worker.
     virtual void LoadSubSectors(Id<IUserCity> userCityId,
                                 std::function<void(std::shared_ptr<CitySubLockedMap>)> callback) = 0;
-    // PUT "/v1/user/locked-sector/<sector id>" with the header "city-id" and "sectorID".
+    // PUT "/v1/user/locked-sector/<sector id>" with the header "city-id" and "sectorID"; the answer
+    // is logged on the debug log and read on a worker. A sector without its LockedSector is logged
+    // and not sent.
     virtual void UnlockSubSector(Id<IUserCity> userCityId, const CityLockedSector& sector,
                                  std::function<void(std::vector<UnlockSectorResponse>)> successCallback) = 0;
-    // POST "/v1/user/locked-sector/batch" with the header "city-id" and "areas".
+    // POST "/v1/user/locked-sector/batch" with the header "city-id" and "areas" (the ids as an
+    // indented JSON list); the answer is logged on the debug log and read on a worker.
     virtual void UnlockSubSectors(
         Id<IUserCity> userCityId, const std::vector<int>& sectorsIds,
         std::function<void(std::vector<UnlockSectorsResponse>)> successCallback) = 0;
     // PUT "/v1/user/locked-sector/downgrade/<sector id>"; the answer is ignored.
     virtual void SubSectorDowngrade(Id<IUserCity> userCityId, Id<ILockedSector> subSectorId) = 0;
-    // PUT "/v1/tutorial/locked-sector/<sector id>"; the answer read as a boolean word.
+    // PUT "/v1/tutorial/locked-sector/<sector id>" with the header "city-id" and "sectorID"; the
+    // answer is logged and read as a boolean word ("true"/"false" in any case; anything else false).
     virtual void UnlockTutorialSubSector(Id<IUserCity> userCityId, Id<ILockedSector> subSectorId,
                                          std::function<void(bool)> successCallback) = 0;
     // PUT "/v1/user/city/<city id>" with "name". Calls back true on success and false on failure;
     // a failure does not reach the common error handler and frees the queue for the next request.
     virtual void RenameCity(const std::string& cityName, Id<IUserCity> cityId,
                             std::function<void(bool)> callback) = 0;
-    // GET "/v1/user/adornment": the answer is only logged.
+    // GET "/v1/user/adornment": the answer is only written to the engine log.
     virtual void GetTiles() = 0;
     // GET "/v1/user/adornment/shop", read on a worker.
     virtual void GetTerrainShopData(std::function<void(std::vector<BuildingSectorData>)> callback) = 0;
@@ -80,15 +84,17 @@ public:
     // GET "/v1/game/building-instances-unlock", read on a worker.
     virtual void LoadBuildingInstancesUnlockData(
         std::function<void(std::vector<BuildingInstanceUnlockInfo>)> callback) = 0;
-    // GET "/v1/user/building/option/0": the city's happiness in percent (0 for an unreadable answer).
+    // GET "/v1/user/building/option/0": the city's happiness in percent, a bare integer; any other
+    // answer gives 0 (logged) and does not fail the request.
     virtual void GetHappinessInfo(std::function<void(int)> callback) = 0;
 
-    // POST "/v1/user/road/extra/4" with the header "city-id", "positions" and
-    // "business_sector_id": deletes the roads on those cells.
+    // POST "/v1/user/road/extra/4" with the header "city-id" (the city played now), "positions"
+    // ([{"x": 12, "y": 30},{"x": 13, "y": 30}]) and "business_sector_id": deletes the roads on those
+    // cells. The answer is read at once; one that cannot be read fails the request.
     virtual void DeleteRoad(const std::vector<Vector2F>& positions, int sectorId,
                             std::function<void(DeleteRoadResponse)> onSuccess) = 0;
-    // DELETE "/v1/user/adornment/<type>" with "sector_id" and "positions": the free counts by type
-    // id that the removal gave back.
+    // DELETE "/v1/user/adornment/<type>" with "sector_id" and "positions" (the cells as an indented
+    // JSON list of float vectors): the free counts by type id that the removal gave back.
     virtual void RemoveAdornments(int sectorId, int type, const std::vector<Vector2F>& positions,
                                   std::function<void(std::map<int, int>)> callback) = 0;
 };

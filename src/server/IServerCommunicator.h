@@ -2,6 +2,7 @@
 
 #include "server/IBalanceEndpoints.h"
 #include "server/IBuildingEndpoints.h"
+#include "server/ICityMapEndpoints.h"
 #include "server/IEventBaseDataProvider.h"
 #include "server/ILoginEndpoints.h"
 #include "server/IMigrationEndpoints.h"
@@ -31,7 +32,8 @@ class IServerCommunicator : public IServerSession,
                             public INotificationEndpoints,
                             public IStoreEndpoints,
                             public IEventBaseDataProvider,
-                            public IBuildingEndpoints {
+                            public IBuildingEndpoints,
+                            public ICityMapEndpoints {
 public:
     IServerCommunicator() = default;
     IServerCommunicator(const IServerCommunicator&) = delete;
@@ -52,6 +54,7 @@ struct ServerFacadeKeyList {
 using ServerFacadeKeys =
     ServerFacadeKeyList<IServerCommunicator, IServerSession, ILoginEndpoints, ISocialAccountEndpoints,
                         IMigrationEndpoints, IBalanceEndpoints, IProfileEndpoints, ITimerEndpoints,
-                        INotificationEndpoints, IStoreEndpoints, IEventBaseDataProvider, IBuildingEndpoints>;
+                        INotificationEndpoints, IStoreEndpoints, IEventBaseDataProvider, IBuildingEndpoints,
+                        ICityMapEndpoints>;
 
 }  // namespace fd

@@ -43,7 +43,8 @@ class NetworkSettings;
 // what the families share), ServerCommunicatorLogin.cpp, ServerCommunicatorSocial.cpp,
 // ServerCommunicatorMigration.cpp, ServerCommunicatorBalance.cpp, ServerCommunicatorProfile.cpp,
 // ServerCommunicatorTimers.cpp, ServerCommunicatorNotifications.cpp, ServerCommunicatorStore.cpp,
-// ServerCommunicatorEvents.cpp and ServerCommunicatorBuildings.cpp.
+// ServerCommunicatorEvents.cpp, ServerCommunicatorBuildings.cpp, ServerCommunicatorCityMap.cpp and
+// ServerCommunicatorInstanceUnlocks.cpp.
 class ServerCommunicator : public IServerCommunicator {
 public:
     void Inject(ioc::Injector& in);
@@ -155,6 +156,36 @@ public:
     void BuildingsConditionStatus(
         std::function<void(std::map<int, std::vector<ConditionStatus>>)> onComplete) override;
 
+    void LoadGlobalCityMap(Id<IUserCity> userCityId, Id<IPlayerProfile> userId, int businessSectorId,
+                           std::function<void(std::shared_ptr<IGlobalCityMap>)> successCallback) override;
+    void LoadBusinessSectorMap(const LoadCityMapResponseModel& responseModel) override;
+    void LoadSubSectors(Id<IUserCity> userCityId,
+                        std::function<void(std::shared_ptr<CitySubLockedMap>)> callback) override;
+    void UnlockSubSector(Id<IUserCity> userCityId, const CityLockedSector& sector,
+                         std::function<void(std::vector<UnlockSectorResponse>)> successCallback) override;
+    void UnlockSubSectors(Id<IUserCity> userCityId, const std::vector<int>& sectorsIds,
+                          std::function<void(std::vector<UnlockSectorsResponse>)> successCallback) override;
+    void SubSectorDowngrade(Id<IUserCity> userCityId, Id<ILockedSector> subSectorId) override;
+    void UnlockTutorialSubSector(Id<IUserCity> userCityId, Id<ILockedSector> subSectorId,
+                                 std::function<void(bool)> successCallback) override;
+    void RenameCity(const std::string& cityName, Id<IUserCity> cityId,
+                    std::function<void(bool)> callback) override;
+    void GetTiles() override;
+    void GetTerrainShopData(std::function<void(std::vector<BuildingSectorData>)> callback) override;
+    void GetClouds(std::function<void(std::vector<CloudData>)> callback) override;
+    void CloudOpen(int id) override;
+    void DebugUnlockSector(int businessSectorId, std::function<void()> callback) override;
+    void DebugDisableObstacles(int businessSectorId, std::function<void()> callback) override;
+    void LoadCityAreaData(std::shared_ptr<ICityAreaData> cityAreaData,
+                          std::function<void(std::shared_ptr<ICityAreaData>)> onSuccess) override;
+    void LoadBuildingInstancesUnlockData(
+        std::function<void(std::vector<BuildingInstanceUnlockInfo>)> callback) override;
+    void GetHappinessInfo(std::function<void(int)> callback) override;
+    void DeleteRoad(const std::vector<Vector2F>& positions, int sectorId,
+                    std::function<void(DeleteRoadResponse)> onSuccess) override;
+    void RemoveAdornments(int sectorId, int type, const std::vector<Vector2F>& positions,
+                          std::function<void(std::map<int, int>)> callback) override;
+
     // POST to `url` ("/v1/purchase/offer/buy/<offer id>" or "/v1/event/buy"): "token", "orderId",
     // "debug" = "0". The answer is a flat object of texts: "status" "success" calls back true;
     // any other status reports the failed purchase to analytics (with the answer's "message"; the
@@ -213,6 +244,10 @@ private:
     // Reports one "loading" step of server discovery.
     void ReportDiscoveryStep(std::vector<analytics::FirebaseParameter> parameters) const;
 
+    // "/v1/user/map?type=<sector>&player_id=<user>".
+    static std::string CityMapPath(int businessSectorId, Id<IPlayerProfile> userId);
+    // The header "city-id" with the city's id.
+    static RequestHeaders CityIdHeader(Id<IUserCity> userCityId);
     // The id of the city played now, as a construction sends it.
     std::string CurrentCityId() const;
     // A move answer read at once; JSON that is no object gives an empty answer.

@@ -42,27 +42,6 @@ std::string Number(int value) {
     return std::to_string(value);
 }
 
-// "true" or "false" in any letter case, blanks around them ignored; none for any other text.
-std::optional<bool> ReadBooleanWord(std::string_view text) {
-    const auto isBlank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    while (!text.empty() && isBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (lower == "true") {
-        return true;
-    }
-    if (lower == "false") {
-        return false;
-    }
-    return std::nullopt;
-}
-
 bool HasItems(const std::vector<std::shared_ptr<IMapObject>>& buildings,
               const std::vector<std::shared_ptr<Product>>& products) {
     return !buildings.empty() || !products.empty();
@@ -194,7 +173,7 @@ void ServerCommunicator::BuildingRemove(const std::string& buildingMapId,
     jServerRequest->SendRequest(
         RequestMethod::PUT, RequestParameters{{"action", "remove"}}, kUserBuilding + buildingMapId,
         [onSuccess = std::move(onSuccess)](const std::string& answer) {
-            const std::optional<bool> removed = ReadBooleanWord(answer);
+            const std::optional<bool> removed = answers::ReadBooleanWord(answer);
             if (!removed) {
                 return AnswerResult::Failed("the answer is no boolean word");
             }

@@ -23,6 +23,8 @@
 
 #include "FuzzSupport.h"
 #include "analytics/notifications/LocalNotificationData.h"
+#include "city/map/CitySectors.h"
+#include "city/map/LoadCityMapResponseModel.h"
 #include "city/map/ShortCityData.h"
 #include "city/map/TimersData.h"
 #include "city/mapobjects/MapAnswerModels.h"
@@ -206,8 +208,18 @@ struct Link {
 
 using Operation = std::function<void(Link& link, std::string_view body)>;
 
-const std::array<Operation, 47>& Operations() {
-    static const std::array<Operation, 47> operations = {
+// The models of the unlock answers' buildings: every one a stand-in of the default building.
+ioc::InjectionBinder& UnlockModels() {
+    static ioc::InjectionBinder& models = []() -> ioc::InjectionBinder& {
+        static ioc::InjectionBinder binder;
+        binder.Bind<IMapBuilding>().To<test::FakeCatalogueBuilding>();
+        return binder;
+    }();
+    return models;
+}
+
+const std::array<Operation, 59>& Operations() {
+    static const std::array<Operation, 59> operations = {
         [](Link& l, std::string_view) { l.communicator.Authorize([](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.Logout([] {}); },
         [](Link& l, std::string_view) { l.communicator.MarkUserToContinuePlayOnCurrentServer([] {}); },
@@ -313,6 +325,40 @@ const std::array<Operation, 47>& Operations() {
         [](Link& l, std::string_view) {
             l.communicator.BuyProduct(
                 3, "purchase-token", "order-1", [](int, bool) {}, "/v1/event/buy");
+        },
+        // The city map answers: the maps, the locked sectors and their unlocks (whose buildings are
+        // read as stand-ins of the default building), the terrain shop, the clouds, the happiness,
+        // the instance tables, the road and adornment removals.
+        [](Link& l, std::string_view) { l.communicator.LoadGlobalCityMap(1, 1, 0, [](const auto&) {}); },
+        [](Link& l, std::string_view) {
+            LoadCityMapResponseModel model;
+            model.BusinessSectorId = BusinessSectorsTypes::Farm;
+            model.SuccessCallback = [](Id<IUserCity>, std::shared_ptr<ICityMap>, Id<IPlayerProfile>,
+                                       BusinessSectorsTypes) {};
+            l.communicator.LoadBusinessSectorMap(model);
+        },
+        [](Link& l, std::string_view) { l.communicator.LoadSubSectors(1, [](const auto&) {}); },
+        [](Link& l, std::string_view) {
+            l.serializer.MakeModelsWith(UnlockModels());
+            CityLockedSector sector;
+            sector.LockedSector = std::make_shared<LockedSector>();
+            sector.LockedSector->Id = Id<ILockedSector>(2);
+            l.communicator.UnlockSubSector(1, sector, [](const auto&) {});
+        },
+        [](Link& l, std::string_view) {
+            l.serializer.MakeModelsWith(UnlockModels());
+            l.communicator.UnlockSubSectors(1, {2, 3}, [](const auto&) {});
+        },
+        [](Link& l, std::string_view) { l.communicator.UnlockTutorialSubSector(1, 2, [](bool) {}); },
+        [](Link& l, std::string_view) { l.communicator.GetTerrainShopData([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.GetClouds([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.GetHappinessInfo([](int) {}); },
+        [](Link& l, std::string_view) { l.communicator.LoadBuildingInstancesUnlockData([](const auto&) {}); },
+        [](Link& l, std::string_view) {
+            l.communicator.DeleteRoad({{12.0f, 30.0f}}, 1, [](const auto&) {});
+        },
+        [](Link& l, std::string_view) {
+            l.communicator.RemoveAdornments(1, 7, {{8.0f, 8.0f}}, [](const auto&) {});
         },
     };
     return operations;

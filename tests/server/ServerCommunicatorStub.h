@@ -11,8 +11,9 @@
 namespace fd::test {
 
 class ServerCommunicatorStub
-    : public ServerSessionStub<LoginEndpointsStub<SocialAccountEndpointsStub<MigrationEndpointsStub<
-          BalanceEndpointsStub<ProfileEndpointsStub<TimerEndpointsStub<NotificationEndpointsStub<
-              StoreEndpointsStub<EventEndpointsStub<BuildingEndpointsStub<IServerCommunicator>>>>>>>>>>> {};
+    : public ServerSessionStub<LoginEndpointsStub<
+          SocialAccountEndpointsStub<MigrationEndpointsStub<BalanceEndpointsStub<ProfileEndpointsStub<
+              TimerEndpointsStub<NotificationEndpointsStub<StoreEndpointsStub<EventEndpointsStub<
+                  BuildingEndpointsStub<CityMapEndpointsStub<IServerCommunicator>>>>>>>>>>>> {};
 
 }  // namespace fd::test

@@ -17,6 +17,7 @@
 #include <unordered_set>
 
 #include "localserver/BuildingAnswers.h"
+#include "localserver/CityAnswers.h"
 #include "platform/http/Decoding.h"
 #include "platform/http/Encoding.h"
 
@@ -115,6 +116,7 @@ struct LocalServer::State {
     std::deque<std::string> loginOverrides;  // JSON object texts put over the next logins' answers
     std::vector<ActiveTimer> activeTimers;
     BuildingAnswers buildingAnswers;
+    CityAnswers cityAnswers;
     int nextTimerId = 1;
     int nextDeviceNumber = 1;
 
@@ -152,6 +154,9 @@ struct LocalServer::State {
                 lastError = "cannot read " + (dir / name).string() + " as JSON";
                 return false;
             }
+        }
+        if (!cityAnswers.Load((dir / "city").string(), lastError)) {
+            return false;
         }
         boosters = Json::parse(boosterList);
         if (!boosters.is_array()) {
@@ -576,6 +581,11 @@ void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response
         }
     } else if (path.starts_with("/v1/user/social-networking/") && method == "PUT") {
         text = Json{{"access_token", token}}.dump();
+    } else if (std::optional<CityAnswers::Answer> city =
+                   cityAnswers.Handle(method, path, record.parameters, record.headers)) {
+        lock.unlock();
+        SendJson(response, city->status, city->text);
+        return;
     } else if (std::optional<BuildingAnswers::Answer> building =
                    buildingAnswers.Handle(method, path, record.parameters)) {
         lock.unlock();

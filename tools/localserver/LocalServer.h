@@ -31,9 +31,10 @@ struct RecordedRequest {
 // the timer paths, the energy configuration and offers ("/v1/user/energy",
 // "/v1/purchase/offer/energy"), the boosters ("/v1/user/booster") with their use
 // ("/v1/character/boost") and purchase ("/v1/user/booster/buy"), which refuse a "booster_id" or
-// "character_id" that is not a number or names no booster with 400 and the reason, the building paths and
-// purchase confirmations (see BuildingAnswers), and as the master server
-// "/master/<bundle version>" (a plain GET outside the wire rules, answering this server's entry). Balance
+// "character_id" that is not a number or names no booster with 400 and the reason, the building
+// paths and purchase confirmations (see BuildingAnswers), the city paths from the sample city (see
+// CityAnswers), and as the master server "/master/<bundle version>" (a plain GET outside the wire
+// rules, answering this server's entry). Balance
 // answers come from the JSON files of the data folder (one file per path, "building.json" for
 // "/v1/game/building"); the ETag of each is the MD5 of its text.
 //

@@ -1,6 +1,8 @@
 #pragma once
 
 // The readers the server facade's families share. Included by the facade's own .cpp files only.
+#include <algorithm>
+#include <cctype>
 #include <exception>
 #include <functional>
 #include <map>
@@ -49,6 +51,27 @@ Result<T> ReadAnswerNow(std::string_view answer, Read&& read) {
     } catch (const std::exception& exception) {
         return Result<T>(Error{AnswerFailureReason(exception)});
     }
+}
+
+// "true" or "false" in any letter case, blanks around them ignored; none for any other text.
+inline std::optional<bool> ReadBooleanWord(std::string_view text) {
+    const auto isBlank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (lower == "true") {
+        return true;
+    }
+    if (lower == "false") {
+        return false;
+    }
+    return std::nullopt;
 }
 
 // The answer text of a request made only for its effect: no reading.

@@ -1,0 +1,366 @@
+#include <limits>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+#include "city/map/CitySectors.h"
+#include "city/map/CloudDataJson.h"
+#include "city/map/ICityMap.h"
+#include "city/map/ICitySectors.h"
+#include "city/map/IGlobalCityMap.h"
+#include "city/map/LoadCityMapResponseModel.h"
+#include "city/mapobjects/MapAnswerModelsJson.h"
+#include "core/logging/IDebug.h"
+#include "core/logging/Logging.h"
+#include "core/types/CoreTypesJson.h"
+#include "data/serialization/IJsonReadable.h"
+#include "data/shop/BuildingSectorDataJson.h"
+#include "platform/engine/Log.h"
+#include "server/IServerRequest.h"
+#include "server/ServerCommunicator.h"
+#include "server/internal/ServerCommunicatorJson.h"
+
+namespace fd {
+
+namespace {
+
+constexpr const char* kUnlockLogPrefix = "LoadSubSectors IAsyncResult: ";
+constexpr const char* kCityAreaError = "Could not deserialize ICityAreaData!";
+
+std::string Number(int value) {
+    return std::to_string(value);
+}
+
+// A city model read on a worker: through its own ReadJson when its class has one, else through the
+// converter registry (the interfaces of the maps). JSON null gives none.
+template <typename T>
+struct ModelAnswer {
+    std::shared_ptr<T> model;
+};
+
+template <typename T>
+void from_json(const nlohmann::json& json, ModelAnswer<T>& value) {
+    if (json.is_null()) {
+        value.model = nullptr;
+        return;
+    }
+    if constexpr (!std::is_abstract_v<T> && requires(T & model) { model.ReadJson(json); }) {
+        auto made = std::make_shared<T>();
+        made->ReadJson(json);
+        value.model = std::move(made);
+    } else {
+        value.model = json.get<std::shared_ptr<T>>();
+    }
+}
+
+template <typename T>
+std::function<void(ModelAnswer<T>)> DeliverModel(std::function<void(std::shared_ptr<T>)> callback) {
+    if (!callback) {
+        return {};
+    }
+    return [callback = std::move(callback)](ModelAnswer<T> answer) { callback(std::move(answer.model)); };
+}
+
+// The free counts by type id of an adornment removal: an object whose member names are decimal
+// type ids ({} when nothing was given back).
+struct FreeCounts {
+    std::map<int, int> counts;
+};
+
+void from_json(const nlohmann::json& json, FreeCounts& value) {
+    value.counts = ReadDecimalKeyedCounts(json);
+}
+
+// The deleted-road text: [{"x": 12, "y": 30},{"x": 13, "y": 30}], whole values without a fraction.
+std::string DeletedRoadText(const std::vector<Vector2F>& positions) {
+    const auto coordinate = [](float value) {
+        const auto whole = static_cast<long long>(value);
+        if (static_cast<float>(whole) == value) {
+            return std::to_string(whole);
+        }
+        std::string text = std::to_string(value);
+        text.erase(text.find_last_not_of('0') + 1);
+        return text;
+    };
+    std::string text = "[";
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        if (i > 0) {
+            text += ",";
+        }
+        text += "{\"x\": " + coordinate(positions[i].X) + ", \"y\": " + coordinate(positions[i].Y) + "}";
+    }
+    return text + "]";
+}
+
+// The happiness answer: one bare JSON integer; anything else reads as 0.
+int ReadHappiness(std::string_view answer) {
+    const nlohmann::json json = nlohmann::json::parse(answer, nullptr, false);
+    if (json.is_number_integer() && json.get<long long>() >= std::numeric_limits<int>::min() &&
+        json.get<long long>() <= std::numeric_limits<int>::max()) {
+        return json.get<int>();
+    }
+    if (json.is_number_unsigned() && json.get<unsigned long long>() <= std::numeric_limits<int>::max()) {
+        return json.get<int>();
+    }
+    FD_LOG_WARNING(LoggingChannel::Network,
+                   "[Server] The happiness answer is no whole number of its range: read as 0.");
+    return 0;
+}
+
+}  // namespace
+
+std::string ServerCommunicator::CityMapPath(int businessSectorId, Id<IPlayerProfile> userId) {
+    return "/v1/user/map?type=" + Number(businessSectorId) + "&player_id=" + Number(userId.Value());
+}
+
+void ServerCommunicator::LoadGlobalCityMap(
+    Id<IUserCity>, Id<IPlayerProfile> userId, int businessSectorId,
+    std::function<void(std::shared_ptr<IGlobalCityMap>)> successCallback) {
+    std::string path = CityMapPath(businessSectorId, userId);
+    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, path,
+                                ReadAsync(DeliverModel(std::move(successCallback)), path),
+                                CommonErrorCallback());
+}
+
+void ServerCommunicator::LoadBusinessSectorMap(const LoadCityMapResponseModel& responseModel) {
+    if (!responseModel.SuccessCallback) {
+        // Nobody would take the map: the load is a caller's fault and is not sent.
+        FD_LOG_ERROR(LoggingChannel::Network, "[Server] A sector map load without a callback is not sent.");
+        return;
+    }
+    std::string path = CityMapPath(static_cast<int>(responseModel.BusinessSectorId), responseModel.UserId);
+    std::function<void(std::shared_ptr<ICityMap>)> deliver = [responseModel](std::shared_ptr<ICityMap> map) {
+        responseModel.SuccessCallback(responseModel.UserCityId, std::move(map), responseModel.UserId,
+                                      responseModel.BusinessSectorId);
+    };
+    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, path,
+                                ReadAsync(DeliverModel(std::move(deliver)), path), CommonErrorCallback());
+}
+
+void ServerCommunicator::LoadSubSectors(Id<IUserCity> userCityId,
+                                        std::function<void(std::shared_ptr<CitySubLockedMap>)> callback) {
+    std::string path = "/v1/user/locked-sector/" + Number(userCityId.Value());
+    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, path,
+                                ReadAsync(DeliverModel(std::move(callback)), path), CommonErrorCallback());
+}
+
+RequestHeaders ServerCommunicator::CityIdHeader(Id<IUserCity> userCityId) {
+    return RequestHeaders{{"city-id", Number(userCityId.Value())}};
+}
+
+void ServerCommunicator::UnlockSubSector(
+    Id<IUserCity> userCityId, const CityLockedSector& sector,
+    std::function<void(std::vector<UnlockSectorResponse>)> successCallback) {
+    if (!sector.LockedSector) {
+        FD_LOG_ERROR(LoggingChannel::Network,
+                     "[Server] A locked sector without its sector cannot be unlocked: nothing is sent.");
+        return;
+    }
+    const std::string id = Number(sector.LockedSector->SectorId().Value());
+    std::string path = "/v1/user/locked-sector/" + id;
+    RequestCompleteDelegate read = ReadAsync(std::move(successCallback), path);
+    jServerRequest->SendRequest(
+        RequestMethod::PUT, RequestParameters{{"sectorID", id}}, path,
+        [this, read = std::move(read)](std::string&& answer) {
+            DebugLog(kUnlockLogPrefix + answer);
+            return read(std::move(answer));
+        },
+        CommonErrorCallback(), CityIdHeader(userCityId));
+}
+
+void ServerCommunicator::UnlockSubSectors(
+    Id<IUserCity> userCityId, const std::vector<int>& sectorsIds,
+    std::function<void(std::vector<UnlockSectorsResponse>)> successCallback) {
+    Result<std::string> areas = jStringSerializer->Serialize(sectorsIds);
+    if (!areas.Ok()) {
+        FD_LOG_ERROR(LoggingChannel::Network,
+                     "[Server] The areas of a batch unlock cannot be written: " + areas.Error().message);
+        return;
+    }
+    std::string path = "/v1/user/locked-sector/batch";
+    RequestCompleteDelegate read = ReadAsync(std::move(successCallback), path);
+    jServerRequest->SendRequest(
+        RequestMethod::POST, RequestParameters{{"areas", std::move(areas).Value()}}, path,
+        [this, read = std::move(read)](std::string&& answer) {
+            DebugLog(kUnlockLogPrefix + answer);
+            return read(std::move(answer));
+        },
+        CommonErrorCallback(), CityIdHeader(userCityId));
+}
+
+void ServerCommunicator::SubSectorDowngrade(Id<IUserCity> userCityId, Id<ILockedSector> subSectorId) {
+    const std::string id = Number(subSectorId.Value());
+    jServerRequest->SendRequest(RequestMethod::PUT, RequestParameters{{"sectorID", id}},
+                                "/v1/user/locked-sector/downgrade/" + id, answers::CallWithoutArguments({}),
+                                CommonErrorCallback(), CityIdHeader(userCityId));
+}
+
+void ServerCommunicator::UnlockTutorialSubSector(Id<IUserCity> userCityId, Id<ILockedSector> subSectorId,
+                                                 std::function<void(bool)> successCallback) {
+    const std::string id = Number(subSectorId.Value());
+    jServerRequest->SendRequest(
+        RequestMethod::PUT, RequestParameters{{"sectorID", id}}, "/v1/tutorial/locked-sector/" + id,
+        [this, successCallback = std::move(successCallback)](const std::string& answer) {
+            DebugLog(kUnlockLogPrefix + answer);
+            if (successCallback) {
+                successCallback(answers::ReadBooleanWord(answer).value_or(false));
+            }
+        },
+        CommonErrorCallback(), CityIdHeader(userCityId));
+}
+
+void ServerCommunicator::RenameCity(const std::string& cityName, Id<IUserCity> cityId,
+                                    std::function<void(bool)> callback) {
+    const std::string path = "/v1/user/city/" + Number(cityId.Value());
+    // The rename has its own error handling: the failure is the caller's false, not the common
+    // error handler's. A failed request would stay in process and hold every later one back, so
+    // the slot is freed for the next request (only while the failed one is this rename).
+    RequestErrorCallback onError = [this, path, callback](const std::shared_ptr<IErrorData>&) {
+        const std::shared_ptr<RequestData> inProcess = jServerRequest->RequestInProcess();
+        if (inProcess && inProcess->Method == RequestMethod::PUT && inProcess->URL == path) {
+            jServerRequest->ClearRequestInProcess();
+            jServerRequest->ContinueSendingRequests();
+        }
+        if (callback) {
+            callback(false);
+        }
+    };
+    jServerRequest->SendRequest(
+        RequestMethod::PUT, RequestParameters{{"name", cityName}}, path,
+        [callback](const std::string&) {
+            if (callback) {
+                callback(true);
+            }
+        },
+        std::move(onError));
+}
+
+void ServerCommunicator::GetTiles() {
+    jServerRequest->SendRequest(
+        RequestMethod::GET, std::nullopt, "/v1/user/adornment",
+        [](const std::string& answer) { engine::Log::Info(answer); }, CommonErrorCallback());
+}
+
+void ServerCommunicator::GetTerrainShopData(std::function<void(std::vector<BuildingSectorData>)> callback) {
+    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, "/v1/user/adornment/shop",
+                                ReadAsync(std::move(callback), "/v1/user/adornment/shop"),
+                                CommonErrorCallback());
+}
+
+void ServerCommunicator::GetClouds(std::function<void(std::vector<CloudData>)> callback) {
+    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, "/v1/user/cloud",
+                                ReadAsync(std::move(callback), "/v1/user/cloud"), CommonErrorCallback());
+}
+
+void ServerCommunicator::CloudOpen(int id) {
+    jServerRequest->SendRequest(RequestMethod::PUT, std::nullopt, "/v1/user/cloud/" + Number(id),
+                                answers::CallWithoutArguments({}), CommonErrorCallback());
+}
+
+void ServerCommunicator::DebugUnlockSector(int businessSectorId, std::function<void()> callback) {
+    jServerRequest->SendRequest(RequestMethod::POST, std::nullopt,
+                                "/v1/user/cheating/unlock-map/" + Number(businessSectorId),
+                                answers::CallWithoutArguments(std::move(callback)), CommonErrorCallback());
+}
+
+void ServerCommunicator::DebugDisableObstacles(int businessSectorId, std::function<void()> callback) {
+    jServerRequest->SendRequest(RequestMethod::POST, std::nullopt,
+                                "/v1/user/cheating/disable-obstacles/" + Number(businessSectorId),
+                                answers::CallWithoutArguments(std::move(callback)), CommonErrorCallback());
+}
+
+void ServerCommunicator::LoadCityAreaData(std::shared_ptr<ICityAreaData> cityAreaData,
+                                          std::function<void(std::shared_ptr<ICityAreaData>)> onSuccess) {
+    jServerRequest->SendRequestHash(
+        RequestMethod::GET, std::nullopt, "/v1/game/area",
+        [this, cityAreaData = std::move(cityAreaData),
+         onSuccess = std::move(onSuccess)](const std::string& answer) {
+            // Read into the caller's own object when it reads itself, else through the registry.
+            std::shared_ptr<ICityAreaData> read;
+            if (auto* readable = dynamic_cast<IJsonReadable*>(cityAreaData.get())) {
+                const nlohmann::json json = nlohmann::json::parse(answer, nullptr, false);
+                try {
+                    if (!json.is_discarded()) {
+                        readable->ReadJson(json);
+                        read = cityAreaData;
+                    }
+                } catch (const std::exception& exception) {
+                    FD_LOG_WARNING(LoggingChannel::Network,
+                                   "[Server] /v1/game/area: " + AnswerFailureReason(exception));
+                }
+            } else if (Result<std::shared_ptr<ICityAreaData>> result =
+                           jStringSerializer->Deserialize<std::shared_ptr<ICityAreaData>>(answer);
+                       result.Ok()) {
+                read = std::move(result).Value();
+            }
+            if (!read) {
+                if (jDebug) {
+                    jDebug->LogError(kCityAreaError);
+                } else {
+                    FD_LOG_ERROR(LoggingChannel::Debug, kCityAreaError);
+                }
+                return;
+            }
+            if (onSuccess) {
+                onSuccess(std::move(read));
+            }
+        },
+        CommonErrorCallback());
+}
+
+void ServerCommunicator::GetHappinessInfo(std::function<void(int)> callback) {
+    jServerRequest->SendRequest(
+        RequestMethod::GET, std::nullopt, "/v1/user/building/option/0",
+        [callback = std::move(callback)](const std::string& answer) {
+            const int happiness = ReadHappiness(answer);
+            if (callback) {
+                callback(happiness);
+            }
+        },
+        CommonErrorCallback());
+}
+
+void ServerCommunicator::DeleteRoad(const std::vector<Vector2F>& positions, int sectorId,
+                                    std::function<void(DeleteRoadResponse)> onSuccess) {
+    const std::string cityId = CurrentCityId();
+    jServerRequest->SendRequest(
+        RequestMethod::POST,
+        RequestParameters{{"positions", DeletedRoadText(positions)},
+                          {"business_sector_id", Number(sectorId)}},
+        "/v1/user/road/extra/4",
+        [onSuccess = std::move(onSuccess)](const std::string& answer) {
+            Result<DeleteRoadResponse> read = answers::ReadAnswerNow<DeleteRoadResponse>(
+                answer, [](const nlohmann::json& json) { return json.get<DeleteRoadResponse>(); });
+            if (!read.Ok()) {
+                return AnswerResult::Failed(read.Error().message);
+            }
+            if (onSuccess) {
+                onSuccess(std::move(read).Value());
+            }
+            return AnswerResult::Ok();
+        },
+        CommonErrorCallback(), RequestHeaders{{"city-id", cityId}});
+}
+
+void ServerCommunicator::RemoveAdornments(int sectorId, int type, const std::vector<Vector2F>& positions,
+                                          std::function<void(std::map<int, int>)> callback) {
+    Result<std::string> cells = jStringSerializer->Serialize(positions);
+    if (!cells.Ok()) {
+        FD_LOG_ERROR(
+            LoggingChannel::Network,
+            "[Server] The cells of an adornment removal cannot be written: " + cells.Error().message);
+        return;
+    }
+    std::function<void(FreeCounts)> deliver;
+    if (callback) {
+        deliver = [callback = std::move(callback)](FreeCounts answer) { callback(std::move(answer.counts)); };
+    }
+    std::string path = "/v1/user/adornment/" + Number(type);
+    jServerRequest->SendRequest(
+        RequestMethod::DELETE,
+        RequestParameters{{"sector_id", Number(sectorId)}, {"positions", std::move(cells).Value()}}, path,
+        ReadAsync(std::move(deliver), path), CommonErrorCallback());
+}
+
+}  // namespace fd

@@ -1,0 +1,115 @@
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "city/map/LoadCityMapResponseModel.h"
+#include "city/mapobjects/MapAnswerModels.h"
+#include "localserver/CityAnswers.h"
+#include "platform/signals/Signal.h"
+#include "server/IServerCommunicator.h"
+#include "support/WholeGame.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace {
+
+using fd::testing::WholeGame;
+
+class CityMapEndpointsGameTest : public ::testing::Test {
+protected:
+    void StartGame() {
+        ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+        ASSERT_TRUE(game.StartUpToTheChainsEnd());
+        facade = game.Get<IServerCommunicator>();
+        ASSERT_NE(facade, nullptr);
+        errorsHeard =
+            facade->ErrorReceived().AddListener([this](const std::shared_ptr<IErrorData>&) { ++errors; });
+        game.Server().ClearRequests();
+    }
+
+    // The requests the server received for `path` and answered.
+    std::vector<localserver::RecordedRequest> AnsweredTo(const std::string& path) {
+        std::vector<localserver::RecordedRequest> found;
+        for (const localserver::RecordedRequest& request : game.Server().Requests()) {
+            if (request.path == path && request.status != 0) {
+                found.push_back(request);
+            }
+        }
+        return found;
+    }
+
+    WholeGame game;
+    std::shared_ptr<IServerCommunicator> facade;
+    signals::ScopedConnection errorsHeard;
+    int errors = 0;
+};
+
+// The sector map of the Farm of player 812 is asked for in the path alone, without a city header.
+// (What the answer becomes is the map converters' work.)
+TEST_F(CityMapEndpointsGameTest, TheFarmMapOfAPlayerIsAskedForInThePathAlone) {
+    StartGame();
+    LoadCityMapResponseModel farm;
+    farm.UserCityId = 1;
+    farm.UserId = 812;
+    farm.BusinessSectorId = BusinessSectorsTypes::Farm;
+    farm.SuccessCallback = [](Id<IUserCity>, std::shared_ptr<ICityMap>, Id<IPlayerProfile>,
+                              BusinessSectorsTypes) {};
+    facade->LoadBusinessSectorMap(farm);
+    ASSERT_TRUE(game.RunUntil([&] { return !AnsweredTo("/v1/user/map").empty(); }));
+    const localserver::RecordedRequest request = AnsweredTo("/v1/user/map").front();
+    EXPECT_EQ(request.method, "GET");
+    EXPECT_EQ(request.target, "/v1/user/map?type=5&player_id=812");
+    EXPECT_EQ(request.parameters, (localserver::Parameters{{"type", "5"}, {"player_id", "812"}}));
+    EXPECT_EQ(request.status, 200);
+    EXPECT_TRUE(request.problems.empty()) << request.problems.front();
+    EXPECT_TRUE(localserver::FindHeader(request.headers, "city-id").empty());
+}
+
+// The rename sends the name, the batch unlock its areas as a JSON list, both as the server takes
+// them; the happiness comes back as the server's number.
+TEST_F(CityMapEndpointsGameTest, RenameBatchUnlockAndHappinessGoOutAndComeBackAsTheServerTakesThem) {
+    StartGame();
+    std::optional<bool> renamed;
+    std::optional<std::size_t> unlockedAreas;
+    std::optional<int> happiness;
+    facade->RenameCity("Riverside", 1, [&](bool ok) { renamed = ok; });
+    facade->UnlockSubSectors(1, {2, 3}, [&](auto areas) { unlockedAreas = areas.size(); });
+    facade->GetHappinessInfo([&](int value) { happiness = value; });
+    ASSERT_TRUE(game.RunUntil([&] { return happiness.has_value() || errors > 0; }));
+    EXPECT_EQ(errors, 0);
+    EXPECT_EQ(renamed, true);
+    EXPECT_EQ(unlockedAreas, 2u);
+    EXPECT_EQ(happiness, localserver::CityAnswers::kHappiness);
+    const auto renames = AnsweredTo("/v1/user/city/1");
+    ASSERT_EQ(renames.size(), 1u);
+    EXPECT_EQ(renames[0].method, "PUT");
+    EXPECT_EQ(renames[0].parameters, (localserver::Parameters{{"name", "Riverside"}}));
+    const auto batches = AnsweredTo("/v1/user/locked-sector/batch");
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_EQ(batches[0].parameters, (localserver::Parameters{{"areas", "[\n    2,\n    3\n]"}}));
+    EXPECT_EQ(localserver::FindHeader(batches[0].headers, "city-id"), "1");
+}
+
+// A failed rename calls back false and raises no error event; the request queued after it is sent
+// and answered, where a failed request would otherwise hold the queue.
+TEST_F(CityMapEndpointsGameTest, AFailedRenameCallsBackFalseAndTheNextQueuedRequestIsSent) {
+    StartGame();
+    game.Server().FailNext(500, R"({"code": 500, "message": "rename refused"})", "/v1/user/city/");
+    std::optional<bool> renamed;
+    std::optional<int> happiness;
+    facade->RenameCity("Riverside", 1, [&](bool ok) { renamed = ok; });
+    facade->GetHappinessInfo([&](int value) { happiness = value; });
+    ASSERT_TRUE(game.RunUntil([&] { return happiness.has_value(); }));
+    EXPECT_EQ(renamed, false);
+    EXPECT_EQ(errors, 0);
+    EXPECT_EQ(happiness, localserver::CityAnswers::kHappiness);
+    const auto renames = AnsweredTo("/v1/user/city/1");
+    ASSERT_EQ(renames.size(), 1u) << "the failed rename is not sent again";
+    EXPECT_EQ(renames[0].status, 500);
+    EXPECT_EQ(AnsweredTo("/v1/user/building/option/0").size(), 1u);
+}
+
+}  // namespace
+}  // namespace fd::test

@@ -1,0 +1,82 @@
+// The building instance tables have a file of their own: their record header and the shop's both
+// name a BuildingInstanceData, so they do not meet in one file.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "city/map/BuildingInstanceUnlockRecords.h"
+#include "server/LoopbackFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace {
+
+class CityMapEndpointsInstanceUnlockTest : public LoopbackFixture {
+protected:
+    void SetUp() override {
+        LoopbackFixture::SetUp();
+        bool loggedIn = false;
+        communicator.Authorize([&loggedIn](const auto&) { loggedIn = true; });
+        ASSERT_TRUE(TickUntil([&] { return loggedIn || !errors.empty(); }, "the login answer"));
+        ASSERT_TRUE(loggedIn);
+        server.ClearRequests();
+    }
+
+    // Loads the tables; none when the request failed.
+    std::optional<std::vector<BuildingInstanceUnlockInfo>> Load() {
+        std::optional<std::vector<BuildingInstanceUnlockInfo>> loaded;
+        communicator.LoadBuildingInstancesUnlockData(
+            [&](std::vector<BuildingInstanceUnlockInfo> infos) { loaded = std::move(infos); });
+        EXPECT_TRUE(TickUntil([&] { return loaded.has_value() || !errors.empty(); }, "the tables"));
+        return loaded;
+    }
+};
+
+// The sample tables: per building type its instances, each a list of levels with price, time,
+// experience and population.
+TEST_F(CityMapEndpointsInstanceUnlockTest, TheTablesAreReadPerTypeInstanceAndLevel) {
+    const auto infos = Load();
+    ASSERT_TRUE(errors.empty()) << errors.front()->ErrorMessage();
+    ASSERT_TRUE(infos.has_value());
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].method, "GET");
+    EXPECT_EQ(requests[0].target, "/v1/game/building-instances-unlock");
+    ASSERT_EQ(infos->size(), 2u);
+    EXPECT_EQ((*infos)[0].BuildingId, 1);
+    ASSERT_EQ((*infos)[0].InstancesList.size(), 2u);
+    EXPECT_EQ((*infos)[0].InstancesList[1].size(), 1u);
+    ASSERT_EQ((*infos)[0].InstancesList[0].size(), 2u);
+    const BuildingLevelData& second = (*infos)[0].InstancesList[0][1];
+    EXPECT_EQ(second.InstanceIndex, 0);
+    EXPECT_EQ(second.PlayerLevel, 1);
+    EXPECT_EQ(second.BuildingLevel, 1);
+    ASSERT_TRUE(second.Price.has_value());
+    EXPECT_EQ(second.Price->SoftPrice, 200);
+    EXPECT_EQ(second.ConstructionTime, 60);
+    EXPECT_EQ(second.ExperienceReward, 4);
+    EXPECT_EQ(second.Population, 8);
+    EXPECT_EQ((*infos)[1].BuildingId, 5);
+}
+
+// A table of the wrong shape fails the request: no callback, the common error handler hears it.
+TEST_F(CityMapEndpointsInstanceUnlockTest, ATableOfTheWrongShapeFailsTheRequest) {
+    const std::vector<const char*> shapes = {
+        R"({"building_id": 1})",
+        R"([{"building_id": 1, "unlock_instances_conditions": [5]}])",
+        R"([{"building_id": 1, "unlock_instances_conditions": [[{"population": "many"}]]}])",
+        R"([{"building_id": "one"}])",
+    };
+    for (const char* answer : shapes) {
+        SCOPED_TRACE(answer);
+        server.FailNext(200, answer, "/v1/game/building-instances-unlock");
+        EXPECT_FALSE(Load().has_value());
+        EXPECT_EQ(errors.size(), 1u);
+        queue.StopAndClearRequestQueue();
+        errors.clear();
+    }
+}
+
+}  // namespace
+}  // namespace fd::test

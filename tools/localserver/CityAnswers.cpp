@@ -1,0 +1,228 @@
+#include "localserver/CityAnswers.h"
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace fd::localserver {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// The sample city's files: the map of each sector type, then the other answers.
+constexpr std::pair<int, const char*> kMapFiles[] = {
+    {0, "global.json"}, {1, "town.json"}, {3, "industry.json"}, {5, "farm.json"}};
+
+std::optional<long long> Integer(std::string_view text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    try {
+        std::size_t used = 0;
+        const std::string value(text);
+        const long long number = std::stoll(value, &used);
+        if (used == value.size()) {
+            return number;
+        }
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+std::string Param(const Parameters& parameters, std::string_view name) {
+    for (const auto& [key, value] : parameters) {
+        if (key == name) {
+            return value;
+        }
+    }
+    return {};
+}
+
+CityAnswers::Answer Refused(int status, const std::string& message) {
+    return {status,
+            Json{{"code", status}, {"status", status}, {"name", "Error"}, {"message", message}, {"type", ""}}
+                .dump()};
+}
+
+// The id that follows `prefix` in `path`, when `path` is `prefix` and a whole number.
+std::optional<long long> IdAfter(std::string_view path, std::string_view prefix) {
+    if (!path.starts_with(prefix)) {
+        return std::nullopt;
+    }
+    return Integer(path.substr(prefix.size()));
+}
+
+// The buildings of the sample city that lie hidden in the locked sector `sectorId`.
+Json HiddenBuildings(const std::map<int, std::string>& maps, int sectorId) {
+    Json found = Json::array();
+    for (const auto& [type, text] : maps) {
+        const Json map = Json::parse(text);
+        for (const Json& building : map.value("map_buildings", Json::array())) {
+            if (building.value("locked_sector_id", 0) == sectorId) {
+                Json model = building;
+                model.erase("locked_sector_id");
+                found.push_back(std::move(model));
+            }
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+bool CityAnswers::Load(const std::string& dir, std::string& error) {
+    const auto read = [&](const char* name, std::string& text) {
+        const std::filesystem::path file = std::filesystem::path(dir) / name;
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream buffer;
+        buffer << in.rdbuf();
+        text = buffer.str();
+        if (!in || !Json::accept(text)) {
+            error = "cannot read " + file.string() + " as JSON";
+            return false;
+        }
+        return true;
+    };
+    for (const auto& [type, name] : kMapFiles) {
+        if (!read(name, m_maps[type])) {
+            return false;
+        }
+    }
+    if (!read("locked-sectors.json", m_lockedSectors) || !read("clouds.json", m_clouds) ||
+        !read("terrain-shop.json", m_terrainShop) || !read("instance-unlocks.json", m_instanceUnlocks)) {
+        return false;
+    }
+    m_locked.clear();
+    for (const Json& entry : Json::parse(m_lockedSectors).value("locked_sectors", Json::array())) {
+        m_locked.insert(entry.at("map_sub_sector").value("id", 0));
+    }
+    return true;
+}
+
+std::optional<CityAnswers::Answer> CityAnswers::Handle(std::string_view method, std::string_view path,
+                                                       const Parameters& parameters, const Headers& headers) {
+    const bool isGet = method == "GET" || method == "HEAD";
+    const auto cityHeader = [&headers]() { return Integer(FindHeader(headers, "city-id")); };
+
+    if (path == "/v1/user/map" && isGet) {
+        const std::optional<long long> type = Integer(Param(parameters, "type"));
+        if (!type || !Integer(Param(parameters, "player_id"))) {
+            return Refused(400, "\"type\" and \"player_id\" must be numbers");
+        }
+        const auto map = m_maps.find(static_cast<int>(*type));
+        if (map == m_maps.end()) {
+            return Refused(404, "no map of sector " + std::to_string(*type));
+        }
+        return Answer{200, map->second};
+    }
+    if (path == "/v1/user/locked-sector/batch" && method == "POST") {
+        if (!cityHeader()) {
+            return Refused(400, "header \"city-id\" missing");
+        }
+        return UnlockBatch(Param(parameters, "areas"));
+    }
+    if (const auto id = IdAfter(path, "/v1/user/locked-sector/downgrade/"); id && method == "PUT") {
+        return Answer{200, "{}"};
+    }
+    if (const auto id = IdAfter(path, "/v1/user/locked-sector/")) {
+        if (isGet) {
+            return Answer{200, *id == kCityId ? m_lockedSectors : R"({"locked_sectors": []})"};
+        }
+        if (method == "PUT") {
+            if (!cityHeader() || Param(parameters, "sectorID") != std::to_string(*id)) {
+                return Refused(400, "header \"city-id\" and \"sectorID\" must name the sector");
+            }
+            return UnlockOne(static_cast<int>(*id));
+        }
+    }
+    if (const auto id = IdAfter(path, "/v1/tutorial/locked-sector/"); id && method == "PUT") {
+        const bool wasLocked = m_locked.erase(static_cast<int>(*id)) > 0;
+        return Answer{200, wasLocked ? "true" : "false"};
+    }
+    if (const auto id = IdAfter(path, "/v1/user/city/"); id && method == "PUT") {
+        if (*id != kCityId) {
+            return Refused(404, "no city " + std::to_string(*id));
+        }
+        const std::string name = Param(parameters, "name");
+        if (name.empty()) {
+            return Refused(400, "\"name\" is empty");
+        }
+        m_cityName = name;
+        return Answer{200, "{}"};
+    }
+    if (path == "/v1/user/adornment" && isGet) {
+        return Answer{200, "[]"};
+    }
+    if (path == "/v1/user/adornment/shop" && isGet) {
+        return Answer{200, m_terrainShop};
+    }
+    if (const auto type = IdAfter(path, "/v1/user/adornment/"); type && method == "DELETE") {
+        const Json cells = Json::parse(Param(parameters, "positions"), nullptr, false);
+        if (!cells.is_array() || !Integer(Param(parameters, "sector_id"))) {
+            return Refused(400, "\"positions\" must be a JSON list and \"sector_id\" a number");
+        }
+        Json counts = Json::object();
+        if (!cells.empty()) {
+            counts[std::to_string(*type)] = cells.size();
+        }
+        return Answer{200, counts.dump()};
+    }
+    if (path == "/v1/user/cloud" && isGet) {
+        return Answer{200, m_clouds};
+    }
+    if (IdAfter(path, "/v1/user/cloud/") && method == "PUT") {
+        return Answer{200, "{}"};
+    }
+    if ((IdAfter(path, "/v1/user/cheating/unlock-map/") ||
+         IdAfter(path, "/v1/user/cheating/disable-obstacles/")) &&
+        method == "POST") {
+        return Answer{200, "{}"};
+    }
+    if (path == "/v1/user/building/option/0" && isGet) {
+        return Answer{200, std::to_string(kHappiness)};
+    }
+    if (path == "/v1/game/building-instances-unlock" && isGet) {
+        return Answer{200, m_instanceUnlocks};
+    }
+    if (path == "/v1/user/road/extra/4" && method == "POST") {
+        const Json cells = Json::parse(Param(parameters, "positions"), nullptr, false);
+        if (!cityHeader() || !cells.is_array() || !Integer(Param(parameters, "business_sector_id"))) {
+            return Refused(400, "header \"city-id\", \"positions\" and \"business_sector_id\" are needed");
+        }
+        return Answer{200, R"({"exit_main_road": [], "not_exit_main_road": [], "free_buildings": {}})"};
+    }
+    return std::nullopt;
+}
+
+CityAnswers::Answer CityAnswers::UnlockOne(int sectorId) {
+    if (m_locked.erase(sectorId) == 0) {
+        return Refused(409, "sector " + std::to_string(sectorId) + " is not locked");
+    }
+    Json answer = Json::array();
+    for (Json& model : HiddenBuildings(m_maps, sectorId)) {
+        answer.push_back({{"model", std::move(model)}});
+    }
+    return Answer{200, answer.dump()};
+}
+
+CityAnswers::Answer CityAnswers::UnlockBatch(const std::string& areas) {
+    const Json ids = Json::parse(areas, nullptr, false);
+    if (!ids.is_array()) {
+        return Refused(400, "\"areas\" is no JSON list");
+    }
+    Json answer = Json::array();
+    for (const Json& id : ids) {
+        if (!id.is_number_integer()) {
+            return Refused(400, "\"areas\" holds " + id.dump());
+        }
+        const int sectorId = id.get<int>();
+        if (m_locked.erase(sectorId) > 0) {
+            answer.push_back({{"locked_area_id", sectorId}, {"result", HiddenBuildings(m_maps, sectorId)}});
+        }
+    }
+    return Answer{200, answer.dump()};
+}
+
+}  // namespace fd::localserver

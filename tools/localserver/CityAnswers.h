@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "localserver/WireRules.h"
+
+namespace fd::localserver {
+
+// The answers of the city paths, from the sample city of the data folder's "city" directory (see
+// data/README.md): the sector and global maps ("/v1/user/map?type=N&player_id=P"), the locked
+// sectors with their unlocking, batch unlocking, downgrade and tutorial unlocking, the city's
+// rename, the tiles and terrain shop ("/v1/user/adornment", ".../shop"), the adornment removal,
+// the clouds and their opening, the developer cheats, the happiness
+// ("/v1/user/building/option/0"), the building instance unlocks and the road removal
+// ("/v1/user/road/extra/4"). Keeps which sectors are still locked and the city's name.
+// Deterministic; not thread-safe (the server calls it under its lock).
+class CityAnswers {
+public:
+    struct Answer {
+        int status = 200;
+        std::string text;
+    };
+
+    // The player's one city and the happiness the server reports for it.
+    static constexpr int kCityId = 1;
+    static constexpr int kHappiness = 50;
+
+    // Reads the sample city from `dir`; false with `error` when a file is missing or no JSON.
+    bool Load(const std::string& dir, std::string& error);
+
+    // The answer of `method` on `path`, or none when the path is not one of these.
+    std::optional<Answer> Handle(std::string_view method, std::string_view path, const Parameters& parameters,
+                                 const Headers& headers);
+
+    // The city's name as last renamed (the profile's until then).
+    const std::string& CityName() const { return m_cityName; }
+
+private:
+    Answer UnlockOne(int sectorId);
+    Answer UnlockBatch(const std::string& areas);
+
+    std::map<int, std::string> m_maps;  // sector type -> the map's JSON text
+    std::string m_lockedSectors;        // "locked-sectors.json"
+    std::string m_clouds;
+    std::string m_terrainShop;
+    std::string m_instanceUnlocks;
+    std::set<int> m_locked;  // the locked sector ids not yet unlocked
+    std::string m_cityName = "Local town";
+};
+
+}  // namespace fd::localserver
