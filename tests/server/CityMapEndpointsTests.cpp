@@ -46,8 +46,8 @@ public:
     void DataHash(std::string value) override { hash = std::move(value); }
     void LoadData(IServerCommunicator&, ILocalDataManager&, LoadedCallback) override {}
     void ReadJson(const nlohmann::json& json) override {
-        if (!json.is_array()) {
-            throw std::runtime_error("the areas are no list");
+        if (!json.is_object() || !json.contains("areas")) {
+            throw std::runtime_error("the answer holds no areas");
         }
         read = json.dump();
     }
