@@ -60,7 +60,9 @@ Json HiddenBuildings(const std::map<int, std::string>& maps, int sectorId) {
     for (const auto& [type, text] : maps) {
         const Json map = Json::parse(text);
         for (const Json& building : map.value("map_buildings", Json::array())) {
-            if (building.value("locked_sector_id", 0) == sectorId) {
+            // The id travels as text ("locked_sector_id": "2").
+            const auto locked = building.find("locked_sector_id");
+            if (locked != building.end() && locked->is_string() && *locked == std::to_string(sectorId)) {
                 Json model = building;
                 model.erase("locked_sector_id");
                 found.push_back(std::move(model));

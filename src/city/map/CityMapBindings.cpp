@@ -3,6 +3,7 @@
 #include "app/startup/SignalOnCityMapLoaded.h"
 #include "city/map/BuildingsUnlockService.h"
 #include "city/map/CityAreaData.h"
+#include "city/map/CityMapServices.h"
 #include "city/map/CityMapSignals.h"
 #include "city/map/CitySectors.h"
 #include "city/map/ICityGrid.h"
@@ -69,6 +70,9 @@ void BuildingSystemBinds(ioc::Context& context) {
 void CityMapLogicBings(ioc::Context& context) {
     // Every sector map is its own, with a grid of its own, and each request gets a new cell.
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
+    // Maps and grids are made on workers while a map answer is read: they find their services
+    // through this value (it exists before any map is made).
+    binder.Bind<CityMapServices>().ToValue(std::make_shared<CityMapServices>(binder));
     binder.Bind<ICityMap>().To<MCityMap>();
     binder.Bind<ICityGrid>().To<MCityGrid>();
     binder.Bind<CityGridCell>().To<CityGridCell>();

@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "city/map/CityMapServices.h"
 #include "city/map/CityMapSignals.h"
 #include "city/map/CitySectors.h"
 #include "city/map/ICityMap.h"
@@ -53,8 +54,26 @@ bool IsLocked(const ICityMap* cityMap, engine::Vector2Int cell) {
 }  // namespace
 
 void MCityGrid::Inject(ioc::Injector& in) {
-    in(jCityMapSettings)(jSignalMergeBuilding)(jSignalOnMapObjectMoved)(jPlatformsService);
-    in.IfBound(jMergeService);
+    in(jCityMapSettings).IfBound(jServices);
+}
+
+void MCityGrid::ResolveServices() const {
+    if (m_servicesResolved || jServices == nullptr) {
+        return;
+    }
+    m_servicesResolved = true;
+    if (fSignalMergeBuilding == nullptr) {
+        fSignalMergeBuilding = jServices->Find<SignalMergeBuilding>();
+    }
+    if (fSignalOnMapObjectMoved == nullptr) {
+        fSignalOnMapObjectMoved = jServices->Find<SignalOnMapObjectMoved>();
+    }
+    if (fMergeService == nullptr) {
+        fMergeService = jServices->Find<IMergeService>();
+    }
+    if (fPlatformsService == nullptr) {
+        fPlatformsService = jServices->Find<IPlatformsService>();
+    }
 }
 
 void MCityGrid::PostConstruct() {
@@ -138,6 +157,7 @@ std::shared_ptr<IMapObject> MCityGrid::GetMapObject(Vector2F position) const {
 }
 
 void MCityGrid::SetMapObject(engine::Vector2Int position, const std::shared_ptr<IMapObject>& mapObject) {
+    ResolveServices();
     if (mapObject == nullptr || mapObject->MapObjectType() == MapObjectintTypes::Tiles) {
         return;
     }
@@ -160,6 +180,7 @@ void MCityGrid::SetMapObject(engine::Vector2Int position, const std::shared_ptr<
 }
 
 void MCityGrid::RemoveMapObject(engine::Vector2Int position, const std::shared_ptr<IMapObject>& mapObject) {
+    ResolveServices();
     if (mapObject == nullptr || mapObject->MapObjectType() == MapObjectintTypes::Tiles) {
         return;
     }
@@ -184,14 +205,16 @@ void MCityGrid::RemoveMapObject(engine::Vector2Int position, const std::shared_p
 
 void MCityGrid::MoveMapObject(engine::Vector2Int oldPosition, engine::Vector2Int newPosition,
                               const std::shared_ptr<IMapObject>& mapObject) {
+    ResolveServices();
     RemoveMapObject(oldPosition, mapObject);
     SetMapObject(newPosition, mapObject);
-    if (jSignalOnMapObjectMoved != nullptr) {
-        jSignalOnMapObjectMoved->Dispatch(oldPosition, newPosition, mapObject);
+    if (fSignalOnMapObjectMoved != nullptr) {
+        fSignalOnMapObjectMoved->Dispatch(oldPosition, newPosition, mapObject);
     }
 }
 
 void MCityGrid::SetMapCell(engine::Vector2Int position, const std::shared_ptr<IMapObject>& mapObject) {
+    ResolveServices();
     CityGridCell* cell = MutableCell(position.x, position.y);
     if (cell == nullptr) {
         engine::Log::Error(std::to_string(position.x) + ", " + std::to_string(position.y) + " onto " +
@@ -231,16 +254,17 @@ std::vector<std::shared_ptr<IMapObject>> MCityGrid::RestoreGrid() {
 }
 
 bool MCityGrid::IsPartOfPlatform(const IMapObject& mapObject) const {
-    return jPlatformsService != nullptr && jPlatformsService->IsPartOfPlatform(mapObject.MapID().Value());
+    return fPlatformsService != nullptr && fPlatformsService->IsPartOfPlatform(mapObject.MapID().Value());
 }
 
 bool MCityGrid::ContainsOtherMapObjects(engine::Vector2Int startCell, engine::Vector2Int endCell,
                                         const SearchData& context, bool sendEvent) {
+    ResolveServices();
     MapObjectId wanted = context.MapObjectId;
     if (wanted.Level == 0) {
         wanted.Level = 1;
     }
-    const bool mergeActive = jMergeService != nullptr && jMergeService->IsActive();
+    const bool mergeActive = fMergeService != nullptr && fMergeService->IsActive();
     // Locked cells and cells outside the grid are taken, but a merge twin found elsewhere in the
     // rectangle still wins over them.
     bool taken = false;
@@ -304,13 +328,14 @@ void MCityGrid::Notify(const std::shared_ptr<IMapObject>& mapObject, bool value,
 }
 
 void MCityGrid::DispatchMerge(const std::shared_ptr<IMapObject>& mapObject, bool value) const {
-    if (jSignalMergeBuilding != nullptr) {
-        jSignalMergeBuilding->Dispatch(mapObject, value);
+    if (fSignalMergeBuilding != nullptr) {
+        fSignalMergeBuilding->Dispatch(mapObject, value);
     }
 }
 
 bool MCityGrid::ContainsBlockingMapObjects(engine::Vector2Int startCell, engine::Vector2Int endCell,
                                            const ICityMap& cityMap, int exceptMapId) const {
+    ResolveServices();
     for (Wide x = startCell.x; x <= endCell.x; ++x) {
         for (Wide y = startCell.y; y <= endCell.y; ++y) {
             const engine::Vector2Int cell{static_cast<int>(x), static_cast<int>(y)};
@@ -332,6 +357,7 @@ bool MCityGrid::ContainsBlockingMapObjects(engine::Vector2Int startCell, engine:
 }
 
 void MCityGrid::RefreshMergeBuildingState(const std::shared_ptr<IMapObject>& mapObject, bool isMergeable) {
+    ResolveServices();
     DispatchMerge(mapObject, isMergeable);
 }
 

@@ -13,6 +13,7 @@ namespace ioc {
 class Injector;
 }
 
+class CityMapServices;
 class ICityMapSettings;
 class IMergeService;
 class IPlatformsService;
@@ -21,11 +22,15 @@ class SignalOnMapObjectMoved;
 
 // The cell grid of one sector map (see ICityGrid). Cells are kept column by column; the tile size
 // is read from the city map settings once the grid is injected. Without a merge service merging
-// counts as off, so every other object in a tested rectangle is a conflict.
+// counts as off, so every other object in a tested rectangle is a conflict. A grid is made on a
+// worker with its map (see CityMapServices): it injects the settings and its finder, and finds its
+// signals, the merge service and the platforms registry the first time it acts.
 class MCityGrid final : public ICityGrid {
 public:
     void Inject(ioc::Injector& in);
     void PostConstruct();
+    // Fills the services still null from the finder, once. Main thread only.
+    void ResolveServices() const;
 
     int AddMapCellsChangedListener(CellsChangedListener listener) override;
     void RemoveMapCellsChangedListener(int handle) override;
@@ -66,13 +71,15 @@ public:
 
     float TileSize() const { return m_tileSize; }
 
-    ICityMapSettings* jCityMapSettings = nullptr;               // not owned
-    SignalMergeBuilding* jSignalMergeBuilding = nullptr;        // not owned
-    SignalOnMapObjectMoved* jSignalOnMapObjectMoved = nullptr;  // not owned
-    IMergeService* jMergeService = nullptr;                     // may be null: merging is off
-    IPlatformsService* jPlatformsService = nullptr;             // not owned
+    CityMapServices* jServices = nullptr;                               // not owned; null in unit tests
+    ICityMapSettings* jCityMapSettings = nullptr;                       // not owned
+    mutable SignalMergeBuilding* fSignalMergeBuilding = nullptr;        // not owned
+    mutable SignalOnMapObjectMoved* fSignalOnMapObjectMoved = nullptr;  // not owned
+    mutable IMergeService* fMergeService = nullptr;                     // may be null: merging is off
+    mutable IPlatformsService* fPlatformsService = nullptr;             // not owned
 
 private:
+    mutable bool m_servicesResolved = false;
     using Listeners = std::vector<std::pair<int, CellsChangedListener>>;
 
     CityGridCell* MutableCell(int x, int y);

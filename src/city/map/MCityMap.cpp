@@ -9,6 +9,7 @@
 
 #include "app/gamemanager/IGameManager.h"
 #include "camera/IGameCamera.h"
+#include "city/map/CityMapServices.h"
 #include "city/map/CityMapSignals.h"
 #include "city/map/CitySectors.h"
 #include "city/map/IBuildingService.h"
@@ -91,34 +92,96 @@ MCityMap::MCityMap() : m_subLockedMap(std::make_shared<CitySubLockedMap>()) {
 MCityMap::~MCityMap() = default;
 
 void MCityMap::Inject(ioc::Injector& in) {
-    in(jCityGrid);
-    in.IfBound(jSoundManager)
-        .IfBound(jMapObjectsGenerator)
-        .IfBound(jMapObjectsData)
-        .IfBound(jBuildingEndpoints)
-        .IfBound(jCityMapEndpoints)
-        .IfBound(jGeneralTutorial)
-        .IfBound(jBuildingService)
-        .IfBound(jGameCamera)
-        .IfBound(jEditModeService)
-        .IfBound(jBuildingShopService)
-        .IfBound(jGameManager)
-        .IfBound(jUnlockSectorService)
-        .IfBound(jPlatformsService)
-        .IfBound(jFrameHooks)
-        .IfBound(jMapObjectAddedSignal)
-        .IfBound(jStartCityMapInitializationSignal)
-        .IfBound(jFinishCityMapInitSignal)
-        .IfBound(jSignalOnMapObjectUpgradedOnMap)
-        .IfBound(jSignalOnFullClearMap)
-        .IfBound(jSignalOnMountObjects)
-        .IfBound(jSignalOnDeleteRoads)
-        .IfBound(jLockedSectorAddedSignal)
-        .IfBound(jSignalMoveMapObjectView)
-        .IfBound(jSignalUpdateAdornmentsFreeBuildingsCount)
-        .IfBound(jBuildingConstructionStartedSignal)
-        .IfBound(jCurrentTutorialStepFinishSignal)
-        .IfBound(jSignalOnBuildOrMoveAgroField);
+    in(jCityGrid).IfBound(jServices);
+}
+
+void MCityMap::ResolveServices() const {
+    if (m_servicesResolved || jServices == nullptr) {
+        return;
+    }
+    m_servicesResolved = true;
+    if (fSoundManager == nullptr) {
+        fSoundManager = jServices->Find<ISoundManager>();
+    }
+    if (fMapObjectsGenerator == nullptr) {
+        fMapObjectsGenerator = jServices->Find<IMapObjectsGenerator>();
+    }
+    if (fMapObjectsData == nullptr) {
+        fMapObjectsData = jServices->Find<IMapObjectsData>();
+    }
+    if (fBuildingEndpoints == nullptr) {
+        fBuildingEndpoints = jServices->Find<IBuildingEndpoints>();
+    }
+    if (fCityMapEndpoints == nullptr) {
+        fCityMapEndpoints = jServices->Find<ICityMapEndpoints>();
+    }
+    if (fGeneralTutorial == nullptr) {
+        fGeneralTutorial = jServices->Find<IGeneralTutorial>();
+    }
+    if (fBuildingService == nullptr) {
+        fBuildingService = jServices->Find<IBuildingService>();
+    }
+    if (fGameCamera == nullptr) {
+        fGameCamera = jServices->Find<IGameCamera>();
+    }
+    if (fEditModeService == nullptr) {
+        fEditModeService = jServices->Find<IEditModeService>();
+    }
+    if (fBuildingShopService == nullptr) {
+        fBuildingShopService = jServices->Find<IBuildingShopService>();
+    }
+    if (fGameManager == nullptr) {
+        fGameManager = jServices->Find<IGameManager>();
+    }
+    if (fUnlockSectorService == nullptr) {
+        fUnlockSectorService = jServices->Find<IUnlockSectorService>();
+    }
+    if (fPlatformsService == nullptr) {
+        fPlatformsService = jServices->Find<IPlatformsService>();
+    }
+    if (fFrameHooks == nullptr) {
+        fFrameHooks = jServices->Find<engine::IFrameHooks>();
+    }
+    if (fMapObjectAddedSignal == nullptr) {
+        fMapObjectAddedSignal = jServices->Find<MapObjectAddedSignal>();
+    }
+    if (fStartCityMapInitializationSignal == nullptr) {
+        fStartCityMapInitializationSignal = jServices->Find<StartCityMapInitializationSignal>();
+    }
+    if (fFinishCityMapInitSignal == nullptr) {
+        fFinishCityMapInitSignal = jServices->Find<FinishCityMapInitSignal>();
+    }
+    if (fSignalOnMapObjectUpgradedOnMap == nullptr) {
+        fSignalOnMapObjectUpgradedOnMap = jServices->Find<SignalOnMapObjectUpgradedOnMap>();
+    }
+    if (fSignalOnFullClearMap == nullptr) {
+        fSignalOnFullClearMap = jServices->Find<SignalOnFullClearMap>();
+    }
+    if (fSignalOnMountObjects == nullptr) {
+        fSignalOnMountObjects = jServices->Find<SignalOnMountObjects>();
+    }
+    if (fSignalOnDeleteRoads == nullptr) {
+        fSignalOnDeleteRoads = jServices->Find<SignalOnDeleteRoads>();
+    }
+    if (fLockedSectorAddedSignal == nullptr) {
+        fLockedSectorAddedSignal = jServices->Find<LockedSectorAddedSignal>();
+    }
+    if (fSignalMoveMapObjectView == nullptr) {
+        fSignalMoveMapObjectView = jServices->Find<SignalMoveMapObjectView>();
+    }
+    if (fSignalUpdateAdornmentsFreeBuildingsCount == nullptr) {
+        fSignalUpdateAdornmentsFreeBuildingsCount =
+            jServices->Find<SignalUpdateAdornmentsFreeBuildingsCount>();
+    }
+    if (fBuildingConstructionStartedSignal == nullptr) {
+        fBuildingConstructionStartedSignal = jServices->Find<BuildingConstructionStartedSignal>();
+    }
+    if (fCurrentTutorialStepFinishSignal == nullptr) {
+        fCurrentTutorialStepFinishSignal = jServices->Find<CurrentTutorialStepFinishSignal>();
+    }
+    if (fSignalOnBuildOrMoveAgroField == nullptr) {
+        fSignalOnBuildOrMoveAgroField = jServices->Find<SignalOnBuildOrMoveAgroField>();
+    }
 }
 
 std::shared_ptr<ICityMap> MCityMap::Self() {
@@ -207,6 +270,7 @@ void MCityMap::StoreById(int mapId, const std::shared_ptr<IMapObject>& mapObject
 }
 
 void MCityMap::CacheMapObject(const std::shared_ptr<IMapObject>& mapObject) {
+    ResolveServices();
     if (mapObject == nullptr) {
         return;
     }
@@ -256,6 +320,7 @@ void MCityMap::RemoveFromMapObjectsDictionary(Id_IMapObject mapId) {
 }
 
 void MCityMap::RemoveFromCache(const std::shared_ptr<IMapObject>& mapObject) {
+    ResolveServices();
     if (mapObject == nullptr) {
         return;
     }
@@ -274,6 +339,7 @@ void MCityMap::ClearCache() {
 }
 
 void MCityMap::ChangeBuildingId(int oldId, int newId) {
+    ResolveServices();
     const std::lock_guard lock(m_byIdMutex);
     const auto found = m_mapObjectsByMapId.find(oldId);
     if (found == m_mapObjectsByMapId.end()) {
@@ -288,22 +354,22 @@ void MCityMap::ChangeBuildingId(int oldId, int newId) {
 // Initialisation and restoration.
 
 void MCityMap::ScheduleStep(std::function<void()> step) {
-    if (jFrameHooks == nullptr) {
+    if (fFrameHooks == nullptr) {
         step();
         return;
     }
-    m_step.Set(rx::FrameScheduler(*jFrameHooks).Schedule(0.0, std::move(step)));
+    m_step.Set(rx::FrameScheduler(*fFrameHooks).Schedule(0.0, std::move(step)));
 }
 
 void MCityMap::PrepareOnMap(IMapObject& mapObject, bool fromCatalogue) {
     std::shared_ptr<IMapObject> prototype;
     if (fromCatalogue) {
-        if (jMapObjectsData != nullptr) {
+        if (fMapObjectsData != nullptr) {
             prototype =
-                jMapObjectsData->GetByBuildingIdAndLevel(mapObject.ObjectTypeID().Value(), mapObject.Level());
+                fMapObjectsData->GetByBuildingIdAndLevel(mapObject.ObjectTypeID().Value(), mapObject.Level());
         }
-    } else if (jMapObjectsGenerator != nullptr) {
-        prototype = jMapObjectsGenerator->GetMapObjectModel(mapObject.ObjectTypeID(), mapObject.Level());
+    } else if (fMapObjectsGenerator != nullptr) {
+        prototype = fMapObjectsGenerator->GetMapObjectModel(mapObject.ObjectTypeID(), mapObject.Level());
     }
     if (prototype != nullptr) {
         mapObject.OnInitOnMap(*prototype);
@@ -311,6 +377,7 @@ void MCityMap::PrepareOnMap(IMapObject& mapObject, bool fromCatalogue) {
 }
 
 void MCityMap::InitMap(std::function<void()> onInitCallback) {
+    ResolveServices();
     if (m_isStartInit) {
         if (onInitCallback) {
             onInitCallback();
@@ -320,12 +387,12 @@ void MCityMap::InitMap(std::function<void()> onInitCallback) {
     m_isStartInit = true;
     jCityGrid->CreateGrid(m_mapSize.Width, m_mapSize.Height);
     m_maskSource = nullptr;
-    if (jStartCityMapInitializationSignal != nullptr) {
-        jStartCityMapInitializationSignal->Dispatch(Self());
+    if (fStartCityMapInitializationSignal != nullptr) {
+        fStartCityMapInitializationSignal->Dispatch(Self());
     }
-    if (m_businessSector == BusinessSectorsTypes::Farm && jSignalOnBuildOrMoveAgroField != nullptr) {
+    if (m_businessSector == BusinessSectorsTypes::Farm && fSignalOnBuildOrMoveAgroField != nullptr) {
         m_connections +=
-            jSignalOnBuildOrMoveAgroField->AddListener([this](Vector2F position, Vector2F dimension) {
+            fSignalOnBuildOrMoveAgroField->AddListener([this](Vector2F position, Vector2F dimension) {
                 ClearTilesBehindAgroField(position, dimension);
             });
     }
@@ -355,12 +422,12 @@ void MCityMap::RunInitStep(std::function<void()> onInitCallback) {
             PrepareOnMap(*mapObject, false);
             CacheMapObject(mapObject);
             jCityGrid->SetMapObject(cell, mapObject);
-            if (jMapObjectAddedSignal != nullptr) {
-                jMapObjectAddedSignal->Dispatch(cell, mapObject, std::function<void()>());
+            if (fMapObjectAddedSignal != nullptr) {
+                fMapObjectAddedSignal->Dispatch(cell, mapObject, std::function<void()>());
             }
             mapObject->Init();
-        } else if (jUnlockSectorService != nullptr) {
-            jUnlockSectorService->AddToHiddenBuildingList(mapObject);
+        } else if (fUnlockSectorService != nullptr) {
+            fUnlockSectorService->AddToHiddenBuildingList(mapObject);
         } else {
             FD_LOG_WARNING(LoggingChannel::Map, "The building " + std::to_string(mapObject->MapID().Value()) +
                                                     " of locked sector " + mapObject->LockedSectorId() +
@@ -370,16 +437,16 @@ void MCityMap::RunInitStep(std::function<void()> onInitCallback) {
     for (const auto& mapObject : objects) {
         mapObject->OnPostInitObject();
     }
-    if (jLockedSectorAddedSignal != nullptr) {
+    if (fLockedSectorAddedSignal != nullptr) {
         const auto lockedSectors = m_subLockedMap->LockedSectors;
         for (const auto& lockedSector : lockedSectors) {
             if (lockedSector != nullptr) {
-                jLockedSectorAddedSignal->Dispatch(lockedSector);
+                fLockedSectorAddedSignal->Dispatch(lockedSector);
             }
         }
     }
-    if (jFinishCityMapInitSignal != nullptr) {
-        jFinishCityMapInitSignal->Dispatch(Self());
+    if (fFinishCityMapInitSignal != nullptr) {
+        fFinishCityMapInitSignal->Dispatch(Self());
     }
     if (onInitCallback) {
         onInitCallback();
@@ -387,6 +454,7 @@ void MCityMap::RunInitStep(std::function<void()> onInitCallback) {
 }
 
 void MCityMap::RestoreMap(std::function<void()> onInitCallback) {
+    ResolveServices();
     m_isStartInit = true;
     ScheduleStep(
         [this, callback = std::move(onInitCallback)]() mutable { RunRestoreStep(std::move(callback)); });
@@ -415,7 +483,7 @@ void MCityMap::RunRestoreStep(std::function<void()> onInitCallback) {
         const engine::Vector2Int cell = CellOf(mapObject->MapPosition());
         jCityGrid->SetMapObject(cell, mapObject);
         const std::weak_ptr<IMapObject> weakObject = mapObject;
-        auto* moveSignal = jSignalMoveMapObjectView;
+        auto* moveSignal = fSignalMoveMapObjectView;
         auto completionB = [weakObject, progress] {
             if (const auto object = weakObject.lock()) {
                 object->OnPostInitObject();
@@ -436,8 +504,8 @@ void MCityMap::RunRestoreStep(std::function<void()> onInitCallback) {
                 completionB();
             }
         };
-        if (jMapObjectAddedSignal != nullptr) {
-            jMapObjectAddedSignal->Dispatch(cell, mapObject, completionA);
+        if (fMapObjectAddedSignal != nullptr) {
+            fMapObjectAddedSignal->Dispatch(cell, mapObject, completionA);
         } else {
             completionA();
         }
@@ -445,6 +513,7 @@ void MCityMap::RunRestoreStep(std::function<void()> onInitCallback) {
 }
 
 void MCityMap::ClearMap() {
+    ResolveServices();
     ClearCache();
     const MapObjects objects = std::move(m_mapObjects);
     m_mapObjects.clear();
@@ -454,8 +523,9 @@ void MCityMap::ClearMap() {
 }
 
 void MCityMap::ClearMapView() {
-    if (jSignalOnFullClearMap != nullptr) {
-        jSignalOnFullClearMap->Dispatch(Self());
+    ResolveServices();
+    if (fSignalOnFullClearMap != nullptr) {
+        fSignalOnFullClearMap->Dispatch(Self());
     }
     jCityGrid->ClearGrid();
     m_isStartInit = false;
@@ -466,12 +536,14 @@ void MCityMap::ClearMapView() {
 
 void MCityMap::AddMapObjectToGrid(engine::Vector2Int currentPosition,
                                   const std::shared_ptr<IMapObject>& mapObject) {
+    ResolveServices();
     if (mapObject != nullptr) {
         jCityGrid->SetMapObject(currentPosition, mapObject);
     }
 }
 
 void MCityMap::AddObject(const std::shared_ptr<IMapObject>& mapObject, engine::Vector2Int cell) {
+    ResolveServices();
     if (mapObject == nullptr) {
         return;
     }
@@ -481,25 +553,27 @@ void MCityMap::AddObject(const std::shared_ptr<IMapObject>& mapObject, engine::V
 }
 
 void MCityMap::MountObject(const std::shared_ptr<IMapObject>& mapObject, engine::Vector2Int cell) {
+    ResolveServices();
     if (mapObject == nullptr) {
         return;
     }
-    if (jBuildingShopService != nullptr) {
-        jBuildingShopService->PayAndRemoveFromStorage(*mapObject);
+    if (fBuildingShopService != nullptr) {
+        fBuildingShopService->PayAndRemoveFromStorage(*mapObject);
     }
     AddObject(mapObject, cell);
     PrepareOnMap(*mapObject, true);
     mapObject->Init();
-    if (jBuildingService != nullptr) {
-        jBuildingService->ConstructMapObject(mapObject, nullptr);
+    if (fBuildingService != nullptr) {
+        fBuildingService->ConstructMapObject(mapObject, nullptr);
     }
-    if (jBuildingConstructionStartedSignal != nullptr) {
-        jBuildingConstructionStartedSignal->Dispatch(mapObject);
+    if (fBuildingConstructionStartedSignal != nullptr) {
+        fBuildingConstructionStartedSignal->Dispatch(mapObject);
     }
 }
 
 void MCityMap::RestoreObject(const std::shared_ptr<IMapObject>& mapObject, engine::Vector2Int cell,
                              std::function<void()> callback) {
+    ResolveServices();
     if (mapObject == nullptr) {
         return;
     }
@@ -512,6 +586,7 @@ void MCityMap::RestoreObject(const std::shared_ptr<IMapObject>& mapObject, engin
 }
 
 void MCityMap::MountRoads(const MapObjects& roads, const std::vector<int>& oldMapIds) {
+    ResolveServices();
     if (roads.empty()) {
         return;
     }
@@ -522,28 +597,30 @@ void MCityMap::MountRoads(const MapObjects& roads, const std::vector<int>& oldMa
     }
     Play(static_cast<int>(SfxSoundTypes::BuildRoad));
     const auto& first = roads.front();
-    if (jBuildingService != nullptr && first != nullptr) {
-        jBuildingService->ConstructRoad(first->SectorId().Value(), first->ObjectTypeID().Value(), roads,
+    if (fBuildingService != nullptr && first != nullptr) {
+        fBuildingService->ConstructRoad(first->SectorId().Value(), first->ObjectTypeID().Value(), roads,
                                         oldMapIds, [] {});
     }
-    if (jSignalOnMountObjects != nullptr) {
-        jSignalOnMountObjects->Dispatch(roads);
+    if (fSignalOnMountObjects != nullptr) {
+        fSignalOnMountObjects->Dispatch(roads);
     }
 }
 
 void MCityMap::UpgradeMapObjectView(Id_IMapObject mapId, bool /*firstUpgrade*/) {
+    ResolveServices();
     Play(static_cast<int>(SfxSoundTypes::BuildingUpgrade));
     const auto mapObject = GetMapObjectById(mapId);
     if (mapObject == nullptr) {
         return;
     }
     mapObject->SectorId(fd::Id<IBusinessSector>(static_cast<int>(m_businessSector)));
-    if (jSignalOnMapObjectUpgradedOnMap != nullptr) {
-        jSignalOnMapObjectUpgradedOnMap->Dispatch(mapObject);
+    if (fSignalOnMapObjectUpgradedOnMap != nullptr) {
+        fSignalOnMapObjectUpgradedOnMap->Dispatch(mapObject);
     }
 }
 
 void MCityMap::RemoveMapObject(const std::shared_ptr<IMapObject>& mapObject) {
+    ResolveServices();
     if (mapObject == nullptr) {
         return;
     }
@@ -563,15 +640,18 @@ void MCityMap::RemoveMapObject(const std::shared_ptr<IMapObject>& mapObject) {
 }
 
 void MCityMap::RemoveMapObjectById(Id_IMapObject mapId) {
+    ResolveServices();
     RemoveMapObject(GetMapObjectById(mapId));
 }
 
 void MCityMap::RemoveMapObjectOnCell(Vector2F position) {
+    ResolveServices();
     RemoveMapObject(GetMapObject(position));
 }
 
 void MCityMap::RemoveMapObjectFromGrid(engine::Vector2Int currentPosition,
                                        const std::shared_ptr<IMapObject>& mapObject) {
+    ResolveServices();
     if (mapObject == nullptr) {
         return;
     }
@@ -586,20 +666,21 @@ void MCityMap::RemoveMapObjectFromGrid(engine::Vector2Int currentPosition,
 // Moving.
 
 void MCityMap::Play(int sound) {
-    if (jSoundManager != nullptr) {
-        jSoundManager->Play(static_cast<SfxSoundTypes>(sound), SoundChannel::SoundFX);
+    if (fSoundManager != nullptr) {
+        fSoundManager->Play(static_cast<SfxSoundTypes>(sound), SoundChannel::SoundFX);
     }
 }
 
 void MCityMap::MoveMapObject(engine::Vector2Int oldPosition, engine::Vector2Int newPosition,
                              const std::shared_ptr<IMapObject>& mapObject, bool ignoreServer) {
+    ResolveServices();
     if (mapObject == nullptr) {
         return;
     }
     const std::weak_ptr<MCityMap> weakMap = weak_from_this();
     const std::weak_ptr<IMapObject> weakObject = mapObject;
-    if (jEditModeService != nullptr && jEditModeService->IsEditModeEnable()) {
-        jEditModeService->MoveBuilding(mapObject, [weakMap, weakObject] {
+    if (fEditModeService != nullptr && fEditModeService->IsEditModeEnable()) {
+        fEditModeService->MoveBuilding(mapObject, [weakMap, weakObject] {
             const auto object = weakObject.lock();
             if (object != nullptr) {
                 MoveMapObjectResponce answer;
@@ -621,13 +702,13 @@ void MCityMap::MoveMapObject(engine::Vector2Int oldPosition, engine::Vector2Int 
     }
     jCityGrid->MoveMapObject(oldPosition, newPosition, mapObject);
     const bool tutorialActive =
-        jGeneralTutorial != nullptr && jGeneralTutorial->GetCurrentStepAction() != nullptr;
+        fGeneralTutorial != nullptr && fGeneralTutorial->GetCurrentStepAction() != nullptr;
     if (!tutorialActive) {
         SendMove(oldPosition, newPosition, mapObject, true);
         return;
     }
-    if (jBuildingEndpoints != nullptr) {
-        jBuildingEndpoints->MoveTutorialMapObject(
+    if (fBuildingEndpoints != nullptr) {
+        fBuildingEndpoints->MoveTutorialMapObject(
             [weakObject] {
                 const auto object = weakObject.lock();
                 return object != nullptr ? object->GetMapIDString() : std::string();
@@ -642,9 +723,9 @@ void MCityMap::MoveMapObject(engine::Vector2Int oldPosition, engine::Vector2Int 
                 }
             });
     }
-    if (jCurrentTutorialStepFinishSignal != nullptr) {
+    if (fCurrentTutorialStepFinishSignal != nullptr) {
         // The ordinary move follows at the next finished step, without a success completion.
-        m_tutorialStepConnection = jCurrentTutorialStepFinishSignal->AddOnce(
+        m_tutorialStepConnection = fCurrentTutorialStepFinishSignal->AddOnce(
             [weakMap, weakObject, oldPosition, newPosition](int /*step*/) {
                 const auto map = weakMap.lock();
                 const auto object = weakObject.lock();
@@ -657,7 +738,7 @@ void MCityMap::MoveMapObject(engine::Vector2Int oldPosition, engine::Vector2Int 
 
 void MCityMap::SendMove(engine::Vector2Int oldPosition, engine::Vector2Int newPosition,
                         const std::shared_ptr<IMapObject>& mapObject, bool withSuccess) {
-    if (jBuildingEndpoints == nullptr) {
+    if (fBuildingEndpoints == nullptr) {
         FD_LOG_WARNING(LoggingChannel::Map, "The move of " + mapObject->GetMapIDString() +
                                                 " is not sent: there are no building endpoints");
         return;
@@ -675,7 +756,7 @@ void MCityMap::SendMove(engine::Vector2Int oldPosition, engine::Vector2Int newPo
             }
         };
     }
-    jBuildingEndpoints->MoveMapObject(std::abs(mapObject->MapID().Value()), oldPosition, newPosition,
+    fBuildingEndpoints->MoveMapObject(std::abs(mapObject->MapID().Value()), oldPosition, newPosition,
                                       mapObject->MapObjectType(), mapObject->Level(),
                                       fd::Id<IBusinessSector>(static_cast<int>(m_businessSector)),
                                       std::move(onSuccess), [weakMap, weakObject, oldPosition, newPosition] {
@@ -700,8 +781,9 @@ void MCityMap::OnMoveRefused(engine::Vector2Int oldPosition, engine::Vector2Int 
 
 void MCityMap::DeleteRoad(const std::vector<Vector2F>& positions, int sectorId,
                           std::function<void()> complete) {
+    ResolveServices();
     Play(static_cast<int>(SfxSoundTypes::RemoveRoad));
-    if (jEditModeService != nullptr && jEditModeService->IsEditModeEnable()) {
+    if (fEditModeService != nullptr && fEditModeService->IsEditModeEnable()) {
         // The edit mode cannot delete roads by position yet: refuse, and release the remover.
         engine::Log::Error(kEditModeRoadDeletion);
         if (complete) {
@@ -709,12 +791,12 @@ void MCityMap::DeleteRoad(const std::vector<Vector2F>& positions, int sectorId,
         }
         return;
     }
-    if (jCityMapEndpoints == nullptr) {
+    if (fCityMapEndpoints == nullptr) {
         FD_LOG_WARNING(LoggingChannel::Map, "The road deletion is not sent: there are no city map endpoints");
         return;
     }
     const std::weak_ptr<MCityMap> weakMap = weak_from_this();
-    jCityMapEndpoints->DeleteRoad(
+    fCityMapEndpoints->DeleteRoad(
         positions, sectorId, [weakMap, complete = std::move(complete)](const DeleteRoadResponse& answer) {
             const auto map = weakMap.lock();
             if (map != nullptr) {
@@ -732,21 +814,22 @@ void MCityMap::DeleteRoad(const std::vector<Vector2F>& positions, int sectorId,
             if (complete) {
                 complete();
             }
-            if (map != nullptr && map->jSignalOnDeleteRoads != nullptr) {
-                map->jSignalOnDeleteRoads->Dispatch();
+            if (map != nullptr && map->fSignalOnDeleteRoads != nullptr) {
+                map->fSignalOnDeleteRoads->Dispatch();
             }
         });
 }
 
 void MCityMap::DeleteAdornment(int sectorId, int type, const std::vector<Vector2F>& positions,
                                std::function<void()> callback) {
-    if (jCityMapEndpoints == nullptr) {
+    ResolveServices();
+    if (fCityMapEndpoints == nullptr) {
         FD_LOG_WARNING(LoggingChannel::Map,
                        "The decoration removal is not sent: there are no city map endpoints");
         return;
     }
     const std::weak_ptr<MCityMap> weakMap = weak_from_this();
-    jCityMapEndpoints->RemoveAdornments(
+    fCityMapEndpoints->RemoveAdornments(
         sectorId, type, positions,
         [weakMap, callback = std::move(callback)](const std::map<int, int>& counts) {
             if (const auto map = weakMap.lock(); map != nullptr && !counts.empty()) {
@@ -759,13 +842,15 @@ void MCityMap::DeleteAdornment(int sectorId, int type, const std::vector<Vector2
 }
 
 void MCityMap::CheckFreeBuildingsCount(const std::map<int, int>& counts) {
-    if (jSignalUpdateAdornmentsFreeBuildingsCount != nullptr) {
-        jSignalUpdateAdornmentsFreeBuildingsCount->Dispatch(counts, UpdateFreeAdornmentsCountOptions::Set);
+    ResolveServices();
+    if (fSignalUpdateAdornmentsFreeBuildingsCount != nullptr) {
+        fSignalUpdateAdornmentsFreeBuildingsCount->Dispatch(counts, UpdateFreeAdornmentsCountOptions::Set);
     }
 }
 
 void MCityMap::ClearTilesBehindAgroField(Vector2F position, Vector2F dimension) {
-    if (jGameManager == nullptr || jGameManager->GetMapView(BusinessSectorsTypes::Farm) == nullptr) {
+    ResolveServices();
+    if (fGameManager == nullptr || fGameManager->GetMapView(BusinessSectorsTypes::Farm) == nullptr) {
         FD_LOG_WARNING(LoggingChannel::Map,
                        "The tiles behind the field at " + std::to_string(position.X) + ", " +
                            std::to_string(position.Y) + " (" + std::to_string(dimension.X) + " x " +
@@ -779,6 +864,7 @@ void MCityMap::ClearTilesBehindAgroField(Vector2F position, Vector2F dimension) 
 // Camera points.
 
 Vector2F MCityMap::GetFirstRoadPosition() {
+    ResolveServices();
     for (const auto& mapObject : m_mapObjects) {
         if (mapObject != nullptr && IsRoad(*mapObject) && !IsTile(*mapObject)) {
             return mapObject->MapPosition();
@@ -788,6 +874,7 @@ Vector2F MCityMap::GetFirstRoadPosition() {
 }
 
 Vector2F MCityMap::GetAverageBuildingsPosition() {
+    ResolveServices();
     double x = 0.0;
     double y = 0.0;
     int count = 0;
@@ -878,6 +965,7 @@ int MCityMap::GetTotalCellsCount() const {
 }
 
 int MCityMap::GetOccupiedCellsCount() const {
+    ResolveServices();
     if (jCityGrid == nullptr) {
         return 0;
     }
@@ -893,6 +981,7 @@ int MCityMap::GetOccupiedCellsCount() const {
 }
 
 bool MCityMap::HasEmptyCell() const {
+    ResolveServices();
     return GetOccupiedCellsCount() < GetTotalCellsCount();
 }
 
@@ -913,6 +1002,7 @@ bool MCityMap::HasEmptyCell2() const {
 }
 
 std::vector<engine::Vector2Int> MCityMap::GetEmptyCells() const {
+    ResolveServices();
     std::vector<engine::Vector2Int> cells;
     if (jCityGrid == nullptr) {
         return cells;
@@ -930,6 +1020,7 @@ std::vector<engine::Vector2Int> MCityMap::GetEmptyCells() const {
 }
 
 bool MCityMap::HasEmptyCellsForBuilding(const IMapObject& mapObject, int direction) const {
+    ResolveServices();
     const engine::Vector2Int size = WholeDimensions(mapObject);
     const int a = std::min(size.x, size.y);
     const int b = std::max(size.x, size.y);
@@ -950,6 +1041,7 @@ bool MCityMap::HasEmptyCellsForBuilding(const IMapObject& mapObject, int directi
 }
 
 bool MCityMap::IsEmptyCell(engine::Vector2Int cell) const {
+    ResolveServices();
     if (!InGrid(cell)) {
         return false;
     }
@@ -964,7 +1056,7 @@ bool MCityMap::IsEmptyCell(engine::Vector2Int cell) const {
     if (IsTile(standing)) {
         return true;
     }
-    if (jPlatformsService != nullptr && jPlatformsService->IsPartOfPlatform(standing.MapID().Value())) {
+    if (fPlatformsService != nullptr && fPlatformsService->IsPartOfPlatform(standing.MapID().Value())) {
         return true;
     }
     if (const auto* platform = dynamic_cast<const IPlatformMapObject*>(&standing)) {
@@ -984,6 +1076,7 @@ bool MCityMap::IsEmptyCell(engine::Vector2Int cell) const {
 }
 
 engine::Vector2Int MCityMap::CheckAndReplacePosition(engine::Vector2Int cell) const {
+    ResolveServices();
     if (!InGrid(cell)) {
         return cell;
     }

@@ -25,6 +25,7 @@ class IFrameHooks;
 class BuildingConstructionStartedSignal;
 class CurrentTutorialStepFinishSignal;
 class FinishCityMapInitSignal;
+class CityMapServices;
 class IBuildingEndpoints;
 class IBuildingService;
 class IBuildingShopService;
@@ -68,6 +69,8 @@ public:
     ~MCityMap() override;
 
     void Inject(ioc::Injector& in);
+    // Fills the services still null from the finder, once (see CityMapServices). Main thread only.
+    void ResolveServices() const;
 
     MapObjects& GetMapObjects() override { return m_mapObjects; }
     const MapObjects& GetMapObjects() const override { return m_mapObjects; }
@@ -154,6 +157,7 @@ public:
     void ReadJson(const nlohmann::json& json) override;
 
 private:
+    mutable bool m_servicesResolved = false;
     bool InGrid(engine::Vector2Int cell) const;
     // Whether a locked sector covers the cell (the cell lies in the grid).
     bool IsLockedCell(engine::Vector2Int cell) const;
@@ -201,33 +205,36 @@ private:
 
 public:
     std::shared_ptr<ICityGrid> jCityGrid;
-    ISoundManager* jSoundManager = nullptr;
-    IMapObjectsGenerator* jMapObjectsGenerator = nullptr;
-    IMapObjectsData* jMapObjectsData = nullptr;
-    IBuildingEndpoints* jBuildingEndpoints = nullptr;
-    ICityMapEndpoints* jCityMapEndpoints = nullptr;
-    IGeneralTutorial* jGeneralTutorial = nullptr;
-    IBuildingService* jBuildingService = nullptr;
-    IGameCamera* jGameCamera = nullptr;
-    IEditModeService* jEditModeService = nullptr;
-    IBuildingShopService* jBuildingShopService = nullptr;
-    IGameManager* jGameManager = nullptr;
-    IUnlockSectorService* jUnlockSectorService = nullptr;
-    IPlatformsService* jPlatformsService = nullptr;
-    engine::IFrameHooks* jFrameHooks = nullptr;
-    MapObjectAddedSignal* jMapObjectAddedSignal = nullptr;
-    StartCityMapInitializationSignal* jStartCityMapInitializationSignal = nullptr;
-    FinishCityMapInitSignal* jFinishCityMapInitSignal = nullptr;
-    SignalOnMapObjectUpgradedOnMap* jSignalOnMapObjectUpgradedOnMap = nullptr;
-    SignalOnFullClearMap* jSignalOnFullClearMap = nullptr;
-    SignalOnMountObjects* jSignalOnMountObjects = nullptr;
-    SignalOnDeleteRoads* jSignalOnDeleteRoads = nullptr;
-    LockedSectorAddedSignal* jLockedSectorAddedSignal = nullptr;
-    SignalMoveMapObjectView* jSignalMoveMapObjectView = nullptr;
-    SignalUpdateAdornmentsFreeBuildingsCount* jSignalUpdateAdornmentsFreeBuildingsCount = nullptr;
-    BuildingConstructionStartedSignal* jBuildingConstructionStartedSignal = nullptr;
-    CurrentTutorialStepFinishSignal* jCurrentTutorialStepFinishSignal = nullptr;
-    SignalOnBuildOrMoveAgroField* jSignalOnBuildOrMoveAgroField = nullptr;
+    // The finder the services above are found through the first time the map acts; null in unit
+    // tests, which set the services themselves.
+    CityMapServices* jServices = nullptr;
+    mutable ISoundManager* fSoundManager = nullptr;
+    mutable IMapObjectsGenerator* fMapObjectsGenerator = nullptr;
+    mutable IMapObjectsData* fMapObjectsData = nullptr;
+    mutable IBuildingEndpoints* fBuildingEndpoints = nullptr;
+    mutable ICityMapEndpoints* fCityMapEndpoints = nullptr;
+    mutable IGeneralTutorial* fGeneralTutorial = nullptr;
+    mutable IBuildingService* fBuildingService = nullptr;
+    mutable IGameCamera* fGameCamera = nullptr;
+    mutable IEditModeService* fEditModeService = nullptr;
+    mutable IBuildingShopService* fBuildingShopService = nullptr;
+    mutable IGameManager* fGameManager = nullptr;
+    mutable IUnlockSectorService* fUnlockSectorService = nullptr;
+    mutable IPlatformsService* fPlatformsService = nullptr;
+    mutable engine::IFrameHooks* fFrameHooks = nullptr;
+    mutable MapObjectAddedSignal* fMapObjectAddedSignal = nullptr;
+    mutable StartCityMapInitializationSignal* fStartCityMapInitializationSignal = nullptr;
+    mutable FinishCityMapInitSignal* fFinishCityMapInitSignal = nullptr;
+    mutable SignalOnMapObjectUpgradedOnMap* fSignalOnMapObjectUpgradedOnMap = nullptr;
+    mutable SignalOnFullClearMap* fSignalOnFullClearMap = nullptr;
+    mutable SignalOnMountObjects* fSignalOnMountObjects = nullptr;
+    mutable SignalOnDeleteRoads* fSignalOnDeleteRoads = nullptr;
+    mutable LockedSectorAddedSignal* fLockedSectorAddedSignal = nullptr;
+    mutable SignalMoveMapObjectView* fSignalMoveMapObjectView = nullptr;
+    mutable SignalUpdateAdornmentsFreeBuildingsCount* fSignalUpdateAdornmentsFreeBuildingsCount = nullptr;
+    mutable BuildingConstructionStartedSignal* fBuildingConstructionStartedSignal = nullptr;
+    mutable CurrentTutorialStepFinishSignal* fCurrentTutorialStepFinishSignal = nullptr;
+    mutable SignalOnBuildOrMoveAgroField* fSignalOnBuildOrMoveAgroField = nullptr;
 };
 
 }  // namespace fd

@@ -142,10 +142,10 @@ struct MergeReport {
 class CityGridTest : public ::testing::Test {
 public:
     void SetUp() override {
-        grid.jSignalMergeBuilding = &mergeSignal;
-        grid.jSignalOnMapObjectMoved = &movedSignal;
-        grid.jMergeService = &mergeService;
-        grid.jPlatformsService = &platforms;
+        grid.fSignalMergeBuilding = &mergeSignal;
+        grid.fSignalOnMapObjectMoved = &movedSignal;
+        grid.fMergeService = &mergeService;
+        grid.fPlatformsService = &platforms;
         grid.CreateGrid(10, 10);
         m_sink = engine::Log::AddSink([this](const engine::LogEntry& entry) {
             if (entry.type == engine::LogType::Error) {
@@ -535,7 +535,7 @@ TEST_F(CityGridTest, TheMergeAwareTestFindsTwinsAndConflicts) {
          true, false, false, true},
         {"no merge service",
          [&](CityGridTest& t) {
-             t.grid.jMergeService = nullptr;
+             t.grid.fMergeService = nullptr;
              return twin(t);
          },
          true, false, false, true},
@@ -596,7 +596,7 @@ TEST_F(CityGridTest, TheMergeAwareTestFindsTwinsAndConflicts) {
             grid.ClearGrid();
             map.subLockedMap->LockedSectors.clear();
             mergeService.active = true;
-            grid.jMergeService = &mergeService;
+            grid.fMergeService = &mergeService;
             platforms.ids.clear();
             const std::shared_ptr<IMapObject> reported = c.arrange(*this);
             merges.clear();

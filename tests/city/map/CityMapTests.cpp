@@ -199,11 +199,11 @@ protected:
 
     CityMapTest() {
         map->jCityGrid = grid;
-        map->jUnlockSectorService = &unlock;
-        map->jBuildingEndpoints = &endpoints;
-        map->jCityMapEndpoints = &cityEndpoints;
-        map->jPlatformsService = &platforms;
-        map->jMapObjectAddedSignal = &added;
+        map->fUnlockSectorService = &unlock;
+        map->fBuildingEndpoints = &endpoints;
+        map->fCityMapEndpoints = &cityEndpoints;
+        map->fPlatformsService = &platforms;
+        map->fMapObjectAddedSignal = &added;
         map->BusinessSector(BusinessSectorsTypes::Town);
         added
             .AddListener([this](Vector2Int cell, std::shared_ptr<IMapObject> object, std::function<void()>) {
@@ -265,7 +265,7 @@ TEST_F(CityMapTest, InitialisationPlacesOpenObjectsKeepsSkippedOnesAndHidesLocke
 }
 
 TEST_F(CityMapTest, LockedBuildingWithoutUnlockServiceIsLoggedAndLeftOut) {
-    map->jUnlockSectorService = nullptr;
+    map->fUnlockSectorService = nullptr;
     const auto hidden = Building(3, {5, 5});
     hidden->LockedSectorId("17");
     engine::ScopedLogCapture log;
@@ -299,7 +299,7 @@ TEST_F(CityMapTest, SecondInitCallsBackAtOnceWithoutInitialisingAgain) {
 
 TEST_F(CityMapTest, InitRunsInTheNextFrameWhenTheGameRunsFrames) {
     engine::Engine engine;
-    map->jFrameHooks = &engine;
+    map->fFrameHooks = &engine;
     map->SetMapSize({4, 4});
     map->SetMapObjects({Building(1, {1, 1})});
     bool called = false;
@@ -520,7 +520,7 @@ TEST_F(CityMapTest, RefusedMoveGoesBackToItsSourceCells) {
 
 TEST_F(CityMapTest, EditModeMovesThroughTheLayoutAndSendsNothing) {
     FakeEditMode editMode;
-    map->jEditModeService = &editMode;
+    map->fEditModeService = &editMode;
     const auto building = Building(11, {1, 1});
     InitWith({6, 6}, {building});
     map->MoveMapObject({1, 1}, {2, 2}, building, false);
@@ -539,8 +539,8 @@ TEST_F(CityMapTest, GeneralTutorialMoveDefersTheOrdinaryMoveToTheNextFinishedSte
     } tutorial;
     tutorial.step = std::make_shared<ActionStep>();
     CurrentTutorialStepFinishSignal stepFinished;
-    map->jGeneralTutorial = &tutorial;
-    map->jCurrentTutorialStepFinishSignal = &stepFinished;
+    map->fGeneralTutorial = &tutorial;
+    map->fCurrentTutorialStepFinishSignal = &stepFinished;
     const auto building = Building(-12, {1, 1});
     InitWith({6, 6}, {building});
     map->MoveMapObject({1, 1}, {3, 2}, building, false);
@@ -560,7 +560,7 @@ TEST_F(CityMapTest, GeneralTutorialMoveDefersTheOrdinaryMoveToTheNextFinishedSte
 
 TEST_F(CityMapTest, RoadDeletionInEditModeIsRefusedAndReleasesTheRemover) {
     FakeEditMode editMode;
-    map->jEditModeService = &editMode;
+    map->fEditModeService = &editMode;
     engine::ScopedLogCapture log;
     int completed = 0;
     map->DeleteRoad({Vector2F(1, 1)}, 1, [&completed] { ++completed; });
@@ -573,7 +573,7 @@ TEST_F(CityMapTest, RoadDeletionInEditModeIsRefusedAndReleasesTheRemover) {
 
 TEST_F(CityMapTest, RoadDeletionUpdatesRoadConnectionsThenCompletes) {
     SignalOnDeleteRoads deleted;
-    map->jSignalOnDeleteRoads = &deleted;
+    map->fSignalOnDeleteRoads = &deleted;
     int deletedSignals = 0;
     deleted.AddListener([&deletedSignals] { ++deletedSignals; }).Forget();
     const auto reaching = Building(20, {0, 0});
@@ -597,7 +597,7 @@ TEST_F(CityMapTest, RoadDeletionUpdatesRoadConnectionsThenCompletes) {
 
 TEST_F(CityMapTest, DecorationRemovalHandsTheServersFreeCountsToTheShop) {
     SignalUpdateAdornmentsFreeBuildingsCount counts;
-    map->jSignalUpdateAdornmentsFreeBuildingsCount = &counts;
+    map->fSignalUpdateAdornmentsFreeBuildingsCount = &counts;
     std::vector<std::pair<std::map<int, int>, UpdateFreeAdornmentsCountOptions>> seen;
     counts
         .AddListener([&seen](std::map<int, int> c, UpdateFreeAdornmentsCountOptions o) {
@@ -776,10 +776,10 @@ public:
 
 TEST_F(CityMapTest, MountedBuildingIsPaidPlacedAndItsConstructionStarted) {
     MountingServices services;
-    map->jBuildingService = &services;
-    map->jBuildingShopService = &services;
+    map->fBuildingService = &services;
+    map->fBuildingShopService = &services;
     BuildingConstructionStartedSignal started;
-    map->jBuildingConstructionStartedSignal = &started;
+    map->fBuildingConstructionStartedSignal = &started;
     std::vector<std::shared_ptr<IMapObject>> startedObjects;
     started.AddListener([&startedObjects](std::shared_ptr<IMapObject> o) { startedObjects.push_back(o); })
         .Forget();
@@ -805,9 +805,9 @@ TEST_F(CityMapTest, MountedBuildingIsPaidPlacedAndItsConstructionStarted) {
 
 TEST_F(CityMapTest, MountedRoadsArePlacedAndConfirmedTogether) {
     MountingServices services;
-    map->jBuildingService = &services;
+    map->fBuildingService = &services;
     SignalOnMountObjects mounted;
-    map->jSignalOnMountObjects = &mounted;
+    map->fSignalOnMountObjects = &mounted;
     int mountedSignals = 0;
     mounted.AddListener([&mountedSignals](std::vector<std::shared_ptr<IMapObject>>) { ++mountedSignals; })
         .Forget();
@@ -838,7 +838,7 @@ TEST_F(CityMapTest, MountedRoadsArePlacedAndConfirmedTogether) {
 
 TEST_F(CityMapTest, UpgradeTellsTheViewsWithTheMapsSector) {
     SignalOnMapObjectUpgradedOnMap upgraded;
-    map->jSignalOnMapObjectUpgradedOnMap = &upgraded;
+    map->fSignalOnMapObjectUpgradedOnMap = &upgraded;
     std::vector<std::shared_ptr<IMapObject>> seen;
     upgraded.AddListener([&seen](std::shared_ptr<IMapObject> o) { seen.push_back(o); }).Forget();
     map->BusinessSector(BusinessSectorsTypes::Farm);
@@ -854,7 +854,7 @@ TEST_F(CityMapTest, UpgradeTellsTheViewsWithTheMapsSector) {
 
 TEST_F(CityMapTest, FieldOnTheFarmWithoutItsMapViewLeavesTheTilesAndSaysSo) {
     SignalOnBuildOrMoveAgroField field;
-    map->jSignalOnBuildOrMoveAgroField = &field;
+    map->fSignalOnBuildOrMoveAgroField = &field;
     map->BusinessSector(BusinessSectorsTypes::Farm);
     const auto tile = std::make_shared<MTile>();
     tile->MapID(Id_IMapObject(40));
@@ -870,7 +870,7 @@ TEST_F(CityMapTest, FieldOnTheFarmWithoutItsMapViewLeavesTheTilesAndSaysSo) {
     // Another sector does not listen.
     const auto town = std::make_shared<MCityMap>();
     town->jCityGrid = std::make_shared<MCityGrid>();
-    town->jSignalOnBuildOrMoveAgroField = &field;
+    town->fSignalOnBuildOrMoveAgroField = &field;
     town->BusinessSector(BusinessSectorsTypes::Town);
     town->InitMap(nullptr);
     log.Clear();
@@ -894,7 +894,7 @@ TEST_F(CityMapTest, ObjectReachingPastTheEdgeIsClippedAndLogged) {
 
 TEST_F(CityMapTest, RestorationPutsEveryObjectBackAndCallsBackWhenTheirViewsMoved) {
     SignalMoveMapObjectView moveView;
-    map->jSignalMoveMapObjectView = &moveView;
+    map->fSignalMoveMapObjectView = &moveView;
     std::vector<std::function<void()>> viewCompletions;
     moveView
         .AddListener([&viewCompletions](Vector2Int, std::shared_ptr<IMapObject>, std::function<void()> done) {
