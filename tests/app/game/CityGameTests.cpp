@@ -12,6 +12,7 @@
 #include "data/serialization/IStringSerializer.h"
 #include "data/serialization/StringSerializerJson.h"
 #include "platform/signals/Signal.h"
+#include "localserver/CityAnswers.h"
 #include "player/IPlayerProfile.h"
 #include "player/PlayerResourceSignals.h"
 #include "support/WholeGame.h"
@@ -106,6 +107,22 @@ TEST_F(CityGameTest, AGlobalMapReadAndInitialisedKeepsOneWarehouseAtTheEnd) {
     ASSERT_NE(map->FindMapObject(Id_IMapObject(101)), nullptr);
     EXPECT_EQ(map->FindMapObject(Id_IMapObject(101))->SectorId().Value(), 0);
     EXPECT_EQ(initialised, (std::vector<std::shared_ptr<IGlobalCityMap>>{map}));
+}
+
+// A building that reports a change makes the happiness data ask the server, whose number becomes
+// the city's happiness and is announced.
+TEST_F(CityGameTest, BuildingsReportingAChangeAskTheServerForTheHappiness) {
+    const auto happiness = game.Get<IHappinessData>();
+    happiness->UpdateData(7);
+    int updated = 0;
+    const signals::ScopedConnection connection =
+        game.Get<SignalOnUpdatedHappiness>()->AddListener([&] { ++updated; });
+    game.Get<SignalUpdateDataHappiness>()->Dispatch();
+    ASSERT_TRUE(game.RunUntil([&] { return updated == 1; }));
+    EXPECT_EQ(game.RequestCount("/v1/user/building/option/0"), 1u);
+    EXPECT_EQ(happiness->TotalHappinessPercent(), localserver::CityAnswers::kHappiness);
+    EXPECT_EQ(happiness->PreviousHappinessPercent(), 7);
+    EXPECT_EQ(game.Get<IUserCity>()->Happiness(), localserver::CityAnswers::kHappiness);
 }
 
 }  // namespace

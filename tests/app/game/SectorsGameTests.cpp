@@ -182,5 +182,22 @@ TEST(SectorsGameTest, TheUnlockServiceOfTheGameAnswersItsTablesAndMissingAsEmpty
     EXPECT_EQ(game.LogCount("Not found instance unlocks for building [404]"), 1U);
 }
 
+// The context's areas load from the local server's "/v1/game/area" through the city map endpoints.
+TEST(SectorsGameTest, TheContextsAreasLoadFromTheLocalServer) {
+    WholeGame game(WholeGame::Options{});
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+    const auto holder = game.Get<ICityAreaData>();
+    bool loaded = false;
+    holder->LoadData(*game.Get<IServerCommunicator>(), *game.Get<ILocalDataManager>(),
+                     [&loaded](IGameBalanceData&) { loaded = true; });
+    ASSERT_TRUE(game.RunUntil([&loaded] { return loaded; }));
+    EXPECT_EQ(game.RequestCount("/v1/game/area"), 1u);
+    EXPECT_EQ(holder->Areas().size(), 3u);
+    EXPECT_EQ(holder->Sectors().size(), 3u);
+    EXPECT_EQ(game.LogCount("The areas cannot be asked for"), 0u);
+    EXPECT_EQ(game.LogCount("Could not deserialize ICityAreaData!"), 0u);
+}
+
 }  // namespace
 }  // namespace fd::test
