@@ -9,6 +9,7 @@
 #include "core/logging/Logging.h"
 #include "platform/engine/Log.h"
 #include "server/ICityMapEndpoints.h"
+#include "server/ServerEndpointStubs.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ namespace {
 
 // City map endpoints whose area request reads the queued answer into the caller's holder, as the server
 // facade does, and calls back only when the holder took it (the holder logs an unreadable one).
-class AreaServer final : public ICityMapEndpoints {
+class AreaServer final : public test::CityMapEndpointsStub<> {
 public:
     std::vector<std::string> answers;
     int requests = 0;
@@ -34,27 +35,6 @@ public:
 
     void LoadGlobalCityMap(Id<IUserCity>, Id<IPlayerProfile>, int,
                            std::function<void(std::shared_ptr<IGlobalCityMap>)>) override {}
-    void LoadBusinessSectorMap(const LoadCityMapResponseModel&) override {}
-    void LoadSubSectors(Id<IUserCity>, std::function<void(std::shared_ptr<CitySubLockedMap>)>) override {}
-    void UnlockSubSector(Id<IUserCity>, const CityLockedSector&,
-                         std::function<void(std::vector<UnlockSectorResponse>)>) override {}
-    void UnlockSubSectors(Id<IUserCity>, const std::vector<int>&,
-                          std::function<void(std::vector<UnlockSectorsResponse>)>) override {}
-    void SubSectorDowngrade(Id<IUserCity>, Id<ILockedSector>) override {}
-    void UnlockTutorialSubSector(Id<IUserCity>, Id<ILockedSector>, std::function<void(bool)>) override {}
-    void RenameCity(const std::string&, Id<IUserCity>, std::function<void(bool)>) override {}
-    void GetTiles() override {}
-    void GetTerrainShopData(std::function<void(std::vector<BuildingSectorData>)>) override {}
-    void GetClouds(std::function<void(std::vector<CloudData>)>) override {}
-    void CloudOpen(int) override {}
-    void DebugUnlockSector(int, std::function<void()>) override {}
-    void DebugDisableObstacles(int, std::function<void()>) override {}
-    void LoadBuildingInstancesUnlockData(
-        std::function<void(std::vector<BuildingInstanceUnlockInfo>)>) override {}
-    void GetHappinessInfo(std::function<void(int)>) override {}
-    void DeleteRoad(const std::vector<Vector2F>&, int, std::function<void(DeleteRoadResponse)>) override {}
-    void RemoveAdornments(int, int, const std::vector<Vector2F>&,
-                          std::function<void(std::map<int, int>)>) override {}
 };
 
 class CityAreaDataTest : public ::testing::Test {

@@ -127,30 +127,10 @@ public:
 };
 
 // The road deletions and decoration removals the map sends.
-class RecordingCityMapEndpoints final : public ICityMapEndpoints {
+class RecordingCityMapEndpoints final : public test::CityMapEndpointsStub<> {
 public:
     void LoadGlobalCityMap(Id<IUserCity>, Id<IPlayerProfile>, int,
                            std::function<void(std::shared_ptr<IGlobalCityMap>)>) override {}
-    void LoadBusinessSectorMap(const LoadCityMapResponseModel&) override {}
-    void LoadSubSectors(Id<IUserCity>, std::function<void(std::shared_ptr<CitySubLockedMap>)>) override {}
-    void UnlockSubSector(Id<IUserCity>, const CityLockedSector&,
-                         std::function<void(std::vector<UnlockSectorResponse>)>) override {}
-    void UnlockSubSectors(Id<IUserCity>, const std::vector<int>&,
-                          std::function<void(std::vector<UnlockSectorsResponse>)>) override {}
-    void SubSectorDowngrade(Id<IUserCity>, Id<ILockedSector>) override {}
-    void UnlockTutorialSubSector(Id<IUserCity>, Id<ILockedSector>, std::function<void(bool)>) override {}
-    void RenameCity(const std::string&, Id<IUserCity>, std::function<void(bool)>) override {}
-    void GetTiles() override {}
-    void GetTerrainShopData(std::function<void(std::vector<BuildingSectorData>)>) override {}
-    void GetClouds(std::function<void(std::vector<CloudData>)>) override {}
-    void CloudOpen(int) override {}
-    void DebugUnlockSector(int, std::function<void()>) override {}
-    void DebugDisableObstacles(int, std::function<void()>) override {}
-    void LoadCityAreaData(std::shared_ptr<ICityAreaData>,
-                          std::function<void(std::shared_ptr<ICityAreaData>)>) override {}
-    void LoadBuildingInstancesUnlockData(
-        std::function<void(std::vector<BuildingInstanceUnlockInfo>)>) override {}
-    void GetHappinessInfo(std::function<void(int)>) override {}
     void DeleteRoad(const std::vector<Vector2F>& positions, int sectorId,
                     std::function<void(DeleteRoadResponse)> onSuccess) override {
         roadDeletions.push_back({positions, sectorId, std::move(onSuccess)});

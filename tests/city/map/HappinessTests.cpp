@@ -19,6 +19,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "player/PlayerResourceSignals.h"
 #include "server/ICityMapEndpoints.h"
+#include "server/ServerEndpointStubs.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ namespace {
 
 // City map endpoints that keep the happiness requests for the test to answer; every other
 // operation does nothing.
-class HappinessEndpoints final : public ICityMapEndpoints {
+class HappinessEndpoints final : public CityMapEndpointsStub<> {
 public:
     std::vector<std::function<void(int)>> asked;
 
@@ -37,28 +38,6 @@ public:
 
     void LoadGlobalCityMap(Id<IUserCity>, Id<IPlayerProfile>, int,
                            std::function<void(std::shared_ptr<IGlobalCityMap>)>) override {}
-    void LoadBusinessSectorMap(const LoadCityMapResponseModel&) override {}
-    void LoadSubSectors(Id<IUserCity>, std::function<void(std::shared_ptr<CitySubLockedMap>)>) override {}
-    void UnlockSubSector(Id<IUserCity>, const CityLockedSector&,
-                         std::function<void(std::vector<UnlockSectorResponse>)>) override {}
-    void UnlockSubSectors(Id<IUserCity>, const std::vector<int>&,
-                          std::function<void(std::vector<UnlockSectorsResponse>)>) override {}
-    void SubSectorDowngrade(Id<IUserCity>, Id<ILockedSector>) override {}
-    void UnlockTutorialSubSector(Id<IUserCity>, Id<ILockedSector>, std::function<void(bool)>) override {}
-    void RenameCity(const std::string&, Id<IUserCity>, std::function<void(bool)>) override {}
-    void GetTiles() override {}
-    void GetTerrainShopData(std::function<void(std::vector<BuildingSectorData>)>) override {}
-    void GetClouds(std::function<void(std::vector<CloudData>)>) override {}
-    void CloudOpen(int) override {}
-    void DebugUnlockSector(int, std::function<void()>) override {}
-    void DebugDisableObstacles(int, std::function<void()>) override {}
-    void LoadCityAreaData(std::shared_ptr<ICityAreaData>,
-                          std::function<void(std::shared_ptr<ICityAreaData>)>) override {}
-    void LoadBuildingInstancesUnlockData(
-        std::function<void(std::vector<BuildingInstanceUnlockInfo>)>) override {}
-    void DeleteRoad(const std::vector<Vector2F>&, int, std::function<void(DeleteRoadResponse)>) override {}
-    void RemoveAdornments(int, int, const std::vector<Vector2F>&,
-                          std::function<void(std::map<int, int>)>) override {}
 };
 
 class StatusEffects final : public ICityStatusEffectService {
