@@ -247,9 +247,9 @@ TEST_F(ConvertersTest, RegistryKeepsItsOrderAndRefusesLateOrUnknownConverters) {
     EXPECT_EQ(names,
               (std::vector<std::string>{"ProfileConverter", "ConverterIMapObject", "MapObjectsDataConverter",
                                         "ProductsDataContainerConverter", "CityMapConverter",
-                                        "ProductsForRepairItemConverter",
-                                        "ProductForUpgradeConverter", "ProductsForRepairConverter",
-                                        "AwardActionsConverter", "BoolConverter", "PriceTypeConverter",
+                                        "ProductsForRepairItemConverter", "ProductForUpgradeConverter",
+                                        "ProductsForRepairConverter", "AwardActionsConverter",
+                                        "BoolConverter", "PriceTypeConverter",
                                         "CityAreaDataContainerConverter", "SectorAreaContainerConverter"}));
     // Slot 11 comes before slot 13, so it wins for IProductsToUnlock.
     EXPECT_EQ(SerializationConverters::FindConverter(typeid(IProductsToUnlock))->Name(),
