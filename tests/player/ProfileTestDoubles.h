@@ -2,6 +2,7 @@
 
 // Test doubles of the profile's tests: a game clock whose server-time timers the test ticks by
 // hand, and a block service and order desk that record what they were given.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -104,6 +105,10 @@ public:
 class RecordingBlockService final : public IBlockService {
 public:
     void InitCliffsData(const std::vector<CliffSectorData>& cliffs) override { received.push_back(cliffs); }
+    bool IsCellBlocked(BusinessSectorsTypes, engine::Vector2Int) const override { return false; }
+    void SetBlocked(BusinessSectorsTypes, engine::Vector2Int, bool) override {}
+    void NeedRecalculateGrid() override {}
+    void WaitRecalculate(std::function<void()> onFinished) override { onFinished(); }
     std::vector<std::vector<CliffSectorData>> received;
 };
 

@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
 #include "city/map/CitySectors.h"
 #include "city/map/ICityMap.h"
+#include "city/map/IMapObjectPlacementService.h"
 #include "city/mapobjects/IMapObject.h"
 
 namespace fd::test {
@@ -95,6 +97,67 @@ public:
     fd::MapSize size;
     BusinessSectorsTypes sector = BusinessSectorsTypes::Town;
     std::shared_ptr<CitySubLockedMap> subLockedMap = std::make_shared<CitySubLockedMap>();
+};
+
+// A placement service that finds nothing and reserves nothing; derive and override what a test
+// needs. Asynchronous searches answer none at once.
+class StubMapObjectPlacementService : public IMapObjectPlacementService {
+public:
+    SearchData GetSearchData(const IMapObject&) override { return {}; }
+    SearchData GetSearchData(BusinessSectorsTypes sector, engine::Vector2Int size) override {
+        SearchData search;
+        search.BusinessSector = sector;
+        search.BuildingDimension = size;
+        return search;
+    }
+    std::shared_ptr<IPlacementGrid> CreateGrid(BusinessSectorsTypes) override { return nullptr; }
+    void GetFirstNotBlockedPositionAsync(engine::Vector2Int, const SearchData&, tasks::CancellationToken,
+                                         CellCallback callback) override {
+        callback(std::nullopt);
+    }
+    void GetFirstConstructablePositionAsync(engine::Vector2Int, const SearchData&, tasks::CancellationToken,
+                                            CellCallback callback) override {
+        callback(std::nullopt);
+    }
+    void GetConstructableCameraPositionAsync(engine::Vector2Int, const SearchData&, tasks::CancellationToken,
+                                             CellCallback callback) override {
+        callback(std::nullopt);
+    }
+    void HasConstructionPositionAsync(const IMapObject*, std::optional<BusinessSectorsTypes>,
+                                      std::optional<engine::Vector2Int>, std::optional<engine::Vector2Int>,
+                                      tasks::CancellationToken, BoolCallback callback) override {
+        callback(false);
+    }
+    std::optional<engine::Vector2Int> GetFirstNotBlockedPosition(engine::Vector2Int, const SearchData&,
+                                                                 tasks::CancellationToken) override {
+        return std::nullopt;
+    }
+    std::optional<engine::Vector2Int> GetFirstConstructablePosition(engine::Vector2Int, const SearchData&,
+                                                                    tasks::CancellationToken) override {
+        return std::nullopt;
+    }
+    std::optional<engine::Vector2Int> GetConstructableCameraPosition(engine::Vector2Int, const SearchData&,
+                                                                     tasks::CancellationToken) override {
+        return std::nullopt;
+    }
+    bool HasConstructionPosition(const IMapObject*, std::optional<BusinessSectorsTypes>,
+                                 std::optional<engine::Vector2Int>, std::optional<engine::Vector2Int>,
+                                 tasks::CancellationToken) override {
+        return false;
+    }
+    void LockLocation(engine::Vector2Int, engine::Vector2Int, BusinessSectorsTypes) override {}
+    void UnlockLocation(engine::Vector2Int, engine::Vector2Int, BusinessSectorsTypes) override {}
+    bool IsMovable(engine::Vector2Int, const SearchData&) override { return false; }
+    bool IsConstructable(engine::Vector2Int, bool, const SearchData&) override { return false; }
+    bool IsNotBlocked(engine::Vector2Int, const SearchData&) override { return false; }
+    bool IsNotLocked(engine::Vector2Int, engine::Vector2Int, BusinessSectorsTypes) const override {
+        return true;
+    }
+    std::optional<engine::Vector2Int> GetNearestEmptyCellToPoint(
+        const engine::Transform&, BusinessSectorsTypes, const std::vector<engine::Vector2Int>&) override {
+        return std::nullopt;
+    }
+    const IPlacementGrid* GetGrid(BusinessSectorsTypes) const override { return nullptr; }
 };
 
 }  // namespace fd::test

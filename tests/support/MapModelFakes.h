@@ -49,6 +49,35 @@ public:
         }
         return false;
     }
+    bool GetBlockedState(Id<IBusinessSector> sectorId, engine::Vector2Int cell,
+                         std::initializer_list<BlockReason> reasons) const override {
+        const auto found = m_holders.find(Key(sectorId, cell));
+        if (found == m_holders.end()) {
+            return false;
+        }
+        for (const BlockReason reason : reasons) {
+            if (const auto held = found->second.find(reason);
+                held != found->second.end() && held->second > 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+    void ForEachBlockedCell(
+        Id<IBusinessSector> sectorId,
+        const std::function<void(engine::Vector2Int cell, BlockReasonMask reasons)>& visit) const override {
+        for (const auto& [key, reasons] : m_holders) {
+            BlockReasonMask mask = 0;
+            for (const auto& [reason, count] : reasons) {
+                if (count > 0) {
+                    mask |= BlockReasonBit(reason);
+                }
+            }
+            if (std::get<0>(key) == sectorId.Value() && mask != 0) {
+                visit({std::get<1>(key), std::get<2>(key)}, mask);
+            }
+        }
+    }
     void SetBlockedState(Id<IBusinessSector> sectorId, engine::Vector2Int cell, BlockReason reason,
                          bool value) override {
         changes.push_back({sectorId.Value(), cell, reason, value});

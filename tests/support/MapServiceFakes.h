@@ -91,6 +91,12 @@ public:
             }
         }
     }
+    int Width() const override { return 0; }
+    int Height() const override { return 0; }
+    bool IsBlocked(engine::Vector2Int cell) const override { return blocked.count({cell.x, cell.y}) != 0; }
+    bool IsBlocked(engine::Vector2Int cell, engine::Vector2Int size) const override {
+        return !IsFree(cell, size);
+    }
     bool IsFree(engine::Vector2Int cell, engine::Vector2Int size) const {
         for (int x = cell.x; x < cell.x + size.x; ++x) {
             for (int y = cell.y; y < cell.y + size.y; ++y) {
@@ -107,8 +113,9 @@ class FakeCityMap final : public StubCityMap {};
 
 // Searches the town map (`town`: what is built) and the search's local grid, outward from the
 // start by rings, and answers at once. `width` x `height` cells.
-class FakePlacementService final : public IMapObjectPlacementService {
+class FakePlacementService final : public StubMapObjectPlacementService {
 public:
+    using StubMapObjectPlacementService::GetSearchData;
     FakeGrid town;
     int width = 8, height = 8;
     engine::Vector2Int cameraCell{0, 0};
@@ -117,23 +124,25 @@ public:
     std::shared_ptr<IPlacementGrid> CreateGrid(BusinessSectorsTypes) override {
         return std::make_shared<FakeGrid>();
     }
-    PlacementSearchData GetSearchData(BusinessSectorsTypes sector, engine::Vector2Int size) override {
-        return PlacementSearchData{sector, size, nullptr};
+    SearchData GetSearchData(BusinessSectorsTypes sector, engine::Vector2Int size) override {
+        SearchData search;
+        search.BusinessSector = sector;
+        search.BuildingDimension = size;
+        return search;
     }
-    void GetFirstConstructablePositionAsync(engine::Vector2Int start, const PlacementSearchData& search,
-                                            CellCallback callback) override {
+    void GetFirstConstructablePositionAsync(engine::Vector2Int start, const SearchData& search,
+                                            tasks::CancellationToken, CellCallback callback) override {
         searchedFrom.push_back(start);
         callback(Search(start, search));
     }
-    void GetConstructableCameraPositionAsync(const PlacementSearchData& search,
-                                             CellCallback callback) override {
+    void GetConstructableCameraPositionAsync(engine::Vector2Int, const SearchData& search,
+                                             tasks::CancellationToken, CellCallback callback) override {
         searchedFrom.push_back(cameraCell);
         callback(Search(cameraCell, search));
     }
 
 private:
-    std::optional<engine::Vector2Int> Search(engine::Vector2Int start,
-                                             const PlacementSearchData& search) const {
+    std::optional<engine::Vector2Int> Search(engine::Vector2Int start, const SearchData& search) const {
         const auto* local = dynamic_cast<const FakeGrid*>(search.LocalGrid.get());
         for (int ring = 0; ring < width + height; ++ring) {
             for (int x = start.x - ring; x <= start.x + ring; ++x) {
@@ -142,11 +151,12 @@ private:
                         continue;
                     }
                     const engine::Vector2Int cell{x, y};
-                    if (x < 0 || y < 0 || x + search.Size.x > width || y + search.Size.y > height) {
+                    if (x < 0 || y < 0 || x + search.BuildingDimension.x > width ||
+                        y + search.BuildingDimension.y > height) {
                         continue;
                     }
-                    if (town.IsFree(cell, search.Size) &&
-                        (local == nullptr || local->IsFree(cell, search.Size))) {
+                    if (town.IsFree(cell, search.BuildingDimension) &&
+                        (local == nullptr || local->IsFree(cell, search.BuildingDimension))) {
                         return cell;
                     }
                 }
@@ -183,9 +193,10 @@ public:
         const engine::Vector2Int size{mapObject->Dimensions().intX(), mapObject->Dimensions().intY()};
         std::optional<engine::Vector2Int> at = cell;
         if (!at) {
+            SearchData search;
+            search.BuildingDimension = size;
             m_placement.GetConstructableCameraPositionAsync(
-                PlacementSearchData{BusinessSectorsTypes::Town, size, {}},
-                [&at](std::optional<engine::Vector2Int> found) { at = found; });
+                {0, 0}, search, {}, [&at](std::optional<engine::Vector2Int> found) { at = found; });
         }
         if (!at) {
             callback(nullptr);

@@ -3,6 +3,12 @@
 #include <exception>
 #include <string>
 
+#include "city/map/IBlockService.h"
+#include "city/map/ICitySectorService.h"
+#include "city/map/IContinuousLocationRetriever.h"
+#include "city/map/IDepositService.h"
+#include "city/map/IGridBlockerService.h"
+#include "city/map/IHighlightedForBuildingService.h"
 #include "city/mapobjects/IHouseUpgradeService.h"
 #include "city/mapobjects/IServicesBuildingsService.h"
 #include "platform/engine/Log.h"
@@ -38,18 +44,30 @@ void InjectService(ioc::Injector& in, T*& member, std::string_view name) {
 
 void GameServicesCommand::Inject(ioc::Injector& in) {
     // Each listed service is injected here as it lands in the game.
+    InjectService(in, jCitySectorService, "jCitySectorService");
     InjectService(in, jServicesBuildingsService, "jServicesBuildingsService");
+    InjectService(in, jHighlightedForBuildingService, "jHighlightedForBuildingService");
+    InjectService(in, jBlockService, "jBlockService");
+    InjectService(in, jGridBlockerService, "jGridBlockerService");
     InjectService(in, jHouseUpgradeService, "jHouseUpgradeService");
+    InjectService(in, jContinuousLocationRetriever, "jContinuousLocationRetriever");
     InjectService(in, jRewardService, "jRewardService");
+    InjectService(in, jDepositService, "jDepositService");
     InjectService(in, jEnergyService, "jEnergyService");
     InjectService(in, jGeneratorBoosterService, "jGeneratorBoosterService");
 }
 
 std::vector<GameServiceEntry> GameServicesCommand::Services() const {
     return {
+        {"jCitySectorService", AsGameService(jCitySectorService)},
         {"jServicesBuildingsService", AsGameService(jServicesBuildingsService)},
+        {"jHighlightedForBuildingService", AsGameService(jHighlightedForBuildingService)},
+        {"jBlockService", AsGameService(jBlockService)},
+        {"jGridBlockerService", AsGameService(jGridBlockerService)},
         {"jHouseUpgradeService", AsGameService(jHouseUpgradeService)},
+        {"jContinuousLocationRetriever", AsGameService(jContinuousLocationRetriever)},
         {"jRewardService", AsGameService(jRewardService)},
+        {"jDepositService", AsGameService(jDepositService)},
         {"jEnergyService", AsGameService(jEnergyService)},
     };
 }

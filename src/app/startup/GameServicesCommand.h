@@ -11,8 +11,14 @@ namespace ioc {
 class Injector;
 }
 
+class IBlockService;
+class ICitySectorService;
+class IContinuousLocationRetriever;
+class IDepositService;
 class IEnergyService;
 class IGameService;
+class IGridBlockerService;
+class IHighlightedForBuildingService;
 class IGeneratorBoosterService;
 class IHouseUpgradeService;
 class IRewardService;
@@ -39,12 +45,24 @@ public:
     // A fresh list on every call, in lifecycle order.
     virtual std::vector<GameServiceEntry> Services() const;
 
+    // 3 of the list.
+    ICitySectorService* jCitySectorService = nullptr;
     // 17 of the list.
     IServicesBuildingsService* jServicesBuildingsService = nullptr;
+    // 25 of the list.
+    IHighlightedForBuildingService* jHighlightedForBuildingService = nullptr;
+    // 27 and 28 of the list: the blocked-cell service and the grid blocker, each found under the
+    // interface its class is also bound to.
+    IBlockService* jBlockService = nullptr;
+    IGridBlockerService* jGridBlockerService = nullptr;
     // 31 of the list.
     IHouseUpgradeService* jHouseUpgradeService = nullptr;
+    // 32 of the list.
+    IContinuousLocationRetriever* jContinuousLocationRetriever = nullptr;
     // 42 of the list.
     IRewardService* jRewardService = nullptr;
+    // 46 of the list.
+    IDepositService* jDepositService = nullptr;
     // 52 of the list.
     IEnergyService* jEnergyService = nullptr;
     // Injected but not in the list (see InitGameServicesCommand).

@@ -6,6 +6,7 @@
 #include "city/map/CityMapServices.h"
 #include "city/map/CityMapSignals.h"
 #include "city/map/CitySectors.h"
+#include "city/map/GridBlockerService.h"
 #include "city/map/ICityGrid.h"
 #include "city/map/IPlatformsService.h"
 #include "city/map/MCityGrid.h"
@@ -65,6 +66,10 @@ void BuildingSystemBinds(ioc::Context& context) {
     commands.BindSignal<OnUnlockedAllHutsSignal>();
     commands.BindSignal<UnlockedHutsSignal>();
     commands.BindSignal<SignalOnDepositAdded>();
+
+    // The common services of the city map's cells. Their group (CommonBinds) sits with the map
+    // objects, below the map unit that holds them, so they are bound here.
+    binder.Bind<GridBlockerService, IGridBlockerService>().To<GridBlockerService>().ToSingleton();
 }
 
 void CityMapLogicBings(ioc::Context& context) {

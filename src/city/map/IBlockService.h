@@ -1,13 +1,18 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
+#include "platform/engine/Vector2Int.h"
 #include "player/BalanceRecords.h"
+#include "vocabulary/BusinessSectorsTypes.h"
 
 namespace fd {
 
-// The blocked cells of the business sectors' maps, as far as the balance holders use it (the
-// service itself comes with the city map).
+// Which cells of the playable business sectors can never be used: the static cells of the cliff
+// data, and the free cells from which no path of side-by-side cells reaches the sector's target
+// cell. Recalculations run on a worker over a snapshot; their changes are applied on the main
+// thread. Main thread only.
 class IBlockService {
 public:
     IBlockService() = default;
@@ -15,8 +20,20 @@ public:
     IBlockService& operator=(const IBlockService&) = delete;
     virtual ~IBlockService() = default;
 
-    // Takes the cliff cells of each business sector it manages into that sector's blocked cells.
+    // Takes the cliff cells of each business sector it manages into that sector's blocked cells
+    // (before the game services start).
     virtual void InitCliffsData(const std::vector<CliffSectorData>& cliffs) = 0;
+    // The last computed state of the cell; false for another sector, before the sector's first
+    // computation and for a cell outside the sector.
+    virtual bool IsCellBlocked(BusinessSectorsTypes sector, engine::Vector2Int cell) const = 0;
+    // Holds (or releases) the path block of a free cell in the grid blocker; nothing when the
+    // service already holds (or does not hold) it.
+    virtual void SetBlocked(BusinessSectorsTypes sector, engine::Vector2Int cell, bool isBlocked) = 0;
+    // Asks for a recalculation one frame from now; requests within one frame fold into one.
+    virtual void NeedRecalculateGrid() = 0;
+    // Asks for a recalculation at once; `onFinished` runs (main thread) once a full pass that
+    // began after this request has ended.
+    virtual void WaitRecalculate(std::function<void()> onFinished) = 0;
 };
 
 }  // namespace fd

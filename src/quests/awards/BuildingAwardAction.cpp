@@ -29,7 +29,7 @@ constexpr const char* kKind = "BuildingAwardAction";
 
 struct Check {
     IMapObjectPlacementService* placement = nullptr;
-    PlacementSearchData search;
+    SearchData search;
     std::optional<engine::Vector2Int> start;
     int left = 0;
     std::function<void(bool)> onResult;
@@ -46,14 +46,15 @@ void CheckNext(const std::shared_ptr<Check>& check) {
             check->onResult(false);
             return;
         }
-        check->search.LocalGrid->SetBlocked(*cell, check->search.Size, true);
+        check->search.LocalGrid->SetBlocked(*cell, check->search.BuildingDimension, true);
         --check->left;
         CheckNext(check);
     };
     if (check->start) {
-        check->placement->GetFirstConstructablePositionAsync(*check->start, check->search, std::move(found));
+        check->placement->GetFirstConstructablePositionAsync(*check->start, check->search, {},
+                                                             std::move(found));
     } else {
-        check->placement->GetConstructableCameraPositionAsync(check->search, std::move(found));
+        check->placement->GetConstructableCameraPositionAsync({0, 0}, check->search, {}, std::move(found));
     }
 }
 
@@ -72,7 +73,7 @@ struct BuildingAwardAction::Spawn {
     int left = 0;
     BusinessSectorsTypes sector = BusinessSectorsTypes::Global;
     std::optional<engine::Vector2Int> start;
-    PlacementSearchData search;  // with a start cell: the cells taken so far in its local grid
+    SearchData search;  // with a start cell: the cells taken so far in its local grid
     std::vector<std::shared_ptr<IMapObject>> spawned;
     SpawnedCallback callback;
 
@@ -111,7 +112,7 @@ struct BuildingAwardAction::Spawn {
         }
         // Every further building of a start cell goes to the first free cell around it.
         spawn->placement->GetFirstConstructablePositionAsync(
-            *spawn->start, spawn->search,
+            *spawn->start, spawn->search, {},
             [spawn, map, building = std::move(building)](std::optional<engine::Vector2Int> cell) mutable {
                 if (!cell) {
                     FD_LOG_ERROR(LoggingChannel::Buildings, "[Awards] No free cell for building " +

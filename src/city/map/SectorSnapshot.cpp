@@ -1,0 +1,122 @@
+#include "city/map/SectorSnapshot.h"
+
+#include <algorithm>
+#include <memory>
+#include <unordered_map>
+
+#include "city/map/CitySectors.h"
+#include "city/map/ICityGrid.h"
+#include "city/map/ICityMap.h"
+#include "city/map/IPlatformsService.h"
+#include "city/mapobjects/IMapObject.h"
+#include "city/mapobjects/IMergeable.h"
+#include "city/mapobjects/IPlatformMapObject.h"
+#include "city/merge/IMergeService.h"
+
+namespace fd {
+namespace {
+
+SnapshotObject Describe(IMapObject& object, const SnapshotParts& parts) {
+    SnapshotObject described;
+    described.MapId = object.MapID().Value();
+    described.Key = object.Id();
+    if (described.Key.Level == 0) {
+        described.Key.Level = 1;
+    }
+    described.Origin = {object.MapPosition().intX(), object.MapPosition().intY()};
+    described.Footprint = {object.Dimensions().intX(), object.Dimensions().intY()};
+    described.BlockPath = object.BlockPath();
+    described.Tile = object.MapObjectType() == MapObjectintTypes::Tiles;
+    described.PartOfPlatform =
+        parts.Platforms != nullptr && parts.Platforms->IsPartOfPlatform(described.MapId);
+    described.Verified = object.IsVerificated();
+    const auto* mergeable = dynamic_cast<const IMergeable*>(&object);
+    described.Mergeable = mergeable != nullptr && mergeable->MergeIsEnabled();
+    described.Platform = dynamic_cast<const IPlatformMapObject*>(&object) != nullptr;
+    return described;
+}
+
+void MarkLockedSectors(const ICityMap& map, SectorSnapshot& snapshot) {
+    const std::shared_ptr<CitySubLockedMap>& locked = map.SubLockedMap();
+    if (locked == nullptr) {
+        return;
+    }
+    for (const auto& entry : locked->LockedSectors) {
+        if (entry == nullptr || entry->LockedSector == nullptr) {
+            continue;
+        }
+        const LockedSector& sector = *entry->LockedSector;
+        // Clipped to the grid: a rectangle may reach past its edge.
+        const long long x0 = std::max<long long>(sector.X, 0);
+        const long long y0 = std::max<long long>(sector.Y, 0);
+        const long long x1 =
+            std::min<long long>(static_cast<long long>(sector.X) + std::max(sector.Width, 0), snapshot.Width);
+        const long long y1 = std::min<long long>(
+            static_cast<long long>(sector.Y) + std::max(sector.Height, 0), snapshot.Height);
+        for (long long x = x0; x < x1; ++x) {
+            for (long long y = y0; y < y1; ++y) {
+                snapshot.LockedSubSector[snapshot.Index(static_cast<int>(x), static_cast<int>(y))] = 1;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+SectorSnapshot TakeSectorSnapshot(const ICityMap& map, const SnapshotParts& parts) {
+    SectorSnapshot snapshot;
+    snapshot.Sector = map.BusinessSector();
+    const ICityGrid& grid = map.CityGrid();
+    snapshot.Width = std::max(grid.Width(), 0);
+    snapshot.Height = std::max(grid.Height(), 0);
+    snapshot.MergeActive = parts.Merge != nullptr && parts.Merge->IsActive();
+    const std::size_t cells =
+        static_cast<std::size_t>(snapshot.Width) * static_cast<std::size_t>(snapshot.Height);
+    snapshot.ObjectAt.assign(cells, SectorSnapshot::kEmpty);
+    snapshot.LockedSubSector.assign(cells, 0);
+    snapshot.Reasons.assign(cells, 0);
+    snapshot.PlatformPoint.assign(cells, 0);
+    if (parts.EmptyCells) {
+        snapshot.EmptyCell.assign(cells, 0);
+    }
+
+    std::unordered_map<const IMapObject*, std::int32_t> indices;
+    for (int x = 0; x < snapshot.Width; ++x) {
+        for (int y = 0; y < snapshot.Height; ++y) {
+            const CityGridCell* cell = grid.Cell(x, y);
+            if (cell == nullptr || cell->Value == nullptr) {
+                continue;
+            }
+            IMapObject& object = *cell->Value;
+            auto [found, added] =
+                indices.try_emplace(&object, static_cast<std::int32_t>(snapshot.Objects.size()));
+            if (added) {
+                snapshot.Objects.push_back(Describe(object, parts));
+            }
+            const std::size_t index = snapshot.Index(x, y);
+            snapshot.ObjectAt[index] = found->second;
+            if (const auto* platform = dynamic_cast<const IPlatformMapObject*>(&object)) {
+                snapshot.PlatformPoint[index] = platform->ContainsPoint({x, y}) ? 1 : 0;
+            }
+        }
+    }
+    MarkLockedSectors(map, snapshot);
+    if (parts.Blocker != nullptr) {
+        parts.Blocker->ForEachBlockedCell(Id<IBusinessSector>(static_cast<int>(snapshot.Sector)),
+                                          [&snapshot](engine::Vector2Int cell, BlockReasonMask reasons) {
+                                              if (snapshot.Contains(cell)) {
+                                                  snapshot.Reasons[snapshot.Index(cell)] = reasons;
+                                              }
+                                          });
+    }
+    if (parts.EmptyCells) {
+        for (int x = 0; x < snapshot.Width; ++x) {
+            for (int y = 0; y < snapshot.Height; ++y) {
+                snapshot.EmptyCell[snapshot.Index(x, y)] = map.IsEmptyCell({x, y}) ? 1 : 0;
+            }
+        }
+    }
+    return snapshot;
+}
+
+}  // namespace fd
