@@ -5,6 +5,7 @@
 #include "city/map/CityAreaData.h"
 #include "city/map/CityMapServices.h"
 #include "city/map/CityMapSignals.h"
+#include "city/map/CitySectorService.h"
 #include "city/map/CitySectors.h"
 #include "city/map/GridBlockerService.h"
 #include "city/map/ICityGrid.h"
@@ -70,6 +71,9 @@ void BuildingSystemBinds(ioc::Context& context) {
     // The common services of the city map's cells. Their group (CommonBinds) sits with the map
     // objects, below the map unit that holds them, so they are bound here.
     binder.Bind<GridBlockerService, IGridBlockerService>().To<GridBlockerService>().ToSingleton();
+    binder.Bind<CitySectorService, ICitySectorService>().To<CitySectorService>().ToSingleton();
+    commands.BindSignal<SignalOnSubSectorsUpdated>();
+    commands.BindSignal<SignalOnRecaclutationExecuted>();
 }
 
 void CityMapLogicBings(ioc::Context& context) {

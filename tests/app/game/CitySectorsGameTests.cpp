@@ -1,0 +1,213 @@
+#include <map>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "app/root/FarrowdaleGameContext.h"
+#include "city/map/CityMapSignals.h"
+#include "city/map/CitySectorService.h"
+#include "city/map/CitySectors.h"
+#include "city/map/ICityMap.h"
+#include "city/map/ICitySectorService.h"
+#include "city/map/ICitySectors.h"
+#include "city/map/IUnlockSectorService.h"
+#include "city/map/IUserCity.h"
+#include "city/map/LoadCityMapResponseModel.h"
+#include "city/mapobjects/IMapObject.h"
+#include "city/mapobjects/IMapObjectsData.h"
+#include "city/mapobjects/MapObjectSignals.h"
+#include "data/IGameBalanceData.h"
+#include "data/localdata/ILocalDataManager.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "player/PlayerResourceSignals.h"
+#include "server/ICityMapEndpoints.h"
+#include "server/IServerCommunicator.h"
+#include "support/WholeGame.h"
+#include "vocabulary/IGameService.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace {
+
+using fd::testing::WholeGame;
+
+class NoHiddenBuildings final : public IUnlockSectorService {
+public:
+    void AddToHiddenBuildingList(const std::shared_ptr<IMapObject>&) override {}
+};
+
+::testing::AssertionResult LoadBalance(WholeGame& game, IGameBalanceData& data) {
+    bool loaded = false;
+    data.LoadData(*game.Get<IServerCommunicator>(), *game.Get<ILocalDataManager>(),
+                  [&loaded](IGameBalanceData&) { loaded = true; });
+    return game.RunUntil([&loaded] { return loaded; });
+}
+
+// The local server's sample city on its three sector maps with their locked sectors, and the
+// areas of the balance data, loaded through the running context.
+class CitySectorsGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WholeGame::Options options;
+        options.rebind = [this](FarrowdaleGameContext& context) {
+            context.GetInjectionBinder().Bind<IUnlockSectorService>().ToValue(unlock);
+        };
+        game = std::make_unique<WholeGame>(options);
+        ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
+        ASSERT_TRUE(game->StartUpToTheChainsEnd());
+        ASSERT_TRUE(LoadBalance(*game, dynamic_cast<IGameBalanceData&>(*game->Get<IMapObjectsData>())));
+        ASSERT_TRUE(LoadBalance(*game, *game->Get<ICityAreaData>()));
+        ASSERT_TRUE(LoadSectors());
+        connections +=
+            game->Get<SignalOnSubSectorsUpdated>()->AddListener([this] { heard.push_back("updated"); });
+        connections += game->Get<SignalHighlightDebrisNeededForLockedSector>()->AddListener(
+            [this] { heard.push_back("highlight"); });
+    }
+
+    ::testing::AssertionResult LoadSectors() {
+        const auto endpoints = game->Get<ICityMapEndpoints>();
+        const auto city = game->Get<IUserCity>();
+        // Start-up does not read the profile yet: the city takes the sample city's id (the
+        // profile's), for which the local server answers the locked sectors.
+        city->Id(Id<IUserCity>(1));
+        std::shared_ptr<CitySubLockedMap> locked;
+        endpoints->LoadSubSectors(
+            city->Id(), [&locked](std::shared_ptr<CitySubLockedMap> map) { locked = std::move(map); });
+        if (!game->RunUntil([&] { return locked != nullptr; })) {
+            return ::testing::AssertionFailure() << "no locked sectors";
+        }
+        if (locked->LockedSectors.size() != 4) {
+            return ::testing::AssertionFailure()
+                   << locked->LockedSectors.size() << " locked sectors for city " << city->Id().Value();
+        }
+        for (BusinessSectorsTypes sector :
+             {BusinessSectorsTypes::Town, BusinessSectorsTypes::HeavyIndustry, BusinessSectorsTypes::Farm}) {
+            LoadCityMapResponseModel model;
+            model.UserCityId = city->Id();
+            model.UserId = 812;
+            model.BusinessSectorId = sector;
+            model.SuccessCallback = [this](Id<IUserCity>, std::shared_ptr<ICityMap> map, Id<IPlayerProfile>,
+                                           BusinessSectorsTypes loaded) { maps[loaded] = std::move(map); };
+            endpoints->LoadBusinessSectorMap(model);
+        }
+        if (!game->RunUntil([&] { return maps.size() == 3; })) {
+            return ::testing::AssertionFailure() << "only " << maps.size() << " maps arrived";
+        }
+        int initialised = 0;
+        for (auto& [sector, map] : maps) {
+            map->BusinessSector(sector);
+            auto own = std::make_shared<CitySubLockedMap>();
+            for (const auto& entry : locked->LockedSectors) {
+                if (entry != nullptr && entry->BusinessSectorId.Value() == static_cast<int>(sector)) {
+                    own->LockedSectors.push_back(entry);
+                }
+            }
+            map->SubLockedMap(own);
+            city->CityMaps().push_back(map);
+            map->InitMap([&initialised] { ++initialised; });
+        }
+        if (!game->RunUntil([&] { return initialised == 3; })) {
+            return ::testing::AssertionFailure() << initialised << " maps initialised";
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    // The Unlockable flag of each locked sector of the map, by sector id.
+    std::map<int, bool> Flags(BusinessSectorsTypes sector) const {
+        std::map<int, bool> flags;
+        for (const auto& entry : maps.at(sector)->SubLockedMap()->LockedSectors) {
+            flags[entry->LockedSector->Id.Value()] = entry->LockedSector->Unlockable();
+        }
+        return flags;
+    }
+
+    // The service of the context, started as the game service list starts it.
+    std::shared_ptr<ICitySectorService> StartService() {
+        auto service = game->Get<ICitySectorService>();
+        auto& lifecycle = dynamic_cast<IGameService&>(*service);
+        lifecycle.Init();
+        lifecycle.PostInit();
+        return service;
+    }
+
+    std::shared_ptr<NoHiddenBuildings> unlock = std::make_shared<NoHiddenBuildings>();
+    std::unique_ptr<WholeGame> game;
+    std::map<BusinessSectorsTypes, std::shared_ptr<ICityMap>> maps;
+    signals::ConnectionGroup connections;
+    std::vector<std::string> heard;
+};
+
+TEST_F(CitySectorsGameTest, StartUpFlagsTheSampleCitysLockedSectorsAndAnnouncesOnce) {
+    const auto service = StartService();
+    const ICitySectorService& read = *service;
+    EXPECT_EQ(typeid(read), typeid(CitySectorService));
+    const auto real = game->Get<CitySectorService>();
+    EXPECT_EQ(std::dynamic_pointer_cast<CitySectorService>(service), real);
+    // What the game binds reaches it: the updates run on the game's workers and frames.
+    EXPECT_NE(real->jWorkerPool, nullptr);
+    EXPECT_NE(real->jDispatcher, nullptr);
+    EXPECT_NE(real->jFrameHooks, nullptr);
+    EXPECT_NE(real->jGridBlockerService, nullptr);
+    EXPECT_NE(real->jSignalOnRecaclutationExecuted, nullptr);
+    EXPECT_EQ(real->jGameManager, nullptr) << "not bound yet: the maps are found in the user city";
+
+    // The town's sector opens onto the free columns left of it; the farm's sector 3 is shut in by
+    // the map's edges and sectors 4 and 5, which both border the free corner.
+    EXPECT_EQ(Flags(BusinessSectorsTypes::Town), (std::map<int, bool>{{2, true}}));
+    EXPECT_EQ(Flags(BusinessSectorsTypes::Farm), (std::map<int, bool>{{3, false}, {4, true}, {5, true}}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"updated", "highlight"}));
+
+    // The areas of the balance data, by sector: the farm's lists no building.
+    ASSERT_NE(service->SectorAreas(BusinessSectorsTypes::Town), nullptr);
+    EXPECT_TRUE(service->ContainsDisableAreas(BusinessSectorsTypes::Farm, {1, 30}, 6));
+    EXPECT_FALSE(service->ContainsDisableAreas(BusinessSectorsTypes::Town, {1, 1}, 6));
+    EXPECT_TRUE(service->ContainsDisableAreas(BusinessSectorsTypes::Town, {1, 1}, 2));
+    EXPECT_EQ(service->LockedSectorsByCityType(BusinessSectorsTypes::Farm).size(), 3u);
+}
+
+TEST_F(CitySectorsGameTest, TwoOverlappingAreasAllowAFootprintOnlyWhenEachCornerLiesInOne) {
+    const auto service = StartService();
+    const auto area = [this](int x) {
+        auto made = std::dynamic_pointer_cast<SectorArea>(game->Get<ISectorArea>());
+        made->X = x;
+        made->Width = 4;
+        made->Height = 4;
+        made->Buildings = std::vector<Id_IMapObjectType>{Id_IMapObjectType(6)};
+        made->Init();
+        return std::shared_ptr<ISectorArea>(made);
+    };
+    const ICitySectorService::Areas overlapping{area(0), area(2)};
+    // Two corners in the overlap and two above both areas: refused.
+    EXPECT_TRUE(service->ContainsDisabledAreas({2, 2}, {2, 4}, &overlapping, 6));
+    EXPECT_FALSE(service->ContainsDisabledAreas({2, 1}, {2, 2}, &overlapping, 6));
+    EXPECT_FALSE(service->ContainsDisabledAreas({0, 0}, {6, 2}, &overlapping, 6));
+}
+
+TEST_F(CitySectorsGameTest, RemovalsGiveOneFurtherUpdateAfterTheirDelay) {
+    StartService();
+    ASSERT_EQ(heard.size(), 2u);
+    const std::shared_ptr<ICityMap>& farm = maps.at(BusinessSectorsTypes::Farm);
+    ASSERT_FALSE(farm->GetMapObjects().empty());
+    const std::shared_ptr<IMapObject> object = farm->GetMapObjects().front();
+    ASSERT_EQ(object->SectorId().Value(), static_cast<int>(BusinessSectorsTypes::Farm));
+    // Sector 3 gets open ground below it once the farm's sector 4 is no longer locked.
+    auto& locked = farm->SubLockedMap()->LockedSectors;
+    locked.erase(locked.begin() + 1);
+    const auto removed = game->Get<SignalOnMapObjectRemoved>();
+    for (int i = 0; i < 3; ++i) {
+        removed->Dispatch(object);
+    }
+    game->RunFrames(2);  // 1/30 s
+    EXPECT_EQ(heard.size(), 2u);
+    EXPECT_FALSE(Flags(BusinessSectorsTypes::Farm).at(3));
+    ASSERT_TRUE(game->RunUntil([this] { return heard.size() == 4; }, 30));
+    EXPECT_EQ(heard, (std::vector<std::string>{"updated", "highlight", "updated", "highlight"}));
+    EXPECT_TRUE(Flags(BusinessSectorsTypes::Farm).at(3));
+    game->RunFrames(20);
+    EXPECT_EQ(heard.size(), 4u);
+}
+
+}  // namespace
+}  // namespace fd::test
