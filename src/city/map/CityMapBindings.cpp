@@ -6,7 +6,9 @@
 #include "city/map/CityMapServices.h"
 #include "city/map/CityMapSignals.h"
 #include "city/map/CitySectors.h"
+#include "city/map/ContinuousLocationRetriever.h"
 #include "city/map/GridBlockerService.h"
+#include "city/map/HighlightedForBuildingService.h"
 #include "city/map/ICityGrid.h"
 #include "city/map/IPlatformsService.h"
 #include "city/map/MCityGrid.h"
@@ -70,6 +72,18 @@ void BuildingSystemBinds(ioc::Context& context) {
     // The common services of the city map's cells. Their group (CommonBinds) sits with the map
     // objects, below the map unit that holds them, so they are bound here.
     binder.Bind<GridBlockerService, IGridBlockerService>().To<GridBlockerService>().ToSingleton();
+    binder.Bind<ContinuousLocationRetriever, IContinuousLocationRetriever>()
+        .To<ContinuousLocationRetriever>()
+        .ToSingleton();
+    commands.BindSignal<SignalOnSubSectorStartedUnlocking>();
+
+    // The debris highlight of the building group, bound here for the same reason.
+    binder.Bind<HighlightedForBuildingService, IHighlightedForBuildingService>()
+        .To<HighlightedForBuildingService>()
+        .ToSingleton();
+    commands.BindSignal<SignalHighlightDebrisForQuest>();
+    commands.BindSignal<SignalLockedSectorChangedState>();
+    commands.BindSignal<SignalOnMapObjectViewRemoved>();
 }
 
 void CityMapLogicBings(ioc::Context& context) {
