@@ -84,6 +84,12 @@ public:
     const std::vector<std::shared_ptr<StepData>>* CurStepsData() const override {
         return hasData ? &steps : nullptr;
     }
+    bool NeedDisableHighlightSector() const override { return disableSector; }
+    void NeedDisableHighlightSector(bool value) override { disableSector = value; }
+    bool NeedDisableHighlightProductForSector() const override { return disableProduct; }
+    void NeedDisableHighlightProductForSector(bool value) override { disableProduct = value; }
+    bool disableSector = false;
+    bool disableProduct = false;
     bool hasData = false;
     std::vector<std::shared_ptr<StepData>> steps;
 };

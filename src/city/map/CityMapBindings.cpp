@@ -7,7 +7,9 @@
 #include "city/map/CityMapSignals.h"
 #include "city/map/CitySectorService.h"
 #include "city/map/CitySectors.h"
+#include "city/map/ContinuousLocationRetriever.h"
 #include "city/map/GridBlockerService.h"
+#include "city/map/HighlightedForBuildingService.h"
 #include "city/map/ICityGrid.h"
 #include "city/map/IPlatformsService.h"
 #include "city/map/MCityGrid.h"
@@ -74,6 +76,18 @@ void BuildingSystemBinds(ioc::Context& context) {
     binder.Bind<CitySectorService, ICitySectorService>().To<CitySectorService>().ToSingleton();
     commands.BindSignal<SignalOnSubSectorsUpdated>();
     commands.BindSignal<SignalOnRecaclutationExecuted>();
+    binder.Bind<ContinuousLocationRetriever, IContinuousLocationRetriever>()
+        .To<ContinuousLocationRetriever>()
+        .ToSingleton();
+    commands.BindSignal<SignalOnSubSectorStartedUnlocking>();
+
+    // The debris highlight of the building group, bound here for the same reason.
+    binder.Bind<HighlightedForBuildingService, IHighlightedForBuildingService>()
+        .To<HighlightedForBuildingService>()
+        .ToSingleton();
+    commands.BindSignal<SignalHighlightDebrisForQuest>();
+    commands.BindSignal<SignalLockedSectorChangedState>();
+    commands.BindSignal<SignalOnMapObjectViewRemoved>();
 }
 
 void CityMapLogicBings(ioc::Context& context) {

@@ -20,6 +20,7 @@ class IGlobalCityMap;
 class ILockedSector;
 class IMapObject;
 class IMapObjectView;
+class LockedSectorView;
 struct SwappedPlayerBuildingsData;
 
 // The signals of sectors and the city map.
@@ -147,5 +148,14 @@ class SignalUpdateDataHappiness : public signals::Signal<> {};
 class SignalOnInitGlobalCityMap : public signals::Signal<std::shared_ptr<IGlobalCityMap>> {};
 // The global map view built the views of this sector.
 class CityMapViewInitializedSignal : public signals::Signal<BusinessSectorsTypes> {};
+
+// The highlight of debris.
+
+// Debris of this type id and level glows for a quest (true) or no longer does (false).
+class SignalHighlightDebrisForQuest : public signals::Signal<int, int, bool> {};
+// A locked sector's view changed state.
+class SignalLockedSectorChangedState : public signals::Signal<LockedSectorView*> {};
+// The view of this map object went (delivered onto a platform, or a deposit used up).
+class SignalOnMapObjectViewRemoved : public signals::Signal<std::shared_ptr<IMapObject>> {};
 
 }  // namespace fd

@@ -21,6 +21,12 @@ public:
     virtual std::shared_ptr<ActionStep> GetCurrentStepAction() const = 0;
     // The step data of the pending general tutorial; nullptr (or empty) when there is none.
     virtual const std::vector<std::shared_ptr<StepData>>* CurStepsData() const = 0;
+    // Whether the tutorial has switched off the highlight of locked sectors, and the highlight of
+    // the debris that yields a product a locked sector needs.
+    virtual bool NeedDisableHighlightSector() const = 0;
+    virtual void NeedDisableHighlightSector(bool value) = 0;
+    virtual bool NeedDisableHighlightProductForSector() const = 0;
+    virtual void NeedDisableHighlightProductForSector(bool value) = 0;
 };
 
 }  // namespace fd

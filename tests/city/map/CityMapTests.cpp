@@ -515,6 +515,12 @@ TEST_F(CityMapTest, GeneralTutorialMoveDefersTheOrdinaryMoveToTheNextFinishedSte
     public:
         std::shared_ptr<ActionStep> GetCurrentStepAction() const override { return step; }
         const std::vector<std::shared_ptr<StepData>>* CurStepsData() const override { return nullptr; }
+        bool NeedDisableHighlightSector() const override { return disableSector; }
+        void NeedDisableHighlightSector(bool value) override { disableSector = value; }
+        bool NeedDisableHighlightProductForSector() const override { return disableProduct; }
+        void NeedDisableHighlightProductForSector(bool value) override { disableProduct = value; }
+        bool disableSector = false;
+        bool disableProduct = false;
         std::shared_ptr<ActionStep> step;
     } tutorial;
     tutorial.step = std::make_shared<ActionStep>();

@@ -29,6 +29,12 @@ class FakeGeneralTutorial final : public IGeneralTutorial {
 public:
     std::shared_ptr<ActionStep> GetCurrentStepAction() const override { return step; }
     const std::vector<std::shared_ptr<StepData>>* CurStepsData() const override { return nullptr; }
+    bool NeedDisableHighlightSector() const override { return disableSector; }
+    void NeedDisableHighlightSector(bool value) override { disableSector = value; }
+    bool NeedDisableHighlightProductForSector() const override { return disableProduct; }
+    void NeedDisableHighlightProductForSector(bool value) override { disableProduct = value; }
+    bool disableSector = false;
+    bool disableProduct = false;
     std::shared_ptr<ActionStep> step;
 };
 

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace fd {
+
+class MapObjectView;
+
+// Switches the glow of map object views on the map.
+class IHighlightController {
+public:
+    IHighlightController() = default;
+    IHighlightController(const IHighlightController&) = delete;
+    IHighlightController& operator=(const IHighlightController&) = delete;
+    virtual ~IHighlightController() = default;
+
+    // The glow of debris that yields a product a locked sector needs.
+    virtual void ChangeHighlightForProduct(MapObjectView& view, bool on) = 0;
+    // The glow of debris an active quest condition wants.
+    virtual void ChangeHighlightForQuest(MapObjectView& view, bool on) = 0;
+};
+
+}  // namespace fd

@@ -1,0 +1,297 @@
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/root/FarrowdaleGameContext.h"
+#include "app/startup/GameLoadingModel.h"
+#include "city/map/CityMapSignals.h"
+#include "city/map/CitySectors.h"
+#include "city/map/ContinuousLocationRetriever.h"
+#include "city/map/HighlightedForBuildingService.h"
+#include "city/map/ICityMap.h"
+#include "city/map/IMapObjectPlacementService.h"
+#include "city/map/IUnlockSectorService.h"
+#include "city/map/IUserCity.h"
+#include "city/map/LoadCityMapResponseModel.h"
+#include "city/mapobjects/IMapObject.h"
+#include "city/mapobjects/IMapObjectsData.h"
+#include "city/mapobjects/IProductsData.h"
+#include "city/mapobjects/MapObjectSignals.h"
+#include "city/mapobjects/Product.h"
+#include "data/IGameBalanceData.h"
+#include "data/localdata/ILocalDataManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "platform/rx/MainThreadDispatcher.h"
+#include "player/PlayerResourceSignals.h"
+#include "server/ICityMapEndpoints.h"
+#include "server/IServerCommunicator.h"
+#include "support/CityMapStubs.h"
+#include "support/WholeGame.h"
+#include "views/map/IHighlightController.h"
+#include "views/mapobjects/MapObjectView.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace {
+
+using fd::testing::WholeGame;
+using Cell = std::optional<engine::Vector2Int>;
+
+class RecordingUnlockSectorService final : public IUnlockSectorService {
+public:
+    void AddToHiddenBuildingList(const std::shared_ptr<IMapObject>&) override {}
+};
+
+// Stands in for the placement search until it is bound in the game: the n-th search answers, on
+// the main thread in a later frame, the n-th empty cell of its sector map.
+class EmptyCellPlacement final : public StubMapObjectPlacementService {
+public:
+    void GetFirstConstructablePositionAsync(engine::Vector2Int, const SearchData& searchData,
+                                            tasks::CancellationToken, CellCallback callback) override {
+        Answer(searchData, std::move(callback));
+    }
+    void GetConstructableCameraPositionAsync(engine::Vector2Int, const SearchData& searchData,
+                                             tasks::CancellationToken, CellCallback callback) override {
+        Answer(searchData, std::move(callback));
+    }
+
+    rx::MainThreadDispatcher* dispatcher = nullptr;
+    std::vector<int> searchedTypes;
+
+private:
+    void Answer(const SearchData& searchData, CellCallback callback) {
+        const std::size_t index = searchedTypes.size();
+        searchedTypes.push_back(searchData.ObjectTypeId);
+        Cell cell;
+        if (searchData.CityMap != nullptr) {
+            const std::vector<engine::Vector2Int> cells = searchData.CityMap->GetEmptyCells();
+            if (index < cells.size()) {
+                cell = cells[index];
+            }
+        }
+        dispatcher->Post([callback = std::move(callback), cell] { callback(cell); });
+    }
+};
+
+class RecordingHighlightController final : public IHighlightController {
+public:
+    void ChangeHighlightForProduct(MapObjectView& view, bool on) override { product.emplace_back(&view, on); }
+    void ChangeHighlightForQuest(MapObjectView& view, bool on) override { quest.emplace_back(&view, on); }
+    std::vector<std::pair<MapObjectView*, bool>> product;
+    std::vector<std::pair<MapObjectView*, bool>> quest;
+};
+
+::testing::AssertionResult LoadBalance(WholeGame& game, IGameBalanceData& data) {
+    bool loaded = false;
+    data.LoadData(*game.Get<IServerCommunicator>(), *game.Get<ILocalDataManager>(),
+                  [&loaded](IGameBalanceData&) { loaded = true; });
+    return game.RunUntil([&loaded] { return loaded; });
+}
+
+// The sample city's three sector maps loaded onto their grids through the context, as the city
+// map load does.
+class LocationsGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WholeGame::Options options;
+        options.rebind = [this](FarrowdaleGameContext& context) {
+            ioc::InjectionBinder& binder = context.GetInjectionBinder();
+            binder.Bind<IUnlockSectorService>().ToValue(std::make_shared<RecordingUnlockSectorService>());
+            binder.Bind<IMapObjectPlacementService>().ToValue(placement);
+            binder.Bind<IHighlightController>().ToValue(controller);
+        };
+        game = std::make_unique<WholeGame>(options);
+        ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
+        ASSERT_TRUE(game->StartUpToTheChainsEnd());
+        placement->dispatcher = game->Get<rx::MainThreadDispatcher>().get();
+        ASSERT_TRUE(LoadBalance(*game, dynamic_cast<IGameBalanceData&>(*game->Get<IMapObjectsData>())));
+    }
+
+    ::testing::AssertionResult LoadSectors() {
+        const auto endpoints = game->Get<ICityMapEndpoints>();
+        const auto city = game->Get<IUserCity>();
+        std::shared_ptr<CitySubLockedMap> locked;
+        endpoints->LoadSubSectors(
+            city->Id(), [&locked](std::shared_ptr<CitySubLockedMap> map) { locked = std::move(map); });
+        if (!game->RunUntil([&] { return locked != nullptr; })) {
+            return ::testing::AssertionFailure() << "no locked sectors";
+        }
+        for (BusinessSectorsTypes sector :
+             {BusinessSectorsTypes::Town, BusinessSectorsTypes::HeavyIndustry, BusinessSectorsTypes::Farm}) {
+            LoadCityMapResponseModel model;
+            model.UserCityId = city->Id();
+            model.UserId = 812;
+            model.BusinessSectorId = sector;
+            model.SuccessCallback = [this](Id<IUserCity>, std::shared_ptr<ICityMap> map, Id<IPlayerProfile>,
+                                           BusinessSectorsTypes loaded) { maps[loaded] = std::move(map); };
+            endpoints->LoadBusinessSectorMap(model);
+        }
+        if (!game->RunUntil([&] { return maps.size() == 3; })) {
+            return ::testing::AssertionFailure() << "only " << maps.size() << " maps arrived";
+        }
+        int initialised = 0;
+        for (auto& [sector, map] : maps) {
+            map->BusinessSector(sector);
+            auto own = std::make_shared<CitySubLockedMap>();
+            for (const auto& entry : locked->LockedSectors) {
+                if (entry != nullptr && entry->BusinessSectorId.Value() == static_cast<int>(sector)) {
+                    own->LockedSectors.push_back(entry);
+                }
+            }
+            map->SubLockedMap(own);
+            city->CityMaps().push_back(map);
+            map->InitMap([&initialised] { ++initialised; });
+        }
+        if (!game->RunUntil([&] { return initialised == 3; })) {
+            return ::testing::AssertionFailure() << initialised << " maps initialised";
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    // A placed object of the sector map.
+    std::shared_ptr<IMapObject> PlacedObject(BusinessSectorsTypes sector) const {
+        const auto& map = maps.at(sector);
+        for (const auto& object : map->GetMapObjects()) {
+            if (map->GetMapObject(object->MapID()) == object) {
+                return object;
+            }
+        }
+        return nullptr;
+    }
+
+    std::shared_ptr<EmptyCellPlacement> placement = std::make_shared<EmptyCellPlacement>();
+    std::shared_ptr<RecordingHighlightController> controller =
+        std::make_shared<RecordingHighlightController>();
+    std::unique_ptr<WholeGame> game;
+    std::map<BusinessSectorsTypes, std::shared_ptr<ICityMap>> maps;
+};
+
+TEST_F(LocationsGameTest, TheRetrieverAnswersEachBuildingTypeOnceReadyAndRefreshesOnMapEvents) {
+    ASSERT_TRUE(LoadSectors());
+    const auto retriever = game->Get<IContinuousLocationRetriever>();
+    ASSERT_NE(retriever, nullptr);
+    EXPECT_EQ(std::dynamic_pointer_cast<ContinuousLocationRetriever>(retriever),
+              game->Get<ContinuousLocationRetriever>());
+    auto& service = dynamic_cast<IGameService&>(*retriever);
+    service.Init();
+    service.PostInit();
+    const auto loading = game->Get<GameLoadingModel>();
+    loading->SetLoadingState(GameLoadingState::PostLoadingActions);
+    int changed = 0;
+    signals::ScopedConnection heard =
+        retriever->OnFreeLocationsChanged().AddListener([&changed] { ++changed; });
+
+    const std::shared_ptr<IMapObject> built = PlacedObject(BusinessSectorsTypes::Town);
+    ASSERT_NE(built, nullptr);
+    const engine::Vector2Int size{built->Dimensions().intX(), built->Dimensions().intY()};
+    const auto& town = maps.at(BusinessSectorsTypes::Town);
+    std::map<int, Cell> answers;
+    for (const int typeId : {1, 6}) {
+        SearchData data;
+        data.CityMap = town.get();
+        data.BusinessSector = BusinessSectorsTypes::Town;
+        data.ObjectTypeId = typeId;
+        data.MapObjectId = MapObjectId{typeId, 1, 0};
+        data.BuildingDimension = size;
+        retriever->EnqueueGetConstructablePositionAsync(
+            {0, 0}, data, false, IContinuousLocationRetriever::SearchType::Camera,
+            [&answers, typeId](Cell cell) { answers[typeId] = cell; });
+    }
+    game->RunFrames(5);
+    EXPECT_TRUE(placement->searchedTypes.empty()) << "searched before the game was ready";
+
+    loading->SetLoadingState(GameLoadingState::GameReady);
+    ASSERT_TRUE(game->RunUntil([&] { return answers.size() == 2; }));
+    // Two building types of one size and sector: two searches, each answered with a free cell.
+    EXPECT_EQ(placement->searchedTypes, (std::vector<int>{1, 6}));
+    for (const auto& [typeId, cell] : answers) {
+        SCOPED_TRACE(typeId);
+        ASSERT_TRUE(cell.has_value());
+        EXPECT_TRUE(town->IsEmptyCell(*cell));
+    }
+    EXPECT_NE(answers.at(1), answers.at(6));
+
+    // A building of that size finished in the town: both found positions may be taken now.
+    game->Get<SignalOnMapObjectBuildFinished>()->Dispatch(built);
+    ASSERT_TRUE(game->RunUntil([&] { return changed == 2; }));
+    EXPECT_EQ(placement->searchedTypes, (std::vector<int>{1, 6, 1, 6}));
+    // A removal where both found a position: nothing to search, the views are told all the same.
+    game->Get<SignalOnMapObjectRemoved>()->Dispatch(built);
+    EXPECT_EQ(changed, 4);
+    EXPECT_EQ(placement->searchedTypes.size(), 4u);
+
+    service.Dispose();
+    game->Get<SignalOnMapObjectBuildFinished>()->Dispatch(built);
+    game->RunFrames(3);
+    EXPECT_EQ(changed, 4);
+}
+
+TEST_F(LocationsGameTest, DebrisGlowsForQuestsAndForTheProductsALockedSectorLacks) {
+    ASSERT_TRUE(LoadSectors());
+    const auto highlight = game->Get<IHighlightedForBuildingService>();
+    ASSERT_NE(highlight, nullptr);
+    EXPECT_EQ(std::dynamic_pointer_cast<HighlightedForBuildingService>(highlight),
+              game->Get<HighlightedForBuildingService>());
+    auto& service = dynamic_cast<IGameService&>(*highlight);
+    service.Init();
+    service.PostInit();
+
+    const auto products = game->Get<IProductsData>();
+    if (products->Products().empty()) {
+        ASSERT_TRUE(LoadBalance(*game, dynamic_cast<IGameBalanceData&>(*products)));
+    }
+    // A product of the sample catalogue whose building stands in the sample city.
+    std::shared_ptr<Product> product;
+    std::shared_ptr<IMapObject> debris;
+    for (const auto& candidate : products->Products()) {
+        for (const auto& [sector, map] : maps) {
+            for (const auto& object : map->GetMapObjects()) {
+                if (candidate->BuildingData &&
+                    object->ObjectTypeID().Value() == candidate->BuildingData->BuildingId &&
+                    object->Level() == candidate->BuildingData->Level && product == nullptr) {
+                    product = candidate;
+                    debris = object;
+                }
+            }
+        }
+    }
+    ASSERT_NE(product, nullptr) << "no product of the catalogue is made by a building of the city";
+
+    std::vector<std::tuple<int, int, bool>> quests;
+    int rechecks = 0;
+    signals::ConnectionGroup heard;
+    heard += game->Get<SignalHighlightDebrisForQuest>()->AddListener(
+        [&quests](int id, int level, bool on) { quests.emplace_back(id, level, on); });
+    heard +=
+        game->Get<SignalHighlightDebrisNeededForLockedSector>()->AddListener([&rechecks] { ++rechecks; });
+
+    engine::Engine engine;
+    MapObjectView& view = engine.CreateGameObject("Debris").AddComponent<MapObjectView>();
+    view.MapObjectModel(debris);
+    const int typeId = debris->ObjectTypeID().Value();
+
+    highlight->ChangeListNeedForQuestHighlightedDebris(typeId, debris->Level(), true);
+    EXPECT_EQ(quests, (std::vector<std::tuple<int, int, bool>>{{typeId, debris->Level(), true}}));
+    EXPECT_TRUE(highlight->QuestHighlightDebrisFindListAfterInitializeView(view, true));
+    EXPECT_EQ(controller->quest, (std::vector<std::pair<MapObjectView*, bool>>{{&view, true}}));
+
+    const int productId = product->ProductTypeID.Value();
+    highlight->UpdateBuildingForProductSector(productId, 2, true);
+    EXPECT_TRUE(highlight->HighlightDebrisNeededForLockedSector(view, false));
+    EXPECT_EQ(controller->product, (std::vector<std::pair<MapObjectView*, bool>>{{&view, true}}));
+
+    highlight->NeedDisableHighlightProductForSector(true);
+    EXPECT_EQ(rechecks, 1);
+    EXPECT_FALSE(highlight->NeedHighlightBuilding(typeId, debris->Level()));
+    highlight->NeedDisableHighlightProductForSector(false);
+    highlight->UpdateBuildingForProductSector(productId, 2, false);
+    EXPECT_FALSE(highlight->HighlightDebrisNeededForLockedSector(view, true));
+    EXPECT_EQ(controller->product.back(), std::make_pair(&view, false));
+}
+
+}  // namespace
+}  // namespace fd::test
