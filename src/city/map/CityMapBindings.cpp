@@ -1,6 +1,7 @@
 #include "city/map/CityMapBindings.h"
 
 #include "app/startup/SignalOnCityMapLoaded.h"
+#include "city/map/BlockService.h"
 #include "city/map/BuildingsUnlockService.h"
 #include "city/map/CityAreaData.h"
 #include "city/map/CityMapServices.h"
@@ -70,6 +71,9 @@ void BuildingSystemBinds(ioc::Context& context) {
     // The common services of the city map's cells. Their group (CommonBinds) sits with the map
     // objects, below the map unit that holds them, so they are bound here.
     binder.Bind<GridBlockerService, IGridBlockerService>().To<GridBlockerService>().ToSingleton();
+    binder.Bind<BlockService, IBlockService>().To<BlockService>().ToSingleton();
+    commands.BindSignal<SignalOnSubSectorsUpdated>();
+    commands.BindSignal<SignalOnRecaclutationExecuted>();
 }
 
 void CityMapLogicBings(ioc::Context& context) {
