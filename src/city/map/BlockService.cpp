@@ -303,13 +303,19 @@ void BlockService::Init() {
 void BlockService::LoadSettingsAssets() {
     const std::shared_ptr<AssetReferenceStorage> links =
         jScriptableObjects != nullptr ? jScriptableObjects->AssetReferenceLinks() : nullptr;
-    if (links == nullptr) {
-        FD_LOG_WARNING(LoggingChannel::Map,
-                       "[BlockService] No asset references: the cliff and cloud decorations are left out");
-        return;
+    if (links != nullptr) {
+        m_cloudConfigs = links->LoadAssetByName("CloudNonPlayableConfigsStorage");
+        m_cliffConfigs = links->LoadAssetByName("CliffConfigsStorage");
     }
-    m_cloudConfigs = links->LoadAssetByName("CloudNonPlayableConfigsStorage");
-    m_cliffConfigs = links->LoadAssetByName("CliffConfigsStorage");
+    // The cliff, connector and cloud pieces are scene decorations only: without their configs (or
+    // a template to make them from) the cells are still held, just not decorated.
+    if (m_cloudConfigs == nullptr || m_cliffConfigs == nullptr) {
+        FD_LOG_WARNING(LoggingChannel::Map,
+                       "[BlockService] No cliff or cloud configs: the decorations are left out");
+    } else {
+        FD_LOG(LoggingChannel::Map,
+               "[BlockService] No cliff or cloud templates: the decorations are left out");
+    }
 }
 
 void BlockService::InitSector(SectorData& data) {

@@ -109,6 +109,8 @@ public:
     // Null for a sector other than the three.
     const BlockedGrid* GetGrid(BusinessSectorsTypes sector) const;
     std::shared_ptr<ICityMap> GetMap(BusinessSectorsTypes sector) const;
+    // Whether Init found the settings assets of the cliff and cloud decorations.
+    bool HasDecorationConfigs() const { return m_cliffConfigs != nullptr && m_cloudConfigs != nullptr; }
     // The cell every free cell of the sector must reach; (0, 0) until set.
     engine::Vector2Int TargetPosition(BusinessSectorsTypes sector) const;
 

@@ -105,6 +105,7 @@ TEST_F(BlockedCellsGameTest, AWallRemovedThroughTheContextFreesTheEnclosedCellOn
 
     service->Init();
     service->PostInit();
+    EXPECT_TRUE(service->HasDecorationConfigs()) << "the shipped settings assets are found by name";
     const auto blocker = game->Get<IGridBlockerService>();
     const Id<IBusinessSector> townId{static_cast<int>(BusinessSectorsTypes::Town)};
     EXPECT_TRUE(service->IsCellBlocked(BusinessSectorsTypes::Town, pocket));
