@@ -384,6 +384,20 @@ void BlockService::InitStartPoint(SectorData& data) {
             }
         }
     }
+    // The scan stops short of the box's last column and row: when it finds nothing and (0, 0) is
+    // itself locked, a target there would cut off every free cell, so take the first free cell of
+    // the whole grid instead.
+    if (locked.count({0, 0}) == 0) {
+        return;
+    }
+    for (int x = 0; x < data.Width; ++x) {
+        for (int y = 0; y < data.Height; ++y) {
+            if (locked.count({x, y}) == 0) {
+                data.TargetPosition = {x, y};
+                return;
+            }
+        }
+    }
 }
 
 void BlockService::HoldStaticCells(SectorData& data, const CellSet& cells, BlockReason reason) {

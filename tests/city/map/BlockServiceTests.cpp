@@ -443,16 +443,27 @@ TEST_F(BlockServiceTest, TheTargetComesFromTheFirstFreeCellBesideTheLockedSector
         {"no locked sectors", {}, {0, 0}},
         {"another sector's only", {{farmId, 0, 0, 6, 6}}, {0, 0}},
         {"first free cell of column 0", {{townId, 0, 0, 1, 2}, {townId, 4, 5, 1, 1}}, {0, 2}},
-        {"the scan ends before the box's last row and column", {{townId, 0, 0, 2, 5}}, {0, 0}},
+        // The scan stops before the box's last column and row; a target left under a locked
+        // sector would cut off the whole sector, so the first free cell of the grid is taken.
+        {"the box scan finds nothing and (0, 0) is locked", {{townId, 0, 0, 2, 5}}, {0, 5}},
+        {"the box scan is empty and (0, 0) is free", {{townId, 0, 1, 1, 3}}, {0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         areas.sectors.clear();
+        town->subLockedMap->LockedSectors.clear();
         for (const auto& s : c.sectors) {
             areas.Add(static_cast<BusinessSectorsTypes>(s[0]), s[1], s[2], s[3], s[4]);
+            if (s[0] == townId) {
+                // The map's locked sub-sectors are the same sectors.
+                auto entry = std::make_shared<CityLockedSector>();
+                entry->LockedSector = areas.sectors.back();
+                town->subLockedMap->LockedSectors.push_back(entry);
+            }
         }
         Start();
         EXPECT_EQ(service->TargetPosition(BusinessSectorsTypes::Town), c.target);
+        EXPECT_FALSE(service->IsCellBlocked(BusinessSectorsTypes::Town, {7, 7})) << "open ground reaches it";
         service.reset();
     }
 }
