@@ -17,6 +17,7 @@
 #include "city/mapobjects/MapBuilding.h"
 #include "city/mapobjects/MapObjectSignals.h"
 #include "core/logging/Logging.h"
+#include "debug/IDebugConsoleCommands.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/rx/MainThreadDispatcher.h"
@@ -593,6 +594,39 @@ TEST_F(BlockServiceTest, AnUnmovableObjectAddedOnHeldCellsReleasesThem) {
     removed.Dispatch(filler);
     RunFrames(3);
     EXPECT_EQ(passes, 0) << "disposed: no longer listening";
+}
+
+class SkipSwitch final : public IDebugConsoleCommands {
+public:
+    bool ShouldSkipPopulationChecks() const override { return false; }
+    bool ShouldSkipBlockedChecks() const override { return skip; }
+    bool skip = false;
+};
+
+TEST_F(BlockServiceTest, TheDebugSwitchFreesCutOffCellsFromTheNextPassButNotStaticOnes) {
+    SkipSwitch debug;
+    WallAround({4, 4});
+    std::vector<CliffSectorData> cliffs(1);
+    cliffs[0].BusinessSectorsTypes = BusinessSectorsTypes::Town;
+    cliffs[0].CliffData = {{0, 7, BlockReason::CliffBlocker}};
+    service = std::make_unique<BlockService>();
+    service->InitCliffsData(cliffs);
+    service->jDebugConsoleCommands = &debug;
+    service->jGridBlockerService = &blocker;
+    service->jUserCity = &city;
+    service->jSignalOnRecaclutationExecuted = &executed;
+    city.CityMaps().push_back(town);
+    service->Init();
+    ASSERT_TRUE(service->IsCellBlocked(BusinessSectorsTypes::Town, {4, 4}));
+
+    debug.skip = true;
+    bool finished = false;
+    service->WaitRecalculate([&finished] { finished = true; });  // no workers: at once
+    ASSERT_TRUE(finished);
+    EXPECT_FALSE(service->IsCellBlocked(BusinessSectorsTypes::Town, {4, 4}));
+    EXPECT_FALSE(Held({4, 4}, BlockReason::UnmovableBlockPath));
+    EXPECT_TRUE(service->IsCellBlocked(BusinessSectorsTypes::Town, {0, 7})) << "a cliff stays blocked";
+    EXPECT_TRUE(Held({0, 7}, BlockReason::CliffBlocker));
 }
 
 // Passes run on real workers while the main thread adds, moves and removes objects and locks
