@@ -12,6 +12,8 @@ public:
 
     // Makes every population check pass.
     virtual bool ShouldSkipPopulationChecks() const = 0;
+    // Leaves free cells unblocked however they are cut off (static and locked cells stay blocked).
+    virtual bool ShouldSkipBlockedChecks() const = 0;
 };
 
 }  // namespace fd

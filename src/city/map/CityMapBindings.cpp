@@ -1,6 +1,7 @@
 #include "city/map/CityMapBindings.h"
 
 #include "app/startup/SignalOnCityMapLoaded.h"
+#include "city/map/BlockService.h"
 #include "city/map/BuildingsUnlockService.h"
 #include "city/map/CityAreaData.h"
 #include "city/map/CityMapServices.h"
@@ -88,6 +89,7 @@ void BuildingSystemBinds(ioc::Context& context) {
     commands.BindSignal<SignalHighlightDebrisForQuest>();
     commands.BindSignal<SignalLockedSectorChangedState>();
     commands.BindSignal<SignalOnMapObjectViewRemoved>();
+    binder.Bind<BlockService, IBlockService>().To<BlockService>().ToSingleton();
 }
 
 void CityMapLogicBings(ioc::Context& context) {

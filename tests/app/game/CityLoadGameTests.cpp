@@ -7,15 +7,9 @@
 #include "city/map/ICityGrid.h"
 #include "city/map/ICityMap.h"
 #include "city/map/IUnlockSectorService.h"
-#include "city/map/IUserCity.h"
-#include "city/map/LoadCityMapResponseModel.h"
 #include "city/mapobjects/IMapObject.h"
-#include "city/mapobjects/IMapObjectsData.h"
-#include "data/IGameBalanceData.h"
-#include "data/localdata/ILocalDataManager.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "server/ICityMapEndpoints.h"
-#include "server/IServerCommunicator.h"
+#include "support/CityLoad.h"
 #include "support/WholeGame.h"
 
 #include <gtest/gtest.h>
@@ -34,15 +28,6 @@ public:
     std::vector<std::shared_ptr<IMapObject>> hidden;
 };
 
-::testing::AssertionResult LoadCatalogue(WholeGame& game) {
-    const auto catalogue = game.Get<IMapObjectsData>();
-    bool loaded = false;
-    dynamic_cast<IGameBalanceData&>(*catalogue)
-        .LoadData(*game.Get<IServerCommunicator>(), *game.Get<ILocalDataManager>(),
-                  [&loaded](IGameBalanceData&) { loaded = true; });
-    return game.RunUntil([&loaded] { return loaded; });
-}
-
 // The three sector maps of the local server's sample city, loaded and initialised as the city map
 // load does: each map is read through the context's converters on a worker, given its sector and
 // its locked sectors, added to the city and initialised over frames.
@@ -57,54 +42,14 @@ protected:
         game = std::make_unique<WholeGame>(options);
         ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
         ASSERT_TRUE(game->StartUpToTheChainsEnd());
-        ASSERT_TRUE(LoadCatalogue(*game));
+        ASSERT_TRUE(fd::testing::LoadCatalogue(*game));
     }
 
-    ::testing::AssertionResult LoadSectors() {
-        const auto endpoints = game->Get<ICityMapEndpoints>();
-        const auto city = game->Get<IUserCity>();
-        std::shared_ptr<CitySubLockedMap> locked;
-        endpoints->LoadSubSectors(
-            city->Id(), [&locked](std::shared_ptr<CitySubLockedMap> map) { locked = std::move(map); });
-        if (!game->RunUntil([&] { return locked != nullptr; })) {
-            return ::testing::AssertionFailure() << "no locked sectors";
-        }
-        for (BusinessSectorsTypes sector :
-             {BusinessSectorsTypes::Town, BusinessSectorsTypes::HeavyIndustry, BusinessSectorsTypes::Farm}) {
-            LoadCityMapResponseModel model;
-            model.UserCityId = city->Id();
-            model.UserId = 812;
-            model.BusinessSectorId = sector;
-            model.SuccessCallback = [this](Id<IUserCity>, std::shared_ptr<ICityMap> map, Id<IPlayerProfile>,
-                                           BusinessSectorsTypes loaded) { maps[loaded] = std::move(map); };
-            endpoints->LoadBusinessSectorMap(model);
-        }
-        if (!game->RunUntil([&] { return maps.size() == 3; })) {
-            return ::testing::AssertionFailure() << "only " << maps.size() << " maps arrived\n"
-                                                 << game->LogText();
-        }
-        int initialised = 0;
-        for (auto& [sector, map] : maps) {
-            map->BusinessSector(sector);
-            auto own = std::make_shared<CitySubLockedMap>();
-            for (const auto& entry : locked->LockedSectors) {
-                if (entry != nullptr && entry->BusinessSectorId.Value() == static_cast<int>(sector)) {
-                    own->LockedSectors.push_back(entry);
-                }
-            }
-            map->SubLockedMap(own);
-            city->CityMaps().push_back(map);
-            map->InitMap([&initialised] { ++initialised; });
-        }
-        if (!game->RunUntil([&] { return initialised == 3; })) {
-            return ::testing::AssertionFailure() << initialised << " maps initialised";
-        }
-        return ::testing::AssertionSuccess();
-    }
+    ::testing::AssertionResult LoadSectors() { return fd::testing::LoadSectors(*game, maps); }
 
     std::shared_ptr<RecordingUnlockSectorService> unlock = std::make_shared<RecordingUnlockSectorService>();
     std::unique_ptr<WholeGame> game;
-    std::map<BusinessSectorsTypes, std::shared_ptr<ICityMap>> maps;
+    fd::testing::SectorMaps maps;
 };
 
 TEST_F(CityLoadGameTest, TheSampleCityLandsOnThreeGrids) {

@@ -93,6 +93,7 @@ class PopulationSwitch final : public IDebugConsoleCommands {
 public:
     bool skip = false;
     bool ShouldSkipPopulationChecks() const override { return skip; }
+    bool ShouldSkipBlockedChecks() const override { return false; }
 };
 
 // The population group of the game with the signals of its neighbours and doubles of the services

@@ -1,0 +1,121 @@
+#include <vector>
+
+#include "city/map/GridBlockerService.h"
+
+#include <gtest/gtest.h>
+
+namespace fd {
+namespace {
+
+using engine::Vector2Int;
+
+const Id<IBusinessSector> kTown{1};
+
+TEST(GridBlockerServiceTest, HoldersCountPerReasonAndListenersHearEveryCountedChange) {
+    GridBlockerService blocker;
+    std::vector<bool> heard;
+    blocker.Subscribe(kTown, {2, 3}, [&heard](bool blocked) { heard.push_back(blocked); });
+
+    // Two holders of one reason, one lets go: still blocked, one holder left.
+    blocker.SetBlockedState(kTown, {2, 3}, BlockReason::CliffBlocker, true);
+    blocker.SetBlockedState(kTown, {2, 3}, BlockReason::CliffBlocker, true);
+    blocker.SetBlockedState(kTown, {2, 3}, BlockReason::CliffBlocker, false);
+    EXPECT_TRUE(blocker.IsBlocked(kTown, {2, 3}));
+    const auto& counters = blocker.GridMap().at(kTown.Value()).PositionReasonCounter();
+    EXPECT_EQ(counters.at({2, 3}).at(BlockReason::CliffBlocker), 1);
+    EXPECT_EQ(heard, (std::vector<bool>{true, true, true}));
+
+    // Releasing a reason never held: nothing heard, nothing changed.
+    blocker.SetBlockedState(kTown, {2, 3}, BlockReason::Connector, false);
+    EXPECT_EQ(heard.size(), 3u);
+    // The last holder goes: unblocked, the reason forgotten, the entry kept.
+    blocker.SetBlockedState(kTown, {2, 3}, BlockReason::CliffBlocker, false);
+    EXPECT_FALSE(blocker.IsBlocked(kTown, {2, 3}));
+    EXPECT_EQ(heard.back(), false);
+    EXPECT_TRUE(counters.at({2, 3}).empty());
+    // Once at zero, a further release is ignored and counts never go below zero.
+    blocker.SetBlockedState(kTown, {2, 3}, BlockReason::CliffBlocker, false);
+    blocker.SetBlockedState(kTown, {2, 3}, BlockReason::CliffBlocker, true);
+    EXPECT_TRUE(blocker.IsBlocked(kTown, {2, 3}));
+    EXPECT_EQ(counters.at({2, 3}).at(BlockReason::CliffBlocker), 1);
+}
+
+TEST(GridBlockerServiceTest, ReleasingAReasonNeverSetLeavesAnEmptyEntryAndTellsNoOne) {
+    GridBlockerService blocker;
+    int heard = 0;
+    blocker.Subscribe(kTown, {4, 4}, [&heard](bool) { ++heard; });
+    blocker.SetBlockedState(kTown, {4, 4}, BlockReason::UnmovableBlockPath, false);
+    EXPECT_EQ(heard, 0);
+    EXPECT_FALSE(blocker.IsBlocked(kTown, {4, 4}));
+    const auto& counters = blocker.GridMap().at(kTown.Value()).PositionReasonCounter();
+    ASSERT_EQ(counters.count({4, 4}), 1u);
+    EXPECT_TRUE(counters.at({4, 4}).empty());
+    int visited = 0;
+    blocker.ForEachBlockedCell(kTown, [&visited](Vector2Int, BlockReasonMask) { ++visited; });
+    EXPECT_EQ(visited, 0) << "an empty entry is not a blocked cell";
+}
+
+TEST(GridBlockerServiceTest, ReasonQueriesAskForTheListedReasonsOnly) {
+    GridBlockerService blocker;
+    blocker.SetBlockedState(kTown, {1, 1}, BlockReason::LockedArea, true);
+    blocker.SetBlockedState(kTown, {2, 2}, BlockReason::CliffBlocker, true);
+    blocker.SetBlockedState(kTown, {2, 2}, BlockReason::Connector, true);
+    struct Case {
+        Vector2Int cell;
+        std::initializer_list<BlockReason> reasons;
+        bool held;
+    };
+    const Case cases[] = {
+        {{1, 1}, {BlockReason::UnplayableArea, BlockReason::CliffBlocker}, false},
+        {{1, 1}, {BlockReason::LockedArea}, true},
+        {{1, 1}, {}, false},
+        {{2, 2}, {BlockReason::UnplayableArea, BlockReason::CliffBlocker}, true},
+        {{3, 3}, {BlockReason::LockedArea}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.cell.x) + "," + std::to_string(c.cell.y));
+        EXPECT_EQ(blocker.GetBlockedState(kTown, c.cell, c.reasons), c.held);
+    }
+    EXPECT_TRUE(blocker.IsBlocked(kTown, {1, 1})) << "blocked, though not for the reasons asked";
+
+    BlockReasonMask reasons = 0;
+    blocker.ForEachBlockedCell(kTown, [&reasons](Vector2Int cell, BlockReasonMask mask) {
+        if (cell == Vector2Int{2, 2}) {
+            reasons = mask;
+        }
+    });
+    EXPECT_EQ(reasons, BlockReasonBit(BlockReason::CliffBlocker) | BlockReasonBit(BlockReason::Connector));
+}
+
+TEST(GridBlockerServiceTest, AnUnseenSectorReadsUnblockedAndReadsMakeNoGrid) {
+    GridBlockerService blocker;
+    const Id<IBusinessSector> unseen{4242};
+    EXPECT_FALSE(blocker.IsBlocked(unseen, {0, 0}));
+    EXPECT_FALSE(blocker.GetBlockedState(unseen, {0, 0}, {BlockReason::LockedArea}));
+    blocker.ForEachBlockedCell(unseen, [](Vector2Int, BlockReasonMask) { ADD_FAILURE() << "no cells"; });
+    EXPECT_TRUE(blocker.GridMap().empty());
+    blocker.SetBlockedState(unseen, {-3, 9}, BlockReason::LockedArea, true);
+    EXPECT_TRUE(blocker.IsBlocked(unseen, {-3, 9}));
+    EXPECT_FALSE(blocker.IsBlocked(kTown, {-3, 9})) << "sectors are apart";
+}
+
+TEST(GridBlockerServiceTest, ListenersMayLeaveWhileToldAndOthersStillHear) {
+    GridBlockerService blocker;
+    std::vector<int> heard;
+    int self = 0;
+    self = blocker.Subscribe(kTown, {5, 5}, [&](bool) {
+        heard.push_back(1);
+        blocker.Unsubscribe(kTown, {5, 5}, self);
+    });
+    blocker.Subscribe(kTown, {5, 5}, [&heard](bool) { heard.push_back(2); });
+    blocker.Subscribe(kTown, {6, 5}, [&heard](bool) { heard.push_back(3); });
+
+    blocker.SetBlockedState(kTown, {5, 5}, BlockReason::LockedArea, true);
+    blocker.SetBlockedState(kTown, {5, 5}, BlockReason::LockedArea, false);
+    EXPECT_EQ(heard, (std::vector<int>{1, 2, 2}))
+        << "the first left after its call; other cells are not told";
+    blocker.Unsubscribe(kTown, {7, 7}, 999);  // nothing to remove: ignored
+}
+
+}  // namespace
+}  // namespace fd

@@ -1,0 +1,82 @@
+#pragma once
+
+// Loads the local server's sample city into a running whole game, the way the city map load does:
+// the catalogue, then each of the three sector maps read through the context's converters on a
+// worker, given its sector and its locked sectors, added to the city and initialised over frames.
+// Header-only.
+
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "city/map/CitySectors.h"
+#include "city/map/ICityMap.h"
+#include "city/map/IUserCity.h"
+#include "city/map/LoadCityMapResponseModel.h"
+#include "city/mapobjects/IMapObjectsData.h"
+#include "data/IGameBalanceData.h"
+#include "data/localdata/ILocalDataManager.h"
+#include "server/ICityMapEndpoints.h"
+#include "server/IServerCommunicator.h"
+#include "support/WholeGame.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::testing {
+
+// The catalogue of map objects, loaded from the local server.
+inline ::testing::AssertionResult LoadCatalogue(WholeGame& game) {
+    const auto catalogue = game.Get<IMapObjectsData>();
+    bool loaded = false;
+    dynamic_cast<IGameBalanceData&>(*catalogue)
+        .LoadData(*game.Get<IServerCommunicator>(), *game.Get<ILocalDataManager>(),
+                  [&loaded](IGameBalanceData&) { loaded = true; });
+    return game.RunUntil([&loaded] { return loaded; });
+}
+
+using SectorMaps = std::map<BusinessSectorsTypes, std::shared_ptr<ICityMap>>;
+
+// The Town, HeavyIndustry and Farm maps of the player's city, each with its own locked sectors,
+// added to the city's maps and initialised; `maps` gets them by sector.
+inline ::testing::AssertionResult LoadSectors(WholeGame& game, SectorMaps& maps) {
+    const auto endpoints = game.Get<ICityMapEndpoints>();
+    const auto city = game.Get<IUserCity>();
+    std::shared_ptr<CitySubLockedMap> locked;
+    endpoints->LoadSubSectors(city->Id(),
+                              [&locked](std::shared_ptr<CitySubLockedMap> map) { locked = std::move(map); });
+    if (!game.RunUntil([&] { return locked != nullptr; })) {
+        return ::testing::AssertionFailure() << "no locked sectors";
+    }
+    for (BusinessSectorsTypes sector :
+         {BusinessSectorsTypes::Town, BusinessSectorsTypes::HeavyIndustry, BusinessSectorsTypes::Farm}) {
+        LoadCityMapResponseModel model;
+        model.UserCityId = city->Id();
+        model.UserId = 812;
+        model.BusinessSectorId = sector;
+        model.SuccessCallback = [&maps](Id<IUserCity>, std::shared_ptr<ICityMap> map, Id<IPlayerProfile>,
+                                        BusinessSectorsTypes loaded) { maps[loaded] = std::move(map); };
+        endpoints->LoadBusinessSectorMap(model);
+    }
+    if (!game.RunUntil([&] { return maps.size() == 3; })) {
+        return ::testing::AssertionFailure() << "only " << maps.size() << " maps arrived\n" << game.LogText();
+    }
+    int initialised = 0;
+    for (auto& [sector, map] : maps) {
+        map->BusinessSector(sector);
+        auto own = std::make_shared<CitySubLockedMap>();
+        for (const auto& entry : locked->LockedSectors) {
+            if (entry != nullptr && entry->BusinessSectorId.Value() == static_cast<int>(sector)) {
+                own->LockedSectors.push_back(entry);
+            }
+        }
+        map->SubLockedMap(own);
+        city->CityMaps().push_back(map);
+        map->InitMap([&initialised] { ++initialised; });
+    }
+    if (!game.RunUntil([&] { return initialised == 3; })) {
+        return ::testing::AssertionFailure() << initialised << " maps initialised";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace fd::testing
