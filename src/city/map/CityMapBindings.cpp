@@ -6,6 +6,7 @@
 #include "city/map/CityMapServices.h"
 #include "city/map/CityMapSignals.h"
 #include "city/map/CitySectors.h"
+#include "city/map/DepositService.h"
 #include "city/map/GridBlockerService.h"
 #include "city/map/ICityGrid.h"
 #include "city/map/IPlatformsService.h"
@@ -24,6 +25,7 @@
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "player/RewardSignals.h"
 #include "views/map/MapViewSignals.h"
 
 namespace fd {
@@ -70,6 +72,13 @@ void BuildingSystemBinds(ioc::Context& context) {
     // The common services of the city map's cells. Their group (CommonBinds) sits with the map
     // objects, below the map unit that holds them, so they are bound here.
     binder.Bind<GridBlockerService, IGridBlockerService>().To<GridBlockerService>().ToSingleton();
+    // The registry of the objects that take part in deliveries, with the signals it follows that
+    // no other group binds.
+    binder.Bind<DepositService, IDepositService>().To<DepositService>().ToSingleton();
+    commands.BindSignal<SignalOnMapObjectViewRemoved>();
+    commands.BindSignal<SignalOnDwellingUpgrade>();
+    commands.BindSignal<MapBuildingDroppedSignal>();
+    commands.BindSignal<SignalOnClaimReward>();
 }
 
 void CityMapLogicBings(ioc::Context& context) {

@@ -148,4 +148,12 @@ class SignalOnInitGlobalCityMap : public signals::Signal<std::shared_ptr<IGlobal
 // The global map view built the views of this sector.
 class CityMapViewInitializedSignal : public signals::Signal<BusinessSectorsTypes> {};
 
+// Deliveries.
+
+// A map object's view left the map: a debris or decoration was delivered onto a platform, or a
+// deposit provider was used up.
+class SignalOnMapObjectViewRemoved : public signals::Signal<std::shared_ptr<IMapObject>> {};
+// A dwelling was upgraded.
+class SignalOnDwellingUpgrade : public signals::Signal<std::shared_ptr<IMapObject>> {};
+
 }  // namespace fd
