@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/root/FarrowdaleGameContext.h"
+#include "app/startup/GameServicesCommand.h"
 #include "city/map/CityMapSignals.h"
 #include "city/map/CitySectors.h"
 #include "city/map/DepositService.h"
@@ -16,6 +17,7 @@
 #include "city/mapobjects/MapObjectSignals.h"
 #include "data/IGameBalanceData.h"
 #include "data/localdata/ILocalDataManager.h"
+#include "platform/ioc/CommandBinder.h"
 #include "server/ICityMapEndpoints.h"
 #include "server/IServerCommunicator.h"
 #include "support/WholeGame.h"
@@ -28,6 +30,11 @@ namespace {
 
 using fd::testing::WholeGame;
 
+// Runs the game's own Init and PostInit steps of the game services in the running context: the
+// start-up chain does not reach them yet.
+class RunDepositsServicesInit : public signals::Signal<> {};
+class RunDepositsServicesPostInit : public signals::Signal<> {};
+
 // The sample city's three sector maps, loaded as the city map load does, with the map object of
 // each of their locked sectors put on its map the way the sector's view makes it.
 class DepositsGameTest : public ::testing::Test {
@@ -35,6 +42,10 @@ protected:
     void SetUp() override {
         WholeGame::Options options;
         options.channels = options.channels | LoggingChannel::Map | LoggingChannel::Buildings;
+        options.rebind = [](FarrowdaleGameContext& context) {
+            context.GetCommandBinder().Bind<RunDepositsServicesInit>().To<InitGameServicesCommand>();
+            context.GetCommandBinder().Bind<RunDepositsServicesPostInit>().To<PostInitGameServicesCommand>();
+        };
         game = std::make_unique<WholeGame>(options);
         ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
         ASSERT_TRUE(game->StartUpToTheChainsEnd());
@@ -118,17 +129,17 @@ bool Listed(const IDepositService& service, const std::shared_ptr<IMapObject>& m
     return false;
 }
 
-// The registry is the game's one instance under both keys, on the game service list; its Init
-// lists the sample city's locked sectors that ask for a deposit, and the context's signals take
-// one out and bring it back.
+// The registry is the game's one instance under both keys; the game service list's Init lists the
+// sample city's locked sectors that ask for a deposit, and the context's signals take one out and
+// bring it back.
 TEST_F(DepositsGameTest, TheSampleCitysDepositSectorsAreListedAndFollowTheMapSignals) {
     const auto service = game->Get<IDepositService>();
     ASSERT_NE(service, nullptr);
     EXPECT_EQ(std::static_pointer_cast<IDepositService>(game->Get<DepositService>()), service);
     auto* lifecycle = dynamic_cast<IGameService*>(service.get());
     ASSERT_NE(lifecycle, nullptr);
-    lifecycle->Init();
-    lifecycle->PostInit();
+    game->Get<RunDepositsServicesInit>()->Dispatch();
+    game->Get<RunDepositsServicesPostInit>()->Dispatch();
 
     std::vector<std::shared_ptr<MapLockedSector>> withDeposit;
     for (const auto& sector : sectors) {
