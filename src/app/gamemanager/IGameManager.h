@@ -14,6 +14,7 @@ namespace fd {
 class CityMapView;
 class ICityMap;
 class GlobalCityMapView;
+class MapObjectView;
 class IUserCity;
 
 // The one shared model that holds the running city together: the player's city, its sector maps
@@ -66,6 +67,10 @@ public:
     virtual int GetMapObjectsCountInCity(int typeId) const = 0;
     // The loaded map of `sector`; null when none is loaded.
     virtual ICityMap* GetMap(BusinessSectorsTypes sector) const = 0;
+    // The view that shows the map object; none for none and while no registered map view shows it.
+    virtual MapObjectView* GetMapObjectView(const std::shared_ptr<IMapObject>& /*mapObject*/) const {
+        return nullptr;
+    }
 };
 
 }  // namespace fd

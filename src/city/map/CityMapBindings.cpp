@@ -9,6 +9,7 @@
 #include "city/map/CitySectorService.h"
 #include "city/map/CitySectors.h"
 #include "city/map/ContinuousLocationRetriever.h"
+#include "city/map/DepositService.h"
 #include "city/map/GridBlockerService.h"
 #include "city/map/HighlightedForBuildingService.h"
 #include "city/map/ICityGrid.h"
@@ -28,6 +29,7 @@
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "player/RewardSignals.h"
 #include "views/map/MapViewSignals.h"
 
 namespace fd {
@@ -90,6 +92,12 @@ void BuildingSystemBinds(ioc::Context& context) {
     commands.BindSignal<SignalLockedSectorChangedState>();
     commands.BindSignal<SignalOnMapObjectViewRemoved>();
     binder.Bind<BlockService, IBlockService>().To<BlockService>().ToSingleton();
+    // The registry of the objects that take part in deliveries, with the signals it follows that
+    // no other group binds.
+    binder.Bind<DepositService, IDepositService>().To<DepositService>().ToSingleton();
+    commands.BindSignal<SignalOnDwellingUpgrade>();
+    commands.BindSignal<MapBuildingDroppedSignal>();
+    commands.BindSignal<SignalOnClaimReward>();
 }
 
 void CityMapLogicBings(ioc::Context& context) {

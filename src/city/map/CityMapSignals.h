@@ -155,7 +155,12 @@ class CityMapViewInitializedSignal : public signals::Signal<BusinessSectorsTypes
 class SignalHighlightDebrisForQuest : public signals::Signal<int, int, bool> {};
 // A locked sector's view changed state.
 class SignalLockedSectorChangedState : public signals::Signal<LockedSectorView*> {};
-// The view of this map object went (delivered onto a platform, or a deposit used up).
+// Deliveries.
+
+// A map object's view left the map: a debris or decoration was delivered onto a platform, or a
+// deposit provider was used up.
 class SignalOnMapObjectViewRemoved : public signals::Signal<std::shared_ptr<IMapObject>> {};
+// A dwelling was upgraded.
+class SignalOnDwellingUpgrade : public signals::Signal<std::shared_ptr<IMapObject>> {};
 
 }  // namespace fd

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Vector2Int.h"
 
 namespace fd {
 
@@ -21,8 +22,13 @@ public:
     std::shared_ptr<IMapObject> MapObjectModel() const { return m_mapObjectModel.lock(); }
     void MapObjectModel(const std::shared_ptr<IMapObject>& model) { m_mapObjectModel = model; }
 
+    // The grid cell the view stands on (its origin cell; while dragged, the cell under the drag).
+    engine::Vector2Int GridPosition() const { return m_gridPosition; }
+    void SetGridPosition(engine::Vector2Int cell) { m_gridPosition = cell; }
+
 private:
     std::weak_ptr<IMapObject> m_mapObjectModel;
+    engine::Vector2Int m_gridPosition;
 };
 
 }  // namespace fd

@@ -1,0 +1,307 @@
+#include "city/map/DepositService.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/gamemanager/IGameManager.h"
+#include "city/map/CityMapSignals.h"
+#include "city/map/IBlockService.h"
+#include "city/map/ICityMap.h"
+#include "city/map/IGlobalCityMap.h"
+#include "city/map/IUserCity.h"
+#include "city/mapobjects/BuildingSignals.h"
+#include "city/mapobjects/IMapBuilding.h"
+#include "city/mapobjects/IMapObject.h"
+#include "city/mapobjects/IUnlockableByCondition.h"
+#include "city/mapobjects/MapObjectSignals.h"
+#include "city/merge/IDepositConsumer.h"
+#include "city/merge/IDepositProvider.h"
+#include "city/merge/IFulfillable.h"
+#include "city/merge/IMapObjectConsumer.h"
+#include "city/merge/IMapObjectProvider.h"
+#include "city/merge/IRequirementsProvider.h"
+#include "platform/engine/FrameTime.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "platform/rx/FrameScheduler.h"
+#include "player/RewardSignals.h"
+#include "views/map/GlobalCityMapView.h"
+#include "views/mapobjects/IBuildingAttentionComponent.h"
+#include "views/mapobjects/MapObjectView.h"
+
+namespace fd {
+
+namespace {
+
+template <typename Role>
+bool Holds(const IDepositService::List<Role>& list, const IMapObject& mapObject) {
+    return std::any_of(list.begin(), list.end(), [&mapObject](const DepositRolePair<Role>& pair) {
+        return pair.mapObject.get() == &mapObject;
+    });
+}
+
+// Appends the pair when the object has the role and the list holds no pair for it yet.
+template <typename Role>
+void AddRole(IDepositService::List<Role>& list, const std::shared_ptr<IMapObject>& mapObject) {
+    auto* role = dynamic_cast<Role*>(mapObject.get());
+    if (role != nullptr && !Holds(list, *mapObject)) {
+        list.push_back({role, mapObject});
+    }
+}
+
+template <typename Role>
+void RemoveRole(IDepositService::List<Role>& list, const IMapObject& mapObject) {
+    std::erase_if(
+        list, [&mapObject](const DepositRolePair<Role>& pair) { return pair.mapObject.get() == &mapObject; });
+}
+
+// A consumer that cannot tell whether its needs are met counts as not fulfilled.
+bool IsFulfilled(const IMapObject& mapObject) {
+    const auto* fulfillable = dynamic_cast<const IFulfillable*>(&mapObject);
+    return fulfillable != nullptr && fulfillable->IsFulfilled();
+}
+
+}  // namespace
+
+DepositService::~DepositService() = default;
+
+void DepositService::Inject(ioc::Injector& in) {
+    in(jSignalOnMapObjectRemoved)(jOnSignalOnMapObjectViewRemoved)(jMapBuildingDroppedSignal)(jSignalOnDwellingUpgrade)(jSignalOnMapObjectBlockedStateChange)(jSignalOnMapObjectLockedAreaIdChange)(jSignalOnClaimRewardDispatcher);
+    in.IfBound(jGameManager).IfBound(jBlockService).IfBound(jUserCity).IfBound(jFrameHooks);
+}
+
+bool DepositService::HasAnyUnfulfilledConsumers() const {
+    return std::any_of(m_depositConsumers.begin(), m_depositConsumers.end(),
+                       [](const DepositRolePair<IDepositConsumer>& pair) {
+                           return !IsFulfilled(*pair.mapObject) && !pair.mapObject->IsRemovedBuilding();
+                       });
+}
+
+bool DepositService::HasAnyUnfulfilledMapObjectConsumers(
+    const std::shared_ptr<IMapObject>& providerMapObject) const {
+    if (providerMapObject == nullptr) {
+        return false;
+    }
+    return std::any_of(m_mapObjectConsumers.begin(), m_mapObjectConsumers.end(),
+                       [&](const DepositRolePair<IRequirementsProvider>& pair) {
+                           return !IsFulfilled(*pair.mapObject) && !pair.mapObject->IsRemovedBuilding() &&
+                                  pair.role->Requires(*providerMapObject) &&
+                                  !StandsOnBlockedCell(pair.mapObject);
+                       });
+}
+
+bool DepositService::StandsOnBlockedCell(const std::shared_ptr<IMapObject>& mapObject) const {
+    if (jGameManager == nullptr || jBlockService == nullptr) {
+        return false;
+    }
+    const MapObjectView* view = jGameManager->GetMapObjectView(mapObject);
+    if (view == nullptr) {
+        return false;
+    }
+    const auto sector = static_cast<BusinessSectorsTypes>(mapObject->SectorId().Value());
+    return jBlockService->IsCellBlocked(sector, view->GridPosition());
+}
+
+void DepositService::AddMapObject(const std::shared_ptr<IMapObject>& mapObject) {
+    if (mapObject == nullptr || !mapObject->LockedSectorId().empty() || mapObject->IsBlocked() ||
+        mapObject->IsRemovedBuilding()) {
+        return;
+    }
+    AddRole(m_depositProviders, mapObject);
+    AddRole(m_mapObjectProviders, mapObject);
+    if (const auto* consumer = dynamic_cast<const IDepositConsumer*>(mapObject.get());
+        consumer != nullptr && consumer->TotalDeposit() > 0) {
+        AddRole(m_depositConsumers, mapObject);
+    }
+    AddRole(m_mapObjectConsumers, mapObject);
+}
+
+void DepositService::RemoveMapObject(const std::shared_ptr<IMapObject>& mapObject) {
+    if (mapObject == nullptr) {
+        return;
+    }
+    RemoveRole(m_depositProviders, *mapObject);
+    RemoveRole(m_mapObjectProviders, *mapObject);
+    RemoveRole(m_depositConsumers, *mapObject);
+    RemoveRole(m_mapObjectConsumers, *mapObject);
+}
+
+void DepositService::Init() {
+    m_handlers.DisconnectAll();
+    m_handlers += jSignalOnMapObjectRemoved->AddListener(
+        [this](const std::shared_ptr<IMapObject>& mapObject) { OnRemoved(mapObject); });
+    m_handlers += jOnSignalOnMapObjectViewRemoved->AddListener(
+        [this](const std::shared_ptr<IMapObject>& mapObject) { OnRemoved(mapObject); });
+    m_handlers +=
+        jMapBuildingDroppedSignal->AddListener([this](const std::shared_ptr<IMapBuilding>& building) {
+            if (auto* attention = AttentionOf(std::dynamic_pointer_cast<IMapObject>(building))) {
+                attention->UpdateAttentionView();
+            }
+        });
+    m_handlers += jSignalOnDwellingUpgrade->AddListener([this](const std::shared_ptr<IMapObject>& mapObject) {
+        AddMapObject(mapObject);
+        RefreshProvidersAttentions();
+    });
+    m_handlers += jSignalOnMapObjectBlockedStateChange->AddListener(
+        [this](const std::shared_ptr<IMapObject>& mapObject, bool blocked) {
+            if (!blocked) {
+                OnRegistrationChanged(mapObject);
+            }
+        });
+    m_handlers += jSignalOnMapObjectLockedAreaIdChange->AddListener(
+        [this](const std::shared_ptr<IMapObject>& mapObject) { OnRegistrationChanged(mapObject); });
+    m_handlers += jSignalOnClaimRewardDispatcher->AddListener(
+        [this](const std::shared_ptr<IMapObject>&, bool) { RefreshAllAttentions(); });
+
+    RegisterMapObjects();
+}
+
+void DepositService::Dispose() {
+    m_handlers.DisconnectAll();
+    m_availabilityWaits.Clear();
+    m_nextFrame.Clear();
+}
+
+void DepositService::RegisterMapObjects() {
+    IUserCity* city = jGameManager != nullptr ? jGameManager->CurrentUserCity() : jUserCity;
+    if (city != nullptr) {
+        // A map's locked sectors get their map objects from their views; a map object list that
+        // holds one registers it with the rest.
+        for (const auto& map : city->CityMaps()) {
+            if (map == nullptr) {
+                continue;
+            }
+            // A copy: registering may not change the map, but a handler of a later change might.
+            const ICityMap::MapObjects objects = map->GetMapObjects();
+            for (const auto& mapObject : objects) {
+                AddMapObject(mapObject);
+            }
+        }
+    }
+
+    std::vector<std::shared_ptr<IMapObject>> globalBuildings;
+    if (const GlobalCityMapView* view =
+            jGameManager != nullptr ? jGameManager->GlobalCityMapView() : nullptr) {
+        for (const auto& building : view->Objects()) {
+            if (building) {
+                globalBuildings.push_back(building->MapObjectModel());
+            }
+        }
+    } else if (city != nullptr && city->GlobalCityMap() != nullptr) {
+        globalBuildings = city->GlobalCityMap()->GetMapObjects();
+    }
+    for (const auto& building : globalBuildings) {
+        RegisterGlobalBuilding(building);
+    }
+}
+
+void DepositService::RegisterGlobalBuilding(const std::shared_ptr<IMapObject>& building) {
+    if (building == nullptr) {
+        return;
+    }
+    auto* unlockable = dynamic_cast<IUnlockableByCondition*>(building.get());
+    if (unlockable == nullptr || unlockable->IsAvailable().Value()) {
+        AddMapObject(building);
+        return;
+    }
+    // The property tells its current value first (false here), then each change: the first true
+    // registers the building, and later changes are let pass.
+    auto registered = std::make_shared<bool>(false);
+    const std::weak_ptr<IMapObject> weak = building;
+    m_availabilityWaits +=
+        unlockable->IsAvailable().AsObservable().Subscribe([this, weak, registered](bool available) {
+            if (!available || *registered) {
+                return;
+            }
+            *registered = true;
+            if (const auto alive = weak.lock()) {
+                AddMapObject(alive);
+                RefreshAllAttentions();
+            }
+        });
+}
+
+void DepositService::OnRemoved(const std::shared_ptr<IMapObject>& mapObject) {
+    RemoveMapObject(mapObject);
+    RefreshAllAttentions();
+}
+
+void DepositService::OnRegistrationChanged(const std::shared_ptr<IMapObject>& mapObject) {
+    AddMapObject(mapObject);
+    RefreshProvidersAttentions();
+    ShowAllRequirementsAttentions(mapObject, true);
+}
+
+IBuildingAttentionComponent* DepositService::AttentionOf(const std::shared_ptr<IMapObject>& mapObject) const {
+    if (jGameManager == nullptr || mapObject == nullptr) {
+        return nullptr;
+    }
+    const MapObjectView* view = jGameManager->GetMapObjectView(mapObject);
+    return view != nullptr ? view->GetComponent<IBuildingAttentionComponent>() : nullptr;
+}
+
+void DepositService::RefreshProvidersAttentions() {
+    // Copies: an attention view may ask the registry to change while it updates.
+    const List<IMapObjectProvider> providers = m_mapObjectProviders;
+    for (const auto& pair : providers) {
+        if (auto* attention = AttentionOf(pair.mapObject)) {
+            attention->UpdateAttentionView();
+        }
+    }
+}
+
+void DepositService::RefreshConsumersAttentions() {
+    const List<IRequirementsProvider> consumers = m_mapObjectConsumers;
+    for (const auto& pair : consumers) {
+        if (auto* attention = AttentionOf(pair.mapObject)) {
+            attention->UpdateAttentionView();
+        }
+    }
+}
+
+void DepositService::RefreshAllAttentions() {
+    RefreshProvidersAttentions();
+    RefreshConsumersAttentions();
+}
+
+void DepositService::ShowAllRequirementsAttentions(const std::shared_ptr<IMapObject>& mapObject,
+                                                   bool nextFrame) {
+    if (mapObject == nullptr) {
+        return;
+    }
+    if (dynamic_cast<const IMapObjectProvider*>(mapObject.get()) != nullptr) {
+        if (!nextFrame || jFrameHooks == nullptr) {
+            ShowConsumersRequirementsAttentions(*mapObject);
+            return;
+        }
+        // The provider is kept until then: the consumers are asked about this very object.
+        m_nextFrame += rx::FrameScheduler(*jFrameHooks).Schedule(0.0, [this, mapObject] {
+            ShowConsumersRequirementsAttentions(*mapObject);
+        });
+        return;
+    }
+    if (const auto* consumer = dynamic_cast<const IMapObjectConsumer*>(mapObject.get());
+        consumer != nullptr && consumer->HasAvailableProviders()) {
+        ShowRequirementsAttention(mapObject);
+    }
+}
+
+void DepositService::ShowConsumersRequirementsAttentions(const IMapObject& provider) {
+    const List<IRequirementsProvider> consumers = m_mapObjectConsumers;
+    for (const auto& pair : consumers) {
+        if (pair.role->Requires(provider)) {
+            ShowRequirementsAttention(pair.mapObject);
+        }
+    }
+}
+
+void DepositService::ShowRequirementsAttention(const std::shared_ptr<IMapObject>& mapObject) {
+    // The seaport shows its requirements in its own panel.
+    if (mapObject->MapObjectType() == MapObjectintTypes::Seaport) {
+        return;
+    }
+    if (auto* attention = AttentionOf(mapObject)) {
+        attention->ShowAttentionView(AttentionData(AttentionsTypes::Requirements));
+    }
+}
+
+}  // namespace fd

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <memory>
+
+#include "city/map/IDepositService.h"
+#include "platform/rx/Disposable.h"
+#include "platform/signals/Signal.h"
+#include "vocabulary/IGameService.h"
+
+namespace fd {
+
+namespace engine {
+class IFrameHooks;
+}
+namespace ioc {
+class Injector;
+}
+
+class IBlockService;
+class IBuildingAttentionComponent;
+class IGameManager;
+class IMapBuilding;
+class IUserCity;
+class MapBuildingDroppedSignal;
+class SignalOnClaimReward;
+class SignalOnDwellingUpgrade;
+class SignalOnMapObjectBlockedStateChange;
+class SignalOnMapObjectLockedAreaIdChange;
+class SignalOnMapObjectRemoved;
+class SignalOnMapObjectViewRemoved;
+
+// The registries of the map objects that take part in deliveries (see IDepositService), kept up
+// to date from the map's signals between Init and Dispose, and the attention icons of providers
+// and consumers that follow them.
+//
+// Init registers the objects of every sector map of the current city (the game manager's, or
+// without it the bound IUserCity's) and the global map's buildings; a global building that is not
+// available yet is registered the first time it becomes available. The objects' views come from
+// the game manager: without it, or for an object without a view or attention component, nothing is
+// shown and the object counts as not standing on a blocked cell. Requirement attentions that wait
+// for the next frame need the frame hooks; without them they are shown at once. Dispose removes the
+// handlers and drops the waits still open; the lists stay. Main thread only.
+class DepositService final : public IDepositService, public IGameService {
+public:
+    DepositService() = default;
+    ~DepositService() override;
+
+    void Inject(ioc::Injector& in);
+
+    const List<IDepositProvider>& DepositProviders() const override { return m_depositProviders; }
+    const List<IMapObjectProvider>& MapObjectProviders() const override { return m_mapObjectProviders; }
+    const List<IDepositConsumer>& DepositConsumers() const override { return m_depositConsumers; }
+    const List<IRequirementsProvider>& MapObjectConsumers() const override { return m_mapObjectConsumers; }
+
+    bool HasAnyUnfulfilledConsumers() const override;
+    bool HasAnyUnfulfilledMapObjectConsumers(
+        const std::shared_ptr<IMapObject>& providerMapObject) const override;
+
+    void AddMapObject(const std::shared_ptr<IMapObject>& mapObject) override;
+    void RemoveMapObject(const std::shared_ptr<IMapObject>& mapObject) override;
+
+    void Init() override;
+    void PostInit() override {}
+    void Dispose() override;
+
+    // Shows the requirement attention of the consumers that require a map object provider (on the
+    // next frame when asked), or that of a map object consumer that has providers available.
+    void ShowAllRequirementsAttentions(const std::shared_ptr<IMapObject>& mapObject, bool nextFrame);
+
+    // Injected.
+    SignalOnMapObjectRemoved* jSignalOnMapObjectRemoved = nullptr;
+    SignalOnMapObjectViewRemoved* jOnSignalOnMapObjectViewRemoved = nullptr;
+    MapBuildingDroppedSignal* jMapBuildingDroppedSignal = nullptr;
+    SignalOnDwellingUpgrade* jSignalOnDwellingUpgrade = nullptr;
+    SignalOnMapObjectBlockedStateChange* jSignalOnMapObjectBlockedStateChange = nullptr;
+    SignalOnMapObjectLockedAreaIdChange* jSignalOnMapObjectLockedAreaIdChange = nullptr;
+    SignalOnClaimReward* jSignalOnClaimRewardDispatcher = nullptr;
+    // When bound.
+    IGameManager* jGameManager = nullptr;
+    IBlockService* jBlockService = nullptr;
+    IUserCity* jUserCity = nullptr;
+    engine::IFrameHooks* jFrameHooks = nullptr;
+
+private:
+    void RegisterMapObjects();
+    void RegisterGlobalBuilding(const std::shared_ptr<IMapObject>& building);
+
+    void OnRemoved(const std::shared_ptr<IMapObject>& mapObject);
+    void OnRegistrationChanged(const std::shared_ptr<IMapObject>& mapObject);
+
+    void RefreshProvidersAttentions();
+    void RefreshConsumersAttentions();
+    void RefreshAllAttentions();
+    void ShowConsumersRequirementsAttentions(const IMapObject& provider);
+    void ShowRequirementsAttention(const std::shared_ptr<IMapObject>& mapObject);
+    IBuildingAttentionComponent* AttentionOf(const std::shared_ptr<IMapObject>& mapObject) const;
+    bool StandsOnBlockedCell(const std::shared_ptr<IMapObject>& mapObject) const;
+
+    List<IDepositProvider> m_depositProviders;
+    List<IMapObjectProvider> m_mapObjectProviders;
+    List<IDepositConsumer> m_depositConsumers;
+    List<IRequirementsProvider> m_mapObjectConsumers;
+
+    signals::ConnectionGroup m_handlers;
+    // The global buildings waiting to become available.
+    rx::CompositeDisposable m_availabilityWaits;
+    // Requirement attentions waiting for the next frame.
+    rx::CompositeDisposable m_nextFrame;
+};
+
+}  // namespace fd

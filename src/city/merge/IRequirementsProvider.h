@@ -1,0 +1,22 @@
+#pragma once
+
+namespace fd {
+
+class IMapObject;
+
+// An object that lists the map objects it requires (ruins, castles, dwellings, platforms, the
+// seaport). Declared as far as the code built so far uses it.
+class IRequirementsProvider {
+public:
+    IRequirementsProvider() = default;
+    IRequirementsProvider(const IRequirementsProvider&) = delete;
+    IRequirementsProvider& operator=(const IRequirementsProvider&) = delete;
+    virtual ~IRequirementsProvider() = default;
+
+    // True when one of its requirements matches the object.
+    virtual bool Requires(const IMapObject& mapObject) const = 0;
+    // True when some object on the map could fill one of its requirements now.
+    virtual bool HasAvailableProviders() const = 0;
+};
+
+}  // namespace fd

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+namespace fd {
+
+// The kinds of attention a building can show over itself. Declared as far as the code built so
+// far uses them.
+enum class AttentionsTypes : std::int64_t {
+    Requirements = 268435456,  // some object on the map can fill one of its requirements
+};
+
+// One attention to show.
+struct AttentionData {
+    explicit AttentionData(AttentionsTypes type) : Type(type) {}
+    AttentionsTypes Type;
+};
+
+// The attention icon component of a building's view.
+class IBuildingAttentionComponent {
+public:
+    IBuildingAttentionComponent() = default;
+    IBuildingAttentionComponent(const IBuildingAttentionComponent&) = delete;
+    IBuildingAttentionComponent& operator=(const IBuildingAttentionComponent&) = delete;
+    virtual ~IBuildingAttentionComponent() = default;
+
+    // Asks the building's attention policy for the current attention and shows it.
+    virtual void UpdateAttentionView() = 0;
+    // Shows the given attention over the building.
+    virtual void ShowAttentionView(const AttentionData& attention) = 0;
+};
+
+}  // namespace fd

@@ -1,0 +1,185 @@
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "app/root/FarrowdaleGameContext.h"
+#include "app/startup/GameServicesCommand.h"
+#include "city/map/CityMapSignals.h"
+#include "city/map/CitySectors.h"
+#include "city/map/DepositService.h"
+#include "city/map/ICityMap.h"
+#include "city/map/IDepositService.h"
+#include "city/map/IUserCity.h"
+#include "city/map/LoadCityMapResponseModel.h"
+#include "city/map/MapLockedSector.h"
+#include "city/mapobjects/IMapObject.h"
+#include "city/mapobjects/IMapObjectsData.h"
+#include "city/mapobjects/MapObjectSignals.h"
+#include "data/IGameBalanceData.h"
+#include "data/localdata/ILocalDataManager.h"
+#include "platform/ioc/CommandBinder.h"
+#include "server/ICityMapEndpoints.h"
+#include "server/IServerCommunicator.h"
+#include "support/WholeGame.h"
+#include "vocabulary/IGameService.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace {
+
+using fd::testing::WholeGame;
+
+// Runs the game's own Init and PostInit steps of the game services in the running context: the
+// start-up chain does not reach them yet.
+class RunDepositsServicesInit : public signals::Signal<> {};
+class RunDepositsServicesPostInit : public signals::Signal<> {};
+
+// The sample city's three sector maps, loaded as the city map load does, with the map object of
+// each of their locked sectors put on its map the way the sector's view makes it.
+class DepositsGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WholeGame::Options options;
+        options.channels = options.channels | LoggingChannel::Map | LoggingChannel::Buildings;
+        options.rebind = [](FarrowdaleGameContext& context) {
+            context.GetCommandBinder().Bind<RunDepositsServicesInit>().To<InitGameServicesCommand>();
+            context.GetCommandBinder().Bind<RunDepositsServicesPostInit>().To<PostInitGameServicesCommand>();
+        };
+        game = std::make_unique<WholeGame>(options);
+        ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
+        ASSERT_TRUE(game->StartUpToTheChainsEnd());
+        const auto catalogue = game->Get<IMapObjectsData>();
+        bool loaded = false;
+        dynamic_cast<IGameBalanceData&>(*catalogue)
+            .LoadData(*game->Get<IServerCommunicator>(), *game->Get<ILocalDataManager>(),
+                      [&loaded](IGameBalanceData&) { loaded = true; });
+        ASSERT_TRUE(game->RunUntil([&loaded] { return loaded; }));
+        ASSERT_TRUE(LoadSectors());
+    }
+
+    ::testing::AssertionResult LoadSectors() {
+        const auto endpoints = game->Get<ICityMapEndpoints>();
+        const auto city = game->Get<IUserCity>();
+        // Start-up stops before the profile gives the city its id: the sample city is city 1.
+        city->Id(Id<IUserCity>(1));
+        std::shared_ptr<CitySubLockedMap> locked;
+        endpoints->LoadSubSectors(
+            city->Id(), [&locked](std::shared_ptr<CitySubLockedMap> map) { locked = std::move(map); });
+        if (!game->RunUntil([&] { return locked != nullptr; })) {
+            return ::testing::AssertionFailure() << "no locked sectors";
+        }
+        std::map<BusinessSectorsTypes, std::shared_ptr<ICityMap>> maps;
+        for (BusinessSectorsTypes sector :
+             {BusinessSectorsTypes::Town, BusinessSectorsTypes::HeavyIndustry, BusinessSectorsTypes::Farm}) {
+            LoadCityMapResponseModel model;
+            model.UserCityId = city->Id();
+            model.UserId = 812;
+            model.BusinessSectorId = sector;
+            model.SuccessCallback = [&maps](Id<IUserCity>, std::shared_ptr<ICityMap> map, Id<IPlayerProfile>,
+                                            BusinessSectorsTypes loaded) { maps[loaded] = std::move(map); };
+            endpoints->LoadBusinessSectorMap(model);
+        }
+        if (!game->RunUntil([&] { return maps.size() == 3; })) {
+            return ::testing::AssertionFailure() << "only " << maps.size() << " maps arrived";
+        }
+        int initialised = 0;
+        for (auto& [sector, map] : maps) {
+            map->BusinessSector(sector);
+            auto own = std::make_shared<CitySubLockedMap>();
+            for (const auto& entry : locked->LockedSectors) {
+                if (entry != nullptr && entry->BusinessSectorId.Value() == static_cast<int>(sector)) {
+                    own->LockedSectors.push_back(entry);
+                }
+            }
+            map->SubLockedMap(own);
+            city->CityMaps().push_back(map);
+            map->InitMap([&initialised] { ++initialised; });
+        }
+        if (!game->RunUntil([&] { return initialised == 3; })) {
+            return ::testing::AssertionFailure() << initialised << " maps initialised";
+        }
+        for (auto& [sector, map] : maps) {
+            for (const auto& entry : map->SubLockedMap()->LockedSectors) {
+                auto model = std::make_shared<MapLockedSector>();
+                model->LockedSector = entry->LockedSector;
+                model->CityLockedSector = entry;
+                model->SectorId(entry->BusinessSectorId);
+                model->MapID(Id_IMapObject(entry->LockedSector->SectorId().Value() + 10000));
+                model->TotalDeposit(static_cast<float>(entry->LockedSector->DepositTotalAmount));
+                model->RemainingDeposit(
+                    static_cast<float>(entry->LockedSector->DepositTotalAmount - entry->DepositActualAmount));
+                map->GetMapObjects().push_back(model);
+                sectors.push_back(model);
+            }
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    std::unique_ptr<WholeGame> game;
+    std::vector<std::shared_ptr<MapLockedSector>> sectors;
+};
+
+bool Listed(const IDepositService& service, const std::shared_ptr<IMapObject>& mapObject) {
+    for (const auto& pair : service.DepositConsumers()) {
+        if (pair.mapObject == mapObject) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The registry is the game's one instance under both keys; the game service list's Init lists the
+// sample city's locked sectors that ask for a deposit, and the context's signals take one out and
+// bring it back.
+TEST_F(DepositsGameTest, TheSampleCitysDepositSectorsAreListedAndFollowTheMapSignals) {
+    const auto service = game->Get<IDepositService>();
+    ASSERT_NE(service, nullptr);
+    EXPECT_EQ(std::static_pointer_cast<IDepositService>(game->Get<DepositService>()), service);
+    auto* lifecycle = dynamic_cast<IGameService*>(service.get());
+    ASSERT_NE(lifecycle, nullptr);
+    game->Get<RunDepositsServicesInit>()->Dispatch();
+    game->Get<RunDepositsServicesPostInit>()->Dispatch();
+
+    std::vector<std::shared_ptr<MapLockedSector>> withDeposit;
+    for (const auto& sector : sectors) {
+        SCOPED_TRACE(sector->MapID().Value());
+        EXPECT_EQ(Listed(*service, sector), sector->TotalDeposit() > 0);
+        if (sector->TotalDeposit() > 0) {
+            withDeposit.push_back(sector);
+        }
+    }
+    // The sample has sectors with and without a deposit, and nothing else of the city takes part.
+    ASSERT_FALSE(withDeposit.empty());
+    ASSERT_LT(withDeposit.size(), sectors.size());
+    EXPECT_EQ(service->DepositConsumers().size(), withDeposit.size());
+    EXPECT_TRUE(service->DepositProviders().empty());
+    EXPECT_TRUE(service->MapObjectProviders().empty());
+    EXPECT_TRUE(service->MapObjectConsumers().empty());
+    EXPECT_TRUE(service->HasAnyUnfulfilledConsumers());
+
+    const std::shared_ptr<MapLockedSector> first = withDeposit.front();
+    game->Get<SignalOnMapObjectRemoved>()->Dispatch(first);
+    EXPECT_FALSE(Listed(*service, first));
+    EXPECT_EQ(service->DepositConsumers().size(), withDeposit.size() - 1);
+    game->Get<SignalOnMapObjectLockedAreaIdChange>()->Dispatch(first);
+    EXPECT_TRUE(Listed(*service, first));
+    game->Get<SignalOnMapObjectViewRemoved>()->Dispatch(first);
+    EXPECT_FALSE(Listed(*service, first));
+    game->RunFrames(2);
+
+    // A sector whose opening has begun counts as removed.
+    for (const auto& sector : withDeposit) {
+        sector->LockedSector->IsBlocked = true;
+    }
+    EXPECT_FALSE(service->HasAnyUnfulfilledConsumers());
+
+    // After Dispose the signals no longer reach it; the lists stay.
+    lifecycle->Dispose();
+    const std::size_t kept = service->DepositConsumers().size();
+    game->Get<SignalOnMapObjectRemoved>()->Dispatch(withDeposit.back());
+    EXPECT_EQ(service->DepositConsumers().size(), kept);
+}
+
+}  // namespace
+}  // namespace fd::test
