@@ -12,6 +12,7 @@
 #include "city/map/MCityGrid.h"
 #include "city/map/MCityMap.h"
 #include "city/map/MGlobalCityMap.h"
+#include "city/map/MapObjectPlacementService.h"
 #include "city/map/PlatformsService.h"
 #include "city/mapobjects/BuildingSignals.h"
 #include "city/mapobjects/BuildingsBindings.h"
@@ -70,6 +71,11 @@ void BuildingSystemBinds(ioc::Context& context) {
     // The common services of the city map's cells. Their group (CommonBinds) sits with the map
     // objects, below the map unit that holds them, so they are bound here.
     binder.Bind<GridBlockerService, IGridBlockerService>().To<GridBlockerService>().ToSingleton();
+    binder.Bind<MapObjectPlacementService, IMapObjectPlacementService>()
+        .To<MapObjectPlacementService>()
+        .ToSingleton();
+    commands.BindSignal<SignalLocationLocked>();
+    commands.BindSignal<SignalLocationUnlocked>();
 }
 
 void CityMapLogicBings(ioc::Context& context) {

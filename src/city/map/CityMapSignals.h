@@ -148,4 +148,11 @@ class SignalOnInitGlobalCityMap : public signals::Signal<std::shared_ptr<IGlobal
 // The global map view built the views of this sector.
 class CityMapViewInitializedSignal : public signals::Signal<BusinessSectorsTypes> {};
 
+// The placement search's reservations.
+
+// A location was reserved for an object being placed: origin cell, footprint size.
+class SignalLocationLocked : public signals::Signal<engine::Vector2Int, engine::Vector2Int> {};
+// A reservation was released: origin cell, footprint size.
+class SignalLocationUnlocked : public signals::Signal<engine::Vector2Int, engine::Vector2Int> {};
+
 }  // namespace fd
