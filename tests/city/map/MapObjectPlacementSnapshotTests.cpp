@@ -155,6 +155,27 @@ TEST(PlacementSnapshotTest, SnapshotTestsAnswerAsTheLiveTestsOnRandomSectors) {
     }
 }
 
+TEST(PlacementSnapshotTest, PreparedSnapshotWithoutAnEmptyOriginFindsNothingAndWalksToTheFarCorner) {
+    // Every footprint usable and free of objects, but no origin cell empty: the worst case.
+    PlacementSnapshot snapshot;
+    snapshot.Size = {2, 2};
+    SectorSnapshot& cells = snapshot.Sector;
+    cells.Width = 40;
+    cells.Height = 25;
+    const std::size_t count = 40 * 25;
+    cells.ObjectAt.assign(count, SectorSnapshot::kEmpty);
+    cells.LockedSubSector.assign(count, 0);
+    cells.Reasons.assign(count, 0);
+    cells.EmptyCell.assign(count, 0);
+    cells.PlatformPoint.assign(count, 0);
+    EXPECT_EQ(FindPlacement(snapshot, {20, 12}, PlacementTest::Constructable, {}), std::nullopt);
+    EXPECT_EQ(FindPlacement(snapshot, {20, 12}, PlacementTest::NotBlocked, {}), Vector2Int(20, 12));
+    // The one empty origin in the far corner is found after the last ring that reaches it.
+    cells.EmptyCell[cells.Index(38, 0)] = 1;
+    cells.EmptyCell[cells.Index(39, 24)] = 1;  // its footprint leaves the grid: never a position
+    EXPECT_EQ(FindPlacement(snapshot, {0, 23}, PlacementTest::Constructable, {}), Vector2Int(38, 0));
+}
+
 // Searches on a real pool while the main thread adds, moves and removes objects and locks and
 // releases locations on the live map; every answer comes on the main thread, in request order.
 TEST(PlacementConcurrencyTest, SearchesRunWhileTheMainThreadChangesTheMap) {
