@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <optional>
@@ -148,6 +149,7 @@ TEST_F(PlacementGameTest, ThreeSearchesAnswerInOrderAndReservationsKeepThemApart
             placement->LockLocation(*cell, {2, 2}, BusinessSectorsTypes::Town);
         });
     }
+    EXPECT_TRUE(answers.empty()) << "the searches run on the game's workers and answer on a later frame";
     ASSERT_TRUE(game->RunUntil([&] { return answers.size() == 3; }));
     ASSERT_EQ(answers.size(), 3U);
     for (int i = 0; i < 3; ++i) {

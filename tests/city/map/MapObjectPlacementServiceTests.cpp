@@ -1,5 +1,9 @@
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <functional>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "MapObjectPlacementTestDoubles.h"
