@@ -17,6 +17,7 @@
 #include "city/map/MCityGrid.h"
 #include "city/map/MCityMap.h"
 #include "city/map/MGlobalCityMap.h"
+#include "city/map/MapObjectPlacementService.h"
 #include "city/map/PlatformsService.h"
 #include "city/mapobjects/BuildingSignals.h"
 #include "city/mapobjects/BuildingsBindings.h"
@@ -98,6 +99,11 @@ void BuildingSystemBinds(ioc::Context& context) {
     commands.BindSignal<SignalOnDwellingUpgrade>();
     commands.BindSignal<MapBuildingDroppedSignal>();
     commands.BindSignal<SignalOnClaimReward>();
+    binder.Bind<MapObjectPlacementService, IMapObjectPlacementService>()
+        .To<MapObjectPlacementService>()
+        .ToSingleton();
+    commands.BindSignal<SignalLocationLocked>();
+    commands.BindSignal<SignalLocationUnlocked>();
 }
 
 void CityMapLogicBings(ioc::Context& context) {

@@ -155,6 +155,7 @@ class CityMapViewInitializedSignal : public signals::Signal<BusinessSectorsTypes
 class SignalHighlightDebrisForQuest : public signals::Signal<int, int, bool> {};
 // A locked sector's view changed state.
 class SignalLockedSectorChangedState : public signals::Signal<LockedSectorView*> {};
+
 // Deliveries.
 
 // A map object's view left the map: a debris or decoration was delivered onto a platform, or a
@@ -162,5 +163,12 @@ class SignalLockedSectorChangedState : public signals::Signal<LockedSectorView*>
 class SignalOnMapObjectViewRemoved : public signals::Signal<std::shared_ptr<IMapObject>> {};
 // A dwelling was upgraded.
 class SignalOnDwellingUpgrade : public signals::Signal<std::shared_ptr<IMapObject>> {};
+
+// The placement search's reservations.
+
+// A location was reserved for an object being placed: origin cell, footprint size.
+class SignalLocationLocked : public signals::Signal<engine::Vector2Int, engine::Vector2Int> {};
+// A reservation was released: origin cell, footprint size.
+class SignalLocationUnlocked : public signals::Signal<engine::Vector2Int, engine::Vector2Int> {};
 
 }  // namespace fd

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "city/map/IMapObjectPlacementService.h"
+#include "city/map/PlacementGrid.h"
+#include "city/map/SnapshotCellTests.h"
+
+namespace fd {
+
+namespace ioc {
+class Injector;
+}
+namespace rx {
+class MainThreadDispatcher;
+}
+namespace tasks {
+class WorkerPool;
+}
+
+class ICameraView;
+class ICityMapSettings;
+class ICitySectorService;
+class IGameManager;
+class IGridBlockerService;
+class IMergeService;
+class IPlatformsService;
+class IUserCity;
+class SignalLocationLocked;
+class SignalLocationUnlocked;
+
+// The placement search (see IMapObjectPlacementService).
+//
+// Every search runs over a PlacementSnapshot taken on the main thread (the sector's cells, the grid
+// blocker's reasons, the map's empty cells, copies of the locked locations and the local grid, and
+// what the areas and the drag limits say per origin), so a worker never reads the live map or a
+// service. Asynchronous searches wait in a queue; only the head runs: at its turn it takes its
+// snapshot (and the camera start), runs on the worker pool and answers on the main thread, and
+// only then does the next one take its snapshot, so it sees what the answer's caller did (a
+// location it locked). Without a worker pool or a dispatcher a search runs at once on the calling
+// thread. Sector maps are found through the game manager, or through the user city while the game
+// manager is not bound. Main thread only.
+class MapObjectPlacementService final : public IMapObjectPlacementService {
+public:
+    MapObjectPlacementService();
+    ~MapObjectPlacementService() override;
+
+    void Inject(ioc::Injector& in);
+
+    SearchData GetSearchData(const IMapObject& mapObject) override;
+    SearchData GetSearchData(BusinessSectorsTypes sector, engine::Vector2Int size) override;
+    std::shared_ptr<IPlacementGrid> CreateGrid(BusinessSectorsTypes sector) override;
+
+    void GetFirstNotBlockedPositionAsync(engine::Vector2Int start, const SearchData& searchData,
+                                         tasks::CancellationToken token, CellCallback callback) override;
+    void GetFirstConstructablePositionAsync(engine::Vector2Int start, const SearchData& searchData,
+                                            tasks::CancellationToken token, CellCallback callback) override;
+    void GetConstructableCameraPositionAsync(engine::Vector2Int start, const SearchData& searchData,
+                                             tasks::CancellationToken token, CellCallback callback) override;
+    void HasConstructionPositionAsync(const IMapObject* mapObject, std::optional<BusinessSectorsTypes> sector,
+                                      std::optional<engine::Vector2Int> size,
+                                      std::optional<engine::Vector2Int> start, tasks::CancellationToken token,
+                                      BoolCallback callback) override;
+
+    std::optional<engine::Vector2Int> GetFirstNotBlockedPosition(
+        engine::Vector2Int start, const SearchData& searchData, tasks::CancellationToken token = {}) override;
+    std::optional<engine::Vector2Int> GetFirstConstructablePosition(
+        engine::Vector2Int start, const SearchData& searchData, tasks::CancellationToken token = {}) override;
+    std::optional<engine::Vector2Int> GetConstructableCameraPosition(
+        engine::Vector2Int start, const SearchData& searchData, tasks::CancellationToken token = {}) override;
+    bool HasConstructionPosition(const IMapObject* mapObject, std::optional<BusinessSectorsTypes> sector,
+                                 std::optional<engine::Vector2Int> size,
+                                 std::optional<engine::Vector2Int> start,
+                                 tasks::CancellationToken token = {}) override;
+
+    void LockLocation(engine::Vector2Int position, engine::Vector2Int size,
+                      BusinessSectorsTypes sector) override;
+    void UnlockLocation(engine::Vector2Int position, engine::Vector2Int size,
+                        BusinessSectorsTypes sector) override;
+
+    bool IsMovable(engine::Vector2Int position, const SearchData& searchData) override;
+    bool IsConstructable(engine::Vector2Int position, bool sendEvents, const SearchData& searchData) override;
+    bool IsNotBlocked(engine::Vector2Int position, const SearchData& searchData) override;
+    bool IsNotLocked(engine::Vector2Int position, engine::Vector2Int size,
+                     BusinessSectorsTypes sector) const override;
+
+    std::optional<engine::Vector2Int> GetNearestEmptyCellToPoint(
+        const engine::Transform& transform, BusinessSectorsTypes sector,
+        const std::vector<engine::Vector2Int>& cells) override;
+    const IPlacementGrid* GetGrid(BusinessSectorsTypes sector) const override;
+
+    // The snapshot a search of `searchData` reads, taken now. Main thread only.
+    PlacementSnapshot TakeSnapshot(const SearchData& searchData) const;
+    // The number of asynchronous searches waiting or running.
+    std::size_t QueuedSearches() const { return m_queue.size(); }
+
+    IGridBlockerService* jGridBlocker = nullptr;            // not owned; may be null: nothing blocked
+    ICitySectorService* jCitySectorService = nullptr;       // not owned; may be null: no areas, no limits
+    IPlatformsService* jPlatformsService = nullptr;         // not owned; may be null
+    IMergeService* jMergeService = nullptr;                 // not owned; may be null: merging is off
+    IGameManager* jGameManager = nullptr;                   // not owned; may be null: the user city's maps
+    IUserCity* jUserCity = nullptr;                         // not owned; may be null
+    ICameraView* jCameraView = nullptr;                     // not owned; may be null: the given start stays
+    ICityMapSettings* jCityMapSettings = nullptr;           // not owned; may be null: cells of 1
+    tasks::WorkerPool* jWorkerPool = nullptr;               // not owned; may be null: searches run at once
+    rx::MainThreadDispatcher* jDispatcher = nullptr;        // not owned; may be null: searches run at once
+    SignalLocationLocked* jSignalLocationLocked = nullptr;  // not owned; may be null
+    SignalLocationUnlocked* jSignalLocationUnlocked = nullptr;  // not owned; may be null
+
+private:
+    struct Request {
+        engine::Vector2Int start;
+        SearchData searchData;
+        tasks::CancellationToken token;
+        PlacementTest test = PlacementTest::Constructable;
+        bool cameraStart = false;
+        bool running = false;
+        CellCallback callback;
+    };
+
+    ICityMap* FindMap(BusinessSectorsTypes sector) const;
+    // The sector's locked-location grid, made with the map grid's size when there is none yet.
+    PlacementGrid* EnsureSectorGrid(BusinessSectorsTypes sector, ICityMap* map);
+    SearchData MakeSearchData(BusinessSectorsTypes sector, ICityMap* map, engine::Vector2Int size);
+    engine::Vector2Int CameraStart(engine::Vector2Int start, BusinessSectorsTypes sector) const;
+    std::optional<engine::Vector2Int> Search(engine::Vector2Int start, const SearchData& searchData,
+                                             PlacementTest test, const tasks::CancellationToken& token) const;
+
+    void Enqueue(std::shared_ptr<Request> request);
+    void StartHead();
+    void Finish(const std::shared_ptr<Request>& request, std::optional<engine::Vector2Int> cell);
+
+    std::map<BusinessSectorsTypes, std::unique_ptr<PlacementGrid>> m_sectorGrid;
+    std::deque<std::shared_ptr<Request>> m_queue;
+    // Read by the answers posted to the main thread: false once the service is gone.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+}  // namespace fd
