@@ -14,6 +14,7 @@
 #include "city/map/IMapObjectPlacementService.h"
 #include "city/map/IUnlockSectorService.h"
 #include "city/map/IUserCity.h"
+#include "city/map/MapObjectPlacementService.h"
 #include "city/map/LoadCityMapResponseModel.h"
 #include "city/mapobjects/IMapObject.h"
 #include "city/mapobjects/IMapObjectsData.h"
@@ -24,7 +25,6 @@
 #include "data/localdata/ILocalDataManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "platform/rx/MainThreadDispatcher.h"
 #include "player/PlayerResourceSignals.h"
 #include "server/ICityMapEndpoints.h"
 #include "server/IServerCommunicator.h"
@@ -46,35 +46,23 @@ public:
     void AddToHiddenBuildingList(const std::shared_ptr<IMapObject>&) override {}
 };
 
-// Stands in for the placement search until it is bound in the game: the n-th search answers, on
-// the main thread in a later frame, the n-th empty cell of its sector map.
-class EmptyCellPlacement final : public StubMapObjectPlacementService {
+// Counts the searches the retriever asks for and hands each to the game's own placement search
+// (found under its class key once the game runs).
+class CountingPlacement final : public StubMapObjectPlacementService {
 public:
-    void GetFirstConstructablePositionAsync(engine::Vector2Int, const SearchData& searchData,
-                                            tasks::CancellationToken, CellCallback callback) override {
-        Answer(searchData, std::move(callback));
-    }
-    void GetConstructableCameraPositionAsync(engine::Vector2Int, const SearchData& searchData,
-                                             tasks::CancellationToken, CellCallback callback) override {
-        Answer(searchData, std::move(callback));
-    }
-
-    rx::MainThreadDispatcher* dispatcher = nullptr;
-    std::vector<int> searchedTypes;
-
-private:
-    void Answer(const SearchData& searchData, CellCallback callback) {
-        const std::size_t index = searchedTypes.size();
+    void GetFirstConstructablePositionAsync(engine::Vector2Int start, const SearchData& searchData,
+                                            tasks::CancellationToken token, CellCallback callback) override {
         searchedTypes.push_back(searchData.ObjectTypeId);
-        Cell cell;
-        if (searchData.CityMap != nullptr) {
-            const std::vector<engine::Vector2Int> cells = searchData.CityMap->GetEmptyCells();
-            if (index < cells.size()) {
-                cell = cells[index];
-            }
-        }
-        dispatcher->Post([callback = std::move(callback), cell] { callback(cell); });
+        real->GetFirstConstructablePositionAsync(start, searchData, std::move(token), std::move(callback));
     }
+    void GetConstructableCameraPositionAsync(engine::Vector2Int start, const SearchData& searchData,
+                                             tasks::CancellationToken token, CellCallback callback) override {
+        searchedTypes.push_back(searchData.ObjectTypeId);
+        real->GetConstructableCameraPositionAsync(start, searchData, std::move(token), std::move(callback));
+    }
+
+    std::shared_ptr<MapObjectPlacementService> real;
+    std::vector<int> searchedTypes;
 };
 
 class RecordingHighlightController final : public IHighlightController {
@@ -107,7 +95,8 @@ protected:
         game = std::make_unique<WholeGame>(options);
         ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
         ASSERT_TRUE(game->StartUpToTheChainsEnd());
-        placement->dispatcher = game->Get<rx::MainThreadDispatcher>().get();
+        placement->real = game->Get<MapObjectPlacementService>();
+        ASSERT_NE(placement->real, nullptr);
         ASSERT_TRUE(LoadBalance(*game, dynamic_cast<IGameBalanceData&>(*game->Get<IMapObjectsData>())));
     }
 
@@ -163,7 +152,7 @@ protected:
         return nullptr;
     }
 
-    std::shared_ptr<EmptyCellPlacement> placement = std::make_shared<EmptyCellPlacement>();
+    std::shared_ptr<CountingPlacement> placement = std::make_shared<CountingPlacement>();
     std::shared_ptr<RecordingHighlightController> controller =
         std::make_shared<RecordingHighlightController>();
     std::unique_ptr<WholeGame> game;
@@ -206,14 +195,17 @@ TEST_F(LocationsGameTest, TheRetrieverAnswersEachBuildingTypeOnceReadyAndRefresh
 
     loading->SetLoadingState(GameLoadingState::GameReady);
     ASSERT_TRUE(game->RunUntil([&] { return answers.size() == 2; }));
-    // Two building types of one size and sector: two searches, each answered with a free cell.
+    // Two building types of one size and sector: two searches of the game's placement search,
+    // each answered with a cell where that building can be built.
     EXPECT_EQ(placement->searchedTypes, (std::vector<int>{1, 6}));
     for (const auto& [typeId, cell] : answers) {
         SCOPED_TRACE(typeId);
         ASSERT_TRUE(cell.has_value());
         EXPECT_TRUE(town->IsEmptyCell(*cell));
+        SearchData data = placement->real->GetSearchData(BusinessSectorsTypes::Town, size);
+        data.ObjectTypeId = typeId;
+        EXPECT_TRUE(placement->real->IsConstructable(*cell, false, data));
     }
-    EXPECT_NE(answers.at(1), answers.at(6));
 
     // A building of that size finished in the town: both found positions may be taken now.
     game->Get<SignalOnMapObjectBuildFinished>()->Dispatch(built);
