@@ -304,27 +304,28 @@ bool MCityGrid::ContainsOtherMapObjects(engine::Vector2Int startCell, engine::Ve
             }
         }
     }
-    m_lastPositiveCell = nullptr;
+    if (sendEvent) {
+        m_lastPositiveCell = nullptr;
+    }
     Notify(firstOther, false, sendEvent);
     return firstOther != nullptr || taken;
 }
 
 void MCityGrid::Notify(const std::shared_ptr<IMapObject>& mapObject, bool value, bool sendEvent) {
+    // The last twin shown follows only the tests that report: a silent test (a placement search,
+    // the overlay) must not make the next report forget to withdraw the twin the player sees.
+    if (!sendEvent) {
+        return;
+    }
     if (m_lastPositiveCell != nullptr && m_lastPositiveCell != mapObject) {
-        if (sendEvent) {
-            DispatchMerge(nullptr, false);
-        }
+        DispatchMerge(nullptr, false);
         m_lastPositiveCell = mapObject;
     }
     if (m_lastPositiveCell == nullptr && mapObject != nullptr) {
-        if (sendEvent) {
-            DispatchMerge(mapObject, true);
-        }
+        DispatchMerge(mapObject, true);
         m_lastPositiveCell = mapObject;
     }
-    if (sendEvent) {
-        DispatchMerge(mapObject, value);
-    }
+    DispatchMerge(mapObject, value);
 }
 
 void MCityGrid::DispatchMerge(const std::shared_ptr<IMapObject>& mapObject, bool value) const {

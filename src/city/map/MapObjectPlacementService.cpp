@@ -334,7 +334,7 @@ void MapObjectPlacementService::StartHead() {
         .Subscribe(
             [this, alive = m_alive, request](const std::optional<engine::Vector2Int>& cell) {
                 if (*alive) {
-                    Finish(request, cell);
+                    Finish(request, Recheck(*request, cell));
                 }
             },
             [this, alive = m_alive, request](std::exception_ptr) {
@@ -344,6 +344,20 @@ void MapObjectPlacementService::StartHead() {
                 }
             })
         .Forget();
+}
+
+std::optional<engine::Vector2Int> MapObjectPlacementService::Recheck(const Request& request,
+                                                                    std::optional<engine::Vector2Int> cell) {
+    if (!cell.has_value()) {
+        return cell;
+    }
+    const bool stillFree = request.test == PlacementTest::NotBlocked
+                               ? IsNotBlocked(*cell, request.searchData)
+                               : IsConstructable(*cell, false, request.searchData);
+    if (stillFree || request.token.IsCancellationRequested()) {
+        return stillFree ? cell : std::nullopt;
+    }
+    return FindPlacement(TakeSnapshot(request.searchData), request.start, request.test, request.token);
 }
 
 void MapObjectPlacementService::Finish(const std::shared_ptr<Request>& request,

@@ -134,6 +134,9 @@ private:
     void Enqueue(std::shared_ptr<Request> request);
     void StartHead();
     void Finish(const std::shared_ptr<Request>& request, std::optional<engine::Vector2Int> cell);
+    // The worker's answer, checked against the live map: a cell that the main thread took while the
+    // worker searched is searched again at once, over a fresh snapshot.
+    std::optional<engine::Vector2Int> Recheck(const Request& request, std::optional<engine::Vector2Int> cell);
 
     std::map<BusinessSectorsTypes, std::unique_ptr<PlacementGrid>> m_sectorGrid;
     std::deque<std::shared_ptr<Request>> m_queue;

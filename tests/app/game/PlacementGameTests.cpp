@@ -166,6 +166,25 @@ TEST_F(PlacementGameTest, ThreeSearchesAnswerInOrderAndReservationsKeepThemApart
     }
 }
 
+// The game goes on while a search runs on a worker: the place it would have found, reserved in
+// the meantime, is not handed out.
+TEST_F(PlacementGameTest, APlaceReservedWhileTheSearchRanIsNotHandedOut) {
+    const SearchData search = placement->GetSearchData(BusinessSectorsTypes::Town, {2, 2});
+    const Cell first = placement->GetFirstConstructablePosition({10, 10}, search);
+    ASSERT_TRUE(first.has_value());
+    Cell answer;
+    bool answered = false;
+    placement->GetFirstConstructablePositionAsync({10, 10}, search, {}, [&](Cell cell) {
+        answer = cell;
+        answered = true;
+    });
+    placement->LockLocation(*first, {2, 2}, BusinessSectorsTypes::Town);
+    ASSERT_TRUE(game->RunUntil([&] { return answered; }));
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_NE(*answer, *first);
+    EXPECT_TRUE(placement->IsConstructable(*answer, false, search));
+}
+
 TEST_F(PlacementGameTest, FootprintReachingIntoALockedLocationIsAvoidedUntilEveryHolderReleasedIt) {
     const SearchData search = placement->GetSearchData(BusinessSectorsTypes::Town, {2, 2});
     const Cell free = SearchAsync({10, 10}, search);

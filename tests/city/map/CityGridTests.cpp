@@ -634,6 +634,21 @@ TEST_F(CityGridTest, AMoveFromOneTwinToAnotherWithdrawsTheFirst) {
     EXPECT_EQ(merges, (std::vector<MergeReport>{{second, false}}));
 }
 
+// Silent tests (the placement searches, the overlay) leave the highlight the player sees alone:
+// the next test that reports still withdraws the twin that was shown.
+TEST_F(CityGridTest, ASilentTestDoesNotChangeWhichTwinTheNextReportWithdraws) {
+    auto first = std::make_shared<MergeablePiece>(5, Vector2F{1, 1});
+    auto second = std::make_shared<MergeablePiece>(6, Vector2F{1, 1});
+    grid.SetMapObject({1, 1}, first);
+    grid.SetMapObject({5, 5}, second);
+    EXPECT_FALSE(grid.ContainsOtherMapObjects({1, 1}, {1, 1}, Context(), true));
+    EXPECT_FALSE(grid.ContainsOtherMapObjects({5, 5}, {5, 5}, Context(), false));
+    EXPECT_TRUE(grid.ContainsOtherMapObjects({4, 4}, {6, 6}, Context(99, {8, 0, 0}), false));
+    EXPECT_FALSE(grid.ContainsOtherMapObjects({5, 5}, {5, 5}, Context(), true));
+    const std::vector<MergeReport> expected = {{first, true}, {first, true}, {nullptr, false}, {second, true}};
+    EXPECT_EQ(merges, expected);
+}
+
 TEST_F(CityGridTest, CellsOutsideTheGridAreTakenForTheMergeAwareTest) {
     EXPECT_TRUE(grid.ContainsOtherMapObjects({9, 9}, {10, 9}, Context(), true));
     EXPECT_TRUE(grid.ContainsOtherMapObjects({-1, -1}, {-1, -1}, Context(), true));

@@ -311,6 +311,21 @@ TEST_F(PlacementAsyncTest, ThreeSearchesOfOneFrameAnswerInOrderAndEachSeesTheLoc
     EXPECT_EQ(service.QueuedSearches(), 0U);
 }
 
+// The main thread goes on while a search runs on a worker: a cell it reserves meanwhile is not
+// handed out.
+TEST_F(PlacementAsyncTest, ACellTakenWhileTheWorkerSearchedIsNotHandedOut) {
+    const SearchData search = service.GetSearchData(BusinessSectorsTypes::Town, {2, 2});
+    std::vector<Cell> answers;
+    service.GetFirstConstructablePositionAsync({0, 0}, search, {}, [&](Cell cell) { answers.push_back(cell); });
+    // The snapshot is taken; the worker will find (0, 0). Before its answer is applied, the main
+    // thread reserves that place.
+    service.LockLocation({0, 0}, {2, 2}, BusinessSectorsTypes::Town);
+    ASSERT_TRUE(Settle([&] { return !answers.empty(); }));
+    ASSERT_TRUE(answers.front().has_value());
+    EXPECT_NE(*answers.front(), (Vector2Int{0, 0}));
+    EXPECT_TRUE(service.IsConstructable(*answers.front(), false, search));
+}
+
 TEST_F(PlacementAsyncTest, EveryRequestLeavesTheQueueHoweverItEnds) {
     const SearchData search = service.GetSearchData(BusinessSectorsTypes::Town, {1, 1});
     const SearchData tooBig = service.GetSearchData(BusinessSectorsTypes::Town, {31, 31});
