@@ -24,23 +24,33 @@
 
 namespace fd::testing {
 
-// The catalogue of map objects, loaded from the local server.
-inline ::testing::AssertionResult LoadCatalogue(WholeGame& game) {
-    const auto catalogue = game.Get<IMapObjectsData>();
+// One holder of balance data, loaded from the local server.
+inline ::testing::AssertionResult LoadBalanceData(WholeGame& game, IGameBalanceData& data) {
     bool loaded = false;
-    dynamic_cast<IGameBalanceData&>(*catalogue)
-        .LoadData(*game.Get<IServerCommunicator>(), *game.Get<ILocalDataManager>(),
+    data.LoadData(*game.Get<IServerCommunicator>(), *game.Get<ILocalDataManager>(),
                   [&loaded](IGameBalanceData&) { loaded = true; });
     return game.RunUntil([&loaded] { return loaded; });
 }
 
+// The catalogue of map objects, loaded from the local server.
+inline ::testing::AssertionResult LoadCatalogue(WholeGame& game) {
+    return LoadBalanceData(game, dynamic_cast<IGameBalanceData&>(*game.Get<IMapObjectsData>()));
+}
+
 using SectorMaps = std::map<BusinessSectorsTypes, std::shared_ptr<ICityMap>>;
 
+// The local server's sample city.
+constexpr int kSampleCityId = 1;
+
 // The Town, HeavyIndustry and Farm maps of the player's city, each with its own locked sectors,
-// added to the city's maps and initialised; `maps` gets them by sector.
+// added to the city's maps and initialised; `maps` gets them by sector. Start-up stops before the
+// profile names the player's city, so a city without an id becomes the sample city.
 inline ::testing::AssertionResult LoadSectors(WholeGame& game, SectorMaps& maps) {
     const auto endpoints = game.Get<ICityMapEndpoints>();
     const auto city = game.Get<IUserCity>();
+    if (city->Id().Value() == 0) {
+        city->Id(Id<IUserCity>(kSampleCityId));
+    }
     std::shared_ptr<CitySubLockedMap> locked;
     endpoints->LoadSubSectors(city->Id(),
                               [&locked](std::shared_ptr<CitySubLockedMap> map) { locked = std::move(map); });

@@ -23,6 +23,7 @@
 #include "player/PlayerResourceSignals.h"
 #include "server/ICityMapEndpoints.h"
 #include "server/IServerCommunicator.h"
+#include "support/CityLoad.h"
 #include "support/WholeGame.h"
 #include "vocabulary/IGameService.h"
 
@@ -38,13 +39,6 @@ public:
     void AddToHiddenBuildingList(const std::shared_ptr<IMapObject>&) override {}
 };
 
-::testing::AssertionResult LoadBalance(WholeGame& game, IGameBalanceData& data) {
-    bool loaded = false;
-    data.LoadData(*game.Get<IServerCommunicator>(), *game.Get<ILocalDataManager>(),
-                  [&loaded](IGameBalanceData&) { loaded = true; });
-    return game.RunUntil([&loaded] { return loaded; });
-}
-
 // The local server's sample city on its three sector maps with their locked sectors, and the
 // areas of the balance data, loaded through the running context.
 class CitySectorsGameTest : public ::testing::Test {
@@ -57,8 +51,8 @@ protected:
         game = std::make_unique<WholeGame>(options);
         ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
         ASSERT_TRUE(game->StartUpToTheChainsEnd());
-        ASSERT_TRUE(LoadBalance(*game, dynamic_cast<IGameBalanceData&>(*game->Get<IMapObjectsData>())));
-        ASSERT_TRUE(LoadBalance(*game, *game->Get<ICityAreaData>()));
+        ASSERT_TRUE(fd::testing::LoadCatalogue(*game));
+        ASSERT_TRUE(fd::testing::LoadBalanceData(*game, *game->Get<ICityAreaData>()));
         ASSERT_TRUE(LoadSectors());
         connections +=
             game->Get<SignalOnSubSectorsUpdated>()->AddListener([this] { heard.push_back("updated"); });
@@ -66,53 +60,7 @@ protected:
             [this] { heard.push_back("highlight"); });
     }
 
-    ::testing::AssertionResult LoadSectors() {
-        const auto endpoints = game->Get<ICityMapEndpoints>();
-        const auto city = game->Get<IUserCity>();
-        // Start-up does not read the profile yet: the city takes the sample city's id (the
-        // profile's), for which the local server answers the locked sectors.
-        city->Id(Id<IUserCity>(1));
-        std::shared_ptr<CitySubLockedMap> locked;
-        endpoints->LoadSubSectors(
-            city->Id(), [&locked](std::shared_ptr<CitySubLockedMap> map) { locked = std::move(map); });
-        if (!game->RunUntil([&] { return locked != nullptr; })) {
-            return ::testing::AssertionFailure() << "no locked sectors";
-        }
-        if (locked->LockedSectors.size() != 4) {
-            return ::testing::AssertionFailure()
-                   << locked->LockedSectors.size() << " locked sectors for city " << city->Id().Value();
-        }
-        for (BusinessSectorsTypes sector :
-             {BusinessSectorsTypes::Town, BusinessSectorsTypes::HeavyIndustry, BusinessSectorsTypes::Farm}) {
-            LoadCityMapResponseModel model;
-            model.UserCityId = city->Id();
-            model.UserId = 812;
-            model.BusinessSectorId = sector;
-            model.SuccessCallback = [this](Id<IUserCity>, std::shared_ptr<ICityMap> map, Id<IPlayerProfile>,
-                                           BusinessSectorsTypes loaded) { maps[loaded] = std::move(map); };
-            endpoints->LoadBusinessSectorMap(model);
-        }
-        if (!game->RunUntil([&] { return maps.size() == 3; })) {
-            return ::testing::AssertionFailure() << "only " << maps.size() << " maps arrived";
-        }
-        int initialised = 0;
-        for (auto& [sector, map] : maps) {
-            map->BusinessSector(sector);
-            auto own = std::make_shared<CitySubLockedMap>();
-            for (const auto& entry : locked->LockedSectors) {
-                if (entry != nullptr && entry->BusinessSectorId.Value() == static_cast<int>(sector)) {
-                    own->LockedSectors.push_back(entry);
-                }
-            }
-            map->SubLockedMap(own);
-            city->CityMaps().push_back(map);
-            map->InitMap([&initialised] { ++initialised; });
-        }
-        if (!game->RunUntil([&] { return initialised == 3; })) {
-            return ::testing::AssertionFailure() << initialised << " maps initialised";
-        }
-        return ::testing::AssertionSuccess();
-    }
+    ::testing::AssertionResult LoadSectors() { return fd::testing::LoadSectors(*game, maps); }
 
     // The Unlockable flag of each locked sector of the map, by sector id.
     std::map<int, bool> Flags(BusinessSectorsTypes sector) const {

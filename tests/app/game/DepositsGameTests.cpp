@@ -20,6 +20,7 @@
 #include "platform/ioc/CommandBinder.h"
 #include "server/ICityMapEndpoints.h"
 #include "server/IServerCommunicator.h"
+#include "support/CityLoad.h"
 #include "support/WholeGame.h"
 #include "vocabulary/IGameService.h"
 
@@ -49,55 +50,16 @@ protected:
         game = std::make_unique<WholeGame>(options);
         ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
         ASSERT_TRUE(game->StartUpToTheChainsEnd());
-        const auto catalogue = game->Get<IMapObjectsData>();
-        bool loaded = false;
-        dynamic_cast<IGameBalanceData&>(*catalogue)
-            .LoadData(*game->Get<IServerCommunicator>(), *game->Get<ILocalDataManager>(),
-                      [&loaded](IGameBalanceData&) { loaded = true; });
-        ASSERT_TRUE(game->RunUntil([&loaded] { return loaded; }));
+        ASSERT_TRUE(fd::testing::LoadCatalogue(*game));
         ASSERT_TRUE(LoadSectors());
     }
 
+    // The sample city with the map object of each locked sector on its map, as the sector views
+    // will put them there.
     ::testing::AssertionResult LoadSectors() {
-        const auto endpoints = game->Get<ICityMapEndpoints>();
-        const auto city = game->Get<IUserCity>();
-        // Start-up stops before the profile gives the city its id: the sample city is city 1.
-        city->Id(Id<IUserCity>(1));
-        std::shared_ptr<CitySubLockedMap> locked;
-        endpoints->LoadSubSectors(
-            city->Id(), [&locked](std::shared_ptr<CitySubLockedMap> map) { locked = std::move(map); });
-        if (!game->RunUntil([&] { return locked != nullptr; })) {
-            return ::testing::AssertionFailure() << "no locked sectors";
-        }
-        std::map<BusinessSectorsTypes, std::shared_ptr<ICityMap>> maps;
-        for (BusinessSectorsTypes sector :
-             {BusinessSectorsTypes::Town, BusinessSectorsTypes::HeavyIndustry, BusinessSectorsTypes::Farm}) {
-            LoadCityMapResponseModel model;
-            model.UserCityId = city->Id();
-            model.UserId = 812;
-            model.BusinessSectorId = sector;
-            model.SuccessCallback = [&maps](Id<IUserCity>, std::shared_ptr<ICityMap> map, Id<IPlayerProfile>,
-                                            BusinessSectorsTypes loaded) { maps[loaded] = std::move(map); };
-            endpoints->LoadBusinessSectorMap(model);
-        }
-        if (!game->RunUntil([&] { return maps.size() == 3; })) {
-            return ::testing::AssertionFailure() << "only " << maps.size() << " maps arrived";
-        }
-        int initialised = 0;
-        for (auto& [sector, map] : maps) {
-            map->BusinessSector(sector);
-            auto own = std::make_shared<CitySubLockedMap>();
-            for (const auto& entry : locked->LockedSectors) {
-                if (entry != nullptr && entry->BusinessSectorId.Value() == static_cast<int>(sector)) {
-                    own->LockedSectors.push_back(entry);
-                }
-            }
-            map->SubLockedMap(own);
-            city->CityMaps().push_back(map);
-            map->InitMap([&initialised] { ++initialised; });
-        }
-        if (!game->RunUntil([&] { return initialised == 3; })) {
-            return ::testing::AssertionFailure() << initialised << " maps initialised";
+        fd::testing::SectorMaps maps;
+        if (auto loaded = fd::testing::LoadSectors(*game, maps); !loaded) {
+            return loaded;
         }
         for (auto& [sector, map] : maps) {
             for (const auto& entry : map->SubLockedMap()->LockedSectors) {

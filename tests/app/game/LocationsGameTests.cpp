@@ -14,8 +14,8 @@
 #include "city/map/IMapObjectPlacementService.h"
 #include "city/map/IUnlockSectorService.h"
 #include "city/map/IUserCity.h"
-#include "city/map/MapObjectPlacementService.h"
 #include "city/map/LoadCityMapResponseModel.h"
+#include "city/map/MapObjectPlacementService.h"
 #include "city/mapobjects/IMapObject.h"
 #include "city/mapobjects/IMapObjectsData.h"
 #include "city/mapobjects/IProductsData.h"
@@ -28,6 +28,7 @@
 #include "player/PlayerResourceSignals.h"
 #include "server/ICityMapEndpoints.h"
 #include "server/IServerCommunicator.h"
+#include "support/CityLoad.h"
 #include "support/CityMapStubs.h"
 #include "support/WholeGame.h"
 #include "views/map/IHighlightController.h"
@@ -73,13 +74,6 @@ public:
     std::vector<std::pair<MapObjectView*, bool>> quest;
 };
 
-::testing::AssertionResult LoadBalance(WholeGame& game, IGameBalanceData& data) {
-    bool loaded = false;
-    data.LoadData(*game.Get<IServerCommunicator>(), *game.Get<ILocalDataManager>(),
-                  [&loaded](IGameBalanceData&) { loaded = true; });
-    return game.RunUntil([&loaded] { return loaded; });
-}
-
 // The sample city's three sector maps loaded onto their grids through the context, as the city
 // map load does.
 class LocationsGameTest : public ::testing::Test {
@@ -97,49 +91,10 @@ protected:
         ASSERT_TRUE(game->StartUpToTheChainsEnd());
         placement->real = game->Get<MapObjectPlacementService>();
         ASSERT_NE(placement->real, nullptr);
-        ASSERT_TRUE(LoadBalance(*game, dynamic_cast<IGameBalanceData&>(*game->Get<IMapObjectsData>())));
+        ASSERT_TRUE(fd::testing::LoadCatalogue(*game));
     }
 
-    ::testing::AssertionResult LoadSectors() {
-        const auto endpoints = game->Get<ICityMapEndpoints>();
-        const auto city = game->Get<IUserCity>();
-        std::shared_ptr<CitySubLockedMap> locked;
-        endpoints->LoadSubSectors(
-            city->Id(), [&locked](std::shared_ptr<CitySubLockedMap> map) { locked = std::move(map); });
-        if (!game->RunUntil([&] { return locked != nullptr; })) {
-            return ::testing::AssertionFailure() << "no locked sectors";
-        }
-        for (BusinessSectorsTypes sector :
-             {BusinessSectorsTypes::Town, BusinessSectorsTypes::HeavyIndustry, BusinessSectorsTypes::Farm}) {
-            LoadCityMapResponseModel model;
-            model.UserCityId = city->Id();
-            model.UserId = 812;
-            model.BusinessSectorId = sector;
-            model.SuccessCallback = [this](Id<IUserCity>, std::shared_ptr<ICityMap> map, Id<IPlayerProfile>,
-                                           BusinessSectorsTypes loaded) { maps[loaded] = std::move(map); };
-            endpoints->LoadBusinessSectorMap(model);
-        }
-        if (!game->RunUntil([&] { return maps.size() == 3; })) {
-            return ::testing::AssertionFailure() << "only " << maps.size() << " maps arrived";
-        }
-        int initialised = 0;
-        for (auto& [sector, map] : maps) {
-            map->BusinessSector(sector);
-            auto own = std::make_shared<CitySubLockedMap>();
-            for (const auto& entry : locked->LockedSectors) {
-                if (entry != nullptr && entry->BusinessSectorId.Value() == static_cast<int>(sector)) {
-                    own->LockedSectors.push_back(entry);
-                }
-            }
-            map->SubLockedMap(own);
-            city->CityMaps().push_back(map);
-            map->InitMap([&initialised] { ++initialised; });
-        }
-        if (!game->RunUntil([&] { return initialised == 3; })) {
-            return ::testing::AssertionFailure() << initialised << " maps initialised";
-        }
-        return ::testing::AssertionSuccess();
-    }
+    ::testing::AssertionResult LoadSectors() { return fd::testing::LoadSectors(*game, maps); }
 
     // A placed object of the sector map.
     std::shared_ptr<IMapObject> PlacedObject(BusinessSectorsTypes sector) const {
@@ -234,7 +189,7 @@ TEST_F(LocationsGameTest, DebrisGlowsForQuestsAndForTheProductsALockedSectorLack
 
     const auto products = game->Get<IProductsData>();
     if (products->Products().empty()) {
-        ASSERT_TRUE(LoadBalance(*game, dynamic_cast<IGameBalanceData&>(*products)));
+        ASSERT_TRUE(fd::testing::LoadBalanceData(*game, dynamic_cast<IGameBalanceData&>(*products)));
     }
     // A product of the sample catalogue whose building stands in the sample city.
     std::shared_ptr<Product> product;

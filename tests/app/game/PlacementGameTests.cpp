@@ -22,6 +22,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "server/ICityMapEndpoints.h"
 #include "server/IServerCommunicator.h"
+#include "support/CityLoad.h"
 #include "support/WholeGame.h"
 
 #include <gtest/gtest.h>
@@ -50,57 +51,13 @@ protected:
         game = std::make_unique<WholeGame>(options);
         ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
         ASSERT_TRUE(game->StartUpToTheChainsEnd());
-        const auto catalogue = game->Get<IMapObjectsData>();
-        bool loaded = false;
-        dynamic_cast<IGameBalanceData&>(*catalogue)
-            .LoadData(*game->Get<IServerCommunicator>(), *game->Get<ILocalDataManager>(),
-                      [&loaded](IGameBalanceData&) { loaded = true; });
-        ASSERT_TRUE(game->RunUntil([&loaded] { return loaded; }));
+        ASSERT_TRUE(fd::testing::LoadCatalogue(*game));
         ASSERT_TRUE(LoadSectors());
         placement = game->Get<IMapObjectPlacementService>();
         ASSERT_NE(placement, nullptr);
     }
 
-    ::testing::AssertionResult LoadSectors() {
-        const auto endpoints = game->Get<ICityMapEndpoints>();
-        const auto city = game->Get<IUserCity>();
-        std::shared_ptr<CitySubLockedMap> locked;
-        endpoints->LoadSubSectors(
-            city->Id(), [&locked](std::shared_ptr<CitySubLockedMap> map) { locked = std::move(map); });
-        if (!game->RunUntil([&] { return locked != nullptr; })) {
-            return ::testing::AssertionFailure() << "no locked sectors";
-        }
-        for (BusinessSectorsTypes sector :
-             {BusinessSectorsTypes::Town, BusinessSectorsTypes::HeavyIndustry, BusinessSectorsTypes::Farm}) {
-            LoadCityMapResponseModel model;
-            model.UserCityId = city->Id();
-            model.UserId = 812;
-            model.BusinessSectorId = sector;
-            model.SuccessCallback = [this](Id<IUserCity>, std::shared_ptr<ICityMap> map, Id<IPlayerProfile>,
-                                           BusinessSectorsTypes loaded) { maps[loaded] = std::move(map); };
-            endpoints->LoadBusinessSectorMap(model);
-        }
-        if (!game->RunUntil([&] { return maps.size() == 3; })) {
-            return ::testing::AssertionFailure() << "only " << maps.size() << " maps arrived";
-        }
-        int initialised = 0;
-        for (auto& [sector, map] : maps) {
-            map->BusinessSector(sector);
-            auto own = std::make_shared<CitySubLockedMap>();
-            for (const auto& entry : locked->LockedSectors) {
-                if (entry != nullptr && entry->BusinessSectorId.Value() == static_cast<int>(sector)) {
-                    own->LockedSectors.push_back(entry);
-                }
-            }
-            map->SubLockedMap(own);
-            city->CityMaps().push_back(map);
-            map->InitMap([&initialised] { ++initialised; });
-        }
-        if (!game->RunUntil([&] { return initialised == 3; })) {
-            return ::testing::AssertionFailure() << initialised << " maps initialised";
-        }
-        return ::testing::AssertionSuccess();
-    }
+    ::testing::AssertionResult LoadSectors() { return fd::testing::LoadSectors(*game, maps); }
 
     // An asynchronous constructable search, answered over frames.
     Cell SearchAsync(Vector2Int start, const SearchData& search) {
