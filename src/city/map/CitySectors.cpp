@@ -154,6 +154,27 @@ bool SectorArea::ContainsBuildingTypeId(Id_IMapObjectType typeId) const {
     return !IsDisabled() && std::find(Buildings->begin(), Buildings->end(), typeId) != Buildings->end();
 }
 
+void CitySubLockedMap::ForEachLockedCell(int width, int height,
+                                         const std::function<void(int x, int y)>& visit) const {
+    for (const auto& entry : LockedSectors) {
+        if (entry == nullptr || entry->LockedSector == nullptr) {
+            continue;
+        }
+        const LockedSector& sector = *entry->LockedSector;
+        const long long x0 = std::max<long long>(sector.X, 0);
+        const long long y0 = std::max<long long>(sector.Y, 0);
+        const long long x1 =
+            std::min<long long>(static_cast<long long>(sector.X) + std::max(sector.Width, 0), width);
+        const long long y1 =
+            std::min<long long>(static_cast<long long>(sector.Y) + std::max(sector.Height, 0), height);
+        for (long long x = x0; x < x1; ++x) {
+            for (long long y = y0; y < y1; ++y) {
+                visit(static_cast<int>(x), static_cast<int>(y));
+            }
+        }
+    }
+}
+
 bool CitySubLockedMap::ContainsLockedSectors(engine::Vector2Int leftBottom,
                                              engine::Vector2Int dimension) const {
     return std::any_of(LockedSectors.begin(), LockedSectors.end(),

@@ -130,6 +130,10 @@ struct CitySubLockedMap {
 
     // True when a locked sector of the list overlaps the rectangle.
     bool ContainsLockedSectors(engine::Vector2Int leftBottom, engine::Vector2Int dimension) const;
+    // Calls `visit` for every cell of every locked sector of the list that lies in a grid of
+    // width x height (0 <= x < width, 0 <= y < height): the rectangles are clipped to the grid.
+    // A cell of two sectors is visited twice.
+    void ForEachLockedCell(int width, int height, const std::function<void(int x, int y)>& visit) const;
 
     // Reads "locked_sectors". An entry that is null, has no "map_sub_sector" or cannot be read is
     // logged and left out, so that one bad sector does not cost the map the others.

@@ -916,28 +916,14 @@ void MCityMap::RefreshLockedMask() const {
     if (source == nullptr) {
         return;
     }
-    for (const auto& entry : source->LockedSectors) {
-        if (entry == nullptr || entry->LockedSector == nullptr) {
-            continue;
+    source->ForEachLockedCell(width, height, [this, height](int x, int y) {
+        char& flag = m_lockedMask[static_cast<std::size_t>(x) * static_cast<std::size_t>(height) +
+                                  static_cast<std::size_t>(y)];
+        if (flag == 0) {
+            flag = 1;
+            m_lockedCells.push_back({x, y});
         }
-        const LockedSector& sector = *entry->LockedSector;
-        // Clipped to the grid: a rectangle may reach past its edge.
-        const long long x0 = std::max<long long>(sector.X, 0);
-        const long long y0 = std::max<long long>(sector.Y, 0);
-        const long long x1 =
-            std::min<long long>(static_cast<long long>(sector.X) + std::max(sector.Width, 0), width);
-        const long long y1 =
-            std::min<long long>(static_cast<long long>(sector.Y) + std::max(sector.Height, 0), height);
-        for (long long cx = x0; cx < x1; ++cx) {
-            for (long long cy = y0; cy < y1; ++cy) {
-                char& flag = m_lockedMask[static_cast<std::size_t>(cx * height + cy)];
-                if (flag == 0) {
-                    flag = 1;
-                    m_lockedCells.push_back({static_cast<int>(cx), static_cast<int>(cy)});
-                }
-            }
-        }
-    }
+    });
 }
 
 bool MCityMap::IsLockedCell(engine::Vector2Int cell) const {

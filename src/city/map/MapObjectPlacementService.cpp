@@ -240,38 +240,21 @@ void MapObjectPlacementService::GetFirstNotBlockedPositionAsync(engine::Vector2I
                                                                 const SearchData& searchData,
                                                                 tasks::CancellationToken token,
                                                                 CellCallback callback) {
-    auto request = std::make_shared<Request>();
-    request->start = start;
-    request->searchData = searchData;
-    request->token = std::move(token);
-    request->test = PlacementTest::NotBlocked;
-    request->callback = std::move(callback);
-    Enqueue(std::move(request));
+    Enqueue(start, searchData, std::move(token), PlacementTest::NotBlocked, false, std::move(callback));
 }
 
 void MapObjectPlacementService::GetFirstConstructablePositionAsync(engine::Vector2Int start,
                                                                    const SearchData& searchData,
                                                                    tasks::CancellationToken token,
                                                                    CellCallback callback) {
-    auto request = std::make_shared<Request>();
-    request->start = start;
-    request->searchData = searchData;
-    request->token = std::move(token);
-    request->callback = std::move(callback);
-    Enqueue(std::move(request));
+    Enqueue(start, searchData, std::move(token), PlacementTest::Constructable, false, std::move(callback));
 }
 
 void MapObjectPlacementService::GetConstructableCameraPositionAsync(engine::Vector2Int start,
                                                                     const SearchData& searchData,
                                                                     tasks::CancellationToken token,
                                                                     CellCallback callback) {
-    auto request = std::make_shared<Request>();
-    request->start = start;
-    request->searchData = searchData;
-    request->token = std::move(token);
-    request->cameraStart = true;
-    request->callback = std::move(callback);
-    Enqueue(std::move(request));
+    Enqueue(start, searchData, std::move(token), PlacementTest::Constructable, true, std::move(callback));
 }
 
 void MapObjectPlacementService::HasConstructionPositionAsync(const IMapObject* mapObject,
@@ -301,7 +284,16 @@ void MapObjectPlacementService::HasConstructionPositionAsync(const IMapObject* m
         });
 }
 
-void MapObjectPlacementService::Enqueue(std::shared_ptr<Request> request) {
+void MapObjectPlacementService::Enqueue(engine::Vector2Int start, const SearchData& searchData,
+                                        tasks::CancellationToken token, PlacementTest test, bool cameraStart,
+                                        CellCallback callback) {
+    auto request = std::make_shared<Request>();
+    request->start = start;
+    request->searchData = searchData;
+    request->token = std::move(token);
+    request->test = test;
+    request->cameraStart = cameraStart;
+    request->callback = std::move(callback);
     m_queue.push_back(std::move(request));
     if (m_queue.size() == 1) {
         StartHead();
@@ -347,7 +339,7 @@ void MapObjectPlacementService::StartHead() {
 }
 
 std::optional<engine::Vector2Int> MapObjectPlacementService::Recheck(const Request& request,
-                                                                    std::optional<engine::Vector2Int> cell) {
+                                                                     std::optional<engine::Vector2Int> cell) {
     if (!cell.has_value()) {
         return cell;
     }

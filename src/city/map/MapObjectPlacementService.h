@@ -131,7 +131,8 @@ private:
     std::optional<engine::Vector2Int> Search(engine::Vector2Int start, const SearchData& searchData,
                                              PlacementTest test, const tasks::CancellationToken& token) const;
 
-    void Enqueue(std::shared_ptr<Request> request);
+    void Enqueue(engine::Vector2Int start, const SearchData& searchData, tasks::CancellationToken token,
+                 PlacementTest test, bool cameraStart, CellCallback callback);
     void StartHead();
     void Finish(const std::shared_ptr<Request>& request, std::optional<engine::Vector2Int> cell);
     // The worker's answer, checked against the live map: a cell that the main thread took while the

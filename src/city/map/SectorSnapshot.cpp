@@ -37,27 +37,10 @@ SnapshotObject Describe(IMapObject& object, const SnapshotParts& parts) {
 }
 
 void MarkLockedSectors(const ICityMap& map, SectorSnapshot& snapshot) {
-    const std::shared_ptr<CitySubLockedMap>& locked = map.SubLockedMap();
-    if (locked == nullptr) {
-        return;
-    }
-    for (const auto& entry : locked->LockedSectors) {
-        if (entry == nullptr || entry->LockedSector == nullptr) {
-            continue;
-        }
-        const LockedSector& sector = *entry->LockedSector;
-        // Clipped to the grid: a rectangle may reach past its edge.
-        const long long x0 = std::max<long long>(sector.X, 0);
-        const long long y0 = std::max<long long>(sector.Y, 0);
-        const long long x1 =
-            std::min<long long>(static_cast<long long>(sector.X) + std::max(sector.Width, 0), snapshot.Width);
-        const long long y1 = std::min<long long>(
-            static_cast<long long>(sector.Y) + std::max(sector.Height, 0), snapshot.Height);
-        for (long long x = x0; x < x1; ++x) {
-            for (long long y = y0; y < y1; ++y) {
-                snapshot.LockedSubSector[snapshot.Index(static_cast<int>(x), static_cast<int>(y))] = 1;
-            }
-        }
+    if (const std::shared_ptr<CitySubLockedMap>& locked = map.SubLockedMap()) {
+        locked->ForEachLockedCell(snapshot.Width, snapshot.Height, [&snapshot](int x, int y) {
+            snapshot.LockedSubSector[snapshot.Index(x, y)] = 1;
+        });
     }
 }
 
