@@ -645,7 +645,8 @@ TEST_F(CityGridTest, ASilentTestDoesNotChangeWhichTwinTheNextReportWithdraws) {
     EXPECT_FALSE(grid.ContainsOtherMapObjects({5, 5}, {5, 5}, Context(), false));
     EXPECT_TRUE(grid.ContainsOtherMapObjects({4, 4}, {6, 6}, Context(99, {8, 0, 0}), false));
     EXPECT_FALSE(grid.ContainsOtherMapObjects({5, 5}, {5, 5}, Context(), true));
-    const std::vector<MergeReport> expected = {{first, true}, {first, true}, {nullptr, false}, {second, true}};
+    const std::vector<MergeReport> expected = {
+        {first, true}, {first, true}, {nullptr, false}, {second, true}};
     EXPECT_EQ(merges, expected);
 }
 

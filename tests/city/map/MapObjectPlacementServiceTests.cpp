@@ -316,7 +316,8 @@ TEST_F(PlacementAsyncTest, ThreeSearchesOfOneFrameAnswerInOrderAndEachSeesTheLoc
 TEST_F(PlacementAsyncTest, ACellTakenWhileTheWorkerSearchedIsNotHandedOut) {
     const SearchData search = service.GetSearchData(BusinessSectorsTypes::Town, {2, 2});
     std::vector<Cell> answers;
-    service.GetFirstConstructablePositionAsync({0, 0}, search, {}, [&](Cell cell) { answers.push_back(cell); });
+    service.GetFirstConstructablePositionAsync({0, 0}, search, {},
+                                               [&](Cell cell) { answers.push_back(cell); });
     // The snapshot is taken; the worker will find (0, 0). Before its answer is applied, the main
     // thread reserves that place.
     service.LockLocation({0, 0}, {2, 2}, BusinessSectorsTypes::Town);
