@@ -34,6 +34,7 @@ PlatformServices::PlatformServices(engine::Engine& engine, std::size_t workerThr
       m_playGames(std::make_unique<vendor::StandInPlayGamesPlatform>(*m_dispatcher)),
       m_dataCollection(std::make_unique<vendor::RecordingDataCollection>()),
       m_onlineServices(std::make_unique<vendor::RecordingOnlineServices>()),
+      m_urlOpener(std::make_unique<vendor::RecordingUrlOpener>()),
       m_firebaseAnalytics(std::make_unique<analytics::RecordingFirebaseAnalytics>()),
       m_vantorAnalytics(std::make_unique<analytics::RecordingVantorAnalyticsService>()),
       m_tweener(std::make_unique<tween::Tweener>(engine)),
@@ -68,6 +69,7 @@ void PlatformServices::BindTo(ioc::InjectionBinder& binder) {
     binder.Bind<vendor::IPlayGamesPlatform>().ToValue(*m_playGames);
     binder.Bind<vendor::IDataCollection>().ToValue(*m_dataCollection);
     binder.Bind<vendor::IOnlineServices>().ToValue(*m_onlineServices);
+    binder.Bind<vendor::IUrlOpener>().ToValue(*m_urlOpener);
     binder.Bind<analytics::IFirebaseAnalytics>().ToValue(*m_firebaseAnalytics);
     binder.Bind<tween::Tweener>().ToValue(*m_tweener);
     binder.Bind<addressables::IAddressables>().ToValue(*m_content);

@@ -46,6 +46,7 @@ namespace vendor {
 class RecordingCrashReporter;
 class RecordingDataCollection;
 class RecordingOnlineServices;
+class RecordingUrlOpener;
 class StandInAnalyticsConsent;
 class StandInFirebaseApp;
 class StandInPlayGamesPlatform;
@@ -60,7 +61,7 @@ class HttpServerTransport;
 // context: the main-thread dispatcher (drained once per frame), the worker threads, the HTTP client
 // and the server transport over it, the device environment and the clocks, and this machine's stand-ins of
 // the vendor services (Firebase, crash reporting, push messaging, Play Games sign-in, the engine vendor's
-// online services and analytics back ends), the tweener and the UI event system, both driven by the engine's
+// online services and analytics back ends, the browser that opens web addresses), the tweener and the UI event system, both driven by the engine's
 // frames, and the translation table. Made once by the executable after the engine; a reload keeps them, so
 // work still in flight for an old context finds its objects alive (its answers are dropped by the objects
 // that asked for them).
@@ -84,6 +85,7 @@ public:
     vendor::StandInPlayGamesPlatform& PlayGames() { return *m_playGames; }
     vendor::RecordingDataCollection& DataCollection() { return *m_dataCollection; }
     vendor::RecordingOnlineServices& OnlineServices() { return *m_onlineServices; }
+    vendor::RecordingUrlOpener& UrlOpener() { return *m_urlOpener; }
     analytics::RecordingFirebaseAnalytics& FirebaseAnalytics() { return *m_firebaseAnalytics; }
     analytics::RecordingVantorAnalyticsService& VantorAnalytics() { return *m_vantorAnalytics; }
     tween::Tweener& Tweener() { return *m_tweener; }
@@ -112,6 +114,7 @@ private:
     std::unique_ptr<vendor::StandInPlayGamesPlatform> m_playGames;
     std::unique_ptr<vendor::RecordingDataCollection> m_dataCollection;
     std::unique_ptr<vendor::RecordingOnlineServices> m_onlineServices;
+    std::unique_ptr<vendor::RecordingUrlOpener> m_urlOpener;
     std::unique_ptr<analytics::RecordingFirebaseAnalytics> m_firebaseAnalytics;
     std::unique_ptr<analytics::RecordingVantorAnalyticsService> m_vantorAnalytics;
     std::unique_ptr<tween::Tweener> m_tweener;

@@ -15,6 +15,7 @@
 #include "platform/vendor/IOnlineServices.h"
 #include "platform/vendor/IPlayGamesPlatform.h"
 #include "platform/vendor/IPushMessaging.h"
+#include "platform/vendor/IUrlOpener.h"
 
 namespace fd::rx {
 class MainThreadDispatcher;
@@ -130,6 +131,16 @@ private:
 };
 
 // Counts the starts of the data collection; a failing service ignores them.
+// Opens nothing: records each address it was asked to open, in order.
+class RecordingUrlOpener final : public IUrlOpener {
+public:
+    void OpenUrl(const std::string& url) override { m_opened.push_back(url); }
+    const std::vector<std::string>& Opened() const { return m_opened; }
+
+private:
+    std::vector<std::string> m_opened;
+};
+
 class RecordingDataCollection final : public IDataCollection {
 public:
     void StartDataCollection() override {

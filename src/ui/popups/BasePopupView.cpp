@@ -53,6 +53,7 @@ void BasePopupView::Show(IPopupManager::PopupResultCallback callback) {
     EnsureRegistered();
     CurrentPopupResult = PopupResult::Cancel;
     CurrentPopupCallback = std::move(callback);
+    m_hidden = false;
     BeginShow();
     if (jPopupOpenedSignal != nullptr) {
         jPopupOpenedSignal->Dispatch(this);
@@ -60,6 +61,21 @@ void BasePopupView::Show(IPopupManager::PopupResultCallback callback) {
 }
 
 void BasePopupView::Hide() {
+    if (!BeginHide()) {
+        return;
+    }
+    FinishHide();
+}
+
+bool BasePopupView::BeginHide() {
+    if (m_hidden) {
+        return false;
+    }
+    m_hidden = true;
+    return true;
+}
+
+void BasePopupView::FinishHide() {
     UIPanelView::Hide();
     if (jPopupClosedSignal != nullptr) {
         jPopupClosedSignal->Dispatch(this);

@@ -26,8 +26,14 @@ class PopupOpenedSignal;
 // result callback. Show(callback) makes the result Cancel, keeps the callback, shows the panel
 // (its show effect plays) and dispatches PopupOpenedSignal. Hide runs the panel's hide (its hide
 // effect plays), dispatches PopupClosedSignal and then hands the result to the callback (also
-// writing it into the settings, for callers that read it there). OK buttons set Ok, cancel and
-// close buttons Cancel. Main thread only.
+// writing it into the settings, for callers that read it there). One showing reports one result:
+// a second Hide of the same showing (a second press during the hide effect, a close from outside
+// while it hides) does nothing. OK buttons set Ok, cancel and close buttons Cancel. Main thread
+// only.
+//
+// A subclass whose Hide does work of its own before or after the base hide writes it as
+//     void Hide() override { if (!BeginHide()) return; ...before...; FinishHide(); ...after...; }
+// so that its own steps run once per showing too.
 class BasePopupView : public UIPanelView {
 public:
     BasePopupView() = default;
@@ -60,8 +66,15 @@ public:
     void OnCancelButtonClick();
     // Hides unless the show or hide effect is playing.
     void SafeHide();
+    // True from the start of this showing's hide until the next show.
+    bool HasHidden() const { return m_hidden; }
 
 protected:
+    // Marks this showing as hiding; false when it already was (the caller then does nothing).
+    bool BeginHide();
+    // The base hide's steps: the panel's hide, PopupClosedSignal, the result to the callback.
+    void FinishHide();
+
     const std::shared_ptr<PopupSettings>& Settings() const { return m_settings; }
     // The texts this popup shows, from its translation table and the game's language object.
     PopupTexts Texts() const;
@@ -69,6 +82,7 @@ protected:
 private:
     std::shared_ptr<PopupSettings> m_settings;
     std::string m_kind;
+    bool m_hidden = false;
 };
 
 // The generic popup: a header, a message and OK and cancel buttons, found by name in its object

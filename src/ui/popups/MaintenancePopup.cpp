@@ -110,7 +110,10 @@ void MaintenancePopup::Show(IPopupManager::PopupResultCallback callback) {
 }
 
 void MaintenancePopup::Hide() {
-    BasePopupView::Hide();
+    if (!BeginHide()) {
+        return;
+    }
+    FinishHide();
     m_panelOpened = signals::ScopedConnection();
 }
 

@@ -15,63 +15,21 @@
 #include "ui/popups/BasePopupView.h"
 #include "ui/popups/MaintenancePopup.h"
 #include "ui/popups/NetworkErrorPopup.h"
+#include "ui/popups/PopupTemplateParts.h"
 #include "ui/popups/UserReportPopupView.h"
 
 namespace fd {
 
-namespace {
-
-constexpr float kButtonWidth = 240.0f;
-constexpr float kButtonHeight = 100.0f;
-constexpr float kButtonSpacing = 40.0f;
-
-ui::RectTransform& Stretch(engine::GameObject& object) {
-    auto& rect = object.AddComponent<ui::RectTransform>();
-    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect.SetSizeDelta({0.0f, 0.0f});
-    return rect;
-}
-
-void AddLabel(engine::GameObject& parent, std::string name, engine::Vector2 position) {
-    engine::GameObject& child = parent.CreateChild(std::move(name));
-    auto& rect = child.AddComponent<ui::RectTransform>();
-    rect.SetSizeDelta({800.0f, 120.0f});
-    rect.SetAnchoredPosition(position);
-    child.AddComponent<ui::RichTextLabel>().SetRaycastTarget(false);
-}
-
-// A button in slot `slot` of the bottom row.
-void AddButton(engine::GameObject& parent, std::string name, int slot) {
-    engine::GameObject& child = parent.CreateChild(std::move(name));
-    auto& rect = child.AddComponent<ui::RectTransform>();
-    rect.SetSizeDelta({kButtonWidth, kButtonHeight});
-    const float x = (static_cast<float>(slot) - 1.0f) * (kButtonWidth + kButtonSpacing);
-    rect.SetAnchoredPosition({x, -400.0f});
-    auto& image = child.AddComponent<ui::Image>();
-    auto& button = child.AddComponent<ui::Button>();
-    button.SetTargetGraphic(&image);
-    engine::GameObject& text = child.CreateChild("Text");
-    Stretch(text);
-    text.AddComponent<ui::RichTextLabel>().SetRaycastTarget(false);
-}
-
-template <typename View>
-engine::GameObject& Root(engine::GameObject& root) {
-    Stretch(root);
-    root.AddComponent<ui::Image>();  // takes the rays over the whole screen
-    root.AddComponent<ui::CanvasGroup>();
-    root.AddComponent<View>();
-    root.AddComponent<UIPanelShowEffect>();
-    root.AddComponent<UIPanelHideEffect>();
-    return root;
-}
-
-}  // namespace
+using namespace popup_templates;
 
 void RegisterPopupTemplates(assets::TemplateRegistry& registry) {
+    RegisterInfoPopupTemplates(registry);
+    RegisterAgreementPopupTemplates(registry);
+    RegisterConfirmPopupTemplates(registry);
+    RegisterShortagePopupTemplates(registry);
     if (!registry.Has("PopupView")) {
         registry.Register("PopupView", [](engine::GameObject& root) {
-            Root<PopupView>(root);
+            PopupRoot<PopupView>(root);
             AddLabel(root, std::string(PopupView::kHeader), {0.0f, 300.0f});
             AddLabel(root, std::string(PopupView::kMessage), {0.0f, 100.0f});
             AddButton(root, std::string(PopupView::kOkButton), 0);
@@ -80,7 +38,7 @@ void RegisterPopupTemplates(assets::TemplateRegistry& registry) {
     }
     if (!registry.Has("NetworkErrorPopup")) {
         registry.Register("NetworkErrorPopup", [](engine::GameObject& root) {
-            Root<NetworkErrorPopup>(root);
+            PopupRoot<NetworkErrorPopup>(root);
             AddLabel(root, std::string(NetworkErrorPopup::kTitle), {0.0f, 300.0f});
             AddLabel(root, std::string(NetworkErrorPopup::kMessage), {0.0f, 100.0f});
             AddButton(root, std::string(NetworkErrorPopup::kReloadButton), 0);
@@ -96,7 +54,7 @@ void RegisterPopupTemplates(assets::TemplateRegistry& registry) {
     }
     if (!registry.Has("MaintenancePopup")) {
         registry.Register("MaintenancePopup", [](engine::GameObject& root) {
-            Root<MaintenancePopup>(root);
+            PopupRoot<MaintenancePopup>(root);
             AddLabel(root, std::string(MaintenancePopup::kTitle), {0.0f, 300.0f});
             AddLabel(root, std::string(MaintenancePopup::kMessage), {0.0f, 100.0f});
             AddLabel(root, std::string(MaintenancePopup::kClaimButtonText), {0.0f, -250.0f});
@@ -106,7 +64,7 @@ void RegisterPopupTemplates(assets::TemplateRegistry& registry) {
     }
     if (!registry.Has("UserReportPopupView")) {
         registry.Register("UserReportPopupView", [](engine::GameObject& root) {
-            Root<UserReportPopupView>(root);
+            PopupRoot<UserReportPopupView>(root);
             // Behind everything else of the popup: a press beside the dialog closes it.
             engine::GameObject& background =
                 root.CreateChild(std::string(UserReportPopupView::kBackgroundButton));

@@ -13,4 +13,14 @@ namespace fd {
 // bottom. Names already registered are left as they are.
 void RegisterPopupTemplates(assets::TemplateRegistry& registry);
 
+// The groups of popup templates that RegisterPopupTemplates registers, one file each.
+// "InfoPopup", "InfoPopupRuins", "InfoPopupWorkers" and "GameOverPopup".
+void RegisterInfoPopupTemplates(assets::TemplateRegistry& registry);
+// "AgreementPopupView" and "MigratePlayerPopupView".
+void RegisterAgreementPopupTemplates(assets::TemplateRegistry& registry);
+// "ConfirmPopupView", "ConfirmMergePopupView" and "SplitConfirmPopupView".
+void RegisterConfirmPopupTemplates(assets::TemplateRegistry& registry);
+// The not-enough-money family and "PopulationLimitPopupView".
+void RegisterShortagePopupTemplates(assets::TemplateRegistry& registry);
+
 }  // namespace fd

@@ -101,8 +101,15 @@ void PopupsManager::ShowForResult(std::shared_ptr<PopupSettings> settings, Popup
         return;
     }
     if (view->IsHiding) {
-        FD_LOG_WARNING(LoggingChannel::Ui, "Trying to show a popup that is in the process of hiding");
-        return;
+        // The cached instance still plays its hide effect: this showing gets an instance of its
+        // own, so that its caller hears its result. The hiding one goes to rest when its effect
+        // ends and is not used again.
+        FD_LOG_WARNING(LoggingChannel::Ui,
+                       "Trying to show a popup that is in the process of hiding; a new instance shows it");
+        view = NewInstance(kind);
+        if (view == nullptr) {
+            return;
+        }
     }
     view->Initialize(settings);
     engine::GameObject& object = view->GetGameObject();
@@ -175,6 +182,14 @@ BasePopupView* PopupsManager::GetInstance(const std::string& kind) {
         if (view != nullptr) {
             return view;
         }
+    }
+    return NewInstance(kind);
+}
+
+BasePopupView* PopupsManager::NewInstance(const std::string& kind) {
+    const BasePopupView* popupTemplate = FindTemplate(kind);
+    if (popupTemplate == nullptr) {
+        return nullptr;
     }
     engine::GameObject* copy = engine::Instantiate(popupTemplate->GetGameObject(), &GetGameObject());
     BasePopupView* view = copy != nullptr ? copy->GetComponent<BasePopupView>() : nullptr;

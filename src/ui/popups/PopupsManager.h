@@ -81,6 +81,8 @@ protected:
 
 private:
     BasePopupView* GetInstance(const std::string& kind);
+    // A new instance of the kind's template under the manager; null when there is no template.
+    BasePopupView* NewInstance(const std::string& kind);
     const BasePopupView* FindTemplate(const std::string& kind);
     void OnPopupOpened(BasePopupView* view);
     void OnPopupClosed(BasePopupView* view);

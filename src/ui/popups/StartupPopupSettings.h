@@ -13,7 +13,7 @@ namespace fd {
 // "CollectingDataFlagKey" and reports Ok.
 class AgreementPopupSettings final : public PopupSettings {
 public:
-    static constexpr std::string_view kPopupKind = "AgreementPopup";
+    static constexpr std::string_view kPopupKind = "AgreementPopupView";
     std::string_view PopupKind() const override { return kPopupKind; }
 };
 
@@ -31,7 +31,7 @@ public:
 // the application itself, and reports Cancel when the player keeps the current account.
 class MigratePlayerPopupSettings final : public PopupSettings {
 public:
-    static constexpr std::string_view kPopupKind = "MigratePlayerPopup";
+    static constexpr std::string_view kPopupKind = "MigratePlayerPopupView";
     explicit MigratePlayerPopupSettings(MigrationReward rewards) : Rewards(std::move(rewards)) {}
     std::string_view PopupKind() const override { return kPopupKind; }
     MigrationReward Rewards;

@@ -345,23 +345,40 @@ TEST_F(PopupsTest, TheTwoActionFormIgnoresAHide) {
     EXPECT_EQ(cancels, 1);
 }
 
-TEST_F(PopupsTest, AShowOfAPopupStillHidingIsRefusedAndTheNextShowMakesAFreshInstance) {
+TEST_F(PopupsTest, AShowOfAPopupStillHidingGetsAFreshInstanceWhoseCallerHearsItsResult) {
     ShowPopup(AskingSettings());
     BasePopupView* first = &Shown("PopupView");
     PressAt(first->GetGameObject(), "OkButton");
     ASSERT_TRUE(first->IsHiding) << "its fade-out plays";
 
     ShowPopup(AskingSettings());
-    EXPECT_FALSE(popups->IsPopupActive("PopupView"));
-    ShowPopup(AskingSettings());
 
     BasePopupView* second = &Shown("PopupView");
     EXPECT_NE(second, first);
+    EXPECT_TRUE(popups->IsPopupActive("PopupView"));
     PressAt(second->GetGameObject(), "CancelButton");
-    EXPECT_EQ(results, (std::vector<PopupResult>{PopupResult::Ok, PopupResult::Cancel}))
-        << "the refused show never calls back";
+    EXPECT_EQ(results, (std::vector<PopupResult>{PopupResult::Ok, PopupResult::Cancel}));
     FinishEffects();
     EXPECT_FALSE(first->GetGameObject().ActiveSelf()) << "switched off once its hide effect ended";
+}
+
+TEST_F(PopupsTest, OneShowingReportsOneResultHoweverOftenItIsHidden) {
+    ShowPopup(AskingSettings());
+    BasePopupView& view = Shown("PopupView");
+    PressAt(view.GetGameObject(), "OkButton");
+    ASSERT_TRUE(view.IsHiding);
+
+    // A second press while the fade-out plays, and a close from outside.
+    view.OnOkButtonClick();
+    view.OnCancelButtonClick();
+    popups->ForceCloseAllActivePopups();
+    FinishEffects();
+
+    EXPECT_EQ(results, std::vector<PopupResult>{PopupResult::Ok});
+    // The next showing of the reused instance reports again.
+    ShowPopup(AskingSettings());
+    PressAt(Shown("PopupView").GetGameObject(), "CancelButton");
+    EXPECT_EQ(results, (std::vector<PopupResult>{PopupResult::Ok, PopupResult::Cancel}));
 }
 
 TEST_F(PopupsTest, AClosedPopupIsReusedAndAllPopupsClosedComesWithTheLastOne) {
