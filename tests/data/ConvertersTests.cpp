@@ -244,9 +244,11 @@ TEST_F(ConvertersTest, RegistryKeepsItsOrderAndRefusesLateOrUnknownConverters) {
     for (const auto& converter : SerializationConverters::Converters()) {
         names.push_back(converter->Name());
     }
+    // The city's converters are the program's own, registered while it starts.
     EXPECT_EQ(names,
               (std::vector<std::string>{"ProfileConverter", "ConverterIMapObject", "MapObjectsDataConverter",
-                                        "ProductsDataContainerConverter", "CityMapConverter",
+                                        "ProductsDataContainerConverter", "BusinessSectorsDataConverter",
+                                        "CityMapConverter", "GlobalCityMapConverter", "CitiesDataConverter",
                                         "ProductsForRepairItemConverter", "ProductForUpgradeConverter",
                                         "ProductsForRepairConverter", "AwardActionsConverter",
                                         "BoolConverter", "PriceTypeConverter",

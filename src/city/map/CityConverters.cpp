@@ -36,7 +36,7 @@ private:
 
 template <typename I, typename Model>
 void Register(const char* name) {
-    SerializationConverters::RegisterConverter(
+    SerializationConverters::RegisterStartupConverter(
         name, [name] { return std::make_unique<ContextOrNewConverter<I, Model>>(name); });
 }
 

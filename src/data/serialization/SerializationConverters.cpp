@@ -28,6 +28,8 @@ constexpr std::size_t kMaxQuotedJson = 200;
 struct Registry {
     std::mutex mutex;
     std::map<std::string, SerializationConverters::Factory, std::less<>> registrations;
+    // Made while the program starts; a Reset puts them back.
+    std::map<std::string, SerializationConverters::Factory, std::less<>> startup;
     bool built = false;
     std::vector<std::unique_ptr<JsonConverter>> converters;
 };
@@ -126,6 +128,16 @@ bool SerializationConverters::RegisterConverter(std::string_view name, Factory f
     return false;
 }
 
+bool SerializationConverters::RegisterStartupConverter(std::string_view name, Factory factory) {
+    if (!RegisterConverter(name, factory)) {
+        return false;
+    }
+    Registry& registry = TheRegistry();
+    const std::lock_guard lock(registry.mutex);
+    registry.startup.insert_or_assign(std::string(name), std::move(factory));
+    return true;
+}
+
 const std::vector<std::unique_ptr<JsonConverter>>& SerializationConverters::Converters() {
     return Built();
 }
@@ -186,7 +198,7 @@ Result<std::map<std::string, std::string>> SerializationConverters::DeserializeO
 void SerializationConverters::Reset() {
     Registry& registry = TheRegistry();
     const std::lock_guard lock(registry.mutex);
-    registry.registrations.clear();
+    registry.registrations = registry.startup;
     registry.converters.clear();
     registry.built = false;
 }

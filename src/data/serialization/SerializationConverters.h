@@ -36,6 +36,8 @@ public:
     // (a later issue's converter replacing a built-in one). Refused -- returns false, logged --
     // for a name outside Order() or once the registry is built.
     static bool RegisterConverter(std::string_view name, Factory factory);
+    // The same for a converter that the program registers while it starts: a Reset keeps it.
+    static bool RegisterStartupConverter(std::string_view name, Factory factory);
 
     // The built registry, in order; builds it on first use.
     static const std::vector<std::unique_ptr<JsonConverter>>& Converters();
@@ -59,7 +61,8 @@ public:
     static Result<std::map<std::string, std::string>> DeserializeObjectWithoutConverters(
         std::string_view text);
 
-    // Drops the registry and every registration, so that the next use builds it again (tests).
+    // Drops the registry and every registration but the program's start-up ones, so that the next
+    // use builds it again (tests).
     static void Reset();
 };
 

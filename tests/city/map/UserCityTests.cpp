@@ -1,5 +1,6 @@
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <typeindex>
 #include <optional>
 #include <string>
 #include <typeinfo>
@@ -246,6 +247,17 @@ TEST(CityConvertersTest, ReadIntoTheContextsInstanceElseANewOne) {
         const auto city = std::static_pointer_cast<IUserCity>(read(typeid(IUserCity), "IUserCity"));
         EXPECT_EQ(city, bound);
         EXPECT_EQ(bound->Id().Value(), 12);
+    }
+}
+
+// A test that resets the registry (to drop converters of its own) leaves the city's converters,
+// which the program registers while it starts, for the tests after it in the same process.
+TEST(CityConvertersTest, AResetOfTheRegistryKeepsTheCitysConverters) {
+    SerializationConverters::Reset();
+    for (const std::type_index type :
+         {std::type_index(typeid(IUserCity)), std::type_index(typeid(IGlobalCityMap)),
+          std::type_index(typeid(IBusinessSector))}) {
+        EXPECT_NE(SerializationConverters::FindConverter(type), nullptr) << type.name();
     }
 }
 
