@@ -60,17 +60,32 @@ INSTANTIATE_TEST_SUITE_P(
                  ""},
         ParseRow{"EmptyScript", "\n# nothing\n", {}, ""},
         ParseRow{"NoFrame", "press OkButton\n", {}, "agree.txt:1: expected a frame number, got \"press\""},
-        ParseRow{"NegativeFrame", "-1 press OkButton", {}, "agree.txt:1: expected a frame number, got \"-1\""},
-        ParseRow{"UnknownAction", "1 press A\n2 click B\n", {},
+        ParseRow{
+            "NegativeFrame", "-1 press OkButton", {}, "agree.txt:1: expected a frame number, got \"-1\""},
+        ParseRow{"UnknownAction",
+                 "1 press A\n2 click B\n",
+                 {},
                  "agree.txt:2: unknown action \"click\" (expected \"press\" or \"tap\")"},
-        ParseRow{"PressWithoutName", "3 press\n", {},
+        ParseRow{"PressWithoutName",
+                 "3 press\n",
+                 {},
                  "agree.txt:1: \"press\" takes one name (names separated by '/', no spaces)"},
-        ParseRow{"NameWithSpace", "3 press Ok Button\n", {},
+        ParseRow{"NameWithSpace",
+                 "3 press Ok Button\n",
+                 {},
                  "agree.txt:1: \"press\" takes one name (names separated by '/', no spaces)"},
-        ParseRow{"EmptyNamePart", "3 press Popup//Ok\n", {}, "agree.txt:1: the name \"Popup//Ok\" has an empty part"},
-        ParseRow{"TapNotANumber", "\n4 tap 10 x\n", {},
+        ParseRow{"EmptyNamePart",
+                 "3 press Popup//Ok\n",
+                 {},
+                 "agree.txt:1: the name \"Popup//Ok\" has an empty part"},
+        ParseRow{"TapNotANumber",
+                 "\n4 tap 10 x\n",
+                 {},
                  "agree.txt:2: \"tap\" takes two numbers, the x and y of a screen position"},
-        ParseRow{"FrameOnly", "5\n", {}, "agree.txt:1: expected \"press <name>\" or \"tap <x> <y>\" after the frame"}),
+        ParseRow{"FrameOnly",
+                 "5\n",
+                 {},
+                 "agree.txt:1: expected \"press <name>\" or \"tap <x> <y>\" after the frame"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ScriptedInputLoadTest, AnUnreadableFileIsAnError) {
@@ -99,18 +114,17 @@ protected:
         canvas->AddComponent<ui::GraphicRaycaster>();
         canvas->AddComponent<ui::RectTransform>();
     }
-    void TearDown() override {
-        Logging::ActiveChannels(m_saved);
-    }
+    void TearDown() override { Logging::ActiveChannels(m_saved); }
 
-    engine::GameObject& AddButton(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
-                                  int& clicks) {
+    engine::GameObject& AddButton(engine::GameObject& parent, const std::string& name,
+                                  engine::Vector2 position, int& clicks) {
         engine::GameObject& object = parent.CreateChild(name);
         auto& rect = object.AddComponent<ui::RectTransform>();
         rect.SetSizeDelta({100.0f, 100.0f});
         rect.SetAnchoredPosition(position);
         object.AddComponent<ui::Image>();
-        m_connections.push_back(object.AddComponent<ui::Button>().OnClick().AddListener([&clicks] { ++clicks; }));
+        m_connections.push_back(
+            object.AddComponent<ui::Button>().OnClick().AddListener([&clicks] { ++clicks; }));
         return object;
     }
     engine::GameObject& AddGroup(const std::string& name) {

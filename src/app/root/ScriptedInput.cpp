@@ -80,7 +80,8 @@ ScriptedInputScript ParseScriptedInput(std::string_view text, std::string_view s
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t end = text.find('\n', start);
-        std::string_view line = text.substr(start, end == std::string_view::npos ? text.size() - start : end - start);
+        std::string_view line =
+            text.substr(start, end == std::string_view::npos ? text.size() - start : end - start);
         start = end == std::string_view::npos ? text.size() + 1 : end + 1;
         ++lineNumber;
         if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) {

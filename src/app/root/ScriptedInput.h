@@ -32,7 +32,7 @@ struct ScriptedInputEntry {
 
     std::int64_t frame = 0;
     Kind kind = Kind::Press;
-    std::string name;  // Press
+    std::string name;          // Press
     engine::Vector2 position;  // Tap
     int line = 0;
 };

@@ -136,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, ConfirmKindTest,
     ::testing::Values(KindRow{"Info",
                               [](std::string title, std::string message) -> std::shared_ptr<PopupSettings> {
-                                  return std::make_shared<InfoPopupSettings>(std::move(title), std::move(message));
+                                  return std::make_shared<InfoPopupSettings>(std::move(title),
+                                                                             std::move(message));
                               }},
                       KindRow{"Ruins",
                               [](std::string title, std::string message) -> std::shared_ptr<PopupSettings> {
@@ -181,8 +182,8 @@ TEST_F(InfoPopupsTest, TheUpdateNoticeIsAnInfoPopupWithItsOwnTexts) {
 }
 
 TEST_F(InfoPopupsTest, TheGameOverPopupShowsItsTextsAndOffersNoWayOut) {
-    BasePopupView& view = ShowPopup(
-        std::make_shared<GameOverPopupSettings>("Game over", "Localization/GAME_OVER_MSG"));
+    BasePopupView& view =
+        ShowPopup(std::make_shared<GameOverPopupSettings>("Game over", "Localization/GAME_OVER_MSG"));
     EXPECT_NE(dynamic_cast<GameOverPopup*>(&view), nullptr);
     EXPECT_EQ(TextOf(view, GameOverPopup::kTitle), "Game over");
     EXPECT_EQ(TextOf(view, GameOverPopup::kMessage), "This city has closed its gates.");
@@ -221,8 +222,8 @@ TEST_F(InfoPopupsTest, GetMoreReportsOkAndThenOpensTheWorkersShopOnce) {
     BasePopupView& view =
         ShowPopup(std::make_shared<InfoPopupWorkersSettings>("Workers", "All busy.", "Hire"));
     std::vector<PopupResult> resultsAtShow;
-    const auto connection = Instance<ShowWindowSignal>().AddListener(
-        [&](const std::type_index&, const std::any& argument) {
+    const auto connection =
+        Instance<ShowWindowSignal>().AddListener([&](const std::type_index&, const std::any& argument) {
             resultsAtShow = results;
             EXPECT_FALSE(argument.has_value());
         });
