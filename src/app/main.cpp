@@ -3,6 +3,7 @@
 // to stop (SIGINT, SIGTERM). The log shows the start-up chain up to where it stops.
 #include <atomic>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -12,6 +13,8 @@
 
 #include "app/root/FrameRunner.h"
 #include "app/root/GameScenes.h"
+#include "app/root/PlatformServices.h"
+#include "app/root/ScriptedInput.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/DataFolders.h"
@@ -20,6 +23,9 @@
 namespace {
 
 std::atomic<bool> g_stop{false};
+
+// The exit code of a run refused because its input script is not valid.
+constexpr int kExitBadInput = 2;
 
 // The channels a run of the executable shows: the game's default (Debug, Network) plus Core and
 // the Commands channel on which the start-up chain reports its steps.
@@ -35,6 +41,8 @@ struct Arguments {
     std::string dataFolder;
     // Replaces the configured game server's address (the local server's port is chosen at start).
     std::string serverUrl;
+    // A file of presses fed to the game through the UI event system (see ScriptedInput).
+    std::string inputFile;
     bool help = false;
     std::string error;
 };
@@ -61,6 +69,8 @@ Arguments Parse(int argc, char** argv) {
             arguments.help = true;
         } else if (arg == "--data" && i + 1 < argc) {
             arguments.dataFolder = argv[++i];
+        } else if (arg == "--input" && i + 1 < argc) {
+            arguments.inputFile = argv[++i];
         } else if (arg == "--server" && i + 1 < argc) {
             arguments.serverUrl = argv[++i];
         } else if ((arg == "--frames" || arg == "--fps") && i + 1 < argc) {
@@ -92,13 +102,26 @@ int main(int argc, char** argv) {
         if (!arguments.error.empty()) {
             std::cerr << arguments.error << "\n";
         }
-        std::cerr << "usage: farrowdale [--frames N] [--fps N] [--data DIR] [--server URL]\n"
-                     "  --frames N  run N frames and exit (default: run until interrupted)\n"
-                     "  --fps N     frames per second of the headless loop (default 60)\n"
-                     "  --data DIR  the read-only data folder with settings/ (default ./data)\n"
-                     "  --server URL  the game server to use instead of the configured one\n"
-                     "  --exit-at-main  exit at once (measures process start and library loading)\n";
+        std::cerr
+            << "usage: farrowdale [--frames N] [--fps N] [--data DIR] [--server URL] [--input FILE]\n"
+               "  --frames N  run N frames and exit (default: run until interrupted)\n"
+               "  --fps N     frames per second of the headless loop (default 60)\n"
+               "  --data DIR  the read-only data folder with settings/ (default ./data)\n"
+               "  --server URL  the game server to use instead of the configured one\n"
+               "  --input FILE  presses to make, one per line: <frame> press <name> | <frame> tap <x> <y>\n"
+               "  --exit-at-main  exit at once (measures process start and library loading)\n";
         return arguments.error.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
+
+    // A script that cannot be read or has a malformed line stops the run before the game starts.
+    fd::ScriptedInputScript script;
+    if (!arguments.inputFile.empty()) {
+        script = fd::LoadScriptedInput(arguments.inputFile);
+        if (!script.error.empty()) {
+            std::cerr << "farrowdale: the input script is not valid: " << script.error
+                      << "\nThe game does not start.\n";
+            return kExitBadInput;
+        }
     }
 
     std::signal(SIGINT, OnStopSignal);
@@ -128,13 +151,17 @@ int main(int argc, char** argv) {
     process.RegisterScenes();
     engine.Scenes().LoadScene(0);
 
-    fd::FrameRunner runner(arguments.options, [&engine](float delta) {
+    fd::ScriptedInput input(std::move(script.entries), engine, process.Platform().Events());
+    std::int64_t framesRun = 0;
+    fd::FrameRunner runner(arguments.options, [&engine, &input, &framesRun](float delta) {
         engine.Tick(delta);
+        input.OnFrame(++framesRun);
         if (engine.App().IsQuitRequested()) {
             g_stop.store(true);
         }
     });
     const auto frames = runner.Run(g_stop);
+    input.Finish();
     engine.App().Quit();
 
     FD_LOG(fd::LoggingChannel::Core, "[Farrowdale] Stopped after " + std::to_string(frames) + " frames");

@@ -67,6 +67,7 @@ protected:
         binder.Bind<LinksConfigsHolder>().ToValue(links);
         binder.Bind<IAuthorizationAnalytics>().ToValue(authAnalytics);
         binder.Bind<vendor::ICrashReporter>().ToValue(crash);
+        binder.Bind<vendor::IUrlOpener>().ToValue(browser);
         binder.InjectInto(*command);
         command->InstalledVersion(installedVersion);
         command->Execute();
@@ -90,6 +91,7 @@ protected:
     LinksConfigsHolder links;
     RecordingAuthorizationAnalytics authAnalytics;
     vendor::RecordingCrashReporter crash;
+    vendor::RecordingUrlOpener browser;
     std::vector<signals::ScopedConnection> connections;
     std::vector<std::string> events;
 };
@@ -148,9 +150,52 @@ TEST_P(BuildVersionTest, ANewerServerVersionShowsTheUpdatePopupAndStopsTheChain)
     EXPECT_EQ(events.size(), GetParam().deprecated ? 1u : 3u);
     EXPECT_EQ(prefs.DeviceId(), "issued-device") << "the device id is kept in either case";
     if (popup != nullptr) {
-        popup->ConfirmAction();
+        EXPECT_EQ(popup->PopupKind(), "InfoPopup");
+        EXPECT_FALSE(engine.App().IsQuitRequested());
+        popups.Answer(popups.shown.size() - 1, PopupResult::Ok);
+        EXPECT_EQ(browser.Opened(), std::vector<std::string>{"https://store.example/app"});
         EXPECT_TRUE(engine.App().IsQuitRequested()) << "the store button quits the application";
     }
+}
+
+struct StoreUrlCase {
+    const char* name;
+    const char* url;
+    bool opened;
+};
+
+class UpdateStorePageTest : public AuthorizeCommandTest,
+                            public ::testing::WithParamInterface<StoreUrlCase> {};
+
+// Only a secure web address reaches the device's browser; the application quits either way.
+TEST_P(UpdateStorePageTest, TheUpdateButtonOpensOnlyAnHttpsStorePageAndQuits) {
+    links.GoogleAppUrl(GetParam().url);
+    const auto command = Run("1.0.0");
+    Answer answer = LoginAnswer("");
+    answer["version"] = "2.0.0";
+    communicator.logins[0](answer);
+    ASSERT_NE(popups.Last<UpgradeApplicationPopupSettings>(), nullptr);
+
+    popups.Answer(popups.shown.size() - 1, PopupResult::Ok);
+    EXPECT_EQ(browser.Opened().size(), GetParam().opened ? 1u : 0u);
+    EXPECT_TRUE(engine.App().IsQuitRequested());
+}
+
+INSTANTIATE_TEST_SUITE_P(Urls, UpdateStorePageTest,
+                         ::testing::Values(StoreUrlCase{"Https", "https://store.example/app", true},
+                                           StoreUrlCase{"PlainHttp", "http://store.example/app", false},
+                                           StoreUrlCase{"OtherScheme", "market://details?id=x", false},
+                                           StoreUrlCase{"Empty", "", false}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(AuthorizeCommandTest, ClosingTheUpdateNoticeWithoutItsButtonNeitherOpensNorQuits) {
+    const auto command = Run("1.0.0");
+    Answer answer = LoginAnswer("");
+    answer["version"] = "2.0.0";
+    communicator.logins[0](answer);
+    popups.Answer(popups.shown.size() - 1, PopupResult::Cancel);
+    EXPECT_TRUE(browser.Opened().empty());
+    EXPECT_FALSE(engine.App().IsQuitRequested());
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, BuildVersionTest,

@@ -61,10 +61,10 @@ class HttpServerTransport;
 // context: the main-thread dispatcher (drained once per frame), the worker threads, the HTTP client
 // and the server transport over it, the device environment and the clocks, and this machine's stand-ins of
 // the vendor services (Firebase, crash reporting, push messaging, Play Games sign-in, the engine vendor's
-// online services and analytics back ends, the browser that opens web addresses), the tweener and the UI event system, both driven by the engine's
-// frames, and the translation table. Made once by the executable after the engine; a reload keeps them, so
-// work still in flight for an old context finds its objects alive (its answers are dropped by the objects
-// that asked for them).
+// online services and analytics back ends, the browser that opens web addresses), the tweener and the UI
+// event system, both driven by the engine's frames, and the translation table. Made once by the executable
+// after the engine; a reload keeps them, so work still in flight for an old context finds its objects alive
+// (its answers are dropped by the objects that asked for them).
 class PlatformServices final {
 public:
     explicit PlatformServices(engine::Engine& engine, std::size_t workerThreads = 2);

@@ -19,6 +19,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/vendor/ICrashReporter.h"
+#include "platform/vendor/IUrlOpener.h"
 #include "server/IServerCommunicator.h"
 #include "ui/popups/StartupPopupSettings.h"
 #include "vocabulary/Rewards.h"
@@ -50,7 +51,7 @@ std::optional<std::int64_t> ParseInt64(const std::string& text) {
 }  // namespace
 
 void AuthorizeCommand::Inject(ioc::Injector& in) {
-    in(jServerCommunicator)(jPopupManager)(jBuildSettings)(jAuthorizationStartedSignal)(jAuthorizationSuccessSignal)(jTimerManager)(jGamePrefs)(jSignalUserCreated)(jAnalyticsManager)(jApplication);
+    in(jServerCommunicator)(jPopupManager)(jBuildSettings)(jAuthorizationStartedSignal)(jAuthorizationSuccessSignal)(jTimerManager)(jGamePrefs)(jSignalUserCreated)(jAnalyticsManager)(jApplication)(jUrlOpener);
     in.IfBound(jLinksHolder).IfBound(jAuthorizationAnalytics).IfBound(jCrashReporter);
 }
 
@@ -106,6 +107,19 @@ void AuthorizeCommand::OnAuthorizeCompleted(const std::map<std::string, std::str
     PostLoginActions(*playerId, newUser);
 }
 
+void AuthorizeCommand::OpenStorePageAndQuit() {
+    const std::string storeUrl = jLinksHolder != nullptr ? jLinksHolder->GoogleAppUrl() : std::string();
+    // Only a secure web address goes to the device's browser.
+    if (storeUrl.starts_with("https://") && storeUrl.size() > std::string_view("https://").size()) {
+        FD_LOG(LoggingChannel::Core, "Opening the store page: " + storeUrl);
+        jUrlOpener->OpenUrl(storeUrl);
+    } else {
+        FD_LOG_ERROR(LoggingChannel::Core,
+                     "The store page \"" + storeUrl + "\" is no https address; it is not opened.");
+    }
+    jApplication->Quit();
+}
+
 bool AuthorizeCommand::IsBuildDeprecated(const std::string& serverVersion) {
     if (!jBuildSettings->CheckBuildVersion()) {
         return false;
@@ -128,13 +142,8 @@ bool AuthorizeCommand::IsBuildDeprecated(const std::string& serverVersion) {
     if (!deprecated) {
         return false;
     }
-    const std::string storeUrl = jLinksHolder != nullptr ? jLinksHolder->GoogleAppUrl() : std::string();
-    engine::Application* application = jApplication;
-    auto settings = std::make_shared<UpgradeApplicationPopupSettings>([storeUrl, application] {
-        FD_LOG(LoggingChannel::Core, "Opening the store page: " + storeUrl);
-        application->Quit();
-    });
-    jPopupManager->Show(std::move(settings), {});
+    jPopupManager->ShowWithChoice(std::make_shared<UpgradeApplicationPopupSettings>(),
+                                  WhileRunning([this] { OpenStorePageAndQuit(); }), nullptr);
     return true;
 }
 

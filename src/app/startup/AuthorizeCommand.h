@@ -18,7 +18,8 @@ class Application;
 }
 namespace vendor {
 class ICrashReporter;
-}
+class IUrlOpener;
+}  // namespace vendor
 struct MigrationReward;
 class AuthorizationStartedSignal;
 class AuthorizationSuccessSignal;
@@ -34,10 +35,10 @@ class SignalUserCreated;
 
 // Start-up step that logs the device in. It stores the device id the server issues, starts the
 // game clock and the analytics with the answer, stops behind the update popup when the server
-// requires a newer build, offers the migration of an old account when the server asks, and then
-// announces the login. The device id is the login credential: it is never handed to the crash
-// reporter or analytics, which get the player's id instead. Retains until the login is done; a
-// login that cannot complete keeps it retained (the chain waits).
+// requires a newer build (its confirm opens the store page and quits), offers the migration of an old account
+// when the server asks, and then announces the login. The device id is the login credential: it is never
+// handed to the crash reporter or analytics, which get the player's id instead. Retains until the login is
+// done; a login that cannot complete keeps it retained (the chain waits).
 class AuthorizeCommand final : public AGameCommand {
 public:
     // Major, minor, build, revision; -1 for an absent component.
@@ -66,6 +67,8 @@ public:
     IAnalyticsManager* jAnalyticsManager = nullptr;
     // Quit by the upgrade popup; it outlives the context.
     engine::Application* jApplication = nullptr;
+    // Opens the store page from the upgrade popup.
+    vendor::IUrlOpener* jUrlOpener = nullptr;
     // Optional, used when bound.
     LinksConfigsHolder* jLinksHolder = nullptr;
     IAuthorizationAnalytics* jAuthorizationAnalytics = nullptr;
@@ -74,6 +77,8 @@ public:
 private:
     void OnAuthorizeCompleted(const std::map<std::string, std::string>& answer);
     bool IsBuildDeprecated(const std::string& serverVersion);
+    // The upgrade popup's confirm: the store page of the game (an https address only), then quit.
+    void OpenStorePageAndQuit();
     void OnMigrationRewards(const MigrationReward& rewards, const std::string& playerId, bool newUser);
     void PostLoginActions(const std::string& playerId, bool newUser);
 

@@ -1,9 +1,11 @@
 #pragma once
 
-#include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
+#include "ui/popups/BasePopupSettings.h"
 #include "ui/popups/IPopupManager.h"
 #include "vocabulary/Rewards.h"
 
@@ -17,14 +19,23 @@ public:
     std::string_view PopupKind() const override { return kPopupKind; }
 };
 
-// The popup that asks the player to update the application; the caller gives its confirm action.
-class UpgradeApplicationPopupSettings final : public PopupSettings {
+// The info popup that tells the player a newer version of the game is required. Its caller
+// decides what the confirm button (Ok) does.
+class UpgradeApplicationPopupSettings final : public BasePopupSettings {
 public:
-    static constexpr std::string_view kPopupKind = "UpgradeApplicationPopup";
-    explicit UpgradeApplicationPopupSettings(std::function<void()> confirmAction)
-        : ConfirmAction(std::move(confirmAction)) {}
+    static constexpr std::string_view kPopupKind = "InfoPopup";
+    static constexpr std::string_view kMessageTerm = "Localization/UPGRADEPOPUP_TEXT_DESCRIPTION";
+
     std::string_view PopupKind() const override { return kPopupKind; }
-    std::function<void()> ConfirmAction;
+    std::optional<std::string> Title(const PopupTexts& texts) const override {
+        return texts.Text("UPGRADEPOPUP_LABEL_UPDATE_AVAILABLE");
+    }
+    std::optional<std::string> Message(const PopupTexts& /*texts*/) const override {
+        return std::string(kMessageTerm);
+    }
+    std::optional<std::string> ConfirmButtonText(const PopupTexts& texts) const override {
+        return texts.Text("UPGRADEPOPUP_BTN_UPDATE");
+    }
 };
 
 // The account migration popup with the rewards on offer; after a migration or a reset it reloads

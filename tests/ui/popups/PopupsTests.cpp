@@ -29,6 +29,7 @@
 #include "ui/popups/BasePopupView.h"
 #include "ui/popups/IUserReportService.h"
 #include "ui/popups/InfoPopupSettings.h"
+#include "ui/popups/InfoPopups.h"
 #include "ui/popups/MaintenancePopup.h"
 #include "ui/popups/NetworkErrorPopup.h"
 #include "ui/popups/PopupManagerExtensions.h"
@@ -935,7 +936,6 @@ protected:
                            {"UICommon/NO_SPACE_MAP_DESCRIPTION", "{0} has no free cell."},
                            {"UICommon/BUSINESS_SECTOR_Farm", "The farm"}});
         table.SetCurrentLanguage("en");
-        RegisterGenericAs(registry, "InfoPopup");
     }
     IPopupManagerExtensions& Extensions() { return Instance<IPopupManagerExtensions>(); }
 };
@@ -945,10 +945,10 @@ TEST_F(NoEmptyCellsTest, AnInfoPopupTellsTheSectorHasNoFreeCellAndOkRunsTheSucce
     Extensions().ShowNoEmptyCellsPopup(BusinessSectorsTypes::Farm, [&] { ++successes; });
 
     BasePopupView& view = Shown(InfoPopupSettings::kPopupKind);
-    EXPECT_EQ(TextOf(view, PopupView::kHeader), "No space");
-    EXPECT_EQ(TextOf(view, PopupView::kMessage), "The farm has no free cell.");
-    EXPECT_FALSE(IsShownPart(view, PopupView::kCancelButton));
-    PressAt(view.GetGameObject(), PopupView::kOkButton);
+    EXPECT_EQ(TextOf(view, InfoPopup::kTitle), "No space");
+    EXPECT_EQ(TextOf(view, InfoPopup::kMessage), "The farm has no free cell.");
+    EXPECT_EQ(TextOf(view, InfoPopup::kConfirmButtonText), "OK");
+    PressAt(view.GetGameObject(), InfoPopup::kConfirmButton);
     EXPECT_EQ(successes, 1);
     EXPECT_FALSE(popups->IsPopupActive(InfoPopupSettings::kPopupKind));
 }
@@ -959,8 +959,8 @@ TEST_F(NoEmptyCellsTest, WhileAnInfoPopupIsShownNothingHappensAndNothingCallsBac
     Extensions().ShowNoEmptyCellsPopup(BusinessSectorsTypes::Town, [&] { ++successes; });
 
     BasePopupView& view = Shown(InfoPopupSettings::kPopupKind);
-    EXPECT_EQ(TextOf(view, PopupView::kHeader), "Orbs") << "the shown popup is left as it is";
-    PressAt(view.GetGameObject(), PopupView::kOkButton);
+    EXPECT_EQ(TextOf(view, InfoPopup::kTitle), "Orbs") << "the shown popup is left as it is";
+    PressAt(view.GetGameObject(), InfoPopup::kConfirmButton);
     EXPECT_EQ(successes, 0);
     EXPECT_EQ(results, std::vector<PopupResult>{PopupResult::Ok});
 }
