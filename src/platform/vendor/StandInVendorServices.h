@@ -130,7 +130,6 @@ private:
     int m_signIns = 0;
 };
 
-// Counts the starts of the data collection; a failing service ignores them.
 // Opens nothing: records each address it was asked to open, in order.
 class RecordingUrlOpener final : public IUrlOpener {
 public:
@@ -141,6 +140,7 @@ private:
     std::vector<std::string> m_opened;
 };
 
+// Counts the starts of the data collection; a failing service ignores them.
 class RecordingDataCollection final : public IDataCollection {
 public:
     void StartDataCollection() override {
