@@ -112,7 +112,7 @@ void NotEnoughMoneyPopupView::Hide() {
     FinishHide();
 }
 
-void NotEnoughMoneyPopupView::OpenRoute() {
+void NotEnoughMoneyPopupView::OpenRoute() const {
     const std::optional<ShortageRoute> route = ShortageRouteFor(CurrentPriceType);
     if (!route.has_value()) {
         return;

@@ -110,7 +110,7 @@ protected:
 
 private:
     void UpdateTexts();
-    void OpenRoute();
+    void OpenRoute() const;
     void Highlight(bool on);
 
     std::optional<WorthType> m_highlighted;
@@ -122,7 +122,7 @@ class NotEnoughHardPopupView final
     : public engine::CloneableComponent<NotEnoughHardPopupView, NotEnoughMoneyPopupView> {
 public:
     NotEnoughHardPopupView() = default;
-    NotEnoughHardPopupView(const NotEnoughHardPopupView& other) : CloneableComponent(other) {}
+    NotEnoughHardPopupView(const NotEnoughHardPopupView& other) = default;
 };
 
 // A shortage popup with an optional "InfoButton" that opens a tutorial tip above it; the popup
@@ -151,7 +151,7 @@ class NotEnoughKeysPopupView final
     : public engine::CloneableComponent<NotEnoughKeysPopupView, NotEnoughWithTipPopupView> {
 public:
     NotEnoughKeysPopupView() = default;
-    NotEnoughKeysPopupView(const NotEnoughKeysPopupView& other) : CloneableComponent(other) {}
+    NotEnoughKeysPopupView(const NotEnoughKeysPopupView& other) = default;
     TutorialTipType TipKey() const override { return TutorialTipType::Keys; }
 };
 
@@ -160,7 +160,7 @@ class NotEnoughBricksPopupView final
     : public engine::CloneableComponent<NotEnoughBricksPopupView, NotEnoughWithTipPopupView> {
 public:
     NotEnoughBricksPopupView() = default;
-    NotEnoughBricksPopupView(const NotEnoughBricksPopupView& other) : CloneableComponent(other) {}
+    NotEnoughBricksPopupView(const NotEnoughBricksPopupView& other) = default;
     TutorialTipType TipKey() const override { return TutorialTipType::HighwaysBricksCars; }
 };
 
