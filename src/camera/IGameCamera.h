@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "camera/CameraDuration.h"
 #include "camera/CameraSwipeMode.h"
@@ -24,6 +25,10 @@ public:
     // automatic move.
     virtual void ZoomTo(float x, float y, CameraSwipeMode mode, float zoom, CameraDuration duration,
                         bool hard, bool autoZoom) = 0;
+    // Flies to `mapObject`; without a zoom the zoom is the camera's minimum zoom plus the object's
+    // grid width and height. `activeZoom` lets the flight zoom.
+    virtual void FocusOnMapObject(const std::shared_ptr<IMapObject>& mapObject, std::optional<float> zoom,
+                                  bool activeZoom) = 0;
 };
 
 }  // namespace fd

@@ -103,6 +103,10 @@ public:
         zooms.push_back({nullptr, x, y, mode, zoom, duration, hard, autoZoom});
         m_journal.push_back("camera to position");
     }
+    void FocusOnMapObject(const std::shared_ptr<IMapObject>& /*mapObject*/, std::optional<float> /*zoom*/,
+                          bool /*activeZoom*/) override {
+        m_journal.push_back("camera focus");
+    }
     std::vector<Zoom> zooms;
 
 private:

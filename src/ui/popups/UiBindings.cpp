@@ -6,6 +6,8 @@
 #include "city/mapobjects/FarmSectorUnlock.h"
 #include "city/mapobjects/FarmSectorUnlockCommand.h"
 #include "city/mapobjects/FarmState.h"
+#include "camera/SignalOnMapObjectViewTap.h"
+#include "platform/assets/TemplateRegistry.h"
 #include "platform/ioc/Context.h"
 #include "player/PlayerResourceSignals.h"
 #include "ui/framework/HideWindowSignal.h"
@@ -15,9 +17,11 @@
 #include "ui/framework/UIPiece.h"
 #include "ui/framework/UISignals.h"
 #include "ui/hud/AddRewardItemSignal.h"
+#include "ui/hud/SignalOnCancelConstruct.h"
 #include "ui/popups/PopupManagerExtensions.h"
 #include "ui/popups/PopupSignals.h"
 #include "ui/popups/RecordingUserReportService.h"
+#include "ui/popups/ThereIsNoVideoPanel.h"
 
 namespace fd {
 
@@ -45,6 +49,13 @@ void UIsBinds(ioc::Context& context) {
     commands.BindSignal<SignalRegisterUIPiece>();
     commands.BindSignal<SignalOnUpdatedHappiness>();
     commands.BindSignal<SignalUpdateDataHappiness>();
+    commands.BindSignal<SignalOnCancelConstruct>();
+    commands.BindSignal<SignalOnMapObjectViewTap>();
+    commands.BindSignal<SignalShowThereIsNoVideoPanel>();
+    // The no-video panel and its mediator.
+    if (binder.HasBinding<assets::TemplateRegistry>()) {
+        RegisterThereIsNoVideoPanel(*binder.GetInstance<assets::TemplateRegistry>(), context.GetMediationBinder());
+    }
 
     // The farm sector's lock: worked out on each city map load, tested again on each level-up.
     binder.Bind<FarmState>().ToSingleton();
