@@ -202,6 +202,20 @@ TEST_F(ConfirmPopupsTest, TheQuestionShowsTheCallersTextsWithYesAndNoAndAnAbsent
     EXPECT_EQ(Played(SfxSoundTypes::CloseWindow), 1);
 }
 
+// Of the popups kept for their records: the licence popup shows its key's translation, and the
+// exit popup keeps its template's texts and answers with the generic buttons.
+TEST_F(ConfirmPopupsTest, TheKeptPopupsShowTheirTextsAndAnswer) {
+    ShowPopup(std::make_shared<LicensePopupSettings>("LICENSE_TEXT"));
+    EXPECT_EQ(TextOf(Shown(LicensePopupSettings::kPopupKind), LicensePopupView::kLicense), "All rights kept.");
+
+    ShowPopup(std::make_shared<ExitGamePopupSettings>());
+    BasePopupView& exit = Shown(ExitGamePopupSettings::kPopupKind);
+    EXPECT_EQ(TextOf(exit, PopupView::kHeader), "");
+    SettleShown(ExitGamePopupSettings::kPopupKind);
+    PressAt(exit.GetGameObject(), PopupView::kOkButton);
+    EXPECT_EQ(results, std::vector<PopupResult>{PopupResult::Ok});
+}
+
 struct ChoiceCase {
     std::string_view button;
     bool succeeded;
