@@ -57,7 +57,7 @@ void QuestionPopupView::OnPress(std::string_view path, std::function<void()> han
     m_showing += button->OnClick().AddListener(std::move(handler));
 }
 
-void QuestionPopupView::PlaySound(SfxSoundTypes sound) {
+void QuestionPopupView::PlaySound(SfxSoundTypes sound) const {
     if (jSoundManager != nullptr) {
         jSoundManager->Play(sound, SoundChannel::SoundFX);
     }
@@ -137,7 +137,8 @@ void ConfirmMergePopupView::OnCancelClick() {
 }
 
 void GameExitPopupView::Initialize(const std::shared_ptr<PopupSettings>& settings) {
-    BasePopupView::Initialize(settings);
+    // Past the generic popup's own: the template's texts stay.
+    BasePopupView::Initialize(settings);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 void FinishProductionPopup::Initialize(const std::shared_ptr<PopupSettings>& settings) {

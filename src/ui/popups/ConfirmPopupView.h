@@ -39,7 +39,7 @@ protected:
     // Calls `handler` when the named descendant's button is pressed, until this showing hides.
     void OnPress(std::string_view path, std::function<void()> handler);
     signals::ConnectionGroup& ShowingConnections() { return m_showing; }
-    void PlaySound(SfxSoundTypes sound);
+    void PlaySound(SfxSoundTypes sound) const;
     // Plays CloseWindow; false when this showing is already hiding (the press then does nothing).
     bool PlayClose();
 
@@ -55,7 +55,7 @@ private:
 class ConfirmPopupView final : public engine::CloneableComponent<ConfirmPopupView, QuestionPopupView> {
 public:
     ConfirmPopupView() = default;
-    ConfirmPopupView(const ConfirmPopupView& other) : CloneableComponent(other) {}
+    ConfirmPopupView(const ConfirmPopupView& other) = default;
 
     static constexpr std::string_view kTitle = "Title";
     static constexpr std::string_view kMessage = "Message";
@@ -81,7 +81,7 @@ class ConfirmMergePopupView final
     : public engine::CloneableComponent<ConfirmMergePopupView, QuestionPopupView> {
 public:
     ConfirmMergePopupView() = default;
-    ConfirmMergePopupView(const ConfirmMergePopupView& other) : CloneableComponent(other) {}
+    ConfirmMergePopupView(const ConfirmMergePopupView& other) = default;
 
     static constexpr std::string_view kTitle = "Title";
     static constexpr std::string_view kMessage = "Message";
@@ -109,7 +109,7 @@ protected:
 class GameExitPopupView final : public engine::CloneableComponent<GameExitPopupView, PopupView> {
 public:
     GameExitPopupView() = default;
-    GameExitPopupView(const GameExitPopupView& other) : CloneableComponent(other) {}
+    GameExitPopupView(const GameExitPopupView& other) = default;
 
     using BasePopupView::Initialize;
     // Keeps the settings only: the template's texts stay.
@@ -120,7 +120,7 @@ public:
 class FinishProductionPopup final : public engine::CloneableComponent<FinishProductionPopup, BasePopupView> {
 public:
     FinishProductionPopup() = default;
-    FinishProductionPopup(const FinishProductionPopup& other) : CloneableComponent(other) {}
+    FinishProductionPopup(const FinishProductionPopup& other) = default;
 
     static constexpr std::string_view kCount = "Count";
 
@@ -133,7 +133,7 @@ public:
 class LicensePopupView final : public engine::CloneableComponent<LicensePopupView, BasePopupView> {
 public:
     LicensePopupView() = default;
-    LicensePopupView(const LicensePopupView& other) : CloneableComponent(other) {}
+    LicensePopupView(const LicensePopupView& other) = default;
 
     static constexpr std::string_view kLicense = "License";
 
@@ -145,7 +145,7 @@ public:
 class AskForHelpFailView final : public engine::CloneableComponent<AskForHelpFailView, BasePopupView> {
 public:
     AskForHelpFailView() = default;
-    AskForHelpFailView(const AskForHelpFailView& other) : CloneableComponent(other) {}
+    AskForHelpFailView(const AskForHelpFailView& other) = default;
 };
 
 }  // namespace fd

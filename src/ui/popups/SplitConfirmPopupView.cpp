@@ -25,18 +25,18 @@ void SplitConfirmPopupView::Inject(ioc::Injector& in) {
 void SplitConfirmPopupView::Initialize(const std::shared_ptr<PopupSettings>& settings) {
     BasePopupView::Initialize(settings);
     const auto* split = dynamic_cast<const SplitConfirmPopupSettings*>(settings.get());
-    _prices = split != nullptr ? split->Prices : std::vector<WorthData>();
+    m_prices = split != nullptr ? split->Prices : std::vector<WorthData>();
 }
 
 void SplitConfirmPopupView::OnShowing() {
-    _visible = true;
+    m_visible = true;
     if (jSignalOnProductsStateChanged != nullptr) {
         ShowingConnections() += jSignalOnProductsStateChanged->AddListener(
             [this](const std::vector<std::pair<int, int>>& products) { OnProductsChanged(products); });
     }
     OnPress(kBuyButton, [this] { OnBuyButtonClick(); });
     OnPress(kCloseButton, [this] {
-        if (_visible && PlayClose()) {
+        if (m_visible && PlayClose()) {
             TryHide();
         }
     });
@@ -45,21 +45,21 @@ void SplitConfirmPopupView::OnShowing() {
 
 void SplitConfirmPopupView::OnHiding() {
     // Before the base hide: a caller that shows the popup again from its result keeps it visible.
-    _visible = false;
+    m_visible = false;
 }
 
 void SplitConfirmPopupView::TryHide() {
-    if (_visible) {
+    if (m_visible) {
         Hide();
     }
 }
 
 void SplitConfirmPopupView::OnBuyButtonClick() {
-    if (!_visible || !PlayClose() || jPlayerResources == nullptr) {
+    if (!m_visible || !PlayClose() || jPlayerResources == nullptr) {
         return;
     }
     // Kept: asking may open shortage popups, and hiding may hand this instance to another showing.
-    const std::vector<WorthData> prices = _prices;
+    const std::vector<WorthData> prices = m_prices;
     for (const WorthData& price : prices) {
         if (jPlayerResources->IsEnoughForBuy(&price, true, {})) {
             OnOkButtonClick();
@@ -70,7 +70,7 @@ void SplitConfirmPopupView::OnBuyButtonClick() {
     TryHide();
 }
 
-void SplitConfirmPopupView::OnLongItemPress(const TooltipData& tooltip) {
+void SplitConfirmPopupView::OnLongItemPress(const TooltipData& tooltip) const {
     if (jSignalOnNeedToShowTooltip != nullptr) {
         jSignalOnNeedToShowTooltip->Dispatch(tooltip);
     }
@@ -85,7 +85,7 @@ void SplitConfirmPopupView::BuildItems() {
     ItemContainer* container = Container();
     engine::GameObject* templateObject = ui::FindDescendant(GetGameObject(), kItemTemplate);
     auto* itemTemplate = templateObject != nullptr ? templateObject->GetComponent<UnlockAreaPanelItem>() : nullptr;
-    _itemModels.clear();
+    m_itemModels.clear();
     if (container == nullptr || itemTemplate == nullptr || jPlayerResources == nullptr) {
         return;
     }
@@ -96,7 +96,7 @@ void SplitConfirmPopupView::BuildItems() {
     }
     container->ClearCurrentItems();
     const engine::ObjectRef<SplitConfirmPopupView> self(this);
-    for (const WorthData& price : _prices) {
+    for (const WorthData& price : m_prices) {
         auto model = std::make_shared<UnlockAreaPanelItemModel>();
         model->Id = jPlayerResources->GetProductId(price).value_or(0);
         model->Hide = [self]() {
@@ -113,13 +113,13 @@ void SplitConfirmPopupView::BuildItems() {
             ShowingConnections() +=
                 item->OnLongPress.AddListener([this](const TooltipData& tooltip) { OnLongItemPress(tooltip); });
         }
-        _itemModels.push_back(std::move(model));
+        m_itemModels.push_back(std::move(model));
     }
 }
 
 void SplitConfirmPopupView::OnProductsChanged(const std::vector<std::pair<int, int>>& products) {
     for (const auto& [productId, amount] : products) {
-        for (const auto& model : _itemModels) {
+        for (const auto& model : m_itemModels) {
             if (model->Id == productId) {
                 model->CurrentAmount->SetValueAndForceNotify(amount);
                 break;

@@ -54,9 +54,9 @@ public:
     // Hides while shown; the close control's handler.
     void TryHide();
     void OnBuyButtonClick();
-    void OnLongItemPress(const TooltipData& tooltip);
+    void OnLongItemPress(const TooltipData& tooltip) const;
 
-    const std::vector<std::shared_ptr<UnlockAreaPanelItemModel>>& ItemModels() const { return _itemModels; }
+    const std::vector<std::shared_ptr<UnlockAreaPanelItemModel>>& ItemModels() const { return m_itemModels; }
 
 protected:
     void OnShowing() override;
@@ -67,9 +67,9 @@ private:
     void OnProductsChanged(const std::vector<std::pair<int, int>>& products);
     ItemContainer* Container() const;
 
-    std::vector<std::shared_ptr<UnlockAreaPanelItemModel>> _itemModels;
-    std::vector<WorthData> _prices;
-    bool _visible = false;
+    std::vector<std::shared_ptr<UnlockAreaPanelItemModel>> m_itemModels;
+    std::vector<WorthData> m_prices;
+    bool m_visible = false;
 };
 
 }  // namespace fd

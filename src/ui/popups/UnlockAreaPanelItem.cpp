@@ -44,18 +44,18 @@ UnlockAreaPanelItem::UnlockAreaPanelItem(const UnlockAreaPanelItem& other)
 
 void UnlockAreaPanelItem::Init(std::shared_ptr<UnlockAreaPanelItemModel> model) {
     Release();
-    _model = std::move(model);
-    if (_model == nullptr) {
+    m_model = std::move(model);
+    if (m_model == nullptr) {
         return;
     }
     engine::GameObject& root = GetGameObject();
     engine::GameObject* productRoot = ui::FindDescendant(root, kProductRoot);
-    if (_model->IconTemplate != nullptr && productRoot != nullptr) {
-        _spawnedProduct = engine::Instantiate(*_model->IconTemplate, productRoot);
+    if (m_model->IconTemplate != nullptr && productRoot != nullptr) {
+        m_spawnedProduct = engine::Instantiate(*m_model->IconTemplate, productRoot);
     }
     DrawCounter();
     // Every value, also an unchanged one, redraws the counter and the look.
-    _compositeDisposable += _model->CurrentAmount->AsObservable().Subscribe([this](int) {
+    m_compositeDisposable += m_model->CurrentAmount->AsObservable().Subscribe([this](int) {
         DrawCounter();
         DrawBackground();
     });
@@ -63,7 +63,7 @@ void UnlockAreaPanelItem::Init(std::shared_ptr<UnlockAreaPanelItemModel> model) 
 }
 
 void UnlockAreaPanelItem::OnPressCallback() {
-    if (_model == nullptr) {
+    if (m_model == nullptr) {
         return;
     }
     engine::GameObject& root = GetGameObject();
@@ -71,12 +71,12 @@ void UnlockAreaPanelItem::OnPressCallback() {
     SetSprite(root, kInnerBackground, _activeInnerBackground);
     TooltipData tooltip;
     tooltip.Type = TooltipType::ProductItems;
-    tooltip.Product = _model->Product;
-    tooltip.Amount = _model->NeedAmount;
-    tooltip.OnGoToClickAction = _model->Hide;
+    tooltip.Product = m_model->Product;
+    tooltip.Amount = m_model->NeedAmount;
+    tooltip.OnGoToClickAction = m_model->Hide;
     // Held weakly: the tooltip may outlive this item's showing of the model.
-    tooltip.OnHideAction = [item = engine::ObjectRef<UnlockAreaPanelItem>(this), model = _model]() {
-        if (UnlockAreaPanelItem* live = item.Get(); live != nullptr && live->_model == model) {
+    tooltip.OnHideAction = [item = engine::ObjectRef<UnlockAreaPanelItem>(this), model = m_model]() {
+        if (UnlockAreaPanelItem* live = item.Get(); live != nullptr && live->m_model == model) {
             live->DrawBackground();
         }
     };
@@ -86,47 +86,47 @@ void UnlockAreaPanelItem::OnPressCallback() {
 
 void UnlockAreaPanelItem::OnPop() {
     GameObjectPullable::OnPop();
-    _pressListeners.DisconnectAll();
+    m_pressListeners.DisconnectAll();
     if (auto* press = GetGameObject().GetComponent<LongPressEventTrigger>()) {
-        _pressListeners += press->onLongPress.AddListener([this] { OnPressCallback(); });
-        _pressListeners += press->onPointerClick.AddListener([this] { OnPressCallback(); });
+        m_pressListeners += press->onLongPress.AddListener([this] { OnPressCallback(); });
+        m_pressListeners += press->onPointerClick.AddListener([this] { OnPressCallback(); });
     }
 }
 
 void UnlockAreaPanelItem::OnPush() {
-    _pressListeners.DisconnectAll();
+    m_pressListeners.DisconnectAll();
     OnLongPress.RemoveAllListeners();
     Release();
     GameObjectPullable::OnPush();
 }
 
 void UnlockAreaPanelItem::Release() {
-    _compositeDisposable.Clear();
-    if (engine::GameObject* icon = _spawnedProduct.Get()) {
+    m_compositeDisposable.Clear();
+    if (engine::GameObject* icon = m_spawnedProduct.Get()) {
         engine::Destroy(icon);
     }
-    _spawnedProduct = engine::ObjectRef<engine::GameObject>();
-    _model = nullptr;
+    m_spawnedProduct = engine::ObjectRef<engine::GameObject>();
+    m_model = nullptr;
 }
 
 void UnlockAreaPanelItem::DrawCounter() {
-    if (_model == nullptr) {
+    if (m_model == nullptr) {
         return;
     }
     if (engine::GameObject* counter = ui::FindDescendant(GetGameObject(), kCounter)) {
         if (auto* label = counter->GetComponent<ui::Label>()) {
-            label->SetText(std::to_string(_model->CurrentAmount->Value()) + "/" +
-                           std::to_string(_model->NeedAmount));
+            label->SetText(std::to_string(m_model->CurrentAmount->Value()) + "/" +
+                           std::to_string(m_model->NeedAmount));
         }
     }
 }
 
 void UnlockAreaPanelItem::DrawBackground() {
-    if (_model == nullptr) {
+    if (m_model == nullptr) {
         return;
     }
     engine::GameObject& root = GetGameObject();
-    const bool enough = _model->CurrentAmount->Value() >= _model->NeedAmount;
+    const bool enough = m_model->CurrentAmount->Value() >= m_model->NeedAmount;
     SetSprite(root, kBackground, enough ? _enoughBackground : _notEnoughBackground);
     SetSprite(root, kInnerBackground, enough ? _innerEnoughBackground : _innerNotEnoughBackground);
     SetSprite(root, kCounterBack, enough ? _equalToRequiredBack : _lessThanRequiredBack);

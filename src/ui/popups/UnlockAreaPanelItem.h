@@ -77,9 +77,9 @@ public:
     void Init(std::shared_ptr<UnlockAreaPanelItemModel> model);
     void OnPressCallback();
 
-    const std::shared_ptr<UnlockAreaPanelItemModel>& Model() const { return _model; }
+    const std::shared_ptr<UnlockAreaPanelItemModel>& Model() const { return m_model; }
     // The icon copy, or null.
-    engine::GameObject* SpawnedProduct() const { return _spawnedProduct.Get(); }
+    engine::GameObject* SpawnedProduct() const { return m_spawnedProduct.Get(); }
 
     void OnPop() override;
     void OnPush() override;
@@ -89,10 +89,10 @@ private:
     void DrawBackground();
     void Release();
 
-    std::shared_ptr<UnlockAreaPanelItemModel> _model;
-    rx::CompositeDisposable _compositeDisposable;
-    engine::ObjectRef<engine::GameObject> _spawnedProduct;
-    signals::ConnectionGroup _pressListeners;
+    std::shared_ptr<UnlockAreaPanelItemModel> m_model;
+    rx::CompositeDisposable m_compositeDisposable;
+    engine::ObjectRef<engine::GameObject> m_spawnedProduct;
+    signals::ConnectionGroup m_pressListeners;
 };
 
 }  // namespace fd
