@@ -109,9 +109,13 @@ protected:
                 popup_templates::AddButton(root, std::string(PopupView::kOkButton), 0);
             });
         }
+        BeforeTemplates();
         RegisterPopupTemplates(registry);
         popups->GetGameObject().SetActive(true);
     }
+
+    // Where a derived fixture registers templates of its own in place of the game's.
+    virtual void BeforeTemplates() {}
 
     void BeforeContextStarts(testing::GameContextValues& values) override {
         engine::GameObject& object = Child(*canvasObject, "Popups");
@@ -296,6 +300,46 @@ INSTANTIATE_TEST_SUITE_P(
                         },
                         SplitConfirmPopupView::kBuyButton, PopupResult::Ok}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// The merge question without a hide effect: its hide ends at once, so a caller that asks again
+// from its result gets the same instance back while the first hide is still running.
+class InstantMergeTest : public ConfirmPopupsTest {
+protected:
+    void BeforeTemplates() override {
+        registry.Register("ConfirmMergePopupView", [](engine::GameObject& root) {
+            popup_templates::Stretch(root);
+            root.AddComponent<ui::Image>();
+            root.AddComponent<ConfirmMergePopupView>();
+            popup_templates::AddButton(root, std::string(ConfirmMergePopupView::kBuyButton), 0);
+            popup_templates::AddButton(root, std::string(ConfirmMergePopupView::kCancelButton), 2);
+        });
+    }
+};
+
+TEST_F(InstantMergeTest, AQuestionAskedAgainFromItsResultKeepsTheButtonsOfTheNewShowing) {
+    int merged = 0;
+    std::function<void()> ask;
+    ask = [&] {
+        popups->ShowWithChoice(
+            std::make_shared<ConfirmMergePopupSettings>(),
+            [&] {
+                if (++merged == 1) {
+                    ask();
+                }
+            },
+            nullptr);
+    };
+    ask();
+    BasePopupView& first = Shown(ConfirmMergePopupSettings::kPopupKind);
+    PressAt(first.GetGameObject(), ConfirmMergePopupView::kBuyButton);
+    ASSERT_EQ(merged, 1);
+    BasePopupView& again = Shown(ConfirmMergePopupSettings::kPopupKind);
+    ASSERT_EQ(&again, &first) << "the same instance shows the second question";
+
+    PressAt(again.GetGameObject(), ConfirmMergePopupView::kBuyButton);
+    EXPECT_EQ(merged, 2);
+    EXPECT_FALSE(popups->IsPopupActive(ConfirmMergePopupSettings::kPopupKind));
+}
 
 struct PurchaseCase {
     std::string_view name;
