@@ -20,6 +20,9 @@ public:
     virtual bool HasRewardsContainer() const = 0;
     // The rewards container's icon template of an award; nullptr when the award kind has none.
     virtual const engine::GameObject* GetRewardView(const IAwardAction& award) const = 0;
+    // The rewards container's icon template of a product or currency (by its product id); nullptr
+    // when it has none.
+    virtual const engine::GameObject* GetProductView(int /*productId*/) const { return nullptr; }
 };
 
 }  // namespace fd

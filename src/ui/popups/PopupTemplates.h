@@ -18,7 +18,9 @@ void RegisterPopupTemplates(assets::TemplateRegistry& registry);
 void RegisterInfoPopupTemplates(assets::TemplateRegistry& registry);
 // "AgreementPopupView" and "MigratePlayerPopupView".
 void RegisterAgreementPopupTemplates(assets::TemplateRegistry& registry);
-// "ConfirmPopupView", "ConfirmMergePopupView" and "SplitConfirmPopupView".
+// "ConfirmPopupView", "ConfirmMergePopupView", "SplitConfirmPopupView", the popups kept for their
+// records ("GameExitPopupView", "FinishProductionPopup", "LicensePopupView", "AskForHelpFailView")
+// and the unlock-area panel "UnlockAreaPopupView" (a panel, not a popup, built from the same parts).
 void RegisterConfirmPopupTemplates(assets::TemplateRegistry& registry);
 // The not-enough-money family and "PopulationLimitPopupView".
 void RegisterShortagePopupTemplates(assets::TemplateRegistry& registry);

@@ -17,7 +17,9 @@
 #include "ui/framework/UIPiece.h"
 #include "ui/framework/UISignals.h"
 #include "ui/hud/AddRewardItemSignal.h"
+#include "ui/hud/OnHudBottomPanelIsVisibleSignal.h"
 #include "ui/hud/SignalOnCancelConstruct.h"
+#include "ui/hud/TooltipData.h"
 #include "ui/popups/PopupManagerExtensions.h"
 #include "ui/popups/PopupSignals.h"
 #include "ui/popups/RecordingUserReportService.h"
@@ -46,6 +48,9 @@ void UIsBinds(ioc::Context& context) {
     commands.BindSignal<PopupOpenedSignal>();
     commands.BindSignal<PopupClosedSignal>();
     commands.BindSignal<AddRewardItemSignal>();
+    // The shared product tooltip and the HUD's bottom panel, asked for by popups and panels.
+    commands.BindSignal<SignalOnNeedToShowTooltip>();
+    commands.BindSignal<OnHudBottomPanelIsVisibleSignal>();
     commands.BindSignal<SignalRegisterUIPiece>();
     commands.BindSignal<SignalOnUpdatedHappiness>();
     commands.BindSignal<SignalUpdateDataHappiness>();
