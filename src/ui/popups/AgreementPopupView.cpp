@@ -81,9 +81,9 @@ void AgreementPopupView::OnEnable() {
             m_handlers += part->OnValueChanged().AddListener([this, handler](bool on) { (this->*handler)(on); });
         }
     };
-    toggle(kPrivacyPolicyToggle, _privacyPolicyAccepted, &AgreementPopupView::OnPrivacyPolicyChanged);
-    toggle(kTermsOfUseToggle, _termsOfUseAccepted, &AgreementPopupView::OnTermsOfUseChanged);
-    toggle(kCollectingDataToggle, _collectingDataAccepted, &AgreementPopupView::OnCollectingDataChanged);
+    toggle(kPrivacyPolicyToggle, m_privacyPolicyAccepted, &AgreementPopupView::OnPrivacyPolicyChanged);
+    toggle(kTermsOfUseToggle, m_termsOfUseAccepted, &AgreementPopupView::OnTermsOfUseChanged);
+    toggle(kCollectingDataToggle, m_collectingDataAccepted, &AgreementPopupView::OnCollectingDataChanged);
     const auto button = [&](std::string_view path, void (AgreementPopupView::*handler)()) {
         if (auto* part = PartAt<ui::Button>(root, path)) {
             m_handlers += part->OnClick().AddListener([this, handler]() { (this->*handler)(); });
@@ -109,35 +109,35 @@ void AgreementPopupView::OnDisable() {
 }
 
 void AgreementPopupView::UpdateView() {
-    const bool all = _privacyPolicyAccepted && _termsOfUseAccepted && _collectingDataAccepted;
+    const bool all = m_privacyPolicyAccepted && m_termsOfUseAccepted && m_collectingDataAccepted;
     engine::GameObject& root = GetGameObject();
     SetActive(root, kConfirmButton, all);
     SetActive(root, kDisableButton, !all);
 }
 
 void AgreementPopupView::OnPrivacyPolicyChanged(bool value) {
-    _privacyPolicyAccepted = value;
+    m_privacyPolicyAccepted = value;
     UpdateView();
-    if (!_clickAcceptPolicy) {
-        _clickAcceptPolicy = true;
+    if (!m_clickAcceptPolicy) {
+        m_clickAcceptPolicy = true;
         jQueltAnalytics->OnPolicyPopupAcceptPrivacy();
     }
 }
 
 void AgreementPopupView::OnTermsOfUseChanged(bool value) {
-    _termsOfUseAccepted = value;
+    m_termsOfUseAccepted = value;
     UpdateView();
-    if (!_clickAcceptTermsOfUse) {
-        _clickAcceptTermsOfUse = true;
+    if (!m_clickAcceptTermsOfUse) {
+        m_clickAcceptTermsOfUse = true;
         jQueltAnalytics->OnPolicyPopupAcceptTermsOfUse();
     }
 }
 
 void AgreementPopupView::OnCollectingDataChanged(bool value) {
-    _collectingDataAccepted = value;
+    m_collectingDataAccepted = value;
     UpdateView();
-    if (!_clickAcceptDataCollection) {
-        _clickAcceptDataCollection = true;
+    if (!m_clickAcceptDataCollection) {
+        m_clickAcceptDataCollection = true;
         jQueltAnalytics->OnPolicyPopupAcceptDataCollection();
     }
 }
@@ -154,7 +154,7 @@ void AgreementPopupView::OnCollectingDataPermissionsClick() {
     OpenLink(jLinksHolder->DataCollection(), "data collection");
 }
 
-void AgreementPopupView::OpenLink(const std::string& url, std::string_view page) {
+void AgreementPopupView::OpenLink(const std::string& url, std::string_view page) const {
     if (url.empty()) {
         FD_LOG_ERROR(LoggingChannel::Ui,
                      "The server sent no " + std::string(page) + " page; there is nothing to open.");
@@ -174,7 +174,7 @@ void AgreementPopupView::OnOkButtonClick() {
     if (HasHidden()) {
         return;  // this showing has already been answered
     }
-    engine::PlayerPrefs::SetInt(CollectingDataFlagKey, _collectingDataAccepted ? 1 : 0);
+    engine::PlayerPrefs::SetInt(CollectingDataFlagKey, m_collectingDataAccepted ? 1 : 0);
     if (jSoundManager != nullptr) {
         jSoundManager->Play(SfxSoundTypes::CloseWindow, SoundChannel::SoundFX);
     }

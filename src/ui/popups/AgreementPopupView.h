@@ -42,6 +42,7 @@ public:
     static constexpr std::string_view kCollectingDataPermissions = "CollectingDataPermissions";
     static constexpr std::string_view kConfirmButton = "ConfirmButton";
     static constexpr std::string_view kDisableButton = "DisableButton";
+    // NOLINTNEXTLINE(readability-identifier-naming): the name the game uses
     static constexpr const char* CollectingDataFlagKey = "CollectingDataFlagKey";
     static constexpr std::string_view kMemoryStage = "PolicyPopupDisplay";
 
@@ -75,14 +76,14 @@ protected:
 
 private:
     void UpdateView();
-    void OpenLink(const std::string& url, std::string_view page);
+    void OpenLink(const std::string& url, std::string_view page) const;
 
-    bool _privacyPolicyAccepted = false;
-    bool _termsOfUseAccepted = false;
-    bool _collectingDataAccepted = false;
-    bool _clickAcceptPolicy = false;
-    bool _clickAcceptTermsOfUse = false;
-    bool _clickAcceptDataCollection = false;
+    bool m_privacyPolicyAccepted = false;
+    bool m_termsOfUseAccepted = false;
+    bool m_collectingDataAccepted = false;
+    bool m_clickAcceptPolicy = false;
+    bool m_clickAcceptTermsOfUse = false;
+    bool m_clickAcceptDataCollection = false;
     signals::ConnectionGroup m_handlers;
 };
 

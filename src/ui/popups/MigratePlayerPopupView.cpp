@@ -63,7 +63,7 @@ void MigratePlayerPopupView::Initialize(const std::shared_ptr<PopupSettings>& se
     button(kAgreeAgreementPage, &MigratePlayerPopupView::OnAgreeAgreementPage);
     button(kBackAgreementPage, &MigratePlayerPopupView::OnBackAgreementPage);
     const auto* migration = dynamic_cast<const MigratePlayerPopupSettings*>(settings.get());
-    Rewards = migration != nullptr ? migration->Rewards : MigrationReward{};
+    m_rewards = migration != nullptr ? migration->Rewards : MigrationReward{};
     if (LoadingSpinnerV2* spinner = Spinner()) {
         spinner->SetTweener(jTweener);
     }
@@ -98,7 +98,7 @@ void MigratePlayerPopupView::OnNextFirstPage() {
 }
 
 void MigratePlayerPopupView::OnNextSecondPage() {
-    _resetPlayer = true;
+    m_resetPlayer = true;
     AgreeStep();
 }
 
@@ -108,8 +108,8 @@ void MigratePlayerPopupView::OnNextChoosePage() {
     SetActive(root, kAgreementPage, true);
     engine::GameObject* toggle = ui::FindDescendant(root, kToggleReset);
     const auto* reset = toggle != nullptr ? toggle->GetComponent<ui::Toggle>() : nullptr;
-    _resetPlayer = reset != nullptr && reset->IsOn();
-    SetAgreeText(_resetPlayer ? "UICommon/MIGRATION_CONFIRM_RESET" : "UICommon/MIGRATION_CONFIRM_MIGRATE");
+    m_resetPlayer = reset != nullptr && reset->IsOn();
+    SetAgreeText(m_resetPlayer ? "UICommon/MIGRATION_CONFIRM_RESET" : "UICommon/MIGRATION_CONFIRM_MIGRATE");
 }
 
 void MigratePlayerPopupView::OnBackAgreementPage() {
@@ -126,7 +126,7 @@ void MigratePlayerPopupView::AgreeStep() {
     if (HasHidden() || m_polling) {
         return;  // already on its way to the restart
     }
-    if (_resetPlayer) {
+    if (m_resetPlayer) {
         if (jSoundManager != nullptr) {
             jSoundManager->Play(SfxSoundTypes::CloseWindow, SoundChannel::SoundFX);
         }
@@ -216,16 +216,16 @@ void MigratePlayerPopupView::FillRewards() {
         SetActive(root, path, false);
     }
     // An empty list is the server's "none": its container stays hidden.
-    if (!Rewards.GeneralRewards.empty()) {
-        FillContainer(kGeneralRewards, kGeneralRewardTemplate, Rewards.GeneralRewards);
+    if (!m_rewards.GeneralRewards.empty()) {
+        FillContainer(kGeneralRewards, kGeneralRewardTemplate, m_rewards.GeneralRewards);
     }
-    if (!Rewards.ResetRewards.empty()) {
+    if (!m_rewards.ResetRewards.empty()) {
         SetActive(root, kResetRewardsText, true);
-        FillContainer(kResetRewards, kRewardTemplate, Rewards.ResetRewards);
+        FillContainer(kResetRewards, kRewardTemplate, m_rewards.ResetRewards);
     }
-    if (!Rewards.MigrateRewards.empty()) {
+    if (!m_rewards.MigrateRewards.empty()) {
         SetActive(root, kMigrateRewardsText, true);
-        FillContainer(kMigrateRewards, kRewardTemplate, Rewards.MigrateRewards);
+        FillContainer(kMigrateRewards, kRewardTemplate, m_rewards.MigrateRewards);
     }
 }
 

@@ -111,8 +111,8 @@ private:
     void SetAgreeText(std::string_view key);
     LoadingSpinnerV2* Spinner();
 
-    MigrationReward Rewards;
-    bool _resetPlayer = false;
+    MigrationReward m_rewards;
+    bool m_resetPlayer = false;
     bool m_polling = false;
     engine::RoutineHandle m_wait;
     // Answers of polls sent before the polling stopped find it expired.
