@@ -12,15 +12,18 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/localization/TranslationTable.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
 #include "platform/vendor/IAnalyticsConsent.h"
 #include "platform/vendor/StandInVendorServices.h"
 #include "server/PlayerUpdateResponse.h"
 #include "server/ServerCommunicatorStub.h"
+#include "support/PlayerFakes.h"
 #include "support/QueltAnalyticsStub.h"
 #include "ui/UiSceneFixture.h"
 #include "ui/framework/LoadingSpinnerV2.h"
+#include "ui/hud/IIconProvider.h"
 #include "ui/popups/AgreementPopupView.h"
 #include "ui/popups/MigratePlayerPopupView.h"
 #include "ui/popups/PopupTemplates.h"
@@ -376,6 +379,43 @@ TEST_F(MigratePlayerPopupTest, ResetAndMigrateRewardsShowWithTheirCaptions) {
     EXPECT_TRUE(Active(view, MigratePlayerPopupView::kMigrateRewardsText));
     EXPECT_EQ(Items(view, MigratePlayerPopupView::kResetRewards), std::vector<std::string>{"100"});
     EXPECT_EQ(Items(view, MigratePlayerPopupView::kMigrateRewards), (std::vector<std::string>{"7", "8", "9"}));
+}
+
+// The icons of the rewards container: a picture inside an icon object.
+class PictureIcons final : public IIconProvider {
+public:
+    PictureIcons() {
+        ui::Image& image = icon.CreateChild("Frame").CreateChild("Picture").AddComponent<ui::Image>();
+        image.SetSprite(ui::Sprite{"coins", 64.0f, 64.0f, {}});
+    }
+    bool HasRewardsContainer() const override { return true; }
+    const engine::GameObject* GetRewardView(const IAwardAction&) const override { return &icon; }
+    engine::GameObject icon{"SoftIcon"};
+};
+
+class AwardingRewards final : public test::FakeRewardService {
+public:
+    std::shared_ptr<IAwardAction> ConvertRewardDataToAwardAction(const WorthData& worth,
+                                                                 std::optional<engine::Vector2Int>) override {
+        auto award = std::make_shared<test::FakeAwardAction>();
+        award->count = worth.Amount;
+        return award;
+    }
+};
+
+TEST_F(MigratePlayerPopupTest, AnItemShowsThePictureOfItsRewardsIcon) {
+    PictureIcons icons;
+    AwardingRewards awards;
+    context.GetInjectionBinder().Bind<IIconProvider>().ToValue(icons);
+    context.GetInjectionBinder().Bind<IRewardService>().ToValue(awards);
+    MigrationReward rewards;
+    rewards.GeneralRewards = Worths({500});
+    auto& view = ShowMigration(rewards);
+    Click(view, MigratePlayerPopupView::kNextFirstPage);
+    engine::GameObject& item = Part(view, MigratePlayerPopupView::kGeneralRewards).GetChild(0);
+    const auto* product = ui::FindDescendant(item, "Product")->GetComponent<ui::Image>();
+    ASSERT_TRUE(product->GetSprite().has_value());
+    EXPECT_EQ(product->GetSprite()->name, "coins");
 }
 
 // Both ways to reset: the second page's own button, and the choice with the toggle on.
