@@ -1,6 +1,7 @@
 #include "ui/popups/AgreementPopupView.h"
 
 #include <cctype>
+#include <utility>
 
 #include "analytics/AnalyticsConsent.h"
 #include "analytics/IQueltAnalytics.h"

@@ -56,9 +56,9 @@ TEST(AgreementGameTest, AFreshDeviceWaitsAtTheAgreementUntilThePlayerConfirms) {
     EXPECT_FALSE(IsActive(view, AgreementPopupView::kDisableButton));
 
     ASSERT_TRUE(game.Press(root, AgreementPopupView::kPrivacyPolicyLink));
-    ASSERT_EQ(game.Platform().UrlOpener().Opened().size(), 1u);
-    EXPECT_EQ(game.Platform().UrlOpener().Opened()[0].rfind("https://", 0), 0u)
-        << "the English page before a language is chosen: " << game.Platform().UrlOpener().Opened()[0];
+    EXPECT_EQ(game.Platform().UrlOpener().Opened(),
+              std::vector<std::string>{"https://farrowdale.example/en/privacy"})
+        << "the English page on a device where no language has been chosen";
 
     ASSERT_TRUE(game.Press(root, AgreementPopupView::kConfirmButton));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("CollectingDataFlagKey"), 1);
