@@ -50,6 +50,13 @@ public:
     virtual void OnPolicyPopupShown() = 0;
     // Stops the latest ping routine and sends "policy" {"confirm": "true"}.
     virtual void OnPolicyPopupConfirmed() = 0;
+    // "policy" {"open_link": url}: the player opened one of the agreement's pages.
+    virtual void OnPolicyPopupOpenLink(const std::string& url) = 0;
+    // "policy" {"accept_privacy" / "accept_terms_of_use" / "accept_data_collection": "true"}: the
+    // first change of that agreement toggle.
+    virtual void OnPolicyPopupAcceptPrivacy() = 0;
+    virtual void OnPolicyPopupAcceptTermsOfUse() = 0;
+    virtual void OnPolicyPopupAcceptDataCollection() = 0;
     // "timer_start" with the timer id (Firebase Analytics only).
     virtual void StartTimer(const std::string& timerId) = 0;
     // "request_error": "error_type" (the status code, or "Error code did not come"),

@@ -237,6 +237,22 @@ void QueltAnalytics::OnPolicyPopupConfirmed() {
     SendPolicyEvent("confirm", "true");
 }
 
+void QueltAnalytics::OnPolicyPopupOpenLink(const std::string& url) {
+    SendPolicyEvent("open_link", url.c_str());
+}
+
+void QueltAnalytics::OnPolicyPopupAcceptPrivacy() {
+    SendPolicyEvent("accept_privacy", "true");
+}
+
+void QueltAnalytics::OnPolicyPopupAcceptTermsOfUse() {
+    SendPolicyEvent("accept_terms_of_use", "true");
+}
+
+void QueltAnalytics::OnPolicyPopupAcceptDataCollection() {
+    SendPolicyEvent("accept_data_collection", "true");
+}
+
 void QueltAnalytics::StartPolicyPing() {
     // Replaces the handle without stopping the routine it held.
     m_policyPing.reset();

@@ -45,14 +45,29 @@ TEST_F(LinksConfigsHolderTest, EachPageLanguageSelectsItsLinks) {
     EXPECT_EQ(holder.TermsOfUseUrl(), "a-terms-en") << "each page is read from its own record";
 }
 
-TEST_F(LinksConfigsHolderTest, AnotherLanguageCopiesOnlyTheMailAndStorePages) {
+// The first start shows the agreement before the player has chosen a language; its pages must
+// still open.
+TEST_F(LinksConfigsHolderTest, WithoutPagesOfTheLanguageTheFirstLinksAreTheEnglishOnes) {
+    for (const char* code : {"", "de"}) {
+        LinksConfigsHolder fresh;
+        fresh.jTranslationTable = &table;
+        Language(code);
+        fresh.SetLinks(Links("a"));
+        EXPECT_EQ(fresh.PrivacyPolicyUrl(), "a-en") << "language \"" << code << "\"";
+        EXPECT_EQ(fresh.TermsOfUseUrl(), "a-terms-en") << code;
+        EXPECT_EQ(fresh.DataCollection(), "a-en") << code;
+    }
+    LinksConfigsHolder withoutTable;
+    withoutTable.SetLinks(Links("a"));
+    EXPECT_EQ(withoutTable.PrivacyPolicyUrl(), "a-en");
+}
+
+TEST_F(LinksConfigsHolderTest, AnotherLanguageKeepsTheEarlierPagesAndCopiesTheMailAndStorePages) {
     Language("de");
     holder.SetLinks(Links("a"));
     EXPECT_EQ(holder.ContactEmail(), "a@mail");
     EXPECT_EQ(holder.AppleAppUrl(), "a-apple");
     EXPECT_EQ(holder.GoogleAppUrl(), "a-google");
-    EXPECT_EQ(holder.PrivacyPolicyUrl(), "");
-    EXPECT_EQ(holder.TermsOfUseUrl(), "");
 
     Language("es");
     holder.SetLinks(Links("b"));

@@ -24,6 +24,10 @@ public:
     void OnActivateCoffeeBooster(int, int) override {}
     void OnPolicyPopupShown() override {}
     void OnPolicyPopupConfirmed() override {}
+    void OnPolicyPopupOpenLink(const std::string& /*url*/) override {}
+    void OnPolicyPopupAcceptPrivacy() override {}
+    void OnPolicyPopupAcceptTermsOfUse() override {}
+    void OnPolicyPopupAcceptDataCollection() override {}
     void StartTimer(const std::string& /*timerId*/) override {}
     void SendRequestError(const std::string& /*source*/, const std::shared_ptr<IErrorData>& /*errorData*/,
                           const std::string& /*msg*/) override {}

@@ -114,6 +114,11 @@ struct LocalServer::State {
     Json boosters = Json::array();
     std::string eventData = "[]";            // no live event unless a test sets one
     std::deque<std::string> loginOverrides;  // JSON object texts put over the next logins' answers
+    // The answer of "/v1/user/migration/reward"; three empty lists unless a test sets one.
+    std::string migrationRewards =
+        Json{{"reset_reward", Json::array()}, {"migrate_reward", Json::array()}, {"general_reward", Json::array()}}
+            .dump();
+    std::deque<int> migrationStates;  // the states of the next migration polls; then Done (2)
     std::vector<ActiveTimer> activeTimers;
     BuildingAnswers buildingAnswers;
     CityAnswers cityAnswers;
@@ -545,12 +550,14 @@ void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response
     } else if (path == "/v1/user/transition" && isGet) {
         text = "{}";
     } else if (path == "/v1/user/migration/reward" && isGet) {
-        text = Json{{"reset_reward", Json::array()},
-                    {"migrate_reward", Json::array()},
-                    {"general_reward", Json::array()}}
-                   .dump();
+        text = migrationRewards;
     } else if (path == "/v1/user/migration/apply" && method == "POST") {
-        text = Json{{"state", 2}}.dump();
+        int state = 2;
+        if (!migrationStates.empty()) {
+            state = migrationStates.front();
+            migrationStates.pop_front();
+        }
+        text = Json{{"state", state}}.dump();
     } else if (path == "/v1/notification" && isGet) {
         text = Json::array({{{"type", 1},
                              {"erasable", false},
@@ -813,6 +820,16 @@ void LocalServer::SetEnergyConfig(std::string json) {
 void LocalServer::SetEventData(std::string json) {
     const std::lock_guard lock(m_state->mutex);
     m_state->eventData = std::move(json);
+}
+
+void LocalServer::SetMigrationRewards(std::string json) {
+    const std::lock_guard lock(m_state->mutex);
+    m_state->migrationRewards = std::move(json);
+}
+
+void LocalServer::QueueMigrationStates(std::vector<int> states) {
+    const std::lock_guard lock(m_state->mutex);
+    m_state->migrationStates.insert(m_state->migrationStates.end(), states.begin(), states.end());
 }
 
 void LocalServer::OverrideNextLogin(std::string members) {

@@ -28,7 +28,8 @@ struct RecordedRequest {
 // It answers login and logout, the server list ("/v1/servers") and ping ("/v1/ping/1"), the ETag
 // list ("/v1/game/cache"), the cached balance paths ("/v1/game/building", ..., "/v1/game/level")
 // with "ETag" and "If-None-Match"/304, the profile ("/v1/user"), the server time ("/v1/user/0"),
-// the timer paths, the energy configuration and offers ("/v1/user/energy",
+// the timer paths, the migration rewards and states (scripted: see SetMigrationRewards and
+// QueueMigrationStates), the energy configuration and offers ("/v1/user/energy",
 // "/v1/purchase/offer/energy"), the boosters ("/v1/user/booster") with their use
 // ("/v1/character/boost") and purchase ("/v1/user/booster/buy"), which refuse a "booster_id" or
 // "character_id" that is not a number or names no booster with 400 and the reason, the building
@@ -122,6 +123,13 @@ public:
     void SetEnergyConfig(std::string json);
     // The answer of GET "/v1/event", the live event; "[]" (no event) until set.
     void SetEventData(std::string json);
+    // The answer of GET "/v1/user/migration/reward" (JSON with "reset_reward", "migrate_reward" and
+    // "general_reward"); three empty lists until set.
+    void SetMigrationRewards(std::string json);
+    // The "state" of the next answers of POST "/v1/user/migration/apply" (None 0, InProgress 1,
+    // Done 2, Error 3), one per request in this order; once they are used up every answer is Done.
+    // A login that asks for the migration: `OverrideNextLogin(R"({"need_migration": "true"})")`.
+    void QueueMigrationStates(std::vector<int> states);
     // The next login is answered as usual (a real token for the device), but with the members of
     // `members`, a JSON object text, put over the answer's own; a member set to null is left out.
     // Once per call, in the order the calls were made. A text that is no JSON object answers 500.

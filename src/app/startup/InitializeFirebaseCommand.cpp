@@ -75,14 +75,7 @@ void InitializeFirebaseCommand::ResetFirebaseAnalyticId() {
 }
 
 void InitializeFirebaseCommand::AcceptConsent(vendor::IAnalyticsConsent& analytics) {
-    const bool accepted = AnalyticsConsent::PlayerAcceptedDataCollection();
-    const vendor::ConsentStatus status =
-        accepted ? vendor::ConsentStatus::Granted : vendor::ConsentStatus::Denied;
-    analytics.SetConsent({{vendor::ConsentType::AdStorage, status},
-                          {vendor::ConsentType::AnalyticsStorage, status},
-                          {vendor::ConsentType::AdUserData, status},
-                          {vendor::ConsentType::AdPersonalization, status}});
-    analytics.SetAnalyticsCollectionEnabled(accepted);
+    AnalyticsConsent::ApplyTo(analytics);
 }
 
 void InitializeFirebaseCommand::OnTokenReceived(const std::string& token) {

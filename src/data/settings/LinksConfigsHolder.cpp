@@ -33,16 +33,19 @@ void LinksConfigsHolder::SetLinks(const LinksConfigData& links) {
     m_contactEmail = links.ContactEmail;
     m_appleAppUrl = links.AppleAppUrl;
     m_googleAppUrl = links.GoogleAppUrl;
-    if (jTranslationTable == nullptr) {
-        return;
+    const std::string language = jTranslationTable != nullptr ? jTranslationTable->CurrentLanguage() : "";
+    std::string code = language;
+    if (InLanguage(links.PrivacyPolicyUrl, code) == nullptr) {
+        if (!m_privacyPolicyUrl.empty() || !m_termsOfUseUrl.empty() || !m_dataCollection.empty()) {
+            return;  // a language without pages keeps the pages of the language chosen before
+        }
+        // Nothing chosen yet (the first start shows the agreement before any language), or a
+        // language without pages of its own: the English pages rather than none.
+        code = "en";
     }
-    const std::string& language = jTranslationTable->CurrentLanguage();
-    if (InLanguage(links.PrivacyPolicyUrl, language) == nullptr) {
-        return;
-    }
-    m_privacyPolicyUrl = *InLanguage(links.PrivacyPolicyUrl, language);
-    m_termsOfUseUrl = *InLanguage(links.TermsOfUseUrl, language);
-    m_dataCollection = *InLanguage(links.DataCollection, language);
+    m_privacyPolicyUrl = *InLanguage(links.PrivacyPolicyUrl, code);
+    m_termsOfUseUrl = *InLanguage(links.TermsOfUseUrl, code);
+    m_dataCollection = *InLanguage(links.DataCollection, code);
 }
 
 }  // namespace fd

@@ -24,8 +24,9 @@ public:
     localization::TranslationTable* jTranslationTable = nullptr;
 
     // Copies the e-mail and the store pages, and, when the current language is one the pages exist
-    // in ("en", "ar", "pt-BR", "es"), that language's privacy, terms and data-collection links;
-    // for any other language (or without a table) those three keep their earlier values.
+    // in ("en", "ar", "pt-BR", "es"), that language's privacy, terms and data-collection links.
+    // For any other language (none chosen yet, or without a table) those three keep their earlier
+    // values, and take the English pages when they had none.
     void SetLinks(const LinksConfigData& links);
 
     const std::string& ContactEmail() const { return m_contactEmail; }

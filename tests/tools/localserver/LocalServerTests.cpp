@@ -486,6 +486,31 @@ TEST_F(LocalServerTest, AnswersServerListPingTimeAndTimers) {
     EXPECT_EQ(Send(finish).statusCode, 400) << "map object ids travel as absolute values";
 }
 
+TEST_F(LocalServerTest, AnswersTheScriptedMigrationRewardsAndStatesThenDone) {
+    const std::string token = Login();
+    const Json none = Json::parse(Get("/v1/user/migration/reward", token).BodyText());
+    EXPECT_EQ(none, (Json{{"reset_reward", Json::array()},
+                          {"migrate_reward", Json::array()},
+                          {"general_reward", Json::array()}}));
+    const std::string rewards = R"({"general_reward":[{"type":20,"id":568,"amount":500}]})";
+    server.SetMigrationRewards(rewards);
+    EXPECT_EQ(Json::parse(Get("/v1/user/migration/reward", token).BodyText()), Json::parse(rewards));
+
+    server.QueueMigrationStates({1, 0});
+    server.QueueMigrationStates({3});
+    Call apply;
+    apply.method = "POST";
+    apply.path = "/v1/user/migration/apply";
+    apply.token = token;
+    std::vector<int> states;
+    for (int poll = 0; poll < 5; ++poll) {
+        const http::HttpResponse answer = Send(apply);
+        ASSERT_EQ(answer.statusCode, 200) << answer.BodyText();
+        states.push_back(Json::parse(answer.BodyText())["state"].get<int>());
+    }
+    EXPECT_EQ(states, (std::vector<int>{1, 0, 3, 2, 2}));
+}
+
 TEST(LocalServerStartTest, RefusesOtherAddressesAndMissingData) {
     LocalServer::Options open;
     open.host = "0.0.0.0";
