@@ -13,6 +13,7 @@
 #include "app/startup/SignalUserCreated.h"
 #include "core/clock/ITimerManager.h"
 #include "core/logging/Logging.h"
+#include "core/utilities/WebAddress.h"
 #include "data/prefs/IGamePrefs.h"
 #include "data/settings/IBuildSettings.h"
 #include "data/settings/LinksConfigsHolder.h"
@@ -109,8 +110,7 @@ void AuthorizeCommand::OnAuthorizeCompleted(const std::map<std::string, std::str
 
 void AuthorizeCommand::OpenStorePageAndQuit() {
     const std::string storeUrl = jLinksHolder != nullptr ? jLinksHolder->GoogleAppUrl() : std::string();
-    // Only a secure web address goes to the device's browser.
-    if (storeUrl.starts_with("https://") && storeUrl.size() > std::string_view("https://").size()) {
+    if (IsOpenableWebAddress(storeUrl)) {
         FD_LOG(LoggingChannel::Core, "Opening the store page: " + storeUrl);
         jUrlOpener->OpenUrl(storeUrl);
     } else {

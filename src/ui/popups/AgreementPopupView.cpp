@@ -1,11 +1,11 @@
 #include "ui/popups/AgreementPopupView.h"
 
-#include <cctype>
 #include <utility>
 
 #include "analytics/AnalyticsConsent.h"
 #include "analytics/IQueltAnalytics.h"
 #include "core/logging/Logging.h"
+#include "core/utilities/WebAddress.h"
 #include "core/sound/ISoundManager.h"
 #include "data/settings/LinksConfigsHolder.h"
 #include "debug/IMemoryObserver.h"
@@ -35,26 +35,6 @@ void SetActive(engine::GameObject& root, std::string_view path, bool active) {
 }
 
 }  // namespace
-
-bool AgreementPopupView::IsOpenableWebAddress(std::string_view url) {
-    constexpr std::string_view kScheme = "https://";
-    if (url.size() <= kScheme.size()) {
-        return false;
-    }
-    for (std::size_t index = 0; index < kScheme.size(); ++index) {
-        if (std::tolower(static_cast<unsigned char>(url[index])) != kScheme[index]) {
-            return false;
-        }
-    }
-    for (const char c : url) {
-        const auto code = static_cast<unsigned char>(c);
-        if (code <= 0x20 || code == 0x7f) {
-            return false;
-        }
-    }
-    const char first = url[kScheme.size()];
-    return first != '/' && first != '?' && first != '#';
-}
 
 void AgreementPopupView::Inject(ioc::Injector& in) {
     BasePopupView::Inject(in);

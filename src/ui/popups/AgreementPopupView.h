@@ -46,9 +46,6 @@ public:
     static constexpr const char* CollectingDataFlagKey = "CollectingDataFlagKey";
     static constexpr std::string_view kMemoryStage = "PolicyPopupDisplay";
 
-    // Whether `url` may be opened: "https://" (any letter case) and a host, no blanks or control
-    // characters anywhere.
-    static bool IsOpenableWebAddress(std::string_view url);
 
     void Inject(ioc::Injector& in) override;
     LinksConfigsHolder* jLinksHolder = nullptr;
