@@ -33,6 +33,7 @@ TEST(ScriptedAgreementGameTest, TheShippedScriptTakesAFreshDevicePastTheAgreemen
     EXPECT_EQ(engine::PlayerPrefs::GetInt("UserAgreementFlagKey"), 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("CollectingDataFlagKey"), 1);
     EXPECT_TRUE(game.Received("/v1/auth/login"));
+    EXPECT_FALSE(game.Logged("Can't play sound clip")) << "the popup's sounds are shipped";
 }
 
 }  // namespace
