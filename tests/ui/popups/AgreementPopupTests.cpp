@@ -21,11 +21,11 @@
 #include "server/ServerCommunicatorStub.h"
 #include "support/PlayerFakes.h"
 #include "support/QueltAnalyticsStub.h"
-#include "ui/UiSceneFixture.h"
 #include "ui/framework/LoadingSpinnerV2.h"
 #include "ui/hud/IIconProvider.h"
 #include "ui/popups/AgreementPopupView.h"
 #include "ui/popups/MigratePlayerPopupView.h"
+#include "ui/popups/PopupSceneFixture.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/popups/PopupsManager.h"
 #include "ui/popups/StartupPopupSettings.h"
@@ -83,17 +83,15 @@ public:
     std::vector<std::function<void(PlayerUpdateResponse)>> polls;
 };
 
-class StartupPopupsTest : public testing::UiSceneFixture {
+class StartupPopupsTest : public testing::PopupSceneFixture {
 protected:
     void SetUp() override {
-        UiSceneFixture::SetUp();
+        PopupSceneFixture::SetUp();
         engine::PlayerPrefs::DeleteAll();
-        localization::TranslationTable& table = Instance<localization::TranslationTable>();
-        table.AddLanguage("game", {"English", "en"},
-                          {{"UICommon/MIGRATION_CONFIRM_RESET", "Start over?"},
-                           {"UICommon/MIGRATION_CONFIRM_MIGRATE", "Move your city?"},
-                           {"UICommon/MIGRATION_CONFIRM_PROCESS_MIGRATION", "Moving your city..."}});
-        table.SetCurrentLanguage("en");
+        localization::TranslationTable& table =
+            UseEnglish({{"UICommon/MIGRATION_CONFIRM_RESET", "Start over?"},
+                        {"UICommon/MIGRATION_CONFIRM_MIGRATE", "Move your city?"},
+                        {"UICommon/MIGRATION_CONFIRM_PROCESS_MIGRATION", "Moving your city..."}});
 
         // The popups' reloads are counted; the game's reload command would load the scene again.
         context.GetCommandBinder().Unbind<SignalReloadApplication>();
@@ -109,17 +107,8 @@ protected:
         links.jTranslationTable = &table;
         links.SetLinks(Pages("https://pages.example/"));
 
-        RegisterPopupTemplates(registry);
-        popups->GetGameObject().SetActive(true);
+        WakePopups();
         reloadConnection = Instance<SignalReloadApplication>().AddListener([this] { ++reloads; });
-    }
-
-    void BeforeContextStarts(testing::GameContextValues& values) override {
-        engine::GameObject& object = Child(*canvasObject, "Popups");
-        object.SetActive(false);
-        popups = &object.AddComponent<PopupsManager>();
-        popups->SetTemplates(&templates);
-        values.popupManager = popups;
     }
 
     static LinksConfigData Pages(const std::string& base) {
@@ -132,7 +121,7 @@ protected:
 
     template <typename View, typename Settings>
     View& Show(std::shared_ptr<Settings> settings) {
-        popups->ShowForResult(settings, [this](PopupResult result) { results.push_back(result); });
+        ShowPopup(settings);
         auto* view = dynamic_cast<View*>(popups->GetActivePopupByType(Settings::kPopupKind));
         EXPECT_NE(view, nullptr);
         engine.Tick(0.0f);  // started
@@ -174,8 +163,6 @@ protected:
     LinksConfigsHolder links;
     ScriptedMigrationServer server;
     engine::ScopedLogCapture log;
-    PopupsManager* popups = nullptr;
-    std::vector<PopupResult> results;
     int reloads = 0;
     signals::ScopedConnection reloadConnection;
 };
@@ -279,15 +266,16 @@ TEST_F(AgreementPopupTest, EachLinkOpensItsOwnPage) {
     Click(view, AgreementPopupView::kPrivacyPolicyLink);
     Click(view, AgreementPopupView::kTermsOfUseLink);
     Click(view, AgreementPopupView::kCollectingDataPermissions);
-    EXPECT_EQ(browser.Opened(), (std::vector<std::string>{"https://pages.example/privacy",
-                                                          "https://pages.example/terms",
-                                                          "https://pages.example/data"}));
+    EXPECT_EQ(browser.Opened(),
+              (std::vector<std::string>{"https://pages.example/privacy", "https://pages.example/terms",
+                                        "https://pages.example/data"}));
 }
 
 TEST_F(AgreementPopupTest, ConfirmStoresTheAnswerClosesWithOkAndGrantsTheConsentOnce) {
     auto& view = Show<AgreementPopupView>(std::make_shared<AgreementPopupSettings>());
-    for (std::string_view path : {AgreementPopupView::kPrivacyPolicyToggle, AgreementPopupView::kTermsOfUseToggle,
-                                  AgreementPopupView::kCollectingDataToggle}) {
+    for (std::string_view path :
+         {AgreementPopupView::kPrivacyPolicyToggle, AgreementPopupView::kTermsOfUseToggle,
+          AgreementPopupView::kCollectingDataToggle}) {
         ToggleOf(view, path).SetIsOn(true);
     }
     Click(view, AgreementPopupView::kConfirmButton);
@@ -378,7 +366,8 @@ TEST_F(MigratePlayerPopupTest, ResetAndMigrateRewardsShowWithTheirCaptions) {
     EXPECT_TRUE(Active(view, MigratePlayerPopupView::kResetRewardsText));
     EXPECT_TRUE(Active(view, MigratePlayerPopupView::kMigrateRewardsText));
     EXPECT_EQ(Items(view, MigratePlayerPopupView::kResetRewards), std::vector<std::string>{"100"});
-    EXPECT_EQ(Items(view, MigratePlayerPopupView::kMigrateRewards), (std::vector<std::string>{"7", "8", "9"}));
+    EXPECT_EQ(Items(view, MigratePlayerPopupView::kMigrateRewards),
+              (std::vector<std::string>{"7", "8", "9"}));
 }
 
 // The icons of the rewards container: a picture inside an icon object.
@@ -457,7 +446,8 @@ TEST_F(MigratePlayerPopupTest, MigratePollsAtOnceWithTheSpinnerAndHidesTheButton
     auto& view = ShowMigration();
     Migrate(view);
     EXPECT_EQ(server.polls.size(), 1u);
-    EXPECT_TRUE(Spinner(view).IsSpinning() || Part(view, MigratePlayerPopupView::kSpinner).ActiveInHierarchy());
+    EXPECT_TRUE(Spinner(view).IsSpinning() ||
+                Part(view, MigratePlayerPopupView::kSpinner).ActiveInHierarchy());
     EXPECT_FALSE(Active(view, MigratePlayerPopupView::kAgreementButtons));
     EXPECT_EQ(TextOf(view, MigratePlayerPopupView::kTextAgree), "Moving your city...");
 }

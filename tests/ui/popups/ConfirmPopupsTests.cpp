@@ -1,7 +1,7 @@
 #include <functional>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,7 +17,6 @@
 #include "player/PlayerResourceSignals.h"
 #include "support/MapModelFakes.h"
 #include "support/PlayerFakes.h"
-#include "ui/UiSceneFixture.h"
 #include "ui/framework/ItemContainer.h"
 #include "ui/hud/IIconProvider.h"
 #include "ui/hud/OnHudBottomPanelIsVisibleSignal.h"
@@ -26,8 +25,9 @@
 #include "ui/popups/ConfirmPopupSettings.h"
 #include "ui/popups/ConfirmPopupView.h"
 #include "ui/popups/IPopupManager.h"
-#include "ui/popups/PopupTemplateParts.h"
+#include "ui/popups/PopupSceneFixture.h"
 #include "ui/popups/PopupSignals.h"
+#include "ui/popups/PopupTemplateParts.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/popups/PopupsManager.h"
 #include "ui/popups/SplitConfirmPopupView.h"
@@ -84,19 +84,16 @@ public:
     std::vector<Asked> asked;
 };
 
-class ConfirmPopupsTest : public testing::UiSceneFixture {
+class ConfirmPopupsTest : public testing::PopupSceneFixture {
 protected:
     void SetUp() override {
-        UiSceneFixture::SetUp();
-        localization::TranslationTable& table = Instance<localization::TranslationTable>();
-        table.AddLanguage("game", {"English", "en"},
-                          {{"Localization/SHARED_BTN_OK", "OK"},
-                           {"Localization/SHARED_BTN_YES", "Yes"},
-                           {"Localization/SHARED_BTN_NO", "No"},
-                           {"Localization/MERGE_WINDOW_TITLE", "Merge"},
-                           {"UICommon/CONFIRM_MERGE_DESCRIPTION", "Merge these buildings?"},
-                           {"Localization/LICENSE_TEXT", "All rights kept."}});
-        table.SetCurrentLanguage("en");
+        PopupSceneFixture::SetUp();
+        UseEnglish({{"Localization/SHARED_BTN_OK", "OK"},
+                    {"Localization/SHARED_BTN_YES", "Yes"},
+                    {"Localization/SHARED_BTN_NO", "No"},
+                    {"Localization/MERGE_WINDOW_TITLE", "Merge"},
+                    {"UICommon/CONFIRM_MERGE_DESCRIPTION", "Merge these buildings?"},
+                    {"Localization/LICENSE_TEXT", "All rights kept."}});
         ioc::InjectionBinder& binder = context.GetInjectionBinder();
         binder.Bind<ISoundManager>().ToValue(sounds);
         binder.Bind<IIconProvider>().ToValue(icons);
@@ -109,34 +106,7 @@ protected:
                 popup_templates::AddButton(root, std::string(PopupView::kOkButton), 0);
             });
         }
-        BeforeTemplates();
-        RegisterPopupTemplates(registry);
-        popups->GetGameObject().SetActive(true);
-    }
-
-    // Where a derived fixture registers templates of its own in place of the game's.
-    virtual void BeforeTemplates() {}
-
-    void BeforeContextStarts(testing::GameContextValues& values) override {
-        engine::GameObject& object = Child(*canvasObject, "Popups");
-        object.SetActive(false);
-        popups = &object.AddComponent<PopupsManager>();
-        popups->SetTemplates(&templates);
-        values.popupManager = popups;
-    }
-
-    template <typename Settings>
-    std::shared_ptr<Settings> ShowPopup(std::shared_ptr<Settings> settings) {
-        popups->ShowForResult(settings, [this](PopupResult result) { results.push_back(result); });
-        return settings;
-    }
-
-    BasePopupView& Shown(std::string_view kind) {
-        BasePopupView* view = popups->GetActivePopupByType(kind);
-        if (view == nullptr) {
-            throw std::runtime_error(std::string(kind) + " is not shown");
-        }
-        return *view;
+        WakePopups();
     }
 
     // Ticks until the popup of the kind has shown (its show effect ended), so that it takes presses.
@@ -148,11 +118,6 @@ protected:
         }));
     }
 
-    static std::string TextOf(BasePopupView& view, std::string_view path) {
-        engine::GameObject* object = ui::FindDescendant(view.GetGameObject(), path);
-        return object != nullptr ? ui::ShownText(*object) : std::string("<missing>");
-    }
-
     int Played(SfxSoundTypes sound) const {
         int count = 0;
         for (const auto& [played, channel] : sounds.effects) {
@@ -160,7 +125,6 @@ protected:
         }
         return count;
     }
-
 
     std::vector<UnlockAreaPanelItem*> Items(BasePopupView& view) {
         std::vector<UnlockAreaPanelItem*> items;
@@ -181,14 +145,13 @@ protected:
         return sprite.has_value() ? sprite->name : std::string("<none>");
     }
     static bool CheckmarkShown(UnlockAreaPanelItem& item) {
-        return ui::FindDescendant(item.GetGameObject(), UnlockAreaPanelItem::kReadyItemCheckmark)->ActiveSelf();
+        return ui::FindDescendant(item.GetGameObject(), UnlockAreaPanelItem::kReadyItemCheckmark)
+            ->ActiveSelf();
     }
 
     test::RecordingSoundManager sounds;
     Holdings wallet;
     ProductIcons icons;
-    PopupsManager* popups = nullptr;
-    std::vector<PopupResult> results;
 };
 
 TEST_F(ConfirmPopupsTest, TheQuestionShowsTheCallersTextsWithYesAndNoAndAnAbsentMessageEmpty) {
@@ -210,7 +173,8 @@ TEST_F(ConfirmPopupsTest, TheQuestionShowsTheCallersTextsWithYesAndNoAndAnAbsent
 // exit popup keeps its template's texts and answers with the generic buttons.
 TEST_F(ConfirmPopupsTest, TheKeptPopupsShowTheirTextsAndAnswer) {
     ShowPopup(std::make_shared<LicensePopupSettings>("LICENSE_TEXT"));
-    EXPECT_EQ(TextOf(Shown(LicensePopupSettings::kPopupKind), LicensePopupView::kLicense), "All rights kept.");
+    EXPECT_EQ(TextOf(Shown(LicensePopupSettings::kPopupKind), LicensePopupView::kLicense),
+              "All rights kept.");
 
     ShowPopup(std::make_shared<ExitGamePopupSettings>());
     BasePopupView& exit = Shown(ExitGamePopupSettings::kPopupKind);
@@ -305,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
 // from its result gets the same instance back while the first hide is still running.
 class InstantMergeTest : public ConfirmPopupsTest {
 protected:
-    void BeforeTemplates() override {
+    void RegisterOwnTemplates() override {
         registry.Register("ConfirmMergePopupView", [](engine::GameObject& root) {
             popup_templates::Stretch(root);
             root.AddComponent<ui::Image>();
@@ -362,25 +326,32 @@ TEST_P(SplitPurchaseTest, TheFirstPayablePriceIsTakenAndEachUnpayableOneBeforeIt
     EXPECT_EQ(wallet.asked, GetParam().asked);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Prices, SplitPurchaseTest,
-    ::testing::Values(
-        PurchaseCase{"PayableCoins", {WorthData(WorthType::Soft, 0, 50)}, PopupResult::Ok, {{WorthType::Soft, 50, true}}},
-        PurchaseCase{"ShortCoins", {WorthData(WorthType::Soft, 0, 80)}, PopupResult::Cancel, {{WorthType::Soft, 80, true}}},
-        PurchaseCase{"ShortProduct",
-                     {WorthData(WorthType::Products, kPlanks, 3)},
-                     PopupResult::Cancel,
-                     {{WorthType::Products, 3, true}}},
-        PurchaseCase{"ShortThenPayable",
-                     {WorthData(WorthType::Products, kPlanks, 3), WorthData(WorthType::Soft, 0, 20)},
-                     PopupResult::Ok,
-                     {{WorthType::Products, 3, true}, {WorthType::Soft, 20, true}}},
-        PurchaseCase{"PayableFirstAsksNoMore",
-                     {WorthData(WorthType::Soft, 0, 20), WorthData(WorthType::Products, kPlanks, 3)},
-                     PopupResult::Ok,
-                     {{WorthType::Soft, 20, true}}},
-        PurchaseCase{"NoPrices", {}, PopupResult::Cancel, {}}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Prices, SplitPurchaseTest,
+                         ::testing::Values(PurchaseCase{"PayableCoins",
+                                                        {WorthData(WorthType::Soft, 0, 50)},
+                                                        PopupResult::Ok,
+                                                        {{WorthType::Soft, 50, true}}},
+                                           PurchaseCase{"ShortCoins",
+                                                        {WorthData(WorthType::Soft, 0, 80)},
+                                                        PopupResult::Cancel,
+                                                        {{WorthType::Soft, 80, true}}},
+                                           PurchaseCase{"ShortProduct",
+                                                        {WorthData(WorthType::Products, kPlanks, 3)},
+                                                        PopupResult::Cancel,
+                                                        {{WorthType::Products, 3, true}}},
+                                           PurchaseCase{
+                                               "ShortThenPayable",
+                                               {WorthData(WorthType::Products, kPlanks, 3),
+                                                WorthData(WorthType::Soft, 0, 20)},
+                                               PopupResult::Ok,
+                                               {{WorthType::Products, 3, true}, {WorthType::Soft, 20, true}}},
+                                           PurchaseCase{"PayableFirstAsksNoMore",
+                                                        {WorthData(WorthType::Soft, 0, 20),
+                                                         WorthData(WorthType::Products, kPlanks, 3)},
+                                                        PopupResult::Ok,
+                                                        {{WorthType::Soft, 20, true}}},
+                                           PurchaseCase{"NoPrices", {}, PopupResult::Cancel, {}}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // Opened again for another building it lists only the new prices; its counters follow the
 // player's products, and products it does not list change nothing.

@@ -12,11 +12,11 @@
 #include "platform/ui/Label.h"
 #include "store/IWorkersShopPanelView.h"
 #include "support/MapModelFakes.h"
-#include "ui/UiSceneFixture.h"
 #include "ui/framework/UISignals.h"
 #include "ui/popups/GameOverPopupSettings.h"
 #include "ui/popups/InfoPopupSettings.h"
 #include "ui/popups/InfoPopups.h"
+#include "ui/popups/PopupSceneFixture.h"
 #include "ui/popups/PopupTemplateParts.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/popups/PopupsManager.h"
@@ -41,54 +41,35 @@ public:
 
 // The game's popup manager with the game's popup templates, in a UI scene. Templates a test
 // registers in RegisterOwnTemplates take the place of the game's.
-class InfoPopupsTest : public testing::UiSceneFixture {
+class InfoPopupsTest : public testing::PopupSceneFixture {
 protected:
     void SetUp() override {
-        UiSceneFixture::SetUp();
-        localization::TranslationTable& table = Instance<localization::TranslationTable>();
-        table.AddLanguage("game", {"English", "en"},
-                          {{"Localization/SHARED_BTN_OK", "OK"},
-                           {"UICommon/ADS_LIMIT_DESCRIPTION", "No more videos today."},
-                           {"Localization/GAME_OVER_MSG", "This city has closed its gates."},
-                           {"Localization/UPGRADEPOPUP_LABEL_UPDATE_AVAILABLE", "Update available"},
-                           {"Localization/UPGRADEPOPUP_TEXT_DESCRIPTION", "Get the new version."},
-                           {"Localization/UPGRADEPOPUP_BTN_UPDATE", "Update"}});
-        table.SetCurrentLanguage("en");
+        PopupSceneFixture::SetUp();
+        UseEnglish({{"Localization/SHARED_BTN_OK", "OK"},
+                    {"UICommon/ADS_LIMIT_DESCRIPTION", "No more videos today."},
+                    {"Localization/GAME_OVER_MSG", "This city has closed its gates."},
+                    {"Localization/UPGRADEPOPUP_LABEL_UPDATE_AVAILABLE", "Update available"},
+                    {"Localization/UPGRADEPOPUP_TEXT_DESCRIPTION", "Get the new version."},
+                    {"Localization/UPGRADEPOPUP_BTN_UPDATE", "Update"}});
         ioc::InjectionBinder& binder = context.GetInjectionBinder();
         binder.Bind<IWorkersService>().ToValue(workers);
         binder.Bind<ISoundManager>().ToValue(sounds);
-        RegisterOwnTemplates();
-        RegisterPopupTemplates(registry);
-        popups->GetGameObject().SetActive(true);
+        WakePopups();
         windows = Instance<ShowWindowSignal>().AddListener(
             [this](const std::type_index& type, const std::any&) { shownWindows.push_back(type); });
     }
 
-    void BeforeContextStarts(testing::GameContextValues& values) override {
-        engine::GameObject& object = Child(*canvasObject, "Popups");
-        object.SetActive(false);
-        popups = &object.AddComponent<PopupsManager>();
-        popups->SetTemplates(&templates);
-        values.popupManager = popups;
-    }
-
-    virtual void RegisterOwnTemplates() {}
-
+    // Shows the popup, recording its results, and gives its view.
     BasePopupView& ShowPopup(const std::shared_ptr<PopupSettings>& settings) {
-        popups->ShowForResult(settings, [this](PopupResult result) { results.push_back(result); });
-        BasePopupView* view = popups->GetActivePopupByType(settings->PopupKind());
-        EXPECT_NE(view, nullptr) << settings->PopupKind() << " is not shown";
-        return *view;
+        PopupSceneFixture::ShowPopup(settings);
+        return Shown(settings->PopupKind());
     }
 
+    // The label's own text, shown or not.
     static std::string TextOf(BasePopupView& view, std::string_view path) {
         engine::GameObject* object = ui::FindDescendant(view.GetGameObject(), path);
         const auto* label = object != nullptr ? object->GetComponent<ui::Label>() : nullptr;
         return label != nullptr ? std::string(label->Text()) : std::string("<missing>");
-    }
-    static bool IsShownPart(BasePopupView& view, std::string_view path) {
-        engine::GameObject* object = ui::FindDescendant(view.GetGameObject(), path);
-        return object != nullptr && object->ActiveInHierarchy();
     }
     std::vector<SfxSoundTypes> Effects() const {
         std::vector<SfxSoundTypes> played;
@@ -101,8 +82,6 @@ protected:
 
     FixedWorkers workers;
     test::RecordingSoundManager sounds;
-    PopupsManager* popups = nullptr;
-    std::vector<PopupResult> results;
     std::vector<std::type_index> shownWindows;
     signals::ScopedConnection windows;
 };

@@ -21,7 +21,6 @@
 #include "triggers/ConditionTrigger.h"
 #include "triggers/ConditionTriggeredSignal.h"
 #include "triggers/ITriggersService.h"
-#include "ui/UiSceneFixture.h"
 #include "ui/framework/AddressablePanelTemplates.h"
 #include "ui/hud/AddRewardItemSignal.h"
 #include "ui/hud/IIconProvider.h"
@@ -33,6 +32,7 @@
 #include "ui/popups/MaintenancePopup.h"
 #include "ui/popups/NetworkErrorPopup.h"
 #include "ui/popups/PopupManagerExtensions.h"
+#include "ui/popups/PopupSceneFixture.h"
 #include "ui/popups/PopupSignals.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/popups/PopupTexts.h"
@@ -152,26 +152,23 @@ public:
     std::optional<std::vector<std::uint8_t>> screenshot;
 };
 
-class PopupsTest : public testing::UiSceneFixture {
+class PopupsTest : public testing::PopupSceneFixture {
 protected:
     void SetUp() override {
-        UiSceneFixture::SetUp();
+        PopupSceneFixture::SetUp();
         engine::PlayerPrefs::DeleteAll();
-        localization::TranslationTable& table = Instance<localization::TranslationTable>();
-        table.AddLanguage("game", {"English", "en"},
-                          {{"Localization/SHARED_BTN_OK", "OK"},
-                           {"Localization/DUALCONNPOPUP_LABEL_DUAL_CONNECTION", "Another device"},
-                           {"Localization/DUALCONNPOPUP_MSG_DUAL_CONNECTION", "Your city is open elsewhere."},
-                           {"Localization/DUALCONNPOPUP_BTN_RELOAD_GAME", "Reload"},
-                           {"Localization/NO_CONNECTION", "No connection to the server."},
-                           {"UICommon/POPUP_GENERIC_MESSAGE", "Something went wrong."},
-                           {"Localization/MAINTENANCE_TITLE", "Maintenance"},
-                           {"Localization/MAINTENANCE_TEXT", "We are improving the city."},
-                           {"Localization/AGREEMENT_POPUP_CONFIRM_BUTTON", "Restart"},
-                           {"UICommon/QUEST_VIEW_CLAIM", "Claim"},
-                           {"UICommon/SERVER_TRANSITION_NEW_BALANCE_BUTTON", "New world"},
-                           {"UICommon/SERVER_TRANSITION_OLD_BALANCE_BUTTON", "Stay"}});
-        table.SetCurrentLanguage("en");
+        UseEnglish({{"Localization/SHARED_BTN_OK", "OK"},
+                    {"Localization/DUALCONNPOPUP_LABEL_DUAL_CONNECTION", "Another device"},
+                    {"Localization/DUALCONNPOPUP_MSG_DUAL_CONNECTION", "Your city is open elsewhere."},
+                    {"Localization/DUALCONNPOPUP_BTN_RELOAD_GAME", "Reload"},
+                    {"Localization/NO_CONNECTION", "No connection to the server."},
+                    {"UICommon/POPUP_GENERIC_MESSAGE", "Something went wrong."},
+                    {"Localization/MAINTENANCE_TITLE", "Maintenance"},
+                    {"Localization/MAINTENANCE_TEXT", "We are improving the city."},
+                    {"Localization/AGREEMENT_POPUP_CONFIRM_BUTTON", "Restart"},
+                    {"UICommon/QUEST_VIEW_CLAIM", "Claim"},
+                    {"UICommon/SERVER_TRANSITION_NEW_BALANCE_BUTTON", "New world"},
+                    {"UICommon/SERVER_TRANSITION_OLD_BALANCE_BUTTON", "Stay"}});
 
         // These tests count the popups' reload requests; the reload itself (the game's command on
         // the signal) would load the scene again under them.
@@ -184,7 +181,12 @@ protected:
         binder.Bind<IUserReportService>().ToValue(reportService);
         binder.Bind<IUserReportContext>().ToValue(reportContext);
 
-        RegisterPopupTemplates(registry);
+        // The scene's popup manager wakes once the context has started, as in the game.
+        WakePopups();
+        reloadConnection = Instance<SignalReloadApplication>().AddListener([this] { ++reloads; });
+    }
+
+    void RegisterOwnTemplates() override {
         registry.Register("SelfClosingPopup", [](engine::GameObject& root) {
             root.AddComponent<ui::RectTransform>().SetSizeDelta({300.0f, 300.0f});
             root.AddComponent<ui::Image>();
@@ -194,61 +196,17 @@ protected:
             close.AddComponent<ui::Image>();
             close.AddComponent<ui::Button>();
         });
-
-        // The scene's popup manager wakes once the context has started, as in the game.
-        popups->GetGameObject().SetActive(true);
-        reloadConnection = Instance<SignalReloadApplication>().AddListener([this] { ++reloads; });
     }
 
-    // The scene's popup manager, switched off until the context has started.
-    void BeforeContextStarts(testing::GameContextValues& values) override {
-        engine::GameObject& object = Child(*canvasObject, "Popups");
-        object.SetActive(false);
-        popups = &object.AddComponent<PopupsManager>();
-        popups->SetTemplates(&templates);
-        values.popupManager = popups;
-    }
-
-    // Shows the popup and records its results.
+    // Shows the popup and records its results, and whether its kind was still active at each.
     template <typename Settings>
     std::shared_ptr<Settings> ShowPopup(std::shared_ptr<Settings> settings) {
-        popups->ShowForResult(settings, [this](PopupResult result) {
-            results.push_back(result);
-            activeInCallback.push_back(popups->IsPopupActive(lastKind));
-        });
+        PopupSceneFixture::ShowPopup(settings);
         lastKind = std::string(settings->PopupKind());
         return settings;
     }
-
-    BasePopupView& Shown(std::string_view kind) {
-        BasePopupView* view = popups->GetActivePopupByType(kind);
-        EXPECT_NE(view, nullptr) << kind << " is not shown";
-        return *view;
-    }
-
-    static std::string TextOf(BasePopupView& view, std::string_view path) {
-        engine::GameObject* object = ui::FindDescendant(view.GetGameObject(), path);
-        return object != nullptr ? ui::ShownText(*object) : std::string("<missing>");
-    }
-    // Switched on (the popup may still be fading in).
-    static bool IsShownPart(BasePopupView& view, std::string_view path) {
-        engine::GameObject* object = ui::FindDescendant(view.GetGameObject(), path);
-        return object != nullptr && object->ActiveInHierarchy();
-    }
-
-    void FinishEffects() {
-        ASSERT_TRUE(TickUntil(
-            [&] {
-                for (BasePopupView* view :
-                     popups->GetGameObject().GetComponentsInChildren<BasePopupView>(true)) {
-                    if (view->IsHiding || view->IsHideAnimationPlaying()) {
-                        return false;
-                    }
-                }
-                return true;
-            },
-            30))
-            << "a hide effect never ended";
+    void OnResult(PopupResult /*result*/) override {
+        activeInCallback.push_back(popups->IsPopupActive(lastKind));
     }
 
     GamePrefs prefs;
@@ -257,8 +215,6 @@ protected:
     TransitionServer server;
     RecordingReportService reportService;
     FixedReportContext reportContext;
-    PopupsManager* popups = nullptr;
-    std::vector<PopupResult> results;
     std::vector<bool> activeInCallback;
     std::string lastKind;
     int reloads = 0;

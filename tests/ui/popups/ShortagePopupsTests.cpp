@@ -18,7 +18,6 @@
 #include "store/IBankView.h"
 #include "store/IEnergyShopPanelView.h"
 #include "support/MapServiceFakes.h"
-#include "ui/UiSceneFixture.h"
 #include "ui/framework/UIMediatorContainer.h"
 #include "ui/hud/IBalancePanelView.h"
 #include "ui/hud/SignalOnCancelConstruct.h"
@@ -26,6 +25,7 @@
 #include "ui/popups/NotEnoughMoneyPopupView.h"
 #include "ui/popups/PopulationLimitPopupSettings.h"
 #include "ui/popups/PopulationLimitPopupView.h"
+#include "ui/popups/PopupSceneFixture.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/popups/PopupsManager.h"
 #include "ui/popups/ThereIsNoVideoPanel.h"
@@ -97,8 +97,8 @@ public:
     IUserCity* CurrentUserCity() const override { return nullptr; }
     fd::GlobalCityMapView* GlobalCityMapView() const override { return nullptr; }
     CityMapView* GetMapView(BusinessSectorsTypes) const override { return nullptr; }
-    std::shared_ptr<IMapObject> FindMapObjectByType(MapObjectintTypes,
-                                                    const std::function<bool(const IMapObject&)>&) const override {
+    std::shared_ptr<IMapObject> FindMapObjectByType(
+        MapObjectintTypes, const std::function<bool(const IMapObject&)>&) const override {
         return nullptr;
     }
     void ClearAll() override {}
@@ -114,64 +114,42 @@ public:
     MapObjectView* view = nullptr;
 };
 
-class ShortagePopupsTest : public testing::UiSceneFixture {
+class ShortagePopupsTest : public testing::PopupSceneFixture {
 protected:
     void SetUp() override {
-        UiSceneFixture::SetUp();
-        localization::TranslationTable& table = Instance<localization::TranslationTable>();
-        table.AddLanguage("game", {"English", "en"},
-                          {{"UICommon/NEED_SOFT", "You need more coins."},
-                           {"UICommon/NEED_SOFT_HEADER", "Coins"},
-                           {"UICommon/NEED_KEY", "You need more keys."},
-                           {"UICommon/NEED_KEY_HEADER", "Keys"},
-                           {std::string(PopulationLimitPopupView::kNotificationTerm),
-                            "{PopulationDistinct} people need more {ServiceType}: {PopulationNeeded} too many."},
-                           {std::string(PopulationLimitPopupView::kPopulationCountTerm),
-                            "{CurrentPopulation}/{PopulationCap}"},
-                           {std::string(ThereIsNoVideoPanelView::kNoAdsTerm), "No videos here."}});
-        table.SetCurrentLanguage("en");
+        PopupSceneFixture::SetUp();
+        UseEnglish({{"UICommon/NEED_SOFT", "You need more coins."},
+                    {"UICommon/NEED_SOFT_HEADER", "Coins"},
+                    {"UICommon/NEED_KEY", "You need more keys."},
+                    {"UICommon/NEED_KEY_HEADER", "Keys"},
+                    {std::string(PopulationLimitPopupView::kNotificationTerm),
+                     "{PopulationDistinct} people need more {ServiceType}: {PopulationNeeded} too many."},
+                    {std::string(PopulationLimitPopupView::kPopulationCountTerm),
+                     "{CurrentPopulation}/{PopulationCap}"},
+                    {std::string(ThereIsNoVideoPanelView::kNoAdsTerm), "No videos here."}});
 
         ioc::InjectionBinder& binder = context.GetInjectionBinder();
         binder.Bind<IBalancePanelView>().ToValue(balance);
         Instance<IBuildSettings>().EnablePayments(true);
-        RegisterPopupTemplates(registry);
-        popups->GetGameObject().SetActive(true);
+        WakePopups();
 
         opened = Instance<ShowWindowSignal>().AddListener(
             [this](std::type_index type, const std::any& argument) { windows.emplace_back(type, argument); });
         cancelled = Instance<SignalOnCancelConstruct>().AddListener([this] { ++cancels; });
     }
 
-    void BeforeContextStarts(testing::GameContextValues& values) override {
-        engine::GameObject& object = Child(*canvasObject, "Popups");
-        object.SetActive(false);
-        popups = &object.AddComponent<PopupsManager>();
-        popups->SetTemplates(&templates);
-        values.popupManager = popups;
-    }
-
-    void Show(std::shared_ptr<PopupSettings> settings) {
-        popups->ShowForResult(std::move(settings), [this](PopupResult result) { results.push_back(result); });
-    }
     NotEnoughMoneyPopupView* ShowShortage(WorthType type, int amount = 25) {
         auto settings = std::make_shared<NotEnoughMoneyPopupSettings>(WorthData(type, 0, amount));
         const std::string kind(settings->PopupKind());
-        Show(settings);
+        ShowPopup(settings);
         return dynamic_cast<NotEnoughMoneyPopupView*>(popups->GetActivePopupByType(kind));
     }
     bool Press(const BasePopupView& view, std::string_view path) {
         engine::GameObject* target = ui::FindDescendant(view.GetGameObject(), path);
         return target != nullptr && events.Click(*target);
     }
-    std::string TextOf(const engine::Component& view, std::string_view path) {
-        engine::GameObject* object = ui::FindDescendant(view.GetGameObject(), path);
-        return object != nullptr ? ui::ShownText(*object) : std::string("<missing>");
-    }
-    void FinishEffects() { engine.Tick(1.0f); }
 
     RecordingBalancePanel balance;
-    PopupsManager* popups = nullptr;
-    std::vector<PopupResult> results;
     std::vector<std::pair<std::type_index, std::any>> windows;
     int cancels = 0;
     signals::ScopedConnection opened;
@@ -221,17 +199,20 @@ TEST_P(ShortageRouteTest, EachCurrencyShowsItsViewAndGetMoreOpensWhatSellsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Currencies, ShortageRouteTest,
-    ::testing::Values(
-        RouteRow{"Soft", WorthType::Soft, typeid(NotEnoughMoneyPopupView), typeid(IBankView), BankTabType::Soft},
-        RouteRow{"Hard", WorthType::Hard, typeid(NotEnoughHardPopupView), typeid(IBankView), BankTabType::Hard},
-        RouteRow{"Keys", WorthType::Key, typeid(NotEnoughKeysPopupView), typeid(IBankView), BankTabType::Offers},
-        RouteRow{"Bricks", WorthType::Bricks, typeid(NotEnoughBricksPopupView), typeid(IBankView),
-                 BankTabType::Hard},
-        RouteRow{"Workers", WorthType::Workers, typeid(NotEnoughMoneyPopupView), typeid(IBankView),
-                 BankTabType::Hard},
-        RouteRow{"Energy", WorthType::Energy, typeid(NotEnoughEnergyPopupView), typeid(IEnergyShopPanelView),
-                 std::nullopt},
-        RouteRow{"Products", WorthType::Products, typeid(NotEnoughMoneyPopupView), std::nullopt, std::nullopt}),
+    ::testing::Values(RouteRow{"Soft", WorthType::Soft, typeid(NotEnoughMoneyPopupView), typeid(IBankView),
+                               BankTabType::Soft},
+                      RouteRow{"Hard", WorthType::Hard, typeid(NotEnoughHardPopupView), typeid(IBankView),
+                               BankTabType::Hard},
+                      RouteRow{"Keys", WorthType::Key, typeid(NotEnoughKeysPopupView), typeid(IBankView),
+                               BankTabType::Offers},
+                      RouteRow{"Bricks", WorthType::Bricks, typeid(NotEnoughBricksPopupView),
+                               typeid(IBankView), BankTabType::Hard},
+                      RouteRow{"Workers", WorthType::Workers, typeid(NotEnoughMoneyPopupView),
+                               typeid(IBankView), BankTabType::Hard},
+                      RouteRow{"Energy", WorthType::Energy, typeid(NotEnoughEnergyPopupView),
+                               typeid(IEnergyShopPanelView), std::nullopt},
+                      RouteRow{"Products", WorthType::Products, typeid(NotEnoughMoneyPopupView), std::nullopt,
+                               std::nullopt}),
     [](const ::testing::TestParamInfo<RouteRow>& row) { return std::string(row.param.name); });
 
 TEST_F(ShortagePopupsTest, ClosingWithoutGetMoreCancelsTheConstructionAndOpensNothing) {
@@ -264,7 +245,8 @@ struct PaymentsRow {
     bool interactable;
 };
 
-class GetMoreInteractableTest : public ShortagePopupsTest, public ::testing::WithParamInterface<PaymentsRow> {};
+class GetMoreInteractableTest : public ShortagePopupsTest,
+                                public ::testing::WithParamInterface<PaymentsRow> {};
 
 TEST_P(GetMoreInteractableTest, KeysAndHardCurrencyNeedPaymentsOtherCurrenciesDoNot) {
     const PaymentsRow& row = GetParam();
@@ -348,15 +330,17 @@ TEST_P(ShortageTipTest, TheInfoButtonOpensTheTipAboveThePopupWhichStaysOpen) {
     ASSERT_TRUE(Press(*view, NotEnoughWithTipPopupView::kInfoButton));
     FinishEffects();
 
-    auto* tips = dynamic_cast<TutorialTipsPopup*>(popups->GetActivePopupByType(TutorialTipsPopupSettings::kPopupKind));
+    auto* tips =
+        dynamic_cast<TutorialTipsPopup*>(popups->GetActivePopupByType(TutorialTipsPopupSettings::kPopupKind));
     ASSERT_NE(tips, nullptr);
     EXPECT_EQ(tips->ShownTip(), row.tip);
     const std::string tipsPath = std::string(TutorialTipsPopup::kTips) + "/";
-    engine::GameObject* shown =
-        ui::FindDescendant(tips->GetGameObject(), tipsPath + std::string(TutorialTipsPopup::TipName(row.tip)));
+    engine::GameObject* shown = ui::FindDescendant(
+        tips->GetGameObject(), tipsPath + std::string(TutorialTipsPopup::TipName(row.tip)));
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->ActiveSelf());
-    EXPECT_FALSE(ui::FindDescendant(tips->GetGameObject(), tipsPath + "Deco")->ActiveSelf()) << "one tip at a time";
+    EXPECT_FALSE(ui::FindDescendant(tips->GetGameObject(), tipsPath + "Deco")->ActiveSelf())
+        << "one tip at a time";
     EXPECT_TRUE(results.empty());
     EXPECT_EQ(popups->GetActivePopupByType(view->Kind()), view) << "the shortage popup stays beneath";
 
@@ -367,10 +351,11 @@ TEST_P(ShortageTipTest, TheInfoButtonOpensTheTipAboveThePopupWhichStaysOpen) {
     EXPECT_TRUE(results.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Tips, ShortageTipTest,
-                         ::testing::Values(TipRow{"Keys", WorthType::Key, TutorialTipType::Keys},
-                                           TipRow{"Bricks", WorthType::Bricks, TutorialTipType::HighwaysBricksCars}),
-                         [](const ::testing::TestParamInfo<TipRow>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Tips, ShortageTipTest,
+    ::testing::Values(TipRow{"Keys", WorthType::Key, TutorialTipType::Keys},
+                      TipRow{"Bricks", WorthType::Bricks, TutorialTipType::HighwaysBricksCars}),
+    [](const ::testing::TestParamInfo<TipRow>& row) { return std::string(row.param.name); });
 
 // ---- the population limit popup ----
 
@@ -385,11 +370,12 @@ protected:
         binder.Bind<IGameCamera>().ToValue(camera);
         building = std::make_shared<test::FakeBuilding>(41, 1, engine::Vector2Int{2, 2});
         services.service = building;
-        tapped = Instance<SignalOnMapObjectViewTap>().AddListener([this](MapObjectView* view) { taps.push_back(view); });
+        tapped = Instance<SignalOnMapObjectViewTap>().AddListener(
+            [this](MapObjectView* view) { taps.push_back(view); });
     }
 
     PopulationLimitPopupView* ShowLimit() {
-        Show(std::make_shared<PopulationLimitPopupSettings>());
+        ShowPopup(std::make_shared<PopulationLimitPopupSettings>());
         return dynamic_cast<PopulationLimitPopupView*>(
             popups->GetActivePopupByType(PopulationLimitPopupSettings::kPopupKind));
     }
@@ -466,7 +452,8 @@ TEST_F(PopulationLimitTest, WithoutAServiceBuildingThePopupLogsAndClosesWithCanc
 }
 
 TEST_F(PopulationLimitTest, TheCloseAndOverlayButtonsCloseWithCancel) {
-    for (const std::string_view button : {PopulationLimitPopupView::kCloseButton, PopulationLimitPopupView::kOverlayButton}) {
+    for (const std::string_view button :
+         {PopulationLimitPopupView::kCloseButton, PopulationLimitPopupView::kOverlayButton}) {
         results.clear();
         PopulationLimitPopupView* view = ShowLimit();
         ASSERT_NE(view, nullptr);
@@ -492,12 +479,14 @@ TEST_F(ShortagePopupsTest, TheNoVideoPanelTellsItsShowingAndItsCloseButtonHidesI
     Instance<ShowWindowSignal>().Dispatch(typeid(ThereIsNoVideoPanelView), std::any());
     FinishEffects();
 
-    auto* panel = dynamic_cast<ThereIsNoVideoPanelView*>(manager->GetActiveView(typeid(ThereIsNoVideoPanelView)));
+    auto* panel =
+        dynamic_cast<ThereIsNoVideoPanelView*>(manager->GetActiveView(typeid(ThereIsNoVideoPanelView)));
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(TextOf(*panel, ThereIsNoVideoPanelView::kTextField), "No videos here.");
 
-    ASSERT_TRUE(events.Click(*ui::FindDescendant(panel->GetGameObject(), ThereIsNoVideoPanelView::kCloseButton)));
+    ASSERT_TRUE(
+        events.Click(*ui::FindDescendant(panel->GetGameObject(), ThereIsNoVideoPanelView::kCloseButton)));
     FinishEffects();
     EXPECT_EQ(manager->GetActiveView(typeid(ThereIsNoVideoPanelView)), nullptr);
     EXPECT_EQ(shown, 1);
