@@ -245,14 +245,13 @@ TEST_F(ConvertersTest, RegistryKeepsItsOrderAndRefusesLateOrUnknownConverters) {
         names.push_back(converter->Name());
     }
     // The city's converters are the program's own, registered while it starts.
-    EXPECT_EQ(names,
-              (std::vector<std::string>{"ProfileConverter", "ConverterIMapObject", "MapObjectsDataConverter",
-                                        "ProductsDataContainerConverter", "BusinessSectorsDataConverter",
-                                        "CityMapConverter", "GlobalCityMapConverter", "CitiesDataConverter",
-                                        "ProductsForRepairItemConverter", "ProductForUpgradeConverter",
-                                        "ProductsForRepairConverter", "AwardActionsConverter",
-                                        "BoolConverter", "PriceTypeConverter",
-                                        "CityAreaDataContainerConverter", "SectorAreaContainerConverter"}));
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "ProfileConverter", "ConverterIMapObject", "MapObjectsDataConverter",
+                         "ProductsDataContainerConverter", "BusinessSectorsDataConverter", "CityMapConverter",
+                         "GlobalCityMapConverter", "CitiesDataConverter", "ProductsForRepairItemConverter",
+                         "ProductForUpgradeConverter", "ProductsForRepairConverter", "AwardActionsConverter",
+                         "BoolConverter", "PriceTypeConverter", "CityAreaDataContainerConverter",
+                         "SectorAreaContainerConverter"}));
     // Slot 11 comes before slot 13, so it wins for IProductsToUnlock.
     EXPECT_EQ(SerializationConverters::FindConverter(typeid(IProductsToUnlock))->Name(),
               "ProductsForRepairItemConverter");

@@ -115,9 +115,11 @@ struct LocalServer::State {
     std::string eventData = "[]";            // no live event unless a test sets one
     std::deque<std::string> loginOverrides;  // JSON object texts put over the next logins' answers
     // The answer of "/v1/user/migration/reward"; three empty lists unless a test sets one.
-    std::string migrationRewards =
-        Json{{"reset_reward", Json::array()}, {"migrate_reward", Json::array()}, {"general_reward", Json::array()}}
-            .dump();
+    std::string migrationRewards = Json{
+        {"reset_reward", Json::array()},
+        {"migrate_reward", Json::array()},
+        {"general_reward",
+         Json::array()}}.dump();
     std::deque<int> migrationStates;  // the states of the next migration polls; then Done (2)
     std::vector<ActiveTimer> activeTimers;
     BuildingAnswers buildingAnswers;

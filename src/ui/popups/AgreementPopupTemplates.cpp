@@ -35,7 +35,8 @@ engine::GameObject& TextLabel(engine::GameObject& parent, std::string name, engi
 
 engine::GameObject& CaptionedButton(engine::GameObject& parent, std::string name, engine::Vector2 position,
                                     std::string_view text) {
-    engine::GameObject& button = AddButtonAt(parent, std::move(name), position, {kButtonWidth, kButtonHeight});
+    engine::GameObject& button =
+        AddButtonAt(parent, std::move(name), position, {kButtonWidth, kButtonHeight});
     Caption(*ui::FindDescendant(button, "Text"), text);
     return button;
 }
@@ -46,7 +47,8 @@ void RewardItem(engine::GameObject& root, std::string_view name) {
     engine::GameObject& product =
         AddGroup(item, std::string(MigratePlayerPopupView::kItemProduct), {0.0f, 20.0f}, {120.0f, 120.0f});
     product.AddComponent<ui::Image>().SetRaycastTarget(false);
-    engine::GameObject& quantity = AddLabel(item, std::string(MigratePlayerPopupView::kItemQuantity), {0.0f, -60.0f});
+    engine::GameObject& quantity =
+        AddLabel(item, std::string(MigratePlayerPopupView::kItemQuantity), {0.0f, -60.0f});
     quantity.GetComponent<ui::RectTransform>()->SetSizeDelta({160.0f, 40.0f});
     item.SetActive(false);
 }
@@ -64,16 +66,17 @@ void RegisterAgreement(assets::TemplateRegistry& registry) {
         };
         row(View::kPrivacyPolicyToggle, "I accept the privacy policy", View::kPrivacyPolicyLink, 220.0f);
         row(View::kTermsOfUseToggle, "I accept the terms of use", View::kTermsOfUseLink, 70.0f);
-        row(View::kCollectingDataToggle, "I agree to the collection of data", View::kCollectingDataPermissions,
-            -80.0f);
+        row(View::kCollectingDataToggle, "I agree to the collection of data",
+            View::kCollectingDataPermissions, -80.0f);
         engine::GameObject& confirm = AddButton(root, std::string(View::kConfirmButton), 1);
         Caption(*ui::FindDescendant(confirm, "Text"), "Accept");
         // The confirm button's inactive look: a plain picture with the same caption.
-        engine::GameObject& disabled = AddGroup(root, std::string(View::kDisableButton), {0.0f, -400.0f},
-                                                {kButtonWidth, kButtonHeight});
+        engine::GameObject& disabled =
+            AddGroup(root, std::string(View::kDisableButton), {0.0f, -400.0f}, {kButtonWidth, kButtonHeight});
         disabled.AddComponent<ui::Image>();
-        TextLabel(disabled, "Text", {0.0f, 0.0f}, "Accept").GetComponent<ui::RectTransform>()->SetSizeDelta(
-            {kButtonWidth, kButtonHeight});
+        TextLabel(disabled, "Text", {0.0f, 0.0f}, "Accept")
+            .GetComponent<ui::RectTransform>()
+            ->SetSizeDelta({kButtonWidth, kButtonHeight});
     });
 }
 
@@ -106,7 +109,8 @@ void RegisterMigratePlayer(assets::TemplateRegistry& registry) {
         spinner.AddComponent<ui::Image>().SetRaycastTarget(false);
         spinner.AddComponent<LoadingSpinnerV2>();
         spinner.SetActive(false);
-        engine::GameObject& buttons = AddGroup(agreement, "AgreementButtons", {0.0f, -400.0f}, {1000.0f, 120.0f});
+        engine::GameObject& buttons =
+            AddGroup(agreement, "AgreementButtons", {0.0f, -400.0f}, {1000.0f, 120.0f});
         CaptionedButton(buttons, "AgreeButton", {200.0f, 0.0f}, "Agree");
         CaptionedButton(buttons, "BackButton", {-200.0f, 0.0f}, "Back");
         agreement.SetActive(false);

@@ -5,8 +5,8 @@
 #include "analytics/AnalyticsConsent.h"
 #include "analytics/IQueltAnalytics.h"
 #include "core/logging/Logging.h"
-#include "core/utilities/WebAddress.h"
 #include "core/sound/ISoundManager.h"
+#include "core/utilities/WebAddress.h"
 #include "data/settings/LinksConfigsHolder.h"
 #include "debug/IMemoryObserver.h"
 #include "platform/engine/GameObject.h"
@@ -59,7 +59,8 @@ void AgreementPopupView::OnEnable() {
     const auto toggle = [&](std::string_view path, bool& state, void (AgreementPopupView::*handler)(bool)) {
         if (auto* part = PartAt<ui::Toggle>(root, path)) {
             state = part->IsOn();
-            m_handlers += part->OnValueChanged().AddListener([this, handler](bool on) { (this->*handler)(on); });
+            m_handlers +=
+                part->OnValueChanged().AddListener([this, handler](bool on) { (this->*handler)(on); });
         }
     };
     toggle(kPrivacyPolicyToggle, m_privacyPolicyAccepted, &AgreementPopupView::OnPrivacyPolicyChanged);

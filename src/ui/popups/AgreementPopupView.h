@@ -46,7 +46,6 @@ public:
     static constexpr const char* CollectingDataFlagKey = "CollectingDataFlagKey";
     static constexpr std::string_view kMemoryStage = "PolicyPopupDisplay";
 
-
     void Inject(ioc::Injector& in) override;
     LinksConfigsHolder* jLinksHolder = nullptr;
     IQueltAnalytics* jQueltAnalytics = nullptr;

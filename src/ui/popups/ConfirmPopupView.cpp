@@ -150,7 +150,8 @@ void FinishProductionPopup::Initialize(const std::shared_ptr<PopupSettings>& set
 void LicensePopupView::Initialize(const std::shared_ptr<PopupSettings>& settings) {
     BasePopupView::Initialize(settings);
     const auto* license = dynamic_cast<const LicensePopupSettings*>(settings.get());
-    SetText(GetGameObject(), kLicense, license != nullptr ? Texts().Text(license->LicenseKey) : std::string());
+    SetText(GetGameObject(), kLicense,
+            license != nullptr ? Texts().Text(license->LicenseKey) : std::string());
 }
 
 }  // namespace fd

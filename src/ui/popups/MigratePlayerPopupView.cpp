@@ -185,8 +185,7 @@ void MigratePlayerPopupView::OnPlayerUpdate(const PlayerUpdateResponse& response
             Restart();
             return;
         case PlayerUpdateState::None:
-        case PlayerUpdateState::InProgress:
-            break;
+        case PlayerUpdateState::InProgress: break;
     }
     const int frequency = jBuildSettings->PlayerUpdateFrequency();
     StartPolling(std::max(kShortestPollDelaySeconds, static_cast<float>(frequency)));
@@ -243,7 +242,8 @@ void MigratePlayerPopupView::FillContainer(std::string_view container, std::stri
     for (std::size_t index = parent->ChildCount(); index > 0; --index) {
         engine::Destroy(&parent->GetChild(index - 1));
     }
-    const bool icons = jRewardService != nullptr && jIconProvider != nullptr && jIconProvider->HasRewardsContainer();
+    const bool icons =
+        jRewardService != nullptr && jIconProvider != nullptr && jIconProvider->HasRewardsContainer();
     for (const std::shared_ptr<WorthData>& worth : rewards) {
         if (worth == nullptr) {
             continue;
@@ -258,7 +258,8 @@ void MigratePlayerPopupView::FillContainer(std::string_view container, std::stri
         if (!icons) {
             continue;
         }
-        const std::shared_ptr<IAwardAction> award = jRewardService->ConvertRewardDataToAwardAction(*worth, std::nullopt);
+        const std::shared_ptr<IAwardAction> award =
+            jRewardService->ConvertRewardDataToAwardAction(*worth, std::nullopt);
         const engine::GameObject* icon = award != nullptr ? jIconProvider->GetRewardView(*award) : nullptr;
         const auto* iconImage = icon != nullptr ? icon->GetComponentInChildren<ui::Image>(true) : nullptr;
         engine::GameObject* product = ui::FindDescendant(*item, kItemProduct);

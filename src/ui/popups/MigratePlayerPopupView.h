@@ -40,7 +40,8 @@ struct PlayerUpdateResponse;
 // PlayerUpdateFrequency seconds (at least 1) of game time while the server answers None or
 // InProgress; Done reloads; Error stops the polling, logs the error and reloads too, so that the
 // player is never left with a spinner that turns for ever. Hiding the popup stops the polling.
-class MigratePlayerPopupView final : public engine::CloneableComponent<MigratePlayerPopupView, BasePopupView> {
+class MigratePlayerPopupView final
+    : public engine::CloneableComponent<MigratePlayerPopupView, BasePopupView> {
 public:
     MigratePlayerPopupView() = default;
     MigratePlayerPopupView(const MigratePlayerPopupView& other) : CloneableComponent(other) {}

@@ -79,8 +79,10 @@ void NotEnoughMoneyPopupView::Show() {
 
 void NotEnoughMoneyPopupView::UpdateTexts() {
     engine::GameObject& root = GetGameObject();
-    SetText(root, kDescriptionText, LocalizationUtils::GetNotEnoughtMoneyText(*jTranslationTable, CurrentPriceType));
-    SetText(root, kHeaderText, LocalizationUtils::GetNotEnoughtMoneyHeaderText(*jTranslationTable, CurrentPriceType));
+    SetText(root, kDescriptionText,
+            LocalizationUtils::GetNotEnoughtMoneyText(*jTranslationTable, CurrentPriceType));
+    SetText(root, kHeaderText,
+            LocalizationUtils::GetNotEnoughtMoneyHeaderText(*jTranslationTable, CurrentPriceType));
 }
 
 void NotEnoughMoneyPopupView::Highlight(bool on) {
@@ -121,7 +123,9 @@ void NotEnoughMoneyPopupView::OpenRoute() const {
         case ShortageShop::Bank:
             jShowWindowSignal->Dispatch(typeid(IBankView), std::any(route->bankTab));
             break;
-        case ShortageShop::EnergyShop: jShowWindowSignal->Dispatch(typeid(IEnergyShopPanelView), std::any()); break;
+        case ShortageShop::EnergyShop:
+            jShowWindowSignal->Dispatch(typeid(IEnergyShopPanelView), std::any());
+            break;
         case ShortageShop::Nothing: break;
     }
 }

@@ -102,8 +102,9 @@ void PopulationLimitPopupView::FillTexts() {
                                           {"ServiceType", ToString(kind)},
                                           {"PopulationNeeded", std::to_string(distinct - limit)}}));
     SetText(root, kPopulationCountText,
-            FillParameters(count, {{"CurrentPopulation", std::to_string(jCityPopulation->GetTotalCityPopulation())},
-                                   {"PopulationCap", std::to_string(limit)}}));
+            FillParameters(count,
+                           {{"CurrentPopulation", std::to_string(jCityPopulation->GetTotalCityPopulation())},
+                            {"PopulationCap", std::to_string(limit)}}));
 }
 
 void PopulationLimitPopupView::ShowServiceIcon() {

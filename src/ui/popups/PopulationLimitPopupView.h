@@ -31,7 +31,8 @@ class SignalOnMapObjectViewTap;
 // at once with Cancel. With one it closes every other panel softly. Go-to on a finished building
 // flies the camera to it (when the camera is bound) and taps its map object view; on a building
 // that is only in the shop it opens the building shop at that building. Main thread only.
-class PopulationLimitPopupView final : public engine::CloneableComponent<PopulationLimitPopupView, BasePopupView> {
+class PopulationLimitPopupView final
+    : public engine::CloneableComponent<PopulationLimitPopupView, BasePopupView> {
 public:
     PopulationLimitPopupView() = default;
     PopulationLimitPopupView(const PopulationLimitPopupView& other) : CloneableComponent(other) {}

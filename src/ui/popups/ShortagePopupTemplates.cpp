@@ -39,7 +39,8 @@ void BuildShortagePopupWithTip(engine::GameObject& root) {
     AddButtonAt(root, std::string(View::kInfoButton), {-400.0f, 500.0f}, {kButtonHeight, kButtonHeight});
 }
 
-void RegisterOnce(assets::TemplateRegistry& registry, std::string_view kind, void (*build)(engine::GameObject&)) {
+void RegisterOnce(assets::TemplateRegistry& registry, std::string_view kind,
+                  void (*build)(engine::GameObject&)) {
     if (!registry.Has(std::string(kind))) {
         registry.Register(std::string(kind), build);
     }
@@ -55,7 +56,8 @@ void BuildPopulationLimitPopup(engine::GameObject& root) {
     overlay.AddComponent<ui::Button>();
     AddLabel(root, std::string(View::kNotificationText), {0.0f, 300.0f});
     AddLabel(root, std::string(View::kPopulationCountText), {0.0f, 150.0f});
-    engine::GameObject& icon = AddGroup(root, std::string(View::kServiceIcon), {0.0f, 0.0f}, {200.0f, 200.0f});
+    engine::GameObject& icon =
+        AddGroup(root, std::string(View::kServiceIcon), {0.0f, 0.0f}, {200.0f, 200.0f});
     icon.AddComponent<ui::Image>().SetRaycastTarget(false);
     AddButton(root, std::string(View::kGoToButton), 1);
     AddButtonAt(root, std::string(View::kCloseButton), {400.0f, 500.0f}, {kButtonHeight, kButtonHeight});
@@ -65,9 +67,10 @@ void BuildTutorialTipsPopup(engine::GameObject& root) {
     using View = TutorialTipsPopup;
     PopupRoot<View>(root);
     engine::GameObject& tips = AddGroup(root, std::string(View::kTips), {0.0f, 100.0f}, {800.0f, 600.0f});
-    for (int key = static_cast<int>(TutorialTipType::Deco); key <= static_cast<int>(TutorialTipType::PlatformsDeco);
-         ++key) {
-        engine::GameObject& tip = tips.CreateChild(std::string(View::TipName(static_cast<TutorialTipType>(key))));
+    for (int key = static_cast<int>(TutorialTipType::Deco);
+         key <= static_cast<int>(TutorialTipType::PlatformsDeco); ++key) {
+        engine::GameObject& tip =
+            tips.CreateChild(std::string(View::TipName(static_cast<TutorialTipType>(key))));
         Stretch(tip);
         tip.AddComponent<ui::Image>().SetRaycastTarget(false);
     }
@@ -79,17 +82,16 @@ void BuildTutorialTipsPopup(engine::GameObject& root) {
 // The templates of the shortage popups.
 void RegisterShortagePopupTemplates(assets::TemplateRegistry& registry) {
     RegisterOnce(registry, NotEnoughMoneyPopupSettings::kPopupKind,
-                                          BuildShortagePopup<NotEnoughMoneyPopupView>);
+                 BuildShortagePopup<NotEnoughMoneyPopupView>);
     RegisterOnce(registry, NotEnoughMoneyPopupSettings::kHardPopupKind,
-                                         BuildShortagePopup<NotEnoughHardPopupView>);
+                 BuildShortagePopup<NotEnoughHardPopupView>);
     RegisterOnce(registry, NotEnoughMoneyPopupSettings::kKeysPopupKind,
-                                         BuildShortagePopupWithTip<NotEnoughKeysPopupView>);
+                 BuildShortagePopupWithTip<NotEnoughKeysPopupView>);
     RegisterOnce(registry, NotEnoughMoneyPopupSettings::kBricksPopupKind,
-                                           BuildShortagePopupWithTip<NotEnoughBricksPopupView>);
+                 BuildShortagePopupWithTip<NotEnoughBricksPopupView>);
     RegisterOnce(registry, NotEnoughMoneyPopupSettings::kEnergyPopupKind,
-                                           BuildShortagePopup<NotEnoughEnergyPopupView>);
-    RegisterOnce(registry, PopulationLimitPopupSettings::kPopupKind,
-                                           BuildPopulationLimitPopup);
+                 BuildShortagePopup<NotEnoughEnergyPopupView>);
+    RegisterOnce(registry, PopulationLimitPopupSettings::kPopupKind, BuildPopulationLimitPopup);
     RegisterOnce(registry, TutorialTipsPopupSettings::kPopupKind, BuildTutorialTipsPopup);
 }
 

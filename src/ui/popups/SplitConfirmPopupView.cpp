@@ -84,7 +84,8 @@ ItemContainer* SplitConfirmPopupView::Container() const {
 void SplitConfirmPopupView::BuildItems() {
     ItemContainer* container = Container();
     engine::GameObject* templateObject = ui::FindDescendant(GetGameObject(), kItemTemplate);
-    auto* itemTemplate = templateObject != nullptr ? templateObject->GetComponent<UnlockAreaPanelItem>() : nullptr;
+    auto* itemTemplate =
+        templateObject != nullptr ? templateObject->GetComponent<UnlockAreaPanelItem>() : nullptr;
     m_itemModels.clear();
     if (container == nullptr || itemTemplate == nullptr || jPlayerResources == nullptr) {
         return;
@@ -107,11 +108,12 @@ void SplitConfirmPopupView::BuildItems() {
         model->Product = jProductsData != nullptr ? jProductsData->GetProduct(model->Id) : nullptr;
         model->IconTemplate = jIconProvider != nullptr ? jIconProvider->GetProductView(model->Id) : nullptr;
         model->NeedAmount = price.Amount;
-        model->CurrentAmount = std::make_shared<rx::ReactiveProperty<int>>(jPlayerResources->GetProductCount(price));
+        model->CurrentAmount =
+            std::make_shared<rx::ReactiveProperty<int>>(jPlayerResources->GetProductCount(price));
         if (auto* item = dynamic_cast<UnlockAreaPanelItem*>(container->AddItem())) {
             item->Init(model);
-            ShowingConnections() +=
-                item->OnLongPress.AddListener([this](const TooltipData& tooltip) { OnLongItemPress(tooltip); });
+            ShowingConnections() += item->OnLongPress.AddListener(
+                [this](const TooltipData& tooltip) { OnLongItemPress(tooltip); });
         }
         m_itemModels.push_back(std::move(model));
     }

@@ -30,7 +30,8 @@ struct UnlockAreaPanelItemModel;
 // Its parts, found by name: "Container" (an ItemContainer that lays the items out under itself),
 // "ItemTemplate" (the UnlockAreaPanelItem the items are copies of; kept switched off),
 // "BuyButton" and "CloseButton" (TryHide).
-class SplitConfirmPopupView final : public engine::CloneableComponent<SplitConfirmPopupView, QuestionPopupView> {
+class SplitConfirmPopupView final
+    : public engine::CloneableComponent<SplitConfirmPopupView, QuestionPopupView> {
 public:
     SplitConfirmPopupView() = default;
     SplitConfirmPopupView(const SplitConfirmPopupView& other) : CloneableComponent(other) {}

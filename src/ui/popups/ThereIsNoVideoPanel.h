@@ -27,7 +27,8 @@ class SignalShowThereIsNoVideoPanel : public signals::Signal<> {};
 // ShowWindowSignal under its own type. Its parts, found by name: the label "Text" and the button
 // "CloseButton", which raises CloseEvent. Show raises ShowEvent and then shows the translation of
 // kNoAdsTerm.
-class ThereIsNoVideoPanelView final : public engine::CloneableComponent<ThereIsNoVideoPanelView, UIPanelView> {
+class ThereIsNoVideoPanelView final
+    : public engine::CloneableComponent<ThereIsNoVideoPanelView, UIPanelView> {
 public:
     ThereIsNoVideoPanelView() = default;
     ThereIsNoVideoPanelView(const ThereIsNoVideoPanelView& other) : CloneableComponent(other) {}

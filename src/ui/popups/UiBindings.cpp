@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "camera/SignalOnMapObjectViewTap.h"
 #include "city/map/CityMapSignals.h"
 #include "city/mapobjects/FarmSectorUnlock.h"
 #include "city/mapobjects/FarmSectorUnlockCommand.h"
 #include "city/mapobjects/FarmState.h"
-#include "camera/SignalOnMapObjectViewTap.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/ioc/Context.h"
 #include "player/PlayerResourceSignals.h"
@@ -59,7 +59,8 @@ void UIsBinds(ioc::Context& context) {
     commands.BindSignal<SignalShowThereIsNoVideoPanel>();
     // The no-video panel and its mediator.
     if (binder.HasBinding<assets::TemplateRegistry>()) {
-        RegisterThereIsNoVideoPanel(*binder.GetInstance<assets::TemplateRegistry>(), context.GetMediationBinder());
+        RegisterThereIsNoVideoPanel(*binder.GetInstance<assets::TemplateRegistry>(),
+                                    context.GetMediationBinder());
     }
 
     // The farm sector's lock: worked out on each city map load, tested again on each level-up.

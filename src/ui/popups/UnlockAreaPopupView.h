@@ -8,7 +8,7 @@
 namespace fd::ui {
 class Button;
 class Label;
-}
+}  // namespace fd::ui
 
 namespace fd {
 

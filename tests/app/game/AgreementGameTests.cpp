@@ -24,7 +24,8 @@ WholeGame::Options FreshDevice(bool dataCollectionAccepted) {
 template <typename View>
 View* ShownPopup(WholeGame& game) {
     View* view = game.Find<View>();
-    return view != nullptr && view->GetGameObject().ActiveInHierarchy() && !view->HasHidden() ? view : nullptr;
+    return view != nullptr && view->GetGameObject().ActiveInHierarchy() && !view->HasHidden() ? view
+                                                                                              : nullptr;
 }
 
 bool IsActive(BasePopupView& view, std::string_view path) {

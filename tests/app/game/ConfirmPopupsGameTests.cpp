@@ -49,7 +49,8 @@ WholeGame::Options RecordingPopupsIn(const std::shared_ptr<RecordingPopups>& pop
 std::optional<PopupResult> BuyASplit(WholeGame& game, int price) {
     std::optional<PopupResult> result;
     game.Get<IPopupManager>()->ShowForResult(
-        std::make_shared<SplitConfirmPopupSettings>(std::vector<WorthData>{WorthData(WorthType::Soft, 0, price)}),
+        std::make_shared<SplitConfirmPopupSettings>(
+            std::vector<WorthData>{WorthData(WorthType::Soft, 0, price)}),
         [&](PopupResult answer) { result = answer; });
     SplitConfirmPopupView* popup = game.Find<SplitConfirmPopupView>();
     EXPECT_NE(popup, nullptr) << "the split confirmation is shown";

@@ -1,8 +1,8 @@
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <typeindex>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <typeinfo>
 #include <vector>
 
