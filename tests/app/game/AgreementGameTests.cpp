@@ -1,7 +1,9 @@
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/prefs/IGamePrefs.h"
+#include "data/settings/LinksConfigsHolder.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/ui/Toggle.h"
 #include "platform/vendor/StandInVendorServices.h"
@@ -56,6 +58,9 @@ TEST(AgreementGameTest, AFreshDeviceWaitsAtTheAgreementUntilThePlayerConfirms) {
     EXPECT_TRUE(IsActive(view, AgreementPopupView::kConfirmButton));
     EXPECT_FALSE(IsActive(view, AgreementPopupView::kDisableButton));
 
+    // The pages arrive with the answer to the links request, which the popup does not wait for.
+    const std::shared_ptr<LinksConfigsHolder> links = game.Get<LinksConfigsHolder>();
+    ASSERT_TRUE(game.RunUntil([&] { return !links->PrivacyPolicyUrl().empty(); }));
     ASSERT_TRUE(game.Press(root, AgreementPopupView::kPrivacyPolicyLink));
     EXPECT_EQ(game.Platform().UrlOpener().Opened(),
               std::vector<std::string>{"https://farrowdale.example/en/privacy"})
