@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "core/localization/LocalizationUtils.h"
+#include "core/logging/Logging.h"
 #include "core/sound/ISoundManager.h"
 #include "data/settings/IBuildSettings.h"
 #include "platform/engine/GameObject.h"
@@ -117,6 +118,9 @@ void NotEnoughMoneyPopupView::Hide() {
 void NotEnoughMoneyPopupView::OpenRoute() const {
     const std::optional<ShortageRoute> route = ShortageRouteFor(CurrentPriceType);
     if (!route.has_value()) {
+        FD_LOG_WARNING(LoggingChannel::Ui, "Nothing sells the price type " +
+                                               std::to_string(static_cast<int>(CurrentPriceType)) +
+                                               "; get more opens no shop.");
         return;
     }
     switch (route->shop) {

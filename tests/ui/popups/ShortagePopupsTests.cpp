@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <any>
 #include <memory>
 #include <optional>
@@ -171,6 +172,7 @@ class ShortageRouteTest : public ShortagePopupsTest, public ::testing::WithParam
 
 TEST_P(ShortageRouteTest, EachCurrencyShowsItsViewAndGetMoreOpensWhatSellsIt) {
     const RouteRow& row = GetParam();
+    engine::ScopedLogCapture log;
     NotEnoughMoneyPopupView* view = ShowShortage(row.worth);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(std::type_index(typeid(*view)), std::type_index(row.view));
@@ -184,6 +186,12 @@ TEST_P(ShortageRouteTest, EachCurrencyShowsItsViewAndGetMoreOpensWhatSellsIt) {
     EXPECT_TRUE(balance.raised.empty());
     if (!row.window.has_value()) {
         EXPECT_TRUE(windows.empty());
+        const std::vector<std::string> messages = log.PlainMessages();
+        EXPECT_TRUE(std::any_of(messages.begin(), messages.end(),
+                                [](const std::string& message) {
+                                    return message.find("Nothing sells the price type") != std::string::npos;
+                                }))
+            << "said in the log";
         return;
     }
     ASSERT_EQ(windows.size(), 1u);
