@@ -187,11 +187,9 @@ TEST_P(ShortageRouteTest, EachCurrencyShowsItsViewAndGetMoreOpensWhatSellsIt) {
     if (!row.window.has_value()) {
         EXPECT_TRUE(windows.empty());
         const std::vector<std::string> messages = log.PlainMessages();
-        EXPECT_TRUE(std::any_of(messages.begin(), messages.end(),
-                                [](const std::string& message) {
-                                    return message.find("Nothing sells the price type") != std::string::npos;
-                                }))
-            << "said in the log";
+        EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [](const std::string& message) {
+            return message.find("Nothing sells the price type") != std::string::npos;
+        })) << "said in the log";
         return;
     }
     ASSERT_EQ(windows.size(), 1u);
