@@ -48,9 +48,16 @@ bool ParseCoordinate(std::string_view word, float& value) {
 }
 
 std::string PathOf(const engine::GameObject& object) {
-    std::string path = object.Name();
-    for (const engine::GameObject* parent = object.Parent(); parent != nullptr; parent = parent->Parent()) {
-        path = parent->Name() + "/" + path;
+    std::vector<const engine::GameObject*> chain;
+    for (const engine::GameObject* at = &object; at != nullptr; at = at->Parent()) {
+        chain.push_back(at);
+    }
+    std::string path;
+    for (auto at = chain.rbegin(); at != chain.rend(); ++at) {
+        if (!path.empty()) {
+            path += '/';
+        }
+        path += (*at)->Name();
     }
     return path;
 }

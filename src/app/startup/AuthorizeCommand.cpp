@@ -108,7 +108,7 @@ void AuthorizeCommand::OnAuthorizeCompleted(const std::map<std::string, std::str
     PostLoginActions(*playerId, newUser);
 }
 
-void AuthorizeCommand::OpenStorePageAndQuit() {
+void AuthorizeCommand::OpenStorePageAndQuit() const {
     const std::string storeUrl = jLinksHolder != nullptr ? jLinksHolder->GoogleAppUrl() : std::string();
     if (IsOpenableWebAddress(storeUrl)) {
         FD_LOG(LoggingChannel::Core, "Opening the store page: " + storeUrl);

@@ -78,7 +78,7 @@ private:
     void OnAuthorizeCompleted(const std::map<std::string, std::string>& answer);
     bool IsBuildDeprecated(const std::string& serverVersion);
     // The upgrade popup's confirm: the store page of the game (an https address only), then quit.
-    void OpenStorePageAndQuit();
+    void OpenStorePageAndQuit() const;
     void OnMigrationRewards(const MigrationReward& rewards, const std::string& playerId, bool newUser);
     void PostLoginActions(const std::string& playerId, bool newUser);
 

@@ -56,7 +56,7 @@ protected:
 class InfoPopup final : public engine::CloneableComponent<InfoPopup, MessagePopupView> {
 public:
     InfoPopup() = default;
-    InfoPopup(const InfoPopup& other) : CloneableComponent(other) {}
+    InfoPopup(const InfoPopup& other) = default;
 };
 
 // The message about drops on ruins, repairable buildings and dwelling requirements. Its template
@@ -64,7 +64,7 @@ public:
 class InfoPopupRuins final : public engine::CloneableComponent<InfoPopupRuins, MessagePopupView> {
 public:
     InfoPopupRuins() = default;
-    InfoPopupRuins(const InfoPopupRuins& other) : CloneableComponent(other) {}
+    InfoPopupRuins(const InfoPopupRuins& other) = default;
 };
 
 // A message with a button to the workers shop, "GetMoreButton" with its label
@@ -73,7 +73,7 @@ public:
 class InfoPopupWorkers final : public engine::CloneableComponent<InfoPopupWorkers, MessagePopupView> {
 public:
     InfoPopupWorkers() = default;
-    InfoPopupWorkers(const InfoPopupWorkers& other) : CloneableComponent(other) {}
+    InfoPopupWorkers(const InfoPopupWorkers& other) = default;
 
     static constexpr std::string_view kGetMoreButton = "GetMoreButton";
     static constexpr std::string_view kOfferButtonText = "GetMoreButton/Text";
@@ -97,7 +97,7 @@ protected:
 class GameOverPopup final : public engine::CloneableComponent<GameOverPopup, MessagePopupView> {
 public:
     GameOverPopup() = default;
-    GameOverPopup(const GameOverPopup& other) : CloneableComponent(other) {}
+    GameOverPopup(const GameOverPopup& other) = default;
 };
 
 }  // namespace fd
