@@ -3,6 +3,7 @@
 #include "server/IBalanceEndpoints.h"
 #include "server/IBuildingEndpoints.h"
 #include "server/ICityMapEndpoints.h"
+#include "server/IEditModeEndpoints.h"
 #include "server/IEventBaseDataProvider.h"
 #include "server/ILoginEndpoints.h"
 #include "server/IMigrationEndpoints.h"
@@ -33,7 +34,8 @@ class IServerCommunicator : public IServerSession,
                             public IStoreEndpoints,
                             public IEventBaseDataProvider,
                             public IBuildingEndpoints,
-                            public ICityMapEndpoints {
+                            public ICityMapEndpoints,
+                            public IEditModeEndpoints {
 public:
     IServerCommunicator() = default;
     IServerCommunicator(const IServerCommunicator&) = delete;
@@ -55,6 +57,6 @@ using ServerFacadeKeys =
     ServerFacadeKeyList<IServerCommunicator, IServerSession, ILoginEndpoints, ISocialAccountEndpoints,
                         IMigrationEndpoints, IBalanceEndpoints, IProfileEndpoints, ITimerEndpoints,
                         INotificationEndpoints, IStoreEndpoints, IEventBaseDataProvider, IBuildingEndpoints,
-                        ICityMapEndpoints>;
+                        ICityMapEndpoints, IEditModeEndpoints>;
 
 }  // namespace fd

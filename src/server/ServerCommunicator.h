@@ -186,6 +186,29 @@ public:
     void RemoveAdornments(int sectorId, int type, const std::vector<Vector2F>& positions,
                           std::function<void(std::map<int, int>)> callback) override;
 
+    // IEditModeEndpoints (ServerCommunicatorEditMode.cpp).
+    void GetEditModeLayouts(std::function<void(std::vector<EditModeLayout>)> callback) override;
+    void GetEditModeLayoutData(int layoutId, std::function<void(EditModeLayoutData)> callback) override;
+    void EditModeClearMap(int layoutId, std::function<void(EditModeLayoutData)> callback) override;
+    void EditModeRemoveBuilding(int layoutObjectId,
+                                std::function<void(EditModeHappinessMap)> callback) override;
+    void EditModeApplyLayout(int layoutId, const std::string& screenshot,
+                             std::function<void(bool)> callback) override;
+    void EditModeCancelLayout(int layoutId, const std::string& screenshot,
+                              std::function<void(bool)> callback) override;
+    void EditModeChangeAOE(int layoutObjectId, int areaType,
+                           std::function<void(EditModeHappinessMap)> callback) override;
+    void EditModeMoveBuilding(int layoutObjectId, engine::Vector2Int cell,
+                              std::function<void(EditModeHappinessMap)> callback) override;
+    void EditModeRestoreBuilding(int layoutId, int mapId, engine::Vector2Int cell,
+                                 std::function<void(EditModeHappinessMap)> callback) override;
+    void EditModeAddRoad(int layoutId, const std::string& sectorId,
+                         const std::vector<engine::Vector2Int>& cells,
+                         std::function<void(EditModeCreateRoadResponse)> callback) override;
+    void EditModeRemoveRoad(int layoutId, const std::string& sectorId,
+                            const std::vector<Id_IMapObject>& roadIds,
+                            std::function<void(EditModeDeleteRoadResponse)> callback) override;
+
     // POST to `url` ("/v1/purchase/offer/buy/<offer id>" or "/v1/event/buy"): "token", "orderId",
     // "debug" = "0". The answer is a flat object of texts: "status" "success" calls back true;
     // any other status reports the failed purchase to analytics (with the answer's "message"; the

@@ -11,9 +11,9 @@
 namespace fd::test {
 
 class ServerCommunicatorStub
-    : public ServerSessionStub<LoginEndpointsStub<
-          SocialAccountEndpointsStub<MigrationEndpointsStub<BalanceEndpointsStub<ProfileEndpointsStub<
-              TimerEndpointsStub<NotificationEndpointsStub<StoreEndpointsStub<EventEndpointsStub<
-                  BuildingEndpointsStub<CityMapEndpointsStub<IServerCommunicator>>>>>>>>>>>> {};
+    : public ServerSessionStub<LoginEndpointsStub<SocialAccountEndpointsStub<
+          MigrationEndpointsStub<BalanceEndpointsStub<ProfileEndpointsStub<TimerEndpointsStub<
+              NotificationEndpointsStub<StoreEndpointsStub<EventEndpointsStub<BuildingEndpointsStub<
+                  CityMapEndpointsStub<EditModeEndpointsStub<IServerCommunicator>>>>>>>>>>>>> {};
 
 }  // namespace fd::test

@@ -18,6 +18,7 @@
 #include "server/IBalanceEndpoints.h"
 #include "server/IBuildingEndpoints.h"
 #include "server/ICityMapEndpoints.h"
+#include "server/IEditModeEndpoints.h"
 #include "server/IEventBaseDataProvider.h"
 #include "server/ILoginEndpoints.h"
 #include "server/IMigrationEndpoints.h"
@@ -213,6 +214,25 @@ public:
     void DeleteRoad(const std::vector<Vector2F>&, int, std::function<void(DeleteRoadResponse)>) override {}
     void RemoveAdornments(int, int, const std::vector<Vector2F>&,
                           std::function<void(std::map<int, int>)>) override {}
+};
+
+template <typename Base = IEditModeEndpoints>
+class EditModeEndpointsStub : public Base {
+public:
+    void GetEditModeLayouts(std::function<void(std::vector<EditModeLayout>)>) override {}
+    void GetEditModeLayoutData(int, std::function<void(EditModeLayoutData)>) override {}
+    void EditModeClearMap(int, std::function<void(EditModeLayoutData)>) override {}
+    void EditModeRemoveBuilding(int, std::function<void(EditModeHappinessMap)>) override {}
+    void EditModeApplyLayout(int, const std::string&, std::function<void(bool)>) override {}
+    void EditModeCancelLayout(int, const std::string&, std::function<void(bool)>) override {}
+    void EditModeChangeAOE(int, int, std::function<void(EditModeHappinessMap)>) override {}
+    void EditModeMoveBuilding(int, engine::Vector2Int, std::function<void(EditModeHappinessMap)>) override {}
+    void EditModeRestoreBuilding(int, int, engine::Vector2Int,
+                                 std::function<void(EditModeHappinessMap)>) override {}
+    void EditModeAddRoad(int, const std::string&, const std::vector<engine::Vector2Int>&,
+                         std::function<void(EditModeCreateRoadResponse)>) override {}
+    void EditModeRemoveRoad(int, const std::string&, const std::vector<Id_IMapObject>&,
+                            std::function<void(EditModeDeleteRoadResponse)>) override {}
 };
 
 }  // namespace fd::test

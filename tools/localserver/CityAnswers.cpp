@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "localserver/LayoutAnswers.h"
+
 namespace fd::localserver {
 
 namespace {
@@ -74,6 +76,10 @@ Json HiddenBuildings(const std::map<int, std::string>& maps, int sectorId) {
 
 }  // namespace
 
+CityAnswers::CityAnswers() : m_layouts(std::make_unique<LayoutAnswers>()) {}
+
+CityAnswers::~CityAnswers() = default;
+
 bool CityAnswers::Load(const std::string& dir, std::string& error) {
     const auto read = [&](const char* name, std::string& text) {
         const std::filesystem::path file = std::filesystem::path(dir) / name;
@@ -100,13 +106,16 @@ bool CityAnswers::Load(const std::string& dir, std::string& error) {
     for (const Json& entry : Json::parse(m_lockedSectors).value("locked_sectors", Json::array())) {
         m_locked.insert(entry.at("map_sub_sector").value("id", 0));
     }
-    return true;
+    return m_layouts->Load(dir, kHappiness, error);
 }
 
 std::optional<CityAnswers::Answer> CityAnswers::Handle(std::string_view method, std::string_view path,
                                                        const Parameters& parameters, const Headers& headers) {
     const bool isGet = method == "GET" || method == "HEAD";
     const auto cityHeader = [&headers]() { return Integer(FindHeader(headers, "city-id")); };
+    if (std::optional<LayoutAnswers::Answer> layout = m_layouts->Handle(method, path, parameters, m_maps)) {
+        return Answer{layout->status, std::move(layout->text)};
+    }
 
     if (path == "/v1/user/map" && isGet) {
         const std::optional<long long> type = Integer(Param(parameters, "type"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -10,13 +11,17 @@
 
 namespace fd::localserver {
 
+class LayoutAnswers;
+
 // The answers of the city paths, from the sample city of the data folder's "city" directory (see
 // data/README.md): the sector and global maps ("/v1/user/map?type=N&player_id=P"), the locked
 // sectors with their unlocking, batch unlocking, downgrade and tutorial unlocking, the city's
 // rename, the tiles and terrain shop ("/v1/user/adornment", ".../shop"), the adornment removal,
 // the clouds and their opening, the developer cheats, the happiness
 // ("/v1/user/building/option/0"), the building instance unlocks and the road removal
-// ("/v1/user/road/extra/4"). Keeps which sectors are still locked and the city's name.
+// ("/v1/user/road/extra/4"), and the layout editor ("/v1/user/layout...", see LayoutAnswers),
+// whose applied layouts move the maps' buildings. Keeps which sectors are still locked and the
+// city's name.
 // Deterministic; not thread-safe (the server calls it under its lock).
 class CityAnswers {
 public:
@@ -28,6 +33,11 @@ public:
     // The player's one city and the happiness the server reports for it.
     static constexpr int kCityId = 1;
     static constexpr int kHappiness = 50;
+
+    CityAnswers();
+    ~CityAnswers();
+    CityAnswers(const CityAnswers&) = delete;
+    CityAnswers& operator=(const CityAnswers&) = delete;
 
     // Reads the sample city from `dir`; false with `error` when a file is missing or no JSON.
     bool Load(const std::string& dir, std::string& error);
@@ -50,6 +60,7 @@ private:
     std::string m_instanceUnlocks;
     std::set<int> m_locked;  // the locked sector ids not yet unlocked
     std::string m_cityName = "Local town";
+    std::unique_ptr<LayoutAnswers> m_layouts;
 };
 
 }  // namespace fd::localserver

@@ -1,0 +1,187 @@
+#include <exception>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "city/map/EditModeRecords.h"
+#include "city/map/EditModeRecordsJson.h"
+#include "core/logging/Logging.h"
+#include "core/types/CoreTypesJson.h"
+#include "core/types/Vector2F.h"
+#include "platform/engine/Log.h"
+#include "server/IServerRequest.h"
+#include "server/ServerCommunicator.h"
+#include "server/internal/ServerCommunicatorJson.h"
+
+namespace fd {
+
+namespace {
+
+constexpr const char* kLayoutPath = "/v1/user/layout";
+
+std::string Number(int value) {
+    return std::to_string(value);
+}
+
+std::string LayoutPath(const char* operation, int id) {
+    return std::string(kLayoutPath) + "/" + operation + "/" + Number(id);
+}
+
+// A model read at once with the JSON reader's own settings. JSON null is no model: it fails the
+// request like any answer that cannot be read, so that the caller is never left waiting.
+template <typename T>
+RequestCompleteDelegate ReadModel(std::function<void(T)> callback) {
+    return [callback = std::move(callback)](const std::string& answer) {
+        Result<T> read = answers::ReadAnswerNow<T>(answer, [](const nlohmann::json& json) {
+            if (json.is_null()) {
+                throw std::runtime_error("the answer is null");
+            }
+            return json.get<T>();
+        });
+        if (!read.Ok()) {
+            return AnswerResult::Failed(read.Error().message);
+        }
+        if (callback) {
+            callback(std::move(read).Value());
+        }
+        return AnswerResult::Ok();
+    };
+}
+
+// A JSON true or false; anything else, the empty answer included, fails the request.
+RequestCompleteDelegate ReadBoolean(std::function<void(bool)> callback) {
+    return [callback = std::move(callback)](const std::string& answer) {
+        Result<bool> read = answers::ReadAnswerNow<bool>(answer, [](const nlohmann::json& json) {
+            if (!json.is_boolean()) {
+                throw std::runtime_error("the answer is not true or false");
+            }
+            return json.get<bool>();
+        });
+        if (!read.Ok()) {
+            return AnswerResult::Failed(read.Error().message);
+        }
+        if (callback) {
+            callback(read.Value());
+        }
+        return AnswerResult::Ok();
+    };
+}
+
+}  // namespace
+
+void ServerCommunicator::GetEditModeLayouts(std::function<void(std::vector<EditModeLayout>)> callback) {
+    jServerRequest->SendRequest(
+        RequestMethod::GET, std::nullopt, kLayoutPath,
+        [this, callback = std::move(callback)](const std::string& answer) {
+            if (nlohmann::json::parse(answer, nullptr, false).is_null()) {
+                return AnswerResult::Failed("the layout list is null");
+            }
+            Result<std::vector<EditModeLayout>> read =
+                jStringSerializer->Deserialize<std::vector<EditModeLayout>>(answer);
+            if (!read.Ok()) {
+                return AnswerResult::Failed(read.Error().message);
+            }
+            if (callback) {
+                callback(std::move(read).Value());
+            }
+            return AnswerResult::Ok();
+        },
+        CommonErrorCallback());
+}
+
+void ServerCommunicator::GetEditModeLayoutData(int layoutId,
+                                               std::function<void(EditModeLayoutData)> callback) {
+    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, LayoutPath("edit", layoutId),
+                                ReadModel(std::move(callback)), CommonErrorCallback());
+}
+
+void ServerCommunicator::EditModeClearMap(int layoutId, std::function<void(EditModeLayoutData)> callback) {
+    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, LayoutPath("clear", layoutId),
+                                ReadModel(std::move(callback)), CommonErrorCallback());
+}
+
+void ServerCommunicator::EditModeRemoveBuilding(int layoutObjectId,
+                                                std::function<void(EditModeHappinessMap)> callback) {
+    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, LayoutPath("remove", layoutObjectId),
+                                ReadModel(std::move(callback)), CommonErrorCallback());
+}
+
+void ServerCommunicator::EditModeApplyLayout(int layoutId, const std::string& screenshot,
+                                             std::function<void(bool)> callback) {
+    jServerRequest->SendRequest(RequestMethod::POST, RequestParameters{{"image", screenshot}},
+                                LayoutPath("apply", layoutId), ReadBoolean(std::move(callback)),
+                                CommonErrorCallback());
+}
+
+void ServerCommunicator::EditModeCancelLayout(int layoutId, const std::string& screenshot,
+                                              std::function<void(bool)> callback) {
+    jServerRequest->SendRequest(RequestMethod::POST, RequestParameters{{"image", screenshot}},
+                                LayoutPath("cancel", layoutId), ReadBoolean(std::move(callback)),
+                                CommonErrorCallback());
+}
+
+void ServerCommunicator::EditModeChangeAOE(int layoutObjectId, int areaType,
+                                           std::function<void(EditModeHappinessMap)> callback) {
+    jServerRequest->SendRequest(RequestMethod::POST, RequestParameters{{"aoe_type", Number(areaType)}},
+                                LayoutPath("change-aoe", layoutObjectId), ReadModel(std::move(callback)),
+                                CommonErrorCallback());
+}
+
+void ServerCommunicator::EditModeMoveBuilding(int layoutObjectId, engine::Vector2Int cell,
+                                              std::function<void(EditModeHappinessMap)> callback) {
+    jServerRequest->SendRequest(
+        RequestMethod::POST, RequestParameters{{"x", Number(cell.x)}, {"y", Number(cell.y)}},
+        LayoutPath("move", layoutObjectId), ReadModel(std::move(callback)), CommonErrorCallback());
+}
+
+void ServerCommunicator::EditModeRestoreBuilding(int layoutId, int mapId, engine::Vector2Int cell,
+                                                 std::function<void(EditModeHappinessMap)> callback) {
+    jServerRequest->SendRequest(
+        RequestMethod::POST,
+        RequestParameters{
+            {"player_building_id", Number(mapId)}, {"x", Number(cell.x)}, {"y", Number(cell.y)}},
+        LayoutPath("add", layoutId), ReadModel(std::move(callback)), CommonErrorCallback());
+}
+
+void ServerCommunicator::EditModeAddRoad(int layoutId, const std::string& sectorId,
+                                         const std::vector<engine::Vector2Int>& cells,
+                                         std::function<void(EditModeCreateRoadResponse)> callback) {
+    std::vector<Vector2F> points;
+    points.reserve(cells.size());
+    for (const engine::Vector2Int& cell : cells) {
+        points.emplace_back(static_cast<float>(cell.x), static_cast<float>(cell.y));
+    }
+    Result<std::string> coordinates = jStringSerializer->Serialize(points);
+    if (!coordinates.Ok()) {
+        FD_LOG_ERROR(LoggingChannel::Network,
+                     "[Server] The cells of a layout road cannot be written: " + coordinates.Error().message);
+        return;
+    }
+    jServerRequest->SendRequest(
+        RequestMethod::POST,
+        RequestParameters{{"business_sector_id", sectorId}, {"coordinates", std::move(coordinates).Value()}},
+        LayoutPath("create-road", layoutId), ReadModel(std::move(callback)), CommonErrorCallback());
+}
+
+void ServerCommunicator::EditModeRemoveRoad(int layoutId, const std::string& sectorId,
+                                            const std::vector<Id_IMapObject>& roadIds,
+                                            std::function<void(EditModeDeleteRoadResponse)> callback) {
+    std::vector<std::string> texts;
+    texts.reserve(roadIds.size());
+    for (const Id_IMapObject& id : roadIds) {
+        texts.push_back(Number(id.Value()));
+    }
+    Result<std::string> ids = jStringSerializer->Serialize(texts);
+    if (!ids.Ok()) {
+        FD_LOG_ERROR(LoggingChannel::Network,
+                     "[Server] The ids of layout roads cannot be written: " + ids.Error().message);
+        return;
+    }
+    jServerRequest->SendRequest(
+        RequestMethod::POST,
+        RequestParameters{{"business_sector_id", sectorId}, {"ids", std::move(ids).Value()}},
+        LayoutPath("delete-road", layoutId), ReadModel(std::move(callback)), CommonErrorCallback());
+}
+
+}  // namespace fd
