@@ -191,14 +191,14 @@ std::optional<LayoutAnswers::Answer> LayoutAnswers::Handle(std::string_view meth
         if (!editing(*id)) {
             m_editing = *layout;
         }
-        Json kept = Json::array();
         for (const Json& object : (*m_editing)["map"]) {
             const int building = object.value("player_building_id", 0);
             if (building > 0) {
                 StorageOf(*m_editing, object.value("bss_id", 0))["buildings"].push_back(building);
             }
         }
-        (*m_editing)["map"] = std::move(kept);
+        // Roads have no storage: a cleared layout has none left.
+        (*m_editing)["map"] = Json::array();
         return Answer{200, LayoutData(*m_editing).dump()};
     }
     if (const auto id = IdAfter(path, "remove"); id && isGet) {
