@@ -150,7 +150,8 @@ TEST_F(CitySectorsGameTest, RemovalsGiveOneFurtherUpdateAfterTheirDelay) {
     game->RunFrames(2);  // 1/30 s
     EXPECT_EQ(heard.size(), 2u);
     EXPECT_FALSE(Flags(BusinessSectorsTypes::Farm).at(3));
-    ASSERT_TRUE(game->RunUntil([this] { return heard.size() == 4; }, 30));
+    // The update runs on a worker: frames go on (bounded by the wall clock) until its answer.
+    ASSERT_TRUE(game->RunUntil([this] { return heard.size() == 4; }));
     EXPECT_EQ(heard, (std::vector<std::string>{"updated", "highlight", "updated", "highlight"}));
     EXPECT_TRUE(Flags(BusinessSectorsTypes::Farm).at(3));
     game->RunFrames(20);
