@@ -121,6 +121,16 @@ public:
     };
     std::vector<Construct> constructs;
     std::vector<Restore> restores;
+    std::vector<std::pair<std::string, std::function<void(bool)>>> removals;
+    std::vector<std::pair<int, SyncCallback>> syncs;
+
+    void BuildingRemove(const std::string& mapId, std::function<void(bool)> onSuccess) override {
+        removals.emplace_back(mapId, std::move(onSuccess));
+    }
+    void SyncBuilding(int mapId, engine::Vector2Int, MapObjectintTypes, int, Id<IBusinessSector>,
+                      SyncCallback onSuccess) override {
+        syncs.emplace_back(mapId, std::move(onSuccess));
+    }
 
     void ConstructMapObject(int sectorId, int buildingId, engine::Vector2Int cell,
                             std::function<void(SuccessfulBuildResponse)> onSuccess, int level,
@@ -416,6 +426,40 @@ TEST_F(BuildingServiceTest, SyncBuildingsCommitsByCellAndLogsAMissingOne) {
     service.SyncBuildings(buildings, {MapObjectData{unmatched}, MapObjectData{matching}});
     EXPECT_EQ(spawned->mapId.Value(), 77);
     EXPECT_EQ(LogCount("[SyncBuildings] Can't find mapObject at position"), 1);
+}
+
+// The debug removal names the building by its absolute id and takes it off its map on the answer;
+// a sync verifies the building again on its answer, unless it was removed meanwhile.
+TEST_F(BuildingServiceTest, RemovalsAndSyncsActOnTheAnswer) {
+    auto standing = MakeBuilding(1);
+    standing->mapId = -6;
+    town->objects.push_back(standing);
+    int removedCalls = 0;
+    service.DebugRemoveBuilding(standing, [&] { ++removedCalls; });
+    ASSERT_EQ(endpoints.removals.size(), 1u);
+    EXPECT_EQ(endpoints.removals[0].first, "6");
+    EXPECT_EQ(town->objects.size(), 1u) << "nothing changes before the answer";
+    endpoints.removals[0].second(true);
+    EXPECT_TRUE(town->objects.empty());
+    EXPECT_EQ(removedCalls, 1);
+
+    auto synced = MakeBuilding(1);
+    synced->mapId = 30;
+    auto gone = MakeBuilding(1);
+    gone->mapId = 31;
+    int answers = 0;
+    service.SyncBuilding(*synced, [&](const SyncBuildingResponse&) { ++answers; });
+    service.SyncBuilding(*gone, [&](const SyncBuildingResponse&) { ++answers; });
+    EXPECT_FALSE(synced->verified);
+    ASSERT_EQ(endpoints.syncs.size(), 2u);
+    EXPECT_EQ(endpoints.syncs[0].first, 30);
+    gone->removed = true;
+    endpoints.syncs[0].second(SyncBuildingResponse{});
+    endpoints.syncs[1].second(SyncBuildingResponse{});
+    EXPECT_TRUE(synced->verified);
+    EXPECT_FALSE(gone->verified);
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(LogCount("came after it was removed"), 1);
 }
 
 struct ShopCase {
