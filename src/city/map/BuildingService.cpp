@@ -241,7 +241,7 @@ void BuildingService::OnCompleteRestored(const std::weak_ptr<IMapObject>& buildi
 }
 
 void BuildingService::OnCompleteBase(const std::weak_ptr<IMapObject>& building, int mapId,
-                                     const std::function<void(int)>& successCallback) {
+                                     const std::function<void(int)>& successCallback) const {
     const auto standing = StillStanding(building, mapId);
     if (standing == nullptr) {
         return;

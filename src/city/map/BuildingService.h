@@ -104,7 +104,7 @@ private:
     void OnCompleteRestored(const std::weak_ptr<IMapObject>& building, int mapId,
                             const std::function<void(int)>& successCallback);
     void OnCompleteBase(const std::weak_ptr<IMapObject>& building, int mapId,
-                        const std::function<void(int)>& successCallback);
+                        const std::function<void(int)>& successCallback) const;
     void OnTutorialStepFinished();
     void SendPendingRestores();
 
