@@ -22,6 +22,8 @@ namespace fd::test {
 // Keeps the answer handlers the building hands over; clears the verified flag as the service does.
 class RecordingBuildingService final : public IBuildingService {
 public:
+    using IBuildingService::GetBuildingConstructionTime;
+    using IBuildingService::SyncBuilding;
     std::vector<SyncCallback> finalized;
     std::vector<SyncCallback> syncs;
     int constructionTime = 30;

@@ -269,6 +269,8 @@ public:
 // Construction times by map id (0 for any other), with the ids asked for.
 class FakeBuildingService : public IBuildingService {
 public:
+    using IBuildingService::GetBuildingConstructionTime;
+    using IBuildingService::SyncBuilding;
     std::map<int, int> constructionTimes;
     std::vector<int> askedTimes;
 

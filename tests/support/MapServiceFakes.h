@@ -170,6 +170,8 @@ private:
 // that is told where), else at the camera search's cell.
 class FakeMapBuildingService final : public IBuildingService {
 public:
+    using IBuildingService::GetBuildingConstructionTime;
+    using IBuildingService::SyncBuilding;
     explicit FakeMapBuildingService(FakePlacementService& placement) : m_placement(placement) {}
 
     std::map<int, int> swaps;

@@ -1,5 +1,6 @@
 #include "localserver/BuildingAnswers.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -69,7 +70,8 @@ BuildingAnswers::Answer BuildingAnswers::Construct(const Parameters& parameters,
     }
     Building building;
     building.typeId = *typeId;
-    building.level = tutorial ? 1 : IntegerOr(parameters, "level", 1);
+    // A level-1 building is sent with "level" 0.
+    building.level = tutorial ? 1 : std::max(1, IntegerOr(parameters, "level", 1));
     building.x = IntegerOr(parameters, "x", 0);
     building.y = IntegerOr(parameters, "y", 0);
     building.sector = IntegerOr(parameters, "business_sector_id", 0);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "city/map/IBlockService.h"
+#include "city/map/IBuildingService.h"
 #include "city/map/ICitySectorService.h"
 #include "city/map/IContinuousLocationRetriever.h"
 #include "city/map/IDepositService.h"
@@ -45,6 +46,7 @@ void InjectService(ioc::Injector& in, T*& member, std::string_view name) {
 void GameServicesCommand::Inject(ioc::Injector& in) {
     // Each listed service is injected here as it lands in the game.
     InjectService(in, jCitySectorService, "jCitySectorService");
+    InjectService(in, jBuildingService, "jBuildingService");
     InjectService(in, jServicesBuildingsService, "jServicesBuildingsService");
     InjectService(in, jHighlightedForBuildingService, "jHighlightedForBuildingService");
     InjectService(in, jBlockService, "jBlockService");
@@ -60,6 +62,7 @@ void GameServicesCommand::Inject(ioc::Injector& in) {
 std::vector<GameServiceEntry> GameServicesCommand::Services() const {
     return {
         {"jCitySectorService", AsGameService(jCitySectorService)},
+        {"jBuildingService", AsGameService(jBuildingService)},
         {"jServicesBuildingsService", AsGameService(jServicesBuildingsService)},
         {"jHighlightedForBuildingService", AsGameService(jHighlightedForBuildingService)},
         {"jBlockService", AsGameService(jBlockService)},

@@ -12,6 +12,7 @@ class Injector;
 }
 
 class IBlockService;
+class IBuildingService;
 class ICitySectorService;
 class IContinuousLocationRetriever;
 class IDepositService;
@@ -47,6 +48,8 @@ public:
 
     // 3 of the list.
     ICitySectorService* jCitySectorService = nullptr;
+    // 9 of the list.
+    IBuildingService* jBuildingService = nullptr;
     // 17 of the list.
     IServicesBuildingsService* jServicesBuildingsService = nullptr;
     // 25 of the list.

@@ -1,7 +1,9 @@
 #include "city/map/CityMapBindings.h"
 
 #include "app/startup/SignalOnCityMapLoaded.h"
+#include "city/map/BaseConstructor.h"
 #include "city/map/BlockService.h"
+#include "city/map/BuildingService.h"
 #include "city/map/BuildingsUnlockService.h"
 #include "city/map/CityAreaData.h"
 #include "city/map/CityMapServices.h"
@@ -63,6 +65,10 @@ void BuildingSystemBinds(ioc::Context& context) {
     commands.BindSignal<SignalOnMapBuildingUpgradeVerificated>();
 
     binder.Bind<IBuildingsUnlockService>().To<BuildingsUnlockService>().ToSingleton();
+    // The one counter of temporary map ids, which the building constructor will draw from too,
+    // and the service that confirms placed buildings with the server.
+    binder.Bind<IBaseConstructor>().To<BaseConstructor>().ToSingleton();
+    binder.Bind<BuildingService, IBuildingService>().To<BuildingService>().ToSingleton();
 
     // The sectors of the building group. Their classes sit above the group's own folder, so they
     // are bound here, right after the group ran.

@@ -1,18 +1,22 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "city/map/BuildingsShopItemData.h"
 #include "core/types/Id_IMapObject.h"
 #include "platform/engine/Vector2Int.h"
+#include "vocabulary/MapObjectId.h"
 
 namespace fd {
 
 class ICityMap;
 class IMapBuilding;
 class IMapObject;
+struct MapObjectData;
 struct SyncBuildingResponse;
 
 // The city's building service: building, moving and removing map objects with the server, and the
@@ -64,6 +68,43 @@ public:
     virtual void ConstructRoad(int /*sectorId*/, int /*type*/,
                                const std::vector<std::shared_ptr<IMapObject>>& /*roads*/,
                                const std::vector<int>& /*oldMapIds*/, std::function<void()> /*completion*/) {}
+
+    // Buildings put on a map locally, by cell.
+    struct CellOrder {
+        bool operator()(engine::Vector2Int a, engine::Vector2Int b) const {
+            return a.y != b.y ? a.y < b.y : a.x < b.x;
+        }
+    };
+    using SpawnedBuildings = std::map<engine::Vector2Int, std::shared_ptr<IMapBuilding>, CellOrder>;
+
+    // What the building shop shows for the building's type: the player's unlock level, the copies
+    // in the city, the limit, the next copy's price and whether one more can be built.
+    virtual BuildingsShopItemData GetBuildingShopItemData(const std::shared_ptr<IMapObject>& mapObject) {
+        BuildingsShopItemData data;
+        data.MapObjectData = mapObject;
+        return data;
+    }
+    // Gives `mapBuilding` the map id of `mapObject`.
+    virtual void SyncBuilding(IMapBuilding& /*mapBuilding*/, const IMapObject& /*mapObject*/) {}
+    // Hands the server's map ids to buildings put on a map locally: each record's building is found
+    // by the cell of the record's position; a record without one is logged and skipped.
+    virtual void SyncBuildings(const SpawnedBuildings& /*spawnedBuildings*/,
+                               const std::vector<MapObjectData>& /*serverMapObjects*/) {}
+    // Removes the object from the map of its sector.
+    virtual void RemoveMapObject(const std::shared_ptr<IMapObject>& /*objectToRemove*/) {}
+    // The construction seconds of that level of that instance of the type; none when the instance
+    // tables do not have it.
+    virtual std::optional<int> GetBuildingConstructionTime(int /*buildingId*/, int /*buildingLevel*/,
+                                                           int /*instanceIndex*/) {
+        return std::nullopt;
+    }
+    // The experience the catalogue gives for constructing that building id at its level; 0 without
+    // an entry.
+    virtual int GetBuildingConstructionReward(const MapObjectId& /*buildingId*/) { return 0; }
+    // Removes the building on the server, then from its sector map; `callback` (may be none) runs
+    // after that. A developer's tool.
+    virtual void DebugRemoveBuilding(const std::shared_ptr<IMapObject>& /*building*/,
+                                     std::function<void()> /*callback*/) {}
 };
 
 }  // namespace fd

@@ -278,7 +278,8 @@ void MCityMap::CacheMapObject(const std::shared_ptr<IMapObject>& mapObject) {
     m_mapObjectsByTypeId[mapObject->ObjectTypeID().Value()].push_back(mapObject);
     const int mapId = mapObject->MapID().Value();
     StoreById(mapId, mapObject);
-    if (mapId < 0) {
+    // Without a server id yet (none at all, or a temporary one): its commit moves it in the lookup.
+    if (mapId < 1) {
         ListenToCommit(mapObject);
     }
 }

@@ -24,6 +24,9 @@ public:
     // Charges for a building taken from the shop storage and removes it from the storage. The shop
     // overrides this; until it does, nothing is charged.
     virtual void PayAndRemoveFromStorage(IMapObject& /*mapObject*/) {}
+    // Drops the stored building of that map id from the shop's storage once the server restored
+    // it. The shop overrides this; until it does, nothing is dropped.
+    virtual void RemoveItemFromShopAndData(int /*mapId*/) {}
 };
 
 }  // namespace fd

@@ -6,6 +6,7 @@
 #include "app/root/FarrowdaleGameContext.h"
 #include "app/startup/GameServicesCommand.h"
 #include "city/map/BlockService.h"
+#include "city/map/BuildingService.h"
 #include "city/map/CitySectorService.h"
 #include "city/map/ContinuousLocationRetriever.h"
 #include "city/map/DepositService.h"
@@ -38,11 +39,11 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
         names.emplace_back(entry.name);
         EXPECT_NE(entry.service, nullptr) << entry.name << " is not in the game";
     }
-    EXPECT_EQ(names,
-              (std::vector<std::string>{
-                  "jCitySectorService", "jServicesBuildingsService", "jHighlightedForBuildingService",
-                  "jBlockService", "jGridBlockerService", "jHouseUpgradeService",
-                  "jContinuousLocationRetriever", "jRewardService", "jDepositService", "jEnergyService"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"jCitySectorService", "jBuildingService",
+                                               "jServicesBuildingsService", "jHighlightedForBuildingService",
+                                               "jBlockService", "jGridBlockerService", "jHouseUpgradeService",
+                                               "jContinuousLocationRetriever", "jRewardService",
+                                               "jDepositService", "jEnergyService"}));
 
     const auto service = [&services](std::string_view name) {
         for (const GameServiceEntry& entry : services) {
@@ -53,6 +54,7 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
         return static_cast<IGameService*>(nullptr);
     };
     EXPECT_EQ(service("jCitySectorService"), game.Get<CitySectorService>().get());
+    EXPECT_EQ(service("jBuildingService"), game.Get<BuildingService>().get());
     EXPECT_EQ(service("jHighlightedForBuildingService"), game.Get<HighlightedForBuildingService>().get());
     EXPECT_EQ(service("jBlockService"), game.Get<BlockService>().get());
     EXPECT_EQ(service("jGridBlockerService"), game.Get<GridBlockerService>().get());

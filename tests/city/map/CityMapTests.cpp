@@ -731,6 +731,8 @@ TEST_F(CityMapTest, CameraPointsIgnoreRoadsAndFallBackToTheMean) {
 // The building service's and the shop's calls of a mounted building or road.
 class MountingServices final : public IBuildingService, public IBuildingShopService {
 public:
+    using IBuildingService::GetBuildingConstructionTime;
+    using IBuildingService::SyncBuilding;
     bool IsRemovedSwapBuildingProduct(int) const override { return false; }
     int GetSwapRuleByWorthId(int) const override { return -1; }
     void FinalizeMapObjectConstruction(IMapBuilding&, SyncCallback) override {}

@@ -42,6 +42,8 @@ constexpr int kPoliceStation = 16;
 
 class RecordingBuildingService final : public IBuildingService {
 public:
+    using IBuildingService::GetBuildingConstructionTime;
+    using IBuildingService::SyncBuilding;
     std::vector<SyncCallback> finalized;
     std::vector<SyncCallback> syncs;
 

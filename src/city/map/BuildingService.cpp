@@ -1,0 +1,464 @@
+#include "city/map/BuildingService.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+#include "city/map/CityMapSignals.h"
+#include "city/map/IBaseConstructor.h"
+#include "city/map/IBuildingsUnlockService.h"
+#include "city/map/ICityGrid.h"
+#include "city/map/ICityMap.h"
+#include "city/map/IEditModeService.h"
+#include "city/map/IUserCity.h"
+#include "city/mapobjects/IMapBuilding.h"
+#include "city/mapobjects/IMapObjectsData.h"
+#include "city/mapobjects/IMergeable.h"
+#include "city/mapobjects/MapAnswerModels.h"
+#include "city/mapobjects/MapObjectRecords.h"
+#include "city/mapobjects/MapObjectSignals.h"
+#include "core/logging/Logging.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "server/IBuildingEndpoints.h"
+#include "triggers/CurrentTutorialStepFinishSignal.h"
+#include "tutorial/configurable/IGeneralTutorial.h"
+#include "ui/panels/IBuildingShopService.h"
+#include "views/map/IMapObjectsGenerator.h"
+#include "vocabulary/BusinessSectorsTypes.h"
+
+namespace fd {
+
+namespace {
+
+engine::Vector2Int CellOf(Vector2F position) {
+    return {static_cast<int>(position.X), static_cast<int>(position.Y)};
+}
+
+// Whether an answer's building is still on its map; logs the late answer when it is not.
+std::shared_ptr<IMapObject> StillStanding(const std::weak_ptr<IMapObject>& building, int mapId) {
+    auto standing = building.lock();
+    if (standing == nullptr || standing->IsRemovedBuilding()) {
+        FD_LOG_ERROR(LoggingChannel::Debug, "[BuildingService] The answer for building " +
+                                                std::to_string(mapId) + " came after it was removed.");
+        return nullptr;
+    }
+    return standing;
+}
+
+}  // namespace
+
+void BuildingService::Inject(ioc::Injector& in) {
+    in(jBaseConstructor)(jBuildingsUnlockService)(jUserCity)(jSignalOnBuildStared)(jSignalOnBuildStartedVerified)(jOnUpdateBuildingShopDataSignal)(jMapObjectAddedSignal)(jSignalOnMapObjectBuildFinished)
+        .IfBound(jBuildingEndpoints)
+        .IfBound(jMapObjectsData)
+        .IfBound(jMapObjectsGenerator)
+        .IfBound(jGeneralTutorial)
+        .IfBound(jBuildingShopService)
+        .IfBound(jEditModeService)
+        .IfBound(jCurrentTutorialStepFinishSignal);
+}
+
+void BuildingService::Dispose() {
+    m_stepFinishedConnection.Disconnect();
+    m_pendingRestores.clear();
+}
+
+int BuildingService::GetInstanceIdByObjectTypeId(int typeId, const IMapObject* except) const {
+    int sum = 0;
+    for (const auto& map : jUserCity->CityMaps()) {
+        const ICityMap::MapObjects* objects =
+            map != nullptr ? map->FindAllMapObjects(Id_IMapObjectType(typeId)) : nullptr;
+        if (objects == nullptr) {
+            continue;
+        }
+        for (const auto& object : *objects) {
+            if (object != nullptr && object.get() != except) {
+                sum += 1 << std::max(0, object->Level() - 1);
+            }
+        }
+    }
+    return sum + 1;
+}
+
+std::shared_ptr<IMapBuilding> BuildingService::Prototype(int buildingId, int level) const {
+    if (jMapObjectsData == nullptr || !jMapObjectsData->IsPresentBuildingIdAndLevel(buildingId, level)) {
+        return nullptr;
+    }
+    return std::dynamic_pointer_cast<IMapBuilding>(
+        jMapObjectsData->GetByBuildingIdAndLevel(buildingId, level));
+}
+
+int BuildingService::ConstructionTimeOf(const IMapObject& building, int instanceIndex) const {
+    const int buildingId = building.ObjectTypeID().Value();
+    const int level = building.Level();
+    const MapObjectintTypes kind = building.MapObjectType();
+    if (kind != MapObjectintTypes::DwellingHouse && kind != MapObjectintTypes::Decoration) {
+        if (const std::optional<int> seconds =
+                jBuildingsUnlockService->GetBuildingConstructionTime(buildingId, level, instanceIndex)) {
+            return *seconds;
+        }
+        // Without the instance's record the building would finish at once: it is timed from the
+        // catalogue instead.
+        FD_LOG_ERROR(LoggingChannel::Debug, "WRONG CONFIG! No construction time for building " +
+                                                std::to_string(buildingId) + " level " +
+                                                std::to_string(level) + " instance " +
+                                                std::to_string(instanceIndex) + ".");
+    }
+    const auto prototype = Prototype(buildingId, level);
+    return prototype != nullptr ? prototype->MaxConstructionTime() : 0;
+}
+
+std::shared_ptr<ICityMap> BuildingService::MapOf(const IMapObject& mapObject) const {
+    return jUserCity->GetBusinessSectorById(mapObject.SectorId().Value());
+}
+
+std::shared_ptr<IMapObject> BuildingService::FindByMapId(Id_IMapObject mapId) const {
+    return jUserCity->GetMapObjectInCityByID(mapId);
+}
+
+int BuildingService::CountInCity(int typeId) const {
+    std::size_t count = 0;
+    for (const auto& map : jUserCity->CityMaps()) {
+        if (const ICityMap::MapObjects* objects =
+                map != nullptr ? map->FindAllMapObjects(Id_IMapObjectType(typeId)) : nullptr) {
+            count += objects->size();
+        }
+    }
+    return static_cast<int>(count);
+}
+
+void BuildingService::ConstructMapObject(const std::shared_ptr<IMapObject>& mapObject,
+                                         std::function<void(int mapId)> successCallback) {
+    if (mapObject == nullptr) {
+        return;
+    }
+    const int buildingId = mapObject->ObjectTypeID().Value();
+    const int instanceIndex = GetInstanceIdByObjectTypeId(buildingId, mapObject.get());
+    const int level = mapObject->Level();
+    mapObject->SetExperienceType(ExperienceType::Placing);
+    mapObject->InstanceIndex(instanceIndex);
+    mapObject->IsVerificated(false);
+    mapObject->StartConstruction(ConstructionTimeOf(*mapObject, instanceIndex));
+    const int rememberedMapId = mapObject->MapID().Value();
+    mapObject->CommitBuilding(jBaseConstructor->GetTempMapId());
+    const engine::Vector2Int cell = CellOf(mapObject->MapPosition());
+    const int sectorId = mapObject->SectorId().Value();
+    const std::weak_ptr<IMapObject> weak = mapObject;
+
+    if (mapObject->RestoredBuilding()) {
+        Restore(mapObject, sectorId, cell, std::abs(rememberedMapId), std::move(successCallback));
+    } else {
+        if (jBuildingEndpoints != nullptr) {
+            jBuildingEndpoints->ConstructMapObject(
+                sectorId, buildingId, cell,
+                [this, weak,
+                 successCallback = std::move(successCallback)](const SuccessfulBuildResponse& answer) {
+                    if (jOnUpdateBuildingShopDataSignal != nullptr) {
+                        jOnUpdateBuildingShopDataSignal->Dispatch();
+                    }
+                    OnCompleteBase(weak, answer.BuildingMapId, successCallback);
+                },
+                level <= 1 ? 0 : level, 0);
+        }
+        if (mapObject->Level() == 0) {
+            mapObject->Level(1);
+        }
+    }
+    if (jSignalOnBuildStared != nullptr) {
+        jSignalOnBuildStared->Dispatch(mapObject);
+    }
+}
+
+void BuildingService::Restore(const std::shared_ptr<IMapObject>& building, int sectorId,
+                              engine::Vector2Int cell, int rememberedMapId,
+                              std::function<void(int)> successCallback) {
+    if (jBuildingEndpoints == nullptr) {
+        return;
+    }
+    const std::weak_ptr<IMapObject> weak = building;
+    auto onComplete = [this, weak, successCallback = std::move(successCallback)](int mapId) {
+        OnCompleteRestored(weak, mapId, successCallback);
+    };
+    const bool tutorialStep =
+        jGeneralTutorial != nullptr && jGeneralTutorial->GetCurrentStepAction() != nullptr;
+    if (!tutorialStep) {
+        jBuildingEndpoints->BuildingRestore(sectorId, cell, rememberedMapId, std::move(onComplete));
+        return;
+    }
+    jBuildingEndpoints->BuildingTutorialRestore(sectorId, cell, rememberedMapId, std::move(onComplete));
+    // The ordinary restore follows once the step has finished. It names the building by its server
+    // id: while the building still holds its temporary id (whose absolute value may be another
+    // building's server id), it waits for the tutorial restore's answer to commit the server's.
+    m_pendingRestores.push_back({weak, sectorId, cell, false});
+    if (jCurrentTutorialStepFinishSignal != nullptr && !m_stepFinishedConnection.IsConnected()) {
+        m_stepFinishedConnection =
+            jCurrentTutorialStepFinishSignal->AddOnce([this](int /*step*/) { OnTutorialStepFinished(); });
+    }
+}
+
+void BuildingService::OnTutorialStepFinished() {
+    m_stepFinishedConnection.Disconnect();
+    for (PendingRestore& pending : m_pendingRestores) {
+        pending.stepFinished = true;
+    }
+    SendPendingRestores();
+}
+
+void BuildingService::SendPendingRestores() {
+    std::erase_if(m_pendingRestores, [this](const PendingRestore& pending) {
+        const auto building = pending.building.lock();
+        if (building == nullptr || building->IsRemovedBuilding()) {
+            return true;
+        }
+        const int mapId = building->MapID().Value();
+        if (!pending.stepFinished || mapId < 1) {
+            return false;
+        }
+        if (jBuildingEndpoints != nullptr) {
+            const std::weak_ptr<IMapObject> weak = building;
+            jBuildingEndpoints->BuildingRestore(
+                pending.sectorId, pending.cell, mapId, [weak](int answeredId) {
+                    if (const auto standing = StillStanding(weak, answeredId)) {
+                        standing->CommitBuilding(answeredId);
+                    }
+                });
+        }
+        return true;
+    });
+}
+
+void BuildingService::OnCompleteRestored(const std::weak_ptr<IMapObject>& building, int mapId,
+                                         const std::function<void(int)>& successCallback) {
+    if (StillStanding(building, mapId) == nullptr) {
+        return;
+    }
+    if (jBuildingShopService != nullptr) {
+        jBuildingShopService->RemoveItemFromShopAndData(mapId);
+    }
+    OnCompleteBase(building, mapId, successCallback);
+    SendPendingRestores();
+}
+
+void BuildingService::OnCompleteBase(const std::weak_ptr<IMapObject>& building, int mapId,
+                                     const std::function<void(int)>& successCallback) const {
+    const auto standing = StillStanding(building, mapId);
+    if (standing == nullptr) {
+        return;
+    }
+    if (standing->CurrentConstructTime() >= 1) {
+        standing->IsVerificated(true);
+    }
+    standing->CommitBuilding(mapId);
+    if (jSignalOnBuildStartedVerified != nullptr) {
+        jSignalOnBuildStartedVerified->Dispatch(standing);
+    }
+    if (successCallback) {
+        successCallback(mapId);
+    }
+}
+
+void BuildingService::FinalizeMapObjectConstruction(IMapBuilding& mapObject,
+                                                    SyncCallback /*successCallback*/) {
+    // The server finishes the construction by its own clock; the building only waits for its
+    // verification again.
+    mapObject.IsVerificated(false);
+}
+
+void BuildingService::SyncBuilding(IMapBuilding& building, SyncCallback callback) {
+    building.IsVerificated(false);
+    if (jBuildingEndpoints == nullptr) {
+        return;
+    }
+    const int mapId = building.MapID().Value();
+    const std::weak_ptr<IMapObject> weak = building.weak_from_this();
+    jBuildingEndpoints->SyncBuilding(
+        mapId, CellOf(building.MapPosition()), building.MapObjectType(), building.Level(),
+        building.SectorId(),
+        [weak, mapId, callback = std::move(callback)](const SyncBuildingResponse& answer) {
+            const auto standing = StillStanding(weak, mapId);
+            if (standing == nullptr) {
+                return;
+            }
+            standing->IsVerificated(true);
+            if (callback) {
+                callback(answer);
+            }
+        });
+}
+
+void BuildingService::SyncBuilding(IMapBuilding& mapBuilding, const IMapObject& mapObject) {
+    mapBuilding.CommitBuilding(mapObject.MapID());
+}
+
+void BuildingService::SyncBuildings(const SpawnedBuildings& spawnedBuildings,
+                                    const std::vector<MapObjectData>& serverMapObjects) {
+    for (const MapObjectData& record : serverMapObjects) {
+        if (record.BuildingData == nullptr) {
+            continue;
+        }
+        const engine::Vector2Int cell = CellOf(record.BuildingData->MapPosition());
+        const auto found = spawnedBuildings.find(cell);
+        if (found == spawnedBuildings.end() || found->second == nullptr) {
+            FD_LOG_ERROR(LoggingChannel::Debug, "[SyncBuildings] Can't find mapObject at position (" +
+                                                    std::to_string(cell.x) + ", " + std::to_string(cell.y) +
+                                                    ")");
+            continue;
+        }
+        SyncBuilding(*found->second, *record.BuildingData);
+    }
+}
+
+void BuildingService::ConstructMapObjectLocal(ICityMap& map, std::shared_ptr<IMapObject> mapObject,
+                                              std::optional<engine::Vector2Int> cell,
+                                              ConstructedCallback callback) {
+    auto answer = [&callback](std::shared_ptr<IMapObject> built) {
+        if (callback) {
+            callback(std::move(built));
+        }
+    };
+    if (mapObject == nullptr || jMapObjectsGenerator == nullptr) {
+        answer(nullptr);
+        return;
+    }
+    if (!cell) {
+        // Finding a free place is the building constructor's; until it lands, a template without
+        // a cell is not constructed.
+        FD_LOG_WARNING(LoggingChannel::Debug, "[BuildingService] No cell to construct building " +
+                                                  std::to_string(mapObject->ObjectTypeID().Value()) + " at.");
+        answer(nullptr);
+        return;
+    }
+    mapObject->MapPosition(Vector2F(static_cast<float>(cell->x), static_cast<float>(cell->y)));
+    const int instanceIndex = mapObject->InstanceIndex() >= 1
+                                  ? mapObject->InstanceIndex()
+                                  : GetInstanceIdByObjectTypeId(mapObject->ObjectTypeID().Value());
+    const auto model = std::dynamic_pointer_cast<IMapBuilding>(
+        jMapObjectsGenerator->GetMapObjectModel(mapObject->ObjectTypeID(), mapObject->Level()));
+    if (model == nullptr) {
+        FD_LOG_ERROR(LoggingChannel::Debug, "[BuildingService] No model of building " +
+                                                std::to_string(mapObject->ObjectTypeID().Value()) +
+                                                " level " + std::to_string(mapObject->Level()) +
+                                                " to construct.");
+        answer(nullptr);
+        return;
+    }
+    if (auto* templateBuilding = dynamic_cast<IMapBuilding*>(mapObject.get());
+        templateBuilding != nullptr && templateBuilding->CharacterId() == 0) {
+        templateBuilding->CharacterId(model->CharacterId());
+    }
+    model->InstantiateInvisibleView(mapObject->InstantiateInvisibleView());
+    if (mapObject->MapID().Value() < 1) {
+        mapObject->MapID(jBaseConstructor->GetTempMapId());
+    }
+    mapObject->InstanceIndex(instanceIndex);
+    model->SetData(*mapObject, Id<IBusinessSector>(static_cast<int>(map.BusinessSector())));
+    map.CacheMapObject(model);
+    const engine::Vector2Int modelCell = CellOf(model->MapPosition());
+    map.CityGrid().SetMapObject(modelCell, model);
+    if (jMapObjectAddedSignal != nullptr) {
+        jMapObjectAddedSignal->Dispatch(modelCell, model, nullptr);
+    }
+    model->Init();
+    model->OnPostInitObject();
+    if (jSignalOnMapObjectBuildFinished != nullptr) {
+        jSignalOnMapObjectBuildFinished->Dispatch(model);
+    }
+    answer(model);
+}
+
+void BuildingService::RemoveMapObject(const std::shared_ptr<IMapObject>& objectToRemove) {
+    if (objectToRemove == nullptr) {
+        return;
+    }
+    if (const auto map = MapOf(*objectToRemove)) {
+        map->RemoveMapObject(objectToRemove);
+    }
+}
+
+int BuildingService::GetBuildingConstructionTime(Id_IMapObject mapId) {
+    const auto building = FindByMapId(mapId);
+    const int typeId = building != nullptr ? building->ObjectTypeID().Value() : 0;
+    int level = building != nullptr ? building->Level() : 0;
+    if (building != nullptr && dynamic_cast<const IMergeable*>(building.get()) == nullptr &&
+        building->MapObjectType() != MapObjectintTypes::Generator) {
+        ++level;
+    }
+    const auto prototype = building != nullptr ? Prototype(typeId, level) : nullptr;
+    if (prototype == nullptr) {
+        FD_LOG_WARNING(LoggingChannel::Debug,
+                       "Can not retrieve construction time from a null building with MapId: " +
+                           std::to_string(mapId.Value()) + " and ObjectId: " + std::to_string(typeId) +
+                           " and Level: " + std::to_string(level));
+        return 0;
+    }
+    return prototype->MaxConstructionTime();
+}
+
+std::optional<int> BuildingService::GetBuildingConstructionTime(int buildingId, int buildingLevel,
+                                                                int instanceIndex) {
+    return jBuildingsUnlockService->GetBuildingConstructionTime(buildingId, buildingLevel, instanceIndex);
+}
+
+int BuildingService::GetBuildingConstructionReward(const MapObjectId& buildingId) {
+    const auto prototype = Prototype(buildingId.Id, buildingId.Level);
+    return prototype != nullptr ? prototype->ExperienceUp() : 0;
+}
+
+BuildingsShopItemData BuildingService::GetBuildingShopItemData(const std::shared_ptr<IMapObject>& mapObject) {
+    BuildingsShopItemData data;
+    data.MapObjectData = mapObject;
+    if (mapObject == nullptr) {
+        return data;
+    }
+    const int id = mapObject->ObjectTypeID().Value();
+    const int playerLevel = jBuildingsUnlockService->CurrentPlayerLevel();
+    const int unlockLevel = jBuildingsUnlockService->GetBuildingUnlockLevel(id);
+    const int count = CountInCity(id);
+    const int limit = jBuildingsUnlockService->GetMaxAvailableInstancesCount(id, playerLevel);
+    data.UnlockLevel = unlockLevel;
+    data.CurrentBuildingsCount = count;
+    data.LimitBuildingCount = limit;
+    if (limit < 1 || count < limit) {
+        if (playerLevel < unlockLevel) {
+            data.BuildingState = BuildingState::UnlockAt;
+        } else if (limit == 0) {
+            data.BuildingState = BuildingState::Locked;
+        } else {
+            data.BuildingState = BuildingState::CanBeBuild;
+            data.NextInstancePrice = jBuildingsUnlockService->GetNewBuildingInstancePrice(id);
+        }
+        return data;
+    }
+    int nextCount = 0;
+    int nextPlayerLevel = 0;
+    if (jBuildingsUnlockService->GetNextAvailableInstancesCount(id, nextCount, nextPlayerLevel)) {
+        data.BuildingState = BuildingState::UnlockAt;
+        data.UnlockLevel = nextPlayerLevel;
+    } else {
+        data.BuildingState = BuildingState::MaxCount;
+    }
+    return data;
+}
+
+void BuildingService::DebugRemoveBuilding(const std::shared_ptr<IMapObject>& building,
+                                          std::function<void()> callback) {
+    if (building == nullptr || jBuildingEndpoints == nullptr) {
+        return;
+    }
+    const int mapId = building->MapID().Value();
+    const std::weak_ptr<IMapObject> weak = building;
+    jBuildingEndpoints->BuildingRemove(std::to_string(std::abs(mapId)),
+                                       [this, weak, mapId, callback = std::move(callback)](bool /*removed*/) {
+                                           const auto standing = StillStanding(weak, mapId);
+                                           if (standing == nullptr) {
+                                               return;
+                                           }
+                                           RemoveMapObject(standing);
+                                           if (callback) {
+                                               callback();
+                                           }
+                                       });
+}
+
+}  // namespace fd

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "city/map/IBuildingService.h"
+#include "platform/signals/Signal.h"
+#include "vocabulary/IGameService.h"
+
+namespace fd {
+
+namespace ioc {
+class Injector;
+}
+
+class CurrentTutorialStepFinishSignal;
+class IBaseConstructor;
+class IBuildingEndpoints;
+class IBuildingShopService;
+class IBuildingsUnlockService;
+class IEditModeService;
+class IGeneralTutorial;
+class IMapObjectsData;
+class IMapObjectsGenerator;
+class IUserCity;
+class MapObjectAddedSignal;
+class OnUpdateBuildingShopDataSignal;
+class SignalOnBuildStared;
+class SignalOnBuildStartedVerified;
+class SignalOnMapObjectBuildFinished;
+
+// See IBuildingService. A placed building gets its instance index, its construction timer and a
+// temporary map id, and the server's answer commits the server's id; an answer that arrives for a
+// building removed meanwhile is logged and changes nothing. The building swaps and unlock
+// conditions answer "none". Main thread only.
+class BuildingService final : public IBuildingService, public IGameService {
+public:
+    void Inject(ioc::Injector& in);
+
+    void Init() override {}
+    void PostInit() override {}
+    void Dispose() override;
+
+    bool IsRemovedSwapBuildingProduct(int /*productId*/) const override { return false; }
+    int GetSwapRuleByWorthId(int /*buildingId*/) const override { return -1; }
+
+    BuildingsShopItemData GetBuildingShopItemData(const std::shared_ptr<IMapObject>& mapObject) override;
+    void SyncBuilding(IMapBuilding& building, SyncCallback callback) override;
+    void SyncBuilding(IMapBuilding& mapBuilding, const IMapObject& mapObject) override;
+    void SyncBuildings(const SpawnedBuildings& spawnedBuildings,
+                       const std::vector<MapObjectData>& serverMapObjects) override;
+    void FinalizeMapObjectConstruction(IMapBuilding& mapObject, SyncCallback successCallback) override;
+    void ConstructMapObject(const std::shared_ptr<IMapObject>& mapObject,
+                            std::function<void(int mapId)> successCallback) override;
+    void ConstructMapObjectLocal(ICityMap& map, std::shared_ptr<IMapObject> mapObject,
+                                 std::optional<engine::Vector2Int> cell,
+                                 ConstructedCallback callback) override;
+    void RemoveMapObject(const std::shared_ptr<IMapObject>& objectToRemove) override;
+    int GetBuildingConstructionTime(Id_IMapObject mapId) override;
+    std::optional<int> GetBuildingConstructionTime(int buildingId, int buildingLevel,
+                                                   int instanceIndex) override;
+    int GetBuildingConstructionReward(const MapObjectId& buildingId) override;
+    void DebugRemoveBuilding(const std::shared_ptr<IMapObject>& building,
+                             std::function<void()> callback) override;
+
+    // The instance index a new building of the type gets: 2^(level - 1) summed over the objects of
+    // the type on the city's sector maps (`except` left out), plus 1.
+    int GetInstanceIdByObjectTypeId(int typeId, const IMapObject* except = nullptr) const;
+
+    IBaseConstructor* jBaseConstructor = nullptr;                                 // not owned
+    IBuildingEndpoints* jBuildingEndpoints = nullptr;                             // not owned
+    IBuildingsUnlockService* jBuildingsUnlockService = nullptr;                   // not owned
+    IUserCity* jUserCity = nullptr;                                               // not owned
+    IMapObjectsData* jMapObjectsData = nullptr;                                   // not owned
+    IMapObjectsGenerator* jMapObjectsGenerator = nullptr;                         // not owned
+    IGeneralTutorial* jGeneralTutorial = nullptr;                                 // not owned
+    IBuildingShopService* jBuildingShopService = nullptr;                         // not owned
+    IEditModeService* jEditModeService = nullptr;                                 // not owned
+    SignalOnBuildStared* jSignalOnBuildStared = nullptr;                          // not owned
+    SignalOnBuildStartedVerified* jSignalOnBuildStartedVerified = nullptr;        // not owned
+    OnUpdateBuildingShopDataSignal* jOnUpdateBuildingShopDataSignal = nullptr;    // not owned
+    MapObjectAddedSignal* jMapObjectAddedSignal = nullptr;                        // not owned
+    SignalOnMapObjectBuildFinished* jSignalOnMapObjectBuildFinished = nullptr;    // not owned
+    CurrentTutorialStepFinishSignal* jCurrentTutorialStepFinishSignal = nullptr;  // not owned
+
+private:
+    // A restore sent during a tutorial step whose ordinary restore is still to go.
+    struct PendingRestore {
+        std::weak_ptr<IMapObject> building;
+        int sectorId = 0;
+        engine::Vector2Int cell;
+        bool stepFinished = false;
+    };
+
+    int ConstructionTimeOf(const IMapObject& building, int instanceIndex) const;
+    std::shared_ptr<IMapBuilding> Prototype(int buildingId, int level) const;
+    std::shared_ptr<ICityMap> MapOf(const IMapObject& mapObject) const;
+    int CountInCity(int typeId) const;
+    std::shared_ptr<IMapObject> FindByMapId(Id_IMapObject mapId) const;
+    void Restore(const std::shared_ptr<IMapObject>& building, int sectorId, engine::Vector2Int cell,
+                 int rememberedMapId, std::function<void(int)> successCallback);
+    void OnCompleteRestored(const std::weak_ptr<IMapObject>& building, int mapId,
+                            const std::function<void(int)>& successCallback);
+    void OnCompleteBase(const std::weak_ptr<IMapObject>& building, int mapId,
+                        const std::function<void(int)>& successCallback) const;
+    void OnTutorialStepFinished();
+    void SendPendingRestores();
+
+    std::vector<PendingRestore> m_pendingRestores;
+    signals::ScopedConnection m_stepFinishedConnection;
+};
+
+}  // namespace fd

@@ -1,0 +1,508 @@
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "city/map/BaseConstructor.h"
+#include "city/map/BuildingService.h"
+#include "city/map/CityMapSignals.h"
+#include "city/map/MUserCity.h"
+#include "city/mapobjects/MapAnswerModels.h"
+#include "city/mapobjects/MapObjectSignals.h"
+#include "core/logging/Logging.h"
+#include "platform/engine/Log.h"
+#include "server/IBuildingEndpoints.h"
+#include "server/ServerEndpointStubs.h"
+#include "support/BuildingsUnlockFakes.h"
+#include "support/CityMapStubs.h"
+#include "support/MapObjectStubs.h"
+#include "triggers/CurrentTutorialStepFinishSignal.h"
+#include "tutorial/configurable/IGeneralTutorial.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace {
+
+constexpr int kHouse = 12;
+
+// A building that keeps what the service sets on it.
+class Building final : public StubMapBuilding {
+public:
+    using StubMapBuilding::IsRemovedBuilding;
+    using StubMapBuilding::MapObjectType;
+    using StubMapBuilding::MaxConstructionTime;
+    using StubMapBuilding::ObjectTypeID;
+    using StubMapBuilding::RestoredBuilding;
+    using StubMapBuilding::SectorId;
+    Id_IMapObjectType ObjectTypeID() const override { return typeId; }
+    int Level() const override { return level; }
+    void Level(int value) override { level = value; }
+    MapObjectintTypes MapObjectType() const override { return kind; }
+    int InstanceIndex() const override { return instanceIndex; }
+    void InstanceIndex(int value) override { instanceIndex = value; }
+    Id_IMapObject MapID() const override { return mapId; }
+    void MapID(Id_IMapObject value) override { mapId = value; }
+    void CommitBuilding(Id_IMapObject value) override { mapId = value; }
+    fd::Id<IBusinessSector> SectorId() const override { return sector; }
+    Vector2F MapPosition() const override { return position; }
+    void MapPosition(Vector2F value) override { position = value; }
+    bool RestoredBuilding() const override { return restored; }
+    bool IsRemovedBuilding() const override { return removed; }
+    bool IsVerificated() const override { return verified; }
+    void IsVerificated(bool value) override { verified = value; }
+    int CurrentConstructTime() const override { return buildTime.value_or(0); }
+    void StartConstruction(int seconds) override { buildTime = seconds; }
+    int MaxConstructionTime() const override { return maxConstructionTime; }
+    int ExperienceUp() const override { return experienceUp; }
+
+    Id_IMapObjectType typeId = kHouse;
+    int level = 1;
+    MapObjectintTypes kind = MapObjectintTypes::Factory;
+    int instanceIndex = 0;
+    Id_IMapObject mapId;
+    fd::Id<IBusinessSector> sector = static_cast<int>(BusinessSectorsTypes::Town);
+    Vector2F position{4.7f, 9.2f};
+    bool restored = false;
+    bool removed = false;
+    bool verified = true;
+    std::optional<int> buildTime;
+    int maxConstructionTime = 0;
+    int experienceUp = 0;
+};
+
+std::shared_ptr<Building> MakeBuilding(int level, MapObjectintTypes kind = MapObjectintTypes::Factory) {
+    auto building = std::make_shared<Building>();
+    building->level = level;
+    building->kind = kind;
+    return building;
+}
+
+// A sector map with a type lookup over its objects.
+class TypedMap final : public StubCityMap {
+public:
+    using StubCityMap::FindAllMapObjects;
+    const MapObjects* FindAllMapObjects(Id_IMapObjectType typeId) const override {
+        MapObjects& found = m_byType[typeId.Value()];
+        found.clear();
+        std::copy_if(objects.begin(), objects.end(), std::back_inserter(found),
+                     [typeId](const auto& object) { return object->ObjectTypeID() == typeId; });
+        return &found;
+    }
+    void RemoveMapObject(const std::shared_ptr<IMapObject>& mapObject) override {
+        std::erase(objects, mapObject);
+    }
+
+private:
+    mutable std::map<int, MapObjects> m_byType;
+};
+
+// The building endpoints the service calls, keeping their answer handlers.
+class Endpoints final : public BuildingEndpointsStub<IBuildingEndpoints> {
+public:
+    struct Construct {
+        int sectorId = 0;
+        int buildingId = 0;
+        engine::Vector2Int cell;
+        int level = 0;
+        int isFree = 0;
+        std::function<void(SuccessfulBuildResponse)> onSuccess;
+    };
+    struct Restore {
+        bool tutorial = false;
+        int sectorId = 0;
+        engine::Vector2Int cell;
+        int mapId = 0;
+        std::function<void(int)> onSuccess;
+    };
+    std::vector<Construct> constructs;
+    std::vector<Restore> restores;
+    std::vector<std::pair<std::string, std::function<void(bool)>>> removals;
+    std::vector<std::pair<int, SyncCallback>> syncs;
+
+    void BuildingRemove(const std::string& mapId, std::function<void(bool)> onSuccess) override {
+        removals.emplace_back(mapId, std::move(onSuccess));
+    }
+    void SyncBuilding(int mapId, engine::Vector2Int, MapObjectintTypes, int, Id<IBusinessSector>,
+                      SyncCallback onSuccess) override {
+        syncs.emplace_back(mapId, std::move(onSuccess));
+    }
+
+    void ConstructMapObject(int sectorId, int buildingId, engine::Vector2Int cell,
+                            std::function<void(SuccessfulBuildResponse)> onSuccess, int level,
+                            int isFree) override {
+        constructs.push_back({sectorId, buildingId, cell, level, isFree, std::move(onSuccess)});
+    }
+    void BuildingRestore(int sectorId, engine::Vector2Int cell, int mapId,
+                         std::function<void(int)> onSuccess) override {
+        restores.push_back({false, sectorId, cell, mapId, std::move(onSuccess)});
+    }
+    void BuildingTutorialRestore(int sectorId, engine::Vector2Int cell, int mapId,
+                                 std::function<void(int)> onSuccess) override {
+        restores.push_back({true, sectorId, cell, mapId, std::move(onSuccess)});
+    }
+};
+
+class Tutorial final : public IGeneralTutorial {
+public:
+    std::shared_ptr<ActionStep> GetCurrentStepAction() const override { return step; }
+    const std::vector<std::shared_ptr<StepData>>* CurStepsData() const override { return nullptr; }
+    bool NeedDisableHighlightSector() const override { return false; }
+    void NeedDisableHighlightSector(bool) override {}
+    bool NeedDisableHighlightProductForSector() const override { return false; }
+    void NeedDisableHighlightProductForSector(bool) override {}
+    std::shared_ptr<ActionStep> step;
+};
+
+// The unlock tables a test sets: construction times, limits, levels and prices.
+class UnlockTables final : public StubBuildingsUnlockService {
+public:
+    std::optional<int> constructionTime;
+    int playerLevel = 5;
+    int unlockLevel = 3;
+    int maxInstances = 2;
+    bool nextInstance = false;
+    int nextPlayerLevel = 0;
+
+    std::optional<int> GetBuildingConstructionTime(int, int, int) const override { return constructionTime; }
+    int CurrentPlayerLevel() const override { return playerLevel; }
+    int GetBuildingUnlockLevel(int) const override { return unlockLevel; }
+    int GetMaxAvailableInstancesCount(int, int) const override { return maxInstances; }
+    bool GetNextAvailableInstancesCount(int, int& count, int& level) const override {
+        count = nextInstance ? 1 : 0;
+        level = nextInstance ? nextPlayerLevel : 0;
+        return nextInstance;
+    }
+    std::optional<Price> GetNewBuildingInstancePrice(int) const override { return Price{}; }
+};
+
+class BuildingServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Logging::ActiveChannels(LoggingChannel::All);
+        town->sector = BusinessSectorsTypes::Town;
+        city->CityMaps().push_back(town);
+        service.jBaseConstructor = &constructor;
+        service.jBuildingEndpoints = &endpoints;
+        service.jBuildingsUnlockService = &unlocks;
+        service.jUserCity = city.get();
+        service.jMapObjectsData = &catalogue;
+        service.jGeneralTutorial = &tutorial;
+        service.jSignalOnBuildStared = &buildStarted;
+        service.jSignalOnBuildStartedVerified = &buildVerified;
+        service.jOnUpdateBuildingShopDataSignal = &shopUpdated;
+        service.jCurrentTutorialStepFinishSignal = &stepFinished;
+    }
+    void TearDown() override { Logging::ActiveChannels(LoggingChannel::None); }
+
+    // A building put on the town map and handed to the service, as the map does when it mounts it.
+    std::shared_ptr<Building> Mount(std::shared_ptr<Building> building) {
+        town->objects.push_back(building);
+        service.ConstructMapObject(building, nullptr);
+        return building;
+    }
+    void AddPrototype(int level, int maxConstructionTime, int experienceUp = 0) {
+        auto prototype = MakeBuilding(level);
+        prototype->maxConstructionTime = maxConstructionTime;
+        prototype->experienceUp = experienceUp;
+        catalogue.entries[{kHouse, level}] = prototype;
+    }
+    int LogCount(const std::string& text) const {
+        const auto messages = log.Messages();
+        return static_cast<int>(std::count_if(
+            messages.begin(), messages.end(),
+            [&](const std::string& message) { return message.find(text) != std::string::npos; }));
+    }
+
+    engine::ScopedLogCapture log;
+    BaseConstructor constructor;
+    Endpoints endpoints;
+    UnlockTables unlocks;
+    StubMapObjectsData catalogue;
+    Tutorial tutorial;
+    SignalOnBuildStared buildStarted;
+    SignalOnBuildStartedVerified buildVerified;
+    OnUpdateBuildingShopDataSignal shopUpdated;
+    CurrentTutorialStepFinishSignal stepFinished;
+    std::shared_ptr<TypedMap> town = std::make_shared<TypedMap>();
+    std::shared_ptr<MUserCity> city = std::make_shared<MUserCity>();
+    BuildingService service;
+};
+
+// Two level-1 houses and one level-2 house count as four: the next one is instance 5, and the
+// new building does not count itself.
+TEST_F(BuildingServiceTest, ANewBuildingIsNumberedByTheLevelsOfItsTypeInTheCity) {
+    for (const int level : {1, 1, 2}) {
+        town->objects.push_back(MakeBuilding(level));
+    }
+    auto other = MakeBuilding(3);
+    other->typeId = kHouse + 1;
+    town->objects.push_back(other);
+
+    const auto building = Mount(MakeBuilding(1));
+    EXPECT_EQ(building->instanceIndex, 5);
+    EXPECT_EQ(service.GetInstanceIdByObjectTypeId(kHouse), 6) << "standing, the new one counts";
+}
+
+// Temporary ids come from one counter, whoever draws them.
+TEST_F(BuildingServiceTest, TemporaryIdsComeFromOneCounter) {
+    const auto first = Mount(MakeBuilding(1));
+    const int drawnElsewhere = constructor.GetTempMapId().Value();
+    const auto third = Mount(MakeBuilding(1));
+    EXPECT_EQ(first->mapId.Value(), -1);
+    EXPECT_EQ(drawnElsewhere, -2);
+    EXPECT_EQ(third->mapId.Value(), -3);
+}
+
+// The server gets the sector, the type, the cell and the level parameter (0 for level 1); the
+// answer commits the server id and verifies a building that still builds.
+TEST_F(BuildingServiceTest, TheServersAnswerCommitsItsIdAndVerifiesTheBuilding) {
+    unlocks.constructionTime = 60;
+    int started = 0;
+    std::vector<int> verifiedIds;
+    const auto startedConnection =
+        buildStarted.AddListener([&](const std::shared_ptr<IMapObject>&) { ++started; });
+    const auto verifiedConnection = buildVerified.AddListener(
+        [&](const std::shared_ptr<IMapObject>& object) { verifiedIds.push_back(object->MapID().Value()); });
+    const auto levelOne = Mount(MakeBuilding(1));
+    const auto levelTwo = Mount(MakeBuilding(2));
+    const auto levelZero = Mount(MakeBuilding(0));
+
+    ASSERT_EQ(endpoints.constructs.size(), 3u);
+    const auto& sent = endpoints.constructs[0];
+    EXPECT_EQ(sent.sectorId, static_cast<int>(BusinessSectorsTypes::Town));
+    EXPECT_EQ(sent.buildingId, kHouse);
+    EXPECT_EQ(sent.cell, (engine::Vector2Int{4, 9}));
+    EXPECT_EQ(sent.isFree, 0);
+    EXPECT_EQ(endpoints.constructs[0].level, 0);
+    EXPECT_EQ(endpoints.constructs[1].level, 2);
+    EXPECT_EQ(endpoints.constructs[2].level, 0);
+    EXPECT_EQ(levelZero->level, 1) << "a level-0 building becomes level 1";
+    EXPECT_EQ(started, 3);
+    EXPECT_FALSE(levelOne->verified);
+    EXPECT_EQ(levelOne->buildTime, 60);
+
+    endpoints.constructs[0].onSuccess(SuccessfulBuildResponse{41, nullptr});
+    EXPECT_EQ(levelOne->mapId.Value(), 41);
+    EXPECT_TRUE(levelOne->verified);
+    EXPECT_EQ(verifiedIds, std::vector<int>{41});
+
+    levelTwo->buildTime = 0;
+    endpoints.constructs[1].onSuccess(SuccessfulBuildResponse{42, nullptr});
+    EXPECT_EQ(levelTwo->mapId.Value(), 42);
+    EXPECT_FALSE(levelTwo->verified) << "a finished building is not marked verified";
+}
+
+// An answer for a building removed meanwhile is logged and changes nothing.
+TEST_F(BuildingServiceTest, AnAnswerForARemovedBuildingChangesNothing) {
+    int verifiedCount = 0;
+    const auto connection =
+        buildVerified.AddListener([&](const std::shared_ptr<IMapObject>&) { ++verifiedCount; });
+    unlocks.constructionTime = 60;
+    const auto building = Mount(MakeBuilding(1));
+    building->removed = true;
+    int answered = 0;
+    endpoints.constructs[0].onSuccess(SuccessfulBuildResponse{41, nullptr});
+    service.ConstructMapObject(nullptr, [&](int) { ++answered; });
+
+    EXPECT_EQ(building->mapId.Value(), -1);
+    EXPECT_FALSE(building->verified);
+    EXPECT_EQ(verifiedCount, 0);
+    EXPECT_EQ(LogCount("came after it was removed"), 1);
+}
+
+struct TimeCase {
+    const char* name;
+    MapObjectintTypes kind;
+    std::optional<int> unlockTime;
+    int expected;
+    bool wrongConfig;
+};
+
+class ConstructionTimeTest : public BuildingServiceTest, public ::testing::WithParamInterface<TimeCase> {};
+
+// Dwellings and decorations are timed by the catalogue, the others by their instance's record; a
+// missing record is logged and timed by the catalogue, never as an instant build.
+TEST_P(ConstructionTimeTest, StartsTheTimerWithTheRightTime) {
+    const TimeCase& c = GetParam();
+    AddPrototype(1, 300);
+    unlocks.constructionTime = c.unlockTime;
+    const auto building = Mount(MakeBuilding(1, c.kind));
+    EXPECT_EQ(building->buildTime, c.expected);
+    EXPECT_EQ(LogCount("WRONG CONFIG!"), c.wrongConfig ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ConstructionTimeTest,
+    ::testing::Values(TimeCase{"Dwelling", MapObjectintTypes::DwellingHouse, 45, 300, false},
+                      TimeCase{"Decoration", MapObjectintTypes::Decoration, std::nullopt, 300, false},
+                      TimeCase{"Factory", MapObjectintTypes::Factory, 45, 45, false},
+                      TimeCase{"FactoryWithoutRecord", MapObjectintTypes::Factory, std::nullopt, 300, true}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// The progress bar's time: the next level for an ordinary building; 0 with a warning without a
+// prototype. The reward is the prototype's experience.
+TEST_F(BuildingServiceTest, StandingBuildingsAreTimedByTheirNextLevel) {
+    AddPrototype(2, 120, 7);
+    auto standing = MakeBuilding(1);
+    standing->mapId = 15;
+    town->objects.push_back(standing);
+    EXPECT_EQ(service.GetBuildingConstructionTime(Id_IMapObject(15)), 120);
+    EXPECT_EQ(service.GetBuildingConstructionTime(Id_IMapObject(16)), 0);
+    EXPECT_EQ(LogCount("Can not retrieve construction time from a null building with MapId: 16"), 1);
+    EXPECT_EQ(service.GetBuildingConstructionReward(MapObjectId{kHouse, 2, 0}), 7);
+    EXPECT_EQ(service.GetBuildingConstructionReward(MapObjectId{kHouse, 3, 0}), 0);
+}
+
+// A building restored during a tutorial step is restored through the tutorial first; the
+// ordinary restore follows once the step finished and the server's id is back, and names it.
+TEST_F(BuildingServiceTest, ARestoreDuringATutorialStepWaitsForTheStepAndTheServersId) {
+    tutorial.step = std::make_shared<ActionStep>();
+    auto stored = MakeBuilding(1);
+    stored->restored = true;
+    stored->mapId = 27;
+    Mount(stored);
+    ASSERT_EQ(endpoints.restores.size(), 1u);
+    EXPECT_TRUE(endpoints.restores[0].tutorial);
+    EXPECT_EQ(endpoints.restores[0].mapId, 27);
+    EXPECT_EQ(stored->mapId.Value(), -1);
+
+    stepFinished.Dispatch(3);
+    EXPECT_EQ(endpoints.restores.size(), 1u) << "the temporary id -1 would name building 1";
+
+    endpoints.restores[0].onSuccess(27);
+    EXPECT_EQ(stored->mapId.Value(), 27);
+    ASSERT_EQ(endpoints.restores.size(), 2u);
+    EXPECT_FALSE(endpoints.restores[1].tutorial);
+    EXPECT_EQ(endpoints.restores[1].mapId, 27);
+    EXPECT_EQ(endpoints.restores[1].cell, (engine::Vector2Int{4, 9}));
+
+    stepFinished.Dispatch(4);
+    EXPECT_EQ(endpoints.restores.size(), 2u) << "sent once";
+}
+
+// Answered before the step finished, the ordinary restore leaves with the step; without a
+// tutorial step the ordinary restore goes at once.
+TEST_F(BuildingServiceTest, ARestoreAnsweredBeforeTheStepEndsLeavesWithTheStep) {
+    tutorial.step = std::make_shared<ActionStep>();
+    auto stored = MakeBuilding(1);
+    stored->restored = true;
+    stored->mapId = 27;
+    Mount(stored);
+    endpoints.restores[0].onSuccess(27);
+    EXPECT_EQ(endpoints.restores.size(), 1u);
+    stepFinished.Dispatch(3);
+    ASSERT_EQ(endpoints.restores.size(), 2u);
+    EXPECT_EQ(endpoints.restores[1].mapId, 27);
+
+    tutorial.step = nullptr;
+    auto other = MakeBuilding(1);
+    other->restored = true;
+    other->mapId = -8;
+    Mount(other);
+    ASSERT_EQ(endpoints.restores.size(), 3u);
+    EXPECT_FALSE(endpoints.restores[2].tutorial);
+    EXPECT_EQ(endpoints.restores[2].mapId, 8);
+    EXPECT_TRUE(endpoints.constructs.empty()) << "restored buildings are not constructed anew";
+}
+
+// Server records commit their ids to the buildings spawned at their cells; a record without one
+// is logged once and skipped.
+TEST_F(BuildingServiceTest, SyncBuildingsCommitsByCellAndLogsAMissingOne) {
+    auto spawned = MakeBuilding(1);
+    spawned->mapId = -4;
+    IBuildingService::SpawnedBuildings buildings{{{3, 5}, spawned}};
+    auto matching = MakeBuilding(1);
+    matching->position = {3.5f, 5.9f};
+    matching->mapId = 77;
+    auto unmatched = MakeBuilding(1);
+    unmatched->position = {8.0f, 1.0f};
+    unmatched->mapId = 78;
+
+    service.SyncBuildings(buildings, {MapObjectData{unmatched}, MapObjectData{matching}});
+    EXPECT_EQ(spawned->mapId.Value(), 77);
+    EXPECT_EQ(LogCount("[SyncBuildings] Can't find mapObject at position"), 1);
+}
+
+// The debug removal names the building by its absolute id and takes it off its map on the answer;
+// a sync verifies the building again on its answer, unless it was removed meanwhile.
+TEST_F(BuildingServiceTest, RemovalsAndSyncsActOnTheAnswer) {
+    auto standing = MakeBuilding(1);
+    standing->mapId = -6;
+    town->objects.push_back(standing);
+    int removedCalls = 0;
+    service.DebugRemoveBuilding(standing, [&] { ++removedCalls; });
+    ASSERT_EQ(endpoints.removals.size(), 1u);
+    EXPECT_EQ(endpoints.removals[0].first, "6");
+    EXPECT_EQ(town->objects.size(), 1u) << "nothing changes before the answer";
+    endpoints.removals[0].second(true);
+    EXPECT_TRUE(town->objects.empty());
+    EXPECT_EQ(removedCalls, 1);
+
+    auto synced = MakeBuilding(1);
+    synced->mapId = 30;
+    auto gone = MakeBuilding(1);
+    gone->mapId = 31;
+    int answers = 0;
+    service.SyncBuilding(*synced, [&](const SyncBuildingResponse&) { ++answers; });
+    service.SyncBuilding(*gone, [&](const SyncBuildingResponse&) { ++answers; });
+    EXPECT_FALSE(synced->verified);
+    ASSERT_EQ(endpoints.syncs.size(), 2u);
+    EXPECT_EQ(endpoints.syncs[0].first, 30);
+    gone->removed = true;
+    endpoints.syncs[0].second(SyncBuildingResponse{});
+    endpoints.syncs[1].second(SyncBuildingResponse{});
+    EXPECT_TRUE(synced->verified);
+    EXPECT_FALSE(gone->verified);
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(LogCount("came after it was removed"), 1);
+}
+
+struct ShopCase {
+    const char* name;
+    int playerLevel;
+    int maxInstances;
+    int inCity;
+    bool nextInstance;
+    BuildingState state;
+    int unlockLevel;
+    bool priced;
+};
+
+class ShopStateTest : public BuildingServiceTest, public ::testing::WithParamInterface<ShopCase> {};
+
+TEST_P(ShopStateTest, TellsTheShopWhetherOneMoreCanBeBuilt) {
+    const ShopCase& c = GetParam();
+    unlocks.playerLevel = c.playerLevel;
+    unlocks.unlockLevel = 3;
+    unlocks.maxInstances = c.maxInstances;
+    unlocks.nextInstance = c.nextInstance;
+    unlocks.nextPlayerLevel = 9;
+    for (int i = 0; i < c.inCity; ++i) {
+        town->objects.push_back(MakeBuilding(1));
+    }
+    const auto shown = MakeBuilding(1);
+    const BuildingsShopItemData data = service.GetBuildingShopItemData(shown);
+    EXPECT_EQ(data.MapObjectData, shown);
+    EXPECT_EQ(data.BuildingState, c.state);
+    EXPECT_EQ(data.UnlockLevel, c.unlockLevel);
+    EXPECT_EQ(data.NextInstancePrice.has_value(), c.priced);
+    EXPECT_EQ(data.CurrentBuildingsCount, c.inCity);
+    EXPECT_EQ(data.LimitBuildingCount, c.maxInstances);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, ShopStateTest,
+    ::testing::Values(ShopCase{"BelowTheUnlockLevel", 2, 2, 0, false, BuildingState::UnlockAt, 3, false},
+                      ShopCase{"NoInstanceOpen", 5, 0, 0, false, BuildingState::Locked, 3, false},
+                      ShopCase{"RoomForOneMore", 5, 2, 1, false, BuildingState::CanBeBuild, 3, true},
+                      ShopCase{"FullWithALaterInstance", 5, 2, 2, true, BuildingState::UnlockAt, 9, false},
+                      ShopCase{"Full", 5, 2, 3, false, BuildingState::MaxCount, 3, false}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
+}  // namespace fd::test
