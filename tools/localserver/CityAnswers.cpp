@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "localserver/LayoutAnswers.h"
+#include "localserver/Numbers.h"
 
 namespace fd::localserver {
 
@@ -16,22 +17,6 @@ using Json = nlohmann::json;
 // The sample city's files: the map of each sector type, then the other answers.
 constexpr std::pair<int, const char*> kMapFiles[] = {
     {0, "global.json"}, {1, "town.json"}, {3, "industry.json"}, {5, "farm.json"}};
-
-std::optional<long long> Integer(std::string_view text) {
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    try {
-        std::size_t used = 0;
-        const std::string value(text);
-        const long long number = std::stoll(value, &used);
-        if (used == value.size()) {
-            return number;
-        }
-    } catch (const std::exception&) {
-    }
-    return std::nullopt;
-}
 
 std::string Param(const Parameters& parameters, std::string_view name) {
     for (const auto& [key, value] : parameters) {

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "localserver/Numbers.h"
+
 namespace fd::localserver {
 
 namespace {
@@ -12,22 +14,6 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr std::string_view kPrefix = "/v1/user/layout";
-
-std::optional<long long> Integer(std::string_view text) {
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    try {
-        std::size_t used = 0;
-        const std::string value(text);
-        const long long number = std::stoll(value, &used);
-        if (used == value.size()) {
-            return number;
-        }
-    } catch (const std::exception&) {
-    }
-    return std::nullopt;
-}
 
 const std::string* Param(const Parameters& parameters, std::string_view name) {
     for (const auto& [key, value] : parameters) {

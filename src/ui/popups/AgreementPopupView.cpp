@@ -17,24 +17,9 @@
 #include "platform/ui/UiQueries.h"
 #include "platform/vendor/IAnalyticsConsent.h"
 #include "platform/vendor/IUrlOpener.h"
+#include "ui/popups/PopupParts.h"
 
 namespace fd {
-
-namespace {
-
-template <typename T>
-T* PartAt(engine::GameObject& root, std::string_view path) {
-    engine::GameObject* object = ui::FindDescendant(root, path);
-    return object != nullptr ? object->GetComponent<T>() : nullptr;
-}
-
-void SetActive(engine::GameObject& root, std::string_view path, bool active) {
-    if (engine::GameObject* object = ui::FindDescendant(root, path)) {
-        object->SetActive(active);
-    }
-}
-
-}  // namespace
 
 void AgreementPopupView::Inject(ioc::Injector& in) {
     BasePopupView::Inject(in);
@@ -57,7 +42,7 @@ void AgreementPopupView::OnEnable() {
     m_handlers.DisconnectAll();
     engine::GameObject& root = GetGameObject();
     const auto toggle = [&](std::string_view path, bool& state, void (AgreementPopupView::*handler)(bool)) {
-        if (auto* part = PartAt<ui::Toggle>(root, path)) {
+        if (auto* part = popup_parts::PartAt<ui::Toggle>(root, path)) {
             state = part->IsOn();
             m_handlers +=
                 part->OnValueChanged().AddListener([this, handler](bool on) { (this->*handler)(on); });
@@ -67,7 +52,7 @@ void AgreementPopupView::OnEnable() {
     toggle(kTermsOfUseToggle, m_termsOfUseAccepted, &AgreementPopupView::OnTermsOfUseChanged);
     toggle(kCollectingDataToggle, m_collectingDataAccepted, &AgreementPopupView::OnCollectingDataChanged);
     const auto button = [&](std::string_view path, void (AgreementPopupView::*handler)()) {
-        if (auto* part = PartAt<ui::Button>(root, path)) {
+        if (auto* part = popup_parts::PartAt<ui::Button>(root, path)) {
             m_handlers += part->OnClick().AddListener([this, handler]() { (this->*handler)(); });
         }
     };
@@ -93,8 +78,8 @@ void AgreementPopupView::OnDisable() {
 void AgreementPopupView::UpdateView() {
     const bool all = m_privacyPolicyAccepted && m_termsOfUseAccepted && m_collectingDataAccepted;
     engine::GameObject& root = GetGameObject();
-    SetActive(root, kConfirmButton, all);
-    SetActive(root, kDisableButton, !all);
+    popup_parts::SetActiveAt(root, kConfirmButton, all);
+    popup_parts::SetActiveAt(root, kDisableButton, !all);
 }
 
 void AgreementPopupView::OnPrivacyPolicyChanged(bool value) {

@@ -11,22 +11,11 @@
 #include "platform/ui/UiQueries.h"
 #include "ui/framework/ISpecialEffect.h"
 #include "ui/popups/BasePopupSettings.h"
+#include "ui/popups/PopupParts.h"
 #include "ui/popups/PopupSignals.h"
 #include "ui/popups/PopupTexts.h"
 
 namespace fd {
-
-namespace {
-
-void SetLabel(engine::GameObject& root, std::string_view path, std::string_view text) {
-    if (engine::GameObject* object = ui::FindDescendant(root, path)) {
-        if (auto* label = object->GetComponent<ui::Label>()) {
-            label->SetText(text);
-        }
-    }
-}
-
-}  // namespace
 
 void BasePopupView::Inject(ioc::Injector& in) {
     UIPanelView::Inject(in);
@@ -119,16 +108,16 @@ void PopupView::Initialize(const std::shared_ptr<PopupSettings>& settings) {
         texts != nullptr ? texts->ConfirmButtonText(shown) : std::nullopt;
     const std::optional<std::string> cancel =
         texts != nullptr ? texts->CancelButtonText(shown) : std::nullopt;
-    SetLabel(root, kHeader, title.value_or(std::string()));
-    SetLabel(root, kMessage, shown.MessageFor(message.value_or(std::string())));
+    popup_parts::SetTextAt(root, kHeader, title.value_or(std::string()));
+    popup_parts::SetTextAt(root, kMessage, shown.MessageFor(message.value_or(std::string())));
     if (engine::GameObject* ok = ui::FindDescendant(root, kOkButton)) {
         ok->SetActive(confirm.has_value());
     }
-    SetLabel(root, kOkText, confirm.value_or(std::string()));
+    popup_parts::SetTextAt(root, kOkText, confirm.value_or(std::string()));
     if (engine::GameObject* cancelButton = ui::FindDescendant(root, kCancelButton)) {
         cancelButton->SetActive(cancel.has_value());
     }
-    SetLabel(root, kCancelText, cancel.value_or(std::string()));
+    popup_parts::SetTextAt(root, kCancelText, cancel.value_or(std::string()));
 }
 
 void PopupView::OnCancelPressed() {

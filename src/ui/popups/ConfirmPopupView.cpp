@@ -10,21 +10,10 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UiQueries.h"
 #include "ui/popups/ConfirmPopupSettings.h"
+#include "ui/popups/PopupParts.h"
 #include "ui/popups/PopupTexts.h"
 
 namespace fd {
-
-namespace {
-
-void SetText(engine::GameObject& root, std::string_view path, std::string_view text) {
-    if (engine::GameObject* object = ui::FindDescendant(root, path)) {
-        if (auto* label = object->GetComponentInChildren<ui::Label>(true)) {
-            label->SetText(text);
-        }
-    }
-}
-
-}  // namespace
 
 void QuestionPopupView::Inject(ioc::Injector& in) {
     BasePopupView::Inject(in);
@@ -84,10 +73,10 @@ void ConfirmPopupView::Initialize(const std::shared_ptr<PopupSettings>& settings
     const auto text = [&](auto read) {
         return texts != nullptr ? (texts->*read)(shown).value_or(std::string()) : std::string();
     };
-    SetText(root, kTitle, text(&BasePopupSettings::Title));
-    SetText(root, kMessage, text(&BasePopupSettings::Message));
-    SetText(root, kConfirmText, text(&BasePopupSettings::ConfirmButtonText));
-    SetText(root, kCancelText, text(&BasePopupSettings::CancelButtonText));
+    popup_parts::SetTextAt(root, kTitle, text(&BasePopupSettings::Title));
+    popup_parts::SetTextAt(root, kMessage, text(&BasePopupSettings::Message));
+    popup_parts::SetTextAt(root, kConfirmText, text(&BasePopupSettings::ConfirmButtonText));
+    popup_parts::SetTextAt(root, kCancelText, text(&BasePopupSettings::CancelButtonText));
 }
 
 void ConfirmPopupView::OnShowing() {
@@ -112,10 +101,10 @@ void ConfirmMergePopupView::Initialize(const std::shared_ptr<PopupSettings>& set
     BasePopupView::Initialize(settings);
     const PopupTexts shown = Texts();
     engine::GameObject& root = GetGameObject();
-    SetText(root, kTitle, shown.Term(kTitleTerm));
-    SetText(root, kMessage, shown.Term(kMessageTerm));
-    SetText(root, kBuyText, shown.Text(kBuyKey));
-    SetText(root, kCancelText, shown.Text(kCancelKey));
+    popup_parts::SetTextAt(root, kTitle, shown.Term(kTitleTerm));
+    popup_parts::SetTextAt(root, kMessage, shown.Term(kMessageTerm));
+    popup_parts::SetTextAt(root, kBuyText, shown.Text(kBuyKey));
+    popup_parts::SetTextAt(root, kCancelText, shown.Text(kCancelKey));
 }
 
 void ConfirmMergePopupView::OnShowing() {
@@ -144,14 +133,15 @@ void GameExitPopupView::Initialize(const std::shared_ptr<PopupSettings>& setting
 void FinishProductionPopup::Initialize(const std::shared_ptr<PopupSettings>& settings) {
     BasePopupView::Initialize(settings);
     const auto* finish = dynamic_cast<const FinishProductionPopupSettings*>(settings.get());
-    SetText(GetGameObject(), kCount, finish != nullptr ? std::to_string(finish->Price) : std::string());
+    popup_parts::SetTextAt(GetGameObject(), kCount,
+                           finish != nullptr ? std::to_string(finish->Price) : std::string());
 }
 
 void LicensePopupView::Initialize(const std::shared_ptr<PopupSettings>& settings) {
     BasePopupView::Initialize(settings);
     const auto* license = dynamic_cast<const LicensePopupSettings*>(settings.get());
-    SetText(GetGameObject(), kLicense,
-            license != nullptr ? Texts().Text(license->LicenseKey) : std::string());
+    popup_parts::SetTextAt(GetGameObject(), kLicense,
+                           license != nullptr ? Texts().Text(license->LicenseKey) : std::string());
 }
 
 }  // namespace fd

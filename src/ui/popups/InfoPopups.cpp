@@ -17,19 +17,12 @@
 #include "ui/framework/UISignals.h"
 #include "ui/popups/BasePopupSettings.h"
 #include "ui/popups/InfoPopupSettings.h"
+#include "ui/popups/PopupParts.h"
 #include "ui/popups/PopupTexts.h"
 
 namespace fd {
 
 namespace {
-
-void SetText(engine::GameObject& root, std::string_view path, std::string_view text) {
-    if (engine::GameObject* object = ui::FindDescendant(root, path)) {
-        if (auto* label = object->GetComponent<ui::Label>()) {
-            label->SetText(text);
-        }
-    }
-}
 
 // What a label driven by a localization term shows: the translation of a known term, any other
 // text unchanged.
@@ -59,9 +52,9 @@ void MessagePopupView::Initialize(const std::shared_ptr<PopupSettings>& settings
     const std::optional<std::string> message = texts != nullptr ? texts->Message(shown) : std::nullopt;
     const std::optional<std::string> confirm =
         texts != nullptr ? texts->ConfirmButtonText(shown) : std::nullopt;
-    SetText(root, kTitle, title.value_or(std::string()));
-    SetText(root, kMessage, TermOrText(shown, message.value_or(std::string())));
-    SetText(root, kConfirmButtonText, confirm.value_or(std::string()));
+    popup_parts::SetTextAt(root, kTitle, title.value_or(std::string()));
+    popup_parts::SetTextAt(root, kMessage, TermOrText(shown, message.value_or(std::string())));
+    popup_parts::SetTextAt(root, kConfirmButtonText, confirm.value_or(std::string()));
 }
 
 void MessagePopupView::Show(IPopupManager::PopupResultCallback callback) {
@@ -121,7 +114,7 @@ void InfoPopupWorkers::Initialize(const std::shared_ptr<PopupSettings>& settings
         getMore->SetActive(offers != nullptr && !offers->empty());
     }
     const auto* workers = dynamic_cast<const InfoPopupWorkersSettings*>(settings.get());
-    SetText(root, kOfferButtonText, workers != nullptr ? workers->OfferButton : std::string());
+    popup_parts::SetTextAt(root, kOfferButtonText, workers != nullptr ? workers->OfferButton : std::string());
 }
 
 void InfoPopupWorkers::GoToWorkerShop() {

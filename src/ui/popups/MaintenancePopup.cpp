@@ -18,6 +18,7 @@
 #include "ui/framework/UISignals.h"
 #include "ui/hud/AddRewardItemSignal.h"
 #include "ui/hud/IIconProvider.h"
+#include "ui/popups/PopupParts.h"
 #include "ui/popups/PopupTexts.h"
 #include "vocabulary/SignalReloadApplication.h"
 #include "vocabulary/WorthData.h"
@@ -29,14 +30,6 @@ namespace {
 constexpr std::string_view kMaintenanceAction = "maintenance";
 constexpr std::string_view kRewardAction = "reward";
 constexpr std::string_view kServerTransitionAction = "server_transition";
-
-void SetText(engine::GameObject& root, std::string_view path, std::string_view text) {
-    if (engine::GameObject* object = ui::FindDescendant(root, path)) {
-        if (auto* label = object->GetComponentInChildren<ui::Label>(true)) {
-            label->SetText(text);
-        }
-    }
-}
 
 }  // namespace
 
@@ -58,8 +51,8 @@ void MaintenancePopup::Initialize(const std::shared_ptr<PopupSettings>& settings
     BasePopupView::Initialize(settings);
     const MaintenanceData& data = m_settings->Data;
     engine::GameObject& root = GetGameObject();
-    SetText(root, kTitle, Texts().Term(data.Title));
-    SetText(root, kMessage, Texts().MessageFor(data.Message));
+    popup_parts::SetTextAt(root, kTitle, Texts().Term(data.Title));
+    popup_parts::SetTextAt(root, kMessage, Texts().MessageFor(data.Message));
 
     m_buttons.DisconnectAll();
     for (std::string_view path : {kFirstButton, kSecondButton}) {
@@ -80,7 +73,7 @@ void MaintenancePopup::Initialize(const std::shared_ptr<PopupSettings>& settings
     }
     for (const auto& reward : data.Reward) {
         if (reward != nullptr && reward->Type == WorthType::None) {
-            SetText(root, kClaimButtonText, Texts().Term(PopupTexts::kOkTerm));
+            popup_parts::SetTextAt(root, kClaimButtonText, Texts().Term(PopupTexts::kOkTerm));
             break;
         }
     }
@@ -96,7 +89,7 @@ void MaintenancePopup::SetButton(std::string_view path, std::string_view term,
     if (auto* button = object->GetComponent<ui::Button>()) {
         m_buttons += button->OnClick().AddListener([this, handler]() { (this->*handler)(); });
     }
-    SetText(*object, "", Texts().Term(term));
+    popup_parts::SetTextAt(*object, "", Texts().Term(term));
     object->SetActive(true);
 }
 

@@ -23,6 +23,7 @@
 #include "server/PlayerUpdateResponse.h"
 #include "ui/framework/LoadingSpinnerV2.h"
 #include "ui/hud/IIconProvider.h"
+#include "ui/popups/PopupParts.h"
 #include "ui/popups/StartupPopupSettings.h"
 #include "vocabulary/SignalReloadApplication.h"
 
@@ -32,12 +33,6 @@ namespace {
 
 // Re-sends never come faster than this, whatever the build settings say.
 constexpr float kShortestPollDelaySeconds = 1.0f;
-
-void SetActive(engine::GameObject& root, std::string_view path, bool active) {
-    if (engine::GameObject* object = ui::FindDescendant(root, path)) {
-        object->SetActive(active);
-    }
-}
 
 }  // namespace
 
@@ -92,8 +87,8 @@ void MigratePlayerPopupView::OnDestroy() {
 
 void MigratePlayerPopupView::OnNextFirstPage() {
     engine::GameObject& root = GetGameObject();
-    SetActive(root, kFirstPage, false);
-    SetActive(root, kSecondPage, true);
+    popup_parts::SetActiveAt(root, kFirstPage, false);
+    popup_parts::SetActiveAt(root, kSecondPage, true);
     FillRewards();
 }
 
@@ -104,8 +99,8 @@ void MigratePlayerPopupView::OnNextSecondPage() {
 
 void MigratePlayerPopupView::OnNextChoosePage() {
     engine::GameObject& root = GetGameObject();
-    SetActive(root, kChoosePage, false);
-    SetActive(root, kAgreementPage, true);
+    popup_parts::SetActiveAt(root, kChoosePage, false);
+    popup_parts::SetActiveAt(root, kAgreementPage, true);
     engine::GameObject* toggle = ui::FindDescendant(root, kToggleReset);
     const auto* reset = toggle != nullptr ? toggle->GetComponent<ui::Toggle>() : nullptr;
     m_resetPlayer = reset != nullptr && reset->IsOn();
@@ -114,8 +109,8 @@ void MigratePlayerPopupView::OnNextChoosePage() {
 
 void MigratePlayerPopupView::OnBackAgreementPage() {
     engine::GameObject& root = GetGameObject();
-    SetActive(root, kChoosePage, true);
-    SetActive(root, kAgreementPage, false);
+    popup_parts::SetActiveAt(root, kChoosePage, true);
+    popup_parts::SetActiveAt(root, kAgreementPage, false);
 }
 
 void MigratePlayerPopupView::OnAgreeAgreementPage() {
@@ -140,7 +135,7 @@ void MigratePlayerPopupView::AgreeStep() {
         return;
     }
     engine::GameObject& root = GetGameObject();
-    SetActive(root, kAgreementButtons, false);
+    popup_parts::SetActiveAt(root, kAgreementButtons, false);
     SetAgreeText("UICommon/MIGRATION_CONFIRM_PROCESS_MIGRATION");
     if (LoadingSpinnerV2* spinner = Spinner()) {
         spinner->StartSpin();
@@ -212,18 +207,18 @@ void MigratePlayerPopupView::FillRewards() {
     engine::GameObject& root = GetGameObject();
     for (std::string_view path :
          {kGeneralRewards, kResetRewards, kMigrateRewards, kResetRewardsText, kMigrateRewardsText}) {
-        SetActive(root, path, false);
+        popup_parts::SetActiveAt(root, path, false);
     }
     // An empty list is the server's "none": its container stays hidden.
     if (!m_rewards.GeneralRewards.empty()) {
         FillContainer(kGeneralRewards, kGeneralRewardTemplate, m_rewards.GeneralRewards);
     }
     if (!m_rewards.ResetRewards.empty()) {
-        SetActive(root, kResetRewardsText, true);
+        popup_parts::SetActiveAt(root, kResetRewardsText, true);
         FillContainer(kResetRewards, kRewardTemplate, m_rewards.ResetRewards);
     }
     if (!m_rewards.MigrateRewards.empty()) {
-        SetActive(root, kMigrateRewardsText, true);
+        popup_parts::SetActiveAt(root, kMigrateRewardsText, true);
         FillContainer(kMigrateRewards, kRewardTemplate, m_rewards.MigrateRewards);
     }
 }

@@ -5,28 +5,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiQueries.h"
+#include "ui/popups/PopupParts.h"
 #include "ui/popups/PopupTexts.h"
 #include "ui/popups/UserReportPopupSettings.h"
 #include "vocabulary/SignalReloadApplication.h"
 
 namespace fd {
-
-namespace {
-
-void SetText(engine::GameObject& root, std::string_view path, std::string_view text) {
-    if (engine::GameObject* object = ui::FindDescendant(root, path)) {
-        if (auto* label = object->GetComponentInChildren<ui::Label>(true)) {
-            label->SetText(text);
-        }
-    }
-}
-
-ui::Button* ButtonAt(engine::GameObject& root, std::string_view path) {
-    engine::GameObject* object = ui::FindDescendant(root, path);
-    return object != nullptr ? object->GetComponent<ui::Button>() : nullptr;
-}
-
-}  // namespace
 
 void NetworkErrorPopup::Inject(ioc::Injector& in) {
     BasePopupView::Inject(in);
@@ -37,8 +21,9 @@ void NetworkErrorPopup::Initialize(const std::shared_ptr<PopupSettings>& setting
     BasePopupView::Initialize(settings);
     m_settings = std::dynamic_pointer_cast<NetworkErrorPopupSettings>(settings);
     engine::GameObject& root = GetGameObject();
-    SetText(root, kTitle, m_settings != nullptr ? m_settings->Title : std::string());
-    SetText(root, kMessage, Texts().MessageFor(m_settings != nullptr ? m_settings->Message : std::string()));
+    popup_parts::SetTextAt(root, kTitle, m_settings != nullptr ? m_settings->Title : std::string());
+    popup_parts::SetTextAt(root, kMessage,
+                           Texts().MessageFor(m_settings != nullptr ? m_settings->Message : std::string()));
     if (engine::GameObject* tryContinue = ui::FindDescendant(root, kTryContinueButton)) {
         tryContinue->SetActive(false);
     }
@@ -74,16 +59,16 @@ void NetworkErrorPopup::OnEnable() {
     BasePopupView::OnEnable();
     m_buttons.DisconnectAll();
     engine::GameObject& root = GetGameObject();
-    if (ui::Button* button = ButtonAt(root, kReloadButton)) {
+    if (ui::Button* button = popup_parts::PartAt<ui::Button>(root, kReloadButton)) {
         m_buttons += button->OnClick().AddListener([this]() { OnReloadClicked(); });
     }
-    if (ui::Button* button = ButtonAt(root, kCloseButton)) {
+    if (ui::Button* button = popup_parts::PartAt<ui::Button>(root, kCloseButton)) {
         m_buttons += button->OnClick().AddListener([this]() { OnReloadClicked(); });
     }
-    if (ui::Button* button = ButtonAt(root, kTryContinueButton)) {
+    if (ui::Button* button = popup_parts::PartAt<ui::Button>(root, kTryContinueButton)) {
         m_buttons += button->OnClick().AddListener([this]() { OnTryContinueClicked(); });
     }
-    if (ui::Button* button = ButtonAt(root, kSendReportButton)) {
+    if (ui::Button* button = popup_parts::PartAt<ui::Button>(root, kSendReportButton)) {
         m_buttons += button->OnClick().AddListener([this]() { OnSendUserReportClick(); });
     }
 }

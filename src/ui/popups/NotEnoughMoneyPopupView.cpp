@@ -18,25 +18,9 @@
 #include "ui/framework/UISignals.h"
 #include "ui/hud/IBalancePanelView.h"
 #include "ui/hud/SignalOnCancelConstruct.h"
+#include "ui/popups/PopupParts.h"
 
 namespace fd {
-
-namespace {
-
-void SetText(engine::GameObject& root, std::string_view path, std::string_view text) {
-    if (engine::GameObject* object = ui::FindDescendant(root, path)) {
-        if (auto* label = object->GetComponentInChildren<ui::Label>(true)) {
-            label->SetText(text);
-        }
-    }
-}
-
-ui::Button* ButtonAt(engine::GameObject& root, std::string_view path) {
-    engine::GameObject* object = ui::FindDescendant(root, path);
-    return object != nullptr ? object->GetComponent<ui::Button>() : nullptr;
-}
-
-}  // namespace
 
 void NotEnoughMoneyPopupView::Inject(ioc::Injector& in) {
     BasePopupView::Inject(in);
@@ -46,11 +30,11 @@ void NotEnoughMoneyPopupView::Inject(ioc::Injector& in) {
 }
 
 ui::Button* NotEnoughMoneyPopupView::GetMoreButton() const {
-    return ButtonAt(GetGameObject(), kGetMoreButton);
+    return popup_parts::PartAt<ui::Button>(GetGameObject(), kGetMoreButton);
 }
 
 ui::Button* NotEnoughMoneyPopupView::Close() const {
-    return ButtonAt(GetGameObject(), kClose);
+    return popup_parts::PartAt<ui::Button>(GetGameObject(), kClose);
 }
 
 void NotEnoughMoneyPopupView::Initialize(const std::shared_ptr<PopupSettings>& settings) {
@@ -61,7 +45,7 @@ void NotEnoughMoneyPopupView::Initialize(const std::shared_ptr<PopupSettings>& s
     const auto* shortage = dynamic_cast<const NotEnoughMoneyPopupSettings*>(settings.get());
     const WorthData missing = shortage != nullptr ? shortage->Missing : WorthData();
     CurrentPriceType = missing.GetPriceType();
-    SetText(GetGameObject(), kResourceAmount, std::to_string(missing.Amount));
+    popup_parts::SetTextAt(GetGameObject(), kResourceAmount, std::to_string(missing.Amount));
     UpdateTexts();
     if (ui::Button* getMore = GetMoreButton()) {
         const bool paid = CurrentPriceType == PriceType::Key || CurrentPriceType == PriceType::Hard;
@@ -80,10 +64,11 @@ void NotEnoughMoneyPopupView::Show() {
 
 void NotEnoughMoneyPopupView::UpdateTexts() {
     engine::GameObject& root = GetGameObject();
-    SetText(root, kDescriptionText,
-            LocalizationUtils::GetNotEnoughtMoneyText(*jTranslationTable, CurrentPriceType));
-    SetText(root, kHeaderText,
-            LocalizationUtils::GetNotEnoughtMoneyHeaderText(*jTranslationTable, CurrentPriceType));
+    popup_parts::SetTextAt(root, kDescriptionText,
+                           LocalizationUtils::GetNotEnoughtMoneyText(*jTranslationTable, CurrentPriceType));
+    popup_parts::SetTextAt(
+        root, kHeaderText,
+        LocalizationUtils::GetNotEnoughtMoneyHeaderText(*jTranslationTable, CurrentPriceType));
 }
 
 void NotEnoughMoneyPopupView::Highlight(bool on) {
@@ -154,7 +139,7 @@ void NotEnoughMoneyPopupView::OnDisable() {
 
 void NotEnoughWithTipPopupView::Show(IPopupManager::PopupResultCallback callback) {
     m_info.Disconnect();
-    if (ui::Button* info = ButtonAt(GetGameObject(), kInfoButton)) {
+    if (ui::Button* info = popup_parts::PartAt<ui::Button>(GetGameObject(), kInfoButton)) {
         m_info = info->OnClick().AddListener([this]() { ShowInfoPopup(); });
     }
     NotEnoughMoneyPopupView::Show(std::move(callback));

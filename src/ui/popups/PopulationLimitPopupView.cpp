@@ -24,21 +24,10 @@
 #include "ui/framework/IUIManager.h"
 #include "ui/framework/UISignals.h"
 #include "ui/panels/IBuildingsShopPanelView.h"
+#include "ui/popups/PopupParts.h"
 #include "vocabulary/MapObjectintTypes.h"
 
 namespace fd {
-
-namespace {
-
-void SetText(engine::GameObject& root, std::string_view path, std::string_view text) {
-    if (engine::GameObject* object = ui::FindDescendant(root, path)) {
-        if (auto* label = object->GetComponentInChildren<ui::Label>(true)) {
-            label->SetText(text);
-        }
-    }
-}
-
-}  // namespace
 
 void PopulationLimitPopupView::Inject(ioc::Injector& in) {
     BasePopupView::Inject(in);
@@ -97,14 +86,15 @@ void PopulationLimitPopupView::FillTexts() {
         jTranslationTable->GetTranslation(kNotificationTerm).value_or(std::string());
     const std::string count = jTranslationTable->GetTranslation(kPopulationCountTerm).value_or(std::string());
     engine::GameObject& root = GetGameObject();
-    SetText(root, kNotificationText,
-            FillParameters(notification, {{"PopulationDistinct", std::to_string(distinct)},
-                                          {"ServiceType", ToString(kind)},
-                                          {"PopulationNeeded", std::to_string(distinct - limit)}}));
-    SetText(root, kPopulationCountText,
-            FillParameters(count,
-                           {{"CurrentPopulation", std::to_string(jCityPopulation->GetTotalCityPopulation())},
-                            {"PopulationCap", std::to_string(limit)}}));
+    popup_parts::SetTextAt(
+        root, kNotificationText,
+        FillParameters(notification, {{"PopulationDistinct", std::to_string(distinct)},
+                                      {"ServiceType", ToString(kind)},
+                                      {"PopulationNeeded", std::to_string(distinct - limit)}}));
+    popup_parts::SetTextAt(root, kPopulationCountText,
+                           FillParameters(count, {{"CurrentPopulation",
+                                                   std::to_string(jCityPopulation->GetTotalCityPopulation())},
+                                                  {"PopulationCap", std::to_string(limit)}}));
 }
 
 void PopulationLimitPopupView::ShowServiceIcon() {

@@ -8,6 +8,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UiQueries.h"
 #include "ui/popups/IUserReportService.h"
+#include "ui/popups/PopupParts.h"
 #include "vocabulary/SignalReloadApplication.h"
 
 namespace fd {
@@ -17,14 +18,6 @@ namespace {
 constexpr std::size_t kSummaryLimit = 20;
 constexpr std::size_t kSummaryCut = 17;
 constexpr const char* kNoData = "no data";
-
-void SetText(engine::GameObject& root, std::string_view path, std::string_view text) {
-    if (engine::GameObject* object = ui::FindDescendant(root, path)) {
-        if (auto* label = object->GetComponentInChildren<ui::Label>(true)) {
-            label->SetText(text);
-        }
-    }
-}
 
 std::string Metadata(const UserReport& report, const std::string& key, const char* fallback) {
     const auto found = report.DeviceMetadata.find(key);
@@ -71,11 +64,11 @@ void UserReportPopupView::OnEnable() {
     wire(kSendButton, [this] { OnClickSendButton(); });
     wire(kCloseButton, [this] { OnCancelButtonClick(); });
     wire(kBackgroundButton, [this] { OnCancelButtonClick(); });
-    SetText(root, kTitle, Texts().Term("UICommon/USER_REPORTING_TITLE"));
-    SetText(root, kPlaceholder, Texts().Term("UICommon/USER_REPORTING_ENTER_MESSAGE"));
+    popup_parts::SetTextAt(root, kTitle, Texts().Term("UICommon/USER_REPORTING_TITLE"));
+    popup_parts::SetTextAt(root, kPlaceholder, Texts().Term("UICommon/USER_REPORTING_ENTER_MESSAGE"));
     const std::string send = Texts().Term("UICommon/USER_REPORTING_SEND_BUTTON");
-    SetText(root, kSendButton, send);
-    SetText(root, kSending, send);
+    popup_parts::SetTextAt(root, kSendButton, send);
+    popup_parts::SetTextAt(root, kSending, send);
     if (jUserReportService != nullptr) {
         jUserReportService->Prepare();
     }
