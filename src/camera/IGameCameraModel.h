@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/Vector3.h"
+
 namespace fd {
 
 // The city camera's model: its zoom range and default zoom.
@@ -13,6 +15,8 @@ public:
     virtual float MaxZoom() const = 0;
     virtual float MinZoom() const = 0;
     virtual float DefaultZoom() const = 0;
+    // The camera's world position.
+    virtual engine::Vector3 Position() const = 0;
 };
 
 }  // namespace fd

@@ -119,6 +119,7 @@ public:
     float MaxZoom() const override { return 40.0f; }
     float MinZoom() const override { return 12.0f; }
     float DefaultZoom() const override { return 20.0f; }
+    engine::Vector3 Position() const override { return {}; }
 };
 
 class PlayerSettings final : public IGameSettings {

@@ -1,5 +1,6 @@
 #include "app/gamemanager/GameManagerBindings.h"
 
+#include "app/gamemanager/SignalOnFinishRestoreCity.h"
 #include "app/startup/GameDataLoadedSignal.h"
 #include "app/startup/SignalGameDataIsUpdated.h"
 #include "core/clock/SignalOnApplicationPause.h"
@@ -12,6 +13,7 @@ void GameManagerBinds(ioc::Context& context) {
     commands.BindSignal<SignalOnApplicationPause>();
     commands.BindSignal<GameDataLoadedSignal>();
     commands.BindSignal<SignalGameDataIsUpdated>();
+    commands.BindSignal<SignalOnFinishRestoreCity>();
 }
 
 }  // namespace fd

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "city/mapobjects/IMapObject.h"
+#include "platform/engine/Vector3.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 #include "vocabulary/MapObjectintTypes.h"
 
@@ -13,6 +14,7 @@ namespace fd {
 
 class CityMapView;
 class ICityMap;
+class IGameCameraModel;
 class GlobalCityMapView;
 class MapObjectView;
 class IUserCity;
@@ -71,6 +73,23 @@ public:
     virtual MapObjectView* GetMapObjectView(const std::shared_ptr<IMapObject>& /*mapObject*/) const {
         return nullptr;
     }
+
+    // The members below are answered by the game manager of the running game; the defaults serve
+    // doubles that do not need them.
+
+    // The loaded city map whose view contains the world point; null when none does.
+    virtual ICityMap* GetMapAt(const engine::Vector3& /*worldPoint*/) const { return nullptr; }
+    // The map object view selected at the moment (kept from SignalOnMapObjectChangedSelect), or none.
+    virtual MapObjectView* CurrentSelectedObjectView() const { return nullptr; }
+    // The game camera's model, whose position is the camera's world position; null without one.
+    virtual IGameCameraModel* CurrentGameCamera() const { return nullptr; }
+    // Clears the views of every loaded city map and removes the building state attention views.
+    virtual void ClearMapsView() {}
+    // Makes every registered city map view update its roads.
+    virtual void UpdateRoads() {}
+    // Clears the map views, reloads each loaded sector map from the server in turn, restores it and
+    // updates its roads, then dispatches SignalOnFinishRestoreCity.
+    virtual void RestoreCityMapFromServer() {}
 };
 
 }  // namespace fd

@@ -20,6 +20,7 @@
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "server/IBuildingEndpoints.h"
+#include "support/EditModeServiceStub.h"
 #include "support/WholeGame.h"
 
 #include <gtest/gtest.h>
@@ -63,7 +64,7 @@ nlohmann::json SampleSector(nlohmann::json size) {
 }
 
 // The edit mode as far as the map asks it; off until a test switches it on.
-class EditMode final : public IEditModeService {
+class EditMode final : public fd::testing::EditModeServiceStub {
 public:
     bool IsEditModeEnable() const override { return enabled; }
     void MoveBuilding(const std::shared_ptr<IMapObject>&, std::function<void()>) override {}

@@ -25,6 +25,7 @@
 #include "platform/engine/Log.h"
 #include "server/ICityMapEndpoints.h"
 #include "server/ServerEndpointStubs.h"
+#include "support/EditModeServiceStub.h"
 #include "triggers/CurrentTutorialStepFinishSignal.h"
 #include "tutorial/configurable/ActionStep.h"
 #include "tutorial/configurable/IGeneralTutorial.h"
@@ -67,7 +68,7 @@ public:
     std::vector<std::shared_ptr<IMapObject>> hidden;
 };
 
-class FakeEditMode final : public IEditModeService {
+class FakeEditMode final : public fd::testing::EditModeServiceStub {
 public:
     bool IsEditModeEnable() const override { return enabled; }
     void MoveBuilding(const std::shared_ptr<IMapObject>& mapObject,
