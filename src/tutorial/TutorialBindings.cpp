@@ -2,11 +2,14 @@
 
 #include "platform/ioc/Context.h"
 #include "triggers/ConditionTriggeredSignal.h"
+#include "triggers/CurrentTutorialStepFinishSignal.h"
 
 namespace fd {
 
 void TutorialBinds(ioc::Context& context) {
-    context.GetCommandBinder().BindSignal<ConditionTriggeredSignal>();
+    ioc::CommandBinder& commands = context.GetCommandBinder();
+    commands.BindSignal<ConditionTriggeredSignal>();
+    commands.BindSignal<CurrentTutorialStepFinishSignal>();
 }
 
 }  // namespace fd
