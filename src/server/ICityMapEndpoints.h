@@ -8,6 +8,7 @@
 
 #include "core/types/Id.h"
 #include "core/types/Vector2F.h"
+#include "platform/engine/Vector2Int.h"
 
 namespace fd {
 
@@ -21,6 +22,7 @@ struct BuildingSectorData;
 struct CityLockedSector;
 struct CitySubLockedMap;
 struct CloudData;
+struct CreateRoadResponse;
 struct DeleteRoadResponse;
 struct LoadCityMapResponseModel;
 struct UnlockSectorResponse;
@@ -28,7 +30,7 @@ struct UnlockSectorsResponse;
 
 // The city as the server keeps it and its larger structure: the sector maps and the global map,
 // the locked sub-sectors, the city's name, the terrain shop and tiles, the clouds, the areas, the
-// building instance unlocks, the happiness, road and decoration removal, and two developer
+// building instance unlocks, the happiness, road and decoration construction and removal, and two developer
 // commands. A failed request goes to the common error handler and calls no callback, except
 // RenameCity, which calls back false. Main thread only.
 class ICityMapEndpoints {
@@ -88,6 +90,28 @@ public:
     // answer gives 0 (logged) and does not fail the request.
     virtual void GetHappinessInfo(std::function<void(int)> callback) = 0;
 
+    // POST "/v1/user/road" with the header "city-id" (the city played now), "city_id",
+    // "business_sector_id", "coordinates" ([{ "x": 12, "y": 30},{ "x": 13, "y": 30}]) and
+    // "building_id" (the road's type): lays a run of road cells. `oldMapIds` (the roads the run
+    // replaces) are not sent. The answer is read on a worker.
+    virtual void ConstructRoad(int businessSectorId, int type, const std::vector<int>& oldMapIds,
+                               const std::vector<engine::Vector2Int>& positionsList,
+                               std::function<void(CreateRoadResponse)> onSuccess) = 0;
+    // The same to POST "/v1/tutorial/road".
+    virtual void ConstructTutorialRoad(int businessSectorId, int type, const std::vector<int>& oldMapIds,
+                                       const std::vector<engine::Vector2Int>& positionsList,
+                                       std::function<void(CreateRoadResponse)> onSuccess) = 0;
+    // POST "/v1/user/adornment/<type>" with "sector_id" and "positions" (the cells as an indented
+    // JSON list of float vectors): lays a run of adornment cells. The answer, the free counts by
+    // type id, is read at once into the response's FreeBuildings (its other members stay empty);
+    // one that cannot be read fails the request.
+    virtual void ConstructAdornment(int businessSectorId, int type,
+                                    const std::vector<engine::Vector2Int>& positionsList,
+                                    std::function<void(CreateRoadResponse)> onSuccess) = 0;
+    // The same to POST "/v1/tutorial/adornment/<type>".
+    virtual void ConstructTutorialAdornment(int businessSectorId, int type,
+                                            const std::vector<engine::Vector2Int>& positionsList,
+                                            std::function<void(CreateRoadResponse)> onSuccess) = 0;
     // POST "/v1/user/road/extra/4" with the header "city-id" (the city played now), "positions"
     // ([{"x": 12, "y": 30},{"x": 13, "y": 30}]) and "business_sector_id": deletes the roads on those
     // cells. The answer is read at once; one that cannot be read fails the request.

@@ -181,6 +181,18 @@ public:
     void LoadBuildingInstancesUnlockData(
         std::function<void(std::vector<BuildingInstanceUnlockInfo>)> callback) override;
     void GetHappinessInfo(std::function<void(int)> callback) override;
+    void ConstructRoad(int businessSectorId, int type, const std::vector<int>& oldMapIds,
+                       const std::vector<engine::Vector2Int>& positionsList,
+                       std::function<void(CreateRoadResponse)> onSuccess) override;
+    void ConstructTutorialRoad(int businessSectorId, int type, const std::vector<int>& oldMapIds,
+                               const std::vector<engine::Vector2Int>& positionsList,
+                               std::function<void(CreateRoadResponse)> onSuccess) override;
+    void ConstructAdornment(int businessSectorId, int type,
+                            const std::vector<engine::Vector2Int>& positionsList,
+                            std::function<void(CreateRoadResponse)> onSuccess) override;
+    void ConstructTutorialAdornment(int businessSectorId, int type,
+                                    const std::vector<engine::Vector2Int>& positionsList,
+                                    std::function<void(CreateRoadResponse)> onSuccess) override;
     void DeleteRoad(const std::vector<Vector2F>& positions, int sectorId,
                     std::function<void(DeleteRoadResponse)> onSuccess) override;
     void RemoveAdornments(int sectorId, int type, const std::vector<Vector2F>& positions,
@@ -273,6 +285,14 @@ private:
     static RequestHeaders CityIdHeader(Id<IUserCity> userCityId);
     // The id of the city played now, as a construction sends it.
     std::string CurrentCityId() const;
+    // A road run (POST `path`: "city_id", "business_sector_id", "coordinates", "building_id",
+    // header "city-id") and an adornment run (POST `path` + type: "sector_id", "positions").
+    void SendRoad(const char* path, int businessSectorId, int type,
+                  const std::vector<engine::Vector2Int>& positionsList,
+                  std::function<void(CreateRoadResponse)> onSuccess);
+    void SendAdornment(const char* path, int businessSectorId, int type,
+                       const std::vector<engine::Vector2Int>& positionsList,
+                       std::function<void(CreateRoadResponse)> onSuccess);
     // A move answer read at once; JSON that is no object gives an empty answer.
     AnswerResult ReadMoveAnswer(const std::string& answer, const MoveCallback& onSuccess);
 

@@ -93,6 +93,18 @@ std::string DeletedRoadText(const std::vector<Vector2F>& positions) {
     return text + "]";
 }
 
+// The road cell text: [{ "x": 12, "y": 30},{ "x": 13, "y": 30}].
+std::string RoadCellText(const std::vector<engine::Vector2Int>& cells) {
+    std::string text = "[";
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0) {
+            text += ",";
+        }
+        text += "{ \"x\": " + Number(cells[i].x) + ", \"y\": " + Number(cells[i].y) + "}";
+    }
+    return text + "]";
+}
+
 // The happiness answer: one bare JSON integer; anything else reads as 0.
 int ReadHappiness(std::string_view answer) {
     const nlohmann::json json = nlohmann::json::parse(answer, nullptr, false);
@@ -319,6 +331,78 @@ void ServerCommunicator::GetHappinessInfo(std::function<void(int)> callback) {
             }
         },
         CommonErrorCallback());
+}
+
+void ServerCommunicator::SendRoad(const char* path, int businessSectorId, int type,
+                                  const std::vector<engine::Vector2Int>& positionsList,
+                                  std::function<void(CreateRoadResponse)> onSuccess) {
+    const std::string cityId = CurrentCityId();
+    jServerRequest->SendRequest(RequestMethod::POST,
+                                RequestParameters{{"city_id", cityId},
+                                                  {"business_sector_id", Number(businessSectorId)},
+                                                  {"coordinates", RoadCellText(positionsList)},
+                                                  {"building_id", Number(type)}},
+                                path, ReadAsync(std::move(onSuccess), path), CommonErrorCallback(),
+                                RequestHeaders{{"city-id", cityId}});
+}
+
+void ServerCommunicator::ConstructRoad(int businessSectorId, int type, const std::vector<int>& /*oldMapIds*/,
+                                       const std::vector<engine::Vector2Int>& positionsList,
+                                       std::function<void(CreateRoadResponse)> onSuccess) {
+    SendRoad("/v1/user/road", businessSectorId, type, positionsList, std::move(onSuccess));
+}
+
+void ServerCommunicator::ConstructTutorialRoad(int businessSectorId, int type,
+                                               const std::vector<int>& /*oldMapIds*/,
+                                               const std::vector<engine::Vector2Int>& positionsList,
+                                               std::function<void(CreateRoadResponse)> onSuccess) {
+    SendRoad("/v1/tutorial/road", businessSectorId, type, positionsList, std::move(onSuccess));
+}
+
+void ServerCommunicator::SendAdornment(const char* path, int businessSectorId, int type,
+                                       const std::vector<engine::Vector2Int>& positionsList,
+                                       std::function<void(CreateRoadResponse)> onSuccess) {
+    std::vector<Vector2F> positions;
+    positions.reserve(positionsList.size());
+    for (const engine::Vector2Int cell : positionsList) {
+        positions.emplace_back(static_cast<float>(cell.x), static_cast<float>(cell.y));
+    }
+    Result<std::string> cells = jStringSerializer->Serialize(positions);
+    if (!cells.Ok()) {
+        FD_LOG_ERROR(LoggingChannel::Network,
+                     "[Server] The cells of an adornment run cannot be written: " + cells.Error().message);
+        return;
+    }
+    jServerRequest->SendRequest(
+        RequestMethod::POST,
+        RequestParameters{{"sector_id", Number(businessSectorId)}, {"positions", std::move(cells).Value()}},
+        path + Number(type),
+        [onSuccess = std::move(onSuccess)](const std::string& answer) {
+            Result<std::map<int, int>> read = answers::ReadAnswerNow<std::map<int, int>>(
+                answer, [](const nlohmann::json& json) { return ReadDecimalKeyedCounts(json); });
+            if (!read.Ok()) {
+                return AnswerResult::Failed(read.Error().message);
+            }
+            if (onSuccess) {
+                CreateRoadResponse response;
+                response.FreeBuildings = std::move(read).Value();
+                onSuccess(std::move(response));
+            }
+            return AnswerResult::Ok();
+        },
+        CommonErrorCallback());
+}
+
+void ServerCommunicator::ConstructAdornment(int businessSectorId, int type,
+                                            const std::vector<engine::Vector2Int>& positionsList,
+                                            std::function<void(CreateRoadResponse)> onSuccess) {
+    SendAdornment("/v1/user/adornment/", businessSectorId, type, positionsList, std::move(onSuccess));
+}
+
+void ServerCommunicator::ConstructTutorialAdornment(int businessSectorId, int type,
+                                                    const std::vector<engine::Vector2Int>& positionsList,
+                                                    std::function<void(CreateRoadResponse)> onSuccess) {
+    SendAdornment("/v1/tutorial/adornment/", businessSectorId, type, positionsList, std::move(onSuccess));
 }
 
 void ServerCommunicator::DeleteRoad(const std::vector<Vector2F>& positions, int sectorId,

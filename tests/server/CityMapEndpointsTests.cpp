@@ -58,6 +58,14 @@ public:
     std::string read;
 };
 
+std::string Ids(const std::vector<Id_IMapObject>& ids) {
+    std::string text;
+    for (const Id_IMapObject id : ids) {
+        text += " " + std::to_string(id.Value());
+    }
+    return text;
+}
+
 std::string Ids(const std::vector<std::shared_ptr<IMapBuilding>>& buildings) {
     std::string text;
     for (const auto& building : buildings) {
@@ -274,6 +282,53 @@ TEST_F(CityMapEndpointsTest, EveryOperationSendsItsRequestAndReadsItsAnswer) {
          {{"positions", R"([{"x": 12, "y": 30},{"x": 13, "y": 30}])"}, {"business_sector_id", "1"}},
          "12",
          "road deleted 0"},
+        {"ConstructRoad lays new roads",
+         [&] {
+             c.ConstructRoad(1, 6, {101}, {{12, 30}, {13, 30}}, [this](CreateRoadResponse value) {
+                 answers.push_back("roads" + Ids(value.Roads));
+             });
+         },
+         "POST",
+         "/v1/user/road",
+         {{"city_id", "12"},
+          {"business_sector_id", "1"},
+          {"coordinates", R"([{ "x": 12, "y": 30},{ "x": 13, "y": 30}])"},
+          {"building_id", "6"}},
+         "12",
+         "roads 1001 1002"},
+        {"ConstructTutorialRoad over a laid road keeps its id",
+         [&] {
+             c.ConstructTutorialRoad(1, 6, {}, {{13, 30}, {14, 30}}, [this](CreateRoadResponse value) {
+                 answers.push_back("roads" + Ids(value.Roads));
+             });
+         },
+         "POST",
+         "/v1/tutorial/road",
+         {{"city_id", "12"},
+          {"business_sector_id", "1"},
+          {"coordinates", R"([{ "x": 13, "y": 30},{ "x": 14, "y": 30}])"},
+          {"building_id", "6"}},
+         "12",
+         "roads 1002 1003"},
+        {"ConstructAdornment",
+         [&] {
+             c.ConstructAdornment(1, 7, {{8, 9}}, [this](CreateRoadResponse value) {
+                 answers.push_back("adornment free " + std::to_string(value.FreeBuildings.size()) +
+                                   " roads " + std::to_string(value.Roads.size()));
+             });
+         },
+         "POST",
+         "/v1/user/adornment/7",
+         {{"sector_id", "1"}, {"positions", "[\n    {\n        \"x\": 8.0,\n        \"y\": 9.0\n    }\n]"}},
+         "",
+         "adornment free 0 roads 0"},
+        {"ConstructTutorialAdornment without a completion",
+         [&] { c.ConstructTutorialAdornment(3, 8, {}, nullptr); },
+         "POST",
+         "/v1/tutorial/adornment/8",
+         {{"sector_id", "3"}, {"positions", "[]"}},
+         "",
+         ""},
         {"RemoveAdornments",
          [&] {
              c.RemoveAdornments(1, 7, {{8.0f, 8.0f}}, [this](std::map<int, int> counts) {
@@ -464,6 +519,17 @@ TEST_F(CityMapEndpointsTest, OtherFailuresReachTheCommonHandlerAndCallNoCallback
     ASSERT_TRUE(TickUntil([&] { return !errors.empty(); }, "the error"));
     EXPECT_FALSE(called);
     EXPECT_EQ(server.Requests().size(), 1u);
+    EXPECT_TRUE(queue.IsRequestInProcess());
+}
+
+// An adornment answer that is no count by type id fails the request: the common error handler
+// hears of it and the completion is not called.
+TEST_F(CityMapEndpointsTest, AnUnreadableAdornmentAnswerFailsTheRequest) {
+    server.FailNext(200, R"(["not", "counts"])", "/v1/user/adornment/7");
+    bool called = false;
+    communicator.ConstructAdornment(1, 7, {{8, 9}}, [&](CreateRoadResponse) { called = true; });
+    ASSERT_TRUE(TickUntil([&] { return !errors.empty(); }, "the error"));
+    EXPECT_FALSE(called);
     EXPECT_TRUE(queue.IsRequestInProcess());
 }
 

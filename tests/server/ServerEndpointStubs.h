@@ -211,6 +211,14 @@ public:
     void LoadBuildingInstancesUnlockData(
         std::function<void(std::vector<BuildingInstanceUnlockInfo>)>) override {}
     void GetHappinessInfo(std::function<void(int)>) override {}
+    void ConstructRoad(int, int, const std::vector<int>&, const std::vector<engine::Vector2Int>&,
+                       std::function<void(CreateRoadResponse)>) override {}
+    void ConstructTutorialRoad(int, int, const std::vector<int>&, const std::vector<engine::Vector2Int>&,
+                               std::function<void(CreateRoadResponse)>) override {}
+    void ConstructAdornment(int, int, const std::vector<engine::Vector2Int>&,
+                            std::function<void(CreateRoadResponse)>) override {}
+    void ConstructTutorialAdornment(int, int, const std::vector<engine::Vector2Int>&,
+                                    std::function<void(CreateRoadResponse)>) override {}
     void DeleteRoad(const std::vector<Vector2F>&, int, std::function<void(DeleteRoadResponse)>) override {}
     void RemoveAdornments(int, int, const std::vector<Vector2F>&,
                           std::function<void(std::map<int, int>)>) override {}

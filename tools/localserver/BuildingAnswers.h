@@ -29,6 +29,9 @@ public:
     std::optional<Answer> Handle(std::string_view method, std::string_view path,
                                  const Parameters& parameters);
 
+    // A new map id of the count the constructions take theirs from.
+    int TakeMapId() { return m_nextMapId++; }
+
     // The next purchase confirmation answers {"status": "failure", "message": message}.
     void RefuseNextPurchase(std::string message);
 

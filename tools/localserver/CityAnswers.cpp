@@ -1,9 +1,11 @@
 #include "localserver/CityAnswers.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <vector>
 
 #include "localserver/LayoutAnswers.h"
 #include "localserver/Numbers.h"
@@ -57,6 +59,45 @@ Json HiddenBuildings(const std::map<int, std::string>& maps, int sectorId) {
         }
     }
     return found;
+}
+
+// The map object kinds of the road and of the adornment types of the sample catalogue.
+constexpr int kRoadKind = 4;
+constexpr std::pair<int, int> kAdornmentKinds[] = {{7, 38}, {8, 37}};
+
+std::optional<int> AdornmentKind(long long type) {
+    for (const auto& [adornment, kind] : kAdornmentKinds) {
+        if (adornment == type) {
+            return kind;
+        }
+    }
+    return std::nullopt;
+}
+
+// The whole-number cells of a JSON list of {"x", "y"}; none when it is no such list.
+std::optional<std::vector<std::pair<int, int>>> Cells(const std::string& text) {
+    const Json cells = Json::parse(text, nullptr, false);
+    if (!cells.is_array()) {
+        return std::nullopt;
+    }
+    std::vector<std::pair<int, int>> read;
+    for (const Json& cell : cells) {
+        const auto whole = [&cell](const char* name) -> std::optional<int> {
+            if (!cell.is_object() || !cell.contains(name) || !cell[name].is_number()) {
+                return std::nullopt;
+            }
+            const double value = cell[name].get<double>();
+            return value == static_cast<int>(value) ? std::optional<int>(static_cast<int>(value))
+                                                    : std::nullopt;
+        };
+        const std::optional<int> x = whole("x");
+        const std::optional<int> y = whole("y");
+        if (!x || !y) {
+            return std::nullopt;
+        }
+        read.emplace_back(*x, *y);
+    }
+    return read;
 }
 
 }  // namespace
@@ -165,6 +206,30 @@ std::optional<CityAnswers::Answer> CityAnswers::Handle(std::string_view method, 
         }
         return Answer{200, counts.dump()};
     }
+    if ((path == "/v1/user/road" || path == "/v1/tutorial/road") && method == "POST") {
+        const std::optional<long long> city = Integer(Param(parameters, "city_id"));
+        const std::optional<long long> sector = Integer(Param(parameters, "business_sector_id"));
+        const std::optional<long long> type = Integer(Param(parameters, "building_id"));
+        if (!cityHeader() || city != cityHeader() || !sector || !type) {
+            return Refused(400,
+                           "header \"city-id\", \"city_id\", \"business_sector_id\" and "
+                           "\"building_id\" are needed");
+        }
+        return LayRun(static_cast<int>(*sector), static_cast<int>(*type), kRoadKind,
+                      Param(parameters, "coordinates"), true);
+    }
+    for (const std::string_view prefix :
+         {std::string_view("/v1/user/adornment/"), std::string_view("/v1/tutorial/adornment/")}) {
+        if (const auto type = IdAfter(path, prefix); type && method == "POST") {
+            const std::optional<int> kind = AdornmentKind(*type);
+            const std::optional<long long> sector = Integer(Param(parameters, "sector_id"));
+            if (!kind || !sector) {
+                return Refused(400, "no adornment type " + std::to_string(*type) + " or no \"sector_id\"");
+            }
+            return LayRun(static_cast<int>(*sector), static_cast<int>(*type), *kind,
+                          Param(parameters, "positions"), false);
+        }
+    }
     if (path == "/v1/user/cloud" && isGet) {
         return Answer{200, m_clouds};
     }
@@ -190,6 +255,44 @@ std::optional<CityAnswers::Answer> CityAnswers::Handle(std::string_view method, 
         return Answer{200, R"({"exit_main_road": [], "not_exit_main_road": [], "free_buildings": {}})"};
     }
     return std::nullopt;
+}
+
+CityAnswers::Answer CityAnswers::LayRun(int sector, int type, int kind, const std::string& cells, bool road) {
+    const auto map = m_maps.find(sector);
+    const std::optional<std::vector<std::pair<int, int>>> run = Cells(cells);
+    if (map == m_maps.end() || sector == 0 || !run) {
+        return Refused(400, "no sector map " + std::to_string(sector) + " or the cells are no JSON list");
+    }
+    Json city = Json::parse(map->second);
+    Json& buildings = city["map_buildings"];
+    Json ids = Json::array();
+    for (const auto& [x, y] : *run) {
+        const Json position = {{"x", x}, {"y", y}};
+        const auto laid = std::ranges::find_if(buildings, [&](const Json& building) {
+            return building.value("building_id", 0) == type &&
+                   building.value("building_position", Json()) == position;
+        });
+        if (laid != buildings.end()) {
+            ids.push_back(laid->value("building_map_id", 0));
+            continue;
+        }
+        const int mapId = m_nextMapId();
+        buildings.push_back({{"building_map_id", mapId},
+                             {"building_id", type},
+                             {"building_logic_type", kind},
+                             {"building_level", 1},
+                             {"building_position", position}});
+        ids.push_back(mapId);
+    }
+    map->second = city.dump();
+    if (!road) {
+        return Answer{200, "{}"};  // laying adornments frees nothing
+    }
+    return Answer{
+        200, Json{{"roads", ids},
+                  {"buildings", {{"exit_main_road", Json::array()}, {"not_exit_main_road", Json::array()}}},
+                  {"free_buildings", Json::object()}}
+                 .dump()};
 }
 
 CityAnswers::Answer CityAnswers::UnlockOne(int sectorId) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,7 +17,9 @@ class LayoutAnswers;
 // The answers of the city paths, from the sample city of the data folder's "city" directory (see
 // data/README.md): the sector and global maps ("/v1/user/map?type=N&player_id=P"), the locked
 // sectors with their unlocking, batch unlocking, downgrade and tutorial unlocking, the city's
-// rename, the tiles and terrain shop ("/v1/user/adornment", ".../shop"), the adornment removal,
+// rename, the tiles and terrain shop ("/v1/user/adornment", ".../shop"), the construction of roads
+// and adornments ("/v1/user/road", "/v1/user/adornment/<type>" and their tutorial twins), which
+// put them on the sector maps with new map ids, the adornment removal,
 // the clouds and their opening, the developer cheats, the happiness
 // ("/v1/user/building/option/0"), the building instance unlocks and the road removal
 // ("/v1/user/road/extra/4"), and the layout editor ("/v1/user/layout...", see LayoutAnswers),
@@ -46,10 +49,17 @@ public:
     std::optional<Answer> Handle(std::string_view method, std::string_view path, const Parameters& parameters,
                                  const Headers& headers);
 
+    // Where new map ids come from (the building answers', so that roads and buildings share one
+    // count); until set, a count of its own from 1001.
+    void TakeMapIdsFrom(std::function<int()> nextMapId) { m_nextMapId = std::move(nextMapId); }
+
     // The city's name as last renamed (the profile's until then).
     const std::string& CityName() const { return m_cityName; }
 
 private:
+    // Puts a run of `kind` pieces of `type` on the map of `sector` and answers their map ids; a
+    // cell that holds that piece already keeps it.
+    Answer LayRun(int sector, int type, int kind, const std::string& cells, bool road);
     Answer UnlockOne(int sectorId);
     Answer UnlockBatch(const std::string& areas);
 
@@ -61,6 +71,7 @@ private:
     std::set<int> m_locked;  // the locked sector ids not yet unlocked
     std::string m_cityName = "Local town";
     std::unique_ptr<LayoutAnswers> m_layouts;
+    std::function<int()> m_nextMapId = [next = 1001]() mutable { return next++; };
 };
 
 }  // namespace fd::localserver

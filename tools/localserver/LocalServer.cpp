@@ -165,6 +165,7 @@ struct LocalServer::State {
         if (!cityAnswers.Load((dir / "city").string(), lastError)) {
             return false;
         }
+        cityAnswers.TakeMapIdsFrom([this] { return buildingAnswers.TakeMapId(); });
         boosters = Json::parse(boosterList);
         if (!boosters.is_array()) {
             lastError = (dir / "booster.json").string() + " is no JSON array";

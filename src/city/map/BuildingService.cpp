@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "city/map/CityMapSignals.h"
+#include "city/map/EditModeRecords.h"
 #include "city/map/IBaseConstructor.h"
 #include "city/map/IBuildingsUnlockService.h"
 #include "city/map/ICityGrid.h"
@@ -13,6 +14,7 @@
 #include "city/map/IEditModeService.h"
 #include "city/map/IUserCity.h"
 #include "city/mapobjects/IMapBuilding.h"
+#include "city/mapobjects/IMapObjectKinds.h"
 #include "city/mapobjects/IMapObjectsData.h"
 #include "city/mapobjects/IMergeable.h"
 #include "city/mapobjects/MapAnswerModels.h"
@@ -21,6 +23,7 @@
 #include "core/logging/Logging.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "server/IBuildingEndpoints.h"
+#include "server/ICityMapEndpoints.h"
 #include "triggers/CurrentTutorialStepFinishSignal.h"
 #include "tutorial/configurable/IGeneralTutorial.h"
 #include "ui/panels/IBuildingShopService.h"
@@ -51,6 +54,7 @@ std::shared_ptr<IMapObject> StillStanding(const std::weak_ptr<IMapObject>& build
 void BuildingService::Inject(ioc::Injector& in) {
     in(jBaseConstructor)(jBuildingsUnlockService)(jUserCity)(jSignalOnBuildStared)(jSignalOnBuildStartedVerified)(jOnUpdateBuildingShopDataSignal)(jMapObjectAddedSignal)(jSignalOnMapObjectBuildFinished)
         .IfBound(jBuildingEndpoints)
+        .IfBound(jCityMapEndpoints)
         .IfBound(jMapObjectsData)
         .IfBound(jMapObjectsGenerator)
         .IfBound(jGeneralTutorial)
@@ -62,6 +66,10 @@ void BuildingService::Inject(ioc::Injector& in) {
 void BuildingService::Dispose() {
     m_stepFinishedConnection.Disconnect();
     m_pendingRestores.clear();
+    m_afterStepConnection.Disconnect();
+    m_afterStep.clear();
+    m_verifiedConnection.Disconnect();
+    m_awaitingVerification.clear();
 }
 
 int BuildingService::GetInstanceIdByObjectTypeId(int typeId, const IMapObject* except) const {
@@ -261,8 +269,109 @@ void BuildingService::OnCompleteBase(const std::weak_ptr<IMapObject>& building, 
 void BuildingService::FinalizeMapObjectConstruction(IMapBuilding& mapObject,
                                                     SyncCallback /*successCallback*/) {
     // The server finishes the construction by its own clock; the building only waits for its
-    // verification again.
+    // verification again, and one whose construction the server has not confirmed yet waits for
+    // that first.
     mapObject.IsVerificated(false);
+    if (mapObject.MapID().Value() >= 1 && !mapObject.RestoredBuilding()) {
+        return;
+    }
+    const std::shared_ptr<IMapObject> building = mapObject.weak_from_this().lock();
+    if (building == nullptr) {
+        return;
+    }
+    const bool waiting = std::ranges::any_of(
+        m_awaitingVerification, [&building](const auto& awaiting) { return awaiting.lock() == building; });
+    if (!waiting) {
+        m_awaitingVerification.push_back(building);
+    }
+    if (jSignalOnBuildStartedVerified != nullptr && !m_verifiedConnection.IsConnected()) {
+        m_verifiedConnection = jSignalOnBuildStartedVerified->AddListener(
+            [this](const std::shared_ptr<IMapObject>& verified) { OnBuildStartedVerified(verified); });
+    }
+}
+
+void BuildingService::OnBuildStartedVerified(const std::shared_ptr<IMapObject>& building) {
+    std::erase_if(m_awaitingVerification, [&building](const std::weak_ptr<IMapObject>& awaiting) {
+        const auto standing = awaiting.lock();
+        return standing == nullptr || standing == building;
+    });
+    if (m_awaitingVerification.empty()) {
+        m_verifiedConnection.Disconnect();
+    }
+}
+
+void BuildingService::ConstructRoad(int sectorId, int type,
+                                    const std::vector<std::shared_ptr<IMapObject>>& roads,
+                                    const std::vector<int>& oldMapIds, RoadCallback onSuccess) {
+    std::vector<engine::Vector2Int> cells;
+    std::shared_ptr<IMapObject> last;
+    for (const auto& road : roads) {
+        if (road == nullptr) {
+            continue;
+        }
+        cells.push_back(CellOf(road->MapPosition()));
+        road->StartConstruction(0);
+        last = road;
+    }
+    if (last == nullptr) {
+        return;
+    }
+    if (jSignalOnMapObjectBuildFinished != nullptr) {
+        jSignalOnMapObjectBuildFinished->Dispatch(last);
+    }
+    if (jEditModeService != nullptr && jEditModeService->IsEditModeEnable()) {
+        jEditModeService->AddRoad(
+            cells, static_cast<BusinessSectorsTypes>(sectorId),
+            [onSuccess = std::move(onSuccess)](const EditModeCreateRoadResponse& answer) {
+                if (onSuccess) {
+                    onSuccess(answer);
+                }
+            });
+        return;
+    }
+    const IMapObject* first = roads.front().get();
+    const bool road = dynamic_cast<const IRoad*>(first) != nullptr;
+    const bool adornment = !road && dynamic_cast<const IAdornment*>(first) != nullptr;
+    if ((!road && !adornment) || jCityMapEndpoints == nullptr) {
+        return;
+    }
+    std::function<void(CreateRoadResponse)> answered;
+    if (onSuccess) {
+        answered = [onSuccess = std::move(onSuccess)](const CreateRoadResponse& answer) {
+            onSuccess(answer);
+        };
+    }
+    const bool tutorial = jGeneralTutorial != nullptr && jGeneralTutorial->IsGeneralTutorialActive();
+    if (road) {
+        if (!tutorial) {
+            jCityMapEndpoints->ConstructRoad(sectorId, type, oldMapIds, cells, std::move(answered));
+            return;
+        }
+        jCityMapEndpoints->ConstructTutorialRoad(sectorId, type, oldMapIds, cells, std::move(answered));
+        AfterTutorialStep([this, sectorId, type, oldMapIds, cells] {
+            jCityMapEndpoints->ConstructRoad(sectorId, type, oldMapIds, cells, {});
+        });
+        return;
+    }
+    if (!tutorial) {
+        jCityMapEndpoints->ConstructAdornment(sectorId, type, cells, std::move(answered));
+        return;
+    }
+    jCityMapEndpoints->ConstructTutorialAdornment(sectorId, type, cells, std::move(answered));
+    AfterTutorialStep(
+        [this, sectorId, type, cells] { jCityMapEndpoints->ConstructAdornment(sectorId, type, cells, {}); });
+}
+
+void BuildingService::AfterTutorialStep(std::function<void()> send) {
+    m_afterStep.push_back(std::move(send));
+    if (jCurrentTutorialStepFinishSignal != nullptr && !m_afterStepConnection.IsConnected()) {
+        m_afterStepConnection = jCurrentTutorialStepFinishSignal->AddOnce([this](int /*step*/) {
+            m_afterStepConnection.Disconnect();
+            for (const auto& sendNow : std::exchange(m_afterStep, {})) {
+                sendNow();
+            }
+        });
+    }
 }
 
 void BuildingService::SyncBuilding(IMapBuilding& building, SyncCallback callback) {

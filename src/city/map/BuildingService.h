@@ -18,6 +18,7 @@ class Injector;
 class CurrentTutorialStepFinishSignal;
 class IBaseConstructor;
 class IBuildingEndpoints;
+class ICityMapEndpoints;
 class IBuildingShopService;
 class IBuildingsUnlockService;
 class IEditModeService;
@@ -33,7 +34,8 @@ class SignalOnMapObjectBuildFinished;
 
 // See IBuildingService. A placed building gets its instance index, its construction timer and a
 // temporary map id, and the server's answer commits the server's id; an answer that arrives for a
-// building removed meanwhile is logged and changes nothing. The building swaps and unlock
+// building removed meanwhile is logged and changes nothing. Runs of roads and adornments are
+// finished at once and sent as one request (to the layout in edit mode). The building swaps and unlock
 // conditions answer "none". Main thread only.
 class BuildingService final : public IBuildingService, public IGameService {
 public:
@@ -54,6 +56,8 @@ public:
     void FinalizeMapObjectConstruction(IMapBuilding& mapObject, SyncCallback successCallback) override;
     void ConstructMapObject(const std::shared_ptr<IMapObject>& mapObject,
                             std::function<void(int mapId)> successCallback) override;
+    void ConstructRoad(int sectorId, int type, const std::vector<std::shared_ptr<IMapObject>>& roads,
+                       const std::vector<int>& oldMapIds, RoadCallback onSuccess) override;
     void ConstructMapObjectLocal(ICityMap& map, std::shared_ptr<IMapObject> mapObject,
                                  std::optional<engine::Vector2Int> cell,
                                  ConstructedCallback callback) override;
@@ -71,6 +75,7 @@ public:
 
     IBaseConstructor* jBaseConstructor = nullptr;                                 // not owned
     IBuildingEndpoints* jBuildingEndpoints = nullptr;                             // not owned
+    ICityMapEndpoints* jCityMapEndpoints = nullptr;                               // not owned
     IBuildingsUnlockService* jBuildingsUnlockService = nullptr;                   // not owned
     IUserCity* jUserCity = nullptr;                                               // not owned
     IMapObjectsData* jMapObjectsData = nullptr;                                   // not owned
@@ -107,9 +112,18 @@ private:
                         const std::function<void(int)>& successCallback) const;
     void OnTutorialStepFinished();
     void SendPendingRestores();
+    // Runs `send` at the next finished tutorial step.
+    void AfterTutorialStep(std::function<void()> send);
+    // Stops waiting for the verification of `building` once it is dispatched.
+    void OnBuildStartedVerified(const std::shared_ptr<IMapObject>& building);
 
     std::vector<PendingRestore> m_pendingRestores;
     signals::ScopedConnection m_stepFinishedConnection;
+    std::vector<std::function<void()>> m_afterStep;
+    signals::ScopedConnection m_afterStepConnection;
+    // Finished buildings that wait for their construction to be verified.
+    std::vector<std::weak_ptr<IMapObject>> m_awaitingVerification;
+    signals::ScopedConnection m_verifiedConnection;
 };
 
 }  // namespace fd

@@ -16,6 +16,7 @@ namespace fd {
 class ICityMap;
 class IMapBuilding;
 class IMapObject;
+struct CreateRoadResponse;
 struct MapObjectData;
 struct SyncBuildingResponse;
 
@@ -63,11 +64,14 @@ public:
     // does, nothing is sent.
     virtual void ConstructMapObject(const std::shared_ptr<IMapObject>& /*mapObject*/,
                                     std::function<void(int mapId)> /*successCallback*/) {}
-    // Confirms roads just put on a map with the server (`oldMapIds`: the roads they replace). The
-    // building service overrides this; until it does, nothing is sent.
+    using RoadCallback = std::function<void(const CreateRoadResponse&)>;
+    // Confirms a run of roads or adornments just put on a map (`oldMapIds`: the roads they
+    // replace): their construction ends at once and the server, or the layout in edit mode, is
+    // told. `onSuccess` (may be none) gets the server's answer. The building service overrides
+    // this; without it nothing is sent.
     virtual void ConstructRoad(int /*sectorId*/, int /*type*/,
                                const std::vector<std::shared_ptr<IMapObject>>& /*roads*/,
-                               const std::vector<int>& /*oldMapIds*/, std::function<void()> /*completion*/) {}
+                               const std::vector<int>& /*oldMapIds*/, RoadCallback /*onSuccess*/) {}
 
     // Buildings put on a map locally, by cell.
     struct CellOrder {

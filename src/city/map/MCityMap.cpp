@@ -600,7 +600,7 @@ void MCityMap::MountRoads(const MapObjects& roads, const std::vector<int>& oldMa
     const auto& first = roads.front();
     if (fBuildingService != nullptr && first != nullptr) {
         fBuildingService->ConstructRoad(first->SectorId().Value(), first->ObjectTypeID().Value(), roads,
-                                        oldMapIds, [] {});
+                                        oldMapIds, [](const CreateRoadResponse&) {});
     }
     if (fSignalOnMountObjects != nullptr) {
         fSignalOnMountObjects->Dispatch(roads);

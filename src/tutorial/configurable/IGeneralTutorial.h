@@ -19,6 +19,8 @@ public:
 
     // The action step of the active step, or nullptr.
     virtual std::shared_ptr<ActionStep> GetCurrentStepAction() const = 0;
+    // Whether a step of the general tutorial is active: by default, whether it has an action step.
+    virtual bool IsGeneralTutorialActive() const { return GetCurrentStepAction() != nullptr; }
     // The step data of the pending general tutorial; nullptr (or empty) when there is none.
     virtual const std::vector<std::shared_ptr<StepData>>* CurStepsData() const = 0;
     // Whether the tutorial has switched off the highlight of locked sectors, and the highlight of

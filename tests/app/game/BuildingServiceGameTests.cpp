@@ -7,10 +7,12 @@
 #include "city/map/CityMapServices.h"
 #include "city/map/IBuildingService.h"
 #include "city/map/ICityMap.h"
+#include "city/map/LoadCityMapResponseModel.h"
 #include "city/mapobjects/IMapBuilding.h"
 #include "city/mapobjects/IMapObject.h"
 #include "city/mapobjects/IMapObjectsData.h"
 #include "city/mapobjects/MapAnswerModels.h"
+#include "server/ICityMapEndpoints.h"
 #include "support/CityLoad.h"
 #include "support/WholeGame.h"
 
@@ -22,6 +24,7 @@ namespace {
 using fd::testing::WholeGame;
 
 constexpr int kHouse = 1;
+constexpr int kRoad = 6;
 
 engine::Vector2Int CellOf(Vector2F position) {
     return {static_cast<int>(position.X), static_cast<int>(position.Y)};
@@ -124,6 +127,66 @@ TEST(BuildingServiceGameTest, ALocallyBuiltHouseTakesTheServersIdByItsCell) {
     service->SyncBuildings({{engine::Vector2Int{5, 6}, spawned}}, {MapObjectData{record}});
     EXPECT_EQ(built->MapID().Value(), 900);
     EXPECT_EQ(town->GetMapObjectById(Id_IMapObject(900)), built);
+}
+
+// Roads mounted on the town map are finished at once and laid by the server, which keeps them
+// with new ids: the town's map as the server sends it again holds them at their cells.
+TEST(BuildingServiceGameTest, MountedRoadsAreLaidByTheServer) {
+    WholeGame game;
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+    ASSERT_TRUE(fd::testing::LoadCatalogue(game));
+    fd::testing::SectorMaps maps;
+    ASSERT_TRUE(fd::testing::LoadSectors(game, maps));
+    const auto town = maps.at(BusinessSectorsTypes::Town);
+    const auto prototype = game.Get<IMapObjectsData>()->GetByBuildingIdAndLevel(kRoad, 1);
+    ASSERT_NE(prototype, nullptr);
+    ICityMap::MapObjects roads;
+    for (const float x : {12.0f, 13.0f}) {
+        auto road = prototype->Clone();
+        road->SectorId(Id<IBusinessSector>(static_cast<int>(BusinessSectorsTypes::Town)));
+        road->MapPosition(Vector2F(x, 30.0f));
+        roads.push_back(std::move(road));
+    }
+    town->MountRoads(roads, {});
+    EXPECT_LT(roads[0]->CurrentConstructTime(), 1) << "finished at once";
+    EXPECT_EQ(town->GetMapObject(Vector2F(13.0f, 30.0f)), roads[1]);
+    ASSERT_TRUE(game.RunUntil([&] {
+        const auto requests = game.Requests();
+        return std::any_of(requests.begin(), requests.end(), [](const auto& request) {
+            return request.path == "/v1/user/road" && request.status == 200;
+        });
+    })) << game.LogText();
+    const auto requests = game.Requests();
+    const auto sent = std::find_if(requests.begin(), requests.end(),
+                                   [](const auto& request) { return request.path == "/v1/user/road"; });
+    EXPECT_EQ(sent->method, "POST");
+    EXPECT_EQ(Parameter(*sent, "city_id"), std::to_string(fd::testing::kSampleCityId));
+    EXPECT_EQ(Parameter(*sent, "business_sector_id"),
+              std::to_string(static_cast<int>(BusinessSectorsTypes::Town)));
+    EXPECT_EQ(Parameter(*sent, "coordinates"), R"([{ "x": 12, "y": 30},{ "x": 13, "y": 30}])");
+    EXPECT_EQ(Parameter(*sent, "building_id"), std::to_string(kRoad));
+    EXPECT_EQ(localserver::FindHeader(sent->headers, "city-id"), std::to_string(fd::testing::kSampleCityId));
+
+    std::shared_ptr<ICityMap> reloaded;
+    LoadCityMapResponseModel model;
+    model.UserCityId = Id<IUserCity>(fd::testing::kSampleCityId);
+    model.UserId = 812;
+    model.BusinessSectorId = BusinessSectorsTypes::Town;
+    model.SuccessCallback = [&reloaded](Id<IUserCity>, std::shared_ptr<ICityMap> map, Id<IPlayerProfile>,
+                                        BusinessSectorsTypes) { reloaded = std::move(map); };
+    game.Get<ICityMapEndpoints>()->LoadBusinessSectorMap(model);
+    ASSERT_TRUE(game.RunUntil([&] { return reloaded != nullptr; })) << game.LogText();
+    std::vector<std::pair<engine::Vector2Int, int>> laid;
+    for (const auto& object : reloaded->GetMapObjects()) {
+        if (object != nullptr && object->ObjectTypeID().Value() == kRoad && object->MapID().Value() > 1000) {
+            laid.emplace_back(CellOf(object->MapPosition()), object->MapID().Value());
+        }
+    }
+    ASSERT_EQ(laid.size(), 2u);
+    EXPECT_EQ(laid[0].first, (engine::Vector2Int{12, 30}));
+    EXPECT_EQ(laid[1].first, (engine::Vector2Int{13, 30}));
+    EXPECT_NE(laid[0].second, laid[1].second);
 }
 
 }  // namespace

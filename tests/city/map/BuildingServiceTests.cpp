@@ -10,7 +10,9 @@
 #include "city/map/BaseConstructor.h"
 #include "city/map/BuildingService.h"
 #include "city/map/CityMapSignals.h"
+#include "city/map/EditModeRecords.h"
 #include "city/map/MUserCity.h"
+#include "city/mapobjects/IMapObjectKinds.h"
 #include "city/mapobjects/MapAnswerModels.h"
 #include "city/mapobjects/MapObjectSignals.h"
 #include "core/logging/Logging.h"
@@ -19,6 +21,7 @@
 #include "server/ServerEndpointStubs.h"
 #include "support/BuildingsUnlockFakes.h"
 #include "support/CityMapStubs.h"
+#include "support/EditModeServiceStub.h"
 #include "support/MapObjectStubs.h"
 #include "triggers/CurrentTutorialStepFinishSignal.h"
 #include "tutorial/configurable/IGeneralTutorial.h"
@@ -31,7 +34,7 @@ namespace {
 constexpr int kHouse = 12;
 
 // A building that keeps what the service sets on it.
-class Building final : public StubMapBuilding {
+class Building : public StubMapBuilding {
 public:
     using StubMapBuilding::IsRemovedBuilding;
     using StubMapBuilding::MapObjectType;
@@ -74,6 +77,10 @@ public:
     int maxConstructionTime = 0;
     int experienceUp = 0;
 };
+
+// Road and adornment pieces as the service tells them apart.
+class Road final : public Building, public IRoad {};
+class Adornment final : public Building, public IAdornment {};
 
 std::shared_ptr<Building> MakeBuilding(int level, MapObjectintTypes kind = MapObjectintTypes::Factory) {
     auto building = std::make_shared<Building>();
@@ -147,6 +154,59 @@ public:
     }
 };
 
+// The road and adornment requests, as "<path> sector type cells" lines, keeping their handlers.
+class RoadEndpoints final : public CityMapEndpointsStub<> {
+public:
+    using Cells = std::vector<engine::Vector2Int>;
+    using OnSuccess = std::function<void(CreateRoadResponse)>;
+    std::vector<std::string> sent;
+    std::vector<OnSuccess> handlers;
+    std::vector<std::vector<int>> oldMapIds;
+
+    void ConstructRoad(int sector, int type, const std::vector<int>& old, const Cells& cells,
+                       OnSuccess onSuccess) override {
+        Record("road", sector, type, cells, std::move(onSuccess));
+        oldMapIds.push_back(old);
+    }
+    void ConstructTutorialRoad(int sector, int type, const std::vector<int>& old, const Cells& cells,
+                               OnSuccess onSuccess) override {
+        Record("tutorial road", sector, type, cells, std::move(onSuccess));
+        oldMapIds.push_back(old);
+    }
+    void ConstructAdornment(int sector, int type, const Cells& cells, OnSuccess onSuccess) override {
+        Record("adornment", sector, type, cells, std::move(onSuccess));
+    }
+    void ConstructTutorialAdornment(int sector, int type, const Cells& cells, OnSuccess onSuccess) override {
+        Record("tutorial adornment", sector, type, cells, std::move(onSuccess));
+    }
+
+private:
+    void Record(const char* what, int sector, int type, const Cells& cells, OnSuccess onSuccess) {
+        std::string line = std::string(what) + " " + std::to_string(sector) + " " + std::to_string(type);
+        for (const engine::Vector2Int cell : cells) {
+            line += " " + std::to_string(cell.x) + "," + std::to_string(cell.y);
+        }
+        sent.push_back(line + (onSuccess ? " answered" : ""));
+        handlers.push_back(std::move(onSuccess));
+    }
+};
+
+// An edit mode that is on and keeps the roads added to its layout.
+class EditModeOn final : public fd::testing::EditModeServiceStub {
+public:
+    bool IsEditModeEnable() const override { return true; }
+    void AddRoad(const std::vector<engine::Vector2Int>& positions, BusinessSectorsTypes sector,
+                 std::function<void(const EditModeCreateRoadResponse&)> onComplete) override {
+        added.push_back({positions, sector, std::move(onComplete)});
+    }
+    struct Added {
+        std::vector<engine::Vector2Int> positions;
+        BusinessSectorsTypes sector;
+        std::function<void(const EditModeCreateRoadResponse&)> onComplete;
+    };
+    std::vector<Added> added;
+};
+
 class Tutorial final : public IGeneralTutorial {
 public:
     std::shared_ptr<ActionStep> GetCurrentStepAction() const override { return step; }
@@ -188,6 +248,8 @@ protected:
         city->CityMaps().push_back(town);
         service.jBaseConstructor = &constructor;
         service.jBuildingEndpoints = &endpoints;
+        service.jCityMapEndpoints = &roadEndpoints;
+        service.jSignalOnMapObjectBuildFinished = &buildFinished;
         service.jBuildingsUnlockService = &unlocks;
         service.jUserCity = city.get();
         service.jMapObjectsData = &catalogue;
@@ -221,6 +283,7 @@ protected:
     engine::ScopedLogCapture log;
     BaseConstructor constructor;
     Endpoints endpoints;
+    RoadEndpoints roadEndpoints;
     UnlockTables unlocks;
     StubMapObjectsData catalogue;
     Tutorial tutorial;
@@ -228,6 +291,7 @@ protected:
     SignalOnBuildStartedVerified buildVerified;
     OnUpdateBuildingShopDataSignal shopUpdated;
     CurrentTutorialStepFinishSignal stepFinished;
+    SignalOnMapObjectBuildFinished buildFinished;
     std::shared_ptr<TypedMap> town = std::make_shared<TypedMap>();
     std::shared_ptr<MUserCity> city = std::make_shared<MUserCity>();
     BuildingService service;
@@ -461,6 +525,152 @@ TEST_F(BuildingServiceTest, RemovalsAndSyncsActOnTheAnswer) {
     EXPECT_EQ(answers, 1);
     EXPECT_EQ(LogCount("came after it was removed"), 1);
 }
+
+// A piece of a run of the given kind at a cell.
+std::shared_ptr<Building> MakePiece(const std::string& kind, Vector2F position) {
+    std::shared_ptr<Building> piece;
+    if (kind == "road") {
+        piece = std::make_shared<Road>();
+    } else if (kind == "adornment") {
+        piece = std::make_shared<Adornment>();
+    } else {
+        piece = std::make_shared<Building>();
+    }
+    piece->position = position;
+    return piece;
+}
+
+struct RunCase {
+    const char* name;
+    std::string kind;
+    bool tutorialStep;
+    std::vector<std::string> sent;       // at once
+    std::vector<std::string> afterStep;  // added at the next finished tutorial step
+};
+
+class RoadRunTest : public BuildingServiceTest, public ::testing::WithParamInterface<RunCase> {};
+
+// A run is finished at once (construction time 0, the finished signal for its last piece) and sent
+// by the kind of its first piece: during a tutorial step through the tutorial first, and the
+// ordinary request without a completion once the step finished.
+TEST_P(RoadRunTest, SendsTheRunByTheKindOfItsFirstPiece) {
+    const RunCase& c = GetParam();
+    if (c.tutorialStep) {
+        tutorial.step = std::make_shared<ActionStep>();
+    }
+    const auto first = MakePiece(c.kind, {3.9f, 7.2f});
+    const auto last = MakePiece(c.kind, {4.0f, 7.0f});
+    std::vector<std::shared_ptr<IMapObject>> finished;
+    const auto connection = buildFinished.AddListener(
+        [&](const std::shared_ptr<IMapObject>& piece) { finished.push_back(piece); });
+    std::vector<int> answeredRoads;
+    service.ConstructRoad(1, 6, {first, last}, {31, 32}, [&](const CreateRoadResponse& answer) {
+        for (const Id_IMapObject id : answer.Roads) {
+            answeredRoads.push_back(id.Value());
+        }
+    });
+
+    EXPECT_EQ(first->buildTime, 0);
+    EXPECT_EQ(last->buildTime, 0);
+    EXPECT_EQ(finished, (std::vector<std::shared_ptr<IMapObject>>{last}));
+    EXPECT_EQ(roadEndpoints.sent, c.sent);
+    if (!roadEndpoints.handlers.empty() && roadEndpoints.handlers[0]) {
+        roadEndpoints.handlers[0](CreateRoadResponse{{Id_IMapObject(1201), Id_IMapObject(1202)}, {}, {}});
+        EXPECT_EQ(answeredRoads, (std::vector<int>{1201, 1202}));
+    }
+
+    stepFinished.Dispatch(3);
+    stepFinished.Dispatch(4);
+    std::vector<std::string> expected = c.sent;
+    expected.insert(expected.end(), c.afterStep.begin(), c.afterStep.end());
+    EXPECT_EQ(roadEndpoints.sent, expected) << "the ordinary request goes once";
+    for (const std::vector<int>& old : roadEndpoints.oldMapIds) {
+        EXPECT_EQ(old, (std::vector<int>{31, 32}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, RoadRunTest,
+    ::testing::Values(RunCase{"Road", "road", false, {"road 1 6 3,7 4,7 answered"}, {}},
+                      RunCase{"RoadDuringATutorialStep",
+                              "road",
+                              true,
+                              {"tutorial road 1 6 3,7 4,7 answered"},
+                              {"road 1 6 3,7 4,7"}},
+                      RunCase{"Adornment", "adornment", false, {"adornment 1 6 3,7 4,7 answered"}, {}},
+                      RunCase{"AdornmentDuringATutorialStep",
+                              "adornment",
+                              true,
+                              {"tutorial adornment 1 6 3,7 4,7 answered"},
+                              {"adornment 1 6 3,7 4,7"}},
+                      RunCase{"OtherKind", "building", false, {}, {}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// In edit mode the run goes to the layout with its cells and sector, and to the server not at
+// all; the layout's answer reaches the completion.
+TEST_F(BuildingServiceTest, InEditModeARunGoesToTheLayoutOnly) {
+    EditModeOn editMode;
+    service.jEditModeService = &editMode;
+    const auto first = MakePiece("road", {2.0f, 5.0f});
+    const auto second = MakePiece("road", {3.0f, 5.0f});
+    std::vector<std::map<int, int>> answers;
+    service.ConstructRoad(static_cast<int>(BusinessSectorsTypes::Farm), 6, {first, second}, {},
+                          [&](const CreateRoadResponse& answer) { answers.push_back(answer.FreeBuildings); });
+
+    EXPECT_TRUE(roadEndpoints.sent.empty());
+    EXPECT_EQ(first->buildTime, 0);
+    ASSERT_EQ(editMode.added.size(), 1u);
+    EXPECT_EQ(editMode.added[0].positions, (std::vector<engine::Vector2Int>{{2, 5}, {3, 5}}));
+    EXPECT_EQ(editMode.added[0].sector, BusinessSectorsTypes::Farm);
+    EditModeCreateRoadResponse answer;
+    answer.FreeBuildings = {{6, 1}};
+    editMode.added[0].onComplete(answer);
+    EXPECT_EQ(answers, (std::vector<std::map<int, int>>{{{6, 1}}}));
+
+    stepFinished.Dispatch(3);
+    EXPECT_TRUE(roadEndpoints.sent.empty());
+}
+
+struct FinalizeCase {
+    const char* name;
+    int mapId;
+    bool restored;
+    bool waits;
+};
+
+class FinalizeTest : public BuildingServiceTest, public ::testing::WithParamInterface<FinalizeCase> {};
+
+// A finished construction clears the verified flag and sends nothing; one the server has not
+// confirmed yet (a temporary id, or a restore) listens for its verification until it comes for
+// this building.
+TEST_P(FinalizeTest, AFinishedConstructionWaitsForItsVerificationWhenUnconfirmed) {
+    const FinalizeCase& c = GetParam();
+    auto building = MakeBuilding(1);
+    building->mapId = c.mapId;
+    building->restored = c.restored;
+    const std::size_t listeners = buildVerified.ListenerCount();
+    int called = 0;
+    service.FinalizeMapObjectConstruction(*building, [&](const SyncBuildingResponse&) { ++called; });
+    service.FinalizeMapObjectConstruction(*building, [&](const SyncBuildingResponse&) { ++called; });
+
+    EXPECT_FALSE(building->verified);
+    EXPECT_TRUE(endpoints.constructs.empty() && endpoints.restores.empty() && endpoints.syncs.empty());
+    EXPECT_TRUE(roadEndpoints.sent.empty());
+    EXPECT_EQ(buildVerified.ListenerCount(), listeners + (c.waits ? 1 : 0));
+
+    buildVerified.Dispatch(MakeBuilding(1));
+    EXPECT_EQ(buildVerified.ListenerCount(), listeners + (c.waits ? 1 : 0)) << "another building's";
+    buildVerified.Dispatch(building);
+    EXPECT_EQ(buildVerified.ListenerCount(), listeners);
+    EXPECT_EQ(called, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buildings, FinalizeTest,
+                         ::testing::Values(FinalizeCase{"TemporaryId", -3, false, true},
+                                           FinalizeCase{"NoIdYet", 0, false, true},
+                                           FinalizeCase{"Restored", 27, true, true},
+                                           FinalizeCase{"Confirmed", 27, false, false}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct ShopCase {
     const char* name;

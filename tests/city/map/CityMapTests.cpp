@@ -743,7 +743,7 @@ public:
         constructed.push_back(mapObject);
     }
     void ConstructRoad(int sectorId, int type, const std::vector<std::shared_ptr<IMapObject>>& roads,
-                       const std::vector<int>& oldMapIds, std::function<void()>) override {
+                       const std::vector<int>& oldMapIds, RoadCallback) override {
         roadCalls.push_back({sectorId, type, roads.size(), oldMapIds});
     }
     bool BuildingShopUpdated() const override { return true; }

@@ -1,0 +1,118 @@
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "localserver/CityAnswers.h"
+#include "localserver/LocalServer.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::localserver::test {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr const char* kTownRun = R"([{ "x": 12, "y": 30},{ "x": 13, "y": 30}])";
+
+// Runs of roads and adornments laid on the sample city's maps.
+class CityRunAnswersTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(city.Load(LocalServer::DefaultDataDir() + "/city", error)) << error;
+        city.TakeMapIdsFrom([this] { return nextMapId++; });
+    }
+
+    CityAnswers::Answer Call(const std::string& path, const Parameters& parameters,
+                             const Headers& headers = {}) {
+        const auto answer = city.Handle("POST", path, parameters, headers);
+        EXPECT_TRUE(answer.has_value()) << path;
+        return answer.value_or(CityAnswers::Answer{0, {}});
+    }
+    CityAnswers::Answer Road(const std::string& path, const std::string& cells,
+                             const std::string& sector = "1", const std::string& cityId = "1") {
+        return Call(path,
+                    {{"city_id", cityId},
+                     {"business_sector_id", sector},
+                     {"coordinates", cells},
+                     {"building_id", "6"}},
+                    {{"city-id", "1"}});
+    }
+    // The pieces of `type` on the map of `sector` as "id:x,y:kind".
+    std::vector<std::string> Pieces(int sector, int type) {
+        const auto answer =
+            city.Handle("GET", "/v1/user/map", {{"type", std::to_string(sector)}, {"player_id", "1"}}, {});
+        const Json map = Json::parse(answer->text);
+        std::vector<std::string> pieces;
+        for (const Json& building : map["map_buildings"]) {
+            if (building["building_id"] == type) {
+                pieces.push_back(std::to_string(building["building_map_id"].get<int>()) + ":" +
+                                 std::to_string(building["building_position"]["x"].get<int>()) + "," +
+                                 std::to_string(building["building_position"]["y"].get<int>()) + ":" +
+                                 std::to_string(building["building_logic_type"].get<int>()));
+            }
+        }
+        return pieces;
+    }
+
+    CityAnswers city;
+    int nextMapId = 2001;
+};
+
+// A road run goes onto its sector's map with new ids, which the answer lists; the tutorial twin
+// over a cell that holds the road already keeps that road's id.
+TEST_F(CityRunAnswersTest, RoadsGoOntoTheMapWithNewIds) {
+    const CityAnswers::Answer laid = Road("/v1/user/road", kTownRun);
+    ASSERT_EQ(laid.status, 200) << laid.text;
+    EXPECT_EQ(
+        Json::parse(laid.text),
+        Json::parse(R"({"roads": [2001, 2002], "buildings": {"exit_main_road": [], "not_exit_main_road": []},
+                             "free_buildings": {}})"));
+    const CityAnswers::Answer again =
+        Road("/v1/tutorial/road", R"([{ "x": 13, "y": 30},{ "x": 14, "y": 30}])");
+    ASSERT_EQ(again.status, 200) << again.text;
+    EXPECT_EQ(Json::parse(again.text)["roads"], Json::parse("[2002, 2003]"));
+    EXPECT_EQ(Pieces(1, 6), (std::vector<std::string>{"101:5,4:4", "102:6,4:4", "108:26,8:4", "2001:12,30:4",
+                                                      "2002:13,30:4", "2003:14,30:4"}));
+    EXPECT_EQ(Pieces(5, 6), (std::vector<std::string>{"502:4,3:4"})) << "other sectors keep theirs";
+}
+
+// Adornments take their kind from their type, free nothing and are laid at whole cells.
+TEST_F(CityRunAnswersTest, AdornmentsGoOntoTheMapByTheirType) {
+    for (const char* path : {"/v1/user/adornment/7", "/v1/tutorial/adornment/8"}) {
+        const CityAnswers::Answer answer =
+            Call(path, {{"sector_id", "3"}, {"positions", R"([{"x": 8.0, "y": 9.0}])"}});
+        EXPECT_EQ(answer.status, 200) << path << ": " << answer.text;
+        EXPECT_EQ(answer.text, "{}");
+    }
+    EXPECT_EQ(Pieces(3, 7).back(), "2001:8,9:38");
+    EXPECT_EQ(Pieces(3, 8), (std::vector<std::string>{"2002:8,9:37"}));
+}
+
+// Requests the server cannot place are refused and change no map.
+TEST_F(CityRunAnswersTest, RefusesRunsItCannotPlace) {
+    struct Row {
+        const char* name;
+        CityAnswers::Answer answer;
+    };
+    const std::vector<Row> rows = {
+        {"no city header", Call("/v1/user/road", {{"city_id", "1"},
+                                                  {"business_sector_id", "1"},
+                                                  {"coordinates", kTownRun},
+                                                  {"building_id", "6"}})},
+        {"another city in the fields", Road("/v1/user/road", kTownRun, "1", "2")},
+        {"an unknown sector", Road("/v1/user/road", kTownRun, "4")},
+        {"the global map", Road("/v1/user/road", kTownRun, "0")},
+        {"cells that are no list", Road("/v1/user/road", R"({"x": 1})")},
+        {"a cell between cells", Road("/v1/user/road", R"([{ "x": 1.5, "y": 2}])")},
+        {"an unknown adornment", Call("/v1/user/adornment/6", {{"sector_id", "1"}, {"positions", "[]"}})},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(row.answer.status, 400) << row.name << ": " << row.answer.text;
+    }
+    EXPECT_EQ(Pieces(1, 6).size(), 3u);
+    EXPECT_EQ(nextMapId, 2001);
+}
+
+}  // namespace
+}  // namespace fd::localserver::test
