@@ -445,12 +445,6 @@ void EditModeService::RemoveRoad(const std::vector<Id_IMapObject>& roads, Busine
 // Leaving the edit mode.
 
 void EditModeService::RequestScreenshot(std::function<void(const std::string&)> then) {
-    if (jGetScreenshotSignal->ListenerCount() == 0) {
-        FD_LOG_WARNING(LoggingChannel::Buildings,
-                       "[EditMode] Nobody takes pictures of the city: the layout goes without one");
-        then(std::string());
-        return;
-    }
     // The picture is taken once, however often a listener answers.
     auto pending = std::make_shared<std::function<void(const std::string&)>>(std::move(then));
     jGetScreenshotSignal->Dispatch([pending](const std::string& image) {

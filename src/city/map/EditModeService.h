@@ -106,7 +106,7 @@ private:
     void RestoreCityMapFromServer();
     void DispatchHappiness(int happiness);
     void DispatchStorageUpdate();
-    // Asks for a picture of the city and hands it on; an empty one when nobody takes the request.
+    // Asks the camera for a picture of the city and hands it on when it comes.
     void RequestScreenshot(std::function<void(const std::string&)> then);
 
     std::optional<EditModeLayoutData> m_layoutData;
