@@ -7,6 +7,7 @@
 
 #include "app/gamemanager/IGameManager.h"
 #include "camera/GetScreenshotSignal.h"
+#include "city/map/CityMapServices.h"
 #include "city/map/CityMapSignals.h"
 #include "city/map/EditModeSignals.h"
 #include "city/map/ICityMap.h"
@@ -42,6 +43,7 @@ void EditModeService::Inject(ioc::Injector& in) {
     in(jEditModeEndpoints)(jUserCity)(jSignalOnEditModeStateChange)(jSignalOnEditModeEraseStateChange)(jSignalOnEditModeRemoveBuild)(jSignalOnEditModeHappinessUpdate)(jSignalOnEditModeStorageUpdate)(jGetScreenshotSignal)
         .IfBound(jMapObjectsGenerator)
         .IfBound(jGameManager)
+        .IfBound(jServices)
         .IfBound(jBuildingAttentionsController);
 }
 
@@ -60,8 +62,20 @@ void EditModeService::Dispose() {
 
 // Switching.
 
+IGameManager* EditModeService::GameManager() const {
+    if (jGameManager == nullptr && jServices != nullptr) {
+        jGameManager = jServices->Find<IGameManager>();
+    }
+    return jGameManager;
+}
+
+IUserCity* EditModeService::City() const {
+    IGameManager* manager = GameManager();
+    return manager != nullptr ? manager->CurrentUserCity() : jUserCity;
+}
+
 std::vector<std::shared_ptr<ICityMap>> EditModeService::CityMaps() const {
-    IUserCity* city = jGameManager != nullptr ? jGameManager->CurrentUserCity() : jUserCity;
+    IUserCity* city = City();
     return city != nullptr ? city->CityMaps() : std::vector<std::shared_ptr<ICityMap>>{};
 }
 
@@ -243,8 +257,8 @@ void EditModeService::RestoreMapObjects(std::function<void()> callback) {
 // The game manager's part.
 
 void EditModeService::ClearMapsView() {
-    if (jGameManager != nullptr) {
-        jGameManager->ClearMapsView();
+    if (IGameManager* manager = GameManager()) {
+        manager->ClearMapsView();
         return;
     }
     for (const auto& map : CityMaps()) {
@@ -253,18 +267,19 @@ void EditModeService::ClearMapsView() {
 }
 
 void EditModeService::UpdateRoads() {
-    if (jGameManager != nullptr) {
-        jGameManager->UpdateRoads();
+    if (IGameManager* manager = GameManager()) {
+        manager->UpdateRoads();
     }
 }
 
 void EditModeService::RestoreCityMapFromServer() {
-    if (jGameManager == nullptr) {
+    IGameManager* manager = GameManager();
+    if (manager == nullptr) {
         FD_LOG_ERROR(LoggingChannel::Buildings,
                      "[EditMode] The city cannot be reloaded from the server: there is no game manager");
         return;
     }
-    jGameManager->RestoreCityMapFromServer();
+    manager->RestoreCityMapFromServer();
 }
 
 // Changes of the layout.
@@ -328,7 +343,7 @@ void EditModeService::RemoveBuilding(MapObjectView& mapObjectView) {
                 jBuildingAttentionsController->RemoveBuildingStatesAttentionView(mapId);
             }
             if (const auto removed = weak.lock()) {
-                IUserCity* city = jGameManager != nullptr ? jGameManager->CurrentUserCity() : jUserCity;
+                IUserCity* city = City();
                 const auto map =
                     city != nullptr ? city->GetBusinessSectorById(removed->SectorId().Value()) : nullptr;
                 if (map != nullptr) {

@@ -18,6 +18,7 @@ namespace ioc {
 class Injector;
 }
 
+class CityMapServices;
 class GetScreenshotSignal;
 class IBuildingAttentionsController;
 class ICityMap;
@@ -78,10 +79,12 @@ public:
                     std::function<void(const EditModeDeleteRoadResponse&)> onComplete) override;
     void CancelEditMode() override;
 
-    IEditModeEndpoints* jEditModeEndpoints = nullptr;                               // not owned
-    IUserCity* jUserCity = nullptr;                                                 // not owned
-    IMapObjectsGenerator* jMapObjectsGenerator = nullptr;                           // not owned
-    IGameManager* jGameManager = nullptr;                                           // not owned
+    IEditModeEndpoints* jEditModeEndpoints = nullptr;      // not owned
+    IUserCity* jUserCity = nullptr;                        // not owned
+    IMapObjectsGenerator* jMapObjectsGenerator = nullptr;  // not owned
+    // Found through the finder when the game binds one after this service was made.
+    mutable IGameManager* jGameManager = nullptr;                                   // not owned
+    CityMapServices* jServices = nullptr;                                           // not owned
     IBuildingAttentionsController* jBuildingAttentionsController = nullptr;         // not owned
     SignalOnEditModeStateChange* jSignalOnEditModeStateChange = nullptr;            // not owned
     SignalOnEditModeEraseStateChange* jSignalOnEditModeEraseStateChange = nullptr;  // not owned
@@ -92,6 +95,8 @@ public:
 
 private:
     void OnEditModeStateChange(bool state);
+    IGameManager* GameManager() const;
+    IUserCity* City() const;
     std::vector<std::shared_ptr<ICityMap>> CityMaps() const;
     // The first layout entry of that player building id; null when there is none (or no layout).
     EditModeMapBuildingData* EntryOf(int buildingId);
