@@ -8,6 +8,7 @@
 #include "city/map/ICitySectorService.h"
 #include "city/map/IContinuousLocationRetriever.h"
 #include "city/map/IDepositService.h"
+#include "city/map/IEditModeService.h"
 #include "city/map/IGridBlockerService.h"
 #include "city/map/IHighlightedForBuildingService.h"
 #include "city/mapobjects/IHouseUpgradeService.h"
@@ -47,6 +48,7 @@ void GameServicesCommand::Inject(ioc::Injector& in) {
     // Each listed service is injected here as it lands in the game.
     InjectService(in, jCitySectorService, "jCitySectorService");
     InjectService(in, jBuildingService, "jBuildingService");
+    InjectService(in, jEditModeService, "jEditModeService");
     InjectService(in, jServicesBuildingsService, "jServicesBuildingsService");
     InjectService(in, jHighlightedForBuildingService, "jHighlightedForBuildingService");
     InjectService(in, jBlockService, "jBlockService");
@@ -63,6 +65,7 @@ std::vector<GameServiceEntry> GameServicesCommand::Services() const {
     return {
         {"jCitySectorService", AsGameService(jCitySectorService)},
         {"jBuildingService", AsGameService(jBuildingService)},
+        {"jEditModeService", AsGameService(jEditModeService)},
         {"jServicesBuildingsService", AsGameService(jServicesBuildingsService)},
         {"jHighlightedForBuildingService", AsGameService(jHighlightedForBuildingService)},
         {"jBlockService", AsGameService(jBlockService)},

@@ -16,6 +16,7 @@ class IBuildingService;
 class ICitySectorService;
 class IContinuousLocationRetriever;
 class IDepositService;
+class IEditModeService;
 class IEnergyService;
 class IGameService;
 class IGridBlockerService;
@@ -50,6 +51,8 @@ public:
     ICitySectorService* jCitySectorService = nullptr;
     // 9 of the list.
     IBuildingService* jBuildingService = nullptr;
+    // 16 of the list.
+    IEditModeService* jEditModeService = nullptr;
     // 17 of the list.
     IServicesBuildingsService* jServicesBuildingsService = nullptr;
     // 25 of the list.

@@ -1,6 +1,7 @@
 #include "city/map/CityMapBindings.h"
 
 #include "app/startup/SignalOnCityMapLoaded.h"
+#include "camera/GetScreenshotSignal.h"
 #include "city/map/BaseConstructor.h"
 #include "city/map/BlockService.h"
 #include "city/map/BuildingService.h"
@@ -12,6 +13,8 @@
 #include "city/map/CitySectors.h"
 #include "city/map/ContinuousLocationRetriever.h"
 #include "city/map/DepositService.h"
+#include "city/map/EditModeService.h"
+#include "city/map/EditModeSignals.h"
 #include "city/map/GridBlockerService.h"
 #include "city/map/HighlightedForBuildingService.h"
 #include "city/map/ICityGrid.h"
@@ -69,6 +72,15 @@ void BuildingSystemBinds(ioc::Context& context) {
     // and the service that confirms placed buildings with the server.
     binder.Bind<IBaseConstructor>().To<BaseConstructor>().ToSingleton();
     binder.Bind<BuildingService, IBuildingService>().To<BuildingService>().ToSingleton();
+    // The edit mode, with the signals it hears and dispatches (the screenshot request is the
+    // camera's, which has no group of its own yet).
+    binder.Bind<EditModeService, IEditModeService>().To<EditModeService>().ToSingleton();
+    commands.BindSignal<SignalOnEditModeStateChange>();
+    commands.BindSignal<SignalOnEditModeEraseStateChange>();
+    commands.BindSignal<SignalOnEditModeRemoveBuild>();
+    commands.BindSignal<SignalOnEditModeHappinessUpdate>();
+    commands.BindSignal<SignalOnEditModeStorageUpdate>();
+    commands.BindSignal<GetScreenshotSignal>();
 
     // The sectors of the building group. Their classes sit above the group's own folder, so they
     // are bound here, right after the group ran.

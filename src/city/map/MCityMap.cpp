@@ -681,6 +681,11 @@ void MCityMap::MoveMapObject(engine::Vector2Int oldPosition, engine::Vector2Int 
     const std::weak_ptr<MCityMap> weakMap = weak_from_this();
     const std::weak_ptr<IMapObject> weakObject = mapObject;
     if (fEditModeService != nullptr && fEditModeService->IsEditModeEnable()) {
+        // The layout takes the move: the object moves on its grid as a move without the server
+        // does, and the edit mode sends the cell it now stands on.
+        mapObject->MoveMapObject(oldPosition, newPosition);
+        jCityGrid->RemoveMapObject(oldPosition, mapObject);
+        jCityGrid->SetMapObject(newPosition, mapObject);
         fEditModeService->MoveBuilding(mapObject, [weakMap, weakObject] {
             const auto object = weakObject.lock();
             if (object != nullptr) {

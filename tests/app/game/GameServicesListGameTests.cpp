@@ -10,6 +10,7 @@
 #include "city/map/CitySectorService.h"
 #include "city/map/ContinuousLocationRetriever.h"
 #include "city/map/DepositService.h"
+#include "city/map/EditModeService.h"
 #include "city/map/GridBlockerService.h"
 #include "city/map/HighlightedForBuildingService.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -39,7 +40,7 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
         names.emplace_back(entry.name);
         EXPECT_NE(entry.service, nullptr) << entry.name << " is not in the game";
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"jCitySectorService", "jBuildingService",
+    EXPECT_EQ(names, (std::vector<std::string>{"jCitySectorService", "jBuildingService", "jEditModeService",
                                                "jServicesBuildingsService", "jHighlightedForBuildingService",
                                                "jBlockService", "jGridBlockerService", "jHouseUpgradeService",
                                                "jContinuousLocationRetriever", "jRewardService",
@@ -55,6 +56,7 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
     };
     EXPECT_EQ(service("jCitySectorService"), game.Get<CitySectorService>().get());
     EXPECT_EQ(service("jBuildingService"), game.Get<BuildingService>().get());
+    EXPECT_EQ(service("jEditModeService"), game.Get<EditModeService>().get());
     EXPECT_EQ(service("jHighlightedForBuildingService"), game.Get<HighlightedForBuildingService>().get());
     EXPECT_EQ(service("jBlockService"), game.Get<BlockService>().get());
     EXPECT_EQ(service("jGridBlockerService"), game.Get<GridBlockerService>().get());

@@ -75,8 +75,12 @@ public:
                       std::function<void()> completion) override {
         moved.push_back(mapObject);
         completions.push_back(std::move(completion));
+        if (onMove) {
+            onMove(*mapObject);
+        }
     }
     bool enabled = true;
+    std::function<void(const IMapObject&)> onMove;
     std::vector<std::shared_ptr<IMapObject>> moved;
     std::vector<std::function<void()>> completions;
 };
@@ -499,15 +503,20 @@ TEST_F(CityMapTest, RefusedMoveGoesBackToItsSourceCells) {
     EXPECT_EQ(endpoints.moves.size(), 1u) << "the move back is not sent";
 }
 
-TEST_F(CityMapTest, EditModeMovesThroughTheLayoutAndSendsNothing) {
+TEST_F(CityMapTest, EditModeMovesOnTheGridAndSendsThroughTheLayout) {
     FakeEditMode editMode;
     map->fEditModeService = &editMode;
     const auto building = Building(11, {1, 1});
     InitWith({6, 6}, {building});
+    editMode.onMove = [&building](const IMapObject& moved) {
+        EXPECT_EQ(&moved, building.get());
+        EXPECT_EQ(moved.MapPosition(), Vector2F(2, 2)) << "the layout hears the new cell";
+    };
     map->MoveMapObject({1, 1}, {2, 2}, building, false);
     EXPECT_TRUE(endpoints.moves.empty());
     ASSERT_EQ(editMode.moved.size(), 1u);
-    EXPECT_EQ(map->GetMapObject(Vector2F(1, 1)), building) << "the layout moves it, not the map";
+    EXPECT_EQ(map->GetMapObject(Vector2F(2, 2)), building);
+    EXPECT_EQ(map->GetMapObject(Vector2F(1, 1)), nullptr);
     editMode.completions[0]();
 }
 

@@ -1,0 +1,259 @@
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "app/gamemanager/SignalOnFinishRestoreCity.h"
+#include "camera/GetScreenshotSignal.h"
+#include "city/map/CityMapServices.h"
+#include "city/map/CityMapSignals.h"
+#include "city/map/EditModeRecords.h"
+#include "city/map/EditModeService.h"
+#include "city/map/EditModeSignals.h"
+#include "city/map/ICityMap.h"
+#include "city/map/IEditModeService.h"
+#include "city/map/IUserCity.h"
+#include "city/mapobjects/IMapObject.h"
+#include "city/mapobjects/IMapObjectKinds.h"
+#include "city/mapobjects/MapObjectSignals.h"
+#include "server/IServerCommunicator.h"
+#include "support/CityGameManager.h"
+#include "support/CityLoad.h"
+#include "support/WholeGame.h"
+#include "views/mapobjects/MapObjectView.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace {
+
+using fd::testing::CityGameManager;
+using fd::testing::WholeGame;
+
+// The sample city's Town buildings and the layout objects the sample layouts give them.
+constexpr int kWarehouse = 104;
+constexpr int kHouse = 105;
+constexpr int kHouseInLayout1 = 502;
+constexpr int kWarehouseInLayout2 = 601;
+
+std::string Parameter(const localserver::RecordedRequest& request, std::string_view name) {
+    for (const auto& [key, value] : request.parameters) {
+        if (key == name) {
+            return value;
+        }
+    }
+    return "(none)";
+}
+
+WholeGame::Options WithGameManager() {
+    WholeGame::Options options;
+    options.rebind = [](FarrowdaleGameContext& context) { CityGameManager::BindInto(context); };
+    return options;
+}
+
+// The edit mode of the running game against the local server's layouts, over the sample city. The
+// catalogue gets the road kind the layouts' own roads are made of; the fixture stands in for the
+// map views, building each added object's view at once.
+class EditModeGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+        std::ifstream file(localserver::LocalServer::Options().dataDir + "/building.json");
+        std::stringstream text;
+        text << file.rdbuf();
+        nlohmann::json catalogue = nlohmann::json::parse(text.str());
+        auto& buildings = catalogue["buildings"];
+        const auto road = std::find_if(buildings.begin(), buildings.end(),
+                                       [](const nlohmann::json& entry) { return entry["building_id"] == 6; });
+        ASSERT_NE(road, buildings.end());
+        nlohmann::json layoutRoad = *road;
+        layoutRoad["building_id"] = EditModeService::kLayoutRoadTypeId;
+        layoutRoad["building_level"] = EditModeService::kLayoutRoadLevel;
+        buildings.push_back(layoutRoad);
+        game.Server().SetBalance("/v1/game/building", catalogue.dump());
+
+        ASSERT_TRUE(game.StartUpToTheChainsEnd());
+        ASSERT_TRUE(fd::testing::LoadCatalogue(game));
+        ASSERT_TRUE(fd::testing::LoadSectors(game, maps));
+        town = maps.at(BusinessSectorsTypes::Town);
+        manager = game.Get<CityGameManager>();
+        service = game.Get<EditModeService>();
+        ASSERT_EQ(game.Get<CityMapServices>()->Find<IEditModeService>(), service.get())
+            << "the maps find the game's edit mode";
+        views += game.Get<MapObjectAddedSignal>()->AddListener(
+            [](engine::Vector2Int, const std::shared_ptr<IMapObject>&, const std::function<void()>& built) {
+                if (built) {
+                    built();
+                }
+            });
+        views += game.Get<SignalMoveMapObjectView>()->AddListener(
+            [](engine::Vector2Int, const std::shared_ptr<IMapObject>&, const std::function<void()>& moved) {
+                if (moved) {
+                    moved();
+                }
+            });
+        views += game.Get<SignalOnEditModeHappinessUpdate>()->AddListener(
+            [this](int value) { happiness = value; });
+        views += game.Get<SignalOnFinishRestoreCity>()->AddListener([this] { ++reloaded; });
+        views += game.Get<IServerCommunicator>()->ErrorReceived().AddListener(
+            [this](const std::shared_ptr<IErrorData>&) { ++errors; });
+        // Start-up stops before the game service list runs: the service gets its Init as the list gives it.
+        service->Init();
+        game.Get<SignalOnEditModeStateChange>()->Dispatch(true);
+        ASSERT_TRUE(service->IsEditModeEnable());
+        house = town->GetMapObjectById(Id_IMapObject(kHouse));
+        ASSERT_NE(house, nullptr);
+    }
+
+    ::testing::AssertionResult Open(int layoutId) {
+        bool opened = false;
+        service->GetLayoutData(layoutId, [&opened] { opened = true; });
+        return game.RunUntil([&] { return opened || errors > 0; });
+    }
+
+    const localserver::RecordedRequest* LastRequest(std::string_view path) {
+        requests = game.Requests();
+        const auto found = std::find_if(requests.rbegin(), requests.rend(),
+                                        [path](const auto& request) { return request.path == path; });
+        return found != requests.rend() ? &*found : nullptr;
+    }
+
+    WholeGame game{WithGameManager()};
+    fd::testing::SectorMaps maps;
+    std::shared_ptr<ICityMap> town;
+    std::shared_ptr<CityGameManager> manager;
+    std::shared_ptr<EditModeService> service;
+    std::shared_ptr<IMapObject> house;
+    std::vector<localserver::RecordedRequest> requests;
+    signals::ConnectionGroup views;
+    int happiness = -1;
+    int reloaded = 0;
+    int errors = 0;
+};
+
+TEST_F(EditModeGameTest, ALoadedLayoutRebuildsTheMapsWithItsRoads) {
+    ASSERT_TRUE(Open(1));
+    ASSERT_EQ(errors, 0);
+    ASSERT_NE(service->LayoutData(), nullptr);
+    EXPECT_EQ(service->LayoutData()->LayoutId, 1);
+    EXPECT_EQ(manager->clearMapsViewCalls, 1);
+    EXPECT_EQ(manager->updateRoadsCalls, 1);
+    EXPECT_EQ(happiness, service->LayoutData()->Happiness);
+    for (const int roadId : {101, 102}) {
+        const auto& objects = town->GetMapObjects();
+        const auto layoutRoad = std::find_if(objects.begin(), objects.end(), [roadId](const auto& object) {
+            return object->MapID().Value() == roadId &&
+                   object->ObjectTypeID().Value() == EditModeService::kLayoutRoadTypeId;
+        });
+        ASSERT_NE(layoutRoad, objects.end()) << roadId;
+        EXPECT_NE(dynamic_cast<IRoad*>(layoutRoad->get()), nullptr);
+    }
+    EXPECT_EQ(town->GetMapObject(Vector2F(5, 5)), house);
+    const auto& objects = town->GetMapObjects();
+    EXPECT_TRUE(std::none_of(objects.begin(), objects.end(), [](const auto& object) {
+        return object->MapID().Value() == 106;
+    })) << "not in the layout: stored";
+}
+
+TEST_F(EditModeGameTest, AMoveSendsTheNewCellAndApplyingReloadsTheCityWithIt) {
+    ASSERT_TRUE(Open(1));
+    town->MoveMapObject({5, 5}, {12, 30}, house, false);
+    EXPECT_EQ(house->MapPosition(), Vector2F(12, 30));
+    EXPECT_EQ(town->GetMapObject(Vector2F(13, 31)), house);
+    EXPECT_EQ(town->GetMapObject(Vector2F(5, 5)), nullptr);
+    happiness = -1;
+    ASSERT_TRUE(game.RunUntil([&] { return happiness >= 0 || errors > 0; }));
+    const auto* move = LastRequest("/v1/user/layout/move/" + std::to_string(kHouseInLayout1));
+    ASSERT_NE(move, nullptr);
+    EXPECT_EQ(Parameter(*move, "x"), "12");
+    EXPECT_EQ(Parameter(*move, "y"), "30");
+    EXPECT_FALSE(game.Received("/v1/user/building")) << "no ordinary move";
+
+    signals::ScopedConnection camera = game.Get<GetScreenshotSignal>()->AddListener(
+        [](const std::function<void(const std::string&)>& callback) { callback("{\"picture\": 1}"); });
+    std::optional<bool> applied;
+    service->ApplyLayout([&applied](bool value) { applied = value; }, -1);
+    ASSERT_TRUE(game.RunUntil([&] { return (applied.has_value() && reloaded > 0) || errors > 0; }));
+    EXPECT_EQ(errors, 0);
+    EXPECT_EQ(applied, true);
+    const auto* apply = LastRequest("/v1/user/layout/apply/1");
+    ASSERT_NE(apply, nullptr);
+    EXPECT_EQ(Parameter(*apply, "image"), "{\"picture\": 1}");
+    const auto reloadedHouse = town->GetMapObjectById(Id_IMapObject(kHouse));
+    ASSERT_NE(reloadedHouse, nullptr);
+    EXPECT_EQ(reloadedHouse->MapPosition(), Vector2F(12, 30)) << "the server applied the layout";
+}
+
+TEST_F(EditModeGameTest, CancellingReloadsTheCityAsItWas) {
+    ASSERT_TRUE(Open(1));
+    town->MoveMapObject({5, 5}, {12, 30}, house, false);
+    signals::ScopedConnection camera = game.Get<GetScreenshotSignal>()->AddListener(
+        [](const std::function<void(const std::string&)>& callback) { callback("{}"); });
+    service->CancelEditMode();
+    ASSERT_TRUE(game.RunUntil([&] { return reloaded > 0 || errors > 0; }));
+    EXPECT_EQ(errors, 0);
+    ASSERT_NE(LastRequest("/v1/user/layout/cancel/1"), nullptr);
+    const auto reloadedHouse = town->GetMapObjectById(Id_IMapObject(kHouse));
+    ASSERT_NE(reloadedHouse, nullptr);
+    EXPECT_EQ(reloadedHouse->MapPosition(), Vector2F(5, 5));
+    EXPECT_EQ(game.LogCount("Cancel edit mode True"), 1u);
+}
+
+TEST_F(EditModeGameTest, ABuildingGoesToTheStorageAndComesBack) {
+    // The second layout keeps the house in its storage.
+    ASSERT_TRUE(Open(2));
+    EXPECT_EQ(town->GetMapObjectById(Id_IMapObject(kHouse)), nullptr);
+    const auto warehouse = town->GetMapObjectById(Id_IMapObject(kWarehouse));
+    ASSERT_NE(warehouse, nullptr);
+    EXPECT_EQ(warehouse->MapPosition(), Vector2F(14, 10));
+
+    int removed = 0;
+    signals::ScopedConnection removals =
+        game.Get<SignalOnEditModeRemoveBuild>()->AddListener([&removed] { ++removed; });
+    MapObjectView view;
+    view.MapObjectModel(warehouse);
+    service->RemoveBuilding(view);
+    ASSERT_TRUE(game.RunUntil([&] { return removed > 0 || errors > 0; }));
+    EXPECT_TRUE(game.Received("/v1/user/layout/remove/" + std::to_string(kWarehouseInLayout2)));
+    EXPECT_EQ(town->GetMapObjectById(Id_IMapObject(kWarehouse)), nullptr);
+    EXPECT_EQ(town->GetMapObject(Vector2F(14, 10)), nullptr);
+    ASSERT_EQ(service->LayoutData()->StorageBuildingData.size(), 1u);
+    EXPECT_EQ(service->LayoutData()->StorageBuildingData[0].Buildings,
+              (std::vector<int>{kHouse, kWarehouse}));
+
+    // The house back out of the storage, as the building constructor confirms it on (20, 20).
+    happiness = -1;
+    service->RestoreBuilding(house, {20, 20});
+    ASSERT_TRUE(game.RunUntil([&] { return happiness >= 0 || errors > 0; }));
+    EXPECT_EQ(errors, 0);
+    const auto* restore = LastRequest("/v1/user/layout/add/2");
+    ASSERT_NE(restore, nullptr);
+    EXPECT_EQ(Parameter(*restore, "player_building_id"), std::to_string(kHouse));
+    EXPECT_EQ(house->MapPosition(), Vector2F(20, 20));
+    EXPECT_TRUE(house->IsVerificated());
+    EXPECT_EQ(service->LayoutData()->StorageBuildingData[0].Buildings, (std::vector<int>{kWarehouse}));
+}
+
+TEST_F(EditModeGameTest, ANullLayoutAnswerReachesTheErrorHandlingAndChangesNothing) {
+    game.Server().FailNext(200, "null", "/v1/user/layout/edit");
+    bool opened = false;
+    service->GetLayoutData(1, [&opened] { opened = true; });
+    ASSERT_TRUE(game.RunUntil([&] { return errors > 0; }));
+    game.RunFrames(10);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(service->LayoutData(), nullptr);
+    EXPECT_EQ(manager->clearMapsViewCalls, 0);
+    EXPECT_EQ(town->GetMapObject(Vector2F(5, 5)), house) << "the maps are untouched";
+    const auto& objects = town->GetMapObjects();
+    EXPECT_TRUE(std::any_of(objects.begin(), objects.end(), [](const auto& object) {
+        return object->MapID().Value() == 106;
+    })) << "no building went to the storage";
+}
+
+}  // namespace
+}  // namespace fd::test
