@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "city/map/BaseConstructor.h"
 #include "city/map/BuildingService.h"
 #include "city/map/CityMapSignals.h"
 #include "city/map/MUserCity.h"
+#include "city/map/TempMapIdCounter.h"
 #include "city/mapobjects/MapAnswerModels.h"
 #include "city/mapobjects/MapObjectSignals.h"
 #include "core/logging/Logging.h"
@@ -219,7 +219,7 @@ protected:
     }
 
     engine::ScopedLogCapture log;
-    BaseConstructor constructor;
+    TempMapIdCounter constructor;
     Endpoints endpoints;
     UnlockTables unlocks;
     StubMapObjectsData catalogue;
