@@ -33,11 +33,12 @@ public:
     static void BindInto(ioc::Context& context) {
         ioc::InjectionBinder& binder = context.GetInjectionBinder();
         auto manager = std::make_shared<CityGameManager>();
+        // Bound before the city is resolved: single instances made on the way find the manager.
+        binder.Bind<IGameManager>().ToValue(std::static_pointer_cast<IGameManager>(manager));
+        binder.Bind<CityGameManager>().ToValue(manager);
         manager->m_city = &binder.Get<IUserCity>();
         manager->m_endpoints = &binder.Get<ICityMapEndpoints>();
         manager->m_finishRestore = &binder.Get<SignalOnFinishRestoreCity>();
-        binder.Bind<IGameManager>().ToValue(std::static_pointer_cast<IGameManager>(manager));
-        binder.Bind<CityGameManager>().ToValue(manager);
     }
 
     std::map<BusinessSectorsTypes, CityMapView*> mapViews;

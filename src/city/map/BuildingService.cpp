@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "city/map/BuildingConstructor.h"
 #include "city/map/CityMapSignals.h"
 #include "city/map/EditModeRecords.h"
 #include "city/map/IBaseConstructor.h"
@@ -60,7 +61,8 @@ void BuildingService::Inject(ioc::Injector& in) {
         .IfBound(jGeneralTutorial)
         .IfBound(jBuildingShopService)
         .IfBound(jEditModeService)
-        .IfBound(jCurrentTutorialStepFinishSignal);
+        .IfBound(jCurrentTutorialStepFinishSignal)
+        .IfBound(jBuildingConstructor);
 }
 
 void BuildingService::Dispose() {
@@ -431,11 +433,39 @@ void BuildingService::ConstructMapObjectLocal(ICityMap& map, std::shared_ptr<IMa
         return;
     }
     if (!cell) {
-        // Finding a free place is the building constructor's; until it lands, a template without
-        // a cell is not constructed.
-        FD_LOG_WARNING(LoggingChannel::Debug, "[BuildingService] No cell to construct building " +
-                                                  std::to_string(mapObject->ObjectTypeID().Value()) + " at.");
-        answer(nullptr);
+        if (jBuildingConstructor == nullptr) {
+            FD_LOG_ERROR(LoggingChannel::Debug,
+                         "[BuildingService] No building constructor to find a cell for building " +
+                             std::to_string(mapObject->ObjectTypeID().Value()) + ".");
+            answer(nullptr);
+            return;
+        }
+        // The search is asynchronous: the map is taken up again by its sector when the cell comes.
+        const BusinessSectorsTypes sector = map.BusinessSector();
+        mapObject->SectorId(Id<IBusinessSector>(static_cast<int>(sector)));
+        jBuildingConstructor->FindConstructionGridPosAsync(
+            *mapObject, [this, sector, mapObject,
+                         callback = std::move(callback)](std::optional<engine::Vector2Int> found) mutable {
+                ICityMap* target = nullptr;
+                if (jUserCity != nullptr) {
+                    for (const auto& candidate : jUserCity->CityMaps()) {
+                        if (candidate != nullptr && candidate->BusinessSector() == sector) {
+                            target = candidate.get();
+                        }
+                    }
+                }
+                if (!found || target == nullptr) {
+                    FD_LOG_ERROR(LoggingChannel::Debug,
+                                 "[BuildingService] No free cell for building " +
+                                     std::to_string(mapObject->ObjectTypeID().Value()) +
+                                     ": it is not constructed.");
+                    if (callback) {
+                        callback(nullptr);
+                    }
+                    return;
+                }
+                ConstructMapObjectLocal(*target, mapObject, found, std::move(callback));
+            });
         return;
     }
     mapObject->MapPosition(Vector2F(static_cast<float>(cell->x), static_cast<float>(cell->y)));

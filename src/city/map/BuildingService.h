@@ -15,6 +15,7 @@ namespace ioc {
 class Injector;
 }
 
+class BuildingConstructor;
 class CurrentTutorialStepFinishSignal;
 class IBaseConstructor;
 class IBuildingEndpoints;
@@ -89,6 +90,9 @@ public:
     MapObjectAddedSignal* jMapObjectAddedSignal = nullptr;                        // not owned
     SignalOnMapObjectBuildFinished* jSignalOnMapObjectBuildFinished = nullptr;    // not owned
     CurrentTutorialStepFinishSignal* jCurrentTutorialStepFinishSignal = nullptr;  // not owned
+    // Finds the cell of a building constructed locally without one; may be null: such a building
+    // is not constructed.
+    BuildingConstructor* jBuildingConstructor = nullptr;  // not owned
 
 private:
     // A restore sent during a tutorial step whose ordinary restore is still to go.

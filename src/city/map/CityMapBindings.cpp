@@ -2,8 +2,11 @@
 
 #include "app/startup/SignalOnCityMapLoaded.h"
 #include "camera/GetScreenshotSignal.h"
-#include "city/map/BaseConstructor.h"
+#include "camera/SignalOnMapObjectChangedSelect.h"
+#include "camera/SignalOnRestartToOriginalPosition.h"
+#include "camera/SignalSimulateLongTap.h"
 #include "city/map/BlockService.h"
+#include "city/map/BuildingConstructor.h"
 #include "city/map/BuildingService.h"
 #include "city/map/BuildingsUnlockService.h"
 #include "city/map/CityAreaData.h"
@@ -11,6 +14,7 @@
 #include "city/map/CityMapSignals.h"
 #include "city/map/CitySectorService.h"
 #include "city/map/CitySectors.h"
+#include "city/map/ConstructionController.h"
 #include "city/map/ContinuousLocationRetriever.h"
 #include "city/map/DepositService.h"
 #include "city/map/EditModeService.h"
@@ -24,6 +28,7 @@
 #include "city/map/MGlobalCityMap.h"
 #include "city/map/MapObjectPlacementService.h"
 #include "city/map/PlatformsService.h"
+#include "city/map/TempMapIdCounter.h"
 #include "city/mapobjects/BuildingSignals.h"
 #include "city/mapobjects/BuildingsBindings.h"
 #include "city/mapobjects/IMapBuilding.h"
@@ -36,7 +41,9 @@
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/RewardSignals.h"
+#include "ui/hud/SignalOnConfirmConstractInView.h"
 #include "views/map/MapViewSignals.h"
+#include "views/mapobjects/MapObjectView.h"
 
 namespace fd {
 
@@ -68,9 +75,9 @@ void BuildingSystemBinds(ioc::Context& context) {
     commands.BindSignal<SignalOnMapBuildingUpgradeVerificated>();
 
     binder.Bind<IBuildingsUnlockService>().To<BuildingsUnlockService>().ToSingleton();
-    // The one counter of temporary map ids, which the building constructor will draw from too,
-    // and the service that confirms placed buildings with the server.
-    binder.Bind<IBaseConstructor>().To<BaseConstructor>().ToSingleton();
+    // The one counter of temporary map ids, which the constructors draw from too, and the service
+    // that confirms placed buildings with the server.
+    binder.Bind<IBaseConstructor>().To<TempMapIdCounter>().ToSingleton();
     binder.Bind<BuildingService, IBuildingService>().To<BuildingService>().ToSingleton();
     // The edit mode, with the signals it hears and dispatches (the screenshot request is the
     // camera's, which has no group of its own yet).
@@ -81,6 +88,17 @@ void BuildingSystemBinds(ioc::Context& context) {
     commands.BindSignal<SignalOnEditModeHappinessUpdate>();
     commands.BindSignal<SignalOnEditModeStorageUpdate>();
     commands.BindSignal<GetScreenshotSignal>();
+
+    // The build mode: the controller and its building constructor, with the signals of the camera,
+    // the map view and the HUD that they use and that no group of their own binds yet.
+    binder.Bind<BuildingConstructor>().To<BuildingConstructor>().ToSingleton();
+    binder.Bind<IConstructionController>().To<ConstructionController>().ToSingleton();
+    commands.BindSignal<SignalOnMapObjectChangedSelect>();
+    commands.BindSignal<SignalOnRestartToOriginalPosition>();
+    commands.BindSignal<SignalSimulateLongTap>();
+    commands.BindSignal<SignalOnConfirmConstractInView>();
+    commands.BindSignal<SignalOnConstructControllerChangeState>();
+    commands.BindSignal<RoadConstructSetActiveSignal>();
 
     // The sectors of the building group. Their classes sit above the group's own folder, so they
     // are bound here, right after the group ran.

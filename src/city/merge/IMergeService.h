@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+
 namespace fd {
+
+class IMapObject;
 
 // Pairs a dragged building with its identical twins and merges them. Declared as far as the code
 // built so far uses it.
@@ -13,6 +17,18 @@ public:
 
     // Whether merging is on (a building is being dragged in build mode).
     virtual bool IsActive() const = 0;
+
+    // The members below are answered by the merge service of the running game; the defaults serve
+    // doubles that do not need them.
+
+    // Whether the service follows a dragged building, and whether a merge is being performed.
+    virtual bool IsMergeServiceActive() const { return false; }
+    virtual bool IsMergingStarted() const { return false; }
+    // The building the merge under way removes, or none.
+    virtual std::shared_ptr<IMapObject> BuildingToRemove() const { return nullptr; }
+    // Build mode switched on or off: with construction enabled the service looks for merge twins
+    // of the held building (`allowAutoMergeInCaseNoFreeSpace`: it may merge when no cell is free).
+    virtual void ExecuteMergeService(bool /*isEnabledConstruct*/, bool /*allowAutoMergeInCaseNoFreeSpace*/) {}
 };
 
 }  // namespace fd

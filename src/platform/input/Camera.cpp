@@ -21,6 +21,19 @@ Ray Camera::ScreenPointToRay(const engine::Vector3& screenPoint) const {
     return ray;
 }
 
+engine::Vector3 Camera::WorldToScreenPoint(const engine::Vector3& worldPoint) const {
+    const engine::Transform& transform = GetTransform();
+    const engine::Quaternion rotation = transform.Rotation();
+    const float halfHeight = static_cast<float>(pixelHeight) / 2.0f;
+    const float pixelsPerUnit = orthographicSize > 0.0f ? halfHeight / orthographicSize : 0.0f;
+    const engine::Vector3 offset = worldPoint - transform.Position();
+    const float right = engine::Vector3::Dot(offset, rotation * engine::Vector3::Right());
+    const float up = engine::Vector3::Dot(offset, rotation * engine::Vector3::Up());
+    const float forward = engine::Vector3::Dot(offset, (rotation * engine::Vector3::Forward()).Normalized());
+    return {right * pixelsPerUnit + static_cast<float>(pixelWidth) / 2.0f, up * pixelsPerUnit + halfHeight,
+            forward};
+}
+
 Camera* Camera::Main() {
     const engine::Engine* current = engine::Engine::Current();
     if (current == nullptr) {

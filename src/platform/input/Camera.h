@@ -21,6 +21,9 @@ public:
 
     // The ray through the screen point (x, y; z ignored) from the camera's plane.
     Ray ScreenPointToRay(const engine::Vector3& screenPoint) const;
+    // The screen point (x, y in pixels) the world point shows at; z is its distance in front of
+    // the camera's plane. The inverse of ScreenPointToRay for points on the ray.
+    engine::Vector3 WorldToScreenPoint(const engine::Vector3& worldPoint) const;
 
     // The first active and enabled camera tagged "MainCamera" in the active scene of
     // engine::Engine::Current(), or nullptr.

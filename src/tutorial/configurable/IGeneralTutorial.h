@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/Vector2Int.h"
 #include "tutorial/configurable/ActionStep.h"
 
 namespace fd {
@@ -29,6 +30,14 @@ public:
     virtual void NeedDisableHighlightSector(bool value) = 0;
     virtual bool NeedDisableHighlightProductForSector() const = 0;
     virtual void NeedDisableHighlightProductForSector(bool value) = 0;
+
+    // The members below are answered by the tutorial of the running game; the defaults serve doubles
+    // that do not need them (no step restricts anything).
+
+    // Whether the active step lets the player build on that cell.
+    virtual bool IsBuildingApprovedByTutorial(engine::Vector2Int /*cell*/) const { return true; }
+    // The active step waits (true) until the building it asked for is on the map.
+    virtual void WaitUntil(bool /*value*/) {}
 };
 
 }  // namespace fd

@@ -24,6 +24,7 @@
 #include "ui/popups/PopupSignals.h"
 #include "ui/popups/RecordingUserReportService.h"
 #include "ui/popups/ThereIsNoVideoPanel.h"
+#include "views/mapobjects/MapObjectView.h"
 
 namespace fd {
 

@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "city/map/BaseConstructor.h"
 #include "city/map/BuildingService.h"
 #include "city/map/CityMapSignals.h"
 #include "city/map/EditModeRecords.h"
 #include "city/map/MUserCity.h"
+#include "city/map/TempMapIdCounter.h"
 #include "city/mapobjects/IMapObjectKinds.h"
 #include "city/mapobjects/MapAnswerModels.h"
 #include "city/mapobjects/MapObjectSignals.h"
@@ -281,7 +281,7 @@ protected:
     }
 
     engine::ScopedLogCapture log;
-    BaseConstructor constructor;
+    TempMapIdCounter constructor;
     Endpoints endpoints;
     RoadEndpoints roadEndpoints;
     UnlockTables unlocks;

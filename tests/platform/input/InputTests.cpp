@@ -152,5 +152,27 @@ TEST_F(PhysicsTest, MainCameraCastsThroughScreenPoints) {
     EXPECT_EQ(hit.collider, &target);
 }
 
+// A tilted camera, as the city's: a world point goes to the screen point whose ray passes through
+// it, at its distance in front of the camera.
+TEST_F(PhysicsTest, WorldPointsGoToTheScreenPointsWhoseRaysReachThem) {
+    engine::GameObject& cameraObject = engine.CreateGameObject("Camera");
+    cameraObject.GetTransform().SetPosition({3, 20, -7});
+    cameraObject.GetTransform().SetRotation(engine::Quaternion::Euler(50, 30, 0));
+    auto& camera = cameraObject.AddComponent<Camera>();
+    camera.orthographicSize = 8.0f;
+    camera.pixelWidth = 300;
+    camera.pixelHeight = 600;
+
+    for (const engine::Vector3& screen :
+         {engine::Vector3{150, 300, 0}, engine::Vector3{0, 0, 0}, engine::Vector3{280, 40, 0}}) {
+        const Ray ray = camera.ScreenPointToRay(screen);
+        const engine::Vector3 world = ray.GetPoint(12.5f);
+        const engine::Vector3 back = camera.WorldToScreenPoint(world);
+        EXPECT_NEAR(back.x, screen.x, 1e-2f);
+        EXPECT_NEAR(back.y, screen.y, 1e-2f);
+        EXPECT_NEAR(back.z, 12.5f, 1e-3f);
+    }
+}
+
 }  // namespace
 }  // namespace fd::input::test

@@ -1,0 +1,79 @@
+#include "city/map/BaseConstructor.h"
+
+#include <limits>
+
+#include "app/gamemanager/IGameManager.h"
+#include "city/map/CityMapSignals.h"
+#include "city/map/IBaseConstructor.h"
+#include "city/map/ICityMap.h"
+#include "city/map/IUserCity.h"
+#include "city/mapobjects/IMapObject.h"
+#include "platform/input/Camera.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "tutorial/configurable/IGeneralTutorial.h"
+#include "views/map/IMapObjectsGenerator.h"
+
+namespace fd {
+
+void BaseConstructor::Inject(ioc::Injector& in) {
+    in(jTempMapIds)(jMapObjectsGenerator)(jSignalRemoveMapObjectView)(jSignalOnConstructControllerChangeState)(jMapObjectAddedSignal)
+        .IfBound(jGameManager)
+        .IfBound(jUserCity)
+        .IfBound(jGeneralTutorial);
+}
+
+void BaseConstructor::SwitchOffBuildingMode() {
+    IsBuildNewBuilding(false);
+    IsBuildModeEnabled(false);
+}
+
+Id_IMapObject BaseConstructor::GetTempMapId() {
+    return jTempMapIds->GetTempMapId();
+}
+
+ICityMap* BaseConstructor::CityMap() const {
+    const std::shared_ptr<IMapObject> model = SelectedModel();
+    return model != nullptr ? FindMap(model->SectorId().Value()) : nullptr;
+}
+
+ICityMap* BaseConstructor::FindMap(int sectorId) const {
+    const auto sector = static_cast<BusinessSectorsTypes>(sectorId);
+    if (jGameManager != nullptr) {
+        return jGameManager->GetMap(sector);
+    }
+    if (jUserCity != nullptr) {
+        for (const auto& map : jUserCity->CityMaps()) {
+            if (map != nullptr && map->BusinessSector() == sector) {
+                return map.get();
+            }
+        }
+    }
+    return nullptr;
+}
+
+input::RaycastHit BaseConstructor::RaycastGround(const engine::Vector3& screenPoint) const {
+    input::RaycastHit hit;
+    const input::Camera* camera = input::Camera::Main();
+    if (camera == nullptr) {
+        return hit;
+    }
+    input::RaycastHit found;
+    if (input::Physics::Raycast(camera->ScreenPointToRay(screenPoint), found,
+                                std::numeric_limits<float>::max(), input::LayerMask::GetMask({"Ground"}))) {
+        hit = found;
+    }
+    return hit;
+}
+
+bool BaseConstructor::RaycastCityMap(const engine::Vector3& screenPoint, input::RaycastHit& hit,
+                                     ICityMap*& cityMap) const {
+    hit = RaycastGround(screenPoint);
+    cityMap = nullptr;
+    if (hit.collider == nullptr) {
+        return false;
+    }
+    cityMap = jGameManager != nullptr ? jGameManager->GetMapAt(hit.point) : nullptr;
+    return cityMap != nullptr;
+}
+
+}  // namespace fd

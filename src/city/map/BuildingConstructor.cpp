@@ -1,0 +1,457 @@
+#include "city/map/BuildingConstructor.h"
+
+#include <string>
+#include <utility>
+
+#include "app/gamemanager/IGameManager.h"
+#include "camera/IGameCameraModel.h"
+#include "camera/SignalSimulateLongTap.h"
+#include "city/map/BusinessSectorExtensions.h"
+#include "city/map/CityMapSignals.h"
+#include "city/map/ICityMap.h"
+#include "city/map/IEditModeService.h"
+#include "city/map/IMapObjectPlacementService.h"
+#include "city/map/IUserCity.h"
+#include "city/mapobjects/IMapBuilding.h"
+#include "city/mapobjects/IMapObject.h"
+#include "city/mapobjects/MapObjectSignals.h"
+#include "city/merge/IMergeService.h"
+#include "core/logging/Logging.h"
+#include "data/shop/BuildingItemData.h"
+#include "platform/input/Camera.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "tutorial/configurable/IGeneralTutorial.h"
+#include "ui/framework/IUIManager.h"
+#include "ui/hud/IBuildConfirmPanelModel.h"
+#include "ui/hud/SignalOnConfirmConstractInView.h"
+#include "views/map/CityMapView.h"
+#include "views/map/IMapObjectsGenerator.h"
+#include "views/mapobjects/BuildingAnimationsComponent.h"
+#include "views/mapobjects/MapObjectDrag.h"
+#include "views/mapobjects/MapObjectSelect.h"
+#include "views/mapobjects/MapObjectSemiTransparentComponent.h"
+#include "views/mapobjects/MapObjectView.h"
+
+namespace fd {
+namespace {
+
+engine::Vector2Int CellOf(Vector2F position) {
+    return {position.intX(), position.intY()};
+}
+
+bool IsZero(const engine::Vector3& point) {
+    return point.x == 0.0f && point.y == 0.0f && point.z == 0.0f;
+}
+
+std::string TypeText(const IMapObject& mapObject) {
+    return std::to_string(mapObject.ObjectTypeID().Value()) + " level " + std::to_string(mapObject.Level());
+}
+
+}  // namespace
+
+void BuildingConstructor::Inject(ioc::Injector& in) {
+    BaseConstructor::Inject(in);
+    in(jPlacementService)(jSignalMoveMapObjectView)(jSignalSimulateLongTap)(jSignalOnConfirmConstractInView)
+        .IfBound(jUIManager)
+        .IfBound(jEditModeService)
+        .IfBound(jMergeService)
+        .IfBound(jBuildConfirmPanelModel);
+}
+
+bool BuildingConstructor::IsQuickBuild() const {
+    return jBuildConfirmPanelModel != nullptr && jBuildConfirmPanelModel->IsQuickBuild();
+}
+
+bool BuildingConstructor::IsEditModeOn() const {
+    return jEditModeService != nullptr && jEditModeService->IsEditModeEnable();
+}
+
+CityMapView* BuildingConstructor::MapViewOf(const IMapObject& mapObject) const {
+    return jGameManager != nullptr
+               ? jGameManager->GetMapView(static_cast<BusinessSectorsTypes>(mapObject.SectorId().Value()))
+               : nullptr;
+}
+
+void BuildingConstructor::IsBuildModeEnabled(bool value) {
+    const bool old = m_isBuildModeEnabled;
+    m_isBuildModeEnabled = value;
+    if (jGameManager != nullptr) {
+        OnSelectMapObject(jGameManager->CurrentSelectedObjectView(), true);
+    }
+    if (old == value) {
+        return;
+    }
+    const bool state = m_selectedObjectView != nullptr && value;
+    if (!IsQuickBuild()) {
+        jSignalOnConstructControllerChangeState->Dispatch(state);
+    }
+    if (jMergeService != nullptr) {
+        jMergeService->ExecuteMergeService(state, true);
+    }
+    if (!value) {
+        SwitchOffBuildingMode();
+    }
+}
+
+bool BuildingConstructor::IsConstructionAvailable() {
+    if (m_selectedModel == nullptr || m_selectedObjectView == nullptr) {
+        return false;
+    }
+    const MapObjectDrag* drag = m_selectedObjectView->DragComponent();
+    const engine::Vector2Int cell =
+        drag != nullptr ? drag->CurrentGridPosition() : m_selectedObjectView->GridPosition();
+    if (jGeneralTutorial != nullptr && !jGeneralTutorial->IsBuildingApprovedByTutorial(cell)) {
+        return false;
+    }
+    return jPlacementService->IsConstructable(cell, true, jPlacementService->GetSearchData(*m_selectedModel));
+}
+
+void BuildingConstructor::ActivateBuildingMode(MapObjectView& pressedObject) {
+    const std::shared_ptr<IMapObject> model = pressedObject.MapObjectModel();
+    if (!pressedObject.IsMovable() || m_isCurrentlySelectObject || model == nullptr || model->IsBlocked()) {
+        return;
+    }
+    if (jUIManager != nullptr) {
+        jUIManager->HideAll(false);
+    }
+    MapObjectSelect* select = pressedObject.SelectComponent();
+    if (select == nullptr) {
+        FD_LOG_ERROR(LoggingChannel::Buildings,
+                     "[BuildingConstructor] The view of " + TypeText(*model) + " cannot be selected.");
+        return;
+    }
+    if (select->isSelected()) {
+        FD_LOG(LoggingChannel::Buildings,
+               "Object Allready Selected. No need to try and fail to select it again. Right?");
+        return;
+    }
+    select->ChangeSelect(true);
+    IsBuildModeEnabled(true);
+}
+
+void BuildingConstructor::OnSelectMapObject(MapObjectView* view, bool isSelected) {
+    if (!m_isBuildModeEnabled || m_isCurrentlySelectObject || !isSelected) {
+        return;
+    }
+    if (view != nullptr) {
+        m_isCurrentlySelectObject = true;
+        m_selectedObjectView = view;
+        m_selectedModel = view->MapObjectModel();
+    }
+    if (m_isBuildNewBuilding && m_selectedModel != nullptr && m_selectedModel->MapID().Value() > 0 &&
+        !m_selectedModel->RestoredBuilding() && !IsEditModeOn()) {
+        m_isBuildNewBuilding = false;
+    }
+}
+
+void BuildingConstructor::PreMoveMapObject(engine::Vector2Int newPosition) {
+    if (m_isBuildModeEnabled && m_selectedModel != nullptr) {
+        jSignalMoveMapObjectView->Dispatch(newPosition, m_selectedModel, nullptr);
+    }
+}
+
+void BuildingConstructor::HoldNew(const std::shared_ptr<IMapObject>& model) {
+    m_selectedModel = model;
+    IsBuildModeEnabled(true);
+    m_isBuildNewBuilding = true;
+}
+
+bool BuildingConstructor::CreateMapObject(Id_IMapObjectType id, int sectorId, engine::Vector3 position,
+                                          BuildingSubCategories subCategory) {
+    if (m_isBuildNewBuilding) {
+        return false;
+    }
+    const std::shared_ptr<IMapObject> model = jMapObjectsGenerator->GetMapObjectModel(id, 0);
+    if (model == nullptr) {
+        return false;
+    }
+    const auto sector = static_cast<BusinessSectorsTypes>(sectorId);
+    model->Source(BuildingSource::None);
+    model->MapID(GetTempMapId());
+    model->SectorId(BusinessSectorExtensions::GetBusinessSectorId(sector));
+    int count = 0;
+    if (jGameManager != nullptr) {
+        count = jGameManager->GetMapObjectsCountInCity(id.Value());
+    } else if (jUserCity != nullptr) {
+        for (const auto& map : jUserCity->CityMaps()) {
+            if (const auto* list = map != nullptr ? map->FindAllMapObjects(id) : nullptr) {
+                count += static_cast<int>(list->size());
+            }
+        }
+    }
+    model->InstanceIndex(count + 1);
+    model->SubCategory(subCategory);
+    HoldNew(model);
+    SetMapObjectAndSelectIt(model, position, nullptr);
+    return true;
+}
+
+std::shared_ptr<IMapObject> BuildingConstructor::ModelOf(const BuildingItemData& itemData) {
+    const int level = itemData.Instance != nullptr ? itemData.Instance->BuildingLevel : 0;
+    const std::shared_ptr<IMapObject> model =
+        jMapObjectsGenerator->GetMapObjectModel(Id_IMapObjectType(itemData.Id), level);
+    if (model == nullptr) {
+        return nullptr;
+    }
+    model->Source(itemData.Source);
+    model->SectorId(BusinessSectorExtensions::GetBusinessSectorId(itemData.CacheSectorType));
+    model->InstanceIndex(itemData.Instance != nullptr ? itemData.Instance->Index : 0);
+    model->SubCategory(itemData.CacheSubCategoryType);
+    if (itemData.RestoreBuilding) {
+        model->MapID(Id_IMapObject(itemData.OldMapId));
+        model->RestoredBuilding(true);
+        model->Level(level);
+    } else {
+        model->MapID(GetTempMapId());
+    }
+    if (auto* crop = dynamic_cast<IMapBuilding*>(model.get());
+        crop != nullptr && model->MapObjectType() == MapObjectintTypes::AgriculturalField &&
+        itemData.Instance != nullptr) {
+        crop->CostPrice(itemData.Instance->Price);
+    }
+    return model;
+}
+
+void BuildingConstructor::CreateMapObject(const BuildingItemData& itemData, engine::Vector3 position,
+                                          std::function<void(bool)> completion) {
+    const std::shared_ptr<IMapObject> model = m_isBuildNewBuilding ? nullptr : ModelOf(itemData);
+    if (model == nullptr) {
+        if (completion) {
+            completion(false);
+        }
+        return;
+    }
+    HoldNew(model);
+    SetMapObjectAndSelectIt(model, position, std::move(completion));
+}
+
+bool BuildingConstructor::CreateMapObject(const BuildingItemData& itemData, engine::Vector2Int gridPosition) {
+    const std::shared_ptr<IMapObject> model = m_isBuildNewBuilding ? nullptr : ModelOf(itemData);
+    if (model == nullptr) {
+        return false;
+    }
+    HoldNew(model);
+    return SetMapObjectAndSelectIt(model, gridPosition);
+}
+
+bool BuildingConstructor::RestoreMapObject(const std::shared_ptr<IMapObject>& mapObject,
+                                           engine::Vector3 position) {
+    if (m_isBuildNewBuilding || mapObject == nullptr) {
+        return false;
+    }
+    HoldNew(mapObject);
+    SetMapObjectAndSelectIt(mapObject, position, nullptr);
+    return true;
+}
+
+void BuildingConstructor::SetMapObjectAndSelectIt(const std::shared_ptr<IMapObject>& mapObject,
+                                                  engine::Vector3 screenPosition,
+                                                  std::function<void(bool)> completion) {
+    auto answer = [&completion](bool placed) {
+        if (completion) {
+            completion(placed);
+        }
+    };
+    if (!m_isBuildModeEnabled) {
+        answer(false);
+        return;
+    }
+    if (!IsZero(screenPosition)) {
+        AddToMap(mapObject, ConvertScreenToGridPos(*mapObject, screenPosition), true, screenPosition);
+        answer(true);
+        return;
+    }
+    const std::weak_ptr<bool> alive = m_alive;
+    FindConstructionGridPosAsync(*mapObject, [this, alive, mapObject, completion = std::move(completion)](
+                                                 std::optional<engine::Vector2Int> cell) {
+        const bool stillHeld = !alive.expired() && m_isBuildNewBuilding && m_selectedModel == mapObject;
+        if (stillHeld && !cell) {
+            EndCreationWithoutCell(mapObject);
+        } else if (stillHeld) {
+            AddToMap(mapObject, *cell, false, engine::Vector3::Zero());
+        }
+        if (completion) {
+            completion(stillHeld && cell.has_value());
+        }
+    });
+}
+
+bool BuildingConstructor::SetMapObjectAndSelectIt(const std::shared_ptr<IMapObject>& mapObject,
+                                                  engine::Vector2Int cell) {
+    if (!m_isBuildModeEnabled) {
+        return false;
+    }
+    AddToMap(mapObject, cell, false, engine::Vector3::Zero());
+    return true;
+}
+
+void BuildingConstructor::EndCreationWithoutCell(const std::shared_ptr<IMapObject>& mapObject) {
+    FD_LOG_ERROR(LoggingChannel::Buildings, "[BuildingConstructor] No constructable cell for building " +
+                                                TypeText(*mapObject) + ": its placement is cancelled.");
+    m_selectedModel = nullptr;
+    m_isCurrentlySelectObject = false;
+    m_selectedObjectView = nullptr;
+    IsBuildModeEnabled(false);
+    m_isBuildNewBuilding = false;
+    mapObject->FreeObject();
+}
+
+void BuildingConstructor::AddToMap(const std::shared_ptr<IMapObject>& mapObject, engine::Vector2Int cell,
+                                   bool fromBar, engine::Vector3 screenPosition) {
+    const std::weak_ptr<bool> alive = m_alive;
+    const std::weak_ptr<IMapObject> weakModel = mapObject;
+    jMapObjectAddedSignal->Dispatch(cell, mapObject, [this, alive, weakModel, cell, fromBar, screenPosition] {
+        const std::shared_ptr<IMapObject> model = weakModel.lock();
+        if (!alive.expired() && model != nullptr) {
+            OnMapObjectAdded(model, cell, fromBar, screenPosition);
+        }
+    });
+}
+
+void BuildingConstructor::OnMapObjectAdded(const std::shared_ptr<IMapObject>& mapObject,
+                                           engine::Vector2Int cell, bool fromBar,
+                                           engine::Vector3 screenPosition) {
+    if (jGeneralTutorial != nullptr) {
+        jGeneralTutorial->WaitUntil(false);
+    }
+    if (m_selectedObjectView != nullptr) {
+        DeselectObject();
+    }
+    mapObject->MapPosition(Vector2F(static_cast<float>(cell.x), static_cast<float>(cell.y)));
+    CityMapView* mapView = MapViewOf(*mapObject);
+    MapObjectView* view = mapView != nullptr ? mapView->GetMapObjectById(mapObject->MapID()) : nullptr;
+    m_selectedModel = mapObject;
+    m_selectedObjectView = view;
+    m_isCurrentlySelectObject = true;
+    if (view == nullptr) {
+        FD_LOG_ERROR(LoggingChannel::Buildings,
+                     "[BuildingConstructor] No view of building " + TypeText(*mapObject) + " on its map.");
+        return;
+    }
+    MapObjectSelect* select = view->SelectComponent();
+    if (fromBar) {
+        auto* animations = view->BuildingAnimationsComponent();
+        if (animations != nullptr) {
+            animations->canShowLiftVfx = false;
+        }
+        if (select != nullptr) {
+            select->ChangeSelect(true);
+        }
+        if (animations != nullptr) {
+            animations->canShowLiftVfx = true;
+            animations->ResetOffsetToCenter();
+        }
+        jSignalSimulateLongTap->Dispatch(view, screenPosition);
+    } else {
+        view->SetGridPosition(cell);
+        mapView->SortObject(*view);
+        if (select != nullptr) {
+            select->ChangeSelect(true);
+        }
+    }
+    if (!fromBar) {
+        if (auto* semiTransparent = view->SemiTransparentComponent()) {
+            semiTransparent->IsSemiTransparentActive = false;
+        }
+    }
+    if (IsQuickBuild()) {
+        jSignalOnConfirmConstractInView->Dispatch();
+    } else {
+        jSignalOnConstructControllerChangeState->Dispatch(true);
+    }
+}
+
+void BuildingConstructor::FindConstructionGridPosAsync(const IMapObject& mapObject, CellCallback callback) {
+    engine::Vector3 screenPoint = engine::Vector3::Zero();
+    const IGameCameraModel* cameraModel =
+        jGameManager != nullptr ? jGameManager->CurrentGameCamera() : nullptr;
+    const input::Camera* camera = input::Camera::Main();
+    if (cameraModel != nullptr && camera != nullptr) {
+        screenPoint = camera->WorldToScreenPoint(cameraModel->Position());
+    }
+    const engine::Vector2Int start =
+        CorrectGridPosBasedOnGridSize(mapObject, ConvertScreenToGridPos(mapObject, screenPoint));
+    jPlacementService->GetConstructableCameraPositionAsync(start, jPlacementService->GetSearchData(mapObject),
+                                                           {}, std::move(callback));
+}
+
+engine::Vector2Int BuildingConstructor::CorrectGridPosBasedOnGridSize(const IMapObject& mapObject,
+                                                                      engine::Vector2Int cell) {
+    const float width = mapObject.Dimensions().X;
+    return width == 1.0f || width == 3.0f ? engine::Vector2Int{cell.x + 1, cell.y} : cell;
+}
+
+engine::Vector2Int BuildingConstructor::ConvertScreenToGridPos(const IMapObject& mapObject,
+                                                               const engine::Vector3& screenPoint) const {
+    const input::RaycastHit hit = RaycastGround(screenPoint);
+    const engine::Vector3 point = hit.collider != nullptr ? hit.point : engine::Vector3::Zero();
+    if (const CityMapView* mapView = MapViewOf(mapObject)) {
+        return mapView->ConvertToGridPos(point);
+    }
+    // Without the sector's view the map stands at the world's origin, one unit a cell.
+    return {static_cast<int>(point.x), static_cast<int>(point.z)};
+}
+
+void BuildingConstructor::ConfirmChangeObject() {
+    if (m_selectedModel != nullptr && m_selectedObjectView != nullptr) {
+        const std::shared_ptr<IMapObject> model = m_selectedModel;
+        const MapObjectDrag* drag = m_selectedObjectView->DragComponent();
+        const engine::Vector2Int dragCell =
+            drag != nullptr ? drag->CurrentGridPosition() : m_selectedObjectView->GridPosition();
+        ICityMap* map = CityMap();
+        if (map == nullptr) {
+            FD_LOG_ERROR(LoggingChannel::Buildings,
+                         "[BuildingConstructor] No map for building " + TypeText(*model) + " to confirm.");
+        } else if (m_isBuildNewBuilding && IsEditModeOn()) {
+            // Build mode ends with the confirmation, so the view stays on this cell meanwhile.
+            IEditModeService* editMode = jEditModeService;
+            map->RestoreObject(model, dragCell,
+                               [editMode, model, dragCell] { editMode->RestoreBuilding(model, dragCell); });
+        } else if (m_isBuildNewBuilding) {
+            map->MountObject(model, dragCell);
+        } else if (model->IsMovable()) {
+            const engine::Vector2Int old = CellOf(model->MapPosition());
+            if (old == dragCell) {
+                PreMoveMapObject(old);
+            } else if (!model->IsRemovedBuilding()) {
+                map->MoveMapObject(old, dragCell, model, false);
+            }
+        }
+    }
+    DeselectObject();
+    IsBuildModeEnabled(false);
+}
+
+void BuildingConstructor::CancelChangeObject() {
+    if (m_selectedModel == nullptr) {
+        return;
+    }
+    const std::shared_ptr<IMapObject> model = m_selectedModel;
+    const bool isNew = m_isBuildNewBuilding;
+    if (!isNew && m_selectedObjectView != nullptr && model->IsMovable()) {
+        PreMoveMapObject(CellOf(model->MapPosition()));
+    }
+    // Deselected before a new building's view goes: the view is not touched once it is removed.
+    DeselectObject();
+    if (isNew) {
+        jSignalRemoveMapObjectView->Dispatch(model);
+    }
+    IsBuildModeEnabled(false);
+    m_isBuildNewBuilding = false;
+    if (isNew) {
+        model->FreeObject();
+    }
+}
+
+void BuildingConstructor::DeselectObject() {
+    if (m_selectedObjectView != nullptr) {
+        if (MapObjectSelect* select = m_selectedObjectView->SelectComponent()) {
+            select->ChangeSelect(false);
+        }
+    }
+    m_selectedModel = nullptr;
+    m_selectedObjectView = nullptr;
+    m_isCurrentlySelectObject = false;
+}
+
+}  // namespace fd

@@ -1,0 +1,171 @@
+#pragma once
+
+// Stands in for the sector map views in whole-game tests until they land: one CityMapView per
+// sector (at the world's origin, one unit a cell), registered with a CityGameManager. It listens
+// in the running context as the map views will: on MapObjectAddedSignal it makes the object's view
+// (a scene object with MapObjectView and its selection, drag, animation and material components)
+// on the cell, registers it with its sector's map view and calls the completion; it moves the view
+// on SignalMoveMapObjectView, removes it on SignalRemoveMapObjectView, follows the commit of
+// server ids (SignalChangeBuildingMapId) and keeps the manager's selected view. Header-only.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/gamemanager/IGameManager.h"
+#include "camera/SignalOnMapObjectChangedSelect.h"
+#include "city/map/CityMapSignals.h"
+#include "city/map/IConstructionController.h"
+#include "city/mapobjects/IMapObject.h"
+#include "city/mapobjects/MapObjectSignals.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "platform/signals/Signal.h"
+#include "support/CityGameManager.h"
+#include "views/map/CityMapView.h"
+#include "views/mapobjects/BuildingAnimationsComponent.h"
+#include "views/mapobjects/MapObjectDrag.h"
+#include "views/mapobjects/MapObjectSelect.h"
+#include "views/mapobjects/MapObjectSemiTransparentComponent.h"
+#include "views/mapobjects/MapObjectView.h"
+
+namespace fd::testing {
+
+class MapViewStandIn {
+public:
+    // Attaches to the running context of `binder` (its signals, controller and CityGameManager),
+    // making its scene objects in `engine`.
+    MapViewStandIn(engine::Engine& engine, ioc::InjectionBinder& binder)
+        : m_engine(engine),
+          m_manager(binder.Get<CityGameManager>()),
+          m_controller(&binder.Get<IConstructionController>()),
+          m_selectSignal(&binder.Get<SignalOnMapObjectChangedSelect>()) {
+        for (BusinessSectorsTypes sector :
+             {BusinessSectorsTypes::Town, BusinessSectorsTypes::HeavyIndustry, BusinessSectorsTypes::Farm}) {
+            engine::GameObject& object =
+                engine.CreateGameObject("CityMapView " + std::to_string(static_cast<int>(sector)));
+            m_mapViews[sector] = &object.AddComponent<CityMapView>();
+            m_manager.mapViews[sector] = m_mapViews[sector];
+        }
+        m_connections += binder.Get<MapObjectAddedSignal>().AddListener(
+            [this](engine::Vector2Int cell, std::shared_ptr<IMapObject> model,
+                   std::function<void()> completion) {
+                Add(cell, model);
+                if (completion) {
+                    completion();
+                }
+            });
+        m_connections += binder.Get<SignalMoveMapObjectView>().AddListener(
+            [this](engine::Vector2Int cell, std::shared_ptr<IMapObject> model,
+                   std::function<void()> completion) {
+                if (MapObjectView* view = ViewOf(model)) {
+                    view->SetGridPosition(cell);
+                    ++moves;
+                }
+                if (completion) {
+                    completion();
+                }
+            });
+        m_connections += binder.Get<SignalRemoveMapObjectView>().AddListener(
+            [this](std::shared_ptr<IMapObject> model) { Remove(model); });
+        m_connections += binder.Get<SignalChangeBuildingMapId>().AddListener([this](int oldId, int newId) {
+            for (auto& [sector, mapView] : m_mapViews) {
+                if (MapObjectView* view = mapView->GetMapObjectById(Id_IMapObject(oldId))) {
+                    mapView->UnregisterMapObjectView(Id_IMapObject(oldId));
+                    mapView->RegisterMapObjectView(Id_IMapObject(newId), *view);
+                }
+            }
+        });
+        m_connections += m_selectSignal->AddListener([this](MapObjectView* view, bool selected) {
+            if (selected) {
+                m_manager.selectedView = view;
+            } else if (m_manager.selectedView == view) {
+                m_manager.selectedView = nullptr;
+            }
+        });
+    }
+    MapViewStandIn(const MapViewStandIn&) = delete;
+    MapViewStandIn& operator=(const MapViewStandIn&) = delete;
+    ~MapViewStandIn() {
+        for (auto& [sector, mapView] : m_mapViews) {
+            m_manager.mapViews.erase(sector);
+        }
+    }
+
+    CityMapView& MapView(BusinessSectorsTypes sector) { return *m_mapViews.at(sector); }
+    // The view of the model, or null.
+    MapObjectView* ViewOf(const std::shared_ptr<IMapObject>& model) const {
+        for (const auto& shown : m_shown) {
+            if (shown.model.lock() == model) {
+                return shown.view;
+            }
+        }
+        return nullptr;
+    }
+    std::size_t ViewCount() const { return m_shown.size(); }
+    // Makes the view of an object already on its map, as the map view does when it builds the map.
+    MapObjectView& Show(const std::shared_ptr<IMapObject>& model) {
+        const Vector2F position = model->MapPosition();
+        Add({position.intX(), position.intY()}, model);
+        return *ViewOf(model);
+    }
+
+    int moves = 0;
+
+private:
+    struct Shown {
+        std::weak_ptr<IMapObject> model;
+        MapObjectView* view = nullptr;
+    };
+
+    void Add(engine::Vector2Int cell, const std::shared_ptr<IMapObject>& model) {
+        if (model == nullptr || ViewOf(model) != nullptr) {
+            return;
+        }
+        const auto sector = static_cast<BusinessSectorsTypes>(model->SectorId().Value());
+        const auto found = m_mapViews.find(sector);
+        if (found == m_mapViews.end()) {
+            return;
+        }
+        engine::GameObject& object =
+            m_engine.CreateGameObject("MapObjectView " + std::to_string(model->MapID().Value()));
+        auto& view = object.AddComponent<MapObjectView>();
+        object.AddComponent<MapObjectSelect>().SetChangedSelectSignal(m_selectSignal);
+        object.AddComponent<MapObjectDrag>().SetConstructionController(m_controller);
+        object.AddComponent<BuildingAnimationsComponent>();
+        object.AddComponent<MapObjectSemiTransparentComponent>().IsSemiTransparentActive = true;
+        view.MapObjectModel(model);
+        view.IsMovable(model->IsMovable());
+        view.SetGridPosition(cell);
+        found->second->RegisterMapObjectView(model->MapID(), view);
+        m_shown.push_back({model, &view});
+    }
+
+    void Remove(const std::shared_ptr<IMapObject>& model) {
+        for (auto shown = m_shown.begin(); shown != m_shown.end(); ++shown) {
+            if (shown->model.lock() == model) {
+                for (auto& [sector, mapView] : m_mapViews) {
+                    if (mapView->GetMapObjectById(model->MapID()) == shown->view) {
+                        mapView->UnregisterMapObjectView(model->MapID());
+                    }
+                }
+                engine::Destroy(&shown->view->GetGameObject());
+                m_shown.erase(shown);
+                return;
+            }
+        }
+    }
+
+    engine::Engine& m_engine;
+    CityGameManager& m_manager;
+    IConstructionController* m_controller;
+    SignalOnMapObjectChangedSelect* m_selectSignal;
+    std::map<BusinessSectorsTypes, CityMapView*> m_mapViews;
+    std::vector<Shown> m_shown;
+    signals::ConnectionGroup m_connections;
+};
+
+}  // namespace fd::testing
