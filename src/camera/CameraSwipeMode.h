@@ -8,6 +8,8 @@ namespace fd {
 enum class CameraSwipeMode : std::int32_t {
     // Straight to the target (the mode used at start).
     Jump = 0,
+    // Along a flight path.
+    Fly = 1,
 };
 
 }  // namespace fd
