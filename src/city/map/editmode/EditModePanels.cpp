@@ -49,13 +49,16 @@ engine::GameObject& AddImage(engine::GameObject& parent, std::string_view name, 
     return child;
 }
 
-// A stored building: the item takes the presses and the drags; its icon and title do not.
+// A stored building: its button covers the item and takes the presses, the item takes the drags
+// (so a press that becomes a drag is no click); its icon and title take neither.
 void AddStorageItemTemplate(engine::GameObject& parent) {
     engine::GameObject& item =
         AddGroup(parent, std::string(EditorPanelView::kItemTemplate), {0.0f, 0.0f}, kItemSize);
-    item.AddComponent<ui::Image>();
-    item.AddComponent<ui::Button>();
     item.AddComponent<StorageItem>();
+    engine::GameObject& button = item.CreateChild(std::string(StorageItem::kBuyButton));
+    Stretch(button);
+    button.AddComponent<ui::Image>();
+    button.AddComponent<ui::Button>();
     AddImage(item, StorageItem::kIcon, {0.0f, 30.0f}, {160.0f, 160.0f});
     AddLabel(item, std::string(StorageItem::kTitle), {0.0f, -95.0f});
     item.SetActive(false);

@@ -100,7 +100,7 @@ void StorageItem::OnPush() {
 
 void StorageItem::OnEnable() {
     m_click.Disconnect();
-    if (auto* button = GetGameObject().GetComponent<ui::Button>()) {
+    if (auto* button = Part<ui::Button>(GetGameObject(), kBuyButton)) {
         m_click = button->OnClick().AddListener([this]() { Buy(); });
     }
 }

@@ -18,8 +18,9 @@ namespace fd {
 class IIconProvider;
 class IMapObject;
 
-// One stored building in the editor panel's list. Its parts, found by name: the image "Icon" and
-// the label "Title"; the item's own button takes the building out of the storage. Drags of the
+// One stored building in the editor panel's list. Its parts, found by name: the image "Icon", the
+// label "Title" and the button "BuyButton", which takes the building out of the storage (a press
+// that turns into a drag is no click). Drags of the
 // item scroll the list; an upward drag longer than `_minDragLengthForBuying` screen units, within
 // `_dragAngleForBuying` degrees of straight up, takes the building out as well, at the finger's
 // position. Taking it out raises SignalOnBuyBuilding and hides the item. Returned to its pool it
@@ -31,6 +32,7 @@ class StorageItem final : public engine::CloneableComponent<StorageItem, GameObj
 public:
     static constexpr std::string_view kIcon = "Icon";
     static constexpr std::string_view kTitle = "Title";
+    static constexpr std::string_view kBuyButton = "BuyButton";
 
     StorageItem() = default;
     // A copy keeps the editor-set values, not the building, the list or the listeners.
