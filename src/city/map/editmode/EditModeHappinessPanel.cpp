@@ -1,6 +1,7 @@
 #include "city/map/editmode/EditModeHappinessPanel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/engine/GameObject.h"
@@ -23,7 +24,7 @@ void EditModeHappinessPanel::SetHappiness(int value) {
     if (engine::GameObject* object = ui::FindDescendant(GetGameObject(), kSprite)) {
         if (auto* image = object->GetComponent<ui::Image>()) {
             const auto last = static_cast<float>(_sprites.size() - 1);
-            image->SetSprite(_sprites[static_cast<std::size_t>(m_spriteValue * last + 0.5f)]);
+            image->SetSprite(_sprites[static_cast<std::size_t>(std::lround(m_spriteValue * last))]);
         }
     }
 }

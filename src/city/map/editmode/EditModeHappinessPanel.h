@@ -15,6 +15,7 @@ class EditModeHappinessPanel final : public engine::CloneableComponent<EditModeH
 public:
     static constexpr std::string_view kLabel = "HappinessLabel";
     static constexpr std::string_view kSprite = "HappinessSprite";
+    // NOLINTNEXTLINE(readability-identifier-naming): the name the game uses
     static constexpr int MaxHappiness = 100;
 
     // The bar states, lowest first; none leaves the image as it is.

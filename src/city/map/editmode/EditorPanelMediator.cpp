@@ -232,7 +232,7 @@ void EditorPanelMediator::ChooseSector(BusinessSectorsTypes sector) {
     }
 }
 
-void EditorPanelMediator::FlyTo(BusinessSectorsTypes sector) {
+void EditorPanelMediator::FlyTo(BusinessSectorsTypes sector) const {
     const auto point = SectorFocusPoint(sector);
     if (jGameCamera == nullptr || !point) {
         return;

@@ -104,7 +104,7 @@ private:
     void UpdateBuildingsList();
     bool HasStorage(BusinessSectorsTypes sector) const;
     void ChooseSector(BusinessSectorsTypes sector);
-    void FlyTo(BusinessSectorsTypes sector);
+    void FlyTo(BusinessSectorsTypes sector) const;
     void OnSwipeEnd();
     void OnStorageUpdate(bool canSave);
     void OnBuyBuilding(StorageItem& item);

@@ -39,6 +39,7 @@ private:
     void Edit();
     void Apply();
 
+    // NOLINTNEXTLINE(readability-identifier-naming): the name the game uses
     std::vector<EditModeLayout> _editModeLayouts;
     signals::ConnectionGroup m_shown;
 };

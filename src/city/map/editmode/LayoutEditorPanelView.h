@@ -39,6 +39,7 @@ protected:
 private:
     void SetText(std::string_view text);
 
+    // NOLINTNEXTLINE(readability-identifier-naming): the name the game uses
     int _index = -1;
     signals::ScopedConnection m_click;
 };
