@@ -54,6 +54,9 @@ TEST_F(EditorPanelTest, OpeningLocksLoadsTheLayoutAndListsEverySectorsStorage) {
     EXPECT_EQ(hudButtonsClickable, false);
     EXPECT_EQ(balanceVisible, false);
     EXPECT_TRUE(ListedTitles(*view).empty());
+    // The lock takes every press while the layout loads.
+    EXPECT_FALSE(Press(*view, EditorPanelView::kSaveButton));
+    EXPECT_TRUE(editMode->applies.empty());
 
     editMode->layoutRequests[0].second();
     Instance<SignalOnEditModeHappinessUpdate>().Dispatch(64);
@@ -233,10 +236,18 @@ TEST_F(EditorPanelTest, CancellingAPlacementWhileASectorIsChosenListsEverySector
     EXPECT_EQ(camera->flights.size(), flights + 1);
 }
 
-TEST_F(EditorPanelTest, TheEraseButtonTogglesTheEraseTool) {
+TEST_F(EditorPanelTest, TheEraseButtonTogglesTheEraseToolAndAnErasedBuildingListsEverySector) {
+    StoreSample();
     EditorPanelView& view = OpenEditor();
     ASSERT_TRUE(Press(view, EditorPanelView::kEraseButton));
     EXPECT_EQ(TextOf(view, EditorPanelView::kEraseText), "Erase: on");
+    ASSERT_TRUE(Press(view, EditorPanelView::kFarmFilter));
+    Store(302, "Barn", Sector::Farm);
+    Store(103, "House C", Sector::Town);
+    Instance<SignalOnEditModeRemoveBuild>().Dispatch();
+    EXPECT_EQ(Mediator().CurrentChosenBusinessSector(), Sector::Unsupported);
+    EXPECT_EQ(ListedTitles(view),
+              (std::vector<std::string>{"House A", "House B", "House C", "Mill", "Barn"}));
     ASSERT_TRUE(Press(view, EditorPanelView::kEraseButton));
     EXPECT_EQ(TextOf(view, EditorPanelView::kEraseText), "Erase: off");
     EXPECT_EQ(erases, (std::vector<bool>{true, false}));
