@@ -46,11 +46,21 @@ endforeach()
 set(used_allows "")
 
 # The unit of a path from src/: platform/... is "platform"; city/, ui/ and views/ hold units one
-# level down; any other unit is a top folder.
+# level down, and such a unit may hold a unit of its own one level further down when layers.txt
+# lists it (city/map/editmode); any other unit is a top folder.
 function(fd_unit_of path out)
     string(REPLACE "/" ";" parts "${path}")
     list(GET parts 0 top)
     list(LENGTH parts depth)
+    if(top MATCHES "^(city|ui|views)$" AND depth GREATER 3)
+        list(GET parts 1 second)
+        list(GET parts 2 third)
+        list(FIND units "${top}/${second}/${third}" nested)
+        if(NOT nested EQUAL -1)
+            set(${out} "${top}/${second}/${third}" PARENT_SCOPE)
+            return()
+        endif()
+    endif()
     if(top MATCHES "^(city|ui|views)$" AND depth GREATER 2)
         list(GET parts 1 second)
         set(${out} "${top}/${second}" PARENT_SCOPE)

@@ -7,6 +7,7 @@
 #include "app/loader/ReloadApplicationCommand.h"
 #include "app/root/UserDataEraser.h"
 #include "app/root/UserReportContext.h"
+#include "city/map/editmode/EditModePanels.h"
 #include "data/resources/ResourceSignals.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/ioc/Context.h"
@@ -29,6 +30,8 @@ void AppBinds(ioc::Context& context) {
     if (binder.HasBinding<assets::TemplateRegistry>()) {
         RegisterLoaderPanel(*binder.GetInstance<assets::TemplateRegistry>(), context.GetMediationBinder());
     }
+    // The edit mode's editor panel and layout chooser (their unit sits above the UI group's).
+    EditModePanelsBinds(context);
     // The settings popup's quality change ends with a reload, which runs only when the change has
     // released itself.
     context.GetCommandBinder()

@@ -3,10 +3,14 @@
 namespace fd::engine {
 class GameObject;
 }
+namespace fd::ui {
+struct Sprite;
+}
 
 namespace fd {
 
 class IAwardAction;
+struct MapObjectId;
 
 // The icons of the game's rewards, shop items and quests, as far as the popups use them.
 class IIconProvider {
@@ -23,6 +27,8 @@ public:
     // The rewards container's icon template of a product or currency (by its product id); nullptr
     // when it has none.
     virtual const engine::GameObject* GetProductView(int /*productId*/) const { return nullptr; }
+    // The shop sprite of a building (by its catalogue key); nullptr when it has none.
+    virtual const ui::Sprite* GetBuildingSprite(const MapObjectId& /*id*/) const { return nullptr; }
 };
 
 }  // namespace fd
