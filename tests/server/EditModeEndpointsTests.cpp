@@ -135,14 +135,14 @@ TEST_F(EditModeEndpointsTest, EveryOperationSendsItsRequestAndReadsItsAnswer) {
         {"EditModeRemoveRoad writes the ids as texts",
          [&] {
              c.EditModeRemoveRoad(
-                 1, "1", {Id_IMapObject(101), Id_IMapObject(102)},
+                 1, "1", {Id_IMapObject(503), Id_IMapObject(504)},
                  [this](EditModeDeleteRoadResponse response) {
                      answers.push_back("roads removed, happiness " + std::to_string(response.Happiness));
                  });
          },
          "POST",
          "/v1/user/layout/delete-road/1",
-         {{"business_sector_id", "1"}, {"ids", "[\n    \"101\",\n    \"102\"\n]"}},
+         {{"business_sector_id", "1"}, {"ids", "[\n    \"503\",\n    \"504\"\n]"}},
          "roads removed, happiness 50"},
         {"EditModeCancelLayout",
          [&] { c.EditModeCancelLayout(1, "\"/9j/\"", Flag()); },

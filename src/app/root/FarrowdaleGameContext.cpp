@@ -10,6 +10,7 @@
 #include "app/root/ProcessState.h"
 #include "app/startup/StartApplicationSequenceBindings.h"
 #include "app/startup/StartInitApplicationSignal.h"
+#include "camera/CameraBindings.h"
 #include "city/map/BusinessSectorsBindings.h"
 #include "city/map/CityMapBindings.h"
 #include "city/map/HappinessBindings.h"
@@ -91,7 +92,7 @@ constexpr std::array<BindingGroup, 46> kGroups{{
     {"HappinessBinds", &HappinessBinds},
     {"VfxBinds", nullptr},
     {"ConfigsBinds", nullptr},
-    {"BindingCamera", nullptr},
+    {"BindingCamera", &BindingCamera},
     {"PickButtonBinds", nullptr},
     {"UseDepositButtonBinds", nullptr},
     {"RepairSeaportPanelBinds", nullptr},

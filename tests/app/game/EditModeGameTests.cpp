@@ -1,15 +1,12 @@
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "app/gamemanager/SignalOnFinishRestoreCity.h"
-#include "camera/GetScreenshotSignal.h"
+#include "camera/TakeScreenshotCommand.h"
 #include "city/map/CityMapServices.h"
 #include "city/map/CityMapSignals.h"
 #include "city/map/EditModeRecords.h"
@@ -56,26 +53,12 @@ WholeGame::Options WithGameManager() {
     return options;
 }
 
-// The edit mode of the running game against the local server's layouts, over the sample city. The
-// catalogue gets the road kind the layouts' own roads are made of; the fixture stands in for the
-// map views, building each added object's view at once.
+// The edit mode of the running game against the local server's layouts, over the sample city; the
+// fixture stands in for the map views, building each added object's view at once.
 class EditModeGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
-        std::ifstream file(localserver::LocalServer::Options().dataDir + "/building.json");
-        std::stringstream text;
-        text << file.rdbuf();
-        nlohmann::json catalogue = nlohmann::json::parse(text.str());
-        auto& buildings = catalogue["buildings"];
-        const auto road = std::find_if(buildings.begin(), buildings.end(),
-                                       [](const nlohmann::json& entry) { return entry["building_id"] == 6; });
-        ASSERT_NE(road, buildings.end());
-        nlohmann::json layoutRoad = *road;
-        layoutRoad["building_id"] = EditModeService::kLayoutRoadTypeId;
-        layoutRoad["building_level"] = EditModeService::kLayoutRoadLevel;
-        buildings.push_back(layoutRoad);
-        game.Server().SetBalance("/v1/game/building", catalogue.dump());
 
         ASSERT_TRUE(game.StartUpToTheChainsEnd());
         ASSERT_TRUE(fd::testing::LoadCatalogue(game));
@@ -144,7 +127,7 @@ TEST_F(EditModeGameTest, ALoadedLayoutRebuildsTheMapsWithItsRoads) {
     EXPECT_EQ(manager->clearMapsViewCalls, 1);
     EXPECT_EQ(manager->updateRoadsCalls, 1);
     EXPECT_EQ(happiness, service->LayoutData()->Happiness);
-    for (const int roadId : {101, 102}) {
+    for (const int roadId : {503, 504}) {
         const auto& objects = town->GetMapObjects();
         const auto layoutRoad = std::find_if(objects.begin(), objects.end(), [roadId](const auto& object) {
             return object->MapID().Value() == roadId &&
@@ -155,6 +138,12 @@ TEST_F(EditModeGameTest, ALoadedLayoutRebuildsTheMapsWithItsRoads) {
     }
     EXPECT_EQ(town->GetMapObject(Vector2F(5, 5)), house);
     const auto& objects = town->GetMapObjects();
+    for (const int roadId : {101, 102}) {
+        EXPECT_EQ(std::count_if(objects.begin(), objects.end(),
+                                [roadId](const auto& object) { return object->MapID().Value() == roadId; }),
+                  1)
+            << "the town's own road " << roadId << " keeps its place and id";
+    }
     EXPECT_TRUE(std::none_of(objects.begin(), objects.end(), [](const auto& object) {
         return object->MapID().Value() == 106;
     })) << "not in the layout: stored";
@@ -174,8 +163,6 @@ TEST_F(EditModeGameTest, AMoveSendsTheNewCellAndApplyingReloadsTheCityWithIt) {
     EXPECT_EQ(Parameter(*move, "y"), "30");
     EXPECT_FALSE(game.Received("/v1/user/building")) << "no ordinary move";
 
-    signals::ScopedConnection camera = game.Get<GetScreenshotSignal>()->AddListener(
-        [](const std::function<void(const std::string&)>& callback) { callback("{\"picture\": 1}"); });
     std::optional<bool> applied;
     service->ApplyLayout([&applied](bool value) { applied = value; }, -1);
     ASSERT_TRUE(game.RunUntil([&] { return (applied.has_value() && reloaded > 0) || errors > 0; }));
@@ -183,7 +170,8 @@ TEST_F(EditModeGameTest, AMoveSendsTheNewCellAndApplyingReloadsTheCityWithIt) {
     EXPECT_EQ(applied, true);
     const auto* apply = LastRequest("/v1/user/layout/apply/1");
     ASSERT_NE(apply, nullptr);
-    EXPECT_EQ(Parameter(*apply, "image"), "{\"picture\": 1}");
+    EXPECT_EQ(Parameter(*apply, "image"), TakeScreenshotCommand::kEmptyPicture)
+        << "the camera's picture, which has no bytes in the headless build";
     const auto reloadedHouse = town->GetMapObjectById(Id_IMapObject(kHouse));
     ASSERT_NE(reloadedHouse, nullptr);
     EXPECT_EQ(reloadedHouse->MapPosition(), Vector2F(12, 30)) << "the server applied the layout";
@@ -192,8 +180,6 @@ TEST_F(EditModeGameTest, AMoveSendsTheNewCellAndApplyingReloadsTheCityWithIt) {
 TEST_F(EditModeGameTest, CancellingReloadsTheCityAsItWas) {
     ASSERT_TRUE(Open(1));
     town->MoveMapObject({5, 5}, {12, 30}, house, false);
-    signals::ScopedConnection camera = game.Get<GetScreenshotSignal>()->AddListener(
-        [](const std::function<void(const std::string&)>& callback) { callback("{}"); });
     service->CancelEditMode();
     ASSERT_TRUE(game.RunUntil([&] { return reloaded > 0 || errors > 0; }));
     EXPECT_EQ(errors, 0);

@@ -9,8 +9,10 @@
 #include "app/root/FarrowdaleGameContext.h"
 #include "city/map/CityMapSignals.h"
 #include "city/map/EditModeRecords.h"
+#include "city/map/EditModeService.h"
 #include "city/map/ICityMap.h"
 #include "city/map/IConstructionController.h"
+#include "city/map/IEditModeService.h"
 #include "city/map/IUserCity.h"
 #include "city/map/editmode/EditorPanelView.h"
 #include "city/map/editmode/LayoutEditorPanelView.h"
@@ -22,7 +24,7 @@
 #include "server/IServerCommunicator.h"
 #include "support/CityGameManager.h"
 #include "support/CityLoad.h"
-#include "support/EditModeServiceStub.h"
+#include "support/MapViewStandIn.h"
 #include "support/WholeGame.h"
 #include "ui/framework/IUIManager.h"
 #include "ui/framework/UISignals.h"
@@ -34,103 +36,11 @@ namespace {
 
 using fd::testing::WholeGame;
 
-// The edit mode as far as the chooser and the editor's opening reach it, over the game's server
-// facade: the layouts and a layout come from the server, and switching the edit mode on takes the
-// city's objects into the cache. The maps are not rebuilt from the layout.
-class ServerLayoutsEditMode final : public fd::testing::EditModeServiceStub {
-public:
-    static void BindInto(FarrowdaleGameContext& context) {
-        ioc::InjectionBinder& binder = context.GetInjectionBinder();
-        auto service = std::make_shared<ServerLayoutsEditMode>();
-        service->m_server = &binder.Get<IServerCommunicator>();
-        service->m_city = &binder.Get<IUserCity>();
-        service->m_switch = binder.Get<SignalOnEditModeStateChange>().AddListener(
-            [raw = service.get()](bool on) { raw->Switch(on); });
-        binder.Bind<IEditModeService>().ToValue(std::static_pointer_cast<IEditModeService>(service));
-        binder.Bind<ServerLayoutsEditMode>().ToValue(service);
-    }
-
-    const MapObjectsById& CachedMapObjectById() const override { return m_cache; }
-    const EditModeLayoutData* LayoutData() const override { return m_layout ? &*m_layout : nullptr; }
-    bool IsEditModeEnable() const override { return m_on; }
-    void GetLayouts(std::function<void(std::vector<EditModeLayout>)> onComplete) override {
-        m_server->GetEditModeLayouts(std::move(onComplete));
-    }
-    void GetLayoutData(int layoutId, std::function<void()> updateStorage) override {
-        m_server->GetEditModeLayoutData(
-            layoutId, [this, updateStorage = std::move(updateStorage)](EditModeLayoutData data) {
-                m_layout = std::move(data);
-                if (updateStorage) {
-                    updateStorage();
-                }
-            });
-    }
-
-private:
-    void Switch(bool on) {
-        m_on = on;
-        m_cache.clear();
-        for (const std::shared_ptr<ICityMap>& map : on ? m_city->CityMaps() : IUserCity::CityMapList{}) {
-            for (const std::shared_ptr<IMapObject>& object : map->GetMapObjects()) {
-                if (object != nullptr) {
-                    m_cache[object->MapID().Value()] = object;
-                }
-            }
-        }
-    }
-
-    IServerCommunicator* m_server = nullptr;
-    IUserCity* m_city = nullptr;
-    signals::ScopedConnection m_switch;
-    MapObjectsById m_cache;
-    std::optional<EditModeLayoutData> m_layout;
-    bool m_on = false;
-};
-
-// A build mode that only records what is taken out of the storage.
-class TakeOutRecorder final : public IConstructionController {
-public:
-    std::vector<std::shared_ptr<IMapObject>> restored;
-
-    bool IsRoadBuildingMode() const override { return false; }
-    bool IsBuildModeEnabled() const override { return false; }
-    bool IsCurrentlySelectObject() const override { return false; }
-    MapObjectView* SelectedObjectView() const override { return nullptr; }
-    std::shared_ptr<IMapObject> SelectedModel() const override { return nullptr; }
-    bool IsCreateRoad() const override { return false; }
-    bool IsDeleteRoad() const override { return false; }
-    bool AreDrawingTiles() const override { return false; }
-    bool AreDrawingWalls() const override { return false; }
-    Id_IMapObjectType LastSelectedType() const override { return {}; }
-    bool IsConstructionAvailable() override { return false; }
-    bool DisableAcceptClick() const override { return false; }
-    void DisableAcceptClick(bool) override {}
-    bool CreateMapObject(Id_IMapObjectType, int, engine::Vector3, BuildingSubCategories) override {
-        return false;
-    }
-    void CreateMapObject(const BuildingItemData&, engine::Vector3, std::function<void(bool)>) override {}
-    bool CreateMapObject(const BuildingItemData&, engine::Vector2Int) override { return false; }
-    bool RestoreMapObject(const std::shared_ptr<IMapObject>& mapObject, engine::Vector3) override {
-        restored.push_back(mapObject);
-        return true;
-    }
-    bool StartDeleteMapObject(Id_IMapObjectType, int, engine::Vector3) override { return false; }
-    void ActivateBuildingMode(MapObjectView&) override {}
-    void PlaceMapObject(engine::Vector2Int) override {}
-    void ConfirmChangeObject() override {}
-    void CancelChangeObject() override {}
-    void SwitchOffBuildingMode() override {}
-    void RestartToOriginPos() override {}
-};
+constexpr int kStoredHouse = 105;
 
 WholeGame::Options EditModeOptions() {
     WholeGame::Options options;
-    options.rebind = [](FarrowdaleGameContext& context) {
-        fd::testing::CityGameManager::BindInto(context);
-        ServerLayoutsEditMode::BindInto(context);
-        context.GetInjectionBinder().Bind<IConstructionController>().ToValue(
-            std::static_pointer_cast<IConstructionController>(std::make_shared<TakeOutRecorder>()));
-    };
+    options.rebind = [](FarrowdaleGameContext& context) { fd::testing::CityGameManager::BindInto(context); };
     return options;
 }
 
@@ -145,17 +55,34 @@ bool Interactable(engine::Component& view, std::string_view path) {
     return button != nullptr && button->Interactable();
 }
 
+// The list's items that show: the container keeps the ones it took back, switched off.
+std::size_t ShownItems(engine::Component& view, std::string_view path) {
+    engine::GameObject* object = ui::FindDescendant(view.GetGameObject(), path);
+    std::size_t shown = 0;
+    for (std::size_t index = 0; object != nullptr && index < object->ChildCount(); ++index) {
+        shown += object->GetChild(index).ActiveSelf() ? 1u : 0u;
+    }
+    return shown;
+}
+
 // The chooser of the running game lists the local server's layouts; the stored layout opens in
-// the editor, which lists the building the layout keeps in its storage, and a tap on it hands it
-// to the build mode.
-TEST(EditModePanelsGameTest, TheChooserOpensAServerLayoutInTheEditor) {
+// the editor, which lists the building the layout keeps in its storage. A tap on it hands it to
+// the build mode, whose confirmation takes it out of the storage on the server; saving applies the
+// layout, the city is reloaded from the server with the building where it was put, and the
+// editor closes.
+TEST(EditModePanelsGameTest, AServerLayoutIsOpenedChangedAndSaved) {
     WholeGame game(EditModeOptions());
     ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
     ASSERT_TRUE(game.StartUpToTheChainsEnd());
     ASSERT_TRUE(fd::testing::LoadCatalogue(game));
     fd::testing::SectorMaps maps;
     ASSERT_TRUE(fd::testing::LoadSectors(game, maps));
+    fd::testing::MapViewStandIn views(game.Engine(), game.Context()->GetInjectionBinder());
+    // Start-up stops before the game service list runs: the service gets its Init as the list gives it.
+    game.Get<EditModeService>()->Init();
     const auto ui = game.Get<IUIManager>();
+    const auto editMode = game.Get<IEditModeService>();
+    const auto controller = game.Get<IConstructionController>();
 
     game.Get<ShowWindowSignal>()->Dispatch(typeid(LayoutEditorPanelView), std::any());
     LayoutEditorPanelView* chooser = ui->GetActiveView<LayoutEditorPanelView>();
@@ -163,7 +90,6 @@ TEST(EditModePanelsGameTest, TheChooserOpensAServerLayoutInTheEditor) {
     ASSERT_TRUE(game.RunUntil([&] { return ShownText(*chooser, "Previews/Preview1/Text") == "2"; }));
     EXPECT_EQ(ShownText(*chooser, "Previews/Preview0/Text"), "1");
     EXPECT_EQ(ShownText(*chooser, "Previews/Preview2/Text"), "");
-    EXPECT_TRUE(game.Received("/v1/user/layout"));
 
     // The first layout is the active one: it may be applied; the second may only be edited.
     ASSERT_TRUE(game.Press(chooser->GetGameObject(), "Previews/Preview0"));
@@ -177,15 +103,17 @@ TEST(EditModePanelsGameTest, TheChooserOpensAServerLayoutInTheEditor) {
     EditorPanelView* editor = ui->GetActiveView<EditorPanelView>();
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->IsLocked());
-    EXPECT_TRUE(game.Get<IEditModeService>()->IsEditModeEnable());
-    ASSERT_TRUE(game.RunUntil([&] { return !editor->IsLocked(); }));
+    EXPECT_TRUE(editMode->IsEditModeEnable());
+    ASSERT_TRUE(game.RunUntil([&] { return !editor->IsLocked(); })) << game.LogText();
     EXPECT_TRUE(game.Received("/v1/user/layout/edit/2"));
 
-    // Layout 2 keeps the town's building 105 in its storage.
-    const auto stored = game.Get<IEditModeService>()->CachedMapObjectById().at(105);
+    // Layout 2 keeps the town's house 105 in its storage, so the town map does not show it.
+    const auto town = maps.at(BusinessSectorsTypes::Town);
+    const auto stored = editMode->CachedMapObjectById().at(kStoredHouse);
+    EXPECT_EQ(town->GetMapObjectById(Id_IMapObject(kStoredHouse)), nullptr);
     engine::GameObject* content = ui::FindDescendant(editor->GetGameObject(), EditorPanelView::kListContent);
     ASSERT_NE(content, nullptr);
-    ASSERT_EQ(content->ChildCount(), 1u);
+    ASSERT_EQ(ShownItems(*editor, EditorPanelView::kListContent), 1u);
     engine::GameObject& item = content->GetChild(0);
     engine::GameObject* title = ui::FindDescendant(item, "Title");
     ASSERT_NE(title, nullptr);
@@ -193,11 +121,32 @@ TEST(EditModePanelsGameTest, TheChooserOpensAServerLayoutInTheEditor) {
     EXPECT_TRUE(Interactable(*editor, EditorPanelView::kTownFilter));
     EXPECT_FALSE(Interactable(*editor, EditorPanelView::kFarmFilter));
 
+    // A tap takes it out: the build mode holds it on a free cell of the town, with its own id.
     ASSERT_TRUE(game.Press(item, "BuyButton"));
-    const auto controller = std::dynamic_pointer_cast<TakeOutRecorder>(game.Get<IConstructionController>());
-    ASSERT_NE(controller, nullptr);
-    ASSERT_EQ(controller->restored.size(), 1u);
-    EXPECT_EQ(controller->restored[0], stored);
+    ASSERT_TRUE(game.RunUntil([&] { return controller->SelectedObjectView() != nullptr; })) << game.LogText();
+    EXPECT_EQ(controller->SelectedModel(), stored);
+    EXPECT_EQ(stored->MapID().Value(), kStoredHouse);
+    const engine::Vector2Int cell = controller->SelectedObjectView()->GridPosition();
+    ASSERT_TRUE(controller->IsConstructionAvailable());
+
+    controller->ConfirmChangeObject();
+    ASSERT_TRUE(game.RunUntil([&] {
+        return game.Received("/v1/user/layout/add/2") && Interactable(*editor, EditorPanelView::kSaveButton);
+    })) << game.LogText();
+    EXPECT_EQ(ShownItems(*editor, EditorPanelView::kListContent), 0u) << "the storage is empty";
+    EXPECT_EQ(town->GetMapObjectById(Id_IMapObject(kStoredHouse)), stored);
+
+    // Saving applies the layout with the camera's picture and reloads the city from the server.
+    ASSERT_TRUE(game.Press(editor->GetGameObject(), EditorPanelView::kSaveButton));
+    EXPECT_TRUE(editor->IsLocked());
+    ASSERT_TRUE(game.RunUntil([&] { return ui->GetActiveView<EditorPanelView>() == nullptr; }))
+        << game.LogText();
+    EXPECT_TRUE(game.Received("/v1/user/layout/apply/2"));
+    EXPECT_FALSE(editMode->IsEditModeEnable());
+    const auto reloaded = town->GetMapObjectById(Id_IMapObject(kStoredHouse));
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_EQ(reloaded->MapPosition(), Vector2F(static_cast<float>(cell.x), static_cast<float>(cell.y)))
+        << "the server applied the layout";
 }
 
 }  // namespace

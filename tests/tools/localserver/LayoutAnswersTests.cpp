@@ -91,7 +91,7 @@ TEST_F(LayoutAnswersTest, RoadsAreAddedAndRemovedByTheirIds) {
         {{"business_sector_id", "1"}, {"coordinates", R"([{"x": 3.0, "y": 4.0}, {"x": 3.0, "y": 5.0}])"}});
     ASSERT_EQ(created["roads"].size(), 2u);
     EXPECT_EQ(created["happiness"], CityAnswers::kHappiness);
-    const std::string ids = Json::array({std::to_string(created["roads"][0].get<int>()), "101"}).dump();
+    const std::string ids = Json::array({std::to_string(created["roads"][0].get<int>()), "503"}).dump();
     const Json deleted =
         Read("POST", "/v1/user/layout/delete-road/1", {{"business_sector_id", "1"}, {"ids", ids}});
     EXPECT_EQ(deleted["happiness"], CityAnswers::kHappiness);
