@@ -151,7 +151,18 @@ void BuildingConstructor::PreMoveMapObject(engine::Vector2Int newPosition) {
 }
 
 void BuildingConstructor::HoldNew(const std::shared_ptr<IMapObject>& model) {
+    // The new model is held from the start, so the view the game has selected, which switching
+    // build mode on offers, is not taken in its place (a confirmation would mount that one); the
+    // selected view is let go, as placing the new one would.
+    if (MapObjectView* selected =
+            jGameManager != nullptr ? jGameManager->CurrentSelectedObjectView() : nullptr) {
+        if (MapObjectSelect* select = selected->SelectComponent();
+            select != nullptr && select->isSelected()) {
+            select->ChangeSelect(false);
+        }
+    }
     m_selectedModel = model;
+    m_isCurrentlySelectObject = true;
     IsBuildModeEnabled(true);
     m_isBuildNewBuilding = true;
 }

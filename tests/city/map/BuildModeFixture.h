@@ -1,0 +1,211 @@
+#pragma once
+
+// The build mode of the city map in a bare context: the building system's binding group with its
+// real controller, building constructor, placement search, building service and model generator,
+// a Town sector map of the player's city, the test game manager and the stand-in map views. Only
+// neighbours the game does not have yet are doubles: the edit mode (off unless a test switches it
+// on), the merge service and the build confirm panel's model.
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/gamemanager/SignalOnFinishRestoreCity.h"
+#include "city/map/BuildingConstructor.h"
+#include "city/map/CityMapBindings.h"
+#include "city/map/ICityMap.h"
+#include "city/map/IConstructionController.h"
+#include "city/map/IEditModeService.h"
+#include "city/map/IMapObjectPlacementService.h"
+#include "city/map/IUserCity.h"
+#include "city/map/MUserCity.h"
+#include "city/mapobjects/IMapBuilding.h"
+#include "city/mapobjects/IMapObjectsData.h"
+#include "city/merge/IMergeService.h"
+#include "core/logging/Logging.h"
+#include "data/serialization/ConverterIMapObject.h"
+#include "data/settings/ICityMapSettings.h"
+#include "data/shop/BuildingItemData.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/ioc/CommandBinder.h"
+#include "platform/ioc/Context.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "server/ICityMapEndpoints.h"
+#include "server/ServerEndpointStubs.h"
+#include "support/CityGameManager.h"
+#include "support/EditModeServiceStub.h"
+#include "support/MapObjectStubs.h"
+#include "support/MapViewStandIn.h"
+#include "ui/hud/IBuildConfirmPanelModel.h"
+#include "views/map/IMapObjectsGenerator.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test::buildmode {
+
+constexpr int kHouse = 21;
+constexpr int kPlacedId = 40;
+
+inline Vector2F At(engine::Vector2Int cell) {
+    return Vector2F(static_cast<float>(cell.x), static_cast<float>(cell.y));
+}
+
+// An edit mode that a test switches on, recording the restores it is asked for together with the
+// object the map's grid holds at that cell at that moment.
+class EditMode final : public fd::testing::EditModeServiceStub {
+public:
+    struct Restore {
+        std::shared_ptr<IMapObject> model;
+        engine::Vector2Int cell;
+        std::shared_ptr<IMapObject> onGrid;
+    };
+    bool IsEditModeEnable() const override { return on; }
+    void RestoreBuilding(const std::shared_ptr<IMapObject>& model, engine::Vector2Int cell) override {
+        restores.push_back({model, cell, map != nullptr ? map->GetMapObject(At(cell)) : nullptr});
+    }
+    bool on = false;
+    ICityMap* map = nullptr;
+    std::vector<Restore> restores;
+};
+
+class Merge final : public IMergeService {
+public:
+    bool IsActive() const override { return active; }
+    bool IsMergeServiceActive() const override { return active; }
+    bool IsMergingStarted() const override { return started; }
+    std::shared_ptr<IMapObject> BuildingToRemove() const override { return toRemove; }
+    bool active = false;
+    bool started = false;
+    std::shared_ptr<IMapObject> toRemove;
+};
+
+class ConfirmPanel final : public IBuildConfirmPanelModel {
+public:
+    bool IsQuickBuild() const override { return quickBuild; }
+    bool quickBuild = false;
+};
+
+// Cells of one unit.
+class Settings final : public ICityMapSettings {
+public:
+    float GridCellScale() const override { return 1.0f; }
+    float BuildingViewScale() const override { return 1.0f; }
+    float CellSize() const override { return 1.0f; }
+    float HalfCellSize() const override { return 0.5f; }
+    float RoadViewScale() const override { return 1.0f; }
+    Vector3F BuildingViewOffset() const override { return {}; }
+    float BuildingViewCellDifference() const override { return 0.0f; }
+    const engine::GameObject* GetLockedSectorGameObject(std::string_view) override { return nullptr; }
+    void Init() override {}
+};
+
+class BuildModeTest : public ::testing::Test {
+protected:
+    BuildModeTest() {
+        Logging::ActiveChannels(LoggingChannel::All);
+        BuildingSystemBinds(context);
+        ioc::InjectionBinder& binder = Binder();
+        binder.Bind<IUserCity>().To<MUserCity>().ToSingleton();
+        binder.Bind<ICityMapSettings>().ToValue(std::make_shared<Settings>());
+        binder.Bind<IMapObjectsData>().ToValue(std::make_shared<StubMapObjectsData>());
+        binder.Bind<ICityMapEndpoints>().ToValue(std::make_shared<CityMapEndpointsStub<>>());
+        binder.Bind<engine::IFrameHooks>().ToValue(static_cast<engine::IFrameHooks&>(engine));
+        binder.Bind<IEditModeService>().ToValue(std::static_pointer_cast<IEditModeService>(editMode));
+        binder.Bind<IMergeService>().ToValue(std::static_pointer_cast<IMergeService>(merge));
+        binder.Bind<IBuildConfirmPanelModel>().ToValue(
+            std::static_pointer_cast<IBuildConfirmPanelModel>(panel));
+        context.GetCommandBinder().BindSignal<SignalOnFinishRestoreCity>();
+        fd::testing::CityGameManager::BindInto(context);
+
+        city = &binder.Get<IUserCity>();
+        town = binder.GetInstance<ICityMap>();
+        town->BusinessSector(BusinessSectorsTypes::Town);
+        town->SetMapSize({20, 20});
+        city->CityMaps().push_back(town);
+        placed = Building(kHouse, 1, 2);
+        placed->MapID(Id_IMapObject(kPlacedId));
+        placed->MapPosition(Vector2F(4.0f, 4.0f));
+        town->SetMapObjects({placed});
+        bool initialised = false;
+        town->InitMap([&initialised] { initialised = true; });
+        // The map initialises on a frame of its own.
+        for (int frame = 0; frame < 10 && !initialised; ++frame) {
+            engine.Tick(1.0f / 60.0f);
+        }
+        EXPECT_TRUE(initialised);
+        editMode->map = town.get();
+
+        generator = &binder.Get<IMapObjectsGenerator>();
+        AddPrototype(kHouse, 1, 2);
+        controller = &binder.Get<IConstructionController>();
+        constructor = &binder.Get<BuildingConstructor>();
+        placement = &binder.Get<IMapObjectPlacementService>();
+        views = std::make_unique<fd::testing::MapViewStandIn>(engine, binder);
+    }
+    ~BuildModeTest() override {
+        views.reset();
+        // The group registers the building kinds of the converters, which are global.
+        ConverterIMapObject::ClearKinds();
+        Logging::ActiveChannels(LoggingChannel::None);
+    }
+
+    ioc::InjectionBinder& Binder() { return context.GetInjectionBinder(); }
+
+    // A movable dwelling of the type and level, `width` cells square.
+    std::shared_ptr<IMapBuilding> Building(int typeId, int level, int width) {
+        auto building = Binder().GetInstance<IMapBuilding>();
+        building->ObjectTypeID(Id_IMapObjectType(typeId));
+        building->Level(level);
+        building->MapObjectType(MapObjectintTypes::DwellingHouse);
+        building->Dimensions(Vector2F(static_cast<float>(width), static_cast<float>(width)));
+        building->IsMovable(true);
+        building->SectorId(Id<IBusinessSector>(static_cast<int>(BusinessSectorsTypes::Town)));
+        return building;
+    }
+    void AddPrototype(int typeId, int level, int width) {
+        generator->AddObjectModel(Building(typeId, level, width));
+    }
+
+    // The shop's item of a level-1 house of the Town.
+    static BuildingItemData ShopHouse() {
+        BuildingItemData item;
+        item.Id = kHouse;
+        item.Instance = std::make_shared<BuildingInstanceData>();
+        item.Instance->BuildingLevel = 1;
+        item.Instance->Index = 3;
+        item.CacheSectorType = BusinessSectorsTypes::Town;
+        return item;
+    }
+
+    static engine::Vector2Int CellOf(const IMapObject& object) {
+        return {object.MapPosition().intX(), object.MapPosition().intY()};
+    }
+
+    int Logged(const std::string& text) const {
+        const auto messages = log.Messages();
+        return static_cast<int>(std::count_if(
+            messages.begin(), messages.end(),
+            [&](const std::string& message) { return message.find(text) != std::string::npos; }));
+    }
+
+    engine::ScopedLogCapture log;
+    engine::Engine engine;
+    ioc::Context context;
+    std::shared_ptr<EditMode> editMode = std::make_shared<EditMode>();
+    std::shared_ptr<Merge> merge = std::make_shared<Merge>();
+    std::shared_ptr<ConfirmPanel> panel = std::make_shared<ConfirmPanel>();
+    IUserCity* city = nullptr;
+    std::shared_ptr<ICityMap> town;
+    std::shared_ptr<IMapBuilding> placed;
+    IMapObjectsGenerator* generator = nullptr;
+    IConstructionController* controller = nullptr;
+    BuildingConstructor* constructor = nullptr;
+    IMapObjectPlacementService* placement = nullptr;
+    std::unique_ptr<fd::testing::MapViewStandIn> views;
+};
+
+}  // namespace fd::test::buildmode
