@@ -199,7 +199,7 @@ bool BuildingConstructor::CreateMapObject(Id_IMapObjectType id, int sectorId, en
 
 std::shared_ptr<IMapObject> BuildingConstructor::ModelOf(const BuildingItemData& itemData) {
     const int level = itemData.Instance != nullptr ? itemData.Instance->BuildingLevel : 0;
-    const std::shared_ptr<IMapObject> model =
+    std::shared_ptr<IMapObject> model =
         jMapObjectsGenerator->GetMapObjectModel(Id_IMapObjectType(itemData.Id), level);
     if (model == nullptr) {
         return nullptr;

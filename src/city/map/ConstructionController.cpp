@@ -131,7 +131,7 @@ bool ConstructionController::StartDeleteMapObject(Id_IMapObjectType id, int sect
     return m_currentConstructor->StartDeleteMapObject(id, sectorId, position);
 }
 
-void ConstructionController::FocusOnFirstTownRoad() {
+void ConstructionController::FocusOnFirstTownRoad() const {
     ICityMap* town = nullptr;
     if (jGameManager != nullptr) {
         town = jGameManager->GetMap(BusinessSectorsTypes::Town);

@@ -73,7 +73,7 @@ public:
     void OnSelectMapObject(MapObjectView* sender, bool isSelected);
     void BuildRoadModeChanged(bool state);
     // Flies the camera to the first road of the town's map.
-    void FocusOnFirstTownRoad();
+    void FocusOnFirstTownRoad() const;
 
     BuildingConstructor* jBuildingConstructor = nullptr;                              // not owned
     SignalOnMapObjectChangedSelect* jSignalOnMapObjectChangedSelect = nullptr;        // not owned

@@ -128,7 +128,7 @@ void EditModeService::DispatchHappiness(int happiness) {
     jSignalOnEditModeHappinessUpdate->Dispatch(happiness);
 }
 
-void EditModeService::DispatchStorageUpdate() {
+void EditModeService::DispatchStorageUpdate() const {
     jSignalOnEditModeStorageUpdate->Dispatch(true);
 }
 
@@ -308,7 +308,7 @@ void EditModeService::MoveBuilding(const std::shared_ptr<IMapObject>& mapObject,
     const std::weak_ptr<IMapObject> weak = mapObject;
     jEditModeEndpoints->EditModeMoveBuilding(
         layoutObjectId, CellOf(mapObject->MapPosition()),
-        [this, weak, onComplete = std::move(onComplete)](EditModeHappinessMap answer) {
+        [this, weak, onComplete = std::move(onComplete)](const EditModeHappinessMap& answer) {
             if (const auto moved = weak.lock()) {
                 moved->IsConnectedToGeneralRoad(answer.BuildingData.ExitMainRoad);
             }
@@ -336,7 +336,7 @@ void EditModeService::RemoveBuilding(MapObjectView& mapObjectView) {
     }
     const std::weak_ptr<IMapObject> weak = mapObject;
     jEditModeEndpoints->EditModeRemoveBuilding(
-        entry->LayoutObjectId, [this, weak, mapId](EditModeHappinessMap answer) {
+        entry->LayoutObjectId, [this, weak, mapId](const EditModeHappinessMap& answer) {
             m_layoutData->StorageBuildingData = std::move(answer.StorageBuildingData);
             jSignalOnEditModeRemoveBuild->Dispatch();
             if (jBuildingAttentionsController != nullptr) {
@@ -372,7 +372,7 @@ void EditModeService::RestoreBuilding(const std::shared_ptr<IMapObject>& mapObje
     }
     const std::weak_ptr<IMapObject> weak = mapObject;
     jEditModeEndpoints->EditModeRestoreBuilding(
-        m_layoutData->LayoutId, mapId, newPosition, [this, weak, mapId](EditModeHappinessMap answer) {
+        m_layoutData->LayoutId, mapId, newPosition, [this, weak, mapId](const EditModeHappinessMap& answer) {
             const EditModeMapBuildingData& placed = answer.BuildingData;
             if (const auto restored = weak.lock()) {
                 restored->IsConnectedToGeneralRoad(placed.ExitMainRoad);
@@ -416,7 +416,7 @@ void EditModeService::ChangeAOE(Id_IMapObject mapId, int aoeType,
     }
     jEditModeEndpoints->EditModeChangeAOE(
         entry->LayoutObjectId, aoeType,
-        [this, onComplete = std::move(onComplete)](EditModeHappinessMap answer) {
+        [this, onComplete = std::move(onComplete)](const EditModeHappinessMap& answer) {
             if (onComplete) {
                 onComplete(answer);
             }
@@ -432,7 +432,7 @@ void EditModeService::AddRoad(const std::vector<engine::Vector2Int>& positions, 
     }
     jEditModeEndpoints->EditModeAddRoad(
         m_layoutData->LayoutId, SectorText(sector), positions,
-        [this, onComplete = std::move(onComplete)](EditModeCreateRoadResponse answer) {
+        [this, onComplete = std::move(onComplete)](const EditModeCreateRoadResponse& answer) {
             DispatchHappiness(answer.Happiness);
             if (onComplete) {
                 onComplete(answer);
@@ -449,7 +449,7 @@ void EditModeService::RemoveRoad(const std::vector<Id_IMapObject>& roads, Busine
     }
     jEditModeEndpoints->EditModeRemoveRoad(
         m_layoutData->LayoutId, SectorText(sector), roads,
-        [this, onComplete = std::move(onComplete)](EditModeDeleteRoadResponse answer) {
+        [this, onComplete = std::move(onComplete)](const EditModeDeleteRoadResponse& answer) {
             DispatchHappiness(answer.Happiness);
             if (onComplete) {
                 onComplete(answer);
@@ -459,7 +459,7 @@ void EditModeService::RemoveRoad(const std::vector<Id_IMapObject>& roads, Busine
 
 // Leaving the edit mode.
 
-void EditModeService::RequestScreenshot(std::function<void(const std::string&)> then) {
+void EditModeService::RequestScreenshot(std::function<void(const std::string&)> then) const {
     // The picture is taken once, however often a listener answers.
     auto pending = std::make_shared<std::function<void(const std::string&)>>(std::move(then));
     jGetScreenshotSignal->Dispatch([pending](const std::string& image) {

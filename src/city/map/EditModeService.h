@@ -110,9 +110,9 @@ private:
     void UpdateRoads();
     void RestoreCityMapFromServer();
     void DispatchHappiness(int happiness);
-    void DispatchStorageUpdate();
+    void DispatchStorageUpdate() const;
     // Asks the camera for a picture of the city and hands it on when it comes.
-    void RequestScreenshot(std::function<void(const std::string&)> then);
+    void RequestScreenshot(std::function<void(const std::string&)> then) const;
 
     std::optional<EditModeLayoutData> m_layoutData;
     bool m_isEditModeEnable = false;
