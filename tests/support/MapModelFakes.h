@@ -19,8 +19,27 @@
 #include "core/clock/ITimerManager.h"
 #include "core/sound/ISoundManager.h"
 #include "core/sound/SoundChannel.h"
+#include "data/settings/ICityMapSettings.h"
 
 namespace fd::test {
+
+// City map settings with square cells of `gridCellScale` world units (one by default) and views at
+// the scale of one.
+class FakeCityMapSettings final : public ICityMapSettings {
+public:
+    explicit FakeCityMapSettings(float scale = 1.0f) : gridCellScale(scale) {}
+    float GridCellScale() const override { return gridCellScale; }
+    float BuildingViewScale() const override { return 1.0f; }
+    float CellSize() const override { return 1.0f; }
+    float HalfCellSize() const override { return 0.5f; }
+    float RoadViewScale() const override { return 1.0f; }
+    Vector3F BuildingViewOffset() const override { return {}; }
+    float BuildingViewCellDifference() const override { return 0.0f; }
+    const engine::GameObject* GetLockedSectorGameObject(std::string_view) override { return nullptr; }
+    void Init() override {}
+
+    float gridCellScale = 1.0f;
+};
 
 // Blocked cells per sector: true adds a holder of a reason, false removes one (nothing when the
 // reason is absent); after each change the cell's listeners hear whether any reason is left.

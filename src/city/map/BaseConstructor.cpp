@@ -7,6 +7,7 @@
 #include "city/map/IBaseConstructor.h"
 #include "city/map/ICityMap.h"
 #include "city/map/IUserCity.h"
+#include "city/map/SectorMapLookup.h"
 #include "city/mapobjects/IMapObject.h"
 #include "platform/input/Camera.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -37,18 +38,7 @@ ICityMap* BaseConstructor::CityMap() const {
 }
 
 ICityMap* BaseConstructor::FindMap(int sectorId) const {
-    const auto sector = static_cast<BusinessSectorsTypes>(sectorId);
-    if (jGameManager != nullptr) {
-        return jGameManager->GetMap(sector);
-    }
-    if (jUserCity != nullptr) {
-        for (const auto& map : jUserCity->CityMaps()) {
-            if (map != nullptr && map->BusinessSector() == sector) {
-                return map.get();
-            }
-        }
-    }
-    return nullptr;
+    return FindSectorMap(jGameManager, jUserCity, static_cast<BusinessSectorsTypes>(sectorId));
 }
 
 input::RaycastHit BaseConstructor::RaycastGround(const engine::Vector3& screenPoint) const {

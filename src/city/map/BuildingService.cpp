@@ -14,6 +14,7 @@
 #include "city/map/ICityMap.h"
 #include "city/map/IEditModeService.h"
 #include "city/map/IUserCity.h"
+#include "city/map/SectorMapLookup.h"
 #include "city/mapobjects/IMapBuilding.h"
 #include "city/mapobjects/IMapObjectKinds.h"
 #include "city/mapobjects/IMapObjectsData.h"
@@ -446,14 +447,7 @@ void BuildingService::ConstructMapObjectLocal(ICityMap& map, std::shared_ptr<IMa
         jBuildingConstructor->FindConstructionGridPosAsync(
             *mapObject, [this, sector, mapObject,
                          callback = std::move(callback)](std::optional<engine::Vector2Int> found) mutable {
-                ICityMap* target = nullptr;
-                if (jUserCity != nullptr) {
-                    for (const auto& candidate : jUserCity->CityMaps()) {
-                        if (candidate != nullptr && candidate->BusinessSector() == sector) {
-                            target = candidate.get();
-                        }
-                    }
-                }
+                ICityMap* target = FindSectorMap(nullptr, jUserCity, sector);
                 if (!found || target == nullptr) {
                     FD_LOG_ERROR(LoggingChannel::Debug,
                                  "[BuildingService] No free cell for building " +

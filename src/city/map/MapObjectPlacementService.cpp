@@ -12,6 +12,7 @@
 #include "city/map/IGridBlockerService.h"
 #include "city/map/IPlatformsService.h"
 #include "city/map/IUserCity.h"
+#include "city/map/SectorMapLookup.h"
 #include "city/mapobjects/IMapObject.h"
 #include "city/merge/IMergeService.h"
 #include "core/logging/Logging.h"
@@ -56,17 +57,7 @@ void MapObjectPlacementService::Inject(ioc::Injector& in) {
 }
 
 ICityMap* MapObjectPlacementService::FindMap(BusinessSectorsTypes sector) const {
-    if (jGameManager != nullptr) {
-        return jGameManager->GetMap(sector);
-    }
-    if (jUserCity != nullptr) {
-        for (const auto& map : jUserCity->CityMaps()) {
-            if (map != nullptr && map->BusinessSector() == sector) {
-                return map.get();
-            }
-        }
-    }
-    return nullptr;
+    return FindSectorMap(jGameManager, jUserCity, sector);
 }
 
 PlacementGrid* MapObjectPlacementService::EnsureSectorGrid(BusinessSectorsTypes sector, ICityMap* map) {

@@ -38,6 +38,7 @@
 #include "server/ServerEndpointStubs.h"
 #include "support/CityGameManager.h"
 #include "support/EditModeServiceStub.h"
+#include "support/MapModelFakes.h"
 #include "support/MapObjectStubs.h"
 #include "support/MapViewStandIn.h"
 #include "ui/hud/IBuildConfirmPanelModel.h"
@@ -89,20 +90,6 @@ public:
     bool quickBuild = false;
 };
 
-// Cells of one unit.
-class Settings final : public ICityMapSettings {
-public:
-    float GridCellScale() const override { return 1.0f; }
-    float BuildingViewScale() const override { return 1.0f; }
-    float CellSize() const override { return 1.0f; }
-    float HalfCellSize() const override { return 0.5f; }
-    float RoadViewScale() const override { return 1.0f; }
-    Vector3F BuildingViewOffset() const override { return {}; }
-    float BuildingViewCellDifference() const override { return 0.0f; }
-    const engine::GameObject* GetLockedSectorGameObject(std::string_view) override { return nullptr; }
-    void Init() override {}
-};
-
 class BuildModeTest : public ::testing::Test {
 protected:
     BuildModeTest() {
@@ -110,7 +97,7 @@ protected:
         BuildingSystemBinds(context);
         ioc::InjectionBinder& binder = Binder();
         binder.Bind<IUserCity>().To<MUserCity>().ToSingleton();
-        binder.Bind<ICityMapSettings>().ToValue(std::make_shared<Settings>());
+        binder.Bind<ICityMapSettings>().ToValue(std::make_shared<FakeCityMapSettings>());
         binder.Bind<IMapObjectsData>().ToValue(std::make_shared<StubMapObjectsData>());
         binder.Bind<ICityMapEndpoints>().ToValue(std::make_shared<CityMapEndpointsStub<>>());
         binder.Bind<engine::IFrameHooks>().ToValue(static_cast<engine::IFrameHooks&>(engine));

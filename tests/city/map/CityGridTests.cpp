@@ -17,6 +17,7 @@
 #include "data/settings/ICityMapSettings.h"
 #include "platform/engine/Log.h"
 #include "support/CityMapStubs.h"
+#include "support/MapModelFakes.h"
 #include "support/MapObjectStubs.h"
 #include "views/map/MapViewSignals.h"
 
@@ -95,19 +96,6 @@ public:
     }
     void ReleaseFromPlatform(int mapId) override { ids.erase(mapId); }
     std::set<int> ids;
-};
-
-class FakeSettings final : public ICityMapSettings {
-public:
-    float GridCellScale() const override { return 2.5f; }
-    float BuildingViewScale() const override { return 1.0f; }
-    float CellSize() const override { return 1.0f; }
-    float HalfCellSize() const override { return 0.5f; }
-    float RoadViewScale() const override { return 1.0f; }
-    Vector3F BuildingViewOffset() const override { return {}; }
-    float BuildingViewCellDifference() const override { return 0.0f; }
-    const engine::GameObject* GetLockedSectorGameObject(std::string_view) override { return nullptr; }
-    void Init() override {}
 };
 
 class LockedMap final : public test::StubCityMap {
@@ -324,7 +312,7 @@ TEST_F(CityGridTest, AGridOfNoPositiveSizeIsEmpty) {
 }
 
 TEST_F(CityGridTest, CellOriginsFollowTheTileSizeOfTheSettings) {
-    FakeSettings settings;
+    test::FakeCityMapSettings settings(2.5f);
     MCityGrid scaled;
     scaled.jCityMapSettings = &settings;
     scaled.PostConstruct();

@@ -30,6 +30,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "server/IEditModeEndpoints.h"
 #include "server/ServerEndpointStubs.h"
+#include "support/MapModelFakes.h"
 #include "support/MapObjectStubs.h"
 #include "views/mapobjects/MapObjectView.h"
 
@@ -171,20 +172,6 @@ private:
     IUserCity& m_city;
 };
 
-// Cells of one unit.
-class Settings final : public ICityMapSettings {
-public:
-    float GridCellScale() const override { return 1.0f; }
-    float BuildingViewScale() const override { return 1.0f; }
-    float CellSize() const override { return 1.0f; }
-    float HalfCellSize() const override { return 0.5f; }
-    float RoadViewScale() const override { return 1.0f; }
-    Vector3F BuildingViewOffset() const override { return {}; }
-    float BuildingViewCellDifference() const override { return 0.0f; }
-    const engine::GameObject* GetLockedSectorGameObject(std::string_view) override { return nullptr; }
-    void Init() override {}
-};
-
 class Attentions final : public IBuildingAttentionsController {
 public:
     std::vector<int> removed;
@@ -212,7 +199,7 @@ protected:
         binder.Bind<IEditModeEndpoints>().ToValue(endpoints);
         binder.Bind<IMapObjectsGenerator>().ToValue(generator);
         binder.Bind<IBuildingAttentionsController>().ToValue(attentions);
-        binder.Bind<ICityMapSettings>().ToValue(std::make_shared<Settings>());
+        binder.Bind<ICityMapSettings>().ToValue(std::make_shared<FakeCityMapSettings>());
         binder.Bind<IMapObjectsData>().ToValue(std::make_shared<StubMapObjectsData>());
         city = &binder.Get<IUserCity>();
         manager = std::make_shared<Manager>(*city);
