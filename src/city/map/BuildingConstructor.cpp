@@ -404,6 +404,16 @@ engine::Vector2Int BuildingConstructor::ConvertScreenToGridPos(const IMapObject&
 }
 
 void BuildingConstructor::ConfirmChangeObject() {
+    if (m_isBuildNewBuilding && m_selectedModel != nullptr &&
+        (m_selectedObjectView == nullptr || CityMap() == nullptr)) {
+        // A new building that has no cell yet (its search still runs) or no map to go to cannot be
+        // placed: it goes back to its pool, as on a cancel, rather than being dropped.
+        FD_LOG_WARNING(LoggingChannel::Buildings, "[BuildingConstructor] Building " +
+                                                      TypeText(*m_selectedModel) +
+                                                      " confirmed before it was placed; it is cancelled.");
+        CancelChangeObject();
+        return;
+    }
     if (m_selectedModel != nullptr && m_selectedObjectView != nullptr) {
         const std::shared_ptr<IMapObject> model = m_selectedModel;
         const MapObjectDrag* drag = m_selectedObjectView->DragComponent();

@@ -238,6 +238,32 @@ TEST_F(ConstructionGameTest, CancellingANewBuildingRemovesItsViewAndReturnsItsMo
     EXPECT_EQ(game->RequestCount("/v1/user/building"), sentBefore);
 }
 
+// A confirmation that comes while a new building still waits for its cell cannot place it: the
+// building goes back to its pool, the search's late answer places nothing, and nothing is sent.
+TEST_F(ConstructionGameTest, AConfirmBeforeTheCellIsFoundCancelsTheNewBuilding) {
+    LookAt(town->GetEmptyCells().front());
+    const std::size_t sentBefore = game->RequestCount("/v1/user/building");
+    std::optional<bool> answer;
+    controller->CreateMapObject(ShopHouse(), engine::Vector3::Zero(),
+                                [&answer](bool placed) { answer = placed; });
+    const auto house = controller->SelectedModel();
+    ASSERT_NE(house, nullptr);
+    ASSERT_EQ(controller->SelectedObjectView(), nullptr) << "the cell search is still running";
+
+    controller->ConfirmChangeObject();
+    EXPECT_FALSE(controller->IsBuildModeEnabled());
+    EXPECT_EQ(controller->SelectedModel(), nullptr);
+    game->RunFrames(10);
+    EXPECT_NE(answer, true);
+    EXPECT_EQ(views->ViewOf(house), nullptr);
+    EXPECT_EQ(town->GetMapObjectById(house->MapID()), nullptr);
+    EXPECT_EQ(game->RequestCount("/v1/user/building"), sentBefore);
+    EXPECT_EQ(game->LogCount("confirmed before it was placed"), 1u);
+
+    ASSERT_EQ(Create(ShopHouse()), true) << game->LogText();
+    EXPECT_EQ(controller->SelectedModel(), house) << "the pooled model again";
+}
+
 // A placed building lifted and dropped on its own cell sends nothing; dropped elsewhere its move
 // goes to the server.
 TEST_F(ConstructionGameTest, APlacedBuildingDroppedOnItsOwnCellSendsNothing) {
