@@ -13,13 +13,14 @@
 
 namespace fd {
 
+class IGameConfigData;
 class IMapObjectsData;
 class IProductsData;
 class IUserLevelsData;
 
 // The game's balance data and its ETag cache: "/v1/game/cache", "/v1/game/building", "/v1/game/level",
 // "/v1/game/product", "/v1/game/cliffs", "/v1/game/orders", "/v1/game/swap",
-// "/v1/game/asset-bundles". Main thread only.
+// "/v1/game/asset-bundles", "/v1/game/config". Main thread only.
 class IBalanceEndpoints {
 public:
     using EtagsCallback = std::function<void(const std::map<std::string, std::string>& etags)>;
@@ -44,6 +45,11 @@ public:
     // catalogue (its converter fills the bound instance, which must exist); its DataWasUpdated is
     // whether the cached answer was to change when the request was made (HashWillChange).
     virtual void LoadMapObjects(std::function<void(std::shared_ptr<IMapObjectsData>)> callback) = 0;
+    // GET "/v1/game/config", cached by ETag, read on a worker into the context's game
+    // configuration (its converter fills the bound instance in place); `data` is not used. An
+    // answer that cannot be read fails the request through the common error handling.
+    virtual void LoadGameConfigData(std::shared_ptr<IGameConfigData> data,
+                                    std::function<void(std::shared_ptr<IGameConfigData>)> onSuccess) = 0;
     // GET "/v1/game/cliffs", cached by ETag: the list of cliff sectors, read on a worker.
     virtual void GetCliffsData(std::function<void(std::vector<CliffSectorData>)> callback) = 0;
     // GET "/v1/game/orders", cached by ETag: the list of order desk slots, read at once.

@@ -94,6 +94,8 @@ public:
         std::function<void(const std::vector<LocalNotificationData>&)> callback) override;
     void LoadAssetBundleHashes(
         std::function<void(std::map<engine::RuntimePlatform, std::uint32_t>)> onSuccess) override;
+    void LoadGameConfigData(std::shared_ptr<IGameConfigData> data,
+                            std::function<void(std::shared_ptr<IGameConfigData>)> onSuccess) override;
     void LoadProducts(std::shared_ptr<IProductsData> productsData,
                       std::function<void(std::shared_ptr<IProductsData>)> callback) override;
     void LoadMapObjects(std::function<void(std::shared_ptr<IMapObjectsData>)> callback) override;

@@ -5,6 +5,7 @@
 #include "city/mapobjects/IMapObjectsData.h"
 #include "city/mapobjects/IProductsData.h"
 #include "core/logging/Logging.h"
+#include "data/IGameConfigData.h"
 #include "data/localdata/ILocalDataManager.h"
 #include "platform/serialization/JsonNumbers.h"
 #include "player/CliffSectorDataJson.h"
@@ -134,6 +135,13 @@ void ServerCommunicator::LoadMapObjects(std::function<void(std::shared_ptr<IMapO
         };
     jServerRequest->SendRequestHash(RequestMethod::GET, std::nullopt, std::string(kPath),
                                     ReadAsync(std::move(deliver), std::string(kPath)), CommonErrorCallback());
+}
+
+void ServerCommunicator::LoadGameConfigData(std::shared_ptr<IGameConfigData>,
+                                            std::function<void(std::shared_ptr<IGameConfigData>)> onSuccess) {
+    jServerRequest->SendRequestHash(RequestMethod::GET, std::nullopt, "/v1/game/config",
+                                    ReadAsync(std::move(onSuccess), "/v1/game/config"),
+                                    CommonErrorCallback());
 }
 
 void ServerCommunicator::GetCliffsData(std::function<void(std::vector<CliffSectorData>)> callback) {

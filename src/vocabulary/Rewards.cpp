@@ -3,6 +3,8 @@
 #include <array>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
+#include <type_traits>
 
 #include "platform/serialization/JsonNumbers.h"
 #include "vocabulary/RewardsJson.h"
@@ -11,12 +13,25 @@ namespace fd {
 
 namespace {
 
+// A number outside the range of an integer member fails the read instead of being converted.
 template <typename T>
 void ReadIf(const nlohmann::json& json, const char* key, T& target) {
     const auto found = json.find(key);
-    if (found != json.end() && !found->is_null()) {
-        target = found->get<T>();
+    if (found == json.end() || found->is_null()) {
+        return;
     }
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        if (found->is_number()) {
+            const std::optional<T> value = serialization::IntegerAs<T>(*found);
+            if (!value) {
+                throw nlohmann::json::type_error::create(
+                    302, std::string("\"") + key + "\" is outside the range of its integer field", &*found);
+            }
+            target = *value;
+            return;
+        }
+    }
+    target = found->get<T>();
 }
 
 void ReadWorthList(const nlohmann::json& json, const char* key,

@@ -250,8 +250,8 @@ TEST_F(ConvertersTest, RegistryKeepsItsOrderAndRefusesLateOrUnknownConverters) {
                          "ProductsDataContainerConverter", "BusinessSectorsDataConverter", "CityMapConverter",
                          "GlobalCityMapConverter", "CitiesDataConverter", "ProductsForRepairItemConverter",
                          "ProductForUpgradeConverter", "ProductsForRepairConverter", "AwardActionsConverter",
-                         "BoolConverter", "PriceTypeConverter", "CityAreaDataContainerConverter",
-                         "SectorAreaContainerConverter"}));
+                         "BoolConverter", "PriceTypeConverter", "GameConfigDataContainerConverter",
+                         "CityAreaDataContainerConverter", "SectorAreaContainerConverter"}));
     // Slot 11 comes before slot 13, so it wins for IProductsToUnlock.
     EXPECT_EQ(SerializationConverters::FindConverter(typeid(IProductsToUnlock))->Name(),
               "ProductsForRepairItemConverter");

@@ -92,6 +92,8 @@ public:
     void LoadProducts(std::shared_ptr<IProductsData>,
                       std::function<void(std::shared_ptr<IProductsData>)>) override {}
     void LoadMapObjects(std::function<void(std::shared_ptr<IMapObjectsData>)>) override {}
+    void LoadGameConfigData(std::shared_ptr<IGameConfigData>,
+                            std::function<void(std::shared_ptr<IGameConfigData>)>) override {}
     void GetCliffsData(std::function<void(std::vector<CliffSectorData>)>) override {}
     void GetOrders(std::function<void(std::vector<OrderDeskSlotData>)>) override {}
     void GetSwapBuildingsData(std::function<void(std::vector<SwapGameBuildingsData>)>) override {}

@@ -24,6 +24,15 @@ TEST(WorthDataJsonTest, ReadsServerKeysAndKeepsClientDefaults) {
               "WorthData: Type=Products, Id=7, Amount=3, Level=0, LocalId=" + std::to_string(a.LocalId));
 }
 
+// A number outside its member's 32 bits fails the read; a whole number written with a fraction
+// part is taken.
+TEST(WorthDataJsonTest, ANumberOutsideItsMembersRangeFailsTheRead) {
+    for (const char* text : {R"({"amount": 1e20})", R"({"id": 4294967296})", R"({"type": -3000000000})"}) {
+        EXPECT_THROW((void)nlohmann::json::parse(text).get<WorthData>(), nlohmann::json::exception) << text;
+    }
+    EXPECT_EQ(nlohmann::json::parse(R"({"amount": 5.0})").get<WorthData>().Amount, 5);
+}
+
 TEST(WorthDataJsonTest, LocalIdIsWrittenButNeverRead) {
     WorthData original(WorthType::Soft, 0, 50);
     original.OverrideLocalId(123456);

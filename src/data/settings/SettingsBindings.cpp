@@ -1,6 +1,7 @@
 #include "data/settings/SettingsBindings.h"
 
 #include "core/sound/SoundManager.h"
+#include "data/config/GameConfigData.h"
 #include "data/prefs/GamePrefs.h"
 #include "data/settings/GameSettings.h"
 #include "data/settings/LinksConfigsHolder.h"
@@ -12,6 +13,7 @@ namespace fd {
 void SettingsBinds(ioc::Context& context) {
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
     binder.Bind<LinksConfigsHolder>().ToSingleton();
+    binder.Bind<IGameConfigData>().To<GameConfigData>().ToSingleton();
     binder.Bind<ISoundManager>().To<SoundManager>().ToSingleton();
     binder.Bind<IGamePrefs>().To<GamePrefs>().ToSingleton();
     binder.Bind<IServerPlayerSettings>().To<ServerPlayerSettings>().ToSingleton();

@@ -27,6 +27,7 @@
 #include "player/IPlayerProfile.h"
 #include "player/PlayerResourceSignals.h"
 #include "support/BuildingsUnlockFakes.h"
+#include "support/GameConfigStub.h"
 #include "support/MapObjectStubs.h"
 #include "support/MapServiceFakes.h"
 #include "support/WholeGame.h"
@@ -45,14 +46,8 @@ using Kind = MapObjectintTypes;
 // does not reach it yet.
 class RunServicesInit : public signals::Signal<> {};
 
-// The game configuration's service caps (the client does not read the configuration yet).
-class ServiceCaps final : public IGameConfigData {
-public:
-    const std::vector<TimerConfig>* TimerConfigs() const override { return nullptr; }
-    int DailyBonusInterval() const override { return 86400; }
-    const std::vector<std::pair<MapObjectintTypes, int>>& ServiceCapLimit() const override { return limits; }
-    std::vector<std::pair<MapObjectintTypes, int>> limits;
-};
+// The game configuration's service caps, set by the test.
+class ServiceCaps final : public GameConfigStub {};
 
 // The farm's records and the police stations' prototypes.
 class FarmCatalogue final : public StubMapObjectsData {

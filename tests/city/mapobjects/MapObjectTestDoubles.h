@@ -10,6 +10,7 @@
 #include "city/mapobjects/IMapObjectKinds.h"
 #include "data/IGameConfigData.h"
 #include "data/shop/BuildingItemData.h"
+#include "support/GameConfigStub.h"
 #include "support/MapObjectStubs.h"
 #include "ui/panels/IBuildingShopService.h"
 
@@ -80,13 +81,7 @@ public:
     EntryList bySector;
 };
 
-class ConfigDouble final : public IGameConfigData {
-public:
-    const std::vector<TimerConfig>* TimerConfigs() const override { return nullptr; }
-    int DailyBonusInterval() const override { return 86400; }
-    const std::vector<std::pair<MapObjectintTypes, int>>& ServiceCapLimit() const override { return limits; }
-    std::vector<std::pair<MapObjectintTypes, int>> limits;
-};
+class ConfigDouble final : public GameConfigStub {};
 
 class ShopDouble final : public IBuildingShopService {
 public:

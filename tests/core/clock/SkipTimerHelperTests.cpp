@@ -7,6 +7,7 @@
 #include "core/logging/Logging.h"
 #include "data/IGameConfigData.h"
 #include "platform/engine/Log.h"
+#include "support/GameConfigStub.h"
 #include "tutorial/configurable/IGeneralTutorial.h"
 #include "tutorial/configurable/SkipTimerActionStep.h"
 
@@ -15,14 +16,9 @@
 namespace fd::test {
 namespace {
 
-class FakeGameConfigData final : public IGameConfigData {
+class FakeGameConfigData final : public GameConfigStub {
 public:
-    const std::vector<TimerConfig>* TimerConfigs() const override { return hasTable ? &table : nullptr; }
-    int DailyBonusInterval() const override { return 86400; }
-    const std::vector<std::pair<MapObjectintTypes, int>>& ServiceCapLimit() const override { return limits; }
-    std::vector<TimerConfig> table;
-    std::vector<std::pair<MapObjectintTypes, int>> limits;
-    bool hasTable = true;
+    FakeGameConfigData() { hasTable = true; }
 };
 
 class FakeGeneralTutorial final : public IGeneralTutorial {

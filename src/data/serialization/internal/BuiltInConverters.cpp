@@ -9,6 +9,7 @@
 #include "city/mapobjects/IMapObjectsData.h"
 #include "city/mapobjects/IProductForUpgrade.h"
 #include "city/mapobjects/IProductsData.h"
+#include "data/IGameConfigData.h"
 #include "data/helpers/ProductsToUnlock.h"
 #include "data/serialization/AwardActionsConverter.h"
 #include "data/serialization/ConverterIMapObject.h"
@@ -83,6 +84,12 @@ public:
     }
 };
 
+// The game configuration of "/v1/game/config" is read into the context's one configuration.
+class GameConfigDataContainerConverter final : public InjectedCreationConverter<IGameConfigData> {
+public:
+    std::string Name() const override { return "GameConfigDataContainerConverter"; }
+};
+
 // The area balance of "/v1/game/area" is read into the context's one holder.
 class CityAreaDataContainerConverter final : public InjectedCreationConverter<ICityAreaData> {
 public:
@@ -115,6 +122,7 @@ std::map<std::string, SerializationConverters::Factory, std::less<>> BuiltInConv
         {"CityMapConverter", Make<CityMapConverter>()},
         {"BoolConverter", Make<BoolConverter>()},
         {"PriceTypeConverter", Make<PriceTypeConverter>()},
+        {"GameConfigDataContainerConverter", Make<GameConfigDataContainerConverter>()},
         {"CityAreaDataContainerConverter", Make<CityAreaDataContainerConverter>()},
         {"SectorAreaContainerConverter", Make<SectorAreaContainerConverter>()},
     };
