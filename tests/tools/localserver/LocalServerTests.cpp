@@ -2,6 +2,7 @@
 #include <arpa/inet.h>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <netinet/in.h>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -571,6 +572,66 @@ TEST(LocalServerStartTest, ShipsConsistentSampleData) {
     for (const Json& level : levels["levels"]) {
         EXPECT_EQ(level["id"], expectedId++);
     }
+}
+
+// The sample game configuration names only products and buildings of the sample catalogues, and
+// its ranges join without gaps.
+TEST(LocalServerStartTest, ShipsAConfigurationConsistentWithTheCatalogues) {
+    const auto read = [](const char* name) {
+        std::ifstream in(std::filesystem::path(LocalServer::DefaultDataDir()) / name);
+        return Json::parse(in);
+    };
+    const Json productCatalogue = read("product.json");
+    const Json buildingCatalogue = read("building.json");
+    std::set<int> products;
+    for (const Json& product : productCatalogue["products"]) {
+        products.insert(product["id"].get<int>());
+    }
+    std::map<std::pair<int, int>, int> kindOf;  // (building id, level) -> kind
+    std::set<int> kinds;
+    for (const Json& building : buildingCatalogue["buildings"]) {
+        const int kind = building["building_logic_type"].get<int>();
+        kindOf[{building["building_id"].get<int>(), building["building_level"].get<int>()}] = kind;
+        kinds.insert(kind);
+    }
+    const Json config = read("config.json");
+    for (const auto& [kind, limit] : config["service_cap_limit"].items()) {
+        EXPECT_TRUE(kinds.contains(std::stoi(kind))) << "a cap for a kind no building has: " << kind;
+        EXPECT_GE(limit.get<int>(), 1);
+    }
+    for (const Json& meal : config["food_supply"]["products"]) {
+        EXPECT_TRUE(products.contains(meal["id"].get<int>())) << meal;
+    }
+    for (const Json& offer : config["souk"]["available_reward_products"]) {
+        EXPECT_TRUE(products.contains(offer["product_id"].get<int>())) << offer;
+    }
+    const Json& tutorial = config["tutorial"];
+    for (const char* list : {"step_action", "hint_step_action"}) {
+        for (const Json& step : tutorial[list]) {
+            for (const Json& action : step["action"]) {
+                for (const Json& building : action.value("building", Json::array())) {
+                    const auto found = kindOf.find({building["id"].get<int>(), building["level"].get<int>()});
+                    ASSERT_NE(found, kindOf.end()) << building;
+                    EXPECT_EQ(found->second, building["building_type"].get<int>()) << building;
+                }
+                for (const Json& product : action.value("product", Json::array())) {
+                    EXPECT_TRUE(products.contains(product["id"].get<int>())) << product;
+                }
+            }
+        }
+    }
+    double skipFrom = 0;
+    for (const Json& row : config["timer_config"]) {
+        EXPECT_EQ(row["time_from"].get<double>(), skipFrom) << row;
+        skipFrom = row["time_to"].get<double>();
+    }
+    const Json& bounds = config["happiness_boost_levels"];
+    int happinessFrom = 0;
+    for (const Json& range : config["production_boost"]) {
+        EXPECT_EQ(range["value_from"].get<int>(), happinessFrom) << range;
+        happinessFrom = range["value_to"].get<int>() + 1;
+    }
+    EXPECT_EQ(happinessFrom - 1, bounds["max"].get<int>()) << "the last range ends at the happiness bound";
 }
 
 // Reads one answer (head and a body of its "Content-Length") from `socket`; empty when the
