@@ -1,0 +1,62 @@
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "city/mapobjects/IServicesBuildingsService.h"
+#include "data/IGameBalanceData.h"
+#include "data/config/GameConfigData.h"
+#include "data/localdata/ILocalDataManager.h"
+#include "localserver/LocalServer.h"
+#include "server/IServerCommunicator.h"
+#include "support/WholeGame.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace {
+
+using fd::testing::WholeGame;
+
+// In the running game the local server's configuration loads into the context's one
+// configuration, in place: the services that hold it see the served values without being told.
+TEST(ConfigurationGameTest, TheServersConfigurationFillsTheSharedInstance) {
+    WholeGame game{WholeGame::Options{}};
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+
+    const auto config = game.Get<IGameConfigData>();
+    ASSERT_NE(std::dynamic_pointer_cast<GameConfigData>(config), nullptr);
+    EXPECT_EQ(config, game.Get<IGameConfigData>()) << "one instance for the whole context";
+    const std::size_t before = game.RequestCount("/v1/game/config");
+    bool loaded = false;
+    IGameBalanceData* handedBack = nullptr;
+    dynamic_cast<IGameBalanceData&>(*config).LoadData(
+        *game.Get<IServerCommunicator>(), *game.Get<ILocalDataManager>(), [&](IGameBalanceData& data) {
+            loaded = true;
+            handedBack = &data;
+        });
+    ASSERT_TRUE(game.RunUntil([&loaded] { return loaded; }));
+    EXPECT_EQ(handedBack, dynamic_cast<IGameBalanceData*>(config.get()));
+    EXPECT_EQ(game.RequestCount("/v1/game/config"), before + 1);
+
+    std::ifstream file(std::filesystem::path(localserver::LocalServer::DefaultDataDir()) / "config.json");
+    const nlohmann::json sample = nlohmann::json::parse(file);
+    ASSERT_NE(config->TimerConfigs(), nullptr);
+    EXPECT_EQ(config->TimerConfigs()->size(), sample.at("timer_config").size());
+    EXPECT_EQ(config->AdsLimit(), sample.at("ads_limit").get<int>());
+    EXPECT_EQ(config->TutorialConfigDate().HardStepActionData.size(),
+              sample.at("tutorial").at("step_action").size());
+
+    // The sample city has no service building, so each limit is the configuration's base cap.
+    const auto services = game.Get<IServicesBuildingsService>();
+    services->Init();
+    for (const auto& [kind, cap] : sample.at("service_cap_limit").items()) {
+        EXPECT_EQ(services->GetLimitCountOfType(static_cast<MapObjectintTypes>(std::stoi(kind))),
+                  cap.get<int>())
+            << kind;
+    }
+}
+
+}  // namespace
+}  // namespace fd::test
