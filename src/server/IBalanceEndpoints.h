@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/shop/BuildingSlotData.h"
 #include "platform/engine/RuntimePlatform.h"
 #include "player/BalanceRecords.h"
 
@@ -20,7 +21,7 @@ class IUserLevelsData;
 
 // The game's balance data and its ETag cache: "/v1/game/cache", "/v1/game/building", "/v1/game/level",
 // "/v1/game/product", "/v1/game/cliffs", "/v1/game/orders", "/v1/game/swap",
-// "/v1/game/asset-bundles", "/v1/game/config". Main thread only.
+// "/v1/game/asset-bundles", "/v1/game/config", "/v1/game/factory-slots". Main thread only.
 class IBalanceEndpoints {
 public:
     using EtagsCallback = std::function<void(const std::map<std::string, std::string>& etags)>;
@@ -50,6 +51,9 @@ public:
     // answer that cannot be read fails the request through the common error handling.
     virtual void LoadGameConfigData(std::shared_ptr<IGameConfigData> data,
                                     std::function<void(std::shared_ptr<IGameConfigData>)> onSuccess) = 0;
+    // GET "/v1/game/factory-slots": the slot prices of each production building type, read on a
+    // worker; an entry that cannot be read fails the request.
+    virtual void LoadBuildingSlotsData(std::function<void(std::vector<BuildingSlotData>)> callback) = 0;
     // GET "/v1/game/cliffs", cached by ETag: the list of cliff sectors, read on a worker.
     virtual void GetCliffsData(std::function<void(std::vector<CliffSectorData>)> callback) = 0;
     // GET "/v1/game/orders", cached by ETag: the list of order desk slots, read at once.

@@ -96,6 +96,7 @@ public:
         std::function<void(std::map<engine::RuntimePlatform, std::uint32_t>)> onSuccess) override;
     void LoadGameConfigData(std::shared_ptr<IGameConfigData> data,
                             std::function<void(std::shared_ptr<IGameConfigData>)> onSuccess) override;
+    void LoadBuildingSlotsData(std::function<void(std::vector<BuildingSlotData>)> callback) override;
     void LoadProducts(std::shared_ptr<IProductsData> productsData,
                       std::function<void(std::shared_ptr<IProductsData>)> callback) override;
     void LoadMapObjects(std::function<void(std::shared_ptr<IMapObjectsData>)> callback) override;

@@ -7,6 +7,7 @@
 #include "core/logging/Logging.h"
 #include "data/IGameConfigData.h"
 #include "data/localdata/ILocalDataManager.h"
+#include "data/shop/BuildingSlotDataJson.h"
 #include "platform/serialization/JsonNumbers.h"
 #include "player/CliffSectorDataJson.h"
 #include "player/MUserLevelsBalanceDataJson.h"
@@ -103,6 +104,21 @@ void from_json(const nlohmann::json& json, CliffSectorList& value) {
     }
 }
 
+// The slot configuration of "/v1/game/factory-slots": a list; an entry that cannot be read fails
+// the answer, so no building type is left with slots it should not have.
+struct BuildingSlotsList {
+    std::vector<BuildingSlotData> buildings;
+};
+
+void from_json(const nlohmann::json& json, BuildingSlotsList& value) {
+    if (!json.is_array()) {
+        throw nlohmann::json::type_error::create(302, "the slot configuration is not a list", &json);
+    }
+    for (const nlohmann::json& entry : json) {
+        from_json(entry, value.buildings.emplace_back());
+    }
+}
+
 // Delivers the sectors of a cliff list to `callback` (nothing when there is none).
 std::function<void(CliffSectorList)> DeliverCliffs(
     std::function<void(std::vector<CliffSectorData>)> callback) {
@@ -142,6 +158,18 @@ void ServerCommunicator::LoadGameConfigData(std::shared_ptr<IGameConfigData>,
     jServerRequest->SendRequestHash(RequestMethod::GET, std::nullopt, "/v1/game/config",
                                     ReadAsync(std::move(onSuccess), "/v1/game/config"),
                                     CommonErrorCallback());
+}
+
+void ServerCommunicator::LoadBuildingSlotsData(std::function<void(std::vector<BuildingSlotData>)> callback) {
+    std::function<void(BuildingSlotsList)> deliver;
+    if (callback) {
+        deliver = [callback = std::move(callback)](BuildingSlotsList list) {
+            callback(std::move(list.buildings));
+        };
+    }
+    jServerRequest->SendRequest(RequestMethod::GET, RequestParameters{}, "/v1/game/factory-slots",
+                                ReadAsync(std::move(deliver), "/v1/game/factory-slots"),
+                                CommonErrorCallback());
 }
 
 void ServerCommunicator::GetCliffsData(std::function<void(std::vector<CliffSectorData>)> callback) {

@@ -4,6 +4,7 @@
 
 #include "ServerTestDoubles.h"
 #include "data/config/GameConfigData.h"
+#include "data/shop/BuildingSlotsData.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "server/LocalReuqestDataKeeper.h"
 #include "server/LoopbackFixture.h"
@@ -85,6 +86,25 @@ TEST_F(GameConfigLoopbackTest, TheSampleConfigurationFillsTheBoundInstance) {
     EXPECT_EQ(config->HappinessBoostRange().CheckRange(400), 150);
 }
 
+// The local server's slot configuration reaches the slot holder in the server's order.
+TEST_F(GameConfigLoopbackTest, TheSampleSlotConfigurationFillsTheSlotHolder) {
+    BuildingSlotsData slots;
+    int calls = 0;
+    slots.LoadData(communicator, localData,
+                   [&](IGameBalanceData& loaded) { calls += &loaded == &slots ? 1 : 100; });
+    ASSERT_TRUE(TickUntil([&] { return calls > 0 || !errors.empty(); }, "the slot configuration"));
+    ASSERT_TRUE(errors.empty()) << errors.front()->URL() << ": " << errors.front()->ErrorMessage();
+    EXPECT_EQ(calls, 1);
+    ASSERT_EQ(RequestsTo("/v1/game/factory-slots").size(), 1u);
+    EXPECT_EQ(RequestsTo("/v1/game/factory-slots")[0].method, "GET");
+    ASSERT_EQ(slots.BuildingSlotsDataList().size(), 3u);
+    const BuildingSlotData& farm = slots.BuildingSlotsDataList()[0];
+    EXPECT_EQ(farm.BuildingId, 2);
+    ASSERT_EQ(farm.SlotData.size(), 3u);
+    EXPECT_EQ(farm.SlotData[2].SlotId, 3);
+    EXPECT_EQ(farm.SlotData[2].Price, 10);
+}
+
 class GameConfigEndpointTest : public ServerFixture {};
 
 // An answer that cannot be read as a configuration fails its request through the common error
@@ -125,6 +145,37 @@ TEST_F(GameConfigEndpointTest, AConfigurationThatCannotBeReadFailsTheRequestAndK
         EXPECT_NE(errors.back()->URL().find("/v1/game/config"), std::string::npos);
         EXPECT_EQ(config->AdsLimit(), 5);
         EXPECT_NE(config->TimerConfigs(), nullptr);
+    }
+}
+
+// A slot configuration that cannot be read fails its request through the common error handling and
+// the holder keeps the list it had.
+TEST_F(GameConfigEndpointTest, ASlotConfigurationThatCannotBeReadFailsTheRequestAndKeepsTheEarlierOne) {
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"an object", R"({"building_id": 2})"},
+        {"an entry that is a number", "[2]"},
+        {"slots that are an object", R"([{"building_id": 2, "slots": {"slot": 1}}])"},
+        {"a price out of range", R"([{"building_id": 2, "slots": [{"slot": 1, "price": 1e12}]}])"},
+        {"a building id that is text", R"([{"building_id": "farm"}])"},
+    };
+    for (const auto& [name, bad] : cases) {
+        SCOPED_TRACE(name);
+        BuildingSlotsData slots;
+        int calls = 0;
+        slots.LoadData(communicator, localData, [&](IGameBalanceData&) { ++calls; });
+        transport.AnswerLast(200, R"([{"building_id": 2, "slots": [{"slot": 1, "price": 0}]}])");
+        DeliverConversions();
+        ASSERT_EQ(calls, 1);
+
+        const std::size_t errorsBefore = errors.size();
+        slots.LoadData(communicator, localData, [&](IGameBalanceData&) { ++calls; });
+        transport.AnswerLast(200, bad);
+        DeliverConversions();
+        EXPECT_EQ(calls, 1);
+        ASSERT_EQ(errors.size(), errorsBefore + 1);
+        EXPECT_NE(errors.back()->URL().find("/v1/game/factory-slots"), std::string::npos);
+        ASSERT_EQ(slots.BuildingSlotsDataList().size(), 1u);
+        EXPECT_EQ(slots.BuildingSlotsDataList()[0].SlotData.size(), 1u);
     }
 }
 

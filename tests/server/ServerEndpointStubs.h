@@ -94,6 +94,7 @@ public:
     void LoadMapObjects(std::function<void(std::shared_ptr<IMapObjectsData>)>) override {}
     void LoadGameConfigData(std::shared_ptr<IGameConfigData>,
                             std::function<void(std::shared_ptr<IGameConfigData>)>) override {}
+    void LoadBuildingSlotsData(std::function<void(std::vector<BuildingSlotData>)>) override {}
     void GetCliffsData(std::function<void(std::vector<CliffSectorData>)>) override {}
     void GetOrders(std::function<void(std::vector<OrderDeskSlotData>)>) override {}
     void GetSwapBuildingsData(std::function<void(std::vector<SwapGameBuildingsData>)>) override {}

@@ -110,6 +110,7 @@ struct LocalServer::State {
     int levelDelay = 0;
     std::string timers;
     std::string energyConfig;
+    std::string factorySlots;
     std::string energyOffers;
     Json boosters = Json::array();
     std::string eventData = "[]";            // no live event unless a test sets one
@@ -156,7 +157,7 @@ struct LocalServer::State {
         for (auto [name, target] :
              {std::pair{"profile.json", &profile}, std::pair{"timers.json", &timers},
               std::pair{"energy.json", &energyConfig}, std::pair{"energy-offers.json", &energyOffers},
-              std::pair{"booster.json", &boosterList}}) {
+              std::pair{"booster.json", &boosterList}, std::pair{"factory-slots.json", &factorySlots}}) {
             if (!ReadFile(dir / name, *target) || !Json::accept(*target)) {
                 lastError = "cannot read " + (dir / name).string() + " as JSON";
                 return false;
@@ -466,6 +467,8 @@ void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response
         text = std::to_string(Now());
     } else if (path == "/v1/user/0" && method == "PUT") {
         text = "{}";
+    } else if (path == "/v1/game/factory-slots" && isGet) {
+        text = factorySlots;
     } else if (path == "/v1/game/timers" && isGet) {
         text = timers;
     } else if (path == "/v1/user/timers" && isGet) {

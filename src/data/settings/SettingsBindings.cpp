@@ -6,6 +6,7 @@
 #include "data/settings/GameSettings.h"
 #include "data/settings/LinksConfigsHolder.h"
 #include "data/settings/ServerPlayerSettings.h"
+#include "data/shop/BuildingSlotsData.h"
 #include "platform/ioc/Context.h"
 
 namespace fd {
@@ -14,6 +15,7 @@ void SettingsBinds(ioc::Context& context) {
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
     binder.Bind<LinksConfigsHolder>().ToSingleton();
     binder.Bind<IGameConfigData>().To<GameConfigData>().ToSingleton();
+    binder.Bind<IBuildingSlotsData>().To<BuildingSlotsData>().ToSingleton();
     binder.Bind<ISoundManager>().To<SoundManager>().ToSingleton();
     binder.Bind<IGamePrefs>().To<GamePrefs>().ToSingleton();
     binder.Bind<IServerPlayerSettings>().To<ServerPlayerSettings>().ToSingleton();

@@ -574,9 +574,9 @@ TEST(LocalServerStartTest, ShipsConsistentSampleData) {
     }
 }
 
-// The sample game configuration names only products and buildings of the sample catalogues, and
-// its ranges join without gaps.
-TEST(LocalServerStartTest, ShipsAConfigurationConsistentWithTheCatalogues) {
+// The sample game and slot configurations name only products and buildings of the sample
+// catalogues, and the configuration's ranges join without gaps.
+TEST(LocalServerStartTest, ShipsConfigurationsConsistentWithTheCatalogues) {
     const auto read = [](const char* name) {
         std::ifstream in(std::filesystem::path(LocalServer::DefaultDataDir()) / name);
         return Json::parse(in);
@@ -632,6 +632,17 @@ TEST(LocalServerStartTest, ShipsAConfigurationConsistentWithTheCatalogues) {
         happinessFrom = range["value_to"].get<int>() + 1;
     }
     EXPECT_EQ(happinessFrom - 1, bounds["max"].get<int>()) << "the last range ends at the happiness bound";
+
+    // Slots are priced for production buildings only, numbered from 1 in order.
+    for (const Json& building : read("factory-slots.json")) {
+        const auto found = kindOf.find({building["building_id"].get<int>(), 1});
+        ASSERT_NE(found, kindOf.end()) << building;
+        EXPECT_EQ(found->second, 2) << "a production building: " << building;
+        int slot = 1;
+        for (const Json& price : building["slots"]) {
+            EXPECT_EQ(price["slot"].get<int>(), slot++) << building;
+        }
+    }
 }
 
 // Reads one answer (head and a body of its "Content-Length") from `socket`; empty when the

@@ -1,0 +1,20 @@
+#include "data/shop/BuildingSlotsData.h"
+
+#include <utility>
+
+#include "server/IServerCommunicator.h"
+
+namespace fd {
+
+void BuildingSlotsData::LoadData(IServerCommunicator& serverCommunicator,
+                                 ILocalDataManager& /*localDataManager*/, LoadedCallback callback) {
+    serverCommunicator.LoadBuildingSlotsData(
+        [this, callback = std::move(callback)](std::vector<BuildingSlotData> list) {
+            m_list = std::move(list);
+            if (callback) {
+                callback(*this);
+            }
+        });
+}
+
+}  // namespace fd

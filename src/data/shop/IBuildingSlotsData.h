@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "data/shop/BuildingSlotData.h"
+
+namespace fd {
+
+// The slot configuration of the production buildings, loaded with the balance data.
+class IBuildingSlotsData {
+public:
+    IBuildingSlotsData() = default;
+    IBuildingSlotsData(const IBuildingSlotsData&) = delete;
+    IBuildingSlotsData& operator=(const IBuildingSlotsData&) = delete;
+    virtual ~IBuildingSlotsData() = default;
+
+    virtual const std::vector<BuildingSlotData>& BuildingSlotsDataList() const = 0;
+};
+
+}  // namespace fd
