@@ -7,6 +7,7 @@
 #include "data/IGameBalanceData.h"
 #include "data/config/GameConfigData.h"
 #include "data/localdata/ILocalDataManager.h"
+#include "data/shop/IBuildingSlotsData.h"
 #include "localserver/LocalServer.h"
 #include "server/IServerCommunicator.h"
 #include "support/WholeGame.h"
@@ -55,6 +56,30 @@ TEST(ConfigurationGameTest, TheServersConfigurationFillsTheSharedInstance) {
         EXPECT_EQ(services->GetLimitCountOfType(static_cast<MapObjectintTypes>(std::stoi(kind))),
                   cap.get<int>())
             << kind;
+    }
+}
+
+// The slot configuration loads into the context's one slot holder.
+TEST(ConfigurationGameTest, TheServersSlotConfigurationFillsTheBoundHolder) {
+    WholeGame game{WholeGame::Options{}};
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+    const auto slots = game.Get<IBuildingSlotsData>();
+    ASSERT_NE(slots, nullptr);
+    EXPECT_EQ(slots, game.Get<IBuildingSlotsData>());
+    bool loaded = false;
+    dynamic_cast<IGameBalanceData&>(*slots).LoadData(*game.Get<IServerCommunicator>(),
+                                                     *game.Get<ILocalDataManager>(),
+                                                     [&loaded](IGameBalanceData&) { loaded = true; });
+    ASSERT_TRUE(game.RunUntil([&loaded] { return loaded; }));
+    std::ifstream file(std::filesystem::path(localserver::LocalServer::DefaultDataDir()) /
+                       "factory-slots.json");
+    const nlohmann::json sample = nlohmann::json::parse(file);
+    ASSERT_EQ(slots->BuildingSlotsDataList().size(), sample.size());
+    for (std::size_t entry = 0; entry < sample.size(); ++entry) {
+        EXPECT_EQ(slots->BuildingSlotsDataList()[entry].BuildingId,
+                  sample[entry].at("building_id").get<int>());
+        EXPECT_EQ(slots->BuildingSlotsDataList()[entry].SlotData.size(), sample[entry].at("slots").size());
     }
 }
 
