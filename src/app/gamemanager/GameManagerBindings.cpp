@@ -1,5 +1,6 @@
 #include "app/gamemanager/GameManagerBindings.h"
 
+#include "app/gamemanager/GameManager.h"
 #include "app/gamemanager/SignalOnFinishRestoreCity.h"
 #include "app/startup/GameDataLoadedSignal.h"
 #include "app/startup/SignalGameDataIsUpdated.h"
@@ -14,6 +15,7 @@ void GameManagerBinds(ioc::Context& context) {
     commands.BindSignal<GameDataLoadedSignal>();
     commands.BindSignal<SignalGameDataIsUpdated>();
     commands.BindSignal<SignalOnFinishRestoreCity>();
+    context.GetInjectionBinder().Bind<IGameManager, GameManager>().To<GameManager>().ToSingleton();
 }
 
 }  // namespace fd
