@@ -18,7 +18,6 @@
 #include "platform/input/Camera.h"
 #include "platform/input/Physics.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "player/IPlayerProfile.h"
 #include "server/ICityMapEndpoints.h"
 #include "views/map/CityMapView.h"
 #include "views/map/GlobalCityMapView.h"
@@ -46,17 +45,15 @@ bool HasTypeId(const IMapObject& object, int typeId) {
 GameManager::~GameManager() = default;
 
 void GameManager::Inject(ioc::Injector& in) {
-    in(jCityMapEndpoints)(jSignalOnCityMapLoaded)(jSignalOnMapObjectChangedSelect)(
-          jSignalOnUserBusinessSectorsUpdate)(jFinishApplicationInitSignal)(jSignalOnApplicationPause)(
-          jSignalOnFinishRestoreCity)
-        .IfBound(jPlayerProfile);
+    in(jCityMapEndpoints)(jSignalOnCityMapLoaded)(jSignalOnMapObjectChangedSelect)(jSignalOnUserBusinessSectorsUpdate)(jFinishApplicationInitSignal)(jSignalOnApplicationPause)(jSignalOnFinishRestoreCity);
 }
 
 void GameManager::PostConstruct() {
     m_connections += jSignalOnMapObjectChangedSelect->AddListener(
         [this](MapObjectView* view, bool active) { OnChangedSelect(view, active); });
     m_connections += jFinishApplicationInitSignal->AddOnce([this] { m_isApplicationLoaded = true; });
-    m_connections += jSignalOnApplicationPause->AddListener([this](bool paused) { m_isApplicationPaused = paused; });
+    m_connections +=
+        jSignalOnApplicationPause->AddListener([this](bool paused) { m_isApplicationPaused = paused; });
 }
 
 void GameManager::FinishSequence(const LoadedCityMaps& loadedCityMaps,
@@ -65,7 +62,8 @@ void GameManager::FinishSequence(const LoadedCityMaps& loadedCityMaps,
         const bool known = std::any_of(m_loadedCityMaps.begin(), m_loadedCityMaps.end(),
                                        [sector](const auto& loaded) { return loaded.first == sector; });
         if (known) {
-            FD_LOG_ERROR(LoggingChannel::Debug, "[GameManager] Sector " + std::to_string(static_cast<int>(sector)) +
+            FD_LOG_ERROR(LoggingChannel::Debug, "[GameManager] Sector " +
+                                                    std::to_string(static_cast<int>(sector)) +
                                                     " was handed over twice; its first map stays");
             continue;
         }
@@ -96,7 +94,8 @@ ICityMap* GameManager::GetMapAt(const engine::Vector3& worldPoint) const {
         const float x = (worldPoint.x - origin.x) / view->GridCellScale;
         const float y = (worldPoint.z - origin.z) / view->GridCellScale;
         const MapSize size = map->GetMapSize();
-        if (x >= 0.0f && y >= 0.0f && x < static_cast<float>(size.Width) && y < static_cast<float>(size.Height)) {
+        if (x >= 0.0f && y >= 0.0f && x < static_cast<float>(size.Width) &&
+            y < static_cast<float>(size.Height)) {
             return map;
         }
     }
@@ -116,7 +115,8 @@ input::RaycastHit GameManager::RaycastGround(const engine::Vector3& viewportPoin
         return hit;
     }
     input::RaycastHit found;
-    if (input::Physics::Raycast(camera->ScreenPointToRay(screenPoint), found, kGroundRayLength, 1 << groundLayer)) {
+    if (input::Physics::Raycast(camera->ScreenPointToRay(screenPoint), found, kGroundRayLength,
+                                1 << groundLayer)) {
         hit = found;
     }
     return hit;
@@ -178,8 +178,8 @@ std::shared_ptr<IMapObject> GameManager::FindMapObjectOnMapByType(BusinessSector
     return map != nullptr ? map->FindMapObject(kind) : nullptr;
 }
 
-std::shared_ptr<IMapObject> GameManager::FindMapObjectOnMapByType(BusinessSectorsTypes sector, MapObjectintTypes kind,
-                                                                  int typeId) const {
+std::shared_ptr<IMapObject> GameManager::FindMapObjectOnMapByType(BusinessSectorsTypes sector,
+                                                                  MapObjectintTypes kind, int typeId) const {
     const MapObjects* list = FindSectorListByKind(sector, kind);
     if (list == nullptr) {
         return nullptr;
@@ -190,7 +190,8 @@ std::shared_ptr<IMapObject> GameManager::FindMapObjectOnMapByType(BusinessSector
     return found != list->end() ? *found : nullptr;
 }
 
-MapObjectView* GameManager::FindMapObjectViewOnMapByType(BusinessSectorsTypes sector, MapObjectintTypes kind) const {
+MapObjectView* GameManager::FindMapObjectViewOnMapByType(BusinessSectorsTypes sector,
+                                                         MapObjectintTypes kind) const {
     return GetMapObjectView(FindMapObjectOnMapByType(sector, kind));
 }
 
@@ -199,8 +200,9 @@ MapObjectView* GameManager::FindMapObjectViewOnMapByType(BusinessSectorsTypes se
     return GetMapObjectView(FindMapObjectOnMapByType(sector, kind, typeId));
 }
 
-MapObjectView* GameManager::FirstViewOf(BusinessSectorsTypes sector, MapObjectintTypes kind,
-                                        const std::vector<std::function<bool(const IMapObject&)>>& tests) const {
+MapObjectView* GameManager::FirstViewOf(
+    BusinessSectorsTypes sector, MapObjectintTypes kind,
+    const std::vector<std::function<bool(const IMapObject&)>>& tests) const {
     const MapObjects* list = FindSectorListByKind(sector, kind);
     if (list == nullptr) {
         return nullptr;
@@ -215,8 +217,9 @@ MapObjectView* GameManager::FirstViewOf(BusinessSectorsTypes sector, MapObjectin
     return nullptr;
 }
 
-MapObjectView* GameManager::FindMapObjectViewOnMapByInstance(BusinessSectorsTypes sector, MapObjectintTypes kind,
-                                                             int typeId, int instanceIndex) const {
+MapObjectView* GameManager::FindMapObjectViewOnMapByInstance(BusinessSectorsTypes sector,
+                                                             MapObjectintTypes kind, int typeId,
+                                                             int instanceIndex) const {
     return FirstViewOf(sector, kind,
                        {[=](const IMapObject& object) {
                             return HasTypeId(object, typeId) && object.InstanceIndex() == instanceIndex;
@@ -224,8 +227,9 @@ MapObjectView* GameManager::FindMapObjectViewOnMapByInstance(BusinessSectorsType
                         [=](const IMapObject& object) { return HasTypeId(object, typeId); }});
 }
 
-MapObjectView* GameManager::FindMapObjectViewOnMapByInstance(BusinessSectorsTypes sector, MapObjectintTypes kind,
-                                                             int typeId, int instanceIndex, int level) const {
+MapObjectView* GameManager::FindMapObjectViewOnMapByInstance(BusinessSectorsTypes sector,
+                                                             MapObjectintTypes kind, int typeId,
+                                                             int instanceIndex, int level) const {
     return FirstViewOf(sector, kind,
                        {[=](const IMapObject& object) {
                             return HasTypeId(object, typeId) && object.Level() == level &&
@@ -236,13 +240,15 @@ MapObjectView* GameManager::FindMapObjectViewOnMapByInstance(BusinessSectorsType
 
 MapObjectView* GameManager::FindMapObjectViewOnMapByInstanceIgnoreBlocked(BusinessSectorsTypes sector,
                                                                           MapObjectintTypes kind, int typeId,
-                                                                          int instanceIndex, int level) const {
-    return FirstViewOf(sector, kind,
-                       {[=](const IMapObject& object) {
-                            return !object.IsBlocked() && HasTypeId(object, typeId) && object.Level() == level &&
-                                   (instanceIndex == 0 || object.InstanceIndex() == instanceIndex);
-                        },
-                        [=](const IMapObject& object) { return !object.IsBlocked() && HasTypeId(object, typeId); }});
+                                                                          int instanceIndex,
+                                                                          int level) const {
+    return FirstViewOf(
+        sector, kind,
+        {[=](const IMapObject& object) {
+             return !object.IsBlocked() && HasTypeId(object, typeId) && object.Level() == level &&
+                    (instanceIndex == 0 || object.InstanceIndex() == instanceIndex);
+         },
+         [=](const IMapObject& object) { return !object.IsBlocked() && HasTypeId(object, typeId); }});
 }
 
 const IGameManager::MapObjects* GameManager::FindSectorListByKind(BusinessSectorsTypes sector,
@@ -255,7 +261,8 @@ const IGameManager::MapObjects* GameManager::FindSectorListByKind(BusinessSector
     return map != nullptr ? map->FindAllMapObjects(kind) : nullptr;
 }
 
-const IGameManager::MapObjects* GameManager::FindSectorListByTypeId(BusinessSectorsTypes sector, int typeId) const {
+const IGameManager::MapObjects* GameManager::FindSectorListByTypeId(BusinessSectorsTypes sector,
+                                                                    int typeId) const {
     if (sector == BusinessSectorsTypes::Global2) {
         sector = BusinessSectorsTypes::Town;
     }
@@ -296,7 +303,8 @@ std::optional<IGameManager::MapObjects> GameManager::FindAllOnSectorsByTypeId(
     return found;
 }
 
-std::vector<std::shared_ptr<IMapObject>> GameManager::FindAllMapObjectsOnMapByType(MapObjectintTypes kind) const {
+std::vector<std::shared_ptr<IMapObject>> GameManager::FindAllMapObjectsOnMapByType(
+    MapObjectintTypes kind) const {
     MapObjects found;
     if (const IGlobalCityMap* global = GlobalCityMap()) {
         if (const MapObjects* list = global->FindAllMapObjects(kind)) {
@@ -349,9 +357,9 @@ std::shared_ptr<IMapObject> GameManager::FindMapObjectByTypeId(
     return nullptr;
 }
 
-std::shared_ptr<IMapObject> GameManager::GetMapObjectByMapId(Id_IMapObject mapId,
-                                                             const std::function<bool(const IMapObject&)>& accepts,
-                                                             std::string_view typeName) const {
+std::shared_ptr<IMapObject> GameManager::GetMapObjectByMapId(
+    Id_IMapObject mapId, const std::function<bool(const IMapObject&)>& accepts,
+    std::string_view typeName) const {
     std::shared_ptr<IMapObject> found;
     for (const auto& [sector, map] : m_loadedCityMaps) {
         found = map->GetMapObjectById(mapId);
@@ -460,20 +468,23 @@ void GameManager::RestoreCityMapFromServer() {
     RestoreSector(sectors, 0);
 }
 
-void GameManager::RestoreSector(std::shared_ptr<std::vector<BusinessSectorsTypes>> sectors, std::size_t index) {
+void GameManager::RestoreSector(std::shared_ptr<std::vector<BusinessSectorsTypes>> sectors,
+                                std::size_t index) {
     if (index >= sectors->size()) {
         // The city gifts are loaded again here once the gift service exists.
         jSignalOnFinishRestoreCity->Dispatch();
         return;
     }
     LoadCityMapResponseModel model;
-    model.UserId = jPlayerProfile != nullptr ? jPlayerProfile->Id() : m_currentProfileId;
+    // The profile id the city map load set is the player's own.
+    model.UserId = m_currentProfileId;
     model.BusinessSectorId = (*sectors)[index];
     model.SuccessCallback = [this, sectors, index](Id<IUserCity>, std::shared_ptr<ICityMap> loaded,
                                                    Id<IPlayerProfile>, BusinessSectorsTypes sector) {
         ICityMap* map = GetMap(sector);
         if (map == nullptr || loaded == nullptr) {
-            FD_LOG_ERROR(LoggingChannel::Debug, "[GameManager] Sector " + std::to_string(static_cast<int>(sector)) +
+            FD_LOG_ERROR(LoggingChannel::Debug, "[GameManager] Sector " +
+                                                    std::to_string(static_cast<int>(sector)) +
                                                     " has no map to restore; the restore goes on");
             RestoreSector(sectors, index + 1);
             return;

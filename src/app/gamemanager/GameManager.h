@@ -83,7 +83,8 @@ public:
                                                          MapObjectintTypes kind) const override;
     std::shared_ptr<IMapObject> FindMapObjectOnMapByType(BusinessSectorsTypes sector, MapObjectintTypes kind,
                                                          int typeId) const override;
-    MapObjectView* FindMapObjectViewOnMapByType(BusinessSectorsTypes sector, MapObjectintTypes kind) const override;
+    MapObjectView* FindMapObjectViewOnMapByType(BusinessSectorsTypes sector,
+                                                MapObjectintTypes kind) const override;
     MapObjectView* FindMapObjectViewOnMapByType(BusinessSectorsTypes sector, MapObjectintTypes kind,
                                                 int typeId) const override;
     MapObjectView* FindMapObjectViewOnMapByInstance(BusinessSectorsTypes sector, MapObjectintTypes kind,
@@ -94,7 +95,8 @@ public:
                                                                  MapObjectintTypes kind, int typeId,
                                                                  int instanceIndex, int level) const override;
 
-    std::vector<std::shared_ptr<IMapObject>> FindAllMapObjectsOnMapByType(MapObjectintTypes kind) const override;
+    std::vector<std::shared_ptr<IMapObject>> FindAllMapObjectsOnMapByType(
+        MapObjectintTypes kind) const override;
     using IGameManager::FindAllMapObjectsOnMapByType;
     std::shared_ptr<IMapObject> FindMapObjectByType(
         MapObjectintTypes kind, const std::function<bool(const IMapObject&)>& accepts) const override;
@@ -122,10 +124,11 @@ public:
     void RestoreCityMapFromServer() override;
 
 protected:
-    const MapObjects* FindSectorListByKind(BusinessSectorsTypes sector, MapObjectintTypes kind) const override;
+    const MapObjects* FindSectorListByKind(BusinessSectorsTypes sector,
+                                           MapObjectintTypes kind) const override;
     const MapObjects* FindSectorListByTypeId(BusinessSectorsTypes sector, int typeId) const override;
-    std::optional<MapObjects> FindAllOnSectorsByTypeId(const std::vector<BusinessSectorsTypes>& sectors, int typeId,
-                                                       int level) const override;
+    std::optional<MapObjects> FindAllOnSectorsByTypeId(const std::vector<BusinessSectorsTypes>& sectors,
+                                                       int typeId, int level) const override;
 
 private:
     // The sector map of a single-sector lookup: Town, HeavyIndustry and Farm; null otherwise.
@@ -138,7 +141,6 @@ private:
     void UpdateRoadsOf(BusinessSectorsTypes sector);
 
     ICityMapEndpoints* jCityMapEndpoints = nullptr;
-    IPlayerProfile* jPlayerProfile = nullptr;
     SignalOnCityMapLoaded* jSignalOnCityMapLoaded = nullptr;
     SignalOnMapObjectChangedSelect* jSignalOnMapObjectChangedSelect = nullptr;
     SignalOnUserBusinessSectorsUpdate* jSignalOnUserBusinessSectorsUpdate = nullptr;

@@ -4,6 +4,7 @@
 #include "app/gamemanager/SignalOnFinishRestoreCity.h"
 #include "app/startup/GameDataLoadedSignal.h"
 #include "app/startup/SignalGameDataIsUpdated.h"
+#include "city/map/CityMapSignals.h"
 #include "core/clock/SignalOnApplicationPause.h"
 #include "platform/ioc/Context.h"
 
@@ -15,6 +16,8 @@ void GameManagerBinds(ioc::Context& context) {
     commands.BindSignal<GameDataLoadedSignal>();
     commands.BindSignal<SignalGameDataIsUpdated>();
     commands.BindSignal<SignalOnFinishRestoreCity>();
+    // The game manager announces the player's sectors when the city map load hands the city over.
+    commands.BindSignal<SignalOnUserBusinessSectorsUpdate>();
     context.GetInjectionBinder().Bind<IGameManager, GameManager>().To<GameManager>().ToSingleton();
 }
 

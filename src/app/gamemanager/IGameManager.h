@@ -161,7 +161,8 @@ public:
     }
 
     // The sector map's own list of `kind` (not a copy; callers only read it), or null.
-    const MapObjects* FindAllMapObjectsOnMapByType(BusinessSectorsTypes sector, MapObjectintTypes kind) const {
+    const MapObjects* FindAllMapObjectsOnMapByType(BusinessSectorsTypes sector,
+                                                   MapObjectintTypes kind) const {
         return FindSectorListByKind(sector, kind);
     }
     // The sector map's own list of the type id (`Global2` read as `Town`); where the sector has
@@ -248,8 +249,8 @@ protected:
     virtual const MapObjects* FindSectorListByTypeId(BusinessSectorsTypes /*sector*/, int /*typeId*/) const {
         return nullptr;
     }
-    virtual std::optional<MapObjects> FindAllOnSectorsByTypeId(const std::vector<BusinessSectorsTypes>& /*sectors*/,
-                                                                int /*typeId*/, int /*level*/) const {
+    virtual std::optional<MapObjects> FindAllOnSectorsByTypeId(
+        const std::vector<BusinessSectorsTypes>& /*sectors*/, int /*typeId*/, int /*level*/) const {
         return std::nullopt;
     }
 };
