@@ -37,7 +37,7 @@ TEST(GameManagerGameTest, FindsTheLoadedCityAndRestoresItFromTheServer) {
     auto& manager = dynamic_cast<GameManager&>(*game.Get<IGameManager>());
     fd::testing::MapViewStandIn views(game.Engine(), game.Context()->GetInjectionBinder());
 
-    manager.CurrentUserCity(game.Get<IUserCity>());
+    EXPECT_EQ(manager.CurrentUserCity(), game.Get<IUserCity>().get()) << "handed over by the load";
     manager.FinishSequence(
         {{BusinessSectorsTypes::Town, maps.at(BusinessSectorsTypes::Town)},
          {BusinessSectorsTypes::HeavyIndustry, maps.at(BusinessSectorsTypes::HeavyIndustry)},
