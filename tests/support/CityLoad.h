@@ -9,6 +9,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/gamemanager/GameManager.h"
 #include "city/map/CitySectors.h"
 #include "city/map/ICityMap.h"
 #include "city/map/IUserCity.h"
@@ -44,10 +45,15 @@ constexpr int kSampleCityId = 1;
 
 // The Town, HeavyIndustry and Farm maps of the player's city, each with its own locked sectors,
 // added to the city's maps and initialised; `maps` gets them by sector. Start-up stops before the
-// profile names the player's city, so a city without an id becomes the sample city.
+// profile names the player's city, so a city without an id becomes the sample city. The game's own
+// game manager is given the city as the load gives it; handing it the maps is left to the test.
 inline ::testing::AssertionResult LoadSectors(WholeGame& game, SectorMaps& maps) {
     const auto endpoints = game.Get<ICityMapEndpoints>();
     const auto city = game.Get<IUserCity>();
+    // The load names the player's city to the game's own manager (a test's rebound one reads it).
+    if (auto* manager = dynamic_cast<GameManager*>(game.Get<IGameManager>().get())) {
+        manager->CurrentUserCity(city);
+    }
     if (city->Id().Value() == 0) {
         city->Id(Id<IUserCity>(kSampleCityId));
     }

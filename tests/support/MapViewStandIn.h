@@ -1,7 +1,8 @@
 #pragma once
 
 // Stands in for the sector map views in whole-game tests until they land: one CityMapView per
-// sector (at the world's origin, one unit a cell), registered with a CityGameManager. It listens
+// sector (at the world's origin, one unit a cell), registered with the context's game manager (the
+// game's own registers them; a CityGameManager takes them and its selection from here). It listens
 // in the running context as the map views will: on MapObjectAddedSignal it makes the object's view
 // (a scene object with MapObjectView and its selection, drag, animation and material components)
 // on the cell, registers it with its sector's map view and calls the completion; it moves the view
@@ -36,11 +37,12 @@ namespace fd::testing {
 
 class MapViewStandIn {
 public:
-    // Attaches to the running context of `binder` (its signals, controller and CityGameManager),
+    // Attaches to the running context of `binder` (its signals, controller and game manager),
     // making its scene objects in `engine`.
     MapViewStandIn(engine::Engine& engine, ioc::InjectionBinder& binder)
         : m_engine(engine),
-          m_manager(binder.Get<CityGameManager>()),
+          m_manager(binder.Get<IGameManager>()),
+          m_cityManager(dynamic_cast<CityGameManager*>(&m_manager)),
           m_controller(&binder.Get<IConstructionController>()),
           m_selectSignal(&binder.Get<SignalOnMapObjectChangedSelect>()) {
         for (BusinessSectorsTypes sector :
@@ -48,7 +50,11 @@ public:
             engine::GameObject& object =
                 engine.CreateGameObject("CityMapView " + std::to_string(static_cast<int>(sector)));
             m_mapViews[sector] = &object.AddComponent<CityMapView>();
-            m_manager.mapViews[sector] = m_mapViews[sector];
+            if (m_cityManager != nullptr) {
+                m_cityManager->mapViews[sector] = m_mapViews[sector];
+            } else {
+                m_manager.RegisterMapView(sector, *m_mapViews[sector]);
+            }
         }
         m_connections += binder.Get<MapObjectAddedSignal>().AddListener(
             [this](engine::Vector2Int cell, std::shared_ptr<IMapObject> model,
@@ -80,10 +86,13 @@ public:
             }
         });
         m_connections += m_selectSignal->AddListener([this](MapObjectView* view, bool selected) {
+            if (m_cityManager == nullptr) {
+                return;
+            }
             if (selected) {
-                m_manager.selectedView = view;
-            } else if (m_manager.selectedView == view) {
-                m_manager.selectedView = nullptr;
+                m_cityManager->selectedView = view;
+            } else if (m_cityManager->selectedView == view) {
+                m_cityManager->selectedView = nullptr;
             }
         });
     }
@@ -91,7 +100,9 @@ public:
     MapViewStandIn& operator=(const MapViewStandIn&) = delete;
     ~MapViewStandIn() {
         for (auto& [sector, mapView] : m_mapViews) {
-            m_manager.mapViews.erase(sector);
+            if (m_cityManager != nullptr) {
+                m_cityManager->mapViews.erase(sector);
+            }
         }
     }
 
@@ -160,7 +171,8 @@ private:
     }
 
     engine::Engine& m_engine;
-    CityGameManager& m_manager;
+    IGameManager& m_manager;
+    CityGameManager* m_cityManager;  // null for the game's own manager
     IConstructionController* m_controller;
     SignalOnMapObjectChangedSelect* m_selectSignal;
     std::map<BusinessSectorsTypes, CityMapView*> m_mapViews;

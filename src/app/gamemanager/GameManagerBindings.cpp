@@ -1,8 +1,10 @@
 #include "app/gamemanager/GameManagerBindings.h"
 
+#include "app/gamemanager/GameManager.h"
 #include "app/gamemanager/SignalOnFinishRestoreCity.h"
 #include "app/startup/GameDataLoadedSignal.h"
 #include "app/startup/SignalGameDataIsUpdated.h"
+#include "city/map/CityMapSignals.h"
 #include "core/clock/SignalOnApplicationPause.h"
 #include "platform/ioc/Context.h"
 
@@ -14,6 +16,9 @@ void GameManagerBinds(ioc::Context& context) {
     commands.BindSignal<GameDataLoadedSignal>();
     commands.BindSignal<SignalGameDataIsUpdated>();
     commands.BindSignal<SignalOnFinishRestoreCity>();
+    // The game manager announces the player's sectors when the city map load hands the city over.
+    commands.BindSignal<SignalOnUserBusinessSectorsUpdate>();
+    context.GetInjectionBinder().Bind<IGameManager, GameManager>().To<GameManager>().ToSingleton();
 }
 
 }  // namespace fd

@@ -6,7 +6,8 @@ class Context;
 
 namespace fd {
 
-// The game manager binding group of the game context: the game manager's signals.
+// The game manager binding group of the game context: the game manager (the one IGameManager)
+// and its signals.
 void GameManagerBinds(ioc::Context& context);
 
 }  // namespace fd

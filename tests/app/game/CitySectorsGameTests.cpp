@@ -4,6 +4,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "app/gamemanager/IGameManager.h"
 #include "app/root/FarrowdaleGameContext.h"
 #include "city/map/CityMapSignals.h"
 #include "city/map/CitySectorService.h"
@@ -99,7 +100,8 @@ TEST_F(CitySectorsGameTest, StartUpFlagsTheSampleCitysLockedSectorsAndAnnouncesO
     EXPECT_NE(real->jFrameHooks, nullptr);
     EXPECT_NE(real->jGridBlockerService, nullptr);
     EXPECT_NE(real->jSignalOnRecaclutationExecuted, nullptr);
-    EXPECT_EQ(real->jGameManager, nullptr) << "not bound yet: the maps are found in the user city";
+    EXPECT_EQ(real->jGameManager, game->Get<IGameManager>().get())
+        << "the game's own, which finds the maps in the user city";
 
     // The town's sector opens onto the free columns left of it; the farm's sector 3 is shut in by
     // the map's edges and sectors 4 and 5, which both border the free corner.
