@@ -54,6 +54,15 @@ set(FD_PCH_HEADERS
 function(fd_apply_flags target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
         -Wold-style-cast -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)
+    # At -O2, g++ 12 reports buffer bounds, overlaps, null pointers and unset optionals inside
+    # inlined standard-library string and optional code and JSON-library code that cannot occur
+    # (its known false positives); the optimised build leaves those checks out, the debug builds
+    # keep them.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${target} PRIVATE
+            $<$<NOT:$<CONFIG:Debug>>:-Wno-stringop-overflow -Wno-stringop-overread -Wno-null-dereference -Wno-array-bounds
+            -Wno-restrict -Wno-maybe-uninitialized>)
+    endif()
     if(FD_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
