@@ -58,7 +58,10 @@ void GameManager::PostConstruct() {
 
 void GameManager::FinishSequence(const LoadedCityMaps& loadedCityMaps,
                                  const std::vector<BusinessSectorsTypes>& availableBusinessSectors) {
-    for (const auto& [sector, map] : loadedCityMaps) {
+    for (const auto& entry : loadedCityMaps) {
+        // A named copy: clang 14 cannot capture a structured binding.
+        const BusinessSectorsTypes sector = entry.first;
+        const auto& map = entry.second;
         const bool known = std::any_of(m_loadedCityMaps.begin(), m_loadedCityMaps.end(),
                                        [sector](const auto& loaded) { return loaded.first == sector; });
         if (known) {
