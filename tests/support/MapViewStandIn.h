@@ -1,8 +1,9 @@
 #pragma once
 
-// Stands in for the sector map views in whole-game tests until they land: one CityMapView per
-// sector (at the world's origin, one unit a cell), registered with the context's game manager (the
-// game's own registers them; a CityGameManager takes them and its selection from here). It listens
+// Stands in for the views of the map objects in whole-game tests until they land. It uses the
+// game scene's own CityMapView of each sector (at the world's origin, one unit a cell), or, with a
+// CityGameManager bound, makes one per sector and hands it over (that manager takes them and its
+// selection from here). It listens
 // in the running context as the map views will: on MapObjectAddedSignal it makes the object's view
 // (a scene object with MapObjectView and its selection, drag, animation and material components)
 // on the cell, registers it with its sector's map view and calls the completion; it moves the view
@@ -47,9 +48,17 @@ public:
           m_selectSignal(&binder.Get<SignalOnMapObjectChangedSelect>()) {
         for (BusinessSectorsTypes sector :
              {BusinessSectorsTypes::Town, BusinessSectorsTypes::HeavyIndustry, BusinessSectorsTypes::Farm}) {
+            // The running game's own map view of the sector, when its scene has one.
+            if (m_cityManager == nullptr) {
+                if (CityMapView* own = m_manager.GetMapView(sector)) {
+                    m_mapViews[sector] = own;
+                    continue;
+                }
+            }
             engine::GameObject& object =
                 engine.CreateGameObject("CityMapView " + std::to_string(static_cast<int>(sector)));
             m_mapViews[sector] = &object.AddComponent<CityMapView>();
+            m_mapViews[sector]->BusinessSector = sector;
             if (m_cityManager != nullptr) {
                 m_cityManager->mapViews[sector] = m_mapViews[sector];
             } else {

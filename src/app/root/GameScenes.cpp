@@ -29,6 +29,9 @@
 #include "ui/framework/UIManager.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/popups/PopupsManager.h"
+#include "views/map/CityMapView.h"
+#include "views/map/GlobalCityMapView.h"
+#include "vocabulary/BusinessSectorsTypes.h"
 #include "vocabulary/NetworkSettings.h"
 
 namespace fd {
@@ -71,6 +74,24 @@ struct GameAudio {
     engine::GameObject sourceTemplate{"SoundSourceTemplate"};
     SoundSource* source = nullptr;
 };
+
+namespace {
+
+// The city's map views: one per business sector, and the global map around them. They register
+// with the running context when they wake, after the root has started it.
+void BuildCityMapViews(engine::Engine& engine, engine::GameObject& root) {
+    engine::GameObject& city = engine.CreateGameObject("City", &root);
+    const std::pair<BusinessSectorsTypes, const char*> sectors[] = {
+        {BusinessSectorsTypes::Town, "CityMapView Town"},
+        {BusinessSectorsTypes::HeavyIndustry, "CityMapView HeavyIndustry"},
+        {BusinessSectorsTypes::Farm, "CityMapView Farm"}};
+    for (const auto& [sector, name] : sectors) {
+        engine.CreateGameObject(name, &city).AddComponent<CityMapView>().BusinessSector = sector;
+    }
+    engine.CreateGameObject("GlobalCityMapView", &city).AddComponent<GlobalCityMapView>();
+}
+
+}  // namespace
 
 struct GameProcessState {
     explicit GameProcessState(engine::Engine& engine)
@@ -145,6 +166,7 @@ void GameProcess::RegisterScenes() {
         root.AddComponent<FarrowdaleGameRoot>(std::move(fields));
         current.CreateGameObject("ApplicationEvents", &root).AddComponent<ApplicationEventsView>();
         current.CreateGameObject("LogErrorReporter", &root).AddComponent<LogErrorReporter>();
+        BuildCityMapViews(current, root);
     });
     m_engine.Scenes().RegisterScene(kClosedScene, [](engine::Scene& /*scene*/) {});
 }

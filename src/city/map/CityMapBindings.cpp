@@ -40,8 +40,11 @@
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/ioc/MediationBinder.h"
 #include "player/RewardSignals.h"
 #include "ui/hud/SignalOnConfirmConstractInView.h"
+#include "views/map/CityMapMediator.h"
+#include "views/map/CityMapView.h"
 #include "views/map/MapViewSignals.h"
 #include "views/mapobjects/MapObjectView.h"
 
@@ -152,6 +155,8 @@ void CityMapLogicBings(ioc::Context& context) {
     binder.Bind<ICityGrid>().To<MCityGrid>();
     binder.Bind<CityGridCell>().To<CityGridCell>();
     binder.Bind<IGlobalCityMap>().To<MGlobalCityMap>().ToSingleton();
+    // Each sector's map view registers with the game manager through its mediator.
+    context.GetMediationBinder().Bind<CityMapView>().To<CityMapMediator>();
 
     ioc::CommandBinder& commands = context.GetCommandBinder();
     commands.BindSignal<SignalMergeBuilding>();

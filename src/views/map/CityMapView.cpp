@@ -22,6 +22,22 @@ engine::Vector2Int CityMapView::ConvertToGridPos(const engine::Vector3& worldPoi
             ToCell(worldPoint.z - origin.z, GridCellScale, direction.z)};
 }
 
+void CityMapView::Initialize(int height, int width) {
+    MapHeight = height;
+    MapWidth = width;
+}
+
+engine::Vector3 CityMapView::ConvertToWorldPos(engine::Vector2Int cell) const {
+    const engine::Vector3 origin = GetTransform().Position();
+    return {origin.x + static_cast<float>(cell.x) * GridCellScale, origin.y,
+            origin.z + static_cast<float>(cell.y) * GridCellScale};
+}
+
+bool CityMapView::Contains(const engine::Vector3& worldPoint) const {
+    const engine::Vector2Int cell = ConvertToGridPos(worldPoint);
+    return cell.x >= 0 && cell.x < MapWidth && cell.y >= 0 && cell.y < MapHeight;
+}
+
 MapObjectView* CityMapView::GetMapObjectById(Id_IMapObject mapId) const {
     const auto found = m_views.find(mapId.Value());
     return found != m_views.end() ? found->second : nullptr;
