@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -26,6 +27,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "support/GameContext.h"
+#include "vocabulary/MapObjectintTypes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,9 +35,16 @@ namespace fd {
 namespace {
 
 // The kinds of the catalogue and the map, as often as they occur in a grown city: roads, tiles
-// and walls most, then houses and factories, the buildings with a class of their own seldom.
-constexpr int kKinds[] = {4, 4, 4,  4,  38, 38, 37, 1,  1,  1,  2, 2, 2,
-                          3, 5, 10, 11, 16, 27, 28, 30, 31, 33, 6, 20};
+// and walls most, then houses and factories (default buildings), every other kind seldom.
+using Kind = MapObjectintTypes;
+constexpr Kind kKinds[] = {
+    Kind::Road,          Kind::Road,          Kind::Road,        Kind::Road,
+    Kind::Tiles,         Kind::Tiles,         Kind::Walls,       Kind::DwellingHouse,
+    Kind::DwellingHouse, Kind::DwellingHouse, Kind::Factory,     Kind::Factory,
+    Kind::Factory,       Kind::Warehouse,     Kind::CityHall,    Kind::School,
+    Kind::FoodSupply,    Kind::Police,        Kind::TradingShop, Kind::TradingMarket,
+    Kind::Quests,        Kind::GroundBlock,   Kind::Hospital,    Kind::AgriculturalField,
+    Kind::Decoration};
 constexpr int kKindCount = static_cast<int>(std::size(kKinds));
 
 constexpr int kCatalogueTypes = 400;
@@ -44,12 +53,12 @@ constexpr std::size_t kCatalogueEntries = std::size_t{kCatalogueTypes} * kLevels
 constexpr int kMapObjects = 20'000;
 constexpr int kMapSide = 200;
 
-int KindOfType(int typeId) {
+Kind KindOfType(int typeId) {
     return kKinds[typeId % kKindCount];
 }
 
 nlohmann::json CatalogueEntry(int typeId, int level) {
-    const int kind = KindOfType(typeId);
+    const Kind kind = KindOfType(typeId);
     nlohmann::json forUpgrade = nlohmann::json::array();
     nlohmann::json toUnlock = nlohmann::json::array();
     for (int k = 0; k < 3; ++k) {
@@ -62,7 +71,7 @@ nlohmann::json CatalogueEntry(int typeId, int level) {
     nlohmann::json entry = {
         {"building_id", typeId},
         {"building_level", level},
-        {"building_logic_type", kind},
+        {"building_logic_type", static_cast<int>(kind)},
         {"building_name", "building_" + std::to_string(typeId)},
         {"dimensions", {{"x", 1 + typeId % 3}, {"y", 1 + typeId % 4}}},
         {"sector_ids", typeId % 5 == 0 ? nlohmann::json{1, 5} : nlohmann::json{1 + 2 * (typeId % 3)}},
@@ -76,7 +85,7 @@ nlohmann::json CatalogueEntry(int typeId, int level) {
         {"experience",
          {{{"source_id", 1}, {"source_name", "Placing"}, {"value", 4 + level}},
           {{"source_id", 2}, {"source_name", "Upgrade"}, {"value", 8 + 2 * level}}}},
-        {"is_movable", kind != 4},
+        {"is_movable", kind != Kind::Road},
         {"isUpgradable", level < kLevelsPerType},
         {"user_exp_for_up", 50 * level},
         {"experience_up", 10 * level},
@@ -90,10 +99,11 @@ nlohmann::json CatalogueEntry(int typeId, int level) {
               {"condition_type", 1},
               {"params", {{{"attribute_name", "level"}, {"value", std::to_string(level * 3)}}}}}}}}}},
     };
-    if (kind == 1 || kind == 10 || kind == 16 || kind == 33) {
+    if (kind == Kind::DwellingHouse || kind == Kind::School || kind == Kind::Police ||
+        kind == Kind::Hospital) {
         entry["max_population"] = 5 * level;
     }
-    if (kind == 3) {
+    if (kind == Kind::Warehouse) {
         entry["max_capacity"] = 100 + 50 * level;
     }
     return entry;
@@ -119,7 +129,7 @@ std::string SectorMapAnswer() {
         nlohmann::json object = {
             {"building_map_id", 1000 + i},
             {"building_id", typeId},
-            {"building_logic_type", KindOfType(typeId)},
+            {"building_logic_type", static_cast<int>(KindOfType(typeId))},
             {"building_level", 1 + i % kLevelsPerType},
             {"building_position", {{"x", i % kMapSide}, {"y", (i / kMapSide) % kMapSide}}},
             {"exit_to_main_road", i % 3 != 0},
