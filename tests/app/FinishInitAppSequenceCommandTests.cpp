@@ -328,6 +328,20 @@ TEST_F(FinishInitAppSequenceCommandTest, TheLoaderStaysWhileTheShopIsNeverUpdate
     EXPECT_NE(engine.FindObjectOfType<RoutineHost>(true), nullptr) << "still waiting";
 }
 
+// The camera, the shop and the prompts come with later services: without them the view is not
+// pointed, the loader waits for nothing, and the chain still ends.
+TEST_F(FinishInitAppSequenceCommandTest, WithoutCameraShopAndPromptsTheLoaderHidesAtOnce) {
+    ioc::InjectionBinder& binder = context.GetInjectionBinder();
+    binder.Unbind<IGameCamera>();
+    binder.Unbind<IGameCameraModel>();
+    binder.Unbind<IBuildingShopService>();
+    binder.Unbind<IPromptService>();
+    Run();
+    ASSERT_TRUE(TickUntilHidden(5));
+    EXPECT_EQ(preloaderHidden, 1);
+    EXPECT_TRUE(camera.zooms.empty());
+}
+
 TEST_F(FinishInitAppSequenceCommandTest, TheRoutineEndsWithItsObject) {
     Run();
     RoutineHost* host = engine.FindObjectOfType<RoutineHost>(true);

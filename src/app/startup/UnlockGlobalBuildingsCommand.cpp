@@ -40,7 +40,9 @@ void SetAvailable(IMapObject& building, bool available) {
 }  // namespace
 
 void UnlockGlobalBuildingsCommand::Inject(ioc::Injector& in) {
-    in(jGameManager)(jMapObjectsData)(jTriggersService)(jConditionTriggeredSignal);
+    // The condition triggers come with the trigger service; without it the global buildings with
+    // unlock conditions stay closed.
+    in(jGameManager)(jMapObjectsData)(jConditionTriggeredSignal).IfBound(jTriggersService);
 }
 
 void UnlockGlobalBuildingsCommand::Execute() {
@@ -50,7 +52,9 @@ void UnlockGlobalBuildingsCommand::Execute() {
     const auto self = std::static_pointer_cast<UnlockGlobalBuildingsCommand>(KeepAlive());
     m_triggeredConnection = jConditionTriggeredSignal->AddListener(
         [self](const std::shared_ptr<ConditionTrigger>& trigger) { self->OnConditionTriggered(trigger); });
-    jTriggersService->ActivateHintTriggers(ConditionSource::GlobalBuildings);
+    if (jTriggersService != nullptr) {
+        jTriggersService->ActivateHintTriggers(ConditionSource::GlobalBuildings);
+    }
 }
 
 void UnlockGlobalBuildingsCommand::StartCheckingUnlockConditions() {
@@ -88,6 +92,11 @@ void UnlockGlobalBuildingsCommand::StartListening(const std::shared_ptr<IMapObje
     std::vector<ConditionGroup>& groups = entry->ConditionGroup();
     if (groups.empty()) {
         ExecuteAfterConditionsFulfilled(building);
+        return;
+    }
+    if (jTriggersService == nullptr) {
+        FD_LOG(LoggingChannel::Buildings, "[GlobalBuildings] No trigger service: " + key.ToString() +
+                                              " stays closed until its conditions can be watched.");
         return;
     }
     for (ConditionGroup& group : groups) {

@@ -45,7 +45,7 @@ public:
 
     IGameManager* jGameManager = nullptr;
     IMapObjectsData* jMapObjectsData = nullptr;
-    ITriggersService* jTriggersService = nullptr;
+    ITriggersService* jTriggersService = nullptr;  // may be null
     ConditionTriggeredSignal* jConditionTriggeredSignal = nullptr;
 
 private:

@@ -23,6 +23,7 @@
 #include "ui/popups/PopupManagerExtensions.h"
 #include "ui/popups/PopupSignals.h"
 #include "ui/popups/RecordingUserReportService.h"
+#include "ui/popups/RestorePurchaseList.h"
 #include "ui/popups/ThereIsNoVideoPanel.h"
 #include "views/mapobjects/MapObjectView.h"
 
@@ -38,6 +39,8 @@ void UIsBinds(ioc::Context& context) {
     binder.Bind<IPopupManagerExtensions>().To<PopupManagerExtensions>().ToSingleton();
     // What the user report popup sends its reports through.
     binder.Bind<IUserReportService>().To<RecordingUserReportService>().ToSingleton();
+    // The purchases the settings panel may restore, filled by the start-up's restore check.
+    binder.Bind<RestorePurchaseList>().ToSingleton();
     ioc::CommandBinder& commands = context.GetCommandBinder();
     commands.BindSignal<SignalOnShownPanel>();
     commands.BindSignal<SignalOnHidePanel>();
