@@ -143,9 +143,15 @@ public:
         Start();
         return RunUntil(done);
     }
-    // Runs until the start-up chain reached its end as far as it is built today.
+    // The line the game writes when its start has ended: the post-loading chain has made the game
+    // ready, or, in a game whose start-up chain cannot run every step, the chain stopped there.
+    static constexpr std::string_view kGameReadyLine = "The game is ready";
+    static constexpr std::string_view kStartUpStopLine = "Start-up stops before step";
+    // How many times a start has ended in this run (a reload starts again).
+    std::size_t StartUpEnds() const { return LogCount(kGameReadyLine) + LogCount(kStartUpStopLine); }
+    // Runs until the start-up has reached its end.
     ::testing::AssertionResult StartUpToTheChainsEnd() {
-        return StartUntil([this] { return Logged("Start-up stops before step"); });
+        return StartUntil([this] { return StartUpEnds() > 0; });
     }
     void Tick(float seconds = 1.0f / 60.0f) { m_engine.Tick(seconds); }
     void RunFrames(int frames) {
@@ -205,14 +211,14 @@ public:
         if (reload == nullptr) {
             return ::testing::AssertionFailure() << "no reload signal";
         }
-        const std::size_t starts = LogCount("Start-up stops before step");
+        const std::size_t starts = StartUpEnds();
         reload->Dispatch();
         if (!RunUntil([&] {
                 return Get<SignalReloadApplication>() != nullptr && Get<SignalReloadApplication>() != reload;
             })) {
             return ::testing::AssertionFailure() << "the scene was not loaded again";
         }
-        if (!RunUntil([&] { return LogCount("Start-up stops before step") > starts; })) {
+        if (!RunUntil([&] { return StartUpEnds() > starts; })) {
             return ::testing::AssertionFailure() << "the game did not start again";
         }
         return ::testing::AssertionSuccess();

@@ -43,7 +43,7 @@ TEST(AgreementGameTest, AFreshDeviceWaitsAtTheAgreementUntilThePlayerConfirms) {
     ASSERT_TRUE(game.StartUntil([&] { return ShownPopup<AgreementPopupView>(game) != nullptr; }));
     game.RunFrames(60);  // the fade-in ends
     AgreementPopupView& view = *ShownPopup<AgreementPopupView>(game);
-    EXPECT_FALSE(game.Logged("Start-up stops before step"));
+    EXPECT_EQ(game.StartUpEnds(), 0u);
     EXPECT_FALSE(game.Logged("No popup template"));
     EXPECT_FALSE(game.Received("/v1/auth/login")) << "the login waits for the agreement";
 
@@ -72,7 +72,7 @@ TEST(AgreementGameTest, AFreshDeviceWaitsAtTheAgreementUntilThePlayerConfirms) {
     EXPECT_EQ(game.Platform().AnalyticsConsent().Consent(vendor::ConsentType::AnalyticsStorage),
               vendor::ConsentStatus::Granted);
     EXPECT_EQ(game.Platform().AnalyticsConsent().CollectionEnabled(), std::optional<bool>(true));
-    EXPECT_TRUE(game.RunUntil([&] { return game.Logged("Start-up stops before step"); }));
+    EXPECT_TRUE(game.RunUntil([&] { return game.StartUpEnds() > 0; }));
     EXPECT_TRUE(game.Received("/v1/auth/login"));
 }
 
@@ -123,12 +123,12 @@ TEST(MigrationGameTest, AResetRestartsAndTheNextLoginAsksForTheReward) {
     ASSERT_TRUE(game.Press(root, MigratePlayerPopupView::kNextFirstPage));
     EXPECT_TRUE(IsActive(view, MigratePlayerPopupView::kResetRewards));
     const std::shared_ptr<IGamePrefs> prefs = game.Get<IGamePrefs>();
-    const std::size_t starts = game.LogCount("Start-up stops before step");
+    const std::size_t starts = game.StartUpEnds();
     ASSERT_TRUE(game.Press(root, MigratePlayerPopupView::kNextSecondPage));
     EXPECT_TRUE(prefs->GetBool("authorize_with_reward"));
     ASSERT_TRUE(game.RunUntil([&] { return LoginRewardFlags(game).size() == 2; }));
     EXPECT_EQ(LoginRewardFlags(game), (std::vector<std::string>{"False", "True"}));
-    EXPECT_TRUE(game.RunUntil([&] { return game.LogCount("Start-up stops before step") > starts; }));
+    EXPECT_TRUE(game.RunUntil([&] { return game.StartUpEnds() > starts; }));
 }
 
 // Migrating polls the server until it reports Done (after one InProgress here), then restarts.

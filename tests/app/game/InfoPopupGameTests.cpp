@@ -69,7 +69,7 @@ TEST(InfoPopupGameTest, TheUpdateNoticeOpensTheStorePageAndQuits) {
     game.Server().OverrideNextLogin(R"({"version": "999.0.0"})");
     ASSERT_TRUE(game.StartUntil([&] { return game.Find<InfoPopup>() != nullptr; }));
     game.RunFrames(30);
-    EXPECT_FALSE(game.Logged("Start-up stops before step")) << "the start waits behind the notice";
+    EXPECT_EQ(game.StartUpEnds(), 0u) << "the start waits behind the notice";
 
     InfoPopup* popup = game.Find<InfoPopup>();
     ASSERT_NE(popup, nullptr);

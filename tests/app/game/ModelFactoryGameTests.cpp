@@ -94,8 +94,7 @@ TEST(ModelFactoryGameTest, AnAnswerReadAcrossAReloadFailsWithoutTouchingTheNewCo
 
     gate.Open();
     ASSERT_TRUE(game.Platform().Workers().WaitIdleFor(std::chrono::seconds(20)));
-    ASSERT_TRUE(game.RunUntil([&] { return game.LogCount("Start-up stops before step") >= 2; }))
-        << "the game did not start again";
+    ASSERT_TRUE(game.RunUntil([&] { return game.StartUpEnds() >= 2; })) << "the game did not start again";
     EXPECT_EQ(g_buildingsMade.load(), 0) << "the late answer made its model in the new context";
     EXPECT_FALSE(heard) << "a callback of the ended context was called";
 }

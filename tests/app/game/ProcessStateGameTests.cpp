@@ -35,8 +35,7 @@ TEST(ProcessStateGameTest, TheContextAfterAReloadServesTheSameProcessState) {
     EXPECT_EQ(game.Get<ProcessState>().get(), process.get()) << "the new context has a state of its own";
     EXPECT_EQ(game.Get<ApplicationReloadState>().get(), before.get());
     EXPECT_FALSE(before->IsReloading()) << "the flag outlived the reload";
-    ASSERT_TRUE(game.RunUntil([&] { return game.LogCount("Start-up stops before step") >= 2; }))
-        << "the game did not start again";
+    ASSERT_TRUE(game.RunUntil([&] { return game.StartUpEnds() >= 2; })) << "the game did not start again";
     EXPECT_EQ(game.LogCount(kReloadLine), 1u);
 }
 

@@ -34,7 +34,6 @@ namespace fd::test {
 namespace {
 
 constexpr std::string_view kReloadLine = "[Reload] Loading the scene";
-constexpr std::string_view kChainEnd = "Start-up stops before step";
 constexpr int kFramesPerSecond = 60;
 
 // What the process holds beside the scene's own objects, as far as the platform lets it be read.
@@ -203,7 +202,7 @@ TEST_F(ReloadGameTest, TheDualConnectionPopupsButtonReloadsTheGame) {
 
     ASSERT_TRUE(game.Press(popup->GetGameObject(), PopupView::kOkButton));
     RunUntilLogged(kReloadLine);
-    RunUntilLogged(kChainEnd);
+    EXPECT_TRUE(game.RunUntil([&] { return game.StartUpEnds() > 0; })) << "the new context starts";
     EXPECT_EQ(game.RequestCount("/v1/auth/login"), 2u);
     EXPECT_EQ(game.RequestCount("/v1/event"), 2u) << "the refused request was not met again";
 }

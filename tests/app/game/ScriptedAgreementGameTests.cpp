@@ -26,7 +26,7 @@ TEST(ScriptedAgreementGameTest, TheShippedScriptTakesAFreshDevicePastTheAgreemen
     std::int64_t frames = 0;
     EXPECT_TRUE(game.RunUntil([&] {
         input.OnFrame(++frames);
-        return input.Done() && game.Logged("Start-up stops before step");
+        return input.Done() && game.StartUpEnds() > 0;
     }));
 
     EXPECT_EQ(game.LogCount("Scripted input: pressed"), script.entries.size());

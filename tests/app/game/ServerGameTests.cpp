@@ -71,7 +71,7 @@ protected:
         if (!game->Press(popup->GetGameObject(), NetworkErrorPopup::kReloadButton)) {
             return ::testing::AssertionFailure() << "the reload button was not hit";
         }
-        return game->RunUntil([this] { return game->Logged("Start-up stops before step"); });
+        return game->RunUntil([this] { return game->StartUpEnds() > 0; });
     }
 
     std::optional<WholeGame> game;
