@@ -162,7 +162,7 @@ void LoadGameDataCommand::OnAllLoaded() {
     Complete();
 }
 
-rx::Observable<rx::Unit> LoadGameDataCommand::Load(std::shared_ptr<IGameBalanceData> data) {
+rx::Observable<rx::Unit> LoadGameDataCommand::Load(const std::shared_ptr<IGameBalanceData>& data) {
     auto load = std::make_shared<DataLoad>();
     m_loads.push_back(load);
     if (data == nullptr) {
@@ -195,15 +195,16 @@ void LoadGameDataCommand::Log(const LocalReuqestDataKeeper& cache) const {
         const std::string url = "/" + key;
         const std::shared_ptr<LocalRequestData> record = cache.GetLocalRequestData(url);
         if (record == nullptr) {
-            text += "<color=#4169E1><b>" + url + "</b> localHash: <b>" + sentEtag + "</b></color>\n";
+            text.append("<color=#4169E1><b>").append(url).append("</b> localHash: <b>").append(sentEtag);
         } else if (record->Hash.empty()) {
-            text += "<color=magenta><b>" + url + "</b> serverHash: <b>" + record->PreloadedHash +
-                    "</b></color>\n";
+            text.append("<color=magenta><b>").append(url).append("</b> serverHash: <b>");
+            text.append(record->PreloadedHash);
         } else {
-            const char* colour = record->Hash == record->PreloadedHash ? "green" : "red";
-            text += std::string("<color=") + colour + "><b>" + url + "</b> localHash: <b>" + record->Hash +
-                    "</b> serverHash: <b>" + record->PreloadedHash + "</b></color>\n";
+            text.append(record->Hash == record->PreloadedHash ? "<color=green><b>" : "<color=red><b>");
+            text.append(url).append("</b> localHash: <b>").append(record->Hash);
+            text.append("</b> serverHash: <b>").append(record->PreloadedHash);
         }
+        text.append("</b></color>\n");
     }
     Logging::Log(LoggingChannel::Debug, text);
 }

@@ -47,7 +47,7 @@ public:
     // Runs the whole load; the observable completes once every data set has loaded.
     rx::Observable<rx::Unit> GetObservableExecute();
     // Loads one data set; completes when it calls back, then dispatches SignalGameDataIsUpdated.
-    rx::Observable<rx::Unit> Load(std::shared_ptr<IGameBalanceData> data);
+    rx::Observable<rx::Unit> Load(const std::shared_ptr<IGameBalanceData>& data);
     // Loads the building catalogue alone.
     rx::Observable<rx::Unit> LoadMapData();
     // Builds the endpoint table and reads the local data file again.
