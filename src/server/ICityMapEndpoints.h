@@ -79,11 +79,12 @@ public:
     virtual void DebugDisableObstacles(int businessSectorId, std::function<void()> callback) = 0;
 
     // GET "/v1/game/area" (ETag-cached), read at once into `cityAreaData` (the caller's object);
-    // an answer that is not area data logs "Could not deserialize ICityAreaData!" and does not
-    // call back.
+    // an answer that is not area data logs "Could not deserialize ICityAreaData!" and fails the
+    // request through the common error handling (no callback).
     virtual void LoadCityAreaData(std::shared_ptr<ICityAreaData> cityAreaData,
                                   std::function<void(std::shared_ptr<ICityAreaData>)> onSuccess) = 0;
-    // GET "/v1/game/building-instances-unlock", read on a worker.
+    // GET "/v1/game/building-instances-unlock", read on a worker. An answer with no list (null)
+    // is logged and delivered as an empty list; a list of the wrong shape fails the request.
     virtual void LoadBuildingInstancesUnlockData(
         std::function<void(std::vector<BuildingInstanceUnlockInfo>)> callback) = 0;
     // GET "/v1/user/building/option/0": the city's happiness in percent, a bare integer; any other

@@ -287,9 +287,10 @@ void ServerCommunicator::LoadCityAreaData(std::shared_ptr<ICityAreaData> cityAre
     jServerRequest->SendRequestHash(
         RequestMethod::GET, std::nullopt, "/v1/game/area",
         [this, cityAreaData = std::move(cityAreaData),
-         onSuccess = std::move(onSuccess)](const std::string& answer) {
+         onSuccess = std::move(onSuccess)](const std::string& answer) -> AnswerResult {
             // Read into the caller's own object when it reads itself, else through the registry.
             std::shared_ptr<ICityAreaData> read;
+            std::string reason = "the area answer is not JSON";
             if (auto* readable = dynamic_cast<IJsonReadable*>(cityAreaData.get())) {
                 const nlohmann::json json = nlohmann::json::parse(answer, nullptr, false);
                 try {
@@ -298,13 +299,16 @@ void ServerCommunicator::LoadCityAreaData(std::shared_ptr<ICityAreaData> cityAre
                         read = cityAreaData;
                     }
                 } catch (const std::exception& exception) {
-                    FD_LOG_WARNING(LoggingChannel::Network,
-                                   "[Server] /v1/game/area: " + AnswerFailureReason(exception));
+                    reason = AnswerFailureReason(exception);
                 }
-            } else if (Result<std::shared_ptr<ICityAreaData>> result =
-                           jStringSerializer->Deserialize<std::shared_ptr<ICityAreaData>>(answer);
-                       result.Ok()) {
-                read = std::move(result).Value();
+            } else {
+                Result<std::shared_ptr<ICityAreaData>> result =
+                    jStringSerializer->Deserialize<std::shared_ptr<ICityAreaData>>(answer);
+                if (result.Ok()) {
+                    read = std::move(result).Value();
+                } else {
+                    reason = result.Error().message;
+                }
             }
             if (!read) {
                 if (jDebug) {
@@ -312,11 +316,14 @@ void ServerCommunicator::LoadCityAreaData(std::shared_ptr<ICityAreaData> cityAre
                 } else {
                     FD_LOG_ERROR(LoggingChannel::Debug, kCityAreaError);
                 }
-                return;
+                // The balance load waits for the areas: the request fails through the common
+                // error handling, which offers to send it again.
+                return AnswerResult::Failed(reason);
             }
             if (onSuccess) {
                 onSuccess(std::move(read));
             }
+            return AnswerResult::Ok();
         },
         CommonErrorCallback());
 }

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "city/map/BuildingInstanceUnlockRecordsJson.h"
+#include "core/logging/Logging.h"
 #include "data/serialization/JsonSerializationError.h"
 #include "server/IServerRequest.h"
 #include "server/ServerCommunicator.h"
@@ -15,9 +16,16 @@ namespace {
 // list of levels.
 struct InstanceUnlockList {
     std::vector<BuildingInstanceUnlockInfo> infos;
+    // False for an answer that carries no list at all (JSON null).
+    bool hasList = true;
 };
 
 void from_json(const nlohmann::json& json, InstanceUnlockList& value) {
+    if (json.is_null()) {
+        value.hasList = false;
+        value.infos.clear();
+        return;
+    }
     if (!json.is_array()) {
         throw JsonSerializationError("the instance unlocks is not a JSON array");
     }
@@ -31,6 +39,12 @@ void ServerCommunicator::LoadBuildingInstancesUnlockData(
     std::function<void(InstanceUnlockList)> deliver;
     if (callback) {
         deliver = [callback = std::move(callback)](InstanceUnlockList list) {
+            if (!list.hasList) {
+                // The tables start empty rather than leave the start-up waiting for them.
+                FD_LOG_WARNING(LoggingChannel::Network,
+                               "[Server] /v1/game/building-instances-unlock answered no list: the building "
+                               "instance tables stay empty.");
+            }
             callback(std::move(list.infos));
         };
     }

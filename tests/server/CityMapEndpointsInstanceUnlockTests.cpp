@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "city/map/BuildingInstanceUnlockRecords.h"
+#include "core/logging/Logging.h"
+#include "platform/engine/Log.h"
 #include "server/LoopbackFixture.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +60,25 @@ TEST_F(CityMapEndpointsInstanceUnlockTest, TheTablesAreReadPerTypeInstanceAndLev
     EXPECT_EQ(second.ExperienceReward, 4);
     EXPECT_EQ(second.Population, 8);
     EXPECT_EQ((*infos)[1].BuildingId, 5);
+}
+
+// An answer that carries no list is logged and handed on as empty tables, so the start-up that
+// waits for them goes on.
+TEST_F(CityMapEndpointsInstanceUnlockTest, AnAnswerWithoutAListGivesEmptyTables) {
+    server.FailNext(200, "null", "/v1/game/building-instances-unlock");
+    engine::ScopedLogCapture capture;
+    const LoggingChannel channels = Logging::ActiveChannels();
+    Logging::ActiveChannels(LoggingChannel::All);
+    const auto infos = Load();
+    Logging::ActiveChannels(channels);
+    EXPECT_TRUE(errors.empty());
+    ASSERT_TRUE(infos.has_value());
+    EXPECT_TRUE(infos->empty());
+    bool logged = false;
+    for (const std::string& line : capture.PlainMessages()) {
+        logged = logged || line.find("answered no list") != std::string::npos;
+    }
+    EXPECT_TRUE(logged);
 }
 
 // A table of the wrong shape fails the request: no callback, the common error handler hears it.

@@ -533,16 +533,16 @@ TEST_F(CityMapEndpointsTest, AnUnreadableAdornmentAnswerFailsTheRequest) {
     EXPECT_TRUE(queue.IsRequestInProcess());
 }
 
-// Area data that cannot be read logs the error and does not call back; the request itself is
-// answered.
-TEST_F(CityMapEndpointsTest, UnreadableAreaDataLogsAndDoesNotCallBack) {
+// Area data that cannot be read logs the error and fails the request: the common error handler
+// hears of it (and may send it again), the completion is not called.
+TEST_F(CityMapEndpointsTest, UnreadableAreaDataFailsTheRequest) {
     server.SetBalance("/v1/game/area", R"({"not": "a list"})");
     engine::ScopedLogCapture capture;
     bool called = false;
     communicator.LoadCityAreaData(std::make_shared<ReadableAreas>(), [&](auto) { called = true; });
-    ASSERT_TRUE(Settle(0, "the area answer"));
-    EXPECT_TRUE(errors.empty());
+    ASSERT_TRUE(TickUntil([&] { return !errors.empty(); }, "the error"));
     EXPECT_FALSE(called);
+    EXPECT_TRUE(queue.IsRequestInProcess());
     bool logged = false;
     for (const std::string& line : capture.PlainMessages()) {
         logged = logged || line.find("Could not deserialize ICityAreaData!") != std::string::npos;

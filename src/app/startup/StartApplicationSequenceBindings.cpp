@@ -8,6 +8,7 @@
 #include "app/startup/GameLoadingModel.h"
 #include "app/startup/GameServicesCommand.h"
 #include "app/startup/HidePreloaderAfterGameLaunchSignal.h"
+#include "app/startup/MaintenanceModel.h"
 #include "app/startup/PostLoadingActionsCompleteSignal.h"
 #include "app/startup/SignalDisposeGameServices.h"
 #include "app/startup/SignalGameInitialized.h"
@@ -25,6 +26,7 @@ void StartApplicationSequenceBinds(ioc::Context& context) {
         .Bind<GameLoadingModel, IGameLoadingModel>()
         .To<GameLoadingModel>()
         .ToSingleton();
+    context.GetInjectionBinder().Bind<IMaintenanceModel>().To<MaintenanceModel>().ToSingleton();
     ioc::CommandBinder& commands = context.GetCommandBinder();
     BindStartUpSequence(commands, context.GetInjectionBinder());
     // The post-loading steps come with the loader panel; until then the signal is one instance.

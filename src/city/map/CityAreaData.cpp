@@ -93,8 +93,8 @@ void CityAreaData::ReadJson(const nlohmann::json& json) {
             }
         }
     } catch (const std::exception& error) {
-        FD_LOG_ERROR(LoggingChannel::Debug, std::string(kUnreadable) + " " + AnswerFailureReason(error));
-        return;
+        // The reader (the area request) reports it and fails the request; the lists stay.
+        throw JsonSerializationError(std::string(kUnreadable) + " " + AnswerFailureReason(error));
     }
     m_areas = std::move(areas);
     m_sectors = std::move(sectors);

@@ -30,15 +30,16 @@ public:
     // Asks the server through its city map endpoints (LoadCityAreaData) and calls `callback` with
     // this holder once the answer is read. The loader is called back also when the areas cannot be
     // asked for (a facade without those endpoints, a holder not owned by a shared_ptr), so that
-    // start-up goes on with the areas it has; see ReadJson for an answer that cannot be read.
+    // start-up goes on with the areas it has; an answer that cannot be read fails the request.
     void LoadData(IServerCommunicator& serverCommunicator, ILocalDataManager& localDataManager,
                   LoadedCallback callback) override;
     // LoadData through these endpoints.
     void LoadFrom(ICityMapEndpoints& endpoints, LoadedCallback callback);
 
     // Reads "areas" and "sectors"; either, when absent or null, becomes an empty list. When a
-    // member cannot be read the error "Could not deserialize ICityAreaData!" is logged with the
-    // reason and both lists keep what they had, so the answer still completes the load.
+    // member cannot be read it throws JsonSerializationError ("Could not deserialize
+    // ICityAreaData!" with the reason) and both lists keep what they had; the area request then
+    // fails through the common error handling, which may send it again.
     void ReadJson(const nlohmann::json& json) override;
 
 private:

@@ -75,10 +75,13 @@ TEST(SectorsGameTest, TheShippedAreasLandInTheContextsHolderAndABadAnswerKeepsTh
     EXPECT_FALSE(holder->Sectors()[1]->Price.has_value());
     EXPECT_TRUE(holder->Sectors()[0]->Contains({39, 9}));
 
-    // An answer whose list is not a list is logged; the holder keeps its areas and still reaches
-    // the caller, so the balance loading goes on.
-    EXPECT_EQ(ReadAreas(game, R"({"areas": {"id": 1}, "sectors": []})"), holder);
-    EXPECT_EQ(game.LogCount("Could not deserialize ICityAreaData!"), 1U);
+    // An answer whose list is not a list is refused (the area request then fails through the
+    // common error handling); the holder keeps its areas.
+    const Result<std::shared_ptr<ICityAreaData>> refused =
+        game.Get<IStringSerializer>()->Deserialize<std::shared_ptr<ICityAreaData>>(
+            R"({"areas": {"id": 1}, "sectors": []})");
+    ASSERT_FALSE(refused.Ok());
+    EXPECT_NE(refused.Error().message.find("Could not deserialize ICityAreaData!"), std::string::npos);
     EXPECT_EQ(holder->Areas().size(), 3U);
     EXPECT_EQ(holder->Sectors().size(), 3U);
 }

@@ -17,17 +17,24 @@ namespace fd {
 namespace {
 
 // City map endpoints whose area request reads the queued answer into the caller's holder, as the server
-// facade does, and calls back only when the holder took it (the holder logs an unreadable one).
+// facade does, and calls back only when the holder took it (an unreadable one fails the request).
 class AreaServer final : public test::CityMapEndpointsStub<> {
 public:
     std::vector<std::string> answers;
     int requests = 0;
+    // What the holder reported for each answer it could not read.
+    std::vector<std::string> failures;
 
     void LoadCityAreaData(std::shared_ptr<ICityAreaData> cityAreaData,
                           std::function<void(std::shared_ptr<ICityAreaData>)> onSuccess) override {
         ++requests;
         auto* readable = dynamic_cast<IJsonReadable*>(cityAreaData.get());
-        readable->ReadJson(nlohmann::json::parse(answers.at(static_cast<std::size_t>(requests - 1))));
+        try {
+            readable->ReadJson(nlohmann::json::parse(answers.at(static_cast<std::size_t>(requests - 1))));
+        } catch (const std::exception& error) {
+            failures.emplace_back(error.what());
+            return;
+        }
         if (onSuccess) {
             onSuccess(cityAreaData);
         }
@@ -94,7 +101,9 @@ TEST_F(CityAreaDataTest, TheAnswerReplacesAreasAndSectorsAndMissingListsBecomeEm
     EXPECT_TRUE(data->Sectors().empty());
 }
 
-TEST_F(CityAreaDataTest, AnUnreadableAnswerIsLoggedKeepsTheAreasAndStillCallsBack) {
+// An answer that cannot be read is refused with the error the request fails with; the holder keeps
+// the areas it had and does not call back (the common error handling may send the request again).
+TEST_F(CityAreaDataTest, AnUnreadableAnswerIsRefusedAndKeepsTheAreas) {
     AreaServer server;
     server.answers = {
         R"({"areas": [{"id": 1, "width": 4, "height": 4}], "sectors": []})",
@@ -104,9 +113,10 @@ TEST_F(CityAreaDataTest, AnUnreadableAnswerIsLoggedKeepsTheAreasAndStillCallsBac
     };
     EXPECT_EQ(Load(server), 1);
     for (int answer = 1; answer < 4; ++answer) {
-        log.Clear();
-        EXPECT_EQ(Load(server), 1) << answer;
-        EXPECT_TRUE(Logged("Could not deserialize ICityAreaData!")) << answer;
+        EXPECT_EQ(Load(server), 0) << answer;
+        ASSERT_EQ(server.failures.size(), static_cast<std::size_t>(answer));
+        EXPECT_NE(server.failures.back().find("Could not deserialize ICityAreaData!"), std::string::npos)
+            << answer;
         ASSERT_EQ(data->Areas().size(), 1U) << answer;
         EXPECT_EQ(data->Areas()[0]->SectorId().Value(), 1) << answer;
     }

@@ -1,0 +1,127 @@
+#include "app/startup/LoadGameBalanceCommand.h"
+
+#include <string>
+#include <utility>
+
+#include "app/startup/LoadGameDataCommand.h"
+#include "app/startup/LoadPlayerBuildingsUnlockCommand.h"
+#include "app/startup/LoadStartCityMapCommand.h"
+#include "debug/IMemoryObserver.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "platform/rx/Operators.h"
+
+namespace fd {
+
+namespace {
+
+// The end of one group of steps.
+class GroupStep final : public LoadingStep {
+public:
+    void Done() { Complete(); }
+};
+
+}  // namespace
+
+void LoadGameBalanceCommand::Inject(ioc::Injector& in) {
+    m_binder = &in.Binder();
+    in.IfBound(jMemoryObserver);
+}
+
+void LoadGameBalanceCommand::Execute() {
+    AGameCommand::Execute();
+    Retain();
+    if (jMemoryObserver != nullptr) {
+        jMemoryObserver->LogMemoryEvent({{"stage", std::string(kMemoryStage)}});
+    }
+    LoadHashBalance();
+}
+
+rx::Observable<rx::Unit> LoadGameBalanceCommand::Keep(std::shared_ptr<LoadingStep> step,
+                                                      rx::Observable<rx::Unit> completion) {
+    m_steps.push_back(std::move(step));
+    return completion;
+}
+
+rx::Observable<rx::Unit> LoadGameBalanceCommand::Skip(const char* name, const char* what) {
+    auto step = std::make_shared<SkippedLoadingStep>(name, what);
+    rx::Observable<rx::Unit> done = step->Completion();
+    return Keep(std::move(step), std::move(done));
+}
+
+void LoadGameBalanceCommand::Join(std::vector<rx::Observable<rx::Unit>> sources, std::function<void()> then) {
+    // The steps' own requests keep them alive; the command is kept by the chain while retained
+    // (or by whoever runs it), so the join only looks on.
+    std::weak_ptr<ioc::Command> weak = KeepAlive();
+    m_joins.push_back(
+        rx::WhenAll(std::move(sources)).Subscribe([weak, then = std::move(then)](const rx::Unit&) {
+            if (const auto self = weak.lock()) {
+                then();
+            }
+        }));
+}
+
+void LoadGameBalanceCommand::LoadHashBalance() {
+    const auto data = GetCommand<LoadGameDataCommand>();
+    Join({Keep(data, data->GetObservableExecute())}, [this] { LoadOtherBalance(); });
+}
+
+void LoadGameBalanceCommand::LoadOtherBalance() {
+    std::vector<rx::Observable<rx::Unit>> groups;
+    groups.push_back(LoadGameBalance());
+    groups.push_back(LoadCityMap());
+    groups.push_back(LoadUi());
+    groups.push_back(LoadOrderDesk());
+    Join(std::move(groups), [this] {
+        if (!m_released) {
+            m_released = true;
+            Release();
+        }
+    });
+}
+
+rx::Observable<rx::Unit> LoadGameBalanceCommand::LoadGameBalance() {
+    auto group = std::make_shared<GroupStep>();
+    m_groups.push_back(group);
+    std::vector<rx::Observable<rx::Unit>> steps;
+    steps.push_back(Skip("LoadBalanceDataCommand<IDailyQuestsData>", "the daily quests"));
+    steps.push_back(Skip("LoadBalanceDataCommand<IWeeklyQuestsData>", "the weekly quests"));
+    steps.push_back(Skip("LoadBalanceDataCommand<ILevelQuestsData>", "the level quests"));
+    steps.push_back(Skip("InitSwapBuildingData", "the swapped buildings"));
+    steps.push_back(Skip("StartTimersServiceCommand", "the running timers"));
+    const auto unlocks = GetCommand<LoadPlayerBuildingsUnlockCommand>();
+    steps.push_back(Keep(unlocks, unlocks->GetObservableExecute()));
+    steps.push_back(Skip("LoadBuildingRewardsCommand", "the building rewards"));
+    steps.push_back(Skip("InitTutorialDataCommand", "the tutorial data"));
+    steps.push_back(Skip("InitCharactersDataCommand", "the character data"));
+    steps.push_back(Skip("InitCharactersInfoCommand", "the character info"));
+    steps.push_back(Skip("InitDiscoveryData", "the discoveries"));
+    steps.push_back(Skip("InitWorkersServiceCommand", "the workers"));
+    GroupStep* end = group.get();
+    Join(std::move(steps), [end] { end->Done(); });
+    return group->Completion();
+}
+
+rx::Observable<rx::Unit> LoadGameBalanceCommand::LoadCityMap() {
+    auto group = std::make_shared<GroupStep>();
+    m_groups.push_back(group);
+    const auto startCity = GetCommand<LoadStartCityMapCommand>();
+    GroupStep* end = group.get();
+    Join({Keep(startCity, startCity->GetObservableExecute())}, [this, end] {
+        std::vector<rx::Observable<rx::Unit>> player;
+        player.push_back(Skip("LoadUserQuestDataCommand", "the player's quests"));
+        player.push_back(Skip("LoadUserAchievementsCommand", "the player's achievements"));
+        player.push_back(Skip("CommandLoadClouds", "the clouds"));
+        Join(std::move(player), [end] { end->Done(); });
+    });
+    return group->Completion();
+}
+
+rx::Observable<rx::Unit> LoadGameBalanceCommand::LoadUi() {
+    return Skip("LoadPanelPrefabsCommand", "the panel templates");
+}
+
+rx::Observable<rx::Unit> LoadGameBalanceCommand::LoadOrderDesk() {
+    return Skip("CommandLoadPlayerOrders", "the player's order history");
+}
+
+}  // namespace fd

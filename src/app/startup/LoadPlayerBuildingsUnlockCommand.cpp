@@ -1,0 +1,27 @@
+#include "app/startup/LoadPlayerBuildingsUnlockCommand.h"
+
+#include "city/map/BuildingInstanceUnlockRecords.h"
+#include "city/map/IBuildingsUnlockService.h"
+#include "server/IServerCommunicator.h"
+
+namespace fd {
+
+LoadPlayerBuildingsUnlockCommand::LoadPlayerBuildingsUnlockCommand() = default;
+LoadPlayerBuildingsUnlockCommand::~LoadPlayerBuildingsUnlockCommand() = default;
+
+void LoadPlayerBuildingsUnlockCommand::Inject(ioc::Injector& in) {
+    in(jServerCommunicator)(jBuildingsUnlockService);
+}
+
+rx::Observable<rx::Unit> LoadPlayerBuildingsUnlockCommand::GetObservableExecute() {
+    std::shared_ptr<LoadPlayerBuildingsUnlockCommand> self = shared_from_this();
+    jServerCommunicator->LoadBuildingInstancesUnlockData(
+        [self](std::vector<BuildingInstanceUnlockInfo> list) {
+            self->m_instancesUnlockList = std::move(list);
+            self->jBuildingsUnlockService->Init(*self->m_instancesUnlockList);
+            self->Complete();
+        });
+    return Completion();
+}
+
+}  // namespace fd

@@ -1,0 +1,394 @@
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/root/FarrowdaleGameContext.h"
+#include "app/root/PlatformServices.h"
+#include "app/startup/GameDataLoadedSignal.h"
+#include "app/startup/IMaintenanceModel.h"
+#include "app/startup/LoadBalanceDataCommand.h"
+#include "app/startup/LoadGameBalanceCommand.h"
+#include "app/startup/LoadGameDataCommand.h"
+#include "app/startup/LoadPlayerBuildingsUnlockCommand.h"
+#include "app/startup/SignalGameDataIsUpdated.h"
+#include "city/map/BuildingInstanceUnlockRecords.h"
+#include "city/map/IBuildingsUnlockService.h"
+#include "city/map/ICitySectors.h"
+#include "city/mapobjects/IMapObjectsData.h"
+#include "city/mapobjects/IProductsData.h"
+#include "core/logging/Logging.h"
+#include "data/localdata/ILocalDataManager.h"
+#include "data/settings/BuildSettings.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "platform/prefs/DataFolders.h"
+#include "platform/rx/Operators.h"
+#include "server/LocalReuqestDataKeeper.h"
+#include "server/ServerCommunicatorStub.h"
+#include "server/ServerRequestStub.h"
+#include "support/BuildingsUnlockFakes.h"
+#include "support/GameContext.h"
+#include "support/TempFolder.h"
+#include "vocabulary/MaintenanceData.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace {
+
+// A facade that records which balance request was made, in order, and keeps each answer for the
+// test to give. Data set answers carry nothing; the data sets read them as empty.
+class BalanceCommunicator final : public ServerCommunicatorStub {
+public:
+    void LoadGameBalanceHashes(const std::map<std::string, std::string>& clientEtags,
+                               EtagsCallback callback) override {
+        requests.push_back("/v1/game/cache");
+        sentEtags = clientEtags;
+        exchange = std::move(callback);
+    }
+    void GetMaintenanceData(std::function<void(const MaintenanceData&)> callback) override {
+        Keep("/v1/notification/reward", [callback, this] { callback(maintenance); });
+    }
+    void LoadGameConfigData(std::shared_ptr<IGameConfigData> data,
+                            std::function<void(std::shared_ptr<IGameConfigData>)> callback) override {
+        Keep("/v1/game/config", [callback, data] { callback(data); });
+    }
+    void LoadUserLevels(std::shared_ptr<IUserLevelsData> data,
+                        std::function<void(std::shared_ptr<IUserLevelsData>)> callback) override {
+        Keep("/v1/game/level", [callback, data] { callback(data); });
+    }
+    void LoadProducts(std::shared_ptr<IProductsData> data,
+                      std::function<void(std::shared_ptr<IProductsData>)> callback) override {
+        Keep("/v1/game/product", [callback, data] { callback(data); });
+    }
+    void LoadMapObjects(std::function<void(std::shared_ptr<IMapObjectsData>)> callback) override {
+        Keep("/v1/game/building", [callback, this] { callback(catalogue); });
+    }
+    void LoadCityAreaData(std::shared_ptr<ICityAreaData> data,
+                          std::function<void(std::shared_ptr<ICityAreaData>)> callback) override {
+        Keep("/v1/game/area", [callback, data] { callback(data); });
+    }
+    void GetSwapBuildingsData(std::function<void(std::vector<SwapGameBuildingsData>)> callback) override {
+        Keep("/v1/game/swap", [callback] { callback({}); });
+    }
+    void GetOrders(std::function<void(std::vector<OrderDeskSlotData>)> callback) override {
+        Keep("/v1/game/orders", [callback] { callback({}); });
+    }
+    void GetCliffsData(std::function<void(std::vector<CliffSectorData>)> callback) override {
+        Keep("/v1/game/cliffs", [callback] { callback({}); });
+    }
+    void LoadBuildingInstancesUnlockData(
+        std::function<void(std::vector<BuildingInstanceUnlockInfo>)> callback) override {
+        Keep("/v1/game/building-instances-unlock", [callback, this] { callback(unlocks); });
+    }
+
+    // Answers the oldest kept request.
+    void AnswerFirst() {
+        auto answer = std::move(pending.front().second);
+        pending.erase(pending.begin());
+        answer();
+    }
+
+    // Answers every kept request, also those the answers lead to; the paths answered, in order.
+    std::vector<std::string> AnswerAll() {
+        std::vector<std::string> answered;
+        while (!pending.empty()) {
+            auto [path, answer] = std::move(pending.front());
+            pending.erase(pending.begin());
+            answered.push_back(path);
+            answer();
+        }
+        return answered;
+    }
+
+    std::vector<std::string> requests;
+    std::map<std::string, std::string> sentEtags;
+    EtagsCallback exchange;
+    MaintenanceData maintenance;
+    std::shared_ptr<IMapObjectsData> catalogue;
+    std::vector<BuildingInstanceUnlockInfo> unlocks;
+    std::vector<std::pair<std::string, std::function<void()>>> pending;
+
+private:
+    void Keep(const std::string& path, std::function<void()> answer) {
+        requests.push_back(path);
+        pending.emplace_back(path, std::move(answer));
+    }
+};
+
+// Records the tables handed to Init.
+class RecordingUnlocks final : public StubBuildingsUnlockService {
+public:
+    void Init(const std::vector<BuildingInstanceUnlockInfo>& list) override { inits.push_back(list.size()); }
+    std::vector<std::size_t> inits;
+};
+
+// The game's context with its real binding groups; the facade is the recording one, the local data
+// file lives in a folder of the test.
+class BalanceLoadingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        prefs::DataFolders::SetPersistentDataPath(folder.Path());
+        m_channels = Logging::ActiveChannels();
+        Logging::ActiveChannels(LoggingChannel::All);
+        testing::GameContextValues values;
+        values.engine = &engine;
+        values.platform = &platform;
+        // Cached answers are kept for a day: the file of the test is read back.
+        auto build = std::make_shared<BuildSettings>();
+        build->LocalDataValidityHours(24);
+        values.buildSettings = build;
+        values.rebind = [this](FarrowdaleGameContext& bound) {
+            ServerFacadeKeys::Bind(bound.GetInjectionBinder()).ToValue(communicator);
+            bound.GetInjectionBinder().Bind<IServerRequest>().ToValue(queue);
+        };
+        testing::StartGameContext(context, std::move(values));
+        communicator.catalogue = Binder().GetInstance<IMapObjectsData>();
+        connections.push_back(Binder().GetInstance<GameDataLoadedSignal>()->AddListener(
+            [this] { events.push_back("GameDataLoadedSignal"); }));
+        connections.push_back(Binder().GetInstance<SignalGameDataIsUpdated>()->AddListener(
+            [this](const std::shared_ptr<IGameBalanceData>&) {
+                events.push_back("SignalGameDataIsUpdated");
+            }));
+    }
+    void TearDown() override {
+        Logging::ActiveChannels(m_channels);
+        prefs::DataFolders::Reset();
+    }
+
+    ioc::InjectionBinder& Binder() { return context.GetInjectionBinder(); }
+    ILocalDataManager& LocalData() { return *Binder().GetInstance<ILocalDataManager>(); }
+
+    // Writes AppData.bin with these records, as an earlier start left it.
+    void WriteCache(std::vector<LocalRequestData> records) {
+        LocalData().Init(folder.Path().string(), LoadGameDataCommand::kLocalDataFileName);
+        auto keeper = std::make_shared<LocalReuqestDataKeeper>();
+        for (LocalRequestData& record : records) {
+            keeper->Items.push_back(std::make_shared<LocalRequestData>(std::move(record)));
+        }
+        LocalData().AddData(keeper);
+        LocalData().SaveData();
+    }
+
+    static LocalRequestData Record(std::string url, std::string hash, std::string answer = "{}") {
+        LocalRequestData record;
+        record.Url = std::move(url);
+        record.Hash = std::move(hash);
+        record.Store(std::move(answer));
+        return record;
+    }
+
+    bool Logged(const std::string& text) const {
+        for (const std::string& line : log.PlainMessages()) {
+            if (line.find(text) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::shared_ptr<LocalReuqestDataKeeper> Cache() { return LocalData().GetData<LocalReuqestDataKeeper>(); }
+
+    std::shared_ptr<LoadGameDataCommand> StartDataLoad(bool* done) {
+        auto command = MakeLoadingStep<LoadGameDataCommand>(Binder());
+        subscriptions.push_back(
+            command->GetObservableExecute().Subscribe([done](const rx::Unit&) { *done = true; }));
+        return command;
+    }
+
+    testing::TempFolder folder;
+    engine::Engine engine;
+    PlatformServices platform{engine};
+    BalanceCommunicator communicator;
+    ServerRequestStub queue;
+    FarrowdaleGameContext context;
+    engine::ScopedLogCapture log;
+    std::vector<signals::ScopedConnection> connections;
+    std::vector<rx::Disposable> subscriptions;
+    std::vector<std::string> events;
+
+private:
+    LoggingChannel m_channels = LoggingChannel::None;
+};
+
+const std::vector<std::string> kCachedDataRequests = {
+    "/v1/game/config", "/v1/notification/reward", "/v1/game/level",  "/v1/game/product", "/v1/game/building",
+    "/v1/game/area",   "/v1/game/swap",           "/v1/game/orders", "/v1/game/cliffs"};
+
+// First start: every key of the table goes out with an empty ETag, before any data set request;
+// records are made for the keys the server lists (also one the table lacks), with the server's ETag
+// unquoted; the data sets load in table order, each announced, and the end is announced once.
+TEST_F(BalanceLoadingTest, AFirstRunTradesEmptyEtagsThenLoadsEveryDataSet) {
+    bool done = false;
+    const auto command = StartDataLoad(&done);
+    ASSERT_EQ(communicator.requests, std::vector<std::string>{"/v1/game/cache"});
+    std::map<std::string, std::string> empty;
+    for (const std::string& key : LoadGameDataCommand::EndpointKeys()) {
+        empty[key] = "";
+    }
+    EXPECT_EQ(communicator.sentEtags, empty);
+    ASSERT_NE(Cache(), nullptr) << "the cache is added to the local data file ";
+
+    communicator.exchange({{"v1/game/building", "\"b-1\""}, {"v1/game/daily-bonus", "d\"-\"2"}});
+    ASSERT_EQ(Cache()->Items.size(), 2u);
+    EXPECT_EQ(Cache()->GetLocalRequestData("/v1/game/building")->PreloadedHash, "b-1");
+    EXPECT_EQ(Cache()->GetLocalRequestData("/v1/game/daily-bonus")->PreloadedHash, "d-2");
+    EXPECT_EQ(Cache()->GetLocalRequestData("/v1/game/daily-bonus")->Hash, "");
+    EXPECT_EQ(Cache()->GetLocalRequestData("/v1/game/config"), nullptr);
+    EXPECT_EQ(std::vector<std::string>(communicator.requests.begin() + 1, communicator.requests.end()),
+              kCachedDataRequests);
+    for (const char* skipped : {"QuestBalanceData", "AchievementsData", "SoftCurrencyBundlesModel"}) {
+        EXPECT_TRUE(Logged(std::string("Start-up skips ") + skipped)) << skipped;
+    }
+
+    EXPECT_FALSE(done);
+    communicator.AnswerAll();
+    EXPECT_TRUE(done);
+    // The join ends the load before the last data set is announced.
+    std::vector<std::string> expected(kCachedDataRequests.size() - 1, "SignalGameDataIsUpdated");
+    expected.push_back("GameDataLoadedSignal");
+    expected.push_back("SignalGameDataIsUpdated");
+    EXPECT_EQ(events, expected);
+
+    // The records reached the file: a new read finds them.
+    LocalData().Init(folder.Path().string(), LoadGameDataCommand::kLocalDataFileName);
+    ASSERT_NE(Cache(), nullptr);
+    EXPECT_EQ(Cache()->GetLocalRequestData("/v1/game/building")->PreloadedHash, "b-1");
+}
+
+// With a cache from an earlier start, each key goes out with its record's ETag (empty for a record
+// without an answer or no record), and the comparison is logged line by line in table order.
+TEST_F(BalanceLoadingTest, ACachedRunSendsTheRecordsEtagsAndLogsTheirState) {
+    WriteCache({Record("/v1/game/config", "c-1"), Record("/v1/game/level", ""),
+                Record("/v1/game/product", "p-1"), Record("/v1/game/building", "b-old")});
+    bool done = false;
+    const auto command = StartDataLoad(&done);
+    EXPECT_EQ(communicator.sentEtags.at("v1/game/config"), "c-1");
+    EXPECT_EQ(communicator.sentEtags.at("v1/game/level"), "");
+    EXPECT_EQ(communicator.sentEtags.at("v1/game/building"), "b-old");
+    EXPECT_EQ(communicator.sentEtags.at("v1/game/swap"), "");
+    EXPECT_EQ(communicator.sentEtags.size(), LoadGameDataCommand::EndpointKeys().size());
+
+    communicator.exchange({{"v1/game/config", "\"c-1\""},
+                           {"v1/game/level", "l-1"},
+                           {"v1/game/product", "p-1"},
+                           {"v1/game/building", "b-new"}});
+    const std::string expected =
+        "<color=magenta><b>Server ETags:</b></color>\n"
+        "<color=#4169E1><b>/v1/game/quest/story</b> localHash: <b></b></color>\n"
+        "<color=green><b>/v1/game/config</b> localHash: <b>c-1</b> serverHash: <b>c-1</b></color>\n"
+        "<color=#4169E1><b>/v1/notification/reward</b> localHash: <b></b></color>\n"
+        "<color=magenta><b>/v1/game/level</b> serverHash: <b>l-1</b></color>\n"
+        "<color=green><b>/v1/game/product</b> localHash: <b>p-1</b> serverHash: <b>p-1</b></color>\n"
+        "<color=red><b>/v1/game/building</b> localHash: <b>b-old</b> serverHash: <b>b-new</b></color>\n"
+        "<color=#4169E1><b>/v1/game/achieve</b> localHash: <b></b></color>\n"
+        "<color=#4169E1><b>/v1/game/coin-package</b> localHash: <b></b></color>\n"
+        "<color=#4169E1><b>/v1/game/area</b> localHash: <b></b></color>\n"
+        "<color=#4169E1><b>/v1/game/swap</b> localHash: <b></b></color>\n"
+        "<color=#4169E1><b>/v1/game/orders</b> localHash: <b></b></color>\n"
+        "<color=#4169E1><b>/v1/game/cliffs</b> localHash: <b></b></color>\n";
+    bool logged = false;
+    for (const engine::LogEntry& entry : log.Entries()) {
+        logged = logged || entry.message.find(expected) != std::string::npos;
+    }
+    EXPECT_TRUE(logged) << "no log entry holds the comparison";
+    // Records keep their answer and ETag until a request of theirs is answered.
+    EXPECT_EQ(Cache()->GetLocalRequestData("/v1/game/building")->Hash, "b-old");
+    EXPECT_TRUE(Cache()->GetLocalRequestData("/v1/game/config")->IsCurrent());
+    EXPECT_FALSE(Cache()->GetLocalRequestData("/v1/game/building")->IsCurrent());
+}
+
+// A step that completes inside its start is counted by a join that subscribes afterwards.
+TEST_F(BalanceLoadingTest, AJoinCountsAStepThatCompletedInsideItsStart) {
+    class AtOnce final : public IGameBalanceData {
+    public:
+        const std::string& DataHash() const override { return hash; }
+        void DataHash(std::string value) override { hash = std::move(value); }
+        void LoadData(IServerCommunicator&, ILocalDataManager&, LoadedCallback callback) override {
+            ++loads;
+            callback(*this);
+        }
+        std::string hash;
+        int loads = 0;
+    };
+    auto data = std::make_shared<AtOnce>();
+    Binder().Bind<AtOnce>().ToValue(data);
+    auto first = MakeLoadingStep<LoadBalanceDataCommand<AtOnce>>(Binder());
+    auto second = MakeLoadingStep<LoadBalanceDataCommand<AtOnce>>(Binder());
+    std::vector<rx::Observable<rx::Unit>> steps = {first->Load(), second->Load()};
+    EXPECT_EQ(data->loads, 2);
+    bool joined = false;
+    subscriptions.push_back(
+        rx::WhenAll(std::move(steps)).Subscribe([&joined](const rx::Unit&) { joined = true; }));
+    EXPECT_TRUE(joined);
+    EXPECT_NE(first, second) << "each run makes its own step";
+}
+
+// The balance command asks for nothing of its four groups until the data by endpoint has loaded;
+// then the unlock tables go to the service and, with every other step skipped, the command
+// releases. An answer without a list (handed on as an empty one) still ends the step.
+TEST_F(BalanceLoadingTest, TheGroupsStartOnlyAfterTheDataLoadAndTheCommandReleasesAtTheirEnd) {
+    RecordingUnlocks unlocks;
+    Binder().Bind<IBuildingsUnlockService>().ToValue(unlocks);
+    auto command = std::make_shared<LoadGameBalanceCommand>();
+    Binder().InjectInto(*command);
+    command->Execute();
+    EXPECT_TRUE(command->IsRetained());
+    ASSERT_NE(communicator.exchange, nullptr);
+    communicator.exchange({});
+    communicator.requests.clear();
+    // Answered one by one: the unlock request waits for the last data set.
+    while (communicator.pending.size() > 1) {
+        communicator.AnswerFirst();
+        EXPECT_TRUE(communicator.requests.empty()) << communicator.requests.front();
+    }
+    communicator.AnswerFirst();
+    EXPECT_EQ(communicator.requests, std::vector<std::string>{"/v1/game/building-instances-unlock"});
+    EXPECT_TRUE(command->IsRetained());
+    EXPECT_FALSE(command->IsFinished());
+    communicator.AnswerAll();
+    EXPECT_TRUE(command->IsFinished());
+    EXPECT_EQ(unlocks.inits, std::vector<std::size_t>{0});
+    EXPECT_TRUE(Logged("Start-up skips LoadPanelPrefabsCommand"));
+    EXPECT_TRUE(Logged("Start-up skips CommandLoadClouds"));
+}
+
+// The maintenance model is one instance for the context; an answer with id 0 and no reward is no
+// notice, any other is kept as it came.
+TEST_F(BalanceLoadingTest, TheMaintenanceModelKeepsANoticeOnlyWhenThereIsOne) {
+    const auto model = Binder().GetInstance<IMaintenanceModel>();
+    ASSERT_EQ(model, Binder().GetInstance<IMaintenanceModel>());
+    struct Case {
+        int id;
+        std::size_t rewards;
+        bool notice;
+    };
+    for (const Case& c : {Case{0, 0, false}, Case{0, 1, true}, Case{7, 0, true}}) {
+        SCOPED_TRACE(c.id);
+        communicator.maintenance = MaintenanceData{};
+        communicator.maintenance.Id = c.id;
+        communicator.maintenance.Title = "Welcome back";
+        communicator.maintenance.Reward.resize(c.rewards);
+        int calls = 0;
+        model->LoadData(communicator, LocalData(), [&](IGameBalanceData& loaded) {
+            EXPECT_EQ(&loaded, model.get());
+            ++calls;
+        });
+        EXPECT_EQ(calls, 0);
+        communicator.AnswerAll();
+        EXPECT_EQ(calls, 1);
+        ASSERT_EQ(model->MaintenanceData().has_value(), c.notice);
+        if (c.notice) {
+            EXPECT_EQ(model->MaintenanceData()->Id, c.id);
+            EXPECT_EQ(model->MaintenanceData()->Title, "Welcome back");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace fd::test
