@@ -14,6 +14,7 @@
 #include "app/startup/FinishInitAppSequenceCommand.h"
 #include "app/startup/GameServicesCommand.h"
 #include "app/startup/InitializeNetworkCommand.h"
+#include "app/startup/LoadGameBalanceCommand.h"
 #include "app/startup/LoadAddressablesCommand.h"
 #include "app/startup/LoadTheEventDataCommand.h"
 #include "app/startup/PlayGamesPlatformInitCommand.h"
@@ -42,7 +43,7 @@ constexpr std::array<StartUpStep, 19> kSteps{{
     {9, "AuthorizeCommand", &Add<AuthorizeCommand>},
     {10, "LoadTheEventDataCommand", &Add<LoadTheEventDataCommand>},
     {11, "CommandLoadPlayerProfile", nullptr},
-    {12, "LoadGameBalanceCommand", nullptr},
+    {12, "LoadGameBalanceCommand", &Add<LoadGameBalanceCommand>},
     {13, "InitGameServicesCommand", &Add<InitGameServicesCommand>},
     {14, "PostInitGameServicesCommand", &Add<PostInitGameServicesCommand>},
     {15, "UnlockGlobalBuildingsCommand", &Add<UnlockGlobalBuildingsCommand>},
