@@ -8,14 +8,16 @@
 #include "app/startup/GameLoadingModel.h"
 #include "app/startup/GameServicesCommand.h"
 #include "app/startup/HidePreloaderAfterGameLaunchSignal.h"
+#include "app/startup/PostLoadingActions.h"
 #include "app/startup/PostLoadingActionsCompleteSignal.h"
 #include "app/startup/SignalDisposeGameServices.h"
 #include "app/startup/SignalGameInitialized.h"
-#include "app/startup/SignalPostLoadingAction.h"
+#include "app/startup/SignalOnPlayerProfileLoaded.h"
 #include "app/startup/SignalUserCreated.h"
 #include "app/startup/StartUpSequence.h"
 #include "app/startup/UpdateTickSignal.h"
 #include "platform/ioc/Context.h"
+#include "ui/hud/InitFlyingPanelSignal.h"
 #include "vocabulary/SignalReloadApplication.h"
 
 namespace fd {
@@ -27,8 +29,9 @@ void StartApplicationSequenceBinds(ioc::Context& context) {
         .ToSingleton();
     ioc::CommandBinder& commands = context.GetCommandBinder();
     BindStartUpSequence(commands, context.GetInjectionBinder());
-    // The post-loading steps come with the loader panel; until then the signal is one instance.
-    commands.BindSignal<SignalPostLoadingAction>();
+    BindPostLoadingActions(commands);
+    commands.BindSignal<InitFlyingPanelSignal>();
+    commands.BindSignal<SignalOnPlayerProfileLoaded>();
     commands.Bind<SignalReloadApplication>().To<ReloadApplicationCommand>();
     commands.Bind<SignalDisposeGameServices>().To<DisposeGameServicesCommand>();
     commands.BindSignal<HidePreloaderAfterGameLaunchSignal>();
