@@ -36,7 +36,7 @@
 #include "ui/framework/UIPanelView.h"
 #include "ui/framework/UISignals.h"
 #include "ui/hud/InitFlyingPanelSignal.h"
-#include "ui/popups/BasePopupView.h"
+#include "ui/popups/MaintenancePopup.h"
 #include "ui/popups/FxPopUpPanelView.h"
 #include "ui/popups/IPopupManager.h"
 #include "ui/popups/PopupSignals.h"
@@ -158,7 +158,10 @@ protected:
         commands.BindSignal<ShowWindowSignal>();
         commands.BindSignal<SignalOnShownPanel>();
         commands.BindSignal<SignalOnHidePanel>();
-        commands.BindSignal<PopupClosedSignal>();
+        // A plain instance, as the popups' group is not bound here. (Binding it through the
+        // command binder in this file makes g++ 12 under the sanitizers emit the popup view's type
+        // record into a group the linker may discard.)
+        binder.Bind<PopupClosedSignal>().ToValue(std::make_shared<PopupClosedSignal>());
         StartApplicationSequenceBinds(context);
         Connect();
     }
@@ -319,12 +322,12 @@ TEST_F(PostLoadingTest, AMaintenancePopupAlreadyShownIsWaitedForThenTheRewardIsS
     Run();
     EXPECT_TRUE(popups->shown.empty()) << "one maintenance popup at a time";
 
-    auto& other = Panel<BasePopupView>();
+    auto& other = Panel<MaintenancePopup>();
     other.SetKind("RewardBoxPopup");
     Get<PopupClosedSignal>().Dispatch(&other);
     EXPECT_TRUE(popups->shown.empty()) << "another popup's closing is not the one waited for";
 
-    auto& earlier = Panel<BasePopupView>();
+    auto& earlier = Panel<MaintenancePopup>();
     earlier.SetKind(std::string(MaintenancePanelSettings::kPopupKind));
     popups->active.clear();
     Get<PopupClosedSignal>().Dispatch(&earlier);
