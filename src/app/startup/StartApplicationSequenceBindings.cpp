@@ -1,9 +1,11 @@
 #include "app/startup/StartApplicationSequenceBindings.h"
 
+#include "analytics/social/SocialNetworkSignals.h"
 #include "app/loader/ReloadApplicationCommand.h"
 #include "app/loader/SignalOnRequestError.h"
 #include "app/startup/AuthorizationStartedSignal.h"
 #include "app/startup/AuthorizationSuccessSignal.h"
+#include "app/startup/CommandOnAutorizeInSocialNetwork.h"
 #include "app/startup/FinishApplicationInitSignal.h"
 #include "app/startup/GameLoadingModel.h"
 #include "app/startup/GameServicesCommand.h"
@@ -32,6 +34,10 @@ void StartApplicationSequenceBinds(ioc::Context& context) {
     BindPostLoadingActions(commands);
     commands.BindSignal<InitFlyingPanelSignal>();
     commands.BindSignal<SignalOnPlayerProfileLoaded>();
+    commands.Bind<SignalOnAuthorizeSocialProfile>().To<CommandOnAutorizeInSocialNetwork>();
+    commands.BindSignal<SocialNetworkLogout>();
+    commands.BindSignal<OnFriendInvitedSignal>();
+    commands.BindSignal<OnFriendsUpdatedSignal>();
     commands.Bind<SignalReloadApplication>().To<ReloadApplicationCommand>();
     commands.Bind<SignalDisposeGameServices>().To<DisposeGameServicesCommand>();
     commands.BindSignal<HidePreloaderAfterGameLaunchSignal>();

@@ -5,6 +5,9 @@
 #include <typeindex>
 #include <vector>
 
+#include "analytics/AnalyticsSignals.h"
+#include "analytics/social/BaseUserProfile.h"
+#include "analytics/social/SocialNetworkSignals.h"
 #include "app/startup/CommandLoadPlayerProfile.h"
 #include "app/startup/GameLoadingModel.h"
 #include "app/startup/PostLoadingActionsCompleteSignal.h"
@@ -19,6 +22,8 @@
 #include "support/WholeGame.h"
 #include "ui/framework/UIFilter.h"
 #include "ui/framework/UISignals.h"
+#include "ui/popups/BasePopupSettings.h"
+#include "ui/popups/IPopupManager.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +65,44 @@ TEST(PlayerDataGameTest, TheProfileCommandLoadsTheProfileSetsTheExperienceAndCou
     EXPECT_EQ(prefs->GetInt(CommandLoadPlayerProfile::kPlayerIdKey), 1);
     EXPECT_EQ(prefs->GetString(CommandLoadPlayerProfile::kDaysKey), "1_2000&" + today + "&");
     EXPECT_TRUE(game.Logged("CommandLoadPlayerProfile released."));
+}
+
+class GooglePlay final : public ISocialNetworkCommunicator {
+public:
+    std::string SocialNetworkName() const override { return "google_play_services"; }
+    fd::SocialNetworkName SocialNetworkType() const override { return fd::SocialNetworkName::GooglePlay; }
+};
+
+TEST(SocialSignInGameTest, ASignInLinksTheSocialAccountAndRecordsItsId) {
+    WholeGame game;
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+    const auto profile = game.Get<IPlayerProfile>();
+    profile->SocialAccounts().erase("google_play_services");
+    std::vector<std::string> announced;
+    const signals::ScopedConnection heard = game.Get<SignalOnSocialConnectAction>()->AddListener(
+        [&](const AuthorizeResult& result) { announced.push_back(result.AuthorizedUser->Id()); });
+    const GooglePlay network;
+    auto user = std::make_shared<BaseUserProfile>();
+    user->id = "g-4711";
+
+    game.Get<SignalOnAuthorizeSocialProfile>()->Dispatch(AuthorizeResult{true, user, &network});
+    ASSERT_TRUE(game.RunUntil([&] { return profile->SocialAccounts().contains("google_play_services"); }));
+
+    EXPECT_EQ(profile->SocialAccounts().at("google_play_services"), "g-4711")
+        << "the social id, not the device id";
+    EXPECT_EQ(announced, std::vector<std::string>{"g-4711"});
+    const auto requests = game.Requests();
+    const auto sent = std::find_if(requests.begin(), requests.end(), [](const auto& request) {
+        return request.path == "/v1/user/social-networking";
+    });
+    ASSERT_NE(sent, requests.end());
+    EXPECT_EQ(sent->method, "POST");
+    EXPECT_EQ(sent->parameters,
+              (localserver::Parameters{
+                  {"device_type", "android"}, {"type", "google_play_services"}, {"social_id", "g-4711"}}));
+    EXPECT_TRUE(game.Get<IPopupManager>()->IsPopupActive(BasePopupSettings::kPopupKind))
+        << "the first link is confirmed";
 }
 
 TEST(PostLoadingGameTest, TheChainRunsToGameReadyAndOpensTheHudThenTheBalancePanel) {
