@@ -22,7 +22,8 @@ void CommandLoadPlayerProfile::Execute() {
     AGameCommand::Execute();
     Retain();
     jServerCommunicator->LoadUserProfile(
-        nullptr, WhileRunning([this](std::shared_ptr<IPlayerProfile> profile) { OnProfileLoaded(profile); }));
+        nullptr,
+        WhileRunning([this](const std::shared_ptr<IPlayerProfile>& profile) { OnProfileLoaded(profile); }));
 }
 
 void CommandLoadPlayerProfile::OnProfileLoaded(const std::shared_ptr<IPlayerProfile>& profile) {

@@ -38,7 +38,7 @@ void CommandOnAutorizeInSocialNetwork::Execute() {
     const std::string socialId = AuthorizeResult.AuthorizedUser->Id();
     ServerCommunicator->BindSocialNetwork(
         networkName, socialId, SelectWorld::None,
-        WhileRunning([this, networkName, socialId](std::shared_ptr<ShortCityData> answer) {
+        WhileRunning([this, networkName, socialId](const std::shared_ptr<ShortCityData>& answer) {
             OnBound(networkName, socialId, answer);
         }));
     jSignalOnSocialConnectAction->Dispatch(AuthorizeResult);

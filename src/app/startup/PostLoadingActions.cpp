@@ -191,7 +191,7 @@ void PostLoadingActionsComplete::Execute() {
     jPostLoadingActionsCompleteSignal->Dispatch();
 }
 
-void PostLoadingActionsComplete::StartBuildingTimers() {
+void PostLoadingActionsComplete::StartBuildingTimers() const {
     constexpr std::array<std::pair<BusinessSectorsTypes, std::string_view>, 3> kSectors = {{
         {BusinessSectorsTypes::Town, "Town"},
         {BusinessSectorsTypes::HeavyIndustry, "HeavyIndustry"},

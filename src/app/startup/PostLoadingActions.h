@@ -135,7 +135,7 @@ public:
     IMemoryObserver* jMemoryObserver = nullptr;
 
 private:
-    void StartBuildingTimers();
+    void StartBuildingTimers() const;
 };
 
 }  // namespace fd

@@ -42,6 +42,8 @@ public:
     // Starts the general tutorial from the player's saved step.
     virtual void StartTutorial() {}
     // Saves every step as completed without showing it; `onSkipped` (may be empty) runs after.
+    // Taken by value: a tutorial that saves through the server keeps it until the answer.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void SkipTutorial(std::function<void()> onSkipped) {
         if (onSkipped) {
             onSkipped();
