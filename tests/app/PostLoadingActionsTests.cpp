@@ -36,9 +36,9 @@
 #include "ui/framework/UIPanelView.h"
 #include "ui/framework/UISignals.h"
 #include "ui/hud/InitFlyingPanelSignal.h"
-#include "ui/popups/MaintenancePopup.h"
 #include "ui/popups/FxPopUpPanelView.h"
 #include "ui/popups/IPopupManager.h"
+#include "ui/popups/MaintenancePopup.h"
 #include "ui/popups/PopupSignals.h"
 
 #include <gtest/gtest.h>
