@@ -17,6 +17,7 @@ namespace {
 class NamedNetwork final : public ISocialNetworkCommunicator {
 public:
     std::string SocialNetworkName() const override { return "google_play_services"; }
+    fd::SocialNetworkName SocialNetworkType() const override { return fd::SocialNetworkName::GooglePlay; }
 };
 
 // A network user that is not a plain profile record.

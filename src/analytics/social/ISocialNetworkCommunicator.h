@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "analytics/social/SocialNetworkName.h"
+
 namespace fd {
 
-// The game's adapter to one platform social network, as far as analytics reads it.
+// The game's adapter to one platform social network, as far as analytics and the account binding read it.
 class ISocialNetworkCommunicator {
 public:
     ISocialNetworkCommunicator() = default;
@@ -14,6 +16,8 @@ public:
 
     // The network's key ("google_play_services", "game_center", ...).
     virtual std::string SocialNetworkName() const = 0;
+    // The network's kind.
+    virtual fd::SocialNetworkName SocialNetworkType() const = 0;
 };
 
 }  // namespace fd

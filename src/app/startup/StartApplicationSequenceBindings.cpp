@@ -1,22 +1,26 @@
 #include "app/startup/StartApplicationSequenceBindings.h"
 
+#include "analytics/social/SocialNetworkSignals.h"
 #include "app/loader/ReloadApplicationCommand.h"
 #include "app/loader/SignalOnRequestError.h"
 #include "app/startup/AuthorizationStartedSignal.h"
 #include "app/startup/AuthorizationSuccessSignal.h"
+#include "app/startup/CommandOnAutorizeInSocialNetwork.h"
 #include "app/startup/FinishApplicationInitSignal.h"
 #include "app/startup/GameLoadingModel.h"
 #include "app/startup/GameServicesCommand.h"
 #include "app/startup/HidePreloaderAfterGameLaunchSignal.h"
 #include "app/startup/MaintenanceModel.h"
+#include "app/startup/PostLoadingActions.h"
 #include "app/startup/PostLoadingActionsCompleteSignal.h"
 #include "app/startup/SignalDisposeGameServices.h"
 #include "app/startup/SignalGameInitialized.h"
-#include "app/startup/SignalPostLoadingAction.h"
+#include "app/startup/SignalOnPlayerProfileLoaded.h"
 #include "app/startup/SignalUserCreated.h"
 #include "app/startup/StartUpSequence.h"
 #include "app/startup/UpdateTickSignal.h"
 #include "platform/ioc/Context.h"
+#include "ui/hud/InitFlyingPanelSignal.h"
 #include "vocabulary/SignalReloadApplication.h"
 
 namespace fd {
@@ -29,8 +33,13 @@ void StartApplicationSequenceBinds(ioc::Context& context) {
     context.GetInjectionBinder().Bind<IMaintenanceModel>().To<MaintenanceModel>().ToSingleton();
     ioc::CommandBinder& commands = context.GetCommandBinder();
     BindStartUpSequence(commands, context.GetInjectionBinder());
-    // The post-loading steps come with the loader panel; until then the signal is one instance.
-    commands.BindSignal<SignalPostLoadingAction>();
+    BindPostLoadingActions(commands);
+    commands.BindSignal<InitFlyingPanelSignal>();
+    commands.BindSignal<SignalOnPlayerProfileLoaded>();
+    commands.Bind<SignalOnAuthorizeSocialProfile>().To<CommandOnAutorizeInSocialNetwork>();
+    commands.BindSignal<SocialNetworkLogout>();
+    commands.BindSignal<OnFriendInvitedSignal>();
+    commands.BindSignal<OnFriendsUpdatedSignal>();
     commands.Bind<SignalReloadApplication>().To<ReloadApplicationCommand>();
     commands.Bind<SignalDisposeGameServices>().To<DisposeGameServicesCommand>();
     commands.BindSignal<HidePreloaderAfterGameLaunchSignal>();

@@ -9,6 +9,7 @@
 #include "app/startup/ApplicationInitCommand.h"
 #include "app/startup/AuthorizeCommand.h"
 #include "app/startup/CheckRestorePurchacesCommand.h"
+#include "app/startup/CommandLoadPlayerProfile.h"
 #include "app/startup/CommandSetGlobalSettings.h"
 #include "app/startup/DataCollectionCommand.h"
 #include "app/startup/FinishInitAppSequenceCommand.h"
@@ -42,7 +43,7 @@ constexpr std::array<StartUpStep, 19> kSteps{{
     {8, "LoadAddressablesCommand", &Add<LoadAddressablesCommand>},
     {9, "AuthorizeCommand", &Add<AuthorizeCommand>},
     {10, "LoadTheEventDataCommand", &Add<LoadTheEventDataCommand>},
-    {11, "CommandLoadPlayerProfile", nullptr},
+    {11, "CommandLoadPlayerProfile", &Add<CommandLoadPlayerProfile>},
     {12, "LoadGameBalanceCommand", &Add<LoadGameBalanceCommand>},
     {13, "InitGameServicesCommand", &Add<InitGameServicesCommand>},
     {14, "PostInitGameServicesCommand", &Add<PostInitGameServicesCommand>},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,16 @@ public:
     virtual bool IsBuildingApprovedByTutorial(engine::Vector2Int /*cell*/) const { return true; }
     // The active step waits (true) until the building it asked for is on the map.
     virtual void WaitUntil(bool /*value*/) {}
+    // Starts the general tutorial from the player's saved step.
+    virtual void StartTutorial() {}
+    // Saves every step as completed without showing it; `onSkipped` (may be empty) runs after.
+    // Taken by value: a tutorial that saves through the server keeps it until the answer.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
+    virtual void SkipTutorial(std::function<void()> onSkipped) {
+        if (onSkipped) {
+            onSkipped();
+        }
+    }
 };
 
 }  // namespace fd

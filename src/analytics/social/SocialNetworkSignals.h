@@ -1,0 +1,21 @@
+#pragma once
+
+#include "analytics/social/AuthorizeResult.h"
+#include "platform/signals/Signal.h"
+
+namespace fd {
+
+// Dispatched by a platform social network communicator when a sign-in finishes, with its outcome.
+class SignalOnAuthorizeSocialProfile : public signals::Signal<AuthorizeResult> {};
+
+// Dispatched after the player was logged out of a social network whose account was not linked to
+// the profile.
+class SocialNetworkLogout : public signals::Signal<> {};
+
+// The player invited a friend.
+class OnFriendInvitedSignal : public signals::Signal<> {};
+
+// The friend list changed: the number of friends.
+class OnFriendsUpdatedSignal : public signals::Signal<int> {};
+
+}  // namespace fd
