@@ -4,6 +4,7 @@
 #include "app/loader/SignalOnRequestError.h"
 #include "app/startup/AuthorizationStartedSignal.h"
 #include "app/startup/AuthorizationSuccessSignal.h"
+#include "app/startup/CityMapLoadCommands.h"
 #include "app/startup/FinishApplicationInitSignal.h"
 #include "app/startup/GameLoadingModel.h"
 #include "app/startup/GameServicesCommand.h"
@@ -11,6 +12,7 @@
 #include "app/startup/PostLoadingActionsCompleteSignal.h"
 #include "app/startup/SignalDisposeGameServices.h"
 #include "app/startup/SignalGameInitialized.h"
+#include "app/startup/SignalLoadCityMapSequence.h"
 #include "app/startup/SignalPostLoadingAction.h"
 #include "app/startup/SignalUserCreated.h"
 #include "app/startup/StartUpSequence.h"
@@ -27,6 +29,15 @@ void StartApplicationSequenceBinds(ioc::Context& context) {
         .ToSingleton();
     ioc::CommandBinder& commands = context.GetCommandBinder();
     BindStartUpSequence(commands, context.GetInjectionBinder());
+    // The city map load: runs again for every dispatch.
+    commands.Bind<SignalLoadCityMapSequence>()
+        .To<LoadGlobalCityMapCommand>()
+        .To<LoadCityMapCommand>()
+        .To<InitUserCityCommand>()
+        .To<InitGlobalCityMapCommand>()
+        .To<InitCityMapCommand>()
+        .To<InitPlatformsCommand>()
+        .InSequence();
     // The post-loading steps come with the loader panel; until then the signal is one instance.
     commands.BindSignal<SignalPostLoadingAction>();
     commands.Bind<SignalReloadApplication>().To<ReloadApplicationCommand>();
