@@ -38,7 +38,7 @@ std::string SectorText(BusinessSectorsTypes sector) {
 // --- LoadGlobalCityMapCommand ------------------------------------------------------------------
 
 void LoadGlobalCityMapCommand::Inject(ioc::Injector& in) {
-    in(jCityMapEndpoints)(jCommandInData);
+    in(jCityMapEndpoints)(jGlobalCityMap)(jCommandInData);
 }
 
 void LoadGlobalCityMapCommand::Execute() {

@@ -25,6 +25,7 @@ class ICityMap;
 class ICityMapEndpoints;
 class ICitySectorService;
 class IGameManager;
+class IGlobalCityMap;
 class IMapObject;
 class IMemoryObserver;
 class IPlayerProfile;
@@ -42,6 +43,9 @@ public:
     void Execute() override;
 
     ICityMapEndpoints* jCityMapEndpoints = nullptr;
+    // The context's one global map, which the answer is read into on a worker, where no single
+    // instance is made: injecting it makes it here first.
+    std::shared_ptr<IGlobalCityMap> jGlobalCityMap;
     std::shared_ptr<LoadCityMapCommandData> jCommandInData;
 };
 
