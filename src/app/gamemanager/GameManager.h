@@ -125,7 +125,7 @@ public:
     void RestoreCityMapFromServer() override;
 
 protected:
-    void SetCurrentUserCity(std::shared_ptr<IUserCity> value) override { CurrentUserCity(std::move(value)); }
+    void SetCurrentUserCity(const std::shared_ptr<IUserCity>& value) override { CurrentUserCity(value); }
     const MapObjects* FindSectorListByKind(BusinessSectorsTypes sector,
                                            MapObjectintTypes kind) const override;
     const MapObjects* FindSectorListByTypeId(BusinessSectorsTypes sector, int typeId) const override;

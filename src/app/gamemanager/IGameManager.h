@@ -7,7 +7,6 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
-#include <utility>
 #include <vector>
 
 #include "city/mapobjects/IMapObject.h"
@@ -84,7 +83,7 @@ public:
     using MapViews = std::map<BusinessSectorsTypes, CityMapView*>;
 
     // Names the player's city now played; the city map load sets it.
-    void CurrentUserCity(std::shared_ptr<IUserCity> value) { SetCurrentUserCity(std::move(value)); }
+    void CurrentUserCity(const std::shared_ptr<IUserCity>& value) { SetCurrentUserCity(value); }
     // The player's profile id, set by the city map load.
     virtual Id<IPlayerProfile> CurrentProfileId() const { return {}; }
     virtual void CurrentProfileId(Id<IPlayerProfile> /*value*/) {}
@@ -233,7 +232,7 @@ public:
 
 protected:
     // What CurrentUserCity(value) does (a double that never plays a city keeps none).
-    virtual void SetCurrentUserCity(std::shared_ptr<IUserCity> /*value*/) {}
+    virtual void SetCurrentUserCity(const std::shared_ptr<IUserCity>& /*value*/) {}
 
     template <typename T>
     static std::function<bool(const IMapObject&)> Accepts() {

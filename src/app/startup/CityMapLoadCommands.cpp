@@ -64,7 +64,7 @@ void LoadCityMapCommand::Execute() {
     AGameCommand::Execute();
     Retain();
     LoadDebris();
-    jCityMapEndpoints->GetMinePartitions(WhileRunning([](std::vector<MinePartitionData> partitions) {
+    jCityMapEndpoints->GetMinePartitions(WhileRunning([](const std::vector<MinePartitionData>& partitions) {
         // The rocks that take them come with a later part of the game.
         Logging::Log(LoggingChannel::Commands,
                      "City map load: " + std::to_string(partitions.size()) +
@@ -98,13 +98,14 @@ void LoadCityMapCommand::LoadDebris() {
     m_spawnedDebris.clear();
     for (const BusinessSectorsTypes sector : jCommandInData->AvailableBusinessSectors) {
         const int sectorId = static_cast<int>(sector);
-        jCityMapEndpoints->LoadDebris(sectorId, WhileRunning([this, sectorId](LoadDebrisResponse response) {
-                                          OnDebris(sectorId, std::move(response));
+        jCityMapEndpoints->LoadDebris(sectorId,
+                                      WhileRunning([this, sectorId](const LoadDebrisResponse& response) {
+                                          OnDebris(sectorId, response);
                                       }));
     }
 }
 
-void LoadCityMapCommand::OnDebris(int sector, LoadDebrisResponse response) {
+void LoadCityMapCommand::OnDebris(int sector, const LoadDebrisResponse& response) {
     int hidden = 0;
     std::size_t free = 0;
     for (const auto& debris : response.MapObjects) {
@@ -128,7 +129,7 @@ void LoadCityMapCommand::OnDebris(int sector, LoadDebrisResponse response) {
                                                " hidden debris objects; kept aside until debris is built.");
 }
 
-void LoadCityMapCommand::ClearMapViews() {
+void LoadCityMapCommand::ClearMapViews() const {
     // A registered view shows the current city's map of its sector.
     for (const auto& entry : jGameManager->CityMapViews()) {
         if (ICityMap* map = jGameManager->GetMap(entry.first)) {
@@ -344,7 +345,7 @@ void InitCityMapCommand::FinishMapLoading() {
     Release();
 }
 
-void InitCityMapCommand::ReportMemory(const char* stage) {
+void InitCityMapCommand::ReportMemory(const char* stage) const {
     jMemoryObserver->LogMemoryEvent(analytics::ParameterMap{{"stage", std::string(stage)}});
 }
 

@@ -68,8 +68,8 @@ public:
 
 private:
     void LoadDebris();
-    void OnDebris(int sector, LoadDebrisResponse response);
-    void ClearMapViews();
+    void OnDebris(int sector, const LoadDebrisResponse& response);
+    void ClearMapViews() const;
     bool ReuseLoadedCity();
     void OnAdornments(std::vector<AdornmentData::DataBySector> adornments);
     void OnMap(std::shared_ptr<ICityMap> map, BusinessSectorsTypes sector);
@@ -130,7 +130,7 @@ public:
 private:
     void OnMapLoaded();
     void FinishMapLoading();
-    void ReportMemory(const char* stage);
+    void ReportMemory(const char* stage) const;
 
     int m_cityMapsToLoad = 0;
 };
