@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "city/mapobjects/AdornmentData.h"
 #include "core/types/Id.h"
 #include "core/types/Vector2F.h"
 #include "platform/engine/Vector2Int.h"
@@ -16,6 +17,7 @@ class ICityAreaData;
 class IGlobalCityMap;
 class ILockedSector;
 class IPlayerProfile;
+class MinePartitionData;
 class IUserCity;
 struct BuildingInstanceUnlockInfo;
 struct BuildingSectorData;
@@ -25,6 +27,7 @@ struct CloudData;
 struct CreateRoadResponse;
 struct DeleteRoadResponse;
 struct LoadCityMapResponseModel;
+struct LoadDebrisResponse;
 struct UnlockSectorResponse;
 struct UnlockSectorsResponse;
 
@@ -68,6 +71,13 @@ public:
                             std::function<void(bool)> callback) = 0;
     // GET "/v1/user/adornment": the answer is only written to the engine log.
     virtual void GetTiles() = 0;
+    // GET "/v1/user/adornment": the adornments of every sector, read on a worker.
+    virtual void LoadAdornments(std::function<void(std::vector<AdornmentData::DataBySector>)> callback) = 0;
+    // GET "/v1/user/map/debris" with "type" = debrisId (callers pass a sector number): the debris
+    // of that sector, read at once; an answer that cannot be read fails the request.
+    virtual void LoadDebris(int debrisId, std::function<void(LoadDebrisResponse)> onComplete) = 0;
+    // GET "/v1/game/building/partitions": the partitions of every mine, read on a worker.
+    virtual void GetMinePartitions(std::function<void(std::vector<MinePartitionData>)> callback) = 0;
     // GET "/v1/user/adornment/shop", read on a worker.
     virtual void GetTerrainShopData(std::function<void(std::vector<BuildingSectorData>)> callback) = 0;
     // GET "/v1/user/cloud", read on a worker.

@@ -174,6 +174,9 @@ public:
     void RenameCity(const std::string& cityName, Id<IUserCity> cityId,
                     std::function<void(bool)> callback) override;
     void GetTiles() override;
+    void LoadAdornments(std::function<void(std::vector<AdornmentData::DataBySector>)> callback) override;
+    void LoadDebris(int debrisId, std::function<void(LoadDebrisResponse)> onComplete) override;
+    void GetMinePartitions(std::function<void(std::vector<MinePartitionData>)> callback) override;
     void GetTerrainShopData(std::function<void(std::vector<BuildingSectorData>)> callback) override;
     void GetClouds(std::function<void(std::vector<CloudData>)> callback) override;
     void CloudOpen(int id) override;

@@ -10,6 +10,7 @@
 #include "city/map/ICitySectors.h"
 #include "city/map/IGlobalCityMap.h"
 #include "city/map/LoadCityMapResponseModel.h"
+#include "city/mapobjects/AdornmentDataJson.h"
 #include "city/mapobjects/MapAnswerModelsJson.h"
 #include "core/logging/IDebug.h"
 #include "core/logging/Logging.h"
@@ -252,6 +253,36 @@ void ServerCommunicator::GetTiles() {
     jServerRequest->SendRequest(
         RequestMethod::GET, std::nullopt, "/v1/user/adornment",
         [](const std::string& answer) { engine::Log::Info(answer); }, CommonErrorCallback());
+}
+
+void ServerCommunicator::LoadAdornments(
+    std::function<void(std::vector<AdornmentData::DataBySector>)> callback) {
+    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, "/v1/user/adornment",
+                                ReadAsync(std::move(callback), "/v1/user/adornment"), CommonErrorCallback());
+}
+
+void ServerCommunicator::LoadDebris(int debrisId, std::function<void(LoadDebrisResponse)> onComplete) {
+    jServerRequest->SendRequest(
+        RequestMethod::GET, RequestParameters{{"type", Number(debrisId)}}, "/v1/user/map/debris",
+        [this, onComplete = std::move(onComplete)](const std::string& answer) {
+            // Read at once, the debris objects made through the context's converters; an answer
+            // that cannot be read fails the request, so the caller is not left waiting unaware.
+            Result<LoadDebrisResponse> read = jStringSerializer->Deserialize<LoadDebrisResponse>(answer);
+            if (!read.Ok()) {
+                return AnswerResult::Failed(read.Error().message);
+            }
+            if (onComplete) {
+                onComplete(std::move(read).Value());
+            }
+            return AnswerResult::Ok();
+        },
+        CommonErrorCallback());
+}
+
+void ServerCommunicator::GetMinePartitions(std::function<void(std::vector<MinePartitionData>)> callback) {
+    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, "/v1/game/building/partitions",
+                                ReadAsync(std::move(callback), "/v1/game/building/partitions"),
+                                CommonErrorCallback());
 }
 
 void ServerCommunicator::GetTerrainShopData(std::function<void(std::vector<BuildingSectorData>)> callback) {

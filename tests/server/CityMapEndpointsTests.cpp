@@ -12,6 +12,7 @@
 #include "city/map/LoadCityMapResponseModel.h"
 #include "city/map/MUserCity.h"
 #include "city/mapobjects/MapAnswerModels.h"
+#include "city/mapobjects/MineRecords.h"
 #include "data/serialization/ConverterIMapObject.h"
 #include "data/serialization/IJsonReadable.h"
 #include "data/serialization/ValueReadersJson.h"
@@ -194,6 +195,61 @@ TEST_F(CityMapEndpointsTest, EveryOperationSendsItsRequestAndReadsItsAnswer) {
          "",
          "renamed"},
         {"GetTiles", [&] { c.GetTiles(); }, "GET", "/v1/user/adornment", {}, "", ""},
+        {"LoadAdornments",
+         [&] {
+             c.LoadAdornments([this](std::vector<AdornmentData::DataBySector> sectors) {
+                 std::string text = "adornments";
+                 for (const auto& sector : sectors) {
+                     text += " sector " + std::to_string(static_cast<int>(sector.Sector));
+                     for (const auto& adornment : sector.Adornments) {
+                         text += " type " + std::to_string(adornment.BuildingId);
+                         for (const auto& piece : adornment.AdornmentMapObjects) {
+                             text += " " + std::to_string(piece.MapObjectId) + " kind " +
+                                     std::to_string(static_cast<int>(piece.MapObjectType)) + " at " +
+                                     std::to_string(piece.X) + "," + std::to_string(piece.Y);
+                         }
+                     }
+                 }
+                 answers.push_back(text);
+             });
+         },
+         "GET",
+         "/v1/user/adornment",
+         {},
+         "",
+         "adornments sector 1 type 7 151 kind 38 at 9,8 152 kind 38 at 10,8 type 8 153 kind 37 at 14,14 154 "
+         "kind 37 at 15,14 sector 3 type 8 351 kind 37 at 6,6"},
+        {"LoadDebris",
+         [&] {
+             c.LoadDebris(1, [this](LoadDebrisResponse response) {
+                 std::string text = "debris";
+                 for (const auto& debris : response.MapObjects) {
+                     text += " " + std::to_string(debris->MapID().Value());
+                 }
+                 answers.push_back(text);
+             });
+         },
+         "GET",
+         "/v1/user/map/debris?type=1",
+         {{"type", "1"}},
+         "",
+         "debris 181 182"},
+        {"GetMinePartitions",
+         [&] {
+             c.GetMinePartitions([this](std::vector<MinePartitionData> partitions) {
+                 std::string text = "partitions";
+                 for (const MinePartitionData& partition : partitions) {
+                     text +=
+                         " " + std::to_string(partition.ID) + " of " + std::to_string(partition.BuildingId);
+                 }
+                 answers.push_back(text);
+             });
+         },
+         "GET",
+         "/v1/game/building/partitions",
+         {},
+         "",
+         "partitions 1 of 19 2 of 19"},
         {"GetTerrainShopData",
          [&] {
              c.GetTerrainShopData([this](std::vector<BuildingSectorData> sectors) {
@@ -531,6 +587,16 @@ TEST_F(CityMapEndpointsTest, AnUnreadableAdornmentAnswerFailsTheRequest) {
     ASSERT_TRUE(TickUntil([&] { return !errors.empty(); }, "the error"));
     EXPECT_FALSE(called);
     EXPECT_TRUE(queue.IsRequestInProcess());
+}
+
+// A debris answer that cannot be read fails the request: the common error handler hears of it and
+// the completion is not called.
+TEST_F(CityMapEndpointsTest, AnUnreadableDebrisAnswerFailsTheRequest) {
+    server.FailNext(200, R"(["no", "debris"])", "/v1/user/map/debris");
+    bool called = false;
+    communicator.LoadDebris(5, [&](LoadDebrisResponse) { called = true; });
+    ASSERT_TRUE(TickUntil([&] { return !errors.empty(); }, "the error"));
+    EXPECT_FALSE(called);
 }
 
 // Area data that cannot be read logs the error and fails the request: the common error handler

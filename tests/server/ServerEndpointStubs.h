@@ -204,6 +204,9 @@ public:
     void UnlockTutorialSubSector(Id<IUserCity>, Id<ILockedSector>, std::function<void(bool)>) override {}
     void RenameCity(const std::string&, Id<IUserCity>, std::function<void(bool)>) override {}
     void GetTiles() override {}
+    void LoadAdornments(std::function<void(std::vector<AdornmentData::DataBySector>)>) override {}
+    void LoadDebris(int, std::function<void(LoadDebrisResponse)>) override {}
+    void GetMinePartitions(std::function<void(std::vector<MinePartitionData>)>) override {}
     void GetTerrainShopData(std::function<void(std::vector<BuildingSectorData>)>) override {}
     void GetClouds(std::function<void(std::vector<CloudData>)>) override {}
     void CloudOpen(int) override {}

@@ -125,7 +125,9 @@ bool CityAnswers::Load(const std::string& dir, std::string& error) {
         }
     }
     if (!read("locked-sectors.json", m_lockedSectors) || !read("clouds.json", m_clouds) ||
-        !read("terrain-shop.json", m_terrainShop) || !read("instance-unlocks.json", m_instanceUnlocks)) {
+        !read("terrain-shop.json", m_terrainShop) || !read("instance-unlocks.json", m_instanceUnlocks) ||
+        !read("adornments.json", m_adornments) || !read("debris.json", m_debris) ||
+        !read("partitions.json", m_partitions)) {
         return false;
     }
     m_locked.clear();
@@ -190,7 +192,20 @@ std::optional<CityAnswers::Answer> CityAnswers::Handle(std::string_view method, 
         return Answer{200, "{}"};
     }
     if (path == "/v1/user/adornment" && isGet) {
-        return Answer{200, "[]"};
+        return Answer{200, m_adornments};
+    }
+    if (path == "/v1/user/map/debris" && isGet) {
+        const std::optional<long long> type = Integer(Param(parameters, "type"));
+        if (!type) {
+            return Refused(400, "\"type\" must be a number");
+        }
+        // A sector without debris of its own has none.
+        const Json debris = Json::parse(m_debris);
+        const auto sector = debris.find(std::to_string(*type));
+        return Answer{200, sector != debris.end() ? sector->dump() : R"({"map_buildings": []})"};
+    }
+    if (path == "/v1/game/building/partitions" && isGet) {
+        return Answer{200, m_partitions};
     }
     if (path == "/v1/user/adornment/shop" && isGet) {
         return Answer{200, m_terrainShop};

@@ -17,10 +17,11 @@ class LayoutAnswers;
 // The answers of the city paths, from the sample city of the data folder's "city" directory (see
 // data/README.md): the sector and global maps ("/v1/user/map?type=N&player_id=P"), the locked
 // sectors with their unlocking, batch unlocking, downgrade and tutorial unlocking, the city's
-// rename, the tiles and terrain shop ("/v1/user/adornment", ".../shop"), the construction of roads
-// and adornments ("/v1/user/road", "/v1/user/adornment/<type>" and their tutorial twins), which
-// put them on the sector maps with new map ids, the adornment removal,
-// the clouds and their opening, the developer cheats, the happiness
+// rename, the adornments and terrain shop ("/v1/user/adornment", ".../shop"), the debris of each
+// sector ("/v1/user/map/debris?type=N"), the mine partitions ("/v1/game/building/partitions"), the
+// construction of roads and adornments ("/v1/user/road", "/v1/user/adornment/<type>" and their tutorial
+// twins), which put them on the sector maps with new map ids, the adornment removal, the clouds and their
+// opening, the developer cheats, the happiness
 // ("/v1/user/building/option/0"), the building instance unlocks and the road removal
 // ("/v1/user/road/extra/4"), and the layout editor ("/v1/user/layout...", see LayoutAnswers),
 // whose applied layouts move the maps' buildings. Keeps which sectors are still locked and the
@@ -68,7 +69,10 @@ private:
     std::string m_clouds;
     std::string m_terrainShop;
     std::string m_instanceUnlocks;
-    std::set<int> m_locked;  // the locked sector ids not yet unlocked
+    std::string m_adornments;  // "adornments.json"
+    std::string m_debris;      // "debris.json": the debris answer of each sector, by sector number
+    std::string m_partitions;  // "partitions.json"
+    std::set<int> m_locked;    // the locked sector ids not yet unlocked
     std::string m_cityName = "Local town";
     std::unique_ptr<LayoutAnswers> m_layouts;
     std::function<int()> m_nextMapId = [next = 1001]() mutable { return next++; };

@@ -5,7 +5,9 @@
 
 #include "app/gamemanager/SignalOnFinishRestoreCity.h"
 #include "app/startup/FinishApplicationInitSignal.h"
+#include "app/startup/LoadCityMapCommandData.h"
 #include "app/startup/SignalOnCityMapLoaded.h"
+#include "app/startup/SignalOnFinishLoadCityMapSequence.h"
 #include "camera/SignalOnMapObjectChangedSelect.h"
 #include "city/map/CityMapSignals.h"
 #include "city/map/ICityMap.h"
@@ -45,7 +47,7 @@ bool HasTypeId(const IMapObject& object, int typeId) {
 GameManager::~GameManager() = default;
 
 void GameManager::Inject(ioc::Injector& in) {
-    in(jCityMapEndpoints)(jSignalOnCityMapLoaded)(jSignalOnMapObjectChangedSelect)(jSignalOnUserBusinessSectorsUpdate)(jFinishApplicationInitSignal)(jSignalOnApplicationPause)(jSignalOnFinishRestoreCity);
+    in(jCityMapEndpoints)(jSignalOnCityMapLoaded)(jSignalOnMapObjectChangedSelect)(jSignalOnUserBusinessSectorsUpdate)(jFinishApplicationInitSignal)(jSignalOnApplicationPause)(jSignalOnFinishRestoreCity)(jSignalOnFinishLoadCityMapSequence);
 }
 
 void GameManager::PostConstruct() {
@@ -54,6 +56,13 @@ void GameManager::PostConstruct() {
     m_connections += jFinishApplicationInitSignal->AddOnce([this] { m_isApplicationLoaded = true; });
     m_connections +=
         jSignalOnApplicationPause->AddListener([this](bool paused) { m_isApplicationPaused = paused; });
+    // The city map load hands its maps over here (the connection goes with the manager).
+    m_connections += jSignalOnFinishLoadCityMapSequence->AddListener(
+        [this](const std::shared_ptr<LoadCityMapCommandData>& data) {
+            if (data != nullptr) {
+                FinishSequence(data->LoadedCityMaps, data->AvailableBusinessSectors);
+            }
+        });
 }
 
 void GameManager::FinishSequence(const LoadedCityMaps& loadedCityMaps,

@@ -22,6 +22,7 @@ class FinishApplicationInitSignal;
 class ICityMapEndpoints;
 class SignalOnApplicationPause;
 class SignalOnCityMapLoaded;
+class SignalOnFinishLoadCityMapSequence;
 class SignalOnFinishRestoreCity;
 class SignalOnMapObjectChangedSelect;
 class SignalOnUserBusinessSectorsUpdate;
@@ -124,6 +125,7 @@ public:
     void RestoreCityMapFromServer() override;
 
 protected:
+    void SetCurrentUserCity(const std::shared_ptr<IUserCity>& value) override { CurrentUserCity(value); }
     const MapObjects* FindSectorListByKind(BusinessSectorsTypes sector,
                                            MapObjectintTypes kind) const override;
     const MapObjects* FindSectorListByTypeId(BusinessSectorsTypes sector, int typeId) const override;
@@ -147,6 +149,7 @@ private:
     FinishApplicationInitSignal* jFinishApplicationInitSignal = nullptr;
     SignalOnApplicationPause* jSignalOnApplicationPause = nullptr;
     SignalOnFinishRestoreCity* jSignalOnFinishRestoreCity = nullptr;
+    SignalOnFinishLoadCityMapSequence* jSignalOnFinishLoadCityMapSequence = nullptr;
 
     LoadedCityMaps m_loadedCityMaps;
     MapViews m_cityMapViews;

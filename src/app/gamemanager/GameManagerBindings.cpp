@@ -4,6 +4,7 @@
 #include "app/gamemanager/SignalOnFinishRestoreCity.h"
 #include "app/startup/GameDataLoadedSignal.h"
 #include "app/startup/SignalGameDataIsUpdated.h"
+#include "app/startup/SignalOnFinishLoadCityMapSequence.h"
 #include "city/map/CityMapSignals.h"
 #include "core/clock/SignalOnApplicationPause.h"
 #include "platform/ioc/Context.h"
@@ -16,6 +17,8 @@ void GameManagerBinds(ioc::Context& context) {
     commands.BindSignal<GameDataLoadedSignal>();
     commands.BindSignal<SignalGameDataIsUpdated>();
     commands.BindSignal<SignalOnFinishRestoreCity>();
+    // The city map load's end, whose maps the game manager takes over.
+    commands.BindSignal<SignalOnFinishLoadCityMapSequence>();
     // The game manager announces the player's sectors when the city map load hands the city over.
     commands.BindSignal<SignalOnUserBusinessSectorsUpdate>();
     context.GetInjectionBinder().Bind<IGameManager, GameManager>().To<GameManager>().ToSingleton();

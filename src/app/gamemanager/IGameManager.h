@@ -82,6 +82,8 @@ public:
     using MapObjects = std::vector<std::shared_ptr<IMapObject>>;
     using MapViews = std::map<BusinessSectorsTypes, CityMapView*>;
 
+    // Names the player's city now played; the city map load sets it.
+    void CurrentUserCity(const std::shared_ptr<IUserCity>& value) { SetCurrentUserCity(value); }
     // The player's profile id, set by the city map load.
     virtual Id<IPlayerProfile> CurrentProfileId() const { return {}; }
     virtual void CurrentProfileId(Id<IPlayerProfile> /*value*/) {}
@@ -229,6 +231,9 @@ public:
     virtual void RestoreCityMapFromServer() {}
 
 protected:
+    // What CurrentUserCity(value) does (a double that never plays a city keeps none).
+    virtual void SetCurrentUserCity(const std::shared_ptr<IUserCity>& /*value*/) {}
+
     template <typename T>
     static std::function<bool(const IMapObject&)> Accepts() {
         return [](const IMapObject& object) {

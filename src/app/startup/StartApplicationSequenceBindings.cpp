@@ -5,6 +5,7 @@
 #include "app/loader/SignalOnRequestError.h"
 #include "app/startup/AuthorizationStartedSignal.h"
 #include "app/startup/AuthorizationSuccessSignal.h"
+#include "app/startup/CityMapLoadCommands.h"
 #include "app/startup/CommandOnAutorizeInSocialNetwork.h"
 #include "app/startup/FinishApplicationInitSignal.h"
 #include "app/startup/GameLoadingModel.h"
@@ -15,6 +16,7 @@
 #include "app/startup/PostLoadingActionsCompleteSignal.h"
 #include "app/startup/SignalDisposeGameServices.h"
 #include "app/startup/SignalGameInitialized.h"
+#include "app/startup/SignalLoadCityMapSequence.h"
 #include "app/startup/SignalOnPlayerProfileLoaded.h"
 #include "app/startup/SignalUserCreated.h"
 #include "app/startup/StartUpSequence.h"
@@ -40,6 +42,15 @@ void StartApplicationSequenceBinds(ioc::Context& context) {
     commands.BindSignal<SocialNetworkLogout>();
     commands.BindSignal<OnFriendInvitedSignal>();
     commands.BindSignal<OnFriendsUpdatedSignal>();
+    // The city map load: runs again for every dispatch.
+    commands.Bind<SignalLoadCityMapSequence>()
+        .To<LoadGlobalCityMapCommand>()
+        .To<LoadCityMapCommand>()
+        .To<InitUserCityCommand>()
+        .To<InitGlobalCityMapCommand>()
+        .To<InitCityMapCommand>()
+        .To<InitPlatformsCommand>()
+        .InSequence();
     commands.Bind<SignalReloadApplication>().To<ReloadApplicationCommand>();
     commands.Bind<SignalDisposeGameServices>().To<DisposeGameServicesCommand>();
     commands.BindSignal<HidePreloaderAfterGameLaunchSignal>();
