@@ -156,6 +156,8 @@ TEST(GameConfigDataTest, AMemberThatCannotBeReadFailsTheReadAndKeepsTheEarlierVa
         {"a category out of range",
          R"({"tutorial": {"step_action": [{"action": [{"building": [{"category_id": [4294967296]}]}]}]}})"},
         {"tutorial steps that are an object", R"({"tutorial": {"steps": {}}})"},
+        {"a tutorial step's switches that are an object",
+         R"({"tutorial": {"steps": [{"actions": [{"data": {"bool_switcher": {}}}]}]}})"},
         {"layouts that are an object", R"({"layout": {}})"},
         {"a boost range that is a list", R"({"happiness_boost_levels": [50, 150]})"},
     };
