@@ -27,6 +27,7 @@ inline void from_json(const nlohmann::json& json, EnergyLotData& value) {
     ReadMember(json, "in_game_price", value.InGamePrice);
     ReadMember(json, "rewards", value.Rewards);
     ReadMember(json, "priority", value.Priority);
+    ReadMember(json, "icon_style", value.IconId);
     ReadMember(json, "NumberOfPurchasing", value.NumberOfPurchasing);
     ReadMember(json, "Price2", value.Price2);
     ReadMember(json, "Resettable", value.Resettable);

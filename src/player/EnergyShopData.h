@@ -17,6 +17,7 @@ struct EnergyLotData {
     std::vector<WorthData> InGamePrice;  // "in_game_price"
     std::vector<WorthData> Rewards;      // "rewards"
     int Priority = 0;                    // "priority"
+    int IconId = 0;                      // "icon_style": the number of the lot's picture
     int NumberOfPurchasing = 0;          // "NumberOfPurchasing", read when present
     int Price2 = 0;                      // "Price2", read when present
     bool Resettable = false;             // "Resettable", read when present

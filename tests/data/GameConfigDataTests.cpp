@@ -88,7 +88,8 @@ TEST(GameConfigDataTest, ReadsEveryMemberUnderItsKey) {
 
     const TutorialConfigDate& tutorial = config.TutorialConfigDate();
     ASSERT_EQ(tutorial.Steps.size(), 1u);
-    EXPECT_EQ(nlohmann::json::parse(tutorial.Steps[0]).at("step_id"), 1) << "a step is kept as it came";
+    EXPECT_EQ(tutorial.Steps[0].StepId, 1);
+    ASSERT_EQ(tutorial.Steps[0].ConditionGroup.size(), 1u);
     EXPECT_EQ(tutorial.ProductionTime, 5);
     const TutorialStepActionData* build = tutorial.FindHardStep(1);
     ASSERT_NE(build, nullptr);
@@ -155,6 +156,8 @@ TEST(GameConfigDataTest, AMemberThatCannotBeReadFailsTheReadAndKeepsTheEarlierVa
         {"a category out of range",
          R"({"tutorial": {"step_action": [{"action": [{"building": [{"category_id": [4294967296]}]}]}]}})"},
         {"tutorial steps that are an object", R"({"tutorial": {"steps": {}}})"},
+        {"a tutorial step's switches that are an object",
+         R"({"tutorial": {"steps": [{"actions": [{"data": {"bool_switcher": {}}}]}]}})"},
         {"layouts that are an object", R"({"layout": {}})"},
         {"a boost range that is a list", R"({"happiness_boost_levels": [50, 150]})"},
     };

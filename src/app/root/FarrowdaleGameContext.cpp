@@ -33,6 +33,7 @@
 #include "server/DeviceClientEnvironment.h"
 #include "server/ServerBindings.h"
 #include "server/UtilitiesBindings.h"
+#include "store/StoreBindings.h"
 #include "tutorial/TutorialBindings.h"
 #include "ui/framework/IUIManager.h"
 #include "ui/popups/IPopupManager.h"
@@ -60,7 +61,7 @@ void BindValue(ioc::InjectionBinder& binder, Value* value) {
 
 // Every group in its fixed place; the groups of the subsystems still to come are named here and
 // filled as their classes land.
-constexpr std::array<BindingGroup, 46> kGroups{{
+constexpr std::array<BindingGroup, 47> kGroups{{
     {"SettingsBinds", &SettingsBinds},
     {"BindResources", &BindResourcesGroup},
     {"DebugBinds", &DebugBinds},
@@ -70,6 +71,8 @@ constexpr std::array<BindingGroup, 46> kGroups{{
     {"GameSettingsBinds", &GameSettingsBinds},
     {"MapObjectViewBinds", nullptr},
     {"CommonBinds", &CommonBinds},
+    // The store's part of the common services (its unit sits above the common group's).
+    {"StoreBinds", &StoreBinds},
     {"PlayerProfileBinds", &PlayerProfileBinds},
     {"ServerBinds", &ServerBinds},
     {"BusinessSectorsBinds", &BusinessSectorsBinds},

@@ -22,6 +22,7 @@
 #include "app/startup/ShowAgreementPopupCommand.h"
 #include "app/startup/UnlockGlobalBuildingsCommand.h"
 #include "platform/engine/Log.h"
+#include "store/DownloadOffersImagesCommand.h"
 
 namespace fd {
 namespace {
@@ -48,7 +49,7 @@ constexpr std::array<StartUpStep, 19> kSteps{{
     {13, "InitGameServicesCommand", &Add<InitGameServicesCommand>},
     {14, "PostInitGameServicesCommand", &Add<PostInitGameServicesCommand>},
     {15, "UnlockGlobalBuildingsCommand", &Add<UnlockGlobalBuildingsCommand>},
-    {16, "DownloadOffersImagesCommand", nullptr},
+    {16, "DownloadOffersImagesCommand", &Add<DownloadOffersImagesCommand>},
     {17, "AddDataToCrashlyticsCommand", &Add<AddDataToCrashlyticsCommand>},
     {18, "CheckRestorePurchacesCommand", &Add<CheckRestorePurchacesCommand>},
     {19, "FinishInitAppSequenceCommand", &Add<FinishInitAppSequenceCommand>},

@@ -31,25 +31,6 @@ std::vector<std::pair<MapObjectintTypes, int>> ReadServiceCaps(const nlohmann::j
     return read;
 }
 
-template <typename T>
-void ReadListMember(const nlohmann::json& object, std::string_view key, std::vector<T>& list) {
-    const auto it = object.find(key);
-    if (it == object.end() || it->is_null()) {
-        return;
-    }
-    if (!it->is_array()) {
-        throw JsonSerializationError("\"" + std::string(key) + "\" is not a JSON array but " +
-                                     it->type_name());
-    }
-    std::vector<T> read;
-    for (const nlohmann::json& entry : *it) {
-        T value{};
-        ReadValue(entry, value);
-        read.push_back(std::move(value));
-    }
-    list = std::move(read);
-}
-
 }  // namespace
 
 void GameConfigData::LoadData(IServerCommunicator& serverCommunicator,

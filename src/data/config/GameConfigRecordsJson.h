@@ -7,6 +7,7 @@
 
 #include "data/TimerConfig.h"
 #include "data/config/GameConfigRecords.h"
+#include "data/tutorial/TutorialDataJson.h"
 
 namespace fd {
 
@@ -19,12 +20,5 @@ void from_json(const nlohmann::json& json, BazaarChances& value);
 void from_json(const nlohmann::json& json, SoukConfig& value);
 void from_json(const nlohmann::json& json, ProductionBoostConfig& value);
 void from_json(const nlohmann::json& json, BoostRange& value);
-void from_json(const nlohmann::json& json, TutorialPoint& value);
-void from_json(const nlohmann::json& json, TutorialRect& value);
-void from_json(const nlohmann::json& json, TutorialBuildingData& value);
-void from_json(const nlohmann::json& json, TutorialProduceProductData& value);
-void from_json(const nlohmann::json& json, TutorialActionData& value);
-void from_json(const nlohmann::json& json, TutorialStepActionData& value);
-void from_json(const nlohmann::json& json, TutorialConfigDate& value);
 
 }  // namespace fd

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "core/types/CoreTypesJson.h"
 #include "data/serialization/JsonSerializationError.h"
@@ -118,6 +120,28 @@ void ReadMember(const nlohmann::json& object, std::string_view key, T& member) {
         return;
     }
     ReadValue(*it, member);
+}
+
+// A list member: null or absent keeps the list as it is; otherwise it must be a JSON array, each
+// entry read by ReadValue.
+template <typename T>
+void ReadListMember(const nlohmann::json& object, std::string_view key, std::vector<T>& list) {
+    const auto it = object.find(key);
+    if (it == object.end() || it->is_null()) {
+        return;
+    }
+    if (!it->is_array()) {
+        throw JsonSerializationError("\"" + std::string(key) + "\" is not a JSON array but " +
+                                     it->type_name());
+    }
+    std::vector<T> read;
+    read.reserve(it->size());
+    for (const nlohmann::json& entry : *it) {
+        T value{};
+        ReadValue(entry, value);
+        read.push_back(std::move(value));
+    }
+    list = std::move(read);
 }
 
 }  // namespace fd

@@ -7,6 +7,7 @@
 #include "data/settings/LinksConfigsHolder.h"
 #include "data/settings/ServerPlayerSettings.h"
 #include "data/shop/BuildingSlotsData.h"
+#include "data/tutorial/TutorialOverrides.h"
 #include "platform/ioc/Context.h"
 
 namespace fd {
@@ -19,6 +20,7 @@ void SettingsBinds(ioc::Context& context) {
     binder.Bind<ISoundManager>().To<SoundManager>().ToSingleton();
     binder.Bind<IGamePrefs>().To<GamePrefs>().ToSingleton();
     binder.Bind<IServerPlayerSettings>().To<ServerPlayerSettings>().ToSingleton();
+    binder.Bind<ILogickOverrides>().To<TutorialOverrides>().ToSingleton();
 }
 
 void GameSettingsBinds(ioc::Context& context) {

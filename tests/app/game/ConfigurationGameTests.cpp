@@ -2,12 +2,14 @@
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "city/mapobjects/IServicesBuildingsService.h"
 #include "data/IGameBalanceData.h"
 #include "data/config/GameConfigData.h"
 #include "data/localdata/ILocalDataManager.h"
 #include "data/shop/IBuildingSlotsData.h"
+#include "data/tutorial/TutorialData.h"
 #include "localserver/LocalServer.h"
 #include "server/IServerCommunicator.h"
 #include "support/WholeGame.h"
@@ -48,6 +50,19 @@ TEST(ConfigurationGameTest, TheServersConfigurationFillsTheSharedInstance) {
     EXPECT_EQ(config->AdsLimit(), sample.at("ads_limit").get<int>());
     EXPECT_EQ(config->TutorialConfigDate().HardStepActionData.size(),
               sample.at("tutorial").at("step_action").size());
+    const nlohmann::json& sampleSteps = sample.at("tutorial").at("steps");
+    const std::vector<StepData>& steps = config->TutorialConfigDate().Steps;
+    ASSERT_EQ(steps.size(), sampleSteps.size());
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps[0].StepId, sampleSteps[0].at("step_id").get<int>());
+    EXPECT_EQ(steps[0].ConditionGroup.size(), sampleSteps[0].at("condition_groups").size());
+    ASSERT_EQ(steps[0].StepActions.size(), sampleSteps[0].at("actions").size());
+    for (std::size_t index = 0; index < steps[0].StepActions.size(); ++index) {
+        const nlohmann::json& action = sampleSteps[0].at("actions")[index];
+        const ActionData& data = steps[0].StepActions[index].ActionData;
+        EXPECT_EQ(static_cast<int>(steps[0].StepActions[index].Type), action.at("type").get<int>());
+        EXPECT_EQ(data.HasValidDialog(), action.at("data").contains("message_data")) << index;
+    }
 
     // The sample city has no service building, so each limit is the configuration's base cap.
     const auto services = game.Get<IServicesBuildingsService>();

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "core/types/AGameCommand.h"
+
+namespace fd {
+
+namespace ioc {
+class Injector;
+}
+class IEnergyService;
+class IWorkersService;
+
+// Fetches the pictures of the current offers ahead of time, so that the offer cards find them
+// when they open: the special offers', then the energy lots', then the worker items', each by its
+// picture number. Nothing is fetched when there is neither a special offer nor an energy lot (not
+// even the worker items' pictures). Runs at start-up and on every SignalOffersUpdated, and never
+// holds its caller: it ends as soon as the downloads are asked for. The energy and workers
+// services are optional; without the purchase service there are no special offers. Until the
+// offer picture download is built, the pictures it would fetch are logged on the Network
+// channel and none is delivered.
+class DownloadOffersImagesCommand final : public AGameCommand {
+public:
+    void Inject(ioc::Injector& in);
+    void Execute() override;
+
+    // The pictures asked for (the special offers plus the energy lots) and delivered so far.
+    int RequestedCount() const { return m_requested; }
+    int DeliveredCount() const { return m_delivered; }
+
+    IEnergyService* jEnergyService = nullptr;    // optional
+    IWorkersService* jWorkersService = nullptr;  // optional
+
+private:
+    void StartDownloads();
+    void Download(const std::vector<int>& pictures);
+
+    int m_requested = 0;
+    int m_delivered = 0;
+};
+
+}  // namespace fd

@@ -1,0 +1,137 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "city/map/IWorkersService.h"
+#include "city/map/WorkerOfferData.h"
+#include "core/logging/Logging.h"
+#include "platform/engine/Log.h"
+#include "platform/ioc/Context.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "store/DownloadOffersImagesCommand.h"
+#include "store/OffersValidationController.h"
+#include "store/StoreBindings.h"
+#include "store/StoreSignals.h"
+#include "support/PlayerFakes.h"
+
+#include <gtest/gtest.h>
+
+namespace fd {
+namespace {
+
+class FixedWorkers final : public IWorkersService {
+public:
+    const std::vector<std::shared_ptr<WorkerOfferData>>* Offers() const override { return &offers; }
+    bool IsTimerNeedWorker(int /*id*/) const override { return false; }
+
+    std::vector<std::shared_ptr<WorkerOfferData>> offers;
+};
+
+EnergyLotData Lot(int id, int icon) {
+    EnergyLotData lot;
+    lot.Id = id;
+    lot.IconId = icon;
+    return lot;
+}
+
+std::shared_ptr<WorkerOfferData> Worker(int icon) {
+    auto item = std::make_shared<WorkerOfferData>();
+    item->IconId = icon;
+    return item;
+}
+
+// The store's group over optional energy and workers services, as the game binds them.
+class OffersTest : public ::testing::Test {
+protected:
+    void BindServices(bool energyToo = true, bool workersToo = true) {
+        ioc::InjectionBinder& binder = context.GetInjectionBinder();
+        if (energyToo) {
+            binder.Bind<IEnergyService>().ToValue(energy);
+        }
+        if (workersToo) {
+            binder.Bind<IWorkersService>().ToValue(workers);
+        }
+        StoreBinds(context);
+    }
+
+    void SetUp() override { Logging::ActiveChannels(LoggingChannel::Network); }
+    void TearDown() override { Logging::ActiveChannels(m_channels); }
+
+    // The log lines that name the pictures asked for, in order.
+    std::vector<std::string> PictureLines() const {
+        std::vector<std::string> lines;
+        for (const std::string& line : capture.PlainMessages()) {
+            if (line.find("Offer pictures ") != std::string::npos) {
+                lines.push_back(line);
+            }
+        }
+        return lines;
+    }
+
+    const LoggingChannel m_channels = Logging::ActiveChannels();
+    engine::ScopedLogCapture capture;
+    ioc::Context context;
+    test::FakeEnergyService energy;
+    FixedWorkers workers;
+};
+
+TEST_F(OffersTest, OneValidityFlagIsSharedAndStartsCleared) {
+    BindServices();
+    ioc::InjectionBinder& binder = context.GetInjectionBinder();
+    OffersValidationController& flag = binder.Get<OffersValidationController>();
+    EXPECT_FALSE(flag.HasValidOffers);
+    flag.HasValidOffers = true;
+    EXPECT_TRUE(binder.Get<OffersValidationController>().HasValidOffers);
+}
+
+TEST_F(OffersTest, WithoutEnergyLotsNoPictureIsAskedForNotEvenTheWorkersOnes) {
+    workers.offers = {Worker(30), Worker(31)};
+    BindServices();
+    DownloadOffersImagesCommand command;
+    context.GetInjectionBinder().InjectInto(command);
+    command.Execute();
+    EXPECT_EQ(command.RequestedCount(), 0);
+    EXPECT_TRUE(PictureLines().empty());
+}
+
+TEST_F(OffersTest, TheEnergyLotsAreCountedAndTheirPicturesComeBeforeTheWorkersOnes) {
+    energy.offers = {Lot(1, 11), Lot(2, 12)};
+    workers.offers = {Worker(30), nullptr, Worker(31)};
+    BindServices();
+    DownloadOffersImagesCommand command;
+    context.GetInjectionBinder().InjectInto(command);
+    command.Execute();
+    EXPECT_EQ(command.RequestedCount(), 2) << "the special offers plus the energy lots";
+    EXPECT_EQ(command.DeliveredCount(), 0);
+    ASSERT_EQ(PictureLines().size(), 1u);
+    EXPECT_NE(PictureLines()[0].find("Offer pictures 11, 12, 30, 31 "), std::string::npos)
+        << PictureLines()[0];
+}
+
+TEST_F(OffersTest, WithoutTheOptionalServicesTheCommandAsksForNothing) {
+    BindServices(false, false);
+    DownloadOffersImagesCommand command;
+    context.GetInjectionBinder().InjectInto(command);
+    command.Execute();
+    EXPECT_EQ(command.RequestedCount(), 0);
+    EXPECT_TRUE(PictureLines().empty());
+}
+
+// Each update of the offers runs a new command over the current offers.
+TEST_F(OffersTest, EveryOffersUpdateAsksForThePicturesAgain) {
+    BindServices();
+    SignalOffersUpdated& updated = context.GetInjectionBinder().Get<SignalOffersUpdated>();
+    updated.Dispatch();
+    EXPECT_TRUE(PictureLines().empty());
+    energy.offers = {Lot(1, 11)};
+    updated.Dispatch();
+    energy.offers = {Lot(1, 11), Lot(3, 13)};
+    updated.Dispatch();
+    const std::vector<std::string> lines = PictureLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("Offer pictures 11 "), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("Offer pictures 11, 13 "), std::string::npos) << lines[1];
+}
+
+}  // namespace
+}  // namespace fd
