@@ -11,10 +11,13 @@
 #include "app/startup/GameDataLoadedSignal.h"
 #include "app/startup/IMaintenanceModel.h"
 #include "app/startup/LoadBalanceDataCommand.h"
+#include "app/startup/LoadCityMapCommandData.h"
 #include "app/startup/LoadGameBalanceCommand.h"
 #include "app/startup/LoadGameDataCommand.h"
 #include "app/startup/LoadPlayerBuildingsUnlockCommand.h"
 #include "app/startup/SignalGameDataIsUpdated.h"
+#include "app/startup/SignalLoadCityMapSequence.h"
+#include "app/startup/SignalOnCityMapLoaded.h"
 #include "city/map/BuildingInstanceUnlockRecords.h"
 #include "city/map/IBuildingsUnlockService.h"
 #include "city/map/ICitySectors.h"
@@ -25,12 +28,15 @@
 #include "data/settings/BuildSettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/prefs/DataFolders.h"
 #include "platform/rx/Operators.h"
+#include "platform/signals/Signal.h"
 #include "server/LocalReuqestDataKeeper.h"
 #include "server/ServerCommunicatorStub.h"
 #include "server/ServerRequestStub.h"
+#include "server/ServerTestDoubles.h"
 #include "support/BuildingsUnlockFakes.h"
 #include "support/GameContext.h"
 #include "support/TempFolder.h"
@@ -143,6 +149,8 @@ protected:
         auto build = std::make_shared<BuildSettings>();
         build->LocalDataValidityHours(24);
         values.buildSettings = build;
+        // The profile that the start city's step is given reports its shortfalls through popups.
+        values.popupManager = &popups;
         values.rebind = [this](FarrowdaleGameContext& bound) {
             ServerFacadeKeys::Bind(bound.GetInjectionBinder()).ToValue(communicator);
             bound.GetInjectionBinder().Bind<IServerRequest>().ToValue(queue);
@@ -162,6 +170,7 @@ protected:
     }
 
     ioc::InjectionBinder& Binder() { return context.GetInjectionBinder(); }
+    RecordingPopupManager popups;
     ILocalDataManager& LocalData() { return *Binder().GetInstance<ILocalDataManager>(); }
 
     // Writes AppData.bin with these records, as an earlier start left it.
@@ -335,6 +344,15 @@ TEST_F(BalanceLoadingTest, AJoinCountsAStepThatCompletedInsideItsStart) {
 TEST_F(BalanceLoadingTest, TheGroupsStartOnlyAfterTheDataLoadAndTheCommandReleasesAtTheirEnd) {
     RecordingUnlocks unlocks;
     Binder().Bind<IBuildingsUnlockService>().ToValue(unlocks);
+    // The city map load has tests of its own: here the start city is loaded as soon as it is asked for.
+    context.GetCommandBinder().Unbind<SignalLoadCityMapSequence>();
+    context.GetCommandBinder().BindSignal<SignalLoadCityMapSequence>();
+    int cityLoads = 0;
+    const signals::ScopedConnection city = Binder().GetInstance<SignalLoadCityMapSequence>()->AddListener(
+        [this, &cityLoads](const std::shared_ptr<LoadCityMapCommandData>&) {
+            ++cityLoads;
+            Binder().GetInstance<SignalOnCityMapLoaded>()->Dispatch(Id<IPlayerProfile>(), nullptr, nullptr);
+        });
     auto command = std::make_shared<LoadGameBalanceCommand>();
     Binder().InjectInto(*command);
     command->Execute();
@@ -353,6 +371,7 @@ TEST_F(BalanceLoadingTest, TheGroupsStartOnlyAfterTheDataLoadAndTheCommandReleas
     EXPECT_FALSE(command->IsFinished());
     communicator.AnswerAll();
     EXPECT_TRUE(command->IsFinished());
+    EXPECT_EQ(cityLoads, 1);
     EXPECT_EQ(unlocks.inits, std::vector<std::size_t>{0});
     EXPECT_TRUE(Logged("Start-up skips LoadPanelPrefabsCommand"));
     EXPECT_TRUE(Logged("Start-up skips CommandLoadClouds"));

@@ -1,24 +1,51 @@
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/gamemanager/IGameManager.h"
 #include "app/loader/LoaderPanelView.h"
+#include "app/root/FarrowdaleGameContext.h"
+#include "app/startup/IGameLoadingModel.h"
+#include "app/startup/PostLoadingActionsCompleteSignal.h"
 #include "app/startup/StartUpSequence.h"
+#include "city/map/ICityGrid.h"
+#include "city/map/ICityMap.h"
+#include "city/map/IGlobalCityMap.h"
+#include "city/map/IUserCity.h"
+#include "city/mapobjects/IMapObject.h"
 #include "data/prefs/GamePrefs.h"
 #include "platform/analytics/RecordingFirebaseAnalytics.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Scene.h"
+#include "platform/rx/Disposable.h"
+#include "platform/signals/Signal.h"
 #include "platform/ui/UiQueries.h"
 #include "platform/vendor/StandInVendorServices.h"
 #include "server/DeviceClientEnvironment.h"
 #include "support/WholeGame.h"
+#include "views/map/CityMapView.h"
+#include "views/map/GlobalCityMapView.h"
 
 #include <gtest/gtest.h>
 
 namespace fd::test {
 namespace {
+
+std::string ReadWholeFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteWholeFile(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
 
 // The game as the executable runs it, against the local game server (see support/WholeGame.h).
 class GameStartTest : public ::testing::Test {
@@ -42,40 +69,180 @@ protected:
     fd::testing::WholeGame game;
 };
 
-TEST_F(GameStartTest, TheChainRunsAgainstTheLocalServerInOrderUpToItsFirstGap) {
-    // The player accepted the agreement and data collection on an earlier start (the fixture's
-    // default).
-    ASSERT_TRUE(game.StartUpToTheChainsEnd());
-
-    const std::span<const StartUpStep> steps = StartUpSteps();
-    const auto gap =
-        std::find_if(steps.begin(), steps.end(), [](const StartUpStep& step) { return !step.add; });
-    ASSERT_NE(gap, steps.end());
-    std::vector<std::string> expected;
-    for (auto step = steps.begin(); step != gap; ++step) {
-        expected.push_back(std::string(step->command) + " execute.");
+// The whole start, as the executable runs it against the local server: the nineteen steps of the
+// start-up chain, the city's load inside the balance step, and the eight post-loading steps that
+// end with the game ready.
+class WholeStartTest : public ::testing::Test {
+protected:
+    static fd::testing::WholeGame::Options WholeStart(std::vector<GameLoadingState>* states,
+                                                      int* completions) {
+        fd::testing::WholeGame::Options options;
+        options.startUpStopsBefore = fd::testing::WholeGame::kWholeStart;
+        options.rebind = [states, completions](FarrowdaleGameContext& context) {
+            ioc::InjectionBinder& binder = context.GetInjectionBinder();
+            // Held by the context's own objects: they go with it.
+            auto keep = std::make_shared<std::vector<std::shared_ptr<void>>>();
+            keep->push_back(std::make_shared<rx::Disposable>(
+                binder.Get<IGameLoadingModel>().LoadingState().AsObservable().Subscribe(
+                    [states](GameLoadingState state) { states->push_back(state); })));
+            keep->push_back(std::make_shared<signals::ScopedConnection>(
+                binder.Get<PostLoadingActionsCompleteSignal>().AddListener(
+                    [completions] { ++*completions; })));
+            binder.Bind<std::vector<std::shared_ptr<void>>>().ToValue(keep).ToName(
+                std::string("WholeStartTest"));
+        };
+        return options;
     }
-    expected.push_back("Start-up stops before step " + std::to_string(gap->number) + " (" +
-                       std::string(gap->command) + "): " + std::string(gap->missing) + ".");
-    EXPECT_EQ(ChainLines(), expected) << game.LogText();
 
-    // The web links come from the configured server once it is settled; the first login stored the
-    // device id the server issued; the live event was asked for.
-    EXPECT_TRUE(game.Received("/v1/auth/web-urls"));
-    EXPECT_TRUE(game.Received("/v1/auth/login"));
-    EXPECT_TRUE(game.Received("/v1/event"));
-    EXPECT_EQ(GamePrefs().DeviceId(), "local-device-1");
+    // The execute lines of the commands the start runs, in order, without the city map load's own.
+    static std::vector<std::string> ChainCommands(const fd::testing::WholeGame& game) {
+        std::vector<std::string> names;
+        constexpr std::string_view kChannel = "[Commands] ";
+        constexpr std::string_view kExecute = " execute.";
+        for (const std::string& line : game.LogLines()) {
+            if (line.starts_with(kChannel) && line.ends_with(kExecute)) {
+                names.push_back(
+                    line.substr(kChannel.size(), line.size() - kChannel.size() - kExecute.size()));
+            }
+        }
+        return names;
+    }
 
-    // The loader covers the screen; its bar has moved toward the login's milestone (15 percent) and
-    // goes no further without the later milestones.
-    const auto* loader = game.Find<LoaderPanelView>();
-    ASSERT_NE(loader, nullptr);
-    EXPECT_TRUE(loader->Visible());
-    engine::GameObject* percent = ui::FindDescendant(loader->GetGameObject(), LoaderPanelView::kPercent);
-    ASSERT_NE(percent, nullptr);
-    ASSERT_TRUE(game.RunUntil([&] { return ui::ShownText(*percent) == "15%"; })) << ui::ShownText(*percent);
-    game.RunFrames(120);
-    EXPECT_EQ(ui::ShownText(*percent), "15%");
+    static std::vector<std::string> Targets(const fd::testing::WholeGame& game) {
+        std::vector<std::string> targets;
+        for (const auto& request : game.Requests()) {
+            targets.push_back(request.target);
+        }
+        return targets;
+    }
+};
+
+TEST_F(WholeStartTest, TheGameStartsToReadyWithTheSampleCity) {
+    std::vector<GameLoadingState> states;
+    int completions = 0;
+    fd::testing::WholeGame game(WholeStart(&states, &completions));
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUntil([&] { return game.Logged(fd::testing::WholeGame::kGameReadyLine); }));
+    game.RunFrames(30);
+
+    // Every step of the chain, then the post-loading chain (the crash reporter's step writes no
+    // line of its own); the city map load runs inside the balance step, its platforms step after
+    // the balance step has gone on.
+    std::vector<std::string> expected;
+    for (const StartUpStep& step : StartUpSteps()) {
+        ASSERT_NE(step.add, nullptr) << step.command;
+        if (step.command != "AddDataToCrashlyticsCommand") {
+            expected.emplace_back(step.command);
+        }
+    }
+    for (const char* name :
+         {"PostLoadingActionsBegin", "PostLoadingActionAchievement", "PostLoadingActionShowHUD",
+          "PostLoadingActionDisablePrefabs", "PostLoadingActionDaily", "PostLoadingActionRewardMaintenance",
+          "PostLoadingActionBeginTutorial", "PostLoadingActionsComplete"}) {
+        expected.emplace_back(name);
+    }
+    std::vector<std::string> chain;
+    for (const std::string& name : ChainCommands(game)) {
+        if (std::find(expected.begin(), expected.end(), name) != expected.end()) {
+            chain.push_back(name);
+        }
+    }
+    EXPECT_EQ(chain, expected) << game.LogText();
+    const std::vector<std::string> all = ChainCommands(game);
+    const auto at = [&all](std::string_view name) {
+        return std::find(all.begin(), all.end(), name) - all.begin();
+    };
+    EXPECT_LT(at("LoadGameBalanceCommand"), at("LoadGlobalCityMapCommand"));
+    EXPECT_LT(at("InitCityMapCommand"), at("InitGameServicesCommand"));
+    EXPECT_LT(at("InitPlatformsCommand"), at("PostLoadingActionsBegin"));
+
+    // The ETag exchange comes before any data set; the debris of sectors 1, 5 and 3 before their
+    // maps, which come in the same order.
+    const std::vector<std::string> targets = Targets(game);
+    const auto first = [&targets](std::string_view prefix) {
+        return std::find_if(targets.begin(), targets.end(),
+                            [prefix](const std::string& target) { return target.starts_with(prefix); }) -
+               targets.begin();
+    };
+    const auto exchange = first("/v1/game/cache");
+    ASSERT_LT(exchange, static_cast<std::ptrdiff_t>(targets.size()));
+    for (const char* data :
+         {"/v1/game/config", "/v1/notification/reward", "/v1/game/level", "/v1/game/product",
+          "/v1/game/building", "/v1/game/area", "/v1/game/swap", "/v1/game/orders", "/v1/game/cliffs"}) {
+        EXPECT_LT(exchange, first(data)) << data;
+    }
+    std::vector<std::string> cityLoad;
+    for (const std::string& target : targets) {
+        if (target.starts_with("/v1/user/map")) {
+            cityLoad.push_back(target.substr(0, target.find('&')));
+        }
+    }
+    EXPECT_EQ(cityLoad, (std::vector<std::string>{"/v1/user/map?type=0", "/v1/user/map/debris?type=1",
+                                                  "/v1/user/map/debris?type=5", "/v1/user/map/debris?type=3",
+                                                  "/v1/user/map?type=1", "/v1/user/map?type=5",
+                                                  "/v1/user/map?type=3"}));
+
+    // The three sector maps and the global map, initialised on their grids and their views.
+    const auto manager = game.Get<IGameManager>();
+    ASSERT_NE(manager->CurrentUserCity(), nullptr);
+    EXPECT_EQ(manager->CurrentUserCity(), game.Get<IUserCity>().get());
+    for (BusinessSectorsTypes sector :
+         {BusinessSectorsTypes::Town, BusinessSectorsTypes::HeavyIndustry, BusinessSectorsTypes::Farm}) {
+        SCOPED_TRACE(static_cast<int>(sector));
+        const ICityMap* map = manager->GetMap(sector);
+        ASSERT_NE(map, nullptr);
+        EXPECT_GT(map->CityGrid().Width(), 0);
+        const CityMapView* view = manager->GetMapView(sector);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->MapWidth, map->CityGrid().Width());
+        EXPECT_TRUE(view->IsSortEnabled) << "the map has finished its initialisation";
+    }
+    ASSERT_NE(manager->GlobalCityMap(), nullptr);
+    EXPECT_EQ(manager->GlobalCityMapView()->Model().get(), manager->GlobalCityMap());
+
+    // The construction that still runs keeps its timer; the one whose time ran out is finished.
+    const ICityMap* town = manager->GetMap(BusinessSectorsTypes::Town);
+    const auto building = town->GetMapObject(Id_IMapObject(109));
+    const auto finished = town->GetMapObject(Id_IMapObject(110));
+    ASSERT_NE(building, nullptr);
+    ASSERT_NE(finished, nullptr);
+    EXPECT_FALSE(building->IsConstructed());
+    EXPECT_GT(building->CurrentConstructTime(), 0);
+    EXPECT_TRUE(finished->IsConstructed());
+
+    EXPECT_EQ(states,
+              (std::vector<GameLoadingState>{GameLoadingState::Startup, GameLoadingState::PostLoadingActions,
+                                             GameLoadingState::GameReady}));
+    EXPECT_EQ(completions, 1);
+}
+
+// The ETag records survive in the local data file: a second start with unchanged ETags reads them,
+// sends the exchange with them, and asks for no cached data set again.
+TEST_F(WholeStartTest, ASecondStartIsServedFromTheLocalDataFile) {
+    std::string stored;
+    {
+        std::vector<GameLoadingState> states;
+        int completions = 0;
+        fd::testing::WholeGame game(WholeStart(&states, &completions));
+        ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+        ASSERT_TRUE(game.StartUntil([&] { return game.Logged(fd::testing::WholeGame::kGameReadyLine); }));
+        stored = ReadWholeFile(game.DataFolder() / "AppData.bin");
+    }
+    ASSERT_NE(stored.find("/v1/game/building"), std::string::npos) << "the ETag records are in the file";
+
+    std::vector<GameLoadingState> states;
+    int completions = 0;
+    fd::testing::WholeGame game(WholeStart(&states, &completions));
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    std::filesystem::create_directories(game.DataFolder());
+    WriteWholeFile(game.DataFolder() / "AppData.bin", stored);
+    ASSERT_TRUE(game.StartUntil([&] { return game.Logged(fd::testing::WholeGame::kGameReadyLine); }));
+    EXPECT_EQ(game.RequestCount("/v1/game/cache"), 1u);
+    for (const char* cached : {"/v1/game/config", "/v1/game/level", "/v1/game/product", "/v1/game/building",
+                               "/v1/game/area", "/v1/game/swap", "/v1/game/orders", "/v1/game/cliffs"}) {
+        EXPECT_EQ(game.RequestCount(cached), 0u) << cached << " is served from the local data file";
+    }
+    EXPECT_EQ(game.RequestCount("/v1/notification/reward"), 1u) << "always downloaded";
 }
 
 TEST_F(GameStartTest, TheFirstSceneReportsItsStartAndWaitsForFirebaseBeforeTheGameScene) {

@@ -16,6 +16,7 @@
 #include "app/root/FarrowdaleGameRoot.h"
 #include "app/root/GameScenes.h"
 #include "app/root/PlatformServices.h"
+#include "app/startup/StartUpSequence.h"
 #include "core/logging/Logging.h"
 #include "localserver/LocalServer.h"
 #include "platform/analytics/RecordingFirebaseAnalytics.h"
@@ -50,6 +51,10 @@ namespace fd::testing {
 // store and the data folders are process-wide).
 class WholeGame {
 public:
+    // The start-up step that loads the player's profile; the balance and the city follow it.
+    static constexpr int kBeforeThePlayersData = 11;
+    static constexpr int kWholeStart = 0;
+
     struct Options {
         // The player accepted the agreement and data collection on an earlier start; without it
         // the chain waits at the agreement.
@@ -61,6 +66,11 @@ public:
         std::function<void(FarrowdaleGameContext&)> rebind;
         // Set up the server before it starts (its options); the default serves the sample data.
         localserver::LocalServer::Options server;
+        // When above 0, the start-up chain ends before this step, saying so ("Start-up stops before
+        // step N"). By default it stops before the player's profile and the balance are loaded, and
+        // the test drives the loads it is about itself; 0 runs the whole start to the game being
+        // ready, as the executable does.
+        int startUpStopsBefore = kBeforeThePlayersData;
         // Bound of the wall-clock time a RunUntil waits for answers of real sockets.
         std::chrono::seconds deadline{20};
     };
@@ -99,7 +109,7 @@ public:
         GameProcess::Options process;
         process.logChannels = m_options.channels;
         process.serverUrl = m_server.BaseUrl();
-        process.afterBindings = m_options.rebind;
+        process.afterBindings = AfterBindings();
         m_process = std::make_unique<GameProcess>(m_engine, std::move(process));
         m_process->RegisterScenes();
         m_engine.Scenes().LoadScene(0);
@@ -111,7 +121,7 @@ public:
         GameProcess::Options process;
         process.logChannels = m_options.channels;
         process.serverUrl = serverUrl;
-        process.afterBindings = m_options.rebind;
+        process.afterBindings = AfterBindings();
         m_process = std::make_unique<GameProcess>(m_engine, std::move(process));
         m_process->RegisterScenes();
         m_engine.Scenes().LoadScene(0);
@@ -261,6 +271,29 @@ public:
     }
 
 private:
+    // The test's rebinding, then the start-up chain cut short when the test asks for it.
+    std::function<void(FarrowdaleGameContext&)> AfterBindings() const {
+        return [rebind = m_options.rebind,
+                stopBefore = m_options.startUpStopsBefore](FarrowdaleGameContext& context) {
+            if (rebind) {
+                rebind(context);
+            }
+            if (stopBefore <= 0) {
+                return;
+            }
+            static constexpr std::string_view kLeftOut = "left out by this test";
+            std::vector<StartUpStep> steps(StartUpSteps().begin(), StartUpSteps().end());
+            for (StartUpStep& step : steps) {
+                if (step.number == stopBefore) {
+                    step.add = nullptr;
+                    step.missing = kLeftOut;
+                }
+            }
+            context.GetCommandBinder().Unbind<StartInitApplicationSignal>();
+            BindStartUpSequence(context.GetCommandBinder(), context.GetInjectionBinder(), steps);
+        };
+    }
+
     Options m_options;
     TempFolder m_home;
     localserver::LocalServer m_server;
