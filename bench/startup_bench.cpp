@@ -1,6 +1,6 @@
-// The client's CPU from process start to the point start-up stops today: the game executable runs
-// in a process of its own against the local server (in this process, so the server's CPU is not
-// counted) until its log says "Start-up stops before step"; it is then killed and its CPU (user +
+// The client's CPU from process start to the game being ready: the game executable runs in a
+// process of its own against the local server (in this process, so the server's CPU is not
+// counted) until its log says "The game is ready."; it is then killed and its CPU (user +
 // system, every thread, taken from wait4) is the figure. The same executable run with
 // "--exit-at-main", which ends at the top of main without exit handlers (as the kill ends the
 // other), gives the share of process start and library loading (exec, dynamic linking, static
@@ -37,7 +37,7 @@ namespace {
 
 constexpr int kRuns = 15;
 constexpr double kGoalMs = 20.0;
-constexpr std::string_view kStopLine = "Start-up stops before step";
+constexpr std::string_view kStopLine = "The game is ready.";
 // A run that has not reached the stop line by then has failed (the server answers in milliseconds).
 constexpr auto kRunDeadline = std::chrono::seconds(20);
 
