@@ -338,13 +338,13 @@ std::vector<std::shared_ptr<IMapObject>> GameManager::FindAllMapObjectsOnMapByTy
 std::shared_ptr<IMapObject> GameManager::FindMapObjectByType(
     MapObjectintTypes kind, const std::function<bool(const IMapObject&)>& accepts) const {
     for (const auto& [sector, map] : m_loadedCityMaps) {
-        const auto object = map->FindMapObject(kind);
+        auto object = map->FindMapObject(kind);
         if (object != nullptr && accepts(*object)) {
             return object;
         }
     }
     if (const IGlobalCityMap* global = GlobalCityMap()) {
-        const auto object = global->FindMapObject(kind);
+        auto object = global->FindMapObject(kind);
         if (object != nullptr && accepts(*object)) {
             return object;
         }
@@ -355,13 +355,13 @@ std::shared_ptr<IMapObject> GameManager::FindMapObjectByType(
 std::shared_ptr<IMapObject> GameManager::FindMapObjectByTypeId(
     int typeId, const std::function<bool(const IMapObject&)>& accepts) const {
     for (const auto& [sector, map] : m_loadedCityMaps) {
-        const auto object = map->FindMapObject(Id_IMapObjectType(typeId));
+        auto object = map->FindMapObject(Id_IMapObjectType(typeId));
         if (object != nullptr && accepts(*object)) {
             return object;
         }
     }
     if (const IGlobalCityMap* global = GlobalCityMap()) {
-        const auto object = global->FindMapObject(Id_IMapObjectType(typeId));
+        auto object = global->FindMapObject(Id_IMapObjectType(typeId));
         if (object != nullptr && accepts(*object)) {
             return object;
         }
