@@ -12,6 +12,7 @@
 #include "platform/ioc/Command.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/signals/Signal.h"
+#include "support/GameManagerStub.h"
 #include "support/MapObjectStubs.h"
 
 namespace fd::test {
@@ -39,9 +40,8 @@ public:
 };
 
 // The game manager's lookups over lists the test fills.
-class FakeGameManager final : public IGameManager {
+class FakeGameManager final : public fd::testing::GameManagerStub {
 public:
-    IUserCity* CurrentUserCity() const override { return nullptr; }
     fd::GlobalCityMapView* GlobalCityMapView() const override { return globalView; }
     CityMapView* GetMapView(BusinessSectorsTypes sector) const override {
         const auto found = mapViews.find(sector);
@@ -66,9 +66,6 @@ public:
         }
         return found;
     }
-    void ClearAll() override {}
-    int GetMapObjectsCountInCity(int) const override { return 0; }
-    ICityMap* GetMap(BusinessSectorsTypes) const override { return nullptr; }
 
     fd::GlobalCityMapView* globalView = nullptr;
     std::map<BusinessSectorsTypes, CityMapView*> mapViews;

@@ -29,6 +29,7 @@
 #include "platform/rx/Observable.h"
 #include "quests/IUserAchievementsData.h"
 #include "support/CityMapStubs.h"
+#include "support/GameManagerStub.h"
 #include "support/MapObjectStubs.h"
 #include "tutorial/configurable/IGeneralTutorial.h"
 #include "ui/framework/SignalOnShownPanel.h"
@@ -121,20 +122,8 @@ private:
     std::string m_name;
 };
 
-class Maps final : public IGameManager {
+class Maps final : public fd::testing::GameManagerStub {
 public:
-    IUserCity* CurrentUserCity() const override { return nullptr; }
-    fd::GlobalCityMapView* GlobalCityMapView() const override { return nullptr; }
-    CityMapView* GetMapView(BusinessSectorsTypes) const override { return nullptr; }
-    std::shared_ptr<IMapObject> FindMapObjectByType(
-        MapObjectintTypes, const std::function<bool(const IMapObject&)>&) const override {
-        return nullptr;
-    }
-    void ClearAll() override {}
-    std::vector<std::shared_ptr<IMapObject>> FindAllMapObjectsOnMapByType(MapObjectintTypes) const override {
-        return {};
-    }
-    int GetMapObjectsCountInCity(int) const override { return 0; }
     ICityMap* GetMap(BusinessSectorsTypes sector) const override {
         const auto found = maps.find(sector);
         return found != maps.end() ? found->second.get() : nullptr;

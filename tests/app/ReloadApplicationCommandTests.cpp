@@ -15,6 +15,7 @@
 #include "platform/bundles/AssetBundleSystem.h"
 #include "platform/ioc/CommandBinder.h"
 #include "server/ServerCommunicatorStub.h"
+#include "support/GameManagerStub.h"
 #include "support/MapObjectStubs.h"
 #include "support/StubTimerManager.h"
 #include "views/map/IMapObjectsGenerator.h"
@@ -36,23 +37,16 @@ private:
     Journal& m_journal;
 };
 
-class JournalGameManager final : public IGameManager {
+class JournalGameManager final : public fd::testing::GameManagerStub {
 public:
     explicit JournalGameManager(Journal& journal) : m_journal(journal) {}
-    IUserCity* CurrentUserCity() const override { return nullptr; }
-    fd::GlobalCityMapView* GlobalCityMapView() const override { return nullptr; }
     CityMapView* GetMapView(BusinessSectorsTypes /*sector*/) const override { return nullptr; }
     std::shared_ptr<IMapObject> FindMapObjectByType(
         MapObjectintTypes /*kind*/,
         const std::function<bool(const IMapObject&)>& /*accepts*/) const override {
         return nullptr;
     }
-    std::vector<std::shared_ptr<IMapObject>> FindAllMapObjectsOnMapByType(MapObjectintTypes) const override {
-        return {};
-    }
     void ClearAll() override { m_journal.emplace_back("game cleared"); }
-    int GetMapObjectsCountInCity(int) const override { return 0; }
-    ICityMap* GetMap(BusinessSectorsTypes) const override { return nullptr; }
 
 private:
     Journal& m_journal;

@@ -23,6 +23,7 @@
 #include "city/mapobjects/IMapObjectsData.h"
 #include "citylife/IBubbleService.h"
 #include "support/CityMapStubs.h"
+#include "support/GameManagerStub.h"
 #include "support/MapObjectStubs.h"
 
 namespace fd::test {
@@ -213,20 +214,13 @@ private:
     FakePlacementService& m_placement;
 };
 
-class FakeAwardGameManager final : public IGameManager {
+class FakeAwardGameManager final : public fd::testing::GameManagerStub {
 public:
     std::map<BusinessSectorsTypes, std::shared_ptr<FakeCityMap>> maps;
     std::map<int, int> countsInCity;
     // The objects of every map, in map order.
     std::vector<std::shared_ptr<IMapObject>> mapObjects;
 
-    IUserCity* CurrentUserCity() const override { return nullptr; }
-    fd::GlobalCityMapView* GlobalCityMapView() const override { return nullptr; }
-    CityMapView* GetMapView(BusinessSectorsTypes) const override { return nullptr; }
-    std::shared_ptr<IMapObject> FindMapObjectByType(
-        MapObjectintTypes, const std::function<bool(const IMapObject&)>&) const override {
-        return nullptr;
-    }
     std::vector<std::shared_ptr<IMapObject>> FindAllMapObjectsOnMapByType(
         MapObjectintTypes kind) const override {
         std::vector<std::shared_ptr<IMapObject>> found;
@@ -237,7 +231,6 @@ public:
         }
         return found;
     }
-    void ClearAll() override {}
     int GetMapObjectsCountInCity(int typeId) const override {
         const auto found = countsInCity.find(typeId);
         return found != countsInCity.end() ? found->second : 0;

@@ -20,6 +20,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "player/PlayerResourceSignals.h"
 #include "support/CityMapStubs.h"
+#include "support/GameManagerStub.h"
 #include "support/MapModelFakes.h"
 
 #include <gtest/gtest.h>
@@ -49,24 +50,12 @@ private:
 };
 
 // The Town and Farm maps of a city.
-class SectorsGameManager final : public IGameManager {
+class SectorsGameManager final : public fd::testing::GameManagerStub {
 public:
     KindLookupMap town;
     KindLookupMap farm;
     bool hasTown = true;
 
-    IUserCity* CurrentUserCity() const override { return nullptr; }
-    fd::GlobalCityMapView* GlobalCityMapView() const override { return nullptr; }
-    CityMapView* GetMapView(BusinessSectorsTypes) const override { return nullptr; }
-    std::shared_ptr<IMapObject> FindMapObjectByType(
-        MapObjectintTypes, const std::function<bool(const IMapObject&)>&) const override {
-        return nullptr;
-    }
-    void ClearAll() override {}
-    std::vector<std::shared_ptr<IMapObject>> FindAllMapObjectsOnMapByType(MapObjectintTypes) const override {
-        return {};
-    }
-    int GetMapObjectsCountInCity(int) const override { return 0; }
     ICityMap* GetMap(BusinessSectorsTypes sector) const override {
         if (sector == BusinessSectorsTypes::Town && hasTown) {
             return const_cast<KindLookupMap*>(&town);

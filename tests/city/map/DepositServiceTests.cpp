@@ -25,6 +25,7 @@
 #include "platform/engine/GameObject.h"
 #include "player/RewardSignals.h"
 #include "support/CityMapStubs.h"
+#include "support/GameManagerStub.h"
 #include "support/MapObjectStubs.h"
 #include "views/map/GlobalCityMapView.h"
 #include "views/mapobjects/IBuildingAttentionComponent.h"
@@ -136,7 +137,7 @@ public:
     std::vector<AttentionsTypes> shown;
 };
 
-class FakeGameManager final : public IGameManager {
+class FakeGameManager final : public fd::testing::GameManagerStub {
 public:
     IUserCity* city = nullptr;
     fd::GlobalCityMapView* globalView = nullptr;
@@ -144,17 +145,6 @@ public:
 
     IUserCity* CurrentUserCity() const override { return city; }
     fd::GlobalCityMapView* GlobalCityMapView() const override { return globalView; }
-    CityMapView* GetMapView(BusinessSectorsTypes) const override { return nullptr; }
-    std::shared_ptr<IMapObject> FindMapObjectByType(
-        MapObjectintTypes, const std::function<bool(const IMapObject&)>&) const override {
-        return nullptr;
-    }
-    void ClearAll() override {}
-    std::vector<std::shared_ptr<IMapObject>> FindAllMapObjectsOnMapByType(MapObjectintTypes) const override {
-        return {};
-    }
-    int GetMapObjectsCountInCity(int) const override { return 0; }
-    ICityMap* GetMap(BusinessSectorsTypes) const override { return nullptr; }
     MapObjectView* GetMapObjectView(const std::shared_ptr<IMapObject>& mapObject) const override {
         const auto found = views.find(mapObject.get());
         return found != views.end() ? found->second : nullptr;

@@ -30,6 +30,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "server/IEditModeEndpoints.h"
 #include "server/ServerEndpointStubs.h"
+#include "support/GameManagerStub.h"
 #include "support/MapModelFakes.h"
 #include "support/MapObjectStubs.h"
 #include "views/mapobjects/MapObjectView.h"
@@ -140,25 +141,13 @@ private:
 };
 
 // The game manager's part the edit mode uses: the view clearing, road refresh and reload it is asked for.
-class Manager final : public IGameManager {
+class Manager final : public fd::testing::GameManagerStub {
 public:
     explicit Manager(IUserCity& city) : m_city(city) {}
     int clears = 0;
     int roadUpdates = 0;
     int reloads = 0;
     IUserCity* CurrentUserCity() const override { return &m_city; }
-    fd::GlobalCityMapView* GlobalCityMapView() const override { return nullptr; }
-    CityMapView* GetMapView(BusinessSectorsTypes) const override { return nullptr; }
-    std::shared_ptr<IMapObject> FindMapObjectByType(
-        MapObjectintTypes, const std::function<bool(const IMapObject&)>&) const override {
-        return nullptr;
-    }
-    void ClearAll() override {}
-    std::vector<std::shared_ptr<IMapObject>> FindAllMapObjectsOnMapByType(MapObjectintTypes) const override {
-        return {};
-    }
-    int GetMapObjectsCountInCity(int) const override { return 0; }
-    ICityMap* GetMap(BusinessSectorsTypes) const override { return nullptr; }
     void ClearMapsView() override {
         ++clears;
         for (const auto& map : m_city.CityMaps()) {

@@ -78,7 +78,7 @@ TEST(PlacementRingTest, StartIsClampedIntoTheGridForTheFootprint) {
         {{5, 5}, {30, 30}, {40, 2}, {-10, 5}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.start.x << "," << c.start.y);
+        SCOPED_TRACE(::testing::Message() << c.start.x << "," << c.start.y);
         const auto seen = Candidates(c.start, c.grid, c.size, 1);
         ASSERT_FALSE(seen.empty());
         EXPECT_EQ(seen.front(), c.first);
@@ -150,7 +150,7 @@ TEST_F(PlacementServiceTest, LockedLocationRefusesEveryFootprintReachingIntoIt) 
         {{5, 4}, false}, {{4, 5}, false}, {{5, 5}, false}, {{3, 3}, true}, {{6, 6}, true}, {{6, 5}, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.origin.x << "," << c.origin.y);
+        SCOPED_TRACE(::testing::Message() << c.origin.x << "," << c.origin.y);
         EXPECT_EQ(service.IsNotLocked(c.origin, {2, 2}, BusinessSectorsTypes::Town), c.free);
         EXPECT_EQ(service.IsMovable(c.origin, search), c.free);
         EXPECT_EQ(service.IsConstructable(c.origin, false, search), c.free);

@@ -129,7 +129,7 @@ TEST(PlacementSnapshotTest, SnapshotTestsAnswerAsTheLiveTestsOnRandomSectors) {
             for (int y = -2; y <= height + 1; ++y) {
                 const Vector2Int origin{x, y};
                 const Vector2Int end{x + size.x - 1, y + size.y - 1};
-                SCOPED_TRACE(testing::Message() << "origin " << x << "," << y);
+                SCOPED_TRACE(::testing::Message() << "origin " << x << "," << y);
                 ASSERT_EQ(SnapshotContainsOtherMapObjects(snapshot, origin, end),
                           grid.ContainsOtherMapObjects(origin, end, search, false));
                 ASSERT_EQ(SnapshotContainsBlockingMapObjects(snapshot.Sector, origin, end,

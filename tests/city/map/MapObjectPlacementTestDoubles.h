@@ -23,6 +23,7 @@
 #include "city/mapobjects/IMergeable.h"
 #include "city/mapobjects/IPlatformMapObject.h"
 #include "city/merge/IMergeService.h"
+#include "support/GameManagerStub.h"
 #include "support/MapObjectStubs.h"
 
 namespace fd::test {
@@ -165,20 +166,8 @@ public:
     std::optional<engine::Vector2Int> cell;
 };
 
-class PlacementGameManager final : public IGameManager {
+class PlacementGameManager final : public fd::testing::GameManagerStub {
 public:
-    IUserCity* CurrentUserCity() const override { return nullptr; }
-    fd::GlobalCityMapView* GlobalCityMapView() const override { return nullptr; }
-    CityMapView* GetMapView(BusinessSectorsTypes) const override { return nullptr; }
-    std::shared_ptr<IMapObject> FindMapObjectByType(
-        MapObjectintTypes, const std::function<bool(const IMapObject&)>&) const override {
-        return nullptr;
-    }
-    std::vector<std::shared_ptr<IMapObject>> FindAllMapObjectsOnMapByType(MapObjectintTypes) const override {
-        return {};
-    }
-    void ClearAll() override {}
-    int GetMapObjectsCountInCity(int) const override { return 0; }
     ICityMap* GetMap(BusinessSectorsTypes sector) const override {
         const auto found = maps.find(sector);
         return found != maps.end() ? found->second : nullptr;

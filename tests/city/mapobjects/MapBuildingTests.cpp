@@ -44,6 +44,7 @@
 #include "server/IBuildingEndpoints.h"
 #include "support/BuildingsUnlockFakes.h"
 #include "support/CityMapStubs.h"
+#include "support/GameManagerStub.h"
 #include "support/MapBuildingDoubles.h"
 #include "support/MapObjectStubs.h"
 #include "support/PlayerFakes.h"
@@ -170,24 +171,13 @@ public:
     void UpgradeMapObjectView(Id_IMapObject mapId, bool) override { upgradedViews.push_back(mapId.Value()); }
 };
 
-class OneMapGameManager final : public IGameManager {
+class OneMapGameManager final : public fd::testing::GameManagerStub {
 public:
     RecordingCityMap town;
-    fd::GlobalCityMapView* GlobalCityMapView() const override { return nullptr; }
     CityMapView* townView = nullptr;
     CityMapView* GetMapView(BusinessSectorsTypes sector) const override {
         return sector == BusinessSectorsTypes::Town ? townView : nullptr;
     }
-    std::shared_ptr<IMapObject> FindMapObjectByType(
-        MapObjectintTypes, const std::function<bool(const IMapObject&)>&) const override {
-        return nullptr;
-    }
-    IUserCity* CurrentUserCity() const override { return nullptr; }
-    std::vector<std::shared_ptr<IMapObject>> FindAllMapObjectsOnMapByType(MapObjectintTypes) const override {
-        return {};
-    }
-    void ClearAll() override {}
-    int GetMapObjectsCountInCity(int) const override { return 0; }
     ICityMap* GetMap(BusinessSectorsTypes sector) const override {
         return sector == BusinessSectorsTypes::Town ? const_cast<RecordingCityMap*>(&town) : nullptr;
     }

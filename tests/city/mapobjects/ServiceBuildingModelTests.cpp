@@ -29,6 +29,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IPlayerExperience.h"
 #include "support/CityMapStubs.h"
+#include "support/GameManagerStub.h"
 #include "support/PlayerFakes.h"
 #include "support/StubTimerManager.h"
 
@@ -66,18 +67,11 @@ public:
     void UpgradeMapObjectView(Id_IMapObject mapId, bool) override { upgradedViews.push_back(mapId.Value()); }
 };
 
-class TownGameManager final : public IGameManager {
+class TownGameManager final : public fd::testing::GameManagerStub {
 public:
     RecordingCityMap town;
     std::vector<std::shared_ptr<IMapObject>> mapObjects;
 
-    fd::GlobalCityMapView* GlobalCityMapView() const override { return nullptr; }
-    CityMapView* GetMapView(BusinessSectorsTypes) const override { return nullptr; }
-    std::shared_ptr<IMapObject> FindMapObjectByType(
-        MapObjectintTypes, const std::function<bool(const IMapObject&)>&) const override {
-        return nullptr;
-    }
-    IUserCity* CurrentUserCity() const override { return nullptr; }
     std::vector<std::shared_ptr<IMapObject>> FindAllMapObjectsOnMapByType(
         MapObjectintTypes kind) const override {
         std::vector<std::shared_ptr<IMapObject>> found;
@@ -88,8 +82,6 @@ public:
         }
         return found;
     }
-    void ClearAll() override {}
-    int GetMapObjectsCountInCity(int) const override { return 0; }
     ICityMap* GetMap(BusinessSectorsTypes sector) const override {
         return sector == BusinessSectorsTypes::Town ? const_cast<RecordingCityMap*>(&town) : nullptr;
     }

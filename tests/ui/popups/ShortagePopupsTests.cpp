@@ -18,6 +18,7 @@
 #include "platform/ui/Button.h"
 #include "store/IBankView.h"
 #include "store/IEnergyShopPanelView.h"
+#include "support/GameManagerStub.h"
 #include "support/MapServiceFakes.h"
 #include "ui/framework/UIMediatorContainer.h"
 #include "ui/hud/IBalancePanelView.h"
@@ -93,21 +94,8 @@ public:
 };
 
 // A game manager that knows one view, of one map object.
-class OneViewGameManager final : public IGameManager {
+class OneViewGameManager final : public fd::testing::GameManagerStub {
 public:
-    IUserCity* CurrentUserCity() const override { return nullptr; }
-    fd::GlobalCityMapView* GlobalCityMapView() const override { return nullptr; }
-    CityMapView* GetMapView(BusinessSectorsTypes) const override { return nullptr; }
-    std::shared_ptr<IMapObject> FindMapObjectByType(
-        MapObjectintTypes, const std::function<bool(const IMapObject&)>&) const override {
-        return nullptr;
-    }
-    void ClearAll() override {}
-    std::vector<std::shared_ptr<IMapObject>> FindAllMapObjectsOnMapByType(MapObjectintTypes) const override {
-        return {};
-    }
-    int GetMapObjectsCountInCity(int) const override { return 0; }
-    ICityMap* GetMap(BusinessSectorsTypes) const override { return nullptr; }
     MapObjectView* GetMapObjectView(const std::shared_ptr<IMapObject>& mapObject) const override {
         return mapObject == object ? view : nullptr;
     }

@@ -28,6 +28,7 @@
 #include "platform/signals/Signal.h"
 #include "support/CityMapStubs.h"
 #include "support/EditModeServiceStub.h"
+#include "support/GameManagerStub.h"
 #include "support/MapModelFakes.h"
 #include "support/MapObjectStubs.h"
 #include "ui/framework/UIMediatorContainer.h"
@@ -170,23 +171,10 @@ public:
 };
 
 // A game manager whose map under any ground point is the one of `underCamera` (none: no map).
-class GroundGameManager final : public IGameManager {
+class GroundGameManager final : public fd::testing::GameManagerStub {
 public:
     std::optional<BusinessSectorsTypes> underCamera;
 
-    IUserCity* CurrentUserCity() const override { return nullptr; }
-    fd::GlobalCityMapView* GlobalCityMapView() const override { return nullptr; }
-    CityMapView* GetMapView(BusinessSectorsTypes) const override { return nullptr; }
-    std::shared_ptr<IMapObject> FindMapObjectByType(
-        MapObjectintTypes, const std::function<bool(const IMapObject&)>&) const override {
-        return nullptr;
-    }
-    void ClearAll() override {}
-    std::vector<std::shared_ptr<IMapObject>> FindAllMapObjectsOnMapByType(MapObjectintTypes) const override {
-        return {};
-    }
-    int GetMapObjectsCountInCity(int) const override { return 0; }
-    ICityMap* GetMap(BusinessSectorsTypes) const override { return nullptr; }
     ICityMap* GetMapAt(const engine::Vector3&) const override {
         if (!underCamera) {
             return nullptr;
