@@ -17,7 +17,8 @@ public:
     fd::GlobalCityMapView* GlobalCityMapView() const override { return nullptr; }
     CityMapView* GetMapView(BusinessSectorsTypes /*sector*/) const override { return nullptr; }
     std::shared_ptr<IMapObject> FindMapObjectByType(
-        MapObjectintTypes /*kind*/, const std::function<bool(const IMapObject&)>& /*accepts*/) const override {
+        MapObjectintTypes /*kind*/,
+        const std::function<bool(const IMapObject&)>& /*accepts*/) const override {
         return nullptr;
     }
     void ClearAll() override {}
