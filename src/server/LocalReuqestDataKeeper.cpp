@@ -45,8 +45,8 @@ void LocalReuqestDataKeeper::ApplyAnnouncedEtags(const std::map<std::string, std
         auto record = GetLocalRequestData("/" + key);
         if (!record) {
             record = std::make_shared<LocalRequestData>();
+            // No answer is stored yet: the record reads as damaged until one is.
             record->Url = "/" + key;
-            record->AnswerSecretHash = LocalRequestData::HashText("");
             Items.push_back(record);
         }
         record->PreloadedHash = std::move(clean);

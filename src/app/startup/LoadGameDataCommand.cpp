@@ -1,6 +1,5 @@
 #include "app/startup/LoadGameDataCommand.h"
 
-#include <algorithm>
 #include <map>
 #include <type_traits>
 
@@ -84,46 +83,36 @@ void LoadGameDataCommand::Init() {
 
 rx::Observable<rx::Unit> LoadGameDataCommand::GetObservableExecute() {
     Init();
-    m_clientUrlEtags.clear();
     std::shared_ptr<LocalReuqestDataKeeper> cache = LocalDataManager->GetData<LocalReuqestDataKeeper>();
     if (cache == nullptr) {
-        LocalDataManager->AddData(std::make_shared<LocalReuqestDataKeeper>());
-        for (const Endpoint& endpoint : m_urlObjectData) {
-            m_clientUrlEtags.emplace_back(endpoint.key, std::string());
-        }
-    } else {
-        for (const Endpoint& endpoint : m_urlObjectData) {
-            const std::shared_ptr<LocalRequestData> record = cache->GetLocalRequestData("/" + endpoint.key);
-            m_clientUrlEtags.emplace_back(endpoint.key, record ? record->Hash : std::string());
-        }
+        cache = std::make_shared<LocalReuqestDataKeeper>();
+        LocalDataManager->AddData(cache);
     }
-    const std::map<std::string, std::string> sent(m_clientUrlEtags.begin(), m_clientUrlEtags.end());
+    std::vector<std::string> keys;
+    keys.reserve(m_urlObjectData.size());
+    for (const Endpoint& endpoint : m_urlObjectData) {
+        keys.push_back(endpoint.key);
+    }
+    std::map<std::string, std::string> sent = cache->ClientEtags(keys);
+    // The log lists the data sets in the table's order.
+    m_clientUrlEtags.clear();
+    for (const std::string& key : keys) {
+        m_clientUrlEtags.emplace_back(key, sent[key]);
+    }
     std::shared_ptr<LoadGameDataCommand> self = shared_from_this();
-    ServerCommunicator->LoadGameBalanceHashes(sent, [self](const std::map<std::string, std::string>& etags) {
-        self->OnServerEtags({etags.begin(), etags.end()});
-    });
+    ServerCommunicator->LoadGameBalanceHashes(
+        sent, [self](const std::map<std::string, std::string>& etags) { self->OnServerEtags(etags); });
     return Completion();
 }
 
-void LoadGameDataCommand::OnServerEtags(const std::vector<std::pair<std::string, std::string>>& serverEtags) {
+void LoadGameDataCommand::OnServerEtags(const std::map<std::string, std::string>& serverEtags) {
     // Found again: the data file may have been read anew while the exchange was under way.
     std::shared_ptr<LocalReuqestDataKeeper> cache = LocalDataManager->GetData<LocalReuqestDataKeeper>();
     if (cache == nullptr) {
         cache = std::make_shared<LocalReuqestDataKeeper>();
         LocalDataManager->AddData(cache);
     }
-    for (const auto& [key, etag] : serverEtags) {
-        std::string clean = etag;
-        std::erase(clean, '"');
-        const std::string url = "/" + key;
-        std::shared_ptr<LocalRequestData> record = cache->GetLocalRequestData(url);
-        if (record == nullptr) {
-            record = std::make_shared<LocalRequestData>();
-            record->Url = url;
-            cache->Items.push_back(record);
-        }
-        record->PreloadedHash = std::move(clean);
-    }
+    cache->ApplyAnnouncedEtags(serverEtags);
     LocalDataManager->SaveData();
     Log(*cache);
 

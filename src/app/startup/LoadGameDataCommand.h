@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -79,7 +80,7 @@ private:
         const char* skippedWhat = nullptr;
     };
 
-    void OnServerEtags(const std::vector<std::pair<std::string, std::string>>& serverEtags);
+    void OnServerEtags(const std::map<std::string, std::string>& serverEtags);
     void OnAllLoaded();
 
     std::vector<Endpoint> m_urlObjectData;
