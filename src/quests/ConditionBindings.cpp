@@ -6,6 +6,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "quests/conditions/Condition.h"
 #include "quests/conditions/ConditionServices.h"
+#include "quests/conditions/UserLevelAchivedCondition.h"
 
 namespace fd {
 
@@ -15,6 +16,7 @@ void ConditionBinds(ioc::Context& context) {
     binder.Bind<ConditionServices>().ToValue(std::make_shared<ConditionServices>(binder));
     binder.Bind<AchievementConditionUpdateSignal>().ToSingleton();
     binder.Bind<IUnknownCondition>().To<UnknownCondition>();
+    binder.Bind<IUserLevelAchievedCondition>().To<UserLevelAchivedCondition>();
 }
 
 }  // namespace fd

@@ -11,6 +11,7 @@
 #include "data/serialization/SerializationConverters.h"
 #include "platform/serialization/JsonNumbers.h"
 #include "quests/conditions/ConditionKinds.h"
+#include "quests/conditions/IConditionKinds.h"
 
 namespace fd {
 namespace {
@@ -25,6 +26,7 @@ constexpr const char* kUnknownConditionWarning =
 
 ConditionConverter::ConditionConverter() {
     TypeRelations::Register<IUnknownCondition, ICondition>();
+    TypeRelations::Register<IUserLevelAchievedCondition, ICondition>();
 }
 
 std::shared_ptr<ICondition> ConditionConverter::Create(std::type_index /*declared*/,

@@ -14,6 +14,7 @@
 
 #include "platform/ioc/InjectionBinder.h"
 #include "quests/conditions/ICondition.h"
+#include "quests/conditions/IConditionKinds.h"
 
 namespace fd {
 
@@ -39,7 +40,7 @@ std::shared_ptr<ICondition> Make(ioc::IInstanceProvider& provider) {
 // In ascending order of value.
 inline constexpr std::array<ConditionKind, 130> kKinds{{
     {-1, "QuestAchived", "IQuestsCompletedCondition", nullptr},
-    {1, "UserLevelAchived", "IUserLevelAchievedCondition", nullptr},
+    {1, "UserLevelAchived", "IUserLevelAchievedCondition", &Make<IUserLevelAchievedCondition>},
     {2, "HaveBuilding", "IBuildingBuildCondition", nullptr},
     {3, "ConstructBuilding", "IBuildBuildingsCondition", nullptr},
     {4, "ProductProduced", "IProductsProducedCondition", nullptr},
