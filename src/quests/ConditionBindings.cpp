@@ -6,6 +6,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "quests/conditions/Condition.h"
 #include "quests/conditions/ConditionServices.h"
+#include "quests/conditions/HaveResourcesCondition.h"
 #include "quests/conditions/UserLevelAchivedCondition.h"
 
 namespace fd {
@@ -17,6 +18,7 @@ void ConditionBinds(ioc::Context& context) {
     binder.Bind<AchievementConditionUpdateSignal>().ToSingleton();
     binder.Bind<IUnknownCondition>().To<UnknownCondition>();
     binder.Bind<IUserLevelAchievedCondition>().To<UserLevelAchivedCondition>();
+    binder.Bind<IHaveResourcesCondition>().To<HaveResourcesCondition>();
 }
 
 }  // namespace fd

@@ -9,6 +9,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "player/PlayerResourceSignals.h"
 #include "quests/QuestsBindings.h"
+#include "quests/conditions/HaveResourcesCondition.h"
 #include "quests/conditions/UserLevelAchivedCondition.h"
 #include "support/PlayerFakes.h"
 
@@ -147,6 +148,89 @@ TEST(UserLevelAchivedConditionTest, TheTargetIsCopied) {
     const auto clone = balance->Clone();
     ASSERT_NE(clone, nullptr);
     EXPECT_EQ(dynamic_cast<IUserLevelAchievedCondition&>(*clone).TargetUserLevel(), 9);
+}
+
+// A wallet whose product 900 is coins and whose warehouse holds `stock` of every other product.
+class StockWallet final : public FakePlayerResources {
+public:
+    int stock = 0;
+    using FakePlayerResources::GetProductCount;
+    int GetProductCount(Id<Product>) const override { return stock; }
+    CurencyType GetCurrencyTypeByProductID(int productId) const override {
+        return productId == 900 ? CurencyType::Coins : CurencyType::Unknown;
+    }
+};
+
+struct ResourcesCase {
+    const char* name;
+    int productId;
+    int stock;                 // warehouse stock, or coins for product 900
+    std::vector<int> changes;  // later stocks, each announced by its signal
+    bool achieved;
+    int updates;
+    int current;
+};
+
+class HaveResourcesTest : public ::testing::TestWithParam<ResourcesCase> {};
+
+// The stock is read at start and at each change of the watched stock, against a goal of 500.
+TEST_P(HaveResourcesTest, WatchesTheStock) {
+    const ResourcesCase& row = GetParam();
+    KindContext context;
+    auto wallet = std::make_shared<StockWallet>();
+    context.Binder().Bind<IPlayerResources>().ToValue(wallet);
+    context.Binder().Bind<SignalOnProductsStateChanged>().ToSingleton();
+    context.Binder().Bind<SignalOnSoftCurrencyStateChanged>().ToSingleton();
+    const auto set = [&](int value) { (row.productId == 900 ? wallet->soft : wallet->stock) = value; };
+    set(row.stock);
+
+    nlohmann::json record = KindContext::Record(68, std::to_string(row.productId));
+    record["params"].push_back({{"attribute_name", "value_2"}, {"value", "500"}});
+    const auto condition = context.Read(record);
+    ASSERT_NE(dynamic_cast<HaveResourcesCondition*>(condition.get()), nullptr);
+    Heard heard(*condition, context.Binder().Get<AchievementConditionUpdateSignal>());
+    condition->InitServerBalanceData();
+    condition->StartEvaluateCondition();
+    for (const int value : row.changes) {
+        set(value);
+        if (row.productId == 900) {
+            context.Binder().Get<SignalOnSoftCurrencyStateChanged>().Dispatch(value);
+        } else {
+            context.Binder().Get<SignalOnProductsStateChanged>().Dispatch({{row.productId, value}});
+        }
+    }
+    EXPECT_EQ(condition->IsAchived(), row.achieved);
+    EXPECT_EQ(heard.achievedCount, row.achieved ? 1 : 0);
+    EXPECT_EQ(heard.updateCount, row.updates);
+    const Requirement requirement = condition->GetConditionRequirement();
+    EXPECT_EQ(requirement.Id, row.productId);
+    EXPECT_EQ(requirement.NeededCount, 500);
+    EXPECT_EQ(requirement.CurrentCount, row.current);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stocks, HaveResourcesTest,
+                         ::testing::Values(ResourcesCase{"ProductAtStart", 12, 568, {}, true, 0, 568},
+                                           ResourcesCase{
+                                               "ProductLater", 12, 100, {300, 520, 10}, true, 1, 520},
+                                           ResourcesCase{"CoinsLater", 900, 200, {450, 600}, true, 1, 600},
+                                           ResourcesCase{"CoinsBelow", 900, 200, {450}, false, 1, 450}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// A change of another product leaves the count alone.
+TEST(HaveResourcesConditionTest, OtherProductsAreIgnored) {
+    KindContext context;
+    auto wallet = std::make_shared<StockWallet>();
+    context.Binder().Bind<IPlayerResources>().ToValue(wallet);
+    context.Binder().Bind<SignalOnProductsStateChanged>().ToSingleton();
+    nlohmann::json record = KindContext::Record(68, "12");
+    record["params"].push_back({{"attribute_name", "value_2"}, {"value", "500"}});
+    const auto condition = context.Read(record);
+    condition->InitServerBalanceData();
+    condition->StartEvaluateCondition();
+    wallet->stock = 600;
+    context.Binder().Get<SignalOnProductsStateChanged>().Dispatch({{13, 600}});
+    EXPECT_FALSE(condition->IsAchived());
+    EXPECT_EQ(condition->GetConditionRequirement().CurrentCount, 0);
 }
 
 }  // namespace

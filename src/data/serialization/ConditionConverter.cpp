@@ -27,6 +27,7 @@ constexpr const char* kUnknownConditionWarning =
 ConditionConverter::ConditionConverter() {
     TypeRelations::Register<IUnknownCondition, ICondition>();
     TypeRelations::Register<IUserLevelAchievedCondition, ICondition>();
+    TypeRelations::Register<IHaveResourcesCondition, ICondition>();
 }
 
 std::shared_ptr<ICondition> ConditionConverter::Create(std::type_index /*declared*/,

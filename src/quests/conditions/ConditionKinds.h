@@ -105,7 +105,7 @@ inline constexpr std::array<ConditionKind, 130> kKinds{{
     {65, "RemoveAllHuts", "IRemoveAllHutsCondition", nullptr},
     {66, "ChangeMultiSectorState", nullptr, nullptr},
     {67, "ClickOnCharacterAttention", "IOnClickCharacterCondition", nullptr},
-    {68, "HaveResources", "IHaveResourcesCondition", nullptr},
+    {68, "HaveResources", "IHaveResourcesCondition", &Make<IHaveResourcesCondition>},
     {69, "NotHaveResources", nullptr, nullptr},
     {70, "ClickOnBuilding", nullptr, nullptr},
     {71, "ClickOnLockedArea", nullptr, nullptr},
