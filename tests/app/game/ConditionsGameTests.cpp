@@ -8,6 +8,8 @@
 #include "data/serialization/IStringSerializer.h"
 #include "data/serialization/StringSerializerJson.h"
 #include "quests/conditions/Condition.h"
+#include "quests/conditions/HaveResourcesCondition.h"
+#include "quests/conditions/UserLevelAchivedCondition.h"
 #include "support/WholeGame.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +68,32 @@ TEST(ConditionsGameTest, ConditionsAreReadOnAWorkerThroughTheGamesContext) {
     EXPECT_TRUE(game.Logged(
         "UnknownCondition.StartEvaluateCondition ConditionId: 2, ConditionType:CertainQuestAchieved, "
         "ConditionState: NotAchieved"));
+}
+
+// The kinds with a class are made on the worker as their bound classes, with nothing started.
+TEST(ConditionsGameTest, KindsWithAClassAreMadeAsTheirBoundClasses) {
+    WholeGame game;
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+
+    const nlohmann::json answer = {{"conditions", nlohmann::json::array({Record(1, 1), Record(2, 68)})}};
+    std::optional<ConditionList> read;
+    game.Get<IStringSerializer>()->DeserializeAsync<ConditionList>(
+        answer.dump(), [&](ConditionList value) { read.emplace(std::move(value)); });
+    ASSERT_TRUE(game.RunUntil([&] { return read.has_value(); }));
+
+    ASSERT_EQ(read->conditions.size(), 2u);
+    EXPECT_NE(dynamic_cast<UserLevelAchivedCondition*>(read->conditions[0].get()), nullptr);
+    EXPECT_NE(dynamic_cast<HaveResourcesCondition*>(read->conditions[1].get()), nullptr);
+    for (const auto& condition : read->conditions) {
+        condition->InitServerBalanceData();
+        EXPECT_FALSE(condition->IsAchived());
+        const auto clone = condition->Clone();
+        ASSERT_NE(clone, nullptr);
+        const ICondition& made = *clone;
+        const ICondition& original = *condition;
+        EXPECT_EQ(typeid(made), typeid(original));
+    }
 }
 
 // A record without its kind fails the whole answer through the serializer's failure path.
