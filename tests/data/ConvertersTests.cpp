@@ -249,9 +249,10 @@ TEST_F(ConvertersTest, RegistryKeepsItsOrderAndRefusesLateOrUnknownConverters) {
                          "ProfileConverter", "ConverterIMapObject", "MapObjectsDataConverter",
                          "ProductsDataContainerConverter", "BusinessSectorsDataConverter", "CityMapConverter",
                          "GlobalCityMapConverter", "CitiesDataConverter", "ProductsForRepairItemConverter",
-                         "ProductForUpgradeConverter", "ProductsForRepairConverter", "AwardActionsConverter",
-                         "BoolConverter", "PriceTypeConverter", "GameConfigDataContainerConverter",
-                         "CityAreaDataContainerConverter", "SectorAreaContainerConverter"}));
+                         "ProductForUpgradeConverter", "ProductsForRepairConverter", "ConditionConverter",
+                         "AwardActionsConverter", "BoolConverter", "PriceTypeConverter",
+                         "GameConfigDataContainerConverter", "CityAreaDataContainerConverter",
+                         "SectorAreaContainerConverter"}));
     // Slot 11 comes before slot 13, so it wins for IProductsToUnlock.
     EXPECT_EQ(SerializationConverters::FindConverter(typeid(IProductsToUnlock))->Name(),
               "ProductsForRepairItemConverter");

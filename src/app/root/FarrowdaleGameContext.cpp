@@ -30,6 +30,7 @@
 #include "platform/localization/TranslationTable.h"
 #include "player/PlayerBindings.h"
 #include "quests/AwardBindings.h"
+#include "quests/QuestsBindings.h"
 #include "server/DeviceClientEnvironment.h"
 #include "server/ServerBindings.h"
 #include "server/UtilitiesBindings.h"
@@ -82,7 +83,7 @@ constexpr std::array<BindingGroup, 47> kGroups{{
     {"InputControllersBinds", nullptr},
     {"CommonLevelsBinds", &CommonLevelsBinds},
     {"UIsBinds", &UIsBinds},
-    {"QuestsBinds", nullptr},
+    {"QuestsBinds", &QuestsBinds},
     {"AwardBinds", &AwardBinds},
     {"DailyBonusBinds", nullptr},
     {"AchievementsBinds", nullptr},

@@ -12,6 +12,7 @@
 #include "data/IGameConfigData.h"
 #include "data/helpers/ProductsToUnlock.h"
 #include "data/serialization/AwardActionsConverter.h"
+#include "data/serialization/ConditionConverter.h"
 #include "data/serialization/ConverterIMapObject.h"
 #include "data/serialization/InjectedCreationConverter.h"
 #include "data/serialization/ValueReadersJson.h"
@@ -118,6 +119,7 @@ std::map<std::string, SerializationConverters::Factory, std::less<>> BuiltInConv
         {"ProductForUpgradeConverter", Make<ProductForUpgradeConverter>()},
         {"ProductsForRepairItemConverter", Make<ProductsForRepairItemConverter>()},
         {"ProductsForRepairConverter", Make<ProductsForRepairConverter>()},
+        {"ConditionConverter", Make<ConditionConverter>()},
         {"AwardActionsConverter", Make<AwardActionsConverter>()},
         {"CityMapConverter", Make<CityMapConverter>()},
         {"BoolConverter", Make<BoolConverter>()},

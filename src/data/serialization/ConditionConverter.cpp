@@ -1,0 +1,84 @@
+#include "data/serialization/ConditionConverter.h"
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "data/prefs/SecretMask.h"
+#include "data/serialization/ConversionLog.h"
+#include "data/serialization/JsonSerializationError.h"
+#include "data/serialization/ModelFactory.h"
+#include "data/serialization/SerializationConverters.h"
+#include "platform/serialization/JsonNumbers.h"
+#include "quests/conditions/ConditionKinds.h"
+#include "quests/conditions/IConditionKinds.h"
+
+namespace fd {
+namespace {
+
+constexpr std::size_t kMaxQuotedJson = 200;
+
+constexpr const char* kUnknownConditionWarning =
+    "Неизвестный кондишн! Возможно в SerializationConverters::ConditionConverter не хватает кейса для "
+    "типа кондишна ";
+
+}  // namespace
+
+ConditionConverter::ConditionConverter() {
+    TypeRelations::Register<IUnknownCondition, ICondition>();
+    TypeRelations::Register<IUserLevelAchievedCondition, ICondition>();
+    TypeRelations::Register<IHaveResourcesCondition, ICondition>();
+}
+
+std::shared_ptr<ICondition> ConditionConverter::Create(std::type_index /*declared*/,
+                                                       const nlohmann::json& json) const {
+    const auto member = json.find(kKindKey);
+    if (member == json.end() || member->is_null()) {
+        throw JsonSerializationError("Condition type is absent in " +
+                                     SecretMask::MaskedDump(json, kMaxQuotedJson));
+    }
+    if (!member->is_number_integer()) {
+        throw JsonSerializationError(std::string(kKindKey) + " is not an integer in " +
+                                     SecretMask::MaskedDump(json, kMaxQuotedJson));
+    }
+    const std::optional<std::int32_t> value = serialization::IntegerAs<std::int32_t>(*member);
+    if (!value) {
+        throw JsonSerializationError(std::string(kKindKey) + " is out of range in " +
+                                     SecretMask::MaskedDump(json, kMaxQuotedJson));
+    }
+    ModelFactory* factory = ModelFactory::Current();
+    if (factory == nullptr) {
+        throw JsonSerializationError("conditions are read through the game context, and there is none");
+    }
+    const ConditionKind* kind = FindConditionKind(*value);
+    if (kind == nullptr || kind->make == nullptr) {
+        ConversionLog::Write(
+            ConversionLog::Level::Warning, LoggingChannel::Debug,
+            kUnknownConditionWarning + ConditionTypeName(static_cast<ConditionTypes>(*value)));
+        return factory->GetInstance<IUnknownCondition>();
+    }
+    return kind->make(*factory);
+}
+
+void ConditionConverter::ReadList(const nlohmann::json& json,
+                                  std::vector<std::shared_ptr<ICondition>>& conditions) {
+    if (json.is_null()) {
+        return;
+    }
+    if (!json.is_array()) {
+        throw JsonSerializationError(std::string("a list of conditions cannot be read from a JSON ") +
+                                     json.type_name());
+    }
+    std::vector<std::shared_ptr<ICondition>> read;
+    read.reserve(json.size());
+    for (const nlohmann::json& element : json) {
+        if (element.is_null()) {
+            continue;
+        }
+        read.push_back(std::static_pointer_cast<ICondition>(
+            SerializationConverters::Read(element, typeid(ICondition), "ICondition")));
+    }
+    conditions = std::move(read);
+}
+
+}  // namespace fd

@@ -1,0 +1,197 @@
+#pragma once
+
+// The condition kinds: for each ConditionTypes value its name, the interface that a record of
+// that value is made through, and how the game context makes it. One table serves the condition
+// converter, the condition bindings and their tests. Header-only, so that the converter (which
+// sits below this library) reads the same table.
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/ioc/InjectionBinder.h"
+#include "quests/conditions/ICondition.h"
+#include "quests/conditions/IConditionKinds.h"
+
+namespace fd {
+
+struct ConditionKind {
+    using Maker = std::shared_ptr<ICondition> (*)(ioc::IInstanceProvider&);
+
+    std::int32_t value;
+    std::string_view name;
+    // The interface a record of this value is made through; null for the values that have none.
+    const char* interfaceName;
+    // Asks the context for the interface; null where this game has no class for the kind, so a
+    // record of it becomes an UnknownCondition.
+    Maker make;
+};
+
+namespace condition_kinds_detail {
+
+template <typename I>
+std::shared_ptr<ICondition> Make(ioc::IInstanceProvider& provider) {
+    return provider.GetInstance<I>();
+}
+
+// In ascending order of value.
+inline constexpr std::array<ConditionKind, 130> kKinds{{
+    {-1, "QuestAchived", "IQuestsCompletedCondition", nullptr},
+    {1, "UserLevelAchived", "IUserLevelAchievedCondition", &Make<IUserLevelAchievedCondition>},
+    {2, "HaveBuilding", "IBuildingBuildCondition", nullptr},
+    {3, "ConstructBuilding", "IBuildBuildingsCondition", nullptr},
+    {4, "ProductProduced", "IProductsProducedCondition", nullptr},
+    {5, "BuildingUnlocked", "IBuildingUnlockedCondition", nullptr},
+    {6, "CoinsGained", "IGoldGainedCondition", nullptr},
+    {7, "PremiumCoinsGained", "IPremiumGoldGainedCondition", nullptr},
+    {8, "QuestsDoneCount", "IQuestsCompletedCondition", nullptr},
+    {9, "ReachPopulation", "IPopulationAchivedCondition", nullptr},
+    {10, "SatisfactionLevel", "IPopulationSatisfactionCondition", nullptr},
+    {11, "CertainBuildingTypeBuilded", "IBuildBuildingByTypeCondition", nullptr},
+    {12, "GlobalUpgradeEquipmentToTheNextClass", nullptr, nullptr},
+    {13, "UpgradeEquipmentToTheNextClass", nullptr, nullptr},
+    {14, "GlobalUpgradeEquipmentToTheNextLevel", nullptr, nullptr},
+    {15, "UpgradeEquipmentToTheNextLevel", nullptr, nullptr},
+    {16, "EducateSchoolPeoples", nullptr, nullptr},
+    {17, "CollectSoftCoinsFromCommercialBuildings", "ICollectCoinsFormCommercialBuildingsCondition", nullptr},
+    {18, "ResearchingsAmount", "IResearchCondition", nullptr},
+    {19, "CitiesOpened", nullptr, nullptr},
+    {20, "SectorsOpened", nullptr, nullptr},
+    {21, "ProductsTotalProduced", "IProductsTotalProducedCondition", nullptr},
+    {22, "CertainSectorOpened", nullptr, nullptr},
+    {23, "ProductsUniqueAmountProduced", "IUniqueProductsAmountProducedCondition", nullptr},
+    {24, "AuctionSales", "IAuctionSalesCondition", nullptr},
+    {25, "AuctionPurchases", "IAuctionPurchaseCondition", nullptr},
+    {26, "AmountFriends", "IAmountFriendsCondition", nullptr},
+    {27, "GetCoinsFromAuction", "IAuctionGetCoinsCondition", nullptr},
+    {28, "SpendCoinsAuction", "IAuctionSpendCoinsCondition", nullptr},
+    {29, "UnlockSectorsForConstructions", "IUnlockSectorForConstruction", nullptr},
+    {30, "InviteFriends", "IInviteFriendsCondition", nullptr},
+    {31, "OrderDeskOrders", nullptr, nullptr},
+    {32, "CityRenamed", "ICityRenamedCondition", nullptr},
+    {33, "RepairBuilding", "IRepairBuildingCondition", nullptr},
+    {34, "CollectTaxes", "ICollectTaxesCondition", nullptr},
+    {36, "OrderDeskOrdersWithSectors", nullptr, nullptr},
+    {37, "CertainQuestDone", "ICertainQuestDoneCondition", nullptr},
+    {38, "LoginSocialNetwork", "ILoginSocialNetworkCondition", nullptr},
+    {39, "UpgradePowerStation", "IUpgradePowerStationCondition", nullptr},
+    {40, "WinBurgerGame", nullptr, nullptr},
+    {41, "CoverBuildingsWithAreaOfEffect", nullptr, nullptr},
+    {42, "UseCasinoFreeSpin", nullptr, nullptr},
+    {43, "ConnectBuildingToRoad", "IConnectBuildingToRoadCondition", nullptr},
+    {44, "DateTime", "IDateTimeCondition", nullptr},
+    {45, "ChangeAoeForCoverAmountBuildings", nullptr, nullptr},
+    {46, "ShuffleOrderTable", nullptr, nullptr},
+    {48, "BazaarPurchaseLootBox", "IBazaarPurchaseLootBoxCondition", nullptr},
+    {49, "BazaarPurchaseProduct", "IBazaarPurchaseProductCondition", nullptr},
+    {50, "BazaarSpendAmountGoldBars", "IBazaarSpendGoldBarCondition", nullptr},
+    {51, "FoodSupplyCookAmountOfMeals", "IFoodSupplyCookMealsCondition", nullptr},
+    {52, "FoodSupplyFillBar", "IFoodSupplyFillBarCondition", nullptr},
+    {53, "ReceiveItemFromOrderTable", nullptr, nullptr},
+    {54, "BuildingConstructById", "IBuildingConstructByIdCondition", nullptr},
+    {55, "BuildingHaveById", "IBuildingHaveByIdCondition", nullptr},
+    {56, "BuildingConstructByType", "IBuildingConstructByTypeCondition", nullptr},
+    {57, "BuildingHaveByType", "IBuildingHaveByTypeCondition", nullptr},
+    {58, "BuildingConstructBySubCategory", "IConstructBuildingWithSubCategoryCondition", nullptr},
+    {59, "BuildingHaveBySubCategory", "IBuildingHaveWithSubCategoryCondition", nullptr},
+    {60, "SpendSpecificCurrency", "ISpendCurrencyCondition", nullptr},
+    {61, "ObtainSpecificCurrency", "IObtainSpecificCurrencyCondition", nullptr},
+    {62, "FoodSupplyFillBarToFull", "IFoodSupplyFillingBarCondition", nullptr},
+    {63, "FinishTutorialStep", "ICompleteTutorialCondition", nullptr},
+    {64, "NotEnoughMoneyOrResource", nullptr, nullptr},
+    {65, "RemoveAllHuts", "IRemoveAllHutsCondition", nullptr},
+    {66, "ChangeMultiSectorState", nullptr, nullptr},
+    {67, "ClickOnCharacterAttention", "IOnClickCharacterCondition", nullptr},
+    {68, "HaveResources", "IHaveResourcesCondition", &Make<IHaveResourcesCondition>},
+    {69, "NotHaveResources", nullptr, nullptr},
+    {70, "ClickOnBuilding", nullptr, nullptr},
+    {71, "ClickOnLockedArea", nullptr, nullptr},
+    {72, "CheckAnimationState", nullptr, nullptr},
+    {73, "UpgradeBuildingByType", "IUpgradeBuildingByTypeCondition", nullptr},
+    {74, "UpgradeBuildingById", nullptr, nullptr},
+    {75, "MergeByType", "IMergedByTypeCondition", nullptr},
+    {76, "MergeById", "IMergedByIdCondition", nullptr},
+    {78, "ObtainProduct", "IObtainSourceCondition", nullptr},
+    {79, "ObtainProductBySource", "IObtainProductFromSourceCondition", nullptr},
+    {80, "CompleteCharacterOrder", "ICompleteOrdersCondition", nullptr},
+    {81, "CatchOrb", "ICatchOrbCondition", nullptr},
+    {82, "CatchOrbById", nullptr, nullptr},
+    {83, "PickDebris", "ICollectDebrisTimesCondition", nullptr},
+    {84, "DiscoveryById", "IDiscoveryByIdCondition", nullptr},
+    {85, "GeneratorSpawnAmount", "IGeneratorSpawnAmountCondition", nullptr},
+    {86, "GeneratorClickTimes", "IGeneratorClickTimesCondition", nullptr},
+    {88, "UpgradeWarehouse", "IUpgradeWarehouseTimesCondition", nullptr},
+    {89, "SpendProduct", "ISpendProductCondition", nullptr},
+    {91, "DiscoveryByType", "IDiscoveryByTypeCondition", nullptr},
+    {92, "DiscoverBuildingByIdLevel", "IDiscoverBuildingByIdLevelCondition", nullptr},
+    {93, "HaveAdornmentById", "IHaveAdornmentByIdCondition", nullptr},
+    {94, "ConstructAdornmentById", "IConstructAdornmentByIdCondition", nullptr},
+    {95, "HaveAdornmentByType", "IHaveAdornmentByTypeCondition", nullptr},
+    {96, "ConstructAdornmentByType", "IConstructAdornmentByTypeCondition", nullptr},
+    {99, "BuyMapObjectByType", "IBuyMapObjectByTypeCondition", nullptr},
+    {100, "BuyMapObjectById", "IBuyMapObjectByIdCondition", nullptr},
+    {101, "QuestCompletedById", "IQuestCompletedByIdCondition", nullptr},
+    {102, "UseCoffee", "IUseCoffeeTimesCondition", nullptr},
+    {103, "FindCharacter", "IFindCharacterCondition", nullptr},
+    {104, "CertainQuestAchieved", "ICertainQuestAchievedCondition", nullptr},
+    {105, "AnyQuestAchieved", "IAnyQuestAchieved", nullptr},
+    {107, "GeneratorReachCapacity", "IReachGeneratorCapacity", nullptr},
+    {108, "CompletePrompt", nullptr, nullptr},
+    {109, "UnlockCloud", "IUnlockCloudCondition", nullptr},
+    {110, "SpendEnergy", "ISpendEnergyCondition", nullptr},
+    {111, "ClickOnRocks", "IClickOnRocksCondition", nullptr},
+    {112, "ClearRocks", "IClearRocksCondition", nullptr},
+    {113, "RocksSpawnAmount", "IRocksSpawnAmountCondition", nullptr},
+    {114, "HaveEnergy", "IHaveEnergyCondition", nullptr},
+    {115, "AmountUnlockClouds", "IAmountUnlockCloudsCondition", nullptr},
+    {116, "HaveEnergyLessThan", nullptr, nullptr},
+    {117, "ReachEnergyCapacity", "IReachEnergyCapacityCondition", nullptr},
+    {118, "DragLockedAreaRequirements", "IDragLockedAreaRequirementsCondition", nullptr},
+    {119, "ReachValueDepositsPoints", "IReachValueDepositsPointConditions", nullptr},
+    {120, "CompleteTimerById", nullptr, nullptr},
+    {121, "HaveBuildingReward", nullptr, nullptr},
+    {122, "DragRuinRequirements", "IDragRuinRequirementsCondition", nullptr},
+    {123, "CompletelyRepairRuins", "ICompletelyRepairRuinsCondition", nullptr},
+    {124, "HaveAnyProductWarehouse", "IHaveAnyProductWarehouseCondition", nullptr},
+    {125, "MergeBuildingBySubcategory", "IMergeBuildingBySubcategoryCondition", nullptr},
+    {126, "CollectBuildingReward", "ICollectBuildingRewardCondition", nullptr},
+    {127, "PlayNDays", "IPlayNDaysCondition", nullptr},
+    {128, "OpenChest", "IOpenChestCondition", nullptr},
+    {129, "CompleteQuestByType", "ICompleteQuestByTypeCondition", nullptr},
+    {130, "ConsumeWorker", "IConsumeWorkerCondition", nullptr},
+    {131, "CompleteSeaportOrder", "ICompleteSeaportOrderCondition", nullptr},
+    {132, "SubcategoryLevelMaxUpgrade", "IReachLevelMaxByCategoryCondition", nullptr},
+    {133, "AddRequirementToPlatform", "IAddRequirementToPlatformCondition", nullptr},
+    {134, "CompletePlatform", "ICompletePlatformCondition", nullptr},
+    {135, "FinishStartQuestAnimation", "IFinishStartQuestAnimationCondition", nullptr},
+    {136, "CompleteOrderDeskOrders", "ICompleteOrderDeskOrdersCondition", nullptr},
+    {137, "CompleteOrderByDeskType", "ICompleteOrderByDeskTypeCondition", nullptr},
+}};
+
+}  // namespace condition_kinds_detail
+
+// Every ConditionTypes value, ascending.
+inline constexpr const std::array<ConditionKind, 130>& ConditionKinds() {
+    return condition_kinds_detail::kKinds;
+}
+
+// The kind of `value`; null for a number that names no kind.
+inline const ConditionKind* FindConditionKind(std::int32_t value) {
+    const auto& kinds = ConditionKinds();
+    const auto found =
+        std::lower_bound(kinds.begin(), kinds.end(), value,
+                         [](const ConditionKind& kind, std::int32_t v) { return kind.value < v; });
+    return found != kinds.end() && found->value == value ? &*found : nullptr;
+}
+
+// The name of a kind, or its number when it names none.
+inline std::string ConditionTypeName(ConditionTypes type) {
+    const auto value = static_cast<std::int32_t>(type);
+    const ConditionKind* kind = FindConditionKind(value);
+    return kind != nullptr ? std::string(kind->name) : std::to_string(value);
+}
+
+}  // namespace fd

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "quests/conditions/ICondition.h"
+
+namespace fd {
+
+enum class CurencyType : int;  // player/PlayerRecords.h
+
+// The interfaces through which the condition kinds are made and read.
+
+// Reached at a player level.
+class IUserLevelAchievedCondition : public virtual ICondition {
+public:
+    virtual int TargetUserLevel() const = 0;
+    virtual void TargetUserLevel(int value) = 0;
+};
+
+// Reached when the player holds a number of a currency or of a warehouse product.
+class IHaveResourcesCondition : public virtual ICondition {
+public:
+    virtual CurencyType CurrencyType() const = 0;
+    virtual void CurrencyType(CurencyType value) = 0;
+    virtual int ProductId() const = 0;
+    virtual void ProductId(int value) = 0;
+    virtual int RequiredCount() const = 0;
+    virtual void RequiredCount(int value) = 0;
+    virtual int CurrentNumber() const = 0;
+    virtual void CurrentNumber(int value) = 0;
+};
+
+}  // namespace fd

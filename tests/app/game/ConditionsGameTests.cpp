@@ -1,0 +1,120 @@
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/serialization/ConditionConverter.h"
+#include "data/serialization/IStringSerializer.h"
+#include "data/serialization/StringSerializerJson.h"
+#include "quests/conditions/Condition.h"
+#include "quests/conditions/HaveResourcesCondition.h"
+#include "quests/conditions/UserLevelAchivedCondition.h"
+#include "support/WholeGame.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace {
+
+using fd::testing::WholeGame;
+
+// A server answer that carries a list of conditions, as the quest and achievement records do.
+struct ConditionList {
+    std::vector<std::shared_ptr<ICondition>> conditions;
+};
+
+void from_json(const nlohmann::json& json, ConditionList& value) {
+    ConditionConverter::ReadList(json.at("conditions"), value.conditions);
+}
+
+nlohmann::json Record(int id, int type) {
+    return {{"condition_id", id},
+            {"condition_type", type},
+            {"status", 3},
+            {"params", nlohmann::json::array({{{"attribute_name", "value_1"}, {"value", "2"}}})}};
+}
+
+// The game's serializer reads conditions on a worker through the game's context: a kind without a
+// class (70), one whose interface has no class (104) and a number that names no kind each become
+// an unknown condition, warned about on the main thread, and the rest of the answer is kept; back on
+// the main thread the conditions start, clone through the context and dispose.
+TEST(ConditionsGameTest, ConditionsAreReadOnAWorkerThroughTheGamesContext) {
+    WholeGame game;
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+
+    const nlohmann::json answer = {
+        {"conditions", nlohmann::json::array({Record(1, 70), nullptr, Record(2, 104), Record(3, 200)})}};
+    std::optional<ConditionList> read;
+    game.Get<IStringSerializer>()->DeserializeAsync<ConditionList>(
+        answer.dump(), [&](ConditionList value) { read.emplace(std::move(value)); });
+    ASSERT_TRUE(game.RunUntil([&] { return read.has_value(); }));
+
+    ASSERT_EQ(read->conditions.size(), 3u);
+    EXPECT_TRUE(game.Logged("типа кондишна ClickOnBuilding"));
+    EXPECT_TRUE(game.Logged("типа кондишна CertainQuestAchieved"));
+    EXPECT_TRUE(game.Logged("типа кондишна 200"));
+    for (const auto& condition : read->conditions) {
+        ASSERT_NE(dynamic_cast<UnknownCondition*>(condition.get()), nullptr);
+        condition->InitServerStatesData();
+        condition->StartEvaluateCondition();
+        EXPECT_FALSE(condition->IsAchived());
+        const auto clone = condition->Clone();
+        ASSERT_NE(clone, nullptr);
+        EXPECT_NE(dynamic_cast<UnknownCondition*>(clone.get()), nullptr);
+        condition->Dispose();
+    }
+    EXPECT_TRUE(game.Logged(
+        "UnknownCondition.StartEvaluateCondition ConditionId: 2, ConditionType:CertainQuestAchieved, "
+        "ConditionState: NotAchieved"));
+}
+
+// The kinds with a class are made on the worker as their bound classes, with nothing started.
+TEST(ConditionsGameTest, KindsWithAClassAreMadeAsTheirBoundClasses) {
+    WholeGame game;
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+
+    const nlohmann::json answer = {{"conditions", nlohmann::json::array({Record(1, 1), Record(2, 68)})}};
+    std::optional<ConditionList> read;
+    game.Get<IStringSerializer>()->DeserializeAsync<ConditionList>(
+        answer.dump(), [&](ConditionList value) { read.emplace(std::move(value)); });
+    ASSERT_TRUE(game.RunUntil([&] { return read.has_value(); }));
+
+    ASSERT_EQ(read->conditions.size(), 2u);
+    EXPECT_NE(dynamic_cast<UserLevelAchivedCondition*>(read->conditions[0].get()), nullptr);
+    EXPECT_NE(dynamic_cast<HaveResourcesCondition*>(read->conditions[1].get()), nullptr);
+    for (const auto& condition : read->conditions) {
+        condition->InitServerBalanceData();
+        EXPECT_FALSE(condition->IsAchived());
+        const auto clone = condition->Clone();
+        ASSERT_NE(clone, nullptr);
+        const ICondition& made = *clone;
+        const ICondition& original = *condition;
+        EXPECT_EQ(typeid(made), typeid(original));
+    }
+}
+
+// A record without its kind fails the whole answer through the serializer's failure path.
+TEST(ConditionsGameTest, ARecordWithoutItsKindFailsTheAnswer) {
+    WholeGame game;
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+
+    const nlohmann::json answer = {
+        {"conditions", nlohmann::json::array({Record(1, 70), {{"condition_id", 4}}})}};
+    bool succeeded = false;
+    std::optional<std::string> failure;
+    game.Get<IStringSerializer>()->DeserializeAsync<ConditionList>(
+        answer.dump(), [&](ConditionList) { succeeded = true; },
+        [&](const DeserializationFailure& error) { failure = error.reason; });
+    ASSERT_TRUE(game.RunUntil([&] { return failure.has_value() || succeeded; }));
+    EXPECT_FALSE(succeeded);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_NE(failure->find(R"(Condition type is absent in {"condition_id":4})"), std::string::npos)
+        << *failure;
+}
+
+}  // namespace
+}  // namespace fd::test
