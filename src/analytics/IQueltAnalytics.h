@@ -73,6 +73,9 @@ public:
     // "in_app_purchase_fail": "purchase_ID" (the order id as the caller may show it: the purchase
     // confirmation passes its MD5) and "purchase_status" (the server's message). Nothing by default.
     virtual void OnInAppPurchaseFail(const std::string& /*orderId*/, const std::string& /*status*/) {}
+    // "quest_chain_collect": "type" (the chain kind in lower case) and "index" (the step, decimal).
+    // Nothing by default.
+    virtual void CollectChainReward(const std::string& /*type*/, const std::string& /*index*/) {}
     // Removes the facade's listeners; afterwards no facade of this process reports loading steps.
     virtual void Dispose() = 0;
 };

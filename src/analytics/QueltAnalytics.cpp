@@ -224,6 +224,16 @@ void QueltAnalytics::SendPolicyEvent(const char* key, const char* value) const {
     jAnalyticsManager->LogEventFirebase(data);
 }
 
+void QueltAnalytics::CollectChainReward(const std::string& type, const std::string& index) {
+    if (jAnalyticsManager == nullptr) {
+        return;
+    }
+    CustomEventData data("quest_chain_collect");
+    data.Parameters = std::vector<analytics::FirebaseParameter>{analytics::FirebaseParameter("type", type),
+                                                                analytics::FirebaseParameter("index", index)};
+    jAnalyticsManager->LogEventFirebase(data);
+}
+
 void QueltAnalytics::OnPolicyPopupShown() {
     SendPolicyEvent("shown", "true");
     StartPolicyPing();

@@ -58,6 +58,7 @@ public:
     void OnExperienceUpdate(AwardSourcePlace sourcePlace, int experience) override;
     void OnBuyCoffeeBooster(int coffeeBoosterId, int duration) override;
     void OnActivateCoffeeBooster(int coffeeBoosterId, int duration) override;
+    void CollectChainReward(const std::string& type, const std::string& index) override;
     void OnPolicyPopupShown() override;
     void OnPolicyPopupConfirmed() override;
     void OnPolicyPopupOpenLink(const std::string& url) override;

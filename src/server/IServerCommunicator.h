@@ -9,6 +9,7 @@
 #include "server/IMigrationEndpoints.h"
 #include "server/INotificationEndpoints.h"
 #include "server/IProfileEndpoints.h"
+#include "server/IQuestEndpoints.h"
 #include "server/IServerSession.h"
 #include "server/ISocialAccountEndpoints.h"
 #include "server/IStoreEndpoints.h"
@@ -35,7 +36,8 @@ class IServerCommunicator : public IServerSession,
                             public IEventBaseDataProvider,
                             public IBuildingEndpoints,
                             public ICityMapEndpoints,
-                            public IEditModeEndpoints {
+                            public IEditModeEndpoints,
+                            public IQuestEndpoints {
 public:
     IServerCommunicator() = default;
     IServerCommunicator(const IServerCommunicator&) = delete;
@@ -57,6 +59,6 @@ using ServerFacadeKeys =
     ServerFacadeKeyList<IServerCommunicator, IServerSession, ILoginEndpoints, ISocialAccountEndpoints,
                         IMigrationEndpoints, IBalanceEndpoints, IProfileEndpoints, ITimerEndpoints,
                         INotificationEndpoints, IStoreEndpoints, IEventBaseDataProvider, IBuildingEndpoints,
-                        ICityMapEndpoints, IEditModeEndpoints>;
+                        ICityMapEndpoints, IEditModeEndpoints, IQuestEndpoints>;
 
 }  // namespace fd

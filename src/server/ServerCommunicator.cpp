@@ -5,6 +5,7 @@
 #include "analytics/IQueltAnalytics.h"
 #include "app/gamemanager/IGameManager.h"
 #include "city/map/IUserCity.h"
+#include "core/clock/ITimerManager.h"
 #include "core/logging/IDebug.h"
 #include "core/logging/Logging.h"
 #include "data/localdata/ILocalDataManager.h"
@@ -69,6 +70,7 @@ void ServerCommunicator::Inject(ioc::Injector& in) {
     in(jServerRequest)(jGamePrefs)(jBuildSettings)(jNetworkSettings)(jLocalDataManager)(jStringSerializer)(jSignalReloadApplication)(jDebug)(jQueltAnalytics)(jFirebaseAnalytics);
     in.IfBound(jGameManager);
     in.IfBound(jUserCity);
+    in.IfBound(jTimerManager);
 }
 
 void ServerCommunicator::OnRequestError(const std::shared_ptr<IErrorData>& errorData) {

@@ -22,6 +22,7 @@ class Injector;
 class IBuildSettings;
 class IDebug;
 class IQueltAnalytics;
+class ITimerManager;
 namespace analytics {
 class IFirebaseAnalytics;
 struct FirebaseParameter;
@@ -227,6 +228,31 @@ public:
                             const std::vector<Id_IMapObject>& roadIds,
                             std::function<void(EditModeDeleteRoadResponse)> callback) override;
 
+    // IQuestEndpoints (ServerCommunicatorQuests.cpp).
+    void LoadAchievementsData(std::function<void(QuestJson)> callback) override;
+    void LoadUserAchievementsData(std::function<void(QuestJson)> callback) override;
+    void VerifyAchievementUnlocked(int achievementId, std::function<void()> callback) override;
+    void TakeAchievementAward(int achievementId, std::function<void(AwardActionList)> callback) override;
+    void ClaimQuestChainReward(int index, QuestChainRewardType chainType,
+                               const std::vector<UsedReward>& usedRewards,
+                               std::function<void(std::vector<MapObjectData>)> callback) override;
+    void LoadDailyQuests(std::function<void(QuestsDataRecord)> callback) override;
+    void LoadWeeklyQuests(std::function<void(QuestsDataRecord)> callback) override;
+    void LoadLevelQuests(std::function<void(LevelsDataRecord)> callback) override;
+    void LoadDailyChainStatesRewards(std::function<void(ChainRewardsState)> callback) override;
+    void LoadWeeklyChainStatesRewards(std::function<void(ChainRewardsState)> callback) override;
+    void LoadQuestBalanceData(std::function<void(QuestJson)> callback) override;
+    void LoadUserQuestsData(std::function<void(QuestJson)> callback) override;
+    void VerifyQuestUnlocked(int questId, std::function<void()> callback) override;
+    void StartQuest(int questId, std::function<void()> callback) override;
+    void VerifyQuestFinished(int questId, std::function<void()> callback) override;
+    void CollectQuest(int questId, Id<IUserCity> cityId,
+                      std::function<void(AwardActionList)> callback) override;
+    void CollectQuestsAwards(
+        const std::vector<int>& questIds,
+        std::function<void(std::optional<std::map<int, std::vector<std::shared_ptr<IAwardAction>>>>)>
+            callback) override;
+
     // POST to `url` ("/v1/purchase/offer/buy/<offer id>" or "/v1/event/buy"): "token", "orderId",
     // "debug" = "0". The answer is a flat object of texts: "status" "success" calls back true;
     // any other status reports the failed purchase to analytics (with the answer's "message"; the
@@ -250,6 +276,8 @@ public:
     SignalReloadApplication* jSignalReloadApplication = nullptr;
     IDebug* jDebug = nullptr;
     IQueltAnalytics* jQueltAnalytics = nullptr;
+    // The server time that quest starts and completions report (optional).
+    ITimerManager* jTimerManager = nullptr;
     // The "loading" steps of server discovery go straight to Firebase Analytics.
     analytics::IFirebaseAnalytics* jFirebaseAnalytics = nullptr;
     // The city whose id a construction sends: the game manager's current city when a game manager
@@ -299,6 +327,9 @@ private:
     void SendAdornment(const char* path, int businessSectorId, int type,
                        const std::vector<engine::Vector2Int>& positionsList,
                        std::function<void(CreateRoadResponse)> onSuccess);
+    // An award list read at once: none for an empty answer, JSON null or anything but a list; a list
+    // that cannot be read fails the request.
+    AnswerResult ReadAwardList(const std::string& answer, AwardActionList& awards);
     // A move answer read at once; JSON that is no object gives an empty answer.
     AnswerResult ReadMoveAnswer(const std::string& answer, const MoveCallback& onSuccess);
 

@@ -11,9 +11,9 @@
 namespace fd::test {
 
 class ServerCommunicatorStub
-    : public ServerSessionStub<LoginEndpointsStub<SocialAccountEndpointsStub<
-          MigrationEndpointsStub<BalanceEndpointsStub<ProfileEndpointsStub<TimerEndpointsStub<
-              NotificationEndpointsStub<StoreEndpointsStub<EventEndpointsStub<BuildingEndpointsStub<
-                  CityMapEndpointsStub<EditModeEndpointsStub<IServerCommunicator>>>>>>>>>>>>> {};
+    : public ServerSessionStub<LoginEndpointsStub<SocialAccountEndpointsStub<MigrationEndpointsStub<
+          BalanceEndpointsStub<ProfileEndpointsStub<TimerEndpointsStub<NotificationEndpointsStub<
+              StoreEndpointsStub<EventEndpointsStub<BuildingEndpointsStub<CityMapEndpointsStub<
+                  EditModeEndpointsStub<QuestEndpointsStub<IServerCommunicator>>>>>>>>>>>>>> {};
 
 }  // namespace fd::test

@@ -24,6 +24,7 @@
 #include "server/IMigrationEndpoints.h"
 #include "server/INotificationEndpoints.h"
 #include "server/IProfileEndpoints.h"
+#include "server/IQuestEndpoints.h"
 #include "server/IServerSession.h"
 #include "server/ISocialAccountEndpoints.h"
 #include "server/IStoreEndpoints.h"
@@ -247,6 +248,32 @@ public:
                          std::function<void(EditModeCreateRoadResponse)>) override {}
     void EditModeRemoveRoad(int, const std::string&, const std::vector<Id_IMapObject>&,
                             std::function<void(EditModeDeleteRoadResponse)>) override {}
+};
+
+template <typename Base = IQuestEndpoints>
+class QuestEndpointsStub : public Base {
+public:
+    void LoadAchievementsData(std::function<void(QuestJson)>) override {}
+    void LoadUserAchievementsData(std::function<void(QuestJson)>) override {}
+    void VerifyAchievementUnlocked(int, std::function<void()>) override {}
+    void TakeAchievementAward(int, std::function<void(AwardActionList)>) override {}
+    void ClaimQuestChainReward(int, QuestChainRewardType, const std::vector<UsedReward>&,
+                               std::function<void(std::vector<MapObjectData>)>) override {}
+    void LoadDailyQuests(std::function<void(QuestsDataRecord)>) override {}
+    void LoadWeeklyQuests(std::function<void(QuestsDataRecord)>) override {}
+    void LoadLevelQuests(std::function<void(LevelsDataRecord)>) override {}
+    void LoadDailyChainStatesRewards(std::function<void(ChainRewardsState)>) override {}
+    void LoadWeeklyChainStatesRewards(std::function<void(ChainRewardsState)>) override {}
+    void LoadQuestBalanceData(std::function<void(QuestJson)>) override {}
+    void LoadUserQuestsData(std::function<void(QuestJson)>) override {}
+    void VerifyQuestUnlocked(int, std::function<void()>) override {}
+    void StartQuest(int, std::function<void()>) override {}
+    void VerifyQuestFinished(int, std::function<void()>) override {}
+    void CollectQuest(int, Id<IUserCity>, std::function<void(AwardActionList)>) override {}
+    void CollectQuestsAwards(
+        const std::vector<int>&,
+        std::function<void(std::optional<std::map<int, std::vector<std::shared_ptr<IAwardAction>>>>)>)
+        override {}
 };
 
 }  // namespace fd::test

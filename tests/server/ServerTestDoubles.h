@@ -171,6 +171,7 @@ protected:
         communicator.jNetworkSettings = &network;
         communicator.jStringSerializer = &serializer;
         communicator.jSignalReloadApplication = &reload;
+        communicator.jTimerManager = &timers;
         serializer.jWorkerPool = &pool;
         conversionFailures = serializer.ConversionFailed().AddListener(
             [this](const DeserializationFailure& failure) { failedConversions.push_back(failure); });

@@ -18,6 +18,7 @@
 
 #include "localserver/BuildingAnswers.h"
 #include "localserver/CityAnswers.h"
+#include "localserver/QuestAnswers.h"
 #include "platform/http/Decoding.h"
 #include "platform/http/Encoding.h"
 
@@ -125,6 +126,7 @@ struct LocalServer::State {
     std::vector<ActiveTimer> activeTimers;
     BuildingAnswers buildingAnswers;
     CityAnswers cityAnswers;
+    QuestAnswers questAnswers;
     int nextTimerId = 1;
     int nextDeviceNumber = 1;
 
@@ -164,6 +166,9 @@ struct LocalServer::State {
             }
         }
         if (!cityAnswers.Load((dir / "city").string(), lastError)) {
+            return false;
+        }
+        if (!questAnswers.Load((dir / "quests").string(), lastError)) {
             return false;
         }
         cityAnswers.TakeMapIdsFrom([this] { return buildingAnswers.TakeMapId(); });
@@ -594,6 +599,11 @@ void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response
         }
     } else if (path.starts_with("/v1/user/social-networking/") && method == "PUT") {
         text = Json{{"access_token", token}}.dump();
+    } else if (std::optional<QuestAnswers::Answer> quest =
+                   questAnswers.Handle(method, path, record.parameters, record.headers, profile)) {
+        lock.unlock();
+        SendJson(response, quest->status, quest->text);
+        return;
     } else if (std::optional<CityAnswers::Answer> city =
                    cityAnswers.Handle(method, path, record.parameters, record.headers)) {
         lock.unlock();

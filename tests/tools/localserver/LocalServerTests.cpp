@@ -487,6 +487,27 @@ TEST_F(LocalServerTest, AnswersServerListPingTimeAndTimers) {
     EXPECT_EQ(Send(finish).statusCode, 400) << "map object ids travel as absolute values";
 }
 
+// A collected quest's currency awards reach the profile that "/v1/user" answers; a refused collect
+// leaves it as it was.
+TEST_F(LocalServerTest, ACollectedQuestCreditsTheStoredProfile) {
+    const std::string token = Login();
+    const auto coins = [&] {
+        return Json::parse(Get("/v1/user", token).BodyText()).value("quelt_coins", -1);
+    };
+    const int before = coins();
+    Call collect;
+    collect.method = "PUT";
+    collect.path = "/v1/quest/player-award/4001";
+    collect.parameters = {{"id", "4001"}};
+    collect.token = token;
+    collect.extraHeaders = {{"city-id", "1"}};
+    const http::HttpResponse collected = Send(collect);
+    ASSERT_EQ(collected.statusCode, 200) << collected.BodyText();
+    EXPECT_EQ(coins(), before + 250);
+    EXPECT_EQ(Send(collect).statusCode, 400);
+    EXPECT_EQ(coins(), before + 250);
+}
+
 TEST_F(LocalServerTest, AnswersTheScriptedMigrationRewardsAndStatesThenDone) {
     const std::string token = Login();
     const Json none = Json::parse(Get("/v1/user/migration/reward", token).BodyText());

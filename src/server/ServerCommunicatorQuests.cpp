@@ -1,0 +1,315 @@
+#include <string>
+#include <utility>
+
+#include "analytics/IQueltAnalytics.h"
+#include "city/mapobjects/MapAnswerModelsJson.h"
+#include "city/mapobjects/MapObjectRecords.h"
+#include "core/clock/ITimerManager.h"
+#include "data/serialization/ValueReadersJson.h"
+#include "quests/ChainRewardsState.h"
+#include "quests/awards/IAwardAction.h"
+#include "server/IServerRequest.h"
+#include "server/ServerCommunicator.h"
+#include "server/internal/ServerCommunicatorJson.h"
+#include "vocabulary/RewardsJson.h"
+
+namespace fd {
+
+void from_json(const nlohmann::json& json, ChainRewardState& value) {
+    ReadMember(json, "index", value.Index);
+    ReadMember(json, "status", value.Status);
+}
+
+void from_json(const nlohmann::json& json, ChainRewardsState& value) {
+    ReadMember(json, "current_points", value.CurrentPoints);
+    ReadMember(json, "current_index", value.CurrentIndex);
+    ReadListMember(json, "chain", value.ChainStates);
+}
+
+void from_json(const nlohmann::json& json, ChainReward& value) {
+    ReadMember(json, "required_points", value.RequiredPoints);
+    ReadMember(json, "index", value.Index);
+    ReadListMember(json, "reward", value.Reward);
+}
+
+namespace {
+
+std::string Number(long long value) {
+    return std::to_string(value);
+}
+
+// The member `key` as shared JSON; none when it is absent or null.
+QuestJson JsonMember(const nlohmann::json& json, const char* key) {
+    const auto found = json.find(key);
+    if (found == json.end() || found->is_null()) {
+        return nullptr;
+    }
+    return std::make_shared<const nlohmann::json>(*found);
+}
+
+// A JSON answer handed over whole; null gives none.
+struct WholeJson {
+    QuestJson json;
+};
+
+void from_json(const nlohmann::json& json, WholeJson& value) {
+    value.json = json.is_null() ? nullptr : std::make_shared<const nlohmann::json>(json);
+}
+
+std::function<void(WholeJson)> DeliverJson(std::function<void(QuestJson)> callback) {
+    if (!callback) {
+        return {};
+    }
+    return [callback = std::move(callback)](WholeJson answer) { callback(std::move(answer.json)); };
+}
+
+const char* ChainTypeName(QuestChainRewardType type) {
+    switch (type) {
+        case QuestChainRewardType::Daily: return "daily";
+        case QuestChainRewardType::Weekly: return "weekly";
+        case QuestChainRewardType::Level: return "level";
+    }
+    return "daily";
+}
+
+// A decimal key as a whole number; none for any other text.
+std::optional<long long> WholeNumber(const std::string& text) {
+    try {
+        std::size_t used = 0;
+        const long long number = std::stoll(text, &used);
+        if (used == text.size()) {
+            return number;
+        }
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+// The used rewards as the serializer writes them: indented JSON, "[]" for none.
+std::string UsedRewardsText(const std::vector<UsedReward>& usedRewards) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const UsedReward& reward : usedRewards) {
+        list.push_back({{"reward_id", reward.RewardId},
+                        {"building_level", reward.Level},
+                        {"building_id", reward.Id},
+                        {"bss_id", reward.SectorId},
+                        {"claimed", static_cast<int>(reward.Claimed)},
+                        {"x", reward.X},
+                        {"y", reward.Y}});
+    }
+    return list.dump(4);
+}
+
+}  // namespace
+
+void from_json(const nlohmann::json& json, QuestsDataRecord& value) {
+    value.UnlockConditions = JsonMember(json, "unlock");
+    ReadListMember(json, "chain_reward", value.ChainRewards);
+    ReadMember(json, "reset", value.ResetTime);
+    value.Quests = JsonMember(json, "quests");
+}
+
+void from_json(const nlohmann::json& json, LevelQuestsRecord& value) {
+    ReadMember(json, "level", value.Level);
+    ReadListMember(json, "reward", value.ChestRewards);
+    value.Quests = JsonMember(json, "quests");
+    ReadMember(json, "is_collected", value.IsChestCollected);
+}
+
+void from_json(const nlohmann::json& json, LevelsDataRecord& value) {
+    value.UnlockConditions = JsonMember(json, "unlock");
+    ReadListMember(json, "quests", value.Levels);
+}
+
+AnswerResult ServerCommunicator::ReadAwardList(const std::string& answer, AwardActionList& awards) {
+    awards.reset();
+    const nlohmann::json json = nlohmann::json::parse(answer, nullptr, false);
+    if (!json.is_array()) {
+        return AnswerResult::Ok();  // empty, null or no list: nothing
+    }
+    Result<std::vector<std::shared_ptr<IAwardAction>>> read =
+        jStringSerializer->Deserialize<std::vector<std::shared_ptr<IAwardAction>>>(answer);
+    if (!read.Ok()) {
+        return AnswerResult::Failed(read.Error().message);
+    }
+    awards = std::move(read).Value();
+    return AnswerResult::Ok();
+}
+
+void ServerCommunicator::LoadAchievementsData(std::function<void(QuestJson)> callback) {
+    jServerRequest->SendRequestHash(RequestMethod::GET, std::nullopt, "/v1/game/achieve",
+                                    ReadAsync(DeliverJson(std::move(callback)), "/v1/game/achieve"),
+                                    CommonErrorCallback());
+}
+
+void ServerCommunicator::LoadUserAchievementsData(std::function<void(QuestJson)> callback) {
+    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, "/v1/quest/player-achieve",
+                                ReadAsync(DeliverJson(std::move(callback)), "/v1/quest/player-achieve"),
+                                CommonErrorCallback());
+}
+
+void ServerCommunicator::VerifyAchievementUnlocked(int, std::function<void()> callback) {
+    callback();
+}
+
+void ServerCommunicator::TakeAchievementAward(int achievementId,
+                                              std::function<void(AwardActionList)> callback) {
+    const std::string id = Number(achievementId);
+    jServerRequest->SendRequest(
+        RequestMethod::PUT, RequestParameters{{"id", id}, {"type", "achieve"}},
+        "/v1/quest/player-award/" + id,
+        [this, callback = std::move(callback)](const std::string& answer) {
+            DebugLog("TakeAchievementAward: " + answer);
+            AwardActionList awards;
+            if (AnswerResult read = ReadAwardList(answer, awards); !read.IsOk()) {
+                return read;
+            }
+            callback(std::move(awards));
+            return AnswerResult::Ok();
+        },
+        CommonErrorCallback());
+}
+
+void ServerCommunicator::ClaimQuestChainReward(int index, QuestChainRewardType chainType,
+                                               const std::vector<UsedReward>& usedRewards,
+                                               std::function<void(std::vector<MapObjectData>)> callback) {
+    const std::string type = ChainTypeName(chainType);
+    std::string path = "/v1/quest/player-chain-rewards/claim/" + Number(index);
+    RequestCompleteDelegate read = ReadAsync(std::move(callback), path);
+    jServerRequest->SendRequest(
+        RequestMethod::PUT, RequestParameters{{"type", type}, {"reward", UsedRewardsText(usedRewards)}}, path,
+        [this, type, index, read = std::move(read)](std::string&& answer) {
+            AnswerResult started = read(std::move(answer));
+            if (jQueltAnalytics != nullptr) {
+                jQueltAnalytics->CollectChainReward(type, Number(index));
+            }
+            return started;
+        },
+        CommonErrorCallback());
+}
+
+void ServerCommunicator::LoadDailyQuests(std::function<void(QuestsDataRecord)> callback) {
+    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, "/v1/game/quest/daily",
+                                ReadAsync(std::move(callback), "/v1/game/quest/daily"),
+                                CommonErrorCallback());
+}
+
+void ServerCommunicator::LoadWeeklyQuests(std::function<void(QuestsDataRecord)> callback) {
+    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, "/v1/game/quest/weekly",
+                                ReadAsync(std::move(callback), "/v1/game/quest/weekly"),
+                                CommonErrorCallback());
+}
+
+void ServerCommunicator::LoadLevelQuests(std::function<void(LevelsDataRecord)> callback) {
+    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, "/v1/game/quest/level",
+                                ReadAsync(std::move(callback), "/v1/game/quest/level"),
+                                CommonErrorCallback());
+}
+
+void ServerCommunicator::LoadDailyChainStatesRewards(std::function<void(ChainRewardsState)> callback) {
+    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, "/v1/quest/player-chain-rewards/daily",
+                                ReadAsync(std::move(callback), "/v1/quest/player-chain-rewards/daily"),
+                                CommonErrorCallback());
+}
+
+void ServerCommunicator::LoadWeeklyChainStatesRewards(std::function<void(ChainRewardsState)> callback) {
+    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, "/v1/quest/player-chain-rewards/weekly",
+                                ReadAsync(std::move(callback), "/v1/quest/player-chain-rewards/weekly"),
+                                CommonErrorCallback());
+}
+
+void ServerCommunicator::LoadQuestBalanceData(std::function<void(QuestJson)> callback) {
+    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, "/v1/game/quest/story",
+                                ReadAsync(DeliverJson(std::move(callback)), "/v1/game/quest/story"),
+                                CommonErrorCallback());
+}
+
+void ServerCommunicator::LoadUserQuestsData(std::function<void(QuestJson)> callback) {
+    jServerRequest->SendRequest(
+        RequestMethod::GET, std::nullopt, "/v1/quest/player-quest",
+        [callback = std::move(callback)](const std::string& answer) {
+            Result<WholeJson> read = answers::ReadAnswerNow<WholeJson>(
+                answer, [](const nlohmann::json& json) { return json.get<WholeJson>(); });
+            if (!read.Ok()) {
+                return AnswerResult::Failed(read.Error().message);
+            }
+            if (callback) {
+                callback(std::move(read).Value().json);
+            }
+            return AnswerResult::Ok();
+        },
+        CommonErrorCallback());
+}
+
+void ServerCommunicator::VerifyQuestUnlocked(int questId, std::function<void()> callback) {
+    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, "/v1/quest/player-quest/" + Number(questId),
+                                answers::CallWithoutArguments(std::move(callback)), CommonErrorCallback());
+}
+
+void ServerCommunicator::StartQuest(int questId, std::function<void()> callback) {
+    // The moment of the call, not of the request leaving the queue.
+    const std::string offset = Number(jTimerManager != nullptr ? jTimerManager->CurrentTime() : 0);
+    jServerRequest->SendRequest(
+        RequestMethod::POST, RequestParameters{{"quest_id", Number(questId)}, {"offset", offset}},
+        "/v1/quest/player-quest", answers::CallWithoutArguments(std::move(callback)), CommonErrorCallback());
+}
+
+void ServerCommunicator::VerifyQuestFinished(int questId, std::function<void()> callback) {
+    const std::string offset = Number(jTimerManager != nullptr ? jTimerManager->CurrentTime() : 0);
+    jServerRequest->SendRequest(RequestMethod::PUT, RequestParameters{{"offset", offset}},
+                                "/v1/quest/player-quest/" + Number(questId),
+                                answers::CallWithoutArguments(std::move(callback)), CommonErrorCallback());
+}
+
+void ServerCommunicator::CollectQuest(int questId, Id<IUserCity> cityId,
+                                      std::function<void(AwardActionList)> callback) {
+    const std::string id = Number(questId);
+    jServerRequest->SendRequest(
+        RequestMethod::PUT, RequestParameters{{"id", id}}, "/v1/quest/player-award/" + id,
+        [this, callback = std::move(callback)](const std::string& answer) {
+            AwardActionList awards;
+            if (AnswerResult read = ReadAwardList(answer, awards); !read.IsOk()) {
+                return read;
+            }
+            callback(std::move(awards));
+            return AnswerResult::Ok();
+        },
+        CommonErrorCallback(), CityIdHeader(cityId));
+}
+
+void ServerCommunicator::CollectQuestsAwards(
+    const std::vector<int>& questIds,
+    std::function<void(std::optional<std::map<int, std::vector<std::shared_ptr<IAwardAction>>>>)> callback) {
+    jServerRequest->SendRequest(
+        RequestMethod::POST, RequestParameters{{"quests", nlohmann::json(questIds).dump(4)}},
+        "/v1/quest/player-award",
+        [this, callback = std::move(callback)](const std::string& answer) {
+            const nlohmann::json json = nlohmann::json::parse(answer, nullptr, false);
+            if (answer.empty() || json.is_null()) {
+                callback(std::nullopt);
+                return AnswerResult::Ok();
+            }
+            if (!json.is_object()) {
+                return AnswerResult::Failed("the quest awards are no object by quest id");
+            }
+            std::map<int, std::vector<std::shared_ptr<IAwardAction>>> byQuest;
+            for (const auto& [key, list] : json.items()) {
+                const std::optional<long long> questId = WholeNumber(key);
+                AwardActionList awards;
+                if (!questId || !list.is_array()) {
+                    return AnswerResult::Failed("the awards of quest \"" + key +
+                                                "\" are no list by quest id");
+                }
+                if (AnswerResult read = ReadAwardList(list.dump(), awards); !read.IsOk()) {
+                    return read;
+                }
+                byQuest[static_cast<int>(*questId)] =
+                    std::move(awards).value_or(std::vector<std::shared_ptr<IAwardAction>>{});
+            }
+            callback(std::move(byQuest));
+            return AnswerResult::Ok();
+        },
+        CommonErrorCallback());
+}
+
+}  // namespace fd
