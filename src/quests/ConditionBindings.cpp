@@ -5,9 +5,8 @@
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "quests/conditions/Condition.h"
+#include "quests/conditions/ConditionFamilies.h"
 #include "quests/conditions/ConditionServices.h"
-#include "quests/conditions/HaveResourcesCondition.h"
-#include "quests/conditions/UserLevelAchivedCondition.h"
 
 namespace fd {
 
@@ -17,8 +16,12 @@ void ConditionBinds(ioc::Context& context) {
     binder.Bind<ConditionServices>().ToValue(std::make_shared<ConditionServices>(binder));
     binder.Bind<AchievementConditionUpdateSignal>().ToSingleton();
     binder.Bind<IUnknownCondition>().To<UnknownCondition>();
-    binder.Bind<IUserLevelAchievedCondition>().To<UserLevelAchivedCondition>();
-    binder.Bind<IHaveResourcesCondition>().To<HaveResourcesCondition>();
+    BindQuestProgressConditions(binder);
+    BindMergeConditions(binder);
+    BindResourceConditions(binder);
+    BindProgressConditions(binder);
+    BindCityLifeConditions(binder);
+    BindTradeConditions(binder);
 }
 
 }  // namespace fd

@@ -1,31 +1,10 @@
 #pragma once
 
-#include "quests/conditions/ICondition.h"
+// The interfaces through which the condition kinds are made and read, one header per family.
 
-namespace fd {
-
-enum class CurencyType : int;  // player/PlayerRecords.h
-
-// The interfaces through which the condition kinds are made and read.
-
-// Reached at a player level.
-class IUserLevelAchievedCondition : public virtual ICondition {
-public:
-    virtual int TargetUserLevel() const = 0;
-    virtual void TargetUserLevel(int value) = 0;
-};
-
-// Reached when the player holds a number of a currency or of a warehouse product.
-class IHaveResourcesCondition : public virtual ICondition {
-public:
-    virtual CurencyType CurrencyType() const = 0;
-    virtual void CurrencyType(CurencyType value) = 0;
-    virtual int ProductId() const = 0;
-    virtual void ProductId(int value) = 0;
-    virtual int RequiredCount() const = 0;
-    virtual void RequiredCount(int value) = 0;
-    virtual int CurrentNumber() const = 0;
-    virtual void CurrentNumber(int value) = 0;
-};
-
-}  // namespace fd
+#include "quests/conditions/ICityLifeConditionKinds.h"
+#include "quests/conditions/IMergeConditionKinds.h"
+#include "quests/conditions/IProgressConditionKinds.h"
+#include "quests/conditions/IQuestProgressConditionKinds.h"
+#include "quests/conditions/IResourceConditionKinds.h"
+#include "quests/conditions/ITradeConditionKinds.h"

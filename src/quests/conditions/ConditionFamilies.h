@@ -1,0 +1,25 @@
+#pragma once
+
+// The condition kinds come in families, each with its interfaces in its own header (included by
+// IConditionKinds.h) and its bindings in its own function, which ConditionBinds calls.
+
+namespace fd::ioc {
+class InjectionBinder;
+}
+
+namespace fd {
+
+// The kinds of how far the player is through the quests themselves.
+void BindQuestProgressConditions(ioc::InjectionBinder& binder);
+// The kinds of merges, upgrades and repairs of standing buildings.
+void BindMergeConditions(ioc::InjectionBinder& binder);
+// The kinds of currencies, warehouse products and energy.
+void BindResourceConditions(ioc::InjectionBinder& binder);
+// The kinds of production, income and the player's progress.
+void BindProgressConditions(ioc::InjectionBinder& binder);
+// The kinds of orbs, characters, population and food supply.
+void BindCityLifeConditions(ioc::InjectionBinder& binder);
+// The kinds of orders, the seaport, the bazaar and the auction.
+void BindTradeConditions(ioc::InjectionBinder& binder);
+
+}  // namespace fd

@@ -1,0 +1,10 @@
+#include "platform/ioc/InjectionBinder.h"
+#include "quests/conditions/ConditionFamilies.h"
+
+namespace fd {
+
+void BindMergeConditions(ioc::InjectionBinder& binder) {
+    (void)binder;
+}
+
+}  // namespace fd

@@ -1,0 +1,10 @@
+#include "platform/ioc/InjectionBinder.h"
+#include "quests/conditions/ConditionFamilies.h"
+
+namespace fd {
+
+void BindQuestProgressConditions(ioc::InjectionBinder& binder) {
+    (void)binder;
+}
+
+}  // namespace fd
