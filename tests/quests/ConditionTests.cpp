@@ -13,7 +13,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "quests/QuestsBindings.h"
 #include "quests/conditions/Condition.h"
-#include "quests/conditions/ConditionKinds.h"
+#include "data/serialization/ConditionKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "data/serialization/ModelFactory.h"
 #include "data/serialization/SerializationConverters.h"
 #include "platform/serialization/JsonNumbers.h"
-#include "quests/conditions/ConditionKinds.h"
+#include "data/serialization/ConditionKinds.h"
 #include "quests/conditions/IConditionKinds.h"
 
 namespace fd {

@@ -10,7 +10,7 @@
 #include "data/serialization/ValueReadersJson.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/localization/TranslationTable.h"
-#include "quests/conditions/ConditionKinds.h"
+#include "data/serialization/ConditionKinds.h"
 
 namespace fd {
 namespace {

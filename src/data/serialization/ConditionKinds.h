@@ -2,8 +2,8 @@
 
 // The condition kinds: for each ConditionTypes value its name, the interface that a record of
 // that value is made through, and how the game context makes it. One table serves the condition
-// converter, the condition bindings and their tests. Header-only, so that the converter (which
-// sits below this library) reads the same table.
+// converter, the condition bindings and their tests. It names interfaces only, so it sits beside
+// the converter, below the quests library that binds the classes.
 
 #include <algorithm>
 #include <array>
