@@ -6,6 +6,7 @@
 
 #include "core/logging/Logging.h"
 #include "data/serialization/ConditionConverter.h"
+#include "data/serialization/ConditionKinds.h"
 #include "data/serialization/JsonSerializationError.h"
 #include "data/serialization/ModelFactory.h"
 #include "platform/engine/Log.h"
@@ -13,7 +14,6 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "quests/QuestsBindings.h"
 #include "quests/conditions/Condition.h"
-#include "data/serialization/ConditionKinds.h"
 
 #include <gtest/gtest.h>
 
