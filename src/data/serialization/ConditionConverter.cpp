@@ -5,12 +5,12 @@
 #include <optional>
 
 #include "data/prefs/SecretMask.h"
+#include "data/serialization/ConditionKinds.h"
 #include "data/serialization/ConversionLog.h"
 #include "data/serialization/JsonSerializationError.h"
 #include "data/serialization/ModelFactory.h"
 #include "data/serialization/SerializationConverters.h"
 #include "platform/serialization/JsonNumbers.h"
-#include "data/serialization/ConditionKinds.h"
 #include "quests/conditions/IConditionKinds.h"
 
 namespace fd {

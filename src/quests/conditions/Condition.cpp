@@ -7,10 +7,10 @@
 #include "core/localization/LocalizationUtils.h"
 #include "core/logging/Logging.h"
 #include "core/types/TextForm.h"
+#include "data/serialization/ConditionKinds.h"
 #include "data/serialization/ValueReadersJson.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/localization/TranslationTable.h"
-#include "data/serialization/ConditionKinds.h"
 
 namespace fd {
 namespace {
