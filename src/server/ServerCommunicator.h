@@ -329,7 +329,7 @@ private:
                        std::function<void(CreateRoadResponse)> onSuccess);
     // An award list read at once: none for an empty answer, JSON null or anything but a list; a list
     // that cannot be read fails the request.
-    AnswerResult ReadAwardList(const std::string& answer, AwardActionList& awards);
+    AnswerResult ReadAwardList(const std::string& answer, AwardActionList& awards) const;
     // A move answer read at once; JSON that is no object gives an empty answer.
     AnswerResult ReadMoveAnswer(const std::string& answer, const MoveCallback& onSuccess);
 

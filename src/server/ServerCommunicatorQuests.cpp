@@ -121,7 +121,7 @@ void from_json(const nlohmann::json& json, LevelsDataRecord& value) {
     ReadListMember(json, "quests", value.Levels);
 }
 
-AnswerResult ServerCommunicator::ReadAwardList(const std::string& answer, AwardActionList& awards) {
+AnswerResult ServerCommunicator::ReadAwardList(const std::string& answer, AwardActionList& awards) const {
     awards.reset();
     const nlohmann::json json = nlohmann::json::parse(answer, nullptr, false);
     if (!json.is_array()) {
