@@ -16,6 +16,7 @@ void ConditionBinds(ioc::Context& context) {
     binder.Bind<ConditionServices>().ToValue(std::make_shared<ConditionServices>(binder));
     binder.Bind<AchievementConditionUpdateSignal>().ToSingleton();
     binder.Bind<IUnknownCondition>().To<UnknownCondition>();
+    BindBuildingConditions(binder);
     BindQuestProgressConditions(binder);
     BindMergeConditions(binder);
     BindResourceConditions(binder);

@@ -28,6 +28,7 @@ ConditionConverter::ConditionConverter() {
     TypeRelations::Register<IUnknownCondition, ICondition>();
     TypeRelations::Register<IUserLevelAchievedCondition, ICondition>();
     TypeRelations::Register<IHaveResourcesCondition, ICondition>();
+    TypeRelations::Register<IBuildingHaveByIdCondition, ICondition>();
 }
 
 std::shared_ptr<ICondition> ConditionConverter::Create(std::type_index /*declared*/,

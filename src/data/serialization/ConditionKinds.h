@@ -92,7 +92,7 @@ inline constexpr std::array<ConditionKind, 130> kKinds{{
     {52, "FoodSupplyFillBar", "IFoodSupplyFillBarCondition", nullptr},
     {53, "ReceiveItemFromOrderTable", nullptr, nullptr},
     {54, "BuildingConstructById", "IBuildingConstructByIdCondition", nullptr},
-    {55, "BuildingHaveById", "IBuildingHaveByIdCondition", nullptr},
+    {55, "BuildingHaveById", "IBuildingHaveByIdCondition", &Make<IBuildingHaveByIdCondition>},
     {56, "BuildingConstructByType", "IBuildingConstructByTypeCondition", nullptr},
     {57, "BuildingHaveByType", "IBuildingHaveByTypeCondition", nullptr},
     {58, "BuildingConstructBySubCategory", "IConstructBuildingWithSubCategoryCondition", nullptr},

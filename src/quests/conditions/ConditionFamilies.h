@@ -9,6 +9,8 @@ class InjectionBinder;
 
 namespace fd {
 
+// The kinds of the buildings that stand on the player's maps.
+void BindBuildingConditions(ioc::InjectionBinder& binder);
 // The kinds of how far the player is through the quests themselves.
 void BindQuestProgressConditions(ioc::InjectionBinder& binder);
 // The kinds of merges, upgrades and repairs of standing buildings.

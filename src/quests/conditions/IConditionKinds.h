@@ -2,6 +2,7 @@
 
 // The interfaces through which the condition kinds are made and read, one header per family.
 
+#include "quests/conditions/IBuildingConditionKinds.h"
 #include "quests/conditions/ICityLifeConditionKinds.h"
 #include "quests/conditions/IMergeConditionKinds.h"
 #include "quests/conditions/IProgressConditionKinds.h"
