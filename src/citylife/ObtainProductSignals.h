@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/signals/Signal.h"
-#include "player/ProductSourceEnum.h"
+#include "vocabulary/ProductSourceEnum.h"
 #include "vocabulary/WorthData.h"
 
 namespace fd {

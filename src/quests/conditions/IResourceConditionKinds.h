@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/types/Id.h"
 #include "quests/conditions/ICondition.h"
 
@@ -8,7 +10,7 @@ namespace fd {
 class Product;
 enum class CurencyType : int;         // player/PlayerRecords.h
 enum class PriceType : std::int32_t;  // vocabulary/PriceType.h
-enum class ProductSourceEnum : int;   // player/ProductSourceEnum.h
+enum class ProductSourceEnum : int;   // vocabulary/ProductSourceEnum.h
 
 // The interfaces of the condition kinds of currencies, warehouse products and energy. Their
 // members are the balance parameters, which a saved state takes from its balance condition.

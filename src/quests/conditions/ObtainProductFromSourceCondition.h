@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "platform/signals/Signal.h"
-#include "player/ProductSourceEnum.h"
 #include "quests/conditions/Condition.h"
 #include "quests/conditions/IConditionKinds.h"
 #include "vocabulary/PriceType.h"
+#include "vocabulary/ProductSourceEnum.h"
 
 namespace fd {
 
