@@ -29,6 +29,16 @@ ConditionConverter::ConditionConverter() {
     TypeRelations::Register<IUserLevelAchievedCondition, ICondition>();
     TypeRelations::Register<IHaveResourcesCondition, ICondition>();
     TypeRelations::Register<IBuildingHaveByIdCondition, ICondition>();
+    TypeRelations::Register<ISpendCurrencyCondition, ICondition>();
+    TypeRelations::Register<IObtainSpecificCurrencyCondition, ICondition>();
+    TypeRelations::Register<IObtainSourceCondition, ICondition>();
+    TypeRelations::Register<IObtainProductFromSourceCondition, ICondition>();
+    TypeRelations::Register<ISpendProductCondition, ICondition>();
+    TypeRelations::Register<IHaveAnyProductWarehouseCondition, ICondition>();
+    TypeRelations::Register<ISpendEnergyCondition, ICondition>();
+    TypeRelations::Register<IHaveEnergyCondition, ICondition>();
+    TypeRelations::Register<IReachEnergyCapacityCondition, ICondition>();
+    TypeRelations::Register<IConsumeWorkerCondition, ICondition>();
 }
 
 std::shared_ptr<ICondition> ConditionConverter::Create(std::type_index /*declared*/,

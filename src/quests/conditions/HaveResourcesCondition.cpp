@@ -1,11 +1,15 @@
 #include "quests/conditions/HaveResourcesCondition.h"
 
+#include <array>
 #include <utility>
 #include <vector>
 
+#include "core/localization/LocalizationUtils.h"
 #include "core/types/Id.h"
+#include "platform/localization/TranslationTable.h"
 #include "player/IPlayerResources.h"
 #include "player/PlayerResourceSignals.h"
+#include "quests/conditions/ResourceConditionSupport.h"
 
 namespace fd {
 
@@ -114,6 +118,16 @@ void HaveResourcesCondition::TestGoal(int value) {
     }
     m_listener.Disconnect();
     IsAchived(true);
+}
+
+std::string HaveResourcesCondition::Description() const {
+    const auto* table = Service<localization::TranslationTable>();
+    if (table == nullptr) {
+        return {};
+    }
+    const std::array<FormatArg, 2> args{m_requiredCount,
+                                        ResourceItemName(*table, Service<IPlayerResources>(), m_productId)};
+    return LocalizationUtils::SafeFormat(Condition::Description(), args);
 }
 
 }  // namespace fd

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/signals/Signal.h"
 #include "player/PlayerRecords.h"
@@ -33,6 +34,8 @@ public:
     Requirement GetConditionRequirement() const override {
         return {m_productId, m_requiredCount, m_currentNumber};
     }
+    // {0} the count to hold, {1} the product's or currency's text.
+    std::string Description() const override;
     void Dispose() override { m_listener.Disconnect(); }
 
 protected:

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/signals/Signal.h"
+#include "quests/conditions/Condition.h"
+#include "quests/conditions/IConditionKinds.h"
+
+namespace fd {
+
+// Achieved when the warehouse holds RequiredCount ("value_1") product units in all (every
+// product's count added up), read again at the start and at each warehouse change; the saved state
+// is the base one. Requirement (0, required, required when achieved, else the units held).
+class HaveAnyProductWarehouseCondition final : public Condition, public IHaveAnyProductWarehouseCondition {
+public:
+    int RequiredCount() const override { return m_requiredCount; }
+    void RequiredCount(int value) override { m_requiredCount = value; }
+
+    void InitServerBalanceData() override { ReadIntParameter("value_1", m_requiredCount); }
+    void InitLocalStateData() override {}
+    void InitFromPrototype(const ICondition& prototype) override;
+    void StartEvaluateCondition() override;
+    Requirement GetConditionRequirement() const override;
+    // {0} the count to reach.
+    std::string Description() const override;
+    void Dispose() override { m_listener.Disconnect(); }
+
+protected:
+    std::shared_ptr<ICondition> GetNewConditionInstance() const override {
+        return NewInstanceOf<IHaveAnyProductWarehouseCondition>();
+    }
+    void CopyMembers(ICondition& target) const override;
+
+private:
+    int UnitsHeld() const;
+
+    int m_requiredCount = 0;
+    signals::ScopedConnection m_listener;
+};
+
+}  // namespace fd

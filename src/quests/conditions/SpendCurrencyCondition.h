@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "quests/conditions/CurrencyFlowCondition.h"
+#include "quests/conditions/IConditionKinds.h"
+
+namespace fd {
+
+// Achieved when the player has spent RequiredCount of one currency: every removal that the wallet
+// reports for the condition's PriceType adds its amount.
+class SpendCurrencyCondition final : public CurrencyFlowCondition, public ISpendCurrencyCondition {
+public:
+    fd::PriceType PriceType() const override { return m_priceType; }
+    void PriceType(fd::PriceType value) override { m_priceType = value; }
+    int RequiredCount() const override { return m_requiredCount; }
+    void RequiredCount(int value) override { m_requiredCount = value; }
+
+    void InitFromPrototype(const ICondition& prototype) override;
+
+protected:
+    std::int64_t Counted(int amount) const override { return amount < 0 ? -std::int64_t{amount} : 0; }
+    std::shared_ptr<ICondition> GetNewConditionInstance() const override {
+        return NewInstanceOf<ISpendCurrencyCondition>();
+    }
+    void CopyMembers(ICondition& target) const override;
+};
+
+}  // namespace fd
