@@ -28,6 +28,19 @@ ConditionConverter::ConditionConverter() {
     TypeRelations::Register<IUnknownCondition, ICondition>();
     TypeRelations::Register<IUserLevelAchievedCondition, ICondition>();
     TypeRelations::Register<IHaveResourcesCondition, ICondition>();
+    TypeRelations::Register<IProductsProducedCondition, ICondition>();
+    TypeRelations::Register<IProductsTotalProducedCondition, ICondition>();
+    TypeRelations::Register<IUniqueProductsAmountProducedCondition, ICondition>();
+    TypeRelations::Register<IGoldGainedCondition, ICondition>();
+    TypeRelations::Register<IPremiumGoldGainedCondition, ICondition>();
+    TypeRelations::Register<ICollectCoinsFormCommercialBuildingsCondition, ICondition>();
+    TypeRelations::Register<ICollectTaxesCondition, ICondition>();
+    TypeRelations::Register<IOpenChestCondition, ICondition>();
+    TypeRelations::Register<IQuestsCompletedCondition, ICondition>();
+    TypeRelations::Register<ICertainQuestDoneCondition, ICondition>();
+    TypeRelations::Register<IQuestCompletedByIdCondition, ICondition>();
+    TypeRelations::Register<ICompleteQuestByTypeCondition, ICondition>();
+    TypeRelations::Register<IFinishStartQuestAnimationCondition, ICondition>();
 }
 
 std::shared_ptr<ICondition> ConditionConverter::Create(std::type_index /*declared*/,
