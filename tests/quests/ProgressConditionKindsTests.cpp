@@ -16,11 +16,15 @@
 #include "platform/localization/TranslationTable.h"
 #include "player/PlayerResourceSignals.h"
 #include "player/RewardSignals.h"
+#include "quests/QuestDoubles.h"
+#include "quests/QuestSignals.h"
 #include "quests/QuestsBindings.h"
 #include "quests/conditions/IncomeConditions.h"
 #include "quests/conditions/MGoldGainedCondition.h"
 #include "quests/conditions/OpenChestCondition.h"
 #include "quests/conditions/ProductsProducedCondition.h"
+#include "quests/conditions/QuestCountConditions.h"
+#include "quests/conditions/QuestStateConditions.h"
 #include "support/PlayerFakes.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +41,12 @@ enum Kind : int {
     kProductsUnique = 23,
     kCollectTaxes = 34,
     kOpenChest = 128,
+    kQuestAchived = -1,
+    kQuestsDoneCount = 8,
+    kCertainQuestDone = 37,
+    kQuestCompletedById = 101,
+    kCompleteQuestByType = 129,
+    kFinishStartQuestAnimation = 135,
 };
 
 class FakeCityTaxesService final : public ICityTaxesService {
@@ -58,6 +68,7 @@ public:
         Binder().Bind<SignalOnHardCurrencyStateChanged>().ToSingleton();
         Binder().Bind<OnProductProduceAndCollectSignal>().ToSingleton();
         Binder().Bind<SignalOnClaimReward>().ToSingleton();
+        Binder().Bind<IQuestsService>().ToValue(quests);
     }
 
     ioc::InjectionBinder& Binder() { return context.GetInjectionBinder(); }
@@ -95,6 +106,7 @@ public:
     std::shared_ptr<FakePlayerProfile> profile = std::make_shared<FakePlayerProfile>();
     std::shared_ptr<MUserCity> city = std::make_shared<MUserCity>();
     std::shared_ptr<FakeCityTaxesService> taxes = std::make_shared<FakeCityTaxesService>();
+    std::shared_ptr<QuestsServiceStub> quests = std::make_shared<QuestsServiceStub>();
 };
 
 struct Heard {
@@ -588,6 +600,364 @@ INSTANTIATE_TEST_SUITE_P(
                         "{0} {1} {2}",
                         "{0} {1} {2}"}),
     RowName<DescriptionCase>);
+
+// --- Quest progress -----------------------------------------------------------------------------
+
+constexpr auto kDaily = QuestType::Daily;
+constexpr auto kStory = QuestType::Story;
+using States = UserQuestStates;
+
+struct QuestSeed {
+    int id;
+    QuestType type;
+    States state;
+};
+
+void Seed(KindContext& context, const std::vector<QuestSeed>& seeds) {
+    for (const QuestSeed& seed : seeds) {
+        context.quests->Add(seed.id, seed.type, seed.state);
+    }
+}
+
+// The quest completes (its state first, as the quest does) and the signal is dispatched with it.
+void Complete(KindContext& context, int id, QuestType type) {
+    std::shared_ptr<IQuest> quest = context.quests->GetQuestById(id);
+    if (quest == nullptr) {
+        quest = context.quests->Add(id, type, States::Completed);
+    }
+    quest->QuestState(States::Completed);
+    context.Binder().Get<SignalOnQuestCompleted>().Dispatch(quest);
+}
+
+struct CompletedCountCase {
+    std::string name;
+    int type;
+    std::string goal;
+    std::vector<QuestSeed> quests;
+    std::vector<std::pair<int, QuestType>> completions;
+    bool achievedAtStart;
+    bool achieved;
+    int updates;
+    Counts requirement;
+};
+
+class QuestsCompletedConditionTest : public ::testing::TestWithParam<CompletedCountCase> {};
+
+// Both values make the same kind, which counts the completed story quests at the start and at
+// every completion of any quest.
+TEST_P(QuestsCompletedConditionTest, CountsCompletedStoryQuests) {
+    const CompletedCountCase& row = GetParam();
+    KindContext context;
+    Seed(context, row.quests);
+    const auto condition = context.Read(KindContext::Record(row.type, {row.goal}));
+    ASSERT_NE(dynamic_cast<MQuestsCompletedCondition*>(condition.get()), nullptr);
+    Heard heard(*condition, context.Binder().Get<AchievementConditionUpdateSignal>());
+    condition->InitServerBalanceData();
+    condition->StartEvaluateCondition();
+    EXPECT_EQ(condition->IsAchived(), row.achievedAtStart);
+    for (const auto& [id, type] : row.completions) {
+        Complete(context, id, type);
+    }
+    EXPECT_EQ(condition->IsAchived(), row.achieved);
+    EXPECT_EQ(heard.achievedCount, row.achieved ? 1 : 0);
+    EXPECT_EQ(heard.updateCount, row.updates);
+    ExpectRequirement(*condition, row.requirement);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, QuestsCompletedConditionTest,
+    ::testing::Values(
+        CompletedCountCase{"GoalZeroAtStart", kQuestsDoneCount, "0", {}, {}, true, true, 0, {0, 0, 0}},
+        CompletedCountCase{"AlreadyReached",
+                           kQuestAchived,
+                           "1",
+                           {{1, kStory, States::Completed}, {2, kStory, States::Completed}},
+                           {},
+                           true,
+                           true,
+                           0,
+                           {0, 1, 1}},
+        CompletedCountCase{
+            "OnlyStoryQuestsCount",
+            kQuestsDoneCount,
+            "2",
+            {{1, kStory, States::Completed}, {2, kStory, States::InProgress}, {3, kDaily, States::Completed}},
+            {{4, kDaily}, {2, kStory}, {5, kStory}},
+            false,
+            true,
+            2,
+            {0, 2, 2}}),
+    RowName<CompletedCountCase>);
+
+struct AchievedQuest {
+    QuestType type;
+    States state;
+};
+
+struct ByTypeCase {
+    std::string name;
+    std::vector<std::string> balance;  // QuestType, goal
+    std::vector<std::string> saved;    // QuestType, count
+    std::vector<AchievedQuest> achievements;
+    bool achieved;
+    int updates;
+    Counts requirement;
+};
+
+class CompleteQuestByTypeConditionTest : public ::testing::TestWithParam<ByTypeCase> {};
+
+// A saved state continues from its count; each achievement of a quest of the kind that is Achived
+// when the signal arrives counts once.
+TEST_P(CompleteQuestByTypeConditionTest, CountsAchievedQuestsOfItsKind) {
+    const ByTypeCase& row = GetParam();
+    KindContext context;
+    auto balance = context.Read(KindContext::Record(kCompleteQuestByType, row.balance));
+    balance->InitServerBalanceData();
+    const auto saved = context.Read(KindContext::Record(kCompleteQuestByType, row.saved));
+    Heard heard(*saved, context.Binder().Get<AchievementConditionUpdateSignal>());
+    saved->InitFromPrototype(*balance);
+    saved->InitServerStatesData();
+    saved->StartEvaluateCondition();
+    int id = 1;
+    for (const AchievedQuest& achieved : row.achievements) {
+        context.Binder().Get<SignalOnQuestAchive>().Dispatch(
+            std::make_shared<QuestStub>(id++, achieved.type, achieved.state));
+    }
+    EXPECT_EQ(saved->IsAchived(), row.achieved);
+    EXPECT_EQ(heard.achievedCount, row.achieved ? 1 : 0);
+    EXPECT_EQ(heard.updateCount, row.updates);
+    ExpectRequirement(*saved, row.requirement);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Achievements, CompleteQuestByTypeConditionTest,
+    ::testing::Values(ByTypeCase{"CountsAchivedQuestsOfItsKindOnly",
+                                 {"1", "3"},
+                                 {"1", "0"},
+                                 {{kDaily, States::Completed},
+                                  {kDaily, States::Achived},
+                                  {QuestType::Weekly, States::Achived},
+                                  {kDaily, States::InProgress},
+                                  {kDaily, States::Achived}},
+                                 false,
+                                 2,
+                                 {0, 3, 2}},
+                      ByTypeCase{"StopsAtTheGoal",
+                                 {"1", "2"},
+                                 {"1", "1"},
+                                 {{kDaily, States::Achived}, {kDaily, States::Achived}},
+                                 true,
+                                 0,
+                                 {0, 2, 2}},
+                      ByTypeCase{"ContinuesTheSavedCount",
+                                 {"2", "3"},
+                                 {"2", "2"},
+                                 {{QuestType::Weekly, States::Achived}},
+                                 true,
+                                 0,
+                                 {0, 3, 3}},
+                      ByTypeCase{"RestoredAboveTheGoal", {"1", "2"}, {"1", "5"}, {}, true, 0, {0, 2, 2}},
+                      ByTypeCase{
+                          "Below", {"4", "3"}, {"4", "x"}, {{kStory, States::Achived}}, false, 1, {0, 3, 1}}),
+    RowName<ByTypeCase>);
+
+struct CertainQuestCase {
+    std::string name;
+    std::vector<QuestSeed> quests;
+    bool localState;  // given its local state after it starts, as an unlock condition is
+    std::vector<std::pair<int, QuestType>> completions;
+    bool achieved;
+    int achievedDispatches;
+    int updates;
+};
+
+class CertainQuestDoneConditionTest : public ::testing::TestWithParam<CertainQuestCase> {};
+
+// Quest 5 is checked on the local state and at every completion, not at the start; each check
+// sets the flag to its result and reports the progress.
+TEST_P(CertainQuestDoneConditionTest, ChecksTheQuestsState) {
+    const CertainQuestCase& row = GetParam();
+    KindContext context;
+    Seed(context, row.quests);
+    const auto condition = context.Read(KindContext::Record(kCertainQuestDone, {"5"}));
+    Heard heard(*condition, context.Binder().Get<AchievementConditionUpdateSignal>());
+    condition->InitServerBalanceData();
+    condition->StartEvaluateCondition();
+    if (row.localState) {
+        condition->InitLocalStateData();
+    }
+    for (const auto& [id, type] : row.completions) {
+        Complete(context, id, type);
+    }
+    EXPECT_EQ(condition->IsAchived(), row.achieved);
+    EXPECT_EQ(heard.achievedCount, row.achievedDispatches);
+    EXPECT_EQ(heard.updateCount, row.updates);
+    ExpectRequirement(*condition, {5, 1, row.achieved ? 1 : 0});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, CertainQuestDoneConditionTest,
+    ::testing::Values(
+        CertainQuestCase{
+            "CompletedAtTheLocalState", {{5, kStory, States::Completed}}, true, {{6, kStory}}, true, 1, 1},
+        CertainQuestCase{"NotCheckedAtTheStart", {{5, kStory, States::Completed}}, false, {}, false, 0, 0},
+        CertainQuestCase{"CompletedLater",
+                         {{5, kStory, States::InProgress}},
+                         true,
+                         {{6, kStory}, {5, kStory}},
+                         true,
+                         1,
+                         3},
+        CertainQuestCase{"NoSuchQuest", {}, true, {{6, kDaily}}, false, 0, 2}),
+    RowName<CertainQuestCase>);
+
+enum class QuestEvent { Completed, AnimationEnded };
+
+struct QuestEventCase {
+    std::string name;
+    int type;
+    std::vector<QuestSeed> quests;
+    std::vector<std::pair<QuestEvent, int>> events;  // about the quest with that id
+    bool achievedAtStart;
+    bool achieved;
+};
+
+class QuestEventKindsTest : public ::testing::TestWithParam<QuestEventCase> {};
+
+// Quest 5 missing or past the event achieves the kind at the start; otherwise the event of quest 5
+// does. No progress is reported, and the requirement carries the quest id as its goal.
+TEST_P(QuestEventKindsTest, WaitForTheQuestsEvent) {
+    const QuestEventCase& row = GetParam();
+    KindContext context;
+    Seed(context, row.quests);
+    const auto condition = context.Read(KindContext::Record(row.type, {"5"}));
+    Heard heard(*condition, context.Binder().Get<AchievementConditionUpdateSignal>());
+    condition->InitServerBalanceData();
+    condition->StartEvaluateCondition();
+    EXPECT_EQ(condition->IsAchived(), row.achievedAtStart);
+    for (const auto& [event, id] : row.events) {
+        auto quest = std::make_shared<QuestStub>(id, kStory, States::InProgress);
+        if (event == QuestEvent::Completed) {
+            quest->QuestState(States::Completed);
+            context.Binder().Get<SignalOnQuestCompleted>().Dispatch(quest);
+        } else {
+            context.Binder().Get<SignalOnQuestStartAnimationEndeed>().Dispatch(quest);
+        }
+    }
+    EXPECT_EQ(condition->IsAchived(), row.achieved);
+    EXPECT_EQ(heard.achievedCount, row.achieved ? 1 : 0);
+    EXPECT_EQ(heard.updateCount, 0);
+    ExpectRequirement(*condition, {0, 5, 0});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, QuestEventKindsTest,
+    ::testing::Values(
+        QuestEventCase{"CompletedNoSuchQuest", kQuestCompletedById, {}, {}, true, true},
+        QuestEventCase{
+            "CompletedAlready", kQuestCompletedById, {{5, kDaily, States::Completed}}, {}, true, true},
+        QuestEventCase{
+            "CompletedLater",
+            kQuestCompletedById,
+            {{5, kDaily, States::InProgress}},
+            {{QuestEvent::AnimationEnded, 5}, {QuestEvent::Completed, 6}, {QuestEvent::Completed, 5}},
+            false,
+            true},
+        QuestEventCase{"CompletedNotYet",
+                       kQuestCompletedById,
+                       {{5, kDaily, States::Achived}},
+                       {{QuestEvent::Completed, 6}},
+                       false,
+                       false},
+        QuestEventCase{"AnimationNoSuchQuest", kFinishStartQuestAnimation, {}, {}, true, true},
+        QuestEventCase{"AnimationQuestStarted",
+                       kFinishStartQuestAnimation,
+                       {{5, kStory, States::InProgress}},
+                       {},
+                       true,
+                       true},
+        QuestEventCase{
+            "AnimationPlayed",
+            kFinishStartQuestAnimation,
+            {{5, kStory, States::Avaliable}},
+            {{QuestEvent::Completed, 5}, {QuestEvent::AnimationEnded, 6}, {QuestEvent::AnimationEnded, 5}},
+            false,
+            true},
+        QuestEventCase{"AnimationNotYet",
+                       kFinishStartQuestAnimation,
+                       {{5, kStory, States::Unavailable}},
+                       {},
+                       false,
+                       false}),
+    RowName<QuestEventCase>);
+
+class QuestProgressKindsTest : public ::testing::TestWithParam<KindCase> {};
+
+// The parameters travel from a balance prototype and into a clone; a prototype of another kind is
+// skipped. A disposed condition hears no quest signal; disposing again is harmless.
+TEST_P(QuestProgressKindsTest, ParametersTravelAndDisposeEndsTheListening) {
+    const KindCase& row = GetParam();
+    KindContext context;
+    context.quests->Add(5, kDaily, States::Avaliable);
+    auto balance = context.Read(KindContext::Record(row.type, row.values));
+    balance->InitServerBalanceData();
+    auto saved = context.Read(KindContext::Record(row.type, {}));
+    saved->InitFromPrototype(*balance);
+    auto other = context.Read(KindContext::Record(kCoinsGained, {"77"}));
+    other->InitServerBalanceData();
+    saved->InitFromPrototype(*other);
+    ExpectRequirement(*saved, row.requirement);
+    const auto clone = balance->Clone();
+    ASSERT_NE(clone, nullptr);
+    const ICondition& made = *clone;
+    const ICondition& original = *balance;
+    EXPECT_EQ(typeid(made), typeid(original));
+    ExpectRequirement(*clone, row.requirement);
+
+    balance->StartEvaluateCondition();
+    balance->Dispose();
+    balance->Dispose();
+    Heard heard(*balance, context.Binder().Get<AchievementConditionUpdateSignal>());
+    const auto quest = context.quests->GetQuestById(5);
+    quest->QuestState(States::Achived);
+    context.Binder().Get<SignalOnQuestAchive>().Dispatch(quest);
+    quest->QuestState(States::Completed);
+    context.Binder().Get<SignalOnQuestCompleted>().Dispatch(quest);
+    context.Binder().Get<SignalOnQuestStartAnimationEndeed>().Dispatch(quest);
+    EXPECT_FALSE(balance->IsAchived());
+    EXPECT_EQ(heard.achievedCount + heard.updateCount, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, QuestProgressKindsTest,
+    ::testing::Values(KindCase{"QuestsDoneCount", kQuestsDoneCount, {"3"}, {0, 3, 0}},
+                      KindCase{"CertainQuestDone", kCertainQuestDone, {"5"}, {5, 1, 0}},
+                      KindCase{"QuestCompletedById", kQuestCompletedById, {"5"}, {0, 5, 0}},
+                      KindCase{"CompleteQuestByType", kCompleteQuestByType, {"1", "1"}, {0, 1, 0}},
+                      KindCase{"FinishStartQuestAnimation", kFinishStartQuestAnimation, {"5"}, {0, 5, 0}}),
+    RowName<KindCase>);
+
+// The quest kinds' texts: counts over the goal, or the quest id.
+TEST(QuestProgressDescriptionTest, FillsTheKindsText) {
+    KindContext context;
+    auto table = std::make_shared<localization::TranslationTable>();
+    table->AddLanguage("game", {"English", "en"},
+                       {{"Quests/OBJECT_CONDITION_DSCR_129", "{0} of {1}"},
+                        {"Quests/OBJECT_CONDITION_DSCR_101", "Finish quest {0}"},
+                        {"Quests/OBJECT_CONDITION_DSCR_8", "Story {0}/{1}"}});
+    table->SetCurrentLanguage("en");
+    context.Binder().Bind<localization::TranslationTable>().ToValue(table);
+    const std::vector<std::pair<nlohmann::json, std::string>> rows = {
+        {KindContext::Record(kCompleteQuestByType, {"1", "4"}), "0 of 4"},
+        {KindContext::Record(kQuestCompletedById, {"42"}), "Finish quest 42"},
+        {KindContext::Record(kQuestsDoneCount, {"3"}), "Story 0/3"},
+    };
+    for (const auto& [record, expected] : rows) {
+        const auto condition = context.Read(record);
+        condition->InitServerBalanceData();
+        EXPECT_EQ(condition->Description(), expected) << record.dump();
+    }
+}
 
 }  // namespace
 }  // namespace fd::test
