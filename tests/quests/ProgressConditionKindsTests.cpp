@@ -16,7 +16,6 @@
 #include "platform/localization/TranslationTable.h"
 #include "player/PlayerResourceSignals.h"
 #include "player/RewardSignals.h"
-#include "quests/QuestDoubles.h"
 #include "quests/QuestSignals.h"
 #include "quests/QuestsBindings.h"
 #include "quests/conditions/IncomeConditions.h"
@@ -26,6 +25,7 @@
 #include "quests/conditions/QuestCountConditions.h"
 #include "quests/conditions/QuestStateConditions.h"
 #include "support/PlayerFakes.h"
+#include "support/QuestDoubles.h"
 
 #include <gtest/gtest.h>
 
