@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "city/map/MUserCity.h"
+#include "city/mapobjects/IProducingItemData.h"
 #include "city/mapobjects/MMapObject.h"
 #include "city/mapobjects/ProductionSignals.h"
 #include "city/production/ICityTaxesService.h"
@@ -67,6 +68,7 @@ public:
         Binder().Bind<SignalOnSoftCurrencyStateChanged>().ToSingleton();
         Binder().Bind<SignalOnHardCurrencyStateChanged>().ToSingleton();
         Binder().Bind<OnProductProduceAndCollectSignal>().ToSingleton();
+        Binder().Bind<SignalOnStartProduceGoodOnFactory>().ToSingleton();
         Binder().Bind<SignalOnClaimReward>().ToSingleton();
         Binder().Bind<IQuestsService>().ToValue(quests);
     }
@@ -267,6 +269,30 @@ TEST(ProductsProducedConditionTest, ARestoredCountWaitsForTheNextCollection) {
 
     const auto fresh = context.Started(kProductProduced, {"7", "5"});
     EXPECT_FALSE(dynamic_cast<IConditionWithProgress&>(*fresh).IsInProgress());
+}
+
+class RecipeStub final : public IProducingItemData {
+public:
+    explicit RecipeStub(int product) : m_product(product) {}
+    int OutcomingProducts() const override { return m_product; }
+
+private:
+    int m_product;
+};
+
+// A production of the product that starts somewhere puts the condition in progress, before
+// anything is counted; productions of other products do not.
+TEST(ProductsProducedConditionTest, AProductionStartPutsItInProgress) {
+    KindContext context;
+    const auto condition = context.Started(kProductProduced, {"7", "5"});
+    const auto& progress = dynamic_cast<IConditionWithProgress&>(*condition);
+    auto& starts = context.Binder().Get<SignalOnStartProduceGoodOnFactory>();
+    starts.Dispatch(ProductionStartInfo(3, "Bakery", std::make_shared<RecipeStub>(8)));
+    starts.Dispatch(ProductionStartInfo(3, "Bakery", nullptr));
+    EXPECT_FALSE(progress.IsInProgress());
+    starts.Dispatch(ProductionStartInfo(3, "Bakery", std::make_shared<RecipeStub>(7)));
+    EXPECT_TRUE(progress.IsInProgress());
+    ExpectRequirement(*condition, {7, 5, 0});
 }
 
 // --- Local state from the city statistics -------------------------------------------------------

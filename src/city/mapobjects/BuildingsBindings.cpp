@@ -42,6 +42,7 @@ void BuildingsBinds(ioc::Context& context) {
     commands.BindSignal<SignalOnBuildingRoadConnectionChanged>();
     commands.BindSignal<SignalBuyMapObject>();
     commands.BindSignal<OnProductProduceAndCollectSignal>();
+    commands.BindSignal<SignalOnStartProduceGoodOnFactory>();
 
     // The small kinds: a new model per request (a clone asks for its own kind's key).
     binder.Bind<ICityHall>().To<MCityHall>();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "city/map/CityRecords.h"
+#include "city/mapobjects/IProducingItemData.h"
 #include "city/mapobjects/ProductionSignals.h"
 #include "core/localization/LocalizationUtils.h"
 #include "platform/localization/TranslationTable.h"
@@ -67,16 +68,36 @@ void ProductsProducedCondition::CopyMembers(ICondition& target) const {
 void ProductsProducedCondition::StartEvaluateCondition() {
     m_listener = ListenToCollections(Service<OnProductProduceAndCollectSignal>(),
                                      [this](int productId, int amount) { OnCollected(productId, amount); });
+    m_productionStart.Disconnect();
     if (m_count >= 1) {
-        m_isInProgress = true;
+        MarkInProgress();
+        return;
     }
+    if (auto* starts = Service<SignalOnStartProduceGoodOnFactory>()) {
+        m_productionStart = starts->AddListener([this](const ProductionStartInfo& start) {
+            if (start.ProducingItemData != nullptr &&
+                start.ProducingItemData->OutcomingProducts() == m_productType) {
+                MarkInProgress();
+            }
+        });
+    }
+}
+
+void ProductsProducedCondition::MarkInProgress() {
+    m_isInProgress = true;
+    m_productionStart.Disconnect();
+}
+
+void ProductsProducedCondition::Dispose() {
+    m_listener.Disconnect();
+    m_productionStart.Disconnect();
 }
 
 void ProductsProducedCondition::OnCollected(int productId, int amount) {
     if (productId != m_productType) {
         return;
     }
-    m_isInProgress = true;
+    MarkInProgress();
     m_count += amount;
     if (!TestGoal()) {
         DispatchUpdate();

@@ -12,8 +12,8 @@ namespace fd {
 // production buildings (a skipped slot counts like a collected one). A quest keeps the count in
 // its saved "value_2" (lowered to the goal); an achievement takes it from the city statistics.
 // The test runs at each counted collection and on the local state, not at the start: a restored
-// count at the goal waits for the next collection. In progress once something was counted.
-// Requirement (ProductType, Amount, count).
+// count at the goal waits for the next collection. In progress once something was counted or a
+// production of the product started. Requirement (ProductType, Amount, count).
 class ProductsProducedCondition final : public GoalCountingCondition,
                                         public IProductsProducedCondition,
                                         public IConditionWithProgress {
@@ -32,6 +32,7 @@ public:
     Requirement GetConditionRequirement() const override { return {m_productType, m_goal, m_count}; }
     // {0} count, {1} Amount, {2} the product's name.
     std::string Description() const override;
+    void Dispose() override;
 
 protected:
     std::shared_ptr<ICondition> GetNewConditionInstance() const override {
@@ -41,9 +42,11 @@ protected:
 
 private:
     void OnCollected(int productId, int amount);
+    void MarkInProgress();
 
     int m_productType = 0;
     bool m_isInProgress = false;
+    signals::ScopedConnection m_productionStart;
 };
 
 // Achieved when CountProducedProducts ("value_1") products of any kind were collected; every unit
