@@ -963,20 +963,23 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"FinishStartQuestAnimation", kFinishStartQuestAnimation, {"5"}, {0, 5, 0}}),
     RowName<KindCase>);
 
-// The quest kinds' texts: counts over the goal, or the quest id.
+// The quest kinds' texts: counts over the goal, the quest id, or the quest's own text.
 TEST(QuestProgressDescriptionTest, FillsTheKindsText) {
     KindContext context;
     auto table = std::make_shared<localization::TranslationTable>();
     table->AddLanguage("game", {"English", "en"},
                        {{"Quests/OBJECT_CONDITION_DSCR_129", "{0} of {1}"},
                         {"Quests/OBJECT_CONDITION_DSCR_101", "Finish quest {0}"},
-                        {"Quests/OBJECT_CONDITION_DSCR_8", "Story {0}/{1}"}});
+                        {"Quests/OBJECT_CONDITION_DSCR_8", "Story {0}/{1}"},
+                        {"Quests/OBJECT_CONDITION_DSCR_37", "Finish \"{0}\""},
+                        {"Localization/OBJECT_QUEST_5", "The harbour"}});
     table->SetCurrentLanguage("en");
     context.Binder().Bind<localization::TranslationTable>().ToValue(table);
     const std::vector<std::pair<nlohmann::json, std::string>> rows = {
         {KindContext::Record(kCompleteQuestByType, {"1", "4"}), "0 of 4"},
         {KindContext::Record(kQuestCompletedById, {"42"}), "Finish quest 42"},
         {KindContext::Record(kQuestsDoneCount, {"3"}), "Story 0/3"},
+        {KindContext::Record(kCertainQuestDone, {"5"}), "Finish \"The harbour\""},
     };
     for (const auto& [record, expected] : rows) {
         const auto condition = context.Read(record);

@@ -46,7 +46,8 @@ private:
 
 // The base of the kinds reached by an event about one quest, QuestId ("value_1"): achieved when
 // the condition starts if the quests service has no such quest or the quest is already past the
-// event, otherwise at the event of a quest with that id. They report no progress on the way.
+// event, otherwise (also while no quests service is bound) at the event of a quest with that id.
+// They report no progress on the way.
 // Requirement (0, quest id, 0), also once achieved; description {0} the quest id.
 class QuestEventCondition : public Condition {
 public:
