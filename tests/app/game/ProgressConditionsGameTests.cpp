@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "app/root/FarrowdaleGameContext.h"
 #include "city/mapobjects/ProductionSignals.h"
 #include "data/serialization/ConditionConverter.h"
 #include "data/serialization/IStringSerializer.h"
 #include "data/serialization/StringSerializerJson.h"
 #include "player/IPlayerResources.h"
+#include "quests/IQuestsService.h"
 #include "quests/QuestSignals.h"
 #include "quests/conditions/MGoldGainedCondition.h"
 #include "quests/conditions/ProductsProducedCondition.h"
@@ -40,8 +42,24 @@ nlohmann::json Record(int id, int type, const std::vector<std::string>& values) 
     return {{"condition_id", id}, {"condition_type", type}, {"status", 3}, {"params", params}};
 }
 
-// The game started against the local server, with conditions read through its serializer (on a
-// worker, as a server answer is) and given their balance parameters.
+// Reads `records` through the game's serializer (on a worker, as a server answer is) and gives the
+// conditions their balance parameters.
+std::vector<std::shared_ptr<ICondition>> Read(WholeGame& game, const nlohmann::json& records) {
+    std::optional<ConditionList> read;
+    game.Get<IStringSerializer>()->DeserializeAsync<ConditionList>(
+        nlohmann::json{{"conditions", records}}.dump(),
+        [&](ConditionList value) { read.emplace(std::move(value)); });
+    EXPECT_TRUE(game.RunUntil([&] { return read.has_value(); }));
+    if (!read.has_value()) {
+        return {};
+    }
+    for (const auto& condition : read->conditions) {
+        condition->InitServerBalanceData();
+    }
+    return read->conditions;
+}
+
+// The game started against the local server.
 class ProgressConditionsGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -50,18 +68,7 @@ protected:
     }
 
     std::vector<std::shared_ptr<ICondition>> Read(const nlohmann::json& records) {
-        std::optional<ConditionList> read;
-        game.Get<IStringSerializer>()->DeserializeAsync<ConditionList>(
-            nlohmann::json{{"conditions", records}}.dump(),
-            [&](ConditionList value) { read.emplace(std::move(value)); });
-        EXPECT_TRUE(game.RunUntil([&] { return read.has_value(); }));
-        if (!read.has_value()) {
-            return {};
-        }
-        for (const auto& condition : read->conditions) {
-            condition->InitServerBalanceData();
-        }
-        return read->conditions;
+        return test::Read(game, records);
     }
 
     WholeGame game;
@@ -117,6 +124,46 @@ TEST_F(ProgressConditionsGameTest, ProductAndQuestKindsHearTheGamesSignals) {
     game.Get<SignalOnQuestAchive>()->Dispatch(
         std::make_shared<QuestStub>(11, QuestType::Daily, UserQuestStates::Achived));
     EXPECT_TRUE(conditions[2]->IsAchived());
+    for (const auto& condition : conditions) {
+        condition->Dispose();
+    }
+}
+
+// The quest kinds look the player's quests up in the quests service of the game's context (here a
+// double with a quest to start, 5, and a completed story quest, 6) and hear the game's quest
+// signals.
+TEST(ProgressConditionsQuestsGameTest, QuestKindsReadTheGamesQuestsService) {
+    const auto quests = std::make_shared<QuestsServiceStub>();
+    const auto toStart = quests->Add(5, QuestType::Story, UserQuestStates::Avaliable);
+    quests->Add(6, QuestType::Story, UserQuestStates::Completed);
+    WholeGame::Options options;
+    options.rebind = [quests](FarrowdaleGameContext& context) {
+        context.GetInjectionBinder().Bind<IQuestsService>().ToValue(quests);
+    };
+    WholeGame game(options);
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+
+    const auto conditions =
+        Read(game, nlohmann::json::array({Record(1, 101, {"5"}), Record(2, 101, {"99"}),
+                                          Record(3, 135, {"5"}), Record(4, 37, {"6"}), Record(5, 8, {"1"})}));
+    ASSERT_EQ(conditions.size(), 5u);
+    for (const auto& condition : conditions) {
+        condition->StartEvaluateCondition();
+    }
+    conditions[3]->InitLocalStateData();
+    EXPECT_FALSE(conditions[0]->IsAchived());
+    EXPECT_TRUE(conditions[1]->IsAchived());
+    EXPECT_FALSE(conditions[2]->IsAchived());
+    EXPECT_TRUE(conditions[3]->IsAchived());
+    EXPECT_TRUE(conditions[4]->IsAchived());
+
+    game.Get<SignalOnQuestStartAnimationEndeed>()->Dispatch(toStart);
+    EXPECT_TRUE(conditions[2]->IsAchived());
+    EXPECT_FALSE(conditions[0]->IsAchived());
+    toStart->QuestState(UserQuestStates::Completed);
+    game.Get<SignalOnQuestCompleted>()->Dispatch(toStart);
+    EXPECT_TRUE(conditions[0]->IsAchived());
     for (const auto& condition : conditions) {
         condition->Dispose();
     }
