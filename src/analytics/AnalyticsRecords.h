@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "city/mapobjects/ProductionSignals.h"  // ProductionStartInfo
 #include "core/types/Result.h"
 
 namespace fd {
@@ -47,18 +48,6 @@ struct MissingProductsInfo {
     // Product id to amount.
     std::map<int, int> ProductsList;
     int BuyPrice = 0;
-};
-
-struct ProductionStartInfo {
-    ProductionStartInfo() = default;
-    ProductionStartInfo(int buildingId, std::string buildingName, std::shared_ptr<IProducingItemData> recipe)
-        : BuildingId(buildingId),
-          BuildingName(std::move(buildingName)),
-          ProducingItemData(std::move(recipe)) {}
-
-    int BuildingId = 0;
-    std::string BuildingName;
-    std::shared_ptr<IProducingItemData> ProducingItemData;
 };
 
 struct RequestSendInfo {

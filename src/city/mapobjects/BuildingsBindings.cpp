@@ -11,6 +11,7 @@
 #include "city/mapobjects/MapObjectSignals.h"
 #include "city/mapobjects/MapObjectsData.h"
 #include "city/mapobjects/NonPlayableBuilding.h"
+#include "city/mapobjects/ProductionSignals.h"
 #include "city/mapobjects/RoadPieces.h"
 #include "city/mapobjects/TradingBuildings.h"
 #include "data/serialization/ConverterIMapObject.h"
@@ -40,6 +41,8 @@ void BuildingsBinds(ioc::Context& context) {
     ioc::CommandBinder& commands = context.GetCommandBinder();
     commands.BindSignal<SignalOnBuildingRoadConnectionChanged>();
     commands.BindSignal<SignalBuyMapObject>();
+    commands.BindSignal<OnProductProduceAndCollectSignal>();
+    commands.BindSignal<SignalOnStartProduceGoodOnFactory>();
 
     // The small kinds: a new model per request (a clone asks for its own kind's key).
     binder.Bind<ICityHall>().To<MCityHall>();

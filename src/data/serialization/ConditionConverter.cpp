@@ -39,6 +39,19 @@ ConditionConverter::ConditionConverter() {
     TypeRelations::Register<IHaveEnergyCondition, ICondition>();
     TypeRelations::Register<IReachEnergyCapacityCondition, ICondition>();
     TypeRelations::Register<IConsumeWorkerCondition, ICondition>();
+    TypeRelations::Register<IProductsProducedCondition, ICondition>();
+    TypeRelations::Register<IProductsTotalProducedCondition, ICondition>();
+    TypeRelations::Register<IUniqueProductsAmountProducedCondition, ICondition>();
+    TypeRelations::Register<IGoldGainedCondition, ICondition>();
+    TypeRelations::Register<IPremiumGoldGainedCondition, ICondition>();
+    TypeRelations::Register<ICollectCoinsFormCommercialBuildingsCondition, ICondition>();
+    TypeRelations::Register<ICollectTaxesCondition, ICondition>();
+    TypeRelations::Register<IOpenChestCondition, ICondition>();
+    TypeRelations::Register<IQuestsCompletedCondition, ICondition>();
+    TypeRelations::Register<ICertainQuestDoneCondition, ICondition>();
+    TypeRelations::Register<IQuestCompletedByIdCondition, ICondition>();
+    TypeRelations::Register<ICompleteQuestByTypeCondition, ICondition>();
+    TypeRelations::Register<IFinishStartQuestAnimationCondition, ICondition>();
 }
 
 std::shared_ptr<ICondition> ConditionConverter::Create(std::type_index /*declared*/,

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "player/PlayerResourceSignals.h"
+#include "quests/conditions/CurrencyBalanceCondition.h"
+#include "quests/conditions/IConditionKinds.h"
+
+namespace fd {
+
+// Achieved when the soft currency balance reaches CountGoldToAchieve ("value_1").
+class MGoldGainedCondition final : public CurrencyBalanceCondition<SignalOnSoftCurrencyStateChanged>,
+                                   public IGoldGainedCondition {
+public:
+    int CountGoldToAchieve() const override { return m_goal; }
+    void CountGoldToAchieve(int value) override { m_goal = value; }
+    void InitFromPrototype(const ICondition& prototype) override;
+
+protected:
+    const char* GoalLogText() const override { return "Count gold to achive: "; }
+    std::shared_ptr<ICondition> GetNewConditionInstance() const override {
+        return NewInstanceOf<IGoldGainedCondition>();
+    }
+    void CopyMembers(ICondition& target) const override;
+};
+
+// Achieved when the hard currency balance reaches CountPremiumGoldToAchieve ("value_1").
+class MPremiumGoldGainedCondition final : public CurrencyBalanceCondition<SignalOnHardCurrencyStateChanged>,
+                                          public IPremiumGoldGainedCondition {
+public:
+    int CountPremiumGoldToAchieve() const override { return m_goal; }
+    void CountPremiumGoldToAchieve(int value) override { m_goal = value; }
+    void InitFromPrototype(const ICondition& prototype) override;
+
+protected:
+    const char* GoalLogText() const override { return "Count premium gold to achive: "; }
+    std::shared_ptr<ICondition> GetNewConditionInstance() const override {
+        return NewInstanceOf<IPremiumGoldGainedCondition>();
+    }
+    void CopyMembers(ICondition& target) const override;
+};
+
+}  // namespace fd

@@ -1,0 +1,182 @@
+#include "quests/conditions/ProductsProducedCondition.h"
+
+#include <algorithm>
+
+#include "city/map/CityRecords.h"
+#include "city/mapobjects/IProducingItemData.h"
+#include "city/mapobjects/ProductionSignals.h"
+#include "core/localization/LocalizationUtils.h"
+#include "platform/localization/TranslationTable.h"
+
+namespace fd {
+namespace {
+
+// Calls `onCollected(productId, amount)` for every collection of a non-zero amount.
+template <typename F>
+signals::ScopedConnection ListenToCollections(OnProductProduceAndCollectSignal* signal, F onCollected) {
+    if (signal == nullptr) {
+        return {};
+    }
+    return signals::ScopedConnection(
+        signal->AddListener([onCollected](const std::shared_ptr<IMapObject>&, int productId, int amount) {
+            if (amount != 0) {
+                onCollected(productId, amount);
+            }
+        }));
+}
+
+}  // namespace
+
+void ProductsProducedCondition::InitServerBalanceData() {
+    ReadIntParameter("value_1", m_productType);
+    ReadIntParameter("value_2", m_goal);
+}
+
+void ProductsProducedCondition::InitServerStatesData() {
+    Condition::InitServerStatesData();
+    ReadIntParameter("value_2", m_count);
+    m_count = std::min(m_count, m_goal);
+}
+
+void ProductsProducedCondition::InitLocalStateData() {
+    m_count = 0;
+    if (const auto* statistics = CityStatistics()) {
+        if (const auto found = statistics->ProducedProducts.find(Id<Product>(m_productType));
+            found != statistics->ProducedProducts.end()) {
+            m_count = found->second;
+        }
+    }
+    TestGoal();
+}
+
+void ProductsProducedCondition::InitFromPrototype(const ICondition& prototype) {
+    Condition::InitFromPrototype(prototype);
+    if (const auto* same = dynamic_cast<const IProductsProducedCondition*>(&prototype)) {
+        m_productType = same->ProductType();
+        m_goal = same->Amount();
+    }
+}
+
+void ProductsProducedCondition::CopyMembers(ICondition& target) const {
+    Condition::CopyMembers(target);
+    if (auto* same = dynamic_cast<IProductsProducedCondition*>(&target)) {
+        same->ProductType(m_productType);
+        same->Amount(m_goal);
+    }
+}
+
+void ProductsProducedCondition::StartEvaluateCondition() {
+    m_listener = ListenToCollections(Service<OnProductProduceAndCollectSignal>(),
+                                     [this](int productId, int amount) { OnCollected(productId, amount); });
+    m_productionStart.Disconnect();
+    if (m_count >= 1) {
+        MarkInProgress();
+        return;
+    }
+    if (auto* starts = Service<SignalOnStartProduceGoodOnFactory>()) {
+        m_productionStart = starts->AddListener([this](const ProductionStartInfo& start) {
+            if (start.ProducingItemData != nullptr &&
+                start.ProducingItemData->OutcomingProducts() == m_productType) {
+                MarkInProgress();
+            }
+        });
+    }
+}
+
+void ProductsProducedCondition::MarkInProgress() {
+    m_isInProgress = true;
+    m_productionStart.Disconnect();
+}
+
+void ProductsProducedCondition::Dispose() {
+    m_listener.Disconnect();
+    m_productionStart.Disconnect();
+}
+
+void ProductsProducedCondition::OnCollected(int productId, int amount) {
+    if (productId != m_productType) {
+        return;
+    }
+    MarkInProgress();
+    m_count += amount;
+    if (!TestGoal()) {
+        DispatchUpdate();
+    }
+}
+
+std::string ProductsProducedCondition::Description() const {
+    const auto* table = Service<localization::TranslationTable>();
+    const FormatArg args[] = {
+        m_count, m_goal,
+        table != nullptr ? LocalizationUtils::GetProductText(*table, m_productType) : std::string()};
+    return LocalizationUtils::SafeFormat(Condition::Description(), args);
+}
+
+void MProductsTotalProducedCondition::InitLocalStateData() {
+    if (const auto* statistics = CityStatistics()) {
+        m_count = statistics->TotalProducedProducts();
+    }
+}
+
+void MProductsTotalProducedCondition::InitFromPrototype(const ICondition& prototype) {
+    Condition::InitFromPrototype(prototype);
+    if (const auto* same = dynamic_cast<const IProductsTotalProducedCondition*>(&prototype)) {
+        m_goal = same->CountProducedProducts();
+    }
+}
+
+void MProductsTotalProducedCondition::CopyMembers(ICondition& target) const {
+    Condition::CopyMembers(target);
+    if (auto* same = dynamic_cast<IProductsTotalProducedCondition*>(&target)) {
+        same->CountProducedProducts(m_goal);
+    }
+}
+
+void MProductsTotalProducedCondition::StartEvaluateCondition() {
+    m_listener = ListenToCollections(Service<OnProductProduceAndCollectSignal>(),
+                                     [this](int, int amount) { OnCollected(amount); });
+}
+
+void MProductsTotalProducedCondition::OnCollected(int amount) {
+    m_count += amount;
+    if (!TestGoal()) {
+        DispatchUpdate();
+    }
+}
+
+void MUniqueProductsAmountProducedCondition::InitLocalStateData() {
+    const auto* statistics = CityStatistics();
+    const int total = statistics != nullptr ? statistics->TotalProducedProducts() : 0;
+    m_count += total;
+    if (!TestGoal() && total != 0) {
+        DispatchUpdate();
+    }
+}
+
+void MUniqueProductsAmountProducedCondition::InitFromPrototype(const ICondition& prototype) {
+    Condition::InitFromPrototype(prototype);
+    if (const auto* same = dynamic_cast<const IUniqueProductsAmountProducedCondition*>(&prototype)) {
+        m_goal = same->UniqueProductsCountToAchieve();
+    }
+}
+
+void MUniqueProductsAmountProducedCondition::CopyMembers(ICondition& target) const {
+    Condition::CopyMembers(target);
+    if (auto* same = dynamic_cast<IUniqueProductsAmountProducedCondition*>(&target)) {
+        same->UniqueProductsCountToAchieve(m_goal);
+    }
+}
+
+void MUniqueProductsAmountProducedCondition::StartEvaluateCondition() {
+    m_listener = ListenToCollections(Service<OnProductProduceAndCollectSignal>(),
+                                     [this](int, int amount) { OnCollected(amount); });
+}
+
+void MUniqueProductsAmountProducedCondition::OnCollected(int amount) {
+    m_count += amount;
+    if (!TestGoal()) {
+        DispatchUpdate();
+    }
+}
+
+}  // namespace fd

@@ -1,0 +1,102 @@
+#include "quests/conditions/QuestCountConditions.h"
+
+#include <algorithm>
+
+#include "quests/IQuest.h"
+#include "quests/IQuestsService.h"
+#include "quests/QuestSignals.h"
+
+namespace fd {
+
+void MQuestsCompletedCondition::InitFromPrototype(const ICondition& prototype) {
+    Condition::InitFromPrototype(prototype);
+    if (const auto* same = dynamic_cast<const IQuestsCompletedCondition*>(&prototype)) {
+        m_goal = same->CountOfCompletedQuests();
+    }
+}
+
+void MQuestsCompletedCondition::CopyMembers(ICondition& target) const {
+    Condition::CopyMembers(target);
+    if (auto* same = dynamic_cast<IQuestsCompletedCondition*>(&target)) {
+        same->CountOfCompletedQuests(m_goal);
+    }
+}
+
+void MQuestsCompletedCondition::StartEvaluateCondition() {
+    m_listener.Disconnect();
+    if (auto* completed = Service<SignalOnQuestCompleted>()) {
+        m_listener =
+            completed->AddListener([this](const std::shared_ptr<IQuest>&) { CountCompletedStoryQuests(); });
+    }
+    CountCompletedStoryQuests();
+}
+
+void MQuestsCompletedCondition::CountCompletedStoryQuests() {
+    if (const auto* quests = Service<IQuestsService>()) {
+        const auto& story = quests->StoryQuests();
+        m_count = static_cast<int>(
+            std::count_if(story.begin(), story.end(), [](const std::shared_ptr<IQuest>& quest) {
+                return quest != nullptr && quest->QuestState() == UserQuestStates::Completed;
+            }));
+    }
+    if (!TestGoal()) {
+        DispatchUpdate();
+    }
+}
+
+void CompleteQuestByTypeCondition::ReadQuestType() {
+    int questType = static_cast<int>(m_questType);
+    ReadIntParameter("value_1", questType);
+    m_questType = static_cast<fd::QuestType>(questType);
+}
+
+void CompleteQuestByTypeCondition::InitServerBalanceData() {
+    ReadQuestType();
+    ReadIntParameter("value_2", m_goal);
+}
+
+void CompleteQuestByTypeCondition::InitServerStatesData() {
+    Condition::InitServerStatesData();
+    ReadQuestType();
+    ReadIntParameter("value_2", m_count);
+}
+
+void CompleteQuestByTypeCondition::InitFromPrototype(const ICondition& prototype) {
+    Condition::InitFromPrototype(prototype);
+    if (const auto* same = dynamic_cast<const ICompleteQuestByTypeCondition*>(&prototype)) {
+        m_goal = same->CountOfCompletedQuests();
+        m_questType = same->QuestType();
+    }
+}
+
+void CompleteQuestByTypeCondition::CopyMembers(ICondition& target) const {
+    Condition::CopyMembers(target);
+    if (auto* same = dynamic_cast<ICompleteQuestByTypeCondition*>(&target)) {
+        same->CountOfCompletedQuests(m_goal);
+        same->QuestType(m_questType);
+    }
+}
+
+void CompleteQuestByTypeCondition::StartEvaluateCondition() {
+    m_listener.Disconnect();
+    if (auto* achieved = Service<SignalOnQuestAchive>()) {
+        m_listener = achieved->AddListener([this](const std::shared_ptr<IQuest>& quest) {
+            if (quest != nullptr) {
+                OnQuestAchieved(*quest);
+            }
+        });
+    }
+    TestGoal();
+}
+
+void CompleteQuestByTypeCondition::OnQuestAchieved(const IQuest& quest) {
+    if (quest.QuestState() != UserQuestStates::Achived || quest.QuestType() != m_questType) {
+        return;
+    }
+    m_count += 1;
+    if (!TestGoal()) {
+        DispatchUpdate();
+    }
+}
+
+}  // namespace fd
