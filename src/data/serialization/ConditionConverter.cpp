@@ -28,6 +28,18 @@ ConditionConverter::ConditionConverter() {
     TypeRelations::Register<IUnknownCondition, ICondition>();
     TypeRelations::Register<IUserLevelAchievedCondition, ICondition>();
     TypeRelations::Register<IHaveResourcesCondition, ICondition>();
+    // Orders, the seaport, the bazaar and the auction.
+    TypeRelations::Register<ICompleteOrderByDeskTypeCondition, ICondition>();
+    TypeRelations::Register<ICompleteOrderDeskOrdersCondition, ICondition>();
+    TypeRelations::Register<ICompleteSeaportOrderCondition, ICondition>();
+    TypeRelations::Register<ICompleteOrdersCondition, ICondition>();
+    TypeRelations::Register<IBazaarPurchaseLootBoxCondition, ICondition>();
+    TypeRelations::Register<IBazaarPurchaseProductCondition, ICondition>();
+    TypeRelations::Register<IBazaarSpendGoldBarCondition, ICondition>();
+    TypeRelations::Register<IAuctionSalesCondition, ICondition>();
+    TypeRelations::Register<IAuctionPurchaseCondition, ICondition>();
+    TypeRelations::Register<IAuctionGetCoinsCondition, ICondition>();
+    TypeRelations::Register<IAuctionSpendCoinsCondition, ICondition>();
 }
 
 std::shared_ptr<ICondition> ConditionConverter::Create(std::type_index /*declared*/,
