@@ -28,6 +28,15 @@ ConditionConverter::ConditionConverter() {
     TypeRelations::Register<IUnknownCondition, ICondition>();
     TypeRelations::Register<IUserLevelAchievedCondition, ICondition>();
     TypeRelations::Register<IHaveResourcesCondition, ICondition>();
+    // Orbs, characters, population and food supply.
+    TypeRelations::Register<ICatchOrbCondition, ICondition>();
+    TypeRelations::Register<IFindCharacterCondition, ICondition>();
+    TypeRelations::Register<IOnClickCharacterCondition, ICondition>();
+    TypeRelations::Register<IPopulationAchivedCondition, ICondition>();
+    TypeRelations::Register<IPopulationSatisfactionCondition, ICondition>();
+    TypeRelations::Register<IFoodSupplyFillingBarCondition, ICondition>();
+    TypeRelations::Register<IFoodSupplyCookMealsCondition, ICondition>();
+    TypeRelations::Register<IFoodSupplyFillBarCondition, ICondition>();
     // Orders, the seaport, the bazaar and the auction.
     TypeRelations::Register<ICompleteOrderByDeskTypeCondition, ICondition>();
     TypeRelations::Register<ICompleteOrderDeskOrdersCondition, ICondition>();
