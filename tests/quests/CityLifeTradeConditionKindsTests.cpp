@@ -32,6 +32,7 @@
 #include "quests/QuestsBindings.h"
 #include "quests/conditions/Condition.h"
 #include "quests/conditions/ConditionKinds.h"
+#include "quests/conditions/IConditionKinds.h"
 
 #include <gtest/gtest.h>
 
@@ -182,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                   136,
                   {{"value_1", "7"}, {"value_2", "2"}},
                   {DeskOrder(3, OrderDeskType::City), ShipOrder(7), nlohmann::json::object(),
-                   DeskOrder(7, OrderDeskType::Farm)},
+                   nlohmann::json{{"id", "7"}}, DeskOrder(7, OrderDeskType::Farm)},
                   {true, 1, 0, 2, 2}},
         OrderCase{"OrderIdZeroCountsEveryOrder",
                   136,
@@ -708,6 +709,24 @@ INSTANTIATE_TEST_SUITE_P(
                       DescriptionCase{52, {{"value_1", "40"}}, 0, "fill 0/40%"},
                       DescriptionCase{81, {{"value_3", "blue"}, {"value_2", "3"}}, 0, "catch 3 blue orbs"},
                       DescriptionCase{103, {{"value_1", "4"}}, 0, "find the baker"}));
+
+// A saved orb state without its art id keeps the balance's filter and continues from its count.
+TEST(CityLifeConditionKindsTest, ASavedOrbStateKeepsTheArtId) {
+    CityLifeContext context;
+    const auto balance = context.Read(KindContext::Record(81, {{"value_3", "blue"}, {"value_2", "3"}}));
+    balance->InitServerBalanceData();
+    auto restored = context.Read(KindContext::Record(81, {{"value_2", "2"}}));
+    restored->InitFromPrototype(*balance);
+    restored->InitServerStatesData();
+    restored->StartEvaluateCondition();
+    FakeOrb red("red");
+    context.Signal<OrbCollectedSignal>().Dispatch(&red);
+    EXPECT_FALSE(restored->IsAchived());
+    FakeOrb blue("blue");
+    context.Signal<OrbCollectedSignal>().Dispatch(&blue);
+    EXPECT_TRUE(restored->IsAchived());
+    EXPECT_EQ(dynamic_cast<ICatchOrbCondition&>(*restored).OrbsType(), "blue");
+}
 
 // The food supply kinds continue from their saved count, and a disposed one hears nothing more.
 TEST(CityLifeConditionKindsTest, SavedCountsAndDispose) {

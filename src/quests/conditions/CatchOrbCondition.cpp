@@ -1,5 +1,6 @@
 #include "quests/conditions/CatchOrbCondition.h"
 
+#include <algorithm>
 #include <array>
 
 #include "citylife/CityLifeSignals.h"
@@ -9,14 +10,24 @@
 
 namespace fd {
 
+void CatchOrbCondition::ReadOrbsType() {
+    const auto& params = ServerParams();
+    const bool present = std::any_of(params.begin(), params.end(), [](const SerializebleKeyValuePair& pair) {
+        return pair.KeyName == "value_3";
+    });
+    if (present) {
+        m_orbsType = GetParameterValue("value_3");
+    }
+}
+
 void CatchOrbCondition::InitServerBalanceData() {
-    m_orbsType = GetParameterValue("value_3");
+    ReadOrbsType();
     ReadIntParameter("value_2", m_requiredNumber);
 }
 
 void CatchOrbCondition::InitServerStatesData() {
     Condition::InitServerStatesData();
-    m_orbsType = GetParameterValue("value_3");
+    ReadOrbsType();
     ReadIntParameter("value_2", m_currentNumber);
 }
 

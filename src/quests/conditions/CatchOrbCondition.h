@@ -9,8 +9,8 @@
 namespace fd {
 
 // Achieved after RequiredNumber ("value_2") orbs caught whose art id is OrbsType ("value_3", the
-// exact text; empty or missing counts every orb). The saved state carries the art id and the
-// count. Below the goal each orb announces the progress.
+// exact text; empty counts every orb, and a record without it keeps the art id it has). The saved
+// state carries the art id and the count. Below the goal each orb announces the progress.
 class CatchOrbCondition : public CountingCondition, public ICatchOrbCondition {
 public:
     const std::string& OrbsType() const override { return m_orbsType; }
@@ -31,6 +31,8 @@ protected:
     void CopyMembers(ICondition& target) const override;
 
 private:
+    void ReadOrbsType();
+
     std::string m_orbsType;
 };
 
