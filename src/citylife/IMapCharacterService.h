@@ -4,6 +4,8 @@
 #include <functional>
 #include <optional>
 
+#include "vocabulary/MapCharacterData.h"
+
 namespace fd {
 
 class IMapCharacterView;
@@ -16,7 +18,7 @@ struct CharacterActiveBooster {
 };
 
 // The map characters (generators and the other wish-giving characters) and their data from the
-// server, as far as the player's boosters use them. Main thread only.
+// server, as far as the player's boosters and the quests use them. Main thread only.
 class IMapCharacterService {
 public:
     IMapCharacterService() = default;
@@ -35,6 +37,10 @@ public:
     virtual void UpdateCharacterData(std::function<void()> onComplete) = 0;
     // Re-creates the map characters from their loaded data.
     virtual void InitCharacters() = 0;
+    // Whether a walking character view with that id exists and is visible.
+    virtual bool IsVisibilityCharacter(int characterId) const = 0;
+    // The type of the order data of the character's building model; None when it has none.
+    virtual MapCharacterData::Type GetCharacterTypeById(int characterId) const = 0;
 };
 
 }  // namespace fd

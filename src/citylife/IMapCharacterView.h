@@ -2,7 +2,8 @@
 
 namespace fd {
 
-// The view of a map character as far as the boosters use it: the boost effect.
+// The view of a walking map character as far as the boosters and the quests use it: the boost
+// effect and the character it shows.
 class IMapCharacterView {
 public:
     IMapCharacterView() = default;
@@ -12,6 +13,8 @@ public:
 
     // Starts (true) or stops (false) the boost effect.
     virtual void PlayFx(bool enable) = 0;
+    // The id of the character it shows.
+    virtual int CharacterId() const = 0;
 };
 
 }  // namespace fd

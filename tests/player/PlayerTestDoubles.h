@@ -66,6 +66,7 @@ public:
 class FakeCharacterView final : public IMapCharacterView {
 public:
     void PlayFx(bool enable) override { fx = enable; }
+    int CharacterId() const override { return 0; }
     bool fx = false;
 };
 
@@ -84,6 +85,8 @@ public:
         }
     }
     void InitCharacters() override { ++characterInits; }
+    bool IsVisibilityCharacter(int) const override { return false; }
+    MapCharacterData::Type GetCharacterTypeById(int) const override { return MapCharacterData::Type::None; }
 
     std::optional<CharacterActiveBooster> active;
     std::map<int, FakeCharacterView> views;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <unordered_map>
 #include <vector>
 
@@ -12,9 +13,13 @@ namespace fd {
 
 class IMapObject;
 class ItemDisplayedOrder;
-class OrderDeskSlotData;
 class Product;
 class ShipOrder;
+struct BazaarLootBox;  // city/mapobjects/TradeRecords.h
+struct SoukTopSlot;    // data/config/GameConfigRecords.h
+
+// An order desk slot as the server wrote it (player/BalanceRecords.h).
+using OrderDeskSlotData = nlohmann::json;
 
 // The signals of orders and trade.
 
@@ -25,7 +30,9 @@ class SignalSendOrder
 // Skip an order.
 class SignalSkipOrder
     : public signals::Signal<std::shared_ptr<OrderDeskSlotData>, std::shared_ptr<ItemDisplayedOrder>> {};
-// An order was completed.
+// An order was completed, once per order when its rewards are granted, with the desk slot's data;
+// the seaport sends it too for each ship order sent, with a slot data that holds only the ship
+// order's "id" (so its desk type is None).
 class SignalOrderCompleted : public signals::Signal<std::shared_ptr<OrderDeskSlotData>> {};
 // Send a ship order.
 class SignalSendShipOrder
@@ -43,5 +50,11 @@ class SignalOrderTriggered : public signals::Signal<> {};
 class SignalAnyOrderReady : public signals::Signal<> {};
 // Refresh the order desk button of the HUD.
 class SignalUpdateOrderDeskHudButton : public signals::Signal<> {};
+// The player bought a loot box at the bazaar: its price was taken and its rewards granted, and the
+// purchase is about to be sent to the server.
+class BazaarBuyLootBoxSignal : public signals::Signal<BazaarLootBox> {};
+// The server answered the purchase of a product of the bazaar's top line (its price was taken and
+// the product added when the purchase began).
+class BazaarBuyProductSignal : public signals::Signal<SoukTopSlot> {};
 
 }  // namespace fd

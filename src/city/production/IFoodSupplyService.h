@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/signals/Signal.h"
 #include "vocabulary/IGameService.h"
 
 namespace fd {
@@ -12,12 +13,19 @@ struct FoodSupplyFeedingSlot {
     int UnlockLevel = 0;
 };
 
-// The food supply centre's feeding slots and their cooking; declared as far as the map models use
-// it. Main thread only.
+// The food supply centre's feeding slots, its calorie bar and its cooking; declared as far as the
+// map models and the quests use it. Main thread only.
 class IFoodSupplyService : public IGameService {
 public:
     // The feeding slots; empty before their data are loaded.
     virtual std::vector<FoodSupplyFeedingSlot> GetSlotsData() const = 0;
+
+    // The bar's fill fraction (0 to 1), whenever it is computed again.
+    virtual signals::Signal<float>& FoodSupplyAmountChanged() = 0;
+    // The server answered a cooking request: the recipe id.
+    virtual signals::Signal<int>& FoodSupplyProductCooked() = 0;
+    // The server answered a feeding and the bar is full.
+    virtual signals::Signal<>& FoodSupplyBarFilled() = 0;
 };
 
 }  // namespace fd

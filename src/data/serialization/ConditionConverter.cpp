@@ -52,6 +52,27 @@ ConditionConverter::ConditionConverter() {
     TypeRelations::Register<IQuestCompletedByIdCondition, ICondition>();
     TypeRelations::Register<ICompleteQuestByTypeCondition, ICondition>();
     TypeRelations::Register<IFinishStartQuestAnimationCondition, ICondition>();
+    // Orbs, characters, population and food supply.
+    TypeRelations::Register<ICatchOrbCondition, ICondition>();
+    TypeRelations::Register<IFindCharacterCondition, ICondition>();
+    TypeRelations::Register<IOnClickCharacterCondition, ICondition>();
+    TypeRelations::Register<IPopulationAchivedCondition, ICondition>();
+    TypeRelations::Register<IPopulationSatisfactionCondition, ICondition>();
+    TypeRelations::Register<IFoodSupplyFillingBarCondition, ICondition>();
+    TypeRelations::Register<IFoodSupplyCookMealsCondition, ICondition>();
+    TypeRelations::Register<IFoodSupplyFillBarCondition, ICondition>();
+    // Orders, the seaport, the bazaar and the auction.
+    TypeRelations::Register<ICompleteOrderByDeskTypeCondition, ICondition>();
+    TypeRelations::Register<ICompleteOrderDeskOrdersCondition, ICondition>();
+    TypeRelations::Register<ICompleteSeaportOrderCondition, ICondition>();
+    TypeRelations::Register<ICompleteOrdersCondition, ICondition>();
+    TypeRelations::Register<IBazaarPurchaseLootBoxCondition, ICondition>();
+    TypeRelations::Register<IBazaarPurchaseProductCondition, ICondition>();
+    TypeRelations::Register<IBazaarSpendGoldBarCondition, ICondition>();
+    TypeRelations::Register<IAuctionSalesCondition, ICondition>();
+    TypeRelations::Register<IAuctionPurchaseCondition, ICondition>();
+    TypeRelations::Register<IAuctionGetCoinsCondition, ICondition>();
+    TypeRelations::Register<IAuctionSpendCoinsCondition, ICondition>();
 }
 
 std::shared_ptr<ICondition> ConditionConverter::Create(std::type_index /*declared*/,

@@ -1,10 +1,50 @@
+#include "city/mapobjects/OrderSignals.h"
+#include "citylife/CityLifeSignals.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "quests/conditions/AuctionGetCoinsCondition.h"
+#include "quests/conditions/AuctionPurchaseCondition.h"
+#include "quests/conditions/AuctionSalesCondition.h"
+#include "quests/conditions/AuctionSpendCoinsCondition.h"
+#include "quests/conditions/BazaarPurchaseLootBoxCondition.h"
+#include "quests/conditions/BazaarPurchaseProductCondition.h"
+#include "quests/conditions/BazaarSpendGoldBarCondition.h"
+#include "quests/conditions/CompleteOrderByDeskCondition.h"
+#include "quests/conditions/CompleteOrderDeskOrdersCondition.h"
+#include "quests/conditions/CompleteOrdersCondition.h"
+#include "quests/conditions/CompleteSeaportOrderCondition.h"
 #include "quests/conditions/ConditionFamilies.h"
 
 namespace fd {
+namespace {
+
+template <typename S>
+void BindSignalOnce(ioc::InjectionBinder& binder) {
+    if (!binder.HasBinding<S>()) {
+        binder.Bind<S>().ToSingleton();
+    }
+}
+
+}  // namespace
 
 void BindTradeConditions(ioc::InjectionBinder& binder) {
-    (void)binder;
+    // The order desks, the seaport, the bazaar and the map characters that send these have no
+    // binding group yet; the signals are bound here, once, until their senders bind them.
+    BindSignalOnce<SignalOrderCompleted>(binder);
+    BindSignalOnce<BazaarBuyLootBoxSignal>(binder);
+    BindSignalOnce<BazaarBuyProductSignal>(binder);
+    BindSignalOnce<SignalCharacterOrderComplete>(binder);
+
+    binder.Bind<ICompleteOrderByDeskTypeCondition>().To<CompleteOrderByDeskCondition>();
+    binder.Bind<ICompleteOrderDeskOrdersCondition>().To<CompleteOrderDeskOrdersCondition>();
+    binder.Bind<ICompleteSeaportOrderCondition>().To<CompleteSeaportOrderCondition>();
+    binder.Bind<ICompleteOrdersCondition>().To<CompleteOrdersCondition>();
+    binder.Bind<IBazaarPurchaseLootBoxCondition>().To<BazaarPurchaseLootBoxCondition>();
+    binder.Bind<IBazaarPurchaseProductCondition>().To<BazaarPurchaseProductCondition>();
+    binder.Bind<IBazaarSpendGoldBarCondition>().To<BazaarSpendGoldBarCondition>();
+    binder.Bind<IAuctionSalesCondition>().To<AuctionSalesCondition>();
+    binder.Bind<IAuctionPurchaseCondition>().To<AuctionPurchaseCondition>();
+    binder.Bind<IAuctionGetCoinsCondition>().To<AuctionGetCoinsCondition>();
+    binder.Bind<IAuctionSpendCoinsCondition>().To<AuctionSpendCoinsCondition>();
 }
 
 }  // namespace fd

@@ -102,7 +102,13 @@ public:
     void PostInit() override {}
     void Dispose() override {}
     std::vector<FoodSupplyFeedingSlot> GetSlotsData() const override { return slots; }
+    signals::Signal<float>& FoodSupplyAmountChanged() override { return amountChanged; }
+    signals::Signal<int>& FoodSupplyProductCooked() override { return productCooked; }
+    signals::Signal<>& FoodSupplyBarFilled() override { return barFilled; }
     std::vector<FoodSupplyFeedingSlot> slots;
+    signals::Signal<float> amountChanged;
+    signals::Signal<int> productCooked;
+    signals::Signal<> barFilled;
 };
 
 // What a city answer holds: map objects read by their kind.

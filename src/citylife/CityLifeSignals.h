@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/signals/Signal.h"
+
+namespace fd {
+
+class IMapCharacterView;
+class IOrbView;
+
+// The signals of the city's life: orbs and map characters.
+
+// An orb was caught: its rewards were claimed. Once per orb, with its view.
+class OrbCollectedSignal : public signals::Signal<IOrbView*> {};
+// A character passed its appearance conditions and was made visible: its id.
+class SignalSwitchVisibleCharacter : public signals::Signal<int> {};
+// The player tapped a character's attention bubble; the walking character's view, or null when the
+// tapped object is not one.
+class SignalOnCharacterAttentionTap : public signals::Signal<IMapCharacterView*> {};
+// The server answered a claim at a generator, after the spawned buildings were synchronised: the
+// number of spawned map objects and the generator character's id.
+class SignalOnSeedCollected : public signals::Signal<int, int> {};
+// The player handed in a map character's order, right after it was sent to the server.
+class SignalCharacterOrderComplete : public signals::Signal<> {};
+
+}  // namespace fd

@@ -1,0 +1,58 @@
+#include "quests/conditions/AuctionSpendCoinsCondition.h"
+
+#include <algorithm>
+#include <array>
+
+#include "city/map/CityRecords.h"
+#include "city/map/IUserCity.h"
+#include "core/localization/LocalizationUtils.h"
+
+namespace fd {
+
+void AuctionSpendCoinsCondition::InitServerStatesData() {
+    Condition::InitServerStatesData();
+    ReadIntParameter("value_1", m_count);
+    m_count = std::min(m_count, m_goal);
+}
+
+void AuctionSpendCoinsCondition::InitAchievedStateData() {
+    Condition::InitAchievedStateData();
+    m_count = m_goal;
+}
+
+void AuctionSpendCoinsCondition::InitLocalStateData() {
+    const auto* city = Service<IUserCity>();
+    if (city == nullptr) {
+        return;
+    }
+    const CityStatistics* statistics = &city->CityStatistics();
+    m_count += statistics->AuctionSpendCoins;
+    if (m_count >= m_goal) {
+        m_count = m_goal;
+        IsAchived(true);
+    }
+    if (auto* update = Service<AchievementConditionUpdateSignal>()) {
+        update->Dispatch();
+    }
+}
+
+void AuctionSpendCoinsCondition::InitFromPrototype(const ICondition& prototype) {
+    Condition::InitFromPrototype(prototype);
+    if (const auto* same = dynamic_cast<const IAuctionSpendCoinsCondition*>(&prototype)) {
+        m_goal = same->SpendCoinsCount();
+    }
+}
+
+void AuctionSpendCoinsCondition::CopyMembers(ICondition& target) const {
+    Condition::CopyMembers(target);
+    if (auto* same = dynamic_cast<IAuctionSpendCoinsCondition*>(&target)) {
+        same->SpendCoinsCount(m_goal);
+    }
+}
+
+std::string AuctionSpendCoinsCondition::Description() const {
+    const std::array<FormatArg, 2> args{m_count, m_goal};
+    return LocalizationUtils::SafeFormat(Condition::Description(), args);
+}
+
+}  // namespace fd
