@@ -24,6 +24,7 @@
 #include "citylife/IOrbView.h"
 #include "data/config/GameConfigRecords.h"
 #include "data/serialization/ConditionConverter.h"
+#include "data/serialization/ConditionKinds.h"
 #include "data/serialization/ModelFactory.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -31,7 +32,6 @@
 #include "player/PlayerResourceSignals.h"
 #include "quests/QuestsBindings.h"
 #include "quests/conditions/Condition.h"
-#include "quests/conditions/ConditionKinds.h"
 #include "quests/conditions/IConditionKinds.h"
 
 #include <gtest/gtest.h>
