@@ -30,6 +30,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/localization/TranslationTable.h"
 #include "player/PlayerResourceSignals.h"
+#include "quests/HeardCondition.h"
 #include "quests/QuestsBindings.h"
 #include "quests/conditions/Condition.h"
 #include "quests/conditions/IConditionKinds.h"
@@ -101,14 +102,6 @@ public:
     ioc::Context context;
     std::shared_ptr<localization::TranslationTable> table =
         std::make_shared<localization::TranslationTable>();
-};
-
-struct Heard {
-    Heard(ICondition& condition, AchievementConditionUpdateSignal& update)
-        : achieved(condition.SignalOnAchieved().AddListener([this](ICondition*) { ++achievedCount; })),
-          updated(update.AddListener([this] { ++updateCount; })) {}
-    int achievedCount = 0, updateCount = 0;
-    signals::ScopedConnection achieved, updated;
 };
 
 struct Expected {

@@ -8,6 +8,7 @@
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/PlayerResourceSignals.h"
+#include "quests/HeardCondition.h"
 #include "quests/QuestsBindings.h"
 #include "quests/conditions/HaveResourcesCondition.h"
 #include "quests/conditions/UserLevelAchivedCondition.h"
@@ -51,14 +52,6 @@ public:
 
     ioc::Context context;
     std::shared_ptr<FakePlayerProfile> profile = std::make_shared<FakePlayerProfile>();
-};
-
-struct Heard {
-    Heard(ICondition& condition, AchievementConditionUpdateSignal& update)
-        : achieved(condition.SignalOnAchieved().AddListener([this](ICondition*) { ++achievedCount; })),
-          updated(update.AddListener([this] { ++updateCount; })) {}
-    int achievedCount = 0, updateCount = 0;
-    signals::ScopedConnection achieved, updated;
 };
 
 struct LevelCase {

@@ -17,6 +17,7 @@
 #include "platform/localization/TranslationTable.h"
 #include "player/PlayerResourceSignals.h"
 #include "player/RewardSignals.h"
+#include "quests/HeardCondition.h"
 #include "quests/QuestSignals.h"
 #include "quests/QuestsBindings.h"
 #include "quests/conditions/IncomeConditions.h"
@@ -109,14 +110,6 @@ public:
     std::shared_ptr<MUserCity> city = std::make_shared<MUserCity>();
     std::shared_ptr<FakeCityTaxesService> taxes = std::make_shared<FakeCityTaxesService>();
     std::shared_ptr<QuestsServiceStub> quests = std::make_shared<QuestsServiceStub>();
-};
-
-struct Heard {
-    Heard(ICondition& condition, AchievementConditionUpdateSignal& update)
-        : achieved(condition.SignalOnAchieved().AddListener([this](ICondition*) { ++achievedCount; })),
-          updated(update.AddListener([this] { ++updateCount; })) {}
-    int achievedCount = 0, updateCount = 0;
-    signals::ScopedConnection achieved, updated;
 };
 
 struct Counts {

@@ -15,6 +15,7 @@
 #include "platform/localization/TranslationTable.h"
 #include "player/IEnergyService.h"
 #include "player/PlayerResourceSignals.h"
+#include "quests/HeardCondition.h"
 #include "quests/QuestsBindings.h"
 #include "quests/conditions/ConsumeWorkerCondition.h"
 #include "quests/conditions/HaveAnyProductWarehouseCondition.h"
@@ -187,14 +188,6 @@ Step Rewards(std::vector<WorthData> rewards, ProductSourceEnum source) {
         c.Signal<SignalObtainProductFromSpecificSource>().Dispatch(rewards, source);
     };
 }
-
-struct Heard {
-    Heard(ICondition& condition, AchievementConditionUpdateSignal& update)
-        : achieved(condition.SignalOnAchieved().AddListener([this](ICondition*) { ++achievedCount; })),
-          updated(update.AddListener([this] { ++updateCount; })) {}
-    int achievedCount = 0, updateCount = 0;
-    signals::ScopedConnection achieved, updated;
-};
 
 struct ProgressCase {
     const char* name;
