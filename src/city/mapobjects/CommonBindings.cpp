@@ -13,6 +13,8 @@
 #include "player/GeneratorBoosterService.h"
 #include "player/PlayerResourceSignals.h"
 #include "player/RewardService.h"
+// Complete, so that the merge signal's view arguments are typed alike in every library.
+#include "views/mapobjects/MapObjectView.h"
 
 namespace fd {
 
