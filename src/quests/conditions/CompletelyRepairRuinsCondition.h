@@ -13,6 +13,8 @@ namespace fd {
 // in "value_1". Requirement (IdRuins, RequiredCount, the goal once achieved, else the count).
 class CompletelyRepairRuinsCondition : public MergeCountingCondition, public ICompletelyRepairRuinsCondition {
 public:
+    CompletelyRepairRuinsCondition() : MergeCountingCondition(false) {}
+
     int RequiredCount() const override { return m_required; }
     void RequiredCount(int value) override { m_required = value; }
     int IdRuins() const override { return m_idRuins; }
@@ -20,7 +22,6 @@ public:
 
     void InitServerBalanceData() override;
     void InitServerStatesData() override;
-    void InitAchievedStateData() override { Condition::InitAchievedStateData(); }
     void InitFromPrototype(const ICondition& prototype) override;
     void StartEvaluateCondition() override;
     Requirement GetConditionRequirement() const override {

@@ -13,6 +13,8 @@ namespace fd {
 // "value_1". Requirement (IdRuin, RequiredCount, the goal once achieved, else the count).
 class DragRuinRequirementsCondition : public MergeCountingCondition, public IDragRuinRequirementsCondition {
 public:
+    DragRuinRequirementsCondition() : MergeCountingCondition(false) {}
+
     int IdRuin() const override { return m_idRuin; }
     void IdRuin(int value) override { m_idRuin = value; }
     int RequiredCount() const override { return m_required; }
@@ -20,7 +22,6 @@ public:
 
     void InitServerBalanceData() override;
     void InitServerStatesData() override;
-    void InitAchievedStateData() override { Condition::InitAchievedStateData(); }
     void InitFromPrototype(const ICondition& prototype) override;
     void StartEvaluateCondition() override;
     Requirement GetConditionRequirement() const override {

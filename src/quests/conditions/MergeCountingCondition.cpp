@@ -13,7 +13,9 @@ namespace fd {
 
 void MergeCountingCondition::InitAchievedStateData() {
     Condition::InitAchievedStateData();
-    m_current = m_required;
+    if (m_achievedStateFillsCount) {
+        m_current = m_required;
+    }
 }
 
 void MergeCountingCondition::CountOne() {

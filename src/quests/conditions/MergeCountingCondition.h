@@ -16,11 +16,15 @@ namespace fd {
 class MergeCountingCondition : public Condition {
 public:
     void InitLocalStateData() override {}
-    // The base, then the count is the goal.
+    // The base, then (for the kinds that ask for it) the count is the goal.
     void InitAchievedStateData() override;
     void Dispose() override { m_listeners.DisconnectAll(); }
 
 protected:
+    // `achievedStateFillsCount`: whether the achieved-state record also sets the count to the goal.
+    explicit MergeCountingCondition(bool achievedStateFillsCount = true)
+        : m_achievedStateFillsCount(achievedStateFillsCount) {}
+
     // Starts anew: achieved at once (nothing added) when the count has reached the goal, else
     // `listen` adds the kind's listeners.
     template <typename Listen>
@@ -58,6 +62,9 @@ protected:
     int m_required = 0;
     int m_current = 0;
     signals::ConnectionGroup m_listeners;
+
+private:
+    bool m_achievedStateFillsCount;
 };
 
 }  // namespace fd

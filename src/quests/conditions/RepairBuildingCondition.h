@@ -14,11 +14,12 @@ namespace fd {
 // Requirement (BuildingToRepairID, 1, 1 once achieved, else 0).
 class RepairBuildingCondition : public MergeCountingCondition, public IRepairBuildingCondition {
 public:
+    RepairBuildingCondition() : MergeCountingCondition(false) {}
+
     Id_IMapObjectType BuildingToRepairID() const override { return m_buildingToRepair; }
     void BuildingToRepairID(Id_IMapObjectType value) override { m_buildingToRepair = value; }
 
     void InitServerBalanceData() override;
-    void InitAchievedStateData() override { Condition::InitAchievedStateData(); }
     void InitFromPrototype(const ICondition& prototype) override;
     void StartEvaluateCondition() override;
     Requirement GetConditionRequirement() const override {

@@ -13,8 +13,9 @@ namespace fd {
 // only tells its owner again. Requirement (0, Level, Level once achieved, else 0).
 class UpgradePowerStationCondition : public MergeCountingCondition, public IUpgradePowerStationCondition {
 public:
+    UpgradePowerStationCondition() : MergeCountingCondition(false) {}
+
     void InitServerBalanceData() override;
-    void InitAchievedStateData() override { Condition::InitAchievedStateData(); }
     void InitFromPrototype(const ICondition& prototype) override;
     void StartEvaluateCondition() override;
     Requirement GetConditionRequirement() const override { return {0, Level(), IsAchived() ? Level() : 0}; }
