@@ -182,6 +182,16 @@ Event DwellingUpgraded(int level, MapObjectintTypes kind = MapObjectintTypes::Dw
     return
         [=](MergeKindContext& c) { c.Signal<SignalOnDwellingUpgrade>().Dispatch(Building(1, level, kind)); };
 }
+// A dwelling house replaced by its next level reports the new house as its upgrade, as a finished
+// building and as the building a merge results in, in this order.
+Event HouseReplaced(int level) {
+    return [=](MergeKindContext& c) {
+        const auto house = Building(1, level, MapObjectintTypes::DwellingHouse);
+        c.Signal<SignalOnDwellingUpgrade>().Dispatch(house);
+        c.Signal<SignalOnMapObjectBuildFinished>().Dispatch(house);
+        c.Signal<SignalMergeCompleted>().Dispatch(house);
+    };
+}
 Event MergePerformed(int consumedMapId, int level,
                      MapObjectintTypes kind = MapObjectintTypes::DwellingHouse) {
     return [=](MergeKindContext& c) { c.MergePerformed(consumedMapId, level, kind); };
@@ -245,12 +255,11 @@ const auto kFactory = MapObjectintTypes::Factory;
 INSTANTIATE_TEST_SUITE_P(
     Kinds, MergeKindCountTest,
     ::testing::Values(
-        // Two merges and a dwelling upgrade (which also reports the building it results in); a
-        // fourth event after the goal changes nothing.
+        // Two merges and a dwelling upgrade; a fourth event after the goal changes nothing.
         CountCase{"MergeByIdAnyBuilding",
                   76,
                   {0, 3},
-                  {Merged(12, 2), Merged(40, 3), Merged(1, 4, kDwelling), Merged(12, 3)},
+                  {Merged(12, 2), Merged(40, 3), HouseReplaced(4), Merged(12, 3)},
                   true,
                   2,
                   {0, 3, 3}},
@@ -283,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{"UpgradeByTypeAnyLevel",
                   73,
                   {0, 0, 3},
-                  {DwellingUpgraded(1), DwellingUpgraded(2), MergePerformed(55, 3),
+                  {DwellingUpgraded(1), HouseReplaced(2), MergePerformed(55, 3),
                    MergePerformed(-4, 3, kFactory), DwellingUpgraded(5)},
                   true,
                   2,

@@ -21,7 +21,6 @@ void MergedByIdCondition::InitFromPrototype(const ICondition& prototype) {
     if (const auto* same = dynamic_cast<const IMergedByIdCondition*>(&prototype)) {
         m_required = same->RequiredNumber();
         m_buildingId = same->BuildingId();
-        m_name = CatalogueName(m_buildingId, Level());
     }
 }
 

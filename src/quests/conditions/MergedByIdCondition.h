@@ -20,7 +20,6 @@ public:
 
     void InitServerBalanceData() override;
     void InitServerStatesData() override;
-    // Also keeps the catalogue name of the building.
     void InitFromPrototype(const ICondition& prototype) override;
     void StartEvaluateCondition() override;
     Requirement GetConditionRequirement() const override { return {m_buildingId, m_required, m_current}; }
@@ -35,7 +34,6 @@ protected:
 
 private:
     int m_buildingId = 0;
-    std::string m_name;
 };
 
 }  // namespace fd
