@@ -112,11 +112,13 @@ TEST(MergeConditionsGameTest, TheSampleDailyMergeQuestAdvancesWithMergesOfTheCit
 }
 
 // Every kind of the family is made through the game's context and hears its signal as the game
-// binds it: with a goal of one, the first event achieves it.
+// binds it, the subcategory kinds reading the game's catalogue (the sample house, building 1, is
+// Common and has two levels): with a goal of one, the first event achieves it.
 TEST(MergeConditionsGameTest, EveryKindHearsItsSignalInTheGame) {
     WholeGame game;
     ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
     ASSERT_TRUE(game.StartUpToTheChainsEnd());
+    ASSERT_TRUE(fd::testing::LoadCatalogue(game));
 
     const auto building = [](int typeId, int level, MapObjectintTypes kind) {
         auto made = std::make_shared<MapBuilding>();
@@ -140,6 +142,17 @@ TEST(MergeConditionsGameTest, EveryKindHearsItsSignalInTheGame) {
          {"1", "1"},
          [&] {
              game.Get<SignalMergeCompleted>()->Dispatch(building(1, 2, MapObjectintTypes::DwellingHouse));
+         }},
+        {125,
+         {"1", "2", "1"},
+         [&] {
+             game.Get<SignalMergeCompleted>()->Dispatch(building(1, 2, MapObjectintTypes::DwellingHouse));
+         }},
+        {132,
+         {"1", "1"},
+         [&] {
+             game.Get<SignalOnMapObjectBlockedStateChange>()->Dispatch(
+                 building(1, 2, MapObjectintTypes::DwellingHouse), false);
          }},
         {73,
          {"1", "0", "1"},
