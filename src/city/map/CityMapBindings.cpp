@@ -43,6 +43,7 @@
 #include "platform/ioc/MediationBinder.h"
 #include "player/RewardSignals.h"
 #include "ui/hud/SignalOnConfirmConstractInView.h"
+#include "ui/hud/SignalWarehouseCapacityUpgrade.h"
 #include "views/map/CityMapMediator.h"
 #include "views/map/CityMapView.h"
 #include "views/map/MapViewSignals.h"
@@ -73,6 +74,8 @@ void BuildingSystemBinds(ioc::Context& context) {
     binder.Bind<IProductsToUnlockItem>().To<ProductsToUnlockItem>();
     ioc::CommandBinder& commands = context.GetCommandBinder();
     commands.BindSignal<SignalOnMovedMapObjectOnServer>();
+    // The HUD's signal of a warehouse capacity upgrade is one of the buildings group.
+    commands.BindSignal<SignalWarehouseCapacityUpgrade>();
     commands.BindSignal<MapBuildingSyncSignal>();
     commands.BindSignal<SignalOnMapBuildingsUpgradeStarted>();
     commands.BindSignal<SignalOnMapBuildingUpgradeVerificated>();

@@ -1,7 +1,9 @@
 #include "city/mapobjects/CommonBindings.h"
 
 #include "app/startup/SignalTheEventDataIsLoaded.h"
+#include "city/mapobjects/BuildingSignals.h"
 #include "city/mapobjects/HouseUpgradeService.h"
+#include "city/mapobjects/MergeSignals.h"
 #include "city/mapobjects/ServicesBuildingsService.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -11,6 +13,8 @@
 #include "player/GeneratorBoosterService.h"
 #include "player/PlayerResourceSignals.h"
 #include "player/RewardService.h"
+// Complete, so that the merge signal's view arguments are typed alike in every library.
+#include "views/mapobjects/MapObjectView.h"
 
 namespace fd {
 
@@ -18,6 +22,11 @@ void CommonBinds(ioc::Context& context) {
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
     ioc::CommandBinder& commands = context.GetCommandBinder();
     commands.BindSignal<SignalTheEventDataIsLoaded>();
+    // What merges and repairs tell the game (the merge conditions, and later the camera, the
+    // tutorials and analytics, listen).
+    commands.BindSignal<SignalOnMergePerform>();
+    commands.BindSignal<SignalMergeCompleted>();
+    commands.BindSignal<SignalOnBuildingRepaired>();
 
     binder.Bind<IGeneratorBoosterService>().To<GeneratorBoosterService>().ToSingleton();
     binder.Bind<IEnergyService>().To<EnergyService>().ToSingleton();

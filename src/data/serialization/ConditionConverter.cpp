@@ -73,6 +73,16 @@ ConditionConverter::ConditionConverter() {
     TypeRelations::Register<IAuctionPurchaseCondition, ICondition>();
     TypeRelations::Register<IAuctionGetCoinsCondition, ICondition>();
     TypeRelations::Register<IAuctionSpendCoinsCondition, ICondition>();
+    TypeRelations::Register<IMergedByIdCondition, ICondition>();
+    TypeRelations::Register<IMergedByTypeCondition, ICondition>();
+    TypeRelations::Register<IMergeBuildingBySubcategoryCondition, ICondition>();
+    TypeRelations::Register<IUpgradeBuildingByTypeCondition, ICondition>();
+    TypeRelations::Register<IReachLevelMaxByCategoryCondition, ICondition>();
+    TypeRelations::Register<IUpgradeWarehouseTimesCondition, ICondition>();
+    TypeRelations::Register<IUpgradePowerStationCondition, ICondition>();
+    TypeRelations::Register<IRepairBuildingCondition, ICondition>();
+    TypeRelations::Register<ICompletelyRepairRuinsCondition, ICondition>();
+    TypeRelations::Register<IDragRuinRequirementsCondition, ICondition>();
 }
 
 std::shared_ptr<ICondition> ConditionConverter::Create(std::type_index /*declared*/,

@@ -18,6 +18,7 @@
 #include "ui/framework/UISignals.h"
 #include "ui/hud/AddRewardItemSignal.h"
 #include "ui/hud/OnHudBottomPanelIsVisibleSignal.h"
+#include "ui/hud/SignalCompletedRepairRuin.h"
 #include "ui/hud/SignalOnCancelConstruct.h"
 #include "ui/hud/TooltipData.h"
 #include "ui/popups/PopupManagerExtensions.h"
@@ -55,6 +56,7 @@ void UIsBinds(ioc::Context& context) {
     // The shared product tooltip and the HUD's bottom panel, asked for by popups and panels.
     commands.BindSignal<SignalOnNeedToShowTooltip>();
     commands.BindSignal<OnHudBottomPanelIsVisibleSignal>();
+    commands.BindSignal<SignalCompletedRepairRuin>();
     commands.BindSignal<SignalRegisterUIPiece>();
     commands.BindSignal<SignalOnUpdatedHappiness>();
     commands.BindSignal<SignalUpdateDataHappiness>();

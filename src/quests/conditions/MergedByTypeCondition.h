@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "quests/conditions/IConditionKinds.h"
+#include "quests/conditions/MergeCountingCondition.h"
+
+namespace fd {
+
+// Counts the buildings that merges result in whose map object kind is BuildingType ("value_1",
+// None: any kind), up to RequiredNumber ("value_2"); the saved state keeps the count in
+// "value_2". Requirement (BuildingType, RequiredNumber, count).
+class MergedByTypeCondition : public MergeCountingCondition, public IMergedByTypeCondition {
+public:
+    int RequiredNumber() const override { return m_required; }
+    void RequiredNumber(int value) override { m_required = value; }
+
+    void InitServerBalanceData() override;
+    void InitServerStatesData() override;
+    void InitFromPrototype(const ICondition& prototype) override;
+    void StartEvaluateCondition() override;
+    Requirement GetConditionRequirement() const override {
+        return {static_cast<int>(BuildingType()), m_required, m_current};
+    }
+    // {0} the goal, {1} the name of the kind.
+    std::string Description() const override;
+
+protected:
+    std::shared_ptr<ICondition> GetNewConditionInstance() const override {
+        return NewInstanceOf<IMergedByTypeCondition>();
+    }
+    void CopyMembers(ICondition& target) const override;
+
+private:
+    void ReadBuildingType();
+};
+
+}  // namespace fd
