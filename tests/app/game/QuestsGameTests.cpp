@@ -281,7 +281,8 @@ TEST_F(QuestsGameTest, CollectingAnAchievedQuestGrantsOnce) {
 }
 
 // The daily re-initialisation reloads the daily balance and the player's quests, disposes the old
-// daily quests, drops an id the new player data lacks and announces the new daily quests.
+// daily quests and drops an id the new player data lacks; a quest that cannot be initialised is
+// logged, the others are initialised and the new daily quests are announced.
 TEST_F(QuestsGameTest, TheDailyReInitialisationReplacesTheDailyQuests) {
     WholeGame game(Options());
     ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
@@ -294,18 +295,37 @@ TEST_F(QuestsGameTest, TheDailyReInitialisationReplacesTheDailyQuests) {
     const signals::ScopedConnection heard =
         game.Get<SignalOnDailyQuestInit>()->AddListener([&announced] { ++announced; });
 
+    // The new day: 1001 is gone, 1002's award cannot be read, 1003 is new and available.
+    json daily = Read("quests/daily.json");
+    json added = daily["quests"][1];
+    added["quest_id"] = 1003;
+    daily["quests"][1]["award_actions"] = json::array({{{"action_type", 2}, {"params", json::array()}}});
+    daily["quests"].erase(0);
+    daily["quests"].push_back(added);
+    game.Server().SetBalance("/v1/game/quest/daily", daily.dump());
     json records = PlayerQuests();
-    records["available"].erase(0);  // 1001 is gone
+    records["available"].erase(0);
+    records["available"].push_back(Record(1003, 2, json::array()));
     game.Server().SetBalance("/v1/quest/player-quest", records.dump());
+    // The start of 1002 at the first initialisation has reached the server.
+    ASSERT_TRUE(game.RunUntil([&] { return !RequestsTo(game, "POST", "/v1/quest/player-quest").empty(); }));
+    game.Server().ClearRequests();
+
     bool done = false;
     rx::Disposable reInit = service->ReInitDaily().Subscribe([&done](const rx::Unit&) { done = true; });
     ASSERT_TRUE(game.RunUntil([&done] { return done; })) << game.LogText();
 
     EXPECT_EQ(announced, 1);
-    EXPECT_EQ(Ids(service->DailyQuests()), std::vector<int>{1002});
+    EXPECT_EQ(Ids(service->DailyQuests()), (std::vector<int>{1002, 1003}));
     EXPECT_EQ(service->GetQuestById(1001), nullptr);
-    EXPECT_NE(service->DailyQuests().front(), old[1]) << "the quests are new objects";
-    EXPECT_EQ(service->DailyQuests().front()->QuestState(), UserQuestStates::InProgress);
+    EXPECT_NE(service->GetQuestById(1002), old[1]) << "the quests are new objects";
+    EXPECT_TRUE(game.Logged("Error while initialize Quest [1002]. Exception: "));
+    EXPECT_EQ(service->GetQuestById(1003)->QuestState(), UserQuestStates::InProgress);
+    ASSERT_TRUE(game.RunUntil([&] { return !RequestsTo(game, "POST", "/v1/quest/player-quest").empty(); }));
+    game.RunFrames(10);
+    const auto started = RequestsTo(game, "POST", "/v1/quest/player-quest");
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(ValueOf(started.front(), "quest_id"), "1003");
     EXPECT_EQ(service->GetQuestById(2001), service->WeeklyQuests().front()) << "the weekly quests stay";
 }
 
