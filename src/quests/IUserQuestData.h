@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace fd {
 
@@ -30,6 +31,8 @@ public:
     virtual void Init() = 0;
     virtual const QuestsById& AvailableQuestsData() const = 0;
     virtual const QuestsById& PartAvailableQuestsData() const = 0;
+    // The records of the quests the player has, in the order of the answer.
+    virtual const std::vector<std::shared_ptr<IQuest>>& AvailableQuestsInOrder() const = 0;
 };
 
 }  // namespace fd

@@ -129,6 +129,9 @@ public:
     void Init() override;
     const QuestsById& AvailableQuestsData() const override { return m_available; }
     const QuestsById& PartAvailableQuestsData() const override { return m_partAvailable; }
+    const std::vector<std::shared_ptr<IQuest>>& AvailableQuestsInOrder() const override {
+        return m_records.Available;
+    }
 
 private:
     UserQuestRecords m_records;

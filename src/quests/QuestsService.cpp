@@ -90,10 +90,12 @@ void QuestsService::BuildPeriod(IPeriodQuestsData& data, QuestType type,
     }
     quests.clear();
     const auto& balance = data.Quests();
-    for (const auto& [id, record] : jUserQuestData->AvailableQuestsData()) {
-        (void)id;
+    const auto& byId = jUserQuestData->AvailableQuestsData();
+    // In the order of the player's records; a repeated id counts once, as in the dictionary.
+    for (const std::shared_ptr<IQuest>& record : jUserQuestData->AvailableQuestsInOrder()) {
+        const auto kept = byId.find(record->QuestId());
         const auto prototype = balance.find(record->QuestId());
-        if (prototype == balance.end()) {
+        if (kept == byId.end() || kept->second != record || prototype == balance.end()) {
             continue;
         }
         record->InitFromPrototype(*prototype->second);

@@ -295,7 +295,8 @@ TEST_F(QuestsGameTest, TheDailyReInitialisationReplacesTheDailyQuests) {
     const signals::ScopedConnection heard =
         game.Get<SignalOnDailyQuestInit>()->AddListener([&announced] { ++announced; });
 
-    // The new day: 1001 is gone, 1002's award cannot be read, 1003 is new and available.
+    // The new day: 1001 is gone, 1002's award cannot be read, 1003 is new, available and the
+    // player's first record.
     json daily = Read("quests/daily.json");
     json added = daily["quests"][1];
     added["quest_id"] = 1003;
@@ -305,7 +306,7 @@ TEST_F(QuestsGameTest, TheDailyReInitialisationReplacesTheDailyQuests) {
     game.Server().SetBalance("/v1/game/quest/daily", daily.dump());
     json records = PlayerQuests();
     records["available"].erase(0);
-    records["available"].push_back(Record(1003, 2, json::array()));
+    records["available"].insert(records["available"].begin(), Record(1003, 2, json::array()));
     game.Server().SetBalance("/v1/quest/player-quest", records.dump());
     // The start of 1002 at the first initialisation has reached the server.
     ASSERT_TRUE(game.RunUntil([&] { return !RequestsTo(game, "POST", "/v1/quest/player-quest").empty(); }));
@@ -316,7 +317,7 @@ TEST_F(QuestsGameTest, TheDailyReInitialisationReplacesTheDailyQuests) {
     ASSERT_TRUE(game.RunUntil([&done] { return done; })) << game.LogText();
 
     EXPECT_EQ(announced, 1);
-    EXPECT_EQ(Ids(service->DailyQuests()), (std::vector<int>{1002, 1003}));
+    EXPECT_EQ(Ids(service->DailyQuests()), (std::vector<int>{1003, 1002})) << "in the order of the records";
     EXPECT_EQ(service->GetQuestById(1001), nullptr);
     EXPECT_NE(service->GetQuestById(1002), old[1]) << "the quests are new objects";
     EXPECT_TRUE(game.Logged("Error while initialize Quest [1002]. Exception: "));
