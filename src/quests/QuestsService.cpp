@@ -167,9 +167,8 @@ void QuestsService::OnPostActionsCompleted() {
     m_postActions.Disconnect();
     // A copy: a quest's signals may reach code that adds quests.
     const std::map<int, std::shared_ptr<IQuest>> all = m_allQuests;
-    for (const auto& [id, quest] : all) {
-        (void)id;
-        InitQuest(quest);
+    for (const auto& entry : all) {
+        InitQuest(entry.second);
     }
     jSignalOnQuestsLoaded->Dispatch();
     for (const std::shared_ptr<IQuest>& quest : m_storyQuests) {
