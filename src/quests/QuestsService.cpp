@@ -40,7 +40,7 @@ void QuestsService::Init() {
 }
 
 std::shared_ptr<IConditionsGroup> QuestsService::MakeGroup(int source,
-                                                           const std::vector<ConditionData>& unlock) {
+                                                           const std::vector<ConditionData>& unlock) const {
     if (jTriggersService == nullptr) {
         return nullptr;
     }
@@ -180,7 +180,7 @@ void QuestsService::OnPostActionsCompleted() {
         [this](const std::shared_ptr<IQuest>& quest) { OnQuestAchieved(quest); });
 }
 
-void QuestsService::OnQuestAchieved(const std::shared_ptr<IQuest>& quest) {
+void QuestsService::OnQuestAchieved(const std::shared_ptr<IQuest>& quest) const {
     if (quest != nullptr && quest->QuestType() == QuestType::Story) {
         jScheduleAfterFlyingObjectSignal->Dispatch(FlyingObjectScheduleType::QuestAchieved, quest);
     }

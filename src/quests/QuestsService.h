@@ -83,12 +83,12 @@ private:
     void BuildLevels();
     void BuildStory();
     void OnPostActionsCompleted();
-    void OnQuestAchieved(const std::shared_ptr<IQuest>& quest);
+    void OnQuestAchieved(const std::shared_ptr<IQuest>& quest) const;
     // InitServerData and InitUserQuest; a failure is logged and the quest left as it is.
     void InitQuest(const std::shared_ptr<IQuest>& quest);
     rx::Observable<rx::Unit> ReInit(IPeriodQuestsData& data, QuestType type,
                                     std::vector<std::shared_ptr<IQuest>>& quests, bool announce);
-    std::shared_ptr<IConditionsGroup> MakeGroup(int source, const std::vector<ConditionData>& unlock);
+    std::shared_ptr<IConditionsGroup> MakeGroup(int source, const std::vector<ConditionData>& unlock) const;
 
     std::vector<std::shared_ptr<IQuest>> m_dailyQuests;
     std::vector<std::shared_ptr<IQuest>> m_weeklyQuests;

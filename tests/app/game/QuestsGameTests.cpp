@@ -148,6 +148,7 @@ protected:
 
 std::vector<int> Ids(const std::vector<std::shared_ptr<IQuest>>& quests) {
     std::vector<int> ids;
+    ids.reserve(quests.size());
     for (const auto& quest : quests) {
         ids.push_back(quest->QuestId());
     }
