@@ -1,19 +1,11 @@
 #pragma once
 
+#include "quests/IPeriodQuestsData.h"
+
 namespace fd {
 
-struct ChainRewardsState;
-
-// The weekly quests' balance and the player's progress in their reward chain. Declared as far as
-// the code built so far uses it.
-class IWeeklyQuestsData {
-public:
-    IWeeklyQuestsData() = default;
-    IWeeklyQuestsData(const IWeeklyQuestsData&) = delete;
-    IWeeklyQuestsData& operator=(const IWeeklyQuestsData&) = delete;
-    virtual ~IWeeklyQuestsData() = default;
-
-    virtual fd::ChainRewardsState& ChainRewardsState() = 0;
-};
+// The week's quests ("/v1/game/quest/weekly") and the player's weekly chain
+// ("/v1/quest/player-chain-rewards/weekly"), which the weekly-points award adds to.
+class IWeeklyQuestsData : public IPeriodQuestsData {};
 
 }  // namespace fd

@@ -6,8 +6,8 @@ class Context;
 
 namespace fd {
 
-// The quests subsystem's group: the condition kinds (ConditionBindings.h) and the quest signals
-// they hear.
+// The quests subsystem's group: the condition kinds (ConditionBindings.h), the quests, their data
+// sets and signals.
 void QuestsBinds(ioc::Context& context);
 
 }  // namespace fd

@@ -12,6 +12,10 @@ namespace fd {
 
 class IUserCity;
 struct ChainRewardsState;
+struct LevelsData;
+struct QuestsData;
+struct StoryQuestsData;
+struct UserQuestRecords;
 struct MapObjectData;
 struct UsedReward;
 enum class QuestChainRewardType;
@@ -42,19 +46,20 @@ public:
     virtual void ClaimQuestChainReward(int index, QuestChainRewardType chainType,
                                        const std::vector<UsedReward>& usedRewards,
                                        std::function<void(std::vector<MapObjectData>)> callback) = 0;
-    // GET "/v1/game/quest/daily" and ".../weekly", read on a worker.
-    virtual void LoadDailyQuests(std::function<void(QuestsDataRecord)> callback) = 0;
-    virtual void LoadWeeklyQuests(std::function<void(QuestsDataRecord)> callback) = 0;
+    // GET "/v1/game/quest/daily" and ".../weekly", read on a worker; the quests are made through the
+    // context (IQuest), with their conditions and awards.
+    virtual void LoadDailyQuests(std::function<void(QuestsData)> callback) = 0;
+    virtual void LoadWeeklyQuests(std::function<void(QuestsData)> callback) = 0;
     // GET "/v1/game/quest/level", read on a worker.
-    virtual void LoadLevelQuests(std::function<void(LevelsDataRecord)> callback) = 0;
+    virtual void LoadLevelQuests(std::function<void(LevelsData)> callback) = 0;
     // GET "/v1/quest/player-chain-rewards/daily" and ".../weekly", read on a worker.
     virtual void LoadDailyChainStatesRewards(std::function<void(ChainRewardsState)> callback) = 0;
     virtual void LoadWeeklyChainStatesRewards(std::function<void(ChainRewardsState)> callback) = 0;
-    // GET "/v1/game/quest/story", the story quests' record as its JSON, read on a worker.
-    virtual void LoadQuestBalanceData(std::function<void(QuestJson)> callback) = 0;
-    // GET "/v1/quest/player-quest", the player's quest records ("available", "part_available") as
-    // their JSON, read at once; an answer that is no JSON fails the request.
-    virtual void LoadUserQuestsData(std::function<void(QuestJson)> callback) = 0;
+    // GET "/v1/game/quest/story", the story quests, read on a worker.
+    virtual void LoadQuestBalanceData(std::function<void(StoryQuestsData)> callback) = 0;
+    // GET "/v1/quest/player-quest", the player's quest records ("available", "part_available"),
+    // read at once; an answer that cannot be read fails the request.
+    virtual void LoadUserQuestsData(std::function<void(UserQuestRecords)> callback) = 0;
     // GET "/v1/quest/player-quest/<id>"; the answer is ignored.
     virtual void VerifyQuestUnlocked(int questId, std::function<void()> callback) = 0;
     // POST "/v1/quest/player-quest" with "quest_id" and "offset", the server time of the call in

@@ -236,13 +236,13 @@ public:
     void ClaimQuestChainReward(int index, QuestChainRewardType chainType,
                                const std::vector<UsedReward>& usedRewards,
                                std::function<void(std::vector<MapObjectData>)> callback) override;
-    void LoadDailyQuests(std::function<void(QuestsDataRecord)> callback) override;
-    void LoadWeeklyQuests(std::function<void(QuestsDataRecord)> callback) override;
-    void LoadLevelQuests(std::function<void(LevelsDataRecord)> callback) override;
+    void LoadDailyQuests(std::function<void(QuestsData)> callback) override;
+    void LoadWeeklyQuests(std::function<void(QuestsData)> callback) override;
+    void LoadLevelQuests(std::function<void(LevelsData)> callback) override;
     void LoadDailyChainStatesRewards(std::function<void(ChainRewardsState)> callback) override;
     void LoadWeeklyChainStatesRewards(std::function<void(ChainRewardsState)> callback) override;
-    void LoadQuestBalanceData(std::function<void(QuestJson)> callback) override;
-    void LoadUserQuestsData(std::function<void(QuestJson)> callback) override;
+    void LoadQuestBalanceData(std::function<void(StoryQuestsData)> callback) override;
+    void LoadUserQuestsData(std::function<void(UserQuestRecords)> callback) override;
     void VerifyQuestUnlocked(int questId, std::function<void()> callback) override;
     void StartQuest(int questId, std::function<void()> callback) override;
     void VerifyQuestFinished(int questId, std::function<void()> callback) override;

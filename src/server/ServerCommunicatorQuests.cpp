@@ -7,6 +7,7 @@
 #include "core/clock/ITimerManager.h"
 #include "data/serialization/ValueReadersJson.h"
 #include "quests/ChainRewardsState.h"
+#include "quests/QuestsDataJson.h"
 #include "quests/awards/IAwardAction.h"
 #include "server/IServerRequest.h"
 #include "server/ServerCommunicator.h"
@@ -26,25 +27,10 @@ void from_json(const nlohmann::json& json, ChainRewardsState& value) {
     ReadListMember(json, "chain", value.ChainStates);
 }
 
-void from_json(const nlohmann::json& json, ChainReward& value) {
-    ReadMember(json, "required_points", value.RequiredPoints);
-    ReadMember(json, "index", value.Index);
-    ReadListMember(json, "reward", value.Reward);
-}
-
 namespace {
 
 std::string Number(long long value) {
     return std::to_string(value);
-}
-
-// The member `key` as shared JSON; none when it is absent or null.
-QuestJson JsonMember(const nlohmann::json& json, const char* key) {
-    const auto found = json.find(key);
-    if (found == json.end() || found->is_null()) {
-        return nullptr;
-    }
-    return std::make_shared<const nlohmann::json>(*found);
 }
 
 // A JSON answer handed over whole; null gives none.
@@ -101,25 +87,6 @@ std::string UsedRewardsText(const std::vector<UsedReward>& usedRewards) {
 }
 
 }  // namespace
-
-void from_json(const nlohmann::json& json, QuestsDataRecord& value) {
-    value.UnlockConditions = JsonMember(json, "unlock");
-    ReadListMember(json, "chain_reward", value.ChainRewards);
-    ReadMember(json, "reset", value.ResetTime);
-    value.Quests = JsonMember(json, "quests");
-}
-
-void from_json(const nlohmann::json& json, LevelQuestsRecord& value) {
-    ReadMember(json, "level", value.Level);
-    ReadListMember(json, "reward", value.ChestRewards);
-    value.Quests = JsonMember(json, "quests");
-    ReadMember(json, "is_collected", value.IsChestCollected);
-}
-
-void from_json(const nlohmann::json& json, LevelsDataRecord& value) {
-    value.UnlockConditions = JsonMember(json, "unlock");
-    ReadListMember(json, "quests", value.Levels);
-}
 
 AnswerResult ServerCommunicator::ReadAwardList(const std::string& answer, AwardActionList& awards) const {
     awards.reset();
@@ -188,19 +155,19 @@ void ServerCommunicator::ClaimQuestChainReward(int index, QuestChainRewardType c
         CommonErrorCallback());
 }
 
-void ServerCommunicator::LoadDailyQuests(std::function<void(QuestsDataRecord)> callback) {
+void ServerCommunicator::LoadDailyQuests(std::function<void(QuestsData)> callback) {
     jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, "/v1/game/quest/daily",
                                 ReadAsync(std::move(callback), "/v1/game/quest/daily"),
                                 CommonErrorCallback());
 }
 
-void ServerCommunicator::LoadWeeklyQuests(std::function<void(QuestsDataRecord)> callback) {
+void ServerCommunicator::LoadWeeklyQuests(std::function<void(QuestsData)> callback) {
     jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, "/v1/game/quest/weekly",
                                 ReadAsync(std::move(callback), "/v1/game/quest/weekly"),
                                 CommonErrorCallback());
 }
 
-void ServerCommunicator::LoadLevelQuests(std::function<void(LevelsDataRecord)> callback) {
+void ServerCommunicator::LoadLevelQuests(std::function<void(LevelsData)> callback) {
     jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, "/v1/game/quest/level",
                                 ReadAsync(std::move(callback), "/v1/game/quest/level"),
                                 CommonErrorCallback());
@@ -218,23 +185,23 @@ void ServerCommunicator::LoadWeeklyChainStatesRewards(std::function<void(ChainRe
                                 CommonErrorCallback());
 }
 
-void ServerCommunicator::LoadQuestBalanceData(std::function<void(QuestJson)> callback) {
+void ServerCommunicator::LoadQuestBalanceData(std::function<void(StoryQuestsData)> callback) {
     jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, "/v1/game/quest/story",
-                                ReadAsync(DeliverJson(std::move(callback)), "/v1/game/quest/story"),
+                                ReadAsync(std::move(callback), "/v1/game/quest/story"),
                                 CommonErrorCallback());
 }
 
-void ServerCommunicator::LoadUserQuestsData(std::function<void(QuestJson)> callback) {
+void ServerCommunicator::LoadUserQuestsData(std::function<void(UserQuestRecords)> callback) {
     jServerRequest->SendRequest(
         RequestMethod::GET, std::nullopt, "/v1/quest/player-quest",
-        [callback = std::move(callback)](const std::string& answer) {
-            Result<WholeJson> read = answers::ReadAnswerNow<WholeJson>(
-                answer, [](const nlohmann::json& json) { return json.get<WholeJson>(); });
+        [this, callback = std::move(callback)](const std::string& answer) {
+            // Read at once, through the context's model factory (the quests are made there).
+            Result<UserQuestRecords> read = jStringSerializer->Deserialize<UserQuestRecords>(answer);
             if (!read.Ok()) {
                 return AnswerResult::Failed(read.Error().message);
             }
             if (callback) {
-                callback(std::move(read).Value().json);
+                callback(std::move(read).Value());
             }
             return AnswerResult::Ok();
         },

@@ -7,6 +7,7 @@
 namespace fd {
 
 class ConditionTrigger;
+class IConditionsGroup;
 
 // Makes triggers from configured conditions and keeps them grouped by their source.
 class ITriggersService {
@@ -24,6 +25,12 @@ public:
     // it under `source`, inactive. Null when no trigger can be made from the data.
     virtual std::shared_ptr<ConditionTrigger> CreateConditionTrigger(fd::ConditionData& data,
                                                                      ConditionSource source) = 0;
+    // A new group of triggers for `source`; -1 as source id or group id takes the next automatic
+    // number. Null from a service that makes no groups yet.
+    virtual std::shared_ptr<IConditionsGroup> CreateGroup(ConditionSource /*source*/, int /*sourceId*/,
+                                                          int /*groupId*/) {
+        return nullptr;
+    }
 };
 
 }  // namespace fd

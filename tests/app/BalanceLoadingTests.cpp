@@ -33,6 +33,8 @@
 #include "platform/prefs/DataFolders.h"
 #include "platform/rx/Operators.h"
 #include "platform/signals/Signal.h"
+#include "quests/ChainRewardsState.h"
+#include "quests/QuestsData.h"
 #include "server/LocalReuqestDataKeeper.h"
 #include "server/ServerCommunicatorStub.h"
 #include "server/ServerRequestStub.h"
@@ -56,6 +58,27 @@ public:
         requests.push_back("/v1/game/cache");
         sentEtags = clientEtags;
         exchange = std::move(callback);
+    }
+    void LoadQuestBalanceData(std::function<void(StoryQuestsData)> callback) override {
+        Keep("/v1/game/quest/story", [callback] { callback({}); });
+    }
+    void LoadDailyQuests(std::function<void(QuestsData)> callback) override {
+        Keep("/v1/game/quest/daily", [callback] { callback({}); });
+    }
+    void LoadWeeklyQuests(std::function<void(QuestsData)> callback) override {
+        Keep("/v1/game/quest/weekly", [callback] { callback({}); });
+    }
+    void LoadLevelQuests(std::function<void(LevelsData)> callback) override {
+        Keep("/v1/game/quest/level", [callback] { callback({}); });
+    }
+    void LoadDailyChainStatesRewards(std::function<void(ChainRewardsState)> callback) override {
+        Keep("/v1/quest/player-chain-rewards/daily", [callback] { callback({}); });
+    }
+    void LoadWeeklyChainStatesRewards(std::function<void(ChainRewardsState)> callback) override {
+        Keep("/v1/quest/player-chain-rewards/weekly", [callback] { callback({}); });
+    }
+    void LoadUserQuestsData(std::function<void(UserQuestRecords)> callback) override {
+        Keep("/v1/quest/player-quest", [callback] { callback({}); });
     }
     void GetMaintenanceData(std::function<void(const MaintenanceData&)> callback) override {
         Keep("/v1/notification/reward", [callback, this] { callback(maintenance); });
@@ -226,8 +249,9 @@ private:
 };
 
 const std::vector<std::string> kCachedDataRequests = {
-    "/v1/game/config", "/v1/notification/reward", "/v1/game/level",  "/v1/game/product", "/v1/game/building",
-    "/v1/game/area",   "/v1/game/swap",           "/v1/game/orders", "/v1/game/cliffs"};
+    "/v1/game/quest/story", "/v1/game/config",   "/v1/notification/reward", "/v1/game/level",
+    "/v1/game/product",     "/v1/game/building", "/v1/game/area",           "/v1/game/swap",
+    "/v1/game/orders",      "/v1/game/cliffs"};
 
 // First start: every key of the table goes out with an empty ETag, before any data set request;
 // records are made for the keys the server lists (also one the table lacks), with the server's ETag
@@ -251,7 +275,7 @@ TEST_F(BalanceLoadingTest, AFirstRunTradesEmptyEtagsThenLoadsEveryDataSet) {
     EXPECT_EQ(Cache()->GetLocalRequestData("/v1/game/config"), nullptr);
     EXPECT_EQ(std::vector<std::string>(communicator.requests.begin() + 1, communicator.requests.end()),
               kCachedDataRequests);
-    for (const char* skipped : {"QuestBalanceData", "AchievementsData", "SoftCurrencyBundlesModel"}) {
+    for (const char* skipped : {"AchievementsData", "SoftCurrencyBundlesModel"}) {
         EXPECT_TRUE(Logged(std::string("Start-up skips ") + skipped)) << skipped;
     }
 
@@ -366,7 +390,11 @@ TEST_F(BalanceLoadingTest, TheGroupsStartOnlyAfterTheDataLoadAndTheCommandReleas
         EXPECT_TRUE(communicator.requests.empty()) << communicator.requests.front();
     }
     communicator.AnswerFirst();
-    EXPECT_EQ(communicator.requests, std::vector<std::string>{"/v1/game/building-instances-unlock"});
+    EXPECT_EQ(communicator.requests,
+              (std::vector<std::string>{"/v1/game/quest/daily", "/v1/quest/player-chain-rewards/daily",
+                                        "/v1/game/quest/weekly", "/v1/quest/player-chain-rewards/weekly",
+                                        "/v1/game/quest/level", "/v1/game/building-instances-unlock",
+                                        "/v1/quest/player-quest"}));
     EXPECT_TRUE(command->IsRetained());
     EXPECT_FALSE(command->IsFinished());
     communicator.AnswerAll();

@@ -10,6 +10,7 @@
 #include "quests/AwardTestContext.h"
 #include "quests/ChainRewardsState.h"
 #include "quests/IWeeklyQuestsData.h"
+#include "quests/QuestContainers.h"
 #include "quests/awards/AwardAction.h"
 #include "quests/awards/AwardKinds.h"
 #include "quests/awards/IAwardActionKinds.h"
@@ -26,12 +27,6 @@ struct AllChannels {
     ~AllChannels() { Logging::SetChannels(saved); }
     AllChannels(const AllChannels&) = delete;
     AllChannels& operator=(const AllChannels&) = delete;
-};
-
-class FakeWeeklyQuests final : public IWeeklyQuestsData {
-public:
-    fd::ChainRewardsState state;
-    fd::ChainRewardsState& ChainRewardsState() override { return state; }
 };
 
 // Counts the dispatches of a signal of the context.
@@ -60,7 +55,7 @@ TEST_P(AwardExecuteTest, GrantsWhatItsRecordSays) {
     const ExecuteCase& row = GetParam();
     AwardTestContext context;
     context.BindEconomy();
-    auto weekly = std::make_shared<FakeWeeklyQuests>();
+    auto weekly = std::make_shared<WeeklyQuestsData>();
     context.Binder().Bind<IWeeklyQuestsData>().ToValue(weekly);
     context.boosters->boosters.push_back(std::make_shared<BoosterData>());
     context.boosters->boosters.back()->BoosterId = 4;
@@ -75,7 +70,7 @@ TEST_P(AwardExecuteTest, GrantsWhatItsRecordSays) {
     award->Execute(AwardSourcePlace::QuestsAwards);
     row.check(context);
     if (row.type == 16) {
-        EXPECT_EQ(weekly->state.CurrentPoints, 12);
+        EXPECT_EQ(weekly->ChainRewardsState().CurrentPoints, 12);
     }
 }
 

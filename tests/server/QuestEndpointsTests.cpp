@@ -10,6 +10,9 @@
 #include "city/mapobjects/MapObjectRecords.h"
 #include "quests/AwardTestContext.h"
 #include "quests/ChainRewardsState.h"
+#include "quests/IQuest.h"
+#include "quests/QuestsBindings.h"
+#include "quests/QuestsData.h"
 #include "quests/awards/IAwardAction.h"
 #include "server/LoopbackFixture.h"
 #include "support/QueltAnalyticsStub.h"
@@ -38,6 +41,7 @@ protected:
         communicator.jQueltAnalytics = &analytics;
         // Award actions are made through a game context.
         awardContext.BindEconomy();
+        QuestsBinds(awardContext.context);
         serializer.MakeModelsWith(awardContext.Binder());
         bool loggedIn = false;
         communicator.Authorize([&loggedIn](const auto&) { loggedIn = true; });
@@ -75,18 +79,28 @@ protected:
             answers.push_back(text);
         };
     }
-    std::function<void(QuestsDataRecord)> Catalogue() {
-        return [this](QuestsDataRecord data) {
+    std::function<void(QuestsData)> Catalogue() {
+        return [this](QuestsData data) {
             std::string text = "reset " + std::to_string(data.ResetTime) + " steps";
             for (const ChainReward& step : data.ChainRewards) {
                 text += " " + std::to_string(step.Index) + ":" + std::to_string(step.RequiredPoints) + "x" +
                         std::to_string(step.Reward.size());
             }
-            text += " quests " + (data.Quests ? std::to_string(data.Quests->size()) : std::string("-"));
-            text +=
-                " unlock " + (data.UnlockConditions ? std::to_string(data.UnlockConditions->size()) : "-");
+            text += " quests" + Ids(data.Quests);
+            text += " unlock " + std::to_string(data.UnlockConditions.size());
             answers.push_back(text);
         };
+    }
+    // The quests' ids, each with its counts of achieve conditions and awards.
+    static std::string Ids(const std::vector<std::shared_ptr<IQuest>>& quests) {
+        std::string text;
+        for (const auto& quest : quests) {
+            text += " " + std::to_string(quest->QuestId()) + "(" +
+                    std::to_string(quest->AchiveConditions().size()) + "c" +
+                    std::to_string(quest->AwardActions() ? quest->AwardActions()->size() : 0) + "a" +
+                    std::to_string(quest->AchiveConditionsStates().size()) + "s)";
+        }
+        return text;
     }
     std::function<void(ChainRewardsState)> Chain() {
         return [this](ChainRewardsState state) {
@@ -123,21 +137,20 @@ TEST_F(QuestEndpointsTest, EveryOperationSendsItsRequestAndReadsItsAnswer) {
          "GET",
          "/v1/game/quest/daily",
          {},
-         "reset 4102444800 steps 0:0x1 1:0x1 quests 2 unlock 0"},
+         "reset 4102444800 steps 0:0x1 1:0x1 quests 1001(1c1a0s) 1002(1c1a0s) unlock 0"},
         {"LoadWeeklyQuests",
          [&] { c.LoadWeeklyQuests(Catalogue()); },
          "GET",
          "/v1/game/quest/weekly",
          {},
-         "reset 4102444800 steps 0:10x1 1:30x1 quests 1 unlock 0"},
+         "reset 4102444800 steps 0:10x1 1:30x1 quests 2001(1c1a0s) unlock 0"},
         {"LoadLevelQuests",
          [&] {
-             c.LoadLevelQuests([this](LevelsDataRecord data) {
+             c.LoadLevelQuests([this](LevelsData data) {
                  std::string text = "levels";
-                 for (const LevelQuestsRecord& level : data.Levels) {
+                 for (const LevelQuests& level : data.Levels) {
                      text += " " + std::to_string(level.Level) + " chest " +
-                             std::to_string(level.ChestRewards.size()) + " quests " +
-                             std::to_string(level.Quests ? level.Quests->size() : 0) +
+                             std::to_string(level.ChestRewards.size()) + " quests" + Ids(level.Quests) +
                              (level.IsChestCollected ? " collected" : "");
                  }
                  answers.push_back(text);
@@ -146,7 +159,7 @@ TEST_F(QuestEndpointsTest, EveryOperationSendsItsRequestAndReadsItsAnswer) {
          "GET",
          "/v1/game/quest/level",
          {},
-         "levels 1 chest 1 quests 1"},
+         "levels 1 chest 1 quests 3001(1c1a0s)"},
         {"LoadDailyChainStatesRewards",
          [&] { c.LoadDailyChainStatesRewards(Chain()); },
          "GET",
@@ -160,19 +173,25 @@ TEST_F(QuestEndpointsTest, EveryOperationSendsItsRequestAndReadsItsAnswer) {
          {},
          "points 10 at 1 steps 0:2 1:1"},
         {"LoadQuestBalanceData",
-         [&] { c.LoadQuestBalanceData(Members({"quests"})); },
+         [&] {
+             c.LoadQuestBalanceData(
+                 [this](StoryQuestsData data) { answers.push_back("story" + Ids(data.StoryQuests)); });
+         },
          "GET",
          "/v1/game/quest/story",
          {},
-         "json quests 2"},
+         "story 4001(1c2a0s) 4002(1c1a0s)"},
         {"LoadUserQuestsData",
          [&] {
-             c.LoadUserQuestsData(Members({"available", "part_available"}));
+             c.LoadUserQuestsData([this](UserQuestRecords records) {
+                 answers.push_back("available" + Ids(records.Available) + " part" +
+                                   Ids(records.PartAvailable));
+             });
          },
          "GET",
          "/v1/quest/player-quest",
          {},
-         "json available 4 part_available 1"},
+         "available 1001(0c0a1s) 1002(0c0a0s) 2001(0c0a1s) 4001(0c0a1s) part 4002(0c0a0s)"},
         {"LoadUserAchievementsData",
          [&] { c.LoadUserAchievementsData(Members({"completed"})); },
          "GET",

@@ -259,13 +259,13 @@ public:
     void TakeAchievementAward(int, std::function<void(AwardActionList)>) override {}
     void ClaimQuestChainReward(int, QuestChainRewardType, const std::vector<UsedReward>&,
                                std::function<void(std::vector<MapObjectData>)>) override {}
-    void LoadDailyQuests(std::function<void(QuestsDataRecord)>) override {}
-    void LoadWeeklyQuests(std::function<void(QuestsDataRecord)>) override {}
-    void LoadLevelQuests(std::function<void(LevelsDataRecord)>) override {}
+    void LoadDailyQuests(std::function<void(QuestsData)>) override {}
+    void LoadWeeklyQuests(std::function<void(QuestsData)>) override {}
+    void LoadLevelQuests(std::function<void(LevelsData)>) override {}
     void LoadDailyChainStatesRewards(std::function<void(ChainRewardsState)>) override {}
     void LoadWeeklyChainStatesRewards(std::function<void(ChainRewardsState)>) override {}
-    void LoadQuestBalanceData(std::function<void(QuestJson)>) override {}
-    void LoadUserQuestsData(std::function<void(QuestJson)>) override {}
+    void LoadQuestBalanceData(std::function<void(StoryQuestsData)>) override {}
+    void LoadUserQuestsData(std::function<void(UserQuestRecords)>) override {}
     void VerifyQuestUnlocked(int, std::function<void()>) override {}
     void StartQuest(int, std::function<void()>) override {}
     void VerifyQuestFinished(int, std::function<void()>) override {}

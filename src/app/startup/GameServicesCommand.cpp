@@ -18,6 +18,7 @@
 #include "player/IEnergyService.h"
 #include "player/IGeneratorBoosterService.h"
 #include "player/IRewardService.h"
+#include "quests/IQuestsService.h"
 #include "vocabulary/IGameService.h"
 
 namespace fd {
@@ -50,6 +51,7 @@ void GameServicesCommand::Inject(ioc::Injector& in) {
     InjectService(in, jBuildingService, "jBuildingService");
     InjectService(in, jEditModeService, "jEditModeService");
     InjectService(in, jServicesBuildingsService, "jServicesBuildingsService");
+    InjectService(in, jQuestsService, "jQuestsService");
     InjectService(in, jHighlightedForBuildingService, "jHighlightedForBuildingService");
     InjectService(in, jBlockService, "jBlockService");
     InjectService(in, jGridBlockerService, "jGridBlockerService");
@@ -67,6 +69,7 @@ std::vector<GameServiceEntry> GameServicesCommand::Services() const {
         {"jBuildingService", AsGameService(jBuildingService)},
         {"jEditModeService", AsGameService(jEditModeService)},
         {"jServicesBuildingsService", AsGameService(jServicesBuildingsService)},
+        {"jQuestsService", AsGameService(jQuestsService)},
         {"jHighlightedForBuildingService", AsGameService(jHighlightedForBuildingService)},
         {"jBlockService", AsGameService(jBlockService)},
         {"jGridBlockerService", AsGameService(jGridBlockerService)},

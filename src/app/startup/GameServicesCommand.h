@@ -23,6 +23,7 @@ class IGridBlockerService;
 class IHighlightedForBuildingService;
 class IGeneratorBoosterService;
 class IHouseUpgradeService;
+class IQuestsService;
 class IRewardService;
 class IServicesBuildingsService;
 
@@ -55,6 +56,8 @@ public:
     IEditModeService* jEditModeService = nullptr;
     // 17 of the list.
     IServicesBuildingsService* jServicesBuildingsService = nullptr;
+    // 24 of the list.
+    IQuestsService* jQuestsService = nullptr;
     // 25 of the list.
     IHighlightedForBuildingService* jHighlightedForBuildingService = nullptr;
     // 27 and 28 of the list: the blocked-cell service and the grid blocker, each found under the

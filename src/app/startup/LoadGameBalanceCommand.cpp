@@ -3,12 +3,19 @@
 #include <string>
 #include <utility>
 
+#include "app/startup/LoadBalanceDataCommand.h"
 #include "app/startup/LoadGameDataCommand.h"
 #include "app/startup/LoadPlayerBuildingsUnlockCommand.h"
 #include "app/startup/LoadStartCityMapCommand.h"
+#include "app/startup/LoadUserQuestDataCommand.h"
+#include "data/localdata/ILocalDataManager.h"
 #include "debug/IMemoryObserver.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/rx/Operators.h"
+#include "quests/IDailyQuestsData.h"
+#include "quests/ILevelQuestsData.h"
+#include "quests/IWeeklyQuestsData.h"
+#include "server/IServerCommunicator.h"
 
 namespace fd {
 
@@ -40,6 +47,12 @@ rx::Observable<rx::Unit> LoadGameBalanceCommand::Keep(std::shared_ptr<LoadingSte
                                                       rx::Observable<rx::Unit> completion) {
     m_steps.push_back(std::move(step));
     return completion;
+}
+
+template <typename T>
+rx::Observable<rx::Unit> LoadGameBalanceCommand::LoadBalance() {
+    const auto step = GetCommand<LoadBalanceDataCommand<T>>();
+    return Keep(step, step->Load());
 }
 
 rx::Observable<rx::Unit> LoadGameBalanceCommand::Skip(const char* name, const char* what) {
@@ -83,9 +96,9 @@ rx::Observable<rx::Unit> LoadGameBalanceCommand::LoadGameBalance() {
     auto group = std::make_shared<GroupStep>();
     m_groups.push_back(group);
     std::vector<rx::Observable<rx::Unit>> steps;
-    steps.push_back(Skip("LoadBalanceDataCommand<IDailyQuestsData>", "the daily quests"));
-    steps.push_back(Skip("LoadBalanceDataCommand<IWeeklyQuestsData>", "the weekly quests"));
-    steps.push_back(Skip("LoadBalanceDataCommand<ILevelQuestsData>", "the level quests"));
+    steps.push_back(LoadBalance<IDailyQuestsData>());
+    steps.push_back(LoadBalance<IWeeklyQuestsData>());
+    steps.push_back(LoadBalance<ILevelQuestsData>());
     steps.push_back(Skip("InitSwapBuildingData", "the swapped buildings"));
     steps.push_back(Skip("StartTimersServiceCommand", "the running timers"));
     const auto unlocks = GetCommand<LoadPlayerBuildingsUnlockCommand>();
@@ -108,7 +121,8 @@ rx::Observable<rx::Unit> LoadGameBalanceCommand::LoadCityMap() {
     GroupStep* end = group.get();
     Join({Keep(startCity, startCity->GetObservableExecute())}, [this, end] {
         std::vector<rx::Observable<rx::Unit>> player;
-        player.push_back(Skip("LoadUserQuestDataCommand", "the player's quests"));
+        const auto quests = GetCommand<LoadUserQuestDataCommand>();
+        player.push_back(Keep(quests, quests->GetObservableExecute()));
         player.push_back(Skip("LoadUserAchievementsCommand", "the player's achievements"));
         player.push_back(Skip("CommandLoadClouds", "the clouds"));
         Join(std::move(player), [end] { end->Done(); });

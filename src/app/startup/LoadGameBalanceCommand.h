@@ -42,6 +42,9 @@ private:
     rx::Observable<rx::Unit> LoadCityMap();
     rx::Observable<rx::Unit> LoadUi();
     rx::Observable<rx::Unit> LoadOrderDesk();
+    // The loading step of the balance data set T.
+    template <typename T>
+    rx::Observable<rx::Unit> LoadBalance();
     // A step that is not built yet: logged and done at once.
     rx::Observable<rx::Unit> Skip(const char* name, const char* what);
     // Keeps `step` until the run ends and gives its completion.

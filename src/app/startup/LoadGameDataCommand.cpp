@@ -19,6 +19,7 @@
 #include "player/IOrderDeskData.h"
 #include "player/ISwapData.h"
 #include "player/MUserLevelsBalanceData.h"
+#include "quests/IQuestBalanceData.h"
 #include "server/IServerCommunicator.h"
 #include "server/LocalReuqestDataKeeper.h"
 
@@ -57,14 +58,14 @@ const std::vector<std::string>& LoadGameDataCommand::EndpointKeys() {
 void LoadGameDataCommand::Inject(ioc::Injector& in) {
     in(ServerCommunicator)(LocalDataManager)(GameBalanceLoadedSignal)(jSignalGameDataIsUpdated);
     in(jGameConfigData)(jMaintenanceModel)(UserUserLevelsData)(ProductsData)(MapObjectsData)(jCityAreaData);
-    in(SwapData)(OrderDeskData)(CliffsData);
+    in(SwapData)(OrderDeskData)(CliffsData)(QuestBalanceData);
     in.IfBound(jMemoryObserver);
 }
 
 void LoadGameDataCommand::Init() {
     const std::vector<std::string>& keys = EndpointKeys();
     m_urlObjectData = {
-        {keys[0], nullptr, "QuestBalanceData", "the story quests"},
+        {keys[0], QuestBalanceData},
         {keys[1], Loadable(jGameConfigData)},
         {keys[2], jMaintenanceModel},
         {keys[3], UserUserLevelsData},

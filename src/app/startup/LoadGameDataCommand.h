@@ -17,6 +17,7 @@ class Injector;
 class GameDataLoadedSignal;
 class ICityAreaData;
 class ICliffsData;
+class IQuestBalanceData;
 class IGameBalanceData;
 class IGameConfigData;
 class ILocalDataManager;
@@ -70,6 +71,7 @@ public:
     std::shared_ptr<ISwapData> SwapData;
     std::shared_ptr<IOrderDeskData> OrderDeskData;
     std::shared_ptr<ICliffsData> CliffsData;
+    std::shared_ptr<IQuestBalanceData> QuestBalanceData;
 
 private:
     // One row of the endpoint table: the data set, or the name of a data set not built yet.

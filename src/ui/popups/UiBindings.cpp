@@ -7,9 +7,12 @@
 #include "city/mapobjects/FarmSectorUnlock.h"
 #include "city/mapobjects/FarmSectorUnlockCommand.h"
 #include "city/mapobjects/FarmState.h"
+#include "core/types/AGameCommand.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/ioc/Context.h"
 #include "player/PlayerResourceSignals.h"
+#include "quests/IQuest.h"
+#include "quests/QuestSignals.h"
 #include "ui/framework/HideWindowSignal.h"
 #include "ui/framework/SignalOnShownPanel.h"
 #include "ui/framework/UIFilter.h"
@@ -18,6 +21,7 @@
 #include "ui/framework/UISignals.h"
 #include "ui/hud/AddRewardItemSignal.h"
 #include "ui/hud/OnHudBottomPanelIsVisibleSignal.h"
+#include "ui/hud/ScheduleAfterFlyingObjectSignal.h"
 #include "ui/hud/SignalCompletedRepairRuin.h"
 #include "ui/hud/SignalOnCancelConstruct.h"
 #include "ui/hud/TooltipData.h"
@@ -29,6 +33,33 @@
 #include "views/mapobjects/MapObjectView.h"
 
 namespace fd {
+
+namespace {
+
+// The least answer to the flying-object scheduler's signal until the scheduler lands: nothing
+// flies in the headless game, so what waits for the flying rewards happens at once (an unlocked
+// story quest is announced, an achieved one completed).
+class RunAfterFlyingObjectsCommand final : public AGameCommand {
+public:
+    void Inject(ioc::Injector& in) { in(jType)(jQuest)(jSignalOnQuestUnlock); }
+    void Execute() override {
+        AGameCommand::Execute();
+        if (jQuest == nullptr) {
+            return;
+        }
+        if (jType == FlyingObjectScheduleType::QuestStarted) {
+            jSignalOnQuestUnlock->Dispatch(jQuest);
+        } else {
+            jQuest->Complete();
+        }
+    }
+
+    FlyingObjectScheduleType jType = FlyingObjectScheduleType::QuestStarted;
+    std::shared_ptr<IQuest> jQuest;
+    SignalOnQuestUnlock* jSignalOnQuestUnlock = nullptr;
+};
+
+}  // namespace
 
 void UIsBinds(ioc::Context& context) {
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
@@ -73,6 +104,7 @@ void UIsBinds(ioc::Context& context) {
     binder.Bind<FarmState>().ToSingleton();
     context.GetMediationBinder().Bind<UIMediatorContainer>().To<FarmSectorUnlock>();
     commands.Bind<UserLevelUpSignal>().To<FarmSectorUnlockCommand>();
+    commands.Bind<ScheduleAfterFlyingObjectSignal>().To<RunAfterFlyingObjectsCommand>();
 }
 
 }  // namespace fd

@@ -93,7 +93,9 @@ TEST(BalanceLoadingGameTest, TheBalanceLoadsAfterTheExchangeAndASecondRunIsServe
         again->GetObservableExecute().Subscribe([&done](const rx::Unit&) { done = true; });
     ASSERT_TRUE(game.RunUntil([&done] { return done; })) << game.LogText();
     const std::vector<std::string> second = Paths(game);
-    EXPECT_EQ(second, (std::vector<std::string>{"/v1/game/cache", "/v1/notification/reward"}));
+    // The story quests and the maintenance notice are not kept in the cache.
+    EXPECT_EQ(second, (std::vector<std::string>{"/v1/game/cache", "/v1/game/quest/story",
+                                                "/v1/notification/reward"}));
     const auto cache = game.Get<ILocalDataManager>()->GetData<LocalReuqestDataKeeper>();
     ASSERT_NE(cache, nullptr);
     for (const std::string& path : kCachedPaths) {
@@ -127,8 +129,10 @@ TEST(BalanceLoadingGameTest, DamagedAndStaleRecordsAreAskedForAgain) {
     game.Server().ClearRequests();
 
     ASSERT_TRUE(RunDataLoad(game)) << game.LogText();
-    EXPECT_EQ(Paths(game), (std::vector<std::string>{"/v1/game/cache", "/v1/notification/reward",
-                                                     "/v1/game/level", "/v1/game/swap"}));
+    std::vector<std::string> asked = Paths(game);
+    std::sort(asked.begin() + 1, asked.end());
+    EXPECT_EQ(asked, (std::vector<std::string>{"/v1/game/cache", "/v1/game/level", "/v1/game/quest/story",
+                                               "/v1/game/swap", "/v1/notification/reward"}));
     for (const localserver::RecordedRequest& request : game.Requests()) {
         if (request.path == "/v1/game/level") {
             EXPECT_EQ(HeaderOf(request, "If-None-Match"), oldLevelEtag);

@@ -14,6 +14,7 @@
 #include "city/map/GridBlockerService.h"
 #include "city/map/HighlightedForBuildingService.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "quests/QuestsService.h"
 #include "support/WholeGame.h"
 #include "vocabulary/IGameService.h"
 
@@ -40,11 +41,12 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
         names.emplace_back(entry.name);
         EXPECT_NE(entry.service, nullptr) << entry.name << " is not in the game";
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"jCitySectorService", "jBuildingService", "jEditModeService",
-                                               "jServicesBuildingsService", "jHighlightedForBuildingService",
-                                               "jBlockService", "jGridBlockerService", "jHouseUpgradeService",
-                                               "jContinuousLocationRetriever", "jRewardService",
-                                               "jDepositService", "jEnergyService"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{
+                  "jCitySectorService", "jBuildingService", "jEditModeService", "jServicesBuildingsService",
+                  "jQuestsService", "jHighlightedForBuildingService", "jBlockService", "jGridBlockerService",
+                  "jHouseUpgradeService", "jContinuousLocationRetriever", "jRewardService", "jDepositService",
+                  "jEnergyService"}));
 
     const auto service = [&services](std::string_view name) {
         for (const GameServiceEntry& entry : services) {
@@ -57,6 +59,7 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
     EXPECT_EQ(service("jCitySectorService"), game.Get<CitySectorService>().get());
     EXPECT_EQ(service("jBuildingService"), game.Get<BuildingService>().get());
     EXPECT_EQ(service("jEditModeService"), game.Get<EditModeService>().get());
+    EXPECT_EQ(service("jQuestsService"), game.Get<QuestsService>().get());
     EXPECT_EQ(service("jHighlightedForBuildingService"), game.Get<HighlightedForBuildingService>().get());
     EXPECT_EQ(service("jBlockService"), game.Get<BlockService>().get());
     EXPECT_EQ(service("jGridBlockerService"), game.Get<GridBlockerService>().get());
