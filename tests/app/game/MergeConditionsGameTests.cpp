@@ -15,6 +15,8 @@
 #include "data/serialization/ConditionConverter.h"
 #include "data/serialization/IStringSerializer.h"
 #include "data/serialization/StringSerializerJson.h"
+#include "quests/IQuest.h"
+#include "quests/QuestsData.h"
 #include "quests/conditions/MergedByIdCondition.h"
 #include "server/IQuestEndpoints.h"
 #include "server/QuestEndpointRecords.h"
@@ -68,18 +70,18 @@ TEST(MergeConditionsGameTest, TheSampleDailyMergeQuestAdvancesWithMergesOfTheCit
     fd::testing::SectorMaps maps;
     ASSERT_TRUE(fd::testing::LoadSectors(game, maps));
 
-    std::optional<QuestsDataRecord> daily;
+    std::optional<QuestsData> daily;
     game.Get<IQuestEndpoints>()->LoadDailyQuests(
-        [&](QuestsDataRecord record) { daily.emplace(std::move(record)); });
+        [&](QuestsData record) { daily.emplace(std::move(record)); });
     ASSERT_TRUE(game.RunUntil([&] { return daily.has_value(); })) << game.LogText();
-    ASSERT_NE(daily->Quests, nullptr);
-    nlohmann::json records;
-    for (const nlohmann::json& quest : *daily->Quests) {
-        if (quest.value("quest_id", 0) == 1001) {
-            records = quest.at("conditions_achieve");
+    std::shared_ptr<IQuest> quest;
+    for (const auto& candidate : daily->Quests) {
+        if (candidate != nullptr && candidate->QuestId() == 1001) {
+            quest = candidate;
         }
     }
-    const auto conditions = ReadConditions(game, records);
+    ASSERT_NE(quest, nullptr);
+    const auto& conditions = quest->AchiveConditions();
     ASSERT_EQ(conditions.size(), 1u);
     auto* merge = dynamic_cast<MergedByIdCondition*>(conditions[0].get());
     ASSERT_NE(merge, nullptr);
