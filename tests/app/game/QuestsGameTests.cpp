@@ -22,6 +22,7 @@
 #include "quests/QuestsData.h"
 #include "quests/QuestsService.h"
 #include "quests/awards/IAwardAction.h"
+#include "quests/conditions/Condition.h"
 #include "quests/conditions/ICondition.h"
 #include "support/TempFolder.h"
 #include "support/WholeGame.h"
@@ -188,6 +189,31 @@ TEST_F(QuestsGameTest, TheWholeStartLoadsTheQuestDataSets) {
           "/v1/quest/player-chain-rewards/weekly"}) {
         EXPECT_EQ(RequestsTo(game, "GET", path).size(), 1u) << path;
     }
+}
+
+// A quest whose condition is of a kind the game makes no class for (104) is read with an unknown
+// condition and a warning; the other quests of the catalogue are read as they are.
+TEST_F(QuestsGameTest, AnUnknownKindInTheCatalogueLeavesTheOtherQuestsIntact) {
+    json daily = Read("quests/daily.json");
+    json unknown = daily["quests"][1];
+    unknown["quest_id"] = 1003;
+    unknown["conditions_achieve"] = json::array({State(1, 104, 3, "1")});
+    daily["quests"].push_back(unknown);
+    Write("quests/daily.json", daily);
+
+    WholeGame game(Options());
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+    ASSERT_TRUE(game.Logged(WholeGame::kGameReadyLine)) << game.LogText();
+
+    const auto& quests = game.Get<IDailyQuestsData>()->Quests();
+    ASSERT_EQ(quests.size(), 3u);
+    EXPECT_EQ(quests.at(1001)->AchiveConditions().front()->ConditionType(), static_cast<ConditionTypes>(76));
+    EXPECT_EQ(quests.at(1002)->AchiveConditions().front()->ConditionType(), static_cast<ConditionTypes>(110));
+    ASSERT_EQ(quests.at(1003)->AchiveConditions().size(), 1u);
+    EXPECT_NE(dynamic_cast<const UnknownCondition*>(quests.at(1003)->AchiveConditions().front().get()),
+              nullptr);
+    EXPECT_TRUE(game.Logged("типа кондишна CertainQuestAchieved"));
 }
 
 // After the post-loading actions the service initialises every quest against the local server:
