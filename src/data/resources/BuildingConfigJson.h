@@ -3,7 +3,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "data/resources/BuildingConfigsStorage.h"
-#include "views/map/BuildingConfig.h"
+#include "views/rendering/BuildingConfig.h"
 
 namespace fd {
 

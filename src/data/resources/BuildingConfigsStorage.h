@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "views/map/IBuildingConfigsStorage.h"
+#include "views/rendering/IBuildingConfigsStorage.h"
 
 namespace fd {
 
