@@ -12,6 +12,10 @@ class CarConfigsStorage final : public ICarConfigsStorage {
 public:
     static constexpr const char* kAssetName = "CarConfigsStorage";
 
+    CarConfigsStorage() = default;
+    CarConfigsStorage(const CarConfigsStorage& other)
+        : ICarConfigsStorage(), ConfigsList(other.ConfigsList) {}
+
     const std::vector<std::shared_ptr<const CarConfig>>& Configs() const override { return ConfigsList; }
     std::shared_ptr<const CarConfig> GetCarConfig(int artId) const override {
         for (const std::shared_ptr<const CarConfig>& config : ConfigsList) {

@@ -15,6 +15,18 @@ class OrbConfigsStorage final : public IOrbConfigsStorage {
 public:
     static constexpr const char* kAssetName = "OrbConfigsStorage";
 
+    OrbConfigsStorage() = default;
+    OrbConfigsStorage(const OrbConfigsStorage& other)
+        : IOrbConfigsStorage(),
+          ConfigsList(other.ConfigsList),
+          SpreadValue(other.SpreadValue),
+          SpeedValue(other.SpeedValue),
+          RotationValue(other.RotationValue),
+          SpawnTypeValue(other.SpawnTypeValue),
+          GroupsList(other.GroupsList),
+          TimeStartValue(other.TimeStartValue),
+          TimeEndValue(other.TimeEndValue) {}
+
     float Speed() const override { return SpeedValue; }
     float Spread() const override { return SpreadValue; }
     float TimeStart() const override { return TimeStartValue; }
