@@ -14,7 +14,6 @@
 #include "core/logging/Logging.h"
 #include "data/resources/AssetReferenceStorage.h"
 #include "data/resources/BuildingConfigJson.h"
-#include "data/resources/BuildingConfigsStorage.h"
 #include "data/resources/ScriptableObjectsPathHandler.h"
 #include "data/settings/BuildSettings.h"
 #include "data/settings/BuildSettingsAsset.h"
@@ -23,6 +22,7 @@
 #include "data/settings/SettingsAssetsJson.h"
 #include "platform/assets/SettingsAssetStore.h"
 #include "platform/assets/SettingsAssetStoreJson.h"
+#include "views/rendering/BuildingConfigsStorage.h"
 #include "vocabulary/NetworkSettings.h"
 
 namespace {

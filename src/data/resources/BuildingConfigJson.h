@@ -2,8 +2,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "data/resources/BuildingConfigsStorage.h"
-#include "views/map/BuildingConfig.h"
+#include "views/rendering/BuildingConfig.h"
+#include "views/rendering/BuildingConfigsStorage.h"
 
 namespace fd {
 

@@ -3,11 +3,11 @@
 #include <type_traits>
 
 #include "data/resources/BuildingConfigJson.h"
-#include "data/resources/BuildingConfigsStorage.h"
 #include "data/resources/ContentResourcesPolicy.h"
 #include "platform/addressables/IAddressables.h"
 #include "platform/assets/AssetJson.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "views/rendering/BuildingConfigsStorage.h"
 
 namespace fd {
 

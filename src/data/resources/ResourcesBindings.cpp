@@ -2,6 +2,7 @@
 
 #include "data/resources/AssetBundleResourcesPolicy.h"
 #include "data/resources/ContentResourcesPolicy.h"
+#include "data/resources/LoadedViewConfigs.h"
 #include "data/resources/LocalResourcesPolicy.h"
 #include "data/resources/ResourceSignals.h"
 #include "data/resources/ResourcesManager.h"
@@ -29,6 +30,9 @@ void BindResources(ioc::InjectionBinder& injectionBinder, ioc::CommandBinder& co
             injectionBinder.Bind<ResourcesPolicy>().To<ContentResourcesPolicy>().ToSingleton();
             break;
     }
+    // The view configs are settings assets the resource managers serve.
+    injectionBinder.Bind<IOrbConfigsStorage>().To<LoadedOrbConfigsStorage>().ToSingleton();
+    injectionBinder.Bind<ICarConfigsStorage>().To<LoadedCarConfigsStorage>().ToSingleton();
     commandBinder.BindSignal<BundlesLoadingFinishedSignal>();
     commandBinder.BindSignal<BundlesLoadingStartedSignal>();
     commandBinder.BindSignal<BundleLoadedSignal>();

@@ -13,7 +13,9 @@ namespace fd {
 // The resources binding group of the game context: IResourcesManager to ResourcesManager and
 // ResourcesPolicy to the policy the build names (LocalResourcesPolicy for LocalResources,
 // AssetBundleResourcesPolicy for Local/RemoteAssetBundles, ContentResourcesPolicy for
-// Local/RemoteContent), each as one shared instance; the signals BundlesLoadingFinishedSignal,
+// Local/RemoteContent), each as one shared instance; the view configs IOrbConfigsStorage to
+// LoadedOrbConfigsStorage and ICarConfigsStorage to LoadedCarConfigsStorage, one shared instance
+// each, over the settings manager the process binds; the signals BundlesLoadingFinishedSignal,
 // BundlesLoadingStartedSignal, BundleLoadedSignal, GameResourcesLoadedSignal,
 // OnGraphicQualityPopupUpdateSignal and GraphicQualityChangedSignal without commands (the
 // context binds the last to the settings popup's ChangeGraphicQualityCommand and the reload, in

@@ -1,7 +1,7 @@
 #include "data/resources/ResourcesPolicy.h"
 
 #include "platform/engine/Transform.h"
-#include "views/map/MeshUtils.h"
+#include "views/rendering/MeshUtils.h"
 
 namespace fd {
 ResourcesPolicy::~ResourcesPolicy() = default;

@@ -9,8 +9,8 @@
 #include "core/logging/Logging.h"
 #include "platform/assets/Asset.h"
 #include "platform/ui/Sprite.h"
-#include "views/map/BuildingConfig.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "views/rendering/BuildingConfig.h"
 #include "vocabulary/MapObjectId.h"
 
 namespace fd::addressables {

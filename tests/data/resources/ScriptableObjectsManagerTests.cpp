@@ -12,11 +12,12 @@
 
 namespace fd {
 
-struct OrbConfigsStorage {
+// Stand-ins of settings assets, under the asset names the game asks for.
+struct SampleOrbSettings {
     static constexpr const char* kAssetName = "OrbConfigsStorage";
     int orbs = 0;
 };
-void from_json(const nlohmann::json& json, OrbConfigsStorage& value) {
+void from_json(const nlohmann::json& json, SampleOrbSettings& value) {
     json.at("orbs").get_to(value.orbs);
 }
 
@@ -50,21 +51,21 @@ protected:
 };
 
 TEST_F(ScriptableObjectsManagerTest, AssetsAreFoundThroughThePathTableAndKept) {
-    const auto orbs = objects.Get<OrbConfigsStorage>();
+    const auto orbs = objects.Get<SampleOrbSettings>();
     ASSERT_NE(orbs, nullptr);
     EXPECT_EQ(orbs->orbs, 3);
     WriteFile(folder.Path() / "OrbsAsset.json", R"({"orbs": 9})");
-    EXPECT_EQ(objects.Get<OrbConfigsStorage>(), orbs) << "loaded once";
+    EXPECT_EQ(objects.Get<SampleOrbSettings>(), orbs) << "loaded once";
 
     objects.UnloadAll();
-    const auto reloaded = objects.Get<OrbConfigsStorage>();
+    const auto reloaded = objects.Get<SampleOrbSettings>();
     ASSERT_NE(reloaded, nullptr);
     EXPECT_EQ(reloaded->orbs, 9) << "after UnloadAll the asset is read again";
 }
 
 TEST_F(ScriptableObjectsManagerTest, ANameWithoutARowIsAPathNotFoundError) {
     try {
-        objects.Get<OrbConfigsStorage>("VfxConfigsStorage");
+        objects.Get<SampleOrbSettings>("VfxConfigsStorage");
         FAIL() << "no error";
     } catch (const PathNotFoundException& error) {
         EXPECT_STREQ(error.what(), "Path for ScriptableObject with name VfxConfigsStorage not found!");
@@ -72,14 +73,14 @@ TEST_F(ScriptableObjectsManagerTest, ANameWithoutARowIsAPathNotFoundError) {
 }
 
 TEST_F(ScriptableObjectsManagerTest, AskingALoadedNameAsAnotherTypeIsACastError) {
-    ASSERT_NE(objects.Get<OrbConfigsStorage>(), nullptr);
+    ASSERT_NE(objects.Get<SampleOrbSettings>(), nullptr);
     EXPECT_THROW(objects.Get<CameraRendererSettings>("OrbConfigsStorage"), std::bad_cast);
 }
 
 TEST_F(ScriptableObjectsManagerTest, AnAbsentPathOrAMissingAssetIsLoggedAndGivesNothing) {
     engine::ScopedLogCapture log;
-    EXPECT_EQ(objects.Get<OrbConfigsStorage>("NoPath"), nullptr);
-    EXPECT_EQ(objects.Get<OrbConfigsStorage>("Gone"), nullptr);
+    EXPECT_EQ(objects.Get<SampleOrbSettings>("NoPath"), nullptr);
+    EXPECT_EQ(objects.Get<SampleOrbSettings>("Gone"), nullptr);
     const std::vector<std::string> messages = log.Messages();
     EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [](const std::string& message) {
         return message.find("[Core]") != std::string::npos &&
@@ -91,11 +92,11 @@ TEST_F(ScriptableObjectsManagerTest, AnAbsentPathOrAMissingAssetIsLoggedAndGives
 }
 
 TEST_F(ScriptableObjectsManagerTest, UnloadRemovesOnlyTheFirstEntryOfAnAsset) {
-    const auto orbs = objects.Get<OrbConfigsStorage>();
-    ASSERT_EQ(objects.Get<OrbConfigsStorage>("OrbAlias"), orbs) << "one path, one object";
+    const auto orbs = objects.Get<SampleOrbSettings>();
+    ASSERT_EQ(objects.Get<SampleOrbSettings>("OrbAlias"), orbs) << "one path, one object";
     objects.Unload(orbs);
-    EXPECT_EQ(objects.Get<OrbConfigsStorage>("OrbAlias"), orbs) << "the second name keeps it";
-    EXPECT_NE(objects.Get<OrbConfigsStorage>(), orbs) << "the first name loads anew";
+    EXPECT_EQ(objects.Get<SampleOrbSettings>("OrbAlias"), orbs) << "the second name keeps it";
+    EXPECT_NE(objects.Get<SampleOrbSettings>(), orbs) << "the first name loads anew";
 
     engine::ScopedLogCapture log;
     objects.Unload(nullptr);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/assets/Asset.h"
@@ -11,8 +12,15 @@
 namespace fd {
 
 // One level of a building art: the addresses of its view template, sprite, collider sprite and
-// shop item template (empty when the level has none), and the assets they resolve to.
-struct BuildingLevelConfig {
+// shop item template (empty when the level has none), and the assets they resolve to. The sprite
+// and the collider sprite may be set by hand; a level without a collider sprite takes its sprite
+// as collider (the resources policy does that).
+struct BuildingLevelViewData {
+    BuildingLevelViewData() = default;
+    BuildingLevelViewData(int level, std::shared_ptr<const MapObjectView> view,
+                          std::shared_ptr<const ui::Sprite> sprite)
+        : Level(level), ViewObject(std::move(view)), SpriteObject(std::move(sprite)) {}
+
     int Level = 0;
     std::string View;
     std::string Sprite;
@@ -28,9 +36,9 @@ struct BuildingLevelConfig {
 };
 
 // The settings asset of one building art (class "BuildingConfig"): its art id and one entry per
-// level. A lookup by level takes the first entry of that level and yields nothing when there is
-// none. The entries name their assets by address; whoever loads the config resolves them once
-// (Resolve), through the asset system the config came from. Main thread only.
+// visual level, in the order they were authored. A lookup by level takes the first entry of that
+// level and yields nothing when there is none. The entries name their assets by address; whoever loads the
+// config resolves them once (Resolve), through the asset system the config came from. Main thread only.
 class BuildingConfig {
 public:
     static constexpr const char* kClassName = "BuildingConfig";
@@ -38,31 +46,34 @@ public:
     // Loads the asset at an address as the given kind; null when it cannot.
     using AssetLoader = std::function<assets::AssetPtr(const std::string& address, assets::AssetKind kind)>;
 
+    BuildingConfig() = default;
+    explicit BuildingConfig(int buildingId) : BuildingId(buildingId) {}
+
     // The art id.
     int BuildingId = 0;
-    std::vector<BuildingLevelConfig> Levels;
+    std::vector<BuildingLevelViewData> ViewsList;
 
     std::shared_ptr<const MapObjectView> GetBuildingView(int level) const {
-        const BuildingLevelConfig* entry = Find(level);
+        const BuildingLevelViewData* entry = Find(level);
         return entry != nullptr ? entry->ViewObject : nullptr;
     }
     std::shared_ptr<const ui::Sprite> GetBuildingSprite(int level) const {
-        const BuildingLevelConfig* entry = Find(level);
+        const BuildingLevelViewData* entry = Find(level);
         return entry != nullptr ? entry->SpriteObject : nullptr;
     }
     std::shared_ptr<const ui::Sprite> GetBuildingCollider(int level) const {
-        const BuildingLevelConfig* entry = Find(level);
+        const BuildingLevelViewData* entry = Find(level);
         return entry != nullptr ? entry->ColliderObject : nullptr;
     }
     std::shared_ptr<const assets::TemplateAsset> GetShopItem(int level) const {
-        const BuildingLevelConfig* entry = Find(level);
+        const BuildingLevelViewData* entry = Find(level);
         return entry != nullptr ? entry->ShopItemObject : nullptr;
     }
 
     // Loads every named asset of every level through `load`. A view template without a
     // MapObjectView at its root, or an asset of another kind, leaves that slot empty.
     void Resolve(const AssetLoader& load) {
-        for (BuildingLevelConfig& entry : Levels) {
+        for (BuildingLevelViewData& entry : ViewsList) {
             if (!entry.View.empty()) {
                 if (auto view = assets::AssetAs<assets::TemplateAsset>(
                         load(entry.View, assets::AssetKind::Template))) {
@@ -90,8 +101,8 @@ private:
         return sprite != nullptr ? std::shared_ptr<const ui::Sprite>(sprite, &sprite->Sprite()) : nullptr;
     }
 
-    const BuildingLevelConfig* Find(int level) const {
-        for (const BuildingLevelConfig& entry : Levels) {
+    const BuildingLevelViewData* Find(int level) const {
+        for (const BuildingLevelViewData& entry : ViewsList) {
             if (entry.Level == level) {
                 return &entry;
             }

@@ -1,0 +1,202 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/assets/Asset.h"
+#include "platform/engine/Color.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/Vector2.h"
+#include "platform/engine/Vector3.h"
+#include "platform/ui/Sprite.h"
+#include "views/rendering/RuntimeMesh.h"
+
+namespace fd {
+
+class MetaMesh;
+
+// Meshes cut from sprites, for the colliders of building views. A sprite is its rectangle: four
+// vertices around its pivot, in world units of kPixelsPerUnit pixels, at depth 0, as two triangles.
+//
+// Beside them, a builder of flat, vertex-coloured shapes in the x-y plane (arcs, rounded
+// rectangles, lines with square or round caps, dashed lines and contours, filled and bordered
+// areas) that add to a MetaMesh and become a RuntimeMesh. Points are 3D, angles in degrees; every
+// vertex one call adds gets that call's colour. Arcs take at least two vertices. Main thread only.
+class MeshUtils final {
+public:
+    static constexpr float kPixelsPerUnit = 100.0f;
+
+    // Nothing for an absent sprite; else the mesh "<sprite name> mesh" of the sprite's own geometry.
+    static std::optional<assets::Mesh> GenerateMeshFromSprite(const ui::Sprite* sprite) {
+        if (sprite == nullptr) {
+            return std::nullopt;
+        }
+        assets::Mesh mesh;
+        mesh.name = sprite->name + " mesh";
+        const float left = -sprite->pivot.x / kPixelsPerUnit;
+        const float bottom = -sprite->pivot.y / kPixelsPerUnit;
+        const float right = left + sprite->width / kPixelsPerUnit;
+        const float top = bottom + sprite->height / kPixelsPerUnit;
+        mesh.vertices = {{left, bottom, 0.0f}, {left, top, 0.0f}, {right, top, 0.0f}, {right, bottom, 0.0f}};
+        mesh.triangles = {0, 1, 2, 2, 3, 0};
+        return mesh;
+    }
+
+    // The same mesh with each vertex carried from the sprite's space to world space by
+    // `spriteTransform` and then into `targetTransform`'s local space. An absent sprite writes
+    // "No Sprite!" to the engine's error log and yields nothing.
+    static std::optional<assets::Mesh> GenerateMeshFromSprite(const ui::Sprite* sprite,
+                                                              const engine::Transform& spriteTransform,
+                                                              const engine::Transform& targetTransform) {
+        if (sprite == nullptr) {
+            engine::Log::Error("No Sprite!");
+            return std::nullopt;
+        }
+        std::optional<assets::Mesh> mesh = GenerateMeshFromSprite(sprite);
+        for (engine::Vector3& vertex : mesh->vertices) {
+            vertex = targetTransform.InverseTransformPoint(spriteTransform.TransformPoint(vertex));
+        }
+        return mesh;
+    }
+
+    // Flat shapes. Each operation forwards to its twin of the same name with the suffix Impl.
+
+    // A mesh of the builder's vertices, triangles and colours, bounds then normals recalculated;
+    // no name.
+    static RuntimeMesh CreateMeshFrom(const MetaMesh& metaMesh) { return CreateMeshFromImpl(metaMesh); }
+    // The angle from (1, 0) to the vector, counter-clockwise in (0, 360]: (1, 0) gives 360,
+    // (0, 1) 90, (-1, 0) 180 and (0, -1) 270.
+    static float AngleFromAxisX(engine::Vector2 vector) { return AngleFromAxisXImpl(vector); }
+    // numVertices points from `start` to `end` around `center` the shorter way, the radius
+    // changing evenly from start's distance to end's.
+    static std::vector<engine::Vector3> GenerateArcVertices(int numVertices, const engine::Vector3& start,
+                                                            const engine::Vector3& end,
+                                                            const engine::Vector3& center) {
+        return GenerateArcVerticesImpl(numVertices, start, end, center);
+    }
+    // numVertices points of a circle from startAngle through deltaAngle, clockwise for positive deltas.
+    static std::vector<engine::Vector3> GenerateArcVertices(float startAngle, float deltaAngle, float radius,
+                                                            const engine::Vector3& center, int numVertices) {
+        return GenerateArcVerticesImpl(startAngle, deltaAngle, radius, center, numVertices);
+    }
+    // The outline of a rectangle with rounded corners, clockwise from its top-right corner.
+    static std::vector<engine::Vector3> GenerateRoundedRectVertices(engine::Vector2 size,
+                                                                    const engine::Vector3& center,
+                                                                    float radius, int numCornerVertices) {
+        return GenerateRoundedRectVerticesImpl(size, center, radius, numCornerVertices);
+    }
+    // A straight line of width `thick` as one quad.
+    static void AddLineTo(MetaMesh& metaMesh, const engine::Vector3& start, const engine::Vector3& end,
+                          float thick, const engine::Color& color) {
+        AddLineToImpl(metaMesh, start, end, thick, color);
+    }
+    // A line of width `thick` with half-circle caps, its ends where the caps end.
+    static void AddRoundedLineTo(MetaMesh& metaMesh, int numCornerVertices, const engine::Vector3& start,
+                                 const engine::Vector3& end, float thick, const engine::Color& color) {
+        AddRoundedLineToImpl(metaMesh, numCornerVertices, start, end, thick, color);
+    }
+    // A half circle around `center` from the direction of `startPoint`, clockwise, as an open fan.
+    static void AddHalfCircleTo(MetaMesh& metaMesh, int numVertices, const engine::Vector3& startPoint,
+                                const engine::Vector3& center, float radius, const engine::Color& color) {
+        AddHalfCircleToImpl(metaMesh, numVertices, startPoint, center, radius, color);
+    }
+    static void AddSimpleOrRoundedLineTo(MetaMesh& metaMesh, bool rounded, int numCornerVertices,
+                                         const engine::Vector3& start, const engine::Vector3& end,
+                                         float thick, const engine::Color& color) {
+        AddSimpleOrRoundedLineToImpl(metaMesh, rounded, numCornerVertices, start, end, thick, color);
+    }
+    // Dashes of about partLength with partsSpace between them, stretched so that the first starts
+    // at `start` and the last ends at `end`. A line whose part and space add up to nothing or less
+    // is one dash.
+    static void AddDashedLineTo(MetaMesh& metaMesh, bool partsRounded, int numPartCornerVertices,
+                                const engine::Vector3& start, const engine::Vector3& end, float thick,
+                                float partLength, float partsSpace, const engine::Color& color) {
+        AddDashedLineToImpl(metaMesh, partsRounded, numPartCornerVertices, start, end, thick, partLength,
+                            partsSpace, color);
+    }
+    // Dashes along a contour (closed over its last edge when completed), spread evenly over its
+    // length; each dash is drawn straight between its two points on the contour. An empty contour
+    // adds nothing.
+    static void AddDashedContourTo(MetaMesh& metaMesh, std::span<const engine::Vector3> contourVertices,
+                                   bool contourCompleted, float thick, float partLength, float partsSpace,
+                                   const engine::Color& color, bool partsRounded, int numPartCornerVertices) {
+        AddDashedContourToImpl(metaMesh, contourVertices, contourCompleted, thick, partLength, partsSpace,
+                               color, partsRounded, numPartCornerVertices);
+    }
+    // The point at distance p along the contour, given the cumulative length at each vertex;
+    // beyond the last vertex it lies on the closing edge back to the first.
+    static engine::Vector3 GetPositionOnContour(std::span<const engine::Vector3> contourVertices,
+                                                std::span<const float> positions, float p) {
+        return GetPositionOnContourImpl(contourVertices, positions, p);
+    }
+    // Appends `count` copies of the colour.
+    static void AddColors(std::vector<engine::Color>& colors, const engine::Color& color, int count) {
+        AddColorsImpl(colors, color, count);
+    }
+    // A dashed frame just outside the rectangle, drawn clockwise from its top-left corner.
+    static RuntimeMesh GenerateDashedRectMesh(bool partsRounded, int numPartCornerVertices,
+                                              const engine::Vector3& center, engine::Vector2 size,
+                                              float thick, float partLength, float partsSpace,
+                                              const engine::Color& color) {
+        return GenerateDashedRectMeshImpl(partsRounded, numPartCornerVertices, center, size, thick,
+                                          partLength, partsSpace, color);
+    }
+    // A filled area inside `innerVertices` with a border band out to `outerVertices` (contours of
+    // one length), the fill fanned around the origin.
+    static RuntimeMesh GenerateBorderMesh(std::span<const engine::Vector3> outerVertices,
+                                          std::span<const engine::Vector3> innerVertices,
+                                          const engine::Color& borderColor, const engine::Color& areaColor) {
+        return GenerateBorderMeshImpl(outerVertices, innerVertices, borderColor, areaColor);
+    }
+    // The area inside a contour, fanned around the origin.
+    static RuntimeMesh GenerateAreaMesh(std::span<const engine::Vector3> vertices,
+                                        const engine::Color& areaColor) {
+        return GenerateAreaMeshImpl(vertices, areaColor);
+    }
+
+private:
+    static RuntimeMesh CreateMeshFromImpl(const MetaMesh& metaMesh);
+    static float AngleFromAxisXImpl(engine::Vector2 vector);
+    static std::vector<engine::Vector3> GenerateArcVerticesImpl(int numVertices, const engine::Vector3& start,
+                                                                const engine::Vector3& end,
+                                                                const engine::Vector3& center);
+    static std::vector<engine::Vector3> GenerateArcVerticesImpl(float startAngle, float deltaAngle,
+                                                                float radius, const engine::Vector3& center,
+                                                                int numVertices);
+    static std::vector<engine::Vector3> GenerateRoundedRectVerticesImpl(engine::Vector2 size,
+                                                                        const engine::Vector3& center,
+                                                                        float radius, int numCornerVertices);
+    static void AddLineToImpl(MetaMesh& metaMesh, const engine::Vector3& start, const engine::Vector3& end,
+                              float thick, const engine::Color& color);
+    static void AddRoundedLineToImpl(MetaMesh& metaMesh, int numCornerVertices, const engine::Vector3& start,
+                                     const engine::Vector3& end, float thick, const engine::Color& color);
+    static void AddHalfCircleToImpl(MetaMesh& metaMesh, int numVertices, const engine::Vector3& startPoint,
+                                    const engine::Vector3& center, float radius, const engine::Color& color);
+    static void AddSimpleOrRoundedLineToImpl(MetaMesh& metaMesh, bool rounded, int numCornerVertices,
+                                             const engine::Vector3& start, const engine::Vector3& end,
+                                             float thick, const engine::Color& color);
+    static void AddDashedLineToImpl(MetaMesh& metaMesh, bool partsRounded, int numPartCornerVertices,
+                                    const engine::Vector3& start, const engine::Vector3& end, float thick,
+                                    float partLength, float partsSpace, const engine::Color& color);
+    static void AddDashedContourToImpl(MetaMesh& metaMesh, std::span<const engine::Vector3> contourVertices,
+                                       bool contourCompleted, float thick, float partLength, float partsSpace,
+                                       const engine::Color& color, bool partsRounded,
+                                       int numPartCornerVertices);
+    static engine::Vector3 GetPositionOnContourImpl(std::span<const engine::Vector3> contourVertices,
+                                                    std::span<const float> positions, float p);
+    static void AddColorsImpl(std::vector<engine::Color>& colors, const engine::Color& color, int count);
+    static RuntimeMesh GenerateDashedRectMeshImpl(bool partsRounded, int numPartCornerVertices,
+                                                  const engine::Vector3& center, engine::Vector2 size,
+                                                  float thick, float partLength, float partsSpace,
+                                                  const engine::Color& color);
+    static RuntimeMesh GenerateBorderMeshImpl(std::span<const engine::Vector3> outerVertices,
+                                              std::span<const engine::Vector3> innerVertices,
+                                              const engine::Color& borderColor,
+                                              const engine::Color& areaColor);
+    static RuntimeMesh GenerateAreaMeshImpl(std::span<const engine::Vector3> vertices,
+                                            const engine::Color& areaColor);
+};
+
+}  // namespace fd
