@@ -146,6 +146,7 @@ AssetPtr ReadRecord(AssetKind kind, std::string name, const nlohmann::json& reco
                 }
                 mesh.triangles.push_back(index.get<int>());
             }
+            mesh.RecalculateBounds();
             return std::make_shared<MeshAsset>(std::move(name), std::move(mesh));
         }
         case AssetKind::Settings: {

@@ -155,6 +155,7 @@ TEST(AssetRecordTest, MeshAndSpriteKeepTheirGeometry) {
     EXPECT_EQ(mesh->Mesh().vertices.size(), 3u);
     EXPECT_EQ(mesh->Mesh().vertices[2].y, 3.0f);
     EXPECT_EQ(mesh->Mesh().triangles, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(mesh->Mesh().bounds.Max(), (engine::Vector3{2, 3, 0})) << "bounds are computed on reading";
     const auto sprite = AssetAs<SpriteAsset>(
         ReadAssetRecord(AssetKind::Sprite, "Assets/s.png",
                         nlohmann::json::parse(R"({"width": 4, "height": 2})"), registry, error));
