@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/engine/Color.h"
 #include "platform/engine/Vector4.h"

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "platform/engine/Bounds.h"
 #include "platform/engine/Component.h"
