@@ -52,7 +52,8 @@ public:
 };
 
 // A shape of a scene object that rays hit, centred on the object's world position plus `center`
-// (rotation and scale are not applied). Only colliders that are active and enabled are hit.
+// (rotation and scale are not applied; MeshCollider differs). Only colliders that are active and
+// enabled are hit.
 class Collider : public engine::Component {
 public:
     engine::Vector3 center;
