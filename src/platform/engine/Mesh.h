@@ -7,6 +7,7 @@
 #include "platform/engine/Color.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
+#include "platform/engine/Vector4.h"
 
 namespace fd::engine {
 
@@ -21,6 +22,7 @@ struct Mesh {
     std::vector<Vector2> uv;
     std::vector<Color> colors;
     std::vector<Vector3> normals;
+    std::vector<Vector4> tangents;  // (x, y, z) along +u, w = +1 or -1: the side of +v
     Bounds bounds;
 
     bool Empty() const { return vertices.empty() || triangles.empty(); }
@@ -32,6 +34,11 @@ struct Mesh {
     // A triangle (a, b, c) faces cross(b - a, c - a). Triangles with an index outside the vertices
     // are left out.
     void RecalculateNormals();
+    // One tangent per vertex, from the texture coordinates of the triangles that use it (their
+    // directions of growing u, summed), made perpendicular to the vertex's normal; w is -1 where
+    // the texture is mirrored (v grows against cross(normal, tangent)). Needs one uv and one normal
+    // per vertex; otherwise, and for a vertex without such a direction, the tangent is (1, 0, 0, 1).
+    void RecalculateTangents();
 
     friend bool operator==(const Mesh&, const Mesh&) = default;
 };

@@ -45,5 +45,26 @@ TEST(MeshTest, NormalsFollowTheWindingAndSkipBrokenTriangles) {
     EXPECT_EQ(mesh.normals[3], Vector3::Zero());
 }
 
+TEST(MeshTest, TangentsRunAlongTheTextureAndFallBackWithoutCoordinates) {
+    Mesh mesh;
+    mesh.vertices = {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}};
+    mesh.triangles = {0, 1, 2, 2, 3, 0};
+    mesh.RecalculateNormals();
+    mesh.RecalculateTangents();
+    EXPECT_EQ(mesh.tangents, (std::vector<Vector4>(4, Vector4{1, 0, 0, 1}))) << "no uv: the fallback";
+
+    mesh.uv = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};  // u grows with x, v with y
+    mesh.RecalculateTangents();
+    for (const Vector4& tangent : mesh.tangents) {
+        EXPECT_EQ((Vector3{tangent.x, tangent.y, tangent.z}), (Vector3{1, 0, 0}));
+        EXPECT_EQ(tangent.w, -1.0f) << "facing -z, +v runs against cross(normal, +u)";
+    }
+
+    mesh.uv = {{1, 0}, {1, 1}, {0, 1}, {0, 0}};  // mirrored: u grows against x
+    mesh.RecalculateTangents();
+    EXPECT_EQ((Vector3{mesh.tangents[0].x, mesh.tangents[0].y, mesh.tangents[0].z}), (Vector3{-1, 0, 0}));
+    EXPECT_EQ(mesh.tangents[0].w, 1.0f);
+}
+
 }  // namespace
 }  // namespace fd::engine
