@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Mesh.h"
 #include "platform/engine/Vector3.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Texture.h"
@@ -119,15 +120,8 @@ private:
     ui::Texture m_texture;
 };
 
-// A triangle mesh (collider meshes): vertex positions and triangles as index triples.
-struct Mesh {
-    std::string name;
-    std::vector<engine::Vector3> vertices;
-    std::vector<int> triangles;
-
-    bool Empty() const { return vertices.empty() || triangles.empty(); }
-    friend bool operator==(const Mesh&, const Mesh&) = default;
-};
+// A triangle mesh (collider meshes): the engine's run-time mesh, named here for the asset code.
+using Mesh = engine::Mesh;
 
 class MeshAsset final : public Asset {
 public:

@@ -36,6 +36,8 @@ std::shared_ptr<const T> SettingsAs(const SettingsAsset& asset) {
 // Reads one asset record (the format is described in data/content/README.md):
 //   template: {"template": "<builder name>"}
 //   sprite:   {"name": "...", "width": 64, "height": 64, "pivot": [32, 0]}   (pivot optional)
+//             with an optional "outline": {"vertices": [[x, y], ...], "triangles": [0, 1, 2, ...],
+//             "uv": [[u, v], ...]} (uv optional), in world units around the pivot
 //   atlas:    {"sprites": [<sprite>, ...]}
 //   texture:  {"name": "...", "width": 1024, "height": 512}   (name optional; sizes whole pixels)
 //   mesh:     {"vertices": [[x, y, z], ...], "triangles": [0, 1, 2, ...]}

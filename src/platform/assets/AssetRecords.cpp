@@ -1,8 +1,10 @@
 // Reading asset records: the JSON form of one asset inside a content file or a bundle file.
 
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <limits>
+#include <vector>
 
 #include "platform/assets/AssetJson.h"
 
@@ -19,6 +21,54 @@ float ReadFloat(const nlohmann::json& value, const char* what) {
         throw std::runtime_error(std::string(what) + " must be finite");
     }
     return static_cast<float>(number);
+}
+
+std::vector<engine::Vector2> ReadPoints(const nlohmann::json& points, const char* what) {
+    if (!points.is_array()) {
+        throw std::runtime_error(std::string(what) + " must be a list of [x, y]");
+    }
+    std::vector<engine::Vector2> read;
+    for (const nlohmann::json& point : points) {
+        if (!point.is_array() || point.size() != 2) {
+            throw std::runtime_error(std::string(what) + " must be a list of [x, y]");
+        }
+        read.emplace_back(ReadFloat(point[0], what), ReadFloat(point[1], what));
+    }
+    return read;
+}
+
+// {"vertices": [[x, y], ...], "triangles": [0, 1, 2, ...], "uv": [[u, v], ...]} (uv optional: one
+// per vertex), in world units around the pivot. Indices are 16-bit, so at most 65536 vertices.
+void ReadOutline(const nlohmann::json& outline, ui::Sprite& sprite) {
+    if (!outline.is_object()) {
+        throw std::runtime_error("a sprite outline must be an object");
+    }
+    const auto vertices = outline.find("vertices");
+    const auto triangles = outline.find("triangles");
+    if (vertices == outline.end() || triangles == outline.end() || !triangles->is_array()) {
+        throw std::runtime_error("a sprite outline needs \"vertices\" and \"triangles\"");
+    }
+    sprite.outlineVertices = ReadPoints(*vertices, "outline vertices");
+    constexpr std::size_t kMaxVertices = std::size_t{std::numeric_limits<std::uint16_t>::max()} + 1;
+    if (sprite.outlineVertices.empty() || sprite.outlineVertices.size() > kMaxVertices) {
+        throw std::runtime_error("a sprite outline needs 1 to 65536 vertices");
+    }
+    if (triangles->empty() || triangles->size() % 3 != 0) {
+        throw std::runtime_error("outline triangles must come in index triples");
+    }
+    for (const nlohmann::json& index : *triangles) {
+        if (!index.is_number_integer() || index.get<long long>() < 0 ||
+            index.get<long long>() >= static_cast<long long>(sprite.outlineVertices.size())) {
+            throw std::runtime_error("an outline triangle index is out of range");
+        }
+        sprite.outlineTriangles.push_back(static_cast<std::uint16_t>(index.get<long long>()));
+    }
+    if (const auto uv = outline.find("uv"); uv != outline.end()) {
+        sprite.outlineUv = ReadPoints(*uv, "outline uv");
+        if (sprite.outlineUv.size() != sprite.outlineVertices.size()) {
+            throw std::runtime_error("an outline needs one uv per vertex");
+        }
+    }
 }
 
 ui::Sprite ReadSprite(const nlohmann::json& record, const std::string& fallbackName) {
@@ -46,6 +96,9 @@ ui::Sprite ReadSprite(const nlohmann::json& record, const std::string& fallbackN
             throw std::runtime_error("pivot must be [x, y]");
         }
         sprite.pivot = engine::Vector2(ReadFloat((*it)[0], "pivot"), ReadFloat((*it)[1], "pivot"));
+    }
+    if (const auto it = record.find("outline"); it != record.end()) {
+        ReadOutline(*it, sprite);
     }
     return sprite;
 }
@@ -146,6 +199,7 @@ AssetPtr ReadRecord(AssetKind kind, std::string name, const nlohmann::json& reco
                 }
                 mesh.triangles.push_back(index.get<int>());
             }
+            mesh.RecalculateBounds();
             return std::make_shared<MeshAsset>(std::move(name), std::move(mesh));
         }
         case AssetKind::Settings: {

@@ -1,17 +1,61 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 
+#include "platform/engine/Bounds.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Material.h"
 
 namespace fd::engine {
 
 // What draws a scene object, headless: nothing is drawn; the game switches it on and off (the
-// component's enabled flag) and orders it by sorting layer and order.
-class Renderer final : public CloneableComponent<Renderer> {
+// component's enabled flag), orders it by sorting layer and order and gives it a material. Kinds of
+// renderer (ui::SpriteRenderer) derive from it, so GetComponent<Renderer> finds them too.
+//
+// Materials: the shared material is held by reference, so renderers given one material share it.
+// GetMaterial gives the renderer a material of its own: at its first call, a copy of the shared
+// material named "<name> (Instance)" becomes the shared material, and later calls return that copy
+// until another shared material is set. SetMaterial sets a material that counts as the renderer's
+// own. A clone of the renderer shares the original's shared material and makes its own copy when
+// asked.
+class Renderer : public CloneableComponent<Renderer> {
 public:
+    static constexpr std::string_view kInstanceSuffix = " (Instance)";
+
+    Renderer() = default;
+    Renderer(const Renderer& other)
+        : CloneableComponent(other),
+          SortingLayerName(other.SortingLayerName),
+          SortingOrder(other.SortingOrder),
+          m_sharedMaterial(other.m_sharedMaterial) {}
+
     std::string SortingLayerName;
     int SortingOrder = 0;
+
+    const MaterialPtr& SharedMaterial() const { return m_sharedMaterial; }
+    void SetSharedMaterial(MaterialPtr material) {
+        m_sharedMaterial = std::move(material);
+        m_ownsMaterial = false;
+    }
+    // The renderer's own material (see above); null while there is no shared material.
+    const MaterialPtr& GetMaterial();
+    void SetMaterial(MaterialPtr material) {
+        m_sharedMaterial = std::move(material);
+        m_ownsMaterial = m_sharedMaterial != nullptr;
+    }
+    // Whether the shared material is the renderer's own (made by GetMaterial or set by SetMaterial).
+    bool HasOwnMaterial() const { return m_ownsMaterial; }
+
+    // The world-space box around what the renderer draws. The base draws nothing: a box of zero
+    // size at the object's world position.
+    virtual Bounds WorldBounds() const;
+
+private:
+    MaterialPtr m_sharedMaterial;
+    bool m_ownsMaterial = false;
 };
 
 }  // namespace fd::engine

@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Mesh.h"
 #include "platform/engine/Transform.h"
 
 namespace fd::input {
@@ -151,6 +152,145 @@ float BoxCollider::Cast(const Ray& ray, float castRadius, float maxDistance) con
         }
     }
     return enter;
+}
+
+namespace {
+
+using engine::Vector3;
+
+constexpr float kParallel = 1e-9f;
+
+// The distance at which the centre of a sphere of `radius` moving along the ray comes within
+// `radius` of `middle`, or a negative number. A ray starting that near is left to the caller.
+float SweepToSphere(const Ray& ray, const Vector3& middle, float radius) {
+    const Vector3 toOrigin = ray.origin - middle;
+    const float b = Vector3::Dot(toOrigin, ray.direction);
+    const float c = Vector3::Dot(toOrigin, toOrigin) - radius * radius;
+    const float discriminant = b * b - c;
+    if (b > 0.0f || discriminant < 0.0f) {
+        return -1.0f;
+    }
+    return -b - std::sqrt(discriminant);
+}
+
+// The same against the side of a capsule of `radius` around the segment from `p` to `q` (its
+// rounded ends are the corner spheres).
+float SweepToEdge(const Ray& ray, const Vector3& p, const Vector3& q, float radius) {
+    const Vector3 edge = q - p;
+    const float length2 = Vector3::Dot(edge, edge);
+    if (length2 <= kParallel) {
+        return -1.0f;
+    }
+    const Vector3 m = ray.origin - p;
+    const Vector3 dPerp = ray.direction - edge * (Vector3::Dot(ray.direction, edge) / length2);
+    const Vector3 mPerp = m - edge * (Vector3::Dot(m, edge) / length2);
+    const float a = Vector3::Dot(dPerp, dPerp);
+    if (a <= kParallel) {
+        return -1.0f;  // along the edge: the corner spheres decide
+    }
+    const float b = 2.0f * Vector3::Dot(mPerp, dPerp);
+    const float c = Vector3::Dot(mPerp, mPerp) - radius * radius;
+    const float discriminant = b * b - 4.0f * a * c;
+    if (discriminant < 0.0f) {
+        return -1.0f;
+    }
+    const float distance = (-b - std::sqrt(discriminant)) / (2.0f * a);
+    if (distance < 0.0f) {
+        return -1.0f;
+    }
+    const float along = Vector3::Dot(m + ray.direction * distance, edge) / length2;
+    return along >= 0.0f && along <= 1.0f ? distance : -1.0f;
+}
+
+// Whether `point`, on the plane of the triangle whose (unnormalised) normal is `normal`, lies in
+// the triangle or on its edges.
+bool InTriangle(const Vector3& point, const Vector3& a, const Vector3& b, const Vector3& c,
+                const Vector3& normal) {
+    return Vector3::Dot(Vector3::Cross(b - a, point - a), normal) >= 0.0f &&
+           Vector3::Dot(Vector3::Cross(c - b, point - b), normal) >= 0.0f &&
+           Vector3::Dot(Vector3::Cross(a - c, point - c), normal) >= 0.0f;
+}
+
+float DistanceToSegment(const Vector3& point, const Vector3& p, const Vector3& q) {
+    const Vector3 edge = q - p;
+    const float length2 = Vector3::Dot(edge, edge);
+    const float along =
+        length2 > 0.0f ? std::clamp(Vector3::Dot(point - p, edge) / length2, 0.0f, 1.0f) : 0.0f;
+    return (point - (p + edge * along)).Magnitude();
+}
+
+// The distance at which a sphere of `radius` (0 for a ray) moving along `ray` first touches the
+// triangle (a, b, c) from either side; 0 when it starts touching it; negative when it never does.
+float SweepToTriangle(const Ray& ray, const Vector3& a, const Vector3& b, const Vector3& c, float radius) {
+    const Vector3 cross = Vector3::Cross(b - a, c - a);
+    const float area2 = cross.Magnitude();
+    float best = -1.0f;
+    const auto consider = [&best](float distance) {
+        if (distance >= 0.0f && (best < 0.0f || distance < best)) {
+            best = distance;
+        }
+    };
+    if (area2 > kParallel) {
+        const Vector3 normal = cross / area2;
+        const float height = Vector3::Dot(ray.origin - a, normal);
+        if (std::abs(height) <= radius && InTriangle(ray.origin - normal * height, a, b, c, cross)) {
+            return 0.0f;
+        }
+        const float approach = Vector3::Dot(ray.direction, normal);
+        if (std::abs(approach) > kParallel) {
+            const float side = height >= 0.0f ? radius : -radius;  // the face towards the origin
+            const float distance = (side - height) / approach;
+            if (distance >= 0.0f && InTriangle(ray.GetPoint(distance) - normal * side, a, b, c, cross)) {
+                consider(distance);
+            }
+        }
+    }
+    if (radius <= 0.0f) {
+        return best;
+    }
+    const Vector3* corners[3] = {&a, &b, &c};
+    for (int i = 0; i < 3; ++i) {
+        const Vector3& p = *corners[i];
+        const Vector3& q = *corners[(i + 1) % 3];
+        if (DistanceToSegment(ray.origin, p, q) <= radius) {
+            return 0.0f;
+        }
+        consider(SweepToEdge(ray, p, q, radius));
+        consider(SweepToSphere(ray, p, radius));
+    }
+    return best;
+}
+
+}  // namespace
+
+float MeshCollider::Cast(const Ray& ray, float castRadius, float maxDistance) const {
+    if (sharedMesh == nullptr || sharedMesh->Empty()) {
+        return -1.0f;
+    }
+    const engine::Transform& transform = GetTransform();
+    std::vector<Vector3> world;
+    world.reserve(sharedMesh->vertices.size());
+    for (const Vector3& vertex : sharedMesh->vertices) {
+        world.push_back(transform.TransformPoint(vertex));
+    }
+    const std::vector<int>& triangles = sharedMesh->triangles;
+    const auto count = static_cast<int>(world.size());
+    float best = -1.0f;
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const int ia = triangles[i];
+        const int ib = triangles[i + 1];
+        const int ic = triangles[i + 2];
+        if (ia < 0 || ib < 0 || ic < 0 || ia >= count || ib >= count || ic >= count) {
+            continue;
+        }
+        const float distance =
+            SweepToTriangle(ray, world[static_cast<std::size_t>(ia)], world[static_cast<std::size_t>(ib)],
+                            world[static_cast<std::size_t>(ic)], castRadius);
+        if (distance >= 0.0f && distance <= maxDistance && (best < 0.0f || distance < best)) {
+            best = distance;
+        }
+    }
+    return best;
 }
 
 int Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> hits, float maxDistance, int layerMask) {

@@ -10,6 +10,10 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Vector3.h"
 
+namespace fd::engine {
+struct Mesh;
+}
+
 namespace fd::input {
 
 struct Ray {
@@ -48,7 +52,8 @@ public:
 };
 
 // A shape of a scene object that rays hit, centred on the object's world position plus `center`
-// (rotation and scale are not applied). Only colliders that are active and enabled are hit.
+// (rotation and scale are not applied; MeshCollider differs). Only colliders that are active and
+// enabled are hit.
 class Collider : public engine::Component {
 public:
     engine::Vector3 center;
@@ -78,6 +83,23 @@ public:
     engine::Vector3 size = engine::Vector3::One();
     float Cast(const Ray& ray, float castRadius, float maxDistance) const override;
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<BoxCollider>(*this); }
+};
+
+// A triangle mesh that rays hit. Unlike the other colliders it follows the whole transform: each
+// vertex of the shared mesh is a point in the object's local space (position, rotation and scale
+// apply); `center` is not used. Both faces of a triangle are hit, so a tap does not depend on the
+// winding of the mesh. Without a shared mesh, or with an empty one, nothing is hit; triangles with
+// an index outside the vertices are left out. A sphere cast is exact: the sphere touches a face, an
+// edge or a corner. The mesh is shared (the views of one kind use one cached mesh) and never
+// changed through the collider.
+class MeshCollider final : public Collider {
+public:
+    std::shared_ptr<const engine::Mesh> sharedMesh;
+
+    float Cast(const Ray& ray, float castRadius, float maxDistance) const override;
+    std::unique_ptr<engine::Component> Clone() const override {
+        return std::make_unique<MeshCollider>(*this);
+    }
 };
 
 // Ray and sphere casts against the colliders of the active scene of engine::Engine::Current().

@@ -106,6 +106,42 @@ void SequenceCore::Apply(double time) {
     }
 }
 
+PunchTween::PunchTween(std::function<engine::Vector3()> getter,
+                       std::function<void(const engine::Vector3&)> setter, engine::Vector3 punch,
+                       double duration, int vibrato, float elasticity)
+    : m_getter(std::move(getter)),
+      m_setter(std::move(setter)),
+      m_punch(punch),
+      m_duration(duration),
+      m_vibrato(vibrato),
+      m_elasticity(elasticity) {}
+
+void PunchTween::Begin() {
+    m_start = m_getter ? m_getter() : engine::Vector3{};
+}
+
+void PunchTween::Finish() {
+    if (!m_setter) {
+        return;
+    }
+    if (!m_begun) {
+        m_start = m_getter ? m_getter() : engine::Vector3{};
+    }
+    m_setter(m_start);
+}
+
+void PunchTween::Apply(double time) {
+    if (!m_setter) {
+        return;
+    }
+    const float fraction = m_duration > 0.0 ? static_cast<float>(time / m_duration) : 1.0f;
+    if (fraction >= 1.0f) {
+        m_setter(m_start);
+        return;
+    }
+    m_setter(m_start + m_punch * PunchOffset(Evaluate(ease, fraction), m_vibrato, m_elasticity));
+}
+
 void SequenceCore::Finish() {
     for (Item& item : items) {
         if (item.done) {
@@ -125,6 +161,18 @@ void SequenceCore::Finish() {
 }
 
 }  // namespace detail
+
+float PunchOffset(float fraction, int vibrato, float elasticity) {
+    if (fraction <= 0.0f || fraction >= 1.0f) {
+        return 0.0f;
+    }
+    const int swings = std::max(vibrato, 1);
+    const float phase = fraction * static_cast<float>(swings);
+    const float swing = std::floor(phase);
+    const float side = static_cast<int>(swing) % 2 == 0 ? 1.0f : -std::clamp(elasticity, 0.0f, 1.0f);
+    constexpr float kPi = 3.14159265358979f;
+    return (1.0f - fraction) * side * std::sin(kPi * (phase - swing));
+}
 
 void Tween::Kill(bool complete) {
     if (!IsActive()) {
@@ -286,6 +334,15 @@ Tween Tweener::To(std::function<engine::Color()> getter, std::function<void(cons
                   engine::Color end, double duration) {
     auto core = std::make_shared<detail::ValueTween<engine::Color>>(std::move(getter), std::move(setter), end,
                                                                     duration);
+    Add(core);
+    return Tween(core);
+}
+
+Tween Tweener::Punch(std::function<engine::Vector3()> getter,
+                     std::function<void(const engine::Vector3&)> setter, engine::Vector3 punch,
+                     double duration, int vibrato, float elasticity) {
+    auto core = std::make_shared<detail::PunchTween>(std::move(getter), std::move(setter), punch, duration,
+                                                     vibrato, elasticity);
     Add(core);
     return Tween(core);
 }

@@ -99,6 +99,31 @@ private:
     double m_duration;
 };
 
+// Shakes a vector around the value it has when the tween begins and brings it back there: the
+// offset from the start is `punch` scaled by PunchOffset of the (eased) time fraction.
+class PunchTween final : public TweenCore {
+public:
+    PunchTween(std::function<engine::Vector3()> getter, std::function<void(const engine::Vector3&)> setter,
+               engine::Vector3 punch, double duration, int vibrato, float elasticity);
+
+    // Back at the start value (the getter's value when the tween has not begun yet).
+    void Finish() override;
+
+protected:
+    double Length() const override { return m_duration > 0.0 ? m_duration : 0.0; }
+    void Begin() override;
+    void Apply(double time) override;
+
+private:
+    std::function<engine::Vector3()> m_getter;
+    std::function<void(const engine::Vector3&)> m_setter;
+    engine::Vector3 m_start;
+    engine::Vector3 m_punch;
+    double m_duration;
+    int m_vibrato;
+    float m_elasticity;
+};
+
 class SequenceCore final : public TweenCore {
 public:
     struct Item {
@@ -119,6 +144,15 @@ protected:
 };
 
 }  // namespace detail
+
+// The share of the punch that a punch tween adds to its start value at `fraction` (0..1) of its
+// time. The punch swings `vibrato` times (at least once): the first swing goes out towards the
+// punch, each later one reverses direction, and swings to the far side of the start reach
+// `elasticity` (clamped to 0..1) of the near ones, so 0 never crosses the start and 1 swings
+// evenly. Each swing is half a sine wave, and the swings shrink linearly to nothing at the end, so
+// the share is 0 at the start and at the end: PunchOffset = (1 - fraction) * side * sin(pi * s),
+// where s is how far the current swing has run and side is 1 or -elasticity.
+float PunchOffset(float fraction, int vibrato, float elasticity);
 
 // A handle of one tween or sequence; copies share it. An empty or ended handle ignores every call.
 class Tween {
@@ -197,6 +231,11 @@ public:
              engine::Vector2 end, double duration);
     Tween To(std::function<engine::Color()> getter, std::function<void(const engine::Color&)> setter,
              engine::Color end, double duration);
+    // Shakes a vector around its start (the getter's value when the tween begins) by up to `punch`
+    // and brings it back over `duration` seconds (PunchOffset); the end value is the start. Time
+    // runs linearly unless SetEase changes it.
+    Tween Punch(std::function<engine::Vector3()> getter, std::function<void(const engine::Vector3&)> setter,
+                engine::Vector3 punch, double duration, int vibrato, float elasticity);
     Sequence NewSequence();
 
     // The active top-level tweens tagged with `target` (SetTarget), in creation order.

@@ -68,6 +68,16 @@ Tween ScaleTo(Tweener& tweener, engine::Transform& transform, const engine::Vect
         transform.GetGameObject(), &transform.GetGameObject());
 }
 
+Tween PunchScale(Tweener& tweener, engine::Transform& transform, const engine::Vector3& punch,
+                 double duration, int vibrato, float elasticity) {
+    engine::Transform* target = &transform;
+    return Prepare(tweener.Punch([target] { return target->LocalScale(); },
+                                 [target](const engine::Vector3& scale) { target->SetLocalScale(scale); },
+                                 punch, duration, vibrato, elasticity),
+                   transform.GetGameObject(), &transform.GetGameObject())
+        .SetEase(Ease::Linear);
+}
+
 Tween LocalRotateBy(Tweener& tweener, engine::Transform& transform, const engine::Vector3& eulerDegrees,
                     double duration) {
     engine::Transform* target = &transform;

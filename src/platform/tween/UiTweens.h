@@ -37,6 +37,11 @@ Tween FillTo(Tweener& tweener, ui::Image& image, float end, double duration);
 Tween MoveAnchoredTo(Tweener& tweener, ui::RectTransform& rect, engine::Vector2 end, double duration);
 // A transform's local scale (a rectangle scales around its pivot).
 Tween ScaleTo(Tweener& tweener, engine::Transform& transform, const engine::Vector3& end, double duration);
+// Punches a transform's local scale: it shakes around the scale it has when the tween begins by up
+// to `punch` on each axis and comes back to it (Tweener::Punch). Unlike the other shortcuts it runs
+// on linear time (SetEase changes that): the shake itself carries the easing.
+Tween PunchScale(Tweener& tweener, engine::Transform& transform, const engine::Vector3& punch,
+                 double duration, int vibrato = 10, float elasticity = 1.0f);
 // Turns a transform by `eulerDegrees` on top of the local rotation it has when the tween begins,
 // going beyond a full turn when asked ((0, 0, 360) is one whole turn, ending where it began).
 // With endless Restart loops this is a spinner.

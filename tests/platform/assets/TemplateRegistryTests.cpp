@@ -1,5 +1,8 @@
+#include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/assets/AssetJson.h"
 #include "platform/assets/TemplateRegistry.h"
@@ -155,6 +158,7 @@ TEST(AssetRecordTest, MeshAndSpriteKeepTheirGeometry) {
     EXPECT_EQ(mesh->Mesh().vertices.size(), 3u);
     EXPECT_EQ(mesh->Mesh().vertices[2].y, 3.0f);
     EXPECT_EQ(mesh->Mesh().triangles, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(mesh->Mesh().bounds.Max(), (engine::Vector3{2, 3, 0})) << "bounds are computed on reading";
     const auto sprite = AssetAs<SpriteAsset>(
         ReadAssetRecord(AssetKind::Sprite, "Assets/s.png",
                         nlohmann::json::parse(R"({"width": 4, "height": 2})"), registry, error));
@@ -162,6 +166,61 @@ TEST(AssetRecordTest, MeshAndSpriteKeepTheirGeometry) {
     EXPECT_EQ(sprite->Sprite().name, "Assets/s.png") << "a sprite without a name takes the asset's";
     EXPECT_EQ(sprite->Sprite().height, 2.0f);
 }
+
+TEST(AssetRecordTest, ASpriteCarriesItsOutline) {
+    TemplateRegistry registry;
+    std::string error;
+    const auto sprite = AssetAs<SpriteAsset>(
+        ReadAssetRecord(AssetKind::Sprite, "Assets/roof.png",
+                        nlohmann::json::parse(R"({"width": 200, "height": 100, "pivot": [100, 0],
+            "outline": {"vertices": [[-1, 0], [0, 1], [1, 0]], "triangles": [0, 1, 2],
+                        "uv": [[0, 0], [0.5, 1], [1, 0]]}})"),
+                        registry, error));
+    ASSERT_NE(sprite, nullptr) << error;
+    EXPECT_EQ(sprite->Sprite().outlineVertices, (std::vector<engine::Vector2>{{-1, 0}, {0, 1}, {1, 0}}));
+    EXPECT_EQ(sprite->Sprite().outlineTriangles, (std::vector<std::uint16_t>{0, 1, 2}));
+    EXPECT_EQ(sprite->Sprite().outlineUv, (std::vector<engine::Vector2>{{0, 0}, {0.5f, 1}, {1, 0}}));
+
+    const auto atlas = AssetAs<SpriteAtlasAsset>(
+        ReadAssetRecord(AssetKind::SpriteAtlas, "Assets/roofs",
+                        nlohmann::json::parse(R"({"sprites": [{"name": "roof", "width": 2, "height": 2,
+            "outline": {"vertices": [[0, 0], [0, 1], [1, 0]], "triangles": [0, 1, 2]}}]})"),
+                        registry, error));
+    ASSERT_NE(atlas, nullptr) << error;
+    const std::optional<ui::Sprite> copy = atlas->GetSprite("roof");
+    ASSERT_TRUE(copy.has_value());
+    EXPECT_EQ(copy->outlineTriangles.size(), 3u) << "an atlas copy keeps the outline";
+    EXPECT_TRUE(copy->outlineUv.empty());
+}
+
+struct BadOutlineCase {
+    const char* outline;
+    const char* error;
+};
+
+class BadSpriteOutline : public ::testing::TestWithParam<BadOutlineCase> {};
+
+TEST_P(BadSpriteOutline, IsRefusedWithTheReason) {
+    TemplateRegistry registry;
+    std::string error;
+    const auto record = nlohmann::json::parse(std::string(R"({"width": 2, "height": 2, "outline": )") +
+                                              GetParam().outline + "}");
+    EXPECT_EQ(ReadAssetRecord(AssetKind::Sprite, "Assets/bad.png", record, registry, error), nullptr);
+    EXPECT_NE(error.find(GetParam().error), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Assets, BadSpriteOutline,
+    ::testing::Values(
+        BadOutlineCase{R"([])", "outline must be an object"},
+        BadOutlineCase{R"({"vertices": [[0, 0]]})", "needs \"vertices\" and \"triangles\""},
+        BadOutlineCase{R"({"vertices": [], "triangles": []})", "1 to 65536 vertices"},
+        BadOutlineCase{R"({"vertices": [[0, 0, 0]], "triangles": [0, 0, 0]})", "list of [x, y]"},
+        BadOutlineCase{R"({"vertices": [[0, 0], [1, 1]], "triangles": [0, 1]})", "index triples"},
+        BadOutlineCase{R"({"vertices": [[0, 0], [1, 1]], "triangles": [0, 1, 2]})", "out of range"},
+        BadOutlineCase{R"({"vertices": [[0, 0], [1, 1]], "triangles": [0, 1, -1]})", "out of range"},
+        BadOutlineCase{R"({"vertices": [[0, 0], [1, 1]], "triangles": [0, 1, 1], "uv": [[0, 0]]})",
+                       "one uv per vertex"}));
 
 }  // namespace
 }  // namespace fd::assets

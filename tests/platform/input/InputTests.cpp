@@ -1,9 +1,11 @@
 #include <array>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/FrameTime.h"
+#include "platform/engine/Mesh.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/input/Camera.h"
 #include "platform/input/Physics.h"
@@ -126,6 +128,106 @@ TEST_F(PhysicsTest, SphereCastTouchesWhatTheRayMisses) {
     EXPECT_FALSE(Physics::Raycast(down, hit, 1000.0f, LayerMask::kEverything));
     EXPECT_TRUE(Physics::SphereCast(down, 2.0f, hit, 1000.0f, LayerMask::kEverything));
     EXPECT_EQ(hit.collider, &ball);
+}
+
+// Unit squares in the x-y plane, two clockwise triangles each, at the given lower-left corners.
+std::shared_ptr<const engine::Mesh> Squares(std::initializer_list<Vector2> corners) {
+    auto mesh = std::make_shared<engine::Mesh>();
+    for (const Vector2 corner : corners) {
+        const int first = static_cast<int>(mesh->vertices.size());
+        mesh->vertices.insert(mesh->vertices.end(), {{corner.x, corner.y, 0},
+                                                     {corner.x, corner.y + 1, 0},
+                                                     {corner.x + 1, corner.y + 1, 0},
+                                                     {corner.x + 1, corner.y, 0}});
+        mesh->triangles.insert(mesh->triangles.end(),
+                               {first, first + 1, first + 2, first + 2, first + 3, first});
+    }
+    return mesh;
+}
+
+struct MeshCastCase {
+    const char* name;
+    Ray ray;
+    float radius;
+    float maxDistance;
+    float distance;  // negative: a miss
+};
+
+class MeshColliderCast : public ::testing::TestWithParam<MeshCastCase> {};
+
+// One unit square five units in front of the origin, facing it.
+TEST_P(MeshColliderCast, HitsFacesEdgesAndCornersOfTheWorldMesh) {
+    const MeshCastCase& row = GetParam();
+    engine::Engine engine;
+    engine::GameObject& object = engine.CreateGameObject("Square");
+    object.GetTransform().SetPosition({0, 0, 5});
+    auto& collider = object.AddComponent<MeshCollider>();
+    collider.sharedMesh = Squares({{0, 0}});
+    const float distance = collider.Cast(row.ray, row.radius, row.maxDistance);
+    if (row.distance < 0.0f) {
+        EXPECT_LT(distance, 0.0f);
+    } else {
+        EXPECT_NEAR(distance, row.distance, 1e-4f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, MeshColliderCast,
+    ::testing::Values(MeshCastCase{"FrontFace", {{0.5f, 0.5f, 0}, {0, 0, 1}}, 0.0f, 100.0f, 5.0f},
+                      MeshCastCase{"BackFace", {{0.5f, 0.5f, 10}, {0, 0, -1}}, 0.0f, 100.0f, 5.0f},
+                      MeshCastCase{"OnTheEdge", {{1.0f, 0.5f, 0}, {0, 0, 1}}, 0.0f, 100.0f, 5.0f},
+                      MeshCastCase{"Beside", {{1.5f, 0.5f, 0}, {0, 0, 1}}, 0.0f, 100.0f, -1.0f},
+                      MeshCastCase{"Behind", {{0.5f, 0.5f, 0}, {0, 0, -1}}, 0.0f, 100.0f, -1.0f},
+                      MeshCastCase{"TooFar", {{0.5f, 0.5f, 0}, {0, 0, 1}}, 0.0f, 4.0f, -1.0f},
+                      MeshCastCase{"SphereOnTheFace", {{0.5f, 0.5f, 0}, {0, 0, 1}}, 0.5f, 100.0f, 4.5f},
+                      MeshCastCase{"SphereOnAnEdge", {{1.2f, 0.5f, 0}, {0, 0, 1}}, 0.25f, 100.0f, 4.85f},
+                      MeshCastCase{"SphereOnACorner", {{1.2f, 1.2f, 0}, {0, 0, 1}}, 0.3f, 100.0f, 4.9f},
+                      MeshCastCase{"SpherePassingBy", {{1.2f, 1.2f, 0}, {0, 0, 1}}, 0.25f, 100.0f, -1.0f},
+                      MeshCastCase{
+                          "SphereStartingOnIt", {{0.5f, 0.5f, 4.5f}, {0, 0, 1}}, 1.0f, 100.0f, 0.0f}),
+    [](const ::testing::TestParamInfo<MeshCastCase>& row) { return std::string(row.param.name); });
+
+TEST_F(PhysicsTest, MeshCollidersFollowTheirTransformAndHitOnlyTheirTriangles) {
+    // An L of three squares: the notch at (1..2, 1..2) lies inside the bounds but is not drawn.
+    const auto outline = Squares({{0, 0}, {1, 0}, {0, 1}});
+    auto& near = Place<MeshCollider>("Near", {0, 0, 2}, "Building");
+    near.sharedMesh = outline;
+    auto& far = Place<MeshCollider>("Far", {0, 0, 4}, "Building");
+    far.sharedMesh = outline;
+    const auto towards = [](float x, float y) { return Ray{{x, y, 0}, {0, 0, 1}}; };
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(towards(0.5f, 1.5f), hit, 100.0f, LayerMask::kEverything));
+    EXPECT_EQ(hit.collider, &near);
+    EXPECT_NEAR(hit.point.z, 2.0f, 1e-4f);
+    EXPECT_FALSE(Physics::Raycast(towards(1.5f, 1.5f), hit, 100.0f, LayerMask::kEverything));
+
+    std::array<RaycastHit, 4> hits;
+    EXPECT_EQ(Physics::RaycastNonAlloc(towards(1.5f, 0.5f), hits, 100.0f, LayerMask::kEverything), 2)
+        << "one shared mesh serves both colliders";
+
+    near.SetEnabled(false);
+    ASSERT_TRUE(Physics::Raycast(towards(0.5f, 0.5f), hit, 100.0f, LayerMask::kEverything));
+    EXPECT_EQ(hit.collider, &far);
+    far.sharedMesh = nullptr;
+    EXPECT_FALSE(Physics::Raycast(towards(0.5f, 0.5f), hit, 100.0f, LayerMask::kEverything));
+    far.sharedMesh = std::make_shared<engine::Mesh>();
+    EXPECT_FALSE(Physics::Raycast(towards(0.5f, 0.5f), hit, 100.0f, LayerMask::kEverything));
+
+    // Scale and rotation apply: doubled, the L reaches x = 3.5; turned a quarter about y, the
+    // square stands in the y-z plane (+x went to -z).
+    near.SetEnabled(true);
+    near.GetTransform().SetLocalScale({2, 2, 1});
+    EXPECT_TRUE(Physics::Raycast(towards(3.5f, 1.0f), hit, 100.0f, LayerMask::kEverything));
+    near.GetTransform().SetLocalScale(Vector3::One());
+    near.GetTransform().SetLocalRotation(engine::Quaternion::Euler(0, 90, 0));
+    ASSERT_TRUE(Physics::Raycast(Ray{{-5, 0.5f, 1.5f}, {1, 0, 0}}, hit, 100.0f, LayerMask::kEverything));
+    EXPECT_EQ(hit.collider, &near);
+    EXPECT_NEAR(hit.distance, 5.0f, 1e-4f);
+
+    engine::GameObject* clone = engine::Instantiate(near.GetGameObject());
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(clone->GetComponent<MeshCollider>()->sharedMesh, outline);
 }
 
 TEST_F(PhysicsTest, MainCameraCastsThroughScreenPoints) {

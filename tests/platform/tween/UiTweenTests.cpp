@@ -16,6 +16,7 @@
 namespace fd::tween::test {
 namespace {
 
+using engine::Transform;
 using engine::Vector2;
 using engine::Vector3;
 
@@ -110,6 +111,71 @@ TEST_F(UiTweenTest, SpinnerTurnsOnWholeTurnsWithoutEnd) {
     panel.GetTransform().SetLocalRotation(engine::Quaternion::Identity());
     engine.Tick(0.5f);
     EXPECT_NEAR(zAngle(), 0.0f, 1e-3f);
+}
+
+struct PunchCase {
+    float fraction;
+    int vibrato;
+    float elasticity;
+    float share;
+};
+
+class PunchOffsetTest : public ::testing::TestWithParam<PunchCase> {};
+
+TEST_P(PunchOffsetTest, SwingsOutShrinkAndComeBack) {
+    const PunchCase& c = GetParam();
+    EXPECT_NEAR(PunchOffset(c.fraction, c.vibrato, c.elasticity), c.share, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Punch, PunchOffsetTest,
+    ::testing::Values(PunchCase{0.0f, 5, 0.5f, 0.0f},      // starts at the start value
+                      PunchCase{1.0f, 5, 0.5f, 0.0f},      // and ends there
+                      PunchCase{0.1f, 5, 0.5f, 0.9f},      // top of the first swing, out towards the punch
+                      PunchCase{0.2f, 5, 0.5f, 0.0f},      // between swings
+                      PunchCase{0.3f, 5, 0.5f, -0.35f},    // the swing back reaches half as far
+                      PunchCase{0.5f, 5, 0.5f, 0.5f},      // the third swing goes out again
+                      PunchCase{0.3f, 5, 0.0f, 0.0f},      // no elasticity: never past the start
+                      PunchCase{0.3f, 5, 3.0f, -0.7f},     // elasticity is at most 1
+                      PunchCase{0.5f, 0, 0.5f, 0.5f},      // at least one swing
+                      PunchCase{0.25f, 2, 1.0f, 0.75f}));  // one swing out over half the time
+
+TEST_F(UiTweenTest, PunchScaleShakesAroundTheScaleAndEndsThere) {
+    Transform& transform = panel.GetTransform();
+    transform.SetLocalScale({2, 2, 2});
+    PunchScale(tweener, transform, {0.2f, 0.2f, 0.0f}, 0.4, 5, 0.5f).OnComplete([this] {
+        events.push_back("punched");
+    });
+    EXPECT_EQ(tweener.TweensOf(&panel).size(), 1u);
+
+    engine.Tick(0.04f);
+    EXPECT_NEAR(transform.LocalScale().x, 2.18f, 1e-4f);
+    EXPECT_NEAR(transform.LocalScale().y, 2.18f, 1e-4f);
+    EXPECT_EQ(transform.LocalScale().z, 2.0f);
+    engine.Tick(0.08f);
+    EXPECT_NEAR(transform.LocalScale().x, 1.93f, 1e-4f);  // swung back past the start
+    engine.Tick(0.3f);
+    EXPECT_EQ(transform.LocalScale(), (Vector3{2, 2, 2}));
+    EXPECT_EQ(events, (std::vector<std::string>{"punched"}));
+    EXPECT_EQ(tweener.ActiveCount(), 0u);
+}
+
+TEST_F(UiTweenTest, APunchKilledWithCompletionIsBackAtItsStart) {
+    Transform& transform = panel.GetTransform();
+    Tween early = PunchScale(tweener, transform, {1, 1, 1}, 0.4, 5, 0.5f);
+    early.Kill(true);  // before it began: the scale is left as it is
+    EXPECT_EQ(transform.LocalScale(), Vector3::One());
+
+    Tween punch = PunchScale(tweener, transform, {1, 1, 1}, 0.4, 5, 0.5f);
+    engine.Tick(0.04f);
+    EXPECT_GT(transform.LocalScale().x, 1.5f);
+    punch.Kill(true);
+    EXPECT_EQ(transform.LocalScale(), Vector3::One());
+
+    // A new punch starts from the restored scale, not from where the old one was.
+    PunchScale(tweener, transform, {1, 1, 1}, 0.4, 5, 0.5f);
+    engine.Tick(0.04f);
+    EXPECT_NEAR(transform.LocalScale().x, 1.9f, 1e-4f);
 }
 
 }  // namespace

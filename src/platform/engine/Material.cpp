@@ -1,0 +1,31 @@
+#include "platform/engine/Material.h"
+
+namespace fd::engine {
+namespace {
+
+template <typename Map, typename Value>
+Value Lookup(const Map& map, std::string_view name, Value fallback) {
+    const auto it = map.find(name);
+    return it != map.end() ? it->second : fallback;
+}
+
+}  // namespace
+
+float Material::GetFloat(std::string_view property) const {
+    return Lookup(m_floats, property, 0.0f);
+}
+
+Color Material::GetColor(std::string_view property) const {
+    return Lookup(m_colors, property, Color{});
+}
+
+Vector4 Material::GetVector(std::string_view property) const {
+    return Lookup(m_vectors, property, Vector4{});
+}
+
+bool Material::HasProperty(std::string_view property) const {
+    return m_floats.find(property) != m_floats.end() || m_colors.find(property) != m_colors.end() ||
+           m_vectors.find(property) != m_vectors.end();
+}
+
+}  // namespace fd::engine

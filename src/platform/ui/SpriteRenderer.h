@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <utility>
+
+#include "platform/engine/Bounds.h"
+#include "platform/engine/Color.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Renderer.h"
+#include "platform/ui/Sprite.h"
+
+namespace fd::ui {
+
+// Draws a sprite on a scene object (the map's buildings, characters and effects), headless: it
+// keeps its own copy of the sprite value with a tint colour (white by default), a horizontal flip,
+// and what every renderer has (enabled flag, sorting layer and order, shared or own material).
+class SpriteRenderer final : public engine::CloneableComponent<SpriteRenderer, engine::Renderer> {
+public:
+    const std::optional<Sprite>& GetSprite() const { return m_sprite; }
+    // An empty value removes the sprite.
+    void SetSprite(std::optional<Sprite> sprite) { m_sprite = std::move(sprite); }
+
+    const engine::Color& GetColor() const { return m_color; }
+    void SetColor(const engine::Color& color) { m_color = color; }
+    // Mirrors the sprite about the vertical line through its pivot.
+    bool FlipX() const { return m_flipX; }
+    void SetFlipX(bool flip) { m_flipX = flip; }
+
+    // The world-space box around the sprite's geometry (Sprite::Vertices, mirrored when flipped)
+    // carried through the object's transform; without a sprite, a box of zero size at the object's
+    // world position.
+    engine::Bounds WorldBounds() const override;
+
+private:
+    std::optional<Sprite> m_sprite;
+    engine::Color m_color{1.0f, 1.0f, 1.0f, 1.0f};
+    bool m_flipX = false;
+};
+
+}  // namespace fd::ui

@@ -1,0 +1,141 @@
+#include <string>
+#include <vector>
+
+#include "platform/engine/Animation.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::engine {
+namespace {
+
+// A view's clips as its template carries them: a looping idle, an appear and a disappear clip.
+class AnimationTest : public testing::Test {
+protected:
+    AnimationTest() : object(engine.CreateGameObject("house")), animation(object.AddComponent<Animation>()) {
+        animation.AddClip({"idle", 2.0f, WrapMode::Loop});
+        animation.AddClip({"appear", 0.5f, WrapMode::Once});
+        animation.AddClip({"disappear", 0.25f, WrapMode::Once});
+    }
+
+    Engine engine;
+    GameObject& object;
+    Animation& animation;
+};
+
+TEST_F(AnimationTest, PlayingAClipStopsTheOthersAndAPlayingOneKeepsItsTime) {
+    EXPECT_FALSE(animation.IsPlaying());
+    ASSERT_TRUE(animation.Play("idle"));
+    engine.Tick(0.75f);
+    EXPECT_FLOAT_EQ(animation.Time(), 0.75f);
+    ASSERT_TRUE(animation.Play("idle"));
+    EXPECT_FLOAT_EQ(animation.Time(), 0.75f) << "playing the playing clip does not rewind it";
+
+    ASSERT_TRUE(animation.Play("appear"));
+    EXPECT_TRUE(animation.IsPlaying("appear"));
+    EXPECT_FALSE(animation.IsPlaying("idle"));
+    EXPECT_EQ(animation.Time(), 0.0f);
+
+    EXPECT_FALSE(animation.Play("jump"));
+    EXPECT_FALSE(animation.Play(""));
+    EXPECT_TRUE(animation.IsPlaying("appear")) << "an unknown clip changes nothing";
+
+    animation.Stop("idle");
+    EXPECT_TRUE(animation.IsPlaying("appear")) << "stopping a clip that does not play changes nothing";
+    animation.Stop("appear");
+    EXPECT_FALSE(animation.IsPlaying());
+    ASSERT_TRUE(animation.Play("idle"));
+    EXPECT_EQ(animation.Time(), 0.0f) << "a stopped clip starts from its beginning";
+}
+
+struct ClipRunCase {
+    const char* name;
+    AnimationClip clip;
+    float timeScale;
+    std::vector<float> frames;
+    bool playingAfter;
+    float timeAfter;
+};
+
+class ClipRun : public testing::TestWithParam<ClipRunCase> {};
+
+TEST_P(ClipRun, RunsOnScaledFrameTime) {
+    const ClipRunCase& row = GetParam();
+    Engine engine;
+    auto& animation = engine.CreateGameObject("clip").AddComponent<Animation>();
+    animation.AddClip(row.clip);
+    engine.SetTimeScale(row.timeScale);
+    ASSERT_TRUE(animation.Play(row.clip.name));
+    for (const float frame : row.frames) {
+        engine.Tick(frame);
+    }
+    EXPECT_EQ(animation.IsPlaying(row.clip.name), row.playingAfter);
+    EXPECT_FLOAT_EQ(animation.Time(), row.timeAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clips, ClipRun,
+    testing::Values(
+        ClipRunCase{"OnceBeforeItsEnd", {"appear", 1.0f, WrapMode::Once}, 1.0f, {0.5f, 0.25f}, true, 0.75f},
+        ClipRunCase{"OnceAtItsEnd", {"appear", 1.0f, WrapMode::Once}, 1.0f, {0.5f, 0.5f}, false, 0.0f},
+        ClipRunCase{"OnceHalfSpeed", {"appear", 1.0f, WrapMode::Once}, 0.5f, {1.0f, 0.5f}, true, 0.75f},
+        ClipRunCase{"OnceFrozenTime", {"appear", 1.0f, WrapMode::Once}, 0.0f, {5.0f}, true, 0.0f},
+        ClipRunCase{"OnceWithoutLength", {"pop", 0.0f, WrapMode::Once}, 1.0f, {0.01f}, false, 0.0f},
+        ClipRunCase{"LoopPastItsEnd", {"idle", 1.0f, WrapMode::Loop}, 1.0f, {0.75f, 0.75f}, true, 1.5f}),
+    [](const testing::TestParamInfo<ClipRunCase>& row) { return std::string(row.param.name); });
+
+TEST_F(AnimationTest, TheDefaultClipIsTheFirstAddedUnlessSet) {
+    ASSERT_NE(animation.Clip(), nullptr);
+    EXPECT_EQ(animation.Clip()->name, "idle");
+    EXPECT_FALSE(animation.SetClip("jump"));
+    EXPECT_EQ(animation.Clip()->name, "idle");
+    ASSERT_TRUE(animation.SetClip("appear"));
+    ASSERT_TRUE(animation.Play());
+    EXPECT_TRUE(animation.IsPlaying("appear"));
+
+    Animation& empty = engine.CreateGameObject("bare").AddComponent<Animation>();
+    EXPECT_EQ(empty.Clip(), nullptr);
+    EXPECT_FALSE(empty.Play());
+    EXPECT_FALSE(empty.IsPlaying());
+}
+
+TEST_F(AnimationTest, AddingAClipOfAKnownNameReplacesItAndANamelessOneIsRefused) {
+    ASSERT_TRUE(animation.Play("appear"));
+    animation.AddClip({"appear", 5.0f, WrapMode::Once});
+    EXPECT_EQ(animation.ClipCount(), 3u);
+    EXPECT_EQ(animation.GetClip("appear")->length, 5.0f);
+    engine.Tick(1.0f);
+    EXPECT_TRUE(animation.IsPlaying("appear")) << "the playing clip runs on with its new length";
+
+    ScopedLogCapture logs;
+    animation.AddClip({"", 1.0f, WrapMode::Once});
+    EXPECT_EQ(animation.ClipCount(), 3u);
+    EXPECT_EQ(logs.Messages(), (std::vector<std::string>{"[Animation] A clip needs a name"}));
+}
+
+TEST_F(AnimationTest, TimeStandsStillWhileDisabledAndPlayAutomaticallyStartsTheDefaultClip) {
+    ASSERT_TRUE(animation.Play("appear"));
+    animation.SetEnabled(false);
+    engine.Tick(1.0f);
+    EXPECT_TRUE(animation.IsPlaying("appear"));
+    EXPECT_EQ(animation.Time(), 0.0f);
+    animation.Stop();
+
+    animation.SetPlayAutomatically(true);
+    animation.SetEnabled(true);
+    EXPECT_TRUE(animation.IsPlaying("idle"));
+}
+
+TEST_F(AnimationTest, AClonedPlayerKeepsItsClipsAndDefault) {
+    ASSERT_TRUE(animation.SetClip("disappear"));
+    GameObject* clone = Instantiate(object);
+    ASSERT_NE(clone, nullptr);
+    const auto* copy = clone->GetComponent<Animation>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Clips(), animation.Clips());
+    EXPECT_EQ(copy->Clip()->name, "disappear");
+}
+
+}  // namespace
+}  // namespace fd::engine

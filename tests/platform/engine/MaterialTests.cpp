@@ -1,0 +1,112 @@
+#include <memory>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/Renderer.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::engine {
+namespace {
+
+TEST(MaterialTest, PropertiesAreKeptByNameAndKind) {
+    Material material("Wood", "Sprites/Default");
+    EXPECT_EQ(material.Name(), "Wood");
+    EXPECT_EQ(material.ShaderName(), "Sprites/Default");
+    EXPECT_FALSE(material.HasProperty("_Fade"));
+    EXPECT_EQ(material.GetFloat("_Fade"), 0.0f);
+    EXPECT_EQ(material.GetColor("_Color"), Color{});
+    EXPECT_EQ(material.GetVector("_BuildingPosition"), Vector4{});
+
+    material.SetFloat("_Fade", 0.5f);
+    material.SetColor("_Color", {1, 0, 0, 0.5f});
+    material.SetVector("_BuildingPosition", {1, 2, 3, 4});
+    material.SetFloat("_Fade", 0.25f);
+    EXPECT_EQ(material.GetFloat("_Fade"), 0.25f);
+    EXPECT_EQ(material.GetColor("_Color"), (Color{1, 0, 0, 0.5f}));
+    EXPECT_EQ(material.GetVector("_BuildingPosition"), (Vector4{1, 2, 3, 4}));
+    EXPECT_TRUE(material.HasProperty("_Color"));
+    EXPECT_EQ(material.GetFloat("_Color"), 0.0f) << "a colour is not a float";
+}
+
+// Two renderers of one template material, as the views of one kind share it.
+class RendererMaterialTest : public testing::Test {
+protected:
+    RendererMaterialTest()
+        : shared(std::make_shared<Material>("Wood", "Sprites/Default")),
+          first(engine.CreateGameObject("first").AddComponent<Renderer>()),
+          second(engine.CreateGameObject("second").AddComponent<Renderer>()) {
+        shared->SetFloat("_Fade", 1.0f);
+        first.SetSharedMaterial(shared);
+        second.SetSharedMaterial(shared);
+    }
+
+    Engine engine;
+    MaterialPtr shared;
+    Renderer& first;
+    Renderer& second;
+};
+
+TEST_F(RendererMaterialTest, OwnMaterialIsAnInstanceCopyMadeOnce) {
+    const MaterialPtr own = first.GetMaterial();
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own, shared);
+    EXPECT_EQ(own->Name(), "Wood (Instance)");
+    EXPECT_EQ(own->ShaderName(), "Sprites/Default");
+    EXPECT_EQ(own->GetFloat("_Fade"), 1.0f);
+    EXPECT_EQ(first.SharedMaterial(), own) << "the copy is what the renderer draws with";
+    EXPECT_TRUE(first.HasOwnMaterial());
+    EXPECT_EQ(first.GetMaterial(), own) << "later calls return the same copy";
+    EXPECT_EQ(first.GetMaterial()->Name(), "Wood (Instance)");
+
+    own->SetFloat("_Fade", 0.0f);
+    EXPECT_EQ(shared->GetFloat("_Fade"), 1.0f);
+    EXPECT_EQ(second.SharedMaterial(), shared);
+    shared->SetFloat("_Fade", 0.5f);
+    EXPECT_EQ(second.SharedMaterial()->GetFloat("_Fade"), 0.5f) << "a shared material is one object";
+
+    first.SetSharedMaterial(shared);
+    EXPECT_FALSE(first.HasOwnMaterial());
+    EXPECT_NE(first.GetMaterial(), own) << "a new shared material gets a new copy";
+    EXPECT_EQ(first.GetMaterial()->GetFloat("_Fade"), 0.5f);
+}
+
+TEST_F(RendererMaterialTest, SetMaterialCountsAsOwnAndNoMaterialGivesNone) {
+    auto glass = std::make_shared<Material>("Glass", "Sprites/Transparent");
+    first.SetMaterial(glass);
+    EXPECT_EQ(first.GetMaterial(), glass);
+    EXPECT_EQ(first.GetMaterial()->Name(), "Glass");
+
+    Renderer& bare = engine.CreateGameObject("bare").AddComponent<Renderer>();
+    EXPECT_EQ(bare.GetMaterial(), nullptr);
+    EXPECT_FALSE(bare.HasOwnMaterial());
+    bare.SetMaterial(nullptr);
+    EXPECT_FALSE(bare.HasOwnMaterial());
+}
+
+TEST_F(RendererMaterialTest, AClonedRendererSharesTheMaterialAndCopiesItWhenAsked) {
+    first.SortingLayerName = "Buildings";
+    first.SortingOrder = 7;
+    const MaterialPtr own = first.GetMaterial();
+    GameObject* clone = Instantiate(first.GetGameObject());
+    ASSERT_NE(clone, nullptr);
+    auto* copy = clone->GetComponent<Renderer>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->SortingLayerName, "Buildings");
+    EXPECT_EQ(copy->SortingOrder, 7);
+    EXPECT_EQ(copy->SharedMaterial(), own);
+    EXPECT_FALSE(copy->HasOwnMaterial());
+    EXPECT_NE(copy->GetMaterial(), own);
+}
+
+TEST(RendererTest, ABareRendererBoundsItsObjectsPosition) {
+    Engine engine;
+    GameObject& object = engine.CreateGameObject("fx");
+    object.GetTransform().SetPosition({1, 2, 3});
+    const Bounds bounds = object.AddComponent<Renderer>().WorldBounds();
+    EXPECT_EQ(bounds.center, (Vector3{1, 2, 3}));
+    EXPECT_EQ(bounds.size, Vector3::Zero());
+}
+
+}  // namespace
+}  // namespace fd::engine
