@@ -769,7 +769,9 @@ TEST_P(KindParametersTest, TheGoalIsCopiedOnlyFromItsOwnKind) {
 
     const auto clone = balance->Clone();
     ASSERT_NE(clone, nullptr);
-    EXPECT_EQ(typeid(*clone), typeid(*balance));
+    const ICondition& made = *clone;
+    const ICondition& original = *balance;
+    EXPECT_EQ(typeid(made), typeid(original));
     EXPECT_EQ(Parameter(type, clone->GetConditionRequirement()), 4);
 
     const auto state = context.Read(KindContext::Record(type, {}));

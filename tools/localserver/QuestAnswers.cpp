@@ -16,8 +16,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-// The player quest states the server moves (the client's numbering).
-constexpr int kAvailable = 2;
+// The player quest states the server moves (the client's numbering; Avaliable is 2).
 constexpr int kInProgress = 3;
 constexpr int kAchieved = 4;
 constexpr int kCompleted = 5;
