@@ -12,6 +12,7 @@
 #include "data/serialization/IStringSerializer.h"
 #include "data/serialization/StringSerializerJson.h"
 #include "quests/conditions/BuildingHaveByIdCondition.h"
+#include "support/GameConditions.h"
 #include "support/WholeGame.h"
 
 #include <gtest/gtest.h>
@@ -19,15 +20,8 @@
 namespace fd::test {
 namespace {
 
+using fd::testing::ReadConditions;
 using fd::testing::WholeGame;
-
-struct ConditionList {
-    std::vector<std::shared_ptr<ICondition>> conditions;
-};
-
-void from_json(const nlohmann::json& json, ConditionList& value) {
-    ConditionConverter::ReadList(json.at("conditions"), value.conditions);
-}
 
 nlohmann::json HaveById(int id, int buildingId, int level, int required) {
     auto param = [](const char* key, int value) {
@@ -37,18 +31,6 @@ nlohmann::json HaveById(int id, int buildingId, int level, int required) {
             {"condition_type", 55},
             {"params", nlohmann::json::array({param("value_1", buildingId), param("value_2", level),
                                               param("value_3", required)})}};
-}
-
-std::vector<std::shared_ptr<ICondition>> ReadConditions(WholeGame& game,
-                                                        const std::vector<nlohmann::json>& records) {
-    const nlohmann::json answer = {{"conditions", records}};
-    std::optional<ConditionList> read;
-    game.Get<IStringSerializer>()->DeserializeAsync<ConditionList>(
-        answer.dump(), [&](ConditionList value) { read.emplace(std::move(value)); });
-    if (!game.RunUntil([&] { return read.has_value(); })) {
-        return {};
-    }
-    return read->conditions;
 }
 
 // The unblocked buildings of the type id on the sector's map.
@@ -88,7 +70,7 @@ TEST(BuildingConditionsGameTest, HaveByIdCountsTheLoadedMapsAndRecountsOnAReport
 
     // The first goal is out of reach; the second is the count the first finds at its start.
     constexpr int kFarGoal = 1000;
-    auto read = ReadConditions(game, {HaveById(1, buildingId, 0, kFarGoal)});
+    auto read = ReadConditions(game, nlohmann::json::array({HaveById(1, buildingId, 0, kFarGoal)}));
     ASSERT_EQ(read.size(), 1u);
     ICondition& far = *read[0];
     ASSERT_NE(dynamic_cast<BuildingHaveByIdCondition*>(&far), nullptr);
@@ -101,7 +83,8 @@ TEST(BuildingConditionsGameTest, HaveByIdCountsTheLoadedMapsAndRecountsOnAReport
     EXPECT_GE(requirement.CurrentCount, onTown) << "every sector with a view is counted";
     EXPECT_EQ(requirement.MapObjectId, MapObjectId::Make(buildingId, 0, 1)) << "any level shows level 1";
 
-    auto reached = ReadConditions(game, {HaveById(2, buildingId, 0, requirement.CurrentCount)});
+    auto reached =
+        ReadConditions(game, nlohmann::json::array({HaveById(2, buildingId, 0, requirement.CurrentCount)}));
     ASSERT_EQ(reached.size(), 1u);
     reached[0]->InitServerBalanceData();
     reached[0]->StartEvaluateCondition();

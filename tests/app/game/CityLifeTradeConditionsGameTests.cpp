@@ -15,6 +15,7 @@
 #include "quests/conditions/AuctionSalesCondition.h"
 #include "quests/conditions/CompleteOrderByDeskCondition.h"
 #include "quests/conditions/MPopulationSatisfactionCondition.h"
+#include "support/GameConditions.h"
 #include "support/WholeGame.h"
 
 #include <gtest/gtest.h>
@@ -22,16 +23,8 @@
 namespace fd::test {
 namespace {
 
+using fd::testing::ReadConditions;
 using fd::testing::WholeGame;
-
-// A server answer that carries a list of conditions, as the quest and achievement records do.
-struct ConditionList {
-    std::vector<std::shared_ptr<ICondition>> conditions;
-};
-
-void from_json(const nlohmann::json& json, ConditionList& value) {
-    ConditionConverter::ReadList(json.at("conditions"), value.conditions);
-}
 
 nlohmann::json Record(int id, int type, const std::vector<std::pair<std::string, std::string>>& params) {
     nlohmann::json list = nlohmann::json::array();
@@ -42,14 +35,6 @@ nlohmann::json Record(int id, int type, const std::vector<std::pair<std::string,
 }
 
 // The conditions of an answer, read by the game's serializer on a worker.
-std::vector<std::shared_ptr<ICondition>> ReadConditions(WholeGame& game, const nlohmann::json& records) {
-    std::optional<ConditionList> read;
-    game.Get<IStringSerializer>()->DeserializeAsync<ConditionList>(
-        nlohmann::json{{"conditions", records}}.dump(),
-        [&](ConditionList value) { read.emplace(std::move(value)); });
-    EXPECT_TRUE(game.RunUntil([&] { return read.has_value(); }));
-    return read.has_value() ? read->conditions : std::vector<std::shared_ptr<ICondition>>{};
-}
 
 // Trade and city life kinds read through the game's converter follow the game's own signals and
 // services: completed orders of the city desk, the city's happiness, the auction statistics.

@@ -10,6 +10,7 @@
 #include "quests/conditions/Condition.h"
 #include "quests/conditions/HaveResourcesCondition.h"
 #include "quests/conditions/UserLevelAchivedCondition.h"
+#include "support/GameConditions.h"
 #include "support/WholeGame.h"
 
 #include <gtest/gtest.h>
@@ -17,16 +18,8 @@
 namespace fd::test {
 namespace {
 
+using fd::testing::ConditionList;
 using fd::testing::WholeGame;
-
-// A server answer that carries a list of conditions, as the quest and achievement records do.
-struct ConditionList {
-    std::vector<std::shared_ptr<ICondition>> conditions;
-};
-
-void from_json(const nlohmann::json& json, ConditionList& value) {
-    ConditionConverter::ReadList(json.at("conditions"), value.conditions);
-}
 
 nlohmann::json Record(int id, int type) {
     return {{"condition_id", id},

@@ -21,6 +21,7 @@
 #include "server/IQuestEndpoints.h"
 #include "server/QuestEndpointRecords.h"
 #include "support/CityLoad.h"
+#include "support/GameConditions.h"
 #include "support/WholeGame.h"
 #include "ui/hud/SignalCompletedRepairRuin.h"
 #include "ui/hud/SignalWarehouseCapacityUpgrade.h"
@@ -30,26 +31,10 @@
 namespace fd::test {
 namespace {
 
+using fd::testing::ReadConditions;
 using fd::testing::WholeGame;
 
-// A server answer that carries a list of conditions, as the quest records do.
-struct ConditionList {
-    std::vector<std::shared_ptr<ICondition>> conditions;
-};
-
-void from_json(const nlohmann::json& json, ConditionList& value) {
-    ConditionConverter::ReadList(json.at("conditions"), value.conditions);
-}
-
 // The conditions of `records`, read on a worker by the game's serializer through its context.
-std::vector<std::shared_ptr<ICondition>> ReadConditions(WholeGame& game, const nlohmann::json& records) {
-    std::optional<ConditionList> read;
-    game.Get<IStringSerializer>()->DeserializeAsync<ConditionList>(
-        nlohmann::json{{"conditions", records}}.dump(),
-        [&](ConditionList value) { read.emplace(std::move(value)); });
-    EXPECT_TRUE(game.RunUntil([&] { return read.has_value(); }));
-    return read.has_value() ? read->conditions : std::vector<std::shared_ptr<ICondition>>{};
-}
 
 struct Heard {
     Heard(ICondition& condition, AchievementConditionUpdateSignal& update)

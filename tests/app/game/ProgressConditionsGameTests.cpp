@@ -15,6 +15,7 @@
 #include "quests/conditions/MGoldGainedCondition.h"
 #include "quests/conditions/ProductsProducedCondition.h"
 #include "quests/conditions/QuestCountConditions.h"
+#include "support/GameConditions.h"
 #include "support/QuestDoubles.h"
 #include "support/WholeGame.h"
 
@@ -23,16 +24,8 @@
 namespace fd::test {
 namespace {
 
+using fd::testing::ConditionList;
 using fd::testing::WholeGame;
-
-// A server answer that carries a list of conditions, as the quest and achievement records do.
-struct ConditionList {
-    std::vector<std::shared_ptr<ICondition>> conditions;
-};
-
-void from_json(const nlohmann::json& json, ConditionList& value) {
-    ConditionConverter::ReadList(json.at("conditions"), value.conditions);
-}
 
 nlohmann::json Record(int id, int type, const std::vector<std::string>& values) {
     nlohmann::json params = nlohmann::json::array();

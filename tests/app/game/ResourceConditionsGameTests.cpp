@@ -24,6 +24,7 @@
 #include "quests/conditions/SpendCurrencyCondition.h"
 #include "quests/conditions/SpendEnergyCondition.h"
 #include "quests/conditions/SpendProductCondition.h"
+#include "support/GameConditions.h"
 #include "support/WholeGame.h"
 #include "vocabulary/WorthData.h"
 
@@ -32,16 +33,8 @@
 namespace fd::test {
 namespace {
 
+using fd::testing::ConditionList;
 using fd::testing::WholeGame;
-
-// A server answer that carries a list of conditions, as the quest and achievement records do.
-struct ConditionList {
-    std::vector<std::shared_ptr<ICondition>> conditions;
-};
-
-void from_json(const nlohmann::json& json, ConditionList& value) {
-    ConditionConverter::ReadList(json.at("conditions"), value.conditions);
-}
 
 nlohmann::json Record(int id, int type, const std::vector<int>& values) {
     nlohmann::json params = nlohmann::json::array();
