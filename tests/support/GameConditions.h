@@ -28,7 +28,8 @@ inline void from_json(const nlohmann::json& json, ConditionList& value) {
 
 // The condition records read by the game's serializer, on its worker, through the game's context;
 // empty (with a test failure) when the answer does not arrive.
-inline std::vector<std::shared_ptr<ICondition>> ReadConditions(WholeGame& game, const nlohmann::json& records) {
+inline std::vector<std::shared_ptr<ICondition>> ReadConditions(WholeGame& game,
+                                                               const nlohmann::json& records) {
     std::optional<ConditionList> read;
     game.Get<IStringSerializer>()->DeserializeAsync<ConditionList>(
         nlohmann::json{{"conditions", records}}.dump(),
