@@ -5,18 +5,19 @@
 #include <vector>
 
 #include "platform/engine/Color.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Mesh.h"
 #include "platform/engine/Quaternion.h"
-#include "platform/engine/Transform.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 #include "platform/ui/Sprite.h"
-#include "views/rendering/RuntimeMesh.h"
 
 namespace fd {
 
 class MetaMesh;
+
+namespace engine {
+class Transform;
+}
 
 namespace ui {
 class SpriteRenderer;
@@ -30,7 +31,7 @@ class SpriteRenderer;
 //
 // Beside them, a builder of flat, vertex-coloured shapes in the x-y plane (arcs, rounded
 // rectangles, lines with square or round caps, dashed lines and contours, filled and bordered
-// areas) that add to a MetaMesh and become a RuntimeMesh. Points are 3D, angles in degrees; every
+// areas) that add to a MetaMesh and become an engine::Mesh. Points are 3D, angles in degrees; every
 // vertex one call adds gets that call's colour. Arcs take at least two vertices. Main thread only.
 class MeshUtils final {
 public:
@@ -82,7 +83,7 @@ public:
 
     // A mesh of the builder's vertices, triangles and colours, bounds then normals recalculated;
     // no name.
-    static RuntimeMesh CreateMeshFrom(const MetaMesh& metaMesh) { return CreateMeshFromImpl(metaMesh); }
+    static engine::Mesh CreateMeshFrom(const MetaMesh& metaMesh) { return CreateMeshFromImpl(metaMesh); }
     // The angle from (1, 0) to the vector, counter-clockwise in (0, 360]: (1, 0) gives 360,
     // (0, 1) 90, (-1, 0) 180 and (0, -1) 270.
     static float AngleFromAxisX(engine::Vector2 vector) { return AngleFromAxisXImpl(vector); }
@@ -153,28 +154,28 @@ public:
         AddColorsImpl(colors, color, count);
     }
     // A dashed frame just outside the rectangle, drawn clockwise from its top-left corner.
-    static RuntimeMesh GenerateDashedRectMesh(bool partsRounded, int numPartCornerVertices,
-                                              const engine::Vector3& center, engine::Vector2 size,
-                                              float thick, float partLength, float partsSpace,
-                                              const engine::Color& color) {
+    static engine::Mesh GenerateDashedRectMesh(bool partsRounded, int numPartCornerVertices,
+                                               const engine::Vector3& center, engine::Vector2 size,
+                                               float thick, float partLength, float partsSpace,
+                                               const engine::Color& color) {
         return GenerateDashedRectMeshImpl(partsRounded, numPartCornerVertices, center, size, thick,
                                           partLength, partsSpace, color);
     }
     // A filled area inside `innerVertices` with a border band out to `outerVertices` (contours of
     // one length), the fill fanned around the origin.
-    static RuntimeMesh GenerateBorderMesh(std::span<const engine::Vector3> outerVertices,
-                                          std::span<const engine::Vector3> innerVertices,
-                                          const engine::Color& borderColor, const engine::Color& areaColor) {
+    static engine::Mesh GenerateBorderMesh(std::span<const engine::Vector3> outerVertices,
+                                           std::span<const engine::Vector3> innerVertices,
+                                           const engine::Color& borderColor, const engine::Color& areaColor) {
         return GenerateBorderMeshImpl(outerVertices, innerVertices, borderColor, areaColor);
     }
     // The area inside a contour, fanned around the origin.
-    static RuntimeMesh GenerateAreaMesh(std::span<const engine::Vector3> vertices,
-                                        const engine::Color& areaColor) {
+    static engine::Mesh GenerateAreaMesh(std::span<const engine::Vector3> vertices,
+                                         const engine::Color& areaColor) {
         return GenerateAreaMeshImpl(vertices, areaColor);
     }
 
 private:
-    static RuntimeMesh CreateMeshFromImpl(const MetaMesh& metaMesh);
+    static engine::Mesh CreateMeshFromImpl(const MetaMesh& metaMesh);
     static float AngleFromAxisXImpl(engine::Vector2 vector);
     static std::vector<engine::Vector3> GenerateArcVerticesImpl(int numVertices, const engine::Vector3& start,
                                                                 const engine::Vector3& end,
@@ -204,16 +205,16 @@ private:
     static engine::Vector3 GetPositionOnContourImpl(std::span<const engine::Vector3> contourVertices,
                                                     std::span<const float> positions, float p);
     static void AddColorsImpl(std::vector<engine::Color>& colors, const engine::Color& color, int count);
-    static RuntimeMesh GenerateDashedRectMeshImpl(bool partsRounded, int numPartCornerVertices,
-                                                  const engine::Vector3& center, engine::Vector2 size,
-                                                  float thick, float partLength, float partsSpace,
-                                                  const engine::Color& color);
-    static RuntimeMesh GenerateBorderMeshImpl(std::span<const engine::Vector3> outerVertices,
-                                              std::span<const engine::Vector3> innerVertices,
-                                              const engine::Color& borderColor,
-                                              const engine::Color& areaColor);
-    static RuntimeMesh GenerateAreaMeshImpl(std::span<const engine::Vector3> vertices,
-                                            const engine::Color& areaColor);
+    static engine::Mesh GenerateDashedRectMeshImpl(bool partsRounded, int numPartCornerVertices,
+                                                   const engine::Vector3& center, engine::Vector2 size,
+                                                   float thick, float partLength, float partsSpace,
+                                                   const engine::Color& color);
+    static engine::Mesh GenerateBorderMeshImpl(std::span<const engine::Vector3> outerVertices,
+                                               std::span<const engine::Vector3> innerVertices,
+                                               const engine::Color& borderColor,
+                                               const engine::Color& areaColor);
+    static engine::Mesh GenerateAreaMeshImpl(std::span<const engine::Vector3> vertices,
+                                             const engine::Color& areaColor);
 };
 
 }  // namespace fd

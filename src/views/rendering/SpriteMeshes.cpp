@@ -1,5 +1,6 @@
 #include <cstddef>
 #include <cstdint>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -231,10 +232,8 @@ std::vector<int> MeshUtils::Triangulate(std::span<const engine::Vector3> vertice
     if (vertices.size() < 3) {
         return triangles;
     }
-    std::vector<int> remaining;
-    for (int i = 0; i < static_cast<int>(vertices.size()); ++i) {
-        remaining.push_back(i);
-    }
+    std::vector<int> remaining(vertices.size());
+    std::iota(remaining.begin(), remaining.end(), 0);
     int m = static_cast<int>(remaining.size());
     int guard = 2 * m;
     int v = m - 1;
