@@ -15,6 +15,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "views/rendering/ColliderMeshProviders.h"
+#include "views/rendering/LookAtPointProviders.h"
 #include "views/rendering/MeshUtils.h"
 
 #include <gtest/gtest.h>
@@ -338,6 +339,23 @@ TEST_F(SpriteMeshTest, ACombinedProviderBuiltOnCreationFillsItsClonesOwnCollider
     ASSERT_NE(collider->sharedMesh, nullptr);
     EXPECT_EQ(clone->GetComponent<CombinedSpritesColliderMeshProvider>()->sprites.front().Get(),
               clone->GetComponentInChildren<ui::SpriteRenderer>());
+}
+
+TEST_F(SpriteMeshTest, TheLookAtPointFollowsTheTargetInTheClone) {
+    engine::GameObject& view = m_engine.CreateGameObject("View");
+    view.GetTransform().SetPosition({2, 0, 3});
+    engine::GameObject& roof = m_engine.CreateGameObject("Roof", &view);
+    roof.GetTransform().SetLocalPosition({0, 4, 0});
+    auto& provider = view.AddComponent<DefaultLookAtPointProvider>();
+    ExpectNear(provider.GetLookAtPointWorld(), {2, 0, 3}, "no target: the view itself");
+    provider.target = &roof.AddComponent<ui::SpriteRenderer>();
+
+    engine::GameObject* clone = engine::Instantiate(view);
+    ASSERT_NE(clone, nullptr);
+    clone->GetTransform().SetPosition({10, 0, 0});
+    ExpectNear(clone->GetComponent<ILookAtPointProvider>()->GetLookAtPointWorld(), {10, 4, 0},
+               "the clone's roof");
+    ExpectNear(provider.GetLookAtPointWorld(), {2, 4, 3}, "the template's roof");
 }
 
 }  // namespace
