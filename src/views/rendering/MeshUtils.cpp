@@ -41,11 +41,11 @@ int DashCount(float length, float partLength, float partsSpace) {
 
 }  // namespace
 
-RuntimeMesh MeshUtils::CreateMeshFromImpl(const MetaMesh& metaMesh) {
-    RuntimeMesh mesh;
+engine::Mesh MeshUtils::CreateMeshFromImpl(const MetaMesh& metaMesh) {
+    engine::Mesh mesh;
     mesh.vertices = metaMesh.Vertices();
     mesh.colors = metaMesh.Colors();
-    mesh.triangles.assign(metaMesh.Triangles().begin(), metaMesh.Triangles().end());
+    mesh.triangles = metaMesh.Triangles();
     mesh.RecalculateBounds();
     mesh.RecalculateNormals();
     return mesh;
@@ -236,10 +236,10 @@ void MeshUtils::AddColorsImpl(std::vector<engine::Color>& colors, const engine::
     }
 }
 
-RuntimeMesh MeshUtils::GenerateDashedRectMeshImpl(bool partsRounded, int numPartCornerVertices,
-                                                  const engine::Vector3& center, engine::Vector2 size,
-                                                  float thick, float partLength, float partsSpace,
-                                                  const engine::Color& color) {
+engine::Mesh MeshUtils::GenerateDashedRectMeshImpl(bool partsRounded, int numPartCornerVertices,
+                                                   const engine::Vector3& center, engine::Vector2 size,
+                                                   float thick, float partLength, float partsSpace,
+                                                   const engine::Color& color) {
     const float left = center.x - size.x * 0.5f;
     const float right = center.x + size.x * 0.5f;
     const float bottom = center.y - size.y * 0.5f;
@@ -258,10 +258,10 @@ RuntimeMesh MeshUtils::GenerateDashedRectMeshImpl(bool partsRounded, int numPart
     return CreateMeshFrom(metaMesh);
 }
 
-RuntimeMesh MeshUtils::GenerateBorderMeshImpl(std::span<const engine::Vector3> outerVertices,
-                                              std::span<const engine::Vector3> innerVertices,
-                                              const engine::Color& borderColor,
-                                              const engine::Color& areaColor) {
+engine::Mesh MeshUtils::GenerateBorderMeshImpl(std::span<const engine::Vector3> outerVertices,
+                                               std::span<const engine::Vector3> innerVertices,
+                                               const engine::Color& borderColor,
+                                               const engine::Color& areaColor) {
     MetaMesh metaMesh;
     const VerticeIndexes outer = metaMesh.Add(outerVertices, borderColor);
     const VerticeIndexes inner = metaMesh.Add(innerVertices, borderColor);
@@ -272,8 +272,8 @@ RuntimeMesh MeshUtils::GenerateBorderMeshImpl(std::span<const engine::Vector3> o
     return CreateMeshFrom(metaMesh);
 }
 
-RuntimeMesh MeshUtils::GenerateAreaMeshImpl(std::span<const engine::Vector3> vertices,
-                                            const engine::Color& areaColor) {
+engine::Mesh MeshUtils::GenerateAreaMeshImpl(std::span<const engine::Vector3> vertices,
+                                             const engine::Color& areaColor) {
     MetaMesh metaMesh;
     const VerticeIndexes contour = metaMesh.Add(vertices, areaColor);
     const int centerIndex = metaMesh.Add(engine::Vector3{}, areaColor);

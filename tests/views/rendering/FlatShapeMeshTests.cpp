@@ -4,6 +4,7 @@
 
 #include "platform/engine/Color.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Mesh.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 #include "views/rendering/MeshUtils.h"
@@ -291,11 +292,11 @@ TEST(ArcVerticesTest, RoundedRectGoesClockwiseFromTheTopRight) {
 TEST(LineTest, LinesAreQuadsAndRoundedLinesEndAtTheirCaps) {
     MetaMesh square;
     MeshUtils::AddLineTo(square, {0, 0, 0}, {2, 0, 0}, 1.0f, kRed);
-    const RuntimeMesh mesh = MeshUtils::CreateMeshFrom(square);
+    const engine::Mesh mesh = MeshUtils::CreateMeshFrom(square);
     ASSERT_EQ(mesh.vertices.size(), 4u);
     ExpectNear(mesh.vertices[0], {0, 0.5f, 0}, "start + offset");
     ExpectNear(mesh.vertices[2], {2, -0.5f, 0}, "end - offset");
-    EXPECT_EQ(mesh.triangles, (std::vector<std::uint32_t>{0, 1, 2, 2, 3, 0}));
+    EXPECT_EQ(mesh.triangles, (std::vector<int>{0, 1, 2, 2, 3, 0}));
     EXPECT_TRUE(mesh.name.empty());
     ExpectNear(mesh.bounds.center, {1, 0, 0}, "bounds centre");
     ExpectNear(mesh.bounds.size, {2, 1, 0}, "bounds size");
@@ -305,9 +306,9 @@ TEST(LineTest, LinesAreQuadsAndRoundedLinesEndAtTheirCaps) {
 
     MetaMesh rounded;
     MeshUtils::AddRoundedLineTo(rounded, 5, {0, 0, 0}, {2, 0, 0}, 1.0f, kRed);
-    const RuntimeMesh capsule = MeshUtils::CreateMeshFrom(rounded);
+    const engine::Mesh capsule = MeshUtils::CreateMeshFrom(rounded);
     EXPECT_EQ(capsule.vertices.size(), 4u + 2u * 6u);
-    EXPECT_EQ(capsule.TriangleCount(), 2u + 2u * 4u);
+    EXPECT_EQ(capsule.triangles.size(), 3u * (2u + 2u * 4u));
     ExpectNear(capsule.bounds.center, {1, 0, 0}, "capsule centre");
     ExpectNear(capsule.bounds.size, {2, 1, 0}, "capsule size");
 }
@@ -316,13 +317,13 @@ TEST(ShapeMeshTest, AreasBordersAndDashedRects) {
     const std::vector<Vector3> inner{{-1, 1, 0}, {1, 1, 0}, {1, -1, 0}, {-1, -1, 0}};
     const std::vector<Vector3> outer{{-2, 2, 0}, {2, 2, 0}, {2, -2, 0}, {-2, -2, 0}};
 
-    const RuntimeMesh area = MeshUtils::GenerateAreaMesh(inner, kBlue);
+    const engine::Mesh area = MeshUtils::GenerateAreaMesh(inner, kBlue);
     EXPECT_EQ(area.vertices.size(), 5u);
-    EXPECT_EQ(area.triangles, (std::vector<std::uint32_t>{4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0}));
+    EXPECT_EQ(area.triangles, (std::vector<int>{4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0}));
 
-    const RuntimeMesh border = MeshUtils::GenerateBorderMesh(outer, inner, kRed, kBlue);
+    const engine::Mesh border = MeshUtils::GenerateBorderMesh(outer, inner, kRed, kBlue);
     ASSERT_EQ(border.vertices.size(), 13u);
-    EXPECT_EQ(border.TriangleCount(), 4u + 8u);
+    EXPECT_EQ(border.triangles.size(), 3u * (4u + 8u));
     for (std::size_t i = 0; i < border.colors.size(); ++i) {
         EXPECT_EQ(border.colors[i], i < 8 ? kRed : kBlue) << "vertex " << i;
     }
@@ -330,7 +331,7 @@ TEST(ShapeMeshTest, AreasBordersAndDashedRects) {
     ExpectNear(border.bounds.size, {4, 4, 0}, "border bounds");
 
     // Sides of 4 take two dashes of 1.5, sides of 2 one dash of 2, all just outside the rectangle.
-    const RuntimeMesh frame =
+    const engine::Mesh frame =
         MeshUtils::GenerateDashedRectMesh(false, 0, {1, 1, 0}, {4, 2}, 0.2f, 1.0f, 1.0f, kRed);
     EXPECT_EQ(frame.vertices.size(), 6u * 4u);
     ExpectNear(frame.bounds.center, {1, 1, 0}, "frame centre");
