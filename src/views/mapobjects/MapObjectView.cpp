@@ -1,5 +1,8 @@
 #include "views/mapobjects/MapObjectView.h"
 
+#include "core/pools/IObjectsPull.h"
+#include "core/pools/internal/CloneLookup.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "views/mapobjects/BuildingAnimationsComponent.h"
 #include "views/mapobjects/MapObjectDrag.h"
@@ -7,6 +10,32 @@
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
 
 namespace fd {
+
+IPullableObject* MapObjectView::CloneObject() {
+    return dynamic_cast<MapObjectView*>(pools::internal::CloneOwnerOf(*this));
+}
+
+void MapObjectView::OnPop() {
+    SetEnabled(true);
+    GetGameObject().SetActive(true);
+}
+
+void MapObjectView::OnPush() {
+    SetEnabled(false);
+    GetGameObject().SetActive(false);
+}
+
+void MapObjectView::FreeObject() {
+    if (m_pullSource != nullptr) {
+        m_pullSource->PushInstance(this);
+    } else {
+        DestroyObject();
+    }
+}
+
+void MapObjectView::DestroyObject() {
+    engine::Destroy(&GetGameObject());
+}
 
 void MapObjectView::SetGridPosition(engine::Vector2Int cell) {
     m_gridPosition = cell;

@@ -2,8 +2,11 @@
 
 #include <memory>
 
+#include "core/pools/IPullableObject.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Vector2Int.h"
+#include "platform/ioc/View.h"
 
 namespace fd {
 
@@ -16,11 +19,26 @@ class MapObjectSemiTransparentComponent;
 // The on-map view of a map object: the component at the root of every building view template.
 // The kinds of view derive from it. Its parts (selection, drag, animations, material modes) are
 // components of the same scene object; a view without one answers null for it.
-class MapObjectView : public engine::CloneableComponent<MapObjectView> {
+//
+// Views are pooled: a pool of the map object factory clones the template's whole scene object
+// (CloneObject), pushes the clone (OnPush: inactive) and pops it (OnPop: active); FreeObject gives
+// the view back to its pool, or destroys its scene object when it has none.
+class MapObjectView : public engine::CloneableComponent<MapObjectView, ioc::View>, public IPullableObject {
 public:
     MapObjectView() = default;
-    // A clone starts without a model: the model is given to each placed view at run time.
-    MapObjectView(const MapObjectView& other) : CloneableComponent(other), m_isMovable(other.m_isMovable) {}
+    // A clone starts without a model and without a pool: the model is given to each placed view at
+    // run time, the pool by the pool that made the clone.
+    MapObjectView(const MapObjectView& other)
+        : CloneableComponent(other), IPullableObject(other), m_isMovable(other.m_isMovable) {}
+
+    // IPullableObject.
+    IPullableObject* CloneObject() override;
+    IObjectsPull* pullSource() const override { return m_pullSource; }
+    void pullSource(IObjectsPull* source) override { m_pullSource = source; }
+    void OnPop() override;
+    void OnPush() override;
+    void FreeObject() override;
+    void DestroyObject() override;
 
     // The model the view shows; null before one is given and once the model is gone (its map
     // owns it).
@@ -47,6 +65,7 @@ public:
 
 private:
     std::weak_ptr<IMapObject> m_mapObjectModel;
+    IObjectsPull* m_pullSource = nullptr;  // not owned
     engine::Vector2Int m_gridPosition;
     bool m_isMovable = true;
     int m_sortingOrder = 0;
