@@ -9,18 +9,11 @@
 #include "quests/conditions/MPopulationSatisfactionCondition.h"
 #include "quests/conditions/OnClickCharacterCondition.h"
 #include "quests/conditions/PopulationAchivedCondition.h"
+#include "quests/conditions/internal/BindSignalOnce.h"
 
 namespace fd {
-namespace {
 
-template <typename S>
-void BindSignalOnce(ioc::InjectionBinder& binder) {
-    if (!binder.HasBinding<S>()) {
-        binder.Bind<S>().ToSingleton();
-    }
-}
-
-}  // namespace
+using conditions::internal::BindSignalOnce;
 
 void BindCityLifeConditions(ioc::InjectionBinder& binder) {
     // The orbs and the map characters that send these have no binding group yet; the signals are

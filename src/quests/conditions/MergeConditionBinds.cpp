@@ -11,8 +11,11 @@
 #include "quests/conditions/UpgradeBuildingByTypeCondition.h"
 #include "quests/conditions/UpgradePowerStationCondition.h"
 #include "quests/conditions/UpgradeWarehouseTimesCondition.h"
+#include "quests/conditions/internal/BindSignalOnce.h"
 
 namespace fd {
+
+using conditions::internal::BindSignalOnce;
 
 void BindMergeConditions(ioc::InjectionBinder& binder) {
     binder.Bind<IMergedByIdCondition>().To<MergedByIdCondition>();
@@ -27,7 +30,7 @@ void BindMergeConditions(ioc::InjectionBinder& binder) {
     binder.Bind<IDragRuinRequirementsCondition>().To<DragRuinRequirementsCondition>();
     // The input controllers' group that owns this signal binds nothing yet; until it does, the
     // one instance that the drag-and-drop behaviours and these kinds share is bound here.
-    binder.Bind<SignalDragRuinRequirement>().ToSingleton();
+    BindSignalOnce<SignalDragRuinRequirement>(binder);
 }
 
 }  // namespace fd

@@ -12,8 +12,11 @@
 #include "quests/conditions/SpendCurrencyCondition.h"
 #include "quests/conditions/SpendEnergyCondition.h"
 #include "quests/conditions/SpendProductCondition.h"
+#include "quests/conditions/internal/BindSignalOnce.h"
 
 namespace fd {
+
+using conditions::internal::BindSignalOnce;
 
 void BindResourceConditions(ioc::InjectionBinder& binder) {
     binder.Bind<IHaveResourcesCondition>().To<HaveResourcesCondition>();
@@ -28,7 +31,7 @@ void BindResourceConditions(ioc::InjectionBinder& binder) {
     binder.Bind<IReachEnergyCapacityCondition>().To<ReachEnergyCapacityCondition>();
     binder.Bind<IConsumeWorkerCondition>().To<ConsumeWorkerCondition>();
     // Sent by the map character service, whose group is not built yet; bound here until it is.
-    binder.Bind<SignalObtainProductFromSpecificSource>().ToSingleton();
+    BindSignalOnce<SignalObtainProductFromSpecificSource>(binder);
 }
 
 }  // namespace fd

@@ -13,18 +13,11 @@
 #include "quests/conditions/CompleteOrdersCondition.h"
 #include "quests/conditions/CompleteSeaportOrderCondition.h"
 #include "quests/conditions/ConditionFamilies.h"
+#include "quests/conditions/internal/BindSignalOnce.h"
 
 namespace fd {
-namespace {
 
-template <typename S>
-void BindSignalOnce(ioc::InjectionBinder& binder) {
-    if (!binder.HasBinding<S>()) {
-        binder.Bind<S>().ToSingleton();
-    }
-}
-
-}  // namespace
+using conditions::internal::BindSignalOnce;
 
 void BindTradeConditions(ioc::InjectionBinder& binder) {
     // The order desks, the seaport, the bazaar and the map characters that send these have no
