@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -327,9 +328,10 @@ private:
     void SendAdornment(const char* path, int businessSectorId, int type,
                        const std::vector<engine::Vector2Int>& positionsList,
                        std::function<void(CreateRoadResponse)> onSuccess);
-    // An award list read at once: none for an empty answer, JSON null or anything but a list; a list
-    // that cannot be read fails the request.
-    AnswerResult ReadAwardList(const std::string& answer, AwardActionList& awards) const;
+    // An award list read at once from its parsed answer: none for an empty answer, JSON null or
+    // anything but a list (also an answer that is no JSON, parsed without exceptions); a list that
+    // cannot be read fails the request.
+    AnswerResult ReadAwardList(const nlohmann::json& answer, AwardActionList& awards) const;
     // A move answer read at once; JSON that is no object gives an empty answer.
     AnswerResult ReadMoveAnswer(const std::string& answer, const MoveCallback& onSuccess);
 

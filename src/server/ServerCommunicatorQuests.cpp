@@ -88,14 +88,13 @@ std::string UsedRewardsText(const std::vector<UsedReward>& usedRewards) {
 
 }  // namespace
 
-AnswerResult ServerCommunicator::ReadAwardList(const std::string& answer, AwardActionList& awards) const {
+AnswerResult ServerCommunicator::ReadAwardList(const nlohmann::json& answer, AwardActionList& awards) const {
     awards.reset();
-    const nlohmann::json json = nlohmann::json::parse(answer, nullptr, false);
-    if (!json.is_array()) {
+    if (!answer.is_array()) {
         return AnswerResult::Ok();  // empty, null or no list: nothing
     }
     Result<std::vector<std::shared_ptr<IAwardAction>>> read =
-        jStringSerializer->Deserialize<std::vector<std::shared_ptr<IAwardAction>>>(answer);
+        jStringSerializer->DeserializeParsed<std::vector<std::shared_ptr<IAwardAction>>>(answer);
     if (!read.Ok()) {
         return AnswerResult::Failed(read.Error().message);
     }
@@ -128,7 +127,8 @@ void ServerCommunicator::TakeAchievementAward(int achievementId,
         [this, callback = std::move(callback)](const std::string& answer) {
             DebugLog("TakeAchievementAward: " + answer);
             AwardActionList awards;
-            if (AnswerResult read = ReadAwardList(answer, awards); !read.IsOk()) {
+            if (AnswerResult read = ReadAwardList(nlohmann::json::parse(answer, nullptr, false), awards);
+                !read.IsOk()) {
                 return read;
             }
             callback(std::move(awards));
@@ -235,7 +235,8 @@ void ServerCommunicator::CollectQuest(int questId, Id<IUserCity> cityId,
         RequestMethod::PUT, RequestParameters{{"id", id}}, "/v1/quest/player-award/" + id,
         [this, callback = std::move(callback)](const std::string& answer) {
             AwardActionList awards;
-            if (AnswerResult read = ReadAwardList(answer, awards); !read.IsOk()) {
+            if (AnswerResult read = ReadAwardList(nlohmann::json::parse(answer, nullptr, false), awards);
+                !read.IsOk()) {
                 return read;
             }
             callback(std::move(awards));
@@ -267,7 +268,7 @@ void ServerCommunicator::CollectQuestsAwards(
                     return AnswerResult::Failed("the awards of quest \"" + key +
                                                 "\" are no list by quest id");
                 }
-                if (AnswerResult read = ReadAwardList(list.dump(), awards); !read.IsOk()) {
+                if (AnswerResult read = ReadAwardList(list, awards); !read.IsOk()) {
                     return read;
                 }
                 byQuest[static_cast<int>(*questId)] =

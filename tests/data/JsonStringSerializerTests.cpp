@@ -356,6 +356,21 @@ TEST_F(JsonStringSerializerTest, SynchronousOperationsReturnValuesOrErrors) {
     EXPECT_EQ(text.Value(), "[\n    {\n        \"id\": 1,\n        \"name\": \"a\"\n    }\n]");
 }
 
+TEST_F(JsonStringSerializerTest, ParsedJsonConvertsAsItsTextDoes) {
+    const Result<Answer> answer =
+        m_interface.DeserializeParsed<Answer>(nlohmann::json{{"id", 5}, {"name", "x"}});
+    ASSERT_TRUE(answer.Ok());
+    EXPECT_EQ(answer.Value().id, 5);
+    EXPECT_EQ(answer.Value().name, "x");
+
+    const char* const badShape = R"({"id": "five", "name": "x"})";
+    const Result<Answer> fromText = m_interface.Deserialize<Answer>(badShape);
+    const Result<Answer> fromParsed = m_interface.DeserializeParsed<Answer>(nlohmann::json::parse(badShape));
+    ASSERT_FALSE(fromText.Ok());
+    ASSERT_FALSE(fromParsed.Ok());
+    EXPECT_EQ(fromParsed.Error().message, fromText.Error().message);
+}
+
 TEST_F(JsonStringSerializerTest, WithoutAWorkerPoolTheCallerHearsOfTheFailure) {
     m_serializer.jWorkerPool = nullptr;
     bool failed = false;

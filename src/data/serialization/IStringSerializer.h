@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -52,6 +53,9 @@ public:
     // Converts `text` into a T on the calling thread, under the conversion lock.
     template <typename T>
     Result<T> Deserialize(std::string_view text);
+    // The same for JSON the caller has parsed already.
+    template <typename T>
+    Result<T> DeserializeParsed(const nlohmann::json& json);
 
     // Starts the conversion on a worker and returns at once. On success `onSuccess` (when set)
     // receives the value, moved, on the main thread at a later tick. A failure never reaches

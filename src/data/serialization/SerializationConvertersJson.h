@@ -99,12 +99,24 @@ struct nlohmann::adl_serializer<std::shared_ptr<T>> {
 
 namespace fd {
 
-// Converts `text` into a T with the registry's rules. Every failure (bad JSON, a bad shape, a
-// missing discriminator) comes back as an Error naming the reason.
+namespace serialization_detail {
+
+// The error of a failed conversion: a parse error by its position only (the library's message
+// quotes the input), any other by its processed message.
+inline Error ConversionError(const std::exception& error) {
+    if (const auto* parse = dynamic_cast<const nlohmann::json::parse_error*>(&error)) {
+        return Error{"not valid JSON at byte " + std::to_string(parse->byte)};
+    }
+    return Error{SerializationConverters::ProcessErrorMessage(error.what())};
+}
+
+}  // namespace serialization_detail
+
+// Converts JSON parsed already into a T with the registry's rules, as DeserializeObject converts a
+// text; for a caller that has looked into the JSON itself and would otherwise parse it twice.
 template <typename T>
-Result<T> DeserializeObject(std::string_view text) {
+Result<T> DeserializeParsed(const nlohmann::json& json) {
     try {
-        const nlohmann::json json = nlohmann::json::parse(text);
         if constexpr (std::is_default_constructible_v<T>) {
             T value{};
             nlohmann::adl_serializer<T>::from_json(json, value);
@@ -112,12 +124,22 @@ Result<T> DeserializeObject(std::string_view text) {
         } else {
             return json.get<T>();
         }
-    } catch (const nlohmann::json::parse_error& error) {
-        // The library's parse message quotes the input; only the position is kept.
-        return Error{"not valid JSON at byte " + std::to_string(error.byte)};
     } catch (const std::exception& error) {
-        return Error{SerializationConverters::ProcessErrorMessage(error.what())};
+        return serialization_detail::ConversionError(error);
     }
+}
+
+// Converts `text` into a T with the registry's rules. Every failure (bad JSON, a bad shape, a
+// missing discriminator) comes back as an Error naming the reason.
+template <typename T>
+Result<T> DeserializeObject(std::string_view text) {
+    nlohmann::json json;
+    try {
+        json = nlohmann::json::parse(text);
+    } catch (const std::exception& error) {
+        return serialization_detail::ConversionError(error);
+    }
+    return DeserializeParsed<T>(json);
 }
 
 // The JSON of `value`, indented by four blanks, members that would loop left out.

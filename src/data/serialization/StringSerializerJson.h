@@ -35,6 +35,13 @@ Result<T> IStringSerializer::Deserialize(std::string_view text) {
     return std::move(*result);
 }
 
+template <typename T>
+Result<T> IStringSerializer::DeserializeParsed(const nlohmann::json& json) {
+    std::optional<Result<T>> result;
+    RunExclusive([&] { result.emplace(fd::DeserializeParsed<T>(json)); });
+    return std::move(*result);
+}
+
 namespace detail {
 
 // The conversion of one text into a T: the text is owned (std::string) or shared
