@@ -12,20 +12,20 @@ void CompletelyRepairRuinsCondition::ReadRuin() {
 }
 
 void CompletelyRepairRuinsCondition::InitServerBalanceData() {
-    ReadIntParameter("value_1", m_required);
+    ReadIntParameter("value_1", m_requiredNumber);
     ReadRuin();
 }
 
 void CompletelyRepairRuinsCondition::InitServerStatesData() {
     Condition::InitServerStatesData();
-    ReadIntParameter("value_1", m_current);
+    ReadIntParameter("value_1", m_currentNumber);
     ReadRuin();
 }
 
 void CompletelyRepairRuinsCondition::InitFromPrototype(const ICondition& prototype) {
     Condition::InitFromPrototype(prototype);
     if (const auto* same = dynamic_cast<const ICompletelyRepairRuinsCondition*>(&prototype)) {
-        m_required = same->RequiredCount();
+        m_requiredNumber = same->RequiredCount();
         m_idRuins = same->IdRuins();
         ViewLevel(same->ViewLevel());
     }
@@ -34,7 +34,7 @@ void CompletelyRepairRuinsCondition::InitFromPrototype(const ICondition& prototy
 void CompletelyRepairRuinsCondition::CopyMembers(ICondition& target) const {
     Condition::CopyMembers(target);
     if (auto* same = dynamic_cast<ICompletelyRepairRuinsCondition*>(&target)) {
-        same->RequiredCount(m_required);
+        same->RequiredCount(m_requiredNumber);
         same->IdRuins(m_idRuins);
         same->ViewLevel(ViewLevel());
     }
@@ -52,9 +52,9 @@ void CompletelyRepairRuinsCondition::StartEvaluateCondition() {
 
 std::string CompletelyRepairRuinsCondition::Description() const {
     if (m_idRuins == 0) {
-        return FormatDescription(1, {std::to_string(m_required)});
+        return FormatDescription(1, {std::to_string(m_requiredNumber)});
     }
-    return FormatDescription(-1, {std::to_string(m_required), BuildingText(m_idRuins)});
+    return FormatDescription(-1, {std::to_string(m_requiredNumber), BuildingText(m_idRuins)});
 }
 
 }  // namespace fd

@@ -1,16 +1,29 @@
 #include "quests/conditions/CountingCondition.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "city/map/CityRecords.h"
+#include "city/map/IUserCity.h"
+#include "city/mapobjects/IMapBuilding.h"
+#include "city/mapobjects/IMapObjectsData.h"
+#include "core/localization/LocalizationUtils.h"
+#include "core/types/Id.h"
+#include "platform/localization/TranslationTable.h"
+#include "player/IPlayerProfile.h"
 
 namespace fd {
 
 void CountingCondition::InitAchievedStateData() {
     Condition::InitAchievedStateData();
-    m_currentNumber = m_requiredNumber;
+    if (m_achievedStateFillsCount) {
+        m_currentNumber = m_requiredNumber;
+    }
 }
 
 bool CountingCondition::StartAtGoal() {
-    m_listeners.DisconnectAll();
+    StopListening();
     if (m_currentNumber < m_requiredNumber) {
         return false;
     }
@@ -20,20 +33,95 @@ bool CountingCondition::StartAtGoal() {
 
 void CountingCondition::Add(int amount, bool announce) {
     m_currentNumber += amount;
+    Progressed(announce);
+}
+
+void CountingCondition::Progressed(bool announce) {
     if (m_currentNumber < m_requiredNumber) {
         if (announce) {
-            if (auto* update = Service<AchievementConditionUpdateSignal>()) {
-                update->Dispatch();
-            }
+            DispatchUpdate();
         }
         return;
     }
-    m_listeners.DisconnectAll();
+    Achieve();
+}
+
+void CountingCondition::Achieve() {
+    StopListening();
     IsAchived(true);
+}
+
+bool CountingCondition::TestGoal() {
+    if (m_currentNumber < m_requiredNumber) {
+        return false;
+    }
+    m_currentNumber = m_requiredNumber;
+    Achieve();
+    return true;
+}
+
+void CountingCondition::DispatchUpdate() const {
+    if (auto* update = Service<AchievementConditionUpdateSignal>()) {
+        update->Dispatch();
+    }
 }
 
 int CountingCondition::ShownCount() const {
     return std::clamp(m_currentNumber, 0, std::max(m_requiredNumber, 0));
+}
+
+const CityStatistics* CountingCondition::CityStatistics() const {
+    const auto* profile = Service<IPlayerProfile>();
+    if (profile == nullptr) {
+        return nullptr;
+    }
+    const std::shared_ptr<IUserCity> city = profile->UserCity();
+    return city != nullptr ? &city->CityStatistics() : nullptr;
+}
+
+std::string CountingCondition::CountOverGoalDescription() const {
+    const FormatArg args[] = {m_currentNumber, m_requiredNumber};
+    return LocalizationUtils::SafeFormat(Condition::Description(), args);
+}
+
+std::string CountingCondition::FormatDescription(int variant, std::initializer_list<FormatArg> args) const {
+    const auto* table = Service<localization::TranslationTable>();
+    if (table == nullptr) {
+        return {};
+    }
+    const std::string text =
+        LocalizationUtils::GetQuestsConditionText(*table, static_cast<int>(ConditionType()), variant);
+    const std::vector<FormatArg> arguments(args);
+    return arguments.empty() ? text : LocalizationUtils::SafeFormat(text, arguments);
+}
+
+std::string CountingCondition::CatalogueName(int buildingId, int level) const {
+    auto* catalogue = Service<IMapObjectsData>();
+    if (catalogue == nullptr) {
+        return {};
+    }
+    if (const auto entry =
+            std::dynamic_pointer_cast<IMapBuilding>(catalogue->GetByBuildingIdAndLevel(buildingId, level))) {
+        if (std::string name = entry->Name(); !name.empty()) {
+            return name;
+        }
+    }
+    if (const auto last = catalogue->GetByBuildingId(buildingId)) {
+        return last->Name();
+    }
+    return {};
+}
+
+std::string CountingCondition::BuildingText(int buildingId) const {
+    const auto* table = Service<localization::TranslationTable>();
+    return table != nullptr ? LocalizationUtils::GetBuildingText(*table, Id<void>(buildingId))
+                            : std::string();
+}
+
+std::string CountingCondition::MapObjectTypeText(MapObjectintTypes kind) const {
+    const auto* table = Service<localization::TranslationTable>();
+    return table != nullptr ? LocalizationUtils::GetMapObjectTypeText(*table, static_cast<int>(kind))
+                            : std::string();
 }
 
 }  // namespace fd

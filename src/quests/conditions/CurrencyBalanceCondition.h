@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "quests/conditions/GoalCountingCondition.h"
+#include "quests/conditions/CountingCondition.h"
 
 namespace fd {
 
@@ -11,13 +11,13 @@ namespace fd {
 // equal to the count is ignored, one below the goal (also a lower one) is the new count. Nothing is
 // tested at the start and no progress is saved. Description {0} count, {1} goal.
 template <typename BalanceSignal>
-class CurrencyBalanceCondition : public GoalCountingCondition {
+class CurrencyBalanceCondition : public CountingCondition {
 public:
     void InitServerBalanceData() override;
     void StartEvaluateCondition() override {
-        m_listener.Disconnect();
+        StopListening();
         if (auto* signal = Service<BalanceSignal>()) {
-            m_listener = signal->AddListener([this](int balance) { OnBalance(balance); });
+            Listen(signal->AddListener([this](int balance) { OnBalance(balance); }));
         }
     }
     std::string Description() const override { return CountOverGoalDescription(); }
@@ -28,10 +28,10 @@ protected:
 
 private:
     void OnBalance(int balance) {
-        if (balance == m_count) {
+        if (balance == m_currentNumber) {
             return;
         }
-        m_count = balance;
+        m_currentNumber = balance;
         if (!TestGoal()) {
             DispatchUpdate();
         }

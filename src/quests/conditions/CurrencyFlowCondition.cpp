@@ -19,30 +19,20 @@ void CurrencyFlowCondition::ReadPriceCode() {
 
 void CurrencyFlowCondition::InitServerBalanceData() {
     ReadPriceCode();
-    ReadIntParameter("value_2", m_requiredCount);
+    ReadIntParameter("value_2", m_requiredNumber);
 }
 
 void CurrencyFlowCondition::InitServerStatesData() {
     Condition::InitServerStatesData();
     ReadPriceCode();
-    ReadIntParameter("value_2", m_counted);
-}
-
-void CurrencyFlowCondition::InitAchievedStateData() {
-    Condition::InitAchievedStateData();
-    m_counted = m_requiredCount;
+    ReadIntParameter("value_2", m_currentNumber);
 }
 
 void CurrencyFlowCondition::StartEvaluateCondition() {
-    m_listener.Disconnect();
-    if (m_counted >= m_requiredCount) {
-        IsAchived(true);
-        return;
-    }
-    if (auto* changes = Service<SignalOnCurrencyStateChanged>()) {
-        m_listener =
-            changes->AddListener([this](int amount, PriceType type) { OnCurrencyChanged(amount, type); });
-    }
+    StartCounting([this] {
+        ListenTo<SignalOnCurrencyStateChanged>(
+            [this](int amount, PriceType type) { OnCurrencyChanged(amount, type); });
+    });
 }
 
 void CurrencyFlowCondition::OnCurrencyChanged(int amount, PriceType type) {
@@ -50,15 +40,8 @@ void CurrencyFlowCondition::OnCurrencyChanged(int amount, PriceType type) {
     if (type != m_priceType || counted <= 0) {
         return;
     }
-    m_counted = AddToCount(m_counted, counted);
-    if (m_counted < m_requiredCount) {
-        if (auto* update = Service<AchievementConditionUpdateSignal>()) {
-            update->Dispatch();
-        }
-        return;
-    }
-    m_listener.Disconnect();
-    IsAchived(true);
+    m_currentNumber = AddToCount(m_currentNumber, counted);
+    Progressed(true);
 }
 
 std::string CurrencyFlowCondition::Description() const {
@@ -66,7 +49,7 @@ std::string CurrencyFlowCondition::Description() const {
     if (table == nullptr) {
         return {};
     }
-    const std::array<FormatArg, 2> args{m_requiredCount,
+    const std::array<FormatArg, 2> args{m_requiredNumber,
                                         LocalizationUtils::GetPriceTypeKey(*table, m_priceType)};
     return LocalizationUtils::SafeFormat(Condition::Description(), args);
 }

@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/signals/Signal.h"
-#include "quests/conditions/Condition.h"
+#include "quests/conditions/CountingCondition.h"
 #include "vocabulary/PriceType.h"
 
 namespace fd {
@@ -14,33 +13,24 @@ namespace fd {
 // the amount to reach; a saved state carries the code and the amount counted. Only the single
 // currency flags that the wallet reports ever match (exact equality of the PriceType), so a
 // combined code never advances. Requirement (PriceType, required, counted).
-class CurrencyFlowCondition : public Condition {
+class CurrencyFlowCondition : public CountingCondition {
 public:
     void InitServerBalanceData() override;
     void InitServerStatesData() override;
-    void InitAchievedStateData() override;
-    void InitLocalStateData() override {}
     void StartEvaluateCondition() override;
-    Requirement GetConditionRequirement() const override {
-        return {static_cast<int>(m_priceType), m_requiredCount, m_counted};
-    }
     // {0} the amount to reach, {1} the currency's text.
     std::string Description() const override;
-    void Dispose() override { m_listener.Disconnect(); }
 
 protected:
     // The part of a signed change that counts (0 for a change in the other direction).
     virtual std::int64_t Counted(int amount) const = 0;
+    int RequirementId() const override { return static_cast<int>(m_priceType); }
 
     PriceType m_priceType = PriceType::None;
-    int m_requiredCount = 0;
-    int m_counted = 0;
 
 private:
     void ReadPriceCode();
     void OnCurrencyChanged(int amount, PriceType type);
-
-    signals::ScopedConnection m_listener;
 };
 
 }  // namespace fd

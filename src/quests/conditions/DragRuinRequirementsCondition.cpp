@@ -12,20 +12,20 @@ void DragRuinRequirementsCondition::ReadRuin() {
 }
 
 void DragRuinRequirementsCondition::InitServerBalanceData() {
-    ReadIntParameter("value_1", m_required);
+    ReadIntParameter("value_1", m_requiredNumber);
     ReadRuin();
 }
 
 void DragRuinRequirementsCondition::InitServerStatesData() {
     Condition::InitServerStatesData();
-    ReadIntParameter("value_1", m_current);
+    ReadIntParameter("value_1", m_currentNumber);
     ReadRuin();
 }
 
 void DragRuinRequirementsCondition::InitFromPrototype(const ICondition& prototype) {
     Condition::InitFromPrototype(prototype);
     if (const auto* same = dynamic_cast<const IDragRuinRequirementsCondition*>(&prototype)) {
-        m_required = same->RequiredCount();
+        m_requiredNumber = same->RequiredCount();
         m_idRuin = same->IdRuin();
         ViewLevel(same->ViewLevel());
     }
@@ -34,7 +34,7 @@ void DragRuinRequirementsCondition::InitFromPrototype(const ICondition& prototyp
 void DragRuinRequirementsCondition::CopyMembers(ICondition& target) const {
     Condition::CopyMembers(target);
     if (auto* same = dynamic_cast<IDragRuinRequirementsCondition*>(&target)) {
-        same->RequiredCount(m_required);
+        same->RequiredCount(m_requiredNumber);
         same->IdRuin(m_idRuin);
         same->ViewLevel(ViewLevel());
     }
@@ -51,7 +51,7 @@ void DragRuinRequirementsCondition::StartEvaluateCondition() {
 }
 
 std::string DragRuinRequirementsCondition::Description() const {
-    const std::string goal = std::to_string(m_required);
+    const std::string goal = std::to_string(m_requiredNumber);
     if (m_idRuin == 0) {
         return FormatDescription(2, {goal});
     }

@@ -9,7 +9,7 @@
 namespace fd {
 
 void MCollectCoinsFromCommercialBuildingsCondition::InitServerBalanceData() {
-    ReadIntParameter("value_1", m_goal);
+    ReadIntParameter("value_1", m_requiredNumber);
     int buildingTypeId = m_buildingTypeId.Value();
     ReadIntParameter("value_2", buildingTypeId);
     m_buildingTypeId = Id_IMapObjectType(buildingTypeId);
@@ -17,7 +17,7 @@ void MCollectCoinsFromCommercialBuildingsCondition::InitServerBalanceData() {
 
 void MCollectCoinsFromCommercialBuildingsCondition::InitServerStatesData() {
     Condition::InitServerStatesData();
-    ReadIntParameter("value_1", m_count);
+    ReadIntParameter("value_1", m_currentNumber);
 }
 
 void MCollectCoinsFromCommercialBuildingsCondition::InitLocalStateData() {
@@ -39,7 +39,7 @@ void MCollectCoinsFromCommercialBuildingsCondition::OnCoins(Id_IMapObjectType bu
     if (coins == 0 || (m_buildingTypeId.Value() >= 1 && buildingType != m_buildingTypeId)) {
         return;
     }
-    m_count += coins;
+    m_currentNumber += coins;
     TestGoal();
     DispatchUpdate();
 }
@@ -47,7 +47,7 @@ void MCollectCoinsFromCommercialBuildingsCondition::OnCoins(Id_IMapObjectType bu
 void MCollectCoinsFromCommercialBuildingsCondition::InitFromPrototype(const ICondition& prototype) {
     Condition::InitFromPrototype(prototype);
     if (const auto* same = dynamic_cast<const ICollectCoinsFormCommercialBuildingsCondition*>(&prototype)) {
-        m_goal = same->CoinsAmount();
+        m_requiredNumber = same->CoinsAmount();
         m_buildingTypeId = same->BuildingTypeId();
     }
 }
@@ -55,49 +55,49 @@ void MCollectCoinsFromCommercialBuildingsCondition::InitFromPrototype(const ICon
 void MCollectCoinsFromCommercialBuildingsCondition::CopyMembers(ICondition& target) const {
     Condition::CopyMembers(target);
     if (auto* same = dynamic_cast<ICollectCoinsFormCommercialBuildingsCondition*>(&target)) {
-        same->CoinsAmount(m_goal);
+        same->CoinsAmount(m_requiredNumber);
         same->BuildingTypeId(m_buildingTypeId);
     }
 }
 
 void CollectTaxesCondition::InitServerStatesData() {
     Condition::InitServerStatesData();
-    ReadIntParameter("value_1", m_count);
-    m_count = std::min(m_count, m_goal);
+    ReadIntParameter("value_1", m_currentNumber);
+    m_currentNumber = std::min(m_currentNumber, m_requiredNumber);
 }
 
 void CollectTaxesCondition::InitLocalStateData() {
-    m_count = 0;
+    m_currentNumber = 0;
     TestGoal();
 }
 
 void CollectTaxesCondition::InitFromPrototype(const ICondition& prototype) {
     Condition::InitFromPrototype(prototype);
     if (const auto* same = dynamic_cast<const ICollectTaxesCondition*>(&prototype)) {
-        m_goal = same->CollectTaxesNeed();
+        m_requiredNumber = same->CollectTaxesNeed();
     }
 }
 
 void CollectTaxesCondition::CopyMembers(ICondition& target) const {
     Condition::CopyMembers(target);
     if (auto* same = dynamic_cast<ICollectTaxesCondition*>(&target)) {
-        same->CollectTaxesNeed(m_goal);
+        same->CollectTaxesNeed(m_requiredNumber);
     }
 }
 
 void CollectTaxesCondition::StartEvaluateCondition() {
-    m_listener.Disconnect();
+    StopListening();
     if (auto* taxes = Service<ICityTaxesService>()) {
-        m_listener = taxes->TaxesCollected().AddListener([this](int coins) {
-            m_count += coins;
+        Listen(taxes->TaxesCollected().AddListener([this](int coins) {
+            m_currentNumber += coins;
             TestGoal();
             DispatchUpdate();
-        });
+        }));
     }
 }
 
 std::string CollectTaxesCondition::Description() const {
-    const FormatArg args[] = {m_goal};
+    const FormatArg args[] = {m_requiredNumber};
     return LocalizationUtils::SafeFormat(Condition::Description(), args);
 }
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "quests/conditions/GoalCountingCondition.h"
+#include "quests/conditions/CountingCondition.h"
 #include "quests/conditions/IConditionKinds.h"
 
 namespace fd {
@@ -14,13 +14,13 @@ namespace fd {
 // its saved "value_1" (not lowered to the goal). Requirement (0, goal, count); the description is
 // the base text unformatted.
 class MCollectCoinsFromCommercialBuildingsCondition final
-    : public GoalCountingCondition,
+    : public CountingCondition,
       public ICollectCoinsFormCommercialBuildingsCondition {
 public:
     Id_IMapObjectType BuildingTypeId() const override { return m_buildingTypeId; }
     void BuildingTypeId(Id_IMapObjectType value) override { m_buildingTypeId = value; }
-    int CoinsAmount() const override { return m_goal; }
-    void CoinsAmount(int value) override { m_goal = value; }
+    int CoinsAmount() const override { return m_requiredNumber; }
+    void CoinsAmount(int value) override { m_requiredNumber = value; }
 
     void InitServerBalanceData() override;
     void InitServerStatesData() override;
@@ -45,12 +45,12 @@ private:
 // the taxes service's collections. A quest restores its saved "value_1" (lowered to the goal); the
 // local state starts from 0 and tests (a goal of 0 is met at once). Requirement (0, goal, count);
 // description {0} goal.
-class CollectTaxesCondition final : public GoalCountingCondition, public ICollectTaxesCondition {
+class CollectTaxesCondition final : public CountingCondition, public ICollectTaxesCondition {
 public:
-    int CollectTaxesNeed() const override { return m_goal; }
-    void CollectTaxesNeed(int value) override { m_goal = value; }
+    int CollectTaxesNeed() const override { return m_requiredNumber; }
+    void CollectTaxesNeed(int value) override { m_requiredNumber = value; }
 
-    void InitServerBalanceData() override { ReadIntParameter("value_1", m_goal); }
+    void InitServerBalanceData() override { ReadIntParameter("value_1", m_requiredNumber); }
     void InitServerStatesData() override;
     void InitLocalStateData() override;
     void InitFromPrototype(const ICondition& prototype) override;

@@ -12,8 +12,8 @@ namespace fd {
 class MGoldGainedCondition final : public CurrencyBalanceCondition<SignalOnSoftCurrencyStateChanged>,
                                    public IGoldGainedCondition {
 public:
-    int CountGoldToAchieve() const override { return m_goal; }
-    void CountGoldToAchieve(int value) override { m_goal = value; }
+    int CountGoldToAchieve() const override { return m_requiredNumber; }
+    void CountGoldToAchieve(int value) override { m_requiredNumber = value; }
     void InitFromPrototype(const ICondition& prototype) override;
 
 protected:
@@ -28,8 +28,8 @@ protected:
 class MPremiumGoldGainedCondition final : public CurrencyBalanceCondition<SignalOnHardCurrencyStateChanged>,
                                           public IPremiumGoldGainedCondition {
 public:
-    int CountPremiumGoldToAchieve() const override { return m_goal; }
-    void CountPremiumGoldToAchieve(int value) override { m_goal = value; }
+    int CountPremiumGoldToAchieve() const override { return m_requiredNumber; }
+    void CountPremiumGoldToAchieve(int value) override { m_requiredNumber = value; }
     void InitFromPrototype(const ICondition& prototype) override;
 
 protected:

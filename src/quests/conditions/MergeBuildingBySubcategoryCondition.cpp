@@ -17,19 +17,19 @@ void MergeBuildingBySubcategoryCondition::ReadFilter() {
 
 void MergeBuildingBySubcategoryCondition::InitServerBalanceData() {
     ReadFilter();
-    ReadIntParameter("value_3", m_required);
+    ReadIntParameter("value_3", m_requiredNumber);
 }
 
 void MergeBuildingBySubcategoryCondition::InitServerStatesData() {
     Condition::InitServerStatesData();
     ReadFilter();
-    ReadIntParameter("value_3", m_current);
+    ReadIntParameter("value_3", m_currentNumber);
 }
 
 void MergeBuildingBySubcategoryCondition::InitFromPrototype(const ICondition& prototype) {
     Condition::InitFromPrototype(prototype);
     if (const auto* same = dynamic_cast<const IMergeBuildingBySubcategoryCondition*>(&prototype)) {
-        m_required = same->RequiredCount();
+        m_requiredNumber = same->RequiredCount();
         m_subCategory = same->BuildingSubCategory();
         Level(same->Level());
     }
@@ -38,7 +38,7 @@ void MergeBuildingBySubcategoryCondition::InitFromPrototype(const ICondition& pr
 void MergeBuildingBySubcategoryCondition::CopyMembers(ICondition& target) const {
     Condition::CopyMembers(target);
     if (auto* same = dynamic_cast<IMergeBuildingBySubcategoryCondition*>(&target)) {
-        same->RequiredCount(m_required);
+        same->RequiredCount(m_requiredNumber);
         same->BuildingSubCategory(m_subCategory);
         same->Level(Level());
     }

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "quests/conditions/CountingCondition.h"
 #include "quests/conditions/IConditionKinds.h"
-#include "quests/conditions/MergeCountingCondition.h"
 
 namespace fd {
 
@@ -12,20 +12,20 @@ namespace fd {
 // ("value_1") and whose level is Level ("value_2"; neither value stands for any), up to
 // RequiredCount ("value_3"); the saved state keeps the count in "value_3". Requirement
 // (subcategory, RequiredCount, count).
-class MergeBuildingBySubcategoryCondition : public MergeCountingCondition,
+class MergeBuildingBySubcategoryCondition : public CountingCondition,
                                             public IMergeBuildingBySubcategoryCondition {
 public:
     BuildingSubCategories BuildingSubCategory() const override { return m_subCategory; }
     void BuildingSubCategory(BuildingSubCategories value) override { m_subCategory = value; }
-    int RequiredCount() const override { return m_required; }
-    void RequiredCount(int value) override { m_required = value; }
+    int RequiredCount() const override { return m_requiredNumber; }
+    void RequiredCount(int value) override { m_requiredNumber = value; }
 
     void InitServerBalanceData() override;
     void InitServerStatesData() override;
     void InitFromPrototype(const ICondition& prototype) override;
     void StartEvaluateCondition() override;
     Requirement GetConditionRequirement() const override {
-        return {static_cast<int>(m_subCategory), m_required, m_current};
+        return {static_cast<int>(m_subCategory), m_requiredNumber, m_currentNumber};
     }
     // The kind's text, unformatted.
     std::string Description() const override { return FormatDescription(-1, {}); }

@@ -7,19 +7,19 @@ namespace fd {
 
 void MergedByIdCondition::InitServerBalanceData() {
     ReadIntParameter("value_1", m_buildingId);
-    ReadIntParameter("value_2", m_required);
+    ReadIntParameter("value_2", m_requiredNumber);
 }
 
 void MergedByIdCondition::InitServerStatesData() {
     Condition::InitServerStatesData();
     ReadIntParameter("value_1", m_buildingId);
-    ReadIntParameter("value_2", m_current);
+    ReadIntParameter("value_2", m_currentNumber);
 }
 
 void MergedByIdCondition::InitFromPrototype(const ICondition& prototype) {
     Condition::InitFromPrototype(prototype);
     if (const auto* same = dynamic_cast<const IMergedByIdCondition*>(&prototype)) {
-        m_required = same->RequiredNumber();
+        m_requiredNumber = same->RequiredNumber();
         m_buildingId = same->BuildingId();
     }
 }
@@ -27,7 +27,7 @@ void MergedByIdCondition::InitFromPrototype(const ICondition& prototype) {
 void MergedByIdCondition::CopyMembers(ICondition& target) const {
     Condition::CopyMembers(target);
     if (auto* same = dynamic_cast<IMergedByIdCondition*>(&target)) {
-        same->RequiredNumber(m_required);
+        same->RequiredNumber(m_requiredNumber);
         same->BuildingId(m_buildingId);
     }
 }
@@ -46,7 +46,7 @@ void MergedByIdCondition::StartEvaluateCondition() {
 }
 
 std::string MergedByIdCondition::Description() const {
-    return FormatDescription(-1, {std::to_string(m_required), CatalogueName(m_buildingId, Level())});
+    return FormatDescription(-1, {std::to_string(m_requiredNumber), CatalogueName(m_buildingId, Level())});
 }
 
 }  // namespace fd

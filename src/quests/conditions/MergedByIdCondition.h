@@ -3,18 +3,18 @@
 #include <memory>
 #include <string>
 
+#include "quests/conditions/CountingCondition.h"
 #include "quests/conditions/IConditionKinds.h"
-#include "quests/conditions/MergeCountingCondition.h"
 
 namespace fd {
 
 // Counts the buildings that merges (and dwelling upgrades) result in, of BuildingId ("value_1",
 // 0: any building), up to RequiredNumber ("value_2"); the saved state keeps the count in
 // "value_2". Requirement (BuildingId, RequiredNumber, count).
-class MergedByIdCondition : public MergeCountingCondition, public IMergedByIdCondition {
+class MergedByIdCondition : public CountingCondition, public IMergedByIdCondition {
 public:
-    int RequiredNumber() const override { return m_required; }
-    void RequiredNumber(int value) override { m_required = value; }
+    int RequiredNumber() const override { return m_requiredNumber; }
+    void RequiredNumber(int value) override { m_requiredNumber = value; }
     int BuildingId() const override { return m_buildingId; }
     void BuildingId(int value) override { m_buildingId = value; }
 
@@ -22,7 +22,9 @@ public:
     void InitServerStatesData() override;
     void InitFromPrototype(const ICondition& prototype) override;
     void StartEvaluateCondition() override;
-    Requirement GetConditionRequirement() const override { return {m_buildingId, m_required, m_current}; }
+    Requirement GetConditionRequirement() const override {
+        return {m_buildingId, m_requiredNumber, m_currentNumber};
+    }
     // {0} the goal, {1} the catalogue name of (BuildingId, Level).
     std::string Description() const override;
 

@@ -13,19 +13,19 @@ void MergedByTypeCondition::ReadBuildingType() {
 
 void MergedByTypeCondition::InitServerBalanceData() {
     ReadBuildingType();
-    ReadIntParameter("value_2", m_required);
+    ReadIntParameter("value_2", m_requiredNumber);
 }
 
 void MergedByTypeCondition::InitServerStatesData() {
     Condition::InitServerStatesData();
     ReadBuildingType();
-    ReadIntParameter("value_2", m_current);
+    ReadIntParameter("value_2", m_currentNumber);
 }
 
 void MergedByTypeCondition::InitFromPrototype(const ICondition& prototype) {
     Condition::InitFromPrototype(prototype);
     if (const auto* same = dynamic_cast<const IMergedByTypeCondition*>(&prototype)) {
-        m_required = same->RequiredNumber();
+        m_requiredNumber = same->RequiredNumber();
         BuildingType(same->BuildingType());
     }
 }
@@ -33,7 +33,7 @@ void MergedByTypeCondition::InitFromPrototype(const ICondition& prototype) {
 void MergedByTypeCondition::CopyMembers(ICondition& target) const {
     Condition::CopyMembers(target);
     if (auto* same = dynamic_cast<IMergedByTypeCondition*>(&target)) {
-        same->RequiredNumber(m_required);
+        same->RequiredNumber(m_requiredNumber);
         same->BuildingType(BuildingType());
     }
 }
@@ -51,7 +51,7 @@ void MergedByTypeCondition::StartEvaluateCondition() {
 }
 
 std::string MergedByTypeCondition::Description() const {
-    return FormatDescription(-1, {std::to_string(m_required), MapObjectTypeText(BuildingType())});
+    return FormatDescription(-1, {std::to_string(m_requiredNumber), MapObjectTypeText(BuildingType())});
 }
 
 }  // namespace fd

@@ -3,25 +3,25 @@
 #include <memory>
 #include <string>
 
+#include "quests/conditions/CountingCondition.h"
 #include "quests/conditions/IConditionKinds.h"
-#include "quests/conditions/MergeCountingCondition.h"
 
 namespace fd {
 
 // Counts the buildings that merges result in whose map object kind is BuildingType ("value_1",
 // None: any kind), up to RequiredNumber ("value_2"); the saved state keeps the count in
 // "value_2". Requirement (BuildingType, RequiredNumber, count).
-class MergedByTypeCondition : public MergeCountingCondition, public IMergedByTypeCondition {
+class MergedByTypeCondition : public CountingCondition, public IMergedByTypeCondition {
 public:
-    int RequiredNumber() const override { return m_required; }
-    void RequiredNumber(int value) override { m_required = value; }
+    int RequiredNumber() const override { return m_requiredNumber; }
+    void RequiredNumber(int value) override { m_requiredNumber = value; }
 
     void InitServerBalanceData() override;
     void InitServerStatesData() override;
     void InitFromPrototype(const ICondition& prototype) override;
     void StartEvaluateCondition() override;
     Requirement GetConditionRequirement() const override {
-        return {static_cast<int>(BuildingType()), m_required, m_current};
+        return {static_cast<int>(BuildingType()), m_requiredNumber, m_currentNumber};
     }
     // {0} the goal, {1} the name of the kind.
     std::string Description() const override;

@@ -15,8 +15,8 @@ class ObtainSpecificCurrencyCondition final : public CurrencyFlowCondition,
 public:
     fd::PriceType PriceType() const override { return m_priceType; }
     void PriceType(fd::PriceType value) override { m_priceType = value; }
-    int RequiredCount() const override { return m_requiredCount; }
-    void RequiredCount(int value) override { m_requiredCount = value; }
+    int RequiredCount() const override { return m_requiredNumber; }
+    void RequiredCount(int value) override { m_requiredNumber = value; }
 
     void InitFromPrototype(const ICondition& prototype) override;
 

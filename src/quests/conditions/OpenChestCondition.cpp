@@ -21,18 +21,18 @@ void OpenChestCondition::ReadValues(int& third) {
 }
 
 void OpenChestCondition::InitServerBalanceData() {
-    ReadValues(m_goal);
+    ReadValues(m_requiredNumber);
 }
 
 void OpenChestCondition::InitServerStatesData() {
     Condition::InitServerStatesData();
-    ReadValues(m_count);
+    ReadValues(m_currentNumber);
 }
 
 void OpenChestCondition::InitFromPrototype(const ICondition& prototype) {
     Condition::InitFromPrototype(prototype);
     if (const auto* same = dynamic_cast<const IOpenChestCondition*>(&prototype)) {
-        m_goal = same->RequiredCount();
+        m_requiredNumber = same->RequiredCount();
         m_idChest = same->IdChest();
         Level(same->Level());
     }
@@ -41,21 +41,22 @@ void OpenChestCondition::InitFromPrototype(const ICondition& prototype) {
 void OpenChestCondition::CopyMembers(ICondition& target) const {
     Condition::CopyMembers(target);
     if (auto* same = dynamic_cast<IOpenChestCondition*>(&target)) {
-        same->RequiredCount(m_goal);
+        same->RequiredCount(m_requiredNumber);
         same->IdChest(m_idChest);
         same->Level(Level());
     }
 }
 
 void OpenChestCondition::StartEvaluateCondition() {
-    m_listener.Disconnect();
-    if (m_count >= m_goal) {
+    StopListening();
+    if (m_currentNumber >= m_requiredNumber) {
         IsAchived(true);
         return;
     }
     if (auto* claims = Service<SignalOnClaimReward>()) {
-        m_listener = claims->AddListener([this](const std::shared_ptr<IMapObject>& mapObject,
-                                                bool allCollected) { OnClaimed(mapObject, allCollected); });
+        Listen(claims->AddListener([this](const std::shared_ptr<IMapObject>& mapObject, bool allCollected) {
+            OnClaimed(mapObject, allCollected);
+        }));
     }
 }
 
@@ -65,12 +66,12 @@ void OpenChestCondition::OnClaimed(const std::shared_ptr<IMapObject>& mapObject,
         (m_idChest != 0 && mapObject->ObjectTypeID().Value() != m_idChest)) {
         return;
     }
-    m_count += 1;
-    if (m_count < m_goal) {
+    m_currentNumber += 1;
+    if (m_currentNumber < m_requiredNumber) {
         DispatchUpdate();
         return;
     }
-    m_listener.Disconnect();
+    StopListening();
     IsAchived(true);
 }
 
@@ -80,12 +81,13 @@ std::string OpenChestCondition::Description() const {
         return {};
     }
     if (m_idChest == 0) {
-        const FormatArg args[] = {m_goal};
+        const FormatArg args[] = {m_requiredNumber};
         return LocalizationUtils::SafeFormat(LocalizationUtils::GetQuestsConditionText(
                                                  *table, static_cast<int>(ConditionType()), kAnyChestText),
                                              args);
     }
-    const FormatArg args[] = {m_goal, LocalizationUtils::GetBuildingText(*table, Id<void>(m_idChest))};
+    const FormatArg args[] = {m_requiredNumber,
+                              LocalizationUtils::GetBuildingText(*table, Id<void>(m_idChest))};
     return LocalizationUtils::SafeFormat(Condition::Description(), args);
 }
 

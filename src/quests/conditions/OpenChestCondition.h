@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "quests/conditions/GoalCountingCondition.h"
+#include "quests/conditions/CountingCondition.h"
 #include "quests/conditions/IConditionKinds.h"
 
 namespace fd {
@@ -15,10 +15,10 @@ class IMapObject;
 // ("value_2"), each 0 for any. The saved state carries the same three values (the third as the
 // count). Requirement (IdChest, RequiredCount, count); description {0} RequiredCount and {1} the
 // chest's name, or for any chest the variant text with {0} RequiredCount.
-class OpenChestCondition final : public GoalCountingCondition, public IOpenChestCondition {
+class OpenChestCondition final : public CountingCondition, public IOpenChestCondition {
 public:
-    int RequiredCount() const override { return m_goal; }
-    void RequiredCount(int value) override { m_goal = value; }
+    int RequiredCount() const override { return m_requiredNumber; }
+    void RequiredCount(int value) override { m_requiredNumber = value; }
     int IdChest() const override { return m_idChest; }
     void IdChest(int value) override { m_idChest = value; }
 
@@ -26,7 +26,9 @@ public:
     void InitServerStatesData() override;
     void InitFromPrototype(const ICondition& prototype) override;
     void StartEvaluateCondition() override;
-    Requirement GetConditionRequirement() const override { return {m_idChest, m_goal, m_count}; }
+    Requirement GetConditionRequirement() const override {
+        return {m_idChest, m_requiredNumber, m_currentNumber};
+    }
     std::string Description() const override;
 
 protected:

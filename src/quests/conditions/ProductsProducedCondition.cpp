@@ -13,37 +13,36 @@ namespace {
 
 // Calls `onCollected(productId, amount)` for every collection of a non-zero amount.
 template <typename F>
-signals::ScopedConnection ListenToCollections(OnProductProduceAndCollectSignal* signal, F onCollected) {
+signals::Connection ListenToCollections(OnProductProduceAndCollectSignal* signal, F onCollected) {
     if (signal == nullptr) {
         return {};
     }
-    return signals::ScopedConnection(
-        signal->AddListener([onCollected](const std::shared_ptr<IMapObject>&, int productId, int amount) {
-            if (amount != 0) {
-                onCollected(productId, amount);
-            }
-        }));
+    return signal->AddListener([onCollected](const std::shared_ptr<IMapObject>&, int productId, int amount) {
+        if (amount != 0) {
+            onCollected(productId, amount);
+        }
+    });
 }
 
 }  // namespace
 
 void ProductsProducedCondition::InitServerBalanceData() {
     ReadIntParameter("value_1", m_productType);
-    ReadIntParameter("value_2", m_goal);
+    ReadIntParameter("value_2", m_requiredNumber);
 }
 
 void ProductsProducedCondition::InitServerStatesData() {
     Condition::InitServerStatesData();
-    ReadIntParameter("value_2", m_count);
-    m_count = std::min(m_count, m_goal);
+    ReadIntParameter("value_2", m_currentNumber);
+    m_currentNumber = std::min(m_currentNumber, m_requiredNumber);
 }
 
 void ProductsProducedCondition::InitLocalStateData() {
-    m_count = 0;
+    m_currentNumber = 0;
     if (const auto* statistics = CityStatistics()) {
         if (const auto found = statistics->ProducedProducts.find(Id<Product>(m_productType));
             found != statistics->ProducedProducts.end()) {
-            m_count = found->second;
+            m_currentNumber = found->second;
         }
     }
     TestGoal();
@@ -53,7 +52,7 @@ void ProductsProducedCondition::InitFromPrototype(const ICondition& prototype) {
     Condition::InitFromPrototype(prototype);
     if (const auto* same = dynamic_cast<const IProductsProducedCondition*>(&prototype)) {
         m_productType = same->ProductType();
-        m_goal = same->Amount();
+        m_requiredNumber = same->Amount();
     }
 }
 
@@ -61,15 +60,16 @@ void ProductsProducedCondition::CopyMembers(ICondition& target) const {
     Condition::CopyMembers(target);
     if (auto* same = dynamic_cast<IProductsProducedCondition*>(&target)) {
         same->ProductType(m_productType);
-        same->Amount(m_goal);
+        same->Amount(m_requiredNumber);
     }
 }
 
 void ProductsProducedCondition::StartEvaluateCondition() {
-    m_listener = ListenToCollections(Service<OnProductProduceAndCollectSignal>(),
-                                     [this](int productId, int amount) { OnCollected(productId, amount); });
+    StopListening();
+    Listen(ListenToCollections(Service<OnProductProduceAndCollectSignal>(),
+                               [this](int productId, int amount) { OnCollected(productId, amount); }));
     m_productionStart.Disconnect();
-    if (m_count >= 1) {
+    if (m_currentNumber >= 1) {
         MarkInProgress();
         return;
     }
@@ -89,7 +89,7 @@ void ProductsProducedCondition::MarkInProgress() {
 }
 
 void ProductsProducedCondition::Dispose() {
-    m_listener.Disconnect();
+    StopListening();
     m_productionStart.Disconnect();
 }
 
@@ -98,7 +98,7 @@ void ProductsProducedCondition::OnCollected(int productId, int amount) {
         return;
     }
     MarkInProgress();
-    m_count += amount;
+    m_currentNumber += amount;
     if (!TestGoal()) {
         DispatchUpdate();
     }
@@ -107,38 +107,39 @@ void ProductsProducedCondition::OnCollected(int productId, int amount) {
 std::string ProductsProducedCondition::Description() const {
     const auto* table = Service<localization::TranslationTable>();
     const FormatArg args[] = {
-        m_count, m_goal,
+        m_currentNumber, m_requiredNumber,
         table != nullptr ? LocalizationUtils::GetProductText(*table, m_productType) : std::string()};
     return LocalizationUtils::SafeFormat(Condition::Description(), args);
 }
 
 void MProductsTotalProducedCondition::InitLocalStateData() {
     if (const auto* statistics = CityStatistics()) {
-        m_count = statistics->TotalProducedProducts();
+        m_currentNumber = statistics->TotalProducedProducts();
     }
 }
 
 void MProductsTotalProducedCondition::InitFromPrototype(const ICondition& prototype) {
     Condition::InitFromPrototype(prototype);
     if (const auto* same = dynamic_cast<const IProductsTotalProducedCondition*>(&prototype)) {
-        m_goal = same->CountProducedProducts();
+        m_requiredNumber = same->CountProducedProducts();
     }
 }
 
 void MProductsTotalProducedCondition::CopyMembers(ICondition& target) const {
     Condition::CopyMembers(target);
     if (auto* same = dynamic_cast<IProductsTotalProducedCondition*>(&target)) {
-        same->CountProducedProducts(m_goal);
+        same->CountProducedProducts(m_requiredNumber);
     }
 }
 
 void MProductsTotalProducedCondition::StartEvaluateCondition() {
-    m_listener = ListenToCollections(Service<OnProductProduceAndCollectSignal>(),
-                                     [this](int, int amount) { OnCollected(amount); });
+    StopListening();
+    Listen(ListenToCollections(Service<OnProductProduceAndCollectSignal>(),
+                               [this](int, int amount) { OnCollected(amount); }));
 }
 
 void MProductsTotalProducedCondition::OnCollected(int amount) {
-    m_count += amount;
+    m_currentNumber += amount;
     if (!TestGoal()) {
         DispatchUpdate();
     }
@@ -147,7 +148,7 @@ void MProductsTotalProducedCondition::OnCollected(int amount) {
 void MUniqueProductsAmountProducedCondition::InitLocalStateData() {
     const auto* statistics = CityStatistics();
     const int total = statistics != nullptr ? statistics->TotalProducedProducts() : 0;
-    m_count += total;
+    m_currentNumber += total;
     if (!TestGoal() && total != 0) {
         DispatchUpdate();
     }
@@ -156,24 +157,25 @@ void MUniqueProductsAmountProducedCondition::InitLocalStateData() {
 void MUniqueProductsAmountProducedCondition::InitFromPrototype(const ICondition& prototype) {
     Condition::InitFromPrototype(prototype);
     if (const auto* same = dynamic_cast<const IUniqueProductsAmountProducedCondition*>(&prototype)) {
-        m_goal = same->UniqueProductsCountToAchieve();
+        m_requiredNumber = same->UniqueProductsCountToAchieve();
     }
 }
 
 void MUniqueProductsAmountProducedCondition::CopyMembers(ICondition& target) const {
     Condition::CopyMembers(target);
     if (auto* same = dynamic_cast<IUniqueProductsAmountProducedCondition*>(&target)) {
-        same->UniqueProductsCountToAchieve(m_goal);
+        same->UniqueProductsCountToAchieve(m_requiredNumber);
     }
 }
 
 void MUniqueProductsAmountProducedCondition::StartEvaluateCondition() {
-    m_listener = ListenToCollections(Service<OnProductProduceAndCollectSignal>(),
-                                     [this](int, int amount) { OnCollected(amount); });
+    StopListening();
+    Listen(ListenToCollections(Service<OnProductProduceAndCollectSignal>(),
+                               [this](int, int amount) { OnCollected(amount); }));
 }
 
 void MUniqueProductsAmountProducedCondition::OnCollected(int amount) {
-    m_count += amount;
+    m_currentNumber += amount;
     if (!TestGoal()) {
         DispatchUpdate();
     }

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "quests/conditions/GoalCountingCondition.h"
+#include "quests/conditions/CountingCondition.h"
 #include "quests/conditions/IConditionKinds.h"
 
 namespace fd {
@@ -14,14 +14,14 @@ namespace fd {
 // The test runs at each counted collection and on the local state, not at the start: a restored
 // count at the goal waits for the next collection. In progress once something was counted or a
 // production of the product started. Requirement (ProductType, Amount, count).
-class ProductsProducedCondition final : public GoalCountingCondition,
+class ProductsProducedCondition final : public CountingCondition,
                                         public IProductsProducedCondition,
                                         public IConditionWithProgress {
 public:
     int ProductType() const override { return m_productType; }
     void ProductType(int value) override { m_productType = value; }
-    int Amount() const override { return m_goal; }
-    void Amount(int value) override { m_goal = value; }
+    int Amount() const override { return m_requiredNumber; }
+    void Amount(int value) override { m_requiredNumber = value; }
     bool IsInProgress() const override { return m_isInProgress; }
 
     void InitServerBalanceData() override;
@@ -29,7 +29,9 @@ public:
     void InitLocalStateData() override;
     void InitFromPrototype(const ICondition& prototype) override;
     void StartEvaluateCondition() override;
-    Requirement GetConditionRequirement() const override { return {m_productType, m_goal, m_count}; }
+    Requirement GetConditionRequirement() const override {
+        return {m_productType, m_requiredNumber, m_currentNumber};
+    }
     // {0} count, {1} Amount, {2} the product's name.
     std::string Description() const override;
     void Dispose() override;
@@ -52,13 +54,13 @@ private:
 // Achieved when CountProducedProducts ("value_1") products of any kind were collected; every unit
 // counts. No progress is saved; an achievement takes the total of the city statistics (without a
 // test). Requirement (0, goal, count); description {0} count, {1} goal.
-class MProductsTotalProducedCondition final : public GoalCountingCondition,
+class MProductsTotalProducedCondition final : public CountingCondition,
                                               public IProductsTotalProducedCondition {
 public:
-    int CountProducedProducts() const override { return m_goal; }
-    void CountProducedProducts(int value) override { m_goal = value; }
+    int CountProducedProducts() const override { return m_requiredNumber; }
+    void CountProducedProducts(int value) override { m_requiredNumber = value; }
 
-    void InitServerBalanceData() override { ReadIntParameter("value_1", m_goal); }
+    void InitServerBalanceData() override { ReadIntParameter("value_1", m_requiredNumber); }
     void InitLocalStateData() override;
     void InitFromPrototype(const ICondition& prototype) override;
     void StartEvaluateCondition() override;
@@ -78,17 +80,17 @@ private:
 // unit, as the total does, not distinct products. No progress is saved; an achievement counts the
 // total of the city statistics as one collection. Requirement (0, goal, 0): the UI shows no count.
 // Description {0} count, {1} goal.
-class MUniqueProductsAmountProducedCondition final : public GoalCountingCondition,
+class MUniqueProductsAmountProducedCondition final : public CountingCondition,
                                                      public IUniqueProductsAmountProducedCondition {
 public:
-    int UniqueProductsCountToAchieve() const override { return m_goal; }
-    void UniqueProductsCountToAchieve(int value) override { m_goal = value; }
+    int UniqueProductsCountToAchieve() const override { return m_requiredNumber; }
+    void UniqueProductsCountToAchieve(int value) override { m_requiredNumber = value; }
 
-    void InitServerBalanceData() override { ReadIntParameter("value_1", m_goal); }
+    void InitServerBalanceData() override { ReadIntParameter("value_1", m_requiredNumber); }
     void InitLocalStateData() override;
     void InitFromPrototype(const ICondition& prototype) override;
     void StartEvaluateCondition() override;
-    Requirement GetConditionRequirement() const override { return {0, m_goal, 0}; }
+    Requirement GetConditionRequirement() const override { return {0, m_requiredNumber, 0}; }
     std::string Description() const override { return CountOverGoalDescription(); }
 
 protected:

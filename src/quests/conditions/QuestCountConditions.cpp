@@ -11,22 +11,22 @@ namespace fd {
 void MQuestsCompletedCondition::InitFromPrototype(const ICondition& prototype) {
     Condition::InitFromPrototype(prototype);
     if (const auto* same = dynamic_cast<const IQuestsCompletedCondition*>(&prototype)) {
-        m_goal = same->CountOfCompletedQuests();
+        m_requiredNumber = same->CountOfCompletedQuests();
     }
 }
 
 void MQuestsCompletedCondition::CopyMembers(ICondition& target) const {
     Condition::CopyMembers(target);
     if (auto* same = dynamic_cast<IQuestsCompletedCondition*>(&target)) {
-        same->CountOfCompletedQuests(m_goal);
+        same->CountOfCompletedQuests(m_requiredNumber);
     }
 }
 
 void MQuestsCompletedCondition::StartEvaluateCondition() {
-    m_listener.Disconnect();
+    StopListening();
     if (auto* completed = Service<SignalOnQuestCompleted>()) {
-        m_listener =
-            completed->AddListener([this](const std::shared_ptr<IQuest>&) { CountCompletedStoryQuests(); });
+        Listen(
+            completed->AddListener([this](const std::shared_ptr<IQuest>&) { CountCompletedStoryQuests(); }));
     }
     CountCompletedStoryQuests();
 }
@@ -34,7 +34,7 @@ void MQuestsCompletedCondition::StartEvaluateCondition() {
 void MQuestsCompletedCondition::CountCompletedStoryQuests() {
     if (const auto* quests = Service<IQuestsService>()) {
         const auto& story = quests->StoryQuests();
-        m_count = static_cast<int>(
+        m_currentNumber = static_cast<int>(
             std::count_if(story.begin(), story.end(), [](const std::shared_ptr<IQuest>& quest) {
                 return quest != nullptr && quest->QuestState() == UserQuestStates::Completed;
             }));
@@ -52,19 +52,19 @@ void CompleteQuestByTypeCondition::ReadQuestType() {
 
 void CompleteQuestByTypeCondition::InitServerBalanceData() {
     ReadQuestType();
-    ReadIntParameter("value_2", m_goal);
+    ReadIntParameter("value_2", m_requiredNumber);
 }
 
 void CompleteQuestByTypeCondition::InitServerStatesData() {
     Condition::InitServerStatesData();
     ReadQuestType();
-    ReadIntParameter("value_2", m_count);
+    ReadIntParameter("value_2", m_currentNumber);
 }
 
 void CompleteQuestByTypeCondition::InitFromPrototype(const ICondition& prototype) {
     Condition::InitFromPrototype(prototype);
     if (const auto* same = dynamic_cast<const ICompleteQuestByTypeCondition*>(&prototype)) {
-        m_goal = same->CountOfCompletedQuests();
+        m_requiredNumber = same->CountOfCompletedQuests();
         m_questType = same->QuestType();
     }
 }
@@ -72,19 +72,19 @@ void CompleteQuestByTypeCondition::InitFromPrototype(const ICondition& prototype
 void CompleteQuestByTypeCondition::CopyMembers(ICondition& target) const {
     Condition::CopyMembers(target);
     if (auto* same = dynamic_cast<ICompleteQuestByTypeCondition*>(&target)) {
-        same->CountOfCompletedQuests(m_goal);
+        same->CountOfCompletedQuests(m_requiredNumber);
         same->QuestType(m_questType);
     }
 }
 
 void CompleteQuestByTypeCondition::StartEvaluateCondition() {
-    m_listener.Disconnect();
+    StopListening();
     if (auto* achieved = Service<SignalOnQuestAchive>()) {
-        m_listener = achieved->AddListener([this](const std::shared_ptr<IQuest>& quest) {
+        Listen(achieved->AddListener([this](const std::shared_ptr<IQuest>& quest) {
             if (quest != nullptr) {
                 OnQuestAchieved(*quest);
             }
-        });
+        }));
     }
     TestGoal();
 }
@@ -93,7 +93,7 @@ void CompleteQuestByTypeCondition::OnQuestAchieved(const IQuest& quest) {
     if (quest.QuestState() != UserQuestStates::Achived || quest.QuestType() != m_questType) {
         return;
     }
-    m_count += 1;
+    m_currentNumber += 1;
     if (!TestGoal()) {
         DispatchUpdate();
     }

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "quests/conditions/GoalCountingCondition.h"
+#include "quests/conditions/CountingCondition.h"
 #include "quests/conditions/IConditionKinds.h"
 
 namespace fd {
@@ -12,12 +12,12 @@ namespace fd {
 // quest completes: the story quests of the quests service are counted when the condition starts
 // (after it listens, so a goal already met is achieved then) and at every completion. No progress
 // is saved. Requirement (0, goal, count); description {0} count, {1} goal.
-class MQuestsCompletedCondition final : public GoalCountingCondition, public IQuestsCompletedCondition {
+class MQuestsCompletedCondition final : public CountingCondition, public IQuestsCompletedCondition {
 public:
-    int CountOfCompletedQuests() const override { return m_goal; }
-    void CountOfCompletedQuests(int value) override { m_goal = value; }
+    int CountOfCompletedQuests() const override { return m_requiredNumber; }
+    void CountOfCompletedQuests(int value) override { m_requiredNumber = value; }
 
-    void InitServerBalanceData() override { ReadIntParameter("value_1", m_goal); }
+    void InitServerBalanceData() override { ReadIntParameter("value_1", m_requiredNumber); }
     void InitFromPrototype(const ICondition& prototype) override;
     void StartEvaluateCondition() override;
     std::string Description() const override { return CountOverGoalDescription(); }
@@ -37,11 +37,10 @@ private:
 // A quest keeps the kind and the count in its saved "value_1" and "value_2"; a restored count at
 // the goal is achieved when the condition starts. Requirement (0, goal, count); description
 // {0} count, {1} goal.
-class CompleteQuestByTypeCondition final : public GoalCountingCondition,
-                                           public ICompleteQuestByTypeCondition {
+class CompleteQuestByTypeCondition final : public CountingCondition, public ICompleteQuestByTypeCondition {
 public:
-    int CountOfCompletedQuests() const override { return m_goal; }
-    void CountOfCompletedQuests(int value) override { m_goal = value; }
+    int CountOfCompletedQuests() const override { return m_requiredNumber; }
+    void CountOfCompletedQuests(int value) override { m_requiredNumber = value; }
     fd::QuestType QuestType() const override { return m_questType; }
     void QuestType(fd::QuestType value) override { m_questType = value; }
 

@@ -17,19 +17,19 @@ void ReachLevelMaxByCategoryCondition::ReadSubCategory() {
 
 void ReachLevelMaxByCategoryCondition::InitServerBalanceData() {
     ReadSubCategory();
-    ReadIntParameter("value_2", m_required);
+    ReadIntParameter("value_2", m_requiredNumber);
 }
 
 void ReachLevelMaxByCategoryCondition::InitServerStatesData() {
     Condition::InitServerStatesData();
     ReadSubCategory();
-    ReadIntParameter("value_2", m_current);
+    ReadIntParameter("value_2", m_currentNumber);
 }
 
 void ReachLevelMaxByCategoryCondition::InitFromPrototype(const ICondition& prototype) {
     Condition::InitFromPrototype(prototype);
     if (const auto* same = dynamic_cast<const IReachLevelMaxByCategoryCondition*>(&prototype)) {
-        m_required = same->RequiredCount();
+        m_requiredNumber = same->RequiredCount();
         m_subCategory = same->BuildingSubCategory();
         Level(same->Level());
     }
@@ -38,7 +38,7 @@ void ReachLevelMaxByCategoryCondition::InitFromPrototype(const ICondition& proto
 void ReachLevelMaxByCategoryCondition::CopyMembers(ICondition& target) const {
     Condition::CopyMembers(target);
     if (auto* same = dynamic_cast<IReachLevelMaxByCategoryCondition*>(&target)) {
-        same->RequiredCount(m_required);
+        same->RequiredCount(m_requiredNumber);
         same->BuildingSubCategory(m_subCategory);
         same->Level(Level());
     }
@@ -65,8 +65,8 @@ std::string ReachLevelMaxByCategoryCondition::Description() const {
     const std::string subCategory = table != nullptr
                                         ? LocalizationUtils::GetMapObjectSubCategoryKey(*table, m_subCategory)
                                         : std::string();
-    return FormatDescription(
-        -1, {std::min(m_required, m_current), std::to_string(m_required), subCategory, Level()});
+    return FormatDescription(-1, {std::min(m_requiredNumber, m_currentNumber),
+                                  std::to_string(m_requiredNumber), subCategory, Level()});
 }
 
 }  // namespace fd

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "quests/conditions/CountingCondition.h"
 #include "quests/conditions/IConditionKinds.h"
-#include "quests/conditions/MergeCountingCondition.h"
 
 namespace fd {
 
@@ -12,20 +12,19 @@ namespace fd {
 // of the catalogue, up to RequiredCount ("value_2"); the same building counts again each time it
 // becomes unblocked. The saved state keeps the count in "value_2". Level (from the record or the
 // prototype) only fills the description. Requirement (subcategory, RequiredCount, count).
-class ReachLevelMaxByCategoryCondition : public MergeCountingCondition,
-                                         public IReachLevelMaxByCategoryCondition {
+class ReachLevelMaxByCategoryCondition : public CountingCondition, public IReachLevelMaxByCategoryCondition {
 public:
     BuildingSubCategories BuildingSubCategory() const override { return m_subCategory; }
     void BuildingSubCategory(BuildingSubCategories value) override { m_subCategory = value; }
-    int RequiredCount() const override { return m_required; }
-    void RequiredCount(int value) override { m_required = value; }
+    int RequiredCount() const override { return m_requiredNumber; }
+    void RequiredCount(int value) override { m_requiredNumber = value; }
 
     void InitServerBalanceData() override;
     void InitServerStatesData() override;
     void InitFromPrototype(const ICondition& prototype) override;
     void StartEvaluateCondition() override;
     Requirement GetConditionRequirement() const override {
-        return {static_cast<int>(m_subCategory), m_required, m_current};
+        return {static_cast<int>(m_subCategory), m_requiredNumber, m_currentNumber};
     }
     // {0} the count up to the goal, {1} the goal, {2} the subcategory's name, {3} Level.
     std::string Description() const override;

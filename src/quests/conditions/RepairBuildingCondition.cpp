@@ -83,7 +83,7 @@ bool RepairBuildingCondition::NothingLeftToRepair() const {
 }
 
 void RepairBuildingCondition::StartEvaluateCondition() {
-    m_listeners.DisconnectAll();
+    StopListening();
     if (NothingLeftToRepair()) {
         IsAchived(true);
         return;

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "quests/conditions/CountingCondition.h"
 #include "quests/conditions/IConditionKinds.h"
-#include "quests/conditions/MergeCountingCondition.h"
 
 namespace fd {
 
@@ -12,9 +12,9 @@ namespace fd {
 // castle. Achieved at start when no building of that id on its sector's map is still locked with
 // products to unlock (also when none stands there), else at the first repair of that id.
 // Requirement (BuildingToRepairID, 1, 1 once achieved, else 0).
-class RepairBuildingCondition : public MergeCountingCondition, public IRepairBuildingCondition {
+class RepairBuildingCondition : public CountingCondition, public IRepairBuildingCondition {
 public:
-    RepairBuildingCondition() : MergeCountingCondition(false) {}
+    RepairBuildingCondition() : CountingCondition(false) {}
 
     Id_IMapObjectType BuildingToRepairID() const override { return m_buildingToRepair; }
     void BuildingToRepairID(Id_IMapObjectType value) override { m_buildingToRepair = value; }

@@ -6,7 +6,7 @@ void SpendCurrencyCondition::InitFromPrototype(const ICondition& prototype) {
     CurrencyFlowCondition::InitFromPrototype(prototype);
     if (const auto* same = dynamic_cast<const ISpendCurrencyCondition*>(&prototype)) {
         m_priceType = same->PriceType();
-        m_requiredCount = same->RequiredCount();
+        m_requiredNumber = same->RequiredCount();
     }
 }
 
@@ -14,7 +14,7 @@ void SpendCurrencyCondition::CopyMembers(ICondition& target) const {
     CurrencyFlowCondition::CopyMembers(target);
     if (auto* same = dynamic_cast<ISpendCurrencyCondition*>(&target)) {
         same->PriceType(m_priceType);
-        same->RequiredCount(m_requiredCount);
+        same->RequiredCount(m_requiredNumber);
     }
 }
 

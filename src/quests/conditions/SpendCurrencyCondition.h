@@ -14,8 +14,8 @@ class SpendCurrencyCondition final : public CurrencyFlowCondition, public ISpend
 public:
     fd::PriceType PriceType() const override { return m_priceType; }
     void PriceType(fd::PriceType value) override { m_priceType = value; }
-    int RequiredCount() const override { return m_requiredCount; }
-    void RequiredCount(int value) override { m_requiredCount = value; }
+    int RequiredCount() const override { return m_requiredNumber; }
+    void RequiredCount(int value) override { m_requiredNumber = value; }
 
     void InitFromPrototype(const ICondition& prototype) override;
 

@@ -18,19 +18,19 @@ void UpgradeBuildingByTypeCondition::ReadFilter() {
 
 void UpgradeBuildingByTypeCondition::InitServerBalanceData() {
     ReadFilter();
-    ReadIntParameter("value_3", m_required);
+    ReadIntParameter("value_3", m_requiredNumber);
 }
 
 void UpgradeBuildingByTypeCondition::InitServerStatesData() {
     Condition::InitServerStatesData();
     ReadFilter();
-    ReadIntParameter("value_3", m_current);
+    ReadIntParameter("value_3", m_currentNumber);
 }
 
 void UpgradeBuildingByTypeCondition::InitFromPrototype(const ICondition& prototype) {
     Condition::InitFromPrototype(prototype);
     if (const auto* same = dynamic_cast<const IUpgradeBuildingByTypeCondition*>(&prototype)) {
-        m_required = same->RequiredNumber();
+        m_requiredNumber = same->RequiredNumber();
         BuildingType(same->BuildingType());
         Level(same->Level());
     }
@@ -39,7 +39,7 @@ void UpgradeBuildingByTypeCondition::InitFromPrototype(const ICondition& prototy
 void UpgradeBuildingByTypeCondition::CopyMembers(ICondition& target) const {
     Condition::CopyMembers(target);
     if (auto* same = dynamic_cast<IUpgradeBuildingByTypeCondition*>(&target)) {
-        same->RequiredNumber(m_required);
+        same->RequiredNumber(m_requiredNumber);
         same->BuildingType(BuildingType());
         same->Level(Level());
     }
@@ -73,7 +73,7 @@ void UpgradeBuildingByTypeCondition::OnUpgraded(const IMapObject& building) {
 }
 
 std::string UpgradeBuildingByTypeCondition::Description() const {
-    return FormatDescription(-1, {std::to_string(m_required), MapObjectTypeText(BuildingType())});
+    return FormatDescription(-1, {std::to_string(m_requiredNumber), MapObjectTypeText(BuildingType())});
 }
 
 }  // namespace fd

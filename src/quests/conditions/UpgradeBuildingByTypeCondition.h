@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "quests/conditions/CountingCondition.h"
 #include "quests/conditions/IConditionKinds.h"
-#include "quests/conditions/MergeCountingCondition.h"
 
 namespace fd {
 
@@ -16,17 +16,17 @@ class IMapObject;
 // that consumed a building from the shop storage (the consumed building is the one tested); a
 // merge of two buildings on the map does not count here. Requirement (BuildingType,
 // RequiredNumber, count).
-class UpgradeBuildingByTypeCondition : public MergeCountingCondition, public IUpgradeBuildingByTypeCondition {
+class UpgradeBuildingByTypeCondition : public CountingCondition, public IUpgradeBuildingByTypeCondition {
 public:
-    int RequiredNumber() const override { return m_required; }
-    void RequiredNumber(int value) override { m_required = value; }
+    int RequiredNumber() const override { return m_requiredNumber; }
+    void RequiredNumber(int value) override { m_requiredNumber = value; }
 
     void InitServerBalanceData() override;
     void InitServerStatesData() override;
     void InitFromPrototype(const ICondition& prototype) override;
     void StartEvaluateCondition() override;
     Requirement GetConditionRequirement() const override {
-        return {static_cast<int>(BuildingType()), m_required, m_current};
+        return {static_cast<int>(BuildingType()), m_requiredNumber, m_currentNumber};
     }
     // {0} the goal, {1} the name of the kind.
     std::string Description() const override;

@@ -32,7 +32,7 @@ void UpgradePowerStationCondition::CopyMembers(ICondition& target) const {
 }
 
 void UpgradePowerStationCondition::StartEvaluateCondition() {
-    m_listeners.DisconnectAll();
+    StopListening();
     if (IsAchived()) {
         IsAchived(true);
         return;

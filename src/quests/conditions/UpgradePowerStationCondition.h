@@ -3,17 +3,17 @@
 #include <memory>
 #include <string>
 
+#include "quests/conditions/CountingCondition.h"
 #include "quests/conditions/IConditionKinds.h"
-#include "quests/conditions/MergeCountingCondition.h"
 
 namespace fd {
 
 // Achieved when a power station finishes building (or an upgrade) at Level ("value_1") or above.
 // It keeps no count: a restored one is achieved by its saved state, and a start of an achieved one
 // only tells its owner again. Requirement (0, Level, Level once achieved, else 0).
-class UpgradePowerStationCondition : public MergeCountingCondition, public IUpgradePowerStationCondition {
+class UpgradePowerStationCondition : public CountingCondition, public IUpgradePowerStationCondition {
 public:
-    UpgradePowerStationCondition() : MergeCountingCondition(false) {}
+    UpgradePowerStationCondition() : CountingCondition(false) {}
 
     void InitServerBalanceData() override;
     void InitFromPrototype(const ICondition& prototype) override;
