@@ -47,4 +47,8 @@ private:
     PriceType m_currencyKind = PriceType::None;
 };
 
+// Made once, in StockChangeCondition.cpp.
+extern template class StockChangeCondition<IObtainSourceCondition, StockDirection::Rise>;
+extern template class StockChangeCondition<ISpendProductCondition, StockDirection::Fall>;
+
 }  // namespace fd
