@@ -1,10 +1,6 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
-#include "quests/conditions/Condition.h"
-#include "quests/conditions/IConditionKinds.h"
+#include "quests/conditions/AuctionCondition.h"
 
 namespace fd {
 
@@ -13,28 +9,11 @@ namespace fd {
 // takes the city statistics' AuctionPurchasedItemsCount as the count and achieves the condition at the goal
 // (the count then shows the goal). The saved state carries the count ("value_1"), as saved. Starting it
 // changes nothing. Requirement (0, goal, count); the description is the base text, unformatted.
-class AuctionPurchaseCondition : public Condition, public IAuctionPurchaseCondition {
+class AuctionPurchaseCondition
+    : public AuctionCondition<IAuctionPurchaseCondition, AuctionStatistic::PurchasedItems> {
 public:
-    int PurchaseCount() const override { return m_goal; }
-    void PurchaseCount(int value) override { m_goal = value; }
-
-    void InitServerBalanceData() override { ReadIntParameter("value_1", m_goal); }
-    void InitServerStatesData() override;
-    void InitAchievedStateData() override;
-    void InitLocalStateData() override;
-    void InitFromPrototype(const ICondition& prototype) override;
-    void StartEvaluateCondition() override {}
-    Requirement GetConditionRequirement() const override { return {0, m_goal, m_count}; }
-
-protected:
-    std::shared_ptr<ICondition> GetNewConditionInstance() const override {
-        return NewInstanceOf<IAuctionPurchaseCondition>();
-    }
-    void CopyMembers(ICondition& target) const override;
-
-private:
-    int m_goal = 0;
-    int m_count = 0;
+    int PurchaseCount() const override { return m_requiredNumber; }
+    void PurchaseCount(int value) override { m_requiredNumber = value; }
 };
 
 }  // namespace fd

@@ -1,10 +1,6 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
-#include "quests/conditions/Condition.h"
-#include "quests/conditions/IConditionKinds.h"
+#include "quests/conditions/AuctionCondition.h"
 
 namespace fd {
 
@@ -13,28 +9,10 @@ namespace fd {
 // statistics' AuctionSellItemsCount as the count and achieves the condition at the goal (the count then shows
 // the goal). The saved state carries the count ("value_1"), lowered to the goal. Starting it changes nothing.
 // Requirement (0, goal, count); the description is the base text, unformatted.
-class AuctionSalesCondition : public Condition, public IAuctionSalesCondition {
+class AuctionSalesCondition : public AuctionCondition<IAuctionSalesCondition, AuctionStatistic::SoldItems> {
 public:
-    int SalesCount() const override { return m_goal; }
-    void SalesCount(int value) override { m_goal = value; }
-
-    void InitServerBalanceData() override { ReadIntParameter("value_1", m_goal); }
-    void InitServerStatesData() override;
-    void InitAchievedStateData() override;
-    void InitLocalStateData() override;
-    void InitFromPrototype(const ICondition& prototype) override;
-    void StartEvaluateCondition() override {}
-    Requirement GetConditionRequirement() const override { return {0, m_goal, m_count}; }
-
-protected:
-    std::shared_ptr<ICondition> GetNewConditionInstance() const override {
-        return NewInstanceOf<IAuctionSalesCondition>();
-    }
-    void CopyMembers(ICondition& target) const override;
-
-private:
-    int m_goal = 0;
-    int m_count = 0;
+    int SalesCount() const override { return m_requiredNumber; }
+    void SalesCount(int value) override { m_requiredNumber = value; }
 };
 
 }  // namespace fd

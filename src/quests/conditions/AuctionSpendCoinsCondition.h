@@ -1,10 +1,6 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
-#include "quests/conditions/Condition.h"
-#include "quests/conditions/IConditionKinds.h"
+#include "quests/conditions/AuctionCondition.h"
 
 namespace fd {
 
@@ -14,29 +10,11 @@ namespace fd {
 // then shows the goal). The open achievements panel is told of the progress in every case. The saved state
 // carries the count ("value_1"), lowered to the goal. Starting it changes nothing. Requirement (0, goal,
 // count); the description is the base text, count and goal.
-class AuctionSpendCoinsCondition : public Condition, public IAuctionSpendCoinsCondition {
+class AuctionSpendCoinsCondition
+    : public AuctionCondition<IAuctionSpendCoinsCondition, AuctionStatistic::SpentCoins> {
 public:
-    int SpendCoinsCount() const override { return m_goal; }
-    void SpendCoinsCount(int value) override { m_goal = value; }
-
-    void InitServerBalanceData() override { ReadIntParameter("value_1", m_goal); }
-    void InitServerStatesData() override;
-    void InitAchievedStateData() override;
-    void InitLocalStateData() override;
-    void InitFromPrototype(const ICondition& prototype) override;
-    void StartEvaluateCondition() override {}
-    Requirement GetConditionRequirement() const override { return {0, m_goal, m_count}; }
-    std::string Description() const override;
-
-protected:
-    std::shared_ptr<ICondition> GetNewConditionInstance() const override {
-        return NewInstanceOf<IAuctionSpendCoinsCondition>();
-    }
-    void CopyMembers(ICondition& target) const override;
-
-private:
-    int m_goal = 0;
-    int m_count = 0;
+    int SpendCoinsCount() const override { return m_requiredNumber; }
+    void SpendCoinsCount(int value) override { m_requiredNumber = value; }
 };
 
 }  // namespace fd
