@@ -21,6 +21,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "support/CatalogueEntryFakes.h"
 #include "support/QueltAnalyticsStub.h"
+#include "support/ViewTemplatesStub.h"
 #include "ui/popups/IPopupManager.h"
 #include "views/map/MapObjectModelsPull.h"
 #include "views/map/VantorMapObjectsGenerator.h"
@@ -339,61 +340,6 @@ public:
     }
 };
 
-// Serves view templates by visual id; every template root carries a child named after the template,
-// which tells the test which template a view was cloned from. A visual id listed in `throwing`
-// makes the lookup throw.
-class FakeResources final : public IResourcesManager {
-public:
-    template <typename View = ProbedView>
-    void AddTemplate(const MapObjectId& id, const std::string& name,
-                     const std::function<void(engine::GameObject&)>& extra = {}) {
-        auto root = std::make_unique<engine::GameObject>(name);
-        root->AddComponent<View>();
-        root->CreateChild(name);
-        if (extra) {
-            extra(*root);
-        }
-        auto asset = std::make_shared<assets::TemplateAsset>(name, name, std::move(root));
-        m_templates[Key(id)] =
-            std::shared_ptr<const MapObjectView>(asset, asset->Root().GetComponent<MapObjectView>());
-    }
-    std::vector<MapObjectId> throwing;
-    std::vector<MapObjectId> asked;
-
-    std::shared_ptr<const MapObjectView> GetBuildingView(const MapObjectId& id) override {
-        asked.push_back(id);
-        for (const MapObjectId& each : throwing) {
-            if (each == id) {
-                throw std::runtime_error("broken content");
-            }
-        }
-        const auto found = m_templates.find(Key(id));
-        return found != m_templates.end() ? found->second : nullptr;
-    }
-    assets::AssetPtr GetAssetAt(const std::string&, const std::string&, assets::AssetKind) override {
-        return {};
-    }
-    assets::AssetPtr GetAssetAt(const std::string&, assets::AssetKind) override { return {}; }
-    TemplatePtr GetShopItem(const MapObjectId&) override { return {}; }
-    SpritePtr GetBuildingSprite(const MapObjectId&) override { return {}; }
-    SpritePtr GetEventSprite(int) override { return {}; }
-    SpritePtr GetDialogBackgroundSprite(int) override { return {}; }
-    SpritePtr GetBoosterSprite(const std::string&) override { return {}; }
-    SpritePtr GetUiSprite(const std::string&) override { return {}; }
-    MeshPtr GetBuildingSpriteMesh(const MapObjectId&, const engine::Transform*,
-                                  const engine::Transform*) override {
-        return {};
-    }
-    TemplatePtr GetGlobalMap() override { return {}; }
-    TemplatePtr GetOrbSpawnerView() override { return {}; }
-    TemplatePtr GetBubbleSpawnerView() override { return {}; }
-    void UnloadBundle(const std::string&) override {}
-
-private:
-    static std::tuple<int, int, int> Key(const MapObjectId& id) { return {id.Id, id.Level, id.ArtId}; }
-    std::map<std::tuple<int, int, int>, std::shared_ptr<const MapObjectView>> m_templates;
-};
-
 class RecordingAnalytics final : public testing::QueltAnalyticsStub {
 public:
     struct Error {
@@ -475,7 +421,7 @@ protected:
     }
 
     engine::Engine engine;
-    FakeResources resources;
+    ViewTemplatesStub resources;
     RecordingAnalytics analytics;
     RecordingPopups popups;
     InjectionProbe probe;
@@ -490,7 +436,7 @@ protected:
 // Two requests of one visual id: the first makes the pool from the template, the second takes
 // from it; two distinct instances, active, each injected on its way out, each knowing its pool.
 TEST_F(GeneratorViewsTest, OneVisualIdSharesOnePoolOfInjectedInstances) {
-    resources.AddTemplate({5, 2, 7}, "House_2");
+    resources.AddTemplate<ProbedView>({5, 2, 7}, "House_2");
     const auto first = Model(5, 1, 7, 2);
     const auto second = Model(5, 1, 7, 2);
 
@@ -519,7 +465,7 @@ TEST_F(GeneratorViewsTest, OneVisualIdSharesOnePoolOfInjectedInstances) {
 // A freed view goes back to its pool and is the next one handed out, injected again; the template
 // is never handed out.
 TEST_F(GeneratorViewsTest, FreedViewIsReusedAndInjectedAgain) {
-    resources.AddTemplate({5, 2, 7}, "House_2");
+    resources.AddTemplate<ProbedView>({5, 2, 7}, "House_2");
     const auto model = Model(5, 1, 7, 2);
     auto* view = dynamic_cast<ProbedView*>(factory->GetMapObjectView(model.get()));
     ASSERT_NE(view, nullptr);
@@ -556,11 +502,11 @@ class GeneratorTemplatesTest : public GeneratorViewsTest,
 // The template a view shows is that of the whole visual id: the art id counts, the art level is
 // the level, a city hall shows at most level 3.
 TEST_P(GeneratorTemplatesTest, ViewShowsTheTemplateOfItsVisualId) {
-    resources.AddTemplate({10, 1, 1}, "Bakery");
-    resources.AddTemplate({10, 1, 2}, "Smithy");
-    resources.AddTemplate({20, 3, 4}, "Hall_3");
-    resources.AddTemplate({20, 5, 4}, "Hall_5");
-    resources.AddTemplate({30, 6, 9}, "Tower_6");
+    resources.AddTemplate<ProbedView>({10, 1, 1}, "Bakery");
+    resources.AddTemplate<ProbedView>({10, 1, 2}, "Smithy");
+    resources.AddTemplate<ProbedView>({20, 3, 4}, "Hall_3");
+    resources.AddTemplate<ProbedView>({20, 5, 4}, "Hall_5");
+    resources.AddTemplate<ProbedView>({30, 6, 9}, "Tower_6");
     std::vector<std::string> shown;
     for (const auto& [typeId, level, artId, artLevel, kind] : GetParam().models) {
         shown.push_back(
@@ -599,7 +545,7 @@ class GeneratorMissingTemplateTest : public GeneratorViewsTest,
 // analytics and shows the popup whose reload restarts the application; the view comes from the
 // pool of (0, 0, 0) when there is one (never made for this), else there is none.
 TEST_P(GeneratorMissingTemplateTest, IsReportedPerRequestAndFallsBack) {
-    resources.AddTemplate({}, "Placeholder");
+    resources.AddTemplate<ProbedView>({}, "Placeholder");
     if (GetParam().fallbackPool) {
         // A model of no registered prototype has the visual id (0, 0, 0).
         FakeCatalogueBuilding stray;
@@ -661,7 +607,7 @@ TEST_F(GeneratorViewsTest, BrokenPoolsYieldNoView) {
 
 // Pre-made clones wait idle and inactive in their new pool.
 TEST_F(GeneratorViewsTest, NewPoolPreMakesIdleClones) {
-    resources.AddTemplate({70, 2, 1}, "Mill");
+    resources.AddTemplate<ProbedView>({70, 2, 1}, "Mill");
     ASSERT_TRUE(views->CreateNewViewPool({70, 2, 1}, 3));
     MObjectsPull* pool = views->FindViewPull({70, 2, 1});
     ASSERT_NE(pool, nullptr);
@@ -673,7 +619,7 @@ TEST_F(GeneratorViewsTest, NewPoolPreMakesIdleClones) {
 // Clear empties the view pools and destroys their idle instances; a view still placed forgets its
 // pool, so freeing it later destroys it. The next request makes the pool again.
 TEST_F(GeneratorViewsTest, ClearEmptiesTheViewPoolsAndDestroysIdleInstances) {
-    resources.AddTemplate({5, 2, 7}, "House_2");
+    resources.AddTemplate<ProbedView>({5, 2, 7}, "House_2");
     const auto model = Model(5, 1, 7, 2);
     MapObjectView* placed = factory->GetMapObjectView(model.get());
     MapObjectView* idle = factory->GetMapObjectView(model.get());
@@ -703,7 +649,7 @@ TEST_F(GeneratorViewsTest, ClearEmptiesTheViewPoolsAndDestroysIdleInstances) {
 // When the context ends, the factory goes without destroying any pooled instance, and views out
 // of their pools forget them.
 TEST_F(GeneratorViewsTest, FactoryGoingDestroysNoInstance) {
-    resources.AddTemplate({5, 2, 7}, "House_2");
+    resources.AddTemplate<ProbedView>({5, 2, 7}, "House_2");
     const auto model = Model(5, 1, 7, 2);
     MapObjectView* placed = factory->GetMapObjectView(model.get());
     MapObjectView* idle = factory->GetMapObjectView(model.get());
