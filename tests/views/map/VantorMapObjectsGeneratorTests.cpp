@@ -668,5 +668,20 @@ TEST_F(GeneratorViewsTest, FactoryGoingDestroysNoInstance) {
     EXPECT_EQ(idle->pullSource(), nullptr);
 }
 
+// The view half's services are taken when first needed: a context with the buildings group alone
+// makes the factory and serves models; a view request there logs which service is missing and
+// yields no view.
+TEST_F(GeneratorTest, AContextWithoutTheViewServicesServesModels) {
+    ioc::Context bare;
+    BuildingsBinds(bare);
+    const auto made = bare.GetInjectionBinder().GetInstance<IMapObjectsGenerator>();
+    ASSERT_NE(made, nullptr);
+    made->AddObjectModel(FakeCatalogueBuilding::Make(1, 1));
+    const auto model = made->GetMapObjectModel(Id_IMapObjectType(1), 1);
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(made->GetMapObjectView(model.get()), nullptr);
+    EXPECT_EQ(Logged("IResourcesManager"), 1);
+}
+
 }  // namespace
 }  // namespace fd::test
