@@ -280,6 +280,12 @@ class StubMapObjectsGenerator : public IMapObjectsGenerator {
 public:
     std::shared_ptr<IMapObject> GetMapObjectModel(Id_IMapObjectType, int) override { return nullptr; }
     void AddObjectModel(std::shared_ptr<IMapObject>) override {}
+    MapObjectView* GetMapObjectView(IMapObject*) override { return nullptr; }
+    void GetMapObjectView(IMapObject*, const std::function<void(MapObjectView*)>& callback) override {
+        if (callback) {
+            callback(nullptr);
+        }
+    }
     int GetMaxLevel(const IMapBuilding&) override { return 0; }
     void Clear() override {}
     MapObjectId CalculateBuildingVisualStyleLevel(IMapObject*) override { return {}; }

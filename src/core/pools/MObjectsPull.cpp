@@ -6,6 +6,14 @@
 
 namespace fd {
 
+MObjectsPull::~MObjectsPull() {
+    for (const Entry& entry : m_made) {
+        if (!entry.IsGone() && entry.object->pullSource() == this) {
+            entry.object->pullSource(nullptr);
+        }
+    }
+}
+
 MObjectsPull::Entry MObjectsPull::Watch(IPullableObject* object) {
     Entry entry;
     entry.object = object;
@@ -47,6 +55,15 @@ IPullableObject* MObjectsPull::CloneForPool() {
         return nullptr;
     }
     clone->pullSource(this);
+    Entry made = Watch(clone);
+    if (made.token != nullptr) {
+        // Gone clones are dropped whenever the list has doubled, so it stays near the live count.
+        if (m_made.size() >= 2 * m_madeCheckedAt) {
+            std::erase_if(m_made, [](const Entry& entry) { return entry.IsGone(); });
+            m_madeCheckedAt = m_made.size() + 1;
+        }
+        m_made.push_back(std::move(made));
+    }
     return clone;
 }
 

@@ -18,12 +18,17 @@ namespace fd {
 // ClearPull() destroys the idle clones; clones out of the pool and the prototype stay.
 //
 // The pool does not own the objects (scene objects belong to their scene). Objects that are engine
-// objects are watched, so one destroyed from outside is skipped rather than handed out. Warnings and
-// errors go straight to the engine log. Main thread only.
+// objects are watched, so one destroyed from outside is skipped rather than handed out. When the
+// pool goes, every clone it made that still lives and still names it as its pullSource forgets it
+// (pullSource becomes null), so a clone out of the pool that is freed later is destroyed instead of
+// reaching the gone pool; clones that are not engine objects cannot be watched and are not told.
+// Warnings and errors go straight to the engine log. Main thread only.
 class MObjectsPull final : public IObjectPullWithLevel, public IObjectPullWithPeek {
 public:
     MObjectsPull() = default;
-    ~MObjectsPull() override = default;
+    ~MObjectsPull() override;
+    MObjectsPull(const MObjectsPull&) = delete;
+    MObjectsPull& operator=(const MObjectsPull&) = delete;
 
     bool IsInitialized() const override { return m_isInitialized; }
     void IsInitialized(bool initialized) override { m_isInitialized = initialized; }
@@ -58,6 +63,8 @@ private:
     void DropDestroyed();
 
     std::optional<std::vector<Entry>> m_instancesStack;  // absent until InstanitePull
+    std::vector<Entry> m_made;                           // every watched clone made here
+    std::size_t m_madeCheckedAt = 0;                     // size of m_made when gone ones were dropped
     Entry m_objectPrototype;
     int m_level = 0;
     bool m_isInitialized = false;

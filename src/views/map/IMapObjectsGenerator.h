@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "core/types/Id_IMapObject.h"
@@ -9,11 +10,13 @@ namespace fd {
 
 class IMapBuilding;
 class IMapObject;
+class MapObjectView;
 
-// The map object factory: keeps one pool of model clones per catalogue prototype (and, with the
-// map views, one pool of views per view template) and hands out pooled copies. Game logic never
-// makes a map object model itself: it asks for a copy of a prototype by type id and level. A copy
-// goes back to its pool through its own FreeObject. Main thread only.
+// The map object factory: keeps one pool of model clones per catalogue prototype and one pool of
+// views per view template, and hands out pooled copies. Game logic never makes a map object model
+// itself: it asks for a copy of a prototype by type id and level; map views never make a view
+// themselves: they ask for one that shows a model. A copy goes back to its pool through its own
+// FreeObject. Main thread only.
 class IMapObjectsGenerator {
 public:
     IMapObjectsGenerator() = default;
@@ -28,9 +31,18 @@ public:
     // Makes `prototype` the template of a new model pool. A second prototype of the same key is
     // logged and left out; the first stays.
     virtual void AddObjectModel(std::shared_ptr<IMapObject> prototype) = 0;
+    // A pooled view for the model's visual id (CalculateBuildingVisualStyleLevel), injected; null
+    // when no view can be made. Its scene object is a root of the active scene until the caller
+    // parents it; it goes back through its own FreeObject.
+    virtual MapObjectView* GetMapObjectView(IMapObject* mapObject) = 0;
+    // The same view handed to `callback` at once (null when none could be made). With an empty
+    // callback no view is taken, since nobody would hold it.
+    virtual void GetMapObjectView(IMapObject* mapObject,
+                                  const std::function<void(MapObjectView*)>& callback) = 0;
     // The highest level among the prototypes of the building's kind and type id; 0 when none.
     virtual int GetMaxLevel(const IMapBuilding& building) = 0;
-    // Empties the model prototypes and the pools of map object models and views.
+    // Empties the model prototypes and the pools of map object models and views; idle pooled
+    // instances are destroyed.
     virtual void Clear() = 0;
     // The visual id of a model: (0, 0, 0) for null, else that of its key.
     virtual MapObjectId CalculateBuildingVisualStyleLevel(IMapObject* mapObject) = 0;

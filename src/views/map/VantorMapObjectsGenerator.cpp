@@ -1,14 +1,22 @@
 #include "views/map/VantorMapObjectsGenerator.h"
 
 #include <algorithm>
+#include <exception>
 #include <optional>
 #include <string>
 
+#include "analytics/IQueltAnalytics.h"
 #include "city/mapobjects/IMapBuilding.h"
 #include "city/mapobjects/IMapObject.h"
 #include "core/logging/Logging.h"
+#include "core/pools/MObjectsPull.h"
+#include "data/resources/IResourcesManager.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "ui/popups/IPopupManager.h"
 #include "views/map/MapObjectModelsPull.h"
+#include "views/mapobjects/MapObjectView.h"
 #include "vocabulary/MapObjectintTypes.h"
+#include "vocabulary/SignalReloadApplication.h"
 
 namespace fd {
 
@@ -22,10 +30,27 @@ constexpr int kCityHallMaxVisualLevel = 3;
 }  // namespace
 
 VantorMapObjectsGenerator::VantorMapObjectsGenerator() {
-    m_objectModelsPulls.reserve(kInitialCapacity);
+    ResetContainers();
 }
 
+// The containers go without destroying a pooled instance: the scene owns them, and the view pools
+// tell their clones out of the pool that they are gone.
 VantorMapObjectsGenerator::~VantorMapObjectsGenerator() = default;
+
+void VantorMapObjectsGenerator::Inject(ioc::Injector& in) {
+    m_binder = &in.Binder();
+    ResetContainers();
+}
+
+void VantorMapObjectsGenerator::ResetContainers() {
+    m_objectModelsPrototypes.clear();
+    m_objectModelsPulls.clear();
+    m_objectModelsPulls.reserve(kInitialCapacity);
+    m_objectViewsPrototypes.clear();
+    m_objectViewsPrototypes.reserve(kInitialCapacity);
+    m_objectViewsPulls.clear();
+    m_objectViewsPulls.reserve(kInitialCapacity);
+}
 
 MapObjectModelsPull* VantorMapObjectsGenerator::FindModelPull(Id_IMapObjectType id, int level) const {
     for (const auto& [typeId, pull] : m_objectModelsPulls) {
@@ -84,6 +109,133 @@ void VantorMapObjectsGenerator::Clear() {
     for (const auto& entry : pulls) {
         entry.second->ClearPull();
     }
+    // Taken out first, so that a clone destroyed here that asks the factory for anything finds it
+    // empty rather than half cleared. The templates stay alive until their pools are gone.
+    ViewPrototypes viewPrototypes = std::move(m_objectViewsPrototypes);
+    ViewPulls viewPulls = std::move(m_objectViewsPulls);
+    m_objectViewsPrototypes.clear();
+    m_objectViewsPrototypes.reserve(kInitialCapacity);
+    m_objectViewsPulls.clear();
+    m_objectViewsPulls.reserve(kInitialCapacity);
+    for (const auto& [typeId, list] : viewPulls) {
+        for (const ViewPull& pull : list) {
+            pull.Pull->ClearPull();
+        }
+    }
+    viewPulls.clear();
+}
+
+MapObjectView* VantorMapObjectsGenerator::GetMapObjectView(IMapObject* mapObject) {
+    if (mapObject == nullptr) {
+        FD_LOG_ERROR(LoggingChannel::Debug, "[VantorMapObjectsGenerator] No view for a missing model.");
+        return nullptr;
+    }
+    if (m_binder == nullptr) {
+        FD_LOG_ERROR(LoggingChannel::Debug,
+                     "[VantorMapObjectsGenerator] No view: the factory was not injected by a context.");
+        return nullptr;
+    }
+    const MapObjectId visualId = CalculateBuildingVisualStyleLevel(mapObject);
+    MapObjectView* view = GetViewInstance(mapObject->Id(), visualId);
+    if (view != nullptr) {
+        m_binder->InjectInto<MapObjectView>(*view);
+    }
+    return view;
+}
+
+void VantorMapObjectsGenerator::GetMapObjectView(IMapObject* mapObject,
+                                                 const std::function<void(MapObjectView*)>& callback) {
+    if (!callback) {
+        return;
+    }
+    callback(GetMapObjectView(mapObject));
+}
+
+MObjectsPull* VantorMapObjectsGenerator::FindViewPull(const MapObjectId& visualId) const {
+    const auto found = m_objectViewsPulls.find(visualId.Id);
+    if (found == m_objectViewsPulls.end()) {
+        return nullptr;
+    }
+    for (const ViewPull& pull : found->second) {
+        if (pull.Pull->Level() == visualId.Level && pull.ArtId == visualId.ArtId) {
+            return pull.Pull.get();
+        }
+    }
+    return nullptr;
+}
+
+MapObjectView* VantorMapObjectsGenerator::GetViewInstance(const MapObjectId& modelId,
+                                                          const MapObjectId& visualId) {
+    MObjectsPull* pull = FindViewPull(visualId);
+    if (pull == nullptr) {
+        if (CreateNewViewPool(visualId, 0)) {
+            pull = FindViewPull(visualId);
+        } else {
+            FD_LOG_ERROR(LoggingChannel::Debug, "Can't find MapObjectView for id: " + modelId.ToString());
+            pull = FindViewPull(MapObjectId{});
+        }
+        if (pull == nullptr) {
+            return nullptr;
+        }
+    }
+    IPullableObject* instance = pull->GetInstance();
+    auto* view = dynamic_cast<MapObjectView*>(instance);
+    if (view == nullptr && instance != nullptr) {
+        // Not a view: back to its pool, so that nothing is left active and unowned.
+        instance->FreeObject();
+    }
+    return view;
+}
+
+bool VantorMapObjectsGenerator::CreateNewViewPool(const MapObjectId& visualId, int preInstancesCount) {
+    try {
+        if (m_resourcesManager == nullptr) {
+            if (m_binder == nullptr) {
+                FD_LOG_ERROR(
+                    LoggingChannel::Debug,
+                    "[VantorMapObjectsGenerator] No view pool: the factory was not injected by a context.");
+                return false;
+            }
+            m_resourcesManager = &m_binder->Get<IResourcesManager>();
+        }
+        std::shared_ptr<const MapObjectView> prefab = m_resourcesManager->GetBuildingPrefab(visualId);
+        if (prefab == nullptr) {
+            const std::string message = "Building prefab missing. Id: " + std::to_string(visualId.Id) + "[" +
+                                        std::to_string(visualId.ArtId) +
+                                        "] Level: " + std::to_string(visualId.Level);
+            FD_LOG_ERROR(LoggingChannel::Debug, message);
+            ReportMissingTemplate(message);
+            return false;
+        }
+        auto pull = std::make_unique<MObjectsPull>();
+        pull->Level(visualId.Level);
+        // The pool clones the template and never changes it: cloning reads the template only.
+        pull->InstanitePull(const_cast<MapObjectView*>(prefab.get()), preInstancesCount);
+        m_objectViewsPrototypes.emplace_back(Id_IMapObjectType(visualId.Id), std::move(prefab));
+        m_objectViewsPulls[visualId.Id].push_back(ViewPull{visualId.ArtId, std::move(pull)});
+        return true;
+    } catch (const std::exception& error) {
+        FD_LOG_ERROR(LoggingChannel::Debug, "[VantorMapObjectsGenerator] The view pool of " +
+                                                visualId.ToString() + " was not made: " + error.what());
+        return false;
+    }
+}
+
+void VantorMapObjectsGenerator::ReportMissingTemplate(const std::string& message) {
+    if (m_queltAnalytics == nullptr) {
+        m_queltAnalytics = &m_binder->Get<IQueltAnalytics>();
+    }
+    m_queltAnalytics->SendRequestError(kErrorSource, nullptr, message);
+    if (m_popupManager == nullptr) {
+        m_popupManager = &m_binder->Get<IPopupManager>();
+    }
+    if (m_signalReloadApplication == nullptr) {
+        m_signalReloadApplication = &m_binder->Get<SignalReloadApplication>();
+    }
+    SignalReloadApplication* reload = m_signalReloadApplication;
+    m_popupManager->Show(std::make_shared<NetworkErrorPopupSettings>(kErrorSource, kErrorMessageKey, nullptr,
+                                                                     [reload] { reload->Dispatch(); }),
+                         {});
 }
 
 void VantorMapObjectsGenerator::RemoveObjectModel(const std::shared_ptr<IMapObject>& prototype) {

@@ -128,6 +128,32 @@ TEST_F(MObjectsPullTest, FreeObjectReturnsToThePoolOrDestroysWithoutOne) {
     EXPECT_FALSE(looseRef);
 }
 
+// A pool that goes tells the clones it made that still live and still name it: freed later, one
+// that was out is destroyed rather than pushed into the gone pool; a clone another pool has taken
+// over keeps its new pool, and one destroyed meanwhile is not touched.
+TEST_F(MObjectsPullTest, ClonesForgetAPoolThatGoes) {
+    auto pool = std::make_unique<MObjectsPull>();
+    pool->InstanitePull(m_prototype, 0);
+    auto* out = dynamic_cast<ItemView*>(pool->GetInstance());
+    auto* idle = dynamic_cast<ItemView*>(pool->GetInstance());
+    auto* adopted = dynamic_cast<ItemView*>(pool->GetInstance());
+    auto* destroyed = dynamic_cast<ItemView*>(pool->GetInstance());
+    pool->PushInstance(idle);
+    adopted->pullSource(&m_pool);
+    engine::DestroyImmediate(&destroyed->GetGameObject());
+    engine::ObjectRef<ItemView> outRef(out);
+    engine::ObjectRef<ItemView> idleRef(idle);
+
+    pool.reset();
+
+    EXPECT_EQ(out->pullSource(), nullptr);
+    EXPECT_EQ(idle->pullSource(), nullptr);
+    EXPECT_EQ(adopted->pullSource(), &m_pool);
+    EXPECT_TRUE(idleRef);  // idle clones stay in their scene
+    out->FreeObject();
+    m_engine.Tick(0.1f);
+    EXPECT_FALSE(outRef);
+}
 TEST_F(MObjectsPullTest, MisuseIsLoggedNotACrash) {
     engine::ScopedLogCapture log;
     EXPECT_EQ(m_pool.GetInstance(), nullptr);  // never initialised

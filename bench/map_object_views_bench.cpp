@@ -1,0 +1,121 @@
+// Taking, injecting and giving back 1,000 map object views through the map object factory as the
+// buildings group binds it, over 50 view templates: from cold pools (every pool made from its
+// template, every view cloned) and from warm ones (every view idle in its pool). The budgets are
+// those of placing a view whole, initialised and positioned with its components: 200 ms cold and
+// 20 ms warm for the 1,000.
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "city/mapobjects/BuildingsBindings.h"
+#include "city/mapobjects/IMapObject.h"
+#include "data/resources/IResourcesManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/ioc/Context.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "support/CatalogueEntryFakes.h"
+#include "support/ViewTemplatesStub.h"
+#include "views/map/IMapObjectsGenerator.h"
+#include "views/mapobjects/MapObjectView.h"
+
+#include <benchmark/benchmark.h>
+
+namespace fd {
+namespace {
+
+constexpr int kViews = 1000;
+constexpr int kTemplates = 50;
+
+// The factory of a bare context with the buildings group, its prototypes and 1,000 models.
+class ViewsBench {
+public:
+    ViewsBench() {
+        BuildingsBinds(m_context);
+        ioc::InjectionBinder& binder = m_context.GetInjectionBinder();
+        binder.Bind<IResourcesManager>().ToValue(static_cast<IResourcesManager&>(m_resources));
+        for (int type = 1; type <= kTemplates; ++type) {
+            m_resources.AddTemplate(MapObjectId{type, 1, type}, "View_" + std::to_string(type));
+        }
+        m_factory = binder.GetInstance<IMapObjectsGenerator>();
+        AddModels();
+        m_views.reserve(kViews);
+    }
+
+    // Empties the pools (their idle views destroyed) and registers the prototypes again.
+    void Cool() {
+        m_factory->Clear();
+        m_engine.Tick(0.0f);
+        AddModels();
+    }
+
+    // Takes a view for every model, then gives each back through its own FreeObject.
+    void TakeAndGiveBack() {
+        m_views.clear();
+        for (const std::shared_ptr<IMapObject>& model : m_models) {
+            m_views.push_back(m_factory->GetMapObjectView(model.get()));
+        }
+        for (MapObjectView* view : m_views) {
+            view->FreeObject();
+        }
+    }
+
+private:
+    void AddModels() {
+        for (int type = 1; type <= kTemplates; ++type) {
+            auto prototype = test::FakeCatalogueBuilding::Make(type, 1);
+            prototype->fields.artId = type;
+            prototype->fields.art = std::make_shared<const ArtLevelData>(type, 1);
+            m_factory->AddObjectModel(prototype);
+        }
+        m_models.clear();
+        for (int index = 0; index < kViews; ++index) {
+            m_models.push_back(m_factory->GetMapObjectModel(Id_IMapObjectType(1 + index % kTemplates), 1));
+        }
+    }
+
+    engine::Engine m_engine;
+    test::ViewTemplatesStub m_resources;
+    ioc::Context m_context;
+    std::shared_ptr<IMapObjectsGenerator> m_factory;
+    std::vector<std::shared_ptr<IMapObject>> m_models;
+    std::vector<MapObjectView*> m_views;
+};
+
+// `measured` and `goal` in milliseconds per 1,000 views, timed around the views' work only.
+void SetCounters(benchmark::State& state, std::chrono::steady_clock::duration elapsed, double goalMs) {
+    const double ms = std::chrono::duration<double, std::milli>(elapsed).count();
+    state.counters["measured"] = state.iterations() > 0 ? ms / static_cast<double>(state.iterations()) : 0.0;
+    state.counters["goal"] = goalMs;
+}
+
+void BM_MapObjectViewsFromColdPools(benchmark::State& state) {
+    ViewsBench bench;
+    std::chrono::steady_clock::duration elapsed{};
+    for ([[maybe_unused]] auto _ : state) {
+        state.PauseTiming();
+        bench.Cool();
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        bench.TakeAndGiveBack();
+        elapsed += std::chrono::steady_clock::now() - start;
+    }
+    SetCounters(state, elapsed, 200.0);
+}
+BENCHMARK(BM_MapObjectViewsFromColdPools)->Unit(benchmark::kMillisecond);
+
+void BM_MapObjectViewsFromWarmPools(benchmark::State& state) {
+    ViewsBench bench;
+    bench.TakeAndGiveBack();  // every pool made, every view idle in it
+    std::chrono::steady_clock::duration elapsed{};
+    for ([[maybe_unused]] auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        bench.TakeAndGiveBack();
+        elapsed += std::chrono::steady_clock::now() - start;
+    }
+    SetCounters(state, elapsed, 20.0);
+}
+BENCHMARK(BM_MapObjectViewsFromWarmPools)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace fd
