@@ -11,6 +11,7 @@
 // on SignalMoveMapObjectView, removes it on SignalRemoveMapObjectView, follows the commit of
 // server ids (SignalChangeBuildingMapId) and keeps the manager's selected view. Header-only.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -75,7 +76,17 @@ public:
             [this](engine::Vector2Int cell, std::shared_ptr<IMapObject> model,
                    std::function<void()> completion) {
                 if (MapObjectView* view = ViewOf(model)) {
+                    // The held model moves only when the move is confirmed: while the view is
+                    // dragged, the cell it shows is not told to the model.
+                    std::function<void(engine::Vector2Int)>& onChange = model->OnChangeGridPosition();
+                    const bool keepModel = !onChange;
+                    if (keepModel) {
+                        onChange = [](engine::Vector2Int) {};
+                    }
                     view->SetGridPosition(cell);
+                    if (keepModel) {
+                        onChange = nullptr;
+                    }
                     ++moves;
                 }
                 if (completion) {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <exception>
-#include <set>
 #include <utility>
 
 #include "app/gamemanager/IGameManager.h"
@@ -48,6 +47,7 @@
 #include "views/mapobjects/MapObjectSelect.h"
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
 #include "views/mapobjects/MapObjectViewComponent.h"
+#include "views/mapobjects/ViewComponentBindings.h"
 #include "views/mapobjects/ViewComponentNames.h"
 #include "vocabulary/SignalReloadApplication.h"
 
@@ -64,10 +64,10 @@ constexpr float kTapPunchElasticity = 0.5f;
 constexpr float kFootprintQuadShare = 0.95f;
 constexpr float kFootprintQuadHeight = 0.095f;
 
-// Names of the table whose classes have not landed yet, warned about once each per process.
+// A binder without the record of missing names: each is warned about once per process.
 bool FirstWarningFor(std::string_view name) {
-    static std::set<std::string, std::less<>> warned;
-    return warned.emplace(name).second;
+    static MissingViewComponents missed;
+    return missed.FirstMiss(name);
 }
 
 // "Rect mesh": a flat quad over the centre's x and z, at the centre's y, each corner turned by
@@ -154,7 +154,8 @@ void MapObjectView::Inject(ioc::Injector& in) {
         .IfBound(jUserLevelUpSignal)
         .IfBound(jSignalReloadApplication)
         .IfBound(jPostLoadingActionsCompleteSignal)
-        .IfBound(jSignalOnBuildingRepaired);
+        .IfBound(jSignalOnBuildingRepaired)
+        .IfBound(jMissingViewComponents);
     m_binder = &in.Binder();
     // The components come with the first injection after the creation step began; later
     // injections (each time the view leaves its pool) refill the services only.
@@ -229,7 +230,9 @@ void MapObjectView::InjectComponents() {
         const std::string key(name);
         if (!m_binder->HasBinding<IMapObjectViewComponent>(key)) {
             // A component of the table whose class has not landed: the view goes on without it.
-            if (Logging::IsActive(LoggingChannel::Debug) && FirstWarningFor(name)) {
+            const bool first = jMissingViewComponents != nullptr ? jMissingViewComponents->FirstMiss(name)
+                                                                 : FirstWarningFor(name);
+            if (first) {
                 FD_LOG_WARNING(LoggingChannel::Debug, "[MapObjectView] No component class is bound for " +
                                                           key + "; views go without it.");
             }

@@ -75,6 +75,7 @@ class IWorldSpaceCanvas;
 class MapObjectDrag;
 class MapObjectSelect;
 class MapObjectSemiTransparentComponent;
+class MissingViewComponents;
 class PostLoadingActionsCompleteSignal;
 class SignalOnBuildingRepaired;
 class SignalReloadApplication;
@@ -322,6 +323,7 @@ public:
     SignalReloadApplication* jSignalReloadApplication = nullptr;
     PostLoadingActionsCompleteSignal* jPostLoadingActionsCompleteSignal = nullptr;
     SignalOnBuildingRepaired* jSignalOnBuildingRepaired = nullptr;
+    MissingViewComponents* jMissingViewComponents = nullptr;
 
 protected:
     // The creation step, once per scene object (see the class comment). A kind that overrides it

@@ -1,5 +1,7 @@
 #include "views/mapobjects/ViewComponentBindings.h"
 
+#include <memory>
+
 #include "platform/ioc/InjectionBinder.h"
 #include "views/mapobjects/BuildingAnimationsComponent.h"
 #include "views/mapobjects/IMapObjectViewComponent.h"
@@ -10,6 +12,7 @@
 namespace fd {
 
 void BindViewComponents(ioc::InjectionBinder& binder) {
+    binder.Bind<MissingViewComponents>().ToValue(std::make_shared<MissingViewComponents>());
     binder.Bind<IMapObjectViewComponent>().To<MapObjectSelect>().ToName("SelectComponent");
     binder.Bind<IMapObjectViewComponent>().To<MapObjectDrag>().ToName("DragComponent");
     binder.Bind<IMapObjectViewComponent>().To<MapObjectSemiTransparentComponent>().ToName(
