@@ -556,7 +556,7 @@ float MapObjectView::DepthShift() const {
     if (m_isoSize.x == 0.0f || m_isoSize.y == 0.0f) {
         return 0.0f;
     }
-    return DefaultBuildingShift - 0.5f * std::sqrt(m_isoSize.x * m_isoSize.x + m_isoSize.y * m_isoSize.y);
+    return kDefaultBuildingShift - 0.5f * std::sqrt(m_isoSize.x * m_isoSize.x + m_isoSize.y * m_isoSize.y);
 }
 
 void MapObjectView::SortObject() {

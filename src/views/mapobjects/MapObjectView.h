@@ -105,11 +105,11 @@ class MapObjectView : public engine::CloneableComponent<MapObjectView, ioc::View
                       public IStaticPosition {
 public:
     // The constant term of the depth shift in SortObject.
-    static constexpr float DefaultBuildingShift = 2.0f;
+    static constexpr float kDefaultBuildingShift = 2.0f;
     // Not used by the base; view kinds that move in depth while dragged read it.
-    static constexpr int MaxDepthOffsetWhenMoving = 10;
-    static constexpr std::string_view BuildingUpgradeSoundName = "building_upgrade_loop";
-    static constexpr std::string_view BuildingBuildSoundName = "building_construction";
+    static constexpr int kMaxDepthOffsetWhenMoving = 10;
+    static constexpr std::string_view kBuildingUpgradeSoundName = "building_upgrade_loop";
+    static constexpr std::string_view kBuildingBuildSoundName = "building_construction";
 
     MapObjectView() = default;
     // A clone copies the template's serialized fields only: it starts without model, pool,
@@ -234,7 +234,7 @@ public:
     // Faces the camera, takes IzoPosition as local position and pushes the view to its depth.
     void SortObject() override;
     // The shift SortObject places the view with: 100 when ignored, 0 for a footprint with a zero
-    // side, otherwise DefaultBuildingShift less half the footprint's diagonal.
+    // side, otherwise kDefaultBuildingShift less half the footprint's diagonal.
     float DepthShift() const;
 
     // IStaticPosition: GetCenteredWorldPosition().
