@@ -87,6 +87,11 @@ TEST_P(MapObjectViewPositionTest, CellAndFootprintGiveWorldIsometryAndDepth) {
     EXPECT_NEAR(view.DepthShift(), c.depthShift, 1e-5f);
     EXPECT_FLOAT_EQ(view.IsoBox().XMax, static_cast<float>(c.cell.x) + c.isoSize.x);
     EXPECT_FLOAT_EQ(view.IsoBox().ZMax, c.isoSize.z);
+    const float x = static_cast<float>(c.cell.x);
+    const float y = static_cast<float>(c.cell.y);
+    EXPECT_NEAR(view.IsoHexagon().XMax, x + c.isoSize.x + c.isoSize.z, 1e-4f);
+    EXPECT_NEAR(view.IsoHexagon().HMin, (x - (y + c.isoSize.y)) * 0.8660254f, 1e-4f);
+    EXPECT_NEAR(view.IsoHexagon().HMax, (x + c.isoSize.x - y) * 0.8660254f, 1e-4f);
 
     const engine::Vector3 local{c.worldSpacePosition.x, 0.0f, c.worldSpacePosition.y};
     ExpectNear(view.GetTransform().Position(),

@@ -9,6 +9,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "support/MapObjectViewTemplates.h"
 #include "views/mapobjects/BuildingAnimationsComponent.h"
+#include "views/mapobjects/IBuildingAttentionComponent.h"
 #include "views/mapobjects/MapObjectDrag.h"
 #include "views/mapobjects/MapObjectSelect.h"
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
@@ -55,6 +56,20 @@ public:
         Calls().push_back("dispose " + Name());
         MapObjectViewComponent::DisposeComponent();
     }
+};
+
+// An attention component that records what the view asks of it.
+class RecordingAttention final : public MapObjectViewComponent, public IBuildingAttentionComponent {
+public:
+    void UpdateAttentionView() override {}
+    void ShowAttentionView(const AttentionData& /*attention*/) override {}
+    void FreeView(bool force) override { Calls().push_back(force ? "free view at once" : "free view"); }
+    bool IsGeneratorForcedHidden() const override { return generatorHidden; }
+    void DisposeComponent() override {
+        Calls().push_back("dispose attention");
+        MapObjectViewComponent::DisposeComponent();
+    }
+    bool generatorHidden = false;
 };
 
 // The dwelling's semi-transparent variant, until its class lands.
@@ -253,6 +268,30 @@ TEST_F(ViewComponentsTest, SelectionAndDragReachTheContext) {
     view.DragComponent()->DragTo({2, 1});
     EXPECT_EQ(told, (std::vector<std::pair<MapObjectView*, bool>>{{&view, true}}));
     EXPECT_EQ(controller.placed, std::vector<engine::Vector2Int>{engine::Vector2Int(2, 1)});
+}
+
+// The attention component is found through its interface: it blocks taps while it hides the
+// generator, and it frees its marker at once when the view is freed, after the components'
+// disposal.
+TEST_F(ViewComponentsTest, TheAttentionComponentBlocksTapsAndIsFreedWithTheView) {
+    binder.Bind<IMapObjectViewComponent>().To<RecordingAttention>().ToName("BuildingAttentionComponent");
+    MapObjectView& view = MakeView<NamedComponentsView>(
+        "Attended", std::initializer_list<std::string_view>{"BuildingAttentionComponent"});
+    auto* attention = dynamic_cast<RecordingAttention*>(view.AttentionComponent());
+    ASSERT_NE(attention, nullptr);
+    view.InitializeView(std::make_shared<ViewModel>());
+    ASSERT_TRUE(view.Appear);
+
+    attention->generatorHidden = true;
+    view.OnMapObjectViewTap();
+    EXPECT_FALSE(view.ScaleTween().IsActive());
+    attention->generatorHidden = false;
+    view.OnMapObjectViewTap();
+    EXPECT_TRUE(view.ScaleTween().IsActive());
+
+    Calls().clear();
+    view.Dispose();
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"dispose attention", "free view at once"}));
 }
 
 }  // namespace
