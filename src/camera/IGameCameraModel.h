@@ -15,6 +15,8 @@ public:
     virtual float MaxZoom() const = 0;
     virtual float MinZoom() const = 0;
     virtual float DefaultZoom() const = 0;
+    // The camera's pitch in degrees: views face the camera with the rotation (AngleDegrees, 45, 0).
+    virtual float AngleDegrees() const = 0;
     // The camera's world position.
     virtual engine::Vector3 Position() const = 0;
 };

@@ -118,6 +118,7 @@ public:
     float MaxZoom() const override { return 40.0f; }
     float MinZoom() const override { return 8.0f; }
     float DefaultZoom() const override { return 17.0f; }
+    float AngleDegrees() const override { return 30.0f; }
     engine::Vector3 Position() const override { return {}; }
 };
 

@@ -5,11 +5,13 @@
 // CityGameManager bound, makes one per sector and hands it over (that manager takes them and its
 // selection from here). It listens
 // in the running context as the map views will: on MapObjectAddedSignal it makes the object's view
-// (a scene object with MapObjectView and its selection, drag, animation and material components)
+// (a view with the named selection, drag, animation and material components, injected from the
+// context as the factory injects its views)
 // on the cell, registers it with its sector's map view and calls the completion; it moves the view
 // on SignalMoveMapObjectView, removes it on SignalRemoveMapObjectView, follows the commit of
 // server ids (SignalChangeBuildingMapId) and keeps the manager's selected view. Header-only.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,7 +20,6 @@
 #include "app/gamemanager/IGameManager.h"
 #include "camera/SignalOnMapObjectChangedSelect.h"
 #include "city/map/CityMapSignals.h"
-#include "city/map/IConstructionController.h"
 #include "city/mapobjects/IMapObject.h"
 #include "city/mapobjects/MapObjectSignals.h"
 #include "platform/engine/Engine.h"
@@ -27,10 +28,8 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/signals/Signal.h"
 #include "support/CityGameManager.h"
+#include "support/MapObjectViewTemplates.h"
 #include "views/map/CityMapView.h"
-#include "views/mapobjects/BuildingAnimationsComponent.h"
-#include "views/mapobjects/MapObjectDrag.h"
-#include "views/mapobjects/MapObjectSelect.h"
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
 #include "views/mapobjects/MapObjectView.h"
 
@@ -42,9 +41,9 @@ public:
     // making its scene objects in `engine`.
     MapViewStandIn(engine::Engine& engine, ioc::InjectionBinder& binder)
         : m_engine(engine),
+          m_binder(binder),
           m_manager(binder.Get<IGameManager>()),
           m_cityManager(dynamic_cast<CityGameManager*>(&m_manager)),
-          m_controller(&binder.Get<IConstructionController>()),
           m_selectSignal(&binder.Get<SignalOnMapObjectChangedSelect>()) {
         for (BusinessSectorsTypes sector :
              {BusinessSectorsTypes::Town, BusinessSectorsTypes::HeavyIndustry, BusinessSectorsTypes::Farm}) {
@@ -77,7 +76,17 @@ public:
             [this](engine::Vector2Int cell, std::shared_ptr<IMapObject> model,
                    std::function<void()> completion) {
                 if (MapObjectView* view = ViewOf(model)) {
+                    // The held model moves only when the move is confirmed: while the view is
+                    // dragged, the cell it shows is not told to the model.
+                    std::function<void(engine::Vector2Int)>& onChange = model->OnChangeGridPosition();
+                    const bool keepModel = !onChange;
+                    if (keepModel) {
+                        onChange = [](engine::Vector2Int) {};
+                    }
                     view->SetGridPosition(cell);
+                    if (keepModel) {
+                        onChange = nullptr;
+                    }
                     ++moves;
                 }
                 if (completion) {
@@ -152,14 +161,17 @@ private:
         }
         engine::GameObject& object =
             m_engine.CreateGameObject("MapObjectView " + std::to_string(model->MapID().Value()));
-        auto& view = object.AddComponent<MapObjectView>();
-        object.AddComponent<MapObjectSelect>().SetChangedSelectSignal(m_selectSignal);
-        object.AddComponent<MapObjectDrag>().SetConstructionController(m_controller);
-        object.AddComponent<BuildingAnimationsComponent>();
-        object.AddComponent<MapObjectSemiTransparentComponent>().IsSemiTransparentActive = true;
-        view.MapObjectModel(model);
-        view.IsMovable(model->IsMovable());
+        auto& view = object.AddComponent<NamedComponentsView>(std::initializer_list<std::string_view>{
+            "SelectComponent", "DragComponent", "BuildingAnimationsComponent",
+            "ObjectSemiTransparentComponent"});
+        // As the factory does each time a view leaves its pool.
+        m_binder.InjectInto(view);
+        if (auto* semiTransparent = view.SemiTransparentComponent()) {
+            semiTransparent->IsSemiTransparentActive = true;
+        }
+        view.InitializeView(model);
         view.SetGridPosition(cell);
+        view.OnPositionSet();
         found->second->RegisterMapObjectView(model->MapID(), view);
         m_shown.push_back({model, &view});
     }
@@ -180,9 +192,9 @@ private:
     }
 
     engine::Engine& m_engine;
+    ioc::InjectionBinder& m_binder;
     IGameManager& m_manager;
     CityGameManager* m_cityManager;  // null for the game's own manager
-    IConstructionController* m_controller;
     SignalOnMapObjectChangedSelect* m_selectSignal;
     std::map<BusinessSectorsTypes, CityMapView*> m_mapViews;
     std::vector<Shown> m_shown;

@@ -48,6 +48,7 @@
 #include "views/map/CityMapView.h"
 #include "views/map/MapViewSignals.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/ViewComponentBindings.h"
 
 namespace fd {
 
@@ -157,6 +158,8 @@ void CityMapLogicBings(ioc::Context& context) {
     binder.Bind<ICityMap>().To<MCityMap>();
     binder.Bind<ICityGrid>().To<MCityGrid>();
     binder.Bind<CityGridCell>().To<CityGridCell>();
+    // The map object views' named components, one new instance per name a view lists.
+    BindViewComponents(binder);
     binder.Bind<IGlobalCityMap>().To<MGlobalCityMap>().ToSingleton();
     // Each sector's map view registers with the game manager through its mediator.
     context.GetMediationBinder().Bind<CityMapView>().To<CityMapMediator>();

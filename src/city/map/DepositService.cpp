@@ -236,7 +236,7 @@ IBuildingAttentionComponent* DepositService::AttentionOf(const std::shared_ptr<I
         return nullptr;
     }
     const MapObjectView* view = jGameManager->GetMapObjectView(mapObject);
-    return view != nullptr ? view->GetComponent<IBuildingAttentionComponent>() : nullptr;
+    return view != nullptr ? view->FindComponent<IBuildingAttentionComponent>() : nullptr;
 }
 
 void DepositService::RefreshProvidersAttentions() {

@@ -16,7 +16,8 @@ struct AttentionData {
     AttentionsTypes Type;
 };
 
-// The attention icon component of a building's view.
+// The attention icon component of a building's view ("BuildingAttentionComponent"), found through
+// the view's AttentionComponent.
 class IBuildingAttentionComponent {
 public:
     IBuildingAttentionComponent() = default;
@@ -28,6 +29,11 @@ public:
     virtual void UpdateAttentionView() = 0;
     // Shows the given attention over the building.
     virtual void ShowAttentionView(const AttentionData& attention) = 0;
+    // Removes the marker; at once when `force` is true.
+    virtual void FreeView(bool force) = 0;
+    // Whether the generator character type is among the types forced hidden (taps on the view are
+    // ignored then).
+    virtual bool IsGeneratorForcedHidden() const = 0;
 };
 
 }  // namespace fd

@@ -1,20 +1,25 @@
 #include "views/mapobjects/MapObjectDrag.h"
 
 #include "city/map/IConstructionController.h"
-#include "platform/engine/GameObject.h"
+#include "platform/ioc/InjectionBinder.h"
 #include "views/mapobjects/MapObjectSelect.h"
+#include "views/mapobjects/MapObjectView.h"
 
 namespace fd {
+
+void MapObjectDrag::Inject(ioc::Injector& in) {
+    in.IfBound(jConstructionController);
+}
 
 void MapObjectDrag::DragTo(engine::Vector2Int cell) {
     if (cell == m_currentGridPosition) {
         return;
     }
     m_currentGridPosition = cell;
-    const auto* select = GetGameObject().GetComponent<MapObjectSelect>();
-    if (m_controller != nullptr && select != nullptr && select->isSelected() &&
-        m_controller->IsBuildModeEnabled()) {
-        m_controller->PlaceMapObject(cell);
+    const MapObjectSelect* select = Target() != nullptr ? Target()->SelectComponent() : nullptr;
+    if (jConstructionController != nullptr && select != nullptr && select->isSelected() &&
+        jConstructionController->IsBuildModeEnabled()) {
+        jConstructionController->PlaceMapObject(cell);
     }
 }
 

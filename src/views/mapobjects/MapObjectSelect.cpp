@@ -1,10 +1,14 @@
 #include "views/mapobjects/MapObjectSelect.h"
 
 #include "camera/SignalOnMapObjectChangedSelect.h"
-#include "platform/engine/GameObject.h"
+#include "platform/ioc/InjectionBinder.h"
 #include "views/mapobjects/MapObjectView.h"
 
 namespace fd {
+
+void MapObjectSelect::Inject(ioc::Injector& in) {
+    in.IfBound(jSignalOnMapObjectChangedSelect);
+}
 
 void MapObjectSelect::ChangeSelect(bool state) {
     if (state == m_isSelected) {
@@ -12,9 +16,14 @@ void MapObjectSelect::ChangeSelect(bool state) {
     }
     m_isSelected = state;
     SignalOnSelectChanged.Dispatch(state);
-    if (m_changedSelect != nullptr) {
-        m_changedSelect->Dispatch(GetGameObject().GetComponent<MapObjectView>(), state);
+    if (jSignalOnMapObjectChangedSelect != nullptr) {
+        jSignalOnMapObjectChangedSelect->Dispatch(Target(), state);
     }
+}
+
+void MapObjectSelect::DisposeComponent() {
+    m_isSelected = false;
+    MapObjectViewComponent::DisposeComponent();
 }
 
 }  // namespace fd

@@ -1,15 +1,462 @@
 #include "views/mapobjects/MapObjectView.h"
 
+#include <cmath>
+#include <exception>
+#include <utility>
+
+#include "app/gamemanager/IGameManager.h"
+#include "app/startup/PostLoadingActionsCompleteSignal.h"
+#include "camera/IGameCamera.h"
+#include "camera/IGameCameraModel.h"
+#include "city/map/IConstructionController.h"
+#include "city/mapobjects/BuildingSignals.h"
+#include "city/mapobjects/IMapObject.h"
+#include "core/logging/Logging.h"
 #include "core/pools/IObjectsPull.h"
 #include "core/pools/internal/CloneLookup.h"
+#include "core/sound/ISoundManager.h"
+#include "core/types/Vector2F.h"
+#include "core/utilities/MapObjectGeometry.h"
+#include "data/resources/IResourcesManager.h"
+#include "data/settings/ICityMapSettings.h"
+#include "platform/engine/Animation.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/Bounds.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Mesh.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/Quaternion.h"
+#include "platform/engine/Transform.h"
+#include "platform/input/Physics.h"
+#include "platform/ioc/Context.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "platform/tween/UiTweens.h"
+#include "platform/ui/SpriteRenderer.h"
+#include "player/IPlayerProfile.h"
+#include "player/PlayerResourceSignals.h"
+#include "tutorial/IHardTutorial.h"
+#include "ui/framework/IUIManager.h"
+#include "ui/hud/IBuildConfirmPanelView.h"
+#include "views/map/IGlobalMapObjectViewSettings.h"
+#include "views/map/IWorldSpaceCanvas.h"
 #include "views/mapobjects/BuildingAnimationsComponent.h"
+#include "views/mapobjects/IBuildingAttentionComponent.h"
+#include "views/mapobjects/IColliderMeshProvider.h"
 #include "views/mapobjects/MapObjectDrag.h"
 #include "views/mapobjects/MapObjectSelect.h"
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
+#include "views/mapobjects/MapObjectViewComponent.h"
+#include "views/mapobjects/ViewComponentBindings.h"
+#include "views/mapobjects/ViewComponentNames.h"
+#include "vocabulary/SignalReloadApplication.h"
 
 namespace fd {
+namespace {
+
+constexpr float kIgnoredDepthShift = 100.0f;
+constexpr float kCameraYawDegrees = 45.0f;
+constexpr double kClipTimeoutSeconds = 1.0;
+constexpr float kTapPunchShare = 0.1f;
+constexpr double kTapPunchSeconds = 0.4;
+constexpr int kTapPunchVibrato = 5;
+constexpr float kTapPunchElasticity = 0.5f;
+constexpr float kFootprintQuadShare = 0.95f;
+constexpr float kFootprintQuadHeight = 0.095f;
+
+// A binder without the record of missing names: each is warned about once per process.
+bool FirstWarningFor(std::string_view name) {
+    static MissingViewComponents missed;
+    return missed.FirstMiss(name);
+}
+
+// "Rect mesh": a flat quad over the centre's x and z, at the centre's y, each corner turned by
+// `rotation`; the sprite mesh helpers of the rendering unit build the same quad for templates.
+engine::Mesh FootprintQuad(const engine::Vector3& center, const engine::Vector3& size,
+                           const engine::Quaternion& rotation) {
+    engine::Mesh mesh;
+    mesh.name = "Rect mesh";
+    const float halfX = size.x * 0.5f;
+    const float halfZ = size.z * 0.5f;
+    const engine::Vector3 corners[] = {
+        {center.x - halfX, center.z - halfZ, center.y},
+        {center.x + halfX, center.z - halfZ, center.y},
+        {center.x - halfX, center.z + halfZ, center.y},
+        {center.x + halfX, center.z + halfZ, center.y},
+    };
+    for (const engine::Vector3& corner : corners) {
+        mesh.vertices.push_back(rotation * corner);
+    }
+    mesh.triangles = {0, 2, 1, 2, 3, 1};
+    mesh.RecalculateBounds();
+    mesh.RecalculateNormals();
+    return mesh;
+}
+
+}  // namespace
+
+MapObjectView::MapObjectView(const MapObjectView& other)
+    : CloneableComponent(other),
+      IPullableObject(other),
+      IIsometryObject(other),
+      IMapObjectView(other),
+      IStaticPosition(other),
+      ObjectTypeId(other.ObjectTypeId),
+      UseCustomHeight(other.UseCustomHeight),
+      CustomHeight(other.CustomHeight),
+      Depth(other.Depth),
+      m_spriteRenderer(other.m_spriteRenderer),
+      m_root(other.m_root),
+      m_animatedSprites(other.m_animatedSprites),
+      m_vfxParticles(other.m_vfxParticles),
+      m_animator(other.m_animator),
+      m_animation(other.m_animation),
+      m_visualLevel(other.m_visualLevel),
+      m_customScale(other.m_customScale),
+      m_appearAnimation(other.m_appearAnimation),
+      m_loopingAnimation(other.m_loopingAnimation),
+      m_disappearAnimation(other.m_disappearAnimation),
+      m_ignoreDepthSort(other.m_ignoreDepthSort) {}
+
+MapObjectView::~MapObjectView() = default;
+
+void MapObjectView::OnCloned(const engine::CloneMap& clones) {
+    CloneableComponent::OnCloned(clones);
+    m_spriteRenderer = clones.Remap(m_spriteRenderer);
+    m_root = clones.Remap(m_root);
+    for (auto& sprite : m_animatedSprites) {
+        sprite = clones.Remap(sprite);
+    }
+    for (auto& particles : m_vfxParticles) {
+        particles = clones.Remap(particles);
+    }
+    m_animator = clones.Remap(m_animator);
+    m_animation = clones.Remap(m_animation);
+}
+
+// --- Creation and injection ---
+
+void MapObjectView::Inject(ioc::Injector& in) {
+    CloneableComponent::Inject(in);
+    in.IfBound(jConstructionController)
+        .IfBound(jGameCamera)
+        .IfBound(jGameCameraModel)
+        .IfBound(jGameManager)
+        .IfBound(jSoundManager)
+        .IfBound(jHardTutorial)
+        .IfBound(jWorldSpaceCanvas)
+        .IfBound(jPlayerProfile)
+        .IfBound(jCityMapSettings)
+        .IfBound(jResourcesManager)
+        .IfBound(jGlobalMapObjectViewSettings)
+        .IfBound(jUIManager)
+        .IfBound(jTweener)
+        .IfBound(jUserLevelUpSignal)
+        .IfBound(jSignalReloadApplication)
+        .IfBound(jPostLoadingActionsCompleteSignal)
+        .IfBound(jSignalOnBuildingRepaired)
+        .IfBound(jMissingViewComponents);
+    m_binder = &in.Binder();
+    // The components come with the first injection after the creation step began; later
+    // injections (each time the view leaves its pool) refill the services only.
+    if (m_created) {
+        InjectComponents();
+    }
+}
+
+void MapObjectView::Awake() {
+    if (ui::SpriteRenderer* renderer = SpriteRenderer()) {
+        m_defaultColor = renderer->GetColor();
+    }
+    m_created = true;
+    // Registering injects the view (and so makes its components). A view with no context to
+    // register with (a view a test makes alone) waits for its first injection, without a warning.
+    const auto* owner = GetGameObject().GetComponentInParent<ioc::ContextView>(true);
+    if ((owner != nullptr && owner->GetContext() != nullptr) || ioc::Context::Current() != nullptr) {
+        CloneableComponent::Awake();
+    }
+    if (m_binder != nullptr) {
+        InjectComponents();
+    }
+    m_objectsBehind.clear();
+    UpdateIsometry();
+    const int buildingsLayer = input::LayerMask::NameToLayer("Buildings");
+    if (m_animatedSprites.empty()) {
+        for (ui::SpriteRenderer* sprite : GetGameObject().GetComponentsInChildren<ui::SpriteRenderer>(true)) {
+            if (sprite != SpriteRenderer() && buildingsLayer >= 0 &&
+                sprite->GetGameObject().Layer() == buildingsLayer) {
+                m_animatedSprites.emplace_back(sprite);
+            }
+        }
+    }
+    if (m_vfxParticles.empty()) {
+        for (engine::ParticleSystem* particles :
+             GetGameObject().GetComponentsInChildren<engine::ParticleSystem>(true)) {
+            engine::GameObject& holder = particles->GetGameObject();
+            engine::Renderer* renderer = holder.GetComponent<engine::Renderer>();
+            if (renderer != nullptr && buildingsLayer >= 0 && holder.Layer() == buildingsLayer) {
+                m_vfxParticles.emplace_back(renderer);
+            }
+        }
+    }
+    if (m_animator.Get() == nullptr) {
+        m_animator = engine::ObjectRef<engine::Animator>(GetGameObject().GetComponent<engine::Animator>());
+    }
+    if (m_animation.Get() == nullptr) {
+        m_animation = engine::ObjectRef<engine::Animation>(GetGameObject().GetComponent<engine::Animation>());
+    }
+    if (m_loopingAnimation.empty() && m_animation.Get() != nullptr) {
+        if (const engine::AnimationClip* clip = m_animation->Clip()) {
+            m_loopingAnimation = clip->name;
+        }
+    }
+}
+
+std::span<const std::string_view> MapObjectView::GetComponentsNames() const {
+    return ViewComponentNames::kMapObjectView;
+}
+
+void MapObjectView::InjectComponents() {
+    if (m_componentsInjected || m_binder == nullptr) {
+        return;
+    }
+    m_componentsInjected = true;
+    for (std::string_view name : GetComponentsNames()) {
+        if (!ViewComponentNames::IsKnown(name)) {
+            FD_LOG_ERROR(LoggingChannel::Debug, "[MapObjectView] MapObject: " + GetGameObject().Name() +
+                                                    " asks for an unknown component: " + std::string(name));
+            continue;
+        }
+        const std::string key(name);
+        if (!m_binder->HasBinding<IMapObjectViewComponent>(key)) {
+            // A component of the table whose class has not landed: the view goes on without it.
+            const bool first = jMissingViewComponents != nullptr ? jMissingViewComponents->FirstMiss(name)
+                                                                 : FirstWarningFor(name);
+            if (first) {
+                FD_LOG_WARNING(LoggingChannel::Debug, "[MapObjectView] No component class is bound for " +
+                                                          key + "; views go without it.");
+            }
+            continue;
+        }
+        std::shared_ptr<IMapObjectViewComponent> instance =
+            m_binder->GetInstance<IMapObjectViewComponent>(key);
+        if (instance == nullptr) {
+            continue;
+        }
+        const std::type_index type(typeid(*instance));
+        bool present = false;
+        for (const ViewComponentEntry& entry : m_components) {
+            present = present || entry.type == type;
+        }
+        if (present) {
+            FD_LOG_ERROR(LoggingChannel::Debug,
+                         "MapObject: " + GetGameObject().Name() + " already has component of type: " + key);
+            continue;
+        }
+        m_components.push_back({type, std::move(instance)});
+    }
+}
+
+// --- Fields ---
+
+ui::SpriteRenderer* MapObjectView::SpriteRenderer() const {
+    return m_spriteRenderer.Get();
+}
+
+void MapObjectView::SpriteRenderer(ui::SpriteRenderer* renderer) {
+    m_spriteRenderer = engine::ObjectRef<ui::SpriteRenderer>(renderer);
+}
+
+engine::Transform* MapObjectView::Root() const {
+    engine::GameObject* root = m_root.Get();
+    return root != nullptr ? &root->GetTransform() : nullptr;
+}
+
+void MapObjectView::Root(engine::Transform* root) {
+    m_root = engine::ObjectRef<engine::GameObject>(root != nullptr ? &root->GetGameObject() : nullptr);
+}
+
+std::vector<ui::SpriteRenderer*> MapObjectView::AnimatedSprites() const {
+    std::vector<ui::SpriteRenderer*> sprites;
+    for (const auto& sprite : m_animatedSprites) {
+        if (sprite.Get() != nullptr) {
+            sprites.push_back(sprite.Get());
+        }
+    }
+    return sprites;
+}
+
+void MapObjectView::AnimatedSprites(const std::vector<ui::SpriteRenderer*>& sprites) {
+    m_animatedSprites.clear();
+    for (ui::SpriteRenderer* sprite : sprites) {
+        m_animatedSprites.emplace_back(sprite);
+    }
+}
+
+std::vector<engine::Renderer*> MapObjectView::VfxParticles() const {
+    std::vector<engine::Renderer*> renderers;
+    for (const auto& renderer : m_vfxParticles) {
+        if (renderer.Get() != nullptr) {
+            renderers.push_back(renderer.Get());
+        }
+    }
+    return renderers;
+}
+
+engine::Animator* MapObjectView::Animator() const {
+    return m_animator.Get();
+}
+
+void MapObjectView::Animator(engine::Animator* animator) {
+    m_animator = engine::ObjectRef<engine::Animator>(animator);
+}
+
+engine::Animation* MapObjectView::Animation() const {
+    return m_animation.Get();
+}
+
+void MapObjectView::Animation(engine::Animation* animation) {
+    m_animation = engine::ObjectRef<engine::Animation>(animation);
+}
+
+void MapObjectView::SetClipNames(std::string appear, std::string looping, std::string disappear) {
+    m_appearAnimation = std::move(appear);
+    m_loopingAnimation = std::move(looping);
+    m_disappearAnimation = std::move(disappear);
+}
+
+std::optional<Id_IMapObject> MapObjectView::MapId() const {
+    const std::shared_ptr<IMapObject> model = MapObjectModel();
+    return model != nullptr ? std::optional<Id_IMapObject>(model->MapID()) : std::nullopt;
+}
+
+std::optional<Id<IBusinessSector>> MapObjectView::SectorId() const {
+    const std::shared_ptr<IMapObject> model = MapObjectModel();
+    return model != nullptr ? std::optional<Id<IBusinessSector>>(model->SectorId()) : std::nullopt;
+}
+
+bool MapObjectView::IsMovable() const {
+    const std::shared_ptr<IMapObject> model = MapObjectModel();
+    return model != nullptr && model->IsMovable();
+}
+
+MapObjectId MapObjectView::VisualId() const {
+    const std::shared_ptr<IMapObject> model = MapObjectModel();
+    return MapObjectId::Make(ObjectTypeId.Value(), model != nullptr ? model->ArtId() : 0, m_visualLevel);
+}
+
+input::MeshCollider* MapObjectView::MeshCollider() const {
+    return m_meshCollider.Get();
+}
+
+engine::MaterialPtr MapObjectView::DefaultMaterial() {
+    if (m_defaultMaterial == nullptr) {
+        if (ui::SpriteRenderer* renderer = SpriteRenderer()) {
+            m_defaultMaterial = renderer->SharedMaterial();
+        }
+    }
+    return m_defaultMaterial;
+}
+
+engine::MaterialPtr MapObjectView::Material() const {
+    const ui::SpriteRenderer* renderer = SpriteRenderer();
+    return renderer != nullptr ? renderer->SharedMaterial() : nullptr;
+}
+
+void MapObjectView::Material(engine::MaterialPtr material) {
+    if (ui::SpriteRenderer* renderer = SpriteRenderer()) {
+        renderer->SetSharedMaterial(std::move(material));
+    }
+}
+
+float MapObjectView::GridCellScale() const {
+    return jCityMapSettings != nullptr ? jCityMapSettings->GridCellScale() : 1.0f;
+}
+
+engine::Vector2 MapObjectView::WorldSpaceDimensions() const {
+    const float scale = GridCellScale();
+    return {static_cast<float>(m_gridDimensions.x) * scale, static_cast<float>(m_gridDimensions.y) * scale};
+}
+
+engine::Vector3 MapObjectView::IzoPosition() const {
+    const Vector3F offset = jCityMapSettings != nullptr ? jCityMapSettings->BuildingViewOffset() : Vector3F{};
+    const engine::Vector2 position = WorldSpacePosition();
+    return {position.x + offset.X * static_cast<float>(m_gridDimensions.x), 0.0f,
+            position.y + offset.Z * static_cast<float>(m_gridDimensions.y)};
+}
+
+engine::Vector3 MapObjectView::WorldPosition() const {
+    return GetTransform().Position();
+}
+
+// --- Components ---
+
+MapObjectSelect* MapObjectView::SelectComponent() const {
+    return GetCachedComponent<MapObjectSelect>();
+}
+
+MapObjectDrag* MapObjectView::DragComponent() const {
+    return GetCachedComponent<MapObjectDrag>();
+}
+
+MapObjectSemiTransparentComponent* MapObjectView::SemiTransparentComponent() const {
+    return GetCachedComponent<MapObjectSemiTransparentComponent>();
+}
+
+fd::BuildingAnimationsComponent* MapObjectView::BuildingAnimationsComponent() const {
+    return GetCachedComponent<fd::BuildingAnimationsComponent>();
+}
+
+IBuildingAttentionComponent* MapObjectView::AttentionComponent() const {
+    return FindComponent<IBuildingAttentionComponent>();
+}
+
+void MapObjectView::InitializeComponents() {
+    for (const ViewComponentEntry& entry : m_components) {
+        entry.component->InitializeComponent(*this);
+    }
+    OnComponentsInitialize();
+}
+
+void MapObjectView::InitializeComponentsPositionSet() {
+    for (const ViewComponentEntry& entry : m_components) {
+        if (auto* component = dynamic_cast<MapObjectViewComponent*>(entry.component.get())) {
+            component->OnPositionSet();
+        }
+    }
+}
+
+void MapObjectView::InitializeComponentsCollidersSet() {
+    for (const ViewComponentEntry& entry : m_components) {
+        if (auto* component = dynamic_cast<MapObjectViewComponent*>(entry.component.get())) {
+            component->OnCollidersSet();
+        }
+    }
+}
+
+void MapObjectView::DisposeComponents() {
+    for (const ViewComponentEntry& entry : m_components) {
+        entry.component->DisposeComponent();
+    }
+    OnComponentsDispose();
+}
+
+void MapObjectView::OnComponentsInitialize() {
+    m_listeners.DisconnectAll();
+    if (MapObjectSelect* select = SelectComponent()) {
+        m_listeners +=
+            select->SignalOnSelectChanged.AddListener([this](bool isActive) { OnSelectChanged(isActive); });
+    }
+    if (jSignalReloadApplication != nullptr) {
+        m_listeners += jSignalReloadApplication->AddListener([this] { OnRestart(); });
+    }
+}
+
+void MapObjectView::OnComponentsDispose() {
+    m_listeners.DisconnectAll();
+}
+
+// --- Pool ---
 
 IPullableObject* MapObjectView::CloneObject() {
     return dynamic_cast<MapObjectView*>(pools::internal::CloneOwnerOf(*this));
@@ -18,14 +465,36 @@ IPullableObject* MapObjectView::CloneObject() {
 void MapObjectView::OnPop() {
     SetEnabled(true);
     GetGameObject().SetActive(true);
+    SetColliderActive(true);
+    Interactable = true;
+    if (ui::SpriteRenderer* renderer = SpriteRenderer()) {
+        if (m_defaultMaterial == nullptr) {
+            m_defaultMaterial = renderer->SharedMaterial();
+        }
+        if (m_defaultSprite.has_value() && m_defaultSprite != renderer->GetSprite()) {
+            renderer->SetSprite(m_defaultSprite);
+        } else {
+            m_defaultSprite = renderer->GetSprite();
+        }
+    }
 }
 
 void MapObjectView::OnPush() {
     SetEnabled(false);
     GetGameObject().SetActive(false);
+    SetColliderActive(false);
+    Interactable = false;
+    if (ui::SpriteRenderer* renderer = SpriteRenderer()) {
+        if (m_defaultMaterial != nullptr && m_defaultMaterial != renderer->SharedMaterial()) {
+            renderer->SetSharedMaterial(m_defaultMaterial);
+        }
+    }
 }
 
 void MapObjectView::FreeObject() {
+    if (IBuildingAttentionComponent* attention = AttentionComponent()) {
+        attention->FreeView(true);
+    }
     if (m_pullSource != nullptr) {
         m_pullSource->PushInstance(this);
     } else {
@@ -37,27 +506,362 @@ void MapObjectView::DestroyObject() {
     engine::Destroy(&GetGameObject());
 }
 
+// --- Positioning ---
+
 void MapObjectView::SetGridPosition(engine::Vector2Int cell) {
-    m_gridPosition = cell;
+    if (cell != m_cityGridPosition) {
+        if (const std::shared_ptr<IMapObject> model = MapObjectModel()) {
+            if (auto& onChange = model->OnChangeGridPosition()) {
+                onChange(cell);
+            } else {
+                model->MapPosition(Vector2F(static_cast<float>(cell.x), static_cast<float>(cell.y)));
+            }
+        }
+    }
+    m_cityGridPosition = cell;
+    const engine::Vector3 world = CalculateWorldSpacePosition();
+    WorldSpacePosition(engine::Vector2{world.x, world.y});
     if (MapObjectDrag* drag = DragComponent()) {
         drag->CurrentGridPosition(cell);
     }
+    UpdateIsometry();
+    SortObject();
 }
 
-MapObjectSelect* MapObjectView::SelectComponent() const {
-    return GetGameObject().GetComponent<MapObjectSelect>();
+engine::Vector3 MapObjectView::CalculateWorldSpacePosition() const {
+    const float scale = GridCellScale();
+    return {scale * static_cast<float>(m_cityGridPosition.x),
+            scale * static_cast<float>(m_cityGridPosition.y), 0.0f};
 }
 
-MapObjectDrag* MapObjectView::DragComponent() const {
-    return GetGameObject().GetComponent<MapObjectDrag>();
+void MapObjectView::SetWorldSpacePosition(engine::Vector2 position) {
+    WorldSpacePosition(position);
+    UpdateIsometry();
+    SortObject();
 }
 
-fd::BuildingAnimationsComponent* MapObjectView::BuildingAnimationsComponent() const {
-    return GetGameObject().GetComponent<fd::BuildingAnimationsComponent>();
+void MapObjectView::UpdateIsometry() {
+    m_isoPosition = {static_cast<float>(m_cityGridPosition.x), static_cast<float>(m_cityGridPosition.y),
+                     0.0f};
+    m_isoSize = {static_cast<float>(m_gridDimensions.x), static_cast<float>(m_gridDimensions.y),
+                 UseCustomHeight ? CustomHeight : static_cast<float>(m_gridDimensions.x)};
+    m_isoBox = fd::IsoBox::Of(m_isoPosition, m_isoSize);
+    m_isoHexagon = fd::IsoHexagon::Of(m_isoPosition, m_isoSize);
 }
 
-MapObjectSemiTransparentComponent* MapObjectView::SemiTransparentComponent() const {
-    return GetGameObject().GetComponent<MapObjectSemiTransparentComponent>();
+float MapObjectView::DepthShift() const {
+    if (IgnoreDepthSort()) {
+        return kIgnoredDepthShift;
+    }
+    if (m_isoSize.x == 0.0f || m_isoSize.y == 0.0f) {
+        return 0.0f;
+    }
+    return kDefaultBuildingShift - 0.5f * std::sqrt(m_isoSize.x * m_isoSize.x + m_isoSize.y * m_isoSize.y);
+}
+
+void MapObjectView::SortObject() {
+    const float pitch = jGameCameraModel != nullptr ? jGameCameraModel->AngleDegrees()
+                                                    : MapObjectGeometry::kCameraPitchDegrees;
+    engine::Transform& transform = GetTransform();
+    transform.SetRotation(engine::Quaternion::Euler(pitch, kCameraYawDegrees, 0.0f));
+    transform.SetLocalPosition(IzoPosition());
+    transform.SetPosition(MapObjectGeometry::PlaceObjectInDepth(transform.Position(), DepthShift(), 0.0f));
+}
+
+engine::Vector3 MapObjectView::GetCenteredWorldPosition() const {
+    const std::optional<Id<IBusinessSector>> sector = SectorId();
+    const engine::Vector2 dimensions = WorldSpaceDimensions();
+    if (!sector.has_value() || sector->Value() == 0) {
+        return WorldPosition() + engine::Vector3{dimensions.x / 2.0f, 0.0f, dimensions.y / 2.0f};
+    }
+    // The box around the world centres of the covered cells, in the frame of the map the view
+    // stands on (its parent; the world without one).
+    const float scale = GridCellScale();
+    const engine::GameObject* parent = GetGameObject().Parent();
+    const engine::Transform* map = parent != nullptr ? &parent->GetTransform() : nullptr;
+    auto cellCenter = [&](int x, int y) {
+        const engine::Vector3 local{(static_cast<float>(x) + 0.5f) * scale, 0.0f,
+                                    (static_cast<float>(y) + 0.5f) * scale};
+        return map != nullptr ? map->TransformPoint(local) : local;
+    };
+    engine::Bounds bounds{cellCenter(m_cityGridPosition.x, m_cityGridPosition.y), engine::Vector3::Zero()};
+    for (int x = m_cityGridPosition.x; x < m_cityGridPosition.x + m_gridDimensions.x; ++x) {
+        for (int y = m_cityGridPosition.y; y < m_cityGridPosition.y + m_gridDimensions.y; ++y) {
+            bounds.Encapsulate(cellCenter(x, y));
+        }
+    }
+    return bounds.center;
+}
+
+// --- Use ---
+
+void MapObjectView::InitializeView(const std::shared_ptr<IMapObject>& model) {
+    IsDisposing = false;
+    m_mapObjectModel = model;
+    m_modelLevel = model != nullptr ? model->Level() : 0;
+    if (model != nullptr) {
+        const Vector2F dimensions = model->Dimensions();
+        m_gridDimensions = {static_cast<int>(std::nearbyint(dimensions.X)),
+                            static_cast<int>(std::nearbyint(dimensions.Y))};
+    } else {
+        m_gridDimensions = {};
+    }
+    SetMapObjectGraphics();
+    InitializeComponents();
+    AddListeners();
+    InitAnimations();
+}
+
+void MapObjectView::SetMapObjectGraphics() {
+    DefaultMaterial(Material());
+}
+
+void MapObjectView::OnPositionSet() {
+    InitializeComponentsPositionSet();
+    SetColliderMesh();
+    CacheCurrentColliders();
+    SetColliderActive(true);
+    InitializeComponentsCollidersSet();
+}
+
+void MapObjectView::DisposeView() {
+    IsDisposing = true;
+    if (CanRunRoutines()) {
+        StartRoutine(PlayDisappear());
+        return;
+    }
+    Dispose();
+}
+
+void MapObjectView::Dispose() {
+    DisposeComponents();
+    RemoveListeners();
+    FreeObject();
+}
+
+// --- Colliders ---
+
+void MapObjectView::SetColliderMesh() {
+    if (auto* provider = GetGameObject().GetComponent<IColliderMeshProvider>()) {
+        if (m_meshCollider.Get() == nullptr) {
+            m_meshCollider =
+                engine::ObjectRef<input::MeshCollider>(&GetGameObject().AddComponent<input::MeshCollider>());
+        }
+        provider->TryCreateMesh(GetTransform(), m_meshCollider.Get());
+    } else {
+        CreateColliderFromSpriteAndTransform();
+    }
+    AddMapAlignedQuadCollider();
+}
+
+void MapObjectView::CreateColliderFromSpriteAndTransform() {
+    ui::SpriteRenderer* renderer = SpriteRenderer();
+    if (renderer == nullptr || !renderer->GetSprite().has_value()) {
+        return;
+    }
+    if (jResourcesManager == nullptr) {
+        FD_LOG_WARNING(LoggingChannel::Debug, "[MapObjectView] " + GetGameObject().Name() +
+                                                  " has no resources to build its collider from.");
+        return;
+    }
+    if (m_meshCollider.Get() == nullptr) {
+        m_meshCollider =
+            engine::ObjectRef<input::MeshCollider>(&GetGameObject().AddComponent<input::MeshCollider>());
+    }
+    m_meshCollider->sharedMesh =
+        jResourcesManager->GetBuildingSpriteMesh(VisualId(), &renderer->GetTransform(), &GetTransform());
+}
+
+void MapObjectView::CreateColliderFromSprite() {
+    ui::SpriteRenderer* renderer = SpriteRenderer();
+    if (renderer == nullptr || !renderer->GetSprite().has_value() || jResourcesManager == nullptr) {
+        return;
+    }
+    if (m_meshCollider.Get() == nullptr) {
+        m_meshCollider =
+            engine::ObjectRef<input::MeshCollider>(&GetGameObject().AddComponent<input::MeshCollider>());
+    }
+    m_meshCollider->sharedMesh = jResourcesManager->GetBuildingSpriteMesh(VisualId(), nullptr, nullptr);
+}
+
+void MapObjectView::AddMapAlignedQuadCollider() {
+    // The quad of an earlier use is kept: a view without a sprite collider would otherwise add one
+    // more quad each time it is placed.
+    input::MeshCollider* quad = m_quadCollider.Get();
+    if (quad == nullptr) {
+        const std::vector<input::MeshCollider*> colliders =
+            GetGameObject().GetComponents<input::MeshCollider>();
+        quad = colliders.size() >= 2 ? colliders[1] : &GetGameObject().AddComponent<input::MeshCollider>();
+        m_quadCollider = engine::ObjectRef<input::MeshCollider>(quad);
+    }
+    const float scale = GridCellScale();
+    const float sx = scale * static_cast<float>(m_gridDimensions.x) * kFootprintQuadShare;
+    const float sz = scale * static_cast<float>(m_gridDimensions.y) * kFootprintQuadShare;
+    quad->sharedMesh = std::make_shared<const engine::Mesh>(
+        FootprintQuad({sx / 4.0f, 0.0f, sz / 4.0f}, {sx, kFootprintQuadHeight, sz},
+                      engine::Quaternion::Euler(60.0f, 0.0f, 45.0f)));
+}
+
+void MapObjectView::CacheCurrentColliders() {
+    m_colliders.clear();
+    for (input::Collider* collider : GetGameObject().GetComponents<input::Collider>()) {
+        m_colliders.emplace_back(collider);
+    }
+}
+
+void MapObjectView::SetColliderActive(bool enabled) {
+    if (input::MeshCollider* collider = m_meshCollider.Get()) {
+        collider->SetEnabled(enabled);
+    }
+    for (const auto& collider : m_colliders) {
+        if (collider.Get() != nullptr) {
+            collider->SetEnabled(enabled);
+        }
+    }
+    OnColliderStateChanged.Dispatch(enabled);
+}
+
+// --- Taps ---
+
+void MapObjectView::OnMapObjectViewTap() {
+    if (IsDisposing || !Appear) {
+        return;
+    }
+    if (const IBuildingAttentionComponent* attention = AttentionComponent();
+        attention != nullptr && attention->IsGeneratorForcedHidden()) {
+        return;
+    }
+    OnObjectTapInternal();
+}
+
+void MapObjectView::OnObjectTapInternal() {
+    if (jUIManager != nullptr && jUIManager->GetActiveView(typeid(IBuildConfirmPanelView)) != nullptr) {
+        return;
+    }
+    PlayScaleTap();
+}
+
+void MapObjectView::PlayScaleTap() {
+    if (jConstructionController != nullptr && jConstructionController->IsCurrentlySelectObject()) {
+        return;
+    }
+    if (jTweener == nullptr) {
+        return;
+    }
+    if (m_scaleTweener.IsActive()) {
+        m_scaleTweener.Kill(true);
+    }
+    const engine::Vector3 scale = GetTransform().LocalScale();
+    m_scaleTweener = tween::PunchScale(*jTweener, GetTransform(), scale * kTapPunchShare, kTapPunchSeconds,
+                                       kTapPunchVibrato, kTapPunchElasticity);
+    m_scaleTweener.SetLink(*this).OnComplete([this] { StopScaleTap(); });
+}
+
+void MapObjectView::StopScaleTap() {
+    if (m_scaleTweener.IsActive()) {
+        m_scaleTweener.Kill(true);
+    }
+}
+
+// --- Visibility ---
+
+void MapObjectView::SetVisible(bool show) {
+    if (fd::BuildingAnimationsComponent* animations = BuildingAnimationsComponent()) {
+        animations->SetSpriteRendererEnabled(show);
+    } else if (ui::SpriteRenderer* renderer = SpriteRenderer()) {
+        renderer->SetEnabled(show);
+    }
+}
+
+bool MapObjectView::IsVisible() const {
+    const ui::SpriteRenderer* renderer = SpriteRenderer();
+    return renderer != nullptr && renderer->IsEnabled();
+}
+
+// --- Clips ---
+
+bool MapObjectView::CanRunRoutines() const {
+    return GetEngine() != nullptr && GetGameObject().ActiveInHierarchy();
+}
+
+double MapObjectView::Now() const {
+    const engine::Engine* engine = GetEngine();
+    return engine != nullptr ? engine->Time().time : 0.0;
+}
+
+void MapObjectView::InitAnimations() {
+    ResetAnimations();
+    if (CanRunRoutines()) {
+        StartRoutine(PlayAppear());
+    } else {
+        // Nothing runs clips for a view outside a running scene: it has appeared.
+        Appear = true;
+    }
+}
+
+void MapObjectView::ResetAnimations() {
+    Appear = false;
+    engine::Animation* animation = Animation();
+    if (animation == nullptr) {
+        return;
+    }
+    animation->Stop();
+    const std::shared_ptr<IMapObject> model = MapObjectModel();
+    if (model != nullptr && model->GetVeiledType() != VeiledType::Open) {
+        animation->Stop();
+        return;
+    }
+    if (!m_loopingAnimation.empty()) {
+        animation->Play(m_loopingAnimation);
+    }
+}
+
+engine::Routine MapObjectView::PlayAppear() {
+    Appear = false;
+    if (!m_appearAnimation.empty()) {
+        co_await PlayAnimationCoroutine(m_appearAnimation);
+    }
+    Appear = true;
+}
+
+engine::Routine MapObjectView::PlayDisappear() {
+    if (!m_disappearAnimation.empty()) {
+        co_await PlayAnimationCoroutine(m_disappearAnimation);
+    }
+    Dispose();
+}
+
+engine::Routine MapObjectView::PlayAnimationCoroutine(std::string animationName) {
+    engine::Animation* animation = Animation();
+    if (animation == nullptr || animation->GetClip(animationName) == nullptr) {
+        FD_LOG(LoggingChannel::Debug,
+               "[MapObjectView] " + GetGameObject().Name() + " has no clip " + animationName + ".");
+        co_return;
+    }
+    if (!animation->Play(animationName)) {
+        FD_LOG_WARNING(LoggingChannel::Debug, "Error playing animation " + animationName + " by " +
+                                                  GetGameObject().Name() + " " +
+                                                  std::to_string(GetGameObject().InstanceId()));
+    }
+    const double start = Now();
+    while (true) {
+        co_await engine::NextFrame{};
+        if (Now() - start >= kClipTimeoutSeconds) {
+            break;
+        }
+        engine::Animation* playing = m_animation.Get();
+        if (playing == nullptr || !playing->IsPlaying()) {
+            break;
+        }
+        const std::shared_ptr<IMapObject> model = MapObjectModel();
+        if (model == nullptr || (model->IsRemovedBuilding() && !IsDisposing)) {
+            break;
+        }
+    }
+}
+
+void MapObjectView::OnRestart() {
+    m_disappearAnimation.clear();
 }
 
 }  // namespace fd

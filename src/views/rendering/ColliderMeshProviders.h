@@ -5,7 +5,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
-#include "views/rendering/IColliderMeshProvider.h"
+#include "views/mapobjects/IColliderMeshProvider.h"
 
 namespace fd {
 

@@ -51,6 +51,7 @@ public:
     float MaxZoom() const override { return 30.0f; }
     float MinZoom() const override { return 10.0f; }
     float DefaultZoom() const override { return 15.0f; }
+    float AngleDegrees() const override { return 30.0f; }
     engine::Vector3 Position() const override { return position; }
     engine::Vector3 position;
 };

@@ -30,6 +30,7 @@
 #include "server/IServerCommunicator.h"
 #include "support/CityLoad.h"
 #include "support/CityMapStubs.h"
+#include "support/MapObjectViewTemplates.h"
 #include "support/WholeGame.h"
 #include "views/map/IHighlightController.h"
 #include "views/mapobjects/MapObjectView.h"
@@ -217,7 +218,8 @@ TEST_F(LocationsGameTest, DebrisGlowsForQuestsAndForTheProductsALockedSectorLack
         game->Get<SignalHighlightDebrisNeededForLockedSector>()->AddListener([&rechecks] { ++rechecks; });
 
     engine::Engine engine;
-    MapObjectView& view = engine.CreateGameObject("Debris").AddComponent<MapObjectView>();
+    // A view with no named components: the game's context is current, so it registers there.
+    MapObjectView& view = engine.CreateGameObject("Debris").AddComponent<fd::testing::NamedComponentsView>();
     view.MapObjectModel(debris);
     const int typeId = debris->ObjectTypeID().Value();
 

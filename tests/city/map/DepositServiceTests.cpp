@@ -23,13 +23,16 @@
 #include "city/merge/IMapObjectProvider.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ioc/InjectionBinder.h"
 #include "player/RewardSignals.h"
 #include "support/CityMapStubs.h"
 #include "support/GameManagerStub.h"
 #include "support/MapObjectStubs.h"
+#include "support/MapObjectViewTemplates.h"
 #include "views/map/GlobalCityMapView.h"
 #include "views/mapobjects/IBuildingAttentionComponent.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/MapObjectViewComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -129,10 +132,12 @@ private:
     rx::ReactiveProperty<bool> m_available;
 };
 
-class RecordingAttention final : public engine::Component, public IBuildingAttentionComponent {
+class RecordingAttention final : public MapObjectViewComponent, public IBuildingAttentionComponent {
 public:
     void UpdateAttentionView() override { ++updates; }
     void ShowAttentionView(const AttentionData& attention) override { shown.push_back(attention.Type); }
+    void FreeView(bool /*force*/) override {}
+    bool IsGeneratorForcedHidden() const override { return false; }
     int updates = 0;
     std::vector<AttentionsTypes> shown;
 };
@@ -207,6 +212,8 @@ std::size_t Pairs(const IDepositService& service) {
 class DepositServiceTest : public ::testing::Test {
 public:
     void SetUp() override {
+        viewBinder.Bind<IMapObjectViewComponent>().To<RecordingAttention>().ToName(
+            "BuildingAttentionComponent");
         SetUpService(service);
         gameManager.city = &city;
         city.CityMaps().push_back(map);
@@ -229,12 +236,17 @@ public:
     // Gives the object a view at `cell` with an attention component.
     RecordingAttention& ViewFor(const std::shared_ptr<IMapObject>& mapObject, engine::Vector2Int cell = {}) {
         engine::GameObject& object = engine.CreateGameObject("View");
-        auto& view = object.AddComponent<MapObjectView>();
+        auto& view = object.AddComponent<fd::testing::NamedComponentsView>(
+            std::initializer_list<std::string_view>{"BuildingAttentionComponent"});
+        viewBinder.InjectInto(view);
         view.MapObjectModel(mapObject);
         view.SetGridPosition(cell);
         gameManager.views[mapObject.get()] = &view;
-        return object.AddComponent<RecordingAttention>();
+        return *view.FindComponent<RecordingAttention>();
     }
+
+    // The views' binder: the attention class stands under its name (SetUp).
+    ioc::InjectionBinder viewBinder;
 
     engine::Engine engine;
     SignalOnMapObjectRemoved removed;

@@ -1,0 +1,23 @@
+#include "views/mapobjects/BuildingAnimationsComponent.h"
+
+#include "platform/ui/SpriteRenderer.h"
+#include "views/mapobjects/MapObjectView.h"
+
+namespace fd {
+
+void BuildingAnimationsComponent::SetSpriteRendererEnabled(bool enabled) {
+    MapObjectView* view = Target();
+    if (view == nullptr) {
+        return;
+    }
+    if (ui::SpriteRenderer* main = view->SpriteRenderer()) {
+        main->SetEnabled(enabled);
+    }
+    for (ui::SpriteRenderer* sprite : view->AnimatedSprites()) {
+        if (sprite != nullptr) {
+            sprite->SetEnabled(enabled);
+        }
+    }
+}
+
+}  // namespace fd

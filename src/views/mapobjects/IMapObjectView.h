@@ -1,0 +1,94 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include "views/mapobjects/IDefaultMaterialProvider.h"
+#include "views/mapobjects/IMapObjectViewComponent.h"
+#include "views/mapobjects/IMaterialProvider.h"
+
+namespace fd {
+
+namespace engine {
+class Animator;
+class Renderer;
+class Transform;
+}  // namespace engine
+namespace ui {
+class SpriteRenderer;
+}
+
+class IMapObject;
+
+// One named component of a view, keyed by the instance's exact run-time type.
+struct ViewComponentEntry {
+    std::type_index type;
+    std::shared_ptr<IMapObjectViewComponent> component;
+};
+
+// What features ask of a map object view. The component finders walk Components() in list order.
+class IMapObjectView : public IDefaultMaterialProvider, public IMaterialProvider {
+public:
+    virtual std::shared_ptr<IMapObject> MapObjectModel() const = 0;
+    virtual engine::Transform& Transform() const = 0;
+    virtual ui::SpriteRenderer* SpriteRenderer() const = 0;
+    virtual std::vector<ui::SpriteRenderer*> AnimatedSprites() const = 0;
+    virtual std::vector<engine::Renderer*> VfxParticles() const = 0;
+    virtual engine::Animator* Animator() const = 0;
+    virtual void InitializeView(const std::shared_ptr<IMapObject>& model) = 0;
+    virtual void DisposeView() = 0;
+    virtual void SetVisible(bool show) = 0;
+    virtual bool IsVisible() const = 0;
+
+    // The named components, in the order of the kind's list of names.
+    virtual std::span<const ViewComponentEntry> Components() const = 0;
+
+    // The component whose type is T, else the first whose type is a strict subclass of T (an
+    // interface T never matches that walk); null when none. The flag has no effect: the walk
+    // always runs.
+    template <typename T>
+    T* GetCachedComponent(bool /*allowSubclasses*/ = false) const {
+        if (T* exact = GetViewComponent<T>()) {
+            return exact;
+        }
+        if constexpr (!std::is_abstract_v<T>) {
+            for (const ViewComponentEntry& entry : Components()) {
+                if (T* match = dynamic_cast<T*>(entry.component.get())) {
+                    return match;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    // The first component that is a T (T may be an interface); null when none.
+    template <typename T>
+    T* FindComponent() const {
+        for (const ViewComponentEntry& entry : Components()) {
+            if (T* match = dynamic_cast<T*>(entry.component.get())) {
+                return match;
+            }
+        }
+        return nullptr;
+    }
+
+    // The component whose type is exactly T; null when none.
+    template <typename T>
+    T* GetViewComponent() const {
+        for (const ViewComponentEntry& entry : Components()) {
+            if (entry.type == std::type_index(typeid(T))) {
+                return dynamic_cast<T*>(entry.component.get());
+            }
+        }
+        return nullptr;
+    }
+
+protected:
+    IMapObjectView() = default;
+    IMapObjectView(const IMapObjectView&) = default;
+};
+
+}  // namespace fd

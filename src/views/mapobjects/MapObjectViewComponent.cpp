@@ -1,0 +1,26 @@
+#include "views/mapobjects/MapObjectViewComponent.h"
+
+#include "city/mapobjects/IMapBuilding.h"
+#include "core/logging/Logging.h"
+#include "platform/engine/GameObject.h"
+#include "views/mapobjects/MapObjectView.h"
+
+namespace fd {
+
+void MapObjectViewComponent::InitializeComponent(MapObjectView& target) {
+    m_target = &target;
+    const std::shared_ptr<IMapObject> model = target.MapObjectModel();
+    std::shared_ptr<IMapBuilding> building = std::dynamic_pointer_cast<IMapBuilding>(model);
+    if (model != nullptr && building == nullptr) {
+        FD_LOG_ERROR(LoggingChannel::Buildings, "[MapObjectViewComponent] The model of " +
+                                                    target.GetGameObject().Name() + " is not a building.");
+    }
+    m_targetModel = building;
+}
+
+void MapObjectViewComponent::DisposeComponent() {
+    m_target = nullptr;
+    m_targetModel.reset();
+}
+
+}  // namespace fd

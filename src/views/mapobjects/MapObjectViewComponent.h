@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "views/mapobjects/IMapObjectViewComponent.h"
+
+namespace fd {
+
+class IMapBuilding;
+
+// The base of every named view component. Overrides call the base InitializeComponent and
+// DisposeComponent at the point their own order needs. Main thread only.
+class MapObjectViewComponent : public IMapObjectViewComponent {
+public:
+    MapObjectView* Target() const override { return m_target; }
+    // The view's model as a building; null between uses, without a model or once the model is gone.
+    std::shared_ptr<IMapBuilding> TargetModel() const { return m_targetModel.lock(); }
+
+    // Target = the view, TargetModel = its model as a building. A model that is not a building is
+    // logged as an error and leaves TargetModel null.
+    void InitializeComponent(MapObjectView& target) override;
+    // After the view got its first position.
+    virtual void OnPositionSet() {}
+    // Target and TargetModel go.
+    void DisposeComponent() override;
+    // After the view's colliders were built and switched on.
+    virtual void OnCollidersSet() {}
+
+private:
+    MapObjectView* m_target = nullptr;  // not owned: the view owns its components
+    std::weak_ptr<IMapBuilding> m_targetModel;
+};
+
+}  // namespace fd

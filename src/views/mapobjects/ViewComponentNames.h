@@ -1,0 +1,402 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+namespace fd {
+
+// The names under which the city map bindings bind the map object view component classes, and the
+// lists of names each view kind asks for (GetComponentsNames). A view gets a component only when
+// its kind lists the name; a name outside kAll is an error.
+struct ViewComponentNames {
+    // Every name, in binding order.
+    static constexpr std::array<std::string_view, 48> kAll = {
+        "SelectComponent",
+        "DragComponent",
+        "StaticAnimationsComponent",
+        "ProductionBuildingAnimationComponent",
+        "DwellingObjectAnimationComponent",
+        "DwellingSemiTransparentComponent",
+        "ConstractAnimationsComponent",
+        "NewConstructionComponent",
+        "ObjectSemiTransparentComponent",
+        "TileMapObjectModeComponent",
+        "MapObjectDarkComponent",
+        "GlobalMapObjectDarkComponent",
+        "PlatformObjectSemiTransparentComponent",
+        "LockedAreaDarkComponent",
+        "MotionArrowsComponent",
+        "ProgressBarComponent",
+        "VFXComponent",
+        "BuildingAttentionComponent",
+        "LockedAreaAttentionComponent",
+        "CharacterAttentionComponent",
+        "ProductionInProgressComponent",
+        "ConstructPlaceIndicatorComponent",
+        "MergeblePlaceIndicatorComponent",
+        "ReadyProductsComponent",
+        "BuildingAnimationsComponent",
+        "RewardBuildingAnimationsComponent",
+        "BuildingPlacementLockerComponent",
+        "SplitterComponent",
+        "AiCharacterComponent",
+        "MergeInProgressViewComponent",
+        "ColorHighlightComponent",
+        "CitizenGiftBuildingComponent",
+        "ColorFocusComponent",
+        "LockedAreaFocusComponent",
+        "HintFocusComponent",
+        "PickFocusComponent",
+        "RuinObjectAnimationComponent",
+        "AnimationWorkerTweetiComponent",
+        "RewardAttentionComponent",
+        "PlatformRewardAttentionComponent",
+        "ChestRewardAttentionComponent",
+        "ChestRewardSwitcherAttentionComponent",
+        "BlockByPathComponent",
+        "PartitionAttentionComponent",
+        "TimerAttentionComponent",
+        "HighwayObjectAnimationComponent",
+        "DefaultLongTapComponent",
+        "OpenPanelLongTapComponent",
+    };
+
+    // The components of the base view and the building kinds without a list of their own (factory, animal,
+    // mine, service, hospital, police, school and laboratory views).
+    static constexpr std::array<std::string_view, 14> kMapObjectView = {
+        "SelectComponent",
+        "DragComponent",
+        "StaticAnimationsComponent",
+        "ConstractAnimationsComponent",
+        "ObjectSemiTransparentComponent",
+        "MotionArrowsComponent",
+        "ConstructPlaceIndicatorComponent",
+        "ProgressBarComponent",
+        "VFXComponent",
+        "BuildingAttentionComponent",
+        "ColorHighlightComponent",
+        "DefaultLongTapComponent",
+        "BuildingPlacementLockerComponent",
+        "HintFocusComponent",
+    };
+
+    // The components of the entertainment building view.
+    static constexpr std::array<std::string_view, 15> kEntertaimentMapObjectView = {
+        "SelectComponent",
+        "DragComponent",
+        "StaticAnimationsComponent",
+        "ConstractAnimationsComponent",
+        "ObjectSemiTransparentComponent",
+        "MotionArrowsComponent",
+        "ConstructPlaceIndicatorComponent",
+        "ProgressBarComponent",
+        "VFXComponent",
+        "BuildingAttentionComponent",
+        "ColorHighlightComponent",
+        "DefaultLongTapComponent",
+        "BuildingPlacementLockerComponent",
+        "HintFocusComponent",
+        "DwellingObjectAnimationComponent",
+    };
+
+    // The components of the rewarded event building view.
+    static constexpr std::array<std::string_view, 15> kRewardedEventBuildingMapObjectView = {
+        "SelectComponent",
+        "DragComponent",
+        "StaticAnimationsComponent",
+        "ConstractAnimationsComponent",
+        "ObjectSemiTransparentComponent",
+        "MotionArrowsComponent",
+        "ConstructPlaceIndicatorComponent",
+        "ProgressBarComponent",
+        "VFXComponent",
+        "BuildingAttentionComponent",
+        "ColorHighlightComponent",
+        "DefaultLongTapComponent",
+        "BuildingPlacementLockerComponent",
+        "HintFocusComponent",
+        "CitizenGiftBuildingComponent",
+    };
+
+    // The components of the dwelling view.
+    static constexpr std::array<std::string_view, 18> kDwellingMapObjectView = {
+        "SelectComponent",
+        "DragComponent",
+        "StaticAnimationsComponent",
+        "ProgressBarComponent",
+        "VFXComponent",
+        "BuildingAttentionComponent",
+        "ColorHighlightComponent",
+        "DefaultLongTapComponent",
+        "DwellingSemiTransparentComponent",
+        "DwellingObjectAnimationComponent",
+        "CitizenGiftBuildingComponent",
+        "BuildingAnimationsComponent",
+        "NewConstructionComponent",
+        "BuildingPlacementLockerComponent",
+        "HintFocusComponent",
+        "RewardAttentionComponent",
+        "AnimationWorkerTweetiComponent",
+        "BlockByPathComponent",
+    };
+
+    // The components of the decoration view.
+    static constexpr std::array<std::string_view, 18> kDecorationMapObjectView = {
+        "SelectComponent",
+        "DragComponent",
+        "StaticAnimationsComponent",
+        "ConstractAnimationsComponent",
+        "ObjectSemiTransparentComponent",
+        "VFXComponent",
+        "BuildingAttentionComponent",
+        "DefaultLongTapComponent",
+        "DwellingObjectAnimationComponent",
+        "ColorHighlightComponent",
+        "ColorFocusComponent",
+        "BuildingAnimationsComponent",
+        "BuildingPlacementLockerComponent",
+        "MergeInProgressViewComponent",
+        "HintFocusComponent",
+        "RewardAttentionComponent",
+        "AnimationWorkerTweetiComponent",
+        "BlockByPathComponent",
+    };
+
+    // The components of the castle view.
+    static constexpr std::array<std::string_view, 9> kCastleMapObjectView = {
+        "GlobalMapObjectDarkComponent", "SelectComponent",          "StaticAnimationsComponent",
+        "ColorHighlightComponent",      "DefaultLongTapComponent",  "VFXComponent",
+        "HintFocusComponent",           "RewardAttentionComponent", "BuildingAttentionComponent",
+    };
+
+    // The components of the platform view.
+    static constexpr std::array<std::string_view, 11> kPlatformMapObjectView = {
+        "SelectComponent",
+        "StaticAnimationsComponent",
+        "BuildingAttentionComponent",
+        "DefaultLongTapComponent",
+        "DragComponent",
+        "ColorHighlightComponent",
+        "BuildingAnimationsComponent",
+        "HintFocusComponent",
+        "PlatformObjectSemiTransparentComponent",
+        "PlatformRewardAttentionComponent",
+        "BlockByPathComponent",
+    };
+
+    // The components of the crop building view.
+    static constexpr std::array<std::string_view, 15> kCropBuildingView = {
+        "SelectComponent",
+        "DragComponent",
+        "StaticAnimationsComponent",
+        "ConstractAnimationsComponent",
+        "ObjectSemiTransparentComponent",
+        "VFXComponent",
+        "BuildingAttentionComponent",
+        "DefaultLongTapComponent",
+        "ColorHighlightComponent",
+        "ColorFocusComponent",
+        "BuildingAnimationsComponent",
+        "BuildingPlacementLockerComponent",
+        "HintFocusComponent",
+        "TimerAttentionComponent",
+        "RewardAttentionComponent",
+    };
+
+    // The components of the generator building view.
+    static constexpr std::array<std::string_view, 7> kGeneratorBuildingObjectView = {
+        "StaticAnimationsComponent",    "ConstractAnimationsComponent",
+        "ProgressBarComponent",         "VFXComponent",
+        "BuildingAttentionComponent",   "ColorHighlightComponent",
+        "GlobalMapObjectDarkComponent",
+    };
+
+    // The components of the seaport view.
+    static constexpr std::array<std::string_view, 6> kSeaportMapObjectView = {
+        "SelectComponent",
+        "StaticAnimationsComponent",
+        "ColorHighlightComponent",
+        "DefaultLongTapComponent",
+        "VFXComponent",
+        "GlobalMapObjectDarkComponent",
+    };
+
+    // The components of the global city building views (city hall, food supply, event, unknown, warehouse,
+    // intercity road, trading market and shop views).
+    static constexpr std::array<std::string_view, 7> kAGlobalCityBuildingView = {
+        "StaticAnimationsComponent",
+        "ConstractAnimationsComponent",
+        "ObjectSemiTransparentComponent",
+        "ProgressBarComponent",
+        "VFXComponent",
+        "BuildingAttentionComponent",
+        "ColorHighlightComponent",
+    };
+
+    // The components of the debris view.
+    static constexpr std::array<std::string_view, 17> kDebrisBuildingView = {
+        "SelectComponent",
+        "DragComponent",
+        "StaticAnimationsComponent",
+        "ObjectSemiTransparentComponent",
+        "VFXComponent",
+        "BuildingAttentionComponent",
+        "DefaultLongTapComponent",
+        "ColorHighlightComponent",
+        "ColorFocusComponent",
+        "BuildingAnimationsComponent",
+        "BuildingPlacementLockerComponent",
+        "HintFocusComponent",
+        "PickFocusComponent",
+        "TimerAttentionComponent",
+        "RewardAttentionComponent",
+        "BlockByPathComponent",
+        "AnimationWorkerTweetiComponent",
+    };
+
+    // The components of the gem view.
+    static constexpr std::array<std::string_view, 14> kGemBuildingView = {
+        "SelectComponent",
+        "DragComponent",
+        "StaticAnimationsComponent",
+        "ObjectSemiTransparentComponent",
+        "VFXComponent",
+        "BuildingAttentionComponent",
+        "DefaultLongTapComponent",
+        "ColorHighlightComponent",
+        "ColorFocusComponent",
+        "BuildingAnimationsComponent",
+        "BuildingPlacementLockerComponent",
+        "HintFocusComponent",
+        "BlockByPathComponent",
+        "RewardAttentionComponent",
+    };
+
+    // The components of the rock view.
+    static constexpr std::array<std::string_view, 17> kRockBuildingView = {
+        "SelectComponent",
+        "DragComponent",
+        "StaticAnimationsComponent",
+        "ObjectSemiTransparentComponent",
+        "VFXComponent",
+        "BuildingAttentionComponent",
+        "DefaultLongTapComponent",
+        "ColorHighlightComponent",
+        "ColorFocusComponent",
+        "BuildingAnimationsComponent",
+        "BuildingPlacementLockerComponent",
+        "HintFocusComponent",
+        "RewardAttentionComponent",
+        "TimerAttentionComponent",
+        "PartitionAttentionComponent",
+        "AnimationWorkerTweetiComponent",
+        "BlockByPathComponent",
+    };
+
+    // The components of the flora view.
+    static constexpr std::array<std::string_view, 10> kFloraBuildingView = {
+        "StaticAnimationsComponent",
+        "GlobalMapObjectDarkComponent",
+        "MotionArrowsComponent",
+        "ProgressBarComponent",
+        "VFXComponent",
+        "BuildingAttentionComponent",
+        "ColorHighlightComponent",
+        "ColorFocusComponent",
+        "BuildingAnimationsComponent",
+        "BuildingPlacementLockerComponent",
+    };
+
+    // The components of the reward view.
+    static constexpr std::array<std::string_view, 13> kRewardMapObjectView = {
+        "SelectComponent",
+        "DragComponent",
+        "StaticAnimationsComponent",
+        "ObjectSemiTransparentComponent",
+        "VFXComponent",
+        "BuildingAttentionComponent",
+        "ColorHighlightComponent",
+        "DefaultLongTapComponent",
+        "RewardBuildingAnimationsComponent",
+        "BuildingPlacementLockerComponent",
+        "TimerAttentionComponent",
+        "BlockByPathComponent",
+        "ChestRewardSwitcherAttentionComponent",
+    };
+
+    // The components of the non-playable view.
+    static constexpr std::array<std::string_view, 2> kNonPlayableView = {
+        "StaticAnimationsComponent",
+        "GlobalMapObjectDarkComponent",
+    };
+
+    // The components of the ruin view.
+    static constexpr std::array<std::string_view, 9> kRuinMapObjectView = {
+        "SelectComponent",
+        "StaticAnimationsComponent",
+        "BuildingAttentionComponent",
+        "ColorHighlightComponent",
+        "HintFocusComponent",
+        "RuinObjectAnimationComponent",
+        "BlockByPathComponent",
+        "AnimationWorkerTweetiComponent",
+        "ObjectSemiTransparentComponent",
+    };
+
+    // The components of the road view.
+    static constexpr std::array<std::string_view, 5> kRoadMapObjectView = {
+        "SelectComponent",
+        "DragComponent",
+        "VFXComponent",
+        "StaticAnimationsComponent",
+        "TileMapObjectModeComponent",
+    };
+
+    // The components of the highway road view.
+    static constexpr std::array<std::string_view, 9> kHighwayRoadObjectView = {
+        "SelectComponent",
+        "DragComponent",
+        "VFXComponent",
+        "StaticAnimationsComponent",
+        "ObjectSemiTransparentComponent",
+        "TileMapObjectModeComponent",
+        "RewardAttentionComponent",
+        "BlockByPathComponent",
+        "HighwayObjectAnimationComponent",
+    };
+
+    // The components of the locked sector views (hut, multilevel and reward sector views too).
+    static constexpr std::array<std::string_view, 4> kLockedSectorView = {
+        "StaticAnimationsComponent",
+        "LockedAreaAttentionComponent",
+        "LockedAreaDarkComponent",
+        "LockedAreaFocusComponent",
+    };
+
+    // The components of the map character view.
+    static constexpr std::array<std::string_view, 6> kMapCharacterView = {
+        "CharacterAttentionComponent", "ProgressBarComponent", "StaticAnimationsComponent",
+        "MapObjectDarkComponent",      "SplitterComponent",    "AiCharacterComponent",
+    };
+
+    // The components of the map car view.
+    static constexpr std::array<std::string_view, 4> kMapCarView = {
+        "CharacterAttentionComponent",
+        "ProgressBarComponent",
+        "StaticAnimationsComponent",
+        "MapObjectDarkComponent",
+    };
+
+    // Whether the name is one of kAll.
+    static constexpr bool IsKnown(std::string_view name) {
+        for (std::string_view known : kAll) {
+            if (known == name) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+}  // namespace fd

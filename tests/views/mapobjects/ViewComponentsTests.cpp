@@ -1,0 +1,298 @@
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "camera/SignalOnMapObjectChangedSelect.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "support/MapObjectViewTemplates.h"
+#include "views/mapobjects/BuildingAnimationsComponent.h"
+#include "views/mapobjects/IBuildingAttentionComponent.h"
+#include "views/mapobjects/MapObjectDrag.h"
+#include "views/mapobjects/MapObjectSelect.h"
+#include "views/mapobjects/MapObjectSemiTransparentComponent.h"
+#include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/MapObjectViewComponent.h"
+#include "views/mapobjects/ViewComponentNames.h"
+#include "views/mapobjects/ViewTestFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace fd {
+namespace {
+
+using testing::NamedComponentsView;
+using testing::ViewModel;
+
+// What the recording components were told, across all of them, in order.
+std::vector<std::string>& Calls() {
+    static std::vector<std::string> calls;
+    return calls;
+}
+
+// Something components may implement, to find by interface.
+class IMarker {
+public:
+    virtual ~IMarker() = default;
+    virtual int Mark() const = 0;
+};
+
+// A component standing for the class of the table's name number I: its own type, recording its
+// lifecycle.
+template <std::size_t I>
+class TableComponent final : public MapObjectViewComponent, public IMarker {
+public:
+    static std::string Name() { return std::string(ViewComponentNames::kAll[I]); }
+    int Mark() const override { return static_cast<int>(I); }
+    void InitializeComponent(MapObjectView& target) override {
+        MapObjectViewComponent::InitializeComponent(target);
+        Calls().push_back("init " + Name());
+    }
+    void OnPositionSet() override { Calls().push_back("position " + Name()); }
+    void OnCollidersSet() override { Calls().push_back("colliders " + Name()); }
+    void DisposeComponent() override {
+        Calls().push_back("dispose " + Name());
+        MapObjectViewComponent::DisposeComponent();
+    }
+};
+
+// An attention component that records what the view asks of it.
+class RecordingAttention final : public MapObjectViewComponent, public IBuildingAttentionComponent {
+public:
+    void UpdateAttentionView() override {}
+    void ShowAttentionView(const AttentionData& /*attention*/) override {}
+    void FreeView(bool force) override { Calls().push_back(force ? "free view at once" : "free view"); }
+    bool IsGeneratorForcedHidden() const override { return generatorHidden; }
+    void DisposeComponent() override {
+        Calls().push_back("dispose attention");
+        MapObjectViewComponent::DisposeComponent();
+    }
+    bool generatorHidden = false;
+};
+
+// The dwelling's semi-transparent variant, until its class lands.
+class DwellingSemiTransparentStandIn final : public MapObjectSemiTransparentComponent {};
+
+class ViewComponentsTest : public testing::ViewFixture {
+protected:
+    ViewComponentsTest() {
+        Calls().clear();
+        binder.Bind<SignalOnMapObjectChangedSelect>().ToValue(changedSelect);
+    }
+
+    // Binds a stand-in under every name of the table that has no class yet.
+    template <std::size_t... I>
+    void BindStandIns(std::index_sequence<I...> /*all*/) {
+        (BindStandIn<I>(), ...);
+    }
+    template <std::size_t I>
+    void BindStandIn() {
+        const std::string name(ViewComponentNames::kAll[I]);
+        if (name == "DwellingSemiTransparentComponent") {
+            binder.Bind<IMapObjectViewComponent>().To<DwellingSemiTransparentStandIn>().ToName(name);
+        } else if (!binder.HasBinding<IMapObjectViewComponent>(name)) {
+            binder.Bind<IMapObjectViewComponent>().To<TableComponent<I>>().ToName(name);
+        }
+    }
+    void BindAllNames() { BindStandIns(std::make_index_sequence<ViewComponentNames::kAll.size()>()); }
+
+    static std::vector<std::string> NamesOf(const MapObjectView& view) {
+        std::vector<std::string> names;
+        for (const ViewComponentEntry& entry : view.Components()) {
+            names.emplace_back(entry.type.name());
+        }
+        return names;
+    }
+
+    SignalOnMapObjectChangedSelect changedSelect;
+};
+
+// Each view kind gets exactly the components of its list, in list order, one instance of each.
+TEST_F(ViewComponentsTest, ViewKindsGetTheirListedComponentsInListOrder) {
+    BindAllNames();
+    struct Kind {
+        const char* name;
+        const MapObjectView& view;
+        std::span<const std::string_view> names;
+    };
+    const Kind kinds[] = {
+        {"dwelling", MakeView<testing::TestDwellingView>("Dwelling"),
+         ViewComponentNames::kDwellingMapObjectView},
+        {"decoration", MakeView<testing::TestDecorationView>("Decoration"),
+         ViewComponentNames::kDecorationMapObjectView},
+        {"warehouse", MakeView<testing::TestWarehouseView>("Warehouse"),
+         ViewComponentNames::kAGlobalCityBuildingView},
+    };
+    EXPECT_EQ(ViewComponentNames::kDwellingMapObjectView.size(), 18u);
+    EXPECT_EQ(ViewComponentNames::kAGlobalCityBuildingView.size(), 7u);
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        ASSERT_EQ(kind.view.Components().size(), kind.names.size());
+        for (std::size_t i = 0; i < kind.names.size(); ++i) {
+            const auto made = binder.GetInstance<IMapObjectViewComponent>(std::string(kind.names[i]));
+            EXPECT_EQ(kind.view.Components()[i].type, std::type_index(typeid(*made))) << kind.names[i];
+        }
+    }
+    EXPECT_EQ(Logged("No component class is bound"), 0);
+}
+
+// The typed accessors walk subclasses: the dwelling's semi-transparent variant answers the view's
+// accessor, while the exact lookup finds nothing; interfaces are found by FindComponent only.
+TEST_F(ViewComponentsTest, TheAccessorFindsTheDwellingVariantThroughTheSubclassWalk) {
+    BindAllNames();
+    const MapObjectView& dwelling = MakeView<testing::TestDwellingView>("Dwelling");
+
+    EXPECT_NE(dynamic_cast<DwellingSemiTransparentStandIn*>(dwelling.SemiTransparentComponent()), nullptr);
+    EXPECT_NE(dwelling.GetCachedComponent<MapObjectSemiTransparentComponent>(true), nullptr);
+    EXPECT_EQ(dwelling.GetViewComponent<MapObjectSemiTransparentComponent>(), nullptr);
+    EXPECT_NE(dwelling.GetViewComponent<DwellingSemiTransparentStandIn>(), nullptr);
+    EXPECT_NE(dwelling.SelectComponent(), nullptr);
+    EXPECT_NE(dwelling.BuildingAnimationsComponent(), nullptr);
+    EXPECT_EQ(dwelling.DragComponent(), dwelling.GetViewComponent<MapObjectDrag>());
+
+    // The first component implementing the interface, in list order: the dwelling's third name
+    // (its first two are the real selection and drag).
+    EXPECT_EQ(dwelling.GetCachedComponent<IMarker>(), nullptr);
+    const auto* marker = dwelling.FindComponent<IMarker>();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(dynamic_cast<const MapObjectViewComponent*>(marker),
+              dynamic_cast<const MapObjectViewComponent*>(dwelling.Components()[2].component.get()));
+}
+
+// With only the classes built so far, a dwelling goes without the rest; each missing name is
+// warned about once, whatever the number of views.
+TEST_F(ViewComponentsTest, NamesWithoutAClassAreSkippedWithOneWarningEach) {
+    MakeView<NamedComponentsView>(
+        "First", std::initializer_list<std::string_view>{"SelectComponent", "OpenPanelLongTapComponent",
+                                                         "DragComponent"});
+    const MapObjectView& second = MakeView<NamedComponentsView>(
+        "Second", std::initializer_list<std::string_view>{"SelectComponent", "OpenPanelLongTapComponent",
+                                                          "DragComponent"});
+    EXPECT_EQ(Logged("No component class is bound for OpenPanelLongTapComponent"), 1);
+    ASSERT_EQ(second.Components().size(), 2u);
+    EXPECT_NE(second.SelectComponent(), nullptr);
+    EXPECT_NE(second.DragComponent(), nullptr);
+
+    const MapObjectView& dwelling = MakeView<testing::TestDwellingView>("Dwelling");
+    EXPECT_EQ(dwelling.Components().size(), 3u);
+    EXPECT_EQ(dwelling.Components()[2].type, std::type_index(typeid(BuildingAnimationsComponent)));
+}
+
+// A name listed twice gives one instance and one error; a name outside the table is an error and
+// skipped.
+TEST_F(ViewComponentsTest, ATwiceListedOrUnknownNameIsAnError) {
+    const MapObjectView& twice = MakeView<NamedComponentsView>(
+        "Twice",
+        std::initializer_list<std::string_view>{"DragComponent", "SelectComponent", "DragComponent"});
+    EXPECT_EQ(twice.Components().size(), 2u);
+    EXPECT_EQ(Logged("MapObject: Twice already has component of type: DragComponent"), 1);
+
+    const MapObjectView& unknown = MakeView<NamedComponentsView>(
+        "Unknown", std::initializer_list<std::string_view>{"UpgradeAbilityComponent"});
+    EXPECT_TRUE(unknown.Components().empty());
+    EXPECT_EQ(Logged("Unknown asks for an unknown component: UpgradeAbilityComponent"), 1);
+}
+
+// Components are made once per scene object: the injections each time the view leaves its pool
+// refill the services and keep the instances.
+TEST_F(ViewComponentsTest, ComponentsAreMadeOncePerSceneObject) {
+    MapObjectView& view = MakeView<NamedComponentsView>(
+        "Reused", std::initializer_list<std::string_view>{"SelectComponent", "DragComponent"});
+    const MapObjectSelect* select = view.SelectComponent();
+    testing::PlacingController other;
+    binder.Bind<IConstructionController>().ToValue(other);
+    binder.InjectInto(view);
+    binder.InjectInto(view);
+    EXPECT_EQ(view.Components().size(), 2u);
+    EXPECT_EQ(view.SelectComponent(), select);
+    EXPECT_EQ(view.jConstructionController, &other);
+}
+
+// A view woken with no context and never injected has no components and logs nothing.
+TEST_F(ViewComponentsTest, AViewOfNoContextWorksWithoutComponents) {
+    engine::GameObject& object = engine.CreateGameObject("Alone");
+    MapObjectView& view = object.AddComponent<testing::TestDwellingView>();
+    view.InitializeView(std::make_shared<ViewModel>());
+    view.SetGridPosition({2, 2});
+    view.OnPositionSet();
+    view.OnMapObjectViewTap();
+    view.Dispose();
+    EXPECT_TRUE(log.Entries().empty()) << log.PlainMessages().front();
+}
+
+// The lifecycle reaches every component in list order, use after use, with the same instances;
+// the components serve the model of the current use only.
+TEST_F(ViewComponentsTest, TheLifecycleFansOutInListOrderForEachUse) {
+    BindAllNames();
+    MapObjectView& view = MakeView<NamedComponentsView>(
+        "Cycle", std::initializer_list<std::string_view>{"HintFocusComponent", "SelectComponent",
+                                                         "PickFocusComponent"});
+    auto* select = view.SelectComponent();
+    for (int use = 0; use < 2; ++use) {
+        SCOPED_TRACE(use);
+        Calls().clear();
+        auto model = std::make_shared<ViewModel>();
+        view.InitializeView(model);
+        EXPECT_EQ(select->Target(), &view);
+        EXPECT_EQ(select->TargetModel(), model);
+        view.SetGridPosition({use, 0});
+        view.OnPositionSet();
+        view.Dispose();
+        EXPECT_EQ(Calls(),
+                  (std::vector<std::string>{"init HintFocusComponent", "init PickFocusComponent",
+                                            "position HintFocusComponent", "position PickFocusComponent",
+                                            "colliders HintFocusComponent", "colliders PickFocusComponent",
+                                            "dispose HintFocusComponent", "dispose PickFocusComponent"}));
+        EXPECT_EQ(select->Target(), nullptr);
+        EXPECT_EQ(view.SelectComponent(), select);
+    }
+}
+
+// The select component tells the view's components and the context with the view; a drag onto a
+// new cell of a selected view in build mode goes to the construction controller.
+TEST_F(ViewComponentsTest, SelectionAndDragReachTheContext) {
+    MapObjectView& view = MakeView<NamedComponentsView>(
+        "Selected", std::initializer_list<std::string_view>{"SelectComponent", "DragComponent"});
+    view.InitializeView(std::make_shared<ViewModel>());
+    std::vector<std::pair<MapObjectView*, bool>> told;
+    const signals::ScopedConnection listening = changedSelect.AddListener(
+        [&told](MapObjectView* selected, bool state) { told.emplace_back(selected, state); });
+
+    view.DragComponent()->DragTo({1, 1});
+    EXPECT_TRUE(controller.placed.empty());
+    view.SelectComponent()->ChangeSelect(true);
+    view.SelectComponent()->ChangeSelect(true);
+    view.DragComponent()->DragTo({2, 1});
+    view.DragComponent()->DragTo({2, 1});
+    EXPECT_EQ(told, (std::vector<std::pair<MapObjectView*, bool>>{{&view, true}}));
+    EXPECT_EQ(controller.placed, std::vector<engine::Vector2Int>{engine::Vector2Int(2, 1)});
+}
+
+// The attention component is found through its interface: it blocks taps while it hides the
+// generator, and it frees its marker at once when the view is freed, after the components'
+// disposal.
+TEST_F(ViewComponentsTest, TheAttentionComponentBlocksTapsAndIsFreedWithTheView) {
+    binder.Bind<IMapObjectViewComponent>().To<RecordingAttention>().ToName("BuildingAttentionComponent");
+    MapObjectView& view = MakeView<NamedComponentsView>(
+        "Attended", std::initializer_list<std::string_view>{"BuildingAttentionComponent"});
+    auto* attention = dynamic_cast<RecordingAttention*>(view.AttentionComponent());
+    ASSERT_NE(attention, nullptr);
+    view.InitializeView(std::make_shared<ViewModel>());
+    ASSERT_TRUE(view.Appear);
+
+    attention->generatorHidden = true;
+    view.OnMapObjectViewTap();
+    EXPECT_FALSE(view.ScaleTween().IsActive());
+    attention->generatorHidden = false;
+    view.OnMapObjectViewTap();
+    EXPECT_TRUE(view.ScaleTween().IsActive());
+
+    Calls().clear();
+    view.Dispose();
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"dispose attention", "free view at once"}));
+}
+
+}  // namespace
+}  // namespace fd

@@ -1,0 +1,150 @@
+#pragma once
+
+// The fixture of the map object view tests: an engine with a scene, a binder with the real view
+// component bindings and the services a view injects (each a small double the test steers), and
+// a building model with the fields the view reads.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "camera/IGameCameraModel.h"
+#include "city/map/IConstructionController.h"
+#include "core/logging/Logging.h"
+#include "core/types/Vector2F.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "platform/tween/Tween.h"
+#include "support/MapModelFakes.h"
+#include "support/MapObjectStubs.h"
+#include "views/mapobjects/ViewComponentBindings.h"
+#include "vocabulary/SignalReloadApplication.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::testing {
+
+// A building with the fields a view reads; the rest is the stub's defaults.
+class ViewModel final : public test::StubMapBuilding {
+public:
+    using StubMapBuilding::ArtId;
+    using StubMapBuilding::Dimensions;
+    using StubMapBuilding::IsMovable;
+    using StubMapBuilding::IsRemovedBuilding;
+    using StubMapBuilding::Level;
+    using StubMapBuilding::SectorId;
+    int Level() const override { return level; }
+    int ArtId() const override { return artId; }
+    Vector2F Dimensions() const override { return dimensions; }
+    Vector2F MapPosition() const override { return position; }
+    void MapPosition(Vector2F value) override {
+        position = value;
+        ++positionWrites;
+    }
+    bool IsMovable() const override { return true; }
+    fd::Id<IBusinessSector> SectorId() const override { return sector; }
+    std::function<void(engine::Vector2Int)>& OnChangeGridPosition() override { return onChange; }
+    bool IsRemovedBuilding() const override { return removed; }
+
+    int level = 1;
+    int artId = 0;
+    Vector2F dimensions{1.0f, 1.0f};
+    Vector2F position;
+    int positionWrites = 0;
+    fd::Id<IBusinessSector> sector = 1;
+    std::function<void(engine::Vector2Int)> onChange;
+    bool removed = false;
+};
+
+class FixedCameraModel final : public IGameCameraModel {
+public:
+    float MaxZoom() const override { return 20.0f; }
+    float MinZoom() const override { return 5.0f; }
+    float DefaultZoom() const override { return 10.0f; }
+    float AngleDegrees() const override { return angle; }
+    engine::Vector3 Position() const override { return {}; }
+    float angle = 35.0f;
+};
+
+// A construction controller that only answers whether an object is selected for placing, and
+// records the cells it is asked to place the held object on.
+class PlacingController final : public IConstructionController {
+public:
+    bool IsRoadBuildingMode() const override { return false; }
+    bool IsBuildModeEnabled() const override { return buildMode; }
+    bool IsCurrentlySelectObject() const override { return selecting; }
+    MapObjectView* SelectedObjectView() const override { return nullptr; }
+    std::shared_ptr<IMapObject> SelectedModel() const override { return nullptr; }
+    bool IsCreateRoad() const override { return false; }
+    bool IsDeleteRoad() const override { return false; }
+    bool AreDrawingTiles() const override { return false; }
+    bool AreDrawingWalls() const override { return false; }
+    Id_IMapObjectType LastSelectedType() const override { return {}; }
+    bool IsConstructionAvailable() override { return false; }
+    bool DisableAcceptClick() const override { return false; }
+    void DisableAcceptClick(bool) override {}
+    bool CreateMapObject(Id_IMapObjectType, int, engine::Vector3, BuildingSubCategories) override {
+        return false;
+    }
+    void CreateMapObject(const BuildingItemData&, engine::Vector3, std::function<void(bool)>) override {}
+    bool CreateMapObject(const BuildingItemData&, engine::Vector2Int) override { return false; }
+    bool RestoreMapObject(const std::shared_ptr<IMapObject>&, engine::Vector3) override { return false; }
+    bool StartDeleteMapObject(Id_IMapObjectType, int, engine::Vector3) override { return false; }
+    void ActivateBuildingMode(MapObjectView&) override {}
+    void PlaceMapObject(engine::Vector2Int cell) override { placed.push_back(cell); }
+    void ConfirmChangeObject() override {}
+    void CancelChangeObject() override {}
+    void SwitchOffBuildingMode() override {}
+    void RestartToOriginPos() override {}
+
+    bool selecting = false;
+    bool buildMode = true;
+    std::vector<engine::Vector2Int> placed;
+};
+
+class ViewFixture : public ::testing::Test {
+protected:
+    ViewFixture() {
+        Logging::ActiveChannels(LoggingChannel::All);
+        BindViewComponents(binder);
+        binder.Bind<ICityMapSettings>().ToValue(settings);
+        binder.Bind<IGameCameraModel>().ToValue(camera);
+        binder.Bind<IConstructionController>().ToValue(controller);
+        binder.Bind<tween::Tweener>().ToValue(tweener);
+        binder.Bind<SignalReloadApplication>().ToValue(reload);
+    }
+
+    ~ViewFixture() override { Logging::ActiveChannels(LoggingChannel::None); }
+
+    // Makes a scene object with the view kind `View` and injects it as the factory does.
+    template <typename View, typename... Args>
+    View& MakeView(const std::string& name, Args&&... args) {
+        engine::GameObject& object = engine.CreateGameObject(name);
+        View& view = object.template AddComponent<View>(std::forward<Args>(args)...);
+        binder.InjectInto(view);
+        return view;
+    }
+
+    // How many log lines contain `text`.
+    int Logged(const std::string& text) const {
+        int count = 0;
+        for (const std::string& message : log.PlainMessages()) {
+            count += message.find(text) != std::string::npos;
+        }
+        return count;
+    }
+
+    engine::ScopedLogCapture log;
+    engine::Engine engine;
+    tween::Tweener tweener{engine};
+    ioc::InjectionBinder binder;
+    test::FakeCityMapSettings settings;
+    FixedCameraModel camera;
+    PlacingController controller;
+    SignalReloadApplication reload;
+};
+
+}  // namespace fd::testing
