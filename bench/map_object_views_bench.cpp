@@ -1,8 +1,9 @@
-// Taking, injecting and giving back 1,000 map object views through the map object factory as the
-// buildings group binds it, over 50 view templates: from cold pools (every pool made from its
-// template, every view cloned) and from warm ones (every view idle in its pool). The budgets are
-// those of placing a view whole, initialised and positioned with its components: 200 ms cold and
-// 20 ms warm for the 1,000.
+// Placing 1,000 map object views through the map object factory as the buildings group binds it,
+// over 50 dwelling view templates (the dwelling's list of named components, bound as the city map
+// bindings bind them): each view taken from its pool and injected, initialised with its model, put
+// on its cell and positioned (colliders built), then disposed back into its pool. From cold pools
+// (every pool made from its template, every view cloned with its components) and from warm ones
+// (every view idle in its pool). The budgets: 200 ms cold and 20 ms warm for the 1,000.
 #include <chrono>
 #include <memory>
 #include <string>
@@ -14,10 +15,13 @@
 #include "platform/engine/Engine.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/ui/SpriteRenderer.h"
 #include "support/CatalogueEntryFakes.h"
+#include "support/MapObjectViewTemplates.h"
 #include "support/ViewTemplatesStub.h"
 #include "views/map/IMapObjectsGenerator.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/ViewComponentBindings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,9 +37,15 @@ public:
     ViewsBench() {
         BuildingsBinds(m_context);
         ioc::InjectionBinder& binder = m_context.GetInjectionBinder();
+        BindViewComponents(binder);
         binder.Bind<IResourcesManager>().ToValue(static_cast<IResourcesManager&>(m_resources));
         for (int type = 1; type <= kTemplates; ++type) {
-            m_resources.AddTemplate(MapObjectId{type, 1, type}, "View_" + std::to_string(type));
+            m_resources.AddTemplate<testing::TestDwellingView>(
+                MapObjectId{type, 1, type}, "View_" + std::to_string(type), [](engine::GameObject& root) {
+                    auto& view = *root.GetComponent<MapObjectView>();
+                    view.SpriteRenderer(&root.AddComponent<ui::SpriteRenderer>());
+                    view.Root(&root.GetTransform());
+                });
         }
         m_factory = binder.GetInstance<IMapObjectsGenerator>();
         AddModels();
@@ -49,14 +59,21 @@ public:
         AddModels();
     }
 
-    // Takes a view for every model, then gives each back through its own FreeObject.
+    // Takes, initialises and positions a view for every model (cells in rows of 40), then disposes
+    // each back into its pool.
     void TakeAndGiveBack() {
         m_views.clear();
+        int index = 0;
         for (const std::shared_ptr<IMapObject>& model : m_models) {
-            m_views.push_back(m_factory->GetMapObjectView(model.get()));
+            MapObjectView* view = m_factory->GetMapObjectView(model.get());
+            view->InitializeView(model);
+            view->SetGridPosition({index % 40, index / 40});
+            view->OnPositionSet();
+            m_views.push_back(view);
+            ++index;
         }
         for (MapObjectView* view : m_views) {
-            view->FreeObject();
+            view->Dispose();
         }
     }
 
