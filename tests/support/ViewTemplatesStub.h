@@ -21,9 +21,9 @@
 namespace fd::test {
 
 // NOLINTBEGIN(readability-convert-member-functions-to-static)
-// Serves view templates by visual id; every template root carries a child named after the template,
-// which tells which template a view was cloned from. A visual id listed in `throwing`
-// makes the lookup throw.
+// Serves view templates by visual id, and sprite meshes through a hook; every template root carries a child
+// named after the template, which tells which template a view was cloned from. A visual id listed in
+// `throwing` makes the lookup throw.
 class ViewTemplatesStub final : public IResourcesManager {
 public:
     template <typename View = MapObjectView>
@@ -62,9 +62,12 @@ public:
     SpritePtr GetDialogBackgroundSprite(int) override { return {}; }
     SpritePtr GetBoosterSprite(const std::string&) override { return {}; }
     SpritePtr GetUiSprite(const std::string&) override { return {}; }
-    MeshPtr GetBuildingSpriteMesh(const MapObjectId&, const engine::Transform*,
-                                  const engine::Transform*) override {
-        return {};
+    // The collider mesh of a building's sprite: what `spriteMeshes` makes, else none.
+    std::function<MeshPtr(const MapObjectId&, const engine::Transform*, const engine::Transform*)>
+        spriteMeshes;
+    MeshPtr GetBuildingSpriteMesh(const MapObjectId& id, const engine::Transform* spriteTransform,
+                                  const engine::Transform* targetTransform) override {
+        return spriteMeshes ? spriteMeshes(id, spriteTransform, targetTransform) : nullptr;
     }
     TemplatePtr GetGlobalMap() override { return {}; }
     TemplatePtr GetOrbSpawnerView() override { return {}; }

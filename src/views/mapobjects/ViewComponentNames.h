@@ -1,10 +1,34 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <span>
 #include <string_view>
 
 namespace fd {
+
+namespace detail {
+
+// A list of names followed by more names.
+template <std::size_t N, std::size_t... M>
+constexpr std::array<std::string_view, N + (M + ... + 0)> AppendNames(
+    const std::array<std::string_view, N>& head, const std::array<std::string_view, M>&... tails) {
+    std::array<std::string_view, N + (M + ... + 0)> all{};
+    std::size_t at = 0;
+    for (std::string_view name : head) {
+        all[at++] = name;
+    }
+    (
+        [&] {
+            for (std::string_view name : tails) {
+                all[at++] = name;
+            }
+        }(),
+        ...);
+    return all;
+}
+
+}  // namespace detail
 
 // The names under which the city map bindings bind the map object view component classes, and the
 // lists of names each view kind asks for (GetComponentsNames). A view gets a component only when
@@ -82,42 +106,12 @@ struct ViewComponentNames {
     };
 
     // The components of the entertainment building view.
-    static constexpr std::array<std::string_view, 15> kEntertaimentMapObjectView = {
-        "SelectComponent",
-        "DragComponent",
-        "StaticAnimationsComponent",
-        "ConstractAnimationsComponent",
-        "ObjectSemiTransparentComponent",
-        "MotionArrowsComponent",
-        "ConstructPlaceIndicatorComponent",
-        "ProgressBarComponent",
-        "VFXComponent",
-        "BuildingAttentionComponent",
-        "ColorHighlightComponent",
-        "DefaultLongTapComponent",
-        "BuildingPlacementLockerComponent",
-        "HintFocusComponent",
-        "DwellingObjectAnimationComponent",
-    };
+    static constexpr std::array<std::string_view, 15> kEntertaimentMapObjectView = detail::AppendNames(
+        kMapObjectView, std::array<std::string_view, 1>{"DwellingObjectAnimationComponent"});
 
     // The components of the rewarded event building view.
-    static constexpr std::array<std::string_view, 15> kRewardedEventBuildingMapObjectView = {
-        "SelectComponent",
-        "DragComponent",
-        "StaticAnimationsComponent",
-        "ConstractAnimationsComponent",
-        "ObjectSemiTransparentComponent",
-        "MotionArrowsComponent",
-        "ConstructPlaceIndicatorComponent",
-        "ProgressBarComponent",
-        "VFXComponent",
-        "BuildingAttentionComponent",
-        "ColorHighlightComponent",
-        "DefaultLongTapComponent",
-        "BuildingPlacementLockerComponent",
-        "HintFocusComponent",
-        "CitizenGiftBuildingComponent",
-    };
+    static constexpr std::array<std::string_view, 15> kRewardedEventBuildingMapObjectView =
+        detail::AppendNames(kMapObjectView, std::array<std::string_view, 1>{"CitizenGiftBuildingComponent"});
 
     // The components of the dwelling view.
     static constexpr std::array<std::string_view, 18> kDwellingMapObjectView = {

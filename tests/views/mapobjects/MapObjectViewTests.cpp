@@ -18,6 +18,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "support/MapObjectViewTemplates.h"
+#include "support/ViewTemplatesStub.h"
 #include "views/mapobjects/ViewTestFixture.h"
 #include "views/rendering/MeshUtils.h"
 
@@ -351,36 +352,18 @@ TEST_F(MapObjectViewTapTest, DisposingWaitsForTheDisappearClipUnlessTheApplicati
 
 // Resources that build the collider mesh of the one sprite they are given with the real sprite
 // mesh code; everything else is missing.
-class SpriteMeshResources final : public IResourcesManager {
-public:
-    explicit SpriteMeshResources(ui::Sprite sprite) : m_sprite(std::move(sprite)) {}
-    assets::AssetPtr GetAssetAt(const std::string&, const std::string&, assets::AssetKind) override {
-        return {};
-    }
-    assets::AssetPtr GetAssetAt(const std::string&, assets::AssetKind) override { return {}; }
-    std::shared_ptr<const MapObjectView> GetBuildingView(const MapObjectId&) override { return {}; }
-    TemplatePtr GetShopItem(const MapObjectId&) override { return {}; }
-    SpritePtr GetBuildingSprite(const MapObjectId&) override { return {}; }
-    SpritePtr GetEventSprite(int) override { return {}; }
-    SpritePtr GetDialogBackgroundSprite(int) override { return {}; }
-    SpritePtr GetBoosterSprite(const std::string&) override { return {}; }
-    SpritePtr GetUiSprite(const std::string&) override { return {}; }
-    MeshPtr GetBuildingSpriteMesh(const MapObjectId&, const engine::Transform* spriteTransform,
-                                  const engine::Transform* targetTransform) override {
+std::unique_ptr<test::ViewTemplatesStub> SpriteMeshResources(const ui::Sprite& sprite) {
+    auto resources = std::make_unique<test::ViewTemplatesStub>();
+    resources->spriteMeshes = [sprite](const MapObjectId&, const engine::Transform* spriteTransform,
+                                       const engine::Transform* targetTransform) -> MeshPtr {
         std::optional<engine::Mesh> mesh =
             spriteTransform != nullptr && targetTransform != nullptr
-                ? MeshUtils::GenerateMeshFromSprite(&m_sprite, *spriteTransform, *targetTransform)
-                : MeshUtils::GenerateMeshFromSprite(&m_sprite);
+                ? MeshUtils::GenerateMeshFromSprite(&sprite, *spriteTransform, *targetTransform)
+                : MeshUtils::GenerateMeshFromSprite(&sprite);
         return mesh ? std::make_shared<const engine::Mesh>(std::move(*mesh)) : nullptr;
-    }
-    TemplatePtr GetGlobalMap() override { return {}; }
-    TemplatePtr GetOrbSpawnerView() override { return {}; }
-    TemplatePtr GetBubbleSpawnerView() override { return {}; }
-    void UnloadBundle(const std::string&) override {}
-
-private:
-    ui::Sprite m_sprite;
-};
+    };
+    return resources;
+}
 
 class MapObjectViewColliderTest : public MapObjectViewTest {
 protected:
@@ -394,7 +377,7 @@ protected:
     }
 
     MapObjectView& Shown(const ui::Sprite& sprite) {
-        resources = std::make_unique<SpriteMeshResources>(sprite);
+        resources = SpriteMeshResources(sprite);
         binder.Bind<IResourcesManager>().ToValue(*resources);
         engine::GameObject& object = engine.CreateGameObject("Tower");
         auto& renderer = object.AddComponent<ui::SpriteRenderer>();
@@ -423,7 +406,7 @@ protected:
                                                                                         : nullptr;
     }
 
-    std::unique_ptr<SpriteMeshResources> resources;
+    std::unique_ptr<test::ViewTemplatesStub> resources;
 };
 
 // A ray through the drawn outline hits the view; one through a transparent corner of the sprite's
