@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <utility>
 
+#include "data/settings/ICityMapSettings.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Mesh.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/Physics.h"
+#include "platform/ioc/Context.h"
+#include "platform/ioc/InjectionBinder.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "views/rendering/MeshUtils.h"
 
@@ -70,6 +73,15 @@ void CustomCoolliderMeshProvider::OnCloned(const engine::CloneMap& clones) {
     spriteRenderer = clones.Remap(spriteRenderer);
 }
 
+float MeshColliderEditor::CellScale() const {
+    // A scene component is not injected: the grid is the running game's, reached through its context.
+    ioc::InjectionBinder* binder = ioc::Context::CurrentInjectionBinder();
+    if (binder != nullptr && binder->HasBinding<ICityMapSettings>()) {
+        return binder->Get<ICityMapSettings>().GridCellScale();
+    }
+    return gridCellScale;
+}
+
 std::shared_ptr<const engine::Mesh> MeshColliderEditor::CreateMesh(const engine::Transform& destination) {
     if (vertices.size() < 3) {
         engine::Log::Error("Need at least 3 vertices to create a mesh.");
@@ -80,11 +92,12 @@ std::shared_ptr<const engine::Mesh> MeshColliderEditor::CreateMesh(const engine:
         std::reverse(points.begin(), points.end());
     }
     const engine::Vector3 origin = GetGameObject().GetTransform().Position();
+    const float scale = CellScale();
     auto mesh = std::make_shared<engine::Mesh>();
     mesh->name = "Outline Mesh";
     for (const GridPoint& point : points) {
-        const engine::Vector3 world{static_cast<float>(point.x) * gridCellScale + origin.x, origin.y,
-                                    static_cast<float>(point.y) * gridCellScale + origin.z};
+        const engine::Vector3 world{static_cast<float>(point.x) * scale + origin.x, origin.y,
+                                    static_cast<float>(point.y) * scale + origin.z};
         const engine::Vector3 local = destination.InverseTransformPoint(world);
         mesh->vertices.emplace_back(local.x, local.y, 0.0f);
     }

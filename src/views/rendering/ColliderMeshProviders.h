@@ -64,7 +64,11 @@ public:
 
     std::vector<GridPoint> vertices;
     bool invert = false;
+    // The cell size when no running context binds the city map settings (their GridCellScale wins).
     float gridCellScale = kDefaultGridCellScale;
+
+    // The running context's GridCellScale, else gridCellScale.
+    float CellScale() const;
 
     // "Outline Mesh", or null (logged) for fewer than three points.
     std::shared_ptr<const engine::Mesh> CreateMesh(const engine::Transform& destination) override;

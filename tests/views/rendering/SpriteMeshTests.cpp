@@ -12,8 +12,11 @@
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 #include "platform/input/Physics.h"
+#include "platform/ioc/Context.h"
+#include "platform/ioc/InjectionBinder.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteRenderer.h"
+#include "support/MapModelFakes.h"
 #include "views/rendering/ColliderMeshProviders.h"
 #include "views/rendering/LookAtPointProviders.h"
 #include "views/rendering/MeshUtils.h"
@@ -275,6 +278,23 @@ TEST_F(SpriteMeshTest, TheColliderEditorCutsItsGridPolygonAndInvertFlipsIt) {
     engine::ScopedLogCapture log;
     EXPECT_EQ(editor.CreateMesh(m_target.GetTransform()), nullptr);
     EXPECT_EQ(Errors(log), (std::vector<std::string>{"Need at least 3 vertices to create a mesh."}));
+}
+
+// In a running context the grid is the city map settings' own; 2.32 only stands in without one.
+TEST_F(SpriteMeshTest, TheColliderEditorTakesTheCellSizeOfTheRunningContext) {
+    engine::GameObject& object = m_engine.CreateGameObject("Editor");
+    auto& editor = object.AddComponent<MeshColliderEditor>();
+    editor.vertices = {{0, 0}, {0, 1}, {1, 1}};
+    m_target.GetTransform().SetRotation(Quaternion::Euler(90.0f, 0.0f, 0.0f));
+    EXPECT_FLOAT_EQ(editor.CellScale(), MeshColliderEditor::kDefaultGridCellScale);
+
+    ioc::Context context;
+    context.GetInjectionBinder().Bind<ICityMapSettings>().ToValue(
+        std::make_shared<test::FakeCityMapSettings>(3.0f));
+    EXPECT_FLOAT_EQ(editor.CellScale(), 3.0f);
+    const std::shared_ptr<const engine::Mesh> mesh = editor.CreateMesh(m_target.GetTransform());
+    ASSERT_NE(mesh, nullptr);
+    ExpectVertices(*mesh, {{0, 0, 0}, {0, 3, 0}, {3, 3, 0}});
 }
 
 enum class Provider { kCustom, kCombined, kWelded };
