@@ -47,6 +47,7 @@
 #include "views/mapobjects/MapObjectSelect.h"
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
 #include "views/mapobjects/MapObjectViewComponent.h"
+#include "views/mapobjects/RectMesh.h"
 #include "views/mapobjects/ViewComponentBindings.h"
 #include "views/mapobjects/ViewComponentNames.h"
 #include "vocabulary/SignalReloadApplication.h"
@@ -68,29 +69,6 @@ constexpr float kFootprintQuadHeight = 0.095f;
 bool FirstWarningFor(std::string_view name) {
     static MissingViewComponents missed;
     return missed.FirstMiss(name);
-}
-
-// "Rect mesh": a flat quad over the centre's x and z, at the centre's y, each corner turned by
-// `rotation`; the sprite mesh helpers of the rendering unit build the same quad for templates.
-engine::Mesh FootprintQuad(const engine::Vector3& center, const engine::Vector3& size,
-                           const engine::Quaternion& rotation) {
-    engine::Mesh mesh;
-    mesh.name = "Rect mesh";
-    const float halfX = size.x * 0.5f;
-    const float halfZ = size.z * 0.5f;
-    const engine::Vector3 corners[] = {
-        {center.x - halfX, center.z - halfZ, center.y},
-        {center.x + halfX, center.z - halfZ, center.y},
-        {center.x - halfX, center.z + halfZ, center.y},
-        {center.x + halfX, center.z + halfZ, center.y},
-    };
-    for (const engine::Vector3& corner : corners) {
-        mesh.vertices.push_back(rotation * corner);
-    }
-    mesh.triangles = {0, 2, 1, 2, 3, 1};
-    mesh.RecalculateBounds();
-    mesh.RecalculateNormals();
-    return mesh;
 }
 
 }  // namespace
@@ -698,8 +676,8 @@ void MapObjectView::AddMapAlignedQuadCollider() {
     const float sx = scale * static_cast<float>(m_gridDimensions.x) * kFootprintQuadShare;
     const float sz = scale * static_cast<float>(m_gridDimensions.y) * kFootprintQuadShare;
     quad->sharedMesh = std::make_shared<const engine::Mesh>(
-        FootprintQuad({sx / 4.0f, 0.0f, sz / 4.0f}, {sx, kFootprintQuadHeight, sz},
-                      engine::Quaternion::Euler(60.0f, 0.0f, 45.0f)));
+        MakeRectMesh({sx / 4.0f, 0.0f, sz / 4.0f}, {sx, kFootprintQuadHeight, sz},
+                     engine::Quaternion::Euler(60.0f, 0.0f, 45.0f)));
 }
 
 void MapObjectView::CacheCurrentColliders() {

@@ -8,6 +8,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/SpriteRenderer.h"
+#include "views/mapobjects/RectMesh.h"
 #include "views/rendering/MeshUtils.h"
 
 namespace fd {
@@ -40,26 +41,6 @@ void LogMissingSprite() {
 }
 
 // The corners of the rect quad before they are turned or moved.
-std::vector<engine::Vector3> RectCorners(const engine::Vector3& center, const engine::Vector3& size) {
-    const float halfX = size.x * 0.5f;
-    const float halfZ = size.z * 0.5f;
-    return {{center.x - halfX, center.z - halfZ, center.y},
-            {center.x + halfX, center.z - halfZ, center.y},
-            {center.x - halfX, center.z + halfZ, center.y},
-            {center.x + halfX, center.z + halfZ, center.y}};
-}
-
-engine::Mesh RectMesh(std::vector<engine::Vector3> corners) {
-    engine::Mesh mesh;
-    mesh.name = "Rect mesh";
-    mesh.vertices = std::move(corners);
-    mesh.triangles = {0, 2, 1, 2, 3, 1};
-    mesh.RecalculateBounds();
-    mesh.RecalculateNormals();
-    mesh.RecalculateTangents();
-    return mesh;
-}
-
 float Cross(const engine::Vector3& a, const engine::Vector3& b, const engine::Vector3& c) {
     return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
 }
@@ -197,21 +178,17 @@ std::optional<engine::Mesh> MeshUtils::GenerateOptimizedCollisionMesh(
 
 engine::Mesh MeshUtils::GenerateMeshFromWithSize(const engine::Vector3& center, const engine::Vector3& size,
                                                  const engine::Quaternion& rotation) {
-    std::vector<engine::Vector3> corners = RectCorners(center, size);
-    for (engine::Vector3& corner : corners) {
-        corner = rotation * corner;
-    }
-    return RectMesh(std::move(corners));
+    return MakeRectMesh(center, size, rotation);
 }
 
 engine::Mesh MeshUtils::GenerateMeshFromWithSize(const engine::Vector3& center, const engine::Vector3& size,
                                                  const engine::Transform& spriteTransform,
                                                  const engine::Transform& targetTransform) {
-    std::vector<engine::Vector3> corners = RectCorners(center, size);
+    std::vector<engine::Vector3> corners = RectMeshCorners(center, size);
     for (engine::Vector3& corner : corners) {
         corner = Rebase(corner, spriteTransform, targetTransform);
     }
-    return RectMesh(std::move(corners));
+    return MakeRectMesh(std::move(corners));
 }
 
 engine::Mesh MeshUtils::GenerateMeshFromPolygon(std::span<const engine::Vector2> points) {
