@@ -221,7 +221,8 @@ void MapObjectView::InjectComponents() {
         if (instance == nullptr) {
             continue;
         }
-        const std::type_index type(typeid(*instance));
+        const IMapObjectViewComponent& made = *instance;
+        const std::type_index type(typeid(made));
         bool present = false;
         for (const ViewComponentEntry& entry : m_components) {
             present = present || entry.type == type;

@@ -132,7 +132,8 @@ TEST_F(ViewComponentsTest, ViewKindsGetTheirListedComponentsInListOrder) {
         ASSERT_EQ(kind.view.Components().size(), kind.names.size());
         for (std::size_t i = 0; i < kind.names.size(); ++i) {
             const auto made = binder.GetInstance<IMapObjectViewComponent>(std::string(kind.names[i]));
-            EXPECT_EQ(kind.view.Components()[i].type, std::type_index(typeid(*made))) << kind.names[i];
+            const IMapObjectViewComponent& component = *made;
+            EXPECT_EQ(kind.view.Components()[i].type, std::type_index(typeid(component))) << kind.names[i];
         }
     }
     EXPECT_EQ(Logged("No component class is bound"), 0);
