@@ -1,17 +1,10 @@
 #include "platform/engine/Animator.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/internal/MapLookup.h"
 
 namespace fd::engine {
-namespace {
-
-template <typename Map, typename Value>
-Value Lookup(const Map& map, std::string_view name, Value fallback) {
-    const auto it = map.find(name);
-    return it != map.end() ? it->second : fallback;
-}
-
-}  // namespace
+using internal::Lookup;
 
 Animator::LayerState* Animator::Layer(int layer) {
     if (layer < 0) {

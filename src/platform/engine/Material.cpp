@@ -1,15 +1,9 @@
 #include "platform/engine/Material.h"
 
+#include "platform/engine/internal/MapLookup.h"
+
 namespace fd::engine {
-namespace {
-
-template <typename Map, typename Value>
-Value Lookup(const Map& map, std::string_view name, Value fallback) {
-    const auto it = map.find(name);
-    return it != map.end() ? it->second : fallback;
-}
-
-}  // namespace
+using internal::Lookup;
 
 float Material::GetFloat(std::string_view property) const {
     return Lookup(m_floats, property, 0.0f);

@@ -16,6 +16,7 @@
 #include "server/ServerCommunicatorStub.h"
 #include "server/ServerTestDoubles.h"
 #include "support/CatalogueEntryFakes.h"
+#include "support/LogCounts.h"
 #include "views/map/MapObjectModelsPull.h"
 #include "views/map/VantorMapObjectsGenerator.h"
 
@@ -93,13 +94,7 @@ protected:
         Read(text);
         catalogue->OnLoadedMapObjects(catalogue);
     }
-    int Logged(const std::string& text) const {
-        int count = 0;
-        for (const std::string& message : log.PlainMessages()) {
-            count += message.find(text) != std::string::npos;
-        }
-        return count;
-    }
+    int Logged(const std::string& text) const { return test::CountLogged(log, text); }
     int Warnings() const {
         int count = 0;
         for (const engine::LogEntry& entry : log.Entries()) {

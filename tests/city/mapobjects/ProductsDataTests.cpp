@@ -7,6 +7,7 @@
 #include "city/mapobjects/ProductsData.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Log.h"
+#include "support/LogCounts.h"
 
 #include <gtest/gtest.h>
 
@@ -33,13 +34,7 @@ protected:
         catalogue.OnUpdateProductsFromServer();
     }
     // How many captured lines contain `text`.
-    int Logged(const std::string& text) const {
-        int count = 0;
-        for (const std::string& message : log.PlainMessages()) {
-            count += message.find(text) != std::string::npos;
-        }
-        return count;
-    }
+    int Logged(const std::string& text) const { return test::CountLogged(log, text); }
 
     engine::ScopedLogCapture log;
     ProductsData catalogue;

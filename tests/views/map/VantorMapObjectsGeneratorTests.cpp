@@ -20,6 +20,7 @@
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "support/CatalogueEntryFakes.h"
+#include "support/LogCounts.h"
 #include "support/QueltAnalyticsStub.h"
 #include "support/ViewTemplatesStub.h"
 #include "ui/popups/IPopupManager.h"
@@ -48,13 +49,7 @@ protected:
     static FakeCatalogueBuilding* AsFake(const std::shared_ptr<IMapObject>& model) {
         return dynamic_cast<FakeCatalogueBuilding*>(model.get());
     }
-    int Logged(const std::string& text) const {
-        int count = 0;
-        for (const std::string& message : log.PlainMessages()) {
-            count += message.find(text) != std::string::npos;
-        }
-        return count;
-    }
+    int Logged(const std::string& text) const { return test::CountLogged(log, text); }
 
     engine::ScopedLogCapture log;
     VantorMapObjectsGenerator generator;

@@ -18,6 +18,7 @@
 #include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/tween/Tween.h"
+#include "support/LogCounts.h"
 #include "support/MapModelFakes.h"
 #include "support/MapObjectStubs.h"
 #include "views/mapobjects/ViewComponentBindings.h"
@@ -129,13 +130,7 @@ protected:
     }
 
     // How many log lines contain `text`.
-    int Logged(const std::string& text) const {
-        int count = 0;
-        for (const std::string& message : log.PlainMessages()) {
-            count += message.find(text) != std::string::npos;
-        }
-        return count;
-    }
+    int Logged(const std::string& text) const { return test::CountLogged(log, text); }
 
     engine::ScopedLogCapture log;
     engine::Engine engine;
