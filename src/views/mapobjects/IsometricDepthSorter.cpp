@@ -82,9 +82,9 @@ void IsometricDepthSorter::Start() {
             pass.reset();
         },
         *m_dispatcher,
-        [self = std::move(self)](std::exception_ptr error) {
+        [self = std::move(self)](const std::exception_ptr& error) {
             if (const std::shared_ptr<IsometricDepthSorter*> sorter = self.lock()) {
-                (*sorter)->Apply(std::move(error));
+                (*sorter)->Apply(error);
             }
         });
     if (m_hooks.OnStarted) {
@@ -92,7 +92,7 @@ void IsometricDepthSorter::Start() {
     }
 }
 
-void IsometricDepthSorter::Apply(std::exception_ptr error) {
+void IsometricDepthSorter::Apply(const std::exception_ptr& error) {
     if (error != nullptr) {
         m_sorting = false;
         Logging::LogError(LoggingChannel::Debug,

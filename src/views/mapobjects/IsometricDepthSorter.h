@@ -60,7 +60,7 @@ private:
     struct Job;
 
     void Start();
-    void Apply(std::exception_ptr error);
+    void Apply(const std::exception_ptr& error);
     void Finish(int depthCounter);
     int NumberAndPlace();
 
