@@ -4,6 +4,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/FrameTime.h"
@@ -13,6 +14,8 @@
 #include "views/mapobjects/IIsometryObject.h"
 #include "views/mapobjects/IsometricDepthSorter.h"
 #include "views/mapobjects/IsometryUtils.h"
+#include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/ViewTestFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -428,6 +431,41 @@ TEST(IsometricDepthSorterConcurrency, MainThreadChangesTheMapDuringThePass) {
     const OracleResult oracle = Oracle(map);
     EXPECT_EQ(Depths(map), oracle.depths);
     EXPECT_EQ(lastCounter, oracle.counter);
+}
+
+// Map object views sort by the box their cell and footprint give (the height is the footprint's
+// x): the 1x1 at (0, 0) is in front of the 2x1 at (1, 0), and a sort writes their Depth.
+class SorterOnViewsTest : public testing::ViewFixture {};
+
+TEST_F(SorterOnViewsTest, ViewsTakeTheDepthOfTheirCellsAndFootprints) {
+    engine::ManualFrameHooks frame;
+    rx::MainThreadDispatcher dispatcher{frame};
+    tasks::WorkerPool pool{tasks::WorkerPool::kManual};
+    std::vector<std::shared_ptr<testing::ViewModel>> models;
+    std::vector<MapObjectView*> views;
+    for (const auto& [cell, footprint] : {std::pair{engine::Vector2Int{0, 0}, Vector2F{1, 1}},
+                                          std::pair{engine::Vector2Int{1, 0}, Vector2F{2, 1}}}) {
+        models.push_back(std::make_shared<testing::ViewModel>());
+        models.back()->dimensions = footprint;
+        MapObjectView& view = MakeView<MapObjectView>("View");
+        view.InitializeView(models.back());
+        view.SetGridPosition(cell);
+        view.Depth = -1.0f;
+        views.push_back(&view);
+    }
+    int counter = -1;
+    IsometricDepthSorter::Hooks sorterHooks;
+    sorterHooks.Objects = [&views](std::vector<IIsometryObject*>& out) {
+        out.assign(views.begin(), views.end());
+    };
+    sorterHooks.OnSorted = [&counter](int value) { counter = value; };
+    IsometricDepthSorter sorter(std::move(sorterHooks), &pool, &dispatcher);
+    sorter.RequestSort();
+    pool.RunQueued();
+    dispatcher.Drain();
+    EXPECT_EQ(views[0]->Depth, 1.0f);
+    EXPECT_EQ(views[1]->Depth, 0.0f);
+    EXPECT_EQ(counter, 1);
 }
 
 }  // namespace
