@@ -28,7 +28,8 @@ class IIsometryObject;
 // One sort runs at a time. A request while one runs marks the map dirty, and exactly one more sort
 // follows the running one, from a fresh copy, however many requests came: so objects added, moved
 // or removed during a sort are ordered by that next sort. Objects added during a sort keep their
-// depth until then; removed ones are never touched again.
+// depth until then; removed ones are never touched again (an object taken off and put back, as a
+// pooled view may be, counts as present and takes the copy's order until the next sort).
 //
 // Without a pool or a dispatcher every sort runs whole on the calling thread.
 class IsometricDepthSorter {
