@@ -15,6 +15,8 @@ WorkerPool::WorkerPool(std::size_t threadCount) {
     }
 }
 
+WorkerPool::WorkerPool(ManualMode /*mode*/) : m_manual(true) {}
+
 WorkerPool::~WorkerPool() {
     std::deque<std::function<void()>> dropped;
     {
@@ -67,12 +69,20 @@ void WorkerPool::Run(std::function<void()> job, rx::MainThreadDispatcher& dispat
 }
 
 void WorkerPool::WaitIdle() {
+    if (m_manual) {
+        RunQueued();
+        return;
+    }
     RefuseWorkerThread();
     std::unique_lock lock(m_mutex);
     m_idle.wait(lock, [this] { return m_unfinished == 0; });
 }
 
 bool WorkerPool::WaitIdleFor(std::chrono::milliseconds limit) {
+    if (m_manual) {
+        RunQueued();
+        return true;
+    }
     RefuseWorkerThread();
     std::unique_lock lock(m_mutex);
     return m_idle.wait_for(lock, limit, [this] { return m_unfinished == 0; });
@@ -85,6 +95,42 @@ void WorkerPool::RefuseWorkerThread() const {
                     [self](const std::thread& t) { return t.get_id() == self; })) {
         throw std::logic_error("WorkerPool: waiting for idle from one of its own jobs");
     }
+}
+
+std::size_t WorkerPool::RunQueued() {
+    if (!m_manual) {
+        throw std::logic_error("WorkerPool: RunQueued is for manual pools; this one has threads");
+    }
+    if (m_runningManually) {
+        throw std::logic_error("WorkerPool: RunQueued called from one of its own jobs");
+    }
+    m_runningManually = true;
+    std::size_t ran = 0;
+    try {
+        while (true) {
+            std::function<void()> job;
+            {
+                const std::lock_guard lock(m_mutex);
+                if (m_queue.empty()) {
+                    break;
+                }
+                job = std::move(m_queue.front());
+                m_queue.pop_front();
+            }
+            Execute(std::move(job));
+            ++ran;
+        }
+    } catch (...) {
+        m_runningManually = false;
+        throw;
+    }
+    m_runningManually = false;
+    return ran;
+}
+
+std::size_t WorkerPool::QueuedCount() const {
+    const std::lock_guard lock(m_mutex);
+    return m_queue.size();
 }
 
 std::vector<std::exception_ptr> WorkerPool::TakeUnhandledErrors() {
@@ -104,23 +150,25 @@ void WorkerPool::WorkerLoop() {
             job = std::move(m_queue.front());
             m_queue.pop_front();
         }
-        std::exception_ptr error;
-        try {
-            job();
-        } catch (...) {
-            error = std::current_exception();
-        }
-        // Destroyed before the job counts as finished, so that WaitIdle also covers what it held.
-        job = nullptr;
-        {
-            const std::lock_guard lock(m_mutex);
-            if (error != nullptr) {
-                m_errors.push_back(std::move(error));
-            }
-            if (--m_unfinished == 0) {
-                m_idle.notify_all();
-            }
-        }
+        Execute(std::move(job));
+    }
+}
+
+void WorkerPool::Execute(std::function<void()> job) {
+    std::exception_ptr error;
+    try {
+        job();
+    } catch (...) {
+        error = std::current_exception();
+    }
+    // Destroyed before the job counts as finished, so that WaitIdle also covers what it held.
+    job = nullptr;
+    const std::lock_guard lock(m_mutex);
+    if (error != nullptr) {
+        m_errors.push_back(std::move(error));
+    }
+    if (--m_unfinished == 0) {
+        m_idle.notify_all();
     }
 }
 

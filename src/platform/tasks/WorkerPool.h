@@ -32,10 +32,19 @@ namespace fd::tasks {
 // Create the dispatcher before the pool and destroy the pool first: running jobs post to it.
 // Run, WaitIdle and TakeUnhandledErrors may be called from any thread except that WaitIdle must not
 // be called from a job; construction and destruction belong to the owning thread.
+//
+// A manual pool (WorkerPool(WorkerPool::kManual)) has no threads: jobs wait in the queue until the
+// owner runs them with RunQueued (or WaitIdle) on its own thread, so a test decides exactly what
+// the main thread does before, while and after a job runs.
 class WorkerPool {
 public:
+    struct ManualMode {};
+    static constexpr ManualMode kManual{};
+
     // Starts `threadCount` workers; throws std::invalid_argument for 0.
     explicit WorkerPool(std::size_t threadCount);
+    // A pool without threads whose queue the owner runs.
+    explicit WorkerPool(ManualMode mode);
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
@@ -49,10 +58,19 @@ public:
              std::function<void(std::exception_ptr error)> onDone);
 
     // Blocks until no job is queued or running, jobs queued by jobs included. Both forms throw
-    // std::logic_error when called from one of this pool's workers.
+    // std::logic_error when called from one of this pool's workers. A manual pool runs its queue
+    // on the calling thread instead (a job calling them there gets the std::logic_error).
     void WaitIdle();
     // WaitIdle with a limit: false when jobs were still unfinished after `limit`.
     bool WaitIdleFor(std::chrono::milliseconds limit);
+
+    // Manual pools: runs the queued jobs on the calling thread, oldest first, jobs queued by them
+    // included, and returns how many ran. Throws std::logic_error on a pool with threads and when
+    // called from one of the jobs it runs.
+    std::size_t RunQueued();
+    // The number of jobs queued and not yet started.
+    std::size_t QueuedCount() const;
+    bool IsManual() const { return m_manual; }
 
     // The exceptions that escaped jobs given to Run(job), oldest first; empties the list.
     std::vector<std::exception_ptr> TakeUnhandledErrors();
@@ -62,6 +80,8 @@ public:
 private:
     void WorkerLoop();
     void RefuseWorkerThread() const;
+    // Runs one job taken from the queue and counts it finished.
+    void Execute(std::function<void()> job);
 
     mutable std::mutex m_mutex;
     std::condition_variable m_workAvailable;
@@ -69,6 +89,8 @@ private:
     std::deque<std::function<void()>> m_queue;
     std::size_t m_unfinished = 0;  // queued plus running
     bool m_stopping = false;
+    bool m_manual = false;
+    bool m_runningManually = false;  // RunQueued is on the stack
     std::vector<std::exception_ptr> m_errors;
     std::vector<std::thread> m_threads;
 };

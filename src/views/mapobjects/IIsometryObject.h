@@ -7,9 +7,10 @@
 
 namespace fd {
 
-// What the isometric depth sort reads and writes of a map view. The sort's pair pass runs on a
-// worker task: it reads IgnoreDepthSort, IsoBox and IsoHexagon and writes ObjectsBehind and
-// IsVisited; everything else is main thread only.
+// What the isometric depth sort reads and writes of a map view, on the main thread only: the
+// sort on a worker (IsometricDepthSorter) copies IgnoreDepthSort, IsoBox and IsoHexagon before its
+// pair pass and writes IsoDepth after it; ObjectsBehind and IsVisited are the working state of the
+// single-threaded sort (IsometryUtils::SortObjects).
 class IIsometryObject {
 public:
     IIsometryObject& operator=(const IIsometryObject&) = delete;

@@ -266,5 +266,80 @@ TEST(WorkerPool, DestructionDropsQueuedJobsAndTheirResults) {
     EXPECT_EQ(queued.error, nullptr);
 }
 
+// A manual pool: nothing runs until the owner runs the queue, then everything runs on the owner's
+// thread in queue order, jobs queued by jobs included; results still wait for the dispatcher.
+TEST(ManualWorkerPool, RunsItsQueueOnlyWhenTheOwnerDoesInOrder) {
+    ManualFrameHooks hooks;
+    rx::MainThreadDispatcher dispatcher{hooks};
+    WorkerPool pool{WorkerPool::kManual};
+    EXPECT_TRUE(pool.IsManual());
+    EXPECT_EQ(pool.ThreadCount(), 0U);
+
+    std::vector<std::string> order;
+    const std::thread::id owner = std::this_thread::get_id();
+    bool allOnOwner = true;
+    pool.Run([&] {
+        order.emplace_back("a");
+        allOnOwner = allOnOwner && std::this_thread::get_id() == owner;
+        pool.Run([&] { order.emplace_back("c"); });
+    });
+    bool delivered = false;
+    pool.Run([&] { order.emplace_back("b"); }, dispatcher,
+             [&](const std::exception_ptr&) { delivered = true; });
+    EXPECT_TRUE(order.empty());
+    EXPECT_EQ(pool.QueuedCount(), 2U);
+
+    EXPECT_EQ(pool.RunQueued(), 3U);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_TRUE(allOnOwner);
+    EXPECT_EQ(pool.QueuedCount(), 0U);
+    EXPECT_FALSE(delivered);
+    dispatcher.Drain();
+    EXPECT_TRUE(delivered);
+    EXPECT_EQ(pool.RunQueued(), 0U);
+}
+
+TEST(ManualWorkerPool, WaitIdleRunsTheQueueAndErrorsAreKept) {
+    WorkerPool pool{WorkerPool::kManual};
+    int ran = 0;
+    pool.Run([&] { ++ran; });
+    pool.Run([] { throw std::runtime_error("boom"); });
+    pool.Run([&] { ++ran; });
+    pool.WaitIdle();
+    EXPECT_EQ(ran, 2);
+    pool.Run([&] { ++ran; });
+    EXPECT_TRUE(pool.WaitIdleFor(std::chrono::milliseconds(0)));
+    EXPECT_EQ(ran, 3);
+    const std::vector<std::exception_ptr> errors = pool.TakeUnhandledErrors();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_EQ(TextOf(errors[0]), "boom");
+}
+
+TEST(ManualWorkerPool, RefusesRunningFromAJobAndOnAThreadedPool) {
+    WorkerPool manual{WorkerPool::kManual};
+    manual.Run([&] { manual.WaitIdle(); });
+    manual.RunQueued();
+    const std::vector<std::exception_ptr> errors = manual.TakeUnhandledErrors();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_NE(TextOf(errors[0]).find("own jobs"), std::string::npos);
+
+    WorkerPool threaded{1};
+    EXPECT_THROW(threaded.RunQueued(), std::logic_error);
+}
+
+TEST(ManualWorkerPool, DestructionDropsTheQueue) {
+    ManualFrameHooks hooks;
+    rx::MainThreadDispatcher dispatcher{hooks};
+    bool ran = false;
+    bool delivered = false;
+    {
+        WorkerPool pool{WorkerPool::kManual};
+        pool.Run([&] { ran = true; }, dispatcher, [&](const std::exception_ptr&) { delivered = true; });
+    }
+    dispatcher.Drain();
+    EXPECT_FALSE(ran);
+    EXPECT_FALSE(delivered);
+}
+
 }  // namespace
 }  // namespace fd::tasks
