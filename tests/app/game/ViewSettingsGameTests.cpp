@@ -5,10 +5,14 @@
 #include <vector>
 
 #include "camera/IGameCameraModel.h"
+#include "data/resources/ContentResourcesPolicy.h"
+#include "data/resources/ResourcesPolicy.h"
+#include "data/settings/IBuildSettings.h"
 #include "platform/engine/Engine.h"
 #include "support/WholeGame.h"
 #include "views/mapobjects/components/ModeMaterialSettings.h"
 #include "views/rendering/DimensionToVFXMap.h"
+#include "views/rendering/GlobalMapPlaceholder.h"
 #include "views/rendering/IGlobalMapObjectViewSettings.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +61,29 @@ TEST(ViewSettingsGameTest, TheGameWritesTheShaderGlobalsFromTheShippedViewSettin
     EXPECT_EQ(shaders.GetFloat("_CameraMaxZoom"), 42.0f);
     EXPECT_EQ(shaders.GetFloat("_CameraMinZoom"), 14.0f);
     EXPECT_FALSE(game.Logged("no map object view settings"));
+
     EXPECT_FALSE(game.Logged("without an engine"));
+}
+
+// Once the content policy has loaded the shipped resources, the global map's scenery is made under
+// its placeholder in the game scene.
+TEST(ViewSettingsGameTest, TheGlobalMapPlaceholderMakesTheShippedScenery) {
+    WholeGame::Options options;
+    options.rebind = [](FarrowdaleGameContext& context) {
+        context.BuildSettings->ResourcesPolicy(ResourcesPolicyType::LocalContent);
+        context.GetInjectionBinder().Bind<ResourcesPolicy>().To<ContentResourcesPolicy>().ToSingleton();
+    };
+    WholeGame game(std::move(options));
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    const GlobalMapPlaceholder* placeholder = nullptr;
+    ASSERT_TRUE(game.StartUntil([&] {
+        placeholder = game.Engine().FindObjectOfType<GlobalMapPlaceholder>();
+        return placeholder != nullptr && placeholder->Scenery() != nullptr;
+    }));
+    EXPECT_EQ(placeholder->Scenery()->Parent(), &placeholder->GetGameObject());
+    ASSERT_GE(placeholder->Scenery()->ChildCount(), 1u);
+    EXPECT_EQ(placeholder->Scenery()->GetChild(0).Name(), "Ground") << "the shipped map";
+    EXPECT_FALSE(game.Logged("[GlobalMapPlaceholder]"));
 }
 
 }  // namespace
