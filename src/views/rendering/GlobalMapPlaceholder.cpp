@@ -28,7 +28,7 @@ GlobalMapPlaceholder::~GlobalMapPlaceholder() = default;
 void GlobalMapPlaceholder::Inject(ioc::Injector& in) {
     View::Inject(in);
     in(jResourcesManager)(jGameResourcesLoadedSignal)(jGlobalMapObjectViewSettings)(jDarkModeStateChanged)(jAddressables)(jFrameHooks);
-    _addressableCache = std::make_unique<LocalAddressableCache<assets::MaterialAsset>>(*jAddressables);
+    m_addressableCache = std::make_unique<LocalAddressableCache<assets::MaterialAsset>>(*jAddressables);
 }
 
 void GlobalMapPlaceholder::Start() {
@@ -42,9 +42,9 @@ void GlobalMapPlaceholder::Start() {
 void GlobalMapPlaceholder::OnDestroy() {
     View::OnDestroy();
     m_connections.DisconnectAll();
-    _materials.reset();
-    if (_addressableCache != nullptr) {
-        _addressableCache->Dispose();
+    m_materials.reset();
+    if (m_addressableCache != nullptr) {
+        m_addressableCache->Dispose();
     }
 }
 
@@ -60,35 +60,35 @@ void GlobalMapPlaceholder::LoadGlobalMap() {
     transform.SetLocalRotation(engine::Quaternion::Identity());
     transform.SetLocalScale({1, 1, 1});
     m_scenery = made;
-    _materials = std::make_unique<MaterialsHelper>(transform, *jFrameHooks);
+    m_materials = std::make_unique<MaterialsHelper>(transform, *jFrameHooks);
 }
 
 void GlobalMapPlaceholder::OnDarkModeStateChanged(bool isDarkModeOn) {
     const MaterialModeSetting* setting =
         jGlobalMapObjectViewSettings->GetModeMaterialSettings().GetSetting(MaterialMode::Dark);
-    if (_materials == nullptr || setting == nullptr) {
+    if (m_materials == nullptr || setting == nullptr) {
         FD_LOG_WARNING(LoggingChannel::Debug,
                        std::string("[GlobalMapPlaceholder] The dark mode is ignored: ") +
-                           (_materials == nullptr ? "the global map is not loaded yet."
-                                                  : "there is no Dark mode material."));
+                           (m_materials == nullptr ? "the global map is not loaded yet."
+                                                   : "there is no Dark mode material."));
         return;
     }
     const std::shared_ptr<assets::MaterialAsset> asset =
-        _addressableCache->LoadAsset(&setting->ReferenceMaterial);
+        m_addressableCache->LoadAsset(&setting->ReferenceMaterial);
     if (asset == nullptr) {
         return;  // the cache logged why
     }
     const engine::MaterialPtr& material = asset->Material();
     if (isDarkModeOn) {
         if (setting->NeedAnimating) {
-            _materials->SetMaterial(material, setting->TimeAnimation, kWhite);
+            m_materials->SetMaterial(material, setting->TimeAnimation, kWhite);
         } else {
-            _materials->SetMaterial(material);
+            m_materials->SetMaterial(material);
         }
     } else if (setting->NeedAnimating) {
-        _materials->ResetMaterial(material, setting->TimeAnimation, kWhite);
+        m_materials->ResetMaterial(material, setting->TimeAnimation, kWhite);
     } else {
-        _materials->ResetMaterial();
+        m_materials->ResetMaterial();
     }
 }
 

@@ -61,8 +61,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::unique_ptr<MaterialsHelper> _materials;
-    std::unique_ptr<LocalAddressableCache<assets::MaterialAsset>> _addressableCache;
+    std::unique_ptr<MaterialsHelper> m_materials;
+    std::unique_ptr<LocalAddressableCache<assets::MaterialAsset>> m_addressableCache;
     engine::GameObject* m_scenery = nullptr;
     signals::ConnectionGroup m_connections;
 };
