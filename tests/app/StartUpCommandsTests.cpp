@@ -22,7 +22,7 @@
 #include "store/BaseEventData.h"
 #include "support/GameContext.h"
 #include "ui/framework/UISignals.h"
-#include "views/map/IGlobalMapObjectViewSettings.h"
+#include "views/rendering/GlobalMapObjectViewSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -108,12 +108,6 @@ TEST_F(LoadTheEventDataCommandTest, NoRunningEventGoesOnWithoutData) {
     EXPECT_EQ(end.reached, 1);
 }
 
-class RecordingViewSettings final : public IGlobalMapObjectViewSettings {
-public:
-    void SetGlobalShaderParams(float maxZoom, float minZoom) override { calls.push_back({maxZoom, minZoom}); }
-    std::vector<std::pair<float, float>> calls;
-};
-
 class FixedCamera final : public IGameCameraModel {
 public:
     float MaxZoom() const override { return 40.0f; }
@@ -144,7 +138,9 @@ public:
 
 TEST(CommandSetGlobalSettings, SetsTheZoomRangeAndTheChannelsFromThePlayersSettings) {
     engine::ScopedLogCapture quiet;
-    RecordingViewSettings view;
+    engine::Engine engine;
+    GlobalMapObjectViewSettings view;
+    view.MipMapBias(-0.5f);
     FixedCamera camera;
     SoundSettings sound;
     PlayerSettings player;
@@ -157,8 +153,11 @@ TEST(CommandSetGlobalSettings, SetsTheZoomRangeAndTheChannelsFromThePlayersSetti
     context.GetCommandBinder().Bind<RunSignal>().To<CommandSetGlobalSettings>();
     binder.GetInstance<RunSignal>()->Dispatch();
 
-    EXPECT_EQ(view.calls, (std::vector<std::pair<float, float>>{{40.0f, 12.0f}}))
-        << "maximum first, minimum second";
+    EXPECT_EQ(engine.Shaders().NamesByLastWrite(),
+              (std::vector<std::string>{"_MainTexBias", "_CameraMaxZoom", "_CameraMinZoom"}));
+    EXPECT_EQ(engine.Shaders().GetFloat("_MainTexBias"), -0.5f);
+    EXPECT_EQ(engine.Shaders().GetFloat("_CameraMaxZoom"), 40.0f);
+    EXPECT_EQ(engine.Shaders().GetFloat("_CameraMinZoom"), 12.0f);
     EXPECT_TRUE(sound.IsMuted(SoundChannel::SoundFX));
     EXPECT_FALSE(sound.IsMuted(SoundChannel::Music));
 }

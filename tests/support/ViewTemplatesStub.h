@@ -69,7 +69,9 @@ public:
                                   const engine::Transform* targetTransform) override {
         return spriteMeshes ? spriteMeshes(id, spriteTransform, targetTransform) : nullptr;
     }
-    TemplatePtr GetGlobalMap() override { return {}; }
+    // The global map's scenery template; none by default.
+    TemplatePtr globalMap;
+    TemplatePtr GetGlobalMap() override { return globalMap; }
     TemplatePtr GetOrbSpawnerView() override { return {}; }
     TemplatePtr GetBubbleSpawnerView() override { return {}; }
     void UnloadBundle(const std::string&) override {}

@@ -39,6 +39,7 @@
 #include "ui/framework/IUIManager.h"
 #include "ui/popups/IPopupManager.h"
 #include "ui/popups/UiBindings.h"
+#include "views/rendering/IGlobalMapObjectViewSettings.h"
 #include "vocabulary/NetworkSettings.h"
 
 namespace fd {
@@ -147,6 +148,7 @@ void FarrowdaleGameContext::AddCoreComponents() {
     BindValue<fd::NetworkSettings>(binder, NetworkSettings);
     BindValue<fd::SoundSettings>(binder, SoundSettings);
     BindValue<ICityMapSettings>(binder, CityMapSettings);
+    BindValue<IGlobalMapObjectViewSettings>(binder, MapObjectViewSettings);
     BindValue<IUIManager>(binder, UIManagerObject);
     BindValue<IPopupManager>(binder, PopupManager);
     if (Platform != nullptr) {

@@ -19,6 +19,7 @@ class Engine;
 class PlatformServices;
 class ProcessState;
 class ICityMapSettings;
+class IGlobalMapObjectViewSettings;
 class IBuildSettings;
 class IInputController;
 class IPopupManager;
@@ -64,6 +65,8 @@ public:
     std::shared_ptr<IBuildSettings> BuildSettings;
     std::shared_ptr<fd::NetworkSettings> NetworkSettings;
     std::shared_ptr<ICityMapSettings> CityMapSettings;
+    // The one view settings asset of the map object views.
+    std::shared_ptr<IGlobalMapObjectViewSettings> MapObjectViewSettings;
     std::shared_ptr<fd::SoundSettings> SoundSettings;
     IUIManager* UIManagerObject = nullptr;
     IPopupManager* PopupManager = nullptr;

@@ -58,6 +58,7 @@ void FarrowdaleGameRoot::Awake() {
     context.BuildSettings = m_fields.buildSettings;
     context.NetworkSettings = m_fields.networkSettings;
     context.CityMapSettings = m_fields.cityMapSettings;
+    context.MapObjectViewSettings = m_fields.mapObjectViewSettings;
     context.SoundSettings = m_fields.soundSettings;
     context.UIManagerObject = m_fields.uiManager;
     context.PopupManager = m_fields.popupManager;

@@ -16,6 +16,7 @@ class SettingsAssetStore;
 
 class FarrowdaleGameContext;
 class ICityMapSettings;
+class IGlobalMapObjectViewSettings;
 class IBuildSettings;
 class IInputController;
 class IPopupManager;
@@ -35,6 +36,7 @@ struct FarrowdaleGameRootFields {
     std::shared_ptr<IBuildSettings> buildSettings;
     std::shared_ptr<fd::NetworkSettings> networkSettings;
     std::shared_ptr<ICityMapSettings> cityMapSettings;
+    std::shared_ptr<IGlobalMapObjectViewSettings> mapObjectViewSettings;
     std::shared_ptr<fd::SoundSettings> soundSettings;
     IUIManager* uiManager = nullptr;
     IPopupManager* popupManager = nullptr;

@@ -9,6 +9,7 @@
 #include "data/settings/SettingsAssetsJson.h"
 #include "platform/assets/SettingsAssetStoreJson.h"
 #include "platform/engine/Log.h"
+#include "views/rendering/GlobalMapObjectViewSettings.h"
 #include "vocabulary/NetworkSettings.h"
 
 namespace fd {
@@ -26,6 +27,8 @@ FarrowdaleGameRootFields LoadGameSceneSettings(assets::SettingsAssetStore& store
     }
     fields.networkSettings = assets::Get<NetworkSettings>(store, "NetworkSettings");
     fields.cityMapSettings = assets::Get<CityMapSettings>(store, CityMapSettings::kAssetName);
+    fields.mapObjectViewSettings =
+        assets::Get<GlobalMapObjectViewSettings>(store, GlobalMapObjectViewSettings::kAssetName);
     return fields;
 }
 

@@ -31,6 +31,7 @@
 #include "ui/popups/PopupsManager.h"
 #include "views/map/CityMapView.h"
 #include "views/map/GlobalCityMapView.h"
+#include "views/rendering/GlobalMapPlaceholder.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 #include "vocabulary/NetworkSettings.h"
 
@@ -77,8 +78,9 @@ struct GameAudio {
 
 namespace {
 
-// The city's map views: one per business sector, and the global map around them. They register
-// with the running context when they wake, after the root has started it.
+// The city's map views: one per business sector, the global map around them and the placeholder of
+// the global map's scenery. They register with the running context when they wake, after the root
+// has started it.
 void BuildCityMapViews(engine::Engine& engine, engine::GameObject& root) {
     engine::GameObject& city = engine.CreateGameObject("City", &root);
     const std::pair<BusinessSectorsTypes, const char*> sectors[] = {
@@ -89,6 +91,7 @@ void BuildCityMapViews(engine::Engine& engine, engine::GameObject& root) {
         engine.CreateGameObject(name, &city).AddComponent<CityMapView>().BusinessSector = sector;
     }
     engine.CreateGameObject("GlobalCityMapView", &city).AddComponent<GlobalCityMapView>();
+    engine.CreateGameObject("GlobalMapPlaceholder", &city).AddComponent<GlobalMapPlaceholder>();
 }
 
 }  // namespace

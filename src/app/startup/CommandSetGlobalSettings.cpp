@@ -10,7 +10,7 @@
 #include "platform/engine/Log.h"
 #include "platform/ioc/BindingError.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "views/map/IGlobalMapObjectViewSettings.h"
+#include "views/rendering/IGlobalMapObjectViewSettings.h"
 
 namespace fd {
 namespace {

@@ -42,6 +42,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ioc/MediationBinder.h"
 #include "player/RewardSignals.h"
+#include "triggers/DarkModeStateChangedSignal.h"
 #include "ui/hud/SignalOnConfirmConstractInView.h"
 #include "ui/hud/SignalWarehouseCapacityUpgrade.h"
 #include "views/map/CityMapMediator.h"
@@ -200,6 +201,8 @@ void CityMapLogicBings(ioc::Context& context) {
     commands.BindSignal<SignalSwappedBuildingData>();
     commands.BindSignal<SignalOnInitGlobalCityMap>();
     commands.BindSignal<CityMapViewInitializedSignal>();
+    // The dark focus mode's signal, which the map's views follow (its service comes with the mode).
+    commands.BindSignal<DarkModeStateChangedSignal>();
 }
 
 }  // namespace fd

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/resources/LocalAddressableCache.h"
+#include "core/resources/LocalAddressableCache.h"
 #include "platform/addressables/AssetReference.h"
 #include "platform/assets/Asset.h"
 

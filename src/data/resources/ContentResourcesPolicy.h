@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "data/resources/LocalAddressableCache.h"
+#include "core/resources/LocalAddressableCache.h"
 #include "data/resources/ResourceSignals.h"
 #include "data/resources/ResourcesPolicy.h"
 #include "platform/rx/Disposable.h"

@@ -24,6 +24,7 @@ std::string_view ToString(AssetKind kind) {
         case AssetKind::Settings: return "settings";
         case AssetKind::Manifest: return "manifest";
         case AssetKind::Texture: return "texture";
+        case AssetKind::Material: return "material";
     }
     return "";
 }
@@ -31,7 +32,7 @@ std::string_view ToString(AssetKind kind) {
 std::optional<AssetKind> ParseAssetKind(std::string_view text) {
     for (const AssetKind kind :
          {AssetKind::Template, AssetKind::Sprite, AssetKind::SpriteAtlas, AssetKind::Mesh,
-          AssetKind::Settings, AssetKind::Manifest, AssetKind::Texture}) {
+          AssetKind::Settings, AssetKind::Manifest, AssetKind::Texture, AssetKind::Material}) {
         if (ToString(kind) == text) {
             return kind;
         }
@@ -84,6 +85,9 @@ std::optional<ui::Sprite> SpriteAtlasAsset::GetSprite(std::string_view spriteNam
 
 TextureAsset::TextureAsset(std::string name, ui::Texture texture)
     : Asset(std::move(name), AssetKind::Texture), m_texture(std::move(texture)) {}
+
+MaterialAsset::MaterialAsset(std::string name, engine::MaterialPtr material)
+    : Asset(std::move(name), AssetKind::Material), m_material(std::move(material)) {}
 
 MeshAsset::MeshAsset(std::string name, assets::Mesh mesh)
     : Asset(std::move(name), AssetKind::Mesh), m_mesh(std::move(mesh)) {}

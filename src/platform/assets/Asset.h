@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/Mesh.h"
 #include "platform/engine/Vector3.h"
 #include "platform/ui/Sprite.h"
@@ -19,8 +20,8 @@
 namespace fd::assets {
 
 // What an asset is. The text forms ("template", "sprite", "atlas", "mesh", "settings", "manifest",
-// "texture") are the ones content files use.
-enum class AssetKind { Any, Template, Sprite, SpriteAtlas, Mesh, Settings, Manifest, Texture };
+// "texture", "material") are the ones content files use.
+enum class AssetKind { Any, Template, Sprite, SpriteAtlas, Mesh, Settings, Manifest, Texture, Material };
 
 std::string_view ToString(AssetKind kind);
 // The kind named `text`; none for "any", an unknown text or an empty one.
@@ -118,6 +119,17 @@ public:
 
 private:
     ui::Texture m_texture;
+};
+
+// A material: the asset holds one engine material, which every load of the asset shares (users that
+// change its values for one object take a copy first).
+class MaterialAsset final : public Asset {
+public:
+    MaterialAsset(std::string name, engine::MaterialPtr material);
+    const engine::MaterialPtr& Material() const { return m_material; }
+
+private:
+    engine::MaterialPtr m_material;
 };
 
 // A triangle mesh (collider meshes): the engine's run-time mesh, named here for the asset code.

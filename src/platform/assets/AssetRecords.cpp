@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <exception>
 #include <limits>
+#include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/assets/AssetJson.h"
@@ -133,6 +136,43 @@ ui::Texture ReadTexture(const nlohmann::json& record, const std::string& fallbac
     return texture;
 }
 
+// {"name", "shader", "colors": {"<property>": [r, g, b, a]}, "floats": {"<property>": value}}; the
+// name defaults to the asset's.
+engine::MaterialPtr ReadMaterial(const nlohmann::json& record, const std::string& fallbackName) {
+    std::string name = fallbackName;
+    std::string shader;
+    for (const auto& [key, target] : {std::pair{"name", &name}, std::pair{"shader", &shader}}) {
+        if (const auto it = record.find(key); it != record.end()) {
+            if (!it->is_string()) {
+                throw std::runtime_error(std::string("a material ") + key + " must be a text");
+            }
+            *target = it->get<std::string>();
+        }
+    }
+    auto material = std::make_shared<engine::Material>(std::move(name), std::move(shader));
+    if (const auto colors = record.find("colors"); colors != record.end()) {
+        if (!colors->is_object()) {
+            throw std::runtime_error("material colours must be an object");
+        }
+        for (const auto& [property, value] : colors->items()) {
+            if (!value.is_array() || value.size() != 4) {
+                throw std::runtime_error("the colour " + property + " must be [r, g, b, a]");
+            }
+            material->SetColor(property, {ReadFloat(value[0], "r"), ReadFloat(value[1], "g"),
+                                          ReadFloat(value[2], "b"), ReadFloat(value[3], "a")});
+        }
+    }
+    if (const auto floats = record.find("floats"); floats != record.end()) {
+        if (!floats->is_object()) {
+            throw std::runtime_error("material floats must be an object");
+        }
+        for (const auto& [property, value] : floats->items()) {
+            material->SetFloat(property, ReadFloat(value, "a material float"));
+        }
+    }
+    return material;
+}
+
 AssetPtr ReadRecord(AssetKind kind, std::string name, const nlohmann::json& record,
                     const TemplateRegistry& templates) {
     if (!record.is_object()) {
@@ -215,6 +255,10 @@ AssetPtr ReadRecord(AssetKind kind, std::string name, const nlohmann::json& reco
                 throw std::runtime_error("a settings record needs \"data\"");
             }
             return std::make_shared<SettingsAsset>(std::move(name), std::move(className), *data);
+        }
+        case AssetKind::Material: {
+            engine::MaterialPtr material = ReadMaterial(record, name);
+            return std::make_shared<MaterialAsset>(std::move(name), std::move(material));
         }
         case AssetKind::Any:
         case AssetKind::Manifest: break;

@@ -61,6 +61,10 @@ void RegisterSampleTemplates(TemplateRegistry& registry) {
     add("OrbSpawner", [](engine::GameObject& root) { root.CreateChild("SpawnPoint"); });
     add("BubbleSpawner", [](engine::GameObject& root) { root.CreateChild("SpawnPoint"); });
     add("CloudLockedLabel", [](engine::GameObject& root) { root.CreateChild("Label"); });
+    // Effects and animations chosen by a building's footprint (the map object view settings).
+    add("MergeHintEffect", [](engine::GameObject& root) { root.CreateChild("Glow"); });
+    add("PickEffect", [](engine::GameObject& root) { root.CreateChild("Ring"); });
+    add("WorkerAnimation", [](engine::GameObject& root) { root.CreateChild("Worker"); });
 }
 
 }  // namespace fd::assets

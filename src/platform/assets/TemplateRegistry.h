@@ -35,8 +35,9 @@ private:
 
 // The sample templates of the project's own content under data/content: "Map" (a root with the
 // children "Ground" and "Sectors"), "OrbSpawner", "BubbleSpawner" (each a root with a child
-// "SpawnPoint") and "CloudLockedLabel" (a root with the child "Label"). Already registered names
-// are left as they are.
+// "SpawnPoint"), "CloudLockedLabel" (a root with the child "Label"), and the footprint effects
+// "MergeHintEffect" (child "Glow"), "PickEffect" (child "Ring") and "WorkerAnimation" (child
+// "Worker"). Already registered names are left as they are.
 void RegisterSampleTemplates(TemplateRegistry& registry);
 
 }  // namespace fd::assets

@@ -15,6 +15,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/ShaderGlobals.h"
 
 namespace fd::engine {
 
@@ -68,6 +69,9 @@ public:
     const SceneManager& Scenes() const { return m_scenes; }
     Application& App() { return m_application; }
     const Application& App() const { return m_application; }
+    // The global shader values (see Shader for the static access).
+    ShaderGlobals& Shaders() { return m_shaders; }
+    const ShaderGlobals& Shaders() const { return m_shaders; }
 
     // A new active object in the active scene, or under `parent`.
     GameObject& CreateGameObject(std::string name = "GameObject", GameObject* parent = nullptr);
@@ -176,6 +180,7 @@ private:
     FrameTime m_time;
     SceneManager m_scenes;
     Application m_application;
+    ShaderGlobals m_shaders;
 
     std::vector<Component*> m_running;       // active and enabled, in enabling order; gaps are null
     std::vector<Component*> m_pendingStart;  // active and enabled, not started yet; gaps are null

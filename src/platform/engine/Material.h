@@ -51,4 +51,33 @@ private:
 
 using MaterialPtr = std::shared_ptr<Material>;
 
+// A temporary copy of `original` with every property and its name, for animating a material's
+// values without touching the shared one; it is gone when its last holder drops it.
+inline MaterialPtr MakeTemporaryCopy(const Material& original) {
+    return std::make_shared<Material>(original);
+}
+
+// Property values a renderer draws with over those of its material, without a material of its own
+// (many renderers keep sharing one material). Named float, colour and vector properties, as on a
+// material; a property never set reads as 0, Color{} or a zero vector. Main thread only.
+class MaterialPropertyBlock {
+public:
+    void SetFloat(std::string_view property, float value) { m_floats[std::string(property)] = value; }
+    float GetFloat(std::string_view property) const;
+    void SetColor(std::string_view property, const Color& value) { m_colors[std::string(property)] = value; }
+    Color GetColor(std::string_view property) const;
+    void SetVector(std::string_view property, const Vector4& value) {
+        m_vectors[std::string(property)] = value;
+    }
+    Vector4 GetVector(std::string_view property) const;
+    bool HasProperty(std::string_view property) const;
+    bool IsEmpty() const { return m_floats.empty() && m_colors.empty() && m_vectors.empty(); }
+    void Clear();
+
+private:
+    std::map<std::string, float, std::less<>> m_floats;
+    std::map<std::string, Color, std::less<>> m_colors;
+    std::map<std::string, Vector4, std::less<>> m_vectors;
+};
+
 }  // namespace fd::engine

@@ -14,6 +14,27 @@ const MaterialPtr& Renderer::GetMaterial() {
     return m_sharedMaterial;
 }
 
+std::vector<MaterialPtr> Renderer::SharedMaterials() const {
+    std::vector<MaterialPtr> materials;
+    if (m_sharedMaterial != nullptr) {
+        materials.push_back(m_sharedMaterial);
+    }
+    materials.insert(materials.end(), m_moreMaterials.begin(), m_moreMaterials.end());
+    return materials;
+}
+
+void Renderer::SetSharedMaterials(std::vector<MaterialPtr> materials) {
+    m_ownsMaterial = false;
+    if (materials.empty()) {
+        m_sharedMaterial = nullptr;
+        m_moreMaterials.clear();
+        return;
+    }
+    m_sharedMaterial = std::move(materials.front());
+    materials.erase(materials.begin());
+    m_moreMaterials = std::move(materials);
+}
+
 Bounds Renderer::WorldBounds() const {
     return {GetTransform().Position(), Vector3::Zero()};
 }

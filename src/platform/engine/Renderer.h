@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/engine/Bounds.h"
 #include "platform/engine/Component.h"
@@ -21,6 +22,11 @@ namespace fd::engine {
 // until another shared material is set. SetMaterial sets a material that counts as the renderer's
 // own. A clone of the renderer shares the original's shared material and makes its own copy when
 // asked.
+//
+// A renderer may draw with several materials (SharedMaterials, the first is SharedMaterial);
+// setting one shared material leaves it with that one. A property block, when given, holds values
+// drawn over the materials' (GetPropertyBlock reads a copy; SetPropertyBlock of an empty block
+// removes it).
 class Renderer : public CloneableComponent<Renderer> {
 public:
     static constexpr std::string_view kInstanceSuffix = " (Instance)";
@@ -30,7 +36,9 @@ public:
         : CloneableComponent(other),
           SortingLayerName(other.SortingLayerName),
           SortingOrder(other.SortingOrder),
-          m_sharedMaterial(other.m_sharedMaterial) {}
+          m_sharedMaterial(other.m_sharedMaterial),
+          m_moreMaterials(other.m_moreMaterials),
+          m_propertyBlock(other.m_propertyBlock) {}
 
     std::string SortingLayerName;
     int SortingOrder = 0;
@@ -38,12 +46,23 @@ public:
     const MaterialPtr& SharedMaterial() const { return m_sharedMaterial; }
     void SetSharedMaterial(MaterialPtr material) {
         m_sharedMaterial = std::move(material);
+        m_moreMaterials.clear();
         m_ownsMaterial = false;
     }
+    // Every material, the shared one first; empty while there is none.
+    std::vector<MaterialPtr> SharedMaterials() const;
+    // Draws with `materials` (the first becomes the shared material; empty leaves none).
+    void SetSharedMaterials(std::vector<MaterialPtr> materials);
+
+    // Copies the renderer's property block into `block` (an empty block when it has none).
+    void GetPropertyBlock(MaterialPropertyBlock& block) const { block = m_propertyBlock; }
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { m_propertyBlock = block; }
+    bool HasPropertyBlock() const { return !m_propertyBlock.IsEmpty(); }
     // The renderer's own material (see above); null while there is no shared material.
     const MaterialPtr& GetMaterial();
     void SetMaterial(MaterialPtr material) {
         m_sharedMaterial = std::move(material);
+        m_moreMaterials.clear();
         m_ownsMaterial = m_sharedMaterial != nullptr;
     }
     // Whether the shared material is the renderer's own (made by GetMaterial or set by SetMaterial).
@@ -55,6 +74,8 @@ public:
 
 private:
     MaterialPtr m_sharedMaterial;
+    std::vector<MaterialPtr> m_moreMaterials;  // after the shared one
+    MaterialPropertyBlock m_propertyBlock;
     bool m_ownsMaterial = false;
 };
 

@@ -1,6 +1,6 @@
 #include "ui/framework/AddressablePanelTemplates.h"
 
-#include "data/resources/LocalAddressableCache.h"
+#include "core/resources/LocalAddressableCache.h"
 #include "platform/addressables/AssetReference.h"
 #include "platform/assets/Asset.h"
 

@@ -38,7 +38,6 @@
 #include "tutorial/IHardTutorial.h"
 #include "ui/framework/IUIManager.h"
 #include "ui/hud/IBuildConfirmPanelView.h"
-#include "views/map/IGlobalMapObjectViewSettings.h"
 #include "views/map/IWorldSpaceCanvas.h"
 #include "views/mapobjects/BuildingAnimationsComponent.h"
 #include "views/mapobjects/IBuildingAttentionComponent.h"
@@ -50,6 +49,7 @@
 #include "views/mapobjects/RectMesh.h"
 #include "views/mapobjects/ViewComponentBindings.h"
 #include "views/mapobjects/ViewComponentNames.h"
+#include "views/rendering/IGlobalMapObjectViewSettings.h"
 #include "vocabulary/SignalReloadApplication.h"
 
 namespace fd {

@@ -71,7 +71,8 @@ TEST(TemplateRegistryTest, SampleTemplatesKeepNamesAlreadyTaken) {
     registry.Register("Map", [](engine::GameObject& root) { root.CreateChild("Custom"); });
     RegisterSampleTemplates(registry);
     EXPECT_EQ(registry.Names(),
-              (std::vector<std::string>{"BubbleSpawner", "CloudLockedLabel", "Map", "OrbSpawner"}));
+              (std::vector<std::string>{"BubbleSpawner", "CloudLockedLabel", "Map", "MergeHintEffect",
+                                        "OrbSpawner", "PickEffect", "WorkerAnimation"}));
     EXPECT_EQ(registry.Build("Map")->GetChild(0).Name(), "Custom");
 }
 
@@ -114,13 +115,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecord{"NegativeTextureSize", AssetKind::Texture, R"({"width": -1})"},
         BadRecord{"FractionalTextureSize", AssetKind::Texture, R"({"height": 1.5})"},
         BadRecord{"TextureSizeBeyondInt", AssetKind::Texture, R"({"width": 4294967296})"},
+        BadRecord{"MaterialShaderNotAText", AssetKind::Material, R"({"shader": 3})"},
+        BadRecord{"MaterialColoursNotAnObject", AssetKind::Material, R"({"colors": [1, 1, 1, 1]})"},
+        BadRecord{"MaterialColourNotFourNumbers", AssetKind::Material,
+                  R"({"colors": {"_Color": [1, 1, 1]}})"},
+        BadRecord{"MaterialFloatNotANumber", AssetKind::Material, R"({"floats": {"_Fade": "half"}})"},
         BadRecord{"ManifestIsNotReadHere", AssetKind::Manifest, R"({"bundles": []})"}),
     [](const ::testing::TestParamInfo<BadRecord>& row) { return std::string(row.param.name); });
 
 TEST(AssetKindTest, EveryKindReadsBackFromItsTextForm) {
     for (const AssetKind kind :
          {AssetKind::Template, AssetKind::Sprite, AssetKind::SpriteAtlas, AssetKind::Mesh,
-          AssetKind::Settings, AssetKind::Manifest, AssetKind::Texture}) {
+          AssetKind::Settings, AssetKind::Manifest, AssetKind::Texture, AssetKind::Material}) {
         EXPECT_EQ(ParseAssetKind(ToString(kind)), kind) << ToString(kind);
     }
     EXPECT_EQ(ToString(AssetKind::Texture), "texture");
@@ -145,6 +151,29 @@ TEST(AssetRecordTest, TextureKeepsItsNameAndSizeAndTakesTheAddressWithoutAName) 
     ASSERT_NE(unnamed, nullptr) << error;
     EXPECT_EQ(unnamed->Texture(), (ui::Texture{"Assets/Backgrounds/Plain.png", 0, 0}));
     EXPECT_EQ(AssetAs<SpriteAsset>(AssetPtr(unnamed)), nullptr) << "a texture is not a sprite";
+}
+
+TEST(AssetRecordTest, AMaterialKeepsItsShaderAndPropertiesAndTakesTheAddressWithoutAName) {
+    TemplateRegistry registry;
+    std::string error;
+    const auto dark = AssetAs<MaterialAsset>(
+        ReadAssetRecord(AssetKind::Material, "Assets/Materials/Dark.mat",
+                        nlohmann::json::parse(R"({"name": "Dark", "shader": "Sprites/Building",
+                                  "colors": {"_Color": [0.25, 0.5, 0.75, 1]}, "floats": {"_Fade": 0.5}})"),
+                        registry, error));
+    ASSERT_NE(dark, nullptr) << error;
+    EXPECT_EQ(dark->Kind(), AssetKind::Material);
+    ASSERT_NE(dark->Material(), nullptr);
+    EXPECT_EQ(dark->Material()->Name(), "Dark");
+    EXPECT_EQ(dark->Material()->ShaderName(), "Sprites/Building");
+    EXPECT_EQ(dark->Material()->GetColor("_Color"), (engine::Color{0.25f, 0.5f, 0.75f, 1}));
+    EXPECT_EQ(dark->Material()->GetFloat("_Fade"), 0.5f);
+
+    const auto plain = AssetAs<MaterialAsset>(ReadAssetRecord(
+        AssetKind::Material, "Assets/Materials/Plain.mat", nlohmann::json::object(), registry, error));
+    ASSERT_NE(plain, nullptr) << error;
+    EXPECT_EQ(plain->Material()->Name(), "Assets/Materials/Plain.mat");
+    EXPECT_FALSE(plain->Material()->HasProperty("_Color"));
 }
 
 TEST(AssetRecordTest, MeshAndSpriteKeepTheirGeometry) {

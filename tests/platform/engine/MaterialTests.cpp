@@ -1,8 +1,11 @@
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Renderer.h"
+#include "platform/engine/ShaderGlobals.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +109,75 @@ TEST(RendererTest, ABareRendererBoundsItsObjectsPosition) {
     const Bounds bounds = object.AddComponent<Renderer>().WorldBounds();
     EXPECT_EQ(bounds.center, (Vector3{1, 2, 3}));
     EXPECT_EQ(bounds.size, Vector3::Zero());
+}
+
+TEST_F(RendererMaterialTest, SeveralMaterialsAreDrawnUntilOneSharedMaterialIsSet) {
+    auto glow = std::make_shared<Material>("Glow", "Sprites/Default");
+    first.SetSharedMaterials({shared, glow});
+    EXPECT_EQ(first.SharedMaterial(), shared);
+    EXPECT_EQ(first.SharedMaterials(), (std::vector<MaterialPtr>{shared, glow}));
+    EXPECT_EQ(Instantiate(first.GetGameObject())->GetComponent<Renderer>()->SharedMaterials(),
+              (std::vector<MaterialPtr>{shared, glow}))
+        << "a clone draws with the same materials";
+
+    first.SetSharedMaterial(glow);
+    EXPECT_EQ(first.SharedMaterials(), std::vector<MaterialPtr>{glow}) << "one shared material leaves one";
+    first.SetSharedMaterials({});
+    EXPECT_EQ(first.SharedMaterial(), nullptr);
+    EXPECT_TRUE(first.SharedMaterials().empty());
+}
+
+TEST_F(RendererMaterialTest, APropertyBlockIsTheRenderersOwnAndLeavesTheMaterialAlone) {
+    MaterialPropertyBlock block;
+    first.GetPropertyBlock(block);
+    EXPECT_TRUE(block.IsEmpty());
+    EXPECT_FALSE(first.HasPropertyBlock());
+
+    block.SetColor("_Color", {1, 1, 1, 0.5f});
+    block.SetFloat("_Fade", 0.25f);
+    EXPECT_FALSE(first.HasPropertyBlock()) << "the renderer holds a copy, given by SetPropertyBlock";
+    first.SetPropertyBlock(block);
+    block.SetFloat("_Fade", 0.75f);
+
+    MaterialPropertyBlock read;
+    first.GetPropertyBlock(read);
+    EXPECT_EQ(read.GetColor("_Color"), (Color{1, 1, 1, 0.5f}));
+    EXPECT_EQ(read.GetFloat("_Fade"), 0.25f);
+    EXPECT_FALSE(read.HasProperty("_OutlineWidth"));
+    EXPECT_EQ(shared->GetFloat("_Fade"), 1.0f) << "the shared material is untouched";
+    EXPECT_FALSE(first.HasOwnMaterial());
+    second.GetPropertyBlock(read);
+    EXPECT_TRUE(read.IsEmpty()) << "the other renderer of the material has no block";
+
+    first.SetPropertyBlock(MaterialPropertyBlock{});
+    EXPECT_FALSE(first.HasPropertyBlock()) << "an empty block removes it";
+}
+
+TEST(MaterialCopyTest, ATemporaryCopyIsAnotherMaterialWithTheSameValues) {
+    Material original("Dark", "Sprites/Default");
+    original.SetColor("_Color", {0.2f, 0.2f, 0.2f, 1});
+    const MaterialPtr copy = MakeTemporaryCopy(original);
+    EXPECT_EQ(copy->Name(), "Dark");
+    EXPECT_EQ(copy->GetColor("_Color"), original.GetColor("_Color"));
+    copy->SetColor("_Color", {1, 1, 1, 1});
+    EXPECT_EQ(original.GetColor("_Color"), (Color{0.2f, 0.2f, 0.2f, 1})) << "the original keeps its colour";
+}
+
+TEST(ShaderGlobalsTest, ValuesAreKeptByNameAndReadInTheOrderOfTheirLastWrite) {
+    Engine engine;
+    EXPECT_EQ(Shader::GetGlobalFloat("_MainTexBias"), 0.0f);
+    EXPECT_FALSE(engine.Shaders().HasFloat("_MainTexBias"));
+    Shader::SetGlobalFloat("_CameraMaxZoom", 9.0f);
+    Shader::SetGlobalFloat("_MainTexBias", 0.0f);
+    Shader::SetGlobalFloat("_CameraMinZoom", 3.0f);
+    EXPECT_TRUE(engine.Shaders().HasFloat("_MainTexBias")) << "a written 0 is a value";
+    EXPECT_EQ(Shader::GetGlobalFloat("_CameraMaxZoom"), 9.0f);
+    EXPECT_EQ(engine.Shaders().NamesByLastWrite(),
+              (std::vector<std::string>{"_CameraMaxZoom", "_MainTexBias", "_CameraMinZoom"}));
+    Shader::SetGlobalFloat("_CameraMaxZoom", 8.0f);
+    EXPECT_EQ(engine.Shaders().GetFloat("_CameraMaxZoom"), 8.0f);
+    EXPECT_EQ(engine.Shaders().NamesByLastWrite(),
+              (std::vector<std::string>{"_MainTexBias", "_CameraMinZoom", "_CameraMaxZoom"}));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace fd {
 
 // Loads the asset of a content reference once, with a blocking wait, and keeps it until Dispose
 // (or the cache's end). T is an asset class (assets::TemplateAsset, SpriteAsset, SpriteAtlasAsset,
-// or assets::Asset for any kind). Entries are keyed by the reference's GUID and added by
+// MaterialAsset, or assets::Asset for any kind). Entries are keyed by the reference's GUID and added by
 // successful loads only: a failed load is logged on the Debug channel and tried again on the next
 // request. Each cache holds its own loads, so two caches of one reference load it twice.
 //
@@ -98,6 +98,8 @@ private:
             return assets::AssetKind::Sprite;
         } else if constexpr (std::is_same_v<T, assets::SpriteAtlasAsset>) {
             return assets::AssetKind::SpriteAtlas;
+        } else if constexpr (std::is_same_v<T, assets::MaterialAsset>) {
+            return assets::AssetKind::Material;
         } else {
             return assets::AssetKind::Any;
         }
