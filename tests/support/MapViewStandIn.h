@@ -167,7 +167,7 @@ private:
         // As the factory does each time a view leaves its pool.
         m_binder.InjectInto(view);
         if (auto* semiTransparent = view.SemiTransparentComponent()) {
-            semiTransparent->IsSemiTransparentActive = true;
+            semiTransparent->IsSemiTransparentActive(true);
         }
         view.InitializeView(model);
         view.SetGridPosition(cell);

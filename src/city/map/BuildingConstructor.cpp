@@ -362,7 +362,7 @@ void BuildingConstructor::OnMapObjectAdded(const std::shared_ptr<IMapObject>& ma
     }
     if (!fromBar) {
         if (auto* semiTransparent = view->SemiTransparentComponent()) {
-            semiTransparent->IsSemiTransparentActive = false;
+            semiTransparent->IsSemiTransparentActive(false);
         }
     }
     if (IsQuickBuild()) {

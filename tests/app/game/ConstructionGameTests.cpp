@@ -176,7 +176,7 @@ TEST_F(ConstructionGameTest, AShopHouseIsPlacedNearTheCameraDraggedAndConfirmed)
     EXPECT_EQ(view->GridPosition(), *expected)
         << "the first constructable cell from the one under the camera";
     EXPECT_TRUE(view->SelectComponent()->isSelected());
-    EXPECT_FALSE(view->SemiTransparentComponent()->IsSemiTransparentActive);
+    EXPECT_FALSE(view->SemiTransparentComponent()->IsSemiTransparentActive());
     EXPECT_TRUE(controller->IsBuildModeEnabled());
     EXPECT_TRUE(controller->IsConstructionAvailable());
 
