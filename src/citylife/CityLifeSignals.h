@@ -1,13 +1,16 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/signals/Signal.h"
 
 namespace fd {
 
+class IMapBuilding;
 class IMapCharacterView;
 class IOrbView;
 
-// The signals of the city's life: orbs and map characters.
+// The signals of the city's life: orbs, map characters and the attention markers over buildings.
 
 // An orb was caught: its rewards were claimed. Once per orb, with its view.
 class OrbCollectedSignal : public signals::Signal<IOrbView*> {};
@@ -21,5 +24,9 @@ class SignalOnCharacterAttentionTap : public signals::Signal<IMapCharacterView*>
 class SignalOnSeedCollected : public signals::Signal<int, int> {};
 // The player handed in a map character's order, right after it was sent to the server.
 class SignalCharacterOrderComplete : public signals::Signal<> {};
+// The player tapped the upgrade attention marker over a building: the building.
+class SignalOnBuildingUpgradeAttentionTap : public signals::Signal<std::shared_ptr<IMapBuilding>> {};
+// The player tapped the order attention marker over a building (a dwelling's): the building.
+class SignalOnDwellingHouseAttentionTap : public signals::Signal<std::shared_ptr<IMapBuilding>> {};
 
 }  // namespace fd

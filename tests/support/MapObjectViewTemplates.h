@@ -2,7 +2,8 @@
 
 // Test view kinds and the templates made of them. The view kinds of the game come with their own
 // issues; these stand in for them with the component lists of the game's dwelling, decoration and
-// warehouse views, so that tests see the real name table at work. Header-only.
+// warehouse views, so that tests see the real name table at work. They are building views, so
+// the game's factory makes building views of their templates. Header-only.
 
 #include <initializer_list>
 #include <span>
@@ -14,15 +15,16 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/SpriteRenderer.h"
+#include "views/mapobjects/AMapBuildingView.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/ViewComponentNames.h"
 
 namespace fd::testing {
 
-// A view kind whose list of names is a constant of the name table.
+// A building view kind whose list of names is a constant of the name table.
 template <const auto& Names>
 class ListedComponentsView final
-    : public engine::CloneableComponent<ListedComponentsView<Names>, MapObjectView> {
+    : public engine::CloneableComponent<ListedComponentsView<Names>, AMapBuildingView> {
 protected:
     std::span<const std::string_view> GetComponentsNames() const override { return Names; }
 };

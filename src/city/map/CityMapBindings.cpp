@@ -35,6 +35,7 @@
 #include "city/mapobjects/MapBuilding.h"
 #include "city/mapobjects/MapObjectSignals.h"
 #include "city/mapobjects/ServiceBuildingMapObject.h"
+#include "citylife/CityLifeSignals.h"
 #include "data/helpers/ProductsToUnlock.h"
 #include "data/serialization/ConverterIMapObject.h"
 #include "platform/ioc/CommandBinder.h"
@@ -81,6 +82,10 @@ void BuildingSystemBinds(ioc::Context& context) {
     commands.BindSignal<MapBuildingSyncSignal>();
     commands.BindSignal<SignalOnMapBuildingsUpgradeStarted>();
     commands.BindSignal<SignalOnMapBuildingUpgradeVerificated>();
+    // Taps on the attention markers over buildings, which the building views follow (the
+    // attentions come with the city life, which has no group yet).
+    commands.BindSignal<SignalOnBuildingUpgradeAttentionTap>();
+    commands.BindSignal<SignalOnDwellingHouseAttentionTap>();
 
     binder.Bind<IBuildingsUnlockService>().To<BuildingsUnlockService>().ToSingleton();
     // The one counter of temporary map ids, which the constructors draw from too, and the service

@@ -4,6 +4,10 @@
 
 namespace fd {
 
+namespace engine {
+class GameObject;
+}
+
 // The kinds of attention a building can show over itself. Declared as far as the code built so
 // far uses them.
 enum class AttentionsTypes : std::int64_t {
@@ -27,6 +31,10 @@ public:
 
     // Asks the building's attention policy for the current attention and shows it.
     virtual void UpdateAttentionView() = 0;
+    // The marker's scene object; null while the building has none.
+    virtual engine::GameObject* AttentionView() const = 0;
+    // Shows or hides the marker (a type forced hidden and the dark mode still keep it hidden).
+    virtual void SetViewVisible(bool visible) = 0;
     // Shows the given attention over the building.
     virtual void ShowAttentionView(const AttentionData& attention) = 0;
     // Removes the marker; at once when `force` is true.

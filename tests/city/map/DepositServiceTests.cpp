@@ -135,6 +135,8 @@ private:
 class RecordingAttention final : public MapObjectViewComponent, public IBuildingAttentionComponent {
 public:
     void UpdateAttentionView() override { ++updates; }
+    engine::GameObject* AttentionView() const override { return nullptr; }
+    void SetViewVisible(bool /*visible*/) override {}
     void ShowAttentionView(const AttentionData& attention) override { shown.push_back(attention.Type); }
     void FreeView(bool /*force*/) override {}
     bool IsGeneratorForcedHidden() const override { return false; }

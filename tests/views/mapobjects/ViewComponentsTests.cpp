@@ -62,6 +62,8 @@ public:
 class RecordingAttention final : public MapObjectViewComponent, public IBuildingAttentionComponent {
 public:
     void UpdateAttentionView() override {}
+    engine::GameObject* AttentionView() const override { return nullptr; }
+    void SetViewVisible(bool /*visible*/) override {}
     void ShowAttentionView(const AttentionData& /*attention*/) override {}
     void FreeView(bool force) override { Calls().push_back(force ? "free view at once" : "free view"); }
     bool IsGeneratorForcedHidden() const override { return generatorHidden; }

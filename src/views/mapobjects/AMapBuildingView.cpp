@@ -1,0 +1,258 @@
+#include "views/mapobjects/AMapBuildingView.h"
+
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "analytics/AnalyticsSignals.h"
+#include "app/startup/PostLoadingActionsCompleteSignal.h"
+#include "city/map/CityMapSignals.h"
+#include "city/mapobjects/BuildingSignals.h"
+#include "city/mapobjects/IMapBuilding.h"
+#include "city/mapobjects/IMapObject.h"
+#include "city/mapobjects/IMapObjectKinds.h"
+#include "city/mapobjects/MapObjectSignals.h"
+#include "citylife/CityLifeSignals.h"
+#include "core/logging/Logging.h"
+#include "core/sound/ISoundManager.h"
+#include "core/sound/SoundChannel.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/Vector3.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "player/IPlayerExperience.h"
+#include "player/IPlayerProfile.h"
+#include "player/PlayerResourceSignals.h"
+#include "ui/framework/UISignals.h"
+#include "ui/panels/IBuildingShopService.h"
+#include "ui/panels/ICharacterPanelView.h"
+#include "ui/panels/IRepairBuildingPanel.h"
+#include "ui/panels/IUpgradeWithProductsPanelView.h"
+#include "views/mapobjects/IBuildingAttentionComponent.h"
+#include "vocabulary/MapCharacterData.h"
+
+namespace fd {
+
+AMapBuildingView::AMapBuildingView(const AMapBuildingView& other) : MapObjectView(other) {}
+
+AMapBuildingView::~AMapBuildingView() = default;
+
+void AMapBuildingView::Inject(ioc::Injector& in) {
+    MapObjectView::Inject(in);
+    in.IfBound(jSignalOnConstructControllerChangeState)
+        .IfBound(jSignalOnBuildingUpgradeAttentionTap)
+        .IfBound(jSignalOnMovedMapObjectOnServer)
+        .IfBound(jSignalOnMapBuildingsUpgradeStarted)
+        .IfBound(jSignalOnProductsStateChanged)
+        .IfBound(jSignalOnTaxesCollection)
+        .IfBound(jSignalOnDwellingHouseAttentionTap)
+        .IfBound(jShowWindowSignal)
+        .IfBound(jBuildingShopService);
+}
+
+// --- Use ---
+
+void AMapBuildingView::InitializeView(const std::shared_ptr<IMapObject>& model) {
+    MapObjectView::InitializeView(model);
+    m_mapBuildingModel = std::dynamic_pointer_cast<IMapBuilding>(model);
+    m_buildStarted.Disconnect();
+    if (model != nullptr) {
+        m_buildStarted = model->EventOnMapObjectBuildStarted().AddListener(
+            [this](IMapObject& /*started*/) { ShowAttentionIfNeeded(); });
+    }
+    GetTransform().SetLocalScale(engine::Vector3::One() * CustomScale());
+    if (model != nullptr && model->InstantiateInvisibleView()) {
+        GetGameObject().SetActive(false);
+        model->InstantiateInvisibleView(false);
+    }
+}
+
+void AMapBuildingView::DisposeView() {
+    MapObjectView::DisposeView();
+    m_buildStarted.Disconnect();
+    m_mapBuildingModel.reset();
+}
+
+void AMapBuildingView::SetData(std::shared_ptr<MapCharacterData> data) {
+    const std::shared_ptr<IMapBuilding> building = MapBuildingModel();
+    if (building == nullptr) {
+        FD_LOG_ERROR(LoggingChannel::Debug, "[AMapBuildingView] " + GetGameObject().Name() +
+                                                " shows no building to take the order data of.");
+        return;
+    }
+    building->SetData(std::move(data));
+    ShowAttentionIfNeeded();
+}
+
+// --- Listeners ---
+
+void AMapBuildingView::AddListeners() {
+    MapObjectView::AddListeners();
+    m_buildingListeners.DisconnectAll();
+    if (jSignalOnConstructControllerChangeState != nullptr) {
+        m_buildingListeners += jSignalOnConstructControllerChangeState->AddListener(
+            [this](bool state) { OnConstractControllerChangeStateSignal(state); });
+    }
+    if (jPostLoadingActionsCompleteSignal != nullptr) {
+        m_buildingListeners +=
+            jPostLoadingActionsCompleteSignal->AddListener([this] { ShowAttentionIfNeeded(); });
+    }
+    if (jSignalOnDwellingHouseAttentionTap != nullptr) {
+        m_buildingListeners += jSignalOnDwellingHouseAttentionTap->AddListener(
+            [this](const std::shared_ptr<IMapBuilding>& building) {
+                ShowBuildingOrderAttentionTap(building);
+            });
+    }
+    if (jSignalOnBuildingUpgradeAttentionTap != nullptr) {
+        m_buildingListeners += jSignalOnBuildingUpgradeAttentionTap->AddListener(
+            [this](const std::shared_ptr<IMapBuilding>& building) {
+                OnMapBuildingUpgradeAttentionTap(building);
+            });
+    }
+    if (jSignalOnMovedMapObjectOnServer != nullptr) {
+        m_buildingListeners += jSignalOnMovedMapObjectOnServer->AddListener(
+            [this](const std::shared_ptr<IMapObject>& /*moved*/) { ShowAttentionIfNeeded(); });
+    }
+    if (jSignalOnMapBuildingsUpgradeStarted != nullptr) {
+        m_buildingListeners += jSignalOnMapBuildingsUpgradeStarted->AddListener(
+            [this](const std::shared_ptr<IMapBuilding>& /*upgraded*/) { ShowAttentionIfNeeded(); });
+    }
+    if (jSignalOnBuildingRepaired != nullptr) {
+        m_buildingListeners += jSignalOnBuildingRepaired->AddListener(
+            [this](Id_IMapObjectType /*type*/, Id_IMapObject /*mapId*/) { ShowAttentionIfNeeded(); });
+    }
+    if (jUserLevelUpSignal != nullptr) {
+        m_buildingListeners += jUserLevelUpSignal->AddListener([this] { ShowAttentionIfNeeded(); });
+    }
+    if (jSignalOnProductsStateChanged != nullptr) {
+        m_buildingListeners += jSignalOnProductsStateChanged->AddListener(
+            [this](const std::vector<std::pair<int, int>>& /*products*/) { ShowAttentionIfNeeded(); });
+    }
+    if (jSignalOnTaxesCollection != nullptr) {
+        m_buildingListeners +=
+            jSignalOnTaxesCollection->AddListener([this](int /*taxes*/) { ShowAttentionIfNeeded(); });
+    }
+}
+
+void AMapBuildingView::RemoveListeners() {
+    MapObjectView::RemoveListeners();
+    m_buildingListeners.DisconnectAll();
+}
+
+// --- Taps ---
+
+void AMapBuildingView::OnObjectTapInternal() {
+    const std::shared_ptr<IMapObject> model = MapObjectModel();
+    if (!Interactable || model == nullptr || model->IsBlocked()) {
+        return;
+    }
+    MapObjectView::OnObjectTapInternal();
+    if (!model->IsConstructed()) {
+        if (jSoundManager != nullptr) {
+            jSoundManager->Play(SfxSoundTypes::BuildingConstruction, SoundChannel::SoundFX);
+        }
+        return;
+    }
+    const std::shared_ptr<IMapBuilding> building = MapBuildingModel();
+    if (building == nullptr) {
+        return;
+    }
+    const bool belowUnlockLevel =
+        jPlayerProfile != nullptr &&
+        jPlayerProfile->CurrentLevelData().CurrentLevel() < building->BuildingUnlockLevel();
+    if (building->IsLocked() || belowUnlockLevel) {
+        OnLockedBuildingTap();
+        return;
+    }
+    const IMapBuilding* kind = building.get();
+    if (building->IsFunctional() || dynamic_cast<const ICropBuilding*>(kind) != nullptr ||
+        dynamic_cast<const IDwellingHouseMapObject*>(kind) != nullptr ||
+        dynamic_cast<const IDecorationMapObject*>(kind) != nullptr ||
+        dynamic_cast<const IRewardMapObject*>(kind) != nullptr) {
+        OnBuildingTap();
+    }
+}
+
+void AMapBuildingView::OnLockedBuildingTap() {
+    ShowWindow(typeid(IRepairBuildingPanel), MapBuildingModel());
+}
+
+void AMapBuildingView::OnUpgradeAttentionTap() {
+    const std::shared_ptr<IMapBuilding> building = MapBuildingModel();
+    if (building == nullptr) {
+        return;
+    }
+    if (building->FreeRepair()) {
+        OnLockedBuildingTap();
+        return;
+    }
+    ShowWindow(typeid(IUpgradeWithProductsPanelView), building);
+}
+
+void AMapBuildingView::OnBuildingOrderAttentionTap() {
+    const std::shared_ptr<IMapBuilding> building = MapBuildingModel();
+    if (building == nullptr) {
+        return;
+    }
+    const std::shared_ptr<MapCharacterData> order = building->CharacterOrderData();
+    const std::optional<Id_IMapObject> mapId = MapId();
+    if (order == nullptr || !mapId.has_value() || Id_IMapObject(order->ObjectID) != *mapId) {
+        return;
+    }
+    ShowWindow(typeid(ICharacterPanelView), order);
+}
+
+void AMapBuildingView::OnBuildingAttentionTap(int /*attentionType*/) {
+    OnMapObjectViewTap();
+}
+
+void AMapBuildingView::ShowBuildingOrderAttentionTap(const std::shared_ptr<IMapBuilding>& building) {
+    if (ShowsBuilding(building)) {
+        OnBuildingOrderAttentionTap();
+    }
+}
+
+void AMapBuildingView::OnMapBuildingUpgradeAttentionTap(const std::shared_ptr<IMapBuilding>& building) {
+    if (ShowsBuilding(building)) {
+        OnUpgradeAttentionTap();
+    }
+}
+
+bool AMapBuildingView::ShowsBuilding(const std::shared_ptr<IMapBuilding>& building) const {
+    const std::optional<Id_IMapObject> mapId = MapId();
+    return building != nullptr && mapId.has_value() && building->MapID() == *mapId;
+}
+
+void AMapBuildingView::ShowWindow(const std::type_info& panel, const std::any& argument) const {
+    if (jShowWindowSignal != nullptr) {
+        jShowWindowSignal->Dispatch(std::type_index(panel), argument);
+    }
+}
+
+// --- Attention ---
+
+void AMapBuildingView::ShowAttentionIfNeeded() {
+    IBuildingAttentionComponent* attention = AttentionComponent();
+    if (attention != nullptr && MapBuildingModel() != nullptr) {
+        attention->UpdateAttentionView();
+    }
+}
+
+void AMapBuildingView::OnConstractControllerChangeStateSignal(bool state) {
+    IBuildingAttentionComponent* attention = AttentionComponent();
+    if (attention == nullptr) {
+        return;
+    }
+    const engine::GameObject* marker = attention->AttentionView();
+    const bool hidden = marker != nullptr && !marker->ActiveSelf();
+    if (hidden && !state) {
+        attention->SetViewVisible(true);
+        attention->UpdateAttentionView();
+        return;
+    }
+    attention->SetViewVisible(!state);
+}
+
+}  // namespace fd
