@@ -1,0 +1,263 @@
+#include <any>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "app/gamemanager/IGameManager.h"
+#include "app/root/FarrowdaleGameContext.h"
+#include "city/map/BuildingInstanceUnlockRecords.h"
+#include "city/map/CityMapSignals.h"
+#include "city/map/IBuildingsUnlockService.h"
+#include "city/mapobjects/IMapBuilding.h"
+#include "city/mapobjects/IMapObject.h"
+#include "core/sound/ISoundManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "platform/prefs/DataFolders.h"
+#include "player/IPlayerExperience.h"
+#include "player/IPlayerProfile.h"
+#include "support/BuildingAttentionFake.h"
+#include "support/CityLoad.h"
+#include "support/MapObjectViewTemplates.h"
+#include "support/TempFolder.h"
+#include "support/WholeGame.h"
+#include "ui/framework/UISignals.h"
+#include "ui/panels/IRepairBuildingPanel.h"
+#include "views/map/CityMapView.h"
+#include "views/map/IMapObjectsGenerator.h"
+#include "views/mapobjects/AMapBuildingView.h"
+#include "views/mapobjects/IMapObjectViewComponent.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace {
+
+using fd::testing::RecordingAttention;
+using fd::testing::WholeGame;
+
+constexpr int kHouse = 1;             // art id 1; its level 1 is shown by the test dwelling template
+constexpr int kHouseUnlockLevel = 4;  // the level the test's unlock table opens the house at
+
+// The shipped data with content that shows the house of level 1 through the test dwelling
+// template: a building config of art id 1 whose level 1 names the view "TestDwelling".
+void WriteDataWithTheHouseAsADwelling(const std::filesystem::path& folder) {
+    std::filesystem::copy(FD_SHIPPED_DATA_DIR, folder, std::filesystem::copy_options::recursive);
+    const std::filesystem::path content = folder / "content";
+    nlohmann::json catalogue = nlohmann::json::parse(std::ifstream(content / "catalogue.json"));
+    const std::string storage = "Assets/ScriptableObjects/BuildingConfigs/BuildingConfigsStorage.asset";
+    const std::string config = "Assets/ScriptableObjects/BuildingConfigs/TestDwelling.asset";
+    const std::string view = "Assets/Art/Prefabs/Buildings/TestDwelling.prefab";
+    const std::vector<std::pair<std::string, nlohmann::json>> assets = {
+        {storage,
+         {{"class", "BuildingConfigsStorage"},
+          {"data", {{"Configs", {{{"BuildingId", kHouse}, {"Path", config}}}}}}}},
+        {config,
+         {{"class", "BuildingConfig"},
+          {"data", {{"BuildingId", kHouse}, {"Levels", {{{"Level", 1}, {"View", view}}}}}}}},
+        {view, {{"template", std::string(fd::testing::kDwellingViewTemplate)}}},
+    };
+    std::filesystem::create_directories(content / "test");
+    int index = 0;
+    for (const auto& [address, record] : assets) {
+        const std::string file = "test/" + std::to_string(index) + ".json";
+        const std::string text = record.dump();
+        std::ofstream(content / file, std::ios::binary) << text;
+        catalogue["assets"].push_back({{"address", address},
+                                       {"kind", record.contains("template") ? "template" : "settings"},
+                                       {"guid", "f00000000000000000000000000000b" + std::to_string(index)},
+                                       {"file", file},
+                                       {"size", text.size()}});
+        ++index;
+    }
+    std::ofstream(content / "catalogue.json", std::ios::binary) << catalogue.dump(2);
+}
+
+BuildingLevelData FirstLevelAt(int playerLevel) {
+    BuildingLevelData row;
+    row.InstanceIndex = 1;
+    row.BuildingLevel = 0;
+    row.PlayerLevel = playerLevel;
+    row.ConstructionTime = 30;
+    return row;
+}
+
+// Records each sound effect the game asks for; plays nothing. (Its own class: the test programs
+// have more than one recording sound manager in fd::test.)
+class EffectsRecorder final : public ISoundManager {
+public:
+    std::vector<std::pair<SfxSoundTypes, SoundChannel>> effects;
+
+    SoundSource* Play(const std::string&, SoundChannel, bool, FinishedCallback) override { return nullptr; }
+    SoundSource* Play(SfxSoundTypes sfxClip, SoundChannel channel, bool, FinishedCallback) override {
+        effects.emplace_back(sfxClip, channel);
+        return nullptr;
+    }
+    SoundSource* PlaySolo(SfxSoundTypes sfxClip, SoundChannel channel, bool, FinishedCallback) override {
+        effects.emplace_back(sfxClip, channel);
+        return nullptr;
+    }
+    void StopChannel(SoundChannel) override {}
+    void Stop(SfxSoundTypes, SoundChannel) override {}
+    void Stop(const std::string&, SoundChannel) override {}
+    void StopSolo(SfxSoundTypes, SoundChannel) override {}
+    void PlayPlaylist(const std::string&, bool) override {}
+    void StopPlaylist() override {}
+    void SetChannelActive(bool, SoundChannel) override {}
+};
+
+struct OpenedPanel {
+    std::type_index type;
+    std::any argument;
+};
+
+// The running game over that data with its catalogue loaded, the test templates registered where
+// the process registers templates, the house opening at level 4 for a player of level 3, the sound
+// effects recorded, and an attention marker component bound where the attentions will be.
+class BuildingViewsGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WriteDataWithTheHouseAsADwelling(data.Path() / "data");
+        WholeGame::Options options;
+        options.rebind = [this](FarrowdaleGameContext& context) {
+            ioc::InjectionBinder& binder = context.GetInjectionBinder();
+            binder.Bind<ISoundManager>().ToValue(sound);
+            binder.Bind<IMapObjectViewComponent>().To<RecordingAttention>().ToName(
+                "BuildingAttentionComponent");
+        };
+        game.emplace(options);
+        ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
+        prefs::DataFolders::SetReadOnlyDataPath(data.Path() / "data");
+        ASSERT_TRUE(game->StartUpToTheChainsEnd());
+        fd::testing::RegisterMapObjectViewTemplates(game->Platform().Templates());
+        ASSERT_TRUE(fd::testing::LoadCatalogue(*game));
+        game->Get<IBuildingsUnlockService>()->Init({{kHouse, {{FirstLevelAt(kHouseUnlockLevel)}}}});
+        game->Get<IPlayerProfile>()->CurrentLevelData().CurrentLevel(kHouseUnlockLevel - 1);
+        generator = game->Get<IMapObjectsGenerator>();
+        ASSERT_NE(generator, nullptr);
+        town = game->Get<IGameManager>()->GetMapView(BusinessSectorsTypes::Town);
+        ASSERT_NE(town, nullptr);
+    }
+
+    // A house of the catalogue placed on the Town map through the game's factory, as the map
+    // places one.
+    AMapBuildingView* PlacedHouse(engine::Vector2Int cell) {
+        const std::shared_ptr<IMapObject> house = generator->GetMapObjectModel(kHouse, 1);
+        EXPECT_NE(house, nullptr);
+        if (house == nullptr) {
+            return nullptr;
+        }
+        house->SectorId(Id<IBusinessSector>(static_cast<int>(BusinessSectorsTypes::Town)));
+        house->MapID(Id_IMapObject(100 + cell.x));
+        models.push_back(house);
+        auto* view = dynamic_cast<AMapBuildingView*>(generator->GetMapObjectView(house.get()));
+        EXPECT_NE(view, nullptr) << "the factory makes building views of the template\n" << game->LogText();
+        if (view == nullptr) {
+            return nullptr;
+        }
+        view->GetGameObject().SetParent(&town->GetGameObject());
+        view->InitializeView(house);
+        view->SetGridPosition(cell);
+        view->OnPositionSet();
+        town->RegisterMapObjectView(house->MapID(), *view);
+        return view;
+    }
+
+    fd::testing::TempFolder data;
+    std::shared_ptr<EffectsRecorder> sound = std::make_shared<EffectsRecorder>();
+    std::optional<WholeGame> game;
+    std::shared_ptr<IMapObjectsGenerator> generator;
+    CityMapView* town = nullptr;
+    std::vector<std::shared_ptr<IMapObject>> models;
+    std::vector<OpenedPanel> opened;
+};
+
+// A house under construction answers a tap with the construction sound on the effects channel and
+// opens nothing, even though the player's level is below its own.
+TEST_F(BuildingViewsGameTest, AHouseUnderConstructionPlaysTheConstructionSoundAndOpensNothing) {
+    const signals::ScopedConnection listening =
+        game->Get<ShowWindowSignal>()->AddListener([this](std::type_index type, const std::any& argument) {
+            opened.push_back({type, argument});
+        });
+    AMapBuildingView* view = PlacedHouse({3, 4});
+    ASSERT_NE(view, nullptr);
+    view->MapObjectModel()->StartBuildTimer(60);
+    ASSERT_FALSE(view->MapObjectModel()->IsConstructed());
+    ASSERT_TRUE(view->Appear);
+    sound->effects.clear();  // the start's own
+
+    view->OnMapObjectViewTap();
+    EXPECT_EQ(sound->effects, (std::vector<std::pair<SfxSoundTypes, SoundChannel>>{
+                                  {SfxSoundTypes::BuildingConstruction, SoundChannel::SoundFX}}));
+    EXPECT_TRUE(opened.empty());
+    game->RunFrames(2);
+    EXPECT_TRUE(opened.empty());
+}
+
+// A built house that opens above the player's level opens the repair panel with its model; once the
+// player has the level, the tap opens nothing of the base (a house that does not work is only
+// punched).
+TEST_F(BuildingViewsGameTest, AHouseAboveThePlayersLevelOpensTheRepairPanel) {
+    const signals::ScopedConnection listening =
+        game->Get<ShowWindowSignal>()->AddListener([this](std::type_index type, const std::any& argument) {
+            opened.push_back({type, argument});
+        });
+    AMapBuildingView* view = PlacedHouse({5, 6});
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->MapObjectModel()->IsConstructed());
+    const std::shared_ptr<IMapBuilding> house = view->MapBuildingModel();
+    ASSERT_NE(house, nullptr);
+    EXPECT_EQ(house->BuildingUnlockLevel(), kHouseUnlockLevel);
+    sound->effects.clear();  // the start's own
+
+    view->OnMapObjectViewTap();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].type, std::type_index(typeid(IRepairBuildingPanel)));
+    const auto* argument = std::any_cast<std::shared_ptr<IMapBuilding>>(&opened[0].argument);
+    ASSERT_NE(argument, nullptr);
+    EXPECT_EQ(*argument, house);
+    EXPECT_TRUE(sound->effects.empty());
+
+    game->Get<IPlayerProfile>()->CurrentLevelData().CurrentLevel(kHouseUnlockLevel);
+    view->OnMapObjectViewTap();
+    EXPECT_EQ(opened.size(), 1u);
+}
+
+// The game's construct mode signal hides the attention markers of the placed buildings; its end
+// shows them again, each refreshed.
+TEST_F(BuildingViewsGameTest, AttentionsHideInConstructModeAndComeBackRefreshed) {
+    AMapBuildingView* first = PlacedHouse({3, 4});
+    AMapBuildingView* second = PlacedHouse({7, 4});
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    std::vector<RecordingAttention*> attentions;
+    for (AMapBuildingView* view : {first, second}) {
+        auto* attention = dynamic_cast<RecordingAttention*>(view->AttentionComponent());
+        ASSERT_NE(attention, nullptr) << "the game's binder gives the view its attention component";
+        attention->marker = &view->GetGameObject().CreateChild("Attention");
+        attentions.push_back(attention);
+    }
+    SignalOnConstructControllerChangeState& constructMode =
+        *game->Get<SignalOnConstructControllerChangeState>();
+
+    constructMode.Dispatch(true);
+    for (const RecordingAttention* attention : attentions) {
+        EXPECT_FALSE(attention->marker->ActiveSelf());
+    }
+    const int refreshed = attentions[0]->updates;
+    constructMode.Dispatch(false);
+    for (const RecordingAttention* attention : attentions) {
+        EXPECT_TRUE(attention->marker->ActiveSelf());
+        EXPECT_EQ(attention->shown, (std::vector<bool>{false, true}));
+    }
+    EXPECT_EQ(attentions[0]->updates, refreshed + 1);
+}
+
+}  // namespace
+}  // namespace fd::test
