@@ -1,0 +1,32 @@
+#include "views/rendering/RenderingBindings.h"
+
+#include <memory>
+
+#include "platform/engine/FrameTime.h"
+#include "platform/engine/Transform.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "views/rendering/IMaterialsHelperFactory.h"
+#include "views/rendering/MaterialsHelper.h"
+
+namespace fd {
+
+namespace {
+
+class MaterialsHelperFactory final : public IMaterialsHelperFactory {
+public:
+    void Inject(ioc::Injector& in) { in(jFrameHooks); }
+
+    std::unique_ptr<IMaterialsHelper> Make(engine::Transform& parent) override {
+        return std::make_unique<MaterialsHelper>(parent, *jFrameHooks);
+    }
+
+    engine::IFrameHooks* jFrameHooks = nullptr;
+};
+
+}  // namespace
+
+void BindRenderingServices(ioc::InjectionBinder& binder) {
+    binder.Bind<IMaterialsHelperFactory>().To<MaterialsHelperFactory>().ToSingleton();
+}
+
+}  // namespace fd
