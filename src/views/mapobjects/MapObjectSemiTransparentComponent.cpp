@@ -113,8 +113,8 @@ void MapObjectSemiTransparentComponent::SetMode(MaterialMode mode) {
     const MaterialModeSetting* setting =
         m_settings != nullptr ? m_settings->GetSetting(std::max(m_currentMode, mode)) : nullptr;
     CancelAnimation();
-    SetColliderActive(std::find(ModesWithEnabledColliders.begin(), ModesWithEnabledColliders.end(), mode) !=
-                      ModesWithEnabledColliders.end());
+    SetColliderActive(std::find(kModesWithEnabledColliders.begin(), kModesWithEnabledColliders.end(), mode) !=
+                      kModesWithEnabledColliders.end());
     SetVfxParticlesActive(IsModeDefault(mode));
     if (setting != nullptr && setting->NeedAnimating) {
         StartColorFade(material, setting->TimeAnimation);

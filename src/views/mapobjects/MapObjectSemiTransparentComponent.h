@@ -49,7 +49,7 @@ class SignalOnConstructControllerChangeState;
 class MapObjectSemiTransparentComponent : public MapObjectViewComponent {
 public:
     // The modes in which the view's colliders stay on.
-    static constexpr std::array<MaterialMode, 3> ModesWithEnabledColliders = {
+    static constexpr std::array<MaterialMode, 3> kModesWithEnabledColliders = {
         MaterialMode::Default, MaterialMode::Selected, MaterialMode::Merging};
 
     MapObjectSemiTransparentComponent();

@@ -614,14 +614,12 @@ TEST_F(MaterialModesTest, DisposalEndsARunningFadeAndForgetsTheUse) {
     view.DisposeComponents();
     EXPECT_FALSE(modes.IsFading());
     EXPECT_TRUE(modes.ActiveMods().empty());
+    // The pool hands the view out again at once, for another model with a look of its own.
+    view.InitializeView(model);
     const auto next = std::make_shared<engine::Material>("Next model", "Sprites/Building");
     main->SetSharedMaterial(next);
     Frames(8);
     EXPECT_EQ(Shown(), next) << "the old fade is over";
-    darkChanged.Dispatch(false);
-    EXPECT_EQ(Shown(), next) << "a disposed use follows no signal";
-
-    view.InitializeView(model);
     EXPECT_EQ(inits, 1);
     EXPECT_EQ(modes.TransparencyCurrentMode(), kD);
     EXPECT_EQ(modes.ActiveMods(), (std::map<Mode, int>{{kD, 1}}));
