@@ -31,7 +31,7 @@ public:
     IMaterialsHelperFactory& operator=(const IMaterialsHelperFactory&) = delete;
     virtual ~IMaterialsHelperFactory() = default;
 
-    // A helper over the renderers under `parent` as they are now.
+    // A helper over the renderers under `parent` as they are now; null in a context without frames.
     virtual std::unique_ptr<IMaterialsHelper> Make(engine::Transform& parent) = 0;
 };
 

@@ -14,13 +14,13 @@ namespace {
 
 class MaterialsHelperFactory final : public IMaterialsHelperFactory {
 public:
-    void Inject(ioc::Injector& in) { in(jFrameHooks); }
+    void Inject(ioc::Injector& in) { in.IfBound(jFrameHooks); }
 
     std::unique_ptr<IMaterialsHelper> Make(engine::Transform& parent) override {
-        return std::make_unique<MaterialsHelper>(parent, *jFrameHooks);
+        return jFrameHooks != nullptr ? std::make_unique<MaterialsHelper>(parent, *jFrameHooks) : nullptr;
     }
 
-    engine::IFrameHooks* jFrameHooks = nullptr;
+    engine::IFrameHooks* jFrameHooks = nullptr;  // when bound: a context without frames makes no helpers
 };
 
 }  // namespace

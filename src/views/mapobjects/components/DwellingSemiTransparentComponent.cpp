@@ -40,11 +40,14 @@ void DwellingSemiTransparentComponent::DisposeComponent() {
 }
 
 void DwellingSemiTransparentComponent::SetOverlay(bool reward, engine::GameObject* overlay) {
-    if (overlay == nullptr || jMaterialsHelperFactory == nullptr) {
+    std::unique_ptr<IMaterialsHelper> helper = overlay != nullptr && jMaterialsHelperFactory != nullptr
+                                                   ? jMaterialsHelperFactory->Make(overlay->GetTransform())
+                                                   : nullptr;
+    if (helper == nullptr) {
         m_materialsHelpers.erase(reward);
         return;
     }
-    m_materialsHelpers[reward] = jMaterialsHelperFactory->Make(overlay->GetTransform());
+    m_materialsHelpers[reward] = std::move(helper);
 }
 
 void DwellingSemiTransparentComponent::SetMaterialToAllSprites(const engine::MaterialPtr& material) {
