@@ -51,6 +51,7 @@
 #include "views/map/MapViewSignals.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/ViewComponentBindings.h"
+#include "views/rendering/RenderingBindings.h"
 
 namespace fd {
 
@@ -166,6 +167,8 @@ void CityMapLogicBings(ioc::Context& context) {
     binder.Bind<CityGridCell>().To<CityGridCell>();
     // The map object views' named components, one new instance per name a view lists.
     BindViewComponents(binder);
+    // What the components reach of the rendering unit (the materials helpers of the overlays).
+    BindRenderingServices(binder);
     binder.Bind<IGlobalCityMap>().To<MGlobalCityMap>().ToSingleton();
     // Each sector's map view registers with the game manager through its mediator.
     context.GetMediationBinder().Bind<CityMapView>().To<CityMapMediator>();

@@ -1,16 +1,315 @@
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
 
+#include <algorithm>
+
+#include "city/map/CityMapSignals.h"
+#include "city/map/IConstructionController.h"
+#include "core/resources/LocalAddressableCache.h"
+#include "platform/addressables/IAddressables.h"
+#include "platform/assets/Asset.h"
+#include "platform/engine/FrameTime.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "platform/rx/FrameScheduler.h"
+#include "triggers/DarkModeStateChangedSignal.h"
+#include "triggers/IDarkModeService.h"
+#include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/components/MapObjectStaticAnimations.h"
+#include "views/mapobjects/components/ModeMaterialSettings.h"
+#include "views/rendering/IGlobalMapObjectViewSettings.h"
+
 namespace fd {
 
+namespace {
+
+constexpr const char* kColor = "_Color";
+
+engine::Color Lerp(const engine::Color& from, const engine::Color& to, float k) {
+    k = std::clamp(k, 0.0f, 1.0f);
+    return {from.r + (to.r - from.r) * k, from.g + (to.g - from.g) * k, from.b + (to.b - from.b) * k,
+            from.a + (to.a - from.a) * k};
+}
+
+}  // namespace
+
+MapObjectSemiTransparentComponent::MapObjectSemiTransparentComponent() = default;
+
+MapObjectSemiTransparentComponent::~MapObjectSemiTransparentComponent() {
+    // The view may be going too: the component lets go of it first, so a running fade ends
+    // without putting anything on.
+    MapObjectViewComponent::DisposeComponent();
+    CancelAnimation();
+}
+
+void MapObjectSemiTransparentComponent::Inject(ioc::Injector& in) {
+    in.IfBound(jDarkModeService)
+        .IfBound(jDarkModeStateChanged)
+        .IfBound(jSignalOnConstructControllerChangeState)
+        .IfBound(jGlobalMapObjectViewSettings)
+        .IfBound(jAddressables)
+        .IfBound(jFrameHooks);
+}
+
+// --- Priority ---
+
+int MapObjectSemiTransparentComponent::GetPriority(MaterialMode mode) const {
+    if (jGlobalMapObjectViewSettings == nullptr) {
+        return 1;
+    }
+    return -jGlobalMapObjectViewSettings->GetMaterialModeOrder().GetIndexOf(mode);
+}
+
+std::vector<MaterialMode> MapObjectSemiTransparentComponent::MaterialModesByPriority() const {
+    std::vector<MaterialMode> modes(kAllMaterialModes.begin(), kAllMaterialModes.end());
+    std::stable_sort(modes.begin(), modes.end(),
+                     [this](MaterialMode a, MaterialMode b) { return GetPriority(a) < GetPriority(b); });
+    return modes;
+}
+
+bool MapObjectSemiTransparentComponent::IsAnimating() const {
+    const MaterialModeSetting* setting =
+        m_settings != nullptr ? m_settings->GetSetting(m_currentMode) : nullptr;
+    return setting != nullptr && setting->NeedAnimating;
+}
+
+// --- Requests ---
+
 void MapObjectSemiTransparentComponent::SetModeState(MaterialMode mode, bool on) {
-    if (on) {
-        ++m_activeModes[mode];
+    if (!m_materialsForMode.contains(mode)) {
         return;
     }
-    const auto found = m_activeModes.find(mode);
-    if (found != m_activeModes.end() && --found->second <= 0) {
-        m_activeModes.erase(found);
+    if (on) {
+        ++m_activeModes[mode];
+    } else {
+        const auto found = m_activeModes.find(mode);
+        if (found == m_activeModes.end()) {
+            return;
+        }
+        if (--found->second <= 0) {
+            m_activeModes.erase(found);
+        }
     }
+    UpdateVisualMode();
+}
+
+void MapObjectSemiTransparentComponent::UpdateVisualMode() {
+    m_modeSortingHelperList.clear();
+    for (const auto& [mode, count] : m_activeModes) {
+        m_modeSortingHelperList.push_back(mode);
+    }
+    std::stable_sort(m_modeSortingHelperList.begin(), m_modeSortingHelperList.end(),
+                     [this](MaterialMode a, MaterialMode b) { return GetPriority(a) < GetPriority(b); });
+    if (!m_modeSortingHelperList.empty()) {
+        SetMode(m_modeSortingHelperList.front());
+    }
+}
+
+void MapObjectSemiTransparentComponent::SetMode(MaterialMode mode) {
+    MapObjectView* view = Target();
+    if (view == nullptr || mode == m_currentMode) {
+        return;
+    }
+    const engine::MaterialPtr material = GetMaterial(mode);
+    // Leaving a mode and entering it fade alike: the larger of the two modes decides.
+    const MaterialModeSetting* setting =
+        m_settings != nullptr ? m_settings->GetSetting(std::max(m_currentMode, mode)) : nullptr;
+    CancelAnimation();
+    SetColliderActive(std::find(kModesWithEnabledColliders.begin(), kModesWithEnabledColliders.end(), mode) !=
+                      kModesWithEnabledColliders.end());
+    SetVfxParticlesActive(IsModeDefault(mode));
+    if (setting != nullptr && setting->NeedAnimating) {
+        StartColorFade(material, setting->TimeAnimation);
+    } else {
+        SetMaterialToAllSprites(material);
+    }
+    // The shown mode is the new one before anybody hears of it, so a listener that requests a
+    // mode in turn starts from the truth.
+    m_currentMode = mode;
+    SignalOnSemiTransparentChanged.Dispatch(view, IsModeDefault(mode));
+}
+
+// --- Colour fade ---
+
+void MapObjectSemiTransparentComponent::CancelAnimation() {
+    // Taken out first: the end state may switch again, and the handle is clear either way.
+    rx::Disposable running = std::move(m_lastMaterialAnimateHandler);
+    m_lastMaterialAnimateHandler = {};
+    running.Dispose();
+}
+
+void MapObjectSemiTransparentComponent::StartColorFade(const engine::MaterialPtr& material, float seconds) {
+    CancelAnimation();
+    const MapObjectView* view = Target();
+    const engine::MaterialPtr current = view != nullptr ? view->Material() : nullptr;
+    if (material == nullptr || current == nullptr || !current->HasProperty(kColor) || seconds <= 0.0f ||
+        jFrameHooks == nullptr) {
+        // Nothing to fade from (or no time to fade in): the new mode's material goes on at once,
+        // as at the end of a fade.
+        SetMaterialToAllSprites(material);
+        SetVfxParticlesActive(false);
+        return;
+    }
+    struct Fade {
+        engine::MaterialPtr target;
+        engine::MaterialPtr copy;
+        engine::Color from;
+        engine::Color to;
+        float seconds = 0.0f;
+        float elapsed = 0.0f;
+        rx::Disposable ticks;
+        bool ended = false;
+    };
+    auto fade = std::make_shared<Fade>();
+    fade->target = material;
+    fade->from = current->GetColor(kColor);
+    fade->to = material->GetColor(kColor);
+    fade->seconds = seconds;
+    fade->copy = engine::MakeTemporaryCopy(*material);
+    fade->copy->SetColor(kColor, fade->from);
+    SetMaterialToAllSprites(fade->copy);
+    SetVfxParticlesActive(false);
+    // Ends the fade once: the target material on, the particles off, the copy released.
+    const auto end = [this](Fade& state) {
+        if (state.ended) {
+            return;
+        }
+        state.ended = true;
+        state.ticks.Dispose();
+        if (Target() != nullptr) {
+            SetMaterialToAllSprites(state.target);
+            SetVfxParticlesActive(false);
+        }
+        state.copy.reset();
+    };
+    m_lastMaterialAnimateHandler = rx::Disposable::Create([fade, end] { end(*fade); });
+    const std::weak_ptr<Fade> weak = fade;
+    fade->ticks = rx::FrameScheduler(*jFrameHooks).EveryUpdate([this, weak, end](double delta) {
+        const std::shared_ptr<Fade> state = weak.lock();
+        if (state == nullptr || state->ended) {
+            return;
+        }
+        state->elapsed += static_cast<float>(delta);
+        if (state->elapsed < state->seconds) {
+            state->copy->SetColor(kColor, Lerp(state->from, state->to, state->elapsed / state->seconds));
+            return;
+        }
+        // Completed: the handle is cleared before the end state goes on.
+        m_lastMaterialAnimateHandler = {};
+        end(*state);
+    });
+}
+
+// --- Hooks ---
+
+MapObjectStaticAnimations* MapObjectSemiTransparentComponent::StaticAnimations() const {
+    const MapObjectView* view = Target();
+    return view != nullptr ? view->GetCachedComponent<MapObjectStaticAnimations>() : nullptr;
+}
+
+void MapObjectSemiTransparentComponent::SetMaterialToAllSprites(const engine::MaterialPtr& material) {
+    if (MapObjectStaticAnimations* animations = StaticAnimations()) {
+        animations->SetMaterialToAllSprites(material);
+    }
+}
+
+void MapObjectSemiTransparentComponent::SetColliderActive(bool on) {
+    if (MapObjectView* view = Target()) {
+        view->SetColliderActive(on);
+    }
+}
+
+void MapObjectSemiTransparentComponent::SetVfxParticlesActive(bool on) {
+    if (MapObjectStaticAnimations* animations = StaticAnimations()) {
+        animations->SwitchVfxParticles(on);
+    }
+}
+
+// --- Materials ---
+
+void MapObjectSemiTransparentComponent::SetMaterialOverride(MaterialMode mode, engine::MaterialPtr material) {
+    m_materialsForMode[mode] = std::move(material);
+}
+
+engine::MaterialPtr MapObjectSemiTransparentComponent::GetMaterial(MaterialMode mode) const {
+    const auto found = m_materialsForMode.find(mode);
+    return found != m_materialsForMode.end() ? found->second : nullptr;
+}
+
+// --- Build and dark modes ---
+
+void MapObjectSemiTransparentComponent::OnConstructionControllerStateChangedSignal(bool on) {
+    if (on == m_isConstructionEnabled) {
+        return;
+    }
+    m_isConstructionEnabled = on;
+    SetModeState(MaterialMode::Construction, on);
+}
+
+void MapObjectSemiTransparentComponent::OnDarkModeStateChanged(bool on) {
+    SetModeState(MaterialMode::Dark, on);
+}
+
+void MapObjectSemiTransparentComponent::RefreshModeState() {
+    const MapObjectView* view = Target();
+    const IConstructionController* controller = view != nullptr ? view->jConstructionController : nullptr;
+    m_isConstructionEnabled = controller != nullptr && controller->IsBuildModeEnabled();
+    if (m_isConstructionEnabled && m_currentMode == MaterialMode::Default) {
+        SetModeState(MaterialMode::Construction, true);
+    } else if (!m_isConstructionEnabled && m_currentMode == MaterialMode::Construction) {
+        SetModeState(MaterialMode::Construction, false);
+    }
+}
+
+// --- Use ---
+
+void MapObjectSemiTransparentComponent::InitializeComponent(MapObjectView& target) {
+    m_currentMode = MaterialMode::Default;
+    m_listeners.DisconnectAll();
+    if (jSignalOnConstructControllerChangeState != nullptr) {
+        m_listeners += jSignalOnConstructControllerChangeState->AddListener(
+            [this](bool on) { OnConstructionControllerStateChangedSignal(on); });
+    }
+    if (jDarkModeStateChanged != nullptr) {
+        m_listeners += jDarkModeStateChanged->AddListener([this](bool on) { OnDarkModeStateChanged(on); });
+    }
+    MapObjectViewComponent::InitializeComponent(target);
+    m_settings = target._modeMaterialSettings != nullptr ? target._modeMaterialSettings.get()
+                 : jGlobalMapObjectViewSettings != nullptr
+                     ? &jGlobalMapObjectViewSettings->GetModeMaterialSettings()
+                     : nullptr;
+    if (m_settings != nullptr && jAddressables != nullptr) {
+        if (m_addressableCache == nullptr) {
+            m_addressableCache =
+                std::make_unique<LocalAddressableCache<assets::MaterialAsset>>(*jAddressables);
+        }
+        for (const MaterialMode mode : MaterialModesByPriority()) {
+            const MaterialModeSetting* setting = m_settings->GetSetting(mode);
+            if (setting == nullptr) {
+                continue;
+            }
+            // A failed load is logged by the cache; the mode then cannot be requested.
+            if (const auto asset = m_addressableCache->LoadAsset(&setting->ReferenceMaterial)) {
+                m_materialsForMode[mode] = asset->Material();
+            }
+        }
+    }
+    OnInitialized.Dispatch();
+    SetModeState(MaterialMode::Default, true);
+    SetModeState(MaterialMode::Dark, jDarkModeService != nullptr && jDarkModeService->IsDarkMode());
+}
+
+void MapObjectSemiTransparentComponent::DisposeComponent() {
+    // A running fade would go on over the view's next model: it ends here, while its target
+    // material is still held.
+    CancelAnimation();
+    m_materialsForMode.clear();
+    if (m_addressableCache != nullptr) {
+        m_addressableCache->Dispose();
+    }
+    m_activeModes.clear();
+    m_modeSortingHelperList.clear();
+    m_listeners.DisconnectAll();
+    SignalOnSemiTransparentChanged.RemoveAllListeners();
+    MapObjectViewComponent::DisposeComponent();
 }
 
 }  // namespace fd

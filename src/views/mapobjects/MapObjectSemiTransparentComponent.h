@@ -1,19 +1,64 @@
 #pragma once
 
+#include <array>
 #include <map>
+#include <memory>
+#include <vector>
 
+#include "platform/engine/Material.h"
+#include "platform/rx/Disposable.h"
+#include "platform/signals/Signal.h"
 #include "views/mapobjects/MapObjectViewComponent.h"
 #include "views/mapobjects/components/MaterialMode.h"
 
 namespace fd {
 
+namespace addressables {
+class IAddressables;
+}
+namespace assets {
+class MaterialAsset;
+}
+namespace engine {
+class IFrameHooks;
+}
+namespace ioc {
+class Injector;
+}
+
+template <typename T>
+class LocalAddressableCache;
+class DarkModeStateChangedSignal;
+class IDarkModeService;
+class IGlobalMapObjectViewSettings;
+class MapObjectStaticAnimations;
+class MapObjectView;
+class ModeMaterialSettings;
+class SignalOnConstructControllerChangeState;
+
 // The material modes of a map object view ("ObjectSemiTransparentComponent"): features request and
-// release modes, each mode counted, and the active mode of highest priority is shown. The view
-// kinds' variants derive from it, and the view's accessor finds them. Main thread only.
+// release modes, each mode counted, and the active mode of highest priority (the view settings'
+// MaterialModeOrder) is shown: its material goes on the view's sprites, with a colour fade on frame
+// time when the mode's setting asks for one, and the colliders and effect particles follow. The
+// view kinds' variants derive from it, and the view's accessor finds them.
+//
+// Each use of the view loads the materials of the modes that have a setting (the view template's
+// own settings, else the global ones) and starts in Default; disposal drops every request, stops a
+// running fade and releases the materials, so nothing reaches the view's next model. Main thread
+// only.
 class MapObjectSemiTransparentComponent : public MapObjectViewComponent {
 public:
-    // Requests (`on`) or releases one use of `mode`; releasing a mode that is not active does
-    // nothing.
+    // The modes in which the view's colliders stay on.
+    static constexpr std::array<MaterialMode, 3> kModesWithEnabledColliders = {
+        MaterialMode::Default, MaterialMode::Selected, MaterialMode::Merging};
+
+    MapObjectSemiTransparentComponent();
+    ~MapObjectSemiTransparentComponent() override;
+
+    void Inject(ioc::Injector& in);
+
+    // Requests (`on`) or releases one use of `mode` and shows the winner. A mode without a material
+    // cannot be requested; releasing a mode that is not active does nothing.
     virtual void SetModeState(MaterialMode mode, bool on);
 
     // The requested modes with their counts; a mode is listed only while its count is above 0.
@@ -25,9 +70,67 @@ public:
     bool IsSemiTransparentActive() const { return m_activeModes.contains(MaterialMode::Transparent); }
     void IsSemiTransparentActive(bool on) { SetModeState(MaterialMode::Transparent, on); }
 
+    // Whether the shown mode's setting fades; false without settings or setting.
+    bool IsAnimating() const;
+    // Whether a colour fade is running.
+    bool IsFading() const { return !m_lastMaterialAnimateHandler.IsDisposed(); }
+
+    // Every mode, sorted by GetPriority (stable): the winner first, unlisted modes last.
+    std::vector<MaterialMode> MaterialModesByPriority() const;
+    // Minus the mode's index in the order; 1 without view settings.
+    int GetPriority(MaterialMode mode) const;
+    static bool IsModeDefault(MaterialMode mode) { return mode == MaterialMode::Default; }
+
+    // Replaces the material of a mode (one that had none can be requested from now on).
+    void SetMaterialOverride(MaterialMode mode, engine::MaterialPtr material);
+    // The mode's material; null when it has none.
+    engine::MaterialPtr GetMaterial(MaterialMode mode) const;
+    // Follows the build mode after a view was placed or restored while it may have changed.
+    void RefreshModeState();
+    // A running fade jumps to its end: the target material on, the particles off.
+    void CancelAnimation();
+
+    void InitializeComponent(MapObjectView& target) override;
+    void DisposeComponent() override;
+
+    // On every switch of the shown mode: the view, and whether the new mode is Default.
+    signals::Signal<MapObjectView*, bool> SignalOnSemiTransparentChanged;
+    // Once the materials of a use are loaded.
+    signals::Signal<> OnInitialized;
+
+    // Injected (each when bound).
+    IDarkModeService* jDarkModeService = nullptr;
+    DarkModeStateChangedSignal* jDarkModeStateChanged = nullptr;
+    SignalOnConstructControllerChangeState* jSignalOnConstructControllerChangeState = nullptr;
+    IGlobalMapObjectViewSettings* jGlobalMapObjectViewSettings = nullptr;
+    addressables::IAddressables* jAddressables = nullptr;
+    engine::IFrameHooks* jFrameHooks = nullptr;
+
 protected:
+    virtual void SetMaterialToAllSprites(const engine::MaterialPtr& material);
+    virtual void SetColliderActive(bool on);
+    virtual void SetVfxParticlesActive(bool on);
+    virtual void OnConstructionControllerStateChangedSignal(bool on);
+    virtual void SetMode(MaterialMode mode);
+    virtual void UpdateVisualMode();
+
+    MapObjectStaticAnimations* StaticAnimations() const;
+
     std::map<MaterialMode, int> m_activeModes;
     MaterialMode m_currentMode = MaterialMode::Default;
+
+private:
+    // Fades the view's sprites from the colour of their material to `material` over `seconds`.
+    void StartColorFade(const engine::MaterialPtr& material, float seconds);
+    void OnDarkModeStateChanged(bool on);
+
+    bool m_isConstructionEnabled = false;
+    const ModeMaterialSettings* m_settings = nullptr;
+    rx::Disposable m_lastMaterialAnimateHandler;
+    std::unique_ptr<LocalAddressableCache<assets::MaterialAsset>> m_addressableCache;
+    std::vector<MaterialMode> m_modeSortingHelperList;
+    std::map<MaterialMode, engine::MaterialPtr> m_materialsForMode;
+    signals::ConnectionGroup m_listeners;
 };
 
 }  // namespace fd

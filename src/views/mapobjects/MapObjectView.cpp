@@ -83,6 +83,7 @@ MapObjectView::MapObjectView(const MapObjectView& other)
       UseCustomHeight(other.UseCustomHeight),
       CustomHeight(other.CustomHeight),
       Depth(other.Depth),
+      _modeMaterialSettings(other._modeMaterialSettings),
       m_spriteRenderer(other.m_spriteRenderer),
       m_root(other.m_root),
       m_animatedSprites(other.m_animatedSprites),

@@ -76,6 +76,7 @@ class MapObjectDrag;
 class MapObjectSelect;
 class MapObjectSemiTransparentComponent;
 class MissingViewComponents;
+class ModeMaterialSettings;
 class PostLoadingActionsCompleteSignal;
 class SignalOnBuildingRepaired;
 class SignalReloadApplication;
@@ -131,6 +132,8 @@ public:
     float CustomHeight = 0.0f;
     // Written by the depth sort (IsoDepth); read by kinds that override SortObject.
     float Depth = 0.0f;
+    // The template's own material mode settings; null: the global view settings' are used.
+    std::shared_ptr<const ModeMaterialSettings> _modeMaterialSettings;
 
     int VisualLevel() const { return m_visualLevel; }
     void VisualLevel(int level) { m_visualLevel = level; }

@@ -8,6 +8,10 @@
 #include "views/mapobjects/MapObjectDrag.h"
 #include "views/mapobjects/MapObjectSelect.h"
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
+#include "views/mapobjects/components/DwellingSemiTransparentComponent.h"
+#include "views/mapobjects/components/MapObjectStaticAnimations.h"
+#include "views/mapobjects/components/PlatformObjectSemiTransparentComponent.h"
+#include "views/mapobjects/components/TileMapObjectModeComponent.h"
 
 namespace fd {
 
@@ -19,6 +23,14 @@ void BindViewComponents(ioc::InjectionBinder& binder) {
         "ObjectSemiTransparentComponent");
     binder.Bind<IMapObjectViewComponent>().To<BuildingAnimationsComponent>().ToName(
         "BuildingAnimationsComponent");
+    binder.Bind<IMapObjectViewComponent>().To<DwellingSemiTransparentComponent>().ToName(
+        "DwellingSemiTransparentComponent");
+    binder.Bind<IMapObjectViewComponent>().To<PlatformObjectSemiTransparentComponent>().ToName(
+        "PlatformObjectSemiTransparentComponent");
+    binder.Bind<IMapObjectViewComponent>().To<TileMapObjectModeComponent>().ToName(
+        "TileMapObjectModeComponent");
+    binder.Bind<IMapObjectViewComponent>().To<MapObjectStaticAnimations>().ToName(
+        "StaticAnimationsComponent");
 }
 
 }  // namespace fd

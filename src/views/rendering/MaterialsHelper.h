@@ -12,6 +12,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 #include "platform/rx/Disposable.h"
+#include "views/rendering/IMaterialsHelperFactory.h"
 
 namespace fd {
 
@@ -31,19 +32,19 @@ class Transform;
 // an immediate SetMaterial cancels it, and a cancelled fade first puts its own end state on
 // (the target material, or the recorded materials for a reset). Fades step in the Update phase of
 // `frames`, which must outlive the helper. Main thread only.
-class MaterialsHelper {
+class MaterialsHelper final : public IMaterialsHelper {
 public:
     MaterialsHelper(engine::Transform& parent, engine::IFrameHooks& frames);
     MaterialsHelper(const MaterialsHelper&) = delete;
     MaterialsHelper& operator=(const MaterialsHelper&) = delete;
     // Cancels a running fade (its end state goes on) and ends the alpha fades.
-    ~MaterialsHelper();
+    ~MaterialsHelper() override;
 
     // Collects the renderers under `parent` as well.
     void AddTransform(engine::Transform& parent);
 
     // Cancels a fade, drops the property blocks and gives every renderer `value` as its one material.
-    void SetMaterial(const engine::MaterialPtr& value);
+    void SetMaterial(const engine::MaterialPtr& value) override;
     // Fades to `value` over `time` seconds from `colorFrom` (by default the first material's colour)
     // to value's colour; `value` itself goes on at the end. 0 seconds or less switches at once.
     void SetMaterial(const engine::MaterialPtr& value, float time, std::optional<engine::Color> colorFrom);

@@ -17,6 +17,8 @@
 #include "views/mapobjects/MapObjectViewComponent.h"
 #include "views/mapobjects/ViewComponentNames.h"
 #include "views/mapobjects/ViewTestFixture.h"
+#include "views/mapobjects/components/DwellingSemiTransparentComponent.h"
+#include "views/mapobjects/components/MapObjectStaticAnimations.h"
 
 #include <gtest/gtest.h>
 
@@ -74,9 +76,6 @@ public:
     bool generatorHidden = false;
 };
 
-// The dwelling's semi-transparent variant, until its class lands.
-class DwellingSemiTransparentStandIn final : public MapObjectSemiTransparentComponent {};
-
 class ViewComponentsTest : public testing::ViewFixture {
 protected:
     ViewComponentsTest() {
@@ -92,9 +91,7 @@ protected:
     template <std::size_t I>
     void BindStandIn() {
         const std::string name(ViewComponentNames::kAll[I]);
-        if (name == "DwellingSemiTransparentComponent") {
-            binder.Bind<IMapObjectViewComponent>().To<DwellingSemiTransparentStandIn>().ToName(name);
-        } else if (!binder.HasBinding<IMapObjectViewComponent>(name)) {
+        if (!binder.HasBinding<IMapObjectViewComponent>(name)) {
             binder.Bind<IMapObjectViewComponent>().To<TableComponent<I>>().ToName(name);
         }
     }
@@ -147,21 +144,21 @@ TEST_F(ViewComponentsTest, TheAccessorFindsTheDwellingVariantThroughTheSubclassW
     BindAllNames();
     const MapObjectView& dwelling = MakeView<testing::TestDwellingView>("Dwelling");
 
-    EXPECT_NE(dynamic_cast<DwellingSemiTransparentStandIn*>(dwelling.SemiTransparentComponent()), nullptr);
+    EXPECT_NE(dynamic_cast<DwellingSemiTransparentComponent*>(dwelling.SemiTransparentComponent()), nullptr);
     EXPECT_NE(dwelling.GetCachedComponent<MapObjectSemiTransparentComponent>(true), nullptr);
     EXPECT_EQ(dwelling.GetViewComponent<MapObjectSemiTransparentComponent>(), nullptr);
-    EXPECT_NE(dwelling.GetViewComponent<DwellingSemiTransparentStandIn>(), nullptr);
+    EXPECT_NE(dwelling.GetViewComponent<DwellingSemiTransparentComponent>(), nullptr);
     EXPECT_NE(dwelling.SelectComponent(), nullptr);
     EXPECT_NE(dwelling.BuildingAnimationsComponent(), nullptr);
     EXPECT_EQ(dwelling.DragComponent(), dwelling.GetViewComponent<MapObjectDrag>());
 
-    // The first component implementing the interface, in list order: the dwelling's third name
-    // (its first two are the real selection and drag).
+    // The first component implementing the interface, in list order: the dwelling's fourth name
+    // (its first three are the real selection, drag and static animations).
     EXPECT_EQ(dwelling.GetCachedComponent<IMarker>(), nullptr);
     const auto* marker = dwelling.FindComponent<IMarker>();
     ASSERT_NE(marker, nullptr);
     EXPECT_EQ(dynamic_cast<const MapObjectViewComponent*>(marker),
-              dynamic_cast<const MapObjectViewComponent*>(dwelling.Components()[2].component.get()));
+              dynamic_cast<const MapObjectViewComponent*>(dwelling.Components()[3].component.get()));
 }
 
 // With only the classes built so far, a dwelling goes without the rest; each missing name is
@@ -179,8 +176,10 @@ TEST_F(ViewComponentsTest, NamesWithoutAClassAreSkippedWithOneWarningEach) {
     EXPECT_NE(second.DragComponent(), nullptr);
 
     const MapObjectView& dwelling = MakeView<testing::TestDwellingView>("Dwelling");
-    EXPECT_EQ(dwelling.Components().size(), 3u);
-    EXPECT_EQ(dwelling.Components()[2].type, std::type_index(typeid(BuildingAnimationsComponent)));
+    ASSERT_EQ(dwelling.Components().size(), 5u);
+    EXPECT_EQ(dwelling.Components()[2].type, std::type_index(typeid(MapObjectStaticAnimations)));
+    EXPECT_EQ(dwelling.Components()[3].type, std::type_index(typeid(DwellingSemiTransparentComponent)));
+    EXPECT_EQ(dwelling.Components()[4].type, std::type_index(typeid(BuildingAnimationsComponent)));
 }
 
 // A name listed twice gives one instance and one error; a name outside the table is an error and

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/signals/Signal.h"
+
+namespace fd {
+
+namespace engine {
+class GameObject;
+}
+
+// The construction site of a view ("NewConstructionComponent"), as far as the material modes
+// follow it: the overlay views it shows over the building (the construction site and the reward
+// box), each null while not shown, and a signal when either changes. Main thread only.
+class INewConstructionComponent {
+public:
+    INewConstructionComponent() = default;
+    INewConstructionComponent(const INewConstructionComponent&) = delete;
+    INewConstructionComponent& operator=(const INewConstructionComponent&) = delete;
+    virtual ~INewConstructionComponent() = default;
+
+    virtual engine::GameObject* ConstructView() const = 0;
+    virtual engine::GameObject* RewardView() const = 0;
+
+    // The new overlay view, null when it went.
+    signals::Signal<engine::GameObject*> OnConstructionViewChanged;
+    signals::Signal<engine::GameObject*> OnRewardViewChanged;
+};
+
+}  // namespace fd

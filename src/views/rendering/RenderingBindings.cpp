@@ -1,0 +1,32 @@
+#include "views/rendering/RenderingBindings.h"
+
+#include <memory>
+
+#include "platform/engine/FrameTime.h"
+#include "platform/engine/Transform.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "views/rendering/IMaterialsHelperFactory.h"
+#include "views/rendering/MaterialsHelper.h"
+
+namespace fd {
+
+namespace {
+
+class MaterialsHelperFactory final : public IMaterialsHelperFactory {
+public:
+    void Inject(ioc::Injector& in) { in.IfBound(jFrameHooks); }
+
+    std::unique_ptr<IMaterialsHelper> Make(engine::Transform& parent) override {
+        return jFrameHooks != nullptr ? std::make_unique<MaterialsHelper>(parent, *jFrameHooks) : nullptr;
+    }
+
+    engine::IFrameHooks* jFrameHooks = nullptr;  // when bound: a context without frames makes no helpers
+};
+
+}  // namespace
+
+void BindRenderingServices(ioc::InjectionBinder& binder) {
+    binder.Bind<IMaterialsHelperFactory>().To<MaterialsHelperFactory>().ToSingleton();
+}
+
+}  // namespace fd
