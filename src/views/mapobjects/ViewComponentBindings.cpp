@@ -8,6 +8,11 @@
 #include "views/mapobjects/MapObjectDrag.h"
 #include "views/mapobjects/MapObjectSelect.h"
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
+#include "views/mapobjects/components/BlockByPathComponent.h"
+#include "views/mapobjects/components/DwellingObjectAnimationComponent.h"
+#include "views/mapobjects/components/HighwayObjectAnimationComponent.h"
+#include "views/mapobjects/components/RewardBuildingAnimationsComponent.h"
+#include "views/mapobjects/components/RuinObjectAnimationComponent.h"
 
 namespace fd {
 
@@ -19,6 +24,15 @@ void BindViewComponents(ioc::InjectionBinder& binder) {
         "ObjectSemiTransparentComponent");
     binder.Bind<IMapObjectViewComponent>().To<BuildingAnimationsComponent>().ToName(
         "BuildingAnimationsComponent");
+    binder.Bind<IMapObjectViewComponent>().To<BlockByPathComponent>().ToName("BlockByPathComponent");
+    binder.Bind<IMapObjectViewComponent>().To<DwellingObjectAnimationComponent>().ToName(
+        "DwellingObjectAnimationComponent");
+    binder.Bind<IMapObjectViewComponent>().To<HighwayObjectAnimationComponent>().ToName(
+        "HighwayObjectAnimationComponent");
+    binder.Bind<IMapObjectViewComponent>().To<RuinObjectAnimationComponent>().ToName(
+        "RuinObjectAnimationComponent");
+    binder.Bind<IMapObjectViewComponent>().To<RewardBuildingAnimationsComponent>().ToName(
+        "RewardBuildingAnimationsComponent");
 }
 
 }  // namespace fd

@@ -36,6 +36,8 @@
 #include "views/mapobjects/MapObjectDrag.h"
 #include "views/mapobjects/MapObjectSelect.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/components/BlockByPathComponent.h"
+#include "views/mapobjects/components/DwellingObjectAnimationComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -216,13 +218,15 @@ TEST(MapObjectViewGameTest, AViewOfTheGameGetsItsServicesAndBoundComponents) {
     EXPECT_NE(view->jUIManager, nullptr);
     EXPECT_NE(view->jSignalReloadApplication, nullptr);
 
-    ASSERT_EQ(view->Components().size(), 3u);
+    ASSERT_EQ(view->Components().size(), 5u);
     EXPECT_EQ(view->Components()[0].type, std::type_index(typeid(MapObjectSelect)));
     EXPECT_EQ(view->Components()[1].type, std::type_index(typeid(MapObjectDrag)));
-    EXPECT_EQ(view->Components()[2].type, std::type_index(typeid(BuildingAnimationsComponent)));
-    EXPECT_EQ(second->Components().size(), 3u);
+    EXPECT_EQ(view->Components()[2].type, std::type_index(typeid(DwellingObjectAnimationComponent)));
+    EXPECT_EQ(view->Components()[3].type, std::type_index(typeid(BuildingAnimationsComponent)));
+    EXPECT_EQ(view->Components()[4].type, std::type_index(typeid(BlockByPathComponent)));
+    EXPECT_EQ(second->Components().size(), 5u);
     EXPECT_EQ(game.LogCount("No component class is bound for StaticAnimationsComponent"), 1u);
-    EXPECT_EQ(game.LogCount("No component class is bound for BlockByPathComponent"), 1u);
+    EXPECT_EQ(game.LogCount("No component class is bound for ProgressBarComponent"), 1u);
 
     const std::shared_ptr<IMapBuilding> model = game.Get<IMapBuilding>();
     model->Dimensions(Vector2F(2.0f, 2.0f));

@@ -17,6 +17,8 @@
 #include "views/mapobjects/MapObjectViewComponent.h"
 #include "views/mapobjects/ViewComponentNames.h"
 #include "views/mapobjects/ViewTestFixture.h"
+#include "views/mapobjects/components/BlockByPathComponent.h"
+#include "views/mapobjects/components/DwellingObjectAnimationComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -177,8 +179,10 @@ TEST_F(ViewComponentsTest, NamesWithoutAClassAreSkippedWithOneWarningEach) {
     EXPECT_NE(second.DragComponent(), nullptr);
 
     const MapObjectView& dwelling = MakeView<testing::TestDwellingView>("Dwelling");
-    EXPECT_EQ(dwelling.Components().size(), 3u);
-    EXPECT_EQ(dwelling.Components()[2].type, std::type_index(typeid(BuildingAnimationsComponent)));
+    ASSERT_EQ(dwelling.Components().size(), 5u);
+    EXPECT_EQ(dwelling.Components()[2].type, std::type_index(typeid(DwellingObjectAnimationComponent)));
+    EXPECT_EQ(dwelling.Components()[3].type, std::type_index(typeid(BuildingAnimationsComponent)));
+    EXPECT_EQ(dwelling.Components()[4].type, std::type_index(typeid(BlockByPathComponent)));
 }
 
 // A name listed twice gives one instance and one error; a name outside the table is an error and
