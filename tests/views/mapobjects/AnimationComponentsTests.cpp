@@ -147,13 +147,16 @@ TEST_F(BlockByPathTest, AllCellsBlockedBlocksTheObjectAndOneFreedCellUnblocksIt)
     EXPECT_TRUE(BlockedModeOn());
 }
 
-// Five cells blocked at set-up leave the object free and holding nothing.
+// Five cells blocked at set-up leave the object free and holding nothing; a second set-up of the
+// model counts afresh.
 TEST_F(BlockByPathTest, OneFreeCellAtSetUpLeavesTheObjectFree) {
     for (Vector2Int cell : Footprint()) {
         if (cell != Vector2Int{5, 7}) {
             blocks.Block(kTown, cell);
         }
     }
+    Inited();
+    EXPECT_EQ(block->BlockedPositionsCounter(), 5);
     Inited();
     EXPECT_EQ(block->BlockedPositionsCounter(), 5);
     EXPECT_FALSE(block->IsBlocked());

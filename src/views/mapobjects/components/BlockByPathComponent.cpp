@@ -47,6 +47,7 @@ void BlockByPathComponent::InitializeComponent(MapObjectView& target) {
 
 void BlockByPathComponent::OnModelInited(IMapObject& model) {
     m_cellCount = model.Dimensions().intX() * model.Dimensions().intY();
+    m_blockedPositionsCounter = 0;
     const Id<IBusinessSector> sector = model.SectorId();
     // Each blocked cell counts one, and the state follows the count after each cell.
     ForEachCell(model, [&](engine::Vector2Int cell) {
