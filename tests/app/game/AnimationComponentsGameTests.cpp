@@ -129,8 +129,8 @@ private:
 };
 
 // A building set up in a pocket walled in by rocks is blocked once the game's block service has
-// computed the Town: it holds its cell and shows the Blocked mode; when a rock goes, the next pass
-// frees the pocket and the building with it.
+// computed the Town: it holds its cell and shows the Blocked mode, and so does a new view of it;
+// when a rock goes, the next pass frees the pocket and the building with it.
 TEST_F(AnimationComponentsGameTest, ABuildingInAWalledPocketIsBlockedUntilTheWallOpens) {
     const std::shared_ptr<BlockService> service = game->Get<BlockService>();
     Vector2Int pocket;
@@ -161,6 +161,14 @@ TEST_F(AnimationComponentsGameTest, ABuildingInAWalledPocketIsBlockedUntilTheWal
     EXPECT_TRUE(
         game->Get<IGridBlockerService>()->GetBlockedState(townId, pocket, {BlockReason::UnmovableBlockPath}));
 
+    // The map's upgrade gives the same model a new view: it is blocked at once.
+    view.DisposeComponents();
+    MapObjectView& upgraded = PlaceView(model, pocket);
+    block = upgraded.GetViewComponent<BlockByPathComponent>();
+    ASSERT_NE(block, nullptr);
+    EXPECT_TRUE(block->IsBlocked());
+    EXPECT_TRUE(upgraded.SemiTransparentComponent()->ActiveMods().contains(MaterialMode::Blocked));
+
     int executed = 0;
     const signals::ScopedConnection counting =
         game->Get<SignalOnRecaclutationExecuted>()->AddListener([&executed] { ++executed; });
@@ -168,7 +176,7 @@ TEST_F(AnimationComponentsGameTest, ABuildingInAWalledPocketIsBlockedUntilTheWal
     game->Get<SignalOnMapObjectRemoved>()->Dispatch(wall[0]);
     ASSERT_TRUE(game->RunUntil([&] { return executed == 1; }));
     EXPECT_FALSE(block->IsBlocked());
-    EXPECT_FALSE(view.SemiTransparentComponent()->ActiveMods().contains(MaterialMode::Blocked));
+    EXPECT_FALSE(upgraded.SemiTransparentComponent()->ActiveMods().contains(MaterialMode::Blocked));
     EXPECT_FALSE(game->Get<IGridBlockerService>()->IsBlocked(townId, pocket));
     service->Dispose();
 }

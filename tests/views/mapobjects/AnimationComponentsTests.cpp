@@ -124,9 +124,6 @@ TEST_F(BlockByPathTest, AllCellsBlockedBlocksTheObjectAndOneFreedCellUnblocksIt)
     for (Vector2Int cell : Footprint()) {
         blocks.Block(kTown, cell);
     }
-    blocks.Change(kTown, {4, 5}, true);
-    EXPECT_FALSE(block->IsBlocked()) << "nothing is counted before the model is set up";
-
     Inited();
     EXPECT_EQ(block->CellCount(), 6);
     EXPECT_EQ(block->BlockedPositionsCounter(), 6);
@@ -145,6 +142,25 @@ TEST_F(BlockByPathTest, AllCellsBlockedBlocksTheObjectAndOneFreedCellUnblocksIt)
     EXPECT_TRUE(block->IsBlocked()) << "the last free cell blocked again";
     EXPECT_EQ(blocks.holds, Holds(true));
     EXPECT_TRUE(BlockedModeOn());
+}
+
+// A use that starts with a model set up before it (the map's new view of an upgraded model) counts
+// at once: the object is blocked without a further set-up.
+TEST_F(BlockByPathTest, AUseOfAModelSetUpBeforeCountsAtOnce) {
+    for (Vector2Int cell : Footprint()) {
+        blocks.Block(kTown, cell);
+    }
+    view.DisposeComponents();
+    view.InitializeView(model);
+    EXPECT_EQ(block->BlockedPositionsCounter(), 6);
+    EXPECT_TRUE(block->IsBlocked());
+    EXPECT_EQ(blocks.holds, Holds(true));
+    EXPECT_TRUE(BlockedModeOn());
+
+    blocks.holds.clear();
+    Inited();
+    EXPECT_TRUE(block->IsBlocked()) << "a later set-up counts the same";
+    EXPECT_TRUE(blocks.holds.empty()) << "and does not release and take the cells again";
 }
 
 // Five cells blocked at set-up leave the object free and holding nothing; a second set-up of the

@@ -40,22 +40,26 @@ void BlockByPathComponent::Inject(ioc::Injector& in) {
 
 void BlockByPathComponent::InitializeComponent(MapObjectView& target) {
     MapObjectViewComponent::InitializeComponent(target);
-    if (const std::shared_ptr<IMapObject> model = target.MapObjectModel()) {
-        m_onInited = model->OnInited().AddListener(this, &BlockByPathComponent::OnModelInited);
+    const std::shared_ptr<IMapObject> model = target.MapObjectModel();
+    if (model == nullptr) {
+        return;
     }
+    m_onInited = model->OnInited().AddListener(this, &BlockByPathComponent::CountCells);
+    // A model set up on its map before this use (the map makes a new view for an upgraded model)
+    // raises no set-up again: its cells are counted at once, and afresh if it is set up later.
+    CountCells(*model);
 }
 
-void BlockByPathComponent::OnModelInited(IMapObject& model) {
+void BlockByPathComponent::CountCells(IMapObject& model) {
     m_cellCount = model.Dimensions().intX() * model.Dimensions().intY();
     m_blockedPositionsCounter = 0;
-    const Id<IBusinessSector> sector = model.SectorId();
-    // Each blocked cell counts one, and the state follows the count after each cell.
+    const BusinessSectorsTypes sector = SectorType(model.SectorId());
     ForEachCell(model, [&](engine::Vector2Int cell) {
-        if (jBlockService->IsCellBlocked(SectorType(sector), cell)) {
+        if (jBlockService->IsCellBlocked(sector, cell)) {
             ++m_blockedPositionsCounter;
         }
-        SetBlocked(m_blockedPositionsCounter == m_cellCount);
     });
+    SetBlocked(m_cellCount > 0 && m_blockedPositionsCounter == m_cellCount);
     m_onCellStateChanged =
         jBlockService->OnCellStateChanged().AddListener(this, &BlockByPathComponent::OnCellStateChanged);
 }

@@ -16,15 +16,15 @@ class IBusinessSector;
 class IMapObject;
 
 // Marks a map object as blocked while every cell under it is a cell that must stay passable
-// ("BlockByPathComponent"). Once the model is set up on its map it counts the blocked cells of its
-// footprint and follows the block service's cell changes; when the count reaches the footprint's
-// size the object holds its cells in the block service and shows the Blocked material mode, and
-// one freed cell releases both. Main thread only.
+// ("BlockByPathComponent"). At the start of a use and whenever the model is set up on its map it
+// counts the blocked cells of its footprint, and it follows the block service's cell changes; when
+// the count reaches the footprint's size the object holds its cells in the block service and shows
+// the Blocked material mode, and one freed cell releases both. Main thread only.
 class BlockByPathComponent final : public MapObjectViewComponent {
 public:
     void Inject(ioc::Injector& in);
 
-    // Listens for the model's set-up on its map.
+    // Counts the model's cells and listens for its set-up on its map.
     void InitializeComponent(MapObjectView& target) override;
     // Stops listening and forgets the counts; no cell is released here.
     void DisposeComponent() override;
@@ -36,7 +36,7 @@ public:
     IBlockService* jBlockService = nullptr;
 
 private:
-    void OnModelInited(IMapObject& model);
+    void CountCells(IMapObject& model);
     void OnCellStateChanged(Id<IBusinessSector> sector, engine::Vector2Int cell, bool blocked);
     void SetBlocked(bool blocked);
 
