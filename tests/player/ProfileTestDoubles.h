@@ -109,7 +109,9 @@ public:
     void SetBlocked(BusinessSectorsTypes, engine::Vector2Int, bool) override {}
     void NeedRecalculateGrid() override {}
     void WaitRecalculate(std::function<void()> onFinished) override { onFinished(); }
+    CellStateChangedSignal& OnCellStateChanged() override { return cellStateChanged; }
     std::vector<std::vector<CliffSectorData>> received;
+    CellStateChangedSignal cellStateChanged;
 };
 
 class RecordingOrderDesk final : public IOrderDeskService {

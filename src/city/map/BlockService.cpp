@@ -348,7 +348,7 @@ void BlockService::InitSector(SectorData& data) {
                 continue;
             }
             if (snapshot.ObjectOn({x, y}) != nullptr) {
-                OnCellStateChanged.Dispatch(SectorId(data), Vector2Int{x, y}, true);
+                m_onCellStateChanged.Dispatch(SectorId(data), Vector2Int{x, y}, true);
             } else {
                 SetBlocked(data.Sector, {x, y}, true);
             }
@@ -643,7 +643,7 @@ void BlockService::ApplyChanges(SectorData& data, int width, int height, const s
         data.Grid.Cells[data.Grid.Index(change.Cell)] = change.Blocked ? 1 : 0;
         SetBlocked(data.Sector, change.Cell, change.Blocked);
         if (HasObjectAt(data, change.Cell)) {
-            OnCellStateChanged.Dispatch(SectorId(data), change.Cell, change.Blocked);
+            m_onCellStateChanged.Dispatch(SectorId(data), change.Cell, change.Blocked);
         }
     }
 }

@@ -86,8 +86,6 @@ public:
         }
     };
 
-    // The sector, the cell and its new state, for cells on which an object stands.
-    signals::Signal<Id<IBusinessSector>, engine::Vector2Int, bool> OnCellStateChanged;
     // A recalculation loop ended (also after a failed pass).
     signals::Signal<> OnRecalculationFinished;
 
@@ -105,6 +103,7 @@ public:
     void SetBlocked(BusinessSectorsTypes sector, engine::Vector2Int cell, bool isBlocked) override;
     void NeedRecalculateGrid() override;
     void WaitRecalculate(std::function<void()> onFinished) override;
+    CellStateChangedSignal& OnCellStateChanged() override { return m_onCellStateChanged; }
 
     // Null for a sector other than the three.
     const BlockedGrid* GetGrid(BusinessSectorsTypes sector) const;
@@ -166,6 +165,7 @@ private:
     void FailLoop(const std::string& reason);
     void EndLoop();
 
+    CellStateChangedSignal m_onCellStateChanged;
     std::vector<SectorData> m_sectors;
     int m_recalculationsLeft = 0;
     bool m_loopRunning = false;

@@ -3,11 +3,15 @@
 #include <functional>
 #include <vector>
 
+#include "core/types/Id.h"
 #include "platform/engine/Vector2Int.h"
+#include "platform/signals/Signal.h"
 #include "player/BalanceRecords.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 
 namespace fd {
+
+class IBusinessSector;
 
 // Which cells of the playable business sectors can never be used: the static cells of the cliff
 // data, and the free cells from which no path of side-by-side cells reaches the sector's target
@@ -15,6 +19,9 @@ namespace fd {
 // thread. Main thread only.
 class IBlockService {
 public:
+    // The sector, the cell and its new state.
+    using CellStateChangedSignal = signals::Signal<Id<IBusinessSector>, engine::Vector2Int, bool>;
+
     IBlockService() = default;
     IBlockService(const IBlockService&) = delete;
     IBlockService& operator=(const IBlockService&) = delete;
@@ -34,6 +41,9 @@ public:
     // Asks for a recalculation at once; `onFinished` runs (main thread) once a full pass that
     // began after this request has ended.
     virtual void WaitRecalculate(std::function<void()> onFinished) = 0;
+    // Raised on the main thread when the computed state of a cell on which an object stands
+    // changes, and for each blocked cell under an object when a sector is first computed.
+    virtual CellStateChangedSignal& OnCellStateChanged() = 0;
 };
 
 }  // namespace fd

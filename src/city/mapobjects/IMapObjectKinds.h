@@ -23,12 +23,12 @@ class ITradingMarketBuilding : public virtual IMapBuilding {};
 // Scenery that looks like a building and takes no part in the game.
 class INonPlayableBuilding : public virtual IMapBuilding {};
 
-// The kinds whose tap handler a building view runs even while the building is not functional.
+// The kinds whose tap handler a building view runs even while the building is not functional
+// (with the reward chest, IRewardMapObject.h).
 // Declared as far as the views use them so far: as markers.
 class ICropBuilding : public virtual IMapBuilding {};
 class IDwellingHouseMapObject : public virtual IMapBuilding {};
 class IDecorationMapObject : public virtual IMapBuilding {};
-class IRewardMapObject : public virtual IMapBuilding {};
 
 // The food supply centre whose feeding slots the food supply service runs.
 class IFoodSupplyBuilding : public virtual IMapBuilding {};

@@ -13,6 +13,7 @@
 #include "city/mapobjects/IMapBuilding.h"
 #include "city/mapobjects/IMapObject.h"
 #include "city/mapobjects/IMapObjectKinds.h"
+#include "city/mapobjects/IRewardMapObject.h"
 #include "city/mapobjects/MapObjectSignals.h"
 #include "citylife/CityLifeSignals.h"
 #include "core/logging/Logging.h"

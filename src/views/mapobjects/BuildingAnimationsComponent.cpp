@@ -5,6 +5,14 @@
 
 namespace fd {
 
+void BuildingAnimationsComponent::Status(BuildingStatus status) {
+    if (status == m_status) {
+        return;
+    }
+    m_status = status;
+    OnChangedBuildingStatusDispatch.Dispatch(status);
+}
+
 void BuildingAnimationsComponent::SetSpriteRendererEnabled(bool enabled) {
     MapObjectView* view = Target();
     if (view == nullptr) {

@@ -12,6 +12,11 @@
 #include "views/mapobjects/components/MapObjectStaticAnimations.h"
 #include "views/mapobjects/components/PlatformObjectSemiTransparentComponent.h"
 #include "views/mapobjects/components/TileMapObjectModeComponent.h"
+#include "views/mapobjects/components/BlockByPathComponent.h"
+#include "views/mapobjects/components/DwellingObjectAnimationComponent.h"
+#include "views/mapobjects/components/HighwayObjectAnimationComponent.h"
+#include "views/mapobjects/components/RewardBuildingAnimationsComponent.h"
+#include "views/mapobjects/components/RuinObjectAnimationComponent.h"
 
 namespace fd {
 
@@ -31,6 +36,15 @@ void BindViewComponents(ioc::InjectionBinder& binder) {
         "TileMapObjectModeComponent");
     binder.Bind<IMapObjectViewComponent>().To<MapObjectStaticAnimations>().ToName(
         "StaticAnimationsComponent");
+    binder.Bind<IMapObjectViewComponent>().To<BlockByPathComponent>().ToName("BlockByPathComponent");
+    binder.Bind<IMapObjectViewComponent>().To<DwellingObjectAnimationComponent>().ToName(
+        "DwellingObjectAnimationComponent");
+    binder.Bind<IMapObjectViewComponent>().To<HighwayObjectAnimationComponent>().ToName(
+        "HighwayObjectAnimationComponent");
+    binder.Bind<IMapObjectViewComponent>().To<RuinObjectAnimationComponent>().ToName(
+        "RuinObjectAnimationComponent");
+    binder.Bind<IMapObjectViewComponent>().To<RewardBuildingAnimationsComponent>().ToName(
+        "RewardBuildingAnimationsComponent");
 }
 
 }  // namespace fd

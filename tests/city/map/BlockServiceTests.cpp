@@ -347,7 +347,7 @@ protected:
         service->jMapObjectAddedSignal = &added;
         service->jSignalOnSubSectorsUpdated = &subSectors;
         service->jSignalOnRecaclutationExecuted = &executed;
-        service->OnCellStateChanged
+        service->OnCellStateChanged()
             .AddListener([this](Id<IBusinessSector>, Vector2Int cell, bool blocked) {
                 told.push_back({cell, blocked});
             })
@@ -638,7 +638,7 @@ TEST_F(BlockServiceTest, ConcurrencyPassesOnWorkersWhileTheMainThreadChangesTheM
     Start();
     const std::thread::id main = std::this_thread::get_id();
     bool offMain = false;
-    service->OnCellStateChanged
+    service->OnCellStateChanged()
         .AddListener(
             [&](Id<IBusinessSector>, Vector2Int, bool) { offMain |= std::this_thread::get_id() != main; })
         .Forget();

@@ -168,6 +168,8 @@ public:
     void SetBlocked(BusinessSectorsTypes, engine::Vector2Int, bool) override {}
     void NeedRecalculateGrid() override {}
     void WaitRecalculate(std::function<void()>) override {}
+    CellStateChangedSignal& OnCellStateChanged() override { return cellStateChanged; }
+    CellStateChangedSignal cellStateChanged;
 };
 
 class StubGlobalCityMap final : public IGlobalCityMap {

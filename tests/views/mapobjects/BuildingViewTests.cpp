@@ -15,6 +15,7 @@
 #include "city/map/CityMapSignals.h"
 #include "city/mapobjects/BuildingSignals.h"
 #include "city/mapobjects/IMapObjectKinds.h"
+#include "city/mapobjects/IRewardMapObject.h"
 #include "city/mapobjects/MapObjectSignals.h"
 #include "citylife/CityLifeSignals.h"
 #include "core/sound/ISoundManager.h"
@@ -81,6 +82,12 @@ public:
 // A building of a kind whose tap handler runs even while the building is not functional.
 template <typename Kind>
 class KindModel final : public BuildingModel, public Kind {};
+
+// A reward chest whose animation state nobody reads here.
+class RewardModel final : public BuildingModel, public IRewardMapObject {
+public:
+    void UpdateAnimationState() override {}
+};
 
 inline constexpr std::array<std::string_view, 1> kAttentionOnly = {"BuildingAttentionComponent"};
 
@@ -180,7 +187,7 @@ std::shared_ptr<BuildingModel> ModelOf(Kind kind) {
         case Kind::Decoration: return std::make_shared<KindModel<IDecorationMapObject>>();
         case Kind::Crop: return std::make_shared<KindModel<ICropBuilding>>();
         case Kind::Dwelling: return std::make_shared<KindModel<IDwellingHouseMapObject>>();
-        case Kind::Reward: return std::make_shared<KindModel<IRewardMapObject>>();
+        case Kind::Reward: return std::make_shared<RewardModel>();
         case Kind::Production: break;
     }
     return std::make_shared<BuildingModel>();

@@ -19,6 +19,8 @@
 #include "views/mapobjects/ViewTestFixture.h"
 #include "views/mapobjects/components/DwellingSemiTransparentComponent.h"
 #include "views/mapobjects/components/MapObjectStaticAnimations.h"
+#include "views/mapobjects/components/BlockByPathComponent.h"
+#include "views/mapobjects/components/DwellingObjectAnimationComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -176,10 +178,12 @@ TEST_F(ViewComponentsTest, NamesWithoutAClassAreSkippedWithOneWarningEach) {
     EXPECT_NE(second.DragComponent(), nullptr);
 
     const MapObjectView& dwelling = MakeView<testing::TestDwellingView>("Dwelling");
-    ASSERT_EQ(dwelling.Components().size(), 5u);
+    ASSERT_EQ(dwelling.Components().size(), 7u);
     EXPECT_EQ(dwelling.Components()[2].type, std::type_index(typeid(MapObjectStaticAnimations)));
     EXPECT_EQ(dwelling.Components()[3].type, std::type_index(typeid(DwellingSemiTransparentComponent)));
-    EXPECT_EQ(dwelling.Components()[4].type, std::type_index(typeid(BuildingAnimationsComponent)));
+    EXPECT_EQ(dwelling.Components()[4].type, std::type_index(typeid(DwellingObjectAnimationComponent)));
+    EXPECT_EQ(dwelling.Components()[5].type, std::type_index(typeid(BuildingAnimationsComponent)));
+    EXPECT_EQ(dwelling.Components()[6].type, std::type_index(typeid(BlockByPathComponent)));
 }
 
 // A name listed twice gives one instance and one error; a name outside the table is an error and

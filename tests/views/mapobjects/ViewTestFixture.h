@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "camera/IGameCameraModel.h"
+#include "city/map/IBlockService.h"
 #include "city/map/IConstructionController.h"
+#include "city/mapobjects/BuildingSignals.h"
 #include "core/logging/Logging.h"
 #include "core/types/Vector2F.h"
 #include "platform/engine/Engine.h"
@@ -18,6 +20,7 @@
 #include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/tween/Tween.h"
+#include "support/AnimationComponentFakes.h"
 #include "support/LogCounts.h"
 #include "support/MapModelFakes.h"
 #include "support/MapObjectStubs.h"
@@ -116,6 +119,8 @@ protected:
         binder.Bind<IConstructionController>().ToValue(controller);
         binder.Bind<tween::Tweener>().ToValue(tweener);
         binder.Bind<SignalReloadApplication>().ToValue(reload);
+        binder.Bind<IBlockService>().ToValue(blocks);
+        binder.Bind<SignalOnMapBuildingUpgradeVerificated>().ToValue(upgradeVerificated);
     }
 
     ~ViewFixture() override { Logging::ActiveChannels(LoggingChannel::None); }
@@ -140,6 +145,8 @@ protected:
     FixedCameraModel camera;
     PlacingController controller;
     SignalReloadApplication reload;
+    test::FakeBlockService blocks;
+    SignalOnMapBuildingUpgradeVerificated upgradeVerificated;
 };
 
 }  // namespace fd::testing
