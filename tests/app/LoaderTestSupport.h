@@ -32,7 +32,7 @@
 namespace fd::test {
 
 // Records what is played, stopped and switched; plays nothing.
-class RecordingSoundManager final : public ISoundManager {
+class SoundCallRecorder final : public ISoundManager {
 public:
     SoundSource* Play(const std::string& clip, SoundChannel channel, bool looped, FinishedCallback) override {
         calls.push_back("play " + clip + " " + ToString(channel) + (looped ? " looped" : ""));
@@ -97,7 +97,7 @@ public:
 // The services of the loader panel's mediator; they outlive the scene, which may hide the panel
 // while it goes.
 struct LoaderServices {
-    RecordingSoundManager sound;
+    SoundCallRecorder sound;
     FakeGameSettings gameSettings;
     BuildSettings buildSettings;
     FakeGeneralTutorial tutorial;

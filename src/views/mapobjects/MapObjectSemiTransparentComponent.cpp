@@ -23,12 +23,6 @@ namespace {
 
 constexpr const char* kColor = "_Color";
 
-engine::Color Lerp(const engine::Color& from, const engine::Color& to, float k) {
-    k = std::clamp(k, 0.0f, 1.0f);
-    return {from.r + (to.r - from.r) * k, from.g + (to.g - from.g) * k, from.b + (to.b - from.b) * k,
-            from.a + (to.a - from.a) * k};
-}
-
 }  // namespace
 
 MapObjectSemiTransparentComponent::MapObjectSemiTransparentComponent() = default;
@@ -189,7 +183,8 @@ void MapObjectSemiTransparentComponent::StartColorFade(const engine::MaterialPtr
         }
         state->elapsed += static_cast<float>(delta);
         if (state->elapsed < state->seconds) {
-            state->copy->SetColor(kColor, Lerp(state->from, state->to, state->elapsed / state->seconds));
+            state->copy->SetColor(
+                kColor, engine::Color::Lerp(state->from, state->to, state->elapsed / state->seconds));
             return;
         }
         // Completed: the handle is cleared before the end state goes on.

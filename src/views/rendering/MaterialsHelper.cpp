@@ -16,12 +16,6 @@ namespace {
 
 constexpr const char* kColor = "_Color";
 
-engine::Color Lerp(const engine::Color& from, const engine::Color& to, float k) {
-    k = std::clamp(k, 0.0f, 1.0f);
-    return {from.r + (to.r - from.r) * k, from.g + (to.g - from.g) * k, from.b + (to.b - from.b) * k,
-            from.a + (to.a - from.a) * k};
-}
-
 }  // namespace
 
 struct MaterialsHelper::Block {
@@ -149,7 +143,7 @@ void MaterialsHelper::StartFade(engine::MaterialPtr copy, engine::Color from, en
         }
         state->elapsed += static_cast<float>(delta);
         if (state->elapsed < time) {
-            state->copy->SetColor(kColor, Lerp(from, to, state->elapsed / time));
+            state->copy->SetColor(kColor, engine::Color::Lerp(from, to, state->elapsed / time));
             return;
         }
         // Completed: the handle is cleared before the end state goes on.

@@ -24,6 +24,7 @@
 #include "player/IPlayerProfile.h"
 #include "support/BuildingAttentionFake.h"
 #include "support/CityLoad.h"
+#include "support/MapModelFakes.h"
 #include "support/MapObjectViewTemplates.h"
 #include "support/TempFolder.h"
 #include "support/WholeGame.h"
@@ -88,30 +89,6 @@ BuildingLevelData FirstLevelAt(int playerLevel) {
     return row;
 }
 
-// Records each sound effect the game asks for; plays nothing. (Its own class: the test programs
-// have more than one recording sound manager in fd::test.)
-class EffectsRecorder final : public ISoundManager {
-public:
-    std::vector<std::pair<SfxSoundTypes, SoundChannel>> effects;
-
-    SoundSource* Play(const std::string&, SoundChannel, bool, FinishedCallback) override { return nullptr; }
-    SoundSource* Play(SfxSoundTypes sfxClip, SoundChannel channel, bool, FinishedCallback) override {
-        effects.emplace_back(sfxClip, channel);
-        return nullptr;
-    }
-    SoundSource* PlaySolo(SfxSoundTypes sfxClip, SoundChannel channel, bool, FinishedCallback) override {
-        effects.emplace_back(sfxClip, channel);
-        return nullptr;
-    }
-    void StopChannel(SoundChannel) override {}
-    void Stop(SfxSoundTypes, SoundChannel) override {}
-    void Stop(const std::string&, SoundChannel) override {}
-    void StopSolo(SfxSoundTypes, SoundChannel) override {}
-    void PlayPlaylist(const std::string&, bool) override {}
-    void StopPlaylist() override {}
-    void SetChannelActive(bool, SoundChannel) override {}
-};
-
 struct OpenedPanel {
     std::type_index type;
     std::any argument;
@@ -170,7 +147,7 @@ protected:
     }
 
     fd::testing::TempFolder data;
-    std::shared_ptr<EffectsRecorder> sound = std::make_shared<EffectsRecorder>();
+    std::shared_ptr<test::RecordingSoundManager> sound = std::make_shared<test::RecordingSoundManager>();
     std::optional<WholeGame> game;
     std::shared_ptr<IMapObjectsGenerator> generator;
     CityMapView* town = nullptr;

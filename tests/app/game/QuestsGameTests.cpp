@@ -143,7 +143,7 @@ protected:
     }
 
     fd::testing::TempFolder m_data;
-    std::shared_ptr<RecordingSoundManager> m_sound = std::make_shared<RecordingSoundManager>();
+    std::shared_ptr<SoundCallRecorder> m_sound = std::make_shared<SoundCallRecorder>();
     std::shared_ptr<QuestJournal> m_journal = std::make_shared<QuestJournal>();
 };
 
