@@ -39,11 +39,11 @@ public:
 
     using StubMapBuilding::Dimensions;
     using StubMapBuilding::Level;
-    using StubMapBuilding::MapObjectType;
-    using StubMapBuilding::ObjectTypeID;
     using StubMapBuilding::LockedSectorId;
     using StubMapBuilding::MapID;
+    using StubMapBuilding::MapObjectType;
     using StubMapBuilding::MapPosition;
+    using StubMapBuilding::ObjectTypeID;
     using StubMapBuilding::RestoredBuilding;
     using StubMapBuilding::SectorId;
 
@@ -123,7 +123,8 @@ public:
         m_binder.InjectInto(*view);
         return view;
     }
-    void GetMapObjectView(IMapObject* mapObject, const std::function<void(MapObjectView*)>& callback) override {
+    void GetMapObjectView(IMapObject* mapObject,
+                          const std::function<void(MapObjectView*)>& callback) override {
         if (callback) {
             callback(GetMapObjectView(mapObject));
         }
@@ -145,7 +146,9 @@ public:
         const auto found = views.find(sector);
         return found != views.end() ? found->second : nullptr;
     }
-    void RegisterMapView(BusinessSectorsTypes sector, CityMapView& view) override { views.try_emplace(sector, &view); }
+    void RegisterMapView(BusinessSectorsTypes sector, CityMapView& view) override {
+        views.try_emplace(sector, &view);
+    }
     ICityMap* GetMap(BusinessSectorsTypes sector) const override {
         const auto found = maps.find(sector);
         return found != maps.end() ? found->second : nullptr;
@@ -175,7 +178,9 @@ public:
     bool IsConstructionAvailable() override { return false; }
     bool DisableAcceptClick() const override { return false; }
     void DisableAcceptClick(bool) override {}
-    bool CreateMapObject(Id_IMapObjectType, int, engine::Vector3, BuildingSubCategories) override { return false; }
+    bool CreateMapObject(Id_IMapObjectType, int, engine::Vector3, BuildingSubCategories) override {
+        return false;
+    }
     void CreateMapObject(const BuildingItemData&, engine::Vector3, std::function<void(bool)>) override {}
     bool CreateMapObject(const BuildingItemData&, engine::Vector2Int) override { return false; }
     bool RestoreMapObject(const std::shared_ptr<IMapObject>&, engine::Vector3) override { return false; }
@@ -237,7 +242,8 @@ public:
 
 // A locked sector of the sector with the rectangle.
 inline std::shared_ptr<CityLockedSector> MakeLockedSector(int id, BusinessSectorsTypes sector,
-                                                          engine::Vector2Int leftBottom, engine::Vector2Int size) {
+                                                          engine::Vector2Int leftBottom,
+                                                          engine::Vector2Int size) {
     auto locked = std::make_shared<CityLockedSector>();
     locked->BusinessSectorId = static_cast<int>(sector);
     locked->LockedSector = std::make_shared<LockedSector>();
