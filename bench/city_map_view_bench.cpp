@@ -51,6 +51,7 @@ private:
 class NewViews final : public test::StubMapObjectsGenerator {
 public:
     explicit NewViews(engine::Engine& engine) : m_engine(engine) {}
+    using StubMapObjectsGenerator::GetMapObjectView;
     MapObjectView* GetMapObjectView(IMapObject*) override {
         return &m_engine.CreateGameObject("View").AddComponent<MapObjectView>();
     }
