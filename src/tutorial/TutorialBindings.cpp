@@ -3,6 +3,8 @@
 #include "platform/ioc/Context.h"
 #include "triggers/ConditionTriggeredSignal.h"
 #include "triggers/CurrentTutorialStepFinishSignal.h"
+#include "tutorial/TutorialRoadSignals.h"
+#include "views/mapobjects/MapObjectView.h"
 
 namespace fd {
 
@@ -10,6 +12,9 @@ void TutorialBinds(ioc::Context& context) {
     ioc::CommandBinder& commands = context.GetCommandBinder();
     commands.BindSignal<ConditionTriggeredSignal>();
     commands.BindSignal<CurrentTutorialStepFinishSignal>();
+    // The map views tell the road tutorial of road views placed and removed.
+    commands.BindSignal<SignalTutorialRoadCreate>();
+    commands.BindSignal<SignalTutorialRoadRemove>();
 }
 
 }  // namespace fd

@@ -274,8 +274,8 @@ protected:
             manager->RegisterMapView(sector, mapView);
             for (const auto& object : map->GetMapObjects()) {
                 auto& view = engine.CreateGameObject("object").AddComponent<MapObjectView>();
-                view.MapObjectModel(object);
-                mapView.RegisterMapObjectView(object->MapID(), view);
+                mapView.AddMapObjectView(view, object,
+                                         {object->MapPosition().intX(), object->MapPosition().intY()});
                 views[object->MapID().Value()] = &view;
             }
         }

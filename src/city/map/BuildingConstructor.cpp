@@ -354,8 +354,7 @@ void BuildingConstructor::OnMapObjectAdded(const std::shared_ptr<IMapObject>& ma
         }
         jSignalSimulateLongTap->Dispatch(view, screenPosition);
     } else {
-        view->SetGridPosition(cell);
-        mapView->SortObject(*view);
+        mapView->SetObjectPosition(*view, cell, false);
         if (select != nullptr) {
             select->ChangeSelect(true);
         }

@@ -48,7 +48,9 @@
 #include "ui/hud/SignalWarehouseCapacityUpgrade.h"
 #include "views/map/CityMapMediator.h"
 #include "views/map/CityMapView.h"
+#include "views/map/MapObjectMediator.h"
 #include "views/map/MapViewSignals.h"
+#include "views/map/WorldSpaceCanvasSignals.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/ViewComponentBindings.h"
 #include "views/rendering/RenderingBindings.h"
@@ -172,11 +174,18 @@ void CityMapLogicBings(ioc::Context& context) {
     binder.Bind<IGlobalCityMap>().To<MGlobalCityMap>().ToSingleton();
     // Each sector's map view registers with the game manager through its mediator.
     context.GetMediationBinder().Bind<CityMapView>().To<CityMapMediator>();
+    context.GetMediationBinder().Bind<MapObjectView>().To<MapObjectMediator>();
 
     ioc::CommandBinder& commands = context.GetCommandBinder();
     commands.BindSignal<SignalMergeBuilding>();
     // The map view's signal; its views have no binding group of their own yet.
     commands.BindSignal<SignalOnMapObjectMoved>();
+    // The map views' signals and those of the sub-sectors they follow.
+    commands.BindSignal<SignalOnMapObjectViewMoved>();
+    commands.BindSignal<SignalRoadMapReselect>();
+    commands.BindSignal<SignalOnResetMergeFromMinishop>();
+    commands.BindSignal<UpdateWorldSpaceDepth>();
+    commands.BindSignal<SignalOnSubSectorUnlocked>();
     commands.BindSignal<SignalOnCityMapLoaded>();
     commands.BindSignal<SignalMoveMapObjectView>();
     commands.BindSignal<SignalOnMapObjectRemoved>();

@@ -1,49 +1,133 @@
 #pragma once
 
 #include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
 
+#include "core/types/Id.h"
 #include "core/types/Id_IMapObject.h"
+#include "core/types/Vector2F.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Vector2Int.h"
 #include "platform/engine/Vector3.h"
 #include "platform/ioc/View.h"
+#include "platform/signals/Signal.h"
+#include "views/map/LockedSubMapView.h"
+#include "views/map/RoadViewGrid.h"
 #include "vocabulary/BusinessSectorsTypes.h"
+#include "vocabulary/MapObjectintTypes.h"
 
 namespace fd {
+namespace engine {
+class Transform;
+}
+namespace rx {
+class MainThreadDispatcher;
+}
+namespace tasks {
+class WorkerPool;
+}
 
+class IBusinessSector;
+class ICityMap;
+class ICityMapSettings;
+class IConstructionController;
+class IDebug;
+class IEditModeService;
+class IGameManager;
+class IMapObject;
+class IMapObjectsGenerator;
+class IUnlockSectorService;
+class IsometricDepthSorter;
 class MapObjectView;
+class IRoadConstructorContext;
+class RoadMapObjectView;
+class SignalChangeBuildingMapId;
+class SignalOnMapObjectChangedSelect;
+class SignalOnMapObjectViewMoved;
+class SignalOnMapObjectViewTap;
+class SignalRoadMapReselect;
+class SignalTutorialRoadCreate;
+class SignalTutorialRoadRemove;
+class UpdateWorldSpaceDepth;
+struct CityLockedSector;
 
-// The scene object of one business sector's city map; its transform places the sector in the
-// world, cells of `GridCellScale` world units along X and Z from its position (the grid's x runs
-// along world X, its y along world Z, world Y is up). It keeps the views of its map objects by
-// map id (the maker of a view registers it). Its mediator registers it with the game manager
-// under `BusinessSector` and sizes it when the sector's map starts its initialisation. Main
-// thread only.
+// The scene object of one business sector's city map: every map object view of the sector hangs
+// under it. Its transform places the sector in the world, cells of `GridCellScale` world units
+// along X and Z from its position (the grid's x runs along world X, its y along world Z, world Y
+// is up). It owns the sector's list of views (the depth sort's input) and their index by map id,
+// places, moves, upgrades and removes views, keeps a road grid (roads, walls, intercity roads) and
+// a tile grid (paving tiles), hides the tiles under locked sectors, redraws their borders and
+// routes taps on its views. Its mediator registers it with the game manager under
+// `BusinessSector` and forwards the sector map's signals to it.
+//
+// Depth: the views are sorted in isometric depth by an IsometricDepthSorter, its pair pass on the
+// game's worker pool and its result applied on the main thread; a sort asked for while one runs
+// is followed by exactly one more. Until the sector's first map has finished loading
+// (IsSortEnabled) placed views wait for the full sort at its end; afterwards a view placed with a
+// temporary map id, one ignored by the sort or a restored building places itself at once.
+//
+// Views are pooled: a view handed back (DisposeView) may show another model later, so the view
+// forgets every hook it set on a model when the view leaves the map. Main thread only.
 class CityMapView : public engine::CloneableComponent<CityMapView, ioc::View> {
 public:
-    CityMapView() = default;
+    CityMapView();
+    ~CityMapView() override;
     // A clone shows no objects yet.
-    CityMapView(const CityMapView& other)
-        : CloneableComponent(other),
-          BusinessSector(other.BusinessSector),
-          GridCellScale(other.GridCellScale) {}
+    CityMapView(const CityMapView& other);
 
-    // The sector this view shows (an editor value): the key of its registration.
+    void Inject(ioc::Injector& in) override;
+
+    // --- Editor values ---
+
+    // The sector this view shows: the key of its registration and the filter of every signal.
     BusinessSectorsTypes BusinessSector = BusinessSectorsTypes::Town;
-    // World units per cell.
+    // The sector id compared with a deselected view's sector when road selection is cancelled.
+    Id<IBusinessSector> SectorIdValue = Id<IBusinessSector>(static_cast<int>(BusinessSectorsTypes::Town));
+    // The sector's origin point in the scene; the view's own transform when unset.
+    engine::ObjectRef<engine::Transform> SectorOrigin;
+    // Kinds that never get a view.
+    std::set<MapObjectintTypes> InvisibleMapObjectTypes{MapObjectintTypes::GroundBlock};
+
+    // World units per cell (the city map settings' value once injected).
     float GridCellScale = 1.0f;
     // The grid's size in cells, set by Initialize.
     int MapWidth = 0;
     int MapHeight = 0;
     // False until the sector's map has finished its first initialisation, then true for good.
     bool IsSortEnabled = false;
+    // The depth counter of the last completed depth sort.
+    float CurrentMaxDepth = 0.0f;
 
-    // Sizes the view for a grid of `height` rows and `width` columns.
-    void Initialize(int height, int width);
+    // --- Properties ---
+
+    // Every live view on the map, in order of addition.
+    std::vector<MapObjectView*> Objects() const;
+    std::size_t ObjectCount() const { return m_mapObjects.size(); }
+    fd::LockedSubMapView& LockedSubMapView() { return m_lockedSubMapView; }
+    LockedSubSectorBorderGenerator& SubSectorBorderGenerator() { return m_borderGenerator; }
+    // Null before Initialize.
+    RoadViewGrid* RoadGrid() const { return m_roadGrid.get(); }
+    RoadViewGrid* TileGrid() const { return m_tileGrid.get(); }
+    // This sector's city map, read from the game manager each time; null without one.
+    ICityMap* CityMapModel() const;
+    // The road segment selected last.
+    const std::vector<RoadMapObjectView*>& CurrentSelectedRoads() const { return m_currentSelectedRoads; }
+    // Whether a depth sort is under way.
+    bool IsSorting() const;
+
+    // --- Grid and world ---
 
     // The world point of the cell's lower-left corner: (origin X + x * GridCellScale, origin Y,
     // origin Z + y * GridCellScale).
     engine::Vector3 ConvertToWorldPos(engine::Vector2Int cell) const;
+    // The same for fractional grid coordinates.
+    engine::Vector3 ConvertToWorldPosFromGrid(Vector2F gridPosition) const;
+    // The truncated cell of a world point, as floats.
+    Vector2F ConvertToGridPosOnMap(const engine::Vector3& worldPoint) const;
     // The cell of a world point: (world X - view X) / GridCellScale and (world Z - view Z) /
     // GridCellScale, each truncated toward zero, or rounded half away from zero on an axis whose
     // `direction` component is positive.
@@ -51,20 +135,131 @@ public:
                                         const engine::Vector3& direction = engine::Vector3::Zero()) const;
     // Whether the truncated cell of a world point lies in the grid.
     bool Contains(const engine::Vector3& worldPoint) const;
+    // The world centre of the cell (trunc x, trunc y), through this view's position, rotation and
+    // scale.
+    engine::Vector3 GetWorldCellCenterPosition(Vector2F mapPosition) const;
+    // (x, z) of the sector origin's world position.
+    Vector2F GetMapViewOriginPosition() const;
+    // The map's average building position, or the sector origin when that is (0, 0).
+    Vector2F GetAverageBuildingsPosition() const;
+    // The map's first road position; (0, 0) without a map.
+    Vector2F GetFirstRoadPosition() const;
+
+    // --- Objects ---
+
+    // Sizes the view for a grid of `height` rows and `width` columns: new road and tile grids, no
+    // locked sectors.
+    void Initialize(int height, int width);
+    // Makes a view of the model and places it on the cell; then the completion. Null models,
+    // invisible kinds and models the factory has no view of are logged and place nothing.
+    void SetMapObject(engine::Vector2Int position, const std::shared_ptr<IMapObject>& mapObject,
+                      const std::function<void()>& callback);
+    // Places a view the caller made: parents, initialises and positions it and lists it under the
+    // model's map id (replacing a view listed there). A temporary (negative) map id is followed
+    // through the model's commits up to the id the server gives, and no further.
+    void AddMapObjectView(MapObjectView& view, const std::shared_ptr<IMapObject>& mapObject,
+                          engine::Vector2Int position);
+    // Moves the view of the model to the cell; nothing for an unknown map id.
+    void MoveMapObject(engine::Vector2Int position, const std::shared_ptr<IMapObject>& mapObject,
+                       const std::function<void()>& callback);
+    // Puts the view on the cell; sorts it at once once sorting is on and it is ignored by the sort,
+    // not yet confirmed or restored.
+    void SetObjectPosition(MapObjectView& view, engine::Vector2Int position, bool restoredBuilding);
+    // Replaces the model's view by a view of its new look on the same cell, keeping its depth.
+    void UpgradeMapObject(const std::shared_ptr<IMapObject>& mapObjectModel);
+    // Takes the view of the map id off the map (and out of its road grid); nothing when unknown.
+    void RemoveMapObject(Id_IMapObject mapId);
+    // Disposes the view and unlists it.
+    void RemoveMapObjectView(MapObjectView& view);
+    // Disposes every view and empties the lists and grids; the locked sectors go too unless the
+    // edit mode is on.
+    void ClearMap();
+    // Starts a depth sort of every view (or marks the map for one more when one runs) and tells
+    // the world-space widgets at once.
+    void SortDepthObjects();
 
     // The view of a map id, or null.
     MapObjectView* GetMapObjectById(Id_IMapObject mapId) const;
-    // `view` shows the object of `mapId` (a second view of the id replaces the first).
-    void RegisterMapObjectView(Id_IMapObject mapId, MapObjectView& view);
-    // Forgets the view of `mapId`; nothing when there is none.
-    void UnregisterMapObjectView(Id_IMapObject mapId);
-    // How many views the index holds.
-    std::size_t ViewCount() const { return m_views.size(); }
-    // Depth order of a view from its cell: cells nearer the viewer (lower X + Y) are drawn later.
-    void SortObject(MapObjectView& view) const;
+    // The first view whose model is of the kind, or null.
+    MapObjectView* GetMapObjectViewByType(MapObjectintTypes type) const;
+
+    // --- Roads and tiles ---
+
+    // The view in the cell of the tile grid (true) or the road grid (false); null for an empty
+    // cell, and a logged warning outside the grid.
+    MapObjectView* GetRoadElement(Vector2F position, bool areWeDrawingTiles) const;
+    // The same in the grid the road constructor draws in.
+    MapObjectView* GetRoadElement(Vector2F position) const;
+    std::shared_ptr<IMapObject> GetTileByPosition(Vector2F position) const;
+    std::vector<std::shared_ptr<IMapObject>> RemoveTilesByPosition(Vector2F position, Vector2F dimensions);
+    void UpdateRoads();
+    void DeselectRoads();
+    static void DeselectRoads(const std::vector<RoadMapObjectView*>& roads);
+
+    // --- Locked sectors ---
+
+    // Adds the locked sector and redraws the borders; the paving tiles under it are hidden (their
+    // models wait on the hidden list), roads and walls stay.
+    void AddLockedSector(const std::shared_ptr<CityLockedSector>& cityLockedSector);
+    void RedrawSubSectorsBorders(const LockedSubMapView::Views& views);
+
+    // --- Taps ---
+
+    // A tap on a view of this sector: the edit-mode eraser, road selection in build mode, or the
+    // view's own tap outside the edit mode.
+    void OnTouchMapObjectView(MapObjectView* view);
+    void SelectRoad(RoadMapObjectView& road);
+    void CancelRoadSelection(MapObjectView* sender, bool isSelected);
+    void OnBuildingIdChanged(int oldId, int newId);
+
+    // Injected (each when bound).
+    IMapObjectsGenerator* jMapObjectsGenerator = nullptr;
+    IGameManager* jGameManager = nullptr;
+    ICityMapSettings* jCityMapSettings = nullptr;
+    IConstructionController* jConstructionController = nullptr;
+    IEditModeService* jEditModeService = nullptr;
+    IUnlockSectorService* jUnlockSectorService = nullptr;
+    IRoadConstructorContext* jRoadConstructorContext = nullptr;
+    IDebug* jDebug = nullptr;
+    SignalOnMapObjectViewTap* jSignalOnMapObjectViewTap = nullptr;
+    SignalOnMapObjectChangedSelect* jSignalOnMapObjectChangedSelect = nullptr;
+    SignalRoadMapReselect* jSignalRoadMapReselect = nullptr;
+    SignalOnMapObjectViewMoved* jSignalOnMapObjectViewMoved = nullptr;
+    SignalTutorialRoadCreate* jSignalTutorialRoadCreate = nullptr;
+    SignalTutorialRoadRemove* jSignalTutorialRoadRemove = nullptr;
+    UpdateWorldSpaceDepth* jUpdateWorldSpaceDepth = nullptr;
+    SignalChangeBuildingMapId* jSignalChangeBuildingMapId = nullptr;
+    tasks::WorkerPool* jWorkerPool = nullptr;
+    rx::MainThreadDispatcher* jDispatcher = nullptr;
+
+protected:
+    void OnDestroy() override;
 
 private:
-    std::map<int, MapObjectView*> m_views;  // not owned: the views' scene objects own them
+    struct Entry {
+        engine::ObjectRef<MapObjectView> view;
+        // Follows the model's commits while its map id is temporary.
+        signals::ScopedConnection commit;
+    };
+
+    const engine::Transform& Origin() const;
+    float HalfCellSize() const { return GridCellScale * 0.5f; }
+    bool IsEditModeEnabled() const;
+    Entry* FindEntry(const MapObjectView& view);
+    void Unlist(MapObjectView& view);
+    void ReplaceView(MapObjectView& old, MapObjectView& fresh, const std::shared_ptr<IMapObject>& model,
+                     engine::Vector2Int cell);
+    IsometricDepthSorter& Sorter();
+
+    std::vector<Entry> m_mapObjects;
+    std::map<int, engine::ObjectRef<MapObjectView>> m_mapObjectsById;
+    std::unique_ptr<RoadViewGrid> m_roadGrid;
+    std::unique_ptr<RoadViewGrid> m_tileGrid;
+    fd::LockedSubMapView m_lockedSubMapView;
+    LockedSubSectorBorderGenerator m_borderGenerator;
+    std::vector<RoadMapObjectView*> m_currentSelectedRoads;
+    std::unique_ptr<IsometricDepthSorter> m_sorter;
+    signals::ConnectionGroup m_listeners;
 };
 
 }  // namespace fd

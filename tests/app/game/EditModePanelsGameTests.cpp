@@ -74,10 +74,11 @@ TEST(EditModePanelsGameTest, AServerLayoutIsOpenedChangedAndSaved) {
     WholeGame game(EditModeOptions());
     ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
     ASSERT_TRUE(game.StartUpToTheChainsEnd());
+    // The views stand in for the content's templates while the city loads.
+    fd::testing::MapViewStandIn views(game.Engine(), game.Context()->GetInjectionBinder());
     ASSERT_TRUE(fd::testing::LoadCatalogue(game));
     fd::testing::SectorMaps maps;
     ASSERT_TRUE(fd::testing::LoadSectors(game, maps));
-    fd::testing::MapViewStandIn views(game.Engine(), game.Context()->GetInjectionBinder());
     // Start-up stops before the game service list runs: the service gets its Init as the list gives it.
     game.Get<EditModeService>()->Init();
     const auto ui = game.Get<IUIManager>();

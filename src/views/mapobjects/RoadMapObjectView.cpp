@@ -1,0 +1,17 @@
+#include "views/mapobjects/RoadMapObjectView.h"
+
+#include "views/mapobjects/MapObjectSelect.h"
+
+namespace fd {
+
+bool RoadMapObjectView::IsSelected() const {
+    const MapObjectSelect* select = SelectComponent();
+    return m_selected || (select != nullptr && select->isSelected());
+}
+
+std::vector<RoadMapObjectView*> RoadMapObjectView::SelectRoadSegment() {
+    m_selected = true;
+    return {this};
+}
+
+}  // namespace fd

@@ -1,0 +1,250 @@
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/gamemanager/IGameManager.h"
+#include "camera/IGameCameraModel.h"
+#include "city/map/CityMapSignals.h"
+#include "city/map/ICityGrid.h"
+#include "city/map/ICityMap.h"
+#include "city/map/IConstructionController.h"
+#include "city/map/IMapObjectPlacementService.h"
+#include "city/mapobjects/IMapObject.h"
+#include "data/shop/BuildingItemData.h"
+#include "platform/assets/TemplateRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Quaternion.h"
+#include "platform/engine/Transform.h"
+#include "platform/input/Camera.h"
+#include "platform/input/Physics.h"
+#include "platform/prefs/DataFolders.h"
+#include "platform/rx/MainThreadDispatcher.h"
+#include "platform/tasks/WorkerPool.h"
+#include "platform/ui/SpriteRenderer.h"
+#include "support/CityLoad.h"
+#include "support/TempFolder.h"
+#include "support/WholeGame.h"
+#include "ui/popups/NetworkErrorPopup.h"
+#include "views/map/CityMapView.h"
+#include "views/mapobjects/IsometryUtils.h"
+#include "views/mapobjects/MapObjectView.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace {
+
+using fd::testing::WholeGame;
+
+constexpr const char* kViewTemplate = "GameTestMapObjectView";
+constexpr int kHouse = 1;
+constexpr int kWarehouse = 5;
+
+// The shipped data with content that serves one view template for every art id of the sample
+// city's catalogue (0 to 40) at every visual level (0 to 3).
+void WriteDataWithViewsForEveryArt(const std::filesystem::path& folder) {
+    std::filesystem::copy(FD_SHIPPED_DATA_DIR, folder, std::filesystem::copy_options::recursive);
+    const std::filesystem::path content = folder / "content";
+    nlohmann::json catalogue = nlohmann::json::parse(std::ifstream(content / "catalogue.json"));
+    const std::string view = "Assets/Art/Prefabs/Buildings/GameTestMapObjectView.prefab";
+    std::vector<std::pair<std::string, nlohmann::json>> assets = {{view, {{"template", kViewTemplate}}}};
+    nlohmann::json configs = nlohmann::json::array();
+    for (int art = 0; art <= 40; ++art) {
+        const std::string path =
+            "Assets/ScriptableObjects/BuildingConfigs/GameTestArt" + std::to_string(art) + ".asset";
+        nlohmann::json levels = nlohmann::json::array();
+        for (int level = 0; level <= 3; ++level) {
+            levels.push_back({{"Level", level}, {"View", view}});
+        }
+        assets.push_back(
+            {path, {{"class", "BuildingConfig"}, {"data", {{"BuildingId", art}, {"Levels", levels}}}}});
+        configs.push_back({{"BuildingId", art}, {"Path", path}});
+    }
+    assets.push_back({"Assets/ScriptableObjects/BuildingConfigs/BuildingConfigsStorage.asset",
+                      {{"class", "BuildingConfigsStorage"}, {"data", {{"Configs", configs}}}}});
+    std::filesystem::create_directories(content / "test");
+    int index = 0;
+    for (const auto& [address, record] : assets) {
+        const std::string file = "test/" + std::to_string(index) + ".json";
+        const std::string text = record.dump();
+        std::ofstream(content / file, std::ios::binary) << text;
+        const std::string kind = record.contains("template") ? "template" : "settings";
+        char guid[33];
+        std::snprintf(guid, sizeof guid, "e%031d", index);
+        catalogue["assets"].push_back(
+            {{"address", address}, {"kind", kind}, {"guid", guid}, {"file", file}, {"size", text.size()}});
+        ++index;
+    }
+    std::ofstream(content / "catalogue.json", std::ios::binary) << catalogue.dump(2);
+}
+
+class CameraModel final : public IGameCameraModel {
+public:
+    float MaxZoom() const override { return 30.0f; }
+    float MinZoom() const override { return 10.0f; }
+    float DefaultZoom() const override { return 15.0f; }
+    float AngleDegrees() const override { return 30.0f; }
+    engine::Vector3 Position() const override { return {}; }
+};
+
+// The running game over that data, with the view template registered where the process
+// registers templates, its catalogue loaded and the sample city's three sectors loaded into the
+// game scene's own map views.
+class CityMapLoadViewsGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WriteDataWithViewsForEveryArt(data.Path() / "data");
+        WholeGame::Options options;
+        options.channels = options.channels | LoggingChannel::Buildings | LoggingChannel::Map;
+        game.emplace(options);
+        ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
+        prefs::DataFolders::SetReadOnlyDataPath(data.Path() / "data");
+        ASSERT_TRUE(game->StartUpToTheChainsEnd());
+        game->Platform().Templates().Register(kViewTemplate, [](engine::GameObject& root) {
+            auto& sprite = root.AddComponent<ui::SpriteRenderer>();
+            auto& view = root.AddComponent<MapObjectView>();
+            view.SpriteRenderer(&sprite);
+            view.Root(&root.GetTransform());
+        });
+        ASSERT_TRUE(fd::testing::LoadCatalogue(*game));
+        ASSERT_TRUE(fd::testing::LoadSectors(*game, maps));
+        manager = game->Get<IGameManager>();
+        ASSERT_TRUE(game->RunUntil([this] {
+            return std::none_of(maps.begin(), maps.end(), [this](const auto& entry) {
+                return manager->GetMapView(entry.first)->IsSorting();
+            });
+        }));
+    }
+
+    CityMapView& MapView(BusinessSectorsTypes sector) { return *manager->GetMapView(sector); }
+
+    fd::testing::TempFolder data;
+    std::optional<WholeGame> game;
+    fd::testing::SectorMaps maps;
+    std::shared_ptr<IGameManager> manager;
+};
+
+// Each sector's view holds one view per visible placed model of its map, listed under the
+// model's map id and numbered in depth by one sort on the game's worker pool and dispatcher.
+TEST_F(CityMapLoadViewsGameTest, TheSampleCitysSectorsLoadIntoTheirViews) {
+    for (const auto& [sector, map] : maps) {
+        SCOPED_TRACE(static_cast<int>(sector));
+        CityMapView& view = MapView(sector);
+        EXPECT_EQ(view.jWorkerPool, game->Get<tasks::WorkerPool>().get());
+        EXPECT_EQ(view.jDispatcher, game->Get<rx::MainThreadDispatcher>().get());
+        EXPECT_TRUE(view.IsSortEnabled);
+        std::size_t visible = 0;
+        for (const auto& model : map->GetMapObjects()) {
+            // Ground blocks get no view; models outside the grid or in a locked area are not placed.
+            const engine::Vector2Int cell{model->MapPosition().intX(), model->MapPosition().intY()};
+            const bool onTheGrid = cell.x >= 0 && cell.y >= 0 && cell.x < map->CityGrid().Width() &&
+                                   cell.y < map->CityGrid().Height();
+            if (model->MapObjectType() == MapObjectintTypes::GroundBlock ||
+                !model->LockedSectorId().empty() || !onTheGrid) {
+                continue;
+            }
+            ++visible;
+            const MapObjectView* shown = view.GetMapObjectById(model->MapID());
+            ASSERT_NE(shown, nullptr) << model->MapID().Value();
+            EXPECT_EQ(shown->MapObjectModel(), model);
+            EXPECT_EQ(shown->GridPosition(), cell);
+            EXPECT_EQ(shown->GetGameObject().Parent(), &view.GetGameObject());
+        }
+        EXPECT_GT(visible, 0u);
+        EXPECT_GE(view.ObjectCount(), visible) << "the sector's adornments and debris have views too";
+        int steps = 0;
+        for (MapObjectView* shown : view.Objects()) {
+            ASSERT_NE(shown->MapObjectModel(), nullptr);
+            EXPECT_EQ(shown->MapObjectModel()->SectorId().Value(), static_cast<int>(sector));
+            EXPECT_EQ(view.GetMapObjectById(shown->MapObjectModel()->MapID()), shown) << "one view per model";
+            steps += IsometryUtils::DepthStep(shown->IsoSize());
+            EXPECT_GE(shown->Depth, 0.0f);
+            EXPECT_LE(shown->Depth, static_cast<float>(steps + 100));
+        }
+        EXPECT_EQ(view.CurrentMaxDepth, static_cast<float>(steps)) << "every view numbered once";
+    }
+    EXPECT_FALSE(game->Logged("Can not find view")) << game->LogText();
+    EXPECT_FALSE(game->Logged("Building prefab missing")) << game->LogText();
+    EXPECT_EQ(game->Find<NetworkErrorPopup>(), nullptr);
+}
+
+// An upgrade replaces the view by a view of the new level at the same cell, with its depth.
+TEST_F(CityMapLoadViewsGameTest, AnUpgradeReplacesTheViewAtTheSameCell) {
+    const auto& objects = maps.at(BusinessSectorsTypes::Town)->GetMapObjects();
+    const auto warehouse = std::find_if(objects.begin(), objects.end(), [](const auto& model) {
+        return model->ObjectTypeID().Value() == kWarehouse && model->Level() == 1;
+    });
+    ASSERT_NE(warehouse, objects.end());
+    const std::shared_ptr<IMapObject> model = *warehouse;
+    CityMapView& town = MapView(BusinessSectorsTypes::Town);
+    MapObjectView* old = town.GetMapObjectById(model->MapID());
+    ASSERT_NE(old, nullptr);
+    const float depth = old->Depth;
+    const engine::Vector2Int cell = old->GridPosition();
+    const std::size_t count = town.ObjectCount();
+
+    model->Level(2);
+    game->Get<SignalOnMapObjectUpgradedOnMap>()->Dispatch(model);
+    MapObjectView* fresh = town.GetMapObjectById(model->MapID());
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, old);
+    EXPECT_EQ(fresh->GridPosition(), cell);
+    EXPECT_EQ(fresh->Depth, depth) << "kept until the next sort has run";
+    EXPECT_EQ(town.ObjectCount(), count);
+    ASSERT_TRUE(game->RunUntil([&town] { return !town.IsSorting(); }));
+    EXPECT_TRUE(game->Logged("[CityMapView] Upgrade Map Object")) << game->LogText();
+}
+
+// A house bought in the shop is shown under its temporary id and, once the local server has
+// confirmed it, under the server's id only.
+TEST_F(CityMapLoadViewsGameTest, AConfirmedBuildingIsFoundUnderItsNewIdOnly) {
+    input::LayerMask::SetLayerName(5, "Ground");
+    engine::GameObject& ground = game->Engine().CreateGameObject("Ground");
+    ground.SetLayer(5);
+    ground.AddComponent<input::BoxCollider>().size = {1000.0f, 0.1f, 1000.0f};
+    engine::GameObject& camera = game->Engine().CreateGameObject("Main Camera");
+    camera.SetTag(std::string(input::Camera::kMainCameraTag));
+    camera.GetTransform().SetRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+    const auto town = maps.at(BusinessSectorsTypes::Town);
+    const engine::Vector2Int centre = town->GetEmptyCells().at(town->GetEmptyCells().size() / 2);
+    camera.GetTransform().SetPosition(
+        {static_cast<float>(centre.x) + 0.5f, 50.0f, static_cast<float>(centre.y) + 0.5f});
+    camera.AddComponent<input::Camera>();
+
+    BuildingItemData item;
+    item.Id = kHouse;
+    item.Instance = std::make_shared<BuildingInstanceData>();
+    item.Instance->BuildingLevel = 1;
+    item.Instance->Index = 4;
+    item.CacheSectorType = BusinessSectorsTypes::Town;
+    const auto controller = game->Get<IConstructionController>();
+    std::optional<bool> answer;
+    controller->CreateMapObject(item, engine::Vector3::Zero(), [&answer](bool placed) { answer = placed; });
+    ASSERT_TRUE(game->RunUntil([&answer] { return answer.has_value(); }));
+    ASSERT_EQ(answer, true) << game->LogText();
+    const auto house = controller->SelectedModel();
+    ASSERT_NE(house, nullptr);
+    CityMapView& view = MapView(BusinessSectorsTypes::Town);
+    MapObjectView* shown = view.GetMapObjectById(house->MapID());
+    ASSERT_NE(shown, nullptr) << "the temporary id " << house->MapID().Value();
+
+    controller->ConfirmChangeObject();
+    const int temporary = house->MapID().Value();
+    ASSERT_LT(temporary, 0);
+    EXPECT_EQ(view.GetMapObjectById(house->MapID()), shown);
+    ASSERT_TRUE(game->RunUntil([&] { return house->MapID().Value() >= 1; })) << game->LogText();
+    EXPECT_EQ(view.GetMapObjectById(house->MapID()), shown);
+    for (int id : {-1, -2, temporary}) {
+        EXPECT_EQ(view.GetMapObjectById(id), nullptr) << id;
+    }
+    EXPECT_EQ(shown->MapObjectModel(), house);
+    input::LayerMask::ResetNames();
+}
+
+}  // namespace
+}  // namespace fd::test
