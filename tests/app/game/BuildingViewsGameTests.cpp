@@ -122,8 +122,7 @@ protected:
         ASSERT_NE(town, nullptr);
     }
 
-    // A house of the catalogue placed on the Town map through the game's factory, as the map
-    // places one.
+    // A house of the catalogue placed on the Town map by the map view, through the game's factory.
     AMapBuildingView* PlacedHouse(engine::Vector2Int cell) {
         const std::shared_ptr<IMapObject> house = generator->GetMapObjectModel(kHouse, 1);
         EXPECT_NE(house, nullptr);
@@ -133,16 +132,9 @@ protected:
         house->SectorId(Id<IBusinessSector>(static_cast<int>(BusinessSectorsTypes::Town)));
         house->MapID(Id_IMapObject(100 + cell.x));
         models.push_back(house);
-        auto* view = dynamic_cast<AMapBuildingView*>(generator->GetMapObjectView(house.get()));
+        town->SetMapObject(cell, house, nullptr);
+        auto* view = dynamic_cast<AMapBuildingView*>(town->GetMapObjectById(house->MapID()));
         EXPECT_NE(view, nullptr) << "the factory makes building views of the template\n" << game->LogText();
-        if (view == nullptr) {
-            return nullptr;
-        }
-        view->GetGameObject().SetParent(&town->GetGameObject());
-        view->InitializeView(house);
-        view->SetGridPosition(cell);
-        view->OnPositionSet();
-        town->RegisterMapObjectView(house->MapID(), *view);
         return view;
     }
 
