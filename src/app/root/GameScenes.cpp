@@ -31,6 +31,7 @@
 #include "ui/popups/PopupsManager.h"
 #include "views/map/CityMapView.h"
 #include "views/map/GlobalCityMapView.h"
+#include "views/map/MapObjectViewTemplates.h"
 #include "views/rendering/GlobalMapPlaceholder.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 #include "vocabulary/NetworkSettings.h"
@@ -100,9 +101,10 @@ struct GameProcessState {
     explicit GameProcessState(engine::Engine& engine)
         : platform(engine), panelTemplates(platform.Templates()), audio(engine) {
         RegisterPopupTemplates(platform.Templates());
-        // The templates the shipped content names (the map, the orb and bubble spawners): content
+        // The templates the shipped content names (the map, the spawners, the map object views): content
         // loads build them from here, whichever resources policy the build selects.
         assets::RegisterSampleTemplates(platform.Templates());
+        RegisterMapObjectViewTemplates(platform.Templates());
         // The resource managers reach the content systems through these for the whole run.
         process.Resources().UseContent(&platform.Content());
         process.Resources().Bundles().UseBundleSystem(&platform.Bundles());

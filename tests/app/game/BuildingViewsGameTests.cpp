@@ -24,6 +24,7 @@
 #include "player/IPlayerProfile.h"
 #include "support/BuildingAttentionFake.h"
 #include "support/CityLoad.h"
+#include "support/ContentAssets.h"
 #include "support/MapModelFakes.h"
 #include "support/MapObjectViewTemplates.h"
 #include "support/TempFolder.h"
@@ -51,7 +52,6 @@ constexpr int kHouseUnlockLevel = 4;  // the level the test's unlock table opens
 void WriteDataWithTheHouseAsADwelling(const std::filesystem::path& folder) {
     std::filesystem::copy(FD_SHIPPED_DATA_DIR, folder, std::filesystem::copy_options::recursive);
     const std::filesystem::path content = folder / "content";
-    nlohmann::json catalogue = nlohmann::json::parse(std::ifstream(content / "catalogue.json"));
     const std::string storage = "Assets/ScriptableObjects/BuildingConfigs/BuildingConfigsStorage.asset";
     const std::string config = "Assets/ScriptableObjects/BuildingConfigs/TestDwelling.asset";
     const std::string view = "Assets/Art/Prefabs/Buildings/TestDwelling.prefab";
@@ -64,20 +64,7 @@ void WriteDataWithTheHouseAsADwelling(const std::filesystem::path& folder) {
           {"data", {{"BuildingId", kHouse}, {"Levels", {{{"Level", 1}, {"View", view}}}}}}}},
         {view, {{"template", std::string(fd::testing::kDwellingViewTemplate)}}},
     };
-    std::filesystem::create_directories(content / "test");
-    int index = 0;
-    for (const auto& [address, record] : assets) {
-        const std::string file = "test/" + std::to_string(index) + ".json";
-        const std::string text = record.dump();
-        std::ofstream(content / file, std::ios::binary) << text;
-        catalogue["assets"].push_back({{"address", address},
-                                       {"kind", record.contains("template") ? "template" : "settings"},
-                                       {"guid", "f00000000000000000000000000000b" + std::to_string(index)},
-                                       {"file", file},
-                                       {"size", text.size()}});
-        ++index;
-    }
-    std::ofstream(content / "catalogue.json", std::ios::binary) << catalogue.dump(2);
+    test::WriteContentAssets(content, assets, 'b');
 }
 
 BuildingLevelData FirstLevelAt(int playerLevel) {

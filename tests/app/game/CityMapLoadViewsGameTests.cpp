@@ -1,8 +1,5 @@
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,12 +19,9 @@
 #include "platform/engine/Transform.h"
 #include "platform/input/Camera.h"
 #include "platform/input/Physics.h"
-#include "platform/prefs/DataFolders.h"
 #include "platform/rx/MainThreadDispatcher.h"
 #include "platform/tasks/WorkerPool.h"
-#include "platform/ui/SpriteRenderer.h"
 #include "support/CityLoad.h"
-#include "support/TempFolder.h"
 #include "support/WholeGame.h"
 #include "ui/popups/NetworkErrorPopup.h"
 #include "views/map/CityMapView.h"
@@ -41,47 +35,8 @@ namespace {
 
 using fd::testing::WholeGame;
 
-constexpr const char* kViewTemplate = "GameTestMapObjectView";
 constexpr int kHouse = 1;
 constexpr int kWarehouse = 5;
-
-// The shipped data with content that serves one view template for every art id of the sample
-// city's catalogue (0 to 40) at every visual level (0 to 3).
-void WriteDataWithViewsForEveryArt(const std::filesystem::path& folder) {
-    std::filesystem::copy(FD_SHIPPED_DATA_DIR, folder, std::filesystem::copy_options::recursive);
-    const std::filesystem::path content = folder / "content";
-    nlohmann::json catalogue = nlohmann::json::parse(std::ifstream(content / "catalogue.json"));
-    const std::string view = "Assets/Art/Prefabs/Buildings/GameTestMapObjectView.prefab";
-    std::vector<std::pair<std::string, nlohmann::json>> assets = {{view, {{"template", kViewTemplate}}}};
-    nlohmann::json configs = nlohmann::json::array();
-    for (int art = 0; art <= 40; ++art) {
-        const std::string path =
-            "Assets/ScriptableObjects/BuildingConfigs/GameTestArt" + std::to_string(art) + ".asset";
-        nlohmann::json levels = nlohmann::json::array();
-        for (int level = 0; level <= 3; ++level) {
-            levels.push_back({{"Level", level}, {"View", view}});
-        }
-        assets.push_back(
-            {path, {{"class", "BuildingConfig"}, {"data", {{"BuildingId", art}, {"Levels", levels}}}}});
-        configs.push_back({{"BuildingId", art}, {"Path", path}});
-    }
-    assets.push_back({"Assets/ScriptableObjects/BuildingConfigs/BuildingConfigsStorage.asset",
-                      {{"class", "BuildingConfigsStorage"}, {"data", {{"Configs", configs}}}}});
-    std::filesystem::create_directories(content / "test");
-    int index = 0;
-    for (const auto& [address, record] : assets) {
-        const std::string file = "test/" + std::to_string(index) + ".json";
-        const std::string text = record.dump();
-        std::ofstream(content / file, std::ios::binary) << text;
-        const std::string kind = record.contains("template") ? "template" : "settings";
-        char guid[33];
-        std::snprintf(guid, sizeof guid, "e%031d", index);
-        catalogue["assets"].push_back(
-            {{"address", address}, {"kind", kind}, {"guid", guid}, {"file", file}, {"size", text.size()}});
-        ++index;
-    }
-    std::ofstream(content / "catalogue.json", std::ios::binary) << catalogue.dump(2);
-}
 
 class CameraModel final : public IGameCameraModel {
 public:
@@ -92,25 +47,17 @@ public:
     engine::Vector3 Position() const override { return {}; }
 };
 
-// The running game over that data, with the view template registered where the process
-// registers templates, its catalogue loaded and the sample city's three sectors loaded into the
-// game scene's own map views.
+// The running game over the shipped data (whose content serves a plain view for every art id),
+// with its catalogue loaded and the sample city's three sectors loaded into the game scene's own
+// map views.
 class CityMapLoadViewsGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        WriteDataWithViewsForEveryArt(data.Path() / "data");
         WholeGame::Options options;
         options.channels = options.channels | LoggingChannel::Buildings | LoggingChannel::Map;
         game.emplace(options);
         ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
-        prefs::DataFolders::SetReadOnlyDataPath(data.Path() / "data");
         ASSERT_TRUE(game->StartUpToTheChainsEnd());
-        game->Platform().Templates().Register(kViewTemplate, [](engine::GameObject& root) {
-            auto& sprite = root.AddComponent<ui::SpriteRenderer>();
-            auto& view = root.AddComponent<MapObjectView>();
-            view.SpriteRenderer(&sprite);
-            view.Root(&root.GetTransform());
-        });
         ASSERT_TRUE(fd::testing::LoadCatalogue(*game));
         ASSERT_TRUE(fd::testing::LoadSectors(*game, maps));
         manager = game->Get<IGameManager>();
@@ -123,7 +70,6 @@ protected:
 
     CityMapView& MapView(BusinessSectorsTypes sector) { return *manager->GetMapView(sector); }
 
-    fd::testing::TempFolder data;
     std::optional<WholeGame> game;
     fd::testing::SectorMaps maps;
     std::shared_ptr<IGameManager> manager;

@@ -91,12 +91,13 @@ protected:
         game = std::make_unique<WholeGame>(std::move(options));
         ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
         ASSERT_TRUE(game->StartUpToTheChainsEnd());
-        ASSERT_TRUE(fd::testing::LoadCatalogue(*game));
-        ASSERT_TRUE(fd::testing::LoadSectors(*game, maps));
         ioc::InjectionBinder& binder = game->Context()->GetInjectionBinder();
         manager = game->Get<CityGameManager>().get();
         manager->camera = &cameraModel;
+        // Before the city loads, so that each model gets one view: the stand-in's.
         views = std::make_unique<MapViewStandIn>(game->Engine(), binder);
+        ASSERT_TRUE(fd::testing::LoadCatalogue(*game));
+        ASSERT_TRUE(fd::testing::LoadSectors(*game, maps));
         controller = game->Get<IConstructionController>().get();
         placement = game->Get<IMapObjectPlacementService>().get();
         town = maps.at(BusinessSectorsTypes::Town);

@@ -26,6 +26,7 @@
 #include "platform/prefs/DataFolders.h"
 #include "platform/ui/UiQueries.h"
 #include "server/IServerCommunicator.h"
+#include "support/ContentAssets.h"
 #include "support/MapObjectViewTemplates.h"
 #include "support/TempFolder.h"
 #include "support/WholeGame.h"
@@ -36,10 +37,10 @@
 #include "views/mapobjects/MapObjectDrag.h"
 #include "views/mapobjects/MapObjectSelect.h"
 #include "views/mapobjects/MapObjectView.h"
-#include "views/mapobjects/components/DwellingSemiTransparentComponent.h"
-#include "views/mapobjects/components/MapObjectStaticAnimations.h"
 #include "views/mapobjects/components/BlockByPathComponent.h"
 #include "views/mapobjects/components/DwellingObjectAnimationComponent.h"
+#include "views/mapobjects/components/DwellingSemiTransparentComponent.h"
+#include "views/mapobjects/components/MapObjectStaticAnimations.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,6 @@ public:
 void WriteDataWithTheHouseArt(const std::filesystem::path& folder) {
     std::filesystem::copy(FD_SHIPPED_DATA_DIR, folder, std::filesystem::copy_options::recursive);
     const std::filesystem::path content = folder / "content";
-    nlohmann::json catalogue = nlohmann::json::parse(std::ifstream(content / "catalogue.json"));
     const std::string storage = "Assets/ScriptableObjects/BuildingConfigs/BuildingConfigsStorage.asset";
     const std::string config = "Assets/ScriptableObjects/BuildingConfigs/GameTestHouse.asset";
     const std::string view = "Assets/Art/Prefabs/Buildings/GameTestHouse_1.prefab";
@@ -84,21 +84,7 @@ void WriteDataWithTheHouseArt(const std::filesystem::path& folder) {
           {"data", {{"BuildingId", kHouse}, {"Levels", {{{"Level", 1}, {"View", view}}}}}}}},
         {view, {{"template", kHouseTemplate}}},
     };
-    int index = 0;
-    for (const auto& [address, record] : assets) {
-        const std::string file = "test/" + std::to_string(index) + ".json";
-        std::filesystem::create_directories(content / "test");
-        const std::string text = record.dump();
-        std::ofstream(content / file, std::ios::binary) << text;
-        const std::string kind = record.contains("template") ? "template" : "settings";
-        catalogue["assets"].push_back({{"address", address},
-                                       {"kind", kind},
-                                       {"guid", "f00000000000000000000000000000a" + std::to_string(index)},
-                                       {"file", file},
-                                       {"size", text.size()}});
-        ++index;
-    }
-    std::ofstream(content / "catalogue.json", std::ios::binary) << catalogue.dump(2);
+    test::WriteContentAssets(content, assets, 'a');
 }
 
 // The running game over that data (reporting to the analytics back ends), with the local
