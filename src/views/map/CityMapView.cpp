@@ -286,6 +286,8 @@ void CityMapView::AddMapObjectView(MapObjectView& view, const std::shared_ptr<IM
         });
 }
 
+// Not const: it places a view of this map, whatever the compiler can see of it.
+// NOLINTNEXTLINE(readability-make-member-function-const)
 void CityMapView::SetObjectPosition(MapObjectView& view, engine::Vector2Int position, bool restoredBuilding) {
     view.SetGridPosition(position);
     if (!IsSortEnabled) {

@@ -84,6 +84,8 @@ void RoadViewGrid::DeselectRoads() {
 }
 
 void RoadViewGrid::DeselectRoads(const std::vector<RoadMapObjectView*>& roads) {
+    // A deselection can empty the caller's list (the map view's selected segment): walk a copy.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::vector<RoadMapObjectView*> copy = roads;
     for (RoadMapObjectView* road : copy) {
         if (road != nullptr) {

@@ -226,8 +226,10 @@ TEST_F(QuestsGameTest, RestoredQuestsAreInitialisedWithTheServer) {
     ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
     ASSERT_TRUE(game.StartUpToTheChainsEnd());
     ASSERT_TRUE(game.Logged(WholeGame::kGameReadyLine)) << game.LogText();
+    // Until the server has answered (the status is recorded with the answer).
     ASSERT_TRUE(game.RunUntil([&] {
-        return !RequestsTo(game, "PUT", "/v1/quest/player-award/4001").empty();
+        const auto sent = RequestsTo(game, "PUT", "/v1/quest/player-award/4001");
+        return !sent.empty() && sent.front().status != 0;
     })) << game.LogText();
     const auto service = game.Get<QuestsService>();
     ASSERT_EQ(Ids(service->DailyQuests()), (std::vector<int>{1001, 1002}));
@@ -295,8 +297,11 @@ TEST_F(QuestsGameTest, CollectingAnAchievedQuestGrantsOnce) {
     quest->CollectAward();
     EXPECT_EQ(quest->QuestState(), UserQuestStates::Completed);
     EXPECT_EQ(game.Get<IPlayerResources>()->SoftCurrency(), coins + 100);
-    ASSERT_TRUE(
-        game.RunUntil([&] { return !RequestsTo(game, "PUT", "/v1/quest/player-award/1001").empty(); }));
+    // Until the server has answered the request (its status is recorded with the answer).
+    ASSERT_TRUE(game.RunUntil([&] {
+        const auto sent = RequestsTo(game, "PUT", "/v1/quest/player-award/1001");
+        return !sent.empty() && sent.front().status != 0;
+    }));
     quest->CollectAward();
     game.RunFrames(10);
     const auto collected = RequestsTo(game, "PUT", "/v1/quest/player-award/1001");

@@ -21,6 +21,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "roads/IRoadConstructorContext.h"
 #include "support/CityMapStubs.h"
+#include "support/ConstructionControllerStub.h"
 #include "support/EditModeServiceStub.h"
 #include "support/GameManagerStub.h"
 #include "support/MapObjectStubs.h"
@@ -163,34 +164,11 @@ public:
 };
 
 // A construction controller of the build and road modes only.
-class RoadModeController final : public IConstructionController {
+class RoadModeController final : public testing::ConstructionControllerStub {
 public:
     bool IsRoadBuildingMode() const override { return roadMode; }
     bool IsBuildModeEnabled() const override { return buildMode; }
-    bool IsCurrentlySelectObject() const override { return false; }
-    MapObjectView* SelectedObjectView() const override { return nullptr; }
-    std::shared_ptr<IMapObject> SelectedModel() const override { return nullptr; }
     bool IsCreateRoad() const override { return createRoad; }
-    bool IsDeleteRoad() const override { return false; }
-    bool AreDrawingTiles() const override { return false; }
-    bool AreDrawingWalls() const override { return false; }
-    Id_IMapObjectType LastSelectedType() const override { return {}; }
-    bool IsConstructionAvailable() override { return false; }
-    bool DisableAcceptClick() const override { return false; }
-    void DisableAcceptClick(bool) override {}
-    bool CreateMapObject(Id_IMapObjectType, int, engine::Vector3, BuildingSubCategories) override {
-        return false;
-    }
-    void CreateMapObject(const BuildingItemData&, engine::Vector3, std::function<void(bool)>) override {}
-    bool CreateMapObject(const BuildingItemData&, engine::Vector2Int) override { return false; }
-    bool RestoreMapObject(const std::shared_ptr<IMapObject>&, engine::Vector3) override { return false; }
-    bool StartDeleteMapObject(Id_IMapObjectType, int, engine::Vector3) override { return false; }
-    void ActivateBuildingMode(MapObjectView&) override {}
-    void PlaceMapObject(engine::Vector2Int) override {}
-    void ConfirmChangeObject() override {}
-    void CancelChangeObject() override {}
-    void SwitchOffBuildingMode() override {}
-    void RestartToOriginPos() override {}
 
     bool roadMode = false;
     bool buildMode = false;

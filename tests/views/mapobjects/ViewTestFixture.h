@@ -21,6 +21,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/tween/Tween.h"
 #include "support/AnimationComponentFakes.h"
+#include "support/ConstructionControllerStub.h"
 #include "support/LogCounts.h"
 #include "support/MapModelFakes.h"
 #include "support/MapObjectStubs.h"
@@ -75,34 +76,11 @@ public:
 
 // A construction controller that only answers whether an object is selected for placing, and
 // records the cells it is asked to place the held object on.
-class PlacingController final : public IConstructionController {
+class PlacingController final : public testing::ConstructionControllerStub {
 public:
-    bool IsRoadBuildingMode() const override { return false; }
     bool IsBuildModeEnabled() const override { return buildMode; }
     bool IsCurrentlySelectObject() const override { return selecting; }
-    MapObjectView* SelectedObjectView() const override { return nullptr; }
-    std::shared_ptr<IMapObject> SelectedModel() const override { return nullptr; }
-    bool IsCreateRoad() const override { return false; }
-    bool IsDeleteRoad() const override { return false; }
-    bool AreDrawingTiles() const override { return false; }
-    bool AreDrawingWalls() const override { return false; }
-    Id_IMapObjectType LastSelectedType() const override { return {}; }
-    bool IsConstructionAvailable() override { return false; }
-    bool DisableAcceptClick() const override { return false; }
-    void DisableAcceptClick(bool) override {}
-    bool CreateMapObject(Id_IMapObjectType, int, engine::Vector3, BuildingSubCategories) override {
-        return false;
-    }
-    void CreateMapObject(const BuildingItemData&, engine::Vector3, std::function<void(bool)>) override {}
-    bool CreateMapObject(const BuildingItemData&, engine::Vector2Int) override { return false; }
-    bool RestoreMapObject(const std::shared_ptr<IMapObject>&, engine::Vector3) override { return false; }
-    bool StartDeleteMapObject(Id_IMapObjectType, int, engine::Vector3) override { return false; }
-    void ActivateBuildingMode(MapObjectView&) override {}
     void PlaceMapObject(engine::Vector2Int cell) override { placed.push_back(cell); }
-    void ConfirmChangeObject() override {}
-    void CancelChangeObject() override {}
-    void SwitchOffBuildingMode() override {}
-    void RestartToOriginPos() override {}
 
     bool selecting = false;
     bool buildMode = true;

@@ -27,6 +27,7 @@
 #include "platform/input/Physics.h"
 #include "platform/signals/Signal.h"
 #include "support/CityMapStubs.h"
+#include "support/ConstructionControllerStub.h"
 #include "support/EditModeServiceStub.h"
 #include "support/GameManagerStub.h"
 #include "support/MapModelFakes.h"
@@ -96,7 +97,7 @@ public:
 };
 
 // Records what the panels ask of the build mode.
-class RecordingController final : public IConstructionController {
+class RecordingController final : public testing::ConstructionControllerStub {
 public:
     struct Created {
         int typeId;
@@ -108,37 +109,17 @@ public:
     std::vector<Created> created;
     int cancels = 0;
 
-    bool IsRoadBuildingMode() const override { return false; }
-    bool IsBuildModeEnabled() const override { return false; }
-    bool IsCurrentlySelectObject() const override { return false; }
-    MapObjectView* SelectedObjectView() const override { return nullptr; }
-    std::shared_ptr<IMapObject> SelectedModel() const override { return nullptr; }
-    bool IsCreateRoad() const override { return false; }
-    bool IsDeleteRoad() const override { return false; }
-    bool AreDrawingTiles() const override { return false; }
-    bool AreDrawingWalls() const override { return false; }
-    Id_IMapObjectType LastSelectedType() const override { return {}; }
-    bool IsConstructionAvailable() override { return false; }
-    bool DisableAcceptClick() const override { return false; }
-    void DisableAcceptClick(bool) override {}
+    using ConstructionControllerStub::CreateMapObject;
     bool CreateMapObject(Id_IMapObjectType id, int sectorId, engine::Vector3 position,
                          BuildingSubCategories subCategory) override {
         created.push_back({id.Value(), sectorId, position, subCategory});
         return true;
     }
-    void CreateMapObject(const BuildingItemData&, engine::Vector3, std::function<void(bool)>) override {}
-    bool CreateMapObject(const BuildingItemData&, engine::Vector2Int) override { return false; }
     bool RestoreMapObject(const std::shared_ptr<IMapObject>& mapObject, engine::Vector3 position) override {
         restored.emplace_back(mapObject, position);
         return true;
     }
-    bool StartDeleteMapObject(Id_IMapObjectType, int, engine::Vector3) override { return false; }
-    void ActivateBuildingMode(MapObjectView&) override {}
-    void PlaceMapObject(engine::Vector2Int) override {}
-    void ConfirmChangeObject() override {}
     void CancelChangeObject() override { ++cancels; }
-    void SwitchOffBuildingMode() override {}
-    void RestartToOriginPos() override {}
 };
 
 // Every camera flight.
