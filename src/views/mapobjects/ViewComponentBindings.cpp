@@ -8,15 +8,15 @@
 #include "views/mapobjects/MapObjectDrag.h"
 #include "views/mapobjects/MapObjectSelect.h"
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
-#include "views/mapobjects/components/DwellingSemiTransparentComponent.h"
-#include "views/mapobjects/components/MapObjectStaticAnimations.h"
-#include "views/mapobjects/components/PlatformObjectSemiTransparentComponent.h"
-#include "views/mapobjects/components/TileMapObjectModeComponent.h"
 #include "views/mapobjects/components/BlockByPathComponent.h"
 #include "views/mapobjects/components/DwellingObjectAnimationComponent.h"
+#include "views/mapobjects/components/DwellingSemiTransparentComponent.h"
 #include "views/mapobjects/components/HighwayObjectAnimationComponent.h"
+#include "views/mapobjects/components/MapObjectStaticAnimations.h"
+#include "views/mapobjects/components/PlatformObjectSemiTransparentComponent.h"
 #include "views/mapobjects/components/RewardBuildingAnimationsComponent.h"
 #include "views/mapobjects/components/RuinObjectAnimationComponent.h"
+#include "views/mapobjects/components/TileMapObjectModeComponent.h"
 
 namespace fd {
 

@@ -95,7 +95,8 @@ protected:
         BindRenderingServices(binder);
         binder.Bind<IGlobalMapObjectViewSettings>().ToValue(
             static_cast<IGlobalMapObjectViewSettings&>(viewSettings));
-        binder.Bind<addressables::IAddressables>().ToValue(static_cast<addressables::IAddressables&>(content));
+        binder.Bind<addressables::IAddressables>().ToValue(
+            static_cast<addressables::IAddressables&>(content));
         binder.Bind<engine::IFrameHooks>().ToValue(static_cast<engine::IFrameHooks&>(engine));
         view = &MakeListedView({"ObjectSemiTransparentComponent", "BlockByPathComponent"});
         model->position = Vector2F(4.0f, 5.0f);
@@ -129,7 +130,8 @@ protected:
     void Inited() { model->OnInited().Dispatch(*model); }
 
     assets::TemplateRegistry templates;
-    addressables::Addressables content{{std::string(FD_SHIPPED_DATA_DIR) + "/content", {}, {}}, engine, templates};
+    addressables::Addressables content{
+        {std::string(FD_SHIPPED_DATA_DIR) + "/content", {}, {}}, engine, templates};
     GlobalMapObjectViewSettings viewSettings;
     std::shared_ptr<PlacedModel> model = std::make_shared<PlacedModel>();
     MapObjectView* view = nullptr;

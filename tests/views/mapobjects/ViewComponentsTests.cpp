@@ -17,10 +17,10 @@
 #include "views/mapobjects/MapObjectViewComponent.h"
 #include "views/mapobjects/ViewComponentNames.h"
 #include "views/mapobjects/ViewTestFixture.h"
-#include "views/mapobjects/components/DwellingSemiTransparentComponent.h"
-#include "views/mapobjects/components/MapObjectStaticAnimations.h"
 #include "views/mapobjects/components/BlockByPathComponent.h"
 #include "views/mapobjects/components/DwellingObjectAnimationComponent.h"
+#include "views/mapobjects/components/DwellingSemiTransparentComponent.h"
+#include "views/mapobjects/components/MapObjectStaticAnimations.h"
 
 #include <gtest/gtest.h>
 
