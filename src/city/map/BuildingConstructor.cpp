@@ -26,11 +26,11 @@
 #include "ui/hud/SignalOnConfirmConstractInView.h"
 #include "views/map/CityMapView.h"
 #include "views/map/IMapObjectsGenerator.h"
-#include "views/mapobjects/BuildingAnimationsComponent.h"
-#include "views/mapobjects/MapObjectDrag.h"
-#include "views/mapobjects/MapObjectSelect.h"
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/components/BuildingAnimationsComponent.h"
+#include "views/mapobjects/components/MapObjectDrag.h"
+#include "views/mapobjects/components/MapObjectSelect.h"
 
 namespace fd {
 namespace {

@@ -16,8 +16,8 @@
 #include "core/logging/Logging.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/rx/FrameScheduler.h"
-#include "views/mapobjects/MapObjectSelect.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/components/MapObjectSelect.h"
 
 namespace fd {
 namespace {

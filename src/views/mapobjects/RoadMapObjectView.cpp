@@ -1,6 +1,6 @@
 #include "views/mapobjects/RoadMapObjectView.h"
 
-#include "views/mapobjects/MapObjectSelect.h"
+#include "views/mapobjects/components/MapObjectSelect.h"
 
 namespace fd {
 

@@ -3,15 +3,15 @@
 #include <memory>
 
 #include "platform/ioc/InjectionBinder.h"
-#include "views/mapobjects/BuildingAnimationsComponent.h"
 #include "views/mapobjects/IMapObjectViewComponent.h"
-#include "views/mapobjects/MapObjectDrag.h"
-#include "views/mapobjects/MapObjectSelect.h"
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
 #include "views/mapobjects/components/BlockByPathComponent.h"
+#include "views/mapobjects/components/BuildingAnimationsComponent.h"
 #include "views/mapobjects/components/DwellingObjectAnimationComponent.h"
 #include "views/mapobjects/components/DwellingSemiTransparentComponent.h"
 #include "views/mapobjects/components/HighwayObjectAnimationComponent.h"
+#include "views/mapobjects/components/MapObjectDrag.h"
+#include "views/mapobjects/components/MapObjectSelect.h"
 #include "views/mapobjects/components/MapObjectStaticAnimations.h"
 #include "views/mapobjects/components/PlatformObjectSemiTransparentComponent.h"
 #include "views/mapobjects/components/RewardBuildingAnimationsComponent.h"

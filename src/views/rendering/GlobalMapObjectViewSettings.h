@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "platform/engine/Gradient.h"
-#include "views/mapobjects/BuidlingAnimationSettings.h"
+#include "views/mapobjects/components/BuidlingAnimationSettings.h"
 #include "views/mapobjects/components/ModeMaterialSettings.h"
 #include "views/rendering/DimensionToVFXMap.h"
 #include "views/rendering/IGlobalMapObjectViewSettings.h"

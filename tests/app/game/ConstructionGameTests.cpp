@@ -21,9 +21,9 @@
 #include "support/CityLoad.h"
 #include "support/MapViewStandIn.h"
 #include "support/WholeGame.h"
-#include "views/mapobjects/MapObjectDrag.h"
-#include "views/mapobjects/MapObjectSelect.h"
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
+#include "views/mapobjects/components/MapObjectDrag.h"
+#include "views/mapobjects/components/MapObjectSelect.h"
 
 #include <gtest/gtest.h>
 

@@ -33,13 +33,13 @@
 #include "ui/popups/NetworkErrorPopup.h"
 #include "views/map/CityMapView.h"
 #include "views/map/IMapObjectsGenerator.h"
-#include "views/mapobjects/BuildingAnimationsComponent.h"
-#include "views/mapobjects/MapObjectDrag.h"
-#include "views/mapobjects/MapObjectSelect.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/components/BlockByPathComponent.h"
+#include "views/mapobjects/components/BuildingAnimationsComponent.h"
 #include "views/mapobjects/components/DwellingObjectAnimationComponent.h"
 #include "views/mapobjects/components/DwellingSemiTransparentComponent.h"
+#include "views/mapobjects/components/MapObjectDrag.h"
+#include "views/mapobjects/components/MapObjectSelect.h"
 #include "views/mapobjects/components/MapObjectStaticAnimations.h"
 
 #include <gtest/gtest.h>

@@ -9,8 +9,8 @@
 #include "city/map/IBaseConstructor.h"
 #include "city/map/IBuildingService.h"
 #include "ui/hud/SignalOnConfirmConstractInView.h"
-#include "views/mapobjects/MapObjectDrag.h"
-#include "views/mapobjects/MapObjectSelect.h"
+#include "views/mapobjects/components/MapObjectDrag.h"
+#include "views/mapobjects/components/MapObjectSelect.h"
 
 #include <gtest/gtest.h>
 

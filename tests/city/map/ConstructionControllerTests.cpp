@@ -5,8 +5,8 @@
 #include "BuildModeFixture.h"
 #include "camera/SignalOnRestartToOriginalPosition.h"
 #include "city/map/CityMapSignals.h"
-#include "views/mapobjects/MapObjectDrag.h"
-#include "views/mapobjects/MapObjectSelect.h"
+#include "views/mapobjects/components/MapObjectDrag.h"
+#include "views/mapobjects/components/MapObjectSelect.h"
 
 #include <gtest/gtest.h>
 

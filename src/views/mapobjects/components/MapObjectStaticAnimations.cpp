@@ -10,8 +10,8 @@
 #include "platform/engine/Renderer.h"
 #include "platform/input/Physics.h"
 #include "platform/ui/SpriteRenderer.h"
-#include "views/mapobjects/MapObjectSelect.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/components/MapObjectSelect.h"
 #include "views/mapobjects/kinds/ICropBuildingView.h"
 
 namespace fd {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/signals/Signal.h"
-#include "views/mapobjects/BuildingAnimationsComponent.h"
 #include "views/mapobjects/BuildingStatus.h"
+#include "views/mapobjects/components/BuildingAnimationsComponent.h"
 
 namespace fd {
 

@@ -1,9 +1,9 @@
-#include "views/mapobjects/MapObjectDrag.h"
+#include "views/mapobjects/components/MapObjectDrag.h"
 
 #include "city/map/IConstructionController.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "views/mapobjects/MapObjectSelect.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/components/MapObjectSelect.h"
 
 namespace fd {
 

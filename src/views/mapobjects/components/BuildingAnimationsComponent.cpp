@@ -1,4 +1,4 @@
-#include "views/mapobjects/BuildingAnimationsComponent.h"
+#include "views/mapobjects/components/BuildingAnimationsComponent.h"
 
 #include "platform/ui/SpriteRenderer.h"
 #include "views/mapobjects/MapObjectView.h"

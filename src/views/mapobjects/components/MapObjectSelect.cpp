@@ -1,4 +1,4 @@
-#include "views/mapobjects/MapObjectSelect.h"
+#include "views/mapobjects/components/MapObjectSelect.h"
 
 #include "camera/SignalOnMapObjectChangedSelect.h"
 #include "platform/ioc/InjectionBinder.h"
