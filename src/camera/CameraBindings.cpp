@@ -1,13 +1,23 @@
 #include "camera/CameraBindings.h"
 
 #include "camera/GetScreenshotSignal.h"
+#include "camera/InputSignals.h"
 #include "camera/TakeScreenshotCommand.h"
 #include "platform/ioc/Context.h"
 
 namespace fd {
 
 void BindingCamera(ioc::Context& context) {
-    context.GetCommandBinder().Bind<GetScreenshotSignal>().To<TakeScreenshotCommand>();
+    auto& commands = context.GetCommandBinder();
+    commands.Bind<GetScreenshotSignal>().To<TakeScreenshotCommand>();
+    // The touch signals over map object views, dispatched by the input layer.
+    commands.BindSignal<SignalMapObjectViewTouchDown>();
+    commands.BindSignal<SignalMapObjectViewDrag>();
+    commands.BindSignal<SignalOnReleaseTouch>();
+    commands.BindSignal<SignalOnLongTapMapObjectView>();
+    commands.BindSignal<SignalMoveDragObject>();
+    commands.BindSignal<SignalMoveObjectEnd>();
+    commands.BindSignal<MapObjectMovedSignal>();
 }
 
 }  // namespace fd
