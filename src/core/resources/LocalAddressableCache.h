@@ -39,7 +39,7 @@ public:
             reason = "Can not use null addressable as key!";
         } else {
             const assets::AsyncOperation<assets::AssetPtr> load =
-                m_system->LoadAssetAsync(reference->AssetGuid(), KindOf());
+                m_system->LoadAssetAsync(reference->AssetGuid(), assets::AssetKindOf<T>());
             load.WaitForCompletion();
             std::shared_ptr<T> asset =
                 load.Succeeded() ? std::dynamic_pointer_cast<T>(load.Result()) : nullptr;
@@ -91,19 +91,6 @@ private:
         std::shared_ptr<T> asset;
     };
 
-    static assets::AssetKind KindOf() {
-        if constexpr (std::is_same_v<T, assets::TemplateAsset>) {
-            return assets::AssetKind::Template;
-        } else if constexpr (std::is_same_v<T, assets::SpriteAsset>) {
-            return assets::AssetKind::Sprite;
-        } else if constexpr (std::is_same_v<T, assets::SpriteAtlasAsset>) {
-            return assets::AssetKind::SpriteAtlas;
-        } else if constexpr (std::is_same_v<T, assets::MaterialAsset>) {
-            return assets::AssetKind::Material;
-        } else {
-            return assets::AssetKind::Any;
-        }
-    }
     static const char* StatusName(assets::OperationStatus status) {
         switch (status) {
             case assets::OperationStatus::InProgress: return "None";

@@ -27,11 +27,11 @@ public:
     // An asset by address (in a bundle), as an asset class T.
     template <typename T>
     std::shared_ptr<const T> GetAsset(const std::string& path, const std::string& bundleName) {
-        return std::dynamic_pointer_cast<const T>(GetAssetAt(path, bundleName, AssetKindOf<T>()));
+        return std::dynamic_pointer_cast<const T>(GetAssetAt(path, bundleName, assets::AssetKindOf<T>()));
     }
     template <typename T>
     std::shared_ptr<const T> GetAsset(const std::string& path) {
-        return std::dynamic_pointer_cast<const T>(GetAssetAt(path, AssetKindOf<T>()));
+        return std::dynamic_pointer_cast<const T>(GetAssetAt(path, assets::AssetKindOf<T>()));
     }
     // The view template of a building at the id's level, as its view class T.
     template <typename T = MapObjectView>

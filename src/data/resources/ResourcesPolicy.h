@@ -26,25 +26,6 @@ using SpritePtr = std::shared_ptr<const ui::Sprite>;
 using TemplatePtr = std::shared_ptr<const assets::TemplateAsset>;
 using MeshPtr = std::shared_ptr<const assets::Mesh>;
 
-// The asset kind of an asset class (Any for the base class).
-template <typename T>
-constexpr assets::AssetKind AssetKindOf() {
-    if constexpr (std::is_same_v<T, assets::TemplateAsset>) {
-        return assets::AssetKind::Template;
-    } else if constexpr (std::is_same_v<T, assets::SpriteAsset>) {
-        return assets::AssetKind::Sprite;
-    } else if constexpr (std::is_same_v<T, assets::SpriteAtlasAsset>) {
-        return assets::AssetKind::SpriteAtlas;
-    } else if constexpr (std::is_same_v<T, assets::MeshAsset>) {
-        return assets::AssetKind::Mesh;
-    } else if constexpr (std::is_same_v<T, assets::SettingsAsset>) {
-        return assets::AssetKind::Settings;
-    } else {
-        static_assert(std::is_same_v<T, assets::Asset>, "not an asset class");
-        return assets::AssetKind::Any;
-    }
-}
-
 // The source of the game's art: building templates, sprites and meshes, the global map and the
 // spawner templates, and any asset by address. The resources manager forwards every request to the
 // one policy the context binds (chosen by the build's resources policy); whoever needs the policy
@@ -81,15 +62,15 @@ public:
     // class T (TemplateAsset, SpriteAsset, SettingsAsset, ...).
     template <typename T>
     std::shared_ptr<const T> GetAsset(const addressables::AssetReference& reference) {
-        return std::dynamic_pointer_cast<const T>(GetAssetByReference(reference, AssetKindOf<T>()));
+        return std::dynamic_pointer_cast<const T>(GetAssetByReference(reference, assets::AssetKindOf<T>()));
     }
     template <typename T>
     std::shared_ptr<const T> GetAsset(const std::string& path, const std::string& bundleName) {
-        return std::dynamic_pointer_cast<const T>(GetAssetAt(path, bundleName, AssetKindOf<T>()));
+        return std::dynamic_pointer_cast<const T>(GetAssetAt(path, bundleName, assets::AssetKindOf<T>()));
     }
     template <typename T>
     std::shared_ptr<const T> GetAsset(const std::string& path) {
-        return std::dynamic_pointer_cast<const T>(GetAssetAt(path, AssetKindOf<T>()));
+        return std::dynamic_pointer_cast<const T>(GetAssetAt(path, assets::AssetKindOf<T>()));
     }
 
     // A building's sprite (T = ui::Sprite) or view template (T = MapObjectView, or a view class

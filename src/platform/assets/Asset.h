@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -164,5 +165,28 @@ private:
     std::unique_ptr<nlohmann::json> m_data;
     mutable std::unordered_map<std::type_index, std::shared_ptr<const void>> m_typed;
 };
+
+// The asset kind of an asset class: Any for the base class, which every kind matches.
+template <typename T>
+constexpr AssetKind AssetKindOf() {
+    if constexpr (std::is_same_v<T, TemplateAsset>) {
+        return AssetKind::Template;
+    } else if constexpr (std::is_same_v<T, SpriteAsset>) {
+        return AssetKind::Sprite;
+    } else if constexpr (std::is_same_v<T, SpriteAtlasAsset>) {
+        return AssetKind::SpriteAtlas;
+    } else if constexpr (std::is_same_v<T, TextureAsset>) {
+        return AssetKind::Texture;
+    } else if constexpr (std::is_same_v<T, MaterialAsset>) {
+        return AssetKind::Material;
+    } else if constexpr (std::is_same_v<T, MeshAsset>) {
+        return AssetKind::Mesh;
+    } else if constexpr (std::is_same_v<T, SettingsAsset>) {
+        return AssetKind::Settings;
+    } else {
+        static_assert(std::is_same_v<T, Asset>, "not an asset class");
+        return AssetKind::Any;
+    }
+}
 
 }  // namespace fd::assets

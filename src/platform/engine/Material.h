@@ -11,12 +11,37 @@
 
 namespace fd::engine {
 
+// Named float, colour and vector properties, as materials and property blocks hold them. A property
+// never set reads as 0, Color{} (opaque black) or a zero vector.
+class MaterialProperties {
+public:
+    void SetFloat(std::string_view property, float value) { m_floats[std::string(property)] = value; }
+    float GetFloat(std::string_view property) const;
+    void SetColor(std::string_view property, const Color& value) { m_colors[std::string(property)] = value; }
+    Color GetColor(std::string_view property) const;
+    void SetVector(std::string_view property, const Vector4& value) {
+        m_vectors[std::string(property)] = value;
+    }
+    Vector4 GetVector(std::string_view property) const;
+    // Whether a float, colour or vector property of that name was set.
+    bool HasProperty(std::string_view property) const;
+
+protected:
+    bool NoPropertySet() const { return m_floats.empty() && m_colors.empty() && m_vectors.empty(); }
+    void ClearProperties();
+
+private:
+    std::map<std::string, float, std::less<>> m_floats;
+    std::map<std::string, Color, std::less<>> m_colors;
+    std::map<std::string, Vector4, std::less<>> m_vectors;
+};
+
 // How a renderer draws, headless: a named material of a named shader with named float, colour and
 // vector properties. Nothing is drawn; the game sets and reads properties by name. Materials are
 // shared by reference (std::shared_ptr): every renderer that holds one sees its changes, and two
 // materials are the same one only when they are the same object. A property never set reads as
 // 0, Color{} (opaque black) or a zero vector. Main thread only.
-class Material {
+class Material : public MaterialProperties {
 public:
     Material(std::string name, std::string shaderName)
         : m_name(std::move(name)), m_shaderName(std::move(shaderName)) {}
@@ -30,23 +55,9 @@ public:
     const std::string& ShaderName() const { return m_shaderName; }
     void SetShaderName(std::string shaderName) { m_shaderName = std::move(shaderName); }
 
-    void SetFloat(std::string_view property, float value) { m_floats[std::string(property)] = value; }
-    float GetFloat(std::string_view property) const;
-    void SetColor(std::string_view property, const Color& value) { m_colors[std::string(property)] = value; }
-    Color GetColor(std::string_view property) const;
-    void SetVector(std::string_view property, const Vector4& value) {
-        m_vectors[std::string(property)] = value;
-    }
-    Vector4 GetVector(std::string_view property) const;
-    // Whether a float, colour or vector property of that name was set.
-    bool HasProperty(std::string_view property) const;
-
 private:
     std::string m_name;
     std::string m_shaderName;
-    std::map<std::string, float, std::less<>> m_floats;
-    std::map<std::string, Color, std::less<>> m_colors;
-    std::map<std::string, Vector4, std::less<>> m_vectors;
 };
 
 using MaterialPtr = std::shared_ptr<Material>;
@@ -58,26 +69,11 @@ inline MaterialPtr MakeTemporaryCopy(const Material& original) {
 }
 
 // Property values a renderer draws with over those of its material, without a material of its own
-// (many renderers keep sharing one material). Named float, colour and vector properties, as on a
-// material; a property never set reads as 0, Color{} or a zero vector. Main thread only.
-class MaterialPropertyBlock {
+// (many renderers keep sharing one material). Main thread only.
+class MaterialPropertyBlock : public MaterialProperties {
 public:
-    void SetFloat(std::string_view property, float value) { m_floats[std::string(property)] = value; }
-    float GetFloat(std::string_view property) const;
-    void SetColor(std::string_view property, const Color& value) { m_colors[std::string(property)] = value; }
-    Color GetColor(std::string_view property) const;
-    void SetVector(std::string_view property, const Vector4& value) {
-        m_vectors[std::string(property)] = value;
-    }
-    Vector4 GetVector(std::string_view property) const;
-    bool HasProperty(std::string_view property) const;
-    bool IsEmpty() const { return m_floats.empty() && m_colors.empty() && m_vectors.empty(); }
-    void Clear();
-
-private:
-    std::map<std::string, float, std::less<>> m_floats;
-    std::map<std::string, Color, std::less<>> m_colors;
-    std::map<std::string, Vector4, std::less<>> m_vectors;
+    bool IsEmpty() const { return NoPropertySet(); }
+    void Clear() { ClearProperties(); }
 };
 
 }  // namespace fd::engine
