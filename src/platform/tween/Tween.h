@@ -56,8 +56,6 @@ public:
     bool LinkBroken() const { return link != nullptr && !link->alive; }
     // Completed, killed, or its linked object gone.
     bool Ended() const { return killed || completed || LinkBroken(); }
-    // Rounds to run at least once (the loop count with 0 and endless read as 1).
-    int Rounds() const { return loops > 1 ? loops : 1; }
     // Whether the end state is the start value: a yoyo of an even number of rounds comes back.
     bool EndsAtStart() const { return loopType == LoopType::Yoyo && loops > 0 && loops % 2 == 0; }
 
@@ -241,8 +239,8 @@ public:
 
     // Runs `tween` after what is already in the sequence (at its present end).
     Sequence& Append(const Tween& tween);
-    // Runs `tween` from the start of the part added last by Append, Insert, Join or the interval
-    // and callback appends.
+    // Runs `tween` beside the part added last (by any call here, an interval included): from the
+    // same start.
     Sequence& Join(const Tween& tween);
     // Runs `tween` from `atTime` seconds after the sequence's start, beside what is there; the
     // sequence lasts at least until it ends.
@@ -264,8 +262,8 @@ private:
 // its creation: the rule of the frame timers of rx (a tween made between frames, in the Input phase
 // or in a component's Update counts the coming Update phase; one made in an Update hook, a tween's
 // callback included, or later in the frame starts in the next frame), so that a tween and a timer
-// of the same length made together end in the same frame. Callbacks may start and kill tweens. Destroying the tweener
-// drops its tweens without completing them. Main thread only; the hooks must outlive it.
+// of the same length made together end in the same frame. Callbacks may start and kill tweens. Destroying the
+// tweener drops its tweens without completing them. Main thread only; the hooks must outlive it.
 class Tweener {
 public:
     explicit Tweener(engine::IFrameHooks& hooks);
