@@ -15,6 +15,12 @@ enum class FramePhase {
     EndOfFrame,  // end-of-frame callbacks and routines waiting for the end of the frame
 };
 
+// Slack when time summed from frame deltas is compared with a due time: the deltas are floats, so
+// e.g. three frames of 0.7 s must reach 2.1 s despite rounding. Every clock of the platform (rx
+// timers, tweens) uses this one value, so that a tween and a timer of the same length that start
+// in the same frame end in the same frame.
+inline constexpr double kFrameTimeTolerance = 1e-6;
+
 // Timing of the frame being run. Times are seconds; `frameCount` counts ticks from 1.
 struct FrameTime {
     float deltaTime = 0.0f;          // scaled by the time scale

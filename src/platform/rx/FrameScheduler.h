@@ -31,9 +31,9 @@ enum class TimeKind { Scaled, Unscaled };
 // A cheap copyable value; the hooks must outlive it and everything it scheduled.
 class FrameScheduler {
 public:
-    // Slack when comparing accumulated time with a due time, so that e.g. ten frames of 0.1 s reach
-    // one second despite float rounding.
-    static constexpr double kTolerance = 1e-6;
+    // Slack when comparing accumulated time with a due time (the platform's one value, shared with
+    // the tweens).
+    static constexpr double kTolerance = engine::kFrameTimeTolerance;
 
     explicit FrameScheduler(engine::IFrameHooks& hooks, TimeKind kind = TimeKind::Scaled)
         : m_hooks(&hooks), m_kind(kind) {}

@@ -12,7 +12,7 @@ namespace fd::tween {
 namespace detail {
 
 namespace {
-constexpr double kTolerance = 1e-9;
+constexpr double kTolerance = engine::kFrameTimeTolerance;
 
 void RunOnce(std::function<void()>& callback) {
     if (callback) {
@@ -22,6 +22,19 @@ void RunOnce(std::function<void()>& callback) {
     }
 }
 }  // namespace
+
+void TweenCore::Complete() {
+    if (Ended()) {
+        killed = killed || LinkBroken();
+        return;
+    }
+    Finish();
+    if (killed) {
+        return;  // killed by a callback of one of its parts
+    }
+    completed = true;
+    RunOnce(onComplete);
+}
 
 double TweenCore::FullDuration() const {
     if (loops < 0) {
@@ -34,7 +47,7 @@ bool TweenCore::Advance(double delta) {
     if (killed || completed) {
         return true;
     }
-    if (link != nullptr && !link->alive) {
+    if (LinkBroken()) {
         killed = true;
         return true;
     }
@@ -88,6 +101,27 @@ bool TweenCore::Advance(double delta) {
 }
 
 void SequenceCore::Apply(double time) {
+    while (!killed) {
+        double next = time;
+        for (const Item& item : items) {
+            if (item.done) {
+                continue;
+            }
+            for (const double mark : {item.start, item.start + item.length}) {
+                if (mark > m_applied + kTolerance && mark < next) {
+                    next = mark;
+                }
+            }
+        }
+        ApplyAt(next);
+        m_applied = std::max(m_applied, next);
+        if (next >= time) {
+            return;
+        }
+    }
+}
+
+void SequenceCore::ApplyAt(double time) {
     for (std::size_t i = 0; i < items.size(); ++i) {
         Item& item = items[i];
         if (item.done || time + kTolerance < item.start) {
@@ -143,21 +177,27 @@ void PunchTween::Apply(double time) {
 }
 
 void SequenceCore::Finish() {
-    for (Item& item : items) {
-        if (item.done) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].done) {
             continue;
         }
-        item.done = true;
-        if (item.tween != nullptr) {
-            if (!item.tween->killed && !item.tween->completed) {
-                item.tween->Finish();
-                item.tween->completed = true;
-                RunOnce(item.tween->onComplete);
-            }
+        items[i].done = true;
+        if (items[i].tween != nullptr) {
+            const std::shared_ptr<TweenCore> child = items[i].tween;
+            child->Complete();
         } else {
-            RunOnce(item.callback);
+            RunOnce(items[i].callback);
+        }
+        if (killed) {
+            return;
         }
     }
+}
+
+void SequenceCore::Place(Item item) {
+    const auto at = std::upper_bound(items.begin(), items.end(), item.start,
+                                     [](double start, const Item& placed) { return start < placed.start; });
+    items.insert(at, std::move(item));
 }
 
 }  // namespace detail
@@ -180,13 +220,7 @@ void Tween::Kill(bool complete) {
     }
     const std::shared_ptr<detail::TweenCore> core = m_core;
     if (complete) {
-        core->Finish();
-        core->completed = true;
-        if (core->onComplete) {
-            const std::function<void()> call = std::move(core->onComplete);
-            core->onComplete = nullptr;
-            call();
-        }
+        core->Complete();
         return;
     }
     core->killed = true;
@@ -255,24 +289,21 @@ void Tween::Play() {
 }
 
 Sequence& Sequence::Append(const Tween& tween) {
-    if (tween.Core() == nullptr || tween.Core()->nested) {
-        return *this;
-    }
-    tween.Core()->nested = true;
-    m_lastStart = m_core->end;
-    const double length = tween.Core()->FullDuration();
-    m_core->items.push_back({tween.Core(), m_lastStart, length, nullptr, false});
-    m_core->end = m_lastStart + length;
-    return *this;
+    return Insert(m_core->end, tween);
 }
 
 Sequence& Sequence::Join(const Tween& tween) {
-    if (tween.Core() == nullptr || tween.Core()->nested) {
+    return Insert(m_lastStart, tween);
+}
+
+Sequence& Sequence::Insert(double atTime, const Tween& tween) {
+    if (tween.Core() == nullptr || tween.Core()->nested || tween.Core() == m_core) {
         return *this;
     }
     tween.Core()->nested = true;
+    m_lastStart = std::max(atTime, 0.0);
     const double length = tween.Core()->FullDuration();
-    m_core->items.push_back({tween.Core(), m_lastStart, length, nullptr, false});
+    m_core->Place({tween.Core(), m_lastStart, length, nullptr, false});
     m_core->end = std::max(m_core->end, m_lastStart + length);
     return *this;
 }
@@ -284,26 +315,53 @@ Sequence& Sequence::AppendInterval(double seconds) {
 }
 
 Sequence& Sequence::AppendCallback(std::function<void()> callback) {
-    m_lastStart = m_core->end;
-    m_core->items.push_back({nullptr, m_lastStart, 0.0, std::move(callback), false});
+    return InsertCallback(m_core->end, std::move(callback));
+}
+
+Sequence& Sequence::InsertCallback(double atTime, std::function<void()> callback) {
+    m_lastStart = std::max(atTime, 0.0);
+    m_core->Place({nullptr, m_lastStart, 0.0, std::move(callback), false});
+    m_core->end = std::max(m_core->end, m_lastStart);
     return *this;
 }
 
-struct Tweener::Hook {
-    signals::ScopedConnection connection;
-};
-
-Tweener::Tweener(engine::IFrameHooks& hooks) : m_hook(std::make_unique<Hook>()) {
-    m_hook->connection =
-        hooks.OnPhase(engine::FramePhase::Update).AddListener([this](const engine::FrameTime& time) {
-            Step(time.deltaTime, time.unscaledDeltaTime);
-        });
+Tweener::Tweener(engine::IFrameHooks& hooks) : m_hooks(&hooks) {
+    m_update = hooks.OnPhase(engine::FramePhase::Update).AddListener([this](const engine::FrameTime& time) {
+        Step(time);
+    });
 }
 
 Tweener::~Tweener() = default;
 
 void Tweener::Add(std::shared_ptr<detail::TweenCore> core) {
-    m_added.push_back(std::move(core));
+    const detail::TweenCore* key = core.get();
+    // A listener added during a dispatch first runs in the next one: the same rule that starts the
+    // rx timers.
+    signals::Connection admission =
+        m_hooks->OnPhase(engine::FramePhase::Update).AddOnce([this, key](const engine::FrameTime& time) {
+            Admit(key, time);
+        });
+    m_added.push_back({std::move(core), std::move(admission)});
+}
+
+void Tweener::Admit(const detail::TweenCore* key, const engine::FrameTime& time) {
+    const auto found = std::find_if(m_added.begin(), m_added.end(),
+                                    [key](const Waiting& waiting) { return waiting.core.get() == key; });
+    if (found == m_added.end()) {
+        return;
+    }
+    const std::shared_ptr<detail::TweenCore> core = std::move(found->core);
+    m_added.erase(found);
+    if (core->nested || core->Ended()) {
+        return;  // taken over by a sequence, or ended before it began
+    }
+    core->admittedFrame = time.frameCount;
+    m_running.push_back(core);
+    AdvanceBy(*core, time);
+}
+
+void Tweener::AdvanceBy(detail::TweenCore& core, const engine::FrameTime& time) {
+    core.Advance(core.unscaled ? time.unscaledDeltaTime : time.deltaTime);
 }
 
 Tween Tweener::To(std::function<float()> getter, std::function<void(const float&)> setter, float end,
@@ -349,13 +407,19 @@ Tween Tweener::Punch(std::function<engine::Vector3()> getter,
 
 std::vector<Tween> Tweener::TweensOf(const void* target) const {
     std::vector<Tween> found;
-    for (const auto* list : {&m_running, &m_added}) {
-        for (const auto& core : *list) {
-            if (target != nullptr && core->target == target && !core->nested && !core->killed &&
-                !core->completed) {
-                found.emplace_back(core);
-            }
+    if (target == nullptr) {
+        return found;
+    }
+    const auto take = [&](const std::shared_ptr<detail::TweenCore>& core) {
+        if (core->target == target && !core->nested && !core->Ended()) {
+            found.emplace_back(core);
         }
+    };
+    for (const auto& core : m_running) {
+        take(core);
+    }
+    for (const Waiting& waiting : m_added) {
+        take(waiting.core);
     }
     return found;
 }
@@ -374,23 +438,24 @@ Sequence Tweener::NewSequence() {
     return Sequence(core);
 }
 
-void Tweener::Step(float scaledDelta, float unscaledDelta) {
-    m_running.insert(m_running.end(), std::make_move_iterator(m_added.begin()),
-                     std::make_move_iterator(m_added.end()));
-    m_added.clear();
+void Tweener::Step(const engine::FrameTime& time) {
     std::erase_if(m_running, [](const auto& core) { return core->nested; });
-    // A copy: callbacks may add tweens (kept for the next frame) or kill running ones.
+    // A copy: callbacks may add tweens (they wait for the next frame) or kill running ones. Those
+    // admitted in this phase already had their step.
     const std::vector<std::shared_ptr<detail::TweenCore>> running = m_running;
     for (const auto& core : running) {
-        core->Advance(core->unscaled ? unscaledDelta : scaledDelta);
+        if (core->admittedFrame != time.frameCount) {
+            AdvanceBy(*core, time);
+        }
     }
-    std::erase_if(m_running,
-                  [](const auto& core) { return core->killed || core->completed || core->nested; });
+    std::erase_if(m_running, [](const auto& core) { return core->Ended() || core->nested; });
 }
 
 void Tweener::KillAll(bool complete) {
     std::vector<std::shared_ptr<detail::TweenCore>> all = m_running;
-    all.insert(all.end(), m_added.begin(), m_added.end());
+    for (const Waiting& waiting : m_added) {
+        all.push_back(waiting.core);
+    }
     for (const auto& core : all) {
         if (!core->nested) {
             Tween(core).Kill(complete);
@@ -399,11 +464,12 @@ void Tweener::KillAll(bool complete) {
 }
 
 std::size_t Tweener::ActiveCount() const {
-    std::size_t count = 0;
-    for (const auto* list : {&m_running, &m_added}) {
-        count += static_cast<std::size_t>(std::count_if(list->begin(), list->end(), [](const auto& core) {
-            return !core->nested && !core->killed && !core->completed;
-        }));
+    const auto counts = [](const std::shared_ptr<detail::TweenCore>& core) {
+        return !core->nested && !core->Ended();
+    };
+    std::size_t count = static_cast<std::size_t>(std::count_if(m_running.begin(), m_running.end(), counts));
+    for (const Waiting& waiting : m_added) {
+        count += counts(waiting.core) ? 1u : 0u;
     }
     return count;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -9,11 +10,13 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
+#include "platform/signals/Signal.h"
 #include "platform/tween/Ease.h"
 
 namespace fd::engine {
 class IFrameHooks;
-}
+struct FrameTime;
+}  // namespace fd::engine
 
 namespace fd::tween {
 
@@ -43,8 +46,18 @@ public:
     bool Advance(double delta);
     // Total length with the delay and every loop (infinite for endless loops).
     double FullDuration() const;
-    // Brings the tween to its end value without completion callbacks.
+    // Brings the tween to its end state without completion callbacks (see Tween::SetLoops for the
+    // end state of loops).
     virtual void Finish() = 0;
+    // Kill with completion: the end state, then OnComplete, once. A tween whose linked object is
+    // gone is killed instead and writes nothing.
+    void Complete();
+    // The linked object (SetLink) was destroyed.
+    bool LinkBroken() const { return link != nullptr && !link->alive; }
+    // Completed, killed, or its linked object gone.
+    bool Ended() const { return killed || completed || LinkBroken(); }
+    // Whether the end state is the start value: a yoyo of an even number of rounds comes back.
+    bool EndsAtStart() const { return loopType == LoopType::Yoyo && loops > 0 && loops % 2 == 0; }
 
     double delay = 0.0;
     double elapsed = 0.0;
@@ -59,6 +72,7 @@ public:
     const void* target = nullptr;  // what it animates, for look-ups by target
     std::function<void()> onComplete;
     std::shared_ptr<const engine::detail::ObjectToken> link;
+    std::int64_t admittedFrame = -1;  // the frame whose Update phase first advanced it
 
 protected:
     virtual double Length() const = 0;
@@ -75,9 +89,18 @@ public:
         : m_getter(std::move(getter)), m_setter(std::move(setter)), m_end(end), m_duration(duration) {}
 
     void Finish() override {
-        if (m_setter) {
-            m_setter(m_end);
+        if (!m_setter) {
+            return;
         }
+        if (!EndsAtStart()) {
+            m_setter(m_end);
+            return;
+        }
+        if (!m_begun) {
+            m_begun = true;
+            Begin();
+        }
+        m_setter(m_start);
     }
 
 protected:
@@ -135,12 +158,20 @@ public:
     };
 
     void Finish() override;
-    std::vector<Item> items;
+    // Adds an item in time order: after every item that starts at or before it.
+    void Place(Item item);
+    std::vector<Item> items;  // by start time
     double end = 0.0;
 
 protected:
     double Length() const override { return end; }
+    // Steps through every start and end of a part between the last time applied and `time`, so
+    // that parts begin and complete, and callbacks run, in time order even within one long frame.
     void Apply(double time) override;
+
+private:
+    void ApplyAt(double time);
+    double m_applied = 0.0;
 };
 
 }  // namespace detail
@@ -160,9 +191,12 @@ public:
     Tween() = default;
     explicit Tween(std::shared_ptr<detail::TweenCore> core) : m_core(std::move(core)) {}
 
-    // True until the tween completes or is killed.
-    bool IsActive() const { return m_core != nullptr && !m_core->killed && !m_core->completed; }
-    // Ends the tween now. With `complete`, it first jumps to its end value and runs OnComplete.
+    // True until the tween completes, is killed or its linked object is destroyed.
+    bool IsActive() const { return m_core != nullptr && !m_core->Ended(); }
+    // Ends the tween now. With `complete`, it first jumps to its end state and runs OnComplete (a
+    // sequence: every part that has not ended yet, in time order, with their callbacks, then its
+    // own). A tween whose linked object was destroyed is already dead: it writes nothing and runs
+    // no callback.
     void Kill(bool complete = false);
 
     Tween& SetEase(Ease ease);
@@ -173,9 +207,12 @@ public:
     Tween& OnComplete(std::function<void()> callback);
     // Killed without completion once `object` is destroyed, before the tween touches it again.
     Tween& SetLink(const engine::Object& object);
-    // Runs `loops` rounds (-1: without end; 0 counts as 1); OnComplete follows the last round. A
-    // yoyo round runs backwards after each forward one. Killing with completion jumps to the end
-    // value.
+    // Runs `loops` rounds (-1, or any count below 0: without end; 0 counts as 1); OnComplete follows
+    // the last round. A yoyo round runs backwards after each forward one. The end state, where
+    // killing with completion jumps to, is where the last round stops: the end value, except for a
+    // yoyo of an even count, which comes back to its start value. An endless loop has no last
+    // round; it ends at the end of its first round (the end value, the far point of a yoyo), the
+    // state a tween that replaces it starts from.
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
     // Tags the tween with what it animates, for Tweener::TweensOf and Tweener::Kill(target).
     Tween& SetTarget(const void* target);
@@ -191,18 +228,27 @@ private:
     std::shared_ptr<detail::TweenCore> m_core;
 };
 
-// Tweens and callbacks one after the other. Build it right after creating it, before the tweener's
-// next Update phase, in which it starts.
+// Tweens and callbacks on one time line, run in time order (parts that start together in the order
+// they were added). Build it right after creating it, before the tweener's next Update phase, in
+// which it starts. The sequence takes over the tweens it is given; a tween that already belongs to
+// a sequence is not taken again. A part with endless loops never ends, so neither does the
+// sequence: parts after it never start, and only a kill ends it.
 class Sequence {
 public:
     explicit Sequence(std::shared_ptr<detail::SequenceCore> core) : m_core(std::move(core)) {}
 
-    // Runs `tween` after what is already in the sequence; the sequence takes it over.
+    // Runs `tween` after what is already in the sequence (at its present end).
     Sequence& Append(const Tween& tween);
-    // Runs `tween` together with the last appended item.
+    // Runs `tween` beside the part added last (by any call here, an interval included): from the
+    // same start.
     Sequence& Join(const Tween& tween);
+    // Runs `tween` from `atTime` seconds after the sequence's start, beside what is there; the
+    // sequence lasts at least until it ends.
+    Sequence& Insert(double atTime, const Tween& tween);
     Sequence& AppendInterval(double seconds);
     Sequence& AppendCallback(std::function<void()> callback);
+    // Calls `callback` `atTime` seconds after the sequence's start.
+    Sequence& InsertCallback(double atTime, std::function<void()> callback);
 
     Tween AsTween() const { return Tween(m_core); }
 
@@ -212,9 +258,12 @@ private:
 };
 
 // Runs tweens in the Update phase of its frame hooks, after the components' Update. A tween is first
-// advanced in the first Update phase that begins after its creation. Callbacks may start and kill
-// tweens. Destroying the tweener drops its tweens without completing them. Main thread only; the
-// hooks must outlive it.
+// advanced, with that frame's delta, in the first dispatch of the Update hooks that begins after
+// its creation: the rule of the frame timers of rx (a tween made between frames, in the Input phase
+// or in a component's Update counts the coming Update phase; one made in an Update hook, a tween's
+// callback included, or later in the frame starts in the next frame), so that a tween and a timer
+// of the same length made together end in the same frame. Callbacks may start and kill tweens. Destroying the
+// tweener drops its tweens without completing them. Main thread only; the hooks must outlive it.
 class Tweener {
 public:
     explicit Tweener(engine::IFrameHooks& hooks);
@@ -249,13 +298,21 @@ public:
     std::size_t ActiveCount() const;
 
 private:
-    void Add(std::shared_ptr<detail::TweenCore> core);
-    void Step(float scaledDelta, float unscaledDelta);
+    // A tween waiting for its first Update phase, which a once-listener of that phase marks.
+    struct Waiting {
+        std::shared_ptr<detail::TweenCore> core;
+        signals::ScopedConnection admission;
+    };
 
-    struct Hook;
-    std::unique_ptr<Hook> m_hook;
+    void Add(std::shared_ptr<detail::TweenCore> core);
+    void Admit(const detail::TweenCore* core, const engine::FrameTime& time);
+    void Step(const engine::FrameTime& time);
+    static void AdvanceBy(detail::TweenCore& core, const engine::FrameTime& time);
+
+    engine::IFrameHooks* m_hooks;
+    signals::ScopedConnection m_update;
     std::vector<std::shared_ptr<detail::TweenCore>> m_running;
-    std::vector<std::shared_ptr<detail::TweenCore>> m_added;
+    std::vector<Waiting> m_added;
 };
 
 }  // namespace fd::tween

@@ -9,6 +9,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SpriteRenderer.h"
 
 namespace fd::tween {
 
@@ -41,6 +42,26 @@ Tween ColorTo(Tweener& tweener, ui::Graphic& graphic, const engine::Color& end, 
         tweener.To([target] { return target->GetColor(); },
                    [target](const engine::Color& color) { target->SetColor(color); }, end, duration),
         graphic, target);
+}
+
+Tween FadeTo(Tweener& tweener, ui::SpriteRenderer& renderer, float end, double duration) {
+    ui::SpriteRenderer* target = &renderer;
+    return Prepare(tweener.To([target] { return target->GetColor().a; },
+                              [target](const float& alpha) {
+                                  engine::Color color = target->GetColor();
+                                  color.a = alpha;
+                                  target->SetColor(color);
+                              },
+                              end, duration),
+                   renderer, target);
+}
+
+Tween ColorTo(Tweener& tweener, ui::SpriteRenderer& renderer, const engine::Color& end, double duration) {
+    ui::SpriteRenderer* target = &renderer;
+    return Prepare(
+        tweener.To([target] { return target->GetColor(); },
+                   [target](const engine::Color& color) { target->SetColor(color); }, end, duration),
+        renderer, target);
 }
 
 Tween FillTo(Tweener& tweener, ui::Image& image, float end, double duration) {

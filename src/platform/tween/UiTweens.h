@@ -14,16 +14,18 @@ class CanvasGroup;
 class Graphic;
 class Image;
 class RectTransform;
+class SpriteRenderer;
 }  // namespace fd::ui
 
 namespace fd::tween {
 
-// Shortcuts for the tweens of UI show and hide effects. Each runs from the value the target has
-// when the tween begins to `end` over `duration` seconds of the tweener's frame time, starts with
-// kDefaultEase (SetEase changes it), is tagged with its target for Tweener::TweensOf/Kill (the
-// component for fades, colours and fills; the scene object for moves, scales and turns, so that
-// every tween of one rectangle is found through its object) and is linked to that component or
-// object, so it is killed without completion once that is destroyed.
+// Shortcuts for the tweens of UI show and hide effects and of sprites on the map. Each runs from
+// the value the target has when the tween begins to `end` over `duration` seconds of the tweener's
+// frame time, starts with kDefaultEase (SetEase changes it), is tagged with its target for
+// Tweener::TweensOf/Kill (the component for fades, colours and fills, sprite renderers included;
+// the scene object for moves, scales and turns, so that every tween of one rectangle or sprite is
+// found through its object) and is linked to that component or object, so it is killed without
+// completion once that is destroyed (its object's destruction destroys a component too).
 
 // The canvas group's alpha.
 Tween FadeTo(Tweener& tweener, ui::CanvasGroup& group, float end, double duration);
@@ -31,6 +33,10 @@ Tween FadeTo(Tweener& tweener, ui::CanvasGroup& group, float end, double duratio
 Tween FadeTo(Tweener& tweener, ui::Graphic& graphic, float end, double duration);
 // A graphic's whole colour.
 Tween ColorTo(Tweener& tweener, ui::Graphic& graphic, const engine::Color& end, double duration);
+// The alpha of a sprite renderer's colour (red, green and blue stay).
+Tween FadeTo(Tweener& tweener, ui::SpriteRenderer& renderer, float end, double duration);
+// A sprite renderer's whole colour.
+Tween ColorTo(Tweener& tweener, ui::SpriteRenderer& renderer, const engine::Color& end, double duration);
 // An image's fill amount.
 Tween FillTo(Tweener& tweener, ui::Image& image, float end, double duration);
 // A rectangle's anchored position.

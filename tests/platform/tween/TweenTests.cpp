@@ -1,9 +1,12 @@
+#include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/FrameTime.h"
+#include "platform/engine/GameObject.h"
 #include "platform/tween/Tween.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +108,186 @@ TEST_F(TweenTest, SequenceRunsItsPartsInOrder) {
     hooks.Tick(0.5f);
     EXPECT_FLOAT_EQ(second, 2.0f);
     EXPECT_EQ(events, (std::vector<std::string>{"after fade 1.000000", "end", "sequence"}));
+}
+
+// Parts run in the order of their start times, whatever order they were added in; parts that start
+// together run in the order they were added, so a callback placed where a tween ends sees its end.
+TEST_F(TweenTest, SequencePartsRunInTimeOrder) {
+    float joined = 0.0f;
+    float inserted = 0.0f;
+    float last = 0.0f;
+    const auto to = [&](float& field, float end, double duration, const char* name) {
+        return tweener.To([&field] { return field; }, [&field](const float& v) { field = v; }, end, duration)
+            .OnComplete([this, name] { events.push_back(name); });
+    };
+    Sequence sequence = tweener.NewSequence();
+    sequence
+        .Append(to(value, 1.0f, 1.0, "appended"))  // 0 .. 1
+        .Join(to(joined, 2.0f, 0.5, "joined"))     // 0 .. 0.5, beside it
+        .InsertCallback(0.75, [&] { events.push_back("at 0.75: " + std::to_string(inserted)); })
+        .Insert(0.25, to(inserted, 1.0f, 0.5, "inserted"))  // 0.25 .. 0.75, ends before the callback
+        .InsertCallback(0.1, [this] { events.push_back("at 0.1"); })  // added late, runs first
+        .Append(to(last, 1.0f, 0.5, "last"))                          // 1 .. 1.5
+        .InsertCallback(2.0, [this] { events.push_back("at 2"); });   // the sequence lasts until then
+    sequence.AsTween().OnComplete([this] { events.push_back("sequence"); });
+
+    hooks.Tick(0.25f);
+    EXPECT_FLOAT_EQ(value, 0.25f);
+    EXPECT_FLOAT_EQ(joined, 1.0f);
+    EXPECT_EQ(inserted, 0.0f);
+    hooks.Tick(0.25f);
+    EXPECT_FLOAT_EQ(joined, 2.0f);
+    EXPECT_FLOAT_EQ(inserted, 0.5f);
+    EXPECT_EQ(last, 0.0f);
+    EXPECT_EQ(events, (std::vector<std::string>{"at 0.1", "joined"}));
+    hooks.Tick(0.75f);
+    EXPECT_FLOAT_EQ(last, 0.5f);
+    hooks.Tick(0.5f);
+    EXPECT_TRUE(sequence.AsTween().IsActive());
+    hooks.Tick(0.25f);
+    EXPECT_EQ(events, (std::vector<std::string>{"at 0.1", "joined", "inserted", "at 0.75: 1.000000",
+                                                "appended", "last", "at 2", "sequence"}));
+
+    // Within one long frame too.
+    events.clear();
+    Sequence again = tweener.NewSequence();
+    again.InsertCallback(0.5, [this] { events.push_back("second"); })
+        .InsertCallback(0.25, [this] { events.push_back("first"); })
+        .Insert(0.0, to(value, 0.0f, 0.1, "tween"))
+        .InsertCallback(0.5, [this] { events.push_back("third"); });
+    hooks.Tick(1.0f);
+    EXPECT_EQ(events, (std::vector<std::string>{"tween", "first", "second", "third"}));
+}
+
+// A lift: a move, then a hover of 2147483647 yoyo rounds. The sequence never completes by itself;
+// a kill with completion puts every part at its end state (the hover's far point) and runs each
+// completion once, and the tween that replaces it starts from there.
+TEST_F(TweenTest, SequenceEndingInAnEndlessHoverCompletesOnlyWhenKilled) {
+    struct Lift {
+        Sequence sequence;
+        int liftDone = 0;
+        int hoverDone = 0;
+        int sequenceDone = 0;
+    };
+    for (const int hoverLoops : {INT_MAX, -1}) {
+        for (const int killAfterFrames : {12, 24 * 20 + 7}) {  // in mid-lift; deep in the hover
+            SCOPED_TRACE("loops " + std::to_string(hoverLoops) + ", kill after " +
+                         std::to_string(killAfterFrames));
+            value = 0.0f;
+            Lift lift{tweener.NewSequence()};
+            lift.sequence.Append(Fade(1.0f, 0.4).SetEase(Ease::OutCubic).OnComplete([&] { ++lift.liftDone; }))
+                .Append(Fade(0.95f, 0.4)
+                            .SetEase(Ease::InOutSine)
+                            .SetLoops(hoverLoops, LoopType::Yoyo)
+                            .OnComplete([&] { ++lift.hoverDone; }));
+            lift.sequence.AsTween().OnComplete([&] { ++lift.sequenceDone; });
+            float lowest = 2.0f;
+            float highest = 0.0f;
+            for (int frame = 1; frame <= killAfterFrames; ++frame) {
+                hooks.Tick(1.0f / 60.0f);
+                if (frame == 24) {
+                    EXPECT_FLOAT_EQ(value, 1.0f) << "lifted by 1 in 0.4 s";
+                }
+                if (frame > 24) {
+                    lowest = std::min(lowest, value);
+                    highest = std::max(highest, value);
+                }
+            }
+            if (killAfterFrames > 24) {
+                EXPECT_NEAR(lowest, 0.95f, 1e-4f);
+                EXPECT_NEAR(highest, 1.0f, 1e-4f);
+                EXPECT_EQ(lift.liftDone, 1);
+            }
+            EXPECT_TRUE(lift.sequence.AsTween().IsActive());
+            EXPECT_EQ(lift.hoverDone + lift.sequenceDone, 0);
+
+            lift.sequence.AsTween().Kill(true);
+            EXPECT_FLOAT_EQ(value, 0.95f);
+            EXPECT_EQ(lift.liftDone, 1);
+            EXPECT_EQ(lift.hoverDone, 1);
+            EXPECT_EQ(lift.sequenceDone, 1);
+            EXPECT_FALSE(lift.sequence.AsTween().IsActive());
+            lift.sequence.AsTween().Kill(true);
+
+            // The landing that replaces it runs from the end state.
+            Fade(0.0f, 0.4);
+            hooks.Tick(0.2f);
+            EXPECT_FLOAT_EQ(value, 0.475f);
+            hooks.Tick(0.2f);
+            EXPECT_EQ(value, 0.0f);
+            EXPECT_EQ(lift.liftDone + lift.hoverDone + lift.sequenceDone, 3);
+            EXPECT_EQ(tweener.ActiveCount(), 0u);
+        }
+    }
+}
+
+struct EndStateCase {
+    const char* name;
+    int loops;
+    LoopType type;
+    float killedBeforeItBegins;  // from 0.2 towards 1
+    float killedInTheSecondRound;
+};
+
+class TweenEndStateTest : public TweenTest, public ::testing::WithParamInterface<EndStateCase> {};
+
+TEST_P(TweenEndStateTest, KillWithCompletionJumpsToWhereTheLastRoundStops) {
+    const EndStateCase& row = GetParam();
+    for (const bool inSecondRound : {false, true}) {
+        SCOPED_TRACE(inSecondRound ? "in the second round" : "before it begins");
+        value = 0.2f;
+        int done = 0;
+        Tween tween = Fade(1.0f, 1.0).SetLoops(row.loops, row.type).OnComplete([&] { ++done; });
+        if (inSecondRound) {
+            hooks.Tick(1.5f);
+        }
+        tween.Kill(true);
+        EXPECT_FLOAT_EQ(value, inSecondRound ? row.killedInTheSecondRound : row.killedBeforeItBegins);
+        EXPECT_EQ(done, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TweenEndStateTest,
+    ::testing::Values(EndStateCase{"RestartEndsAtTheEnd", 3, LoopType::Restart, 1.0f, 1.0f},
+                      EndStateCase{"EvenYoyoComesBackToItsStart", 2, LoopType::Yoyo, 0.2f, 0.2f},
+                      EndStateCase{"OddYoyoEndsAtTheFarPoint", 3, LoopType::Yoyo, 1.0f, 1.0f},
+                      EndStateCase{"EndlessYoyoEndsAtTheFarPoint", -1, LoopType::Yoyo, 1.0f, 1.0f},
+                      EndStateCase{"EndlessRestartEndsAtTheEnd", -1, LoopType::Restart, 1.0f, 1.0f}),
+    [](const ::testing::TestParamInfo<EndStateCase>& row) { return std::string(row.param.name); });
+
+// A tween linked to a destroyed object is dead at once: killing it with completion writes nothing
+// and calls nothing, alone or inside a sequence, whose other parts still complete.
+TEST_F(TweenTest, KillWithCompletionAfterTheLinkedObjectIsGoneWritesNothing) {
+    engine::Engine engine;
+    engine::GameObject* object = &engine.CreateGameObject("Target");
+    int writes = 0;
+    const auto linked = [&] {
+        return tweener.To([] { return 0.0f; }, [&](const float&) { ++writes; }, 1.0f, 1.0)
+            .SetLink(*object)
+            .OnComplete([this] { events.push_back("linked"); });
+    };
+    Tween alone = linked();
+    hooks.Tick(0.5f);
+    const int writesBefore = writes;
+    engine::DestroyImmediate(object);
+    EXPECT_FALSE(alone.IsActive());
+    alone.Kill(true);
+    EXPECT_EQ(writes, writesBefore);
+    EXPECT_TRUE(events.empty());
+
+    object = &engine.CreateGameObject("Other target");
+    Sequence sequence = tweener.NewSequence();
+    sequence.Append(linked()).Join(Fade(3.0f, 1.0).OnComplete([this] { events.push_back("free"); }));
+    sequence.AsTween().OnComplete([this] { events.push_back("sequence"); });
+    hooks.Tick(0.5f);
+    engine::DestroyImmediate(object);
+    const int writesAtDestruction = writes;
+    sequence.AsTween().Kill(true);
+    EXPECT_EQ(writes, writesAtDestruction);
+    EXPECT_FLOAT_EQ(value, 3.0f);
+    EXPECT_EQ(events, (std::vector<std::string>{"free", "sequence"}));
+    EXPECT_EQ(tweener.ActiveCount(), 0u);
 }
 
 TEST_F(TweenTest, TweenMadeInACallbackStartsInTheNextFrame) {

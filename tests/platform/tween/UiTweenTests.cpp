@@ -10,6 +10,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SpriteRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,45 @@ TEST_F(UiTweenTest, DestroyingTheTargetKillsItsTweensWithoutCompletion) {
     engine::DestroyImmediate(&panel);
     engine.Tick(1.0f);
     EXPECT_TRUE(events.empty());
+    EXPECT_EQ(tweener.ActiveCount(), 0u);
+}
+
+// A building's sprite and its shadow: fades and colours of the renderer, the sprite's local move,
+// found by the renderer and the object, and stopped by the object's destruction, kill with
+// completion included (it must not write to the destroyed renderer).
+TEST_F(UiTweenTest, SpriteRendererTweensFadeColourAndMoveUntilTheirObjectIsDestroyed) {
+    engine::GameObject& sprite = engine.CreateGameObject("Sprite");
+    auto& renderer = sprite.AddComponent<ui::SpriteRenderer>();
+    renderer.SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+    Tween fade = FadeTo(tweener, renderer, 0.1f, 1.0).SetEase(Ease::Linear).OnComplete([this] {
+        events.push_back("faded");
+    });
+    Tween move = LocalMoveTo(tweener, sprite.GetTransform(), {0, 1, 0}, 2.0).SetEase(Ease::OutCubic);
+    EXPECT_EQ(tweener.TweensOf(&renderer).size(), 1u);
+    EXPECT_EQ(tweener.TweensOf(&sprite).size(), 1u);
+    engine.Tick(0.5f);
+    EXPECT_EQ(renderer.GetColor(), (engine::Color{0.0f, 0.0f, 0.0f, 0.05f}));
+    EXPECT_FLOAT_EQ(sprite.GetTransform().LocalPosition().y,
+                    0.578125f);  // out-cubic at a quarter: 1 - 0.75^3
+    fade.Kill(true);
+    EXPECT_EQ(renderer.GetColor(), (engine::Color{0.0f, 0.0f, 0.0f, 0.1f}));
+    EXPECT_EQ(events, (std::vector<std::string>{"faded"}));
+
+    renderer.SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+    Tween colour =
+        ColorTo(tweener, renderer, {1.0f, 0.0f, 0.5f, 0.0f}, 1.0).SetEase(Ease::Linear).OnComplete([this] {
+            events.push_back("coloured");
+        });
+    engine.Tick(0.5f);
+    EXPECT_EQ(renderer.GetColor(), (engine::Color{1.0f, 0.5f, 0.75f, 0.5f}));
+
+    engine::DestroyImmediate(&sprite);
+    EXPECT_FALSE(colour.IsActive());
+    EXPECT_FALSE(move.IsActive());
+    colour.Kill(true);
+    move.Kill(true);
+    engine.Tick(1.0f);
+    EXPECT_EQ(events, (std::vector<std::string>{"faded"}));
     EXPECT_EQ(tweener.ActiveCount(), 0u);
 }
 
