@@ -21,6 +21,9 @@
 #include "views/mapobjects/AMapBuildingView.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/ViewComponentNames.h"
+#include "views/mapobjects/kinds/CastleMapObjectView.h"
+#include "views/mapobjects/kinds/DecorationMapObjectView.h"
+#include "views/mapobjects/kinds/DwellingMapObjectView.h"
 
 namespace fd::testing {
 
@@ -35,7 +38,6 @@ protected:
 using TestDwellingView = ListedComponentsView<ViewComponentNames::kDwellingMapObjectView>;
 using TestDecorationView = ListedComponentsView<ViewComponentNames::kDecorationMapObjectView>;
 using TestWarehouseView = ListedComponentsView<ViewComponentNames::kAGlobalCityBuildingView>;
-using TestCastleView = ListedComponentsView<ViewComponentNames::kCastleMapObjectView>;
 
 // A view kind with the names the test gives (given at construction: the view makes its components
 // at its first injection, which may come as it wakes).
@@ -88,10 +90,10 @@ inline void RegisterMapObjectViewTemplates(assets::TemplateRegistry& registry) {
 
 // --- Templates per level ---
 //
-// A dwelling, a decoration with a front and a back sprite, and a castle, each with one template
-// per level. In each the sprite renderer sits on a child "Sprite" at an offset of its own level
-// (LevelSpriteOffset), so that a building's rest offset changes when it levels up; each level
-// draws its own sprite (LevelSprite; the decoration's back is LevelBackSprite).
+// A dwelling, a decoration with a front and a back sprite, and a castle (the game's view kinds),
+// each with one template per level. In each the sprite renderer sits on a child "Sprite" at an offset of its
+// own level (LevelSpriteOffset), so that a building's rest offset changes when it levels up; each level draws
+// its own sprite (LevelSprite; the decoration's back is LevelBackSprite).
 
 enum class LevelledKind { Dwelling, Decoration, Castle };
 
@@ -142,6 +144,10 @@ inline void DressLevelTemplate(engine::GameObject& root, LevelledKind kind, int 
         view->Root(&root.GetTransform());
         view->ObjectTypeId = LevelledTypeId(kind);
     }
+    if (auto* decoration = root.GetComponent<DecorationMapObjectView>()) {
+        decoration->_first = LevelSprite(kind, level);
+        decoration->_second = LevelBackSprite(level);
+    }
 }
 
 // The view kind each template is made of.
@@ -149,15 +155,15 @@ template <LevelledKind Kind>
 struct LevelledView;
 template <>
 struct LevelledView<LevelledKind::Dwelling> {
-    using Type = TestDwellingView;
+    using Type = DwellingMapObjectView;
 };
 template <>
 struct LevelledView<LevelledKind::Decoration> {
-    using Type = TestDecorationView;
+    using Type = DecorationMapObjectView;
 };
 template <>
 struct LevelledView<LevelledKind::Castle> {
-    using Type = TestCastleView;
+    using Type = CastleMapObjectView;
 };
 
 // The whole template of a level: the kind's view at the root, dressed.
