@@ -38,6 +38,7 @@ public:
 class ShownPopups final : public IPopupManager {
 public:
     bool IsPopupActive(std::string_view) const override { return false; }
+    bool HasNoActivePopup() const override { return true; }
     void Show(std::shared_ptr<PopupSettings> settings, ResultCallback onResult) override {
         shown.push_back(std::move(settings));
         onClosed.push_back(std::move(onResult));

@@ -56,6 +56,7 @@ class RecordingPopups final : public IPopupManager {
 public:
     explicit RecordingPopups(Journal& journal) : m_journal(journal) {}
     bool IsPopupActive(std::string_view kind) const override { return active.contains(std::string(kind)); }
+    bool HasNoActivePopup() const override { return active.empty(); }
     void Show(std::shared_ptr<PopupSettings> settings, ResultCallback) override {
         m_journal.push_back("show " + std::string(settings->PopupKind()));
         shown.push_back(std::move(settings));

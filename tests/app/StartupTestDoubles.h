@@ -101,6 +101,7 @@ public:
         }
         return false;
     }
+    bool HasNoActivePopup() const override { return shown.empty(); }
     void Show(std::shared_ptr<PopupSettings> settings, ResultCallback onResult) override {
         shown.push_back(std::move(settings));
         callbacks.push_back(std::move(onResult));

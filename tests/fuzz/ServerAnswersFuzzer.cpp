@@ -89,6 +89,7 @@ public:
 class QuietPopupManager final : public IPopupManager {
 public:
     bool IsPopupActive(std::string_view) const override { return false; }
+    bool HasNoActivePopup() const override { return true; }
     void Show(std::shared_ptr<PopupSettings>, ResultCallback) override {}
 };
 

@@ -37,6 +37,7 @@ class RecordingPopups final : public IPopupManager {
 public:
     std::vector<std::shared_ptr<PopupSettings>> shown;
     bool IsPopupActive(std::string_view) const override { return false; }
+    bool HasNoActivePopup() const override { return true; }
     void Show(std::shared_ptr<PopupSettings> settings, ResultCallback) override {
         shown.push_back(std::move(settings));
     }

@@ -31,6 +31,7 @@ namespace fd::test {
 class RecordingPopupManager final : public IPopupManager {
 public:
     bool IsPopupActive(std::string_view) const override { return false; }
+    bool HasNoActivePopup() const override { return true; }
     void Show(std::shared_ptr<PopupSettings> settings, ResultCallback onResult) override {
         shown.push_back(std::move(settings));
         results.push_back(std::move(onResult));

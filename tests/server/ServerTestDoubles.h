@@ -109,6 +109,7 @@ public:
 class RecordingPopupManager final : public IPopupManager {
 public:
     bool IsPopupActive(std::string_view popupKind) const override { return popupKind == activeKind; }
+    bool HasNoActivePopup() const override { return activeKind.empty(); }
     void Show(std::shared_ptr<PopupSettings> settings, ResultCallback) override {
         activeKind = std::string(settings->PopupKind());
         shown.push_back(std::move(settings));

@@ -37,6 +37,7 @@
 #include "store/StoreBindings.h"
 #include "tutorial/TutorialBindings.h"
 #include "ui/framework/IUIManager.h"
+#include "ui/panels/RepairSeaportPanelBindings.h"
 #include "ui/popups/IPopupManager.h"
 #include "ui/popups/UiBindings.h"
 #include "views/rendering/IGlobalMapObjectViewSettings.h"
@@ -100,7 +101,7 @@ constexpr std::array<BindingGroup, 47> kGroups{{
     {"BindingCamera", &BindingCamera},
     {"PickButtonBinds", nullptr},
     {"UseDepositButtonBinds", nullptr},
-    {"RepairSeaportPanelBinds", nullptr},
+    {"RepairSeaportPanelBinds", &RepairSeaportPanelBinds},
     {"MineButtonBinds", nullptr},
     {"HighlightDebrisBinds", nullptr},
     {"LongTapProgressBinds", nullptr},

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "city/mapobjects/BuildingSignals.h"
 #include "city/mapobjects/CityBuildings.h"
 #include "city/mapobjects/FoodSupplyBuilding.h"
 #include "city/mapobjects/IMapObject.h"
@@ -43,6 +44,8 @@ void BuildingsBinds(ioc::Context& context) {
     commands.BindSignal<SignalBuyMapObject>();
     commands.BindSignal<OnProductProduceAndCollectSignal>();
     commands.BindSignal<SignalOnStartProduceGoodOnFactory>();
+    // Dispatched by each dwelling view as it is shown.
+    commands.BindSignal<SignalInitializeDwellingView>();
 
     // The small kinds: a new model per request (a clone asks for its own kind's key).
     binder.Bind<ICityHall>().To<MCityHall>();

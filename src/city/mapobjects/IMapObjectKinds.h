@@ -24,11 +24,29 @@ class ITradingMarketBuilding : public virtual IMapBuilding {};
 class INonPlayableBuilding : public virtual IMapBuilding {};
 
 // The kinds whose tap handler a building view runs even while the building is not functional
-// (with the reward chest, IRewardMapObject.h).
-// Declared as far as the views use them so far: as markers.
+// (with the reward chest, IRewardMapObject.h). Declared as far as the views use them so far.
 class ICropBuilding : public virtual IMapBuilding {};
-class IDwellingHouseMapObject : public virtual IMapBuilding {};
-class IDecorationMapObject : public virtual IMapBuilding {};
+
+// A dwelling house.
+class IDwellingHouseMapObject : public virtual IMapBuilding {
+public:
+    // Claims the rewards that wait on the house (HasUnclaimedRewards).
+    virtual void TryClaimReward() = 0;
+    // Makes the open dwelling panel show this house.
+    virtual void UpdateUiPiece() = 0;
+};
+
+// A decoration: it faces one of four directions (0 to 3; one with a single sprite only 0 and 1).
+class IDecorationMapObject : public virtual IMapBuilding {
+public:
+    // The direction its view shows: 0 and 1 the front sprite, 2 and 3 the back one, an odd one
+    // mirrored.
+    virtual int Direction() const = 0;
+    // The direction a preview of it faces; an odd one mirrors the sprite (and its offset).
+    virtual int PreviewDirection() const = 0;
+    // Makes the open decorations panel show this decoration.
+    virtual void UpdateUiPiece() = 0;
+};
 
 // The food supply centre whose feeding slots the food supply service runs.
 class IFoodSupplyBuilding : public virtual IMapBuilding {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "platform/signals/Signal.h"
@@ -29,6 +30,11 @@ public:
     // The timer runs.
     virtual bool IsConstructionInProgress() const = 0;
     virtual void StartTimer() = 0;
+    // Skips the running timer: nothing while the skip-timer popup is open; a skip that costs
+    // nothing ends the timer at once (OnTimerEnded, then `onSkipped`, which may be empty);
+    // otherwise the skip-timer popup asks first. A consumer whose timer cannot be skipped keeps
+    // this default, which skips nothing.
+    virtual void SkipTimer(std::function<void()> /*onSkipped*/) {}
     // True when no workers are needed or the player can pay for them.
     virtual bool IsNeedAndCanDecreaseWorkers() = 0;
     virtual bool IsNeedWorkers() const = 0;

@@ -7,6 +7,7 @@
 namespace fd {
 
 class IMapObject;
+class MapObjectView;
 
 // The building shop: its catalogue by sector and category, prices and purchases.
 class IBuildingShopService {
@@ -27,6 +28,11 @@ public:
     // Drops the stored building of that map id from the shop's storage once the server restored
     // it. The shop overrides this; until it does, nothing is dropped.
     virtual void RemoveItemFromShopAndData(int /*mapId*/) {}
+    // The last map object view whose building panel was asked for (the building views set it as
+    // they open their panels; null before). The shop overrides this pair; until it does, nothing
+    // is kept.
+    virtual MapObjectView* BuildingPanelViewTapped() const { return nullptr; }
+    virtual void BuildingPanelViewTapped(MapObjectView* /*view*/) {}
 };
 
 }  // namespace fd

@@ -150,6 +150,23 @@ public:
     std::function<void()> ServerResultCallback;
 };
 
+// The population limit popup's settings: no content of its own; the popup reads the city's
+// population and its service limit when shown. Declared with the manager, so that the map views
+// below the UI can show it.
+class PopulationLimitPopupSettings final : public PopupSettings {
+public:
+    static constexpr std::string_view kPopupKind = "PopulationLimitPopupView";
+    std::string_view PopupKind() const override { return kPopupKind; }
+};
+
+// The popup that offers to skip a consumer's timer, as far as the map views ask whether it is
+// shown (IsPopupActive<SkipTimerPopupSettings>). Its content comes with the popup.
+class SkipTimerPopupSettings final : public PopupSettings {
+public:
+    static constexpr std::string_view kPopupKind = "SkipTimerPopupView";
+    std::string_view PopupKind() const override { return kPopupKind; }
+};
+
 // Shows popups, one view per kind. Main thread only.
 class IPopupManager {
 public:
@@ -162,6 +179,8 @@ public:
 
     // True while a popup of the kind is shown.
     virtual bool IsPopupActive(std::string_view popupKind) const = 0;
+    // True while no popup at all is shown.
+    virtual bool HasNoActivePopup() const = 0;
     template <typename Settings>
     bool IsPopupActive() const {
         return IsPopupActive(Settings::kPopupKind);

@@ -69,7 +69,7 @@ public:
     void ForceClosePopup(std::string_view popupKind) override;
     void ForceCloseAllActivePopups() override;
     bool IsPopupActive(std::string_view popupKind) const override;
-    bool HasNoActivePopup() const;
+    bool HasNoActivePopup() const override;
     // The shown popup of the kind; nullptr, with the error "Popup view with type [<kind>] not
     // found", when none is shown.
     BasePopupView* GetActivePopupByType(std::string_view popupKind) const;

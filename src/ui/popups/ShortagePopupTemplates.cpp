@@ -7,7 +7,6 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/popups/IPopupManager.h"
 #include "ui/popups/NotEnoughMoneyPopupView.h"
-#include "ui/popups/PopulationLimitPopupSettings.h"
 #include "ui/popups/PopulationLimitPopupView.h"
 #include "ui/popups/PopupTemplateParts.h"
 #include "ui/popups/PopupTemplates.h"

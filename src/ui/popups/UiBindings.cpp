@@ -25,6 +25,8 @@
 #include "ui/hud/SignalCompletedRepairRuin.h"
 #include "ui/hud/SignalOnCancelConstruct.h"
 #include "ui/hud/TooltipData.h"
+#include "ui/panels/IPanelOpeningGate.h"
+#include "ui/panels/PanelOpeningGate.h"
 #include "ui/popups/PopupManagerExtensions.h"
 #include "ui/popups/PopupSignals.h"
 #include "ui/popups/RecordingUserReportService.h"
@@ -69,6 +71,7 @@ void UIsBinds(ioc::Context& context) {
     // and quest panels join their sets here as their views land.
     binder.Bind<UIFilter>().ToValue(std::make_shared<UIFilter>());
     binder.Bind<IPopupManagerExtensions>().To<PopupManagerExtensions>().ToSingleton();
+    binder.Bind<IPanelOpeningGate>().To<PanelOpeningGate>().ToSingleton();
     // What the user report popup sends its reports through.
     binder.Bind<IUserReportService>().To<RecordingUserReportService>().ToSingleton();
     // The purchases the settings panel may restore, filled by the start-up's restore check.

@@ -16,6 +16,8 @@ public:
     virtual void ChangeHighlightForProduct(MapObjectView& view, bool on) = 0;
     // The glow of debris an active quest condition wants.
     virtual void ChangeHighlightForQuest(MapObjectView& view, bool on) = 0;
+    // Takes the glow off the view highlighted last (it stays the last one); nothing when none was.
+    virtual void RemoveLastHighlight() = 0;
 };
 
 }  // namespace fd

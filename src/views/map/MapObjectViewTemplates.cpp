@@ -4,19 +4,34 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/kinds/CastleMapObjectView.h"
+#include "views/mapobjects/kinds/DecorationMapObjectView.h"
+#include "views/mapobjects/kinds/DwellingMapObjectView.h"
 
 namespace fd {
+namespace {
 
-void RegisterMapObjectViewTemplates(assets::TemplateRegistry& registry) {
-    if (registry.Has(kPlainMapObjectViewTemplate)) {
+// A scene object with a sprite renderer and the view of the kind on it.
+template <typename View>
+void RegisterViewTemplate(assets::TemplateRegistry& registry, const char* name) {
+    if (registry.Has(name)) {
         return;
     }
-    registry.Register(kPlainMapObjectViewTemplate, [](engine::GameObject& root) {
+    registry.Register(name, [](engine::GameObject& root) {
         auto& sprite = root.AddComponent<ui::SpriteRenderer>();
-        auto& view = root.AddComponent<MapObjectView>();
+        auto& view = root.AddComponent<View>();
         view.SpriteRenderer(&sprite);
         view.Root(&root.GetTransform());
     });
+}
+
+}  // namespace
+
+void RegisterMapObjectViewTemplates(assets::TemplateRegistry& registry) {
+    RegisterViewTemplate<MapObjectView>(registry, kPlainMapObjectViewTemplate);
+    RegisterViewTemplate<DwellingMapObjectView>(registry, kDwellingMapObjectViewTemplate);
+    RegisterViewTemplate<DecorationMapObjectView>(registry, kDecorationMapObjectViewTemplate);
+    RegisterViewTemplate<CastleMapObjectView>(registry, kCastleMapObjectViewTemplate);
 }
 
 }  // namespace fd

@@ -101,6 +101,8 @@ protected:
     void ShowIndicators() { ShowAttentionIfNeeded(); }
     // Opens the repair panel with the building.
     void OnLockedBuildingTap();
+    // Dispatches ShowWindowSignal with the panel's key and the argument (nothing when unbound).
+    void ShowWindow(const std::type_info& panel, const std::any& argument) const;
 
 private:
     // Construct mode on hides the attention marker; off shows a hidden one and refreshes it.
@@ -109,7 +111,6 @@ private:
     void OnMapBuildingUpgradeAttentionTap(const std::shared_ptr<IMapBuilding>& building);
     // Whether `building` is the one this view shows (by map id).
     bool ShowsBuilding(const std::shared_ptr<IMapBuilding>& building) const;
-    void ShowWindow(const std::type_info& panel, const std::any& argument) const;
 
     std::weak_ptr<IMapBuilding> m_mapBuildingModel;
     signals::ConnectionGroup m_buildingListeners;

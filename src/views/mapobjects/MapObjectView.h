@@ -172,7 +172,8 @@ public:
     ioc::InjectionBinder* Binder() const { return m_binder; }
 
     std::optional<Id_IMapObject> MapId() const;
-    std::optional<Id<IBusinessSector>> SectorId() const;
+    // The model's sector; a kind that always stands in one sector overrides it.
+    virtual std::optional<Id<IBusinessSector>> SectorId() const;
     // The model's flag; false without a model.
     virtual bool IsMovable() const;
     // (ObjectTypeId, the model's art id, the visual level).

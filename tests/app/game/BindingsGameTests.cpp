@@ -24,6 +24,7 @@ constexpr std::string_view kReloadLine = "[Reload] Loading the scene";
 class AnsweringPopupManager final : public IPopupManager {
 public:
     bool IsPopupActive(std::string_view) const override { return false; }
+    bool HasNoActivePopup() const override { return true; }
     void Show(std::shared_ptr<PopupSettings> settings, ResultCallback) override {
         kinds.emplace_back(settings->PopupKind());
     }

@@ -23,6 +23,7 @@ using fd::testing::WholeGame;
 class RecordingPopups final : public IPopupManager {
 public:
     bool IsPopupActive(std::string_view kind) const override { return real->IsPopupActive(kind); }
+    bool HasNoActivePopup() const override { return real->HasNoActivePopup(); }
     void Show(std::shared_ptr<PopupSettings> settings, ResultCallback onResult) override {
         kinds.emplace_back(settings->PopupKind());
         real->Show(std::move(settings), std::move(onResult));

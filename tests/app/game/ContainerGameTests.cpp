@@ -16,6 +16,7 @@ namespace {
 class SilentPopupManager final : public IPopupManager {
 public:
     bool IsPopupActive(std::string_view) const override { return false; }
+    bool HasNoActivePopup() const override { return true; }
     void Show(std::shared_ptr<PopupSettings>, ResultCallback) override {}
     void ShowForResult(std::shared_ptr<PopupSettings>, PopupResultCallback) override {}
 };

@@ -71,6 +71,7 @@ class RecordingHighlightController final : public IHighlightController {
 public:
     void ChangeHighlightForProduct(MapObjectView& view, bool on) override { product.emplace_back(&view, on); }
     void ChangeHighlightForQuest(MapObjectView& view, bool on) override { quest.emplace_back(&view, on); }
+    void RemoveLastHighlight() override {}
     std::vector<std::pair<MapObjectView*, bool>> product;
     std::vector<std::pair<MapObjectView*, bool>> quest;
 };

@@ -75,6 +75,7 @@ public:
     void ChangeHighlightForQuest(MapObjectView& view, bool on) override {
         switches.push_back({&view, true, on});
     }
+    void RemoveLastHighlight() override {}
     std::vector<Switch> switches;
 };
 

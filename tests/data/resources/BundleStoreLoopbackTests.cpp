@@ -188,6 +188,7 @@ protected:
     class NoPopups final : public IPopupManager {
     public:
         bool IsPopupActive(std::string_view) const override { return false; }
+        bool HasNoActivePopup() const override { return true; }
         void Show(std::shared_ptr<PopupSettings> settings, ResultCallback) override {
             shown.push_back(std::move(settings));
         }

@@ -82,6 +82,19 @@ public:
 // A building of a kind whose tap handler runs even while the building is not functional.
 template <typename Kind>
 class KindModel final : public BuildingModel, public Kind {};
+template <>
+class KindModel<IDwellingHouseMapObject> final : public BuildingModel, public IDwellingHouseMapObject {
+public:
+    void TryClaimReward() override {}
+    void UpdateUiPiece() override {}
+};
+template <>
+class KindModel<IDecorationMapObject> final : public BuildingModel, public IDecorationMapObject {
+public:
+    int Direction() const override { return 0; }
+    int PreviewDirection() const override { return 0; }
+    void UpdateUiPiece() override {}
+};
 
 // A reward chest whose animation state nobody reads here.
 class RewardModel final : public BuildingModel, public IRewardMapObject {

@@ -28,4 +28,6 @@ void BuildingAnimationsComponent::SetSpriteRendererEnabled(bool enabled) {
     }
 }
 
+void BuildingAnimationsComponent::RotateShadow() {}
+
 }  // namespace fd

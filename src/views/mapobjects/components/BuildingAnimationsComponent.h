@@ -27,6 +27,8 @@ public:
     void Status(BuildingStatus status);
     // Switches the view's main sprite and its animated sprites together; nothing between uses.
     void SetSpriteRendererEnabled(bool enabled);
+    // Turns the shadow with the sprite after a decoration changed its direction.
+    void RotateShadow();
 
 private:
     BuildingStatus m_status = BuildingStatus::Default;

@@ -1,0 +1,38 @@
+#pragma once
+
+namespace fd {
+
+// The building panels the map views open or ask about, each named by its key: opened through
+// ShowWindowSignal under the key with the building (std::shared_ptr<IMapBuilding>) as argument,
+// asked about through IUIManager::IsViewVisible and hidden through HideWindowSignal under the key.
+// Each panel's view implements its key when it lands, and its mediator is mapped under it.
+
+// The base of every building panel: a panel whose view implements it counts as a building panel
+// for the panel-opening gate (IPanelOpeningGate).
+class IBuildingPanelView {
+public:
+    IBuildingPanelView() = default;
+    IBuildingPanelView(const IBuildingPanelView&) = delete;
+    IBuildingPanelView& operator=(const IBuildingPanelView&) = delete;
+    virtual ~IBuildingPanelView() = default;
+};
+
+// The upgrade panel of a dwelling house.
+class IHouseUpgradePanelView : public IBuildingPanelView {};
+// The panel of a dwelling house that follows the last tapped house while open.
+class IDwellingPanelView : public IBuildingPanelView {};
+// The panel of the decorations; while open it follows the last tapped decoration.
+class IDecorationsPanelView : public IBuildingPanelView {};
+// The castle's panel.
+class ICastlePanelView : public IBuildingPanelView {};
+
+// The locked sector panel (not a building panel, but a building panel may open over it).
+class ILockedSectorPanelView {
+public:
+    ILockedSectorPanelView() = default;
+    ILockedSectorPanelView(const ILockedSectorPanelView&) = delete;
+    ILockedSectorPanelView& operator=(const ILockedSectorPanelView&) = delete;
+    virtual ~ILockedSectorPanelView() = default;
+};
+
+}  // namespace fd

@@ -1,0 +1,14 @@
+#include "ui/panels/RepairSeaportPanelBindings.h"
+
+#include "platform/ioc/CommandBinder.h"
+#include "platform/ioc/Context.h"
+#include "ui/panels/RepairSeaportPanelSignals.h"
+#include "views/mapobjects/MapObjectView.h"
+
+namespace fd {
+
+void RepairSeaportPanelBinds(ioc::Context& context) {
+    context.GetCommandBinder().BindSignal<ShowRepairSeaportPanelSignal>();
+}
+
+}  // namespace fd

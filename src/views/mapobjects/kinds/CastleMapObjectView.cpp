@@ -1,0 +1,136 @@
+#include "views/mapobjects/kinds/CastleMapObjectView.h"
+
+#include <string>
+#include <typeinfo>
+
+#include "city/mapobjects/ICastleBuilding.h"
+#include "city/mapobjects/IMapObject.h"
+#include "city/mapobjects/IMapObjectsData.h"
+#include "city/mapobjects/ITimedRewards.h"
+#include "city/merge/IBaseConsumer.h"
+#include "core/logging/Logging.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "platform/ioc/TypeName.h"
+#include "ui/framework/HideWindowSignal.h"
+#include "ui/framework/IUIManager.h"
+#include "ui/panels/IBuildingPanelViews.h"
+#include "ui/panels/IBuildingShopService.h"
+#include "ui/panels/IPanelOpeningGate.h"
+#include "ui/panels/RepairSeaportPanelSignals.h"
+#include "ui/popups/IPopupManager.h"
+#include "views/mapobjects/IBuildingAttentionComponent.h"
+#include "views/mapobjects/IMapObjectsVfxComponent.h"
+#include "views/mapobjects/ViewComponentNames.h"
+#include "views/mapobjects/kinds/KindTaps.h"
+#include "vocabulary/BusinessSectorsTypes.h"
+
+namespace fd {
+
+void CastleMapObjectView::Inject(ioc::Injector& in) {
+    AGlobalCityBuildingView::Inject(in);
+    in.IfBound(jPopupManager)
+        .IfBound(jMapObjectsData)
+        .IfBound(jPanelOpeningGate)
+        .IfBound(jShowRepairSeaportPanelSignal)
+        .IfBound(jHideWindowSignal);
+}
+
+std::span<const std::string_view> CastleMapObjectView::GetComponentsNames() const {
+    return ViewComponentNames::kCastleMapObjectView;
+}
+
+std::optional<Id<IBusinessSector>> CastleMapObjectView::SectorId() const {
+    return Id<IBusinessSector>(static_cast<int>(BusinessSectorsTypes::Town));
+}
+
+// --- Use ---
+
+void CastleMapObjectView::InitializeView(const std::shared_ptr<IMapObject>& model) {
+    AGlobalCityBuildingView::InitializeView(model);
+    if (model == nullptr) {
+        return;
+    }
+    if (auto* rewards = dynamic_cast<ITimedRewards*>(model.get())) {
+        rewards->InitTimerForReward();
+        return;
+    }
+    const IMapObject& shown = *model;
+    FD_LOG_ERROR(LoggingChannel::Debug, "Expected ITimedRewards but got " + ioc::TypeName(typeid(shown)));
+}
+
+void CastleMapObjectView::DisposeView() {
+    if (auto* effects = FindComponent<IMapObjectsVfxComponent>()) {
+        effects->HideSatisfactionIndicator();
+    }
+    AMapBuildingView::DisposeView();
+}
+
+void CastleMapObjectView::SetColliderMesh() {
+    CreateColliderFromSpriteAndTransform();
+}
+
+void CastleMapObjectView::OnMapObjectBuildingRepaired() {
+    if (auto* effects = FindComponent<IMapObjectsVfxComponent>()) {
+        effects->ShowUpgradeFxEffect();
+    }
+}
+
+void CastleMapObjectView::RefreshAttention() {
+    if (IBuildingAttentionComponent* attention = AttentionComponent()) {
+        attention->UpdateAttentionView();
+    }
+}
+
+// --- Taps ---
+
+void CastleMapObjectView::OnObjectTapInternal() {
+    const std::shared_ptr<IMapObject> model = MapObjectModel();
+    if (!Interactable || model == nullptr) {
+        return;
+    }
+    if (const auto* castle = dynamic_cast<const ICastleBuilding*>(model.get());
+        castle != nullptr && castle->IsRepaired()) {
+        OnBuildingTap();
+        return;
+    }
+    if (auto* consumer = dynamic_cast<IBaseConsumer*>(model.get())) {
+        if (consumer->IsConstructionInProgress()) {
+            consumer->SkipTimer([this] { RefreshAttention(); });
+            return;
+        }
+        if (consumer->ReadyToPickUp()) {
+            consumer->Unlock();
+            return;
+        }
+    }
+    ShowRepairBubble();
+}
+
+void CastleMapObjectView::OnBuildingTap() {
+    if (kinds::IsBuildConfirmActive(jUIManager)) {
+        return;
+    }
+    PlayScaleTap();
+    ShowCastlePanel();
+}
+
+void CastleMapObjectView::ShowCastlePanel() {
+    if (jBuildingShopService != nullptr) {
+        jBuildingShopService->BuildingPanelViewTapped(this);
+    }
+    if (kinds::IsPanelVisible(jUIManager, typeid(ICastlePanelView)) && jHideWindowSignal != nullptr) {
+        jHideWindowSignal->Dispatch(typeid(ICastlePanelView));
+    }
+    if (jPanelOpeningGate != nullptr && jPanelOpeningGate->CanOpenPanel()) {
+        ShowWindow(typeid(ICastlePanelView), MapBuildingModel());
+    }
+}
+
+void CastleMapObjectView::ShowRepairBubble() {
+    if (jShowRepairSeaportPanelSignal != nullptr) {
+        jShowRepairSeaportPanelSignal->Dispatch(this);
+    }
+}
+
+}  // namespace fd

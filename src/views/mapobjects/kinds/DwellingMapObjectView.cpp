@@ -1,0 +1,193 @@
+#include "views/mapobjects/kinds/DwellingMapObjectView.h"
+
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+#include "camera/InputSignals.h"
+#include "city/map/CityMapSignals.h"
+#include "city/map/ICityPopulation.h"
+#include "city/mapobjects/BuildingSignals.h"
+#include "city/mapobjects/IMapObject.h"
+#include "city/mapobjects/IMapObjectKinds.h"
+#include "city/mapobjects/IMapObjectsData.h"
+#include "city/mapobjects/IPopulationProvider.h"
+#include "city/mapobjects/ITimedRewards.h"
+#include "city/merge/IFulfillable.h"
+#include "city/merge/IMergeConsumer.h"
+#include "core/logging/Logging.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "ui/framework/IUIManager.h"
+#include "ui/panels/IBuildingPanelViews.h"
+#include "ui/panels/IBuildingShopService.h"
+#include "ui/panels/IPanelOpeningGate.h"
+#include "ui/popups/IPopupManager.h"
+#include "views/map/IHighlightController.h"
+#include "views/mapobjects/IBuildingAttentionComponent.h"
+#include "views/mapobjects/IMapObjectsVfxComponent.h"
+#include "views/mapobjects/ViewComponentNames.h"
+#include "views/mapobjects/kinds/KindTaps.h"
+
+namespace fd {
+
+void DwellingMapObjectView::Inject(ioc::Injector& in) {
+    AMapBuildingView::Inject(in);
+    in.IfBound(jPopupManager)
+        .IfBound(jCityPopulation)
+        .IfBound(jMapObjectsData)
+        .IfBound(jHighlightController)
+        .IfBound(jPanelOpeningGate)
+        .IfBound(jSignalMapObjectViewDrag)
+        .IfBound(jSignalInitializeDwellingViewDispatch);
+}
+
+std::shared_ptr<IDwellingHouseMapObject> DwellingMapObjectView::TargetModel() const {
+    return std::dynamic_pointer_cast<IDwellingHouseMapObject>(MapObjectModel());
+}
+
+std::span<const std::string_view> DwellingMapObjectView::GetComponentsNames() const {
+    return ViewComponentNames::kDwellingMapObjectView;
+}
+
+// --- Use ---
+
+void DwellingMapObjectView::InitializeView(const std::shared_ptr<IMapObject>& model) {
+    AMapBuildingView::InitializeView(model);
+    if (model == nullptr) {
+        FD_LOG_ERROR(LoggingChannel::Debug,
+                     "[DwellingMapObjectView] " + GetGameObject().Name() + " was given no model.");
+        return;
+    }
+    if (model->Level() == 0) {
+        model->Level(1);
+    }
+    if (auto* rewards = dynamic_cast<ITimedRewards*>(model.get())) {
+        rewards->InitTimerForReward();
+    }
+    m_dwellingListeners.DisconnectAll();
+    if (jSignalMapObjectViewDrag != nullptr) {
+        m_dwellingListeners += jSignalMapObjectViewDrag->AddListener(
+            [this](MapObjectView* /*dragged*/, engine::Vector3 /*point*/) { RefreshAttention(); });
+    }
+    if (jSignalOnConstructControllerChangeState != nullptr) {
+        m_dwellingListeners += jSignalOnConstructControllerChangeState->AddListener([this](bool state) {
+            if (!state) {
+                RefreshAttention();
+            }
+        });
+    }
+    // The house's build end changes nothing of the view; heard so that a later handler has its place.
+    m_buildFinished = model->EventOnMapObjectBuildFinished().AddListener([](IMapObject& /*built*/) {});
+    if (jSignalInitializeDwellingViewDispatch != nullptr) {
+        jSignalInitializeDwellingViewDispatch->Dispatch();
+    }
+}
+
+void DwellingMapObjectView::DisposeView() {
+    m_dwellingListeners.DisconnectAll();
+    m_buildFinished.Disconnect();
+    if (auto* effects = FindComponent<IMapObjectsVfxComponent>()) {
+        effects->HideSatisfactionIndicator();
+    }
+    AMapBuildingView::DisposeView();
+}
+
+bool DwellingMapObjectView::IsMovable() const {
+    const std::shared_ptr<IMapObject> model = MapObjectModel();
+    return model != nullptr && model->IsMovable() && model->ManualUnblockMove();
+}
+
+bool DwellingMapObjectView::KeepConstructAnimation() const {
+    const std::shared_ptr<IMapObject> model = MapObjectModel();
+    return model != nullptr && model->Level() < 1;
+}
+
+void DwellingMapObjectView::RefreshAttention() {
+    if (IBuildingAttentionComponent* attention = AttentionComponent()) {
+        attention->UpdateAttentionView();
+    }
+}
+
+// --- Taps ---
+
+void DwellingMapObjectView::OnBuildingTap() {
+    const std::shared_ptr<IMapObject> model = MapObjectModel();
+    if (model == nullptr || kinds::IsUnconfirmedConstruction(*model)) {
+        return;
+    }
+    if (auto* consumer = dynamic_cast<IMergeConsumer*>(model.get())) {
+        if (consumer->IsWaitingForPickUpAnimationEnd()) {
+            return;
+        }
+        if (consumer->IsConstructionInProgress()) {
+            consumer->SkipTimer([this] { RefreshAttention(); });
+            return;
+        }
+        if (consumer->ReadyToPickUp()) {
+            consumer->Unlock();
+            return;
+        }
+        if (const auto* fulfillable = dynamic_cast<const IFulfillable*>(model.get());
+            fulfillable != nullptr && fulfillable->IsFulfilled()) {
+            consumer->StartTimer();
+            RefreshAttention();
+            return;
+        }
+    }
+    if (jBuildingShopService != nullptr) {
+        jBuildingShopService->BuildingPanelViewTapped(this);
+    }
+    const std::shared_ptr<IDwellingHouseMapObject> house = TargetModel();
+    if (kinds::IsPanelVisible(jUIManager, typeid(IDwellingPanelView))) {
+        if (jHighlightController != nullptr) {
+            jHighlightController->RemoveLastHighlight();
+        }
+        if (house != nullptr) {
+            house->UpdateUiPiece();
+        }
+        return;
+    }
+    if (jPanelOpeningGate == nullptr || !jPanelOpeningGate->CanOpenPanel()) {
+        return;
+    }
+    if (model->HasUnclaimedRewards()) {
+        if (house == nullptr) {
+            FD_LOG_ERROR(LoggingChannel::Debug,
+                         "[DwellingMapObjectView] " + GetGameObject().Name() +
+                             " has rewards but shows no dwelling house to claim them.");
+            return;
+        }
+        house->TryClaimReward();
+        return;
+    }
+    ShowWindow(typeid(IHouseUpgradePanelView), MapBuildingModel());
+}
+
+void DwellingMapObjectView::OnUpgradeAttentionTap() {
+    const std::shared_ptr<IMapObject> model = MapObjectModel();
+    if (model == nullptr || jMapObjectsData == nullptr || jCityPopulation == nullptr) {
+        FD_LOG_ERROR(LoggingChannel::Debug, "[DwellingMapObjectView] " + GetGameObject().Name() +
+                                                " cannot check the population of an upgrade.");
+        return;
+    }
+    const std::shared_ptr<IPopulationProvider> below =
+        jMapObjectsData->GetPreviousBuildingLevelData<IPopulationProvider>(*model);
+    const std::shared_ptr<IPopulationProvider> current =
+        jMapObjectsData->GetMapObjectData<IPopulationProvider>(*model, model->Level());
+    if (below == nullptr || current == nullptr) {
+        FD_LOG_ERROR(LoggingChannel::Debug, "[DwellingMapObjectView] No dwelling level data of " +
+                                                model->Id().ToString() + " and the level below it.");
+        return;
+    }
+    // Twice the level below: the upgrade panel shows the same gain.
+    if (jCityPopulation->CanBeBuilding(current->MaxPopulation() - 2 * below->MaxPopulation())) {
+        AMapBuildingView::OnUpgradeAttentionTap();
+        return;
+    }
+    if (jPopupManager != nullptr) {
+        jPopupManager->Show(std::make_shared<PopulationLimitPopupSettings>(), {});
+    }
+}
+
+}  // namespace fd

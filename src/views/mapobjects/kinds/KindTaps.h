@@ -1,0 +1,29 @@
+#pragma once
+
+#include <typeinfo>
+
+#include "city/mapobjects/IMapObject.h"
+#include "ui/framework/IUIManager.h"
+#include "ui/hud/IBuildConfirmPanelView.h"
+
+namespace fd::kinds {
+
+// The tests the taps of the building view kinds share.
+
+// A construction whose timer has run but which the server has neither confirmed nor finished: a
+// tap on it is ignored until the server answers.
+inline bool IsUnconfirmedConstruction(const IMapObject& model) {
+    return !model.IsVerificated() && !model.IsConstructFinished() && model.IsTimerFinished();
+}
+
+// Whether the build confirm panel is active (taps open nothing then).
+inline bool IsBuildConfirmActive(const IUIManager* ui) {
+    return ui != nullptr && ui->GetActiveView(typeid(IBuildConfirmPanelView)) != nullptr;
+}
+
+// Whether the panel of the key is shown.
+inline bool IsPanelVisible(const IUIManager* ui, const std::type_info& panel) {
+    return ui != nullptr && ui->IsViewVisible(panel);
+}
+
+}  // namespace fd::kinds

@@ -1,0 +1,112 @@
+#include <any>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "city/mapobjects/IMapBuilding.h"
+#include "city/mapobjects/IMapObject.h"
+#include "city/mapobjects/IMapObjectKinds.h"
+#include "city/mapobjects/MapBuilding.h"
+#include "platform/ui/SpriteRenderer.h"
+#include "support/MapObjectViewTemplates.h"
+#include "support/PlacedBuildingGame.h"
+#include "ui/framework/UISignals.h"
+#include "ui/panels/IBuildingPanelViews.h"
+#include "ui/popups/IPopupManager.h"
+#include "views/mapobjects/kinds/DecorationMapObjectView.h"
+#include "views/mapobjects/kinds/DwellingMapObjectView.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace {
+
+using fd::testing::LevelledKind;
+using fd::testing::PlacedBuildingGame;
+
+struct OpenedPanel {
+    std::type_index type;
+    std::any argument;
+};
+
+// The game's panel requests, recorded.
+class PanelRecorder {
+public:
+    explicit PanelRecorder(ShowWindowSignal& signal)
+        : m_connection(signal.AddListener([this](std::type_index type, const std::any& argument) {
+              opened.push_back({type, argument});
+          })) {}
+    std::vector<OpenedPanel> opened;
+
+private:
+    signals::ScopedConnection m_connection;
+};
+
+// A house made at level 0 and placed by the map view is shown by a dwelling view at level 1; its
+// tap opens the house upgrade panel with the house, but not while a popup is shown.
+TEST(BuildingKindViewsGameTest, ADwellingPlacedAtLevelZeroIsAtLevelOneAndItsTapOpensTheUpgradePanel) {
+    PlacedBuildingGame placed;
+    ASSERT_TRUE(placed.Start(LevelledKind::Dwelling));
+    PanelRecorder panels(*placed.game->Get<ShowWindowSignal>());
+    const std::shared_ptr<IMapObject> house = placed.House(0);
+    ASSERT_NE(house, nullptr);
+
+    auto* view = placed.Place<DwellingMapObjectView>(house, {4, 6});
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(house->Level(), 1);
+    EXPECT_FALSE(view->KeepConstructAnimation());
+    ASSERT_TRUE(view->Appear);
+
+    const std::shared_ptr<IPopupManager> popups = placed.game->Get<IPopupManager>();
+    popups->Show(std::make_shared<PopulationLimitPopupSettings>(), {});
+    ASSERT_TRUE(placed.game->RunUntil([&] { return !popups->HasNoActivePopup(); }));
+    view->OnMapObjectViewTap();
+    EXPECT_TRUE(panels.opened.empty()) << "the gate holds while a popup is shown";
+
+    popups->ForceCloseAllActivePopups();
+    ASSERT_TRUE(placed.game->RunUntil([&] { return popups->HasNoActivePopup(); }));
+    view->OnMapObjectViewTap();
+    ASSERT_EQ(panels.opened.size(), 1u) << placed.game->LogText();
+    EXPECT_EQ(panels.opened[0].type, std::type_index(typeid(IHouseUpgradePanelView)));
+    const auto* argument = std::any_cast<std::shared_ptr<IMapBuilding>>(&panels.opened[0].argument);
+    ASSERT_NE(argument, nullptr);
+    EXPECT_EQ(std::dynamic_pointer_cast<IMapObject>(*argument), house);
+}
+
+// A building model that is a decoration facing the test's direction.
+class TurnedDecoration final : public MapBuilding, public IDecorationMapObject {
+public:
+    int Direction() const override { return direction; }
+    int PreviewDirection() const override { return direction; }
+    void UpdateUiPiece() override {}
+    int direction = 0;
+};
+
+// A decoration turned to direction 3 is shown by the decoration view with its back sprite,
+// mirrored; turned back to 0 it shows its front unmirrored.
+TEST(BuildingKindViewsGameTest, ATurnedDecorationShowsTheMirroredBackSprite) {
+    PlacedBuildingGame placed;
+    ASSERT_TRUE(placed.Start(LevelledKind::Decoration));
+    const std::shared_ptr<IMapObject> prototype = placed.House(1);
+    ASSERT_NE(prototype, nullptr);
+    auto decoration = std::make_shared<TurnedDecoration>();
+    prototype->CopyMembersTo(*decoration);
+    decoration->direction = 3;
+
+    auto* view = placed.Place<DecorationMapObjectView>(decoration, {8, 3});
+    ASSERT_NE(view, nullptr);
+    ui::SpriteRenderer* sprite = view->SpriteRenderer();
+    ASSERT_NE(sprite, nullptr);
+    ASSERT_TRUE(sprite->GetSprite().has_value());
+    EXPECT_EQ(sprite->GetSprite()->name, fd::testing::LevelBackSprite(1).name);
+    EXPECT_TRUE(sprite->FlipX());
+
+    decoration->direction = 0;
+    view->SetRotation(decoration->Direction());
+    EXPECT_EQ(sprite->GetSprite()->name, fd::testing::LevelSprite(LevelledKind::Decoration, 1).name);
+    EXPECT_FALSE(sprite->FlipX());
+}
+
+}  // namespace
+}  // namespace fd::test
