@@ -4,6 +4,7 @@
 #include "camera/InputSignals.h"
 #include "camera/TakeScreenshotCommand.h"
 #include "platform/ioc/Context.h"
+#include "views/mapobjects/MapObjectView.h"
 
 namespace fd {
 
