@@ -4,7 +4,7 @@
 #include "camera/InputSignals.h"
 #include "camera/TakeScreenshotCommand.h"
 #include "platform/ioc/Context.h"
-#include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/MapObjectView.h"  // the signals carry views: their type tags need the class
 
 namespace fd {
 
