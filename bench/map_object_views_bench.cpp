@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "camera/InputSignals.h"
+#include "camera/SignalOnMapObjectChangedSelect.h"
+#include "camera/SignalOnSwipeEnd.h"
+#include "city/map/IConstructionController.h"
 #include "city/mapobjects/BuildingsBindings.h"
 #include "city/mapobjects/IMapObject.h"
 #include "data/resources/IResourcesManager.h"
@@ -17,8 +21,12 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "support/CatalogueEntryFakes.h"
+#include "support/ConstructionControllerStub.h"
+#include "support/GameManagerStub.h"
 #include "support/MapObjectViewTemplates.h"
+#include "support/PlayerFakes.h"
 #include "support/ViewTemplatesStub.h"
+#include "ui/framework/UISignals.h"
 #include "views/map/IMapObjectsGenerator.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/ViewComponentBindings.h"
@@ -39,6 +47,19 @@ public:
         ioc::InjectionBinder& binder = m_context.GetInjectionBinder();
         BindViewComponents(binder);
         binder.Bind<IResourcesManager>().ToValue(static_cast<IResourcesManager&>(m_resources));
+        // What the selection, drag and long-tap components of the dwelling's list inject.
+        binder.Bind<IGameManager>().ToValue(static_cast<IGameManager&>(m_gameManager));
+        binder.Bind<IConstructionController>().ToValue(static_cast<IConstructionController&>(m_controller));
+        binder.Bind<IPlayerExperience>().ToValue(static_cast<IPlayerExperience&>(m_experience));
+        binder.Bind<ShowWindowSignal>().ToValue(m_showWindow);
+        binder.Bind<SignalOnMapObjectChangedSelect>().ToValue(m_changedSelect);
+        binder.Bind<SignalMapObjectViewTouchDown>().ToValue(m_touchDown);
+        binder.Bind<SignalMapObjectViewDrag>().ToValue(m_drag);
+        binder.Bind<SignalOnLongTapMapObjectView>().ToValue(m_longTap);
+        binder.Bind<SignalMoveDragObject>().ToValue(m_moveDragObject);
+        binder.Bind<SignalMoveObjectEnd>().ToValue(m_moveObjectEnd);
+        binder.Bind<MapObjectMovedSignal>().ToValue(m_moved);
+        binder.Bind<SignalOnSwipeEnd>().ToValue(m_swipeEnd);
         for (int type = 1; type <= kTemplates; ++type) {
             m_resources.AddTemplate<testing::TestDwellingView>(
                 MapObjectId{type, 1, type}, "View_" + std::to_string(type), [](engine::GameObject& root) {
@@ -93,6 +114,18 @@ private:
 
     engine::Engine m_engine;
     test::ViewTemplatesStub m_resources;
+    testing::GameManagerStub m_gameManager;
+    testing::ConstructionControllerStub m_controller;
+    test::FakePlayerExperience m_experience;
+    ShowWindowSignal m_showWindow;
+    SignalOnMapObjectChangedSelect m_changedSelect;
+    SignalMapObjectViewTouchDown m_touchDown;
+    SignalMapObjectViewDrag m_drag;
+    SignalOnLongTapMapObjectView m_longTap;
+    SignalMoveDragObject m_moveDragObject;
+    SignalMoveObjectEnd m_moveObjectEnd;
+    MapObjectMovedSignal m_moved;
+    SignalOnSwipeEnd m_swipeEnd;
     ioc::Context m_context;
     std::shared_ptr<IMapObjectsGenerator> m_factory;
     std::vector<std::shared_ptr<IMapObject>> m_models;

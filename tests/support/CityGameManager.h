@@ -23,6 +23,7 @@
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "server/ICityMapEndpoints.h"
+#include "views/map/CityMapView.h"
 
 namespace fd::testing {
 
@@ -54,6 +55,7 @@ public:
         const auto found = mapViews.find(sector);
         return found != mapViews.end() ? found->second : nullptr;
     }
+    ICityMapView* GetCityMapView(BusinessSectorsTypes sector) const override { return GetMapView(sector); }
     std::shared_ptr<IMapObject> FindMapObjectByType(
         MapObjectintTypes kind, const std::function<bool(const IMapObject&)>& accepts) const override {
         for (const auto& map : Maps()) {

@@ -115,6 +115,7 @@ class FakePlayerExperience : public IPlayerExperience {
 public:
     int level = 0, lastLevel = 0, experience = 0;
     bool calculating = false;
+    bool waitingForLevelUpPopup = false;
     signals::Signal<int> levelChanged;
     signals::Signal<int> experienceChanged;
     signals::Signal<> levelUpAnimationFinished;
@@ -126,7 +127,7 @@ public:
     void CurrentLevel(int value) override { level = value; }
     int CurrentExperience() const override { return experience; }
     void CurrentExperience(int value) override { experience = value; }
-    bool WaitUntilLevelUpPopupOpened() const override { return false; }
+    bool WaitUntilLevelUpPopupOpened() const override { return waitingForLevelUpPopup; }
     bool IsCalculatingLevel() const override { return calculating; }
     signals::Signal<int>& LevelChanged() override { return levelChanged; }
     signals::Signal<int>& ExperienceChanged() override { return experienceChanged; }

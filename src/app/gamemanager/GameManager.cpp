@@ -148,6 +148,10 @@ CityMapView* GameManager::GetMapView(BusinessSectorsTypes sector) const {
     return found != m_cityMapViews.end() ? found->second : nullptr;
 }
 
+ICityMapView* GameManager::GetCityMapView(BusinessSectorsTypes sector) const {
+    return GetMapView(sector);
+}
+
 MapObjectView* GameManager::GetMapObjectView(const std::shared_ptr<IMapObject>& mapObject) const {
     if (mapObject == nullptr) {
         return nullptr;

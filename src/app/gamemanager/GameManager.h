@@ -77,6 +77,7 @@ public:
     // axes); no collider when there is no main camera or the ray hits no ground.
     input::RaycastHit RaycastGround(const engine::Vector3& viewportPoint) const;
     CityMapView* GetMapView(BusinessSectorsTypes sector) const override;
+    ICityMapView* GetCityMapView(BusinessSectorsTypes sector) const override;
     using IGameManager::GetMapView;
     MapObjectView* GetMapObjectView(const std::shared_ptr<IMapObject>& mapObject) const override;
 

@@ -19,6 +19,7 @@
 namespace fd {
 
 class CityMapView;
+class ICityMapView;
 class IBusinessSector;
 class ICityMap;
 class IGlobalCityMap;
@@ -106,6 +107,9 @@ public:
     CityMapView* GetMapView(Id<IBusinessSector> sector) const {
         return GetMapView(static_cast<BusinessSectorsTypes>(sector.Value()));
     }
+    // GetMapView's view as the view components below the map views reach it (they may not name
+    // the class); null when the sector has none.
+    virtual ICityMapView* GetCityMapView(BusinessSectorsTypes /*sector*/) const { return nullptr; }
 
     // The loaded city map whose view contains the world point; null when none does.
     virtual ICityMap* GetMapAt(const engine::Vector3& /*worldPoint*/) const { return nullptr; }

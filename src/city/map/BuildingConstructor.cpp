@@ -120,7 +120,7 @@ void BuildingConstructor::ActivateBuildingMode(MapObjectView& pressedObject) {
                      "[BuildingConstructor] The view of " + TypeText(*model) + " cannot be selected.");
         return;
     }
-    if (select->isSelected()) {
+    if (select->IsSelected()) {
         FD_LOG(LoggingChannel::Buildings,
                "Object Allready Selected. No need to try and fail to select it again. Right?");
         return;
@@ -157,7 +157,7 @@ void BuildingConstructor::HoldNew(const std::shared_ptr<IMapObject>& model) {
     if (MapObjectView* selected =
             jGameManager != nullptr ? jGameManager->CurrentSelectedObjectView() : nullptr) {
         if (MapObjectSelect* select = selected->SelectComponent();
-            select != nullptr && select->isSelected()) {
+            select != nullptr && select->IsSelected()) {
             select->ChangeSelect(false);
         }
     }

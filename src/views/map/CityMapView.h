@@ -15,6 +15,7 @@
 #include "platform/engine/Vector3.h"
 #include "platform/ioc/View.h"
 #include "platform/signals/Signal.h"
+#include "views/map/ICityMapView.h"
 #include "views/map/LockedSubMapView.h"
 #include "views/map/RoadViewGrid.h"
 #include "vocabulary/BusinessSectorsTypes.h"
@@ -72,7 +73,7 @@ struct CityLockedSector;
 //
 // Views are pooled: a view handed back (DisposeView) may show another model later, so the view
 // forgets every hook it set on a model when the view leaves the map. Main thread only.
-class CityMapView : public engine::CloneableComponent<CityMapView, ioc::View> {
+class CityMapView : public engine::CloneableComponent<CityMapView, ioc::View>, public ICityMapView {
 public:
     CityMapView();
     ~CityMapView() override;
@@ -127,7 +128,7 @@ public:
     // The same for fractional grid coordinates.
     engine::Vector3 ConvertToWorldPosFromGrid(Vector2F gridPosition) const;
     // The truncated cell of a world point, as floats.
-    Vector2F ConvertToGridPosOnMap(const engine::Vector3& worldPoint) const;
+    Vector2F ConvertToGridPosOnMap(const engine::Vector3& worldPoint) const override;
     // The cell of a world point: (world X - view X) / GridCellScale and (world Z - view Z) /
     // GridCellScale, each truncated toward zero, or rounded half away from zero on an axis whose
     // `direction` component is positive.

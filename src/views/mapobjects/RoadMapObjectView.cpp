@@ -6,7 +6,7 @@ namespace fd {
 
 bool RoadMapObjectView::IsSelected() const {
     const MapObjectSelect* select = SelectComponent();
-    return m_selected || (select != nullptr && select->isSelected());
+    return m_selected || (select != nullptr && select->IsSelected());
 }
 
 std::vector<RoadMapObjectView*> RoadMapObjectView::SelectRoadSegment() {

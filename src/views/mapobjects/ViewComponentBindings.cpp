@@ -7,12 +7,15 @@
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
 #include "views/mapobjects/components/BlockByPathComponent.h"
 #include "views/mapobjects/components/BuildingAnimationsComponent.h"
+#include "views/mapobjects/components/ColorHighlightComponent.h"
+#include "views/mapobjects/components/DefaultLongTapComponent.h"
 #include "views/mapobjects/components/DwellingObjectAnimationComponent.h"
 #include "views/mapobjects/components/DwellingSemiTransparentComponent.h"
 #include "views/mapobjects/components/HighwayObjectAnimationComponent.h"
 #include "views/mapobjects/components/MapObjectDrag.h"
 #include "views/mapobjects/components/MapObjectSelect.h"
 #include "views/mapobjects/components/MapObjectStaticAnimations.h"
+#include "views/mapobjects/components/OpenPanelLongTapComponent.h"
 #include "views/mapobjects/components/PlatformObjectSemiTransparentComponent.h"
 #include "views/mapobjects/components/RewardBuildingAnimationsComponent.h"
 #include "views/mapobjects/components/RuinObjectAnimationComponent.h"
@@ -45,6 +48,10 @@ void BindViewComponents(ioc::InjectionBinder& binder) {
         "RuinObjectAnimationComponent");
     binder.Bind<IMapObjectViewComponent>().To<RewardBuildingAnimationsComponent>().ToName(
         "RewardBuildingAnimationsComponent");
+    binder.Bind<IMapObjectViewComponent>().To<ColorHighlightComponent>().ToName("ColorHighlightComponent");
+    binder.Bind<IMapObjectViewComponent>().To<DefaultLongTapComponent>().ToName("DefaultLongTapComponent");
+    binder.Bind<IMapObjectViewComponent>().To<OpenPanelLongTapComponent>().ToName(
+        "OpenPanelLongTapComponent");
 }
 
 }  // namespace fd

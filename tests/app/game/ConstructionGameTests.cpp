@@ -176,7 +176,7 @@ TEST_F(ConstructionGameTest, AShopHouseIsPlacedNearTheCameraDraggedAndConfirmed)
     ASSERT_TRUE(expected.has_value());
     EXPECT_EQ(view->GridPosition(), *expected)
         << "the first constructable cell from the one under the camera";
-    EXPECT_TRUE(view->SelectComponent()->isSelected());
+    EXPECT_TRUE(view->SelectComponent()->IsSelected());
     EXPECT_FALSE(view->SemiTransparentComponent()->IsSemiTransparentActive());
     EXPECT_TRUE(controller->IsBuildModeEnabled());
     EXPECT_TRUE(controller->IsConstructionAvailable());
@@ -186,10 +186,10 @@ TEST_F(ConstructionGameTest, AShopHouseIsPlacedNearTheCameraDraggedAndConfirmed)
                                        [](const auto& object) { return object->MapID().Value() > 0; });
     ASSERT_NE(occupant, town->GetMapObjects().end());
     const engine::Vector2Int taken{(*occupant)->MapPosition().intX(), (*occupant)->MapPosition().intY()};
-    view->DragComponent()->DragTo(taken);
+    view->DragComponent()->MoveToCell(taken);
     EXPECT_EQ(view->GridPosition(), taken);
     EXPECT_FALSE(controller->IsConstructionAvailable());
-    view->DragComponent()->DragTo(*expected);
+    view->DragComponent()->MoveToCell(*expected);
     EXPECT_EQ(view->GridPosition(), *expected);
     EXPECT_TRUE(controller->IsConstructionAvailable());
 
@@ -282,21 +282,21 @@ TEST_F(ConstructionGameTest, APlacedBuildingDroppedOnItsOwnCellSendsNothing) {
     controller->ActivateBuildingMode(view);
     ASSERT_TRUE(controller->IsBuildModeEnabled());
     ASSERT_EQ(controller->SelectedModel(), building);
-    view.DragComponent()->DragTo({home.x + 1, home.y});
-    view.DragComponent()->DragTo(home);
+    view.DragComponent()->MoveToCell({home.x + 1, home.y});
+    view.DragComponent()->MoveToCell(home);
     const std::size_t movesBefore = MovesSent();
     controller->ConfirmChangeObject();
     game->RunFrames(30);
     EXPECT_EQ(MovesSent(), movesBefore);
     EXPECT_EQ(view.GridPosition(), home);
-    EXPECT_FALSE(view.SelectComponent()->isSelected());
+    EXPECT_FALSE(view.SelectComponent()->IsSelected());
 
     LookAt(home);
     const auto free = placement->GetFirstConstructablePosition(home, placement->GetSearchData(*building));
     ASSERT_TRUE(free.has_value());
     controller->ActivateBuildingMode(view);
     ASSERT_EQ(controller->SelectedModel(), building);
-    view.DragComponent()->DragTo(*free);
+    view.DragComponent()->MoveToCell(*free);
     controller->ConfirmChangeObject();
     ASSERT_TRUE(game->RunUntil([&] { return MovesSent() == movesBefore + 1; })) << game->LogText();
 }

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "app/gamemanager/SignalOnFinishRestoreCity.h"
+#include "camera/InputSignals.h"
+#include "camera/SignalOnSwipeEnd.h"
 #include "city/map/BuildingConstructor.h"
 #include "city/map/CityMapBindings.h"
 #include "city/map/ICityMap.h"
@@ -106,6 +108,13 @@ protected:
         binder.Bind<IBuildConfirmPanelModel>().ToValue(
             std::static_pointer_cast<IBuildConfirmPanelModel>(panel));
         context.GetCommandBinder().BindSignal<SignalOnFinishRestoreCity>();
+        // The touch signals the drag component listens to, as the camera and edit mode groups bind them.
+        context.GetCommandBinder().BindSignal<SignalMapObjectViewTouchDown>();
+        context.GetCommandBinder().BindSignal<SignalMapObjectViewDrag>();
+        context.GetCommandBinder().BindSignal<SignalMoveDragObject>();
+        context.GetCommandBinder().BindSignal<SignalMoveObjectEnd>();
+        context.GetCommandBinder().BindSignal<MapObjectMovedSignal>();
+        context.GetCommandBinder().BindSignal<SignalOnSwipeEnd>();
         fd::testing::CityGameManager::BindInto(context);
 
         city = &binder.Get<IUserCity>();

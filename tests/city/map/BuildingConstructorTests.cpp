@@ -44,7 +44,7 @@ TEST_F(BuildingConstructorTest, InEditModeANewBuildingIsRestoredOnTheMapThenInTh
     ASSERT_NE(house, nullptr);
     MapObjectView* view = views->ViewOf(house);
     ASSERT_NE(view, nullptr);
-    view->DragComponent()->DragTo({12, 3});
+    view->DragComponent()->MoveToCell({12, 3});
 
     controller->ConfirmChangeObject();
     ASSERT_EQ(editMode->restores.size(), 1u);
@@ -246,7 +246,7 @@ TEST_F(BuildingConstructorTest, ABuildingBoughtWhileAnotherIsSelectedIsTheOnePla
     EXPECT_EQ(house->MapID().Value(), -1);
     ASSERT_NE(views->ViewOf(house), nullptr);
     EXPECT_EQ(controller->SelectedObjectView(), views->ViewOf(house));
-    EXPECT_FALSE(selected.SelectComponent()->isSelected());
+    EXPECT_FALSE(selected.SelectComponent()->IsSelected());
     EXPECT_TRUE(constructor->IsBuildNewBuilding());
 }
 

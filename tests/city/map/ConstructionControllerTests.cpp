@@ -49,7 +49,7 @@ TEST_P(RestartTest, RestartSendsTheHeldBuildingBackUnlessItIsBeingMergedAway) {
     MapObjectView& view = views->Show(placed);
     controller->ActivateBuildingMode(view);
     ASSERT_EQ(controller->SelectedModel(), placed);
-    view.DragComponent()->DragTo({9, 9});
+    view.DragComponent()->MoveToCell({9, 9});
     ASSERT_EQ(view.GridPosition(), (engine::Vector2Int{9, 9}));
     merge->active = c.mergeActive;
     merge->started = c.mergeStarted;
@@ -92,10 +92,10 @@ TEST_F(ConstructionControllerTest, RoadModeOnCancelsTheHeldBuilding) {
     MapObjectView& view = views->Show(placed);
     controller->ActivateBuildingMode(view);
     ASSERT_EQ(controller->SelectedModel(), placed);
-    view.DragComponent()->DragTo({9, 9});
+    view.DragComponent()->MoveToCell({9, 9});
     Binder().Get<RoadConstructSetActiveSignal>().Dispatch(true);
     EXPECT_EQ(view.GridPosition(), CellOf(*placed));
-    EXPECT_FALSE(view.SelectComponent()->isSelected());
+    EXPECT_FALSE(view.SelectComponent()->IsSelected());
     EXPECT_FALSE(controller->IsBuildModeEnabled());
     EXPECT_EQ(town->GetMapObjectById(Id_IMapObject(kPlacedId)), placed);
 }

@@ -150,6 +150,7 @@ class FakeNewConstruction final : public MapObjectViewComponent, public INewCons
 public:
     engine::GameObject* ConstructView() const override { return construct; }
     engine::GameObject* RewardView() const override { return reward; }
+    void SwitchConstructViewParticles(bool /*on*/) override {}
     engine::GameObject* construct = nullptr;
     engine::GameObject* reward = nullptr;
 };

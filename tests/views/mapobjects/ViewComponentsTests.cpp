@@ -16,6 +16,8 @@
 #include "views/mapobjects/ViewTestFixture.h"
 #include "views/mapobjects/components/BlockByPathComponent.h"
 #include "views/mapobjects/components/BuildingAnimationsComponent.h"
+#include "views/mapobjects/components/ColorHighlightComponent.h"
+#include "views/mapobjects/components/DefaultLongTapComponent.h"
 #include "views/mapobjects/components/DwellingObjectAnimationComponent.h"
 #include "views/mapobjects/components/DwellingSemiTransparentComponent.h"
 #include "views/mapobjects/components/MapObjectDrag.h"
@@ -166,24 +168,25 @@ TEST_F(ViewComponentsTest, TheAccessorFindsTheDwellingVariantThroughTheSubclassW
 // With only the classes built so far, a dwelling goes without the rest; each missing name is
 // warned about once, whatever the number of views.
 TEST_F(ViewComponentsTest, NamesWithoutAClassAreSkippedWithOneWarningEach) {
-    MakeView<NamedComponentsView>(
-        "First", std::initializer_list<std::string_view>{"SelectComponent", "OpenPanelLongTapComponent",
-                                                         "DragComponent"});
+    MakeView<NamedComponentsView>("First", std::initializer_list<std::string_view>{
+                                               "SelectComponent", "PickFocusComponent", "DragComponent"});
     const MapObjectView& second = MakeView<NamedComponentsView>(
-        "Second", std::initializer_list<std::string_view>{"SelectComponent", "OpenPanelLongTapComponent",
-                                                          "DragComponent"});
-    EXPECT_EQ(Logged("No component class is bound for OpenPanelLongTapComponent"), 1);
+        "Second",
+        std::initializer_list<std::string_view>{"SelectComponent", "PickFocusComponent", "DragComponent"});
+    EXPECT_EQ(Logged("No component class is bound for PickFocusComponent"), 1);
     ASSERT_EQ(second.Components().size(), 2u);
     EXPECT_NE(second.SelectComponent(), nullptr);
     EXPECT_NE(second.DragComponent(), nullptr);
 
     const MapObjectView& dwelling = MakeView<testing::TestDwellingView>("Dwelling");
-    ASSERT_EQ(dwelling.Components().size(), 7u);
+    ASSERT_EQ(dwelling.Components().size(), 9u);
     EXPECT_EQ(dwelling.Components()[2].type, std::type_index(typeid(MapObjectStaticAnimations)));
-    EXPECT_EQ(dwelling.Components()[3].type, std::type_index(typeid(DwellingSemiTransparentComponent)));
-    EXPECT_EQ(dwelling.Components()[4].type, std::type_index(typeid(DwellingObjectAnimationComponent)));
-    EXPECT_EQ(dwelling.Components()[5].type, std::type_index(typeid(BuildingAnimationsComponent)));
-    EXPECT_EQ(dwelling.Components()[6].type, std::type_index(typeid(BlockByPathComponent)));
+    EXPECT_EQ(dwelling.Components()[3].type, std::type_index(typeid(ColorHighlightComponent)));
+    EXPECT_EQ(dwelling.Components()[4].type, std::type_index(typeid(DefaultLongTapComponent)));
+    EXPECT_EQ(dwelling.Components()[5].type, std::type_index(typeid(DwellingSemiTransparentComponent)));
+    EXPECT_EQ(dwelling.Components()[6].type, std::type_index(typeid(DwellingObjectAnimationComponent)));
+    EXPECT_EQ(dwelling.Components()[7].type, std::type_index(typeid(BuildingAnimationsComponent)));
+    EXPECT_EQ(dwelling.Components()[8].type, std::type_index(typeid(BlockByPathComponent)));
 }
 
 // A name listed twice gives one instance and one error; a name outside the table is an error and
@@ -266,12 +269,12 @@ TEST_F(ViewComponentsTest, SelectionAndDragReachTheContext) {
     const signals::ScopedConnection listening = changedSelect.AddListener(
         [&told](MapObjectView* selected, bool state) { told.emplace_back(selected, state); });
 
-    view.DragComponent()->DragTo({1, 1});
+    view.DragComponent()->MoveToCell({1, 1});
     EXPECT_TRUE(controller.placed.empty());
     view.SelectComponent()->ChangeSelect(true);
     view.SelectComponent()->ChangeSelect(true);
-    view.DragComponent()->DragTo({2, 1});
-    view.DragComponent()->DragTo({2, 1});
+    view.DragComponent()->MoveToCell({2, 1});
+    view.DragComponent()->MoveToCell({2, 1});
     EXPECT_EQ(told, (std::vector<std::pair<MapObjectView*, bool>>{{&view, true}}));
     EXPECT_EQ(controller.placed, std::vector<engine::Vector2Int>{engine::Vector2Int(2, 1)});
 }

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "camera/IGameCameraModel.h"
+#include "camera/InputSignals.h"
+#include "camera/SignalOnMapObjectChangedSelect.h"
+#include "camera/SignalOnSwipeEnd.h"
 #include "city/map/IBlockService.h"
 #include "city/map/IConstructionController.h"
 #include "city/mapobjects/BuildingSignals.h"
@@ -22,9 +25,14 @@
 #include "platform/tween/Tween.h"
 #include "support/AnimationComponentFakes.h"
 #include "support/ConstructionControllerStub.h"
+#include "support/GameManagerStub.h"
 #include "support/LogCounts.h"
 #include "support/MapModelFakes.h"
 #include "support/MapObjectStubs.h"
+#include "support/PlayerFakes.h"
+#include "ui/framework/UISignals.h"
+#include "views/map/ICityMapView.h"
+#include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/ViewComponentBindings.h"
 #include "vocabulary/SignalReloadApplication.h"
 
@@ -87,6 +95,46 @@ public:
     std::vector<engine::Vector2Int> placed;
 };
 
+// A sector's map whose cells are one world unit, from the origin: world X to cell x, world Z to y.
+class UnitCityMapView final : public ICityMapView {
+public:
+    Vector2F ConvertToGridPosOnMap(const engine::Vector3& point) const override {
+        return {static_cast<float>(static_cast<int>(point.x)), static_cast<float>(static_cast<int>(point.z))};
+    }
+};
+
+// A game manager whose every sector is shown by one map view (none when `mapView` is null).
+class MapViewGameManager final : public GameManagerStub {
+public:
+    ICityMapView* GetCityMapView(BusinessSectorsTypes /*sector*/) const override { return mapView; }
+    ICityMapView* mapView = nullptr;
+};
+
+// The touch signals over map object views and the selection signal, as the camera group binds
+// them.
+struct TouchSignals {
+    void BindTo(ioc::InjectionBinder& binder) {
+        binder.Bind<SignalOnMapObjectChangedSelect>().ToValue(changedSelect);
+        binder.Bind<SignalMapObjectViewTouchDown>().ToValue(touchDown);
+        binder.Bind<SignalMapObjectViewDrag>().ToValue(drag);
+        binder.Bind<SignalOnReleaseTouch>().ToValue(release);
+        binder.Bind<SignalOnLongTapMapObjectView>().ToValue(longTap);
+        binder.Bind<SignalMoveDragObject>().ToValue(moveDragObject);
+        binder.Bind<SignalMoveObjectEnd>().ToValue(moveObjectEnd);
+        binder.Bind<MapObjectMovedSignal>().ToValue(moved);
+        binder.Bind<SignalOnSwipeEnd>().ToValue(swipeEnd);
+    }
+    SignalOnMapObjectChangedSelect changedSelect;
+    SignalMapObjectViewTouchDown touchDown;
+    SignalMapObjectViewDrag drag;
+    SignalOnReleaseTouch release;
+    SignalOnLongTapMapObjectView longTap;
+    SignalMoveDragObject moveDragObject;
+    SignalMoveObjectEnd moveObjectEnd;
+    MapObjectMovedSignal moved;
+    SignalOnSwipeEnd swipeEnd;
+};
+
 class ViewFixture : public ::testing::Test {
 protected:
     ViewFixture() {
@@ -99,6 +147,11 @@ protected:
         binder.Bind<SignalReloadApplication>().ToValue(reload);
         binder.Bind<IBlockService>().ToValue(blocks);
         binder.Bind<SignalOnMapBuildingUpgradeVerificated>().ToValue(upgradeVerificated);
+        touch.BindTo(binder);
+        gameManager.mapView = &mapView;
+        binder.Bind<IGameManager>().ToValue(static_cast<IGameManager&>(gameManager));
+        binder.Bind<IPlayerExperience>().ToValue(static_cast<IPlayerExperience&>(experience));
+        binder.Bind<ShowWindowSignal>().ToValue(showWindow);
     }
 
     ~ViewFixture() override { Logging::ActiveChannels(LoggingChannel::None); }
@@ -125,6 +178,11 @@ protected:
     SignalReloadApplication reload;
     test::FakeBlockService blocks;
     SignalOnMapBuildingUpgradeVerificated upgradeVerificated;
+    TouchSignals touch;
+    UnitCityMapView mapView;
+    MapViewGameManager gameManager;
+    test::FakePlayerExperience experience;
+    ShowWindowSignal showWindow;
 };
 
 }  // namespace fd::testing
