@@ -36,6 +36,7 @@
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/components/BlockByPathComponent.h"
 #include "views/mapobjects/components/BuildingAnimationsComponent.h"
+#include "views/mapobjects/components/BuildingPlacementLockerComponent.h"
 #include "views/mapobjects/components/DwellingObjectAnimationComponent.h"
 #include "views/mapobjects/components/DwellingSemiTransparentComponent.h"
 #include "views/mapobjects/components/MapObjectDrag.h"
@@ -206,15 +207,16 @@ TEST(MapObjectViewGameTest, AViewOfTheGameGetsItsServicesAndBoundComponents) {
     EXPECT_NE(view->jUIManager, nullptr);
     EXPECT_NE(view->jSignalReloadApplication, nullptr);
 
-    ASSERT_EQ(view->Components().size(), 7u);
+    ASSERT_EQ(view->Components().size(), 8u);
     EXPECT_EQ(view->Components()[0].type, std::type_index(typeid(MapObjectSelect)));
     EXPECT_EQ(view->Components()[1].type, std::type_index(typeid(MapObjectDrag)));
     EXPECT_EQ(view->Components()[2].type, std::type_index(typeid(MapObjectStaticAnimations)));
     EXPECT_EQ(view->Components()[3].type, std::type_index(typeid(DwellingSemiTransparentComponent)));
     EXPECT_EQ(view->Components()[4].type, std::type_index(typeid(DwellingObjectAnimationComponent)));
     EXPECT_EQ(view->Components()[5].type, std::type_index(typeid(BuildingAnimationsComponent)));
-    EXPECT_EQ(view->Components()[6].type, std::type_index(typeid(BlockByPathComponent)));
-    EXPECT_EQ(second->Components().size(), 7u);
+    EXPECT_EQ(view->Components()[6].type, std::type_index(typeid(BuildingPlacementLockerComponent)));
+    EXPECT_EQ(view->Components()[7].type, std::type_index(typeid(BlockByPathComponent)));
+    EXPECT_EQ(second->Components().size(), 8u);
     EXPECT_EQ(game.LogCount("No component class is bound for ProgressBarComponent"), 1u);
 
     const std::shared_ptr<IMapBuilding> model = game.Get<IMapBuilding>();

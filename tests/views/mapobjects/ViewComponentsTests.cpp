@@ -16,6 +16,7 @@
 #include "views/mapobjects/ViewTestFixture.h"
 #include "views/mapobjects/components/BlockByPathComponent.h"
 #include "views/mapobjects/components/BuildingAnimationsComponent.h"
+#include "views/mapobjects/components/BuildingPlacementLockerComponent.h"
 #include "views/mapobjects/components/DwellingObjectAnimationComponent.h"
 #include "views/mapobjects/components/DwellingSemiTransparentComponent.h"
 #include "views/mapobjects/components/MapObjectDrag.h"
@@ -178,12 +179,13 @@ TEST_F(ViewComponentsTest, NamesWithoutAClassAreSkippedWithOneWarningEach) {
     EXPECT_NE(second.DragComponent(), nullptr);
 
     const MapObjectView& dwelling = MakeView<testing::TestDwellingView>("Dwelling");
-    ASSERT_EQ(dwelling.Components().size(), 7u);
+    ASSERT_EQ(dwelling.Components().size(), 8u);
     EXPECT_EQ(dwelling.Components()[2].type, std::type_index(typeid(MapObjectStaticAnimations)));
     EXPECT_EQ(dwelling.Components()[3].type, std::type_index(typeid(DwellingSemiTransparentComponent)));
     EXPECT_EQ(dwelling.Components()[4].type, std::type_index(typeid(DwellingObjectAnimationComponent)));
     EXPECT_EQ(dwelling.Components()[5].type, std::type_index(typeid(BuildingAnimationsComponent)));
-    EXPECT_EQ(dwelling.Components()[6].type, std::type_index(typeid(BlockByPathComponent)));
+    EXPECT_EQ(dwelling.Components()[6].type, std::type_index(typeid(BuildingPlacementLockerComponent)));
+    EXPECT_EQ(dwelling.Components()[7].type, std::type_index(typeid(BlockByPathComponent)));
 }
 
 // A name listed twice gives one instance and one error; a name outside the table is an error and
