@@ -161,6 +161,10 @@ public:
     void SetTargetSprite(const std::optional<ui::Sprite>& sprite, std::optional<engine::Vector3> offset);
     void ResetTargetSprite(bool setOffset, bool setSprite);
 
+    // The landing cell search of a deselection: the first free cell in square rings around the
+    // drag cell; without one the reserved cell (`locked`), else the view's own cell.
+    engine::Vector2Int GetNextPosition(std::optional<engine::Vector2Int> locked);
+
     // The sprite centre of any view: its sprite renderer's bounds centre placed in depth.
     static engine::Vector3 GetSpriteCenter(const IMapObjectView& view);
 
@@ -253,7 +257,6 @@ private:
     bool ShouldFindAnotherPlace() const;
     bool FindAndMoveToNewPosition();
     std::optional<engine::Vector2Int> GetLockedPosition() const;
-    engine::Vector2Int GetNextPosition(std::optional<engine::Vector2Int> locked);
     ICityMap* MapOf(const IMapObject& model) const;
 
     // Merge cues.
