@@ -723,9 +723,15 @@ TEST_F(MergeCuesTest, AMergeWithoutAPreviewLandsFastWithAPunchAndTheMergeEffect)
     EXPECT_EQ(vfx.CountOf("buildings/merge1"), 1);
     EXPECT_EQ(Logged("~ 0.004000 sec"), 1);
     engine.Tick(0.004f);
+    // A punch of 0.1 of the scale swinging ten times over 0.25 s.
+    EXPECT_NEAR(twin->Transform().LocalScale().x,
+                scale.x + scale.x * 0.1f * tween::PunchOffset(0.004f / 0.25f, 10, 1.0f), 1e-5f);
     EXPECT_NE(twin->Transform().LocalScale().x, scale.x) << "the punch runs";
+    Frames(0.1f);
+    EXPECT_NEAR(twin->Transform().LocalScale().x,
+                scale.x + scale.x * 0.1f * tween::PunchOffset(0.104f / 0.25f, 10, 1.0f), 1e-4f);
     EXPECT_EQ(Animations(*twin).Status(), BuildingStatus::Default);
-    Frames(0.25f);
+    Frames(0.15f);
     EXPECT_NEAR(twin->Transform().LocalScale().x, scale.x, 1e-5f) << "the punch ends after 0.25 s";
     EXPECT_FALSE(Animations(*twin).DidLiftAsMergeble());
 }
