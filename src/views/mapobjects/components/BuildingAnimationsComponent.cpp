@@ -1,6 +1,7 @@
 #include "views/mapobjects/components/BuildingAnimationsComponent.h"
 
-#include <cmath>
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 
