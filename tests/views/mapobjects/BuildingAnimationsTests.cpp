@@ -373,6 +373,36 @@ TEST_F(BuildingAnimationsTest, TheBindingsMakeTheAnimationsAndTheLockerAndTheSpr
     EXPECT_EQ(Animations(one).Status(), BuildingStatus::Default);
 }
 
+// --- Placement locker ---
+
+// The reservation is taken and released by the signals for its own view only, and while it is
+// held it follows the cell the view stands on.
+TEST_F(BuildingAnimationsTest, TheLockersReservationFollowsTheViewsCellUntilItIsReleased) {
+    MapObjectView& view = Place({3, 3});
+    MapObjectView& other = Place({8, 8});
+    addLocked.Dispatch(&other, {1, 1});
+    EXPECT_FALSE(Locked(view).has_value()) << "another view's reservation";
+    addLocked.Dispatch(&view, {3, 3});
+    EXPECT_EQ(Locked(view), (Vector2Int{3, 3}));
+
+    placement.locks.clear();
+    view.SetGridPosition({4, 6});
+    EXPECT_EQ(Locked(view), (Vector2Int{4, 6}));
+    ASSERT_EQ(placement.locks.size(), 2U);
+    EXPECT_EQ(placement.locks[0].cell, (Vector2Int{3, 3}));
+    EXPECT_FALSE(placement.locks[0].locked);
+    EXPECT_EQ(placement.locks[1].cell, (Vector2Int{4, 6}));
+    EXPECT_TRUE(placement.locks[1].locked);
+
+    removeLocked.Dispatch(&other);
+    EXPECT_EQ(Locked(view), (Vector2Int{4, 6}));
+    removeLocked.Dispatch(&view);
+    EXPECT_FALSE(Locked(view).has_value());
+    placement.locks.clear();
+    view.SetGridPosition({5, 6});
+    EXPECT_TRUE(placement.locks.empty()) << "nothing to follow without a reservation";
+}
+
 // --- Select ---
 
 TEST_F(BuildingAnimationsTest, SelectLiftsTheSpriteThenBobsAndTheShadowFadesInAndPulses) {
