@@ -763,19 +763,20 @@ void BuildingAnimationsComponent::StartGlide(float duration) {
     if (view == nullptr) {
         return;
     }
+    if (jFrameHooks == nullptr) {
+        // Without frames there is no glide: the view is on its cell at once.
+        view->Transform().SetPosition(m_targetPosition);
+        return;
+    }
     view->Interactable = false;
     m_glideElapsed = 0.0;
     m_glideDuration = duration;
-    if (jFrameHooks != nullptr) {
-        std::weak_ptr<bool> alive = m_alive;
-        m_glide = rx::FrameScheduler(*jFrameHooks).EveryUpdate([this, alive](double delta) {
-            if (!alive.expired()) {
-                GlideStep(delta);
-            }
-        });
-    } else {
-        m_glide = rx::Disposable::Create([] {});
-    }
+    std::weak_ptr<bool> alive = m_alive;
+    m_glide = rx::FrameScheduler(*jFrameHooks).EveryUpdate([this, alive](double delta) {
+        if (!alive.expired()) {
+            GlideStep(delta);
+        }
+    });
     // The first step runs at once.
     GlideStep(0.0);
 }
