@@ -21,6 +21,7 @@
 #include "city/mapobjects/IMapObject.h"
 #include "platform/engine/Vector2Int.h"
 #include "platform/prefs/DataFolders.h"
+#include "player/IPlayerExperience.h"
 #include "player/IPlayerProfile.h"
 #include "support/CityLoad.h"
 #include "support/ContentAssets.h"

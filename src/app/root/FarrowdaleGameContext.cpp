@@ -18,6 +18,7 @@
 #include "city/map/UserCityBindings.h"
 #include "city/mapobjects/CommonBindings.h"
 #include "city/mapobjects/ProductsBindings.h"
+#include "citylife/effects/VfxManagerBindings.h"
 #include "core/localization/LocalizationBindings.h"
 #include "core/sound/SoundSettings.h"
 #include "data/resources/ResourcesBindings.h"
@@ -109,7 +110,7 @@ constexpr std::array<BindingGroup, 47> kGroups{{
     {"AppsFlyerSettingsBind", nullptr},
     {"LoadWaitingServerBinds", nullptr},
     {"BindActionCommands", nullptr},
-    {"VfxManagerBinds", nullptr},
+    {"VfxManagerBinds", &VfxManagerBinds},
     {"CloudParentBinds", nullptr},
     {"MarketplaceBinds", nullptr},
     // The app's own bindings of its classes that the groups above name (see AppBindings.h).

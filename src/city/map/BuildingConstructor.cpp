@@ -343,13 +343,13 @@ void BuildingConstructor::OnMapObjectAdded(const std::shared_ptr<IMapObject>& ma
     if (fromBar) {
         auto* animations = view->BuildingAnimationsComponent();
         if (animations != nullptr) {
-            animations->canShowLiftVfx = false;
+            animations->SetLiftVfxEnabled(false);
         }
         if (select != nullptr) {
             select->ChangeSelect(true);
         }
         if (animations != nullptr) {
-            animations->canShowLiftVfx = true;
+            animations->SetLiftVfxEnabled(true);
             animations->ResetOffsetToCenter();
         }
         jSignalSimulateLongTap->Dispatch(view, screenPosition);

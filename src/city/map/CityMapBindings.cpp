@@ -53,6 +53,7 @@
 #include "views/map/WorldSpaceCanvasSignals.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/ViewComponentBindings.h"
+#include "views/mapobjects/components/PlacementLockerSignals.h"
 #include "views/rendering/RenderingBindings.h"
 
 namespace fd {
@@ -178,6 +179,11 @@ void CityMapLogicBings(ioc::Context& context) {
 
     ioc::CommandBinder& commands = context.GetCommandBinder();
     commands.BindSignal<SignalMergeBuilding>();
+    // The placement grid's footprint switch, which the merge preview asks for, and the placement
+    // locker's signals, by which the landing moves a building's reservation.
+    commands.BindSignal<SignalEnableGrid>();
+    commands.BindSignal<SignalAddLockedBuildingLocation>();
+    commands.BindSignal<SignalRemoveLockedBuildingLocation>();
     // The map view's signal; its views have no binding group of their own yet.
     commands.BindSignal<SignalOnMapObjectMoved>();
     // The map views' signals and those of the sub-sectors they follow.

@@ -26,6 +26,8 @@ void CommonBinds(ioc::Context& context) {
     // tutorials and analytics, listen).
     commands.BindSignal<SignalOnMergePerform>();
     commands.BindSignal<SignalMergeCompleted>();
+    commands.BindSignal<SignalMergeEnded>();
+    commands.BindSignal<SignalOnMergeCancel>();
     commands.BindSignal<SignalOnBuildingRepaired>();
 
     binder.Bind<IGeneratorBoosterService>().To<GeneratorBoosterService>().ToSingleton();

@@ -5,6 +5,7 @@
 namespace fd {
 
 class IMapObject;
+class IMergeStateInfo;
 
 // Pairs a dragged building with its identical twins and merges them. Declared as far as the code
 // built so far uses it.
@@ -26,6 +27,15 @@ public:
     virtual bool IsMergingStarted() const { return false; }
     // The building the merge under way removes, or none.
     virtual std::shared_ptr<IMapObject> BuildingToRemove() const { return nullptr; }
+    // The building the dragged one is being merged into, or none.
+    virtual std::shared_ptr<IMapObject> BuildingToUpgrade() const { return nullptr; }
+    // The pending pair and the closest twin of the current round; null when the service keeps none.
+    virtual IMergeStateInfo* MergeStateInfo() const { return nullptr; }
+    // Clears the pending pair, checks the pair and the player's limits, and then carries out the
+    // merge (SignalOnMergePerform, then the upgraded model's merge completion), cancels it
+    // (SignalOnMergeCancel) or refuses it with a popup.
+    virtual void TryPerformMerge(const std::shared_ptr<IMapObject>& /*buildingToUpgrade*/,
+                                 const std::shared_ptr<IMapObject>& /*buildingToRemove*/) {}
     // Build mode switched on or off: with construction enabled the service looks for merge twins
     // of the held building (`allowAutoMergeInCaseNoFreeSpace`: it may merge when no cell is free).
     virtual void ExecuteMergeService(bool /*isEnabledConstruct*/, bool /*allowAutoMergeInCaseNoFreeSpace*/) {}

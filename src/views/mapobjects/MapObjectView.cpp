@@ -489,7 +489,8 @@ void MapObjectView::DestroyObject() {
 // --- Positioning ---
 
 void MapObjectView::SetGridPosition(engine::Vector2Int cell) {
-    if (cell != m_cityGridPosition) {
+    const bool changed = cell != m_cityGridPosition;
+    if (changed) {
         if (const std::shared_ptr<IMapObject> model = MapObjectModel()) {
             if (auto& onChange = model->OnChangeGridPosition()) {
                 onChange(cell);
@@ -506,6 +507,9 @@ void MapObjectView::SetGridPosition(engine::Vector2Int cell) {
     }
     UpdateIsometry();
     SortObject();
+    if (changed) {
+        OnGridPositionChanged.Dispatch(cell);
+    }
 }
 
 engine::Vector3 MapObjectView::CalculateWorldSpacePosition() const {

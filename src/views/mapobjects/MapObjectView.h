@@ -249,6 +249,9 @@ public:
     // Tells the model of a new cell (its OnChangeGridPosition action, else its MapPosition), then
     // takes the cell and recomputes the world position, the isometry and the depth.
     void SetGridPosition(engine::Vector2Int cell);
+    // Dispatched by SetGridPosition with the new cell whenever the cell changes (after the view
+    // took it).
+    signals::Signal<engine::Vector2Int> OnGridPositionChanged;
     // (GridCellScale × cell.x, GridCellScale × cell.y, 0).
     engine::Vector3 CalculateWorldSpacePosition() const;
     // A world position of its own (the global map): the cell stays.

@@ -9,6 +9,7 @@
 #include "views/mapobjects/components/BuildingAnimationsComponent.h"
 #include "views/mapobjects/components/ColorHighlightComponent.h"
 #include "views/mapobjects/components/DefaultLongTapComponent.h"
+#include "views/mapobjects/components/BuildingPlacementLockerComponent.h"
 #include "views/mapobjects/components/DwellingObjectAnimationComponent.h"
 #include "views/mapobjects/components/DwellingSemiTransparentComponent.h"
 #include "views/mapobjects/components/HighwayObjectAnimationComponent.h"
@@ -31,6 +32,8 @@ void BindViewComponents(ioc::InjectionBinder& binder) {
         "ObjectSemiTransparentComponent");
     binder.Bind<IMapObjectViewComponent>().To<BuildingAnimationsComponent>().ToName(
         "BuildingAnimationsComponent");
+    binder.Bind<IMapObjectViewComponent>().To<BuildingPlacementLockerComponent>().ToName(
+        "BuildingPlacementLockerComponent");
     binder.Bind<IMapObjectViewComponent>().To<DwellingSemiTransparentComponent>().ToName(
         "DwellingSemiTransparentComponent");
     binder.Bind<IMapObjectViewComponent>().To<PlatformObjectSemiTransparentComponent>().ToName(

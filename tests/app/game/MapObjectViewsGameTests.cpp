@@ -38,6 +38,7 @@
 #include "views/mapobjects/components/BuildingAnimationsComponent.h"
 #include "views/mapobjects/components/ColorHighlightComponent.h"
 #include "views/mapobjects/components/DefaultLongTapComponent.h"
+#include "views/mapobjects/components/BuildingPlacementLockerComponent.h"
 #include "views/mapobjects/components/DwellingObjectAnimationComponent.h"
 #include "views/mapobjects/components/DwellingSemiTransparentComponent.h"
 #include "views/mapobjects/components/MapObjectDrag.h"
@@ -208,7 +209,7 @@ TEST(MapObjectViewGameTest, AViewOfTheGameGetsItsServicesAndBoundComponents) {
     EXPECT_NE(view->jUIManager, nullptr);
     EXPECT_NE(view->jSignalReloadApplication, nullptr);
 
-    ASSERT_EQ(view->Components().size(), 9u);
+    ASSERT_EQ(view->Components().size(), 10u);
     EXPECT_EQ(view->Components()[0].type, std::type_index(typeid(MapObjectSelect)));
     EXPECT_EQ(view->Components()[1].type, std::type_index(typeid(MapObjectDrag)));
     EXPECT_EQ(view->Components()[2].type, std::type_index(typeid(MapObjectStaticAnimations)));
@@ -217,8 +218,9 @@ TEST(MapObjectViewGameTest, AViewOfTheGameGetsItsServicesAndBoundComponents) {
     EXPECT_EQ(view->Components()[5].type, std::type_index(typeid(DwellingSemiTransparentComponent)));
     EXPECT_EQ(view->Components()[6].type, std::type_index(typeid(DwellingObjectAnimationComponent)));
     EXPECT_EQ(view->Components()[7].type, std::type_index(typeid(BuildingAnimationsComponent)));
-    EXPECT_EQ(view->Components()[8].type, std::type_index(typeid(BlockByPathComponent)));
-    EXPECT_EQ(second->Components().size(), 9u);
+    EXPECT_EQ(view->Components()[8].type, std::type_index(typeid(BuildingPlacementLockerComponent)));
+    EXPECT_EQ(view->Components()[9].type, std::type_index(typeid(BlockByPathComponent)));
+    EXPECT_EQ(second->Components().size(), 10u);
     EXPECT_EQ(game.LogCount("No component class is bound for ProgressBarComponent"), 1u);
 
     const std::shared_ptr<IMapBuilding> model = game.Get<IMapBuilding>();

@@ -18,6 +18,7 @@
 #include "views/mapobjects/components/BuildingAnimationsComponent.h"
 #include "views/mapobjects/components/ColorHighlightComponent.h"
 #include "views/mapobjects/components/DefaultLongTapComponent.h"
+#include "views/mapobjects/components/BuildingPlacementLockerComponent.h"
 #include "views/mapobjects/components/DwellingObjectAnimationComponent.h"
 #include "views/mapobjects/components/DwellingSemiTransparentComponent.h"
 #include "views/mapobjects/components/MapObjectDrag.h"
@@ -179,14 +180,15 @@ TEST_F(ViewComponentsTest, NamesWithoutAClassAreSkippedWithOneWarningEach) {
     EXPECT_NE(second.DragComponent(), nullptr);
 
     const MapObjectView& dwelling = MakeView<testing::TestDwellingView>("Dwelling");
-    ASSERT_EQ(dwelling.Components().size(), 9u);
+    ASSERT_EQ(dwelling.Components().size(), 10u);
     EXPECT_EQ(dwelling.Components()[2].type, std::type_index(typeid(MapObjectStaticAnimations)));
     EXPECT_EQ(dwelling.Components()[3].type, std::type_index(typeid(ColorHighlightComponent)));
     EXPECT_EQ(dwelling.Components()[4].type, std::type_index(typeid(DefaultLongTapComponent)));
     EXPECT_EQ(dwelling.Components()[5].type, std::type_index(typeid(DwellingSemiTransparentComponent)));
     EXPECT_EQ(dwelling.Components()[6].type, std::type_index(typeid(DwellingObjectAnimationComponent)));
     EXPECT_EQ(dwelling.Components()[7].type, std::type_index(typeid(BuildingAnimationsComponent)));
-    EXPECT_EQ(dwelling.Components()[8].type, std::type_index(typeid(BlockByPathComponent)));
+    EXPECT_EQ(dwelling.Components()[8].type, std::type_index(typeid(BuildingPlacementLockerComponent)));
+    EXPECT_EQ(dwelling.Components()[9].type, std::type_index(typeid(BlockByPathComponent)));
 }
 
 // A name listed twice gives one instance and one error; a name outside the table is an error and

@@ -1,9 +1,106 @@
 #include "views/mapobjects/components/BuildingAnimationsComponent.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "app/gamemanager/IGameManager.h"
+#include "camera/InputSignals.h"
+#include "camera/SignalOnRestartToOriginalPosition.h"
+#include "city/map/CityMapSignals.h"
+#include "city/map/IConstructionController.h"
+#include "city/map/IMapObjectPlacementService.h"
+#include "city/mapobjects/IMapObject.h"
+#include "city/mapobjects/IMapObjectsData.h"
+#include "city/mapobjects/IMergeable.h"
+#include "city/mapobjects/MapObjectSignals.h"
+#include "city/mapobjects/MergeSignals.h"
+#include "city/merge/IMergeService.h"
+#include "city/merge/IMergeStateInfo.h"
+#include "citylife/effects/IVfxManager.h"
+#include "core/logging/Logging.h"
+#include "core/utilities/MapObjectGeometry.h"
+#include "data/resources/IResourcesManager.h"
+#include "data/settings/ICityMapSettings.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "platform/rx/FrameScheduler.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/SpriteRenderer.h"
+#include "tutorial/configurable/IGeneralTutorial.h"
+#include "views/map/IMapObjectsGenerator.h"
+#include "views/mapobjects/MapObjectSemiTransparentComponent.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/components/MapObjectSelect.h"
+#include "views/mapobjects/components/MapObjectStaticAnimations.h"
+#include "views/mapobjects/components/PlacementLockerSignals.h"
+#include "views/rendering/IGlobalMapObjectViewSettings.h"
 
 namespace fd {
+
+namespace {
+
+const BuidlingAnimationSettings kNewInstanceSettings{};
+
+std::string StatusText(BuildingStatus status) {
+    switch (status) {
+        case BuildingStatus::Default: return "Default";
+        case BuildingStatus::LiftingAsMergeable: return "LiftingAsMergeable";
+        case BuildingStatus::LiftingAsTarget: return "LiftingAsTarget";
+        case BuildingStatus::LiftingAsSelected: return "LiftingAsSelected";
+        case BuildingStatus::Landing: return "Landing";
+    }
+    return std::to_string(static_cast<int>(status));
+}
+
+}  // namespace
+
+BuildingAnimationsComponent::BuildingAnimationsComponent() : m_alive(std::make_shared<bool>(true)) {}
+
+BuildingAnimationsComponent::~BuildingAnimationsComponent() {
+    *m_alive = false;
+    m_landingCompletion = nullptr;
+    m_liftTimer.Dispose();
+    m_landingTimer.Dispose();
+    m_lateUpdate.Dispose();
+    m_glide.Dispose();
+    for (tween::Tween* tween : {&m_localPosYTweener, &m_tweenMoveYLift, &m_tweenMoveYHover, &m_shadowTweener,
+                                &m_tweenShadowLift, &m_tweenShadowHover, &m_punchTweener}) {
+        tween->Kill(false);
+    }
+}
+
+void BuildingAnimationsComponent::Inject(ioc::Injector& in) {
+    in.IfBound(jSignalMoveMapObjectView)
+        .IfBound(jSignalMergeBuilding)
+        .IfBound(jSignalMergeCompleted)
+        .IfBound(jSignalMergeEnded)
+        .IfBound(jSignalOnMergeCancel)
+        .IfBound(jSignalOnMergePerform)
+        .IfBound(jSignalEnableGrid)
+        .IfBound(jSignalMapObjectViewDrag)
+        .IfBound(jSignalOnReleaseTouch)
+        .IfBound(jSignalOnRestartToOriginalPosition)
+        .IfBound(jSignalAddLockedBuildingLocation)
+        .IfBound(jSignalRemoveLockedBuildingLocation)
+        .IfBound(jGameManager)
+        .IfBound(jMapObjectsGenerator)
+        .IfBound(jMapObjectPlacementService)
+        .IfBound(jConstructionController)
+        .IfBound(jResourcesManager)
+        .IfBound(jCityMapSettings)
+        .IfBound(jVfxManager)
+        .IfBound(jGlobalMapObjectViewSettings)
+        .IfBound(jMergeService)
+        .IfBound(jGeneralTutorial)
+        .IfBound(jMapObjectsData)
+        .IfBound(jTweener)
+        .IfBound(jFrameHooks);
+}
+
+// --- State ---
 
 void BuildingAnimationsComponent::Status(BuildingStatus status) {
     if (status == m_status) {
@@ -13,21 +110,789 @@ void BuildingAnimationsComponent::Status(BuildingStatus status) {
     OnChangedBuildingStatusDispatch.Dispatch(status);
 }
 
-void BuildingAnimationsComponent::SetSpriteRendererEnabled(bool enabled) {
+void BuildingAnimationsComponent::DidLiftAsMergeble(bool value) {
+    if (value == m_didLiftAsMergeble) {
+        return;
+    }
+    m_didLiftAsMergeble = value;
+    OnChangedMergebleState.Dispatch(value);
+}
+
+ui::SpriteRenderer* BuildingAnimationsComponent::ShadowRenderer() const {
+    return m_shadow.Get();
+}
+
+const BuidlingAnimationSettings& BuildingAnimationsComponent::Settings() const {
+    return jGlobalMapObjectViewSettings != nullptr
+               ? jGlobalMapObjectViewSettings->GetBuidlingAnimationSettings()
+               : kNewInstanceSettings;
+}
+
+bool BuildingAnimationsComponent::MergeServiceActive() const {
+    return jMergeService != nullptr && jMergeService->IsMergeServiceActive();
+}
+
+IMergeStateInfo* BuildingAnimationsComponent::StateInfo() const {
+    return jMergeService != nullptr ? jMergeService->MergeStateInfo() : nullptr;
+}
+
+bool BuildingAnimationsComponent::HasMergeInProgress() const {
+    const MapObjectView* view = Target();
+    const std::shared_ptr<IMapObject> model = view != nullptr ? view->MapObjectModel() : nullptr;
+    const auto* mergeable = dynamic_cast<const IMergeable*>(model.get());
+    return mergeable != nullptr && mergeable->IsMergeInProgress();
+}
+
+void BuildingAnimationsComponent::Log(const std::string& text) const {
+    const MapObjectView* view = Target();
+    const std::shared_ptr<IMapObject> model = view != nullptr ? view->MapObjectModel() : nullptr;
+    FD_LOG(LoggingChannel::Buildings, "[BuildingAnimationsComponent] " +
+                                          (model != nullptr ? std::to_string(model->InstanceIndex()) : "") +
+                                          "[" + (view != nullptr ? std::to_string(view->InstanceId()) : "") +
+                                          "] " + text);
+}
+
+void BuildingAnimationsComponent::LogError(const std::string& text) const {
+    const MapObjectView* view = Target();
+    const std::shared_ptr<IMapObject> model = view != nullptr ? view->MapObjectModel() : nullptr;
+    FD_LOG_ERROR(LoggingChannel::Buildings,
+                 "[BuildingAnimationsComponent] " +
+                     (model != nullptr ? std::to_string(model->InstanceIndex()) : "") + "[" +
+                     (view != nullptr ? std::to_string(view->InstanceId()) : "") + "] " + text);
+}
+
+// --- Lifecycle ---
+
+void BuildingAnimationsComponent::InitializeComponent(MapObjectView& target) {
+    MapObjectViewComponent::InitializeComponent(target);
+    if (jSignalOnMergeCancel != nullptr) {
+        m_useListeners +=
+            jSignalOnMergeCancel->AddListener(this, &BuildingAnimationsComponent::OnMergeCancel);
+    }
+    if (jSignalOnRestartToOriginalPosition != nullptr) {
+        m_useListeners += jSignalOnRestartToOriginalPosition->AddListener(
+            this, &BuildingAnimationsComponent::OnRestartToOriginPos);
+    }
+    if (MapObjectSelect* select = target.SelectComponent()) {
+        m_useListeners +=
+            select->SignalOnSelectChanged.AddListener(this, &BuildingAnimationsComponent::OnSelectChanged);
+    }
+    m_targetPosition = target.Transform().Position();
+    m_currentPosition = m_targetPosition;
+    m_isFlyingWhileBeingDragged = false;
+    CreateShadowAndInit();
+    target.GetGameObject().SetActive(true);
+    if (ui::SpriteRenderer* sprite = target.SpriteRenderer()) {
+        sprite->SetColor(target.DefaultColor());
+    }
+    if (ui::SpriteRenderer* shadow = m_shadow.Get()) {
+        shadow->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+    }
+    SetSpriteRendererEnabled(true);
+    if (auto* statics = target.GetViewComponent<MapObjectStaticAnimations>()) {
+        statics->SwitchAnimationsRenders(true);
+    }
+    ResetTargetSprite(true, false);
+    if (const std::shared_ptr<IMapObject> model = target.MapObjectModel()) {
+        if (auto* mergeable = dynamic_cast<IMergeable*>(model.get())) {
+            if (signals::Signal<>* completed = mergeable->EventOnMergeCompletedLocal()) {
+                m_onMergeCompletedLocal =
+                    completed->AddListener(this, &BuildingAnimationsComponent::OnMergeCompletedLocal);
+            }
+        }
+    }
+    if (MergeServiceActive()) {
+        AddMergeListeners(true);
+    }
+}
+
+void BuildingAnimationsComponent::OnPositionSet() {
+    if (!HasMergeInProgress()) {
+        SetTargetSpriteOffset(CurrentOffset());
+    }
+}
+
+void BuildingAnimationsComponent::DisposeComponent() {
+    m_onMergeCompletedLocal.Disconnect();
+    // Everything of this use stops here, so nothing acts on the pooled view once it serves another
+    // model: the landing timer (its completion would land a view that is gone), the lift timer,
+    // the tweens, the follow step with its drag and release listeners and the landing glide.
+    const bool wasLanding = m_status == BuildingStatus::Landing;
+    m_landingCompletion = nullptr;
+    m_landingTimer.Dispose();
+    m_liftTimer.Dispose();
+    for (tween::Tween* tween : {&m_localPosYTweener, &m_tweenMoveYLift, &m_tweenMoveYHover, &m_shadowTweener,
+                                &m_tweenShadowLift, &m_tweenShadowHover, &m_punchTweener}) {
+        tween->Kill(false);
+        *tween = tween::Tween();
+    }
+    EndDrag();
+    StopGlide();
+    if (wasLanding) {
+        OnLandingFinished.Dispatch();
+    }
+    if (m_didLiftAsMergeble) {
+        m_didLiftAsMergeble = false;
+        OnChangedMergebleState.Dispatch(false);
+    }
+    SetDragMode(false);
+    if (MapObjectView* view = Target()) {
+        if (ui::SpriteRenderer* sprite = view->SpriteRenderer()) {
+            sprite->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+        }
+        // A preview shown here goes with the use: both buildings get their own look back.
+        HideMergePreview();
+    }
+    if (ui::SpriteRenderer* shadow = m_shadow.Get()) {
+        shadow->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+    }
+    SetSpriteRendererEnabled(true);
+    m_useListeners.DisconnectAll();
+    AddMergeListeners(false);
+    m_status = BuildingStatus::Default;
+    m_offset.reset();
+    m_offsetByCenter = false;
+    m_isBeingDragged = false;
+    m_isLanding = false;
+    m_didLift = false;
+    m_didAssignInitialPosition = false;
+    m_isLastLandingFast = false;
+    m_didShowPreview = false;
+    m_otherMapObjectView = nullptr;
+    m_oldCanMerge = false;
+    m_scheduledLiftMergebleOnLand = false;
+    m_isDimensionPreviewFlipped = false;
+    MapObjectViewComponent::DisposeComponent();
+}
+
+// --- Look ---
+
+engine::Transform* BuildingAnimationsComponent::SpriteTransform() const {
+    const MapObjectView* view = Target();
+    ui::SpriteRenderer* sprite = view != nullptr ? view->SpriteRenderer() : nullptr;
+    if (sprite == nullptr || &sprite->GetGameObject() == &view->GetGameObject()) {
+        return nullptr;
+    }
+    return &sprite->GetGameObject().GetTransform();
+}
+
+engine::Vector3 BuildingAnimationsComponent::SpriteLocalPosition() const {
+    const engine::Transform* transform = SpriteTransform();
+    return transform != nullptr ? transform->LocalPosition() : engine::Vector3::Zero();
+}
+
+void BuildingAnimationsComponent::SetSpriteLocalPosition(const engine::Vector3& position) {
+    if (engine::Transform* transform = SpriteTransform()) {
+        transform->SetLocalPosition(position);
+    }
+}
+
+float BuildingAnimationsComponent::ShadowAlpha() const {
+    const ui::SpriteRenderer* shadow = m_shadow.Get();
+    return shadow != nullptr ? shadow->GetColor().a : 0.0f;
+}
+
+void BuildingAnimationsComponent::SetShadowAlpha(float alpha) {
+    if (ui::SpriteRenderer* shadow = m_shadow.Get()) {
+        engine::Color color = shadow->GetColor();
+        color.a = alpha;
+        shadow->SetColor(color);
+    }
+}
+
+void BuildingAnimationsComponent::CreateShadowAndInit() {
+    MapObjectView* view = Target();
+    ui::SpriteRenderer* sprite = view != nullptr ? view->SpriteRenderer() : nullptr;
+    if (!m_shadow && sprite != nullptr) {
+        // Beside the sprite, under the same parent (under the sprite when it sits on the view's own
+        // object, which has no parent of its own to share).
+        engine::GameObject* parent = &sprite->GetGameObject() == &view->GetGameObject()
+                                         ? &view->GetGameObject()
+                                         : sprite->GetGameObject().Parent();
+        engine::GameObject& shadowObject = parent != nullptr ? parent->CreateChild(kShadowName)
+                                                             : view->GetGameObject().CreateChild(kShadowName);
+        const engine::Vector3 forward = view->Transform().Rotation() * engine::Vector3::Forward();
+        const engine::Vector3 base =
+            parent == &view->GetGameObject() && &sprite->GetGameObject() == &view->GetGameObject()
+                ? engine::Vector3::Zero()
+                : sprite->GetGameObject().GetTransform().LocalPosition();
+        shadowObject.GetTransform().SetLocalPosition(base + forward * Settings().ShadowOffset);
+        auto& shadow = shadowObject.AddComponent<ui::SpriteRenderer>();
+        shadow.SetSprite(sprite->GetSprite());
+        shadow.SortingOrder = -1;
+        shadow.SetFlipX(sprite->FlipX());
+        m_shadow = &shadow;
+    }
+    if (ui::SpriteRenderer* shadow = m_shadow.Get()) {
+        shadow->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+    }
+}
+
+void BuildingAnimationsComponent::SetSpriteRendererEnabled(bool show) {
     MapObjectView* view = Target();
     if (view == nullptr) {
         return;
     }
     if (ui::SpriteRenderer* main = view->SpriteRenderer()) {
-        main->SetEnabled(enabled);
+        main->SetEnabled(show);
     }
     for (ui::SpriteRenderer* sprite : view->AnimatedSprites()) {
         if (sprite != nullptr) {
-            sprite->SetEnabled(enabled);
+            sprite->SetEnabled(show);
         }
+    }
+    if (ui::SpriteRenderer* shadow = m_shadow.Get()) {
+        shadow->SetEnabled(show);
     }
 }
 
-void BuildingAnimationsComponent::RotateShadow() {}
+bool BuildingAnimationsComponent::IsTargetVisible() const {
+    const MapObjectView* view = Target();
+    const ui::SpriteRenderer* sprite = view != nullptr ? view->SpriteRenderer() : nullptr;
+    return sprite != nullptr && sprite->IsEnabled();
+}
+
+void BuildingAnimationsComponent::RotateShadow() {
+    const MapObjectView* view = Target();
+    ui::SpriteRenderer* shadow = m_shadow.Get();
+    const ui::SpriteRenderer* sprite = view != nullptr ? view->SpriteRenderer() : nullptr;
+    if (shadow != nullptr && sprite != nullptr) {
+        shadow->SetFlipX(sprite->FlipX());
+    }
+}
+
+void BuildingAnimationsComponent::SetDragMode(bool on) {
+    MapObjectView* view = Target();
+    MapObjectSemiTransparentComponent* modes = view != nullptr ? view->SemiTransparentComponent() : nullptr;
+    if (modes == nullptr) {
+        return;
+    }
+    const bool isOn = modes->ActiveMods().contains(MaterialMode::Drag);
+    if (on != isOn) {
+        modes->SetModeState(MaterialMode::Drag, on);
+    }
+}
+
+// --- Rest offsets ---
+
+std::optional<ui::Sprite> BuildingAnimationsComponent::GetSpriteForMapObjectId(const MapObjectId& id,
+                                                                               engine::Vector3& offset) {
+    offset = engine::Vector3::Zero();
+    if (jMapObjectsData == nullptr || jMapObjectsGenerator == nullptr || jResourcesManager == nullptr) {
+        return std::nullopt;
+    }
+    const std::shared_ptr<IMapObject> prototype = jMapObjectsData->GetByBuildingIdAndLevel(id.Id, id.Level);
+    if (prototype == nullptr) {
+        return std::nullopt;
+    }
+    const MapObjectId visual = jMapObjectsGenerator->CalculateBuildingVisualStyleLevel(prototype.get());
+    const std::shared_ptr<const MapObjectView> prefab = jResourcesManager->GetBuildingPrefab(visual);
+    const ui::SpriteRenderer* sprite = prefab != nullptr ? prefab->SpriteRenderer() : nullptr;
+    if (sprite == nullptr) {
+        return std::nullopt;
+    }
+    if (&sprite->GetGameObject() != &prefab->GetGameObject()) {
+        offset = sprite->GetGameObject().GetTransform().LocalPosition();
+    }
+    return sprite->GetSprite();
+}
+
+engine::Vector3 BuildingAnimationsComponent::OffsetOfLevel(int level) {
+    const MapObjectView* view = Target();
+    const std::shared_ptr<IMapObject> model = view != nullptr ? view->MapObjectModel() : nullptr;
+    engine::Vector3 offset;
+    if (model != nullptr) {
+        (void)GetSpriteForMapObjectId(MapObjectId::Make(model->ObjectTypeID().Value(), model->ArtId(), level),
+                                      offset);
+    }
+    return offset;
+}
+
+engine::Vector3 BuildingAnimationsComponent::CurrentOffset() {
+    const MapObjectView* view = Target();
+    const std::shared_ptr<IMapObject> model = view != nullptr ? view->MapObjectModel() : nullptr;
+    const engine::Vector3 offset = model != nullptr ? OffsetOfLevel(model->Level()) : SpriteLocalPosition();
+    PlaceShadow(offset);
+    return offset;
+}
+
+engine::Vector3 BuildingAnimationsComponent::NextOffset() {
+    const MapObjectView* view = Target();
+    const std::shared_ptr<IMapObject> model = view != nullptr ? view->MapObjectModel() : nullptr;
+    if (model == nullptr || jMapObjectsData == nullptr || !jMapObjectsData->HasNextLevel(*model)) {
+        return CurrentOffset();
+    }
+    const std::shared_ptr<IMapObject> next = jMapObjectsData->GetNextBuildingLevelData<IMapObject>(*model);
+    const engine::Vector3 offset = OffsetOfLevel(next != nullptr ? next->Level() : model->Level());
+    PlaceShadow(offset);
+    return offset;
+}
+
+void BuildingAnimationsComponent::PlaceShadow(const engine::Vector3& offset) {
+    const MapObjectView* view = Target();
+    ui::SpriteRenderer* shadow = m_shadow.Get();
+    if (view == nullptr || shadow == nullptr || SpriteTransform() == nullptr) {
+        return;
+    }
+    const engine::Vector3 forward = view->Transform().Rotation() * engine::Vector3::Forward();
+    const engine::Vector3 place = offset + forward * Settings().ShadowOffset;
+    engine::Transform& transform = shadow->GetGameObject().GetTransform();
+    const engine::Vector3 change = place - transform.LocalPosition();
+    if (engine::Vector3::Dot(change, change) >= 1e-10f) {
+        transform.SetLocalPosition(place);
+    }
+    RotateShadow();
+}
+
+engine::Vector3 BuildingAnimationsComponent::GetLastRestPosition() {
+    switch (m_status) {
+        case BuildingStatus::LiftingAsMergeable:
+        case BuildingStatus::LiftingAsSelected: return CurrentOffset();
+        case BuildingStatus::LiftingAsTarget: return NextOffset();
+        case BuildingStatus::Landing:
+            return m_didShowPreview || HasMergeInProgress() ? NextOffset() : CurrentOffset();
+        case BuildingStatus::Default: break;
+    }
+    return SpriteLocalPosition();
+}
+
+void BuildingAnimationsComponent::SetTargetSpriteOffset(engine::Vector3 offset) {
+    if (Target() == nullptr || Target()->SpriteRenderer() == nullptr) {
+        return;
+    }
+    SetSpriteLocalPosition(offset);
+}
+
+// --- Effects ---
+
+int BuildingAnimationsComponent::FootprintSize() const {
+    const MapObjectView* view = Target();
+    if (view == nullptr) {
+        return 0;
+    }
+    const engine::Vector2Int size = view->GridDimensions();
+    return size.x > size.y ? size.x : size.y;
+}
+
+engine::Vector3 BuildingAnimationsComponent::FootprintCentre() const {
+    const MapObjectView* view = Target();
+    const engine::Vector3 p = view->Transform().Position();
+    const float scale = jCityMapSettings != nullptr ? jCityMapSettings->GridCellScale() : 1.0f;
+    const Vector3F b = jCityMapSettings != nullptr ? jCityMapSettings->BuildingViewOffset() : Vector3F{};
+    const float sx = static_cast<float>(view->GridDimensions().x) * scale;
+    const float sy = static_cast<float>(view->GridDimensions().y) * scale;
+    const engine::Vector3 centre{p.x + 0.5f * sx - 0.5f * sx * b.X, p.y, p.z + 0.5f * sy - 0.5f * sy * b.Z};
+    return MapObjectGeometry::PlaceObjectInDepth(centre, 1.0f, 0.0f);
+}
+
+engine::Vector3 BuildingAnimationsComponent::GetSpriteCenter(const IMapObjectView& view) {
+    const ui::SpriteRenderer* sprite = view.SpriteRenderer();
+    const engine::Vector3 centre =
+        sprite != nullptr ? sprite->WorldBounds().center : view.Transform().Position();
+    return MapObjectGeometry::PlaceObjectInDepth(centre, 10.0f, 0.0f);
+}
+
+void BuildingAnimationsComponent::SpawnLiftVfx() {
+    if (!canShowLiftVfx || Target() == nullptr || jVfxManager == nullptr) {
+        return;
+    }
+    jVfxManager->Spawn("buildings/lift" + std::to_string(FootprintSize()), FootprintCentre());
+}
+
+void BuildingAnimationsComponent::SpawnLandVfx() {
+    if (Target() == nullptr || jVfxManager == nullptr) {
+        return;
+    }
+    jVfxManager->Spawn("buildings/land" + std::to_string(FootprintSize()), FootprintCentre());
+}
+
+// --- Motions ---
+
+void BuildingAnimationsComponent::DisposeLandingTimer() {
+    std::function<void()> completion = std::move(m_landingCompletion);
+    m_landingCompletion = nullptr;
+    m_landingTimer.Dispose();
+    if (completion) {
+        completion();
+    }
+}
+
+void BuildingAnimationsComponent::KillLocalAnimations() {
+    DisposeLandingTimer();
+    m_liftTimer.Dispose();
+    for (tween::Tween* tween : {&m_localPosYTweener, &m_tweenMoveYLift, &m_shadowTweener, &m_tweenMoveYHover,
+                                &m_tweenShadowLift, &m_tweenShadowHover}) {
+        tween::Tween handle = std::move(*tween);
+        *tween = tween::Tween();
+        handle.Kill(true);
+    }
+}
+
+void BuildingAnimationsComponent::Lift(float duration, float yOffset, float yHalfOffset, float alphaMax,
+                                       float alphaMin, bool followFinger,
+                                       std::function<void()> onFinishedLifting) {
+    MapObjectView* view = Target();
+    if (view == nullptr) {
+        return;
+    }
+    const engine::Vector3 rest = GetLastRestPosition();
+    if (!m_didAssignInitialPosition) {
+        m_didAssignInitialPosition = true;
+        m_targetPosition = view->Transform().Position();
+        m_currentPosition = m_targetPosition;
+    }
+    KillLocalAnimations();
+    // Up in the sprite's own space: the sprite rises inside the view.
+    const engine::Vector3 up = engine::Vector3::Up();
+    auto getPosition = [this] { return SpriteLocalPosition(); };
+    auto setPosition = [this](const engine::Vector3& position) { SetSpriteLocalPosition(position); };
+    auto getAlpha = [this] { return ShadowAlpha(); };
+    auto setAlpha = [this](const float& alpha) { SetShadowAlpha(alpha); };
+    if (jTweener != nullptr) {
+        m_tweenMoveYLift = jTweener->To(getPosition, setPosition, rest + up * yOffset, duration);
+        m_tweenMoveYLift.SetEase(tween::Ease::OutCubic);
+        m_tweenMoveYHover = jTweener->To(getPosition, setPosition, rest + up * yHalfOffset, duration);
+        m_tweenMoveYHover.SetEase(tween::Ease::InOutSine).SetLoops(kEndlessLoops, tween::LoopType::Yoyo);
+        tween::Sequence position = jTweener->NewSequence();
+        position.Append(m_tweenMoveYLift).Append(m_tweenMoveYHover);
+        m_localPosYTweener = position.AsTween();
+
+        m_tweenShadowLift = jTweener->To(getAlpha, setAlpha, alphaMax, duration);
+        m_tweenShadowLift.SetEase(tween::Ease::OutCubic);
+        m_tweenShadowHover = jTweener->To(getAlpha, setAlpha, alphaMin, duration);
+        m_tweenShadowHover.SetEase(tween::Ease::InOutSine).SetLoops(kEndlessLoops, tween::LoopType::Yoyo);
+        tween::Sequence shadow = jTweener->NewSequence();
+        shadow.Append(m_tweenShadowLift).Append(m_tweenShadowHover);
+        m_shadowTweener = shadow.AsTween();
+    }
+    if (jFrameHooks != nullptr) {
+        std::weak_ptr<bool> alive = m_alive;
+        m_liftTimer = rx::FrameScheduler(*jFrameHooks).Schedule(duration, [this, alive, onFinishedLifting] {
+            if (alive.expired()) {
+                return;
+            }
+            m_liftTimer = rx::Disposable();
+            if (onFinishedLifting) {
+                onFinishedLifting();
+            }
+        });
+    } else if (onFinishedLifting) {
+        onFinishedLifting();
+    }
+    if (!m_didLift) {
+        if (yOffset > 0.0f) {
+            SpawnLiftVfx();
+        }
+        m_didLift = true;
+    }
+    m_isBeingDragged = followFinger;
+    if (followFinger && !m_isFlyingWhileBeingDragged) {
+        if (jSignalMoveMapObjectView != nullptr) {
+            m_dragListeners +=
+                jSignalMoveMapObjectView->AddListener(this, &BuildingAnimationsComponent::OnSnap);
+        }
+        if (jSignalMapObjectViewDrag != nullptr) {
+            m_dragListeners +=
+                jSignalMapObjectViewDrag->AddListener(this, &BuildingAnimationsComponent::OnDrag);
+        }
+        if (jSignalOnReleaseTouch != nullptr) {
+            m_dragListeners +=
+                jSignalOnReleaseTouch->AddListener(this, &BuildingAnimationsComponent::OnRelease);
+        }
+        if (jFrameHooks != nullptr) {
+            std::weak_ptr<bool> alive = m_alive;
+            m_lateUpdate = rx::EveryLateUpdate(*jFrameHooks).Subscribe([this, alive](const std::int64_t&) {
+                if (!alive.expired()) {
+                    FollowStep();
+                }
+            });
+        }
+        m_isFlyingWhileBeingDragged = true;
+        SetDragMode(true);
+    }
+}
+
+void BuildingAnimationsComponent::LiftSelected() {
+    if (m_status == BuildingStatus::LiftingAsSelected) {
+        return;
+    }
+    const BuildingStatus previous = m_status;
+    Status(BuildingStatus::LiftingAsSelected);
+    Log("Lift Selected From [" + StatusText(previous) + "]");
+    if (MapObjectView* view = Target()) {
+        m_targetPosition = view->Transform().Position();
+        m_currentPosition = m_targetPosition;
+        m_didAssignInitialPosition = true;
+    }
+    Lift(kTweenDuration(), kYLiftHeightMax(), kYLyftOffsetMin(), 0.5f * kAlphaMax(), 0.5f * kAlphaMin(), true,
+         nullptr);
+}
+
+void BuildingAnimationsComponent::EndDrag() {
+    m_dragListeners.DisconnectAll();
+    m_lateUpdate.Dispose();
+    if (m_isFlyingWhileBeingDragged) {
+        m_isFlyingWhileBeingDragged = false;
+        SetDragMode(false);
+    }
+}
+
+void BuildingAnimationsComponent::Land(float duration, bool fast) {
+    MapObjectView* view = Target();
+    if (m_status == BuildingStatus::Landing || view == nullptr) {
+        return;
+    }
+    if (fast) {
+        duration /= 100.0f;
+    }
+    const BuildingStatus prevState = m_status;
+    Status(BuildingStatus::Landing);
+    m_isLastLandingFast = fast;
+    Log("Land [" + StatusText(prevState) + "] ~ " + std::to_string(duration) + " sec");
+    m_didLift = false;
+    m_offset.reset();
+    m_offsetByCenter = false;
+    m_isLanding = true;
+    KillLocalAnimations();
+    EndDrag();
+    const engine::Vector3 rest = GetLastRestPosition();
+    const bool spawnEffect = SpriteTransform() != nullptr && rest.y != SpriteLocalPosition().y;
+    if (jTweener != nullptr) {
+        m_localPosYTweener =
+            jTweener->To([this] { return SpriteLocalPosition(); },
+                         [this](const engine::Vector3& p) { SetSpriteLocalPosition(p); }, rest, duration);
+        m_localPosYTweener.SetEase(tween::Ease::InCubic);
+    }
+    OnLandingStarted.Dispatch();
+    std::weak_ptr<bool> alive = m_alive;
+    m_landingCompletion = [this, alive, prevState, rest, spawnEffect] {
+        if (alive.expired()) {
+            return;
+        }
+        LandingCompleted(prevState, rest, spawnEffect);
+        OnLandingFinished.Dispatch();
+    };
+    if (jFrameHooks != nullptr) {
+        m_landingTimer = rx::FrameScheduler(*jFrameHooks).Schedule(duration, [this, alive] {
+            if (alive.expired()) {
+                return;
+            }
+            m_landingTimer = rx::Disposable();
+            std::function<void()> completion = std::move(m_landingCompletion);
+            m_landingCompletion = nullptr;
+            if (completion) {
+                completion();
+            }
+        });
+    }
+    if (jTweener != nullptr) {
+        m_shadowTweener = jTweener->To([this] { return ShadowAlpha(); },
+                                       [this](const float& a) { SetShadowAlpha(a); }, 0.0f, duration);
+        m_shadowTweener.SetEase(tween::Ease::InCubic);
+    }
+    if (m_isBeingDragged) {
+        StartGlide(duration);
+        m_isBeingDragged = false;
+    }
+    if (jFrameHooks == nullptr) {
+        // Without frames nothing would ever fire: the landing completes at once.
+        DisposeLandingTimer();
+    }
+}
+
+void BuildingAnimationsComponent::LandingCompleted(BuildingStatus prevState, engine::Vector3 rest,
+                                                   bool spawnEffect) {
+    if (prevState == BuildingStatus::Landing || m_status == BuildingStatus::Default) {
+        return;
+    }
+    Status(BuildingStatus::Default);
+    Log("Land Done [" + StatusText(prevState) + "]");
+    m_localPosYTweener = tween::Tween();
+    m_shadowTweener = tween::Tween();
+    KillLocalAnimations();
+    SetTargetSpriteOffset(rest);
+    if (m_isLanding) {
+        if (spawnEffect) {
+            SpawnLandVfx();
+        }
+        m_isLanding = false;
+    }
+    if (m_scheduledLiftMergebleOnLand) {
+        if (MergeServiceActive()) {
+            LiftMergeable();
+        } else {
+            Log("Found previously scheduled lift as mergeable but the merge service was inactive");
+        }
+        m_scheduledLiftMergebleOnLand = false;
+    }
+}
+
+void BuildingAnimationsComponent::IdleToLanding(std::optional<engine::Vector3> initialTargetPosition,
+                                                std::optional<engine::Vector3> initialSpriteLocalPosition,
+                                                bool fast, bool forceIsBeingDragged,
+                                                std::optional<engine::Vector3> overrideTargetPosition,
+                                                std::optional<engine::Vector3> offset) {
+    KillLocalAnimations();
+    if (offset.has_value()) {
+        m_offset = offset;
+    }
+    if (initialTargetPosition.has_value() && Target() != nullptr) {
+        Target()->Transform().SetPosition(*initialTargetPosition);
+    }
+    if (initialSpriteLocalPosition.has_value()) {
+        SetTargetSpriteOffset(*initialSpriteLocalPosition);
+    }
+    if (overrideTargetPosition.has_value()) {
+        m_targetPosition = *overrideTargetPosition;
+    }
+    if (forceIsBeingDragged) {
+        m_isBeingDragged = true;
+    }
+    Land(kTweenDuration(), fast);
+    m_isLastLandingFast = false;
+}
+
+void BuildingAnimationsComponent::CancelEveryUpdate() {
+    DisposeLandingTimer();
+    StopGlide();
+}
+
+void BuildingAnimationsComponent::StartGlide(float duration) {
+    StopGlide();
+    MapObjectView* view = Target();
+    if (view == nullptr) {
+        return;
+    }
+    if (jFrameHooks == nullptr) {
+        // Without frames there is no glide: the view is on its cell at once.
+        view->Transform().SetPosition(m_targetPosition);
+        return;
+    }
+    view->Interactable = false;
+    m_glideElapsed = 0.0;
+    m_glideDuration = duration;
+    std::weak_ptr<bool> alive = m_alive;
+    m_glide = rx::FrameScheduler(*jFrameHooks).EveryUpdate([this, alive](double delta) {
+        if (!alive.expired()) {
+            GlideStep(delta);
+        }
+    });
+    // The first step runs at once.
+    GlideStep(0.0);
+}
+
+void BuildingAnimationsComponent::GlideStep(double delta) {
+    MapObjectView* view = Target();
+    if (view == nullptr) {
+        m_glide.Dispose();
+        return;
+    }
+    m_glideElapsed += delta;
+    if (m_glideElapsed < m_glideDuration) {
+        const float t = std::clamp(static_cast<float>(m_glideElapsed / m_glideDuration), 0.0f, 1.0f);
+        view->Transform().SetPosition(m_currentPosition + (m_targetPosition - m_currentPosition) * t);
+        return;
+    }
+    view->Interactable = true;
+    view->Transform().SetPosition(m_targetPosition);
+    m_glide.Dispose();
+}
+
+void BuildingAnimationsComponent::StopGlide() {
+    if (m_glide.IsDisposed()) {
+        return;
+    }
+    m_glide.Dispose();
+    // A glide cut short leaves the view where it got to, but never deaf to taps.
+    if (MapObjectView* view = Target()) {
+        view->Interactable = true;
+    }
+}
+
+// --- Following the finger ---
+
+void BuildingAnimationsComponent::OnDrag(MapObjectView* /*view*/, engine::Vector3 fingerPoint) {
+    MapObjectView* view = Target();
+    if (view == nullptr || kSnapToGrid()) {
+        return;
+    }
+    if (const MapObjectSelect* select = view->SelectComponent(); select != nullptr && !select->IsSelected()) {
+        return;
+    }
+    if (jConstructionController == nullptr || !jConstructionController->IsBuildModeEnabled() ||
+        !m_isFlyingWhileBeingDragged) {
+        return;
+    }
+    if (!m_offset.has_value()) {
+        const engine::Vector3 position = view->Transform().Position();
+        m_offset =
+            m_offsetByCenter ? (GetSpriteCenter(*view) - position) * kOffsetAmount : fingerPoint - position;
+    }
+    m_targetPosition = fingerPoint;
+}
+
+void BuildingAnimationsComponent::FollowStep() {
+    MapObjectView* view = Target();
+    if (view == nullptr) {
+        return;
+    }
+    m_currentPosition = m_targetPosition - m_offset.value_or(engine::Vector3::Zero());
+    if (!kSnapToGrid()) {
+        const float shift =
+            (view->IgnoreDepthSort() ? 100.0f : 0.0f) + (m_didLiftAsMergeble ? 0.0f : Settings().CustomDepth);
+        m_currentPosition = MapObjectGeometry::PlaceObjectInDepth(m_currentPosition, shift, 0.0f);
+    }
+    view->Transform().SetPosition(m_currentPosition);
+}
+
+void BuildingAnimationsComponent::OnSnap(engine::Vector2Int /*cell*/, std::shared_ptr<IMapObject> model,
+                                         std::function<void()> /*done*/) {
+    MapObjectView* view = Target();
+    if (view == nullptr || !kSnapToGrid() || !m_isFlyingWhileBeingDragged || model == nullptr ||
+        model != view->MapObjectModel()) {
+        return;
+    }
+    m_targetPosition = view->Transform().Position();
+}
+
+void BuildingAnimationsComponent::OnRelease() {
+    if (Target() == nullptr) {
+        return;
+    }
+    m_offset.reset();
+    m_targetPosition = GetTargetPositionAtCurrentGridCoords();
+}
+
+engine::Vector3 BuildingAnimationsComponent::GetTargetPositionAtCurrentGridCoords() {
+    MapObjectView* view = Target();
+    if (view == nullptr) {
+        Log("GetTargetPositionAtCurrentGridCoords Target is NULL!");
+        return m_targetPosition;
+    }
+    const engine::Vector3 remembered = view->Transform().Position();
+    const engine::Vector2Int cell = view->GridPosition();
+    Log("Set Target Grid Pos: (" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ")");
+    view->SetGridPosition(cell);
+    const engine::Vector3 onCell = view->Transform().Position();
+    view->Transform().SetPosition(remembered);
+    return onCell;
+}
+
+// --- Selection ---
+
+void BuildingAnimationsComponent::OnSelectChanged(bool selected) {
+    Log(std::string("OnSelectChanged [") + (selected ? "True" : "False") + "]");
+    KillLocalAnimations();
+    if (selected) {
+        m_offset.reset();
+        LiftSelected();
+        return;
+    }
+    if (!kSnapToGrid()) {
+        OnUnselected();
+    }
+    Land(kTweenDuration(), false);
+}
+
 
 }  // namespace fd

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace fd {
+
+namespace ioc {
+class Context;
+}
+
+// The effects manager group: the one IVfxManager of the game.
+void VfxManagerBinds(ioc::Context& context);
+
+}  // namespace fd

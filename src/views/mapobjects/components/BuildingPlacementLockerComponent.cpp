@@ -1,0 +1,99 @@
+#include "views/mapobjects/components/BuildingPlacementLockerComponent.h"
+
+#include "city/map/IMapObjectPlacementService.h"
+#include "core/types/Id.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/components/BuildingAnimationsComponent.h"
+#include "views/mapobjects/components/PlacementLockerSignals.h"
+#include "vocabulary/BusinessSectorsTypes.h"
+
+namespace fd {
+
+namespace {
+
+BusinessSectorsTypes SectorOf(const MapObjectView& view) {
+    const std::optional<Id<IBusinessSector>> sector = view.SectorId();
+    return sector.has_value() ? static_cast<BusinessSectorsTypes>(sector->Value())
+                              : BusinessSectorsTypes::Town;
+}
+
+}  // namespace
+
+void BuildingPlacementLockerComponent::Inject(ioc::Injector& in) {
+    in.IfBound(jAddLockedLocation).IfBound(jRemoveLockedLocation).IfBound(jMapPlacementService);
+}
+
+void BuildingPlacementLockerComponent::InitializeComponent(MapObjectView& target) {
+    MapObjectViewComponent::InitializeComponent(target);
+    m_location.reset();
+    if (jAddLockedLocation != nullptr) {
+        m_listeners += jAddLockedLocation->AddListener(this, &BuildingPlacementLockerComponent::OnAdd);
+    }
+    if (jRemoveLockedLocation != nullptr) {
+        m_listeners += jRemoveLockedLocation->AddListener(this, &BuildingPlacementLockerComponent::OnRemove);
+    }
+    if (fd::BuildingAnimationsComponent* animations = target.BuildingAnimationsComponent()) {
+        m_onLandingFinished = animations->OnLandingFinished.AddListener([this] { Release(); });
+    }
+    m_onGridPosition = target.OnGridPositionChanged.AddListener(
+        this, &BuildingPlacementLockerComponent::OnGridPositionChanged);
+}
+
+void BuildingPlacementLockerComponent::DisposeComponent() {
+    m_listeners.DisconnectAll();
+    m_onLandingFinished.Disconnect();
+    m_onGridPosition.Disconnect();
+    // The pooled view serves another model next: the reservation is dropped, not carried over.
+    m_location.reset();
+    MapObjectViewComponent::DisposeComponent();
+}
+
+void BuildingPlacementLockerComponent::OnAdd(MapObjectView* view, engine::Vector2Int cell) {
+    if (view == nullptr || view != Target()) {
+        return;
+    }
+    Release();
+    Lock(cell);
+}
+
+void BuildingPlacementLockerComponent::OnRemove(MapObjectView* view) {
+    if (view != nullptr && view == Target()) {
+        Release();
+    }
+}
+
+void BuildingPlacementLockerComponent::OnGridPositionChanged(engine::Vector2Int cell) {
+    if (!m_location.has_value() || *m_location == cell) {
+        return;
+    }
+    Release();
+    Lock(cell);
+}
+
+void BuildingPlacementLockerComponent::Lock(engine::Vector2Int cell) {
+    const MapObjectView* view = Target();
+    if (view == nullptr) {
+        return;
+    }
+    m_size = view->GridDimensions();
+    if (jMapPlacementService != nullptr) {
+        const BusinessSectorsTypes sector = SectorOf(*view);
+        (void)jMapPlacementService->GetSearchData(sector, m_size);
+        jMapPlacementService->LockLocation(cell, m_size, sector);
+    }
+    m_location = cell;
+}
+
+void BuildingPlacementLockerComponent::Release() {
+    if (!m_location.has_value()) {
+        return;
+    }
+    const engine::Vector2Int cell = *m_location;
+    m_location.reset();
+    if (jMapPlacementService != nullptr && Target() != nullptr) {
+        jMapPlacementService->UnlockLocation(cell, m_size, SectorOf(*Target()));
+    }
+}
+
+}  // namespace fd
