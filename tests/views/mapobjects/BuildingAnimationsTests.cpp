@@ -841,10 +841,13 @@ TEST_F(BuildingAnimationsTest, AViewDisposedMidAnimationAndTakenAgainShowsNothin
         row.start(*this, view);
         int finished = 0;
         auto heard = Animations(view).OnLandingFinished.AddListener([&] { ++finished; });
-        const bool wasLanding = Animations(view).Status() == BuildingStatus::Landing;
+        // A selected view's disposal first ends its selection, which lands it; the landing is then
+        // finished by the disposal of the animations.
+        const bool lands =
+            Animations(view).Status() == BuildingStatus::Landing || view.SelectComponent()->IsSelected();
 
         view.DisposeComponents();
-        EXPECT_EQ(finished, wasLanding ? 1 : 0);
+        EXPECT_EQ(finished, lands ? 1 : 0);
         heard.Disconnect();
         EXPECT_TRUE(view.Interactable);
         merge.active = false;
