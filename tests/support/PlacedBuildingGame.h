@@ -3,18 +3,20 @@
 // A whole game whose content shows the local server's house (building type and art id 1) through
 // one kind of the test templates per level (MapObjectViewTemplates.h: the dwelling, decoration or
 // castle view, levels 0 to 3; level 0 shows the art of level 1), with the catalogue loaded, the
-// house open to the player, and a way to place a building on the Town map through the game's
-// factory and reach its view. Header-only.
+// loader closed, the house open to the player, and a way to place a building on the Town map through the
+// game's factory and reach its view. Header-only.
 
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "app/gamemanager/IGameManager.h"
+#include "app/loader/LoaderPanelView.h"
 #include "app/root/FarrowdaleGameContext.h"
 #include "city/map/BuildingInstanceUnlockRecords.h"
 #include "city/map/IBuildingsUnlockService.h"
@@ -28,6 +30,7 @@
 #include "support/MapObjectViewTemplates.h"
 #include "support/TempFolder.h"
 #include "support/WholeGame.h"
+#include "ui/framework/IUIManager.h"
 #include "views/map/CityMapView.h"
 #include "views/map/IMapObjectsGenerator.h"
 #include "views/mapobjects/MapObjectView.h"
@@ -82,6 +85,8 @@ public:
             return ::testing::AssertionFailure() << "the start-up did not end\n" << game->LogText();
         }
         RegisterMapObjectViewTemplates(game->Platform().Templates());
+        // The start-up stops with the loader up; the end of the load closes it.
+        game->Get<IUIManager>()->CloseView(typeid(LoaderPanelView));
         if (::testing::AssertionResult loaded = LoadCatalogue(*game); !loaded) {
             return loaded;
         }

@@ -12,9 +12,12 @@ namespace fd {
 class IBuildingPanelView {
 public:
     IBuildingPanelView() = default;
-    IBuildingPanelView(const IBuildingPanelView&) = delete;
     IBuildingPanelView& operator=(const IBuildingPanelView&) = delete;
     virtual ~IBuildingPanelView() = default;
+
+protected:
+    // A panel's view is cloned from its template.
+    IBuildingPanelView(const IBuildingPanelView&) = default;
 };
 
 // The upgrade panel of a dwelling house.
@@ -30,9 +33,12 @@ class ICastlePanelView : public IBuildingPanelView {};
 class ILockedSectorPanelView {
 public:
     ILockedSectorPanelView() = default;
-    ILockedSectorPanelView(const ILockedSectorPanelView&) = delete;
     ILockedSectorPanelView& operator=(const ILockedSectorPanelView&) = delete;
     virtual ~ILockedSectorPanelView() = default;
+
+protected:
+    // A panel's view is cloned from its template.
+    ILockedSectorPanelView(const ILockedSectorPanelView&) = default;
 };
 
 }  // namespace fd

@@ -14,6 +14,7 @@
 #include "ui/framework/UISignals.h"
 #include "ui/panels/IBuildingPanelViews.h"
 #include "ui/popups/IPopupManager.h"
+#include "ui/popups/InfoPopupSettings.h"
 #include "views/mapobjects/kinds/DecorationMapObjectView.h"
 #include "views/mapobjects/kinds/DwellingMapObjectView.h"
 
@@ -43,23 +44,24 @@ private:
     signals::ScopedConnection m_connection;
 };
 
-// A house made at level 0 and placed by the map view is shown by a dwelling view at level 1; its
-// tap opens the house upgrade panel with the house, but not while a popup is shown.
-TEST(BuildingKindViewsGameTest, ADwellingPlacedAtLevelZeroIsAtLevelOneAndItsTapOpensTheUpgradePanel) {
+// A house placed by the map view is shown by a dwelling view; its tap opens the house upgrade panel
+// with the house, but not while a popup is shown (the game's own gate, popup and UI managers). The
+// catalogue of the local server has no house of level 0, so the factory makes no view for one;
+// the dwelling view the factory made, handed back and given a house made at level 0 as a pooled
+// view is, shows that house at level 1.
+TEST(BuildingKindViewsGameTest, ADwellingTapOpensTheUpgradePanelAndAHouseMadeAtLevelZeroIsShownAtLevelOne) {
     PlacedBuildingGame placed;
     ASSERT_TRUE(placed.Start(LevelledKind::Dwelling));
     PanelRecorder panels(*placed.game->Get<ShowWindowSignal>());
-    const std::shared_ptr<IMapObject> house = placed.House(0);
+    const std::shared_ptr<IMapObject> house = placed.House(1);
     ASSERT_NE(house, nullptr);
 
     auto* view = placed.Place<DwellingMapObjectView>(house, {4, 6});
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(house->Level(), 1);
-    EXPECT_FALSE(view->KeepConstructAnimation());
     ASSERT_TRUE(view->Appear);
 
     const std::shared_ptr<IPopupManager> popups = placed.game->Get<IPopupManager>();
-    popups->Show(std::make_shared<PopulationLimitPopupSettings>(), {});
+    popups->Show(std::make_shared<InfoPopupSettings>("Houses", "A house is waiting."), {});
     ASSERT_TRUE(placed.game->RunUntil([&] { return !popups->HasNoActivePopup(); }));
     view->OnMapObjectViewTap();
     EXPECT_TRUE(panels.opened.empty()) << "the gate holds while a popup is shown";
@@ -72,6 +74,15 @@ TEST(BuildingKindViewsGameTest, ADwellingPlacedAtLevelZeroIsAtLevelOneAndItsTapO
     const auto* argument = std::any_cast<std::shared_ptr<IMapBuilding>>(&panels.opened[0].argument);
     ASSERT_NE(argument, nullptr);
     EXPECT_EQ(std::dynamic_pointer_cast<IMapObject>(*argument), house);
+
+    view->DisposeView();
+    const std::shared_ptr<IMapObject> unbuilt = placed.House(1);
+    ASSERT_NE(unbuilt, nullptr);
+    unbuilt->Level(0);
+    placed.models.push_back(unbuilt);
+    view->InitializeView(unbuilt);
+    EXPECT_EQ(unbuilt->Level(), 1);
+    EXPECT_FALSE(view->KeepConstructAnimation());
 }
 
 // A building model that is a decoration facing the test's direction.
