@@ -894,5 +894,4 @@ void BuildingAnimationsComponent::OnSelectChanged(bool selected) {
     Land(kTweenDuration(), false);
 }
 
-
 }  // namespace fd
