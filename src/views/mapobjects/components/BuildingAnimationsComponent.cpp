@@ -44,17 +44,6 @@ namespace {
 
 const BuidlingAnimationSettings kNewInstanceSettings{};
 
-std::string StatusText(BuildingStatus status) {
-    switch (status) {
-        case BuildingStatus::Default: return "Default";
-        case BuildingStatus::LiftingAsMergeable: return "LiftingAsMergeable";
-        case BuildingStatus::LiftingAsTarget: return "LiftingAsTarget";
-        case BuildingStatus::LiftingAsSelected: return "LiftingAsSelected";
-        case BuildingStatus::Landing: return "Landing";
-    }
-    return std::to_string(static_cast<int>(status));
-}
-
 }  // namespace
 
 BuildingAnimationsComponent::BuildingAnimationsComponent() : m_alive(std::make_shared<bool>(true)) {}
@@ -618,7 +607,7 @@ void BuildingAnimationsComponent::LiftSelected() {
     }
     const BuildingStatus previous = m_status;
     Status(BuildingStatus::LiftingAsSelected);
-    Log("Lift Selected From [" + StatusText(previous) + "]");
+    Log("Lift Selected From [" + ToString(previous) + "]");
     if (MapObjectView* view = Target()) {
         m_targetPosition = view->Transform().Position();
         m_currentPosition = m_targetPosition;
@@ -648,7 +637,7 @@ void BuildingAnimationsComponent::Land(float duration, bool fast) {
     const BuildingStatus prevState = m_status;
     Status(BuildingStatus::Landing);
     m_isLastLandingFast = fast;
-    Log("Land [" + StatusText(prevState) + "] ~ " + std::to_string(duration) + " sec");
+    Log("Land [" + ToString(prevState) + "] ~ " + std::to_string(duration) + " sec");
     m_didLift = false;
     m_offset.reset();
     m_offsetByCenter = false;
@@ -706,7 +695,7 @@ void BuildingAnimationsComponent::LandingCompleted(BuildingStatus prevState, eng
         return;
     }
     Status(BuildingStatus::Default);
-    Log("Land Done [" + StatusText(prevState) + "]");
+    Log("Land Done [" + ToString(prevState) + "]");
     m_localPosYTweener = tween::Tween();
     m_shadowTweener = tween::Tween();
     KillLocalAnimations();

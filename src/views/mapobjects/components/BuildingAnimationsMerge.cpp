@@ -33,17 +33,6 @@ namespace fd {
 
 namespace {
 
-std::string StatusName(BuildingStatus status) {
-    switch (status) {
-        case BuildingStatus::Default: return "Default";
-        case BuildingStatus::LiftingAsMergeable: return "LiftingAsMergeable";
-        case BuildingStatus::LiftingAsTarget: return "LiftingAsTarget";
-        case BuildingStatus::LiftingAsSelected: return "LiftingAsSelected";
-        case BuildingStatus::Landing: return "Landing";
-    }
-    return std::to_string(static_cast<int>(status));
-}
-
 void SwitchStaticAnimations(MapObjectView* view, bool on) {
     if (view == nullptr) {
         return;
@@ -122,7 +111,7 @@ void BuildingAnimationsComponent::OnMergeStarted(MapObjectView* dragged,
 
 void BuildingAnimationsComponent::LiftMergeable() {
     const BuildingStatus previous = m_status;
-    Log("Lift Mergeable From [" + StatusName(previous) + "]");
+    Log("Lift Mergeable From [" + ToString(previous) + "]");
     m_scheduledLiftMergebleOnLand = false;
     Status(BuildingStatus::LiftingAsMergeable);
     DidLiftAsMergeble(true);
@@ -139,7 +128,7 @@ void BuildingAnimationsComponent::LiftTarget(std::function<void()> onFinishedLif
     }
     const BuildingStatus previous = m_status;
     Status(BuildingStatus::LiftingAsTarget);
-    Log("Lift Target From [" + StatusName(previous) + "]");
+    Log("Lift Target From [" + ToString(previous) + "]");
     Lift(kTweenDuration(), kYLiftHeightMax(), kYLyftOffsetMin(), 0.5f * kAlphaMax(), 0.5f * kAlphaMin(),
          false, std::move(onFinishedLifting));
 }
@@ -516,7 +505,7 @@ void BuildingAnimationsComponent::OnMergeEnded() {
             HideMergePreview();
             EndMerge();
             break;
-        default: Log("OnMergeEnded - status is " + StatusName(m_status)); break;
+        default: Log("OnMergeEnded - status is " + ToString(m_status)); break;
     }
 }
 
