@@ -75,6 +75,11 @@ public:
     void ShowHint(Vector3F position, std::string_view text, TypeHintText type) override {
         hints.push_back({position, std::string(text), type});
     }
+    engine::GameObject* BuildingAttentionsParent() const override { return nullptr; }
+    engine::GameObject* CitizensGiftsAttentionsParent() const override { return nullptr; }
+    std::string AttentionTemplateReference() const override { return {}; }
+    LongTapProgressView* PopLongTapProgress() override { return nullptr; }
+    void PushLongTapProgress(LongTapProgressView* /*view*/) override {}
     struct Hint {
         Vector3F position;
         std::string text;

@@ -18,6 +18,7 @@
 #include "city/map/UserCityBindings.h"
 #include "city/mapobjects/CommonBindings.h"
 #include "city/mapobjects/ProductsBindings.h"
+#include "citylife/attentions/AttentionsBindings.h"
 #include "citylife/effects/VfxManagerBindings.h"
 #include "core/localization/LocalizationBindings.h"
 #include "core/sound/SoundSettings.h"
@@ -65,7 +66,7 @@ void BindValue(ioc::InjectionBinder& binder, Value* value) {
 
 // Every group in its fixed place; the groups of the subsystems still to come are named here and
 // filled as their classes land.
-constexpr std::array<BindingGroup, 47> kGroups{{
+constexpr std::array<BindingGroup, 48> kGroups{{
     {"SettingsBinds", &SettingsBinds},
     {"BindResources", &BindResourcesGroup},
     {"DebugBinds", &DebugBinds},
@@ -86,6 +87,8 @@ constexpr std::array<BindingGroup, 47> kGroups{{
     {"InputControllersBinds", nullptr},
     {"CommonLevelsBinds", &CommonLevelsBinds},
     {"UIsBinds", &UIsBinds},
+    // The attentions' part of the UI, common and building groups (its unit sits above the UI's).
+    {"AttentionsBinds", &AttentionsBinds},
     {"QuestsBinds", &QuestsBinds},
     {"AwardBinds", &AwardBinds},
     {"DailyBonusBinds", nullptr},

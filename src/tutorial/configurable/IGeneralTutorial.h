@@ -9,6 +9,7 @@
 
 namespace fd {
 
+class MapObjectView;
 class StepData;
 
 // The server-configured general tutorial.
@@ -35,6 +36,9 @@ public:
     // The members below are answered by the tutorial of the running game; the defaults serve doubles
     // that do not need them (no step restricts anything).
 
+    // The one view that may still merge while the active step switches merging off for the
+    // others; null when no step does.
+    virtual MapObjectView* IsMergeAbilityDeactivatedExceptView() const { return nullptr; }
     // Whether the active step lets the player build on that cell.
     virtual bool IsBuildingApprovedByTutorial(engine::Vector2Int /*cell*/) const { return true; }
     // The active step waits (true) until the building it asked for is on the map.

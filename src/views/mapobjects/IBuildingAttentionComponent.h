@@ -1,24 +1,12 @@
 #pragma once
 
-#include <cstdint>
+#include "vocabulary/AttentionData.h"
 
 namespace fd {
 
 namespace engine {
 class GameObject;
 }
-
-// The kinds of attention a building can show over itself. Declared as far as the code built so
-// far uses them.
-enum class AttentionsTypes : std::int64_t {
-    Requirements = 268435456,  // some object on the map can fill one of its requirements
-};
-
-// One attention to show.
-struct AttentionData {
-    explicit AttentionData(AttentionsTypes type) : Type(type) {}
-    AttentionsTypes Type;
-};
 
 // The attention icon component of a building's view ("BuildingAttentionComponent"), found through
 // the view's AttentionComponent.

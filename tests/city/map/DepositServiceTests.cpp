@@ -137,7 +137,9 @@ public:
     void UpdateAttentionView() override { ++updates; }
     engine::GameObject* AttentionView() const override { return nullptr; }
     void SetViewVisible(bool /*visible*/) override {}
-    void ShowAttentionView(const AttentionData& attention) override { shown.push_back(attention.Type); }
+    void ShowAttentionView(const AttentionData& attention) override {
+        shown.push_back(attention.AttentionType);
+    }
     void FreeView(bool /*force*/) override {}
     bool IsGeneratorForcedHidden() const override { return false; }
     int updates = 0;

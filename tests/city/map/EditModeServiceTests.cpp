@@ -21,7 +21,6 @@
 #include "city/mapobjects/IMapObjectKinds.h"
 #include "city/mapobjects/IMapObjectsData.h"
 #include "city/mapobjects/MapObjectSignals.h"
-#include "citylife/IBuildingAttentionsController.h"
 #include "core/logging/Logging.h"
 #include "data/serialization/ConverterIMapObject.h"
 #include "data/settings/ICityMapSettings.h"
@@ -30,6 +29,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "server/IEditModeEndpoints.h"
 #include "server/ServerEndpointStubs.h"
+#include "support/BuildingAttentionsControllerFake.h"
 #include "support/GameManagerStub.h"
 #include "support/MapModelFakes.h"
 #include "support/MapObjectStubs.h"
@@ -161,11 +161,7 @@ private:
     IUserCity& m_city;
 };
 
-class Attentions final : public IBuildingAttentionsController {
-public:
-    std::vector<int> removed;
-    void RemoveBuildingStatesAttentionView(int buildingId) override { removed.push_back(buildingId); }
-};
+using Attentions = testing::BuildingAttentionsControllerFake;
 
 EditModeMapBuildingData Entry(int layoutObjectId, int buildingId, Vector2F position,
                               BusinessSectorsTypes sector = BusinessSectorsTypes::Town,

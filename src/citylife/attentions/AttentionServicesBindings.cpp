@@ -1,0 +1,7 @@
+#include "citylife/attentions/AttentionsBindings.h"
+
+namespace fd {
+
+void BindAttentionServices(ioc::Context& /*context*/) {}
+
+}  // namespace fd

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+#include "citylife/IBuildingAttentionsController.h"
+
+namespace fd::testing {
+
+// An attentions controller that holds no bubbles and records the removals it is asked for.
+class BuildingAttentionsControllerFake : public IBuildingAttentionsController {
+public:
+    std::vector<int> removed;
+    int removeAllCalls = 0;
+    int orderCalls = 0;
+
+    BuildingStatesAttentionView* AddAttentionView(int /*buildingId*/) override { return nullptr; }
+    BuildingStatesAttentionView* GetAttentionView(int /*buildingId*/) const override { return nullptr; }
+    void RemoveBuildingStatesAttentionView(int buildingId) override { removed.push_back(buildingId); }
+    void RemoveAllStatesAttentionView() override { ++removeAllCalls; }
+    void RemoveAllStatesAttentionViewByTypes(AttentionsTypes /*types*/) override {}
+    void OrderBuildingStatesAttentionViews() override { ++orderCalls; }
+    void SetActiveAttentions(bool /*isActive*/) override {}
+    void SetAttentionsInteractable(bool /*interactable*/) override {}
+    std::shared_ptr<BuildingAttentionPolicy> GetAttentionPolicy(std::type_index /*modelClass*/) override {
+        return nullptr;
+    }
+};
+
+}  // namespace fd::testing
