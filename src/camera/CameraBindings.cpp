@@ -19,6 +19,8 @@ void BindingCamera(ioc::Context& context) {
     commands.BindSignal<SignalMoveDragObject>();
     commands.BindSignal<SignalMoveObjectEnd>();
     commands.BindSignal<MapObjectMovedSignal>();
+    commands.BindSignal<SignalOnStartLongTapMapObjectView>();
+    commands.BindSignal<SignalOnEndLongTapMapObjectView>();
 }
 
 }  // namespace fd

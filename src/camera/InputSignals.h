@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/engine/Vector2Int.h"
 #include "platform/engine/Vector3.h"
 #include "platform/signals/Signal.h"
@@ -25,5 +27,11 @@ class SignalMoveDragObject : public signals::Signal<engine::Vector2Int> {};
 class SignalMoveObjectEnd : public signals::Signal<engine::Vector2Int> {};
 // A dragged view moved to another cell.
 class MapObjectMovedSignal : public signals::Signal<MapObjectView*> {};
+// A touch has rested on a movable view long enough for the long-tap ring to start filling over it
+// (once per touch, right after a ring was taken from the world-space canvas); the action, when
+// set, runs once the ring is full.
+class SignalOnStartLongTapMapObjectView : public signals::Signal<MapObjectView*, std::function<void()>> {};
+// The touch that started the ring turned into a swipe or ended before the long tap.
+class SignalOnEndLongTapMapObjectView : public signals::Signal<> {};
 
 }  // namespace fd

@@ -39,6 +39,7 @@
 #include "store/StoreBindings.h"
 #include "tutorial/TutorialBindings.h"
 #include "ui/framework/IUIManager.h"
+#include "ui/hud/worldbuttons/LongTapProgressBindings.h"
 #include "ui/panels/RepairSeaportPanelBindings.h"
 #include "ui/popups/IPopupManager.h"
 #include "ui/popups/UiBindings.h"
@@ -108,7 +109,7 @@ constexpr std::array<BindingGroup, 48> kGroups{{
     {"RepairSeaportPanelBinds", &RepairSeaportPanelBinds},
     {"MineButtonBinds", nullptr},
     {"HighlightDebrisBinds", nullptr},
-    {"LongTapProgressBinds", nullptr},
+    {"LongTapProgressBinds", &LongTapProgressBinds},
     {"StartApplicationSequenceBinds", &StartApplicationSequenceBinds},
     {"AppsFlyerSettingsBind", nullptr},
     {"LoadWaitingServerBinds", nullptr},

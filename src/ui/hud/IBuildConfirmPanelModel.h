@@ -2,7 +2,8 @@
 
 namespace fd {
 
-// The model of the build confirm panel, as far as the build mode reads it. Main thread only.
+// The model of the build confirm panel, as far as the build mode and the long-tap ring use it. Main thread
+// only.
 class IBuildConfirmPanelModel {
 public:
     IBuildConfirmPanelModel() = default;
@@ -12,6 +13,9 @@ public:
 
     // Quick build: a placed building is confirmed as soon as its view exists.
     virtual bool IsQuickBuild() const = 0;
+    // Set when the building was tapped right after it was moved back into place; a new long press
+    // clears it.
+    virtual void TapAfterRepositioning(bool value) = 0;
 };
 
 }  // namespace fd

@@ -89,7 +89,9 @@ public:
 class ConfirmPanel final : public IBuildConfirmPanelModel {
 public:
     bool IsQuickBuild() const override { return quickBuild; }
+    void TapAfterRepositioning(bool value) override { tapAfterRepositioning = value; }
     bool quickBuild = false;
+    bool tapAfterRepositioning = false;
 };
 
 class BuildModeTest : public ::testing::Test {

@@ -1,0 +1,109 @@
+#include "ui/hud/worldspace/WorldSpaceCanvas.h"
+
+#include <utility>
+
+#include "core/logging/Logging.h"
+#include "core/pools/PrefabInstanceProvider.h"
+#include "platform/assets/TemplateRegistry.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Transform.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "platform/tween/UiTweens.h"
+
+namespace fd {
+
+void WorldSpaceCanvas::Inject(ioc::Injector& in) {
+    in.IfBound(jEngine).IfBound(jTemplates).IfBound(jTweener);
+}
+
+void WorldSpaceCanvas::PostConstruct() {
+    if (jEngine == nullptr) {
+        FD_LOG_WARNING(LoggingChannel::Ui, "[WorldSpaceCanvas] No engine: the canvas has no scene objects.");
+        return;
+    }
+    engine::GameObject& root = jEngine->CreateGameObject(kObjectName);
+    m_root = &root;
+    m_buildingAttentions = &root.CreateChild(kBuildingAttentionsParentName);
+    m_giftAttentions = &root.CreateChild(kCitizensGiftsAttentionsParentName);
+    m_longTapHolder = &root.CreateChild(kLongTapHolderName);
+    m_hints = &root.CreateChild(kHintsParentName);
+}
+
+WorldSpaceCanvas::~WorldSpaceCanvas() {
+    // Every ring and hint is under the root: they go with it.
+    if (engine::GameObject* root = m_root.Get()) {
+        engine::Destroy(root);
+    }
+}
+
+void WorldSpaceCanvas::ShowHint(Vector3F worldPosition, std::string_view text, TypeHintText type) {
+    engine::GameObject* parent = m_hints.Get();
+    if (parent == nullptr) {
+        return;
+    }
+    engine::GameObject& hint = parent->CreateChild("Hint");
+    const engine::Vector3 start{worldPosition.X, worldPosition.Y, worldPosition.Z};
+    hint.GetTransform().SetPosition(start);
+    auto& label = hint.AddComponent<WorldSpaceHint>();
+    label.Text = std::string(text);
+    label.Type = type;
+    if (jTweener == nullptr) {
+        engine::Destroy(&hint);
+        return;
+    }
+    const engine::Vector3 end = hint.GetTransform().LocalPosition() + engine::Vector3{0.0f, kHintRise, 0.0f};
+    engine::ObjectRef<engine::GameObject> ref(&hint);
+    tween::LocalMoveTo(*jTweener, hint.GetTransform(), end, kHintSeconds).SetLink(hint).OnComplete([ref] {
+        if (engine::GameObject* gone = ref.Get()) {
+            engine::Destroy(gone);
+        }
+    });
+}
+
+bool WorldSpaceCanvas::EnsureLongTapTemplate() {
+    if (m_longTapPool.InstanceProvider() != nullptr) {
+        return true;
+    }
+    if (m_root.Get() == nullptr) {
+        return false;
+    }
+    if (jTemplates == nullptr) {
+        FD_LOG_ERROR(LoggingChannel::Ui, "[WorldSpaceCanvas] No template registry: no long-tap ring.");
+        return false;
+    }
+    m_longTapTemplate = jTemplates->Build(LongTapProgressView::kTemplateName);
+    LongTapProgressView* view =
+        m_longTapTemplate != nullptr ? m_longTapTemplate->GetComponent<LongTapProgressView>() : nullptr;
+    if (view == nullptr) {
+        FD_LOG_ERROR(LoggingChannel::Ui, std::string("[WorldSpaceCanvas] No long-tap ring: the template ") +
+                                             LongTapProgressView::kTemplateName +
+                                             " is missing or holds no ring.");
+        m_longTapTemplate.reset();
+        return false;
+    }
+    m_longTapPool.InstanceProvider(std::make_shared<PrefabInstanceProvider>(*view));
+    return true;
+}
+
+LongTapProgressView* WorldSpaceCanvas::PopLongTapProgress() {
+    if (!EnsureLongTapTemplate()) {
+        return nullptr;
+    }
+    const std::shared_ptr<LongTapProgressView> view = m_longTapPool.Pop();
+    if (view == nullptr) {
+        return nullptr;
+    }
+    view->GetGameObject().SetParent(m_longTapHolder.Get(), false);
+    return view.get();
+}
+
+void WorldSpaceCanvas::PushLongTapProgress(LongTapProgressView* view) {
+    // A ring that is back already stays as it is.
+    if (view == nullptr || !view->IsRetained()) {
+        return;
+    }
+    m_longTapPool.Push(view);
+    view->GetGameObject().SetParent(m_root.Get(), false);
+}
+
+}  // namespace fd

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/pools/VantorPool.h"
+#include "core/types/Vector3F.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "ui/hud/worldbuttons/LongTapProgressView.h"
+#include "views/map/IWorldSpaceCanvas.h"
+
+namespace fd {
+
+namespace engine {
+class Engine;
+}
+namespace assets {
+class TemplateRegistry;
+}
+namespace tween {
+class Tweener;
+}
+namespace ioc {
+class Injector;
+}
+
+// A floating hint shown by the world-space canvas: what it says, in which style. It rises for
+// WorldSpaceCanvas::kHintSeconds and then goes.
+class WorldSpaceHint final : public engine::CloneableComponent<WorldSpaceHint> {
+public:
+    std::string Text;
+    TypeHintText Type = TypeHintText::Default;
+};
+
+// The canvas over the city map: one root scene object of the game scene ("WorldSpaceCanvas"),
+// made when the canvas is first asked for, with the parents of the attention bubbles over
+// buildings ("BuildingAttentionsParent"), of the citizen-gift attentions
+// ("CitizensGiftsAttentionsParent"), of the long-tap rings in use ("LongTapHolder") and of the
+// floating hints ("Hints"). Idle rings wait under the root, switched off. The scene objects go
+// with the canvas (the context's end).
+//
+// The long-tap rings are clones of the "LongTapProgressView" template of the template registry,
+// built at the first pop; they register with the context when they wake, which gives each its
+// mediator. Without an engine the canvas has no scene objects; without a registry or the template
+// it hands out no ring (logged). Main thread only.
+class WorldSpaceCanvas final : public IWorldSpaceCanvas {
+public:
+    static constexpr const char* kObjectName = "WorldSpaceCanvas";
+    static constexpr const char* kBuildingAttentionsParentName = "BuildingAttentionsParent";
+    static constexpr const char* kCitizensGiftsAttentionsParentName = "CitizensGiftsAttentionsParent";
+    static constexpr const char* kLongTapHolderName = "LongTapHolder";
+    static constexpr const char* kHintsParentName = "Hints";
+    static constexpr const char* kAttentionTemplate = "BuildingStatesAttentionView";
+    // How long a floating hint stays, and how far it rises meanwhile.
+    static constexpr double kHintSeconds = 1.5;
+    static constexpr float kHintRise = 1.0f;
+
+    WorldSpaceCanvas() = default;
+    ~WorldSpaceCanvas() override;
+
+    void Inject(ioc::Injector& in);
+    void PostConstruct();
+
+    // IWorldSpaceCanvas.
+    void ShowHint(Vector3F worldPosition, std::string_view text, TypeHintText type) override;
+    engine::GameObject* BuildingAttentionsParent() const override { return m_buildingAttentions.Get(); }
+    engine::GameObject* CitizensGiftsAttentionsParent() const override { return m_giftAttentions.Get(); }
+    std::string AttentionTemplateReference() const override { return kAttentionTemplate; }
+    LongTapProgressView* PopLongTapProgress() override;
+    void PushLongTapProgress(LongTapProgressView* view) override;
+
+    engine::GameObject* Root() const { return m_root.Get(); }
+    engine::GameObject* LongTapHolder() const { return m_longTapHolder.Get(); }
+    engine::GameObject* HintsParent() const { return m_hints.Get(); }
+    // The rings the pool made, and those out of it now.
+    std::size_t LongTapProgressCount() const { return m_longTapPool.InstanceCount(); }
+    std::size_t LongTapProgressInUse() const { return m_longTapPool.InUseCount(); }
+
+    engine::Engine* jEngine = nullptr;               // not owned; when bound: the canvas has its objects
+    assets::TemplateRegistry* jTemplates = nullptr;  // not owned; when bound: the rings' template
+    tween::Tweener* jTweener = nullptr;              // not owned; when bound: hints rise before they go
+
+private:
+    bool EnsureLongTapTemplate();
+
+    engine::ObjectRef<engine::GameObject> m_root;
+    engine::ObjectRef<engine::GameObject> m_buildingAttentions;
+    engine::ObjectRef<engine::GameObject> m_giftAttentions;
+    engine::ObjectRef<engine::GameObject> m_longTapHolder;
+    engine::ObjectRef<engine::GameObject> m_hints;
+    // The ring's template tree, of no scene (its clones are).
+    std::unique_ptr<engine::GameObject> m_longTapTemplate;
+    VantorPool<LongTapProgressView> m_longTapPool;
+};
+
+}  // namespace fd
