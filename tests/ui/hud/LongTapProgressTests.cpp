@@ -13,6 +13,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -295,6 +296,24 @@ TEST_F(LongTapRingTest, OnlyARingOutOfThePoolFills) {
     EXPECT_TRUE(IsInPool(*idle));
     Run(kLongTouch);
     EXPECT_TRUE(IsInPool(*used));
+}
+
+// The ring keeps over its target while the target moves, and stays where it was once the target
+// is gone.
+TEST_F(LongTapRingTest, TheRingFollowsItsTarget) {
+    MapObjectView* target = MakeTarget<PlainView>({1.0f, 0.0f, 1.0f});
+    LongTapProgressView* ring = Canvas().PopLongTapProgress();
+    ASSERT_NE(ring, nullptr);
+    Start(target);
+    target->GetGameObject().GetTransform().SetPosition({4.0f, 0.0f, 2.0f});
+    Run(100);
+    EXPECT_EQ(ring->GetGameObject().GetTransform().Position(), (engine::Vector3{4.0f, 0.0f, 2.0f}));
+    engine::Destroy(&target->GetGameObject());
+    Run(100);
+    EXPECT_EQ(ring->GetGameObject().GetTransform().Position(), (engine::Vector3{4.0f, 0.0f, 2.0f}));
+    EXPECT_TRUE(ring->IsFilling()) << "the fill goes on until the touch ends";
+    End();
+    EXPECT_TRUE(IsInPool(*ring));
 }
 
 // A floating hint sits where it was asked for, keeps its text and style, and goes once it has
