@@ -2,8 +2,8 @@
 
 // The fixture of the attention component tests: an engine with a scene, a context with the real
 // attention component bindings, an attentions controller that hands out real attention bubbles on
-// the scene (a pool of its own) and makes a policy whose kinds the test sets, and the services a
-// component injects, each a small double the test steers.
+// the scene and makes a policy whose kinds the test sets (SceneAttentionsController.h), and the
+// services a component injects, each a small double the test steers.
 
 #include <functional>
 #include <initializer_list>
@@ -27,6 +27,7 @@
 #include "support/MapModelFakes.h"
 #include "support/MapObjectStubs.h"
 #include "support/MapObjectViewTemplates.h"
+#include "support/SceneAttentionsController.h"
 #include "triggers/DarkModeStateChangedSignal.h"
 #include "triggers/DarkModeViewSignals.h"
 #include "triggers/IDarkModeService.h"
@@ -58,102 +59,6 @@ public:
 
 // Another model class, for the policy lookup by exact class.
 class OtherAttentionModel final : public AttentionModel {};
-
-// A policy that returns the kinds the test set, and counts its calls.
-class SetKindsPolicy final : public BuildingAttentionPolicy {
-public:
-    explicit SetKindsPolicy(const AttentionsTypes& kinds) : m_kinds(kinds) {}
-    AttentionData CalculateAttention() override {
-        ++calls;
-        return AttentionData(m_kinds);
-    }
-    int calls = 0;
-
-private:
-    const AttentionsTypes& m_kinds;
-};
-
-// The attentions controller as far as the component uses it: one bubble per map id, taken from a
-// pool of real bubbles on the scene (made when none is free), given back on removal.
-class SceneAttentionsController final : public IBuildingAttentionsController {
-public:
-    explicit SceneAttentionsController(engine::Engine& engine) : m_engine(engine) {}
-
-    BuildingStatesAttentionView* AddAttentionView(int buildingId) override {
-        adds.push_back(buildingId);
-        if (!templateLoaded) {
-            return nullptr;
-        }
-        if (BuildingStatesAttentionView* held = GetAttentionView(buildingId)) {
-            return held;
-        }
-        BuildingStatesAttentionView* view = nullptr;
-        if (!m_free.empty()) {
-            view = m_free.back();
-            m_free.pop_back();
-        } else {
-            engine::GameObject& object = m_engine.CreateGameObject("BuildingStatesAttentionView");
-            view = &object.AddComponent<BuildingStatesAttentionView>();
-            ++made;
-        }
-        ++pops;
-        view->Retain();
-        view->SetButtonInteractability(true);
-        m_held[buildingId] = view;
-        return view;
-    }
-    BuildingStatesAttentionView* GetAttentionView(int buildingId) const override {
-        const auto found = m_held.find(buildingId);
-        return found != m_held.end() ? found->second : nullptr;
-    }
-    void RemoveBuildingStatesAttentionView(int buildingId) override {
-        removed.push_back(buildingId);
-        const auto found = m_held.find(buildingId);
-        if (found == m_held.end()) {
-            return;
-        }
-        found->second->Release();
-        m_free.push_back(found->second);
-        m_held.erase(found);
-    }
-    void RemoveAllStatesAttentionView() override {
-        for (const auto& [id, view] : m_held) {
-            view->Release();
-            m_free.push_back(view);
-        }
-        m_held.clear();
-    }
-    void RemoveAllStatesAttentionViewByTypes(AttentionsTypes /*types*/) override {}
-    void OrderBuildingStatesAttentionViews() override {}
-    void SetActiveAttentions(bool /*isActive*/) override {}
-    void SetAttentionsInteractable(bool /*interactable*/) override {}
-    std::shared_ptr<BuildingAttentionPolicy> GetAttentionPolicy(std::type_index modelClass) override {
-        policyClasses.push_back(modelClass);
-        std::shared_ptr<BuildingAttentionPolicy> policy =
-            makePolicy ? makePolicy(modelClass) : std::make_shared<SetKindsPolicy>(kinds);
-        policies.push_back(policy);
-        return policy;
-    }
-
-    // The kinds every policy of the default factory returns.
-    AttentionsTypes kinds = AttentionsTypes::None;
-    // Makes the policies when set.
-    std::function<std::shared_ptr<BuildingAttentionPolicy>(std::type_index)> makePolicy;
-    // While false, no bubble is handed out (the template is not loaded yet).
-    bool templateLoaded = true;
-
-    std::vector<int> adds;
-    std::vector<int> removed;
-    int pops = 0;
-    int made = 0;
-    std::vector<std::type_index> policyClasses;
-    std::vector<std::shared_ptr<BuildingAttentionPolicy>> policies;
-
-private:
-    engine::Engine& m_engine;
-    std::map<int, BuildingStatesAttentionView*> m_held;
-    std::vector<BuildingStatesAttentionView*> m_free;
-};
 
 class SwitchableDarkMode final : public IDarkModeService {
 public:
