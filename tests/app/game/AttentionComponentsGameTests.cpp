@@ -5,18 +5,16 @@
 
 #include "app/gamemanager/IGameManager.h"
 #include "app/root/FarrowdaleGameContext.h"
-#include "city/map/IConstructionController.h"
+#include "city/map/BuildingService.h"
+#include "city/map/ICityMap.h"
+#include "city/mapobjects/IMapBuilding.h"
 #include "city/mapobjects/IMapObject.h"
+#include "city/mapobjects/IMapObjectsData.h"
+#include "city/mapobjects/MapAnswerModels.h"
 #include "citylife/IBuildingAttentionsController.h"
 #include "citylife/attentions/components/BuildingAttentionComponent.h"
 #include "core/sound/ISoundManager.h"
 #include "core/sound/SoundChannel.h"
-#include "data/shop/BuildingItemData.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Quaternion.h"
-#include "platform/engine/Transform.h"
-#include "platform/input/Camera.h"
-#include "platform/input/Physics.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "support/CityLoad.h"
 #include "support/MapModelFakes.h"
@@ -64,24 +62,6 @@ protected:
         }));
     }
 
-    void TearDown() override { input::LayerMask::ResetNames(); }
-
-    // A ground to place on and a camera over the middle of the Town's free cells.
-    void GroundAndCamera() {
-        input::LayerMask::SetLayerName(5, "Ground");
-        engine::GameObject& ground = game->Engine().CreateGameObject("Ground");
-        ground.SetLayer(5);
-        ground.AddComponent<input::BoxCollider>().size = {1000.0f, 0.1f, 1000.0f};
-        engine::GameObject& camera = game->Engine().CreateGameObject("Main Camera");
-        camera.SetTag(std::string(input::Camera::kMainCameraTag));
-        camera.GetTransform().SetRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
-        const auto town = maps.at(BusinessSectorsTypes::Town);
-        const engine::Vector2Int centre = town->GetEmptyCells().at(town->GetEmptyCells().size() / 2);
-        camera.GetTransform().SetPosition(
-            {static_cast<float>(centre.x) + 0.5f, 50.0f, static_cast<float>(centre.y) + 0.5f});
-        camera.AddComponent<input::Camera>();
-    }
-
     int NotificationSounds() const {
         return static_cast<int>(
             std::count(sound.effects.begin(), sound.effects.end(),
@@ -95,42 +75,45 @@ protected:
     std::shared_ptr<IGameManager> manager;
 };
 
-// A house bought in the shop stands under its temporary id without an attention; once the local
-// server has given it its id, its attention shows at a later frame with nobody asking, once, with
-// the notification sound.
-TEST_F(AttentionComponentsGameTest, ABoughtHouseShowsItsAttentionOnceTheServerGaveItsId) {
+// A house built locally (as rewards are) stands on the map under a temporary id without an
+// attention; once the server's records give it the server's id, its attention shows at a later
+// frame with nobody asking for it, once, with the notification sound.
+TEST_F(AttentionComponentsGameTest, ALocallyBuiltHouseShowsItsAttentionOnceItHasTheServersId) {
     EXPECT_FALSE(game->Logged("No component class is bound for BuildingAttentionComponent"))
         << game->LogText();
-    GroundAndCamera();
-    BuildingItemData item;
-    item.Id = kHouse;
-    item.Instance = std::make_shared<BuildingInstanceData>();
-    item.Instance->BuildingLevel = 1;
-    item.Instance->Index = 4;
-    item.CacheSectorType = BusinessSectorsTypes::Town;
-    const auto construction = game->Get<IConstructionController>();
-    std::optional<bool> answer;
-    construction->CreateMapObject(item, engine::Vector3::Zero(), [&answer](bool placed) { answer = placed; });
-    ASSERT_TRUE(game->RunUntil([&answer] { return answer.has_value(); }));
-    ASSERT_EQ(answer, true) << game->LogText();
-    const auto house = construction->SelectedModel();
-    ASSERT_NE(house, nullptr);
-    MapObjectView* view = manager->GetMapView(BusinessSectorsTypes::Town)->GetMapObjectById(house->MapID());
-    ASSERT_NE(view, nullptr);
+    const auto town = maps.at(BusinessSectorsTypes::Town);
+    const auto service = game->Get<BuildingService>();
+    const auto reward = game->Get<IMapObjectsData>()->GetByBuildingIdAndLevel(kHouse, 1)->Clone();
+    std::shared_ptr<IMapObject> built;
+    service->ConstructMapObjectLocal(
+        *town, reward, engine::Vector2Int{5, 6},
+        [&built](std::shared_ptr<IMapObject> model) { built = std::move(model); });
+    ASSERT_NE(built, nullptr) << game->LogText();
+    ASSERT_LT(built->MapID().Value(), 0);
+    MapObjectView* view = manager->GetMapView(BusinessSectorsTypes::Town)->GetMapObjectById(built->MapID());
+    ASSERT_NE(view, nullptr) << game->LogText();
     auto* attention = dynamic_cast<BuildingAttentionComponent*>(view->AttentionComponent());
     ASSERT_NE(attention, nullptr) << "the game's binding gives the view its attention component";
+    ASSERT_TRUE(built->IsConstructed());
+    game->RunFrames(3);
+    EXPECT_FALSE(attention->IsShown()) << "no attention under a temporary id";
+    EXPECT_TRUE(attention->IsWaitingForMapId());
     const int soundsBefore = NotificationSounds();
 
-    construction->ConfirmChangeObject();
-    ASSERT_LT(house->MapID().Value(), 0);
-    EXPECT_FALSE(attention->IsShown()) << "no attention under a temporary id";
-    ASSERT_TRUE(game->RunUntil([&] { return house->MapID().Value() >= 1; })) << game->LogText();
-    ASSERT_TRUE(game->RunUntil([&] { return attention->IsShown(); }))
-        << "constructed " << house->IsConstructed() << ", waiting " << attention->IsWaitingForMapId();
+    const auto spawned = std::dynamic_pointer_cast<IMapBuilding>(built);
+    ASSERT_NE(spawned, nullptr);
+    const auto record = reward->Clone();
+    record->MapPosition(Vector2F(5.0f, 6.0f));
+    record->MapID(Id_IMapObject(900));
+    service->SyncBuildings({{engine::Vector2Int{5, 6}, spawned}}, {MapObjectData{record}});
+    ASSERT_EQ(built->MapID().Value(), 900);
+    ASSERT_TRUE(game->RunUntil([&] { return attention->IsShown(); }));
+    EXPECT_FALSE(attention->IsWaitingForMapId());
     const BuildingStatesAttentionView* bubble = attention->StatesAttentionView();
     EXPECT_EQ(bubble->CurrentTarget(), view);
     EXPECT_EQ(bubble->CurrentAttentionsType(), AttentionsTypes::Road);
-    EXPECT_EQ(std::count(controller->adds.begin(), controller->adds.end(), house->MapID().Value()), 1);
+    EXPECT_TRUE(bubble->IsVisible());
+    EXPECT_EQ(std::count(controller->adds.begin(), controller->adds.end(), 900), 1);
     EXPECT_EQ(NotificationSounds(), soundsBefore + 1);
 }
 
