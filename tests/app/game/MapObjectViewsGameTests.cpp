@@ -13,6 +13,7 @@
 #include "city/mapobjects/IMapBuilding.h"
 #include "city/mapobjects/IMapObject.h"
 #include "city/mapobjects/IMapObjectsData.h"
+#include "citylife/attentions/components/BuildingAttentionComponent.h"
 #include "data/IGameBalanceData.h"
 #include "data/localdata/ILocalDataManager.h"
 #include "data/resources/IResourcesManager.h"
@@ -209,19 +210,29 @@ TEST(MapObjectViewGameTest, AViewOfTheGameGetsItsServicesAndBoundComponents) {
     EXPECT_NE(view->jUIManager, nullptr);
     EXPECT_NE(view->jSignalReloadApplication, nullptr);
 
-    ASSERT_EQ(view->Components().size(), 10u);
+    ASSERT_EQ(view->Components().size(), 11u);
     EXPECT_EQ(view->Components()[0].type, std::type_index(typeid(MapObjectSelect)));
     EXPECT_EQ(view->Components()[1].type, std::type_index(typeid(MapObjectDrag)));
     EXPECT_EQ(view->Components()[2].type, std::type_index(typeid(MapObjectStaticAnimations)));
-    EXPECT_EQ(view->Components()[3].type, std::type_index(typeid(ColorHighlightComponent)));
-    EXPECT_EQ(view->Components()[4].type, std::type_index(typeid(DefaultLongTapComponent)));
-    EXPECT_EQ(view->Components()[5].type, std::type_index(typeid(DwellingSemiTransparentComponent)));
-    EXPECT_EQ(view->Components()[6].type, std::type_index(typeid(DwellingObjectAnimationComponent)));
-    EXPECT_EQ(view->Components()[7].type, std::type_index(typeid(BuildingAnimationsComponent)));
-    EXPECT_EQ(view->Components()[8].type, std::type_index(typeid(BuildingPlacementLockerComponent)));
-    EXPECT_EQ(view->Components()[9].type, std::type_index(typeid(BlockByPathComponent)));
-    EXPECT_EQ(second->Components().size(), 10u);
+    EXPECT_EQ(view->Components()[3].type, std::type_index(typeid(BuildingAttentionComponent)));
+    EXPECT_EQ(view->Components()[4].type, std::type_index(typeid(ColorHighlightComponent)));
+    EXPECT_EQ(view->Components()[5].type, std::type_index(typeid(DefaultLongTapComponent)));
+    EXPECT_EQ(view->Components()[6].type, std::type_index(typeid(DwellingSemiTransparentComponent)));
+    EXPECT_EQ(view->Components()[7].type, std::type_index(typeid(DwellingObjectAnimationComponent)));
+    EXPECT_EQ(view->Components()[8].type, std::type_index(typeid(BuildingAnimationsComponent)));
+    EXPECT_EQ(view->Components()[9].type, std::type_index(typeid(BuildingPlacementLockerComponent)));
+    EXPECT_EQ(view->Components()[10].type, std::type_index(typeid(BlockByPathComponent)));
+    EXPECT_EQ(second->Components().size(), 11u);
     EXPECT_EQ(game.LogCount("No component class is bound for ProgressBarComponent"), 1u);
+    EXPECT_EQ(game.LogCount("No component class is bound for BuildingAttentionComponent"), 0u);
+    // The attention component hears the game's signals.
+    const auto* attention = dynamic_cast<const BuildingAttentionComponent*>(view->AttentionComponent());
+    ASSERT_NE(attention, nullptr);
+    EXPECT_NE(attention->jSignalReloadApplication, nullptr);
+    EXPECT_NE(attention->jDarkModeStateChangedSignal, nullptr);
+    EXPECT_NE(attention->jDarkModeViewAddedSignal, nullptr);
+    EXPECT_NE(attention->jDarkModeViewRemovedSignal, nullptr);
+    EXPECT_NE(attention->jConstructionController, nullptr);
 
     const std::shared_ptr<IMapBuilding> model = game.Get<IMapBuilding>();
     model->Dimensions(Vector2F(2.0f, 2.0f));

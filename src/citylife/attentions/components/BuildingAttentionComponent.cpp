@@ -1,0 +1,363 @@
+#include "citylife/attentions/components/BuildingAttentionComponent.h"
+
+#include <typeindex>
+
+#include "city/map/IConstructionController.h"
+#include "city/mapobjects/IMapBuilding.h"
+#include "city/mapobjects/IMapObject.h"
+#include "citylife/IBuildingAttentionsController.h"
+#include "citylife/attentions/BuildingAttentionPolicy.h"
+#include "citylife/attentions/policies/RuinsAttentionPolicy.h"
+#include "core/sound/ISoundManager.h"
+#include "core/sound/SoundChannel.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "triggers/DarkModeStateChangedSignal.h"
+#include "triggers/DarkModeViewSignals.h"
+#include "triggers/IDarkModeService.h"
+#include "tutorial/configurable/AddRuinRequirementActionStep.h"
+#include "tutorial/configurable/IGeneralTutorial.h"
+#include "ui/hud/worldspace/BuildingStatesAttentionView.h"
+#include "views/mapobjects/MapObjectView.h"
+#include "vocabulary/SignalReloadApplication.h"
+
+namespace fd {
+
+namespace {
+
+// The kinds that stay on screen whatever the request.
+constexpr AttentionsTypes kAlwaysVisible =
+    AttentionsTypes::Mergeable | AttentionsTypes::Road | AttentionsTypes::ReadyOrderShip;
+// The kinds that stay on screen outside the dark focus mode.
+constexpr AttentionsTypes kVisibleOutsideDarkMode = AttentionsTypes::Dialog | AttentionsTypes::Generator |
+                                                    AttentionsTypes::Deposit | AttentionsTypes::Requirements |
+                                                    AttentionsTypes::DwellingDeposit;
+
+}  // namespace
+
+void BuildingAttentionComponent::Inject(ioc::Injector& in) {
+    in.IfBound(jAttentionsController)
+        .IfBound(jSoundManager)
+        .IfBound(jConstructionController)
+        .IfBound(jDarkModeService)
+        .IfBound(jGeneralTutorial)
+        .IfBound(jDarkModeViewAddedSignal)
+        .IfBound(jDarkModeViewRemovedSignal)
+        .IfBound(jDarkModeStateChangedSignal)
+        .IfBound(jSignalReloadApplication);
+}
+
+// --- Lifecycle ---
+
+void BuildingAttentionComponent::InitializeComponent(MapObjectView& target) {
+    MapObjectViewComponent::InitializeComponent(target);
+    InitializePolicy();
+    ListenToModel();
+    ListenToSignals();
+    UpdateAttentionView();
+}
+
+void BuildingAttentionComponent::DisposeComponent() {
+    FreeView(true);
+    if (IsShown()) {
+        // The tutorial may hold a ruin's attention, but the view goes: its bubble goes with it.
+        RemoveNow();
+    }
+    m_attentionView.Reset();
+    m_attentionViewId.reset();
+    StopWaitingForMapId();
+    m_modelListeners.DisconnectAll();
+    m_signalListeners.DisconnectAll();
+    m_attentionPolicy.reset();
+    m_currentAttentionData = AttentionData();
+    MapObjectViewComponent::DisposeComponent();
+}
+
+void BuildingAttentionComponent::InitializePolicy() {
+    m_attentionPolicy.reset();
+    const std::shared_ptr<IMapObject> model = Model();
+    if (model == nullptr || jAttentionsController == nullptr) {
+        return;
+    }
+    const IMapObject& object = *model;
+    m_attentionPolicy = jAttentionsController->GetAttentionPolicy(std::type_index(typeid(object)));
+    if (m_attentionPolicy != nullptr) {
+        m_attentionPolicy->Initialize(model);
+    }
+}
+
+void BuildingAttentionComponent::ListenToModel() {
+    const std::shared_ptr<IMapObject> model = Model();
+    if (model == nullptr) {
+        return;
+    }
+    m_modelListeners += model->EventOnBuildingRoadConnectionChanged().AddListener([this](IMapObject& object) {
+        const std::shared_ptr<IMapObject> own = Model();
+        if (own != nullptr && object.Id() == own->Id()) {
+            UpdateAttentionView();
+        }
+    });
+    if (const std::shared_ptr<IMapBuilding> building = TargetModel()) {
+        m_modelListeners += building->CitizenGiftChanged().AddListener([this] { UpdateAttentionView(); });
+    }
+}
+
+void BuildingAttentionComponent::ListenToSignals() {
+    if (jDarkModeViewAddedSignal != nullptr) {
+        m_signalListeners +=
+            jDarkModeViewAddedSignal->AddListener(this, &BuildingAttentionComponent::OnDarkModeView);
+    }
+    if (jDarkModeViewRemovedSignal != nullptr) {
+        m_signalListeners +=
+            jDarkModeViewRemovedSignal->AddListener(this, &BuildingAttentionComponent::OnDarkModeView);
+    }
+    if (jDarkModeStateChangedSignal != nullptr) {
+        m_signalListeners +=
+            jDarkModeStateChangedSignal->AddListener([this](bool /*on*/) { UpdateAttentionView(); });
+    }
+    if (jSignalReloadApplication != nullptr) {
+        m_signalListeners += jSignalReloadApplication->AddListener([this] { m_appIsRestarting = true; });
+    }
+}
+
+void BuildingAttentionComponent::OnDarkModeView(MapObjectView* view) {
+    if (view != nullptr && view == Target()) {
+        UpdateAttentionView();
+    }
+}
+
+// --- Showing ---
+
+void BuildingAttentionComponent::UpdateAttentionView() {
+    if (Target() == nullptr) {
+        return;
+    }
+    ShowAttentionView(CalculateAttention());
+    WaitForAValidMapIdIfNot();
+}
+
+void BuildingAttentionComponent::ShowAttentionView(const AttentionData& data) {
+    if (!IsAttentionCanBeShown()) {
+        FreeView(false);
+        return;
+    }
+    m_currentAttentionData = data;
+    const std::shared_ptr<IMapObject> model = Model();
+    if (data.AttentionType == AttentionsTypes::None || model->IsBlocked()) {
+        FreeView(false);
+        return;
+    }
+    BuildingStatesAttentionView* view = StatesAttentionView();
+    if (view == nullptr) {
+        if (jAttentionsController == nullptr) {
+            return;
+        }
+        const int mapId = model->MapID().Value();
+        view = jAttentionsController->AddAttentionView(mapId);
+        if (view == nullptr) {
+            // No bubble yet (its template is loaded with the game's resources): the next update
+            // shows the attention.
+            return;
+        }
+        m_attentionView = view;
+        m_attentionViewId = mapId;
+        if (jSoundManager != nullptr) {
+            jSoundManager->Play(SfxSoundTypes::NotificationIcon, SoundChannel::SoundFX);
+        }
+    }
+    view->UpdateState(m_currentAttentionData, Target());
+    SignalOnAttentionViewStateChanged.Dispatch(true);
+    SetViewVisible(VisibleInBuildMode(jConstructionController != nullptr &&
+                                      jConstructionController->IsBuildModeEnabled()));
+}
+
+bool BuildingAttentionComponent::VisibleInBuildMode(bool buildMode) const {
+    const AttentionsTypes type = m_currentAttentionData.AttentionType;
+    if (buildMode && type != AttentionsTypes::Deposit && type != AttentionsTypes::Requirements) {
+        return false;
+    }
+    if (IsDarkMode()) {
+        return Target() != nullptr && jDarkModeService->ContainsView(*Target());
+    }
+    return true;
+}
+
+void BuildingAttentionComponent::SetViewVisible(bool isVisible) {
+    BuildingStatesAttentionView* view = StatesAttentionView();
+    if (view == nullptr) {
+        return;
+    }
+    const AttentionsTypes type = m_currentAttentionData.AttentionType;
+    bool visible = false;
+    if (type == AttentionsTypes::None) {
+        visible = false;
+    } else if (IsForcedHidden(type)) {
+        visible = HasFlag(type, AttentionsTypes::Clear);
+    } else if (isVisible || HasAnyFlag(type, kAlwaysVisible)) {
+        visible = true;
+    } else if (HasAnyFlag(type, kVisibleOutsideDarkMode) && !IsDarkMode()) {
+        visible = true;
+    } else {
+        visible = HasFlag(type, AttentionsTypes::CharacterReward) || HasFlag(type, AttentionsTypes::Clear);
+    }
+    view->SetVisible(visible);
+}
+
+bool BuildingAttentionComponent::IsForcedHidden(AttentionsTypes type) const {
+    if (m_forcedHiddenByType.empty()) {
+        return false;
+    }
+    const auto holds = [this](CharacterType characterType) {
+        return m_forcedHiddenByType.count(characterType) != 0U;
+    };
+    switch (type) {
+        case AttentionsTypes::ReadyOrderShip: return holds(CharacterType::Seaport);
+        case AttentionsTypes::QuestsAchieved:
+        case AttentionsTypes::QuestsAvailable: return holds(CharacterType::Quest);
+        case AttentionsTypes::Generator: return holds(CharacterType::Generator);
+        default: return false;
+    }
+}
+
+void BuildingAttentionComponent::StayVisible(CharacterType characterType, bool visible) {
+    if (m_forcedHiddenByType.count(characterType) == 0U) {
+        if (!visible) {
+            m_forcedHiddenByType.insert(characterType);
+        }
+    } else if (visible) {
+        m_forcedHiddenByType.erase(characterType);
+    }
+    SetViewVisible(visible);
+}
+
+bool BuildingAttentionComponent::IsGeneratorForcedHidden() const {
+    return m_forcedHiddenByType.count(CharacterType::Generator) != 0U;
+}
+
+// --- Freeing ---
+
+void BuildingAttentionComponent::FreeView(bool force) {
+    BuildingStatesAttentionView* view = StatesAttentionView();
+    if (view == nullptr || !IsAttentionCanBeHidden()) {
+        return;
+    }
+    const bool animationDue = view->GetGameObject().ActiveInHierarchy() && !m_appIsRestarting &&
+                              view->IsRequirementsPanelActive() && !view->IsRequirementsHiding();
+    if (force || !animationDue) {
+        RemoveNow();
+        return;
+    }
+    // The bubble frees itself through this component when the animation ends.
+    view->HideRequirements();
+}
+
+void BuildingAttentionComponent::RemoveNow() {
+    const std::optional<int> mapId = m_attentionViewId;
+    m_attentionView.Reset();
+    m_attentionViewId.reset();
+    if (jAttentionsController != nullptr && mapId.has_value()) {
+        jAttentionsController->RemoveBuildingStatesAttentionView(*mapId);
+    }
+    SignalOnAttentionViewStateChanged.Dispatch(false);
+}
+
+// --- Queries ---
+
+engine::GameObject* BuildingAttentionComponent::AttentionView() const {
+    BuildingStatesAttentionView* view = StatesAttentionView();
+    return view != nullptr ? &view->GetGameObject() : nullptr;
+}
+
+BuildingStatesAttentionView* BuildingAttentionComponent::StatesAttentionView() const {
+    BuildingStatesAttentionView* view = m_attentionView.Get();
+    // A bubble the controller took back (and may have handed to another object) is no longer ours.
+    if (view == nullptr || Target() == nullptr || view->CurrentTarget() != Target()) {
+        return nullptr;
+    }
+    return view;
+}
+
+std::shared_ptr<IMapObject> BuildingAttentionComponent::Model() const {
+    const MapObjectView* view = Target();
+    return view != nullptr ? view->MapObjectModel() : nullptr;
+}
+
+bool BuildingAttentionComponent::ModelIsConstructed() const {
+    const MapObjectView* view = Target();
+    if (view == nullptr || view->IsDestroyed()) {
+        return false;
+    }
+    const std::shared_ptr<IMapObject> model = view->MapObjectModel();
+    return model != nullptr && model->IsConstructed();
+}
+
+bool BuildingAttentionComponent::MapIdIsValid() const {
+    const MapObjectView* view = Target();
+    const std::optional<Id_IMapObject> mapId = view != nullptr ? view->MapId() : std::nullopt;
+    return mapId.has_value() && mapId->Value() > 0;
+}
+
+bool BuildingAttentionComponent::IsAttentionCanBeShown() const {
+    return ModelIsConstructed() && MapIdIsValid();
+}
+
+bool BuildingAttentionComponent::IsAttentionCanBeHidden() const {
+    if (jGeneralTutorial == nullptr || !jGeneralTutorial->IsGeneralTutorialActive()) {
+        return true;
+    }
+    const std::shared_ptr<ActionStep> step = jGeneralTutorial->GetCurrentStepAction();
+    if (dynamic_cast<const AddRuinRequirementActionStep*>(step.get()) == nullptr) {
+        return true;
+    }
+    return dynamic_cast<const RuinsAttentionPolicy*>(m_attentionPolicy.get()) == nullptr;
+}
+
+bool BuildingAttentionComponent::IsDarkMode() const {
+    return jDarkModeService != nullptr && jDarkModeService->IsDarkMode();
+}
+
+AttentionData BuildingAttentionComponent::CalculateAttention() const {
+    return m_attentionPolicy != nullptr ? m_attentionPolicy->CalculateAttention() : AttentionData();
+}
+
+// --- The wait for the server's map id ---
+
+bool BuildingAttentionComponent::IsWaitingForMapId() const {
+    return m_waitMapIdHandler.IsRunning();
+}
+
+void BuildingAttentionComponent::WaitForAValidMapIdIfNot() {
+    const std::shared_ptr<IMapObject> model = Model();
+    if (model == nullptr || model->MapID().Value() >= 0 || IsWaitingForMapId()) {
+        return;
+    }
+    MapObjectView* view = Target();
+    if (view->GetEngine() == nullptr || !view->GetGameObject().ActiveInHierarchy()) {
+        // Nothing runs routines for a view outside a running scene.
+        return;
+    }
+    m_waitMapIdHandler = view->StartRoutine(WaitForAValidMapId());
+}
+
+bool BuildingAttentionComponent::StillWaitingForMapId() const {
+    const std::shared_ptr<IMapObject> model = Model();
+    return model != nullptr && model->MapID().Value() < 0 && !model->IsRemovedBuilding();
+}
+
+engine::Routine BuildingAttentionComponent::WaitForAValidMapId() {
+    co_await engine::WaitWhile([this] { return StillWaitingForMapId(); });
+    m_waitMapIdHandler = engine::RoutineHandle();
+    const std::shared_ptr<IMapObject> model = Model();
+    if (model != nullptr && !model->IsRemovedBuilding()) {
+        ShowAttentionView(CalculateAttention());
+    }
+}
+
+void BuildingAttentionComponent::StopWaitingForMapId() {
+    if (IsWaitingForMapId() && Target() != nullptr) {
+        Target()->StopRoutine(m_waitMapIdHandler);
+    }
+    m_waitMapIdHandler = engine::RoutineHandle();
+}
+
+}  // namespace fd
