@@ -215,7 +215,9 @@ public:
 };
 
 // A platform that asks for requirements.
-class AttentionPlatform final : public AttentionModelState, public IPlatformMapObject, public RequirementsRole {
+class AttentionPlatform final : public AttentionModelState,
+                                public IPlatformMapObject,
+                                public RequirementsRole {
 public:
     AttentionPlatform() { kind = MapObjectintTypes::PlatformMapObject; }
     std::vector<engine::Vector2Int> Points() const override { return {}; }

@@ -81,7 +81,8 @@ TEST_F(AttentionPoliciesTest, TheDefaultPolicyShowsRoadAndUpgrade) {
     building->canBeUpgraded = true;
     EXPECT_EQ(policy->CalculateAttention().AttentionType, AttentionsTypes::ReadyForUpgrade);
     unlock->level = 6;
-    EXPECT_EQ(policy->CalculateAttention().AttentionType, kNone) << "the type is not open at the player's level";
+    EXPECT_EQ(policy->CalculateAttention().AttentionType, kNone)
+        << "the type is not open at the player's level";
     building->needRoad = true;
     building->connected = false;
     EXPECT_EQ(policy->CalculateAttention().AttentionType, AttentionsTypes::Road);
@@ -94,7 +95,7 @@ TEST_F(AttentionPoliciesTest, TheCityHallCoinAppearsAtTheFillAndStaysUntilTheBox
         bool coin;
     };
     // Threshold 0.5 of a box of 100 coins (1 a second, 100 seconds).
-    const std::vector<Step> steps = {{40, false}, {49, false}, {50, true}, {30, true},
+    const std::vector<Step> steps = {{40, false}, {49, false}, {50, true},  {30, true},
                                      {1, true},   {0, false},  {30, false}, {60, true}};
     Bind();
     const auto hall = binder.GetInstance<MCityHall>();
@@ -123,7 +124,8 @@ TEST_F(AttentionPoliciesTest, TheCityHallsTaxesRuleByState) {
              t.Taxes(0);
          },
          AttentionsTypes::Coin, 0},
-        {"a box of no capacity, empty", [](AttentionPoliciesTest& t, MCityHall&) { t.Taxes(0, 0, 0); }, kNone, 0},
+        {"a box of no capacity, empty", [](AttentionPoliciesTest& t, MCityHall&) { t.Taxes(0, 0, 0); }, kNone,
+         0},
         {"a box of no capacity with coins", [](AttentionPoliciesTest& t, MCityHall&) { t.Taxes(5, 0, 0); },
          AttentionsTypes::Coin, 0},
         {"the opening tutorial not done",
@@ -234,7 +236,8 @@ void CheckRepairSite(test::PolicyFixture& fixture) {
         table.BindPolicies(fixture.binder);
         auto policy = table.Make(typeid(Site), fixture.binder);
         policy->Initialize(site);
-        EXPECT_EQ(policy->CalculateAttention().AttentionType, row.expected) << typeid(Site).name() << ": " << row.name;
+        EXPECT_EQ(policy->CalculateAttention().AttentionType, row.expected)
+            << typeid(Site).name() << ": " << row.name;
     }
 }
 
@@ -261,8 +264,10 @@ TEST_F(AttentionPoliciesTest, ProductionHidesTheUpgradeOfFactoriesAndMines) {
     EXPECT_EQ(factoryPolicy->CalculateAttention().AttentionType, AttentionsTypes::Road);
     EXPECT_EQ(minePolicy->CalculateAttention().AttentionType, AttentionsTypes::Road);
     factory->productionEmpty = mine->productionEmpty = true;
-    EXPECT_EQ(factoryPolicy->CalculateAttention().AttentionType, AttentionsTypes::Road | AttentionsTypes::ReadyForUpgrade);
-    EXPECT_EQ(minePolicy->CalculateAttention().AttentionType, AttentionsTypes::Road | AttentionsTypes::ReadyForUpgrade);
+    EXPECT_EQ(factoryPolicy->CalculateAttention().AttentionType,
+              AttentionsTypes::Road | AttentionsTypes::ReadyForUpgrade);
+    EXPECT_EQ(minePolicy->CalculateAttention().AttentionType,
+              AttentionsTypes::Road | AttentionsTypes::ReadyForUpgrade);
 }
 
 // Gifts give Coin and a cookable recipe OrderDesk; the bubble shows OrderDesk.
@@ -283,7 +288,8 @@ TEST_F(AttentionPoliciesTest, FoodSupplyShowsGiftsAndCookableRecipes) {
     EXPECT_EQ(GetOnlyHighest(both), AttentionsTypes::OrderDesk);
 
     building->IsLocked(true);
-    EXPECT_EQ(policy->CalculateAttention().AttentionType, AttentionsTypes::Coin) << "a locked kitchen cooks nothing";
+    EXPECT_EQ(policy->CalculateAttention().AttentionType, AttentionsTypes::Coin)
+        << "a locked kitchen cooks nothing";
 }
 
 TEST_F(AttentionPoliciesTest, APlatformAsksForRequirementsOnlyWhileTheyAreBrought) {
@@ -327,7 +333,8 @@ TEST_F(AttentionPoliciesTest, ThePlainSequences) {
     flora->canBeUpgraded = true;
     flora->needRoad = true;
     flora->connected = false;
-    EXPECT_EQ(PolicyFor<FloraAttentionPolicy>(flora)->CalculateAttention().AttentionType, AttentionsTypes::Generator)
+    EXPECT_EQ(PolicyFor<FloraAttentionPolicy>(flora)->CalculateAttention().AttentionType,
+              AttentionsTypes::Generator)
         << "flora runs the Order step alone";
 
     const auto market = binder.GetInstance<TradingMarketBuilding>();

@@ -130,7 +130,8 @@ TEST_F(AttentionPolicyStepsTest, OrderStepShowsTheWaitingCharactersKinds) {
         {"a locked generator", Type::Generator, State::Available, 2,
          [](test::AttentionModelState& m, test::Boosters&) { m.locked = true; }, kNone},
         {"a generator that could use a booster", Type::Generator, State::Available, 2,
-         [](test::AttentionModelState&, test::Boosters& b) { b.iconCanBeShown = true; }, AttentionsTypes::Booster},
+         [](test::AttentionModelState&, test::Boosters& b) { b.iconCanBeShown = true; },
+         AttentionsTypes::Booster},
         {"a generator whose collection is ready", Type::Generator, State::Available, 2,
          [](test::AttentionModelState& m, test::Boosters& b) {
              b.iconCanBeShown = true;
@@ -156,7 +157,8 @@ TEST_F(AttentionPolicyStepsTest, OrderStepShowsTheWaitingCharactersKinds) {
              m.quest = std::make_shared<test::QuestStub>(4, QuestType::Story, UserQuestStates::InProgress);
          },
          AttentionsTypes::QuestsAvailable},
-        {"a wish character", Type::SeedWishes, State::Available, 0, nothing, AttentionsTypes::CharacterReward},
+        {"a wish character", Type::SeedWishes, State::Available, 0, nothing,
+         AttentionsTypes::CharacterReward},
         {"a car with a wish order", Type::SeedWishes, State::Available, 0, nothing, kNone, true},
         {"a car with a seaport order", Type::Seaport, State::Available, 0, nothing, kNone, true},
     };
@@ -195,15 +197,18 @@ TEST_F(AttentionPolicyStepsTest, TheSeaportsCaptainWithAReadyOrderShowsReadyOrde
     captain->order->CharacterType = MapCharacterData::Type::Quest;
     const auto policy = PolicyFor<CharacterAttentionPolicy>(captain);
 
-    EXPECT_EQ(policy->CalculateAttention().AttentionType, AttentionsTypes::QuestsAvailable) << "no order ready";
+    EXPECT_EQ(policy->CalculateAttention().AttentionType, AttentionsTypes::QuestsAvailable)
+        << "no order ready";
     seaport->readyOrder = std::make_shared<ShipOrder>();
     EXPECT_EQ(policy->CalculateAttention().AttentionType, AttentionsTypes::ReadyOrderShip);
 
     captain->characterId = seaport->characterId + 1;
-    EXPECT_EQ(policy->CalculateAttention().AttentionType, AttentionsTypes::QuestsAvailable) << "another character";
+    EXPECT_EQ(policy->CalculateAttention().AttentionType, AttentionsTypes::QuestsAvailable)
+        << "another character";
 
     dialogs->active.insert(captain.get());
-    EXPECT_EQ(policy->CalculateAttention().AttentionType, AttentionsTypes::QuestsAvailable | AttentionsTypes::Dialog);
+    EXPECT_EQ(policy->CalculateAttention().AttentionType,
+              AttentionsTypes::QuestsAvailable | AttentionsTypes::Dialog);
 }
 
 // The Deposit step on the game's own locked sector (keyed by its sector, 0 here).
@@ -277,7 +282,8 @@ TEST_F(AttentionPolicyStepsTest, RequirementStepOfARuin) {
     };
     const int id = AttentionRuin().mapId.Value();
     const std::vector<Row> rows = {
-        {"waiting, nothing dragged", [](test::PolicyFixture&, const std::shared_ptr<AttentionRuin>&) {}, kNone},
+        {"waiting, nothing dragged", [](test::PolicyFixture&, const std::shared_ptr<AttentionRuin>&) {},
+         kNone},
         {"a requirement dragged onto it",
          [](test::PolicyFixture& f, const std::shared_ptr<AttentionRuin>& ruin) {
              f.drag->Add<RuinDragAndDropBehaviour>().Consumer = ruin;
@@ -360,8 +366,8 @@ TEST_F(AttentionPolicyStepsTest, DwellingDepositStep) {
         d.remainingDeposit = 6;
     };
     const std::vector<Row> rows = {
-        {"no deposit, nothing brought", [](test::PolicyFixture&, const std::shared_ptr<AttentionDwelling>&) {},
-         kNone},
+        {"no deposit, nothing brought",
+         [](test::PolicyFixture&, const std::shared_ptr<AttentionDwelling>&) {}, kNone},
         {"a deposit dragged onto it",
          [&](test::PolicyFixture& f, const std::shared_ptr<AttentionDwelling>& d) {
              partlyPaid(*d);
@@ -465,7 +471,8 @@ TEST_F(AttentionPolicyStepsTest, ProviderAndDialogStepsOfDebris) {
     debris->hasConsumers = true;
     EXPECT_EQ(policy->CalculateAttention().AttentionType, AttentionsTypes::HasConsumer);
     dialogs->active.insert(debris.get());
-    EXPECT_EQ(policy->CalculateAttention().AttentionType, AttentionsTypes::HasConsumer | AttentionsTypes::Dialog);
+    EXPECT_EQ(policy->CalculateAttention().AttentionType,
+              AttentionsTypes::HasConsumer | AttentionsTypes::Dialog);
     debris->removed = true;
     EXPECT_EQ(policy->CalculateAttention().AttentionType, AttentionsTypes::Dialog);
 }
@@ -479,7 +486,8 @@ TEST_F(AttentionPolicyStepsTest, ServicesNotBoundYetReadAsAbsent) {
     dwelling->totalDeposit = 10;
     dwelling->remainingDeposit = 5;
     const auto policy = PolicyFor<DwellingBuildingAttentionPolicy>(dwelling);
-    EXPECT_EQ(policy->CalculateAttention().AttentionType, AttentionsTypes::Clear) << "a running merge, no timer";
+    EXPECT_EQ(policy->CalculateAttention().AttentionType, AttentionsTypes::Clear)
+        << "a running merge, no timer";
 
     auto captain = std::make_shared<AttentionCharacter>();
     captain->order = std::make_shared<MapCharacterData>();

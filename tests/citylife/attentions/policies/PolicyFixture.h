@@ -4,8 +4,8 @@
 // policies come from the game's own binding function and table.
 
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <typeindex>
 #include <utility>
@@ -114,7 +114,9 @@ public:
     void ConfirmTimer(TimerType, int) override {}
     std::shared_ptr<ITimer> StartTimerOnServer(TimerType, const TargetData&) override { return nullptr; }
     const TimersData* GetTimersData(TimerType, int, int) const override { return nullptr; }
-    bool IsActiveTimerRemoved(TimerType type, int mapId) const override { return removed.contains({type, mapId}); }
+    bool IsActiveTimerRemoved(TimerType type, int mapId) const override {
+        return removed.contains({type, mapId});
+    }
 
     // A timer of that kind and id with `left` seconds to go (0: finished).
     void Run(TimerType type, int mapId, float left) {
