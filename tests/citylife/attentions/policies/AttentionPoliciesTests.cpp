@@ -3,7 +3,9 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "platform/engine/Log.h"
 #include "support/AttentionModelFakes.h"
 #include "support/LogCounts.h"
+#include "views/mapobjects/kinds/IPlatformMapObjectView.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +49,19 @@ public:
         taxes->record->CoinsPerSecond = perSecond;
         taxes->record->MaxTaxes = max;
     }
+};
+
+// A platform view that is, or is not, a neighbourhood.
+class PlatformView final : public engine::CloneableComponent<PlatformView, MapObjectView>,
+                           public IPlatformMapObjectView {
+public:
+    std::vector<IBuildingGroup*> ActiveGroups() const override { return {}; }
+    void UpdateGroup(IBuildingGroup&) override {}
+    bool IsNeighborhood() const override { return neighbourhood; }
+    bool neighbourhood = false;
+
+protected:
+    std::span<const std::string_view> GetComponentsNames() const override { return {}; }
 };
 
 template <typename Policy>
@@ -307,9 +323,15 @@ TEST_F(AttentionPoliciesTest, APlatformAsksForRequirementsOnlyWhileTheyAreBrough
     platform->fulfilled = false;
     drag->active = false;
     EXPECT_EQ(policy->CalculateAttention().AttentionType, kNone) << "lifted, not dragged";
-    behaviour.SelectedMapObjectView = &ViewOf(platform);
-    gameManager->views[platform.get()] = behaviour.SelectedMapObjectView.Get();
+    auto& view = engine.CreateGameObject("Platform").AddComponent<PlatformView>();
+    view.MapObjectModel(platform);
+    behaviour.SelectedMapObjectView = &view;
     EXPECT_EQ(policy->CalculateAttention().AttentionType, AttentionsTypes::Requirements) << "selected";
+    gameManager->views[platform.get()] = &view;
+    EXPECT_EQ(policy->CalculateAttention().AttentionType, AttentionsTypes::Requirements)
+        << "selected, shown by a platform view";
+    view.neighbourhood = true;
+    EXPECT_EQ(policy->CalculateAttention().AttentionType, kNone) << "a neighbourhood never asks";
 }
 
 // The sequences of the plain policies on their kinds.
