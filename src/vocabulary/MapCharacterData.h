@@ -1,8 +1,21 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace fd {
+
+// One wish of a character: the building it asks for and the server time it is ready at ("id",
+// "done_at", "building" with "id" and "level").
+struct WishData {
+    struct WishedBuilding {
+        int Id = 0;
+        int Level = 0;
+    };
+    int Id = 0;
+    std::int64_t DoneAt = 0;
+    WishedBuilding Building;
+};
 
 // The server's data of one map character, as far as the map object models read it: the
 // character tied to a building, its order's state and its cooldown.
@@ -23,6 +36,7 @@ struct MapCharacterData {
     Type CharacterType = Type::None;               // "type"
     std::int64_t CoolDown = 0;                     // "cool_down": server seconds at which it ends
     int EntityId = 0;                              // "entity_id"
+    std::vector<WishData> Wishes;                  // "wishes": the character's current wishes
 };
 
 }  // namespace fd

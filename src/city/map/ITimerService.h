@@ -27,6 +27,10 @@ public:
     virtual std::shared_ptr<ITimer> StartTimerOnServer(TimerType timerType, const TargetData& targetData) = 0;
     // The first configuration of the kind whose target has this type id and level, or null.
     virtual const TimersData* GetTimersData(TimerType timerType, int typeId, int level) const = 0;
+    // Whether the timer of that kind and id is in the list of active timers removed meanwhile.
+    // Answered by the timer service of the running game; the default (none removed) serves the
+    // doubles that do not ask it.
+    virtual bool IsActiveTimerRemoved(TimerType /*type*/, int /*mapId*/) const { return false; }
 };
 
 }  // namespace fd

@@ -61,6 +61,9 @@ public:
     ITimerService* jTimerService() const;
     IPopupManager* jPopupManager() const;
 
+    // The id its timer is kept under in the timer service (the sector's id; 0 without a sector).
+    int TimerMapId() const { return SectorIdValue(); }
+
     // Overrides of the building model: a locked sector has nothing to upgrade, and counts as removed
     // once its opening has begun.
     bool HaveProductsForUpgrade() const override { return false; }

@@ -48,6 +48,17 @@ public:
     virtual void UpdateUiPiece() = 0;
 };
 
+// Kinds whose models come with their own issues, declared as far as the attention policies name
+// them; until their models land no map object is of these kinds.
+// Debris: delivered whole to the consumer that requires it (a map object provider).
+class IDebrisBuilding : public virtual IMapBuilding {};
+// A ruin: repaired by bringing its requirements, then by its upgrade timer.
+class IRuinMapObject : public virtual IMapBuilding {};
+// A flora building whose character grows seeds.
+class IFloraBuilding : public virtual IMapBuilding {};
+// A generator house whose character's wishes spawn goods.
+class IGeneratorHouseMapObject : public virtual IMapBuilding {};
+
 // The food supply centre whose feeding slots the food supply service runs.
 class IFoodSupplyBuilding : public virtual IMapBuilding {};
 

@@ -17,6 +17,7 @@
 #include "core/types/Id_IMapObject.h"
 #include "data/conditions/ConditionData.h"
 #include "data/shop/BuildingItemData.h"
+#include "vocabulary/MapCharacterData.h"
 
 namespace fd {
 
@@ -127,17 +128,6 @@ struct ConditionStatusResponse {
 // One map object that an answer returns: "model".
 struct MapObjectData {
     std::shared_ptr<IMapObject> BuildingData;
-};
-
-// One wish of a map character: "id", "done_at" (server seconds), "building" ("id", "level").
-struct WishData {
-    struct WishedBuilding {
-        int Id = 0;
-        int Level = 0;
-    };
-    int Id = 0;
-    std::int64_t DoneAt = 0;
-    WishedBuilding Building;
 };
 
 // The answer of a collection from buildings or a generator: "buildings" (none when the answer has

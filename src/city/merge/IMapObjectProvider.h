@@ -10,6 +10,10 @@ public:
     IMapObjectProvider(const IMapObjectProvider&) = delete;
     IMapObjectProvider& operator=(const IMapObjectProvider&) = delete;
     virtual ~IMapObjectProvider() = default;
+
+    // True when a consumer on the map accepts this object now. Answered by the provider kinds of
+    // the running game; the default (none) serves the doubles that do not ask it.
+    virtual bool HasAvailableMapObjectConsumers() const { return false; }
 };
 
 }  // namespace fd

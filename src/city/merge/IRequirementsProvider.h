@@ -17,6 +17,9 @@ public:
     virtual bool Requires(const IMapObject& mapObject) const = 0;
     // True when some object on the map could fill one of its requirements now.
     virtual bool HasAvailableProviders() const = 0;
+    // Whether it lists any requirement at all. Answered by the consumer kinds of the running game;
+    // the default (none listed) serves the doubles that do not ask it.
+    virtual bool HasRequirements() const { return false; }
 };
 
 }  // namespace fd

@@ -13,12 +13,25 @@ struct FoodSupplyFeedingSlot {
     int UnlockLevel = 0;
 };
 
+// One dish the food supply centre can cook: the products (id and amount) it takes.
+struct FoodRecipeData {
+    struct Ingredient {
+        int ProductId = 0;
+        int Amount = 0;
+    };
+    int Id = 0;
+    std::vector<Ingredient> Products;
+};
+
 // The food supply centre's feeding slots, its calorie bar and its cooking; declared as far as the
 // map models and the quests use it. Main thread only.
 class IFoodSupplyService : public IGameService {
 public:
     // The feeding slots; empty before their data are loaded.
     virtual std::vector<FoodSupplyFeedingSlot> GetSlotsData() const = 0;
+    // The recipes, in their list order; empty before their data are loaded. Answered by the food
+    // supply service of the running game; the default (none) serves the doubles that do not ask it.
+    virtual std::vector<FoodRecipeData> GetRecipesData() const { return {}; }
 
     // The bar's fill fraction (0 to 1), whenever it is computed again.
     virtual signals::Signal<float>& FoodSupplyAmountChanged() = 0;

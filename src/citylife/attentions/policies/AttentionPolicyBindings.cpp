@@ -1,10 +1,28 @@
 #include "citylife/attentions/AttentionPolicyTable.h"
 #include "citylife/attentions/AttentionsBindings.h"
+#include "citylife/attentions/policies/AttentionPolicies.h"
+#include "platform/ioc/Context.h"
 
 namespace fd {
 
-void BindAttentionPolicies(ioc::Context& /*context*/) {}
+// The policies need nothing bound beyond the services the game binds elsewhere; each policy class
+// is bound to itself, a new instance per request, so that it exists in the running context
+// whoever asks for it first.
+void BindAttentionPolicies(ioc::Context& context) {
+    MakeAttentionPolicyTable().BindPolicies(context.GetInjectionBinder());
+}
 
-AttentionPolicyTable MakeAttentionPolicyTable() { return {}; }
+// The map object classes that exist so far. The kinds still to come (castle, seaport, dwelling,
+// mine, factory, character, debris, generator house, ruin, flora, decoration, platform) add their
+// line here when their model class lands: `table.Add<CastleBuilding, CastleAttentionPolicy>()`.
+AttentionPolicyTable MakeAttentionPolicyTable() {
+    AttentionPolicyTable table;
+    table.Add<MCityHall, CityHallAttentionPolicy>();
+    table.Add<FoodSupplyBuilding, FoodSupplyAttentionPolicy>();
+    table.Add<TradingMarketBuilding, TradingMarketAttentionPolicy>();
+    table.Add<MapLockedSector, LockedAreaAttentionPolicy>();
+    table.SetDefault<DefaultBuildingAttentionPolicy>();
+    return table;
+}
 
 }  // namespace fd

@@ -2,6 +2,9 @@
 
 namespace fd {
 
-AttentionData RuinsAttentionPolicy::CalculateAttention() { return AttentionData(); }
+void RuinsAttentionPolicy::RunSteps(AttentionData& data) {
+    AddRequirementAttention(data);
+    AddTimerAttention(data);
+}
 
 }  // namespace fd

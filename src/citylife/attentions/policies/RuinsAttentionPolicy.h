@@ -1,13 +1,15 @@
 #pragma once
 
-#include "citylife/attentions/BuildingAttentionPolicy.h"
+#include "city/mapobjects/IMapObjectKinds.h"
+#include "citylife/attentions/policies/BuildingAttentionPolicyOf.h"
 
 namespace fd {
 
-// The policy of ruins: the requirements they wait for and their timer.
-class RuinsAttentionPolicy final : public BuildingAttentionPolicy {
-public:
-    AttentionData CalculateAttention() override;
+// The policy of ruins: the requirements they wait for (Take, Clear or Requirements), then their
+// timer.
+class RuinsAttentionPolicy final : public BuildingAttentionPolicyOf<IRuinMapObject> {
+protected:
+    void RunSteps(AttentionData& data) override;
 };
 
 }  // namespace fd

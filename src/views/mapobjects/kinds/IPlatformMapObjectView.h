@@ -38,6 +38,9 @@ public:
     virtual std::vector<IBuildingGroup*> ActiveGroups() const = 0;
     // Gives the group its own look again.
     virtual void UpdateGroup(IBuildingGroup& group) = 0;
+    // Whether the platform is a neighbourhood (one that never asks for requirements). Answered by
+    // the platform view of the running game; the default serves the doubles that do not ask it.
+    virtual bool IsNeighborhood() const { return false; }
 };
 
 }  // namespace fd

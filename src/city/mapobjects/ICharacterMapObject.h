@@ -1,0 +1,16 @@
+#pragma once
+
+#include "city/mapobjects/IMapBuilding.h"
+
+namespace fd {
+
+// A character that stands on the map (the seaport's captain, quest givers, generator and wish
+// characters) with the order it brings (CharacterOrderData) and its id (CharacterId). Declared as
+// far as the attention policies read it; the model comes with its own issue.
+class ICharacterMapObject : public virtual IMapBuilding {};
+
+// A car of the city's traffic: a character of kind Car (MapObjectintTypes::Car). Declared as far
+// as the attention policies read it.
+class ICarMapObject : public virtual ICharacterMapObject {};
+
+}  // namespace fd

@@ -1,0 +1,270 @@
+#include "citylife/attentions/policies/AttentionPolicies.h"
+
+#include <memory>
+
+#include "app/gamemanager/IGameManager.h"
+#include "city/map/CityRecords.h"
+#include "city/mapobjects/IUnlockableByCondition.h"
+#include "city/merge/DragAndDropBehaviours.h"
+#include "city/merge/IBaseConsumer.h"
+#include "city/merge/IDragAndDropService.h"
+#include "city/merge/IFulfillable.h"
+#include "city/merge/IRequirementsProvider.h"
+#include "city/production/ICityGiftsService.h"
+#include "city/production/ICityTaxesService.h"
+#include "city/production/IFoodSupplyService.h"
+#include "core/logging/Logging.h"
+#include "data/IGameConfigData.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "player/IPlayerResources.h"
+#include "trade/ISeaportService.h"
+#include "trade/ShipOrder.h"
+#include "tutorial/IHardTutorial.h"
+#include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/kinds/IPlatformMapObjectView.h"
+
+namespace fd {
+
+namespace {
+
+// Clears ReadyForUpgrade while the building produces.
+void ApplyProductionRule(const IProductionBuilding& building, AttentionData& data) {
+    if (HasFlag(data.AttentionType, AttentionsTypes::ReadyForUpgrade) && !building.IsProductionEmpty()) {
+        data.AttentionType &= ~AttentionsTypes::ReadyForUpgrade;
+    }
+}
+
+// Whether the repair site has nothing left to show: not available yet, repaired, or fulfilled
+// while neither ready to pick up nor building.
+bool IsRepairSiteSettled(IMapBuilding& building) {
+    if (auto* unlockable = dynamic_cast<IUnlockableByCondition*>(&building);
+        unlockable != nullptr && !unlockable->IsAvailable().Value()) {
+        return true;
+    }
+    if (const auto* repairable = dynamic_cast<const IRepairableBuilding*>(&building);
+        repairable != nullptr && repairable->IsRepaired()) {
+        return true;
+    }
+    const auto* fulfillable = dynamic_cast<const IFulfillable*>(&building);
+    if (fulfillable == nullptr || !fulfillable->IsFulfilled()) {
+        return false;
+    }
+    const auto* consumer = dynamic_cast<const IBaseConsumer*>(&building);
+    const bool readyToPickUp = consumer != nullptr && consumer->ReadyToPickUp();
+    const bool building_ = consumer != nullptr && consumer->IsConstructionInProgress();
+    return !readyToPickUp && !building_;
+}
+
+template <typename Policy>
+void RunRepairSiteRule(Policy& policy, IMapBuilding& building, AttentionData& data) {
+    if (IsRepairSiteSettled(building)) {
+        return;
+    }
+    policy.AddTimerAttention(data);
+    if (data.AttentionType != AttentionsTypes::None) {
+        return;
+    }
+    policy.AddRequirementAttention(data);
+    if (data.AttentionType == AttentionsTypes::None) {
+        policy.AddNewUnlockAttention(data);
+    }
+}
+
+}  // namespace
+
+void DefaultBuildingAttentionPolicy::RunSteps(AttentionData& data) {
+    AddBasicAttention(data);
+    AddUnlockAttention(data);
+}
+
+void TradingMarketAttentionPolicy::RunSteps(AttentionData& data) {
+    AddBasicAttention(data);
+    AddUnlockAttention(data);
+}
+
+void FactoryAttentionPolicy::RunSteps(AttentionData& data) {
+    AddBasicAttention(data);
+    AddUnlockAttention(data);
+    ApplyProductionRule(*BuildingModel(), data);
+}
+
+void MineAttentionPolicy::RunSteps(AttentionData& data) {
+    AddBasicAttention(data);
+    AddUnlockAttention(data);
+    ApplyProductionRule(*BuildingModel(), data);
+}
+
+void DwellingBuildingAttentionPolicy::RunSteps(AttentionData& data) {
+    AddBasicAttention(data);
+    AddOrderAttention(data);
+    AddDialogAttention(data);
+    AddMergeAttention(data);
+    AddTimerAttention(data);
+    AddDwellingDepositAttention(data);
+}
+
+void DecorationAttentionPolicy::RunSteps(AttentionData& data) {
+    AddBasicAttention(data);
+    AddUnlockAttention(data);
+    AddDialogAttention(data);
+    AddMergeAttention(data);
+    AddTimerAttention(data);
+}
+
+void DebrisAttentionPolicy::RunSteps(AttentionData& data) {
+    AddDialogAttention(data);
+    AddProviderAttention(data);
+}
+
+void LockedAreaAttentionPolicy::RunSteps(AttentionData& data) {
+    AddDialogAttention(data);
+    AddDepositAttention(data);
+    AddTimerAttention(data);
+}
+
+void FloraAttentionPolicy::RunSteps(AttentionData& data) {
+    AddOrderAttention(data);
+}
+
+void GeneralAttentionPolicy::RunSteps(AttentionData& data) {
+    AddOrderAttention(data);
+    AddUnlockAttention(data);
+}
+
+void CharacterAttentionPolicy::Inject(ioc::Injector& in) {
+    BuildingAttentionPolicyOf<ICharacterMapObject>::Inject(in);
+    in.IfBound(jSeaportService);
+}
+
+void CharacterAttentionPolicy::RunSteps(AttentionData& data) {
+    if (jSeaportService != nullptr &&
+        BuildingModel()->CharacterId() == jSeaportService->SeaportCharacterId() &&
+        jSeaportService->AnyOrderReadyToComplete() != nullptr) {
+        data.AttentionType |= AttentionsTypes::ReadyOrderShip;
+    } else {
+        AddOrderAttention(data);
+    }
+    AddDialogAttention(data);
+}
+
+void PlatformBuildingAttentionPolicy::Inject(ioc::Injector& in) {
+    BuildingAttentionPolicyOf<IPlatformMapObject>::Inject(in);
+    in(jGameManager);
+}
+
+void PlatformBuildingAttentionPolicy::RunSteps(AttentionData& data) {
+    AddBasicAttention(data);
+    AddOrderAttention(data);
+    AddDialogAttention(data);
+
+    if (dynamic_cast<const IRequirementsProvider*>(BuildingModel()) == nullptr) {
+        return;
+    }
+    const auto* fulfillable = dynamic_cast<const IFulfillable*>(BuildingModel());
+    if (fulfillable != nullptr && fulfillable->IsFulfilled()) {
+        return;
+    }
+    bool dragged = false;
+    bool selected = false;
+    if (jDragAndDropService != nullptr) {
+        if (const auto* behaviour =
+                jDragAndDropService->GetBehavior<PlatformRequirementsDragAndDropBehaviour>()) {
+            dragged = behaviour->Consumer.lock() == Model() && Model() != nullptr &&
+                      jDragAndDropService->IsActive();
+            const MapObjectView* view = behaviour->SelectedMapObjectView.Get();
+            selected = view != nullptr && view->MapObjectModel() == Model();
+        }
+    }
+    bool shows = dragged || selected;
+    if (const auto* platformView =
+            dynamic_cast<const IPlatformMapObjectView*>(jGameManager->GetMapObjectView(Model()))) {
+        shows = shows && !platformView->IsNeighborhood();
+    }
+    if (shows) {
+        data.AttentionType |= AttentionsTypes::Requirements;
+    }
+}
+
+void CastleAttentionPolicy::RunSteps(AttentionData& data) {
+    RunRepairSiteRule(*this, *BuildingModel(), data);
+}
+
+void SeaportAttentionPolicy::RunSteps(AttentionData& data) {
+    RunRepairSiteRule(*this, *BuildingModel(), data);
+}
+
+void CityHallAttentionPolicy::Inject(ioc::Injector& in) {
+    BuildingAttentionPolicyOf<MCityHall>::Inject(in);
+    in(jGameConfigData);
+    in.IfBound(jHardTutorial).IfBound(jCityTaxesService);
+}
+
+void CityHallAttentionPolicy::RunSteps(AttentionData& data) {
+    AddTaxesAttention(data);
+    AddBasicAttention(data);
+    if (!BuildingModel()->IsLocked() || BuildingModel()->FreeRepair()) {
+        AddUnlockAttention(data);
+    }
+}
+
+void CityHallAttentionPolicy::AddTaxesAttention(AttentionData& data) {
+    if (BuildingModel()->IsLocked() || jHardTutorial == nullptr || !jHardTutorial->IsTutorialCompleted()) {
+        return;
+    }
+    const CityTaxes* taxes = jCityTaxesService != nullptr ? jCityTaxesService->CityTaxes() : nullptr;
+    if (taxes == nullptr) {
+        FD_LOG_ERROR(LoggingChannel::Debug, "By some reason CityTaxes is null.");
+        return;
+    }
+    if (taxes->CurrentCoins > 0 && m_hasBeenShown) {
+        data.AttentionType |= AttentionsTypes::Coin;
+        return;
+    }
+    // An empty box of no capacity has no fill, and shows nothing; a full one of no capacity is full.
+    const float capacity = taxes->CoinsPerSecond * static_cast<float>(taxes->MaxTaxes);
+    bool reached = false;
+    if (capacity > 0) {
+        float fill = static_cast<float>(taxes->CurrentCoins) / capacity;
+        fill = fill < 0 ? 0 : (fill > 1 ? 1 : fill);
+        reached = fill >= jGameConfigData->CollectedCoinsToShow();
+    } else {
+        reached = taxes->CurrentCoins > 0;
+    }
+    if (reached) {
+        data.AttentionType |= AttentionsTypes::Coin;
+        m_hasBeenShown = true;
+    } else {
+        m_hasBeenShown = false;
+    }
+}
+
+void FoodSupplyAttentionPolicy::Inject(ioc::Injector& in) {
+    BuildingAttentionPolicyOf<FoodSupplyBuilding>::Inject(in);
+    in.IfBound(jCityGiftsService).IfBound(jFoodSupplyService);
+}
+
+void FoodSupplyAttentionPolicy::RunSteps(AttentionData& data) {
+    if (jCityGiftsService != nullptr &&
+        jCityGiftsService->HasAvailableGifts(BuildingModel()->MapID().Value())) {
+        data.AttentionType |= AttentionsTypes::Coin;
+    }
+    if (BuildingModel()->IsLocked() || jFoodSupplyService == nullptr) {
+        return;
+    }
+    const IPlayerResources& resources = PlayerResources();
+    for (const FoodRecipeData& recipe : jFoodSupplyService->GetRecipesData()) {
+        bool cookable = true;
+        for (const FoodRecipeData::Ingredient& product : recipe.Products) {
+            if (resources.GetProductCount(Id<Product>(product.ProductId)) < product.Amount) {
+                cookable = false;
+                break;
+            }
+        }
+        if (cookable) {
+            data.AttentionType |= AttentionsTypes::OrderDesk;
+            return;
+        }
+    }
+}
+
+}  // namespace fd

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace fd {
+
+class IMapObject;
+
+// The speech dialogs shown over buildings and characters. Declared as far as the code built so far
+// uses it. Main thread only.
+class IDialogService {
+public:
+    IDialogService() = default;
+    IDialogService(const IDialogService&) = delete;
+    IDialogService& operator=(const IDialogService&) = delete;
+    virtual ~IDialogService() = default;
+
+    // Whether a dialog is active over that map object now.
+    virtual bool HasActiveDialog(const IMapObject& mapObject) const = 0;
+};
+
+}  // namespace fd

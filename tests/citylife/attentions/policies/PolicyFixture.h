@@ -1,0 +1,271 @@
+#pragma once
+
+// The services an attention policy is given, as doubles the test steers, bound in a context whose
+// policies come from the game's own binding function and table.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "app/gamemanager/IGameManager.h"
+#include "city/map/CityRecords.h"
+#include "city/map/ITimerService.h"
+#include "city/mapobjects/MapObjectServices.h"
+#include "city/merge/IDragAndDropService.h"
+#include "city/production/ICityGiftsService.h"
+#include "city/production/ICityTaxesService.h"
+#include "city/production/IFoodSupplyService.h"
+#include "citylife/attentions/AttentionPolicyTable.h"
+#include "citylife/attentions/AttentionsBindings.h"
+#include "citylife/dialogs/IDialogService.h"
+#include "core/logging/Logging.h"
+#include "data/IGameConfigData.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ioc/Context.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "support/BuildingsUnlockFakes.h"
+#include "support/GameConfigStub.h"
+#include "support/GameManagerStub.h"
+#include "support/MapModelFakes.h"
+#include "support/PlayerFakes.h"
+#include "trade/ISeaportService.h"
+#include "trade/ShipOrder.h"
+#include "tutorial/IHardTutorial.h"
+#include "views/mapobjects/MapObjectView.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+
+// A warehouse of the products the test puts in.
+class Warehouse final : public FakePlayerResources {
+public:
+    using FakePlayerResources::GetProductCount;
+    int GetProductCount(Id<Product> id) const override {
+        const auto found = stock.find(id.Value());
+        return found != stock.end() ? found->second : 0;
+    }
+    bool HasEnoughProduct(Id<Product> id, int amount) const override { return GetProductCount(id) >= amount; }
+    std::map<int, int> stock;
+};
+
+class PolicyProfile final : public FakePlayerProfile {
+public:
+    IPlayerResources& PlayerResources() override { return warehouse; }
+    Warehouse warehouse;
+};
+
+// The unlock level of every type is `level`; the next level of every building is open when
+// `upgradeAvailable`.
+class UnlockLevels final : public StubBuildingsUnlockService {
+public:
+    using StubBuildingsUnlockService::IsUpgradeAvailable;
+    int GetBuildingUnlockLevel(int) const override { return level; }
+    bool IsUpgradeAvailable(int, int, int) const override { return upgradeAvailable; }
+    int level = 1;
+    bool upgradeAvailable = false;
+};
+
+class Boosters final : public FakeGeneratorBoosterService {
+public:
+    bool BoosterAttentionIconCanBeShown(int) const override { return iconCanBeShown; }
+    bool iconCanBeShown = false;
+};
+
+class Dialogs final : public IDialogService {
+public:
+    bool HasActiveDialog(const IMapObject& mapObject) const override { return active.contains(&mapObject); }
+    std::set<const IMapObject*> active;
+};
+
+// Holds one behaviour of each kind the test adds.
+class DragAndDrop final : public IDragAndDropService {
+public:
+    bool IsActive() const override { return active; }
+    bool IsTutorialActive() const override { return false; }
+    void Drop() override {}
+    IDragAndDropBehavior* GetBehavior(std::type_index kind) const override {
+        const auto found = behaviours.find(kind);
+        return found != behaviours.end() ? found->second.get() : nullptr;
+    }
+    template <typename T>
+    T& Add() {
+        auto behaviour = std::make_shared<T>();
+        T& result = *behaviour;
+        behaviours[std::type_index(typeid(T))] = std::move(behaviour);
+        return result;
+    }
+    bool active = false;
+    std::map<std::type_index, std::shared_ptr<IDragAndDropBehavior>> behaviours;
+};
+
+// Timers by kind and id, and the list of removed ones.
+class Timers final : public ITimerService {
+public:
+    std::shared_ptr<ITimer> GetActiveTimer(TimerType type, int mapId) override {
+        const auto found = running.find({type, mapId});
+        return found != running.end() ? found->second : nullptr;
+    }
+    void ConfirmTimer(TimerType, int) override {}
+    std::shared_ptr<ITimer> StartTimerOnServer(TimerType, const TargetData&) override { return nullptr; }
+    const TimersData* GetTimersData(TimerType, int, int) const override { return nullptr; }
+    bool IsActiveTimerRemoved(TimerType type, int mapId) const override {
+        return removed.contains({type, mapId});
+    }
+
+    // A timer of that kind and id with `left` seconds to go (0: finished).
+    void Run(TimerType type, int mapId, float left) {
+        auto timer = std::make_shared<SteppedTimer>();
+        timer->Start(10, 0, {}, {});
+        timer->SetTimeLeft(left);
+        running[{type, mapId}] = timer;
+    }
+    std::map<std::pair<TimerType, int>, std::shared_ptr<ITimer>> running;
+    std::set<std::pair<TimerType, int>> removed;
+};
+
+class Seaport final : public ISeaportService {
+public:
+    int SeaportCharacterId() const override { return characterId; }
+    std::shared_ptr<ShipOrder> AnyOrderReadyToComplete() const override { return readyOrder; }
+    int characterId = 900;
+    std::shared_ptr<ShipOrder> readyOrder;
+};
+
+class HardTutorial final : public IHardTutorial {
+public:
+    bool IsTutorialCompleted() const override { return completed; }
+    bool completed = true;
+};
+
+class Taxes final : public ICityTaxesService {
+public:
+    signals::Signal<int>& TaxesCollected() override { return collected; }
+    const fd::CityTaxes* CityTaxes() const override { return record ? &*record : nullptr; }
+    signals::Signal<int> collected;
+    std::optional<fd::CityTaxes> record;
+};
+
+class TaxesThreshold final : public GameConfigStub {
+public:
+    float CollectedCoinsToShow() const override { return threshold; }
+    float threshold = 0.5f;
+};
+
+class Gifts final : public ICityGiftsService {
+public:
+    bool HasAvailableGifts(int mapId) const override { return atMapIds.contains(mapId); }
+    std::set<int> atMapIds;
+};
+
+class Kitchen final : public IFoodSupplyService {
+public:
+    void Init() override {}
+    void PostInit() override {}
+    void Dispose() override {}
+    std::vector<FoodSupplyFeedingSlot> GetSlotsData() const override { return {}; }
+    std::vector<FoodRecipeData> GetRecipesData() const override { return recipes; }
+    signals::Signal<float>& FoodSupplyAmountChanged() override { return amount; }
+    signals::Signal<int>& FoodSupplyProductCooked() override { return cooked; }
+    signals::Signal<>& FoodSupplyBarFilled() override { return filled; }
+    std::vector<FoodRecipeData> recipes;
+    signals::Signal<float> amount;
+    signals::Signal<int> cooked;
+    signals::Signal<> filled;
+};
+
+// Gives each model the view the test registered for it.
+class ViewsGameManager final : public testing::GameManagerStub {
+public:
+    MapObjectView* GetMapObjectView(const std::shared_ptr<IMapObject>& mapObject) const override {
+        const auto found = views.find(mapObject.get());
+        return found != views.end() ? found->second : nullptr;
+    }
+    std::map<const IMapObject*, MapObjectView*> views;
+};
+
+// Binds every double, then the policies through the game's binding function. `bindOptional`
+// false leaves the services the game does not bind yet unbound.
+class PolicyFixture : public ::testing::Test {
+public:
+    void SetUp() override {
+        m_channels = Logging::ActiveChannels();
+        Logging::ActiveChannels(LoggingChannel::All);
+    }
+    void TearDown() override { Logging::ActiveChannels(m_channels); }
+
+    void Bind(bool bindOptional = true) {
+        binder.Bind<MapObjectServices>().ToValue(std::make_shared<MapObjectServices>(binder));
+        binder.Bind<IPlayerProfile>().ToValue(profile);
+        binder.Bind<IBuildingsUnlockService>().ToValue(unlock);
+        binder.Bind<IGeneratorBoosterService>().ToValue(boosters);
+        binder.Bind<IGameConfigData>().ToValue(config);
+        binder.Bind<IGameManager>().ToValue(gameManager);
+        if (bindOptional) {
+            binder.Bind<IDialogService>().ToValue(dialogs);
+            binder.Bind<IDragAndDropService>().ToValue(drag);
+            binder.Bind<ITimerService>().ToValue(timers);
+            binder.Bind<ISeaportService>().ToValue(seaport);
+            binder.Bind<IHardTutorial>().ToValue(tutorial);
+            binder.Bind<ICityTaxesService>().ToValue(taxes);
+            binder.Bind<ICityGiftsService>().ToValue(gifts);
+            binder.Bind<IFoodSupplyService>().ToValue(kitchen);
+        }
+        BindAttentionPolicies(context);
+    }
+
+    // The game's policy for the model, initialised with it.
+    std::shared_ptr<BuildingAttentionPolicy> GamePolicy(const std::shared_ptr<IMapObject>& model) {
+        auto policy = MakeAttentionPolicyTable().Make(std::type_index(typeid(*model)), binder);
+        policy->Initialize(model);
+        return policy;
+    }
+
+    // The policy of `Policy` for a model of a kind the game's table does not list yet, added to a
+    // table as the model's issue will add it.
+    template <typename Policy, typename Model>
+    std::shared_ptr<BuildingAttentionPolicy> PolicyFor(const std::shared_ptr<Model>& model) {
+        AttentionPolicyTable table = MakeAttentionPolicyTable();
+        table.Add<Model, Policy>();
+        table.BindPolicies(binder);
+        auto policy = table.Make(std::type_index(typeid(*model)), binder);
+        policy->Initialize(model);
+        return policy;
+    }
+
+    // A live view that shows the model.
+    MapObjectView& ViewOf(const std::shared_ptr<IMapObject>& model) {
+        MapObjectView& view = engine.CreateGameObject("View").AddComponent<MapObjectView>();
+        view.MapObjectModel(model);
+        return view;
+    }
+
+    engine::Engine engine;
+    ioc::Context context;
+    ioc::InjectionBinder& binder = context.GetInjectionBinder();
+    std::shared_ptr<PolicyProfile> profile = std::make_shared<PolicyProfile>();
+    std::shared_ptr<UnlockLevels> unlock = std::make_shared<UnlockLevels>();
+    std::shared_ptr<Boosters> boosters = std::make_shared<Boosters>();
+    std::shared_ptr<TaxesThreshold> config = std::make_shared<TaxesThreshold>();
+    std::shared_ptr<ViewsGameManager> gameManager = std::make_shared<ViewsGameManager>();
+    std::shared_ptr<Dialogs> dialogs = std::make_shared<Dialogs>();
+    std::shared_ptr<DragAndDrop> drag = std::make_shared<DragAndDrop>();
+    std::shared_ptr<Timers> timers = std::make_shared<Timers>();
+    std::shared_ptr<Seaport> seaport = std::make_shared<Seaport>();
+    std::shared_ptr<HardTutorial> tutorial = std::make_shared<HardTutorial>();
+    std::shared_ptr<Taxes> taxes = std::make_shared<Taxes>();
+    std::shared_ptr<Gifts> gifts = std::make_shared<Gifts>();
+    std::shared_ptr<Kitchen> kitchen = std::make_shared<Kitchen>();
+    // Models a row needs alive while it runs (the drag-and-drop behaviours hold them weakly).
+    std::vector<std::shared_ptr<IMapObject>> keep;
+
+private:
+    LoggingChannel m_channels{};
+};
+
+}  // namespace fd::test
