@@ -56,7 +56,8 @@ class BuildConfirmGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         WholeGame::Options options;
-        options.channels = options.channels | LoggingChannel::Buildings | LoggingChannel::Map | LoggingChannel::Ui;
+        options.channels =
+            options.channels | LoggingChannel::Buildings | LoggingChannel::Map | LoggingChannel::Ui;
         options.rebind = [this](FarrowdaleGameContext& context) {
             CityGameManager::BindInto(context);
             context.GetInjectionBinder().Bind<input::PointerInput>().ToValue(pointer);
@@ -131,7 +132,8 @@ protected:
 // Lifting a standing house shows the panel without a cancel button; the release on a free cell
 // confirms without any press, and the move reaches the local server.
 TEST_F(BuildConfirmGameTest, AReleaseOnAFreeCellConfirmsTheMoveWithoutAPress) {
-    const auto free = placement->GetFirstNotBlockedPosition({home.x + 6, home.y}, placement->GetSearchData(*house));
+    const auto free =
+        placement->GetFirstNotBlockedPosition({home.x + 6, home.y}, placement->GetSearchData(*house));
     ASSERT_TRUE(free.has_value());
     ASSERT_NE(*free, home);
 
@@ -140,7 +142,8 @@ TEST_F(BuildConfirmGameTest, AReleaseOnAFreeCellConfirmsTheMoveWithoutAPress) {
     BuildConfirmPanelView* panel = ActivePanel();
     ASSERT_NE(panel, nullptr) << "build mode shows the panel\n" << game->LogText();
     EXPECT_EQ(panel->Target(), &view);
-    EXPECT_FALSE(panel->CancelButton()->GetGameObject().ActiveSelf()) << "a standing building cannot be cancelled";
+    EXPECT_FALSE(panel->CancelButton()->GetGameObject().ActiveSelf())
+        << "a standing building cannot be cancelled";
     ASSERT_EQ(view.GridPosition(), *free);
     ASSERT_TRUE(controller->IsConstructionAvailable());
 
