@@ -16,7 +16,7 @@ public:
     // Quick build: a building bought in the shop or its buy tooltip is placed at once and confirmed
     // as soon as its view exists.
     virtual bool IsQuickBuild() const = 0;
-    virtual void IsQuickBuild(bool /*value*/) {}
+    virtual void IsQuickBuild(bool value) = 0;
     // The panel's accept button is interactable.
     virtual rx::ReactiveProperty<bool>& AcceptButtonEnabled() = 0;
     // The panel's cancel and close buttons are interactable.

@@ -89,6 +89,7 @@ public:
 class ConfirmPanel final : public IBuildConfirmPanelModel {
 public:
     bool IsQuickBuild() const override { return quickBuild; }
+    void IsQuickBuild(bool value) override { quickBuild = value; }
     rx::ReactiveProperty<bool>& AcceptButtonEnabled() override { return accept; }
     rx::ReactiveProperty<bool>& CancelButtonEnabled() override { return cancel; }
     bool HasMergeBeenTriggered() const override { return false; }
