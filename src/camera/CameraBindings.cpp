@@ -15,6 +15,7 @@ void BindingCamera(ioc::Context& context) {
     commands.BindSignal<SignalMapObjectViewTouchDown>();
     commands.BindSignal<SignalMapObjectViewDrag>();
     commands.BindSignal<SignalOnReleaseTouch>();
+    commands.BindSignal<SignalOnAfterReleaseTouch>();
     commands.BindSignal<SignalOnLongTapMapObjectView>();
     commands.BindSignal<SignalMoveDragObject>();
     commands.BindSignal<SignalMoveObjectEnd>();

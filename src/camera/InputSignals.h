@@ -19,6 +19,8 @@ class SignalMapObjectViewTouchDown : public signals::Signal<MapObjectView*, engi
 class SignalMapObjectViewDrag : public signals::Signal<MapObjectView*, engine::Vector3> {};
 // The touch was released.
 class SignalOnReleaseTouch : public signals::Signal<> {};
+// Dispatched right after SignalOnReleaseTouch, once every listener of the release has run.
+class SignalOnAfterReleaseTouch : public signals::Signal<> {};
 // A long tap on a view: the hold time, the ground point and the view.
 class SignalOnLongTapMapObjectView : public signals::Signal<int, engine::Vector3, MapObjectView*> {};
 // Moves the dragged object to a cell as a drag step would.

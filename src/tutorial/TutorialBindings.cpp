@@ -3,6 +3,7 @@
 #include "platform/ioc/Context.h"
 #include "triggers/ConditionTriggeredSignal.h"
 #include "triggers/CurrentTutorialStepFinishSignal.h"
+#include "tutorial/TutorialConstructSignals.h"
 #include "tutorial/TutorialRoadSignals.h"
 #include "views/mapobjects/MapObjectView.h"
 
@@ -15,6 +16,10 @@ void TutorialBinds(ioc::Context& context) {
     // The map views tell the road tutorial of road views placed and removed.
     commands.BindSignal<SignalTutorialRoadCreate>();
     commands.BindSignal<SignalTutorialRoadRemove>();
+    // The build confirm panel tells the tutorial of an accepted construction; the road tutorial
+    // switches the panel's buttons.
+    commands.BindSignal<SignalTutorialOnConfirmConstruct>();
+    commands.BindSignal<SignalChangeConfirmButtonTutorial>();
 }
 
 }  // namespace fd

@@ -182,6 +182,7 @@ void CityMapLogicBings(ioc::Context& context) {
     // The placement grid's footprint switch, which the merge preview asks for, and the placement
     // locker's signals, by which the landing moves a building's reservation.
     commands.BindSignal<SignalEnableGrid>();
+    commands.BindSignal<SignalDisableGrid>();
     commands.BindSignal<SignalAddLockedBuildingLocation>();
     commands.BindSignal<SignalRemoveLockedBuildingLocation>();
     // The map view's signal; its views have no binding group of their own yet.

@@ -38,7 +38,7 @@ std::string ShortName(std::type_index type) {
 // The view of exactly class `type` on `object`.
 UIView* ViewOfType(const engine::GameObject& object, std::type_index type) {
     for (UIView* view : object.GetComponents<UIView>()) {
-        if (std::type_index(typeid(*view)) == type) {
+        if (std::type_index(typeid(*view)) == type || view->PanelKey() == type) {
             return view;
         }
     }

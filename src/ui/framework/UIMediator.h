@@ -25,7 +25,9 @@ namespace fd {
 // and its forget step (ViewClear). A closed panel's mediator keeps its view until the next Show or
 // the forget step. Derived mediators override Show (calling the base first) and the OnShown and
 // OnHidden hooks, where they subscribe and unsubscribe. The popup manager is injected when bound.
-template <typename TView>
+// A panel that lower units ask for by a key interface (IBuildConfirmPanelView) is shown, found and
+// closed under that key (TKey); its template is registered under the key's short name.
+template <typename TView, typename TKey = TView>
 class UIMediator : public ioc::Mediator, public IUIMediator {
 public:
     void Inject(ioc::Injector& in) override {
@@ -45,7 +47,7 @@ public:
     void OnRegister() override {
         ioc::Mediator::OnRegister();
         m_lastSibling = jSetWindowLastSiblingSignal->AddListener([this](std::type_index type) {
-            if (type == std::type_index(typeid(TView))) {
+            if (type == std::type_index(typeid(TKey))) {
                 jUIManager->SetViewLastSibling(type);
             }
         });
@@ -55,7 +57,7 @@ public:
         ioc::Mediator::OnRemove();
     }
 
-    std::type_index GetViewType() const override { return typeid(TView); }
+    std::type_index GetViewType() const override { return typeid(TKey); }
     bool IsEnqueueable() const override { return std::is_base_of_v<IEnqueueablePanelView, TView>; }
     void HandleShow(std::type_index /*type*/, const std::any& param) override { Show(param); }
     void Hide(std::type_index /*type*/) override { Hide(); }
@@ -70,8 +72,8 @@ public:
             return;
         }
         OnHidden();
-        jWindowClosedSignal->Dispatch(typeid(TView));
-        jUIManager->CloseView(typeid(TView));
+        jWindowClosedSignal->Dispatch(typeid(TKey));
+        jUIManager->CloseView(typeid(TKey));
     }
 
     // The held view; nullptr, logged, when there is none.
@@ -102,7 +104,7 @@ protected:
     virtual void OnHidden() {}
 
     virtual void Show(const std::any& param) {
-        TView& view = jUIManager->template GetView<TView>();
+        TView& view = jUIManager->template GetView<TView>(typeid(TKey));
         m_view = engine::ObjectRef<TView>(&view);
         view.Initialize(param);
         if (auto* panel = dynamic_cast<UIPanelView*>(&view)) {
@@ -121,14 +123,14 @@ protected:
             }
         };
         OnShown();
-        jWindowOpenedSignal->Dispatch(typeid(TView));
+        jWindowOpenedSignal->Dispatch(typeid(TKey));
     }
 
 private:
     void CloseStep() {
-        jUIManager->CloseView(typeid(TView));
+        jUIManager->CloseView(typeid(TKey));
         OnHidden();
-        jWindowClosedSignal->Dispatch(typeid(TView));
+        jWindowClosedSignal->Dispatch(typeid(TKey));
     }
     void ForgetStep() {
         if (TView* current = m_view.Get()) {

@@ -2,6 +2,8 @@
 
 #include <any>
 #include <functional>
+#include <optional>
+#include <typeindex>
 
 #include "platform/ioc/View.h"
 #include "ui/framework/PanelOpenMode.h"
@@ -48,6 +50,9 @@ public:
     // Registers the view with the context when it has not yet registered (which injects it), then
     // marks it initialised. Views fill themselves from the argument after calling the base.
     virtual void Initialize(const std::any& param);
+    // The key interface the view is shown and found under when it is not its own class (see
+    // UIMediator's key); none by default.
+    virtual std::optional<std::type_index> PanelKey() const { return std::nullopt; }
 
 protected:
     // Registers with the current context when not registered yet.

@@ -22,6 +22,10 @@ public:
     // The shop items of a building type (each item's Id is its type id); null when the shop has
     // none. The list is the shop's own.
     virtual const std::vector<BuildingItemData>* GetBuildingDataListById(int buildingId) const = 0;
+    // The shop item of an adornment type (a road, a tile), whose instance's price and free count
+    // the road editing reads; null when the shop has none. The shop overrides this; until it does
+    // there is none.
+    virtual const BuildingItemData* GetAdornmentDataListById(int /*typeId*/) const { return nullptr; }
     // Charges for a building taken from the shop storage and removes it from the storage. The shop
     // overrides this; until it does, nothing is charged.
     virtual void PayAndRemoveFromStorage(IMapObject& /*mapObject*/) {}

@@ -4,9 +4,11 @@
 
 #include "camera/SignalOnMapObjectViewTap.h"
 #include "city/map/CityMapSignals.h"
+#include "city/mapobjects/BuildingSignals.h"
 #include "city/mapobjects/FarmSectorUnlock.h"
 #include "city/mapobjects/FarmSectorUnlockCommand.h"
 #include "city/mapobjects/FarmState.h"
+#include "city/mapobjects/IMapObject.h"
 #include "core/types/AGameCommand.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/ioc/Context.h"
@@ -14,17 +16,24 @@
 #include "quests/IQuest.h"
 #include "quests/QuestSignals.h"
 #include "ui/framework/HideWindowSignal.h"
+#include "ui/framework/PanelOpenedSignals.h"
 #include "ui/framework/SignalOnShownPanel.h"
 #include "ui/framework/UIFilter.h"
 #include "ui/framework/UIMediatorContainer.h"
 #include "ui/framework/UIPiece.h"
 #include "ui/framework/UISignals.h"
 #include "ui/hud/AddRewardItemSignal.h"
+#include "ui/hud/BalanceCounterSignals.h"
+#include "ui/hud/ConstructConfirmSignals.h"
+#include "ui/hud/IBuildConfirmPanelModel.h"
 #include "ui/hud/OnHudBottomPanelIsVisibleSignal.h"
+#include "ui/hud/OnHudButtonsIsClickableSignal.h"
 #include "ui/hud/ScheduleAfterFlyingObjectSignal.h"
 #include "ui/hud/SignalCompletedRepairRuin.h"
 #include "ui/hud/SignalOnCancelConstruct.h"
 #include "ui/hud/TooltipData.h"
+#include "ui/hud/buildconfirm/BuildConfirmPanelMediator.h"
+#include "ui/hud/buildconfirm/BuildConfirmPanelModel.h"
 #include "ui/panels/IPanelOpeningGate.h"
 #include "ui/panels/PanelOpeningGate.h"
 #include "ui/popups/PopupManagerExtensions.h"
@@ -101,6 +110,31 @@ void UIsBinds(ioc::Context& context) {
     if (binder.HasBinding<assets::TemplateRegistry>()) {
         RegisterThereIsNoVideoPanel(*binder.GetInstance<assets::TemplateRegistry>(),
                                     context.GetMediationBinder());
+    }
+
+    // The build confirm panel: its shared model, the signals of the pending placement, the HUD
+    // signals it dispatches and the panel with its mediator.
+    binder.Bind<BuildConfirmPanelModel, IBuildConfirmPanelModel>().To<BuildConfirmPanelModel>().ToSingleton();
+    commands.BindSignal<SignalOnCancelConstractInView>();
+    commands.BindSignal<SignalOnCloseConstractInView>();
+    commands.BindSignal<SignalOnConfirmConstructSucceed>();
+    commands.BindSignal<SignalOnCancelConstractWithoutExit>();
+    commands.BindSignal<SignalSkipFocusMapObj>();
+    commands.BindSignal<SetBalanceCounterSignal>();
+    commands.BindSignal<ResetBalanceCountersSignal>();
+    commands.BindSignal<SetBalancePanelElementActiveSignal>();
+    commands.BindSignal<OnShownBuildConfirmPanelSignal>();
+    commands.BindSignal<OnHudButtonsIsClickableSignal>();
+    commands.BindSignal<PlayerOpenedPanelSignal>();
+    commands.BindSignal<RewardPanelOpenedSignal>();
+    commands.BindSignal<SignalCloseBuildingConfirmPanel>();
+    // Dispatched by the tutorial actions and the merge service, which come later, and by the
+    // analytics of a build's start.
+    commands.BindSignal<SignalSetActiveConstructConfirmUI>();
+    commands.BindSignal<SignalAnalyticBuildStared>();
+    if (binder.HasBinding<assets::TemplateRegistry>()) {
+        RegisterBuildConfirmPanel(*binder.GetInstance<assets::TemplateRegistry>(),
+                                  context.GetMediationBinder());
     }
 
     // The farm sector's lock: worked out on each city map load, tested again on each level-up.

@@ -89,9 +89,22 @@ public:
 class ConfirmPanel final : public IBuildConfirmPanelModel {
 public:
     bool IsQuickBuild() const override { return quickBuild; }
-    void TapAfterRepositioning(bool value) override { tapAfterRepositioning = value; }
+    void IsQuickBuild(bool value) override { quickBuild = value; }
+    rx::ReactiveProperty<bool>& AcceptButtonEnabled() override { return accept; }
+    rx::ReactiveProperty<bool>& CancelButtonEnabled() override { return cancel; }
+    bool HasMergeBeenTriggered() const override { return false; }
+    void HasMergeBeenTriggered(bool /*value*/) override {}
+    bool HasMergeBeenCancelled() const override { return false; }
+    void HasMergeBeenCancelled(bool /*value*/) override {}
+    bool TapAfterRepositioning() const override { return false; }
+    void TapAfterRepositioning(bool /*value*/) override {}
+    bool IsInBuildingTutorial() const override { return false; }
+    void IsInBuildingTutorial(bool /*value*/) override {}
+    bool DisableView() const override { return false; }
+    void DisableView(bool /*value*/) override {}
     bool quickBuild = false;
-    bool tapAfterRepositioning = false;
+    rx::ReactiveProperty<bool> accept{true};
+    rx::ReactiveProperty<bool> cancel{true};
 };
 
 class BuildModeTest : public ::testing::Test {

@@ -21,6 +21,7 @@
 #include "support/PlayerFakes.h"
 #include "ui/framework/MapObjectLooker.h"
 #include "ui/hud/IBuildConfirmPanelModel.h"
+#include "ui/hud/buildconfirm/BuildConfirmPanelModel.h"
 #include "ui/hud/worldbuttons/LongTapProgressBindings.h"
 #include "ui/hud/worldbuttons/LongTapProgressMediator.h"
 #include "ui/hud/worldbuttons/LongTapProgressTemplate.h"
@@ -49,12 +50,11 @@ std::string LogText(const engine::ScopedLogCapture& log) {
     return text;
 }
 
-class ConfirmPanelModel final : public IBuildConfirmPanelModel {
-public:
-    bool IsQuickBuild() const override { return false; }
-    void TapAfterRepositioning(bool value) override { tapAfterRepositioning = value; }
-    bool tapAfterRepositioning = true;
-};
+std::shared_ptr<BuildConfirmPanelModel> MadeWithTapAfterRepositioning() {
+    auto model = std::make_shared<BuildConfirmPanelModel>();
+    model->TapAfterRepositioning(true);
+    return model;
+}
 
 class PlainView : public engine::CloneableComponent<PlainView, MapObjectView> {
 protected:
@@ -131,7 +131,7 @@ protected:
     assets::TemplateRegistry templates;
     std::shared_ptr<BuildSettings> settings = std::make_shared<BuildSettings>();
     std::shared_ptr<FakePlayerExperience> experience = std::make_shared<FakePlayerExperience>();
-    std::shared_ptr<ConfirmPanelModel> confirm = std::make_shared<ConfirmPanelModel>();
+    std::shared_ptr<BuildConfirmPanelModel> confirm = MadeWithTapAfterRepositioning();
     ioc::Context context;
 };
 
@@ -195,7 +195,7 @@ TEST_P(LongTapRingKindTest, TheRingFillsOverTheKindsTimeAndReturnsWhenFull) {
     int actions = 0;
     Start(target, [&] { ++actions; });
     EXPECT_TRUE(ring->IsFilling());
-    EXPECT_FALSE(confirm->tapAfterRepositioning) << "a new press clears the tap after repositioning";
+    EXPECT_FALSE(confirm->TapAfterRepositioning()) << "a new press clears the tap after repositioning";
     const auto* looker = ring->GetGameObject().GetComponent<MapObjectLooker>();
     ASSERT_NE(looker, nullptr);
     if (target != nullptr) {
@@ -269,7 +269,7 @@ TEST_F(LongTapRingTest, NoRingFillsWhileALevelUpPopupIsPending) {
     EXPECT_FALSE(ring->IsFilling());
     EXPECT_FLOAT_EQ(ring->FillAmount(), 0.0f);
     EXPECT_EQ(actions, 0);
-    EXPECT_TRUE(confirm->tapAfterRepositioning);
+    EXPECT_TRUE(confirm->TapAfterRepositioning());
     End();
     EXPECT_TRUE(IsInPool(*ring));
 

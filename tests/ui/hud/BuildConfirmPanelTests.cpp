@@ -1,0 +1,530 @@
+#include <any>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "app/startup/UpdateTickSignal.h"
+#include "camera/IGameCamera.h"
+#include "camera/InputSignals.h"
+#include "camera/SignalOnRestartToOriginalPosition.h"
+#include "city/map/CityMapSignals.h"
+#include "city/mapobjects/MapObjectSignals.h"
+#include "platform/engine/Log.h"
+#include "platform/input/PointerInput.h"
+#include "platform/ui/Button.h"
+#include "roads/IRoadConstructor.h"
+#include "server/IServerCommunicator.h"
+#include "server/ServerCommunicatorStub.h"
+#include "support/ConstructionControllerStub.h"
+#include "support/GameManagerStub.h"
+#include "support/MapServiceFakes.h"
+#include "support/PlayerFakes.h"
+#include "tutorial/TutorialConstructSignals.h"
+#include "ui/UiSceneFixture.h"
+#include "ui/framework/UIMediatorContainer.h"
+#include "ui/hud/BalanceCounterSignals.h"
+#include "ui/hud/ConstructConfirmSignals.h"
+#include "ui/hud/IBuildConfirmPanelView.h"
+#include "ui/hud/buildconfirm/BuildConfirmPanelMediator.h"
+#include "ui/hud/buildconfirm/BuildConfirmPanelModel.h"
+#include "ui/hud/buildconfirm/BuildConfirmPanelView.h"
+#include "ui/panels/IBuildingShopService.h"
+#include "ui/panels/IBuildingsShopPanelView.h"
+#include "ui/popups/IPopupManager.h"
+#include "views/mapobjects/MapObjectView.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace {
+
+constexpr int kRoadType = 71;
+
+// Build mode as the test sets it; a confirm or cancel ends build mode as the constructors do.
+class FakeController final : public testing::ConstructionControllerStub {
+public:
+    bool IsRoadBuildingMode() const override { return roadMode; }
+    bool IsBuildModeEnabled() const override { return buildMode; }
+    MapObjectView* SelectedObjectView() const override { return selectedView; }
+    std::shared_ptr<IMapObject> SelectedModel() const override { return selectedModel; }
+    bool IsConstructionAvailable() override { return available; }
+    bool DisableAcceptClick() const override { return disableAccept; }
+    void DisableAcceptClick(bool value) override { disableAccept = value; }
+    void ConfirmChangeObject() override { ++confirms; }
+    void CancelChangeObject() override {
+        ++cancels;
+        if (!roadMode && stateSignal != nullptr) {
+            buildMode = false;
+            stateSignal->Dispatch(false);
+        }
+    }
+
+    bool roadMode = false;
+    bool buildMode = false;
+    bool available = true;
+    bool disableAccept = false;
+    MapObjectView* selectedView = nullptr;
+    std::shared_ptr<IMapObject> selectedModel;
+    int confirms = 0;
+    int cancels = 0;
+    SignalOnConstructControllerChangeState* stateSignal = nullptr;
+};
+
+class FakeRoads final : public IRoadConstructor {
+public:
+    bool IsCreateRoadMode() const override { return create; }
+    bool IsDeleteRoadMode() const override { return !create; }
+    bool IsRoadBuildingMode() const override { return true; }
+    bool HasSelection() const override { return road != nullptr; }
+    std::shared_ptr<IMapObject> SelectedModel() const override { return road; }
+    const RoadsByPosition& MapObjectsDictionaryToMount() const override { return roads; }
+    int GetRoadsCount() const override { return static_cast<int>(roads.size()); }
+    Vector2F LastPosition() const override { return {}; }
+
+    // `count` roads of the road type in a row.
+    void Draw(int count) {
+        roads.clear();
+        for (int x = 0; x < count; ++x) {
+            roads[{x, 0}] = std::make_shared<FakeBuilding>(kRoadType, 1, engine::Vector2Int{1, 1});
+        }
+    }
+
+    bool create = true;
+    std::shared_ptr<IMapObject> road = std::make_shared<FakeBuilding>(kRoadType, 1, engine::Vector2Int{1, 1});
+    RoadsByPosition roads;
+};
+
+class FakeShop final : public IBuildingShopService {
+public:
+    FakeShop() {
+        item.Id = kRoadType;
+        item.Instance = std::make_shared<BuildingInstanceData>();
+    }
+    bool BuildingShopUpdated() const override { return true; }
+    const std::vector<BuildingItemData>* GetBuildingDataListById(int) const override { return nullptr; }
+    const BuildingItemData* GetAdornmentDataListById(int typeId) const override {
+        return typeId == kRoadType ? &item : nullptr;
+    }
+    MapObjectView* BuildingPanelViewTapped() const override { return tapped; }
+    void BuildingPanelViewTapped(MapObjectView* view) override { tapped = view; }
+
+    void RoadPrice(PriceType type, int perRoad, int free) {
+        Price price;
+        price.PriceType = type;
+        price.SoftPrice = perRoad;
+        item.Instance->Price = price;
+        item.FreeBuildingsCount = free;
+    }
+
+    BuildingItemData item;
+    MapObjectView* tapped = nullptr;
+};
+
+// A wallet whose soft currency pays for what is removed.
+class Wallet final : public FakePlayerResources {
+public:
+    using FakePlayerResources::RemoveCurrencyOrProduct;
+    bool RemoveCurrencyOrProduct(const Price* price) override {
+        removed.push_back(*price);
+        soft -= price->SoftPrice;
+        return true;
+    }
+    std::vector<Price> removed;
+};
+
+class RecordingPopups final : public IPopupManager {
+public:
+    bool IsPopupActive(std::string_view) const override { return false; }
+    bool HasNoActivePopup() const override { return shown.empty(); }
+    void Show(std::shared_ptr<PopupSettings> settings, ResultCallback onResult) override {
+        shown.push_back(std::move(settings));
+        results.push_back(std::move(onResult));
+    }
+    std::vector<std::shared_ptr<PopupSettings>> shown;
+    std::vector<ResultCallback> results;
+};
+
+class RecordingCamera final : public IGameCamera {
+public:
+    void ZoomTo(const std::shared_ptr<IMapObject>&, CameraSwipeMode, float, CameraDuration, bool) override {}
+    void ZoomTo(float, float, CameraSwipeMode, float, CameraDuration, bool, bool) override {}
+    void FocusOnMapObject(const std::shared_ptr<IMapObject>&, std::optional<float>, bool) override {}
+    Vector2F GetMapObjectPosition(const MapObjectView&) const override { return position; }
+    void SwipeTo(Vector2F target, CameraSwipeMode mode, std::function<void()>, bool) override {
+        swipes.emplace_back(target, mode);
+    }
+    Vector2F position{7.0f, 9.0f};
+    std::vector<std::pair<Vector2F, CameraSwipeMode>> swipes;
+};
+
+// The UI scene with the game's bindings, the build confirm panel registered as the UI group does
+// and doubles for the build mode, the roads, the shop, the wallet, the popups and the camera.
+class BuildConfirmPanelTest : public testing::UiSceneFixture {
+protected:
+    void SetUp() override {
+        UiSceneFixture::SetUp();
+        ioc::InjectionBinder& binder = context.GetInjectionBinder();
+        controller->stateSignal = &Instance<SignalOnConstructControllerChangeState>();
+        binder.Bind<IConstructionController>().ToValue(
+            std::static_pointer_cast<IConstructionController>(controller));
+        binder.Bind<IRoadConstructor>().ToValue(std::static_pointer_cast<IRoadConstructor>(roads));
+        binder.Bind<IBuildingShopService>().ToValue(std::static_pointer_cast<IBuildingShopService>(shop));
+        binder.Bind<IPlayerResources>().ToValue(std::static_pointer_cast<IPlayerResources>(wallet));
+        binder.Bind<IPopupManager>().ToValue(std::static_pointer_cast<IPopupManager>(popups));
+        binder.Bind<IGameCamera>().ToValue(std::static_pointer_cast<IGameCamera>(camera));
+        binder.Bind<input::PointerInput>().ToValue(pointer);
+        binder.Bind<IGameManager>().ToValue(std::make_shared<testing::GameManagerStub>());
+        ServerFacadeKeys::Bind(binder).ToValue(std::make_shared<test::ServerCommunicatorStub>());
+        MakeManager();
+        RegisterBuildConfirmPanel(registry, context.GetMediationBinder());
+        container = &engine.CreateGameObject("Mediators").AddComponent<UIMediatorContainer>();
+        mediator = container->GetGameObject().GetComponent<BuildConfirmPanelMediator>();
+        ASSERT_NE(mediator, nullptr);
+        model = &Instance<BuildConfirmPanelModel>();
+        Listen();
+    }
+
+    void Listen() {
+        listeners += Instance<SignalOnConfirmConstractInView>().AddListener([this] { ++confirmsAsked; });
+        listeners += Instance<SignalOnCloseConstractInView>().AddListener([this] { ++closesAsked; });
+        listeners += Instance<SignalOnCancelConstruct>().AddListener([this] { ++cancelled; });
+        listeners += Instance<SignalOnConfirmConstructSucceed>().AddListener([this] { ++succeeded; });
+        listeners += Instance<SignalTutorialOnConfirmConstruct>().AddListener(
+            [this](MapObjectView* view) { tutorialConfirms.push_back(view); });
+        listeners += Instance<SetBalanceCounterSignal>().AddListener(
+            [this](const CounterInfo& counter) { counters.push_back(counter); });
+        listeners += Instance<SignalBuyMapObject>().AddListener(
+            [this](const std::shared_ptr<IMapObject>&, int count) { bought.push_back(count); });
+        listeners += Instance<SignalUpdateAdornmentsFreeBuildingsCount>().AddListener(
+            [this](const std::map<int, int>& counts, UpdateFreeAdornmentsCountOptions option) {
+                freeCounts.emplace_back(counts, option);
+            });
+        listeners += Instance<ShowWindowSignal>().AddListener(
+            [this](std::type_index type, const std::any& argument) { windows.emplace_back(type, argument); });
+    }
+
+    BuildConfirmPanelView* Panel() {
+        return dynamic_cast<BuildConfirmPanelView*>(manager->GetActiveView(typeid(IBuildConfirmPanelView)));
+    }
+
+    void BuildMode(bool on) {
+        controller->buildMode = on;
+        Instance<SignalOnConstructControllerChangeState>().Dispatch(on);
+    }
+
+    // Road editing on, `drawn` roads drawn of which the shop gives `free` for nothing, `perRoad`
+    // coins each; the tile drawn signal prices them.
+    void DrawRoads(int drawn, int free, int perRoad, PriceType type = PriceType::Soft) {
+        controller->roadMode = true;
+        if (!mediator->IsShown()) {
+            BuildMode(true);
+        }
+        shop->RoadPrice(type, perRoad, free);
+        roads->Draw(drawn);
+        Instance<TileOfRoadEditedSignal>().Dispatch();
+    }
+
+    // A building view with its model, held by build mode: a new one (not finished) or a standing one.
+    MapObjectView& HeldBuilding(bool standing) {
+        building = std::make_shared<FakeBuilding>(5, 1, engine::Vector2Int{2, 2});
+        building->IsConstructFinished(standing);
+        engine::GameObject& object = engine.CreateGameObject("Building");
+        MapObjectView& view = object.AddComponent<MapObjectView>();
+        view.MapObjectModel(building);
+        controller->selectedView = &view;
+        controller->selectedModel = building;
+        return view;
+    }
+
+    void Tick() { Instance<UpdateTickSignal>().Dispatch(); }
+    void Release() {
+        Instance<SignalOnReleaseTouch>().Dispatch();
+        Instance<SignalOnAfterReleaseTouch>().Dispatch();
+    }
+
+    std::shared_ptr<FakeController> controller = std::make_shared<FakeController>();
+    std::shared_ptr<FakeRoads> roads = std::make_shared<FakeRoads>();
+    std::shared_ptr<FakeShop> shop = std::make_shared<FakeShop>();
+    std::shared_ptr<Wallet> wallet = std::make_shared<Wallet>();
+    std::shared_ptr<RecordingPopups> popups = std::make_shared<RecordingPopups>();
+    std::shared_ptr<RecordingCamera> camera = std::make_shared<RecordingCamera>();
+    std::shared_ptr<input::PointerInput> pointer = std::make_shared<input::PointerInput>();
+    std::shared_ptr<FakeBuilding> building;
+    UIMediatorContainer* container = nullptr;
+    BuildConfirmPanelMediator* mediator = nullptr;
+    BuildConfirmPanelModel* model = nullptr;
+
+    int confirmsAsked = 0;
+    int closesAsked = 0;
+    int cancelled = 0;
+    int succeeded = 0;
+    std::vector<MapObjectView*> tutorialConfirms;
+    std::vector<CounterInfo> counters;
+    std::vector<int> bought;
+    std::vector<std::pair<std::map<int, int>, UpdateFreeAdornmentsCountOptions>> freeCounts;
+    std::vector<std::pair<std::type_index, std::any>> windows;
+    signals::ConnectionGroup listeners;
+};
+
+// ---- road pricing ----
+
+struct RoadPriceRow {
+    const char* name;
+    int drawn;
+    int free;
+    int coins;
+    int counter;           // the previewed cost
+    std::vector<int> buy;  // the paid count sent to SignalBuyMapObject, when anything is paid
+};
+
+class RoadPricingTest : public BuildConfirmPanelTest, public ::testing::WithParamInterface<RoadPriceRow> {};
+
+TEST_P(RoadPricingTest, TheDrawnRoadsBeyondTheFreeOnesArePreviewedAndPaidOnConfirm) {
+    const RoadPriceRow& row = GetParam();
+    wallet->soft = row.coins;
+    DrawRoads(row.drawn, row.free, 10);
+
+    ASSERT_FALSE(counters.empty());
+    EXPECT_EQ(counters.back().ElementType, BalancePanelElement::SoftCurrency);
+    EXPECT_EQ(counters.back().Value, row.counter);
+    EXPECT_TRUE(counters.back().Comparative);
+
+    Instance<SignalOnConfirmConstractInView>().Dispatch();
+
+    EXPECT_EQ(bought, row.buy);
+    if (row.buy.empty()) {
+        EXPECT_TRUE(wallet->removed.empty()) << "nothing is paid";
+    } else {
+        ASSERT_EQ(wallet->removed.size(), 1u);
+        EXPECT_EQ(wallet->removed[0].SoftPrice, -row.counter);
+    }
+    EXPECT_EQ(wallet->soft, row.coins + row.counter);
+    ASSERT_EQ(freeCounts.size(), 1u);
+    EXPECT_EQ(freeCounts[0].first, (std::map<int, int>{{kRoadType, row.drawn}}));
+    EXPECT_EQ(freeCounts[0].second, UpdateFreeAdornmentsCountOptions::Decrease);
+    EXPECT_EQ(controller->confirms, 1);
+    EXPECT_EQ(succeeded, 0) << "road editing goes on";
+    EXPECT_EQ(mediator->Purchase().FullPrice, 0) << "the payment is cleared for the next roads";
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, RoadPricingTest,
+                         ::testing::Values(RoadPriceRow{"ThreePaid", 5, 2, 100, -30, {3}},
+                                           RoadPriceRow{"AllFree", 2, 3, 100, 0, {}}),
+                         [](const ::testing::TestParamInfo<RoadPriceRow>& row) { return row.param.name; });
+
+TEST_F(BuildConfirmPanelTest, RoadsThePlayerCannotPayForShowTheShortageAndArePricedAgainAfterIt) {
+    wallet->soft = 20;
+    DrawRoads(5, 2, 10);
+    const std::size_t pricedBefore = counters.size();
+
+    Instance<SignalOnConfirmConstractInView>().Dispatch();
+
+    ASSERT_EQ(popups->shown.size(), 1u);
+    auto* shortage = dynamic_cast<NotEnoughMoneyPopupSettings*>(popups->shown[0].get());
+    ASSERT_NE(shortage, nullptr);
+    EXPECT_EQ(shortage->Missing.Type, WorthType::Soft);
+    EXPECT_EQ(shortage->Missing.Amount, 10);
+    EXPECT_EQ(controller->confirms, 0) << "nothing is built";
+    EXPECT_TRUE(wallet->removed.empty());
+    EXPECT_TRUE(bought.empty());
+    EXPECT_EQ(counters.size(), pricedBefore);
+
+    wallet->soft = 40;
+    popups->results[0]();
+    ASSERT_EQ(counters.size(), pricedBefore + 1) << "priced again once the popup closes";
+    EXPECT_EQ(mediator->Purchase().RequiredAmount, 0);
+    Instance<SignalOnConfirmConstractInView>().Dispatch();
+    EXPECT_EQ(controller->confirms, 1);
+    EXPECT_EQ(wallet->soft, 10);
+}
+
+TEST_F(BuildConfirmPanelTest, DeletingRoadsGivesEachOfThemBackToTheFreeCount) {
+    roads->create = false;
+    DrawRoads(4, 0, 10);
+    EXPECT_TRUE(counters.empty()) << "removal is not priced";
+
+    Instance<SignalOnConfirmConstractInView>().Dispatch();
+
+    ASSERT_EQ(freeCounts.size(), 4u);
+    for (const auto& [counts, option] : freeCounts) {
+        EXPECT_EQ(counts, (std::map<int, int>{{kRoadType, 1}}));
+        EXPECT_EQ(option, UpdateFreeAdornmentsCountOptions::Increase);
+    }
+    EXPECT_TRUE(bought.empty());
+    EXPECT_EQ(controller->confirms, 1);
+}
+
+// An earlier road's price must not be charged for roads priced in a kind roads cannot have.
+TEST_F(BuildConfirmPanelTest, RoadPricesOfUnhandledKindsLogAnErrorAndBuildNothing) {
+    for (const int kind : {8, 64, 65}) {
+        SCOPED_TRACE(kind);
+        wallet->soft = 100;
+        wallet->removed.clear();
+        bought.clear();
+        controller->confirms = 0;
+        DrawRoads(5, 2, 10);
+        ASSERT_EQ(mediator->Purchase().FullPrice, 30);
+
+        engine::ScopedLogCapture log;
+        DrawRoads(5, 2, 10, static_cast<PriceType>(kind));
+        EXPECT_EQ(mediator->Purchase().FullPrice, 0);
+        EXPECT_EQ(mediator->Purchase().RequiredAmount, 0);
+        Instance<SignalOnConfirmConstractInView>().Dispatch();
+
+        EXPECT_EQ(controller->confirms, 0);
+        EXPECT_TRUE(wallet->removed.empty());
+        EXPECT_TRUE(bought.empty());
+        EXPECT_TRUE(popups->shown.empty());
+        int errors = 0;
+        for (const auto& entry : log.Entries()) {
+            errors += entry.type == engine::LogType::Error &&
+                      entry.message.find("[BuildConfirmPanel]") != std::string::npos;
+        }
+        EXPECT_GE(errors, 1);
+    }
+}
+
+// ---- validation on release ----
+
+TEST_F(BuildConfirmPanelTest, MovingAStandingBuildingHidesCancelAndAReleaseAtAFreeSpotConfirms) {
+    MapObjectView& view = HeldBuilding(true);
+    BuildMode(true);
+    BuildConfirmPanelView* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->Target(), &view);
+    EXPECT_FALSE(panel->CancelButton()->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(panel->GetGameObject().ActiveSelf()) << "no buttons for buildings outside the tutorial";
+
+    Release();
+    EXPECT_EQ(confirmsAsked, 0) << "the release of the long tap itself validates nothing";
+
+    Tick();
+    Release();
+    EXPECT_EQ(confirmsAsked, 1);
+    EXPECT_EQ(tutorialConfirms, std::vector<MapObjectView*>{&view});
+    EXPECT_EQ(controller->confirms, 1);
+    EXPECT_EQ(succeeded, 1);
+    EXPECT_EQ(closesAsked, 0);
+}
+
+TEST_F(BuildConfirmPanelTest, AReleaseWhereTheBuildingCannotStandClosesThePanel) {
+    HeldBuilding(true);
+    BuildMode(true);
+    Tick();
+    controller->available = false;
+
+    Release();
+
+    EXPECT_EQ(closesAsked, 1);
+    EXPECT_EQ(confirmsAsked, 0);
+    EXPECT_EQ(controller->cancels, 1) << "the building goes back";
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_FALSE(mediator->IsShown());
+}
+
+TEST_F(BuildConfirmPanelTest, AfterACancelledMergeAReleaseAtAValidSpotClosesAndFliesTheCameraBack) {
+    HeldBuilding(true);
+    BuildMode(true);
+    Tick();
+    model->HasMergeBeenCancelled(true);
+
+    Release();
+
+    EXPECT_EQ(closesAsked, 1);
+    EXPECT_EQ(confirmsAsked, 0);
+    ASSERT_EQ(camera->swipes.size(), 1u);
+    EXPECT_EQ(camera->swipes[0].first, camera->position);
+    EXPECT_EQ(camera->swipes[0].second, CameraSwipeMode::Fly);
+    EXPECT_FALSE(model->HasMergeBeenCancelled());
+}
+
+TEST_F(BuildConfirmPanelTest, AQuickBuildValidatesOnTheNextFrameOnce) {
+    for (const bool available : {true, false}) {
+        SCOPED_TRACE(available);
+        confirmsAsked = closesAsked = 0;
+        controller->available = available;
+        model->IsQuickBuild(true);
+        HeldBuilding(false);
+        BuildMode(true);
+        EXPECT_EQ(confirmsAsked + closesAsked, 0);
+
+        Tick();
+        EXPECT_EQ(confirmsAsked, available ? 1 : 0);
+        EXPECT_EQ(closesAsked, 0) << "a quick build is never closed by its validation";
+        EXPECT_FALSE(model->IsQuickBuild());
+        Tick();
+        Release();
+        EXPECT_EQ(confirmsAsked, available ? 1 : 0) << "once";
+        BuildMode(false);
+    }
+}
+
+TEST_F(BuildConfirmPanelTest, HidingThePanelRemovesTheReleaseListener) {
+    HeldBuilding(true);
+    BuildMode(true);
+    Tick();
+    BuildConfirmPanelView* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->IsValidationListening());
+
+    BuildMode(false);
+    EXPECT_FALSE(panel->IsValidationListening());
+    Release();
+
+    EXPECT_EQ(confirmsAsked + closesAsked, 0);
+}
+
+TEST_F(BuildConfirmPanelTest, TheButtonsFollowTheModel) {
+    controller->roadMode = true;
+    BuildMode(true);
+    BuildConfirmPanelView* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    model->isAcceptButtonEnabled.SetValue(false);
+    model->isCancelButtonEnabled.SetValue(false);
+    EXPECT_FALSE(panel->AcceptButton()->Interactable());
+    EXPECT_FALSE(panel->CancelButton()->Interactable());
+    EXPECT_FALSE(panel->CloseButton()->Interactable());
+    panel->OnCancelClicked();
+    EXPECT_TRUE(panel->AcceptButton()->Interactable()) << "a cancel makes accept interactable again";
+}
+
+// ---- cancel ----
+
+TEST_F(BuildConfirmPanelTest, CancellingAShopPlacementRemovesTheBuildingAndReopensTheShopAfterTheEffect) {
+    model->IsInBuildingTutorial(true);  // the tutorial shows the buttons, so the closing effect plays
+    HeldBuilding(false);
+    BuildMode(true);
+    BuildConfirmPanelView* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->CancelButton()->GetGameObject().ActiveSelf()) << "a new building can be cancelled";
+    ASSERT_TRUE(panel->GetGameObject().ActiveSelf());
+
+    Instance<SignalOnCancelConstractInView>().Dispatch();
+    EXPECT_TRUE(panel->IsClosing());
+    EXPECT_EQ(controller->cancels, 0) << "the building stays until the effect ends";
+    EXPECT_TRUE(windows.empty());
+
+    ASSERT_TRUE(TickUntil([&] { return controller->cancels > 0; }, 10));
+    EXPECT_EQ(cancelled, 1);
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows[0].first, std::type_index(typeid(IBuildingsShopPanelView)));
+    const auto* argument = std::any_cast<std::shared_ptr<IMapObject>>(&windows[0].second);
+    ASSERT_NE(argument, nullptr);
+    EXPECT_EQ(*argument, building);
+}
+
+TEST_F(BuildConfirmPanelTest, CancellingWhileThePanelIsNotShownDoesNothing) {
+    HeldBuilding(false);
+    Instance<SignalOnCancelConstractInView>().Dispatch();
+    engine.Tick(1.0f);
+    EXPECT_EQ(controller->cancels, 0);
+    EXPECT_EQ(cancelled, 0);
+    EXPECT_TRUE(windows.empty());
+}
+
+}  // namespace
+}  // namespace fd::test
