@@ -1,5 +1,6 @@
 #include "platform/engine/GameObject.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/engine/Engine.h"
@@ -38,6 +39,37 @@ bool GameObject::IsChildOf(const GameObject& ancestor) const {
         }
     }
     return false;
+}
+
+std::size_t GameObject::GetSiblingIndex() const {
+    if (m_parent == nullptr) {
+        return 0;
+    }
+    const auto& siblings = m_parent->m_children;
+    for (std::size_t i = 0; i < siblings.size(); ++i) {
+        if (siblings[i].get() == this) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+void GameObject::SetSiblingIndex(std::size_t index) {
+    if (m_parent == nullptr) {
+        return;
+    }
+    auto& siblings = m_parent->m_children;
+    const std::size_t from = GetSiblingIndex();
+    const std::size_t to = std::min(index, siblings.size() - 1);
+    if (from < to) {
+        std::rotate(siblings.begin() + static_cast<std::ptrdiff_t>(from),
+                    siblings.begin() + static_cast<std::ptrdiff_t>(from) + 1,
+                    siblings.begin() + static_cast<std::ptrdiff_t>(to) + 1);
+    } else if (to < from) {
+        std::rotate(siblings.begin() + static_cast<std::ptrdiff_t>(to),
+                    siblings.begin() + static_cast<std::ptrdiff_t>(from),
+                    siblings.begin() + static_cast<std::ptrdiff_t>(from) + 1);
+    }
 }
 
 bool GameObject::SetParent(GameObject* parent, bool worldPositionStays) {

@@ -178,3 +178,35 @@ TEST_F(TransformTest, ObjectsCannotMoveBetweenScenesOrOutOfTemplates) {
 
 }  // namespace
 }  // namespace fd::engine::test
+
+namespace fd::engine::test {
+namespace {
+
+class SiblingIndexTest : public ::testing::Test, protected Harness {};
+
+TEST_F(SiblingIndexTest, MovesOneChildAndKeepsTheOthersInOrder) {
+    GameObject& parent = engine.CreateGameObject("parent");
+    GameObject* children[4] = {&parent.CreateChild("a"), &parent.CreateChild("b"), &parent.CreateChild("c"),
+                               &parent.CreateChild("d")};
+    const auto names = [&parent] {
+        std::string order;
+        for (std::size_t i = 0; i < parent.ChildCount(); ++i) {
+            order += parent.GetChild(i).Name();
+        }
+        return order;
+    };
+    children[3]->SetSiblingIndex(1);
+    EXPECT_EQ(names(), "adbc");
+    EXPECT_EQ(children[3]->GetSiblingIndex(), 1U);
+    children[0]->SetSiblingIndex(2);
+    EXPECT_EQ(names(), "dbac");
+    children[1]->SetSiblingIndex(99);
+    EXPECT_EQ(names(), "dacb") << "past the end goes last";
+    children[2]->SetSiblingIndex(2);
+    EXPECT_EQ(names(), "dacb");
+    parent.SetSiblingIndex(3);  // a scene root: nothing
+    EXPECT_EQ(parent.GetSiblingIndex(), 0U);
+}
+
+}  // namespace
+}  // namespace fd::engine::test
