@@ -27,6 +27,7 @@
 #include "ui/framework/LoadRawImageFromResourcesEffect.h"
 #include "ui/framework/RegistryPanelTemplates.h"
 #include "ui/framework/UIManager.h"
+#include "ui/hud/worldspace/BuildingStatesAttentionView.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/popups/PopupsManager.h"
 #include "views/map/CityMapView.h"
@@ -105,6 +106,7 @@ struct GameProcessState {
         // loads build them from here, whichever resources policy the build selects.
         assets::RegisterSampleTemplates(platform.Templates());
         RegisterMapObjectViewTemplates(platform.Templates());
+        RegisterBuildingStatesAttentionViewTemplate(platform.Templates());
         // The resource managers reach the content systems through these for the whole run.
         process.Resources().UseContent(&platform.Content());
         process.Resources().Bundles().UseBundleSystem(&platform.Bundles());

@@ -42,7 +42,8 @@ public:
     }
 
     // A new policy for `modelClass`; null only when the table has neither an entry nor a default.
-    std::shared_ptr<BuildingAttentionPolicy> Make(std::type_index modelClass, ioc::InjectionBinder& binder) const {
+    std::shared_ptr<BuildingAttentionPolicy> Make(std::type_index modelClass,
+                                                  ioc::InjectionBinder& binder) const {
         const auto found = m_entries.find(modelClass);
         const Entry& entry = found != m_entries.end() ? found->second : m_default;
         return entry.make ? entry.make(binder) : nullptr;
