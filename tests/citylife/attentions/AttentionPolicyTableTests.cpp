@@ -38,7 +38,8 @@ TEST(AttentionPolicyTable, MatchesTheExactClassAndMakesANewPolicyPerRequest) {
     const auto listed = table.Make(typeid(ListedModel), binder);
     EXPECT_NE(std::dynamic_pointer_cast<ListedPolicy>(listed), nullptr);
     EXPECT_NE(table.Make(typeid(ListedModel), binder), listed) << "a new policy per request";
-    EXPECT_NE(std::dynamic_pointer_cast<FallbackPolicy>(table.Make(typeid(DerivedFromListed), binder)), nullptr)
+    EXPECT_NE(std::dynamic_pointer_cast<FallbackPolicy>(table.Make(typeid(DerivedFromListed), binder)),
+              nullptr)
         << "a class derived from a listed one is not matched";
     EXPECT_NE(std::dynamic_pointer_cast<FallbackPolicy>(table.Make(typeid(BaseModel), binder)), nullptr);
     EXPECT_EQ(AttentionPolicyTable().Make(typeid(BaseModel), binder), nullptr);

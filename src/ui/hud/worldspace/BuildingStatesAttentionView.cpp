@@ -57,9 +57,14 @@ void BuildingStatesAttentionView::Inject(ioc::Injector& injector) {
         .IfBound(jUIManager)
         .IfBound(jSeaportService)
         .IfBound(jTweener);
+    // A view registered with the context is injected but gets no post-construct call: finish here.
+    PostConstruct();
 }
 
 void BuildingStatesAttentionView::PostConstruct() {
+    if (m_initialized) {
+        return;
+    }
     m_initialized = true;
     if (jSignalOnConstructControllerChangeState != nullptr) {
         m_constructModeConnection = jSignalOnConstructControllerChangeState->AddListener(
