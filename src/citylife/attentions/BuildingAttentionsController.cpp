@@ -201,16 +201,22 @@ void BuildingAttentionsController::OrderBuildingStatesAttentionViews() {
         return DepthOrderKey(a.view.Get()->CurrentTarget()->Depth) <
                DepthOrderKey(b.view.Get()->CurrentTarget()->Depth);
     });
-    std::unordered_map<engine::GameObject*, std::size_t> nextIndex;
+    // Sibling indexes 0, 1, 2 ... under each parent, in the sorted order; nothing moves when the
+    // order stands already.
+    std::unordered_map<engine::GameObject*, std::vector<engine::GameObject*>> byParent;
     for (const Held& entry : m_order) {
         engine::GameObject& object = entry.view.Get()->GetGameObject();
-        engine::GameObject* parent = object.Parent();
-        const std::size_t index = nextIndex[parent]++;
-        if (parent == nullptr) {
-            continue;
+        if (engine::GameObject* parent = object.Parent()) {
+            byParent[parent].push_back(&object);
         }
-        if (index >= parent->ChildCount() || &parent->GetChild(index) != &object) {
-            object.SetSiblingIndex(index);
+    }
+    for (const auto& [parent, children] : byParent) {
+        bool inOrder = true;
+        for (std::size_t i = 0; i < children.size() && inOrder; ++i) {
+            inOrder = &parent->GetChild(i) == children[i];
+        }
+        if (!inOrder) {
+            parent->SetChildrenOrder(children);
         }
     }
 }

@@ -1,4 +1,6 @@
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "EngineTestSupport.h"
 #include "platform/engine/Quaternion.h"
@@ -206,6 +208,25 @@ TEST_F(SiblingIndexTest, MovesOneChildAndKeepsTheOthersInOrder) {
     EXPECT_EQ(names(), "dacb");
     parent.SetSiblingIndex(3);  // a scene root: nothing
     EXPECT_EQ(parent.GetSiblingIndex(), 0U);
+}
+
+TEST_F(SiblingIndexTest, ChildrenOrderPutsTheListedFirstAndKeepsTheRestInOrder) {
+    GameObject& parent = engine.CreateGameObject("parent");
+    GameObject& other = engine.CreateGameObject("other");
+    GameObject* a = &parent.CreateChild("a");
+    GameObject* b = &parent.CreateChild("b");
+    GameObject* c = &parent.CreateChild("c");
+    GameObject* d = &parent.CreateChild("d");
+    GameObject* stranger = &other.CreateChild("x");
+    parent.SetChildrenOrder(std::vector<GameObject*>{d, stranger, b, d});
+    std::string order;
+    for (std::size_t i = 0; i < parent.ChildCount(); ++i) {
+        order += parent.GetChild(i).Name();
+    }
+    EXPECT_EQ(order, "dbac") << "strangers and repeats are skipped";
+    EXPECT_EQ(a->GetSiblingIndex(), 2U);
+    EXPECT_EQ(c->GetSiblingIndex(), 3U);
+    EXPECT_EQ(other.ChildCount(), 1U);
 }
 
 }  // namespace
