@@ -7,6 +7,7 @@
 #include "citylife/attentions/AttentionsBindings.h"
 #include "citylife/attentions/BuildingAttentionsController.h"
 #include "core/pools/VantorPool.h"
+#include "data/resources/ResourceSignals.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -40,6 +41,18 @@ void BindAttentionServices(ioc::Context& context) {
         .To<VantorPool<BuildingStatesAttentionView>>()
         .ToSingleton();
     binder.Bind<IBuildingAttentionsController>().To<BuildingAttentionsController>().ToSingleton();
+    // The bubble template is loaded once the game resources are, whether or not the controller has
+    // been asked for by then (this makes it). The listener lives as long as the signal.
+    if (binder.HasBinding<GameResourcesLoadedSignal>()) {
+        binder.Get<GameResourcesLoadedSignal>()
+            .AddOnce([&binder] {
+                if (auto* controller = dynamic_cast<BuildingAttentionsController*>(
+                        &binder.Get<IBuildingAttentionsController>())) {
+                    controller->LoadAttentionTemplate();
+                }
+            })
+            .Forget();
+    }
 
     // The building part: the taps on a bubble and the generator and wish signals.
     commands.BindSignal<SignalOnBuildingAttentionTap>();

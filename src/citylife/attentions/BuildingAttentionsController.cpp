@@ -11,7 +11,6 @@
 #include "core/pools/IVantorPool.h"
 #include "core/pools/PrefabInstanceProvider.h"
 #include "core/resources/LocalAddressableCache.h"
-#include "data/resources/ResourceSignals.h"
 #include "platform/addressables/AssetReference.h"
 #include "platform/addressables/IAddressables.h"
 #include "platform/assets/Asset.h"
@@ -39,7 +38,6 @@ void BuildingAttentionsController::Inject(ioc::Injector& in) {
     in(jSwitchBuildingAttentionsSignal)(jInteractBuildingAttentionsSignal)(jSignalOnHideAttention)(jPool)
         .IfBound(jUpdateWorldSpaceDepth)
         .IfBound(jSignalOnConstructControllerChangeState)
-        .IfBound(jGameResourcesLoadedSignal)
         .IfBound(jWorldSpaceCanvas)
         .IfBound(jGameCameraModel)
         .IfBound(jAddressables);
@@ -67,9 +65,6 @@ void BuildingAttentionsController::PostConstruct() {
     }
     if (jAddressables != nullptr) {
         m_cache = std::make_unique<LocalAddressableCache<assets::TemplateAsset>>(*jAddressables);
-    }
-    if (jGameResourcesLoadedSignal != nullptr) {
-        m_connections += jGameResourcesLoadedSignal->AddOnce([this] { LoadAttentionTemplate(); });
     }
     UsePolicyTable(MakeAttentionPolicyTable());
 }

@@ -25,7 +25,6 @@ class InjectionBinder;
 class Injector;
 }  // namespace ioc
 
-class GameResourcesLoadedSignal;
 class IGameCameraModel;
 class IWorldSpaceCanvas;
 class InteractBuildingAttentionsSignal;
@@ -65,8 +64,8 @@ public:
 
     // Replaces the policy table (and binds its policies); the game's table is set after injection.
     void UsePolicyTable(AttentionPolicyTable table);
-    // Loads the bubble template now (the game does it on GameResourcesLoadedSignal); true once the
-    // pool can make bubbles.
+    // Loads the bubble template now (the attention group calls it on GameResourcesLoadedSignal);
+    // true once the pool can make bubbles.
     bool LoadAttentionTemplate();
     bool IsTemplateLoaded() const { return m_templateLoaded; }
     std::size_t HeldCount() const { return m_activeAttentionViews.size(); }
@@ -81,7 +80,6 @@ public:
     IVantorPool<BuildingStatesAttentionView>* jPool = nullptr;
     UpdateWorldSpaceDepth* jUpdateWorldSpaceDepth = nullptr;                                    // when bound
     SignalOnConstructControllerChangeState* jSignalOnConstructControllerChangeState = nullptr;  // when bound
-    GameResourcesLoadedSignal* jGameResourcesLoadedSignal = nullptr;                            // when bound
     IWorldSpaceCanvas* jWorldSpaceCanvas = nullptr;                                             // when bound
     IGameCameraModel* jGameCameraModel = nullptr;                                               // when bound
     addressables::IAddressables* jAddressables = nullptr;                                       // when bound

@@ -142,9 +142,6 @@ protected:
         binder.Bind<IGameCameraModel>().ToValue(camera);
         AttentionsBinds(context);
         context.Start();
-        // The game makes the controller early (the game manager asks for it), before the resources
-        // are loaded.
-        Controller();
     }
 
     void TearDown() override { Logging::ActiveChannels(LoggingChannel::None); }
