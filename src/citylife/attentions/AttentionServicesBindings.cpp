@@ -11,6 +11,7 @@
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "player/RewardSignals.h"
 #include "quests/IQuest.h"
 #include "trade/ShipOrder.h"
 #include "ui/hud/worldspace/BuildingStatesAttentionView.h"
@@ -69,6 +70,8 @@ void BindAttentionServices(ioc::Context& context) {
     BindSignalUnlessBound<SignalOnDwellingHouseAttentionTap>(binder, commands);
     BindSignalUnlessBound<SignalOnCharacterAttentionTap>(binder, commands);
     BindSignalUnlessBound<SignalOnSeedCollected>(binder, commands);
+    // The controller dispatches it for every bubble it removes by id.
+    BindSignalUnlessBound<SignalOnHideAttention>(binder, commands);
 }
 
 }  // namespace fd

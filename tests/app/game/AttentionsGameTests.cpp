@@ -5,6 +5,7 @@
 #include "citylife/IBuildingAttentionsController.h"
 #include "citylife/attentions/AttentionService.h"
 #include "core/resources/LocalAddressableCache.h"
+#include "platform/addressables/Addressables.h"
 #include "platform/addressables/AssetReference.h"
 #include "platform/assets/Asset.h"
 #include "platform/assets/TemplateRegistry.h"
