@@ -191,11 +191,20 @@ void BuildingAttentionsController::OrderBuildingStatesAttentionViews() {
                                                                  : std::next(it);
     }
     std::erase_if(m_order, [this](const Held& entry) { return !IsHeld(entry); });
-    // Stable by the rounded depth: equal keys keep their last drawing order.
-    std::stable_sort(m_order.begin(), m_order.end(), [](const Held& a, const Held& b) {
-        return DepthOrderKey(a.view.Get()->CurrentTarget()->Depth) <
-               DepthOrderKey(b.view.Get()->CurrentTarget()->Depth);
-    });
+    // Stable by the rounded depth: equal keys keep their last drawing order. The keys are taken once.
+    std::vector<std::pair<long long, std::size_t>> keyed;
+    keyed.reserve(m_order.size());
+    for (std::size_t i = 0; i < m_order.size(); ++i) {
+        keyed.emplace_back(DepthOrderKey(m_order[i].view.Get()->CurrentTarget()->Depth), i);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Held> sorted;
+    sorted.reserve(m_order.size());
+    for (const auto& [key, index] : keyed) {
+        sorted.push_back(std::move(m_order[index]));
+    }
+    m_order = std::move(sorted);
     // Sibling indexes 0, 1, 2 ... under each parent, in the sorted order; nothing moves when the
     // order stands already.
     std::unordered_map<engine::GameObject*, std::vector<engine::GameObject*>> byParent;
