@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Vector3.h"
+#include "platform/rx/ReactiveProperty.h"
 
 namespace fd {
 
@@ -19,6 +20,9 @@ public:
     virtual float AngleDegrees() const = 0;
     // The camera's world position.
     virtual engine::Vector3 Position() const = 0;
+    // Whether the grayscale effect is on (it reports its present value to each new subscriber);
+    // null for a camera without the effect.
+    virtual rx::ReactiveProperty<bool>* GrayscaleActiveProperty() { return nullptr; }
 };
 
 }  // namespace fd

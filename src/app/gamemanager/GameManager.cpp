@@ -14,6 +14,7 @@
 #include "city/map/IGlobalCityMap.h"
 #include "city/map/IUserCity.h"
 #include "city/map/LoadCityMapResponseModel.h"
+#include "citylife/IBuildingAttentionsController.h"
 #include "core/clock/SignalOnApplicationPause.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Transform.h"
@@ -47,7 +48,8 @@ bool HasTypeId(const IMapObject& object, int typeId) {
 GameManager::~GameManager() = default;
 
 void GameManager::Inject(ioc::Injector& in) {
-    in(jCityMapEndpoints)(jSignalOnCityMapLoaded)(jSignalOnMapObjectChangedSelect)(jSignalOnUserBusinessSectorsUpdate)(jFinishApplicationInitSignal)(jSignalOnApplicationPause)(jSignalOnFinishRestoreCity)(jSignalOnFinishLoadCityMapSequence);
+    in(jCityMapEndpoints)(jSignalOnCityMapLoaded)(jSignalOnMapObjectChangedSelect)(jSignalOnUserBusinessSectorsUpdate)(jFinishApplicationInitSignal)(jSignalOnApplicationPause)(jSignalOnFinishRestoreCity)(jSignalOnFinishLoadCityMapSequence)
+        .IfBound(jBuildingAttentionsController);
 }
 
 void GameManager::PostConstruct() {
@@ -433,8 +435,9 @@ void GameManager::ClearMapsView() {
     for (const auto& [sector, map] : m_loadedCityMaps) {
         map->ClearMapView();
     }
-    // The building attentions controller removes the state attention views here once it can
-    // remove them all at once.
+    if (jBuildingAttentionsController != nullptr) {
+        jBuildingAttentionsController->RemoveAllStatesAttentionView();
+    }
 }
 
 void GameManager::ClearAll() {

@@ -19,6 +19,7 @@ struct RaycastHit;
 namespace fd {
 
 class FinishApplicationInitSignal;
+class IBuildingAttentionsController;
 class ICityMapEndpoints;
 class SignalOnApplicationPause;
 class SignalOnCityMapLoaded;
@@ -151,6 +152,8 @@ private:
     SignalOnApplicationPause* jSignalOnApplicationPause = nullptr;
     SignalOnFinishRestoreCity* jSignalOnFinishRestoreCity = nullptr;
     SignalOnFinishLoadCityMapSequence* jSignalOnFinishLoadCityMapSequence = nullptr;
+    // When bound: its attention bubbles go with the map views.
+    IBuildingAttentionsController* jBuildingAttentionsController = nullptr;
 
     LoadedCityMaps m_loadedCityMaps;
     MapViews m_cityMapViews;

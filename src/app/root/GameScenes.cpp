@@ -28,6 +28,7 @@
 #include "ui/framework/RegistryPanelTemplates.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/worldbuttons/LongTapProgressTemplate.h"
+#include "ui/hud/worldspace/BuildingStatesAttentionView.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/popups/PopupsManager.h"
 #include "views/map/CityMapView.h"
@@ -107,6 +108,7 @@ struct GameProcessState {
         assets::RegisterSampleTemplates(platform.Templates());
         RegisterMapObjectViewTemplates(platform.Templates());
         RegisterLongTapProgressTemplate(platform.Templates());
+        RegisterBuildingStatesAttentionViewTemplate(platform.Templates());
         // The resource managers reach the content systems through these for the whole run.
         process.Resources().UseContent(&platform.Content());
         process.Resources().Bundles().UseBundleSystem(&platform.Bundles());

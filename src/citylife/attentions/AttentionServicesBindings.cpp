@@ -1,7 +1,77 @@
+#include "city/mapobjects/IMapBuilding.h"
+#include "city/mapobjects/IMapObject.h"
+#include "city/mapobjects/IMapObjectKinds.h"
+#include "citylife/IMapCharacterView.h"
+#include "citylife/attentions/AttentionService.h"
+#include "citylife/attentions/AttentionSignals.h"
 #include "citylife/attentions/AttentionsBindings.h"
+#include "citylife/attentions/BuildingAttentionsController.h"
+#include "core/pools/VantorPool.h"
+#include "data/resources/ResourceSignals.h"
+#include "platform/ioc/CommandBinder.h"
+#include "platform/ioc/Context.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "player/RewardSignals.h"
+#include "quests/IQuest.h"
+#include "trade/ShipOrder.h"
+#include "ui/hud/worldspace/BuildingStatesAttentionView.h"
 
 namespace fd {
+namespace {
 
-void BindAttentionServices(ioc::Context& /*context*/) {}
+// A signal another group may have bound already (its listeners came first): one instance either way.
+template <typename S>
+void BindSignalUnlessBound(ioc::InjectionBinder& binder, ioc::CommandBinder& commands) {
+    if (!binder.HasBinding<S>()) {
+        commands.BindSignal<S>();
+    }
+}
+
+}  // namespace
+
+void BindAttentionServices(ioc::Context& context) {
+    ioc::InjectionBinder& binder = context.GetInjectionBinder();
+    ioc::CommandBinder& commands = context.GetCommandBinder();
+
+    binder.Bind<AttentionService>().ToSingleton();
+
+    // The UI part: the controller, its bubble pool and the two signals that steer it.
+    commands.BindSignal<SwitchBuildingAttentionsSignal>();
+    commands.BindSignal<InteractBuildingAttentionsSignal>();
+    binder.Bind<IVantorPool<BuildingStatesAttentionView>>()
+        .To<VantorPool<BuildingStatesAttentionView>>()
+        .ToSingleton();
+    binder.Bind<IBuildingAttentionsController>().To<BuildingAttentionsController>().ToSingleton();
+    // The bubble template is loaded once the game resources are, whether or not the controller has
+    // been asked for by then (this makes it). The listener lives as long as the signal.
+    if (binder.HasBinding<GameResourcesLoadedSignal>()) {
+        binder.Get<GameResourcesLoadedSignal>()
+            .AddOnce([&binder] {
+                if (auto* controller = dynamic_cast<BuildingAttentionsController*>(
+                        &binder.Get<IBuildingAttentionsController>())) {
+                    controller->LoadAttentionTemplate();
+                }
+            })
+            .Forget();
+    }
+
+    // The building part: the taps on a bubble and the generator and wish signals.
+    commands.BindSignal<SignalOnBuildingAttentionTap>();
+    commands.BindSignal<SignalOnTaxesAttentionTap>();
+    commands.BindSignal<SignalOnFoodSupplyAttentionTap>();
+    commands.BindSignal<SignalOnDwellingHouseCoinAttentionTap>();
+    commands.BindSignal<SignalOnQuestsBuildingQuestsAttentionTap>();
+    commands.BindSignal<SignalOnCharacterQuestAttentionTap>();
+    commands.BindSignal<SignalOnCharacterReadySeaportAttentionTap>();
+    commands.BindSignal<SignalOnDialogBuildingAttentionTap>();
+    commands.BindSignal<SignalOnSeedWishesTimerChange>();
+    commands.BindSignal<SignalRefreshWishNumber>();
+    BindSignalUnlessBound<SignalOnBuildingUpgradeAttentionTap>(binder, commands);
+    BindSignalUnlessBound<SignalOnDwellingHouseAttentionTap>(binder, commands);
+    BindSignalUnlessBound<SignalOnCharacterAttentionTap>(binder, commands);
+    BindSignalUnlessBound<SignalOnSeedCollected>(binder, commands);
+    // The controller dispatches it for every bubble it removes by id.
+    BindSignalUnlessBound<SignalOnHideAttention>(binder, commands);
+}
 
 }  // namespace fd

@@ -1,5 +1,7 @@
 #include "platform/engine/GameObject.h"
 
+#include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/engine/Engine.h"
@@ -38,6 +40,61 @@ bool GameObject::IsChildOf(const GameObject& ancestor) const {
         }
     }
     return false;
+}
+
+std::size_t GameObject::GetSiblingIndex() const {
+    if (m_parent == nullptr) {
+        return 0;
+    }
+    const auto& siblings = m_parent->m_children;
+    for (std::size_t i = 0; i < siblings.size(); ++i) {
+        if (siblings[i].get() == this) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+void GameObject::SetSiblingIndex(std::size_t index) {
+    if (m_parent == nullptr) {
+        return;
+    }
+    auto& siblings = m_parent->m_children;
+    const std::size_t from = GetSiblingIndex();
+    const std::size_t to = std::min(index, siblings.size() - 1);
+    if (from < to) {
+        std::rotate(siblings.begin() + static_cast<std::ptrdiff_t>(from),
+                    siblings.begin() + static_cast<std::ptrdiff_t>(from) + 1,
+                    siblings.begin() + static_cast<std::ptrdiff_t>(to) + 1);
+    } else if (to < from) {
+        std::rotate(siblings.begin() + static_cast<std::ptrdiff_t>(to),
+                    siblings.begin() + static_cast<std::ptrdiff_t>(from),
+                    siblings.begin() + static_cast<std::ptrdiff_t>(from) + 1);
+    }
+}
+
+void GameObject::SetChildrenOrder(std::span<GameObject* const> first) {
+    std::unordered_map<const GameObject*, std::size_t> indexOf;
+    indexOf.reserve(m_children.size());
+    for (std::size_t i = 0; i < m_children.size(); ++i) {
+        indexOf.emplace(m_children[i].get(), i);
+    }
+    std::vector<std::unique_ptr<GameObject>> reordered;
+    reordered.reserve(m_children.size());
+    for (GameObject* child : first) {
+        const auto found = indexOf.find(child);
+        if (found != indexOf.end() && m_children[found->second] != nullptr) {
+            reordered.push_back(std::move(m_children[found->second]));
+        }
+    }
+    for (std::unique_ptr<GameObject>& child : m_children) {
+        if (child != nullptr) {
+            reordered.push_back(std::move(child));
+        }
+    }
+    // Back into the same storage, so that a walk over the children that is under way keeps valid
+    // iterators.
+    std::move(reordered.begin(), reordered.end(), m_children.begin());
 }
 
 bool GameObject::SetParent(GameObject* parent, bool worldPositionStays) {

@@ -59,6 +59,15 @@ public:
     GameObject& GetChild(std::size_t index) const { return *m_children.at(index); }
     // A new active child with an identity local transform.
     GameObject& CreateChild(std::string name = "GameObject");
+    // The place among its parent's children (0 first, drawn first); 0 for a scene root.
+    std::size_t GetSiblingIndex() const;
+    // Moves the object to that place among its parent's children (past the end: last); the others
+    // keep their order. Does nothing for a scene root.
+    void SetSiblingIndex(std::size_t index);
+    // Puts the listed children first, in the listed order, and the others after them in their
+    // present order (one pass, for re-ordering many children at once). Entries that are not
+    // children of this object, and repeats, are skipped.
+    void SetChildrenOrder(std::span<GameObject* const> first);
     // True when `ancestor` is this object or one of its ancestors.
     bool IsChildOf(const GameObject& ancestor) const;
     // Moves the object under `parent` (nullptr: to the root of its scene), last among its siblings.

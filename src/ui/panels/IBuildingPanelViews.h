@@ -28,6 +28,10 @@ class IDwellingPanelView : public IBuildingPanelView {};
 class IDecorationsPanelView : public IBuildingPanelView {};
 // The castle's panel.
 class ICastlePanelView : public IBuildingPanelView {};
+// The upgrade panel of a power plant.
+class IUpgradePanelView : public IBuildingPanelView {};
+// The booster panel of a generator character.
+class IGeneratorBoosterPanelView : public IBuildingPanelView {};
 
 // The locked sector panel (not a building panel, but a building panel may open over it).
 class ILockedSectorPanelView {

@@ -1,4 +1,6 @@
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "EngineTestSupport.h"
 #include "platform/engine/Quaternion.h"
@@ -174,6 +176,57 @@ TEST_F(TransformTest, ObjectsCannotMoveBetweenScenesOrOutOfTemplates) {
     EXPECT_FALSE(prefab.SetParent(&live));
     EXPECT_EQ(Errors().size(), 4u);
     EXPECT_EQ(part.Parent(), &prefab);
+}
+
+}  // namespace
+}  // namespace fd::engine::test
+
+namespace fd::engine::test {
+namespace {
+
+class SiblingIndexTest : public ::testing::Test, protected Harness {};
+
+TEST_F(SiblingIndexTest, MovesOneChildAndKeepsTheOthersInOrder) {
+    GameObject& parent = engine.CreateGameObject("parent");
+    GameObject* children[4] = {&parent.CreateChild("a"), &parent.CreateChild("b"), &parent.CreateChild("c"),
+                               &parent.CreateChild("d")};
+    const auto names = [&parent] {
+        std::string order;
+        for (std::size_t i = 0; i < parent.ChildCount(); ++i) {
+            order += parent.GetChild(i).Name();
+        }
+        return order;
+    };
+    children[3]->SetSiblingIndex(1);
+    EXPECT_EQ(names(), "adbc");
+    EXPECT_EQ(children[3]->GetSiblingIndex(), 1U);
+    children[0]->SetSiblingIndex(2);
+    EXPECT_EQ(names(), "dbac");
+    children[1]->SetSiblingIndex(99);
+    EXPECT_EQ(names(), "dacb") << "past the end goes last";
+    children[2]->SetSiblingIndex(2);
+    EXPECT_EQ(names(), "dacb");
+    parent.SetSiblingIndex(3);  // a scene root: nothing
+    EXPECT_EQ(parent.GetSiblingIndex(), 0U);
+}
+
+TEST_F(SiblingIndexTest, ChildrenOrderPutsTheListedFirstAndKeepsTheRestInOrder) {
+    GameObject& parent = engine.CreateGameObject("parent");
+    GameObject& other = engine.CreateGameObject("other");
+    GameObject* a = &parent.CreateChild("a");
+    GameObject* b = &parent.CreateChild("b");
+    GameObject* c = &parent.CreateChild("c");
+    GameObject* d = &parent.CreateChild("d");
+    GameObject* stranger = &other.CreateChild("x");
+    parent.SetChildrenOrder(std::vector<GameObject*>{d, stranger, b, d});
+    std::string order;
+    for (std::size_t i = 0; i < parent.ChildCount(); ++i) {
+        order += parent.GetChild(i).Name();
+    }
+    EXPECT_EQ(order, "dbac") << "strangers and repeats are skipped";
+    EXPECT_EQ(a->GetSiblingIndex(), 2U);
+    EXPECT_EQ(c->GetSiblingIndex(), 3U);
+    EXPECT_EQ(other.ChildCount(), 1U);
 }
 
 }  // namespace

@@ -1,37 +1,84 @@
 #pragma once
 
 #include "core/pools/IPoolable.h"
+#include "platform/engine/Component.h"
 #include "platform/ioc/View.h"
+#include "platform/signals/Signal.h"
+#include "platform/tween/Tween.h"
 #include "vocabulary/AttentionData.h"
 
 namespace fd {
 
+class IMapObject;
+class ISeaportService;
+class IUIManager;
 class MapObjectView;
+class ShowWindowSignal;
+class SignalOnBuildingAttentionTap;
+class SignalOnBuildingUpgradeAttentionTap;
+class SignalOnCharacterAttentionTap;
+class SignalOnCharacterQuestAttentionTap;
+class SignalOnCharacterReadySeaportAttentionTap;
+class SignalOnConstructControllerChangeState;
+class SignalOnDialogBuildingAttentionTap;
+class SignalOnDwellingHouseAttentionTap;
+class SignalOnDwellingHouseCoinAttentionTap;
+class SignalOnFoodSupplyAttentionTap;
+class SignalOnTaxesAttentionTap;
+class SignalRefreshWishNumber;
 
+namespace assets {
+class TemplateRegistry;
+}
 namespace ioc {
 class Injector;
 }
+
+// The name of the bubble's template, which the world-space canvas names for the attentions
+// controller.
+inline constexpr const char* kBuildingStatesAttentionViewTemplate = "BuildingStatesAttentionView";
 
 // The bubble over one map object that shows the one attention that matters most for it, and turns
 // a tap on it into the matching tap signal. Pooled by the attentions controller; the attention
 // component of the object's view hands it the object's data and decides its visibility.
 //
 // Headless: the bubble keeps what it was told (the data, the shown kind, visibility, button
-// interactability and the requirements panel's state) for tests and for the code that reads it;
-// its icons and in-place controls are not drawn.
-class BuildingStatesAttentionView : public ioc::View, public IPoolable {
+// interactability and raycast, the requirements panel's state) for tests and for the code that
+// reads it; its icons and in-place controls are not drawn.
+class BuildingStatesAttentionView : public engine::CloneableComponent<BuildingStatesAttentionView, ioc::View>,
+                                    public IPoolable {
 public:
-    void Inject(ioc::Injector& injector) override;
+    // How long the requirements list takes to fade out before the bubble is freed.
+    static constexpr double kHideRequirementsDuration = 0.25;
+    // Kinds whose data the bubble ignores altogether (Crystals, Achievement, CustomProductToLoad,
+    // TradeProductBought).
+    static constexpr AttentionsTypes kIgnoredKinds =
+        AttentionsTypes::Crystals | AttentionsTypes::Achievement | AttentionsTypes::CustomProductToLoad |
+        AttentionsTypes::TradeProductBought;
 
-    // Applies new data for `target` (see the source for the kinds it ignores and the refresh of
-    // equal data).
+    BuildingStatesAttentionView() = default;
+    // A clone starts fresh: the bubble has no editor-set values, and its state and listeners belong
+    // to the original.
+    BuildingStatesAttentionView(const BuildingStatesAttentionView& other);
+    BuildingStatesAttentionView& operator=(const BuildingStatesAttentionView&) = delete;
+    ~BuildingStatesAttentionView() override = default;
+
+    void Inject(ioc::Injector& injector) override;
+    void PostConstruct();
+
+    // Applies new data for `target`: data carrying an ignored kind does nothing; data equal to the
+    // stored data (same kinds) only refreshes what depends on the target's state and keeps the stored
+    // target; other data is stored with its target and the highest kind is shown.
     void UpdateState(const AttentionData& data, MapObjectView* target);
     // Shows or hides the bubble (nothing while locked).
     void SetVisible(bool isVisible);
     bool IsVisible() const;
     void Lock(bool locked);
+    bool IsLocked() const { return m_locked; }
     void SetButtonInteractability(bool interactable);
     bool IsButtonInteractable() const { return m_buttonInteractable; }
+    // Whether the bubble's button catches taps (off for some kinds and during build mode).
+    bool IsButtonRaycastTarget() const { return m_buttonRaycast; }
 
     MapObjectView* CurrentTarget() const { return m_currentTarget; }
     // The single kind shown (GetOnlyHighest of the data's kinds); None when nothing.
@@ -41,10 +88,13 @@ public:
     int AppliedUpdates() const { return m_appliedUpdates; }
 
     // The requirements list: whether it is active and enabled, and whether its hiding animation
-    // runs. HideRequirements starts that animation; when it ends the bubble asks its target's
-    // attention component to free it (FreeView(false)) and then to update.
+    // runs. HideRequirements starts that animation (on frame time; at once without a tweener);
+    // when it ends the bubble asks its target's attention component to free it (FreeView(false))
+    // and then to update.
     bool IsRequirementsPanelActive() const { return m_requirementsPanelActive; }
     bool IsRequirementsHiding() const { return m_requirementsHiding; }
+    // The list's opacity while it hides (1 when shown).
+    float RequirementsAlpha() const { return m_requirementsAlpha; }
     void HideRequirements();
 
     // Registers the bubble with the context when it is not registered yet (the controller calls it
@@ -60,16 +110,58 @@ public:
     void Restore() override;
     bool IsRetained() const override { return m_retained; }
 
+    ShowWindowSignal* jShowWindowSignal = nullptr;
+    SignalOnBuildingAttentionTap* jSignalOnBuildingAttentionTap = nullptr;
+    SignalOnTaxesAttentionTap* jSignalOnTaxesAttentionTap = nullptr;
+    SignalOnFoodSupplyAttentionTap* jSignalOnFoodSupplyAttentionTap = nullptr;
+    SignalOnDwellingHouseCoinAttentionTap* jSignalOnDwellingHouseCoinAttentionTap = nullptr;
+    SignalOnBuildingUpgradeAttentionTap* jSignalOnBuildingUpgradeAttentionTap = nullptr;
+    SignalOnCharacterAttentionTap* jSignalOnCharacterAttentionTap = nullptr;
+    SignalOnCharacterQuestAttentionTap* jSignalOnCharacterQuestAttentionTap = nullptr;
+    SignalOnCharacterReadySeaportAttentionTap* jSignalOnCharacterReadySeaportAttentionTap = nullptr;
+    SignalOnDwellingHouseAttentionTap* jSignalOnDwellingHouseAttentionTap = nullptr;
+    SignalOnDialogBuildingAttentionTap* jSignalOnDialogBuildingAttentionTap = nullptr;
+    SignalRefreshWishNumber* jSignalRefreshWishNumber = nullptr;
+    SignalOnConstructControllerChangeState* jSignalOnConstructControllerChangeState = nullptr;
+    IUIManager* jUIManager = nullptr;            // when bound: the booster panel's visibility
+    ISeaportService* jSeaportService = nullptr;  // when bound: the ready ship order
+    tween::Tweener* jTweener = nullptr;          // when bound: the requirements list fades out
+
 protected:
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void SetAttentionIcon(AttentionsTypes types, MapObjectView* target);
+    void UpdateChildImages(MapObjectView* target);
+    void OnConstructModeChanged(bool isOn);
+    void FinishHideRequirements();
+    void StopHideRequirements();
+    // The routing of a tap on an unblocked, verified model.
+    void RouteTap(const std::shared_ptr<IMapObject>& model);
+    void RouteOtherKinds(const std::shared_ptr<IMapObject>& model);
+    bool IsBoosterPanelVisible() const;
+
     bool m_retained = false;
     bool m_locked = false;
+    bool m_initialized = false;
     bool m_buttonInteractable = true;
+    bool m_buttonRaycast = true;
+    bool m_constructMode = false;
     bool m_requirementsPanelActive = false;
     bool m_requirementsHiding = false;
+    float m_requirementsAlpha = 1.0f;
     int m_appliedUpdates = 0;
     AttentionsTypes m_currentAttentionType = AttentionsTypes::None;
+    bool m_hasData = false;
     AttentionData m_attentionData;
     MapObjectView* m_currentTarget = nullptr;  // not owned; cleared on Release
+    tween::Tween m_hideRequirements;
+    signals::ScopedConnection m_constructModeConnection;
 };
+
+// Registers the bubble's template: an inactive scene object with the bubble on it (a name already
+// registered stays as it is).
+void RegisterBuildingStatesAttentionViewTemplate(assets::TemplateRegistry& registry);
 
 }  // namespace fd
