@@ -10,7 +10,6 @@
 #include "platform/assets/Asset.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
-#include "platform/ioc/InjectionBinder.h"
 #include "support/WholeGame.h"
 #include "ui/hud/worldspace/BuildingStatesAttentionView.h"
 #include "views/map/IWorldSpaceCanvas.h"
@@ -23,8 +22,8 @@ namespace {
 using fd::testing::WholeGame;
 
 // The assembled game binds the attentions controller and its registry, ships the bubble template
-// under the name the canvas gives, and, once the canvas is bound, hands out bubbles under the
-// building attentions parent after the game is ready; clearing the map views clears them.
+// under the name the canvas gives, and hands out bubbles under the building attentions parent
+// after the game is ready; clearing the map views clears them.
 TEST(AttentionsGameTest, AReadyGameHandsOutBubblesUnderTheBuildingAttentionsParent) {
     WholeGame::Options options;
     options.startUpStopsBefore = WholeGame::kWholeStart;
@@ -46,10 +45,6 @@ TEST(AttentionsGameTest, AReadyGameHandsOutBubblesUnderTheBuildingAttentionsPare
     ASSERT_NE(bubbleTemplate, nullptr);
     EXPECT_NE(bubbleTemplate->Root().GetComponent<BuildingStatesAttentionView>(), nullptr);
 
-    ioc::InjectionBinder& binder = game.Context()->GetInjectionBinder();
-    if (!binder.HasBinding<IWorldSpaceCanvas>()) {
-        GTEST_SKIP() << "the world-space canvas is not bound in this game yet: the bubbles have no parent";
-    }
     const std::shared_ptr<IWorldSpaceCanvas> canvas = game.Get<IWorldSpaceCanvas>();
     EXPECT_EQ(canvas->AttentionTemplateReference(), kBuildingStatesAttentionViewTemplate);
     BuildingStatesAttentionView* view = controller->AddAttentionView(1);

@@ -1,0 +1,87 @@
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "app/gamemanager/IGameManager.h"
+#include "city/map/BuildingService.h"
+#include "city/mapobjects/IMapBuilding.h"
+#include "city/mapobjects/IMapObject.h"
+#include "city/mapobjects/IMapObjectsData.h"
+#include "city/mapobjects/MapAnswerModels.h"
+#include "citylife/IBuildingAttentionsController.h"
+#include "citylife/attentions/components/BuildingAttentionComponent.h"
+#include "platform/engine/GameObject.h"
+#include "support/CityLoad.h"
+#include "support/WholeGame.h"
+#include "ui/hud/worldspace/BuildingStatesAttentionView.h"
+#include "views/map/CityMapView.h"
+#include "views/map/IWorldSpaceCanvas.h"
+#include "views/mapobjects/MapObjectView.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace {
+
+using fd::testing::WholeGame;
+
+constexpr int kSchool = 15;
+
+// The whole road of an attention in the running game: a model's state changes, its view's
+// attention component asks the game's policy, and the game's controller hands out a bubble from
+// its pool under the canvas's building attentions parent; a change back frees it.
+TEST(AttentionRoadGameTest, ABuildingOffTheRoadShowsTheRoadBubbleUntilItIsConnected) {
+    WholeGame game;
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+    ASSERT_TRUE(fd::testing::LoadCatalogue(game));
+    fd::testing::SectorMaps maps;
+    ASSERT_TRUE(fd::testing::LoadSectors(game, maps));
+    const auto manager = game.Get<IGameManager>();
+    ASSERT_TRUE(game.RunUntil([&] {
+        return std::none_of(maps.begin(), maps.end(),
+                            [&](const auto& entry) { return manager->GetMapView(entry.first)->IsSorting(); });
+    }));
+
+    // A school (it needs a road) built locally gets the server's id, as a reward building does.
+    const auto town = maps.at(BusinessSectorsTypes::Town);
+    const auto service = game.Get<BuildingService>();
+    const auto reward = game.Get<IMapObjectsData>()->GetByBuildingIdAndLevel(kSchool, 1)->Clone();
+    std::shared_ptr<IMapObject> built;
+    service->ConstructMapObjectLocal(
+        *town, reward, engine::Vector2Int{5, 6},
+        [&built](std::shared_ptr<IMapObject> model) { built = std::move(model); });
+    ASSERT_NE(built, nullptr) << game.LogText();
+    ASSERT_TRUE(built->IsNeedRoad());
+    const auto record = reward->Clone();
+    record->MapPosition(Vector2F(5.0f, 6.0f));
+    record->MapID(Id_IMapObject(900));
+    service->SyncBuildings({{engine::Vector2Int{5, 6}, std::dynamic_pointer_cast<IMapBuilding>(built)}},
+                           {MapObjectData{record}});
+    ASSERT_EQ(built->MapID().Value(), 900);
+    const int mapId = 900;
+    MapObjectView* view = manager->GetMapView(BusinessSectorsTypes::Town)->GetMapObjectById(built->MapID());
+    ASSERT_NE(view, nullptr);
+    auto* attention = dynamic_cast<BuildingAttentionComponent*>(view->AttentionComponent());
+    ASSERT_NE(attention, nullptr);
+
+    built->IsConnectedToGeneralRoad(false);
+    ASSERT_TRUE(game.RunUntil([&] { return attention->IsShown(); })) << game.LogText();
+    const auto controller = game.Get<IBuildingAttentionsController>();
+    BuildingStatesAttentionView* bubble = controller->GetAttentionView(mapId);
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble, attention->StatesAttentionView());
+    EXPECT_EQ(bubble->CurrentTarget(), view);
+    EXPECT_EQ(bubble->CurrentAttentionsType(), AttentionsTypes::Road);
+    EXPECT_TRUE(bubble->IsVisible());
+    EXPECT_EQ(bubble->GetGameObject().Parent(), game.Get<IWorldSpaceCanvas>()->BuildingAttentionsParent());
+
+    built->IsConnectedToGeneralRoad(true);
+    EXPECT_FALSE(attention->IsShown()) << "the connection frees the bubble";
+    EXPECT_EQ(controller->GetAttentionView(mapId), nullptr);
+    EXPECT_FALSE(bubble->IsRetained()) << "the bubble went back to the pool";
+}
+
+}  // namespace
+}  // namespace fd::test
