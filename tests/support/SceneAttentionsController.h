@@ -38,6 +38,9 @@ class SceneAttentionsController final : public IBuildingAttentionsController {
 public:
     explicit SceneAttentionsController(engine::Engine& engine) : m_engine(engine) {}
 
+    // When set, the bubbles run their requirements hiding on it (else it ends at once).
+    tween::Tweener* tweener = nullptr;
+
     BuildingStatesAttentionView* AddAttentionView(int buildingId) override {
         adds.push_back(buildingId);
         if (!templateLoaded) {
@@ -53,6 +56,7 @@ public:
         } else {
             engine::GameObject& object = m_engine.CreateGameObject("BuildingStatesAttentionView");
             view = &object.AddComponent<BuildingStatesAttentionView>();
+            view->jTweener = tweener;
             ++made;
         }
         ++pops;

@@ -23,6 +23,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/tween/Tween.h"
 #include "support/ConstructionControllerStub.h"
 #include "support/MapModelFakes.h"
 #include "support/MapObjectStubs.h"
@@ -89,6 +90,7 @@ class AttentionComponentTest : public ::testing::Test {
 protected:
     AttentionComponentTest() {
         BindAttentionComponents(context);
+        controller.tweener = &tweener;
         binder.Bind<IBuildingAttentionsController>().ToValue(
             static_cast<IBuildingAttentionsController&>(controller));
         binder.Bind<ISoundManager>().ToValue(static_cast<ISoundManager&>(sound));
@@ -140,6 +142,7 @@ protected:
     }
 
     engine::Engine engine;
+    tween::Tweener tweener{engine};
     ioc::Context context;
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
     SceneAttentionsController controller{engine};
