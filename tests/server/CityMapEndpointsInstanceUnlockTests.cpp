@@ -45,7 +45,7 @@ TEST_F(CityMapEndpointsInstanceUnlockTest, TheTablesAreReadPerTypeInstanceAndLev
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].method, "GET");
     EXPECT_EQ(requests[0].target, "/v1/game/building-instances-unlock");
-    ASSERT_EQ(infos->size(), 2u);
+    ASSERT_EQ(infos->size(), 3u);
     EXPECT_EQ((*infos)[0].BuildingId, 1);
     ASSERT_EQ((*infos)[0].InstancesList.size(), 2u);
     EXPECT_EQ((*infos)[0].InstancesList[1].size(), 1u);
@@ -59,7 +59,9 @@ TEST_F(CityMapEndpointsInstanceUnlockTest, TheTablesAreReadPerTypeInstanceAndLev
     EXPECT_EQ(second.ConstructionTime, 60);
     EXPECT_EQ(second.ExperienceReward, 4);
     EXPECT_EQ(second.Population, 8);
-    EXPECT_EQ((*infos)[1].BuildingId, 5);
+    EXPECT_EQ((*infos)[1].BuildingId, 2);
+    EXPECT_EQ((*infos)[2].BuildingId, 5);
+    EXPECT_EQ((*infos)[2].InstancesList.size(), 2u);
 }
 
 // An answer that carries no list is logged and handed on as empty tables, so the start-up that

@@ -117,9 +117,14 @@ void AttentionPolicySteps::AddUnlockAttention(AttentionData& data) {
     if (m_building == nullptr) {
         return;
     }
+    // The unlock level is looked up only for a building that could show the kind: a kind without
+    // unlock records (a road, a tile) is never asked for them.
+    if (!m_building->CanBeUpgraded() && !m_building->IsLocked()) {
+        return;
+    }
     const int unlockLevel =
         jBuildingsUnlockService->GetBuildingUnlockLevel(m_building->ObjectTypeID().Value());
-    if (PlayerLevel() >= unlockLevel && (m_building->CanBeUpgraded() || m_building->IsLocked())) {
+    if (PlayerLevel() >= unlockLevel) {
         data.AttentionType |= AttentionsTypes::ReadyForUpgrade;
     }
 }
