@@ -51,8 +51,6 @@ namespace fd {
 
 namespace {
 
-constexpr int kWorkersPriceType = 65;
-
 // `price` with every currency and product amount multiplied by `count`.
 Price MultipliedPrice(const Price& price, int count) {
     Price result = price.Clone();
