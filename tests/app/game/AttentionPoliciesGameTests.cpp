@@ -63,7 +63,8 @@ TEST(AttentionPoliciesGameTest, TheCitysModelsGetTheirPoliciesFromTheRunningCont
     const AttentionPolicyTable table = MakeAttentionPolicyTable();
     std::vector<std::shared_ptr<BuildingAttentionPolicy>> policies;
     for (const auto& model : read) {
-        policies.push_back(table.Make(std::type_index(typeid(*model)), binder));
+        const IMapObject& object = *model;
+        policies.push_back(table.Make(std::type_index(typeid(object)), binder));
         ASSERT_NE(policies.back(), nullptr);
         policies.back()->Initialize(model);
     }

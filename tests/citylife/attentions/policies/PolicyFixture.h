@@ -221,7 +221,8 @@ public:
 
     // The game's policy for the model, initialised with it.
     std::shared_ptr<BuildingAttentionPolicy> GamePolicy(const std::shared_ptr<IMapObject>& model) {
-        auto policy = MakeAttentionPolicyTable().Make(std::type_index(typeid(*model)), binder);
+        const IMapObject& object = *model;
+        auto policy = MakeAttentionPolicyTable().Make(std::type_index(typeid(object)), binder);
         policy->Initialize(model);
         return policy;
     }
@@ -233,7 +234,8 @@ public:
         AttentionPolicyTable table = MakeAttentionPolicyTable();
         table.Add<Model, Policy>();
         table.BindPolicies(binder);
-        auto policy = table.Make(std::type_index(typeid(*model)), binder);
+        const Model& object = *model;
+        auto policy = table.Make(std::type_index(typeid(object)), binder);
         policy->Initialize(model);
         return policy;
     }
