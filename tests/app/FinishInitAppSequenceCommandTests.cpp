@@ -145,7 +145,7 @@ public:
         ++asked;
         return updated;
     }
-    const std::vector<BuildingItemData>* GetBuildingDataListById(int) const override { return nullptr; }
+    const BuildingItemDataList* GetBuildingDataListById(int) const override { return nullptr; }
     bool updated = false;
     mutable int asked = 0;
 };

@@ -261,8 +261,8 @@ TEST_F(CityMapEndpointsTest, EveryOperationSendsItsRequestAndReadsItsAnswer) {
                                  (category.IsNew ? " new" : "") + " from level " +
                                  std::to_string(category.UnlockLevel);
                          for (const BuildingSubCategoryData& sub : category.SubCategoryData) {
-                             for (const BuildingItemData& item : sub.BuildingItemsData) {
-                                 text += " item " + std::to_string(item.Id);
+                             for (const auto& item : sub.BuildingItemsData) {
+                                 text += " item " + std::to_string(item->Id);
                              }
                          }
                      }

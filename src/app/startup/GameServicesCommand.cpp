@@ -19,6 +19,8 @@
 #include "player/IGeneratorBoosterService.h"
 #include "player/IRewardService.h"
 #include "quests/IQuestsService.h"
+#include "ui/hud/balance/IFlyingObjectListService.h"
+#include "ui/panels/IBuildingShopService.h"
 #include "vocabulary/IGameService.h"
 
 namespace fd {
@@ -57,9 +59,11 @@ void GameServicesCommand::Inject(ioc::Injector& in) {
     InjectService(in, jGridBlockerService, "jGridBlockerService");
     InjectService(in, jHouseUpgradeService, "jHouseUpgradeService");
     InjectService(in, jContinuousLocationRetriever, "jContinuousLocationRetriever");
+    InjectService(in, jBuildingShopService, "jBuildingShopService");
     InjectService(in, jRewardService, "jRewardService");
     InjectService(in, jDepositService, "jDepositService");
     InjectService(in, jEnergyService, "jEnergyService");
+    InjectService(in, jFlyingObjectListService, "jFlyingObjectListService");
     InjectService(in, jGeneratorBoosterService, "jGeneratorBoosterService");
 }
 
@@ -75,9 +79,11 @@ std::vector<GameServiceEntry> GameServicesCommand::Services() const {
         {"jGridBlockerService", AsGameService(jGridBlockerService)},
         {"jHouseUpgradeService", AsGameService(jHouseUpgradeService)},
         {"jContinuousLocationRetriever", AsGameService(jContinuousLocationRetriever)},
+        {"jBuildingShopService", AsGameService(jBuildingShopService)},
         {"jRewardService", AsGameService(jRewardService)},
         {"jDepositService", AsGameService(jDepositService)},
         {"jEnergyService", AsGameService(jEnergyService)},
+        {"jFlyingObjectListService", AsGameService(jFlyingObjectListService)},
     };
 }
 

@@ -18,6 +18,8 @@ class IContinuousLocationRetriever;
 class IDepositService;
 class IEditModeService;
 class IEnergyService;
+class IBuildingShopService;
+class IFlyingObjectListService;
 class IGameService;
 class IGridBlockerService;
 class IHighlightedForBuildingService;
@@ -68,12 +70,16 @@ public:
     IHouseUpgradeService* jHouseUpgradeService = nullptr;
     // 32 of the list.
     IContinuousLocationRetriever* jContinuousLocationRetriever = nullptr;
+    // 36 of the list (the list holds the building shop once).
+    IBuildingShopService* jBuildingShopService = nullptr;
     // 42 of the list.
     IRewardService* jRewardService = nullptr;
     // 46 of the list.
     IDepositService* jDepositService = nullptr;
     // 52 of the list.
     IEnergyService* jEnergyService = nullptr;
+    // The last of the list.
+    IFlyingObjectListService* jFlyingObjectListService = nullptr;
     // Injected but not in the list (see InitGameServicesCommand).
     IGeneratorBoosterService* jGeneratorBoosterService = nullptr;
 

@@ -11,7 +11,7 @@
 #include "city/mapobjects/IMapObjectsData.h"
 #include "core/logging/Logging.h"
 #include "data/IGameConfigData.h"
-#include "data/shop/BuildingItemData.h"
+#include "data/shop/BuildingSectorData.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "ui/panels/IBuildingShopService.h"
 
@@ -131,14 +131,14 @@ std::shared_ptr<IMapObject> ServicesBuildingsService::FindBuildingToBuy(MapObjec
         if (prototype == nullptr || prototype->Level() != 0) {
             continue;
         }
-        const std::vector<BuildingItemData>* items =
+        const BuildingItemDataList* items =
             jBuildingShopService->GetBuildingDataListById(prototype->ObjectTypeID().Value());
-        if (items == nullptr || items->empty() || !items->front().IsAvailable) {
+        if (items == nullptr || items->empty() || !items->front()->IsAvailable) {
             continue;
         }
         // A shop item whose type the catalogue lacks was logged by the catalogue; the next one may
         // still be bought.
-        if (IMapObjectsData::Entry entry = jMapObjectsData->GetByBuildingIdAndLevel(items->front().Id, 0)) {
+        if (IMapObjectsData::Entry entry = jMapObjectsData->GetByBuildingIdAndLevel(items->front()->Id, 0)) {
             return entry;
         }
     }

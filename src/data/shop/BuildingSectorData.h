@@ -2,6 +2,7 @@
 
 // The building shop's catalogue tree above its items: business sector, category, sub-category.
 
+#include <memory>
 #include <vector>
 
 #include "data/shop/BuildingItemData.h"
@@ -11,10 +12,15 @@
 
 namespace fd {
 
-// One sub-category of a category: "id", "items".
+// The shop's entries are shared records: the catalogue, the shop's lookup tables and the panels
+// that show an entry hold the same record, so a change made through one is seen by all, and a
+// record outlives a catalogue that a newer answer replaced while someone still holds it.
+using BuildingItemDataList = std::vector<std::shared_ptr<BuildingItemData>>;
+
+// One sub-category of a category: "id", "items" (no entry is null).
 struct BuildingSubCategoryData {
     BuildingSubCategories SubCategoryType = BuildingSubCategories::None;  // "id"
-    std::vector<BuildingItemData> BuildingItemsData;                      // "items"
+    BuildingItemDataList BuildingItemsData;                               // "items"
 };
 
 // One category of a sector: "is_new", "id", "unlock_level" (the player level from which it

@@ -1,5 +1,9 @@
 #include "data/shop/BuildingSectorDataJson.h"
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "data/serialization/ValueReadersJson.h"
 #include "data/shop/BuildingItemDataJson.h"
 
@@ -8,7 +12,13 @@ namespace fd {
 void from_json(const nlohmann::json& json, BuildingSubCategoryData& value) {
     RequireJsonObject(json, "a shop sub-category");
     ReadMember(json, "id", value.SubCategoryType);
-    ReadMember(json, "items", value.BuildingItemsData);
+    std::vector<BuildingItemData> items;
+    ReadMember(json, "items", items);
+    value.BuildingItemsData.clear();
+    value.BuildingItemsData.reserve(items.size());
+    for (BuildingItemData& item : items) {
+        value.BuildingItemsData.push_back(std::make_shared<BuildingItemData>(std::move(item)));
+    }
 }
 
 void from_json(const nlohmann::json& json, BuildingCategoryData& value) {

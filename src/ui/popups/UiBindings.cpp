@@ -13,6 +13,7 @@
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/ioc/Context.h"
 #include "player/PlayerResourceSignals.h"
+#include "player/levelup/LevelUpPanelBindings.h"
 #include "quests/IQuest.h"
 #include "quests/QuestSignals.h"
 #include "ui/framework/HideWindowSignal.h"
@@ -32,10 +33,14 @@
 #include "ui/hud/SignalCompletedRepairRuin.h"
 #include "ui/hud/SignalOnCancelConstruct.h"
 #include "ui/hud/TooltipData.h"
+#include "ui/hud/balance/FlyingRewardsBindings.h"
 #include "ui/hud/buildconfirm/BuildConfirmPanelMediator.h"
 #include "ui/hud/buildconfirm/BuildConfirmPanelModel.h"
+#include "ui/hud/panels/HudPanelsBindings.h"
 #include "ui/panels/IPanelOpeningGate.h"
 #include "ui/panels/PanelOpeningGate.h"
+#include "ui/panels/shop/BuildingShopPanelBindings.h"
+#include "ui/panels/shop/BuildingShopServiceBindings.h"
 #include "ui/popups/PopupManagerExtensions.h"
 #include "ui/popups/PopupSignals.h"
 #include "ui/popups/RecordingUserReportService.h"
@@ -142,6 +147,13 @@ void UIsBinds(ioc::Context& context) {
     context.GetMediationBinder().Bind<UIMediatorContainer>().To<FarmSectorUnlock>();
     commands.Bind<UserLevelUpSignal>().To<FarmSectorUnlockCommand>();
     commands.Bind<ScheduleAfterFlyingObjectSignal>().To<RunAfterFlyingObjectsCommand>();
+
+    // The HUD, its flying rewards, the building shop and the level-up panel.
+    BindHudPanels(context);
+    BindFlyingRewards(context);
+    BindBuildingShopService(context);
+    BindBuildingShopPanel(context);
+    BindLevelUpPanel(context);
 }
 
 }  // namespace fd

@@ -45,8 +45,8 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
               (std::vector<std::string>{
                   "jCitySectorService", "jBuildingService", "jEditModeService", "jServicesBuildingsService",
                   "jQuestsService", "jHighlightedForBuildingService", "jBlockService", "jGridBlockerService",
-                  "jHouseUpgradeService", "jContinuousLocationRetriever", "jRewardService", "jDepositService",
-                  "jEnergyService"}));
+                  "jHouseUpgradeService", "jContinuousLocationRetriever", "jBuildingShopService",
+                  "jRewardService", "jDepositService", "jEnergyService", "jFlyingObjectListService"}));
 
     const auto service = [&services](std::string_view name) {
         for (const GameServiceEntry& entry : services) {

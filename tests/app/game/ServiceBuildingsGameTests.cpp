@@ -21,7 +21,7 @@
 #include "data/serialization/ModelFactory.h"
 #include "data/serialization/SerializationConvertersJson.h"
 #include "data/serialization/ValueReadersJson.h"
-#include "data/shop/BuildingItemData.h"
+#include "data/shop/BuildingSectorData.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IPlayerProfile.h"
@@ -65,10 +65,10 @@ public:
 class PoliceShop final : public IBuildingShopService {
 public:
     bool BuildingShopUpdated() const override { return true; }
-    const std::vector<BuildingItemData>* GetBuildingDataListById(int buildingId) const override {
+    const BuildingItemDataList* GetBuildingDataListById(int buildingId) const override {
         return buildingId == 16 ? &items : nullptr;
     }
-    std::vector<BuildingItemData> items;
+    BuildingItemDataList items;
 };
 
 // Counts the models taken from the pools.
@@ -182,9 +182,9 @@ TEST_F(ServiceBuildingsGameTest, TheBuildingToBuyIsTheCataloguePrototypeAndLeave
     prototype->Level(0);
     catalogue->entries[{16, 0}] = prototype;
     catalogue->police.push_back(prototype);
-    BuildingItemData item;
-    item.Id = 16;
-    item.IsAvailable = true;
+    auto item = std::make_shared<BuildingItemData>();
+    item->Id = 16;
+    item->IsAvailable = true;
     shop->items.push_back(item);
 
     game.Get<RunServicesInit>()->Dispatch();

@@ -756,7 +756,7 @@ public:
         roadCalls.push_back({sectorId, type, roads.size(), oldMapIds});
     }
     bool BuildingShopUpdated() const override { return true; }
-    const std::vector<BuildingItemData>* GetBuildingDataListById(int) const override { return nullptr; }
+    const BuildingItemDataList* GetBuildingDataListById(int) const override { return nullptr; }
     void PayAndRemoveFromStorage(IMapObject& mapObject) override {
         paid.push_back(mapObject.MapID().Value());
     }

@@ -9,7 +9,7 @@
 
 #include "city/mapobjects/IMapObjectKinds.h"
 #include "data/IGameConfigData.h"
-#include "data/shop/BuildingItemData.h"
+#include "data/shop/BuildingSectorData.h"
 #include "support/GameConfigStub.h"
 #include "support/MapObjectStubs.h"
 #include "ui/panels/IBuildingShopService.h"
@@ -86,18 +86,18 @@ class ConfigDouble final : public GameConfigStub {};
 class ShopDouble final : public IBuildingShopService {
 public:
     bool BuildingShopUpdated() const override { return true; }
-    const std::vector<BuildingItemData>* GetBuildingDataListById(int buildingId) const override {
+    const BuildingItemDataList* GetBuildingDataListById(int buildingId) const override {
         const auto found = items.find(buildingId);
         return found != items.end() ? &found->second : nullptr;
     }
     // Offers the type `id` as one item.
     void Offer(int id, bool available) {
-        BuildingItemData item;
-        item.Id = id;
-        item.IsAvailable = available;
+        auto item = std::make_shared<BuildingItemData>();
+        item->Id = id;
+        item->IsAvailable = available;
         items[id] = {item};
     }
-    std::map<int, std::vector<BuildingItemData>> items;
+    std::map<int, BuildingItemDataList> items;
 };
 
 // A generator that counts the models taken from its pools.

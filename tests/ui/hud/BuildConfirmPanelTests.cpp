@@ -105,7 +105,7 @@ public:
         item.Instance = std::make_shared<BuildingInstanceData>();
     }
     bool BuildingShopUpdated() const override { return true; }
-    const std::vector<BuildingItemData>* GetBuildingDataListById(int) const override { return nullptr; }
+    const BuildingItemDataList* GetBuildingDataListById(int) const override { return nullptr; }
     const BuildingItemData* GetAdornmentDataListById(int typeId) const override {
         return typeId == kRoadType ? &item : nullptr;
     }

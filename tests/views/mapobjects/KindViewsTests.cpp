@@ -50,7 +50,7 @@ struct OpenedPanel {
 class TappedShop final : public IBuildingShopService {
 public:
     bool BuildingShopUpdated() const override { return true; }
-    const std::vector<BuildingItemData>* GetBuildingDataListById(int) const override { return nullptr; }
+    const BuildingItemDataList* GetBuildingDataListById(int) const override { return nullptr; }
     MapObjectView* BuildingPanelViewTapped() const override { return tapped; }
     void BuildingPanelViewTapped(MapObjectView* view) override { tapped = view; }
     MapObjectView* tapped = nullptr;
