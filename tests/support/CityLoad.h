@@ -5,6 +5,7 @@
 // worker, given its sector and its locked sectors, added to the city and initialised over frames.
 // Header-only.
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <utility>
@@ -20,6 +21,7 @@
 #include "server/ICityMapEndpoints.h"
 #include "server/IServerCommunicator.h"
 #include "support/WholeGame.h"
+#include "views/map/CityMapView.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +95,24 @@ inline ::testing::AssertionResult LoadSectors(WholeGame& game, SectorMaps& maps)
         return ::testing::AssertionFailure() << initialised << " maps initialised";
     }
     return ::testing::AssertionSuccess();
+}
+
+// The catalogue and the three sector maps, loaded as above, once the game's map views have
+// finished their first depth sort.
+inline ::testing::AssertionResult LoadSortedSectors(WholeGame& game, SectorMaps& maps) {
+    if (auto loaded = LoadCatalogue(game); !loaded) {
+        return loaded << " (the catalogue)";
+    }
+    if (auto loaded = LoadSectors(game, maps); !loaded) {
+        return loaded;
+    }
+    const auto manager = game.Get<IGameManager>();
+    return game.RunUntil([&] {
+        return std::none_of(maps.begin(), maps.end(), [&manager](const auto& entry) {
+            const CityMapView* view = manager->GetMapView(entry.first);
+            return view != nullptr && view->IsSorting();
+        });
+    });
 }
 
 }  // namespace fd::testing

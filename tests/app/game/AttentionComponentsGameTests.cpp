@@ -52,14 +52,8 @@ protected:
         game.emplace(options);
         ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
         ASSERT_TRUE(game->StartUpToTheChainsEnd());
-        ASSERT_TRUE(fd::testing::LoadCatalogue(*game));
-        ASSERT_TRUE(fd::testing::LoadSectors(*game, maps));
+        ASSERT_TRUE(fd::testing::LoadSortedSectors(*game, maps));
         manager = game->Get<IGameManager>();
-        ASSERT_TRUE(game->RunUntil([this] {
-            return std::none_of(maps.begin(), maps.end(), [this](const auto& entry) {
-                return manager->GetMapView(entry.first)->IsSorting();
-            });
-        }));
     }
 
     int NotificationSounds() const {

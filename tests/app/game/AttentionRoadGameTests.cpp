@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -35,14 +34,9 @@ TEST(AttentionRoadGameTest, ABuildingOffTheRoadShowsTheRoadBubbleUntilItIsConnec
     WholeGame game;
     ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
     ASSERT_TRUE(game.StartUpToTheChainsEnd());
-    ASSERT_TRUE(fd::testing::LoadCatalogue(game));
     fd::testing::SectorMaps maps;
-    ASSERT_TRUE(fd::testing::LoadSectors(game, maps));
+    ASSERT_TRUE(fd::testing::LoadSortedSectors(game, maps));
     const auto manager = game.Get<IGameManager>();
-    ASSERT_TRUE(game.RunUntil([&] {
-        return std::none_of(maps.begin(), maps.end(),
-                            [&](const auto& entry) { return manager->GetMapView(entry.first)->IsSorting(); });
-    }));
 
     // A school (it needs a road) built locally gets the server's id, as a reward building does.
     const auto town = maps.at(BusinessSectorsTypes::Town);

@@ -17,6 +17,7 @@
 #include "support/CityGameManager.h"
 #include "support/CityLoad.h"
 #include "support/MapViewStandIn.h"
+#include "support/RequestParameter.h"
 #include "support/WholeGame.h"
 #include "ui/framework/IUIManager.h"
 #include "ui/hud/ConstructConfirmSignals.h"
@@ -35,14 +36,7 @@ using fd::testing::CityGameManager;
 using fd::testing::MapViewStandIn;
 using fd::testing::WholeGame;
 
-std::string Parameter(const localserver::RecordedRequest& request, std::string_view name) {
-    for (const auto& [key, value] : request.parameters) {
-        if (key == name) {
-            return value;
-        }
-    }
-    return "(none)";
-}
+using fd::testing::Parameter;
 
 engine::Vector2Int CellOf(const IMapObject& model) {
     return {model.MapPosition().intX(), model.MapPosition().intY()};

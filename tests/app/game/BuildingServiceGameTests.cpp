@@ -14,6 +14,7 @@
 #include "city/mapobjects/MapAnswerModels.h"
 #include "server/ICityMapEndpoints.h"
 #include "support/CityLoad.h"
+#include "support/RequestParameter.h"
 #include "support/WholeGame.h"
 
 #include <gtest/gtest.h>
@@ -30,14 +31,7 @@ engine::Vector2Int CellOf(Vector2F position) {
     return {static_cast<int>(position.X), static_cast<int>(position.Y)};
 }
 
-std::string Parameter(const localserver::RecordedRequest& request, std::string_view name) {
-    for (const auto& [key, value] : request.parameters) {
-        if (key == name) {
-            return value;
-        }
-    }
-    return "(none)";
-}
+using fd::testing::Parameter;
 
 // A house placed on the sample city's town map goes to the server through the building service
 // the map finds in the running game, and comes back with the server's id, verified while it

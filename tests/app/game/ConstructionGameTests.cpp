@@ -20,6 +20,7 @@
 #include "support/CityGameManager.h"
 #include "support/CityLoad.h"
 #include "support/MapViewStandIn.h"
+#include "support/RequestParameter.h"
 #include "support/WholeGame.h"
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
 #include "views/mapobjects/components/MapObjectDrag.h"
@@ -37,14 +38,7 @@ using fd::testing::WholeGame;
 constexpr int kHouse = 1;
 constexpr int kGroundLayer = 9;
 
-std::string Parameter(const localserver::RecordedRequest& request, std::string_view name) {
-    for (const auto& [key, value] : request.parameters) {
-        if (key == name) {
-            return value;
-        }
-    }
-    return "(none)";
-}
+using fd::testing::Parameter;
 
 class CameraModel final : public IGameCameraModel {
 public:

@@ -21,6 +21,7 @@
 #include "server/IServerCommunicator.h"
 #include "support/CityGameManager.h"
 #include "support/CityLoad.h"
+#include "support/RequestParameter.h"
 #include "support/WholeGame.h"
 #include "views/mapobjects/MapObjectView.h"
 
@@ -38,14 +39,7 @@ constexpr int kHouse = 105;
 constexpr int kHouseInLayout1 = 502;
 constexpr int kWarehouseInLayout2 = 601;
 
-std::string Parameter(const localserver::RecordedRequest& request, std::string_view name) {
-    for (const auto& [key, value] : request.parameters) {
-        if (key == name) {
-            return value;
-        }
-    }
-    return "(none)";
-}
+using fd::testing::Parameter;
 
 WholeGame::Options WithGameManager() {
     WholeGame::Options options;
