@@ -49,13 +49,15 @@ public:
     void RegisterFlyingObject(IFlyingObject& flyingObject) override;
     void AttachType(FlyingObjectAttachmentType type, std::any data) override;
     std::size_t InFlightCount() const override { return _attachedEvents.size(); }
+    // The end of an item, stopped or cancelled: its actions run, its entry goes, and
+    // SignalOnEffectEndedProcessed follows. An item without an entry is logged as a warning and
+    // only announced.
+    void OnEffectEnded(IFlyingObject* flyingObject);
 
     SignalOnEffectEndedProcessed* jSignalOnEffectEndedProcessedDispatch = nullptr;
     IFlyingObjectExecutor* jFlyingObjectExecutor = nullptr;
 
 private:
-    void OnEffectEnded(IFlyingObject* flyingObject);
-
     // A list, so that an entry stays where it is while actions register new items.
     std::list<FlyingObjectTypeAndUserDataPairList> _attachedEvents;
 };
