@@ -56,6 +56,9 @@ void LevelUpPanelView::Show() {
 
 void LevelUpPanelView::ShowEffectEnded(ISpecialEffect* effect) {
     m_clickLocked = false;
+    if (IsPlayingIntro()) {
+        PlayState(kIdleState);
+    }
     UIPanelView::ShowEffectEnded(effect);
 }
 

@@ -211,6 +211,8 @@ TEST_F(LevelUpPanelTest, ProductsAreGrantedOnOpenTheOtherAwardsOnCloseAndEachFli
     LevelUpPanelView* panel = Panel();
     ASSERT_NE(panel, nullptr) << "the announcement opens the panel";
     EXPECT_EQ(panel->LevelText(), "3") << "the player sees the level index + 1";
+    EXPECT_TRUE(panel->IsWaitingForTap());
+    EXPECT_FALSE(panel->ClickLocked());
     EXPECT_EQ(wood->granted, (std::vector<std::pair<AwardSourcePlace, int>>{{AwardSourcePlace::LevelUp, 5}}));
     EXPECT_EQ(Grants(*coins), 0) << "coins wait for the close";
     EXPECT_EQ(hudBottom, std::vector<bool>{false});
