@@ -32,7 +32,8 @@ void PlayerExperience::Inject(ioc::Injector& in) {
         .IfBound(jSignalExperienceUpdate)
         .IfBound(jGeneralTutorial)
         .IfBound(jCurrentTutorialStepFinishSignal)
-        .IfBound(jLevelUpPanelType);
+        .IfBound(jLevelUpPanelType)
+        .IfBound(jWindowOpenedSignal);
 }
 
 int PlayerExperience::GetNextLevel(int add) {
@@ -192,7 +193,8 @@ void PlayerExperience::UserLevelUp() {
     jGamePrefs->PlayerLevel(m_currentLevel);
     m_skipWaitForEndOfFlyingAnimation = false;
     m_iconArrivedAnnounce.Disconnect();
-    m_waitUntilLevelUpPopupOpened = false;
+    // Drags stay held back until the panel is on screen, when the panel can tell.
+    m_waitUntilLevelUpPopupOpened = jLevelUpPanelType != nullptr && jWindowOpenedSignal != nullptr;
     jUserLevelUpSignal->Dispatch();
     m_levelChanged.Dispatch(m_currentLevel);
     m_experienceChanged.Dispatch(m_currentExperience);
@@ -217,6 +219,14 @@ void PlayerExperience::OpenLevelUpPanel() {
         return;
     }
     const std::type_index panel = jLevelUpPanelType->View;
+    if (jWindowOpenedSignal != nullptr) {
+        m_panelOpened = jWindowOpenedSignal->AddListener([this, panel](std::type_index opened) {
+            if (opened == panel) {
+                m_panelOpened.Disconnect();
+                m_waitUntilLevelUpPopupOpened = false;
+            }
+        });
+    }
     m_panelClosed = jWindowClosedSignal->AddListener([this, panel](std::type_index closed) {
         if (closed == panel) {
             m_panelClosed.Disconnect();

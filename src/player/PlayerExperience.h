@@ -25,6 +25,7 @@ class ShowWindowSignal;
 class SignalExperienceUpdate;
 class UserLevelUpSignal;
 class WindowClosedSignal;
+class WindowOpenedSignal;
 
 // The view type of the level-up panel, which the announcement opens with ShowWindowSignal. The UI
 // binds it as a value with the panel; until then the announcement opens no panel.
@@ -46,7 +47,10 @@ struct LevelUpPanelType {
 // The announcement stores the level in the preferences, dispatches UserLevelUpSignal, raises
 // LevelChanged and ExperienceChanged and opens the level-up panel; during the post-loading
 // actions the panel waits until the game is ready (the panel is where the level's awards are
-// granted). LevelUpAnimationFinished is raised when that panel closes.
+// granted). LevelUpAnimationFinished is raised when that panel closes. WaitUntilLevelUpPopupOpened
+// (which holds back building drags and long taps) is set from the start of a level-up until the
+// panel has opened: through the game being ready and a wait in the panel queue. Without the
+// window-opened signal or a bound panel it clears at the announcement.
 //
 // A gain while a level-up waits for the server counts from the level it waits for, and may raise
 // that target. Main thread only.
@@ -103,6 +107,8 @@ public:
     CurrentTutorialStepFinishSignal* jCurrentTutorialStepFinishSignal = nullptr;
     // Optional until the level-up panel lands: without it no panel opens.
     LevelUpPanelType* jLevelUpPanelType = nullptr;
+    // Optional: without it drags are allowed again at the announcement, not when the panel opens.
+    WindowOpenedSignal* jWindowOpenedSignal = nullptr;
 
 private:
     int NextLevelFrom(int level, int add);
@@ -139,6 +145,7 @@ private:
     signals::ScopedConnection m_iconArrivedAnnounce;  // runs the announcement when the icon arrives
     signals::ScopedConnection m_tutorialStepFinished;
     signals::ScopedConnection m_panelClosed;
+    signals::ScopedConnection m_panelOpened;
     rx::SerialDisposable m_pollDelay;
     rx::SerialDisposable m_gameReadyWait;
 };

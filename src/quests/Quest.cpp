@@ -1,6 +1,7 @@
 #include "quests/Quest.h"
 
 #include <algorithm>
+#include <any>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
@@ -273,7 +274,8 @@ void Quest::OnUnlockConditionStateChanged(ICondition* /*condition*/) {
     m_unlockListeners.DisconnectAll();
     if (m_questType == fd::QuestType::Story) {
         if (auto* schedule = Service<ScheduleAfterFlyingObjectSignal>(); schedule != nullptr) {
-            schedule->Dispatch(FlyingObjectScheduleType::QuestStarted, Self());
+            schedule->Dispatch(FlyingObjectAttachmentType::QuestStarted,
+                               std::any(std::shared_ptr<IQuest>(Self())));
         }
     } else {
         SignalOnQuestUnlock().Dispatch(Self());

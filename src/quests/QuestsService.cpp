@@ -1,5 +1,6 @@
 #include "quests/QuestsService.h"
 
+#include <any>
 #include <exception>
 #include <string>
 #include <utility>
@@ -182,7 +183,8 @@ void QuestsService::OnPostActionsCompleted() {
 
 void QuestsService::OnQuestAchieved(const std::shared_ptr<IQuest>& quest) const {
     if (quest != nullptr && quest->QuestType() == QuestType::Story) {
-        jScheduleAfterFlyingObjectSignal->Dispatch(FlyingObjectScheduleType::QuestAchieved, quest);
+        jScheduleAfterFlyingObjectSignal->Dispatch(FlyingObjectAttachmentType::QuestAchieved,
+                                                   std::any(quest));
     }
 }
 

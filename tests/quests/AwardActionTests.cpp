@@ -129,6 +129,15 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_TRUE(c.wallet->productGrants[0].notified);
                         EXPECT_TRUE(c.analytics->increases.empty());
                     }},
+        ExecuteCase{"ProductWithPrevious",
+                    5,
+                    {{"value_1", "7"}, {"value_2", "3"}},
+                    4,
+                    7,
+                    [](Ctx& c) {
+                        ASSERT_EQ(c.wallet->productGrants.size(), 1u);
+                        EXPECT_EQ(c.wallet->productGrants[0].amount, 7);
+                    }},
         ExecuteCase{"ProductAmountLenient",
                     6,
                     {{"value_1", "7"}, {"value_2", "many"}},

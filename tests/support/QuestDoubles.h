@@ -58,11 +58,14 @@ public:
     void InitFromPrototype(const IQuest&) override {}
     void InitUserQuest() override {}
     void CollectAward() override {}
-    void Complete() override {}
+    void Complete() override { ++m_completes; }
+    // How many times Complete was called.
+    int Completes() const { return m_completes; }
     void SetQuestType(fd::QuestType type) override { m_type = type; }
     void Dispose() override {}
 
 private:
+    int m_completes = 0;
     int m_id;
     fd::QuestType m_type;
     UserQuestStates m_state;

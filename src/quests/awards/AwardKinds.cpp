@@ -167,7 +167,7 @@ void GiveProductAward::Execute(AwardSourcePlace /*source*/) {
         LogMissing("GiveProductAward", "IPlayerResources");
         return;
     }
-    wallet->AddProduct(*m_product, m_amount, true);
+    wallet->AddProduct(*m_product, AwardCount(), true);
 }
 
 std::string GiveProductAward::GetAwardDescriptionText(IAwardActionDescription& description) {

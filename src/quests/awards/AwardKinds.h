@@ -122,8 +122,8 @@ private:
     int m_experience = 0;
 };
 
-// Puts Amount of Product into the warehouse ("value_1" strict: the product, "value_2" lenient:
-// the amount); without a product it grants nothing.
+// Puts Amount plus PreviousAwardCount of Product into the warehouse ("value_1" strict: the
+// product, "value_2" lenient: the amount); without a product it grants nothing.
 class GiveProductAward : public AwardAction, public virtual IGiveProductAward {
 public:
     GiveProductAward() : AwardAction(AwardActionTypes::Resources) {}
@@ -131,7 +131,7 @@ public:
     void Product(std::optional<Id<fd::Product>> value) override { m_product = value; }
     int Amount() const override { return m_amount; }
     void Amount(int value) override { m_amount = value; }
-    int AwardCount() const override { return m_amount; }
+    int AwardCount() const override { return m_amount + PreviousAwardCount(); }
     void InitServerData() override;
     std::optional<std::pair<AwardActionTypes, std::string>> GetAwardProduct() override;
     using AwardAction::Execute;

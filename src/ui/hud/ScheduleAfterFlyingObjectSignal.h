@@ -1,20 +1,23 @@
 #pragma once
 
-#include <memory>
+#include <any>
+#include <cstdint>
 
 #include "platform/signals/Signal.h"
 
 namespace fd {
 
-class IQuest;
+// What waits for the reward icon in flight: the new-item panel of a discovery (the payload is the
+// discovered MapObjectView*), a story quest that was unlocked or achieved (the payload is its
+// std::shared_ptr<IQuest>), or a dialog (the payload is its dialog data).
+enum class FlyingObjectAttachmentType : std::int32_t {
+    Discovery = 0,
+    QuestStarted = 1,
+    QuestAchieved = 2,
+    Dialog = 3
+};
 
-// What waits for the flying rewards to land: a story quest that was unlocked (its unlock signal is
-// dispatched then) or achieved (it is completed then).
-enum class FlyingObjectScheduleType { QuestStarted = 0, QuestAchieved = 1 };
-
-// Asks the flying-object scheduler to act on a quest once the flying rewards have landed. Until
-// the scheduler exists, the UI group answers it at once (see UIsBinds).
-class ScheduleAfterFlyingObjectSignal
-    : public signals::Signal<FlyingObjectScheduleType, std::shared_ptr<IQuest>> {};
+// Runs the action once the reward icon launched last has landed, or at once when nothing flies.
+class ScheduleAfterFlyingObjectSignal : public signals::Signal<FlyingObjectAttachmentType, std::any> {};
 
 }  // namespace fd

@@ -50,33 +50,6 @@
 
 namespace fd {
 
-namespace {
-
-// The least answer to the flying-object scheduler's signal until the scheduler lands: nothing
-// flies in the headless game, so what waits for the flying rewards happens at once (an unlocked
-// story quest is announced, an achieved one completed).
-class RunAfterFlyingObjectsCommand final : public AGameCommand {
-public:
-    void Inject(ioc::Injector& in) { in(jType)(jQuest)(jSignalOnQuestUnlock); }
-    void Execute() override {
-        AGameCommand::Execute();
-        if (jQuest == nullptr) {
-            return;
-        }
-        if (jType == FlyingObjectScheduleType::QuestStarted) {
-            jSignalOnQuestUnlock->Dispatch(jQuest);
-        } else {
-            jQuest->Complete();
-        }
-    }
-
-    FlyingObjectScheduleType jType = FlyingObjectScheduleType::QuestStarted;
-    std::shared_ptr<IQuest> jQuest;
-    SignalOnQuestUnlock* jSignalOnQuestUnlock = nullptr;
-};
-
-}  // namespace
-
 void UIsBinds(ioc::Context& context) {
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
     // The sets of panel types the UI rules read. The HUD and balance panels (shown at start-up,
@@ -146,7 +119,6 @@ void UIsBinds(ioc::Context& context) {
     binder.Bind<FarmState>().ToSingleton();
     context.GetMediationBinder().Bind<UIMediatorContainer>().To<FarmSectorUnlock>();
     commands.Bind<UserLevelUpSignal>().To<FarmSectorUnlockCommand>();
-    commands.Bind<ScheduleAfterFlyingObjectSignal>().To<RunAfterFlyingObjectsCommand>();
 
     // The HUD, its flying rewards, the building shop and the level-up panel.
     BindHudPanels(context);

@@ -143,6 +143,8 @@ TEST_F(ProfileGameTest, ALevelUpWaitsUntilTheServerReportsTheLevel) {
                                                 "panel"}));
     EXPECT_EQ(experience->LastLevel(), 0);
     EXPECT_FALSE(experience->IsCalculatingLevel());
+    EXPECT_TRUE(experience->WaitUntilLevelUpPopupOpened()) << "drags wait until the panel has opened";
+    game.Get<WindowOpenedSignal>()->Dispatch(typeid(LevelUpPanelStandIn));
     EXPECT_FALSE(experience->WaitUntilLevelUpPopupOpened());
 }
 

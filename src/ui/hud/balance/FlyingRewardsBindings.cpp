@@ -1,9 +1,81 @@
 #include "ui/hud/balance/FlyingRewardsBindings.h"
 
+#include <typeindex>
+
+#include "platform/assets/TemplateRegistry.h"
 #include "platform/ioc/Context.h"
+#include "player/PlayerResourceSignals.h"
+#include "ui/framework/UIFilter.h"
+#include "ui/framework/UIMediatorContainer.h"
+#include "ui/hud/ScheduleAfterFlyingObjectSignal.h"
+#include "ui/hud/SignalExperienceUpdate.h"
+#include "ui/hud/balance/BalancePanelModel.h"
+#include "ui/hud/balance/BalancePanelView.h"
+#include "ui/hud/balance/FlyingBalanceItemMediator.h"
+#include "ui/hud/balance/FlyingBalanceItemPanel.h"
+#include "ui/hud/balance/FlyingObjectExecutor.h"
+#include "ui/hud/balance/FlyingObjectList.h"
+#include "ui/hud/balance/FlyingRewardSignals.h"
 
 namespace fd {
 
-void BindFlyingRewards(ioc::Context& /*context*/) {}
+namespace {
+
+// The counter signals the landing sends are the wallet's and the city's; bound here only where
+// their owners' groups have not.
+template <typename S>
+void BindSignalIfUnbound(ioc::Context& context) {
+    if (!context.GetInjectionBinder().HasBinding<S>()) {
+        context.GetCommandBinder().BindSignal<S>();
+    }
+}
+
+}  // namespace
+
+void RegisterFlyingRewardTemplates(assets::TemplateRegistry& registry) {
+    RegisterFlyingBalanceItemPanel(registry);
+    RegisterBalancePanelView(registry);
+}
+
+void BindFlyingRewards(ioc::Context& context) {
+    ioc::InjectionBinder& binder = context.GetInjectionBinder();
+    ioc::CommandBinder& commands = context.GetCommandBinder();
+
+    binder.Bind<BalancePanelModel>().ToSingleton();
+    binder.Bind<IFlyingObjectExecutor>().To<FlyingObjectExecutor>().ToSingleton();
+    binder.Bind<FlyingObjectList, IFlyingObjectListService>().To<FlyingObjectList>().ToSingleton();
+    commands.BindSignal<ScheduleAfterFlyingObjectSignal>();
+    commands.BindSignal<SignalOnEffectEndedProcessed>();
+    commands.BindSignal<SignalAddFlyingObject>();
+    commands.BindSignal<SignalCancelFlyingRewardAnimation>();
+    commands.BindSignal<SignalInfoQueltGemsCurrencyUpdate>();
+    BindSignalIfUnbound<SignalExperienceUpdate>(context);
+    BindSignalIfUnbound<StartSpentProductsAnimationSignal>(context);
+    BindSignalIfUnbound<SignalSoftCurrencyUpdate>(context);
+    BindSignalIfUnbound<SignalHardCurrencyUpdate>(context);
+    BindSignalIfUnbound<SignalGoldCurrencyUpdate>(context);
+    BindSignalIfUnbound<SignalBrickCurrencyUpdate>(context);
+    BindSignalIfUnbound<SignalEnergyCurrencyUpdate>(context);
+    BindSignalIfUnbound<SignalEnergyCapacityUpdate>(context);
+    BindSignalIfUnbound<SignalPopulationUpdate>(context);
+    BindSignalIfUnbound<SignalWarehouseProductsAmountChanged>(context);
+
+    // The flying items listen from the start of the game, on the UI mediator container; the
+    // balance view is shown with the HUD when loading ends, and stays among the default panels.
+    context.GetMediationBinder().Bind<UIMediatorContainer>().To<FlyingBalanceItemMediator>();
+    context.GetMediationBinder().Bind<UIMediatorContainer>().To<BalancePanelMediator>();
+    if (binder.HasBinding<UIFilter>()) {
+        UIFilter& filter = *binder.GetInstance<UIFilter>();
+        const std::type_index balance = typeid(BalancePanelView);
+        if (!filter.IsStartupShow(balance)) {
+            filter.StartupShow.push_back(balance);
+        }
+        filter.DefaultOnlyVisible.insert(balance);
+        filter.BackgroundResetting.insert(balance);
+    }
+    if (binder.HasBinding<assets::TemplateRegistry>()) {
+        RegisterFlyingRewardTemplates(*binder.GetInstance<assets::TemplateRegistry>());
+    }
+}
 
 }  // namespace fd
