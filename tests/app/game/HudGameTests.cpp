@@ -139,5 +139,16 @@ TEST_F(HudGameTest, TheHudAnswersTheShopsNewItemsAndItsShopButtonWaitsForTheShop
     EXPECT_EQ(shown, std::vector<std::type_index>{typeid(IBuildingsShopPanelView)});
 }
 
+// A reload makes a new game scene; its start shows the new scene's HUD once.
+TEST_F(HudGameTest, AReloadedGameShowsItsNewHud) {
+    Start(false);
+    ASSERT_TRUE(game->Reload()) << game->LogText();
+    EXPECT_EQ(game->LogCount("Panel HudView Show"), 2u) << "once per start";
+    auto* reloaded = dynamic_cast<HudView*>(game->Get<IUIManager>()->GetActiveView(typeid(HudView)));
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_TRUE(reloaded->HidingUIHolder()->ActiveInHierarchy());
+    EXPECT_TRUE(reloaded->IsRegistered());
+}
+
 }  // namespace
 }  // namespace fd::test
