@@ -76,6 +76,9 @@ public:
     // "quest_chain_collect": "type" (the chain kind in lower case) and "index" (the step, decimal).
     // Nothing by default.
     virtual void CollectChainReward(const std::string& /*type*/, const std::string& /*index*/) {}
+    // "Building_shop_clicked", a bare name on the full route: the HUD's shop button opened the shop.
+    // Nothing by default.
+    virtual void OnBuildingShopClicked() {}
     // Removes the facade's listeners; afterwards no facade of this process reports loading steps.
     virtual void Dispose() = 0;
 };

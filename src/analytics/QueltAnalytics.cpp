@@ -169,6 +169,11 @@ void QueltAnalytics::OnActivateCoffeeBooster(int coffeeBoosterId, int duration) 
     SendCustomEvent(&data);
 }
 
+void QueltAnalytics::OnBuildingShopClicked() {
+    CustomEventData data("Building_shop_clicked");
+    SendCustomEvent(&data);
+}
+
 void QueltAnalytics::SendServerInfo() {
     const std::string masterServer =
         jNetworkSettings != nullptr ? jNetworkSettings->MasterServerUrl() : std::string();

@@ -59,6 +59,7 @@ public:
     void OnBuyCoffeeBooster(int coffeeBoosterId, int duration) override;
     void OnActivateCoffeeBooster(int coffeeBoosterId, int duration) override;
     void CollectChainReward(const std::string& type, const std::string& index) override;
+    void OnBuildingShopClicked() override;
     void OnPolicyPopupShown() override;
     void OnPolicyPopupConfirmed() override;
     void OnPolicyPopupOpenLink(const std::string& url) override;

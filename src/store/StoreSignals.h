@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/signals/Signal.h"
 
 namespace fd {
@@ -14,5 +16,10 @@ class DisableOffersButtonSignal : public signals::Signal<> {};
 class SignalLoadingSpinner : public signals::Signal<bool> {};
 // The HUD is ready.
 class SignalHudIsInitialized : public signals::Signal<> {};
+
+// The live event's HUD: its button on or off, the text of its timer, and a tap on its button.
+class SignalEnableEventButton : public signals::Signal<bool> {};
+class SignalSetEventTimerOnHud : public signals::Signal<std::string> {};
+class SignalOpenTheEventPanel : public signals::Signal<> {};
 
 }  // namespace fd

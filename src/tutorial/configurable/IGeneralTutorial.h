@@ -43,6 +43,10 @@ public:
     virtual bool IsBuildingApprovedByTutorial(engine::Vector2Int /*cell*/) const { return true; }
     // The active step waits (true) until the building it asked for is on the map.
     virtual void WaitUntil(bool /*value*/) {}
+    // Whether the active step keeps the HUD from coming back when a panel closes.
+    virtual bool DisableHudAppearance() const { return false; }
+    // Whether the active step ignores taps on the HUD's terrain button.
+    virtual bool BlockTapOnRoadButton() const { return false; }
     // Starts the general tutorial from the player's saved step.
     virtual void StartTutorial() {}
     // Saves every step as completed without showing it; `onSkipped` (may be empty) runs after.

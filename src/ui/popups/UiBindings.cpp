@@ -36,6 +36,7 @@
 #include "ui/hud/balance/FlyingRewardsBindings.h"
 #include "ui/hud/buildconfirm/BuildConfirmPanelMediator.h"
 #include "ui/hud/buildconfirm/BuildConfirmPanelModel.h"
+#include "ui/hud/panels/HudPanelTypes.h"
 #include "ui/hud/panels/HudPanelsBindings.h"
 #include "ui/panels/IPanelOpeningGate.h"
 #include "ui/panels/PanelOpeningGate.h"
@@ -45,6 +46,7 @@
 #include "ui/popups/PopupSignals.h"
 #include "ui/popups/RecordingUserReportService.h"
 #include "ui/popups/RestorePurchaseList.h"
+#include "ui/popups/SettingsPanelView.h"
 #include "ui/popups/ThereIsNoVideoPanel.h"
 #include "views/mapobjects/MapObjectView.h"
 
@@ -126,6 +128,8 @@ void UIsBinds(ioc::Context& context) {
     BindBuildingShopService(context);
     BindBuildingShopPanel(context);
     BindLevelUpPanel(context);
+    // The HUD's settings button opens the settings panel.
+    binder.GetInstance<HudPanelTypes>()->Settings = typeid(SettingsPanelView);
 }
 
 }  // namespace fd

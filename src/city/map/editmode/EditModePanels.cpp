@@ -28,6 +28,7 @@
 #include "ui/framework/UIMediatorContainer.h"
 #include "ui/hud/OnHudButtonsIsClickableSignal.h"
 #include "ui/hud/SignalBalancePanelViewChangeState.h"
+#include "ui/hud/panels/HudPanelTypes.h"
 #include "ui/popups/PopupTemplateParts.h"
 
 namespace fd {
@@ -182,6 +183,10 @@ void EditModePanelsBinds(ioc::Context& context) {
     commands.BindSignal<SignalOnSwipeEnd>();
     if (binder.HasBinding<UIFilter>()) {
         binder.GetInstance<UIFilter>()->DefaultOnlyVisible.insert(typeid(EditorPanelView));
+    }
+    // The HUD's edit button opens the layout chooser.
+    if (binder.HasBinding<HudPanelTypes>()) {
+        binder.GetInstance<HudPanelTypes>()->LayoutEditor = typeid(LayoutEditorPanelView);
     }
     if (binder.HasBinding<assets::TemplateRegistry>()) {
         RegisterEditModePanelTemplates(*binder.GetInstance<assets::TemplateRegistry>());

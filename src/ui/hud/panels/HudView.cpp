@@ -1,0 +1,415 @@
+#include "ui/hud/panels/HudView.h"
+
+#include <utility>
+
+#include "analytics/IQueltAnalytics.h"
+#include "city/map/CityMapSignals.h"
+#include "city/map/IEditModeService.h"
+#include "core/logging/Logging.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "player/PlayerResourceSignals.h"
+#include "store/IBankView.h"
+#include "store/IEnergyShopPanelView.h"
+#include "store/IWorkersShopPanelView.h"
+#include "store/StoreSignals.h"
+#include "tutorial/configurable/IGeneralTutorial.h"
+#include "ui/framework/IUIManager.h"
+#include "ui/framework/IUiBackground.h"
+#include "ui/framework/PanelOpenedSignals.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UISignals.h"
+#include "ui/hud/OnHudBottomPanelIsVisibleSignal.h"
+#include "ui/hud/OnHudButtonsIsClickableSignal.h"
+#include "ui/hud/panels/HudPanelTypes.h"
+#include "ui/hud/panels/HudSignals.h"
+#include "ui/hud/panels/IHudTerrainPanelView.h"
+#include "ui/panels/IBuildingShopService.h"
+#include "ui/panels/IBuildingsShopPanelView.h"
+
+namespace fd {
+namespace {
+
+engine::GameObject* FindByName(engine::GameObject& root, std::string_view name) {
+    for (std::size_t index = 0; index < root.ChildCount(); ++index) {
+        engine::GameObject& child = root.GetChild(index);
+        if (child.Name() == name) {
+            return &child;
+        }
+        if (engine::GameObject* found = FindByName(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+HudView::HudView(const HudView& other)
+    : engine::CloneableComponent<HudView, UIPanelView>(other),
+      m_hidingElements(other.m_hidingElements),
+      m_hidingButtons(other.m_hidingButtons) {}
+
+HudView::~HudView() = default;
+
+void HudView::Inject(ioc::Injector& in) {
+    UIPanelView::Inject(in);
+    in(jSignalPlayerOpenedPanel)(jRoadConstructSetActiveSignal)(jOnHudBottomPanelIsVisibleSignal)(jOnHudBottomPanelWithoutPanelVisibleSignal)(jSwitchHudPanelButtonVisibleStateSignal)(jSignalPopulationUpdate)(jShowWindowSignal)(jSignalOnConstructControllerChangeState)(jUIManager)(jSignalEnableEventButton)(jSignalHudIsInitialized)(jSignalOpenTheEventPanel)(jSignalSetEventTimerOnHud)(jOnHudButtonsIsClickableSignal)(jBackgroundMoveSignal);
+    in.IfBound(jEditModeService)
+        .IfBound(jGeneralTutorial)
+        .IfBound(jBuildingShopService)
+        .IfBound(jQueltAnalytics)
+        .IfBound(jHudPanelTypes);
+}
+
+void HudView::OnCloned(const engine::CloneMap& clones) {
+    UIPanelView::OnCloned(clones);
+    for (HudObject& object : m_hidingElements) {
+        object.HudElement = clones.Remap(object.HudElement);
+    }
+    for (auto& button : m_hidingButtons) {
+        button = clones.Remap(button);
+    }
+}
+
+void HudView::AddHidingElement(engine::GameObject& element, HudType type) {
+    m_hidingElements.push_back(HudObject{engine::ObjectRef<engine::GameObject>(&element), type});
+}
+
+void HudView::AddHidingButton(engine::GameObject& button) {
+    m_hidingButtons.emplace_back(&button);
+}
+
+void HudView::Initialize(const std::any& param) {
+    UIPanelView::Initialize(param);
+    jSignalPopulationUpdate->Dispatch();
+    // Each show listens anew: the connections of the previous show are replaced.
+    m_listeners.DisconnectAll();
+    m_listeners +=
+        jOnHudBottomPanelIsVisibleSignal->AddListener([this](bool visible) { SwitchPanelVisible(visible); });
+    m_listeners += jOnHudBottomPanelWithoutPanelVisibleSignal->AddListener(
+        [this](HudType type, bool visible) { SwitchPanelWithoutPanel(type, visible); });
+    m_listeners += jSignalOnConstructControllerChangeState->AddListener(
+        [this](bool enabled) { OnConstructionModeChanged(enabled); });
+    m_switchButtons = jSwitchHudPanelButtonVisibleStateSignal->AddListener(
+        [this](HudType type, bool visible) { SwitchButtonVisible(type, visible); });
+    m_listeners +=
+        jSignalEnableEventButton->AddListener([this](bool enable) { OnEnableEventButton(enable); });
+    m_listeners +=
+        jSignalSetEventTimerOnHud->AddListener([this](const std::string& text) { OnSetEventTimer(text); });
+    jSignalHudIsInitialized->Dispatch();
+    m_listeners += jBackgroundMoveSignal->AddListener(
+        [this](const std::optional<BackgroundMoveState>& state) { OnBackgroundMove(state); });
+}
+
+void HudView::OnEnable() {
+    UIPanelView::OnEnable();
+    m_clicks.DisconnectAll();
+    const auto wire = [this](std::string_view name, void (HudView::*handler)()) {
+        if (ui::Button* button = FindButton(name)) {
+            m_clicks += button->OnClick().AddListener([this, handler]() { (this->*handler)(); });
+        }
+    };
+    wire(kSettingsButton, &HudView::OnSettingsClick);
+    wire(kEnergyShopButton, &HudView::OnEnergyShopClick);
+    wire(kWorkersShopButton, &HudView::OnWorkersShopClick);
+    wire(kEditButton, &HudView::OnEditClick);
+    wire(kTheEventButton, &HudView::OnTheEventClick);
+    wire(kOffersButton, &HudView::OnOffersClick);
+    wire(kTerrainButton, &HudView::OnTerrainClick);
+    wire(kBuildingShopButton, &HudView::OnBuildingShopClick);
+}
+
+void HudView::OnDisable() {
+    m_clicks.DisconnectAll();
+    m_switchButtons = signals::ScopedConnection();
+    UIPanelView::OnDisable();
+}
+
+engine::GameObject* HudView::FindPart(std::string_view name) const {
+    return FindByName(const_cast<engine::GameObject&>(GetGameObject()), name);
+}
+
+ui::Button* HudView::FindButton(std::string_view name) const {
+    engine::GameObject* part = FindPart(name);
+    return part != nullptr ? part->GetComponent<ui::Button>() : nullptr;
+}
+
+engine::GameObject* HudView::HidingUIHolder() const {
+    return FindPart(kHidingUIHolder);
+}
+engine::GameObject* HudView::HudBuildingsPanel() const {
+    return FindPart(kHudBuildingsPanel);
+}
+engine::GameObject* HudView::HudRoadPanel() const {
+    return FindPart(kHudRoadPanel);
+}
+engine::GameObject* HudView::StoryQuestsButtonsPanelView() const {
+    return FindPart(kStoryQuestsButtons);
+}
+engine::GameObject* HudView::NewItemMarker() const {
+    return FindPart(kNewItemMarker);
+}
+ui::Button* HudView::SettingsButton() const {
+    return FindButton(kSettingsButton);
+}
+ui::Button* HudView::QuestButton() const {
+    return FindButton(kQuestButton);
+}
+ui::Button* HudView::EnergyButton() const {
+    return FindButton(kEnergyShopButton);
+}
+ui::Button* HudView::WorkersButton() const {
+    return FindButton(kWorkersShopButton);
+}
+ui::Button* HudView::EditButton() const {
+    return FindButton(kEditButton);
+}
+ui::Button* HudView::TheEventButton() const {
+    return FindButton(kTheEventButton);
+}
+ui::Button* HudView::OffersButton() const {
+    return FindButton(kOffersButton);
+}
+ui::Button* HudView::TerrainButton() const {
+    return FindButton(kTerrainButton);
+}
+ui::Button* HudView::BuildingShopButton() const {
+    return FindButton(kBuildingShopButton);
+}
+ui::Button* HudView::CityOrderButton() const {
+    return FindButton(kCityOrderButton);
+}
+ui::Button* HudView::FarmOrderButton() const {
+    return FindButton(kFarmOrderButton);
+}
+ui::Button* HudView::MarketButton() const {
+    return FindButton(kMarketButton);
+}
+
+IUiBackground* HudView::Background() const {
+    if (m_background != nullptr) {
+        return m_background;
+    }
+    const auto* manager = dynamic_cast<const UIManager*>(jUIManager);
+    return manager != nullptr ? manager->Background() : nullptr;
+}
+
+bool HudView::MayShow(const HudObject& object) const {
+    return object.Type != HudType::TheEvent || m_eventButtonCanBeEnabled;
+}
+
+void HudView::SwitchPanelVisible(bool isVisible) {
+    engine::GameObject* holder = HidingUIHolder();
+    if (holder == nullptr || m_isConstructionMode || isVisible == holder->ActiveInHierarchy() ||
+        (jEditModeService != nullptr && jEditModeService->IsEditModeEnable())) {
+        return;
+    }
+    if (isVisible && (jUIManager->IsNotDefaultViewVisible() ||
+                      (jGeneralTutorial != nullptr && jGeneralTutorial->DisableHudAppearance()))) {
+        return;
+    }
+    holder->SetActive(isVisible);
+    if (isVisible) {
+        if (m_activeHidingElements.empty()) {
+            return;
+        }
+        const std::vector<HudObject> restored = std::move(m_activeHidingElements.back());
+        m_activeHidingElements.pop_back();
+        for (const HudObject& object : restored) {
+            engine::GameObject* element = object.HudElement.Get();
+            if (element != nullptr && MayShow(object)) {
+                element->SetActive(true);
+            }
+        }
+        return;
+    }
+    m_activeHidingElements.emplace_back();
+    for (const HudObject& object : m_hidingElements) {
+        engine::GameObject* element = object.HudElement.Get();
+        if (element == nullptr || !element->ActiveSelf() || !MayShow(object)) {
+            continue;
+        }
+        m_activeHidingElements.back().push_back(object);
+        element->SetActive(false);
+    }
+    PopEmptyTop();
+    ResetHidingButtons();
+}
+
+void HudView::SwitchPanelWithoutPanel(HudType type, bool visible) {
+    if (visible) {
+        if (jGeneralTutorial != nullptr && jGeneralTutorial->DisableHudAppearance()) {
+            return;
+        }
+        if (engine::GameObject* holder = HidingUIHolder(); holder != nullptr && !holder->ActiveSelf()) {
+            holder->SetActive(true);
+        }
+        if (m_activeHidingElements.empty()) {
+            return;
+        }
+        // The restored list leaves the stack, as after a full-screen show: a list left there would
+        // be restored again by a later show, bringing back elements hidden since.
+        const std::vector<HudObject> restored = std::move(m_activeHidingElements.back());
+        m_activeHidingElements.pop_back();
+        for (const HudObject& object : restored) {
+            engine::GameObject* element = object.HudElement.Get();
+            if (element != nullptr && object.Type != type && MayShow(object)) {
+                element->SetActive(true);
+            }
+        }
+        return;
+    }
+    m_activeHidingElements.emplace_back();
+    for (const HudObject& object : m_hidingElements) {
+        engine::GameObject* element = object.HudElement.Get();
+        if (element == nullptr || !element->ActiveSelf() || object.Type == type || !MayShow(object)) {
+            continue;
+        }
+        m_activeHidingElements.back().push_back(object);
+        element->SetActive(false);
+    }
+    PopEmptyTop();
+}
+
+void HudView::PopEmptyTop() {
+    if (!m_activeHidingElements.empty() && m_activeHidingElements.back().empty()) {
+        m_activeHidingElements.pop_back();
+    }
+}
+
+void HudView::ResetHidingButtons() {
+    for (const auto& reference : m_hidingButtons) {
+        engine::GameObject* button = reference.Get();
+        if (button == nullptr) {
+            continue;
+        }
+        button->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+        if (auto* image = button->GetComponent<ui::Image>()) {
+            image->SetColor(engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+        }
+    }
+}
+
+void HudView::SwitchButtonVisible(HudType type, bool visible) {
+    for (const HudObject& object : m_hidingElements) {
+        if (object.Type != type) {
+            continue;
+        }
+        if (engine::GameObject* element = object.HudElement.Get()) {
+            element->SetActive(visible);
+        }
+    }
+}
+
+void HudView::OnConstructionModeChanged(bool enabled) {
+    m_isConstructionMode = enabled;
+    if (!enabled) {
+        SwitchPanelVisible(true);
+    }
+}
+
+void HudView::OnEnableEventButton(bool enable) {
+    for (const HudObject& object : m_hidingElements) {
+        if (object.Type != HudType::TheEvent) {
+            continue;
+        }
+        if (engine::GameObject* element = object.HudElement.Get()) {
+            element->SetActive(enable);
+        }
+        break;
+    }
+    m_eventButtonCanBeEnabled = enable;
+}
+
+void HudView::OnSetEventTimer(const std::string& text) {
+    if (engine::GameObject* timer = FindPart(kTheEventTimer)) {
+        if (auto* label = timer->GetComponent<ui::Label>()) {
+            label->SetText(text);
+        }
+    }
+}
+
+void HudView::OnBackgroundMove(const std::optional<BackgroundMoveState>& state) {
+    IUiBackground* background = Background();
+    if (background == nullptr) {
+        return;
+    }
+    if (state.has_value()) {
+        background->SetBackground(*state);
+    } else {
+        background->ResetBackground();
+    }
+}
+
+void HudView::EndRoadsAndReportPanel() {
+    jRoadConstructSetActiveSignal->Dispatch(false);
+    jSignalPlayerOpenedPanel->Dispatch();
+}
+
+void HudView::OpenPanel(std::optional<std::type_index> type, const std::any& argument) {
+    if (!type.has_value()) {
+        FD_LOG_WARNING(LoggingChannel::Ui, "The HUD's button has no panel to open yet");
+        return;
+    }
+    jShowWindowSignal->Dispatch(*type, argument);
+}
+
+void HudView::OnSettingsClick() {
+    OpenPanel(jHudPanelTypes != nullptr ? jHudPanelTypes->Settings : std::nullopt, std::any());
+    EndRoadsAndReportPanel();
+}
+
+void HudView::OnEnergyShopClick() {
+    jShowWindowSignal->Dispatch(typeid(IEnergyShopPanelView), std::any());
+}
+
+void HudView::OnWorkersShopClick() {
+    jShowWindowSignal->Dispatch(typeid(IWorkersShopPanelView), std::any());
+}
+
+void HudView::OnEditClick() {
+    OpenPanel(jHudPanelTypes != nullptr ? jHudPanelTypes->LayoutEditor : std::nullopt, std::any());
+}
+
+void HudView::OnTheEventClick() {
+    jSignalOpenTheEventPanel->Dispatch();
+}
+
+void HudView::OnOffersClick() {
+    EndRoadsAndReportPanel();
+    jShowWindowSignal->Dispatch(typeid(IBankView), std::any(BankTabType::Offers));
+}
+
+void HudView::OnTerrainClick() {
+    if (jGeneralTutorial != nullptr && jGeneralTutorial->BlockTapOnRoadButton()) {
+        return;
+    }
+    jShowWindowSignal->Dispatch(typeid(IHudTerrainPanelView), std::any());
+    EndRoadsAndReportPanel();
+}
+
+void HudView::OnBuildingShopClick() {
+    if (jBuildingShopService != nullptr &&
+        (jBuildingShopService->IsBuildingsUpdating() || jBuildingShopService->IsAdornmentsUpdating())) {
+        return;
+    }
+    if (jQueltAnalytics != nullptr) {
+        jQueltAnalytics->OnBuildingShopClicked();
+    }
+    jShowWindowSignal->Dispatch(typeid(IBuildingsShopPanelView), std::any());
+    EndRoadsAndReportPanel();
+}
+
+void HudView::OnFriendsButtonClick() {
+    EndRoadsAndReportPanel();
+}
+
+void HudView::OnAuctionButtonClick() {
+    EndRoadsAndReportPanel();
+}
+
+}  // namespace fd

@@ -1,0 +1,102 @@
+#include "ui/hud/panels/HudViewTemplate.h"
+
+#include <string>
+#include <string_view>
+
+#include "platform/assets/TemplateRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ioc/MediationBinder.h"
+#include "platform/ioc/TypeName.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/framework/UIMediatorContainer.h"
+#include "ui/hud/panels/HudView.h"
+#include "ui/hud/panels/HudViewMediator.h"
+
+namespace fd {
+namespace {
+
+constexpr engine::Vector2 kButtonSize{90.0f, 90.0f};
+
+engine::GameObject& Stretched(engine::GameObject& parent, std::string_view name) {
+    engine::GameObject& child = parent.CreateChild(std::string(name));
+    auto& rect = child.AddComponent<ui::RectTransform>();
+    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rect.SetSizeDelta({0.0f, 0.0f});
+    return child;
+}
+
+engine::GameObject& Group(engine::GameObject& parent, std::string_view name, engine::Vector2 position) {
+    engine::GameObject& child = parent.CreateChild(std::string(name));
+    auto& rect = child.AddComponent<ui::RectTransform>();
+    rect.SetSizeDelta(kButtonSize);
+    rect.SetAnchoredPosition(position);
+    return child;
+}
+
+engine::GameObject& Button(engine::GameObject& parent, std::string_view name, engine::Vector2 position) {
+    engine::GameObject& child = Group(parent, name, position);
+    auto& image = child.AddComponent<ui::Image>();
+    child.AddComponent<ui::Button>().SetTargetGraphic(&image);
+    return child;
+}
+
+// The HUD: the buttons along the bottom and the sides of the screen, each tagged with its group,
+// and the two sub-panels (buildings fold-out, road panel) as places the later panels fill.
+void BuildHud(engine::GameObject& root) {
+    auto& rootRect = root.AddComponent<ui::RectTransform>();
+    rootRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rootRect.SetSizeDelta({0.0f, 0.0f});
+    root.AddComponent<ui::CanvasGroup>();
+    HudView& view = root.AddComponent<HudView>();
+    engine::GameObject& holder = Stretched(root, HudView::kHidingUIHolder);
+
+    const auto element = [&view](engine::GameObject& object, HudType type) -> engine::GameObject& {
+        view.AddHidingElement(object, type);
+        return object;
+    };
+    const auto button = [&](std::string_view name, engine::Vector2 position,
+                            HudType type) -> engine::GameObject& {
+        engine::GameObject& object = element(Button(holder, name, position), type);
+        view.AddHidingButton(object);
+        return object;
+    };
+
+    element(Group(holder, HudView::kHudBuildingsPanel, {0.0f, -420.0f}), HudType::Buildings);
+    element(Group(holder, HudView::kHudRoadPanel, {0.0f, -320.0f}), HudType::Roads);
+    button(HudView::kSettingsButton, {-460.0f, 420.0f}, HudType::Settings);
+    element(Group(holder, HudView::kAchievementsButtons, {-460.0f, 300.0f}), HudType::Achivements);
+    button(HudView::kQuestButton, {-460.0f, 180.0f}, HudType::Quests);
+    element(Group(holder, HudView::kStoryQuestsButtons, {-460.0f, 60.0f}), HudType::StoryQuest);
+    button(HudView::kEditButton, {-460.0f, -60.0f}, HudType::None);
+    // The live event shows its button when it runs.
+    engine::GameObject& theEvent = button(HudView::kTheEventButton, {460.0f, 420.0f}, HudType::TheEvent);
+    theEvent.SetActive(false);
+    Stretched(theEvent, HudView::kTheEventTimer).AddComponent<ui::TextLabel>().SetRaycastTarget(false);
+    button(HudView::kOffersButton, {460.0f, 300.0f}, HudType::Offers);
+    button(HudView::kMarketButton, {460.0f, 180.0f}, HudType::Marketplace);
+    button(HudView::kCityOrderButton, {460.0f, 60.0f}, HudType::Orders);
+    button(HudView::kFarmOrderButton, {460.0f, -60.0f}, HudType::Orders);
+    button(HudView::kHideMapObjectsButton, {-300.0f, -420.0f}, HudType::HideMapObjects);
+    button(HudView::kTerrainButton, {-180.0f, -420.0f}, HudType::Terrain);
+    engine::GameObject& shop = button(HudView::kBuildingShopButton, {180.0f, -420.0f}, HudType::None);
+    engine::GameObject& marker = Group(shop, HudView::kNewItemMarker, {30.0f, 30.0f});
+    marker.SetActive(false);
+    button(HudView::kEnergyShopButton, {300.0f, -420.0f}, HudType::EnergyShop);
+    button(HudView::kWorkersShopButton, {420.0f, -420.0f}, HudType::WorkersShop);
+}
+
+}  // namespace
+
+void RegisterHudView(assets::TemplateRegistry& registry, ioc::MediationBinder& mediationBinder) {
+    const std::string name = ioc::ShortTypeName(typeid(HudView));
+    if (!registry.Has(name)) {
+        registry.Register(name, &BuildHud);
+    }
+    mediationBinder.Bind<UIMediatorContainer>().To<HudViewMediator>();
+}
+
+}  // namespace fd
