@@ -110,12 +110,8 @@ void RewardService::AddRewardsUsingFlyAnimation(const std::vector<WorthData>& re
         const engine::GameObject* icon = jIconProvider != nullptr && jIconProvider->HasRewardsContainer()
                                              ? jIconProvider->GetRewardView(*award)
                                              : nullptr;
-        if (icon == nullptr) {
-            FD_LOG_WARNING(LoggingChannel::Ui, "[Rewards] No icon object for an award of type " +
-                                                   std::to_string(static_cast<int>(award->AwardType())) +
-                                                   ".");
-            continue;
-        }
+        // Without an icon the item still flies (its amount only) and lands, so that what waits for
+        // the landing (the experience counter, a level-up) goes on.
         if (jAddRewardItemSignal != nullptr) {
             jAddRewardItemSignal->Dispatch(
                 AddItemSettings(FlyTargetExtensions::ToFlyDestinationType(award->AwardType()), targetPosition,

@@ -393,13 +393,16 @@ void MapBuilding::FlyExperienceIcon(int amount) {
     const auto* icons = Service<IIconProvider>();
     auto* rewards = Service<IRewardService>();
     auto* signal = Service<AddRewardItemSignal>();
-    if (view == nullptr || icons == nullptr || !icons->HasRewardsContainer() || rewards == nullptr ||
-        signal == nullptr) {
+    if (view == nullptr || rewards == nullptr || signal == nullptr) {
         return;
     }
+    // Without an icon the item still flies (its amount only) and lands, so that the experience
+    // counter and a level-up waiting for it go on.
     const auto award =
         rewards->ConvertRewardDataToAwardAction(WorthData(WorthType::Experience, 0, amount), {});
-    const engine::GameObject* icon = award != nullptr ? icons->GetRewardView(*award) : nullptr;
+    const engine::GameObject* icon = award != nullptr && icons != nullptr && icons->HasRewardsContainer()
+                                         ? icons->GetRewardView(*award)
+                                         : nullptr;
     const engine::Vector3 position = view->GetTransform().Position();
     signal->Dispatch(AddItemSettings(FlyDestinationType::Experience,
                                      Vector3F(position.x, position.y, position.z), std::to_string(amount),
