@@ -16,9 +16,13 @@ ScrollSnap::ScrollSnap(const ScrollSnap& other)
       m_currentPage(other.m_currentPage),
       m_locked(other.m_locked) {}
 
-ScrollRect* ScrollSnap::Scroll() const { return GetComponent<ScrollRect>(); }
+ScrollRect* ScrollSnap::Scroll() const {
+    return GetComponent<ScrollRect>();
+}
 
-void ScrollSnap::SetItemsPerPage(int items) { m_itemsPerPage = std::max(1, items); }
+void ScrollSnap::SetItemsPerPage(int items) {
+    m_itemsPerPage = std::max(1, items);
+}
 
 void ScrollSnap::UpdateListItemsPositions() {
     int items = 0;
@@ -34,7 +38,9 @@ void ScrollSnap::UpdateListItemsPositions() {
     m_currentPage = std::clamp(m_currentPage, 0, std::max(0, m_pageCount - 1));
 }
 
-void ScrollSnap::ChangePage(int page) { SetPage(page); }
+void ScrollSnap::ChangePage(int page) {
+    SetPage(page);
+}
 
 void ScrollSnap::SetPage(int page) {
     const int target = std::clamp(page, 0, std::max(0, m_pageCount - 1));
@@ -67,7 +73,9 @@ void ScrollSnap::LockScrolling(bool locked) {
     }
 }
 
-void ScrollSnap::OnBeginDrag(const PointerEventData& /*data*/) { m_dragging = !m_locked; }
+void ScrollSnap::OnBeginDrag(const PointerEventData& /*data*/) {
+    m_dragging = !m_locked;
+}
 
 void ScrollSnap::OnDrag(const PointerEventData& /*data*/) {}
 

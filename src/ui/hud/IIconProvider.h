@@ -37,7 +37,9 @@ public:
     // nullptr when it has none.
     virtual const engine::GameObject* GetPriceView(const Price& /*price*/) const { return nullptr; }
     // The shop's sprite of a building category; nullptr when it has none.
-    virtual const ui::Sprite* GetBuildingsCategorySprite(BuildingsCategories /*category*/) const { return nullptr; }
+    virtual const ui::Sprite* GetBuildingsCategorySprite(BuildingsCategories /*category*/) const {
+        return nullptr;
+    }
 };
 
 }  // namespace fd

@@ -8,7 +8,8 @@ namespace fd {
 // Asks the building shop panel for a sector and category (the panel reads the category).
 struct BuildingShopData {
     BuildingShopData() = default;
-    explicit BuildingShopData(BusinessSectorsTypes sector, BuildingsCategories category = BuildingsCategories::None)
+    explicit BuildingShopData(BusinessSectorsTypes sector,
+                              BuildingsCategories category = BuildingsCategories::None)
         : BusinessSector(sector), Category(category) {}
 
     BusinessSectorsTypes BusinessSector = BusinessSectorsTypes::Unsupported;

@@ -63,7 +63,7 @@ TEST_F(ScrollSnapTest, ChangePageMovesTheContentAndReportsOnlyRealChanges) {
 }
 
 TEST_F(ScrollSnapTest, ADragThatEndsSnapsToTheNearestPage) {
-    Fill(12);  // 3 pages over 800 pixels of scrolling
+    Fill(12);                              // 3 pages over 800 pixels of scrolling
     events.Drag({150, 100}, {-130, 100});  // 280 pixels: past the middle between pages 0 and 1
     EXPECT_EQ(snap.CurrentPage(), 1);
     EXPECT_FLOAT_EQ(scroll.HorizontalNormalizedPosition(), 0.5f);

@@ -15,8 +15,12 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollSnap.h"
 #include "platform/ui/UiQueries.h"
+#include "server/IServerCommunicator.h"
+#include "server/ServerCommunicatorStub.h"
 #include "support/MapModelFakes.h"
+#include "support/PlayerFakes.h"
 #include "ui/UiSceneFixture.h"
+#include "ui/framework/ItemContainer.h"
 #include "ui/framework/UIMediatorContainer.h"
 #include "ui/hud/BalanceCounterSignals.h"
 #include "ui/hud/ConstructConfirmSignals.h"
@@ -30,6 +34,7 @@
 #include "ui/panels/shop/BuildingsShopPanelMediator.h"
 #include "ui/panels/shop/BuildingsShopPanelView.h"
 #include "ui/panels/shop/ShopLayoutItems.h"
+#include "ui/panels/shop/internal/FindPart.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +43,7 @@ namespace {
 
 // What the named label under `root` shows; "(none)" without one.
 std::string TextOf(engine::GameObject& root, std::string_view name) {
-    engine::GameObject* object = ui::FindDescendant(root, name);
+    engine::GameObject* object = shop::FindPart(root, name);
     const auto* label = object != nullptr ? object->GetComponent<ui::TextLabel>() : nullptr;
     return label != nullptr ? label->Text() : "(none)";
 }
@@ -52,6 +57,7 @@ public:
         return categories;
     }
     const std::vector<BuildingSectorData>& CurrentBuildingSectorData() const override { return sectors; }
+    using IBuildingShopService::IsBuildingsUpdating;
     bool IsBuildingsUpdating() const override { return updating; }
     bool HasEnoughSpaceToBuild(BusinessSectorsTypes sector, engine::Vector2Int size) override {
         spaceAsked.emplace_back(sector, size);
@@ -67,7 +73,8 @@ public:
     }
 
     // An entry of the category at an unlock level.
-    std::shared_ptr<BuildingItemData>& Add(BuildingsCategories category, int id, int unlockLevel, bool available) {
+    std::shared_ptr<BuildingItemData>& Add(BuildingsCategories category, int id, int unlockLevel,
+                                           bool available) {
         auto data = std::make_shared<BuildingItemData>();
         data->Id = id;
         data->IsAvailable = available;
@@ -101,6 +108,8 @@ protected:
         binder.Bind<IBuildingShopService>().ToValue(std::static_pointer_cast<IBuildingShopService>(shop));
         binder.Bind<ISoundManager>().ToValue(std::static_pointer_cast<ISoundManager>(sounds));
         binder.Bind<assets::TemplateRegistry>().ToValue(registry);
+        binder.Bind<IPlayerProfile>().ToValue(std::static_pointer_cast<IPlayerProfile>(profile));
+        ServerFacadeKeys::Bind(binder).ToValue(std::make_shared<test::ServerCommunicatorStub>());
         MakeManager();
         BindBuildingShopPanel(context);
         container = &engine.CreateGameObject("Mediators").AddComponent<UIMediatorContainer>();
@@ -108,7 +117,8 @@ protected:
         ASSERT_NE(mediator, nullptr) << "the binding maps the panel's mediator";
         listeners += Instance<OnHudBottomPanelIsVisibleSignal>().AddListener(
             [this](bool visible) { hudBottom.push_back(visible); });
-        listeners += Instance<SignalOnCancelConstractInView>().AddListener([this] { events_.push_back("cancel"); });
+        listeners +=
+            Instance<SignalOnCancelConstractInView>().AddListener([this] { events_.push_back("cancel"); });
     }
 
     void Open(const std::any& argument = {}) {
@@ -139,6 +149,7 @@ protected:
     }
 
     std::shared_ptr<FakeShop> shop = std::make_shared<FakeShop>();
+    std::shared_ptr<FakePlayerProfile> profile = std::make_shared<FakePlayerProfile>();
     std::shared_ptr<RecordingSoundManager> sounds = std::make_shared<RecordingSoundManager>();
     UIMediatorContainer* container = nullptr;
     BuildingsShopPanelMediator* mediator = nullptr;
@@ -160,7 +171,13 @@ TEST_F(BuildingShopPanelTest, AvailableItemsComeFirstByLevelDescendingThenTheOth
     Open();
     ASSERT_NE(Panel(), nullptr);
     mediator->OnSectorChangedByButton(BuildingsCategories::Residential);
-    EXPECT_EQ(ListedIds(), (std::vector<int>{2, 1, 5, 4, 3})) << "levels 12, 5, 5, 8, 30; equal levels keep their order";
+    ASSERT_NE(Panel()->BuildingsContainer(), nullptr);
+    EXPECT_TRUE(Panel()->BuildingsContainer()->IsInstantiateed());
+    EXPECT_EQ(Panel()->BuildingsContainer()->Count(), 5u);
+    EXPECT_EQ(mediator->CurrentCategory(), BuildingsCategories::Residential);
+    EXPECT_EQ(Panel()->BuildingItems().size(), 5u);
+    EXPECT_EQ(ListedIds(), (std::vector<int>{2, 1, 5, 4, 3}))
+        << "levels 12, 5, 5, 8, 30; equal levels keep their order";
     EXPECT_EQ(mediator->CurrentSector(), BusinessSectorsTypes::Town);
     EXPECT_EQ(mediator->CurrentActiveView(), BuildingsShopPanelMediator::ActiveView::ItemsContainer);
 }
@@ -212,7 +229,8 @@ TEST_F(BuildingShopPanelTest, ASectorButtonWithNewItemsClearsItsMarkerAndListsIt
     shop->Add(BuildingsCategories::Residential, 1, 1, true);
     Open();
     ASSERT_TRUE(SectorButton(BuildingsCategories::Crops)->IsNew());
-    EXPECT_TRUE(ui::FindDescendant(Panel()->GetGameObject(), BuildingsShopPanelView::kNewItemsMarker)->ActiveSelf());
+    EXPECT_TRUE(
+        shop::FindPart(Panel()->GetGameObject(), BuildingsShopPanelView::kNewItemsMarker)->ActiveSelf());
     ASSERT_TRUE(events.Click(*SectorButton(BuildingsCategories::Crops)->Button()));
     EXPECT_FALSE(SectorButton(BuildingsCategories::Crops)->IsNew());
     EXPECT_EQ(mediator->CurrentSector(), BusinessSectorsTypes::Farm);
@@ -220,7 +238,8 @@ TEST_F(BuildingShopPanelTest, ASectorButtonWithNewItemsClearsItsMarkerAndListsIt
     ASSERT_TRUE(events.Click(*Panel()->CloseButton()));
     ASSERT_EQ(Panel(), nullptr);
     Open();
-    EXPECT_FALSE(ui::FindDescendant(Panel()->GetGameObject(), BuildingsShopPanelView::kNewItemsMarker)->ActiveSelf())
+    EXPECT_FALSE(
+        shop::FindPart(Panel()->GetGameObject(), BuildingsShopPanelView::kNewItemsMarker)->ActiveSelf())
         << "no other category has new items";
 }
 
@@ -248,9 +267,8 @@ TEST_F(BuildingShopPanelTest, AnOpeningWhileTheShopUpdatesWaitsCancelsThePlaceme
     Open();
     EXPECT_TRUE(mediator->IsWaitingForShopData());
     shop->updating = false;
-    listeners += Instance<OnUpdateBuildingShopDataSignal>().AddListener([this] {
-        events_.push_back(Panel() != nullptr ? "open" : "closed");
-    });
+    listeners += Instance<OnUpdateBuildingShopDataSignal>().AddListener(
+        [this] { events_.push_back(Panel() != nullptr ? "open" : "closed"); });
     Instance<OnUpdateBuildingShopDataSignal>().Dispatch();
     ASSERT_NE(Panel(), nullptr);
     EXPECT_EQ(events_, (std::vector<std::string>{"cancel", "closed"})) << "the cancel runs first, once";
@@ -291,7 +309,8 @@ TEST_F(BuildingShopPanelTest, ATapBuysAndTheSuccessClosesThePanel) {
     EXPECT_FALSE(house->IsNew);
     EXPECT_EQ(Panel(), nullptr) << "the panel closes";
     ASSERT_FALSE(sounds->effects.empty());
-    EXPECT_EQ(sounds->effects.back(), std::make_pair(SfxSoundTypes::ChangeBuildingmenu, SoundChannel::SoundFX));
+    EXPECT_EQ(sounds->effects.back(),
+              std::make_pair(SfxSoundTypes::ChangeBuildingmenu, SoundChannel::SoundFX));
     EXPECT_FALSE(Instance<IBuildConfirmPanelModel>().IsQuickBuild()) << "hiding ends the quick build";
 }
 
@@ -320,7 +339,8 @@ struct GestureCase {
     bool selected;                // selected before the release
 };
 
-class BuildingItemGestureTest : public BuildingShopPanelTest, public ::testing::WithParamInterface<GestureCase> {};
+class BuildingItemGestureTest : public BuildingShopPanelTest,
+                                public ::testing::WithParamInterface<GestureCase> {};
 
 TEST_P(BuildingItemGestureTest, AsksToBuyAsTheGestureSays) {
     const GestureCase& row = GetParam();
@@ -330,7 +350,8 @@ TEST_P(BuildingItemGestureTest, AsksToBuyAsTheGestureSays) {
     Open();
     mediator->OnSectorChangedByButton(BuildingsCategories::Residential);
     BuildingItem* item = Panel()->BuildingItems().at(0);
-    EXPECT_EQ(ui::FindDescendant(item->GetGameObject(), BuildingItem::kNoFreeLandLabel)->ActiveSelf(), !row.hasSpace);
+    EXPECT_EQ(shop::FindPart(item->GetGameObject(), BuildingItem::kNoFreeLandLabel)->ActiveSelf(),
+              !row.hasSpace);
     const auto start = item->GetComponent<ui::RectTransform>()->ScreenRect().Center();
     events.PointerDown(start);
     bool selectedBeforeRelease = false;
@@ -366,7 +387,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GestureCase{"Drag29UpDoesNotBuy", true, 0.0f, {0, 29}, {}, false},
                       GestureCase{"Drag31At80DegreesScrollsOnly", true, 0.0f, {30.53f, 5.38f}, {}, false},
                       GestureCase{"Drag200UpAsksOnlyOnce", true, 0.0f, {0, 200}, {true}, false}),
-    [](const ::testing::TestParamInfo<GestureCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<GestureCase>& row) { return std::string(row.param.name); });
 
 TEST_F(BuildingShopPanelTest, AnUnavailableEntryShowsItsUnlockLevelAndCannotBeBought) {
     shop->Add(BuildingsCategories::Residential, 7, 11, false);
@@ -382,7 +403,7 @@ TEST_F(BuildingShopPanelTest, AnUnavailableEntryShowsItsUnlockLevelAndCannotBeBo
               "BUILDINGSHOP_ITEM_LABEL_UNLOCKS_AT_LVL");
     EXPECT_EQ(TextOf(items[1]->GetGameObject(), BuildingItem::kRequiredLevelText),
               "BUILDINGSHOP_ITEM_LABEL_UNLOCKS_AT_DISCOVERY");
-    EXPECT_FALSE(ui::FindDescendant(items[0]->GetGameObject(), BuildingItem::kPriceObject)->ActiveSelf());
+    EXPECT_FALSE(shop::FindPart(items[0]->GetGameObject(), BuildingItem::kPriceObject)->ActiveSelf());
     const auto centre = items[0]->GetComponent<ui::RectTransform>()->ScreenRect().Center();
     events.PointerDown(centre);
     events.PointerUp(centre);
@@ -392,7 +413,8 @@ TEST_F(BuildingShopPanelTest, AnUnavailableEntryShowsItsUnlockLevelAndCannotBeBo
 // The properties tooltip of a long-pressed item: what it shows, and how touches close it.
 TEST_F(BuildingShopPanelTest, ALongPressShowsTheTooltipAndATouchOnItDoesNotCloseIt) {
     std::vector<CounterInfo> counters;
-    listeners += Instance<SetBalanceCounterSignal>().AddListener([&](const CounterInfo& info) { counters.push_back(info); });
+    listeners += Instance<SetBalanceCounterSignal>().AddListener(
+        [&](const CounterInfo& info) { counters.push_back(info); });
     auto& house = shop->Add(BuildingsCategories::Residential, 7, 1, true);
     house->Instance->Size = {2.0f, 3.0f};
     house->Instance->ConstructionTime = 0;
@@ -417,9 +439,12 @@ TEST_F(BuildingShopPanelTest, ALongPressShowsTheTooltipAndATouchOnItDoesNotClose
     EXPECT_TRUE(tooltip->Visible());
     EXPECT_EQ(tooltip->TargetItem(), first);
     EXPECT_EQ(TextOf(tooltip->GetGameObject(), BuildingPropertiesTooltip::kDimensions), "2X3");
-    EXPECT_FALSE(ui::FindDescendant(tooltip->GetGameObject(), BuildingPropertiesTooltip::kTimeRequierments)->ActiveSelf());
-    EXPECT_FALSE(ui::FindDescendant(tooltip->GetGameObject(), BuildingPropertiesTooltip::kHappiness)->ActiveSelf());
-    EXPECT_FALSE(ui::FindDescendant(tooltip->GetGameObject(), BuildingPropertiesTooltip::kProductsContainer)->ActiveSelf());
+    EXPECT_FALSE(
+        shop::FindPart(tooltip->GetGameObject(), BuildingPropertiesTooltip::kTimeRequierments)->ActiveSelf());
+    EXPECT_FALSE(
+        shop::FindPart(tooltip->GetGameObject(), BuildingPropertiesTooltip::kHappiness)->ActiveSelf());
+    EXPECT_FALSE(shop::FindPart(tooltip->GetGameObject(), BuildingPropertiesTooltip::kProductsContainer)
+                     ->ActiveSelf());
     ASSERT_FALSE(counters.empty());
     EXPECT_EQ(counters.back().ElementType, BalancePanelElement::Population);
     EXPECT_EQ(counters.back().Value, 6);
@@ -428,8 +453,10 @@ TEST_F(BuildingShopPanelTest, ALongPressShowsTheTooltipAndATouchOnItDoesNotClose
     EXPECT_FALSE(first->IsSelected()) << "selecting another item deselects the first";
     EXPECT_TRUE(tooltip->Visible());
     EXPECT_EQ(tooltip->TargetItem(), second);
-    EXPECT_TRUE(ui::FindDescendant(tooltip->GetGameObject(), BuildingPropertiesTooltip::kHappiness)->ActiveSelf());
-    EXPECT_TRUE(ui::FindDescendant(tooltip->GetGameObject(), BuildingPropertiesTooltip::kTimeRequierments)->ActiveSelf());
+    EXPECT_TRUE(
+        shop::FindPart(tooltip->GetGameObject(), BuildingPropertiesTooltip::kHappiness)->ActiveSelf());
+    EXPECT_TRUE(
+        shop::FindPart(tooltip->GetGameObject(), BuildingPropertiesTooltip::kTimeRequierments)->ActiveSelf());
 
     ui::PointerEventData data;
     tooltip->OnPointerDown(data);

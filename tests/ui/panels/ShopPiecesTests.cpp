@@ -14,7 +14,7 @@
 #include "support/MapObjectStubs.h"
 #include "ui/panels/shop/BuildingItem.h"
 #include "ui/panels/shop/BuildingItemAnimator.h"
-#include "ui/panels/shop/BuildingsShopItemData.h"
+#include "ui/panels/shop/BuildingsShopItemDataText.h"
 #include "ui/panels/shop/PagesContainerView.h"
 #include "ui/panels/shop/ShopFilters.h"
 
@@ -94,9 +94,9 @@ TEST_F(PagesContainerViewTest, TheEndPagesAreLitOnlyAtTheVeryEnds) {
         float offset;
         int page;
     };
-    const std::vector<Row> rows{{8, 0.0f, 0},   {8, 0.005f, 0}, {8, 0.02f, 1}, {8, 0.5f, 1}, {8, 0.8f, 1},
-                                {8, 1.0f, 2},   {4, 0.0f, 0},   {4, 0.6f, 0},  {4, 0.99f, 0}, {4, 1.0f, 1},
-                                {2, 0.5f, 0},   {2, 1.0f, 0}};
+    const std::vector<Row> rows{{8, 0.0f, 0},  {8, 0.005f, 0}, {8, 0.02f, 1}, {8, 0.5f, 1},
+                                {8, 0.8f, 1},  {8, 1.0f, 2},   {4, 0.0f, 0},  {4, 0.6f, 0},
+                                {4, 0.99f, 0}, {4, 1.0f, 1},   {2, 0.5f, 0},  {2, 1.0f, 0}};
     for (const Row& row : rows) {
         pages->UpdatePages(row.items, 4);
         pages->SetCurrentPage(row.offset);
@@ -110,7 +110,7 @@ TEST(BuildingsShopItemDataTest, ToStringReportsTheCountsAndTheirDelta) {
     data.UnlockLevel = 4;
     data.CurrentBuildingsCount = 3;
     data.LimitBuildingCount = 5;
-    EXPECT_EQ(data.ToString(), "Id: [] Name:[] UnlockLevel: [4] CurrentCount: [3] MaxCount: [5] Delta: [2]");
+    EXPECT_EQ(ToString(data), "Id: [] Name:[] UnlockLevel: [4] CurrentCount: [3] MaxCount: [5] Delta: [2]");
 }
 
 // Toggles under one object, for the filters.
@@ -139,14 +139,17 @@ TEST_F(ShopFiltersTest, CategoryFilterReportsOnlyTogglesSwitchedOn) {
     auto& filter = object.AddComponent<BuildingsFilter>();
     filter.Filters = {{BuildingsCategories::Residential, &residential}, {BuildingsCategories::Crops, &crops}};
     std::vector<BuildingsCategories> changes;
-    filter.BuildingFilterChanged.AddListener([&](BuildingsCategories category) { changes.push_back(category); }).Forget();
+    filter.BuildingFilterChanged
+        .AddListener([&](BuildingsCategories category) { changes.push_back(category); })
+        .Forget();
     object.SetActive(true);
     engine.Tick(0.1f);
     EXPECT_EQ(filter.CurrentSelectedCategory(), BuildingsCategories::None);
     crops.SetIsOn(true);
     crops.SetIsOn(false);
     residential.SetIsOn(true);
-    EXPECT_EQ(changes, (std::vector<BuildingsCategories>{BuildingsCategories::Crops, BuildingsCategories::Residential}));
+    EXPECT_EQ(changes, (std::vector<BuildingsCategories>{BuildingsCategories::Crops,
+                                                         BuildingsCategories::Residential}));
     EXPECT_EQ(filter.CurrentSelectedCategory(), BuildingsCategories::Residential);
 
     auto& dependencies = engine.CreateGameObject("Sector").AddComponent<SectorDependencies>();
@@ -275,10 +278,12 @@ TEST_F(BuildingItemAnimatorTest, AReleaseInTheMiddleOfThePressStopsItsTweens) {
 TEST_F(BuildingItemAnimatorTest, ThePointerLoopWaitsForThePointerToFinish) {
     animator->StopItemAnimation();  // before any loop: nothing
     std::vector<std::function<void()>> finished;
-    animator->PlayItemAnimation([&](PointerMode mode, std::function<void()> done) {
-        EXPECT_EQ(mode, PointerMode::Drag);
-        finished.push_back(std::move(done));
-    }, PointerMode::Drag);
+    animator->PlayItemAnimation(
+        [&](PointerMode mode, std::function<void()> done) {
+            EXPECT_EQ(mode, PointerMode::Drag);
+            finished.push_back(std::move(done));
+        },
+        PointerMode::Drag);
     Run(1.5f);
     ASSERT_EQ(finished.size(), 1u) << "one bounce, then it waits for ever";
     finished.front()();

@@ -17,9 +17,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/ScrollSnap.h"
-#include "platform/ui/UiQueries.h"
 #include "ui/hud/IIconProvider.h"
 #include "ui/panels/shop/BuildingItemAnimator.h"
+#include "ui/panels/shop/internal/FindPart.h"
 #include "vocabulary/MapObjectId.h"
 
 namespace fd {
@@ -41,12 +41,12 @@ float AngleFromUp(engine::Vector2 drag) {
 }  // namespace
 
 ui::Image* BuildingItemTab::BuildingImage() const {
-    engine::GameObject* object = ui::FindDescendant(GetGameObject(), kIcon);
+    engine::GameObject* object = shop::FindPart(GetGameObject(), kIcon);
     return object != nullptr ? object->GetComponent<ui::Image>() : nullptr;
 }
 
 ui::TextLabel* BuildingItemTab::BuildingTitle() const {
-    engine::GameObject* object = ui::FindDescendant(GetGameObject(), kTitle);
+    engine::GameObject* object = shop::FindPart(GetGameObject(), kTitle);
     return object != nullptr ? object->GetComponent<ui::TextLabel>() : nullptr;
 }
 
@@ -58,7 +58,7 @@ BuildingItem::BuildingItem(const BuildingItem& other)
       Localization(other.Localization) {}
 
 engine::GameObject* BuildingItem::Part(std::string_view name) const {
-    return ui::FindDescendant(GetGameObject(), name);
+    return shop::FindPart(GetGameObject(), name);
 }
 
 void BuildingItem::SetPartActive(std::string_view name, bool active) const {
@@ -103,7 +103,8 @@ void BuildingItem::UpdateItem(IIconProvider* iconProvider, std::shared_ptr<Build
 
     m_sprite.reset();
     if (m_iconProvider != nullptr) {
-        const MapObjectId id = MapObjectId::Make(m_data->Id, m_data->ArtId, instance != nullptr ? instance->BuildingLevel : 0);
+        const MapObjectId id =
+            MapObjectId::Make(m_data->Id, m_data->ArtId, instance != nullptr ? instance->BuildingLevel : 0);
         if (const ui::Sprite* sprite = m_iconProvider->GetBuildingSprite(id)) {
             m_sprite = *sprite;
         }
@@ -195,7 +196,9 @@ ui::Button* BuildingItem::BuyBuildingButton() const {
     return part != nullptr ? part->GetComponent<ui::Button>() : nullptr;
 }
 
-bool BuildingItem::IsLongTap() const { return Now() - m_currentClickTime >= static_cast<double>(LongTapTime); }
+bool BuildingItem::IsLongTap() const {
+    return Now() - m_currentClickTime >= static_cast<double>(LongTapTime);
+}
 
 void BuildingItem::IsSelected(bool selected) {
     if (m_isSelected == selected) {
@@ -205,7 +208,9 @@ void BuildingItem::IsSelected(bool selected) {
     SignalOnSelectChanged.Dispatch(this);
 }
 
-void BuildingItem::OnBuyBuildingSuccess() { SignalOnBuyBuildingSuccess.Dispatch(this); }
+void BuildingItem::OnBuyBuildingSuccess() {
+    SignalOnBuyBuildingSuccess.Dispatch(this);
+}
 
 void BuildingItem::PlayBounceAnimation(std::function<void()> onComplete) {
     if (auto* animator = GetComponent<BuildingItemAnimator>()) {
@@ -213,7 +218,9 @@ void BuildingItem::PlayBounceAnimation(std::function<void()> onComplete) {
     }
 }
 
-void BuildingItem::OnClickBuyButton() { DispatchBuyBuilding(); }
+void BuildingItem::OnClickBuyButton() {
+    DispatchBuyBuilding();
+}
 
 void BuildingItem::DispatchBuyBuilding() {
     // Only a buildable entry shows its price panel, and only then may it be bought.
@@ -327,13 +334,16 @@ void BuildingItem::OnDrag(const ui::PointerEventData& data) {
         return;
     }
     ForwardDrag(data, 1);
-    const engine::Vector2 drag{data.position.x - data.pressPosition.x, data.position.y - data.pressPosition.y};
+    const engine::Vector2 drag{data.position.x - data.pressPosition.x,
+                               data.position.y - data.pressPosition.y};
     const float length = std::sqrt(drag.x * drag.x + drag.y * drag.y);
     if (AngleFromUp(drag) < DragAngleForBuying && length > MinDragLengthForBuying) {
         DispatchBuyBuilding();
     }
 }
 
-void BuildingItem::OnEndDrag(const ui::PointerEventData& data) { ForwardDrag(data, 2); }
+void BuildingItem::OnEndDrag(const ui::PointerEventData& data) {
+    ForwardDrag(data, 2);
+}
 
 }  // namespace fd

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "city/map/BuildingsShopItemData.h"
 #include "core/pools/GameObjectPullable.h"
 #include "data/shop/BuildingItemData.h"
 #include "platform/engine/Component.h"
@@ -26,9 +27,6 @@ namespace fd {
 class BuildingItem;
 class IIconProvider;
 class LocalizationHolder;
-
-// What a shop item can show: only CanBeBuild and UnlockAt are used by the shop's items.
-enum class BuildingState : int { CanBeBuild = 0, NotEnoughPower = 1, UnlockAt = 2, MaxCount = 3, Locked = 4 };
 
 class BuildingItemSignal : public signals::Signal<BuildingItem*> {};
 
@@ -99,8 +97,8 @@ public:
     signals::Signal<> SignalOnPointerUp;
 
     // Fills the item with an entry of the shop (see the class comment).
-    void UpdateItem(IIconProvider* iconProvider, std::shared_ptr<BuildingItemData> data, ui::ScrollSnap* scrollSnap,
-                    bool hasEnoughSpace);
+    void UpdateItem(IIconProvider* iconProvider, std::shared_ptr<BuildingItemData> data,
+                    ui::ScrollSnap* scrollSnap, bool hasEnoughSpace);
 
     const std::shared_ptr<BuildingItemData>& CurrentBuildingItemData() const { return m_data; }
     void CurrentBuildingItemData(std::shared_ptr<BuildingItemData> data) { m_data = std::move(data); }
@@ -118,6 +116,7 @@ public:
     bool IsLongTap() const;
     const fd::Price& MapObjectPrice() const { return m_price; }
     void MapObjectPrice(fd::Price price) { m_price = std::move(price); }
+    // Only CanBeBuild and UnlockAt are shown by the shop's items.
     fd::BuildingState BuildingState() const { return m_state; }
     void BuildingState(fd::BuildingState state) { m_state = state; }
     bool IsSelected() const { return m_isSelected; }

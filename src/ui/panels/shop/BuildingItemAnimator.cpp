@@ -5,8 +5,8 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/UiTweens.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UiQueries.h"
 #include "ui/panels/shop/BuildingItem.h"
+#include "ui/panels/shop/internal/FindPart.h"
 
 namespace fd {
 
@@ -26,7 +26,7 @@ BuildingItemAnimator::BuildingItemAnimator(const BuildingItemAnimator& other)
 BuildingItemAnimator::~BuildingItemAnimator() = default;
 
 ui::RectTransform* BuildingItemAnimator::Target() const {
-    engine::GameObject* object = ui::FindDescendant(GetGameObject(), kTarget);
+    engine::GameObject* object = shop::FindPart(GetGameObject(), kTarget);
     return object != nullptr ? object->GetComponent<ui::RectTransform>() : nullptr;
 }
 
@@ -86,7 +86,8 @@ void BuildingItemAnimator::PlayPointerDownAnimation() {
     }
     m_tweenerScale = tween::ScaleTo(*Tweener, target->GetTransform(), ScaleWhenDrag, ScaleTweenDuration);
     const engine::Vector2 from = target->AnchoredPosition();
-    m_tweenerOffset = tween::MoveAnchoredTo(*Tweener, *target, {from.x, from.y + OffsetWhenDrag}, ScaleTweenDuration);
+    m_tweenerOffset =
+        tween::MoveAnchoredTo(*Tweener, *target, {from.x, from.y + OffsetWhenDrag}, ScaleTweenDuration);
 }
 
 void BuildingItemAnimator::PlayBounceAnimation(std::function<void()> onComplete) {
@@ -102,8 +103,10 @@ void BuildingItemAnimator::PlayBounceAnimation(std::function<void()> onComplete)
     }
     engine::Transform& transform = target->GetTransform();
     tween::Sequence sequence = Tweener->NewSequence();
-    sequence.Append(tween::ScaleTo(*Tweener, transform, {1.2f, 0.85f, 1.0f}, kBounceHalf).SetEase(tween::Ease::InSine));
-    sequence.Append(tween::ScaleTo(*Tweener, transform, {1.0f, 1.0f, 1.0f}, kBounceHalf).SetEase(tween::Ease::OutBack));
+    sequence.Append(
+        tween::ScaleTo(*Tweener, transform, {1.2f, 0.85f, 1.0f}, kBounceHalf).SetEase(tween::Ease::InSine));
+    sequence.Append(
+        tween::ScaleTo(*Tweener, transform, {1.0f, 1.0f, 1.0f}, kBounceHalf).SetEase(tween::Ease::OutBack));
     m_sequence = sequence.AsTween();
     m_sequence.OnComplete([callback = std::move(onComplete)] {
         if (callback) {

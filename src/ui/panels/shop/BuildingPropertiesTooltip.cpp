@@ -17,10 +17,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/UiQueries.h"
 #include "ui/hud/BalanceCounterSignals.h"
 #include "ui/hud/IIconProvider.h"
 #include "ui/panels/shop/BuildingItem.h"
+#include "ui/panels/shop/internal/FindPart.h"
 
 namespace fd {
 
@@ -36,7 +36,7 @@ void BuildingPropertiesTooltip::Inject(ioc::Injector& in) {
 }
 
 engine::GameObject* BuildingPropertiesTooltip::Part(std::string_view name) const {
-    return ui::FindDescendant(GetGameObject(), name);
+    return shop::FindPart(GetGameObject(), name);
 }
 
 void BuildingPropertiesTooltip::SetText(std::string_view part, const std::string& text, bool shown) const {
@@ -110,8 +110,10 @@ void BuildingPropertiesTooltip::RefreshProperties() {
                 std::to_string(static_cast<int>(std::lround(instance.Size.Y))),
             true);
 
-    const LocalizationMLS* localization = jLocalizationHolder != nullptr ? jLocalizationHolder->Get() : nullptr;
-    const bool arabic = localization != nullptr && localization->Language() == LocalizationMLS::kArabicLanguageCode;
+    const LocalizationMLS* localization =
+        jLocalizationHolder != nullptr ? jLocalizationHolder->Get() : nullptr;
+    const bool arabic =
+        localization != nullptr && localization->Language() == LocalizationMLS::kArabicLanguageCode;
     const int seconds = instance.ConstructionTime;
     SetText(kTimeRequierments,
             arabic ? UiUtilities::GetFormattedTimeFromSecondsLetterless(seconds)
@@ -205,6 +207,8 @@ void BuildingPropertiesTooltip::OnTouch() {
     }
 }
 
-void BuildingPropertiesTooltip::OnPointerDown(const ui::PointerEventData& /*data*/) { m_ignoreTouch = true; }
+void BuildingPropertiesTooltip::OnPointerDown(const ui::PointerEventData& /*data*/) {
+    m_ignoreTouch = true;
+}
 
 }  // namespace fd

@@ -27,8 +27,9 @@ class SetBalanceCounterSignal;
 // (one slot each, products beyond the slots are not shown). A touch outside (its full-screen close
 // button) deselects the item and hides it; a touch that starts on the tooltip itself does not.
 // Main thread only.
-class BuildingPropertiesTooltip final : public engine::CloneableComponent<BuildingPropertiesTooltip, UIPanelView>,
-                                        public ui::IPointerDownHandler {
+class BuildingPropertiesTooltip final
+    : public engine::CloneableComponent<BuildingPropertiesTooltip, UIPanelView>,
+      public ui::IPointerDownHandler {
 public:
     static constexpr std::string_view kHappiness = "Happiness";
     static constexpr std::string_view kTimeRequierments = "TimeRequierments";
@@ -45,9 +46,9 @@ public:
     void Inject(ioc::Injector& in) override;
     SetBalanceCounterSignal* jSetBalanceCounterSignal = nullptr;
     ResetBalanceCountersSignal* jResetBalanceCountersSignal = nullptr;
-    IMapObjectsData* jMapObjectsData = nullptr;          // may be null: no experience figure
+    IMapObjectsData* jMapObjectsData = nullptr;         // may be null: no experience figure
     LocalizationHolder* jLocalizationHolder = nullptr;  // may be null: the time reads with letters
-    IIconProvider* jIconProvider = nullptr;              // may be null: no product icons
+    IIconProvider* jIconProvider = nullptr;             // may be null: no product icons
 
     bool CanHide = true;
 
@@ -66,7 +67,9 @@ public:
     void OnPointerDown(const ui::PointerEventData& data) override;
 
     BuildingItem* TargetItem() const { return m_targetItem.Get(); }
-    const std::vector<engine::ObjectRef<engine::GameObject>>& SpawnedProducts() const { return m_spawnedProducts; }
+    const std::vector<engine::ObjectRef<engine::GameObject>>& SpawnedProducts() const {
+        return m_spawnedProducts;
+    }
 
 private:
     engine::GameObject* Part(std::string_view name) const;

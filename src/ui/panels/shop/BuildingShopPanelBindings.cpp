@@ -12,7 +12,8 @@ void BindBuildingShopPanel(ioc::Context& context) {
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
     binder.Bind<BuildingsShopPanelContext>().ToSingleton();
     if (binder.HasBinding<assets::TemplateRegistry>()) {
-        RegisterBuildingsShopPanel(*binder.GetInstance<assets::TemplateRegistry>(), context.GetMediationBinder());
+        RegisterBuildingsShopPanel(*binder.GetInstance<assets::TemplateRegistry>(),
+                                   context.GetMediationBinder());
     }
 }
 

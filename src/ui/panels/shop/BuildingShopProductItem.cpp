@@ -6,12 +6,12 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/UiQueries.h"
+#include "ui/panels/shop/internal/FindPart.h"
 
 namespace fd {
 
 ui::Image* BuildingShopProductItem::ProductIcon() const {
-    engine::GameObject* object = ui::FindDescendant(GetGameObject(), kIcon);
+    engine::GameObject* object = shop::FindPart(GetGameObject(), kIcon);
     return object != nullptr ? object->GetComponent<ui::Image>() : nullptr;
 }
 

@@ -15,7 +15,8 @@ namespace fd {
 class Product;
 
 // A pooled product icon of the shop: its image is the child kIcon.
-class BuildingShopProductItem final : public engine::CloneableComponent<BuildingShopProductItem, GameObjectPullable> {
+class BuildingShopProductItem final
+    : public engine::CloneableComponent<BuildingShopProductItem, GameObjectPullable> {
 public:
     static constexpr std::string_view kIcon = "ProductIcon";
 

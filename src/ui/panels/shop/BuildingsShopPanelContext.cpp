@@ -17,8 +17,7 @@
 namespace fd {
 
 void BuildingsShopPanelContext::Inject(ioc::Injector& in) {
-    in(jIBuildingShopService)(jOnHudBottomPanelIsVisibleSignal)(jSignalOnConfirmConstractInView)(
-        jSignalOnCancelConstractWithoutExit);
+    in(jIBuildingShopService)(jOnHudBottomPanelIsVisibleSignal)(jSignalOnConfirmConstractInView)(jSignalOnCancelConstractWithoutExit);
     in.IfBound(jPlayerProfile)
         .IfBound(jHardTutorial)
         .IfBound(jIconProvider)

@@ -29,11 +29,11 @@
 #include "server/IServerCommunicator.h"
 #include "ui/framework/ItemContainer.h"
 #include "ui/framework/UIMediatorContainer.h"
+#include "ui/hud/ConstructConfirmSignals.h"
 #include "ui/hud/IBuildConfirmPanelModel.h"
 #include "ui/hud/IIconProvider.h"
 #include "ui/hud/OnHudBottomPanelIsVisibleSignal.h"
 #include "ui/hud/SignalOnConfirmConstractInView.h"
-#include "ui/hud/ConstructConfirmSignals.h"
 #include "ui/hud/panels/HudSignals.h"
 #include "ui/panels/IBuildingShopService.h"
 #include "ui/panels/shop/BuildingItem.h"
@@ -62,8 +62,7 @@ std::string CategoryName(BuildingsCategories category) {
 
 void BuildingsShopPanelMediator::Inject(ioc::Injector& in) {
     UIMediator::Inject(in);
-    in(jContext)(jOnUpdateBuildingShopDataSignal)(jSignalOnCancelConstractInView)(jSignalRemoveShopItem)(
-        jSignalEnableHidingBuildingMenuOnTapBackground)(jBuildConfirmPanelModel);
+    in(jContext)(jOnUpdateBuildingShopDataSignal)(jSignalOnCancelConstractInView)(jSignalRemoveShopItem)(jSignalEnableHidingBuildingMenuOnTapBackground)(jBuildConfirmPanelModel);
     in.IfBound(jSignalEnableNewItemOnHudShopButton);
 }
 
@@ -227,7 +226,8 @@ void BuildingsShopPanelMediator::SetNewItemMarkerForBuildingMenu() {
         const BuildingsCategories category = button->Category();
         const auto found = shop.find(category);
         if (found == shop.end()) {
-            FD_LOG_WARNING(LoggingChannel::Debug, "Could not find " + CategoryName(category) + " in shop data!");
+            FD_LOG_WARNING(LoggingChannel::Debug,
+                           "Could not find " + CategoryName(category) + " in shop data!");
             button->EnableButton(false);
             continue;
         }
@@ -243,7 +243,8 @@ void BuildingsShopPanelMediator::SetNewItemMarkerForBuildingMenu() {
         if (ui::Button* click = button->Button()) {
             const engine::ObjectRef<BuildingShopSectorButton> ref(button);
             m_sectorClicks += click->OnClick().AddListener([this, ref, category] {
-                if (BuildingShopSectorButton* sectorButton = ref.Get(); sectorButton != nullptr && sectorButton->IsNew()) {
+                if (BuildingShopSectorButton* sectorButton = ref.Get();
+                    sectorButton != nullptr && sectorButton->IsNew()) {
                     sectorButton->EnableNewItemMarker(false);
                     m_watchedCategories.insert(category);
                     if (jContext->jServerCommunicator != nullptr) {
@@ -310,8 +311,7 @@ void BuildingsShopPanelMediator::OnSectorChangedByButton(BuildingsCategories cat
                 themes->SetActive(true);
             }
             break;
-        default:
-            break;
+        default: break;
     }
     UpdateCategories();
     OnCategoryChanged(m_currentCategory);
@@ -357,8 +357,9 @@ void BuildingsShopPanelMediator::UpdateCategories() {
         return;
     }
     const auto& sectors = jContext->jIBuildingShopService->CurrentBuildingSectorData();
-    const auto sector = std::find_if(sectors.begin(), sectors.end(),
-                                     [this](const BuildingSectorData& data) { return data.SectorType == m_currentSector; });
+    const auto sector = std::find_if(sectors.begin(), sectors.end(), [this](const BuildingSectorData& data) {
+        return data.SectorType == m_currentSector;
+    });
     if (sector == sectors.end()) {
         return;
     }
@@ -381,9 +382,10 @@ void BuildingsShopPanelMediator::UpdateCategories() {
             item->EnableLock(false);
         }
         item->SetCategory(category.CategoryType);
-        const ui::Sprite* sprite = jContext->jIconProvider != nullptr
-                                       ? jContext->jIconProvider->GetBuildingsCategorySprite(category.CategoryType)
-                                       : nullptr;
+        const ui::Sprite* sprite =
+            jContext->jIconProvider != nullptr
+                ? jContext->jIconProvider->GetBuildingsCategorySprite(category.CategoryType)
+                : nullptr;
         item->SetPreviewImage(sprite != nullptr ? std::optional<ui::Sprite>(*sprite) : std::nullopt);
         item->OnClickAction = [this](BuildingsCategories clicked) { OnCategoryChanged(clicked); };
     }
@@ -418,7 +420,8 @@ void BuildingsShopPanelMediator::SortByUnlockLevel(BuildingItemDataList& items) 
     items.insert(items.end(), unavailable.begin(), unavailable.end());
 }
 
-bool BuildingsShopPanelMediator::AllGreaterOrEqualsThanLevel(int maxLevel, const BuildingItemDataList& items) {
+bool BuildingsShopPanelMediator::AllGreaterOrEqualsThanLevel(int maxLevel,
+                                                             const BuildingItemDataList& items) {
     return std::all_of(items.begin(), items.end(), [maxLevel](const auto& item) {
         return item->Instance != nullptr && item->Instance->UnlockLevel >= maxLevel;
     });
@@ -475,7 +478,8 @@ void BuildingsShopPanelMediator::UpdateBuildings() {
 bool BuildingsShopPanelMediator::HasEnoughSpace(const BuildingItemData& data) const {
     const Vector2F size = data.Instance != nullptr ? data.Instance->Size : Vector2F();
     // Halves go to the even cell count.
-    const engine::Vector2Int cells{static_cast<int>(std::lrint(size.X)), static_cast<int>(std::lrint(size.Y))};
+    const engine::Vector2Int cells{static_cast<int>(std::lrint(size.X)),
+                                   static_cast<int>(std::lrint(size.Y))};
     return jContext->jIBuildingShopService->HasEnoughSpaceToBuild(data.CacheSectorType, cells);
 }
 
@@ -494,9 +498,10 @@ void BuildingsShopPanelMediator::CreateBuildingItem(const std::shared_ptr<Buildi
     item->SignalOnBuyBuilding.RemoveAllListeners();
     item->SignalOnSelectChanged.RemoveAllListeners();
     item->SignalOnInfoButtonClick.RemoveAllListeners();
-    m_itemListeners += item->SignalOnBuyBuilding.AddListener([this](BuildingItem* bought) { OnBuyBuildingSignal(bought); });
     m_itemListeners +=
-        item->SignalOnSelectChanged.AddListener([this](BuildingItem* selected) { OnItemSelectChanged(selected); });
+        item->SignalOnBuyBuilding.AddListener([this](BuildingItem* bought) { OnBuyBuildingSignal(bought); });
+    m_itemListeners += item->SignalOnSelectChanged.AddListener(
+        [this](BuildingItem* selected) { OnItemSelectChanged(selected); });
 }
 
 void BuildingsShopPanelMediator::OnItemSelectChanged(BuildingItem* item) {
@@ -527,8 +532,10 @@ void BuildingsShopPanelMediator::OnBuyBuildingSignal(BuildingItem* item) {
         return;
     }
     m_selectedItem = item->CurrentBuildingItemData();
-    m_confirmConstruct = jContext->jSignalOnConfirmConstractInView->AddListener([this] { UpdateNewItemMarker(); });
-    m_cancelConstruct = jContext->jSignalOnCancelConstractWithoutExit->AddListener([this] { RemoveConstructListeners(); });
+    m_confirmConstruct =
+        jContext->jSignalOnConfirmConstractInView->AddListener([this] { UpdateNewItemMarker(); });
+    m_cancelConstruct =
+        jContext->jSignalOnCancelConstractWithoutExit->AddListener([this] { RemoveConstructListeners(); });
     jBuildConfirmPanelModel->IsQuickBuild(true);
     const engine::ObjectRef<BuildingsShopPanelMediator> self(this);
     jContext->jIBuildingShopService->BuyBuilding(*item, [self](BuildingItem& bought) {
@@ -628,8 +635,8 @@ void RegisterBuildingsShopPanel(assets::TemplateRegistry& registry, ioc::Mediati
     const std::string name = ioc::ShortTypeName(typeid(IBuildingsShopPanelView));
     if (!registry.Has(name)) {
         registry.Register(name, [](engine::GameObject& root) {
-            const auto rect = [](engine::GameObject& parent, std::string_view childName, engine::Vector2 position,
-                                 engine::Vector2 size) -> engine::GameObject& {
+            const auto rect = [](engine::GameObject& parent, std::string_view childName,
+                                 engine::Vector2 position, engine::Vector2 size) -> engine::GameObject& {
                 engine::GameObject& child = parent.CreateChild(std::string(childName));
                 auto& transform = child.AddComponent<ui::RectTransform>();
                 transform.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
@@ -638,12 +645,14 @@ void RegisterBuildingsShopPanel(assets::TemplateRegistry& registry, ioc::Mediati
                 transform.SetSizeDelta(size);
                 return child;
             };
-            const auto label = [&rect](engine::GameObject& parent, std::string_view childName) -> engine::GameObject& {
+            const auto label = [&rect](engine::GameObject& parent,
+                                       std::string_view childName) -> engine::GameObject& {
                 engine::GameObject& child = rect(parent, childName, {}, {});
                 child.AddComponent<ui::TextLabel>();
                 return child;
             };
-            const auto button = [&rect](engine::GameObject& parent, std::string_view childName, engine::Vector2 position,
+            const auto button = [&rect](engine::GameObject& parent, std::string_view childName,
+                                        engine::Vector2 position,
                                         engine::Vector2 size) -> engine::GameObject& {
                 engine::GameObject& child = rect(parent, childName, position, size);
                 child.AddComponent<ui::Image>();
@@ -692,8 +701,10 @@ void RegisterBuildingsShopPanel(assets::TemplateRegistry& registry, ioc::Mediati
             rect(root, BuildingsShopPanelView::kResidentThemes, {}, {}).SetActive(false);
             rect(root, BuildingsShopPanelView::kDecorThemes, {}, {}).SetActive(false);
             label(root, BuildingsShopPanelView::kText).SetActive(false);
-            engine::GameObject& row = rect(root, BuildingsShopPanelView::kCarouselSubSector, {160.0f, 600.0f}, {1600.0f, 160.0f});
-            engine::GameObject& categories = rect(row, BuildingsShopPanelView::kCategoriesContent, {}, {1600.0f, 160.0f});
+            engine::GameObject& row =
+                rect(root, BuildingsShopPanelView::kCarouselSubSector, {160.0f, 600.0f}, {1600.0f, 160.0f});
+            engine::GameObject& categories =
+                rect(row, BuildingsShopPanelView::kCategoriesContent, {}, {1600.0f, 160.0f});
             categories.AddComponent<ui::HorizontalLayoutGroup>().SetSpacing(10.0f);
             categories.AddComponent<ItemContainer>();
             row.SetActive(false);
@@ -704,19 +715,23 @@ void RegisterBuildingsShopPanel(assets::TemplateRegistry& registry, ioc::Mediati
             auto& scroll = carousel.AddComponent<ui::ScrollRect>();
             scroll.SetVertical(false);
             carousel.AddComponent<ui::ScrollSnap>().SetItemsPerPage(4);
-            engine::GameObject& content = rect(carousel, BuildingsShopPanelView::kBuildingsContent, {}, {880.0f, 260.0f});
+            engine::GameObject& content =
+                rect(carousel, BuildingsShopPanelView::kBuildingsContent, {}, {880.0f, 260.0f});
             content.AddComponent<ui::HorizontalLayoutGroup>().SetSpacing(20.0f);
             content.AddComponent<ItemContainer>();
             scroll.SetContent(content.GetComponent<ui::RectTransform>());
             carousel.SetActive(false);
 
-            engine::GameObject& sectors = rect(root, BuildingsShopPanelView::kSectors, {160.0f, 40.0f}, {1600.0f, 140.0f});
+            engine::GameObject& sectors =
+                rect(root, BuildingsShopPanelView::kSectors, {160.0f, 40.0f}, {1600.0f, 140.0f});
             float x = 0.0f;
             for (const BuildingsCategories category :
                  {BuildingsCategories::Residential, BuildingsCategories::Crops, BuildingsCategories::Animals,
-                  BuildingsCategories::Factories, BuildingsCategories::Service, BuildingsCategories::Decorations}) {
-                engine::GameObject& sector = button(sectors, "Sector" + std::to_string(static_cast<int>(category)),
-                                                    {x, 0.0f}, {140.0f, 140.0f});
+                  BuildingsCategories::Factories, BuildingsCategories::Service,
+                  BuildingsCategories::Decorations}) {
+                engine::GameObject& sector =
+                    button(sectors, "Sector" + std::to_string(static_cast<int>(category)), {x, 0.0f},
+                           {140.0f, 140.0f});
                 sector.AddComponent<BuildingShopSectorButton>().CategoryType = category;
                 rect(sector, BuildingShopSectorButton::kNewItemIndicator, {}, {}).SetActive(false);
                 x += 160.0f;
@@ -726,12 +741,14 @@ void RegisterBuildingsShopPanel(assets::TemplateRegistry& registry, ioc::Mediati
             rect(root, BuildingsShopPanelView::kSectorsSelector, {}, {});
             rect(root, BuildingsShopPanelView::kNewItemsMarker, {}, {}).SetActive(false);
 
-            engine::GameObject& tooltip = rect(root, BuildingsShopPanelView::kTooltip, {160.0f, 480.0f}, {400.0f, 300.0f});
+            engine::GameObject& tooltip =
+                rect(root, BuildingsShopPanelView::kTooltip, {160.0f, 480.0f}, {400.0f, 300.0f});
             tooltip.AddComponent<ui::CanvasGroup>();
             label(tooltip, BuildingPropertiesTooltip::kHappiness);
             label(tooltip, BuildingPropertiesTooltip::kTimeRequierments);
             label(tooltip, BuildingPropertiesTooltip::kDimensions);
-            engine::GameObject& products = rect(tooltip, BuildingPropertiesTooltip::kProductsContainer, {}, {});
+            engine::GameObject& products =
+                rect(tooltip, BuildingPropertiesTooltip::kProductsContainer, {}, {});
             engine::GameObject& slots = rect(products, BuildingPropertiesTooltip::kProductsRoot, {}, {});
             for (int slot = 0; slot < 3; ++slot) {
                 rect(slots, "Slot" + std::to_string(slot), {}, {});

@@ -9,13 +9,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/ScrollSnap.h"
-#include "platform/ui/UiQueries.h"
 #include "ui/framework/ItemContainer.h"
 #include "ui/panels/shop/BuildingItem.h"
 #include "ui/panels/shop/BuildingItemAnimator.h"
 #include "ui/panels/shop/BuildingPropertiesTooltip.h"
 #include "ui/panels/shop/BuildingsShopPanelContext.h"
 #include "ui/panels/shop/ShopLayoutItems.h"
+#include "ui/panels/shop/internal/FindPart.h"
 
 namespace fd {
 
@@ -45,7 +45,7 @@ void BuildingsShopPanelView::Awake() {
 }
 
 engine::GameObject* BuildingsShopPanelView::Part(std::string_view name) const {
-    return ui::FindDescendant(GetGameObject(), name);
+    return shop::FindPart(GetGameObject(), name);
 }
 
 void BuildingsShopPanelView::SetUpContainers() {
@@ -116,9 +116,15 @@ std::vector<BuildingShopSectorButton*> BuildingsShopPanelView::SectorFilters() c
     return buttons;
 }
 
-ui::Button* BuildingsShopPanelView::BackButton() const { return ButtonOf(Part(kBackButton)); }
-ui::Button* BuildingsShopPanelView::CloseButton() const { return ButtonOf(Part(kCloseButton)); }
-ui::Button* BuildingsShopPanelView::BackgroundButton() const { return ButtonOf(Part(kBackgroundButton)); }
+ui::Button* BuildingsShopPanelView::BackButton() const {
+    return ButtonOf(Part(kBackButton));
+}
+ui::Button* BuildingsShopPanelView::CloseButton() const {
+    return ButtonOf(Part(kCloseButton));
+}
+ui::Button* BuildingsShopPanelView::BackgroundButton() const {
+    return ButtonOf(Part(kBackgroundButton));
+}
 
 ItemContainer* BuildingsShopPanelView::BuildingsContainer() const {
     engine::GameObject* content = Part(kBuildingsContent);
@@ -177,7 +183,8 @@ void BuildingsShopPanelView::ScrollTo(const BuildingItem* item) {
     const auto found = std::find(items.begin(), items.end(), item);
     float fraction = 0.0f;
     if (found != items.end() && !items.empty()) {
-        fraction = std::clamp(static_cast<float>(found - items.begin()) / static_cast<float>(items.size()), 0.0f, 1.0f);
+        fraction = std::clamp(static_cast<float>(found - items.begin()) / static_cast<float>(items.size()),
+                              0.0f, 1.0f);
     }
     const int pages = snap->PageCount();
     int page = static_cast<int>(std::floor(fraction * static_cast<float>(pages)));
@@ -197,7 +204,8 @@ void BuildingsShopPanelView::ScrollToBuilding(int typeId) {
     }
 }
 
-BuildingItem* BuildingsShopPanelView::FindAndShowById(int itemId, const BuildingShopData& data, bool needLock) {
+BuildingItem* BuildingsShopPanelView::FindAndShowById(int itemId, const BuildingShopData& data,
+                                                      bool needLock) {
     if (SwitchBuildingShop) {
         SwitchBuildingShop(data);
     }

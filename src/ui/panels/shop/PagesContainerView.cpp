@@ -9,7 +9,9 @@
 
 namespace fd {
 
-ui::Image* PageIconView::Icon() const { return GetComponent<ui::Image>(); }
+ui::Image* PageIconView::Icon() const {
+    return GetComponent<ui::Image>();
+}
 
 PagesContainerView::PagesContainerView(const PagesContainerView& other)
     : engine::CloneableComponent<PagesContainerView>(other),

@@ -86,12 +86,15 @@ void ShopSectorsFilter::DisableAllFilters() {
 void ShopSectorsFilter::OnEnable() {
     for (const ShopSectorsFilterToogle& entry : SectorsFilterList) {
         if (ui::Toggle* toggle = entry.Toggle.Get()) {
-            m_toggles += toggle->OnValueChanged().AddListener([this](bool state) { OnSomeFilterValueChanged(state); });
+            m_toggles +=
+                toggle->OnValueChanged().AddListener([this](bool state) { OnSomeFilterValueChanged(state); });
         }
     }
 }
 
-void ShopSectorsFilter::OnDisable() { m_toggles.DisconnectAll(); }
+void ShopSectorsFilter::OnDisable() {
+    m_toggles.DisconnectAll();
+}
 
 void ShopSectorsFilter::OnSomeFilterValueChanged(bool state) {
     if (!state) {

@@ -6,38 +6,42 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/UiQueries.h"
+#include "ui/panels/shop/internal/FindPart.h"
 
 namespace fd {
 
-ui::Button* BuildingShopSectorButton::Button() const { return GetComponent<ui::Button>(); }
+ui::Button* BuildingShopSectorButton::Button() const {
+    return GetComponent<ui::Button>();
+}
 
 bool BuildingShopSectorButton::IsNew() const {
-    const engine::GameObject* indicator = ui::FindDescendant(GetGameObject(), kNewItemIndicator);
+    const engine::GameObject* indicator = shop::FindPart(GetGameObject(), kNewItemIndicator);
     return indicator != nullptr && indicator->ActiveInHierarchy();
 }
 
 void BuildingShopSectorButton::EnableNewItemMarker(bool enabled) const {
-    if (engine::GameObject* indicator = ui::FindDescendant(GetGameObject(), kNewItemIndicator)) {
+    if (engine::GameObject* indicator = shop::FindPart(GetGameObject(), kNewItemIndicator)) {
         indicator->SetActive(enabled);
     }
 }
 
-void BuildingShopSectorButton::EnableButton(bool enabled) const { GetGameObject().SetActive(enabled); }
+void BuildingShopSectorButton::EnableButton(bool enabled) const {
+    GetGameObject().SetActive(enabled);
+}
 
 void CategoryItem::EnableLock(bool locked) const {
-    if (engine::GameObject* lock = ui::FindDescendant(GetGameObject(), kLock)) {
+    if (engine::GameObject* lock = shop::FindPart(GetGameObject(), kLock)) {
         lock->SetActive(locked);
     }
 }
 
 bool CategoryItem::IsLocked() const {
-    const engine::GameObject* lock = ui::FindDescendant(GetGameObject(), kLock);
+    const engine::GameObject* lock = shop::FindPart(GetGameObject(), kLock);
     return lock != nullptr && lock->ActiveSelf();
 }
 
 void CategoryItem::SetUnlockText(int level) const {
-    if (engine::GameObject* text = ui::FindDescendant(GetGameObject(), kUnlockText)) {
+    if (engine::GameObject* text = shop::FindPart(GetGameObject(), kUnlockText)) {
         if (auto* label = text->GetComponent<ui::TextLabel>()) {
             label->SetText(std::to_string(level));
         }
@@ -45,14 +49,16 @@ void CategoryItem::SetUnlockText(int level) const {
 }
 
 void CategoryItem::SetPreviewImage(const std::optional<ui::Sprite>& sprite) const {
-    if (engine::GameObject* preview = ui::FindDescendant(GetGameObject(), kPreview)) {
+    if (engine::GameObject* preview = shop::FindPart(GetGameObject(), kPreview)) {
         if (auto* image = preview->GetComponent<ui::Image>()) {
             image->SetSprite(sprite);
         }
     }
 }
 
-ui::Button* CategoryItem::ClickButton() const { return GetComponent<ui::Button>(); }
+ui::Button* CategoryItem::ClickButton() const {
+    return GetComponent<ui::Button>();
+}
 
 void CategoryItem::OnPop() {
     GameObjectPullable::OnPop();

@@ -40,7 +40,8 @@ public:
     static constexpr std::string_view kPreview = "Preview";
 
     CategoryItem() = default;
-    CategoryItem(const CategoryItem& other) : engine::CloneableComponent<CategoryItem, GameObjectPullable>(other) {}
+    CategoryItem(const CategoryItem& other)
+        : engine::CloneableComponent<CategoryItem, GameObjectPullable>(other) {}
 
     std::function<void(BuildingsCategories)> OnClickAction;
 
