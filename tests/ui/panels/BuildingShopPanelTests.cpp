@@ -267,11 +267,12 @@ TEST_F(BuildingShopPanelTest, AnOpeningWhileTheShopUpdatesWaitsCancelsThePlaceme
     Open();
     EXPECT_TRUE(mediator->IsWaitingForShopData());
     shop->updating = false;
-    listeners += Instance<OnUpdateBuildingShopDataSignal>().AddListener(
-        [this] { events_.push_back(Panel() != nullptr ? "open" : "closed"); });
+    bool openAtCancel = true;
+    listeners += Instance<SignalOnCancelConstractInView>().AddListener([&] { openAtCancel = Panel() != nullptr; });
     Instance<OnUpdateBuildingShopDataSignal>().Dispatch();
     ASSERT_NE(Panel(), nullptr);
-    EXPECT_EQ(events_, (std::vector<std::string>{"cancel", "closed"})) << "the cancel runs first, once";
+    EXPECT_EQ(events_, (std::vector<std::string>{"cancel"})) << "one cancel for the two openings";
+    EXPECT_FALSE(openAtCancel) << "the placement is cancelled before the panel opens";
     EXPECT_FALSE(mediator->IsWaitingForShopData());
 }
 
