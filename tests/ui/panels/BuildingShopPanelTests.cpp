@@ -1,12 +1,15 @@
+#include <algorithm>
 #include <any>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <utility>
 #include <vector>
 
 #include "city/map/CityMapSignals.h"
+#include "city/mapobjects/MapObjectRecords.h"
 #include "core/sound/ISoundManager.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -18,6 +21,7 @@
 #include "server/IServerCommunicator.h"
 #include "server/ServerCommunicatorStub.h"
 #include "support/MapModelFakes.h"
+#include "support/MapObjectStubs.h"
 #include "support/PlayerFakes.h"
 #include "ui/UiSceneFixture.h"
 #include "ui/framework/ItemContainer.h"
@@ -25,6 +29,7 @@
 #include "ui/hud/BalanceCounterSignals.h"
 #include "ui/hud/ConstructConfirmSignals.h"
 #include "ui/hud/IBuildConfirmPanelModel.h"
+#include "ui/hud/IIconProvider.h"
 #include "ui/hud/OnHudBottomPanelIsVisibleSignal.h"
 #include "ui/panels/IBuildingShopService.h"
 #include "ui/panels/IBuildingsShopPanelView.h"
@@ -47,6 +52,29 @@ std::string TextOf(engine::GameObject& root, std::string_view name) {
     const auto* label = object != nullptr ? object->GetComponent<ui::TextLabel>() : nullptr;
     return label != nullptr ? label->Text() : "(none)";
 }
+
+// A building prototype with the experience grants the test gives it.
+class GrantingBuilding final : public StubMapBuilding {
+public:
+    explicit GrantingBuilding(std::vector<ExperienceData> grants)
+        : m_grants(std::make_shared<std::vector<ExperienceData>>(std::move(grants))) {}
+    std::shared_ptr<std::vector<ExperienceData>> ExperienceSource() const override { return m_grants; }
+
+private:
+    std::shared_ptr<std::vector<ExperienceData>> m_grants;
+};
+
+// Product icons made from one template object.
+class TemplateIcons final : public IIconProvider {
+public:
+    explicit TemplateIcons(engine::GameObject& prototype) : m_prototype(prototype) {}
+    bool HasRewardsContainer() const override { return true; }
+    const engine::GameObject* GetRewardView(const IAwardAction&) const override { return nullptr; }
+    const engine::GameObject* GetProductView(int /*productId*/) const override { return &m_prototype; }
+
+private:
+    engine::GameObject& m_prototype;
+};
 
 // A shop whose catalogue the test writes; it records purchases and calls back when told to.
 class FakeShop final : public IBuildingShopService {
@@ -108,6 +136,12 @@ protected:
         binder.Bind<IBuildingShopService>().ToValue(std::static_pointer_cast<IBuildingShopService>(shop));
         binder.Bind<ISoundManager>().ToValue(std::static_pointer_cast<ISoundManager>(sounds));
         binder.Bind<assets::TemplateRegistry>().ToValue(registry);
+        binder.Bind<IMapObjectsData>().ToValue(std::static_pointer_cast<IMapObjectsData>(mapObjects));
+        iconTemplate = &engine.CreateGameObject("ProductIcon");
+        iconTemplate->AddComponent<ui::RectTransform>();
+        iconTemplate->SetActive(false);
+        binder.Bind<IIconProvider>().ToValue(
+            std::static_pointer_cast<IIconProvider>(std::make_shared<TemplateIcons>(*iconTemplate)));
         binder.Bind<IPlayerProfile>().ToValue(std::static_pointer_cast<IPlayerProfile>(profile));
         ServerFacadeKeys::Bind(binder).ToValue(std::make_shared<test::ServerCommunicatorStub>());
         MakeManager();
@@ -149,6 +183,8 @@ protected:
     }
 
     std::shared_ptr<FakeShop> shop = std::make_shared<FakeShop>();
+    std::shared_ptr<StubMapObjectsData> mapObjects = std::make_shared<StubMapObjectsData>();
+    engine::GameObject* iconTemplate = nullptr;
     std::shared_ptr<FakePlayerProfile> profile = std::make_shared<FakePlayerProfile>();
     std::shared_ptr<RecordingSoundManager> sounds = std::make_shared<RecordingSoundManager>();
     UIMediatorContainer* container = nullptr;
@@ -268,7 +304,8 @@ TEST_F(BuildingShopPanelTest, AnOpeningWhileTheShopUpdatesWaitsCancelsThePlaceme
     EXPECT_TRUE(mediator->IsWaitingForShopData());
     shop->updating = false;
     bool openAtCancel = true;
-    listeners += Instance<SignalOnCancelConstractInView>().AddListener([&] { openAtCancel = Panel() != nullptr; });
+    listeners +=
+        Instance<SignalOnCancelConstractInView>().AddListener([&] { openAtCancel = Panel() != nullptr; });
     Instance<OnUpdateBuildingShopDataSignal>().Dispatch();
     ASSERT_NE(Panel(), nullptr);
     EXPECT_EQ(events_, (std::vector<std::string>{"cancel"})) << "one cancel for the two openings";
@@ -470,6 +507,66 @@ TEST_F(BuildingShopPanelTest, ALongPressShowsTheTooltipAndATouchOnItDoesNotClose
     press(first);
     EXPECT_FALSE(tooltip->Visible()) << "the release after a long press deselects and hides";
     EXPECT_TRUE(shop->bought.empty()) << "a long press buys nothing";
+}
+
+// The experience figure of placing a building: its prototype's first Placing grant at the
+// instance's level (level 0 looked up as 1), shown only when above 0.
+TEST_F(BuildingShopPanelTest, TheTooltipPreviewsThePlacingExperienceOfThePrototype) {
+    mapObjects->entries[{7, 1}] =
+        std::make_shared<GrantingBuilding>(std::vector<ExperienceData>{{ExperienceType::Merging, "", 5},
+                                                                       {ExperienceType::Placing, "", 12},
+                                                                       {ExperienceType::Placing, "", 40}});
+    mapObjects->entries[{8, 1}] =
+        std::make_shared<GrantingBuilding>(std::vector<ExperienceData>{{ExperienceType::Placing, "", 0}});
+    mapObjects->entries[{9, 2}] =
+        std::make_shared<GrantingBuilding>(std::vector<ExperienceData>{{ExperienceType::Merging, "", 5}});
+    struct Row {
+        int id;
+        int level;
+        std::optional<int> experience;
+    };
+    Open();
+    BuildingPropertiesTooltip* tooltip = Panel()->BuildingTooltip();
+    ASSERT_NE(tooltip, nullptr);
+    for (const Row& row : {Row{7, 0, 12}, Row{7, 1, 12}, Row{7, 2, std::nullopt}, Row{8, 1, std::nullopt},
+                           Row{9, 2, std::nullopt}}) {
+        std::vector<CounterInfo> counters;
+        signals::ScopedConnection listening = Instance<SetBalanceCounterSignal>().AddListener(
+            [&](const CounterInfo& info) { counters.push_back(info); });
+        auto data = std::make_shared<BuildingItemData>();
+        data->Id = row.id;
+        data->Instance = std::make_shared<BuildingInstanceData>();
+        data->Instance->BuildingLevel = row.level;
+        tooltip->UpdateData(data);
+        const auto experience = std::find_if(counters.begin(), counters.end(), [](const CounterInfo& info) {
+            return info.ElementType == BalancePanelElement::Experience;
+        });
+        if (row.experience.has_value()) {
+            ASSERT_NE(experience, counters.end()) << row.id << " at level " << row.level;
+            EXPECT_EQ(experience->Value, *row.experience);
+        } else {
+            EXPECT_EQ(experience, counters.end()) << row.id << " at level " << row.level;
+        }
+    }
+}
+
+TEST_F(BuildingShopPanelTest, TheTooltipShowsAsManyProductsAsItHasSlots) {
+    Open();
+    BuildingPropertiesTooltip* tooltip = Panel()->BuildingTooltip();
+    auto data = std::make_shared<BuildingItemData>();
+    data->Instance = std::make_shared<BuildingInstanceData>();
+    data->Instance->Products = {1, 2, 3, 4, 5};
+    tooltip->UpdateData(data);
+    EXPECT_TRUE(shop::FindPart(tooltip->GetGameObject(), BuildingPropertiesTooltip::kProductsContainer)
+                    ->ActiveSelf());
+    EXPECT_EQ(tooltip->SpawnedProducts().size(), 3u) << "three slots";
+    data->Instance->Products = {6};
+    tooltip->UpdateData(data);
+    EXPECT_EQ(tooltip->SpawnedProducts().size(), 1u) << "the icons of the last time are gone";
+    data->Instance->Products.clear();
+    tooltip->UpdateData(data);
+    EXPECT_FALSE(shop::FindPart(tooltip->GetGameObject(), BuildingPropertiesTooltip::kProductsContainer)
+                     ->ActiveSelf());
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
-#include "support/MapObjectStubs.h"
 #include "ui/panels/shop/BuildingItem.h"
 #include "ui/panels/shop/BuildingItemAnimator.h"
 #include "ui/panels/shop/BuildingsShopItemDataText.h"

@@ -47,15 +47,12 @@ namespace fd {
 namespace {
 
 std::string CategoryName(BuildingsCategories category) {
-    switch (category) {
-        case BuildingsCategories::Residential: return "Residential";
-        case BuildingsCategories::Crops: return "Crops";
-        case BuildingsCategories::Animals: return "Animals";
-        case BuildingsCategories::Factories: return "Factories";
-        case BuildingsCategories::Service: return "Service";
-        case BuildingsCategories::Decorations: return "Decorations";
-        default: return std::to_string(static_cast<int>(category));
-    }
+    static constexpr const char* kNames[] = {"None",   "HQs",     "Residential", "FoodSupply", "Entertaiment",
+                                             "Energy", "Crops",   "Animals",     "Factories",  "Stone",
+                                             "Metal",  "Vehicle", "Special",     "Service",    "Decorations",
+                                             "Titles", "Walls",   "Roads"};
+    const auto index = static_cast<std::size_t>(category);
+    return index < std::size(kNames) ? kNames[index] : std::to_string(static_cast<int>(category));
 }
 
 }  // namespace
