@@ -78,6 +78,8 @@ public:
     virtual void LoadDebris(int debrisId, std::function<void(LoadDebrisResponse)> onComplete) = 0;
     // GET "/v1/game/building/partitions": the partitions of every mine, read on a worker.
     virtual void GetMinePartitions(std::function<void(std::vector<MinePartitionData>)> callback) = 0;
+    // GET "/v1/user/building-shop": the building shop's catalogue by sector, read on a worker.
+    virtual void GetBuildingsShopData(std::function<void(std::vector<BuildingSectorData>)> callback) = 0;
     // GET "/v1/user/adornment/shop", read on a worker.
     virtual void GetTerrainShopData(std::function<void(std::vector<BuildingSectorData>)> callback) = 0;
     // GET "/v1/user/cloud", read on a worker.
