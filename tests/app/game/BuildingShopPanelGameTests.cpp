@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -6,8 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "app/gamemanager/GameManager.h"
+#include "app/gamemanager/IGameManager.h"
+#include "camera/IGameCameraModel.h"
+#include "city/map/ICityMap.h"
 #include "city/map/IConstructionController.h"
+#include "city/mapobjects/IMapObject.h"
 #include "core/sound/ISoundManager.h"
+#include "platform/engine/Quaternion.h"
+#include "platform/engine/Transform.h"
+#include "platform/input/Camera.h"
+#include "platform/input/Physics.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -74,6 +84,9 @@ protected:
             if (shopDouble != nullptr) {
                 binder.Bind<IBuildingShopService>().ToValue(shopDouble);
             }
+            if (extraRebind) {
+                extraRebind(context);
+            }
         };
         game = std::make_unique<WholeGame>(std::move(options));
         ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
@@ -125,6 +138,7 @@ protected:
     }
 
     std::shared_ptr<RecordingSoundManager> sounds = std::make_shared<RecordingSoundManager>();
+    std::function<void(FarrowdaleGameContext&)> extraRebind;
     std::unique_ptr<WholeGame> game;
 };
 
@@ -149,79 +163,122 @@ TEST_F(BuildingShopPanelGameTest, TheWindowSignalOpensThePanelAndATapBuysThrough
     EXPECT_TRUE(SoundPlayed(SfxSoundTypes::ChangeBuildingmenu));
 }
 
-// Against the game's own shop service and the local server's catalogue. The service comes with
-// the shop service's work; until it is bound these tests say so and skip.
+// The opening tutorial as the test sets it.
+class SettableTutorial final : public IHardTutorial {
+public:
+    bool IsTutorialCompleted() const override { return completed; }
+    bool completed = true;
+};
+
+class CameraModel final : public IGameCameraModel {
+public:
+    float MaxZoom() const override { return 30.0f; }
+    float MinZoom() const override { return 10.0f; }
+    float DefaultZoom() const override { return 15.0f; }
+    float AngleDegrees() const override { return 90.0f; }
+    engine::Vector3 Position() const override { return position; }
+    engine::Vector3 position;
+};
+
+// Against the game's own shop service and the local server's catalogue, with a main camera over a
+// free cell of the Town and the opening tutorial as the test sets it.
 class RealShopPanelGameTest : public BuildingShopPanelGameTest {
 protected:
+    static constexpr int kGroundLayer = 9;
+
     void SetUp() override {
+        extraRebind = [this](FarrowdaleGameContext& context) {
+            context.GetInjectionBinder().Bind<IHardTutorial>().ToValue(
+                std::static_pointer_cast<IHardTutorial>(tutorial));
+        };
         StartGame(nullptr, WholeGame::kWholeStart);
         if (HasFatalFailure()) {
             return;
         }
-        if (!game->Context()->GetInjectionBinder().HasBinding<IBuildingShopService>()) {
-            GTEST_SKIP() << "the building shop service is not bound in the game yet";
-        }
+        ASSERT_TRUE(game->Logged(WholeGame::kGameReadyLine)) << game->LogText();
         shop = game->Get<IBuildingShopService>().get();
         ASSERT_TRUE(game->RunUntil([this] {
             return shop->BuildingShopUpdated() && !shop->IsBuildingsUpdating();
         })) << "the building catalogue arrives";
+        ICityMap* town = game->Get<IGameManager>()->GetMap(BusinessSectorsTypes::Town);
+        ASSERT_NE(town, nullptr);
+        const std::vector<engine::Vector2Int> empty = town->GetEmptyCells();
+        ASSERT_FALSE(empty.empty());
+        centre = empty.at(empty.size() / 2);
+        LookAt(centre);
+    }
+    void TearDown() override { input::LayerMask::ResetNames(); }
+
+    void LookAt(engine::Vector2Int cell) {
+        input::LayerMask::SetLayerName(kGroundLayer, "Ground");
+        engine::GameObject& ground = game->Engine().CreateGameObject("Ground");
+        ground.SetLayer(kGroundLayer);
+        ground.AddComponent<input::BoxCollider>().size = {1000.0f, 0.1f, 1000.0f};
+        engine::GameObject& camera = game->Engine().CreateGameObject("Main Camera");
+        camera.SetTag(std::string(input::Camera::kMainCameraTag));
+        camera.GetTransform().SetRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+        camera.AddComponent<input::Camera>();
+        cameraModel.position = {static_cast<float>(cell.x) + 0.5f, 0.0f, static_cast<float>(cell.y) + 0.5f};
+        camera.GetTransform().SetPosition(cameraModel.position + engine::Vector3{0.0f, 50.0f, 0.0f});
+        auto* manager = dynamic_cast<GameManager*>(game->Get<IGameManager>().get());
+        ASSERT_NE(manager, nullptr);
+        manager->CurrentGameCamera(&cameraModel);
     }
 
-    // Opens the panel on the category of the first available entry the panel offers.
+    // Opens the panel on the residential category and gives its first buildable item.
     BuildingItem* FirstBuyableItem() {
         OpenPanel();
-        if (Panel() == nullptr) {
+        if (Panel() == nullptr || !PressSector(BuildingsCategories::Residential)) {
             return nullptr;
         }
-        for (const BuildingsCategories category :
-             {BuildingsCategories::Residential, BuildingsCategories::Crops, BuildingsCategories::Animals,
-              BuildingsCategories::Factories, BuildingsCategories::Service,
-              BuildingsCategories::Decorations}) {
-            if (!PressSector(category)) {
-                continue;
-            }
-            game->RunFrames(2);
-            for (BuildingItem* item : Panel()->BuildingItems()) {
-                if (item->BuildingState() == BuildingState::CanBeBuild && item->HasEnoughSpace()) {
-                    return item;
-                }
+        game->RunFrames(2);
+        for (BuildingItem* item : Panel()->BuildingItems()) {
+            if (item->BuildingState() == BuildingState::CanBeBuild && item->HasEnoughSpace()) {
+                return item;
             }
         }
         return nullptr;
     }
 
+    std::shared_ptr<SettableTutorial> tutorial = std::make_shared<SettableTutorial>();
     IBuildingShopService* shop = nullptr;
+    CameraModel cameraModel;
+    engine::Vector2Int centre;
 };
 
-TEST_F(RealShopPanelGameTest, ATapAfterTheOpeningTutorialPlacesTheBuildingInBuildMode) {
-    const auto tutorial = game->Get<IHardTutorial>();
-    if (!tutorial->IsTutorialCompleted()) {
-        GTEST_SKIP() << "the sample player has not completed the opening tutorial";
-    }
+TEST_F(RealShopPanelGameTest, ATapPlacesTheBuildingInBuildModeNearTheCameraCentreAndClosesThePanel) {
     BuildingItem* item = FirstBuyableItem();
     ASSERT_NE(item, nullptr) << game->LogText();
+    const int typeId = item->CurrentBuildingItemData()->Id;
     Tap(*item);
     const auto controller = game->Get<IConstructionController>();
-    ASSERT_TRUE(game->RunUntil([&] { return controller->IsBuildModeEnabled(); })) << game->LogText();
-    EXPECT_NE(controller->SelectedModel(), nullptr) << "the bought building is held in build mode";
+    ASSERT_TRUE(
+        game->RunUntil([&] { return controller->IsBuildModeEnabled() || game->Logged("Can not build"); }));
+    ASSERT_TRUE(controller->IsBuildModeEnabled()) << game->LogText();
+    const std::shared_ptr<IMapObject> placed = controller->SelectedModel();
+    ASSERT_NE(placed, nullptr) << "the bought building is held in build mode";
+    EXPECT_EQ(placed->ObjectTypeID().Value(), typeId);
+    EXPECT_LE(std::abs(placed->MapPosition().intX() - centre.x), 6) << "near the camera's centre";
+    EXPECT_LE(std::abs(placed->MapPosition().intY() - centre.y), 6);
     EXPECT_EQ(Panel(), nullptr) << "the panel closes once the building is created";
     EXPECT_TRUE(SoundPlayed(SfxSoundTypes::ChangeBuildingmenu));
 }
 
 TEST_F(RealShopPanelGameTest, BeforeTheOpeningTutorialEndsOnlyAnUpwardDragOfMoreThan30PixelsBuys) {
-    const auto tutorial = game->Get<IHardTutorial>();
-    if (tutorial->IsTutorialCompleted()) {
-        GTEST_SKIP() << "the sample player has completed the opening tutorial";
-    }
+    tutorial->completed = false;
     const auto controller = game->Get<IConstructionController>();
     BuildingItem* item = FirstBuyableItem();
     ASSERT_NE(item, nullptr) << game->LogText();
     Tap(*item);
     EXPECT_FALSE(controller->IsBuildModeEnabled()) << "a tap does nothing";
+    ASSERT_NE(Panel(), nullptr);
     DragUp(*item, 29.0f);
     EXPECT_FALSE(controller->IsBuildModeEnabled()) << "29 pixels do not buy";
+    ASSERT_NE(Panel(), nullptr);
     DragUp(*item, 31.0f);
-    EXPECT_TRUE(game->RunUntil([&] { return controller->IsBuildModeEnabled(); })) << game->LogText();
+    EXPECT_TRUE(
+        game->RunUntil([&] { return controller->IsBuildModeEnabled() || game->Logged("Can not build"); }));
+    EXPECT_TRUE(controller->IsBuildModeEnabled()) << game->LogText();
 }
 
 }  // namespace

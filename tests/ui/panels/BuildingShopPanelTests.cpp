@@ -58,6 +58,7 @@ class GrantingBuilding final : public StubMapBuilding {
 public:
     explicit GrantingBuilding(std::vector<ExperienceData> grants)
         : m_grants(std::make_shared<std::vector<ExperienceData>>(std::move(grants))) {}
+    using StubMapBuilding::ExperienceSource;
     std::shared_ptr<std::vector<ExperienceData>> ExperienceSource() const override { return m_grants; }
 
 private:
