@@ -32,9 +32,9 @@ struct UnlockSectorResponse;
 struct UnlockSectorsResponse;
 
 // The city as the server keeps it and its larger structure: the sector maps and the global map,
-// the locked sub-sectors, the city's name, the terrain shop and tiles, the clouds, the areas, the
-// building instance unlocks, the happiness, road and decoration construction and removal, and two developer
-// commands. A failed request goes to the common error handler and calls no callback, except
+// the locked sub-sectors, the city's name, the building and terrain shops and tiles, the clouds, the areas,
+// the building instance unlocks, the happiness, road and decoration construction and removal, and two
+// developer commands. A failed request goes to the common error handler and calls no callback, except
 // RenameCity, which calls back false. Main thread only.
 class ICityMapEndpoints {
 public:

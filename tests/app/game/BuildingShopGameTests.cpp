@@ -67,9 +67,9 @@ protected:
         options.rebind = [this](FarrowdaleGameContext& context) {
             ioc::InjectionBinder& binder = context.GetInjectionBinder();
             const auto state = [&binder]() {
-                const auto shop = binder.GetInstance<IBuildingShopService>();
-                return std::string(shop->IsBuildingsUpdating() ? " while updating" : " after updating") +
-                       (shop->BuildingShopUpdated() ? ", updated" : ", not updated");
+                const auto service = binder.GetInstance<IBuildingShopService>();
+                return std::string(service->IsBuildingsUpdating() ? " while updating" : " after updating") +
+                       (service->BuildingShopUpdated() ? ", updated" : ", not updated");
             };
             connections.emplace_back(binder.GetInstance<OnUpdateBuildingShopDataSignal>()->AddListener(
                 [this, state] { heard.push_back("shop data" + state()); }));

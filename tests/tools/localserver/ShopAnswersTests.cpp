@@ -101,11 +101,13 @@ TEST(ShopAnswersPrice, FollowsTheCoefficientsAndSaturates) {
 // in and at the balance's size, so that a bought one can be built on the sample city.
 TEST_F(ShopAnswersTest, TheSampleShopSellsTheBalancesBuildingsAtTheirSizes) {
     std::map<int, Json> balance;
-    for (const Json& building : ReadJson(LocalServer::DefaultDataDir() + "/building.json").at("buildings")) {
+    const Json buildings = ReadJson(LocalServer::DefaultDataDir() + "/building.json");
+    for (const Json& building : buildings.at("buildings")) {
         balance.emplace(building.at("building_id").get<int>(), building);
     }
     int entries = 0;
-    for (const Json& sector : Catalogue()) {
+    const Json catalogue = Catalogue();
+    for (const Json& sector : catalogue) {
         for (const Json& category : sector.at("categories")) {
             for (const Json& sub : category.at("subcategories")) {
                 for (const Json& entry : sub.at("items")) {
