@@ -225,16 +225,25 @@ protected:
         manager->CurrentGameCamera(&cameraModel);
     }
 
-    // Opens the panel on the residential category and gives its first buildable item.
+    // Opens the panel and lists the category of the first buildable item that adds no population
+    // (the sample city's population limit refuses the others); gives that item.
     BuildingItem* FirstBuyableItem() {
         OpenPanel();
-        if (Panel() == nullptr || !PressSector(BuildingsCategories::Residential)) {
+        if (Panel() == nullptr) {
             return nullptr;
         }
-        game->RunFrames(2);
-        for (BuildingItem* item : Panel()->BuildingItems()) {
-            if (item->BuildingState() == BuildingState::CanBeBuild && item->HasEnoughSpace()) {
-                return item;
+        for (const BuildingsCategories category :
+             {BuildingsCategories::Residential, BuildingsCategories::Crops, BuildingsCategories::Animals,
+              BuildingsCategories::Factories, BuildingsCategories::Service, BuildingsCategories::Decorations}) {
+            if (!PressSector(category)) {
+                continue;
+            }
+            game->RunFrames(2);
+            for (BuildingItem* item : Panel()->BuildingItems()) {
+                if (item->BuildingState() == BuildingState::CanBeBuild && item->HasEnoughSpace() &&
+                    item->CurrentBuildingItemData()->Instance->Population == 0) {
+                    return item;
+                }
             }
         }
         return nullptr;
@@ -252,9 +261,7 @@ TEST_F(RealShopPanelGameTest, ATapPlacesTheBuildingInBuildModeNearTheCameraCentr
     const int typeId = item->CurrentBuildingItemData()->Id;
     Tap(*item);
     const auto controller = game->Get<IConstructionController>();
-    ASSERT_TRUE(
-        game->RunUntil([&] { return controller->IsBuildModeEnabled() || game->Logged("Can not build"); }));
-    ASSERT_TRUE(controller->IsBuildModeEnabled()) << game->LogText();
+    ASSERT_TRUE(game->RunUntil([&] { return Panel() == nullptr || game->Logged("Can not build"); }));
     const std::shared_ptr<IMapObject> placed = controller->SelectedModel();
     ASSERT_NE(placed, nullptr) << "the bought building is held in build mode";
     EXPECT_EQ(placed->ObjectTypeID().Value(), typeId);
@@ -270,15 +277,14 @@ TEST_F(RealShopPanelGameTest, BeforeTheOpeningTutorialEndsOnlyAnUpwardDragOfMore
     BuildingItem* item = FirstBuyableItem();
     ASSERT_NE(item, nullptr) << game->LogText();
     Tap(*item);
-    EXPECT_FALSE(controller->IsBuildModeEnabled()) << "a tap does nothing";
+    EXPECT_EQ(controller->SelectedModel(), nullptr) << "a tap does nothing";
     ASSERT_NE(Panel(), nullptr);
     DragUp(*item, 29.0f);
-    EXPECT_FALSE(controller->IsBuildModeEnabled()) << "29 pixels do not buy";
+    EXPECT_EQ(controller->SelectedModel(), nullptr) << "29 pixels do not buy";
     ASSERT_NE(Panel(), nullptr);
     DragUp(*item, 31.0f);
-    EXPECT_TRUE(
-        game->RunUntil([&] { return controller->IsBuildModeEnabled() || game->Logged("Can not build"); }));
-    EXPECT_TRUE(controller->IsBuildModeEnabled()) << game->LogText();
+    ASSERT_TRUE(game->RunUntil([&] { return Panel() == nullptr || game->Logged("Can not build"); }));
+    EXPECT_NE(controller->SelectedModel(), nullptr) << "the drag bought the building";
 }
 
 }  // namespace
