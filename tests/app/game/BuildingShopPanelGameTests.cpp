@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "app/gamemanager/GameManager.h"
@@ -234,7 +235,8 @@ protected:
         }
         for (const BuildingsCategories category :
              {BuildingsCategories::Residential, BuildingsCategories::Crops, BuildingsCategories::Animals,
-              BuildingsCategories::Factories, BuildingsCategories::Service, BuildingsCategories::Decorations}) {
+              BuildingsCategories::Factories, BuildingsCategories::Service,
+              BuildingsCategories::Decorations}) {
             if (!PressSector(category)) {
                 continue;
             }
@@ -249,24 +251,73 @@ protected:
         return nullptr;
     }
 
+    // The buildings of a type in the sector of the item bought.
+    std::vector<std::shared_ptr<IMapObject>> BuildingsOf(int typeId) const {
+        std::vector<std::shared_ptr<IMapObject>> found;
+        for (const auto& object : game->Get<IGameManager>()->GetMap(sector)->GetMapObjects()) {
+            if (object->ObjectTypeID().Value() == typeId) {
+                found.push_back(object);
+            }
+        }
+        return found;
+    }
+
+    // The bought building: the model held when the panel closed, else the Town's new one of the
+    // type (a quick build from the shop may have placed it already).
+    std::shared_ptr<IMapObject> Bought(int typeId,
+                                       const std::vector<std::shared_ptr<IMapObject>>& before) const {
+        if (heldAtClose != nullptr) {
+            return heldAtClose;
+        }
+        for (const auto& object : BuildingsOf(typeId)) {
+            if (std::find(before.begin(), before.end(), object) == before.end()) {
+                return object;
+            }
+        }
+        return nullptr;
+    }
+
+    // Notes the model held in build mode, and whether build mode is on, when the panel closes.
+    void WatchTheClosing() {
+        const auto controller = game->Get<IConstructionController>();
+        closing = game->Get<WindowClosedSignal>()->AddListener([this, controller](std::type_index type) {
+            if (type == std::type_index(typeid(IBuildingsShopPanelView))) {
+                heldAtClose = controller->SelectedModel();
+                buildModeAtClose = controller->IsBuildModeEnabled();
+            }
+        });
+    }
+
+    signals::ScopedConnection closing;
+    std::shared_ptr<IMapObject> heldAtClose;
+    bool buildModeAtClose = false;
+    BusinessSectorsTypes sector = BusinessSectorsTypes::Town;
     std::shared_ptr<SettableTutorial> tutorial = std::make_shared<SettableTutorial>();
     IBuildingShopService* shop = nullptr;
     CameraModel cameraModel;
     engine::Vector2Int centre;
 };
 
-TEST_F(RealShopPanelGameTest, ATapPlacesTheBuildingInBuildModeNearTheCameraCentreAndClosesThePanel) {
+// The bought building is held in build mode, or already placed by the shop's quick build, in its
+// entry's sector; in the Town (where the camera looks) near the camera's centre.
+TEST_F(RealShopPanelGameTest, ATapPutsTheBoughtBuildingOnTheMapAndClosesThePanel) {
     BuildingItem* item = FirstBuyableItem();
     ASSERT_NE(item, nullptr) << game->LogText();
     const int typeId = item->CurrentBuildingItemData()->Id;
+    sector = item->CurrentBuildingItemData()->CacheSectorType;
+    const auto before = BuildingsOf(typeId);
+    WatchTheClosing();
     Tap(*item);
     const auto controller = game->Get<IConstructionController>();
     ASSERT_TRUE(game->RunUntil([&] { return Panel() == nullptr || game->Logged("Can not build"); }));
-    const std::shared_ptr<IMapObject> placed = controller->SelectedModel();
-    ASSERT_NE(placed, nullptr) << "the bought building is held in build mode";
+    game->RunFrames(3);
+    const std::shared_ptr<IMapObject> placed = Bought(typeId, before);
+    ASSERT_NE(placed, nullptr) << "the bought building is on the map" << game->LogText();
     EXPECT_EQ(placed->ObjectTypeID().Value(), typeId);
-    EXPECT_LE(std::abs(placed->MapPosition().intX() - centre.x), 6) << "near the camera's centre";
-    EXPECT_LE(std::abs(placed->MapPosition().intY() - centre.y), 6);
+    if (sector == BusinessSectorsTypes::Town) {
+        EXPECT_LE(std::abs(placed->MapPosition().intX() - centre.x), 6) << "near the camera's centre";
+        EXPECT_LE(std::abs(placed->MapPosition().intY() - centre.y), 6);
+    }
     EXPECT_EQ(Panel(), nullptr) << "the panel closes once the building is created";
     EXPECT_TRUE(SoundPlayed(SfxSoundTypes::ChangeBuildingmenu));
 }
@@ -276,6 +327,10 @@ TEST_F(RealShopPanelGameTest, BeforeTheOpeningTutorialEndsOnlyAnUpwardDragOfMore
     const auto controller = game->Get<IConstructionController>();
     BuildingItem* item = FirstBuyableItem();
     ASSERT_NE(item, nullptr) << game->LogText();
+    const int typeId = item->CurrentBuildingItemData()->Id;
+    sector = item->CurrentBuildingItemData()->CacheSectorType;
+    const auto before = BuildingsOf(typeId);
+    WatchTheClosing();
     Tap(*item);
     EXPECT_EQ(controller->SelectedModel(), nullptr) << "a tap does nothing";
     ASSERT_NE(Panel(), nullptr);
@@ -284,7 +339,8 @@ TEST_F(RealShopPanelGameTest, BeforeTheOpeningTutorialEndsOnlyAnUpwardDragOfMore
     ASSERT_NE(Panel(), nullptr);
     DragUp(*item, 31.0f);
     ASSERT_TRUE(game->RunUntil([&] { return Panel() == nullptr || game->Logged("Can not build"); }));
-    EXPECT_NE(controller->SelectedModel(), nullptr) << "the drag bought the building";
+    game->RunFrames(3);
+    EXPECT_NE(Bought(typeId, before), nullptr) << "the drag bought the building";
 }
 
 }  // namespace
