@@ -3,10 +3,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "data/settings/IBuildSettings.h"
 #include "player/AwardSourcePlace.h"
+#include "player/CurrenciesSpendingPlace.h"
 #include "player/PlayerRecords.h"
+#include "vocabulary/Price.h"
 
 namespace fd {
 
@@ -36,6 +39,27 @@ public:
     // "virtualCurrencyAmount".
     virtual void OnPlayerCurrenciesIncrease(CurencyType curencyType, int amount,
                                             AwardSourcePlace sourcePlace) = 0;
+    // "spend_currency": "currencyName" (the kind's name), "virtualCurrencyAmount" and
+    // "currencies_spending_place" (the place's name); the target is not sent. Nothing by default.
+    virtual void OnPlayerCurrenciesDecrease(CurencyType /*curencyType*/, int /*amount*/,
+                                            CurrenciesSpendingPlace /*place*/,
+                                            const std::string& /*target*/) {}
+    // One "spend_currency" per currency of the price (soft as Coins, hard as Bucks, keys, bricks,
+    // energy) with an amount; products are no currency and go unreported.
+    void OnPlayerCurrenciesDecrease(const Price& price, CurrenciesSpendingPlace place,
+                                    const std::string& target) {
+        const std::pair<bool, std::pair<CurencyType, int>> parts[] = {
+            {price.IsNeedSoft(), {CurencyType::Coins, price.SoftPrice}},
+            {price.IsNeedHard(), {CurencyType::Bucks, price.HardPrice}},
+            {price.IsNeedKey(), {CurencyType::Key, price.KeysPrice}},
+            {price.IsNeedBrick(), {CurencyType::Bricks, price.BrickPrice}},
+            {price.IsNeedEnergy(), {CurencyType::Energy, price.EnergyPrice}}};
+        for (const auto& [needed, part] : parts) {
+            if (needed && part.second != 0) {
+                OnPlayerCurrenciesDecrease(part.first, part.second, place, target);
+            }
+        }
+    }
     // "experience_gain": "userXP" and "award_source" (the source's name).
     virtual void OnExperienceUpdate(AwardSourcePlace sourcePlace, int experience) = 0;
     // "coffee_booster_bought": "booster_id" and "value" (the duration in whole seconds).

@@ -145,6 +145,17 @@ void QueltAnalytics::OnPlayerCurrenciesIncrease(CurencyType curencyType, int amo
     SendCustomEvent(&data);
 }
 
+void QueltAnalytics::OnPlayerCurrenciesDecrease(CurencyType curencyType, int amount,
+                                                CurrenciesSpendingPlace place,
+                                                const std::string& /*target*/) {
+    CustomEventData data("spend_currency");
+    data.Params.emplace();
+    data.Params->Set("currencyName", analytics::Value(std::string(CurencyTypeName(curencyType))));
+    data.Params->Set("virtualCurrencyAmount", analytics::Value(std::int32_t{amount}));
+    data.Params->Set("currencies_spending_place", analytics::Value(CurrenciesSpendingPlaceName(place)));
+    SendCustomEvent(&data);
+}
+
 void QueltAnalytics::OnExperienceUpdate(AwardSourcePlace sourcePlace, int experience) {
     CustomEventData data("experience_gain");
     data.Params.emplace();

@@ -53,6 +53,9 @@ public:
     void SendEvent(CustomEventData& eventData, AnalyticsType analyticsType) override;
     void SendServerInfo() override;
     void Ping(const std::string& serverName, int ping) override;
+    using IQueltAnalytics::OnPlayerCurrenciesDecrease;
+    void OnPlayerCurrenciesDecrease(CurencyType curencyType, int amount, CurrenciesSpendingPlace place,
+                                    const std::string& target) override;
     void OnPlayerCurrenciesIncrease(CurencyType curencyType, int amount,
                                     AwardSourcePlace sourcePlace) override;
     void OnExperienceUpdate(AwardSourcePlace sourcePlace, int experience) override;

@@ -32,9 +32,9 @@ struct UnlockSectorResponse;
 struct UnlockSectorsResponse;
 
 // The city as the server keeps it and its larger structure: the sector maps and the global map,
-// the locked sub-sectors, the city's name, the terrain shop and tiles, the clouds, the areas, the
-// building instance unlocks, the happiness, road and decoration construction and removal, and two developer
-// commands. A failed request goes to the common error handler and calls no callback, except
+// the locked sub-sectors, the city's name, the building and terrain shops and tiles, the clouds, the areas,
+// the building instance unlocks, the happiness, road and decoration construction and removal, and two
+// developer commands. A failed request goes to the common error handler and calls no callback, except
 // RenameCity, which calls back false. Main thread only.
 class ICityMapEndpoints {
 public:
@@ -78,6 +78,8 @@ public:
     virtual void LoadDebris(int debrisId, std::function<void(LoadDebrisResponse)> onComplete) = 0;
     // GET "/v1/game/building/partitions": the partitions of every mine, read on a worker.
     virtual void GetMinePartitions(std::function<void(std::vector<MinePartitionData>)> callback) = 0;
+    // GET "/v1/user/building-shop": the building shop's catalogue by sector, read on a worker.
+    virtual void GetBuildingsShopData(std::function<void(std::vector<BuildingSectorData>)> callback) = 0;
     // GET "/v1/user/adornment/shop", read on a worker.
     virtual void GetTerrainShopData(std::function<void(std::vector<BuildingSectorData>)> callback) = 0;
     // GET "/v1/user/cloud", read on a worker.

@@ -285,6 +285,12 @@ void ServerCommunicator::GetMinePartitions(std::function<void(std::vector<MinePa
                                 CommonErrorCallback());
 }
 
+void ServerCommunicator::GetBuildingsShopData(std::function<void(std::vector<BuildingSectorData>)> callback) {
+    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, "/v1/user/building-shop",
+                                ReadAsync(std::move(callback), "/v1/user/building-shop"),
+                                CommonErrorCallback());
+}
+
 void ServerCommunicator::GetTerrainShopData(std::function<void(std::vector<BuildingSectorData>)> callback) {
     jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, "/v1/user/adornment/shop",
                                 ReadAsync(std::move(callback), "/v1/user/adornment/shop"),

@@ -361,6 +361,7 @@ const std::array<Operation, 59>& Operations() {
         [](Link& l, std::string_view) {
             l.communicator.RemoveAdornments(1, 7, {{8.0f, 8.0f}}, [](const auto&) {});
         },
+        [](Link& l, std::string_view) { l.communicator.GetBuildingsShopData([](const auto&) {}); },
     };
     return operations;
 }

@@ -75,6 +75,28 @@ std::string Ids(const std::vector<std::shared_ptr<IMapBuilding>>& buildings) {
     return text;
 }
 
+// A shop answer as text: sectors, categories (new, unlock level) and entries (soft price, bought).
+std::string ShopText(const std::vector<BuildingSectorData>& sectors) {
+    std::string text = "shop";
+    for (const BuildingSectorData& sector : sectors) {
+        text += " sector " + std::to_string(static_cast<int>(sector.SectorType));
+        for (const BuildingCategoryData& category : sector.CategoryData) {
+            text += " category " + std::to_string(static_cast<int>(category.CategoryType)) +
+                    (category.IsNew ? " new" : "") + " from level " + std::to_string(category.UnlockLevel);
+            for (const BuildingSubCategoryData& sub : category.SubCategoryData) {
+                for (const auto& item : sub.BuildingItemsData) {
+                    text += " item " + std::to_string(item->Id);
+                    if (item->Instance != nullptr) {
+                        text += " at " + std::to_string(item->Instance->Price.SoftPrice) + " bought " +
+                                std::to_string(item->Instance->CountBuy);
+                    }
+                }
+            }
+        }
+    }
+    return text;
+}
+
 class CityMapEndpointsTest : public LoopbackFixture {
 protected:
     void SetUp() override {
@@ -250,31 +272,30 @@ TEST_F(CityMapEndpointsTest, EveryOperationSendsItsRequestAndReadsItsAnswer) {
          {},
          "",
          "partitions 1 of 19 2 of 19"},
+        {"GetBuildingsShopData",
+         [&] {
+             c.GetBuildingsShopData(
+                 [this](std::vector<BuildingSectorData> sectors) { answers.push_back(ShopText(sectors)); });
+         },
+         "GET",
+         "/v1/user/building-shop",
+         {},
+         "",
+         "shop sector 1 category 2 new from level 0 item 1 at 100 bought 0 category 6 from level 0 item 2 at "
+         "200 bought 1 category 8 from level 1 item 3 at 400 bought 0 item 4 at 0 bought 0 category 13 from "
+         "level 2 item 15 at 600 bought 0 sector 5 category 6 new from level 0 item 2 at 200 bought 1"},
         {"GetTerrainShopData",
          [&] {
-             c.GetTerrainShopData([this](std::vector<BuildingSectorData> sectors) {
-                 std::string text = "shop";
-                 for (const BuildingSectorData& sector : sectors) {
-                     text += " sector " + std::to_string(static_cast<int>(sector.SectorType));
-                     for (const BuildingCategoryData& category : sector.CategoryData) {
-                         text += " category " + std::to_string(static_cast<int>(category.CategoryType)) +
-                                 (category.IsNew ? " new" : "") + " from level " +
-                                 std::to_string(category.UnlockLevel);
-                         for (const BuildingSubCategoryData& sub : category.SubCategoryData) {
-                             for (const auto& item : sub.BuildingItemsData) {
-                                 text += " item " + std::to_string(item->Id);
-                             }
-                         }
-                     }
-                 }
-                 answers.push_back(text);
-             });
+             c.GetTerrainShopData(
+                 [this](std::vector<BuildingSectorData> sectors) { answers.push_back(ShopText(sectors)); });
          },
          "GET",
          "/v1/user/adornment/shop",
          {},
          "",
-         "shop sector 1 category 14 new from level 1 item 7"},
+         "shop sector 1 category 14 new from level 1 item 7 at 10 bought 0 category 17 from level 0 item 6 "
+         "at 5 "
+         "bought 0 category 16 from level 1 item 8 at 15 bought 0"},
         {"GetClouds",
          [&] {
              c.GetClouds([this](std::vector<CloudData> clouds) {

@@ -208,6 +208,7 @@ public:
     void LoadAdornments(std::function<void(std::vector<AdornmentData::DataBySector>)>) override {}
     void LoadDebris(int, std::function<void(LoadDebrisResponse)>) override {}
     void GetMinePartitions(std::function<void(std::vector<MinePartitionData>)>) override {}
+    void GetBuildingsShopData(std::function<void(std::vector<BuildingSectorData>)>) override {}
     void GetTerrainShopData(std::function<void(std::vector<BuildingSectorData>)>) override {}
     void GetClouds(std::function<void(std::vector<CloudData>)>) override {}
     void CloudOpen(int) override {}

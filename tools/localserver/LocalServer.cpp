@@ -18,7 +18,9 @@
 
 #include "localserver/BuildingAnswers.h"
 #include "localserver/CityAnswers.h"
+#include "localserver/Numbers.h"
 #include "localserver/QuestAnswers.h"
+#include "localserver/ShopAnswers.h"
 #include "platform/http/Decoding.h"
 #include "platform/http/Encoding.h"
 
@@ -126,6 +128,7 @@ struct LocalServer::State {
     std::vector<ActiveTimer> activeTimers;
     BuildingAnswers buildingAnswers;
     CityAnswers cityAnswers;
+    ShopAnswers shopAnswers;
     QuestAnswers questAnswers;
     int nextTimerId = 1;
     int nextDeviceNumber = 1;
@@ -166,6 +169,9 @@ struct LocalServer::State {
             }
         }
         if (!cityAnswers.Load((dir / "city").string(), lastError)) {
+            return false;
+        }
+        if (!shopAnswers.Load((dir / "city").string(), lastError)) {
             return false;
         }
         if (!questAnswers.Load((dir / "quests").string(), lastError)) {
@@ -609,8 +615,21 @@ void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response
         lock.unlock();
         SendJson(response, city->status, city->text);
         return;
+    } else if (std::optional<ShopAnswers::Answer> shop = shopAnswers.Handle(method, path)) {
+        lock.unlock();
+        SendJson(response, shop->status, shop->text);
+        return;
     } else if (std::optional<BuildingAnswers::Answer> building =
                    buildingAnswers.Handle(method, path, record.parameters)) {
+        // A building bought in the shop is counted once its construction is accepted.
+        if (building->status == 200 && method == "POST" &&
+            (path == "/v1/user/building" || path == "/v1/tutorial/building")) {
+            const std::optional<long long> typeId = Integer(param("building_id"));
+            const std::optional<long long> sector = Integer(param("business_sector_id"));
+            if (typeId && sector) {
+                shopAnswers.CountPurchase(static_cast<int>(*typeId), static_cast<int>(*sector));
+            }
+        }
         lock.unlock();
         SendJson(response, building->status, building->text);
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/signals/Signal.h"
 #include "vocabulary/Price.h"
 
@@ -37,6 +39,27 @@ class SetBalanceCounterSignal : public signals::Signal<CounterInfo> {};
 class ResetBalanceCountersSignal : public signals::Signal<bool, bool> {};
 // Shows or hides one balance element.
 class SetBalancePanelElementActiveSignal : public signals::Signal<BalancePanelElement, bool> {};
+// What placing a building would change on the balance panel: population, free workers,
+// experience and price; comparative previews show the change beside the present values.
+struct CounterBuildingInfo {
+    CounterBuildingInfo() = default;
+    CounterBuildingInfo(int population, int experience, const fd::Price& price, int workers, bool comparative)
+        : Population(population),
+          AvaibleWorkers(workers),
+          Experience(experience),
+          Price(price.Clone()),
+          Comparative(comparative) {}
+
+    int Population = 0;
+    int AvaibleWorkers = 0;
+    int Experience = 0;
+    std::optional<fd::Price> Price;
+    bool Comparative = false;
+};
+
+// Shows the balance panel's preview of a building.
+class SetBalanceCounterInfoSignal : public signals::Signal<CounterBuildingInfo> {};
+
 // The build confirm panel was shown (true) or hidden (false) outside a quick build.
 class OnShownBuildConfirmPanelSignal : public signals::Signal<bool> {};
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace fd::engine {
 class GameObject;
 }
@@ -10,7 +12,9 @@ struct Sprite;
 namespace fd {
 
 class IAwardAction;
+class Price;
 struct MapObjectId;
+enum class BuildingsCategories : std::int32_t;
 
 // The icons of the game's rewards, shop items and quests, as far as the popups use them.
 class IIconProvider {
@@ -29,6 +33,13 @@ public:
     virtual const engine::GameObject* GetProductView(int /*productId*/) const { return nullptr; }
     // The shop sprite of a building (by its catalogue key); nullptr when it has none.
     virtual const ui::Sprite* GetBuildingSprite(const MapObjectId& /*id*/) const { return nullptr; }
+    // The rewards container's icon template of a price (its first product, else its currency);
+    // nullptr when it has none.
+    virtual const engine::GameObject* GetPriceView(const Price& /*price*/) const { return nullptr; }
+    // The shop's sprite of a building category; nullptr when it has none.
+    virtual const ui::Sprite* GetBuildingsCategorySprite(BuildingsCategories /*category*/) const {
+        return nullptr;
+    }
 };
 
 }  // namespace fd

@@ -1,9 +1,44 @@
 #include "ui/panels/shop/BuildingShopServiceBindings.h"
 
+#include "city/map/CityMapSignals.h"
+#include "city/map/ICitySectors.h"
 #include "platform/ioc/Context.h"
+#include "ui/hud/BalanceCounterSignals.h"
+#include "ui/hud/panels/HudSignals.h"
+#include "ui/panels/IBuildingShopService.h"
+#include "ui/panels/shop/BuildingShopService.h"
+#include "ui/panels/shop/BuildingShopSignals.h"
 
 namespace fd {
 
-void BindBuildingShopService(ioc::Context& /*context*/) {}
+namespace {
+
+// Binds a signal the shop hears or sends whose sender's or listener's group may not bind it yet,
+// unless a group bound it before, so that whichever binds first makes the one instance.
+template <typename S>
+void BindSignalOnce(ioc::InjectionBinder& binder) {
+    if (!binder.HasBinding<S>()) {
+        binder.Bind<S>().ToSingleton();
+    }
+}
+
+}  // namespace
+
+void BindBuildingShopService(ioc::Context& context) {
+    ioc::InjectionBinder& binder = context.GetInjectionBinder();
+    binder.Bind<IBuildingShopService>().To<BuildingShopService>().ToSingleton();
+    ioc::CommandBinder& commands = context.GetCommandBinder();
+    // The shop's own signals; they belong with the city map's logic, whose group sits below the
+    // shop, so the shop's group binds them.
+    commands.BindSignal<UpdateBuiuldingShopSignal>();
+    commands.BindSignal<DiscoveryMapObject>();
+    // The balance panel's building preview, which the shop asks for before the panel exists.
+    commands.BindSignal<SetBalanceCounterInfoSignal>();
+    // The HUD's new-item marker (the HUD's group binds it first once it lands) and the map changes
+    // that empty the free-space cache whose senders bind no signal of their own yet.
+    BindSignalOnce<SignalEnableNewItemOnHudShopButton>(binder);
+    BindSignalOnce<SignalOnDeleteRoads>(binder);
+    BindSignalOnce<SignalOnSubSectorUnlockedVerified>(binder);
+}
 
 }  // namespace fd

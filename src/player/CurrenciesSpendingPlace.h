@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace fd {
+
+// Where the player spent currencies, reported to analytics. Only the places the game reports so
+// far are named; the numbers are those the analytics back end knows.
+enum class CurrenciesSpendingPlace : int {
+    UpgradeBuilding = 2,
+    ConstructMapObject = 5,
+    WarehouseBuyProduct = 12,
+    NotEnoughtResourcesBuy = 22,
+    SkipCharacterServe = 29,
+    DropProduct = 30,
+};
+
+// The place's name ("ConstructMapObject"); a value without a name as its decimal text.
+inline std::string CurrenciesSpendingPlaceName(CurrenciesSpendingPlace place) {
+    switch (place) {
+        case CurrenciesSpendingPlace::UpgradeBuilding: return "UpgradeBuilding";
+        case CurrenciesSpendingPlace::ConstructMapObject: return "ConstructMapObject";
+        case CurrenciesSpendingPlace::WarehouseBuyProduct: return "WarehouseBuyProduct";
+        case CurrenciesSpendingPlace::NotEnoughtResourcesBuy: return "NotEnoughtResourcesBuy";
+        case CurrenciesSpendingPlace::SkipCharacterServe: return "SkipCharacterServe";
+        case CurrenciesSpendingPlace::DropProduct: return "DropProduct";
+    }
+    return std::to_string(static_cast<int>(place));
+}
+
+}  // namespace fd

@@ -1,0 +1,347 @@
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "app/gamemanager/GameManager.h"
+#include "app/gamemanager/IGameManager.h"
+#include "camera/IGameCameraModel.h"
+#include "city/map/ICityMap.h"
+#include "city/map/IConstructionController.h"
+#include "city/mapobjects/IMapObject.h"
+#include "core/sound/ISoundManager.h"
+#include "platform/engine/Quaternion.h"
+#include "platform/engine/Transform.h"
+#include "platform/input/Camera.h"
+#include "platform/input/Physics.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "support/MapModelFakes.h"
+#include "support/WholeGame.h"
+#include "tutorial/IHardTutorial.h"
+#include "ui/framework/IUIManager.h"
+#include "ui/framework/UISignals.h"
+#include "ui/panels/IBuildingShopService.h"
+#include "ui/panels/IBuildingsShopPanelView.h"
+#include "ui/panels/shop/BuildingItem.h"
+#include "ui/panels/shop/BuildingsShopPanelView.h"
+#include "ui/panels/shop/ShopLayoutItems.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace {
+
+using fd::testing::WholeGame;
+
+// A shop with one residential house; a purchase succeeds at once.
+class OneHouseShop final : public IBuildingShopService {
+public:
+    OneHouseShop() {
+        house->Id = 7;
+        house->IsAvailable = true;
+        house->Instance = std::make_shared<BuildingInstanceData>();
+        house->Instance->UnlockLevel = 1;
+        house->Instance->Size = {2.0f, 2.0f};
+        house->Instance->Price.PriceType = PriceType::Soft;
+        house->Instance->Price.SoftPrice = 120;
+        categories[BuildingsCategories::Residential].BuildingItemsData.push_back(house);
+    }
+    bool BuildingShopUpdated() const override { return true; }
+    const BuildingItemDataList* GetBuildingDataListById(int) const override { return nullptr; }
+    const std::map<BuildingsCategories, BuildingShopCategoryData>& GetShopDataByCategory() const override {
+        return categories;
+    }
+    void BuyBuilding(BuildingItem& item, BuyCallback onSuccess, std::function<void()>,
+                     std::optional<engine::Vector2Int>) override {
+        bought.push_back(item.CurrentBuildingItemData());
+        if (onSuccess) {
+            onSuccess(item);
+        }
+    }
+
+    std::shared_ptr<BuildingItemData> house = std::make_shared<BuildingItemData>();
+    std::map<BuildingsCategories, BuildingShopCategoryData> categories;
+    std::vector<std::shared_ptr<BuildingItemData>> bought;
+};
+
+// The game against the local server with a recording sound manager; `shop`, when set, stands in
+// for the building shop service.
+class BuildingShopPanelGameTest : public ::testing::Test {
+protected:
+    void StartGame(std::shared_ptr<IBuildingShopService> shopDouble, int stopsBefore) {
+        WholeGame::Options options;
+        options.channels = options.channels | LoggingChannel::Ui | LoggingChannel::Buildings;
+        options.startUpStopsBefore = stopsBefore;
+        options.rebind = [this, shopDouble](FarrowdaleGameContext& context) {
+            ioc::InjectionBinder& binder = context.GetInjectionBinder();
+            binder.Bind<ISoundManager>().ToValue(std::static_pointer_cast<ISoundManager>(sounds));
+            if (shopDouble != nullptr) {
+                binder.Bind<IBuildingShopService>().ToValue(shopDouble);
+            }
+            if (extraRebind) {
+                extraRebind(context);
+            }
+        };
+        game = std::make_unique<WholeGame>(std::move(options));
+        ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
+        ASSERT_TRUE(game->StartUpToTheChainsEnd());
+    }
+
+    BuildingsShopPanelView* Panel() const {
+        return dynamic_cast<BuildingsShopPanelView*>(
+            game->Get<IUIManager>()->GetActiveView(typeid(IBuildingsShopPanelView)));
+    }
+
+    void OpenPanel() {
+        game->Get<ShowWindowSignal>()->Dispatch(typeid(IBuildingsShopPanelView), std::any());
+        game->RunFrames(3);
+    }
+
+    // Presses the sector button of a category through the event system.
+    bool PressSector(BuildingsCategories category) {
+        for (BuildingShopSectorButton* button : Panel()->SectorFilters()) {
+            if (button->Category() == category && button->GetGameObject().ActiveInHierarchy()) {
+                return game->Press(button->GetGameObject());
+            }
+        }
+        return false;
+    }
+
+    engine::Vector2 Centre(const BuildingItem& item) const {
+        return item.GetComponent<ui::RectTransform>()->ScreenRect().Center();
+    }
+
+    // A press and a release at the item, or a drag upwards by `up` pixels from it.
+    void Tap(const BuildingItem& item) {
+        const engine::Vector2 at = Centre(item);
+        game->Platform().Events().PointerDown(at);
+        game->Tick();
+        game->Platform().Events().PointerUp(at);
+        game->RunFrames(2);
+    }
+    void DragUp(const BuildingItem& item, float up) {
+        const engine::Vector2 at = Centre(item);
+        game->Platform().Events().Drag(at, {at.x, at.y + up});
+        game->RunFrames(2);
+    }
+
+    bool SoundPlayed(SfxSoundTypes sound) const {
+        return std::any_of(sounds->effects.begin(), sounds->effects.end(), [sound](const auto& effect) {
+            return effect.first == sound && effect.second == SoundChannel::SoundFX;
+        });
+    }
+
+    std::shared_ptr<RecordingSoundManager> sounds = std::make_shared<RecordingSoundManager>();
+    std::function<void(FarrowdaleGameContext&)> extraRebind;
+    std::unique_ptr<WholeGame> game;
+};
+
+// The HUD's way in: the window signal shows the registered panel with its mediator; a sector
+// button lists its category and a tap on an item, through the event system, buys it from the shop
+// and closes the panel with its sound.
+TEST_F(BuildingShopPanelGameTest, TheWindowSignalOpensThePanelAndATapBuysThroughTheShop) {
+    const auto shop = std::make_shared<OneHouseShop>();
+    StartGame(shop, WholeGame::kBeforeThePlayersData);
+    OpenPanel();
+    ASSERT_NE(Panel(), nullptr) << game->LogText();
+    ASSERT_TRUE(PressSector(BuildingsCategories::Residential)) << game->LogText();
+    game->RunFrames(2);
+    const std::vector<BuildingItem*> items = Panel()->BuildingItems();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0]->CurrentBuildingItemData(), shop->house);
+
+    Tap(*items[0]);
+    ASSERT_EQ(shop->bought.size(), 1u) << game->LogText();
+    EXPECT_EQ(shop->bought[0], shop->house);
+    EXPECT_EQ(Panel(), nullptr) << "the purchase closes the panel";
+    EXPECT_TRUE(SoundPlayed(SfxSoundTypes::ChangeBuildingmenu));
+}
+
+// The opening tutorial as the test sets it.
+class SettableTutorial final : public IHardTutorial {
+public:
+    bool IsTutorialCompleted() const override { return completed; }
+    bool completed = true;
+};
+
+class CameraModel final : public IGameCameraModel {
+public:
+    float MaxZoom() const override { return 30.0f; }
+    float MinZoom() const override { return 10.0f; }
+    float DefaultZoom() const override { return 15.0f; }
+    float AngleDegrees() const override { return 90.0f; }
+    engine::Vector3 Position() const override { return position; }
+    engine::Vector3 position;
+};
+
+// Against the game's own shop service and the local server's catalogue, with a main camera over a
+// free cell of the Town and the opening tutorial as the test sets it.
+class RealShopPanelGameTest : public BuildingShopPanelGameTest {
+protected:
+    static constexpr int kGroundLayer = 9;
+
+    void SetUp() override {
+        extraRebind = [this](FarrowdaleGameContext& context) {
+            context.GetInjectionBinder().Bind<IHardTutorial>().ToValue(
+                std::static_pointer_cast<IHardTutorial>(tutorial));
+        };
+        StartGame(nullptr, WholeGame::kWholeStart);
+        if (HasFatalFailure()) {
+            return;
+        }
+        ASSERT_TRUE(game->Logged(WholeGame::kGameReadyLine)) << game->LogText();
+        shop = game->Get<IBuildingShopService>().get();
+        ASSERT_TRUE(game->RunUntil([this] {
+            return shop->BuildingShopUpdated() && !shop->IsBuildingsUpdating();
+        })) << "the building catalogue arrives";
+        ICityMap* town = game->Get<IGameManager>()->GetMap(BusinessSectorsTypes::Town);
+        ASSERT_NE(town, nullptr);
+        const std::vector<engine::Vector2Int> empty = town->GetEmptyCells();
+        ASSERT_FALSE(empty.empty());
+        centre = empty.at(empty.size() / 2);
+        LookAt(centre);
+    }
+    void TearDown() override { input::LayerMask::ResetNames(); }
+
+    void LookAt(engine::Vector2Int cell) {
+        input::LayerMask::SetLayerName(kGroundLayer, "Ground");
+        engine::GameObject& ground = game->Engine().CreateGameObject("Ground");
+        ground.SetLayer(kGroundLayer);
+        ground.AddComponent<input::BoxCollider>().size = {1000.0f, 0.1f, 1000.0f};
+        engine::GameObject& camera = game->Engine().CreateGameObject("Main Camera");
+        camera.SetTag(std::string(input::Camera::kMainCameraTag));
+        camera.GetTransform().SetRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+        camera.AddComponent<input::Camera>();
+        cameraModel.position = {static_cast<float>(cell.x) + 0.5f, 0.0f, static_cast<float>(cell.y) + 0.5f};
+        camera.GetTransform().SetPosition(cameraModel.position + engine::Vector3{0.0f, 50.0f, 0.0f});
+        auto* manager = dynamic_cast<GameManager*>(game->Get<IGameManager>().get());
+        ASSERT_NE(manager, nullptr);
+        manager->CurrentGameCamera(&cameraModel);
+    }
+
+    // Opens the panel and lists the category of the first buildable item that adds no population
+    // (the sample city's population limit refuses the others); gives that item.
+    BuildingItem* FirstBuyableItem() {
+        OpenPanel();
+        if (Panel() == nullptr) {
+            return nullptr;
+        }
+        for (const BuildingsCategories category :
+             {BuildingsCategories::Residential, BuildingsCategories::Crops, BuildingsCategories::Animals,
+              BuildingsCategories::Factories, BuildingsCategories::Service,
+              BuildingsCategories::Decorations}) {
+            if (!PressSector(category)) {
+                continue;
+            }
+            game->RunFrames(2);
+            for (BuildingItem* item : Panel()->BuildingItems()) {
+                if (item->BuildingState() == BuildingState::CanBeBuild && item->HasEnoughSpace() &&
+                    item->CurrentBuildingItemData()->Instance->Population == 0) {
+                    return item;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    // The buildings of a type in the sector of the item bought.
+    std::vector<std::shared_ptr<IMapObject>> BuildingsOf(int typeId) const {
+        std::vector<std::shared_ptr<IMapObject>> found;
+        for (const auto& object : game->Get<IGameManager>()->GetMap(sector)->GetMapObjects()) {
+            if (object->ObjectTypeID().Value() == typeId) {
+                found.push_back(object);
+            }
+        }
+        return found;
+    }
+
+    // The bought building: the model held when the panel closed, else the Town's new one of the
+    // type (a quick build from the shop may have placed it already).
+    std::shared_ptr<IMapObject> Bought(int typeId,
+                                       const std::vector<std::shared_ptr<IMapObject>>& before) const {
+        if (heldAtClose != nullptr) {
+            return heldAtClose;
+        }
+        for (const auto& object : BuildingsOf(typeId)) {
+            if (std::find(before.begin(), before.end(), object) == before.end()) {
+                return object;
+            }
+        }
+        return nullptr;
+    }
+
+    // Notes the model held in build mode, and whether build mode is on, when the panel closes.
+    void WatchTheClosing() {
+        const auto controller = game->Get<IConstructionController>();
+        closing = game->Get<WindowClosedSignal>()->AddListener([this, controller](std::type_index type) {
+            if (type == std::type_index(typeid(IBuildingsShopPanelView))) {
+                heldAtClose = controller->SelectedModel();
+                buildModeAtClose = controller->IsBuildModeEnabled();
+            }
+        });
+    }
+
+    signals::ScopedConnection closing;
+    std::shared_ptr<IMapObject> heldAtClose;
+    bool buildModeAtClose = false;
+    BusinessSectorsTypes sector = BusinessSectorsTypes::Town;
+    std::shared_ptr<SettableTutorial> tutorial = std::make_shared<SettableTutorial>();
+    IBuildingShopService* shop = nullptr;
+    CameraModel cameraModel;
+    engine::Vector2Int centre;
+};
+
+// The bought building is held in build mode, or already placed by the shop's quick build, in its
+// entry's sector; in the Town (where the camera looks) near the camera's centre.
+TEST_F(RealShopPanelGameTest, ATapPutsTheBoughtBuildingOnTheMapAndClosesThePanel) {
+    BuildingItem* item = FirstBuyableItem();
+    ASSERT_NE(item, nullptr) << game->LogText();
+    const int typeId = item->CurrentBuildingItemData()->Id;
+    sector = item->CurrentBuildingItemData()->CacheSectorType;
+    const auto before = BuildingsOf(typeId);
+    WatchTheClosing();
+    Tap(*item);
+    const auto controller = game->Get<IConstructionController>();
+    ASSERT_TRUE(game->RunUntil([&] { return Panel() == nullptr || game->Logged("Can not build"); }));
+    game->RunFrames(3);
+    const std::shared_ptr<IMapObject> placed = Bought(typeId, before);
+    ASSERT_NE(placed, nullptr) << "the bought building is on the map" << game->LogText();
+    EXPECT_EQ(placed->ObjectTypeID().Value(), typeId);
+    if (sector == BusinessSectorsTypes::Town) {
+        EXPECT_LE(std::abs(placed->MapPosition().intX() - centre.x), 6) << "near the camera's centre";
+        EXPECT_LE(std::abs(placed->MapPosition().intY() - centre.y), 6);
+    }
+    EXPECT_EQ(Panel(), nullptr) << "the panel closes once the building is created";
+    EXPECT_TRUE(SoundPlayed(SfxSoundTypes::ChangeBuildingmenu));
+}
+
+TEST_F(RealShopPanelGameTest, BeforeTheOpeningTutorialEndsOnlyAnUpwardDragOfMoreThan30PixelsBuys) {
+    tutorial->completed = false;
+    const auto controller = game->Get<IConstructionController>();
+    BuildingItem* item = FirstBuyableItem();
+    ASSERT_NE(item, nullptr) << game->LogText();
+    const int typeId = item->CurrentBuildingItemData()->Id;
+    sector = item->CurrentBuildingItemData()->CacheSectorType;
+    const auto before = BuildingsOf(typeId);
+    WatchTheClosing();
+    Tap(*item);
+    EXPECT_EQ(controller->SelectedModel(), nullptr) << "a tap does nothing";
+    ASSERT_NE(Panel(), nullptr);
+    DragUp(*item, 29.0f);
+    EXPECT_EQ(controller->SelectedModel(), nullptr) << "29 pixels do not buy";
+    ASSERT_NE(Panel(), nullptr);
+    DragUp(*item, 31.0f);
+    ASSERT_TRUE(game->RunUntil([&] { return Panel() == nullptr || game->Logged("Can not build"); }));
+    game->RunFrames(3);
+    EXPECT_NE(Bought(typeId, before), nullptr) << "the drag bought the building";
+}
+
+}  // namespace
+}  // namespace fd::test

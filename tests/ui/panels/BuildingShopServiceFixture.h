@@ -1,0 +1,289 @@
+#pragma once
+
+// The building shop service as the game binds it (the real binding groups, BindBuildingShopService
+// among them), with doubles for the server, the wallet, the build mode, the placement search, the
+// population, the popups, the merge service and the tutorials. The test answers the catalogue
+// requests by hand and builds catalogues with the helpers below.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "analytics/IQueltAnalytics.h"
+#include "app/gamemanager/IGameManager.h"
+#include "app/root/FarrowdaleGameContext.h"
+#include "city/map/ICityPopulation.h"
+#include "city/map/IConstructionController.h"
+#include "city/map/IMapObjectPlacementService.h"
+#include "city/merge/IMergeService.h"
+#include "core/logging/Logging.h"
+#include "data/shop/BuildingSectorData.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "server/IServerCommunicator.h"
+#include "server/ServerCommunicatorStub.h"
+#include "support/CityMapStubs.h"
+#include "support/ConstructionControllerStub.h"
+#include "support/GameContext.h"
+#include "support/GameManagerStub.h"
+#include "support/PlayerFakes.h"
+#include "support/QueltAnalyticsStub.h"
+#include "tutorial/IHardTutorial.h"
+#include "tutorial/configurable/IHintTutorial.h"
+#include "ui/panels/IBuildingShopService.h"
+#include "ui/panels/shop/BuildingShopService.h"
+#include "ui/popups/IPopupManager.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+
+// Keeps the catalogue requests for the test to answer, in the order they were made.
+class ShopServer final : public ServerCommunicatorStub {
+public:
+    using Answer = std::function<void(std::vector<BuildingSectorData>)>;
+    void GetBuildingsShopData(Answer callback) override {
+        requests.push_back("buildings");
+        buildings.push_back(std::move(callback));
+    }
+    void GetTerrainShopData(Answer callback) override {
+        requests.push_back("terrain");
+        terrain.push_back(std::move(callback));
+    }
+    std::vector<std::string> requests;
+    std::vector<Answer> buildings;
+    std::vector<Answer> terrain;
+};
+
+class ShopWallet final : public FakePlayerResources {
+public:
+    using FakePlayerResources::IsEnoughForBuy;
+    using FakePlayerResources::RemoveCurrencyOrProduct;
+    bool IsEnoughForBuy(const Price* price, bool showPopup, PopupCallback) override {
+        asked.push_back(price != nullptr ? price->SoftPrice : -1);
+        popupAllowed = showPopup;
+        return enough;
+    }
+    bool RemoveCurrencyOrProduct(const Price* price) override {
+        if (!payable || price == nullptr) {
+            return false;
+        }
+        paid.push_back(*price);
+        return true;
+    }
+    bool enough = true;
+    bool payable = true;
+    bool popupAllowed = false;
+    std::vector<int> asked;
+    std::vector<Price> paid;
+};
+
+// Creates (or refuses) what the shop asks for, recording where.
+class ShopConstruction final : public testing::ConstructionControllerStub {
+public:
+    void CreateMapObject(const BuildingItemData& item, engine::Vector3 position,
+                         std::function<void(bool)> completion) override {
+        atFinger.push_back(position);
+        sources.push_back(item.Source);
+        if (completion) {
+            completion(create);
+        }
+    }
+    bool CreateMapObject(const BuildingItemData& item, engine::Vector2Int cell) override {
+        atCell.push_back(cell);
+        sources.push_back(item.Source);
+        return create;
+    }
+    using ConstructionControllerStub::CreateMapObject;
+    bool create = true;
+    std::vector<engine::Vector3> atFinger;
+    std::vector<engine::Vector2Int> atCell;
+    std::vector<BuildingSource> sources;
+};
+
+// Counts the searches; answers what the test set. The asynchronous search waits for the test.
+class ShopPlacement final : public StubMapObjectPlacementService {
+public:
+    bool HasConstructionPosition(const IMapObject*, std::optional<BusinessSectorsTypes> sector,
+                                 std::optional<engine::Vector2Int> size, std::optional<engine::Vector2Int>,
+                                 tasks::CancellationToken) override {
+        searched.emplace_back(sector.value_or(BusinessSectorsTypes::Unsupported),
+                              size.value_or(engine::Vector2Int{}));
+        return hasRoom;
+    }
+    void HasConstructionPositionAsync(const IMapObject*, std::optional<BusinessSectorsTypes>,
+                                      std::optional<engine::Vector2Int>, std::optional<engine::Vector2Int>,
+                                      tasks::CancellationToken, BoolCallback callback) override {
+        pendingChecks.push_back(std::move(callback));
+    }
+    void GetConstructableCameraPositionAsync(engine::Vector2Int start, const SearchData& search,
+                                             tasks::CancellationToken, CellCallback callback) override {
+        starts.push_back(start);
+        sizes.push_back(search.BuildingDimension);
+        callback(freeCell);
+    }
+    bool hasRoom = true;
+    std::optional<engine::Vector2Int> freeCell = engine::Vector2Int{4, 6};
+    std::vector<std::pair<BusinessSectorsTypes, engine::Vector2Int>> searched;
+    std::vector<BoolCallback> pendingChecks;
+    std::vector<engine::Vector2Int> starts;
+    std::vector<engine::Vector2Int> sizes;
+};
+
+class ShopPopulation final : public ICityPopulation {
+public:
+    int CurrentDistinctionLimit() const override { return 0; }
+    int GetPopulationCapacity() const override { return 0; }
+    int GetTotalCityPopulation() const override { return 0; }
+    bool CanBeBuilding(int population) override {
+        asked.push_back(population);
+        return population <= room;
+    }
+    bool HasPopulation(int) const override { return true; }
+    int room = 1000;
+    std::vector<int> asked;
+};
+
+class ShopPopups final : public IPopupManager {
+public:
+    bool IsPopupActive(std::string_view) const override { return false; }
+    bool HasNoActivePopup() const override { return shown.empty(); }
+    void Show(std::shared_ptr<PopupSettings> settings, ResultCallback) override {
+        shown.push_back(std::move(settings));
+    }
+    std::vector<std::shared_ptr<PopupSettings>> shown;
+};
+
+class ShopTutorials final : public IHardTutorial, public IHintTutorial {
+public:
+    bool IsTutorialCompleted() const override { return completed; }
+    bool IsHintTutorialActive() const override { return hint; }
+    bool completed = true;
+    bool hint = false;
+};
+
+class ShopMergeService final : public IMergeService {
+public:
+    bool IsActive() const override { return false; }
+    void ExecuteMergeService(bool construct, bool autoMerge) override {
+        started.emplace_back(construct, autoMerge);
+    }
+    std::vector<std::pair<bool, bool>> started;
+};
+
+// Records the spending reports.
+class ShopAnalytics final : public testing::QueltAnalyticsStub {
+public:
+    using IQueltAnalytics::OnPlayerCurrenciesDecrease;
+    void OnPlayerCurrenciesDecrease(CurencyType type, int amount, CurrenciesSpendingPlace place,
+                                    const std::string& target) override {
+        spent.push_back(std::string(CurencyTypeName(type)) + " " + std::to_string(amount) + " at " +
+                        CurrenciesSpendingPlaceName(place) + " for " + target);
+    }
+    std::vector<std::string> spent;
+};
+
+// -- Catalogue builders ---------------------------------------------------------------------------
+
+inline std::shared_ptr<BuildingItemData> Entry(int id, int softPrice = 100) {
+    auto entry = std::make_shared<BuildingItemData>();
+    entry->Id = id;
+    entry->ArtId = id;
+    entry->IsAvailable = true;
+    entry->Instance = std::make_shared<BuildingInstanceData>();
+    entry->Instance->Price.SoftPrice = softPrice;
+    entry->Instance->Price.PriceType = PriceType::Soft;
+    entry->Instance->Size = {2.0f, 2.0f};
+    return entry;
+}
+
+inline BuildingCategoryData Category(BuildingsCategories type,
+                                     std::vector<std::shared_ptr<BuildingItemData>> items, bool isNew = false,
+                                     int unlockLevel = 0) {
+    BuildingCategoryData category;
+    category.CategoryType = type;
+    category.IsNew = isNew;
+    category.UnlockLevel = unlockLevel;
+    BuildingSubCategoryData sub;
+    sub.SubCategoryType = BuildingSubCategories::Common;
+    sub.BuildingItemsData = std::move(items);
+    category.SubCategoryData.push_back(std::move(sub));
+    return category;
+}
+
+inline BuildingSectorData Sector(BusinessSectorsTypes type, std::vector<BuildingCategoryData> categories) {
+    return BuildingSectorData{type, std::move(categories)};
+}
+
+// -- The fixture ----------------------------------------------------------------------------------
+
+class BuildingShopServiceTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        m_savedChannels = Logging::ActiveChannels();
+        Logging::ActiveChannels(LoggingChannel::All);
+        testing::GameContextValues values;
+        values.engine = &engine;
+        values.rebind = [this](FarrowdaleGameContext& game) {
+            ioc::InjectionBinder& binder = game.GetInjectionBinder();
+            ServerFacadeKeys::Bind(binder).ToValue(server);
+            binder.Bind<IPlayerResources>().ToValue(std::static_pointer_cast<IPlayerResources>(wallet));
+            binder.Bind<IConstructionController>().ToValue(
+                std::static_pointer_cast<IConstructionController>(construction));
+            binder.Bind<IMapObjectPlacementService>().ToValue(
+                std::static_pointer_cast<IMapObjectPlacementService>(placement));
+            binder.Bind<ICityPopulation>().ToValue(std::static_pointer_cast<ICityPopulation>(population));
+            binder.Bind<IPopupManager>().ToValue(std::static_pointer_cast<IPopupManager>(popups));
+            binder.Bind<IHardTutorial>().ToValue(std::static_pointer_cast<IHardTutorial>(tutorials));
+            binder.Bind<IHintTutorial>().ToValue(std::static_pointer_cast<IHintTutorial>(tutorials));
+            binder.Bind<IMergeService>().ToValue(std::static_pointer_cast<IMergeService>(merge));
+            binder.Bind<IQueltAnalytics>().ToValue(std::static_pointer_cast<IQueltAnalytics>(analytics));
+            binder.Bind<IGameManager>().ToValue(std::make_shared<testing::GameManagerStub>());
+            if (rebind) {
+                rebind(game);
+            }
+        };
+        testing::StartGameContext(context, std::move(values));
+        shopInterface = context.GetInjectionBinder().GetInstance<IBuildingShopService>().get();
+        shop = dynamic_cast<BuildingShopService*>(shopInterface);
+        ASSERT_NE(shop, nullptr) << "the shop is bound as the one IBuildingShopService";
+    }
+    void TearDown() override { Logging::ActiveChannels(m_savedChannels); }
+
+    template <typename T>
+    T& Instance() {
+        return *context.GetInjectionBinder().GetInstance<T>();
+    }
+
+    // Starts the shop and answers its catalogue requests.
+    void StartWith(std::vector<BuildingSectorData> buildings, std::vector<BuildingSectorData> terrain = {}) {
+        shop->Init();
+        ASSERT_EQ(server->buildings.size(), 1U);
+        ASSERT_EQ(server->terrain.size(), 1U);
+        server->buildings.back()(std::move(buildings));
+        server->terrain.back()(std::move(terrain));
+    }
+
+    std::function<void(FarrowdaleGameContext&)> rebind;
+    std::shared_ptr<ShopServer> server = std::make_shared<ShopServer>();
+    std::shared_ptr<ShopWallet> wallet = std::make_shared<ShopWallet>();
+    std::shared_ptr<ShopConstruction> construction = std::make_shared<ShopConstruction>();
+    std::shared_ptr<ShopPlacement> placement = std::make_shared<ShopPlacement>();
+    std::shared_ptr<ShopPopulation> population = std::make_shared<ShopPopulation>();
+    std::shared_ptr<ShopPopups> popups = std::make_shared<ShopPopups>();
+    std::shared_ptr<ShopTutorials> tutorials = std::make_shared<ShopTutorials>();
+    std::shared_ptr<ShopMergeService> merge = std::make_shared<ShopMergeService>();
+    std::shared_ptr<ShopAnalytics> analytics = std::make_shared<ShopAnalytics>();
+    FarrowdaleGameContext context;
+    engine::Engine engine;
+    IBuildingShopService* shopInterface = nullptr;
+    BuildingShopService* shop = nullptr;
+
+private:
+    LoggingChannel m_savedChannels = LoggingChannel::All;
+};
+
+}  // namespace fd::test
