@@ -79,8 +79,9 @@ protected:
         WholeGame::Options options;
         options.channels = options.channels | LoggingChannel::Buildings | LoggingChannel::Map;
         options.rebind = [this](FarrowdaleGameContext& context) {
-            CityGameManager::BindInto(context);
+            // The camera first: resolving the city makes the single instances that inject it.
             context.GetInjectionBinder().Bind<IGameCamera>().ToValue(camera);
+            CityGameManager::BindInto(context);
         };
         game = std::make_unique<WholeGame>(std::move(options));
         ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();

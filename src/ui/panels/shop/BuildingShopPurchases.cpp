@@ -171,7 +171,11 @@ void BuildingShopService::BuyBuilding(BuildingItem& item, BuyCallback onSuccess,
     purchase->price = instance.Price.Clone();
     purchase->population = instance.Population;
     purchase->experience = instance.Experience;
-    if (jPlayerResources == nullptr || !jPlayerResources->IsEnoughForBuy(&purchase->price, true, {})) {
+    if (jPlayerResources == nullptr) {
+        FD_LOG_WARNING(LoggingChannel::Debug, "Can not build - no wallet to pay from");
+        return;
+    }
+    if (!jPlayerResources->IsEnoughForBuy(&purchase->price, true, {})) {
         if (purchase->onNotEnoughMoney) {
             purchase->onNotEnoughMoney();
         }
