@@ -218,21 +218,24 @@ TEST_F(RewardServiceTest, EachRewardBoxGrantsItsOwnAwardsWhenHidden) {
     EXPECT_EQ(wallet->soft, 10);
 }
 
-// Flying rewards: one icon per award that has one, all from the target position, before any
-// award is granted; then every award is granted (the booster without an icon too).
+// Flying rewards: one item per award, all from the target position, before any award is granted
+// (an award without an icon flies without a template); then every award is granted.
 TEST_F(RewardServiceTest, FlyingRewardsLaunchIconsThenGrant) {
     std::vector<std::pair<int, std::string>> flown;
+    std::vector<bool> withIcon;
     signals::ScopedConnection heard =
         context.GetInjectionBinder().Get<AddRewardItemSignal>().AddListener([&](AddItemSettings item) {
             EXPECT_EQ(item.Position().X, 7.0f);
             EXPECT_FALSE(item.ScaleOnStart);
             flown.emplace_back(wallet->soft, item.AmountText);
+            withIcon.push_back(item.Prefab != nullptr);
         });
     service->AddRewardsUsingFlyAnimation(
         {WorthData(WorthType::Soft, 0, 10), WorthData(WorthType::Key, 0, 2),
          WorthData(WorthType::Energy, 0, 5), WorthData(WorthType::SeedBooster, 3, 1)},
         Vector3F{7, 8, 0}, AwardSourcePlace::QuestsAwards, nullptr, {});
-    EXPECT_EQ(flown, (std::vector<std::pair<int, std::string>>{{0, "10"}, {0, "2"}, {0, "5"}}));
+    EXPECT_EQ(flown, (std::vector<std::pair<int, std::string>>{{0, "10"}, {0, "2"}, {0, "5"}, {0, "1"}}));
+    EXPECT_EQ(withIcon, (std::vector<bool>{true, true, true, false})) << "the booster has no icon";
     EXPECT_EQ(wallet->soft, 10);
     EXPECT_EQ(wallet->keys, 2);
     EXPECT_EQ(wallet->energy, 5);

@@ -429,11 +429,13 @@ TEST_F(MapBuildingTest, ExperienceFliesFromTheBuildingsViewWhenItHasOne) {
         const char* name;
         bool mapView, ownView, container, flies;
     };
+    // Without a rewards container the icon still flies, without a template, so that what waits for
+    // its landing goes on.
     const std::vector<Case> cases = {
         {"view and container", true, true, true, true},
         {"no view of the building", true, false, true, false},
         {"no map view", false, true, true, false},
-        {"no rewards container", true, true, false, false},
+        {"no rewards container", true, true, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -453,7 +455,7 @@ TEST_F(MapBuildingTest, ExperienceFliesFromTheBuildingsViewWhenItHasOne) {
         if (c.flies) {
             EXPECT_EQ(flown[0].Target(), FlyDestinationType::Experience);
             EXPECT_EQ(flown[0].AmountText, "3");
-            EXPECT_EQ(flown[0].Prefab, &icon);
+            EXPECT_EQ(flown[0].Prefab, c.container ? &icon : nullptr);
             EXPECT_EQ(flown[0].Position().X, 3);
             EXPECT_EQ(flown[0].Position().Z, 5);
         }
