@@ -8,6 +8,7 @@
 #include "citylife/attentions/BuildingAttentionsController.h"
 #include "core/pools/VantorPool.h"
 #include "data/resources/ResourceSignals.h"
+#include "platform/ioc/BindSignalOnce.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -17,18 +18,6 @@
 #include "ui/hud/worldspace/BuildingStatesAttentionView.h"
 
 namespace fd {
-namespace {
-
-// A signal another group may have bound already (its listeners came first): one instance either way.
-template <typename S>
-void BindSignalUnlessBound(ioc::InjectionBinder& binder, ioc::CommandBinder& commands) {
-    if (!binder.HasBinding<S>()) {
-        commands.BindSignal<S>();
-    }
-}
-
-}  // namespace
-
 void BindAttentionServices(ioc::Context& context) {
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
     ioc::CommandBinder& commands = context.GetCommandBinder();
@@ -66,12 +55,12 @@ void BindAttentionServices(ioc::Context& context) {
     commands.BindSignal<SignalOnDialogBuildingAttentionTap>();
     commands.BindSignal<SignalOnSeedWishesTimerChange>();
     commands.BindSignal<SignalRefreshWishNumber>();
-    BindSignalUnlessBound<SignalOnBuildingUpgradeAttentionTap>(binder, commands);
-    BindSignalUnlessBound<SignalOnDwellingHouseAttentionTap>(binder, commands);
-    BindSignalUnlessBound<SignalOnCharacterAttentionTap>(binder, commands);
-    BindSignalUnlessBound<SignalOnSeedCollected>(binder, commands);
+    ioc::BindSignalOnce<SignalOnBuildingUpgradeAttentionTap>(binder);
+    ioc::BindSignalOnce<SignalOnDwellingHouseAttentionTap>(binder);
+    ioc::BindSignalOnce<SignalOnCharacterAttentionTap>(binder);
+    ioc::BindSignalOnce<SignalOnSeedCollected>(binder);
     // The controller dispatches it for every bubble it removes by id.
-    BindSignalUnlessBound<SignalOnHideAttention>(binder, commands);
+    ioc::BindSignalOnce<SignalOnHideAttention>(binder);
 }
 
 }  // namespace fd

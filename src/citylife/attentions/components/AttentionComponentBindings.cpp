@@ -2,6 +2,7 @@
 #include "citylife/attentions/components/BuildingAttentionComponent.h"
 #include "citylife/attentions/components/CharacterAttentionComponent.h"
 #include "citylife/attentions/components/LockedAreaAttentionComponent.h"
+#include "platform/ioc/BindSignalOnce.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "triggers/DarkModeStateChangedSignal.h"
@@ -11,24 +12,11 @@
 
 namespace fd {
 
-namespace {
-
-// The dark focus mode's signals have no group of their own yet: whichever group binds one first
-// makes the one instance the others use.
-template <typename S>
-void BindSignalOnce(ioc::InjectionBinder& binder) {
-    if (!binder.HasBinding<S>()) {
-        binder.Bind<S>().ToSingleton();
-    }
-}
-
-}  // namespace
-
 void BindAttentionComponents(ioc::Context& context) {
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
-    BindSignalOnce<DarkModeViewAddedSignal>(binder);
-    BindSignalOnce<DarkModeViewRemovedSignal>(binder);
-    BindSignalOnce<DarkModeStateChangedSignal>(binder);
+    ioc::BindSignalOnce<DarkModeViewAddedSignal>(binder);
+    ioc::BindSignalOnce<DarkModeViewRemovedSignal>(binder);
+    ioc::BindSignalOnce<DarkModeStateChangedSignal>(binder);
     // One new component per view that lists the name.
     binder.Bind<IMapObjectViewComponent>().To<BuildingAttentionComponent>().ToName(
         "BuildingAttentionComponent");

@@ -3,6 +3,7 @@
 #include <typeindex>
 
 #include "platform/assets/TemplateRegistry.h"
+#include "platform/ioc/BindSignalOnce.h"
 #include "platform/ioc/Context.h"
 #include "player/PlayerResourceSignals.h"
 #include "ui/framework/UIFilter.h"
@@ -18,19 +19,6 @@
 #include "ui/hud/balance/FlyingRewardSignals.h"
 
 namespace fd {
-
-namespace {
-
-// The counter signals the landing sends are the wallet's and the city's; bound here only where
-// their owners' groups have not.
-template <typename S>
-void BindSignalIfUnbound(ioc::Context& context) {
-    if (!context.GetInjectionBinder().HasBinding<S>()) {
-        context.GetCommandBinder().BindSignal<S>();
-    }
-}
-
-}  // namespace
 
 void RegisterFlyingRewardTemplates(assets::TemplateRegistry& registry) {
     RegisterFlyingBalanceItemPanel(registry);
@@ -49,16 +37,16 @@ void BindFlyingRewards(ioc::Context& context) {
     commands.BindSignal<SignalAddFlyingObject>();
     commands.BindSignal<SignalCancelFlyingRewardAnimation>();
     commands.BindSignal<SignalInfoQueltGemsCurrencyUpdate>();
-    BindSignalIfUnbound<SignalExperienceUpdate>(context);
-    BindSignalIfUnbound<StartSpentProductsAnimationSignal>(context);
-    BindSignalIfUnbound<SignalSoftCurrencyUpdate>(context);
-    BindSignalIfUnbound<SignalHardCurrencyUpdate>(context);
-    BindSignalIfUnbound<SignalGoldCurrencyUpdate>(context);
-    BindSignalIfUnbound<SignalBrickCurrencyUpdate>(context);
-    BindSignalIfUnbound<SignalEnergyCurrencyUpdate>(context);
-    BindSignalIfUnbound<SignalEnergyCapacityUpdate>(context);
-    BindSignalIfUnbound<SignalPopulationUpdate>(context);
-    BindSignalIfUnbound<SignalWarehouseProductsAmountChanged>(context);
+    ioc::BindSignalOnce<SignalExperienceUpdate>(binder);
+    ioc::BindSignalOnce<StartSpentProductsAnimationSignal>(binder);
+    ioc::BindSignalOnce<SignalSoftCurrencyUpdate>(binder);
+    ioc::BindSignalOnce<SignalHardCurrencyUpdate>(binder);
+    ioc::BindSignalOnce<SignalGoldCurrencyUpdate>(binder);
+    ioc::BindSignalOnce<SignalBrickCurrencyUpdate>(binder);
+    ioc::BindSignalOnce<SignalEnergyCurrencyUpdate>(binder);
+    ioc::BindSignalOnce<SignalEnergyCapacityUpdate>(binder);
+    ioc::BindSignalOnce<SignalPopulationUpdate>(binder);
+    ioc::BindSignalOnce<SignalWarehouseProductsAmountChanged>(binder);
 
     // The flying items listen from the start of the game, on the UI mediator container; the
     // balance view is shown with the HUD when loading ends, and stays among the default panels.

@@ -2,6 +2,7 @@
 
 #include "city/map/CityMapSignals.h"
 #include "city/map/ICitySectors.h"
+#include "platform/ioc/BindSignalOnce.h"
 #include "platform/ioc/Context.h"
 #include "ui/hud/BalanceCounterSignals.h"
 #include "ui/hud/panels/HudSignals.h"
@@ -10,19 +11,6 @@
 #include "ui/panels/shop/BuildingShopSignals.h"
 
 namespace fd {
-
-namespace {
-
-// Binds a signal the shop hears or sends whose sender's or listener's group may not bind it yet,
-// unless a group bound it before, so that whichever binds first makes the one instance.
-template <typename S>
-void BindSignalOnce(ioc::InjectionBinder& binder) {
-    if (!binder.HasBinding<S>()) {
-        binder.Bind<S>().ToSingleton();
-    }
-}
-
-}  // namespace
 
 void BindBuildingShopService(ioc::Context& context) {
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
@@ -36,9 +24,9 @@ void BindBuildingShopService(ioc::Context& context) {
     commands.BindSignal<SetBalanceCounterInfoSignal>();
     // The HUD's new-item marker (the HUD's group binds it first once it lands) and the map changes
     // that empty the free-space cache whose senders bind no signal of their own yet.
-    BindSignalOnce<SignalEnableNewItemOnHudShopButton>(binder);
-    BindSignalOnce<SignalOnDeleteRoads>(binder);
-    BindSignalOnce<SignalOnSubSectorUnlockedVerified>(binder);
+    ioc::BindSignalOnce<SignalEnableNewItemOnHudShopButton>(binder);
+    ioc::BindSignalOnce<SignalOnDeleteRoads>(binder);
+    ioc::BindSignalOnce<SignalOnSubSectorUnlockedVerified>(binder);
 }
 
 }  // namespace fd
