@@ -1,6 +1,8 @@
 #include "camera/CameraBindings.h"
 
+#include "camera/CameraSignals.h"
 #include "camera/GetScreenshotSignal.h"
+#include "camera/SignalOnCameraSwiped.h"
 #include "camera/InputSignals.h"
 #include "camera/TakeScreenshotCommand.h"
 #include "platform/ioc/Context.h"
@@ -22,6 +24,18 @@ void BindingCamera(ioc::Context& context) {
     commands.BindSignal<MapObjectMovedSignal>();
     commands.BindSignal<SignalOnStartLongTapMapObjectView>();
     commands.BindSignal<SignalOnEndLongTapMapObjectView>();
+    // The camera's signals.
+    commands.BindSignal<SignalOnCameraSwiped>();
+    commands.BindSignal<ZoomCameraSignal>();
+    commands.BindSignal<InertiaCameraSignal>();
+    commands.BindSignal<StartCameraAutoZoomSignal>();
+    commands.BindSignal<SignalOnAutoSwipeCamera>();
+    commands.BindSignal<SignalOnManualSwipe>();
+    commands.BindSignal<SignalOnManualZoom>();
+    commands.BindSignal<SignalEnableCamera>();
+    commands.BindSignal<SignalDisableCamera>();
+    BindGameCamera(context);
+    BindInputLayer(context);
 }
 
 }  // namespace fd

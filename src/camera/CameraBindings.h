@@ -6,7 +6,13 @@ namespace ioc {
 class Context;
 }
 
-// The city camera's group: the screenshot of the camera's view, asked for with GetScreenshotSignal.
+// The city camera's group: the screenshot of the camera's view, asked for with GetScreenshotSignal,
+// the camera's and the input layer's signals, then BindGameCamera and BindInputLayer.
 void BindingCamera(ioc::Context& context);
+
+// The camera service, its state and settings (GameCameraBindings.cpp).
+void BindGameCamera(ioc::Context& context);
+// The input layer checker and the input signals it dispatches (input/InputLayerBindings.cpp).
+void BindInputLayer(ioc::Context& context);
 
 }  // namespace fd
