@@ -2,8 +2,8 @@
 
 #include "camera/CameraSignals.h"
 #include "camera/GetScreenshotSignal.h"
-#include "camera/SignalOnCameraSwiped.h"
 #include "camera/InputSignals.h"
+#include "camera/SignalOnCameraSwiped.h"
 #include "camera/TakeScreenshotCommand.h"
 #include "platform/ioc/Context.h"
 #include "views/mapobjects/MapObjectView.h"  // the signals carry views: their type tags need the class
