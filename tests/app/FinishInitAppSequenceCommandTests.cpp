@@ -92,22 +92,30 @@ struct Zoom {
 
 class JournalCamera final : public IGameCamera {
 public:
+    // The overloads this double does not record keep the interface's bodies.
+    using IGameCamera::FocusOnMapObject;
+    using IGameCamera::GetMapObjectPosition;
+    using IGameCamera::SwipeTo;
+    using IGameCamera::ZoomTo;
     explicit JournalCamera(Journal& journal) : m_journal(journal) {}
     void ZoomTo(const std::shared_ptr<IMapObject>& mapObject, CameraSwipeMode mode, float zoom,
-                CameraDuration duration, bool hard) override {
-        zooms.push_back({mapObject, 0.0f, 0.0f, mode, zoom, duration, hard, std::nullopt});
+                std::optional<CameraDuration> duration, bool hard) override {
+        zooms.push_back({mapObject, 0.0f, 0.0f, mode, zoom, duration.value_or(CameraDuration()), hard, std::nullopt});
         m_journal.push_back("camera to object");
     }
-    void ZoomTo(float x, float y, CameraSwipeMode mode, float zoom, CameraDuration duration, bool hard,
-                bool autoZoom) override {
-        zooms.push_back({nullptr, x, y, mode, zoom, duration, hard, autoZoom});
+    void ZoomTo(Vector2F position, CameraSwipeMode mode, float zoom, std::optional<CameraDuration> duration,
+                bool hard, bool autoZoom) override {
+        const float x = position.X;
+        const float y = position.Y;
+        zooms.push_back({nullptr, x, y, mode, zoom, duration.value_or(CameraDuration()), hard, autoZoom});
         m_journal.push_back("camera to position");
     }
-    void FocusOnMapObject(const std::shared_ptr<IMapObject>& /*mapObject*/, std::optional<float> /*zoom*/,
+    CameraDuration FocusOnMapObject(const std::shared_ptr<IMapObject>& /*mapObject*/, std::optional<float> /*zoom*/,
                           bool /*activeZoom*/) override {
         m_journal.push_back("camera focus");
+        return {};
     }
-    std::vector<Zoom> zooms;
+    std::vector<struct Zoom> zooms;
 
 private:
     Journal& m_journal;

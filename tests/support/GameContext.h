@@ -7,6 +7,7 @@
 #include "app/root/FarrowdaleGameContext.h"
 #include "core/sound/SoundSettings.h"
 #include "data/settings/BuildSettings.h"
+#include "camera/GameCameraSettings.h"
 #include "data/settings/ICityMapSettings.h"
 #include "platform/engine/Engine.h"
 #include "vocabulary/NetworkSettings.h"
@@ -27,6 +28,7 @@ struct GameContextValues {
     std::shared_ptr<IBuildSettings> buildSettings = std::make_shared<BuildSettings>();
     std::shared_ptr<fd::NetworkSettings> networkSettings = std::make_shared<fd::NetworkSettings>();
     std::shared_ptr<ICityMapSettings> cityMapSettings;
+    std::shared_ptr<GameCameraSettings> cameraSettings = std::make_shared<GameCameraSettings>();
     std::shared_ptr<fd::SoundSettings> soundSettings = std::make_shared<fd::SoundSettings>();
     IUIManager* uiManager = nullptr;
     IPopupManager* popupManager = nullptr;
@@ -49,6 +51,7 @@ inline FarrowdaleGameContext& StartGameContext(FarrowdaleGameContext& context,
     context.BuildSettings = std::move(values.buildSettings);
     context.NetworkSettings = std::move(values.networkSettings);
     context.CityMapSettings = std::move(values.cityMapSettings);
+    context.CameraSettings = std::move(values.cameraSettings);
     context.SoundSettings = std::move(values.soundSettings);
     context.UIManagerObject = values.uiManager;
     context.PopupManager = values.popupManager;

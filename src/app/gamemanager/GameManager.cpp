@@ -1,5 +1,7 @@
 #include "app/gamemanager/GameManager.h"
 
+#include "camera/IGameCameraModel.h"
+
 #include <algorithm>
 #include <string>
 
@@ -49,10 +51,13 @@ GameManager::~GameManager() = default;
 
 void GameManager::Inject(ioc::Injector& in) {
     in(jCityMapEndpoints)(jSignalOnCityMapLoaded)(jSignalOnMapObjectChangedSelect)(jSignalOnUserBusinessSectorsUpdate)(jFinishApplicationInitSignal)(jSignalOnApplicationPause)(jSignalOnFinishRestoreCity)(jSignalOnFinishLoadCityMapSequence)
-        .IfBound(jBuildingAttentionsController);
+        .IfBound(jBuildingAttentionsController)
+        .IfBound(jGameCameraModel);
 }
 
 void GameManager::PostConstruct() {
+    // The bound camera state is the current camera until another one is set.
+    m_currentGameCamera = jGameCameraModel;
     m_connections += jSignalOnMapObjectChangedSelect->AddListener(
         [this](MapObjectView* view, bool active) { OnChangedSelect(view, active); });
     m_connections += jFinishApplicationInitSignal->AddOnce([this] { m_isApplicationLoaded = true; });

@@ -154,6 +154,8 @@ private:
     SignalOnFinishLoadCityMapSequence* jSignalOnFinishLoadCityMapSequence = nullptr;
     // When bound: its attention bubbles go with the map views.
     IBuildingAttentionsController* jBuildingAttentionsController = nullptr;
+    // When bound: the camera state, the current camera from the start.
+    IGameCameraModel* jGameCameraModel = nullptr;
 
     LoadedCityMaps m_loadedCityMaps;
     MapViews m_cityMapViews;

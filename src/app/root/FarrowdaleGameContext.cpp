@@ -24,6 +24,7 @@
 #include "core/sound/SoundSettings.h"
 #include "data/resources/ResourcesBindings.h"
 #include "data/settings/IBuildSettings.h"
+#include "camera/GameCameraSettings.h"
 #include "data/settings/ICityMapSettings.h"
 #include "data/settings/SettingsBindings.h"
 #include "data/signals/SignalOnApplicationQuit.h"
@@ -154,6 +155,7 @@ void FarrowdaleGameContext::AddCoreComponents() {
     BindValue<fd::NetworkSettings>(binder, NetworkSettings);
     BindValue<fd::SoundSettings>(binder, SoundSettings);
     BindValue<ICityMapSettings>(binder, CityMapSettings);
+    BindValue<GameCameraSettings>(binder, CameraSettings);
     BindValue<IGlobalMapObjectViewSettings>(binder, MapObjectViewSettings);
     BindValue<IUIManager>(binder, UIManagerObject);
     BindValue<IPopupManager>(binder, PopupManager);

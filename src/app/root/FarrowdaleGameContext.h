@@ -18,6 +18,7 @@ class Engine;
 
 class PlatformServices;
 class ProcessState;
+class GameCameraSettings;
 class ICityMapSettings;
 class IGlobalMapObjectViewSettings;
 class IBuildSettings;
@@ -65,6 +66,7 @@ public:
     std::shared_ptr<IBuildSettings> BuildSettings;
     std::shared_ptr<fd::NetworkSettings> NetworkSettings;
     std::shared_ptr<ICityMapSettings> CityMapSettings;
+    std::shared_ptr<GameCameraSettings> CameraSettings;
     // The one view settings asset of the map object views.
     std::shared_ptr<IGlobalMapObjectViewSettings> MapObjectViewSettings;
     std::shared_ptr<fd::SoundSettings> SoundSettings;

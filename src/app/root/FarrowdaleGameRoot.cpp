@@ -13,6 +13,7 @@
 #include "data/localdata/ILocalDataManager.h"
 #include "data/prefs/IGamePrefs.h"
 #include "data/settings/IBuildSettings.h"
+#include "camera/GameCameraSettings.h"
 #include "data/settings/ICityMapSettings.h"
 #include "data/signals/SignalOnApplicationQuit.h"
 #include "debug/IMemoryObserver.h"
@@ -58,6 +59,7 @@ void FarrowdaleGameRoot::Awake() {
     context.BuildSettings = m_fields.buildSettings;
     context.NetworkSettings = m_fields.networkSettings;
     context.CityMapSettings = m_fields.cityMapSettings;
+    context.CameraSettings = m_fields.cameraSettings;
     context.MapObjectViewSettings = m_fields.mapObjectViewSettings;
     context.SoundSettings = m_fields.soundSettings;
     context.UIManagerObject = m_fields.uiManager;

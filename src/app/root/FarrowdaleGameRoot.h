@@ -15,6 +15,7 @@ class SettingsAssetStore;
 }
 
 class FarrowdaleGameContext;
+class GameCameraSettings;
 class ICityMapSettings;
 class IGlobalMapObjectViewSettings;
 class IBuildSettings;
@@ -36,6 +37,7 @@ struct FarrowdaleGameRootFields {
     std::shared_ptr<IBuildSettings> buildSettings;
     std::shared_ptr<fd::NetworkSettings> networkSettings;
     std::shared_ptr<ICityMapSettings> cityMapSettings;
+    std::shared_ptr<GameCameraSettings> cameraSettings;
     std::shared_ptr<IGlobalMapObjectViewSettings> mapObjectViewSettings;
     std::shared_ptr<fd::SoundSettings> soundSettings;
     IUIManager* uiManager = nullptr;

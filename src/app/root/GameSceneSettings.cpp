@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "camera/GameCameraSettingsJson.h"
 #include "data/settings/BuildSettings.h"
 #include "data/settings/BuildSettingsAsset.h"
 #include "data/settings/CityMapSettings.h"
@@ -27,6 +28,7 @@ FarrowdaleGameRootFields LoadGameSceneSettings(assets::SettingsAssetStore& store
     }
     fields.networkSettings = assets::Get<NetworkSettings>(store, "NetworkSettings");
     fields.cityMapSettings = assets::Get<CityMapSettings>(store, CityMapSettings::kAssetName);
+    fields.cameraSettings = assets::Get<GameCameraSettings>(store, GameCameraSettings::kAssetName);
     fields.mapObjectViewSettings =
         assets::Get<GlobalMapObjectViewSettings>(store, GlobalMapObjectViewSettings::kAssetName);
     return fields;

@@ -1,5 +1,7 @@
 #include "app/root/GameScenes.h"
 
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "app/root/ApplicationEventsView.h"
@@ -10,7 +12,11 @@
 #include "app/root/LogErrorReporter.h"
 #include "app/root/PlatformServices.h"
 #include "app/root/ProcessState.h"
+#include "camera/CameraBounds.h"
+#include "camera/GameCameraInitView.h"
+#include "camera/GameCameraSettings.h"
 #include "core/sound/SoundClipsStorage.h"
+#include "core/utilities/MapObjectGeometry.h"
 #include "core/sound/SoundSettings.h"
 #include "core/sound/SoundSource.h"
 #include "data/resources/AssetBundleManager.h"
@@ -22,7 +28,10 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Quaternion.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Transform.h"
+#include "platform/input/Camera.h"
 #include "platform/prefs/DataFolders.h"
 #include "ui/framework/LoadRawImageFromResourcesEffect.h"
 #include "ui/framework/RegistryPanelTemplates.h"
@@ -97,6 +106,27 @@ void BuildCityMapViews(engine::Engine& engine, engine::GameObject& root) {
     engine.CreateGameObject("GlobalMapPlaceholder", &city).AddComponent<GlobalMapPlaceholder>();
 }
 
+// The city camera: the engine camera tagged main, looking down on the city at the camera's pitch
+// and yaw, with the box the centre of its view stays in (on an object of its own, so that it stays
+// where the camera moves). The camera's initialiser hands both to the camera service when it
+// registers. Its start zoom is the settings' default zoom (else their largest).
+void BuildCityCamera(engine::Engine& engine, engine::GameObject& root, const GameCameraSettings* settings) {
+    constexpr float kHeight = 50.0f;
+    constexpr float kBoxSize = 1000.0f;
+    engine.CreateGameObject("CameraBounds", &root).AddComponent<CameraBounds>().Bounds = {
+        {0.0f, 0.0f, 0.0f}, {kBoxSize, 1.0f, kBoxSize}};
+    engine::GameObject& object = engine.CreateGameObject("Main Camera", &root);
+    object.SetTag(std::string(input::Camera::kMainCameraTag));
+    object.GetTransform().SetRotation(engine::Quaternion::Euler(MapObjectGeometry::kCameraPitchDegrees,
+                                                                MapObjectGeometry::kCameraYawDegrees, 0.0f));
+    object.GetTransform().SetPosition({0.0f, kHeight, 0.0f});
+    auto& camera = object.AddComponent<input::Camera>();
+    if (settings != nullptr) {
+        camera.orthographicSize = settings->DefaultZoom() > 0.0f ? settings->DefaultZoom() : settings->MaxZoom();
+    }
+    object.AddComponent<GameCameraInitView>().AngleDegrees = MapObjectGeometry::kCameraPitchDegrees;
+}
+
 }  // namespace
 
 struct GameProcessState {
@@ -155,6 +185,7 @@ void GameProcess::RegisterScenes() {
     m_engine.Scenes().RegisterScene("Game", [this](engine::Scene& scene) {
         engine::Engine& current = scene.GetEngine();
         FarrowdaleGameRootFields fields = LoadGameSceneSettings(m_state->settingsAssets);
+        const std::shared_ptr<GameCameraSettings> cameraSettings = fields.cameraSettings;
         fields.activeLogChannels = m_options.logChannels;
         fields.platformServices = &m_state->platform;
         fields.processState = &m_state->process;
@@ -176,6 +207,7 @@ void GameProcess::RegisterScenes() {
         current.CreateGameObject("ApplicationEvents", &root).AddComponent<ApplicationEventsView>();
         current.CreateGameObject("LogErrorReporter", &root).AddComponent<LogErrorReporter>();
         BuildCityMapViews(current, root);
+        BuildCityCamera(current, root, cameraSettings.get());
     });
     m_engine.Scenes().RegisterScene(kClosedScene, [](engine::Scene& /*scene*/) {});
 }

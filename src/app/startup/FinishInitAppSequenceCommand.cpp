@@ -71,7 +71,7 @@ void FinishInitAppSequenceCommand::PointCamera() {
         return;
     }
     const engine::Vector3 position = town->GetTransform().Position();
-    jGameCamera->ZoomTo(position.x, position.z, CameraSwipeMode::Jump, zoom, duration, true, true);
+    jGameCamera->ZoomTo(Vector2F(position.x, position.z), CameraSwipeMode::Jump, zoom, duration, true, true);
 }
 
 engine::Routine FinishInitAppSequenceCommand::HideLoadingScreen(IBuildingShopService* shop,

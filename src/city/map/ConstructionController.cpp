@@ -150,7 +150,7 @@ void ConstructionController::FocusOnFirstTownRoad() const {
     }
     const Vector2F road = town->GetFirstRoadPosition();
     const float zoom = model->MinZoom() + (model->MaxZoom() - model->MinZoom()) * kFirstRoadZoomShare;
-    jGameCamera->ZoomTo(road.X, road.Y, CameraSwipeMode::Fly, zoom, CameraDuration::Speed(4.0f), true, false);
+    jGameCamera->ZoomTo(road, CameraSwipeMode::Fly, zoom, CameraDuration::Speed(4.0f), true, false);
 }
 
 void ConstructionController::CreateMapObject(const BuildingItemData& itemData, engine::Vector3 position,

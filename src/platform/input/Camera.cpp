@@ -34,6 +34,31 @@ engine::Vector3 Camera::WorldToScreenPoint(const engine::Vector3& worldPoint) co
             forward};
 }
 
+engine::Vector3 Camera::ScreenToWorldPoint(const engine::Vector3& screenPoint) const {
+    const Ray ray = ScreenPointToRay(screenPoint);
+    return ray.GetPoint(screenPoint.z);
+}
+
+engine::Vector3 Camera::ScreenToViewportPoint(const engine::Vector3& screenPoint) const {
+    const float width = static_cast<float>(pixelWidth);
+    const float height = static_cast<float>(pixelHeight);
+    return {width > 0.0f ? screenPoint.x / width : 0.0f, height > 0.0f ? screenPoint.y / height : 0.0f,
+            screenPoint.z};
+}
+
+engine::Vector3 Camera::ViewportToScreenPoint(const engine::Vector3& viewportPoint) const {
+    return {viewportPoint.x * static_cast<float>(pixelWidth), viewportPoint.y * static_cast<float>(pixelHeight),
+            viewportPoint.z};
+}
+
+engine::Vector3 Camera::WorldToViewportPoint(const engine::Vector3& worldPoint) const {
+    return ScreenToViewportPoint(WorldToScreenPoint(worldPoint));
+}
+
+engine::Vector3 Camera::ViewportToWorldPoint(const engine::Vector3& viewportPoint) const {
+    return ScreenToWorldPoint(ViewportToScreenPoint(viewportPoint));
+}
+
 Camera* Camera::Main() {
     const engine::Engine* current = engine::Engine::Current();
     if (current == nullptr) {

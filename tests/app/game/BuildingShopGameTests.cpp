@@ -19,6 +19,7 @@
 #include "platform/input/Physics.h"
 #include "player/IPlayerResources.h"
 #include "support/WholeGame.h"
+#include "support/SceneCamera.h"
 #include "ui/hud/panels/HudSignals.h"
 #include "ui/panels/IBuildingShopService.h"
 #include "ui/panels/shop/BuildingItem.h"
@@ -96,10 +97,8 @@ protected:
         engine::GameObject& ground = game->Engine().CreateGameObject("Ground");
         ground.SetLayer(kGroundLayer);
         ground.AddComponent<input::BoxCollider>().size = {1000.0f, 0.1f, 1000.0f};
-        engine::GameObject& camera = game->Engine().CreateGameObject("Main Camera");
-        camera.SetTag(std::string(input::Camera::kMainCameraTag));
+        input::Camera& camera = fd::testing::SceneMainCamera(game->Engine());
         camera.GetTransform().SetRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
-        camera.AddComponent<input::Camera>();
         cameraModel.position = {static_cast<float>(cell.x) + 0.5f, 0.0f, static_cast<float>(cell.y) + 0.5f};
         camera.GetTransform().SetPosition(cameraModel.position + engine::Vector3{0.0f, 50.0f, 0.0f});
         auto* manager = dynamic_cast<GameManager*>(game->Get<IGameManager>().get());

@@ -23,6 +23,7 @@
 #include "platform/tasks/WorkerPool.h"
 #include "support/CityLoad.h"
 #include "support/WholeGame.h"
+#include "support/SceneCamera.h"
 #include "ui/popups/NetworkErrorPopup.h"
 #include "views/map/CityMapView.h"
 #include "views/mapobjects/IsometryUtils.h"
@@ -147,14 +148,12 @@ TEST_F(CityMapLoadViewsGameTest, AConfirmedBuildingIsFoundUnderItsNewIdOnly) {
     engine::GameObject& ground = game->Engine().CreateGameObject("Ground");
     ground.SetLayer(5);
     ground.AddComponent<input::BoxCollider>().size = {1000.0f, 0.1f, 1000.0f};
-    engine::GameObject& camera = game->Engine().CreateGameObject("Main Camera");
-    camera.SetTag(std::string(input::Camera::kMainCameraTag));
+    input::Camera& camera = fd::testing::SceneMainCamera(game->Engine());
     camera.GetTransform().SetRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
     const auto town = maps.at(BusinessSectorsTypes::Town);
     const engine::Vector2Int centre = town->GetEmptyCells().at(town->GetEmptyCells().size() / 2);
     camera.GetTransform().SetPosition(
         {static_cast<float>(centre.x) + 0.5f, 50.0f, static_cast<float>(centre.y) + 0.5f});
-    camera.AddComponent<input::Camera>();
 
     BuildingItemData item;
     item.Id = kHouse;

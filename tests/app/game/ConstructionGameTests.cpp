@@ -22,6 +22,7 @@
 #include "support/MapViewStandIn.h"
 #include "support/RequestParameter.h"
 #include "support/WholeGame.h"
+#include "support/SceneCamera.h"
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
 #include "views/mapobjects/components/MapObjectDrag.h"
 #include "views/mapobjects/components/MapObjectSelect.h"
@@ -53,6 +54,11 @@ public:
 // Records the camera's flights to a map position.
 class RecordingCamera final : public IGameCamera {
 public:
+    // The overloads this double does not record keep the interface's bodies.
+    using IGameCamera::FocusOnMapObject;
+    using IGameCamera::GetMapObjectPosition;
+    using IGameCamera::SwipeTo;
+    using IGameCamera::ZoomTo;
     struct Flight {
         float x = 0.0f;
         float y = 0.0f;
@@ -62,12 +68,15 @@ public:
         bool hard = false;
         bool autoZoom = true;
     };
-    void ZoomTo(const std::shared_ptr<IMapObject>&, CameraSwipeMode, float, CameraDuration, bool) override {}
-    void ZoomTo(float x, float y, CameraSwipeMode mode, float zoom, CameraDuration duration, bool hard,
-                bool autoZoom) override {
-        flights.push_back({x, y, mode, zoom, duration, hard, autoZoom});
+    void ZoomTo(const std::shared_ptr<IMapObject>&, CameraSwipeMode, float, std::optional<CameraDuration>,
+                bool) override {}
+    void ZoomTo(Vector2F position, CameraSwipeMode mode, float zoom, std::optional<CameraDuration> duration,
+                bool hard, bool autoZoom) override {
+        const float x = position.X;
+        const float y = position.Y;
+        flights.push_back({x, y, mode, zoom, duration.value_or(CameraDuration()), hard, autoZoom});
     }
-    void FocusOnMapObject(const std::shared_ptr<IMapObject>&, std::optional<float>, bool) override {}
+    CameraDuration FocusOnMapObject(const std::shared_ptr<IMapObject>&, std::optional<float>, bool) override { return {}; }
     std::vector<Flight> flights;
 };
 
@@ -101,10 +110,8 @@ protected:
         engine::GameObject& ground = game->Engine().CreateGameObject("Ground");
         ground.SetLayer(kGroundLayer);
         ground.AddComponent<input::BoxCollider>().size = {1000.0f, 0.1f, 1000.0f};
-        cameraObject = &game->Engine().CreateGameObject("Main Camera");
-        cameraObject->SetTag(std::string(input::Camera::kMainCameraTag));
+        cameraObject = &fd::testing::SceneMainCamera(game->Engine()).GetGameObject();
         cameraObject->GetTransform().SetRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
-        cameraObject->AddComponent<input::Camera>();
     }
     void TearDown() override { input::LayerMask::ResetNames(); }
 

@@ -150,9 +150,15 @@ public:
 
 class RecordingCamera final : public IGameCamera {
 public:
-    void ZoomTo(const std::shared_ptr<IMapObject>&, CameraSwipeMode, float, CameraDuration, bool) override {}
-    void ZoomTo(float, float, CameraSwipeMode, float, CameraDuration, bool, bool) override {}
-    void FocusOnMapObject(const std::shared_ptr<IMapObject>&, std::optional<float>, bool) override {}
+    // The overloads this double does not record keep the interface's bodies.
+    using IGameCamera::FocusOnMapObject;
+    using IGameCamera::GetMapObjectPosition;
+    using IGameCamera::SwipeTo;
+    using IGameCamera::ZoomTo;
+    void ZoomTo(const std::shared_ptr<IMapObject>&, CameraSwipeMode, float, std::optional<CameraDuration>,
+                bool) override {}
+    void ZoomTo(Vector2F, CameraSwipeMode, float, std::optional<CameraDuration>, bool, bool) override {}
+    CameraDuration FocusOnMapObject(const std::shared_ptr<IMapObject>&, std::optional<float>, bool) override { return {}; }
     Vector2F GetMapObjectPosition(const MapObjectView&) const override { return position; }
     void SwipeTo(Vector2F target, CameraSwipeMode mode, std::function<void()>, bool) override {
         swipes.emplace_back(target, mode);

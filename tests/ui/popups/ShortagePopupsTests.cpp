@@ -80,13 +80,20 @@ public:
 
 class RecordingCamera final : public IGameCamera {
 public:
-    void ZoomTo(const std::shared_ptr<IMapObject>&, CameraSwipeMode, float, CameraDuration, bool) override {}
-    void ZoomTo(float, float, CameraSwipeMode, float, CameraDuration, bool, bool) override {}
-    void FocusOnMapObject(const std::shared_ptr<IMapObject>& mapObject, std::optional<float> zoom,
+    // The overloads this double does not record keep the interface's bodies.
+    using IGameCamera::FocusOnMapObject;
+    using IGameCamera::GetMapObjectPosition;
+    using IGameCamera::SwipeTo;
+    using IGameCamera::ZoomTo;
+    void ZoomTo(const std::shared_ptr<IMapObject>&, CameraSwipeMode, float, std::optional<CameraDuration>,
+                bool) override {}
+    void ZoomTo(Vector2F, CameraSwipeMode, float, std::optional<CameraDuration>, bool, bool) override {}
+    CameraDuration FocusOnMapObject(const std::shared_ptr<IMapObject>& mapObject, std::optional<float> zoom,
                           bool activeZoom) override {
         focused.push_back(mapObject);
         zooms.push_back(zoom);
         activeZooms.push_back(activeZoom);
+        return {};
     }
     std::vector<std::shared_ptr<IMapObject>> focused;
     std::vector<std::optional<float>> zooms;

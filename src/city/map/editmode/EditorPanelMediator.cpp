@@ -237,7 +237,7 @@ void EditorPanelMediator::FlyTo(BusinessSectorsTypes sector) const {
     if (jGameCamera == nullptr || !point) {
         return;
     }
-    jGameCamera->ZoomTo(point->first, point->second, CameraSwipeMode::Fly, ZoomPercentage,
+    jGameCamera->ZoomTo(Vector2F(point->first, point->second), CameraSwipeMode::Fly, ZoomPercentage,
                         CameraDuration::Speed(ZoomSpeed), true, false);
 }
 

@@ -125,6 +125,11 @@ public:
 // Every camera flight.
 class RecordingCamera final : public IGameCamera {
 public:
+    // The overloads this double does not record keep the interface's bodies.
+    using IGameCamera::FocusOnMapObject;
+    using IGameCamera::GetMapObjectPosition;
+    using IGameCamera::SwipeTo;
+    using IGameCamera::ZoomTo;
     struct Flight {
         float x;
         float y;
@@ -136,12 +141,15 @@ public:
     };
     std::vector<Flight> flights;
 
-    void ZoomTo(const std::shared_ptr<IMapObject>&, CameraSwipeMode, float, CameraDuration, bool) override {}
-    void ZoomTo(float x, float y, CameraSwipeMode mode, float zoom, CameraDuration duration, bool hard,
-                bool autoZoom) override {
-        flights.push_back({x, y, mode, zoom, duration, hard, autoZoom});
+    void ZoomTo(const std::shared_ptr<IMapObject>&, CameraSwipeMode, float, std::optional<CameraDuration>,
+                bool) override {}
+    void ZoomTo(Vector2F position, CameraSwipeMode mode, float zoom, std::optional<CameraDuration> duration,
+                bool hard, bool autoZoom) override {
+        const float x = position.X;
+        const float y = position.Y;
+        flights.push_back({x, y, mode, zoom, duration.value_or(CameraDuration()), hard, autoZoom});
     }
-    void FocusOnMapObject(const std::shared_ptr<IMapObject>&, std::optional<float>, bool) override {}
+    CameraDuration FocusOnMapObject(const std::shared_ptr<IMapObject>&, std::optional<float>, bool) override { return {}; }
 };
 
 // A sector map for the game manager's point lookup.

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "platform/engine/Bounds.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Vector3.h"
+
+namespace fd {
+
+// The box the centre of the camera's view stays in, on the camera's scene object. Only the box's
+// extents count: it is centred on the component's origin and placed, turned and scaled by the
+// object's transform. Main thread only.
+class CameraBounds final : public engine::Component {
+public:
+    static constexpr float vAspect = 1.5f;
+    static constexpr float vSize = 0.75f;
+
+    engine::Bounds Bounds;
+
+    // `point` (a ground point) moved into the box shrunk by the ground the camera shows at `zoom`:
+    // projected onto each edge it lies outside of, edge by edge in order. The screen's aspect is
+    // that of the engine camera on this object (portrait 1080 x 1920 without one).
+    engine::Vector3 ClampByBorders(engine::Vector3 point, float zoom);
+
+    // The corners of the last clamp, and the point it gave.
+    const std::array<engine::Vector3, 4>& Vertices() const { return vertices; }
+    const engine::Vector3& Project() const { return project; }
+
+    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<CameraBounds>(*this); }
+
+private:
+    float ScreenAspect() const;
+
+    std::array<engine::Vector3, 4> vertices{};
+    engine::Vector3 project;
+};
+
+}  // namespace fd
