@@ -15,7 +15,8 @@ constexpr float kDegenerateEdge = 1e-5f;
 constexpr float kDegenerateAngle = 1e-15f;
 
 // The orthogonal projection of `p` onto the line through a and b.
-engine::Vector3 ProjectOntoLine(const engine::Vector3& a, const engine::Vector3& b, const engine::Vector3& p) {
+engine::Vector3 ProjectOntoLine(const engine::Vector3& a, const engine::Vector3& b,
+                                const engine::Vector3& p) {
     const engine::Vector3 edge = a - b;
     const float edgeLength = edge.Magnitude();
     const engine::Vector3 u = edgeLength <= kDegenerateEdge ? engine::Vector3{} : edge / edgeLength;
@@ -23,7 +24,8 @@ engine::Vector3 ProjectOntoLine(const engine::Vector3& a, const engine::Vector3&
     const float pointLength = toPoint.Magnitude();
     float angle = 0.0f;
     if (edgeLength * pointLength >= kDegenerateAngle) {
-        const float cosine = std::clamp(engine::Vector3::Dot(edge, toPoint) / (edgeLength * pointLength), -1.0f, 1.0f);
+        const float cosine =
+            std::clamp(engine::Vector3::Dot(edge, toPoint) / (edgeLength * pointLength), -1.0f, 1.0f);
         angle = std::acos(cosine);
     }
     const float length = pointLength * std::cos(angle);

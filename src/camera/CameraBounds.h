@@ -28,7 +28,9 @@ public:
     const std::array<engine::Vector3, 4>& Vertices() const { return vertices; }
     const engine::Vector3& Project() const { return project; }
 
-    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<CameraBounds>(*this); }
+    std::unique_ptr<engine::Component> Clone() const override {
+        return std::make_unique<CameraBounds>(*this);
+    }
 
 private:
     float ScreenAspect() const;

@@ -24,7 +24,9 @@ public:
     // A speed below zero stands for the configured automatic swipe speed.
     static constexpr CameraDuration DefaultSpeed() { return {CameraDurationMode::Speed, -1.0f}; }
 
-    static constexpr CameraDuration Speed(float unitsPerSecond) { return {CameraDurationMode::Speed, unitsPerSecond}; }
+    static constexpr CameraDuration Speed(float unitsPerSecond) {
+        return {CameraDurationMode::Speed, unitsPerSecond};
+    }
     static constexpr CameraDuration Time(float seconds) { return {CameraDurationMode::Time, seconds}; }
 
     // |p1 - p0| x modifier.
@@ -43,7 +45,8 @@ public:
     static constexpr CameraDuration MaxValue(const CameraDuration& a, const CameraDuration& b) {
         return a.m_value > b.m_value ? a : b;
     }
-    static constexpr CameraDuration WithFallback(const std::optional<CameraDuration>& a, const CameraDuration& b) {
+    static constexpr CameraDuration WithFallback(const std::optional<CameraDuration>& a,
+                                                 const CameraDuration& b) {
         return a.has_value() ? *a : b;
     }
     static constexpr CameraDuration From(const std::optional<CameraDuration>& a) {

@@ -39,8 +39,9 @@ void GameCameraDragSettings::LoadRecord(std::string_view key, Record& record) {
     Record saved;
     const Result<bool> read = ReadJsonText(text, saved);
     if (!read.Ok()) {
-        Logging::LogWarning(LoggingChannel::Camera, "[Camera] The saved camera settings \"" + std::string(key) +
-                                                        "\" cannot be read (" + read.Error().message +
+        Logging::LogWarning(LoggingChannel::Camera, "[Camera] The saved camera settings \"" +
+                                                        std::string(key) + "\" cannot be read (" +
+                                                        read.Error().message +
                                                         "); the settings asset's values are kept.");
         return;
     }

@@ -13,8 +13,9 @@ void GameCameraInitView::Inject(ioc::Injector& in) {
     ioc::View::Inject(in);
     in(jGameCamera);
     engine::GameObject& object = GetGameObject();
-    jGameCamera->Init(object.GetComponent<CameraBounds>(), Vector3F::ConverterVect3(GetTransform().Position()),
-                      AngleDegrees, object.GetComponent<input::Camera>());
+    jGameCamera->Init(object.GetComponent<CameraBounds>(),
+                      Vector3F::ConverterVect3(GetTransform().Position()), AngleDegrees,
+                      object.GetComponent<input::Camera>());
 }
 
 }  // namespace fd

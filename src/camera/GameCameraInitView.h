@@ -16,7 +16,8 @@ class GameCameraInitView final : public engine::CloneableComponent<GameCameraIni
 public:
     GameCameraInitView() = default;
     GameCameraInitView(const GameCameraInitView& other)
-        : engine::CloneableComponent<GameCameraInitView, ioc::View>(other), AngleDegrees(other.AngleDegrees) {}
+        : engine::CloneableComponent<GameCameraInitView, ioc::View>(other),
+          AngleDegrees(other.AngleDegrees) {}
 
     void Inject(ioc::Injector& in) override;
     IGameCamera* jGameCamera = nullptr;  // not owned

@@ -23,7 +23,8 @@ void GameCameraModel::PostConstruct() {
 rx::ReactiveProperty<float>* GameCameraModel::CurrentZoomPercentProperty() {
     const float min = m_minZoom.Value();
     const float max = m_maxZoom.Value();
-    const float percent = min == max ? 0.0f : std::clamp((m_currentZoom.Value() - min) / (max - min), 0.0f, 1.0f);
+    const float percent =
+        min == max ? 0.0f : std::clamp((m_currentZoom.Value() - min) / (max - min), 0.0f, 1.0f);
     m_currentZoomPercent.SetValue(percent);
     return &m_currentZoomPercent;
 }

@@ -148,7 +148,9 @@ public:
     void TimeToZoomRatio(float value) { _timeToZoomRatio = value; }
     // Dragging buildings; never null once the asset is made or read.
     const std::shared_ptr<fd::ObjectDragSettings>& ObjectDragSettings() const { return _objectDragSettings; }
-    void ObjectDragSettings(std::shared_ptr<fd::ObjectDragSettings> value) { _objectDragSettings = std::move(value); }
+    void ObjectDragSettings(std::shared_ptr<fd::ObjectDragSettings> value) {
+        _objectDragSettings = std::move(value);
+    }
     // Misc.
     bool ShouldFocusAfterMoved() const { return _shouldFocusAfterMoved; }
     void ShouldFocusAfterMoved(bool value) { _shouldFocusAfterMoved = value; }

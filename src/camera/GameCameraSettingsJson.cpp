@@ -55,7 +55,8 @@ nlohmann::ordered_json WriteDragSettings(const ObjectDragSettings& value) {
 // Parses `text` as one JSON object and reads it into a copy of `into` with `read`; `into` takes the
 // copy only when everything was read.
 template <typename T>
-Result<bool> ReadRecord(std::string_view text, T& into, const std::function<void(const nlohmann::json&, T&)>& read) {
+Result<bool> ReadRecord(std::string_view text, T& into,
+                        const std::function<void(const nlohmann::json&, T&)>& read) {
     if (text.empty()) {
         return false;
     }

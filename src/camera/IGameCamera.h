@@ -39,7 +39,8 @@ public:
 
     // When the scene's camera registers: the border box (may be null: no clamp), the camera's
     // position and pitch, and the engine camera (its orthographic size is the start zoom).
-    virtual void Init(CameraBounds* /*bounds*/, Vector3F /*position*/, float /*angle*/, input::Camera* /*camera*/) {}
+    virtual void Init(CameraBounds* /*bounds*/, Vector3F /*position*/, float /*angle*/,
+                      input::Camera* /*camera*/) {}
     virtual void SetZoomStatus(bool /*enabled*/) {}
     // One pinch step; ZoomFinish ends the pinch and starts the zoom inertia.
     virtual void Zoom(float /*zoomStrength*/) {}
@@ -50,13 +51,13 @@ public:
     virtual void Swipe(Vector3F /*direction*/) {}
     virtual void SwipeEnd() {}
     // An automatic move to a camera position, or to the camera position that shows a map position.
-    virtual void SwipeTo(Vector3F /*position*/, CameraSwipeMode /*mode*/, std::optional<CameraDuration> /*duration*/,
-                         bool /*hardAutoSwipe*/) {}
-    virtual void SwipeTo(Vector2F /*mapPosition*/, CameraSwipeMode /*mode*/, std::optional<CameraDuration> /*duration*/,
-                         bool /*hardAutoSwipe*/) {}
+    virtual void SwipeTo(Vector3F /*position*/, CameraSwipeMode /*mode*/,
+                         std::optional<CameraDuration> /*duration*/, bool /*hardAutoSwipe*/) {}
+    virtual void SwipeTo(Vector2F /*mapPosition*/, CameraSwipeMode /*mode*/,
+                         std::optional<CameraDuration> /*duration*/, bool /*hardAutoSwipe*/) {}
     // Moves to the map position; with `enableAutoZoom` it also zooms to `zoom`.
-    virtual void ZoomTo(Vector2F mapPosition, CameraSwipeMode mode, float zoom, std::optional<CameraDuration> duration,
-                        bool hardAutoSwipe, bool enableAutoZoom) = 0;
+    virtual void ZoomTo(Vector2F mapPosition, CameraSwipeMode mode, float zoom,
+                        std::optional<CameraDuration> duration, bool hardAutoSwipe, bool enableAutoZoom) = 0;
     // Moves to the map object without zooming; `zoom` only lengthens the computed duration.
     virtual void ZoomTo(const std::shared_ptr<IMapObject>& target, CameraSwipeMode mode, float zoom,
                         std::optional<CameraDuration> duration, bool hardAutoSwipe) = 0;
@@ -69,19 +70,22 @@ public:
     // Flies to a map position, object or view; returns the duration used. Without a zoom an object
     // is shown at the minimum zoom plus its grid width and height (a view that is not there counts
     // as one cell by one), and a position keeps the zoom unless it lies outside the zoom range.
-    virtual CameraDuration FocusOnMapObject(Vector2F /*position*/, std::optional<float> /*zoom*/, bool /*activeZoom*/) {
+    virtual CameraDuration FocusOnMapObject(Vector2F /*position*/, std::optional<float> /*zoom*/,
+                                            bool /*activeZoom*/) {
         return {};
     }
-    virtual CameraDuration FocusOnMapObject(const std::shared_ptr<IMapObject>& mapObject, std::optional<float> zoom,
-                                            bool activeZoom) = 0;
-    virtual CameraDuration FocusOnMapObject(const MapObjectView* /*view*/, std::optional<float> /*zoom*/) { return {}; }
+    virtual CameraDuration FocusOnMapObject(const std::shared_ptr<IMapObject>& mapObject,
+                                            std::optional<float> zoom, bool activeZoom) = 0;
+    virtual CameraDuration FocusOnMapObject(const MapObjectView* /*view*/, std::optional<float> /*zoom*/) {
+        return {};
+    }
     virtual void FocusByStaticPosition(IStaticPosition& /*position*/) {}
     // The camera's map position for a map object or its view ((0, 0) for none).
     virtual Vector2F GetMapObjectPosition(const std::shared_ptr<IMapObject>& /*mapObject*/) { return {}; }
     virtual Vector2F GetMapObjectPosition(const MapObjectView& /*view*/) const { return {}; }
     // Moves the camera to a side or the centre of the city map's grid.
-    virtual void AlignCamera(const ICityMap& /*cityMap*/, CameraAlignPosition /*align*/, CameraSwipeMode /*mode*/,
-                             std::optional<CameraDuration> /*duration*/) {}
+    virtual void AlignCamera(const ICityMap& /*cityMap*/, CameraAlignPosition /*align*/,
+                             CameraSwipeMode /*mode*/, std::optional<CameraDuration> /*duration*/) {}
     virtual void SetGrayscaleActive(bool /*active*/) {}
     virtual void SetHighlightActive(bool /*active*/) {}
 
@@ -95,7 +99,8 @@ public:
     virtual engine::Vector3 ScreenToViewportPoint(const engine::Vector3& point) const { return point; }
     // The first hit of a ray through the viewport point, up to 1000 units, against the layers of
     // `layerMask`; an empty hit when nothing is hit.
-    virtual input::RaycastHit RaycastViewportPoint(const engine::Vector3& /*viewportPoint*/, int /*layerMask*/) const {
+    virtual input::RaycastHit RaycastViewportPoint(const engine::Vector3& /*viewportPoint*/,
+                                                   int /*layerMask*/) const {
         return {};
     }
     // Whether the world point shows on screen (in front of the camera).
@@ -109,8 +114,8 @@ public:
     // Beside the moves above, for the panels that fly the camera back when they close: a move to a
     // map position at the automatic swipe speed; `onArrived` (may be empty) runs when the camera
     // state has reached it, which until the camera view applies the moves is at once.
-    virtual void SwipeTo(Vector2F /*mapPosition*/, CameraSwipeMode /*mode*/, std::function<void()> /*onArrived*/,
-                         bool /*hardAutoSwipe*/) {}
+    virtual void SwipeTo(Vector2F /*mapPosition*/, CameraSwipeMode /*mode*/,
+                         std::function<void()> /*onArrived*/, bool /*hardAutoSwipe*/) {}
 };
 
 }  // namespace fd

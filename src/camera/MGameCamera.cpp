@@ -9,6 +9,7 @@
 #include "camera/CameraSignals.h"
 #include "camera/GameCameraModel.h"
 #include "camera/GameCameraSettings.h"
+#include "camera/IGameCameraDragSettings.h"
 #include "camera/SignalOnCameraSwiped.h"
 #include "camera/SwipeInertia.h"
 #include "camera/ZoomInertia.h"
@@ -16,6 +17,7 @@
 #include "city/map/ICityMap.h"
 #include "core/logging/Logging.h"
 #include "core/utilities/MapObjectGeometry.h"
+#include "data/prefs/IGamePrefs.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Quaternion.h"
@@ -36,10 +38,8 @@ constexpr float kRaycastDistance = 1000.0f;
 
 const char* ModeName(CameraSwipeMode mode) {
     switch (mode) {
-        case CameraSwipeMode::Jump:
-            return "Jump";
-        case CameraSwipeMode::Fly:
-            return "Fly";
+        case CameraSwipeMode::Jump: return "Jump";
+        case CameraSwipeMode::Fly: return "Fly";
     }
     return nullptr;
 }
@@ -50,7 +50,8 @@ std::string ModeText(CameraSwipeMode mode) {
 }
 
 bool InViewport(const engine::Vector3& viewport) {
-    return viewport.x >= 0.0f && viewport.x <= 1.0f && viewport.y >= 0.0f && viewport.y <= 1.0f && viewport.z > 0.0f;
+    return viewport.x >= 0.0f && viewport.x <= 1.0f && viewport.y >= 0.0f && viewport.y <= 1.0f &&
+           viewport.z > 0.0f;
 }
 
 }  // namespace
@@ -59,9 +60,11 @@ MGameCamera::MGameCamera() = default;
 MGameCamera::~MGameCamera() = default;
 
 void MGameCamera::Inject(ioc::Injector& in) {
-    in(jSettings)(jState)(jFrameHooks)(jZoomCameraSignal)(jInertiaCameraSignal)(jStartCameraAutoZoomSignal)(
-        jSignalOnAutoSwipeCamera)(jSignalOnCameraSwiped);
-    in.IfBound(jGameManager).IfBound(jSignalReloadApplication);
+    in(jSettings)(jState)(jZoomCameraSignal)(jInertiaCameraSignal)(jStartCameraAutoZoomSignal)(jSignalOnAutoSwipeCamera)(jSignalOnCameraSwiped);
+    in.IfBound(jGameManager).IfBound(jSignalReloadApplication).IfBound(jFrameHooks);
+    if (in.Binder().HasBinding<IGamePrefs>()) {
+        in.IfBound(jDragSettings);
+    }
 }
 
 bool MGameCamera::HasState() const {
@@ -72,9 +75,12 @@ bool MGameCamera::HasState() const {
 }
 
 void MGameCamera::Init(CameraBounds* bounds, Vector3F position, float angle, input::Camera* camera) {
-    if (!HasState()) {
+    if (!HasState() || jFrameHooks == nullptr) {
         Logging::LogWarning(LoggingChannel::Camera,
-                            "[Camera] The camera state holds no properties; the camera service stays idle.");
+                            jFrameHooks == nullptr
+                                ? "[Camera] No frame source; the camera service stays idle."
+                                : "[Camera] The camera state holds no properties; the camera "
+                                  "service stays idle.");
         return;
     }
     m_bounds = bounds;
@@ -82,7 +88,8 @@ void MGameCamera::Init(CameraBounds* bounds, Vector3F position, float angle, inp
     m_height = position.Y;
     jState->PositionProperty()->SetValue(position);
     jState->AngleDegreesProperty()->SetValue(angle);
-    jState->CurrentZoomProperty()->SetValue(camera != nullptr ? camera->orthographicSize : jSettings->MaxZoom());
+    jState->CurrentZoomProperty()->SetValue(camera != nullptr ? camera->orthographicSize
+                                                              : jSettings->MaxZoom());
     jState->MaxZoomProperty()->SetValue(jSettings->MaxZoom());
     jState->MinZoomProperty()->SetValue(jSettings->MinZoom());
     jState->DefaultZoomProperty()->SetValue(jSettings->DefaultZoom());
@@ -92,8 +99,9 @@ void MGameCamera::Init(CameraBounds* bounds, Vector3F position, float angle, inp
     }
     m_zoomInertia = std::make_unique<ZoomInertia>(*jSettings, *jState, *jZoomCameraSignal, *jFrameHooks,
                                                   [this] { m_lastZoomOffset = 0.0f; });
-    m_swipeInertia = std::make_unique<SwipeInertia>(*jSettings, *jState, *jInertiaCameraSignal, bounds, m_height,
-                                                    *jFrameHooks, [this] { m_lastSwipeOffset = Vector3F::Zero(); });
+    m_swipeInertia =
+        std::make_unique<SwipeInertia>(*jSettings, *jState, *jInertiaCameraSignal, bounds, m_height,
+                                       *jFrameHooks, [this] { m_lastSwipeOffset = Vector3F::Zero(); });
     if (jSignalReloadApplication != nullptr) {
         // Replacing the connection removes the listener of an earlier Init.
         m_reloadConnection = jSignalReloadApplication->AddListener([this] {
@@ -143,8 +151,8 @@ void MGameCamera::Swipe(Vector3F direction) {
     }
     m_swipeInertia->StopInertia();
     const float percent = std::clamp(jState->CurrentZoomPercent(), 0.0f, 1.0f);
-    const float factor =
-        jSettings->SwipeSensitivityMin() + (jSettings->SwipeSensitivityMax() - jSettings->SwipeSensitivityMin()) * percent;
+    const float factor = jSettings->SwipeSensitivityMin() +
+                         (jSettings->SwipeSensitivityMax() - jSettings->SwipeSensitivityMin()) * percent;
     m_lastSwipeOffset = direction * factor;
     rx::ReactiveProperty<Vector3F>& position = *jState->PositionProperty();
     position.SetValue(position.Value() + m_lastSwipeOffset);
@@ -161,7 +169,8 @@ void MGameCamera::SwipeEnd() {
 
 void MGameCamera::SwipeTo(Vector3F position, CameraSwipeMode mode, std::optional<CameraDuration> duration,
                           bool hardAutoSwipe) {
-    Logging::Log(LoggingChannel::Camera, "Swipe camera to: " + position.ToString() + " Mode: " + ModeText(mode));
+    Logging::Log(LoggingChannel::Camera,
+                 "Swipe camera to: " + position.ToString() + " Mode: " + ModeText(mode));
     if (m_isInitialized) {
         m_swipeInertia->StopInertia();
     }
@@ -188,11 +197,12 @@ void MGameCamera::SwipeTo(Vector2F mapPosition, CameraSwipeMode mode, std::funct
 void MGameCamera::ZoomTo(Vector2F mapPosition, CameraSwipeMode mode, float zoom,
                          std::optional<CameraDuration> duration, bool hardAutoSwipe, bool enableAutoZoom) {
     if (!duration.has_value()) {
-        CameraDuration byZoom = CameraDuration::TimeByZoom(jState->CurrentZoom(), zoom, jSettings->TimeToZoomRatio());
+        CameraDuration byZoom =
+            CameraDuration::TimeByZoom(jState->CurrentZoom(), zoom, jSettings->TimeToZoomRatio());
         byZoom.ClampToTime(kMinAutoTime, kMaxAutoTime);
-        const CameraDuration byDistance =
-            CameraDuration::TimeByDistance(Map2WorldPosition(mapPosition), Vector3F::ConverterVect3(jState->Position()),
-                                           jSettings->TimeToDistanceRatio());
+        const CameraDuration byDistance = CameraDuration::TimeByDistance(
+            Map2WorldPosition(mapPosition), Vector3F::ConverterVect3(jState->Position()),
+            jSettings->TimeToDistanceRatio());
         CameraDuration longer = CameraDuration::MaxValue(byZoom, byDistance);
         duration = longer.ClampToTime(kMinAutoTime, kMaxAutoTime);
     }
@@ -205,10 +215,10 @@ void MGameCamera::ZoomTo(const std::shared_ptr<IMapObject>& target, CameraSwipeM
     ZoomTo(GetMapObjectPosition(target), mode, zoom, duration, hardAutoSwipe, false);
 }
 
-void MGameCamera::ZoomTo(const MapObjectView& target, CameraSwipeMode mode, std::optional<CameraDuration> duration,
-                         bool hardAutoSwipe) {
-    ZoomTo(GetMapObjectPosition(target), mode, jSettings->MinZoom() + GridCells(&target), duration, hardAutoSwipe,
-           false);
+void MGameCamera::ZoomTo(const MapObjectView& target, CameraSwipeMode mode,
+                         std::optional<CameraDuration> duration, bool hardAutoSwipe) {
+    ZoomTo(GetMapObjectPosition(target), mode, jSettings->MinZoom() + GridCells(&target), duration,
+           hardAutoSwipe, false);
 }
 
 Vector2F MGameCamera::GetVector2fFromStaticPosition(IStaticPosition& position) {
@@ -239,8 +249,9 @@ float MGameCamera::ClampZoom(float zoom) {
 }
 
 CameraDuration MGameCamera::FocusOnMapObject(Vector2F position, std::optional<float> zoom, bool activeZoom) {
-    CameraDuration duration = CameraDuration::TimeByDistance(
-        Map2WorldPosition(position), Vector3F::ConverterVect3(jState->Position()), jSettings->TimeToDistanceRatio());
+    CameraDuration duration = CameraDuration::TimeByDistance(Map2WorldPosition(position),
+                                                             Vector3F::ConverterVect3(jState->Position()),
+                                                             jSettings->TimeToDistanceRatio());
     std::optional<float> target;
     bool enable = activeZoom;
     if (zoom.has_value()) {
@@ -256,7 +267,8 @@ CameraDuration MGameCamera::FocusOnMapObject(Vector2F position, std::optional<fl
     }
     if (target.has_value()) {
         duration = CameraDuration::MaxValue(
-            duration, CameraDuration::TimeByZoom(jState->CurrentZoom(), *target, jSettings->TimeToZoomRatio()));
+            duration,
+            CameraDuration::TimeByZoom(jState->CurrentZoom(), *target, jSettings->TimeToZoomRatio()));
         duration.ClampToTime(kMinAutoTime, kMaxAutoTime);
         AutoZoom(*target, duration, true, enable);
     }
@@ -274,11 +286,12 @@ float MGameCamera::GridCells(const MapObjectView* view) {
     return static_cast<float>(grid.x + grid.y);
 }
 
-CameraDuration MGameCamera::FocusOnMapObject(const std::shared_ptr<IMapObject>& mapObject, std::optional<float> zoom,
-                                             bool activeZoom) {
+CameraDuration MGameCamera::FocusOnMapObject(const std::shared_ptr<IMapObject>& mapObject,
+                                             std::optional<float> zoom, bool activeZoom) {
     if (!zoom.has_value()) {
-        const MapObjectView* view =
-            (jGameManager != nullptr && mapObject != nullptr) ? jGameManager->GetMapObjectView(mapObject) : nullptr;
+        const MapObjectView* view = (jGameManager != nullptr && mapObject != nullptr)
+                                        ? jGameManager->GetMapObjectView(mapObject)
+                                        : nullptr;
         zoom = jSettings->MinZoom() + GridCells(view);
     }
     return FocusOnMapObject(GetMapObjectPosition(mapObject), zoom, activeZoom);
@@ -316,11 +329,12 @@ void MGameCamera::AlignCamera(const ICityMap& cityMap, CameraAlignPosition align
     const int width = grid.Width();
     const int height = grid.Height();
     if (width <= 0 || height <= 0) {
-        Logging::LogWarning(LoggingChannel::Camera, "[Camera] A city map without a grid cannot align the camera.");
+        Logging::LogWarning(LoggingChannel::Camera,
+                            "[Camera] A city map without a grid cannot align the camera.");
         return;
     }
-    const std::array<const CityGridCell*, 4> corners = {grid.Cell(0, 0), grid.Cell(0, height - 1),
-                                                        grid.Cell(width - 1, 0), grid.Cell(width - 1, height - 1)};
+    const std::array<const CityGridCell*, 4> corners = {
+        grid.Cell(0, 0), grid.Cell(0, height - 1), grid.Cell(width - 1, 0), grid.Cell(width - 1, height - 1)};
     float minX = 0.0f;
     float maxX = 0.0f;
     float minZ = 0.0f;
@@ -342,18 +356,10 @@ void MGameCamera::AlignCamera(const ICityMap& cityMap, CameraAlignPosition align
     const Vector3F current = Vector3F::ConverterVect3(jState->Position());
     Vector3F target = current;
     switch (align) {
-        case CameraAlignPosition::Top:
-            target = {m_maxPosZ, current.Y, m_maxPosZ};
-            break;
-        case CameraAlignPosition::Left:
-            target = {m_minPosZ, current.Y, m_maxPosX};
-            break;
-        case CameraAlignPosition::Right:
-            target = {m_maxPosZ, current.Y, m_minPosX};
-            break;
-        case CameraAlignPosition::Bottom:
-            target = {m_minPosX, current.Y, m_minPosZ};
-            break;
+        case CameraAlignPosition::Top: target = {m_maxPosZ, current.Y, m_maxPosZ}; break;
+        case CameraAlignPosition::Left: target = {m_minPosZ, current.Y, m_maxPosX}; break;
+        case CameraAlignPosition::Right: target = {m_maxPosZ, current.Y, m_minPosX}; break;
+        case CameraAlignPosition::Bottom: target = {m_minPosX, current.Y, m_minPosZ}; break;
         case CameraAlignPosition::Center:
             target = {(m_minPosX + m_maxPosX) / 2.0f, current.Y, (m_minPosZ + m_maxPosZ) / 2.0f};
             break;
@@ -398,7 +404,8 @@ engine::Vector3 MGameCamera::ScreenToViewportPoint(const engine::Vector3& point)
     return camera != nullptr ? camera->ScreenToViewportPoint(point) : point;
 }
 
-input::RaycastHit MGameCamera::RaycastViewportPoint(const engine::Vector3& viewportPoint, int layerMask) const {
+input::RaycastHit MGameCamera::RaycastViewportPoint(const engine::Vector3& viewportPoint,
+                                                    int layerMask) const {
     input::RaycastHit hit;
     const input::Camera* camera = m_camera.Get();
     if (camera == nullptr) {

@@ -16,6 +16,7 @@ namespace ioc {
 class Injector;
 }
 class GameCameraSettings;
+class IGameCameraDragSettings;
 class IGameCameraModel;
 class IGameManager;
 class InertiaCameraSignal;
@@ -40,7 +41,8 @@ public:
     void SetZoomStatus(bool enabled) override { m_isZoomEnabled = enabled; }
     void Zoom(float zoomStrength) override;
     void ZoomFinish() override;
-    void AutoZoom(float zoom, std::optional<CameraDuration> duration, bool hardAutoZoom, bool enableAutoZoom) override;
+    void AutoZoom(float zoom, std::optional<CameraDuration> duration, bool hardAutoZoom,
+                  bool enableAutoZoom) override;
     void Swipe(Vector3F direction) override;
     void SwipeEnd() override;
     void SwipeTo(Vector3F position, CameraSwipeMode mode, std::optional<CameraDuration> duration,
@@ -49,8 +51,8 @@ public:
                  bool hardAutoSwipe) override;
     void SwipeTo(Vector2F mapPosition, CameraSwipeMode mode, std::function<void()> onArrived,
                  bool hardAutoSwipe) override;
-    void ZoomTo(Vector2F mapPosition, CameraSwipeMode mode, float zoom, std::optional<CameraDuration> duration,
-                bool hardAutoSwipe, bool enableAutoZoom) override;
+    void ZoomTo(Vector2F mapPosition, CameraSwipeMode mode, float zoom,
+                std::optional<CameraDuration> duration, bool hardAutoSwipe, bool enableAutoZoom) override;
     void ZoomTo(const std::shared_ptr<IMapObject>& target, CameraSwipeMode mode, float zoom,
                 std::optional<CameraDuration> duration, bool hardAutoSwipe) override;
     void ZoomTo(const MapObjectView& target, CameraSwipeMode mode, std::optional<CameraDuration> duration,
@@ -74,7 +76,8 @@ public:
     engine::Vector3 WorldToViewportPoint(const engine::Vector3& point) const override;
     engine::Vector3 ViewportToWorldPoint(const engine::Vector3& point) const override;
     engine::Vector3 ScreenToViewportPoint(const engine::Vector3& point) const override;
-    input::RaycastHit RaycastViewportPoint(const engine::Vector3& viewportPoint, int layerMask) const override;
+    input::RaycastHit RaycastViewportPoint(const engine::Vector3& viewportPoint,
+                                           int layerMask) const override;
     bool IsVisible(const engine::Vector3& worldPoint) const override;
     void SetActive(bool active) override;
     bool RenderTheWholeObject(const engine::Bounds& bounds) const override;
@@ -93,7 +96,7 @@ public:
 
     GameCameraSettings* jSettings = nullptr;                          // not owned
     IGameCameraModel* jState = nullptr;                               // not owned
-    engine::IFrameHooks* jFrameHooks = nullptr;                       // not owned
+    engine::IFrameHooks* jFrameHooks = nullptr;                       // not owned; may be null: no Init
     ZoomCameraSignal* jZoomCameraSignal = nullptr;                    // not owned
     InertiaCameraSignal* jInertiaCameraSignal = nullptr;              // not owned
     StartCameraAutoZoomSignal* jStartCameraAutoZoomSignal = nullptr;  // not owned
@@ -101,6 +104,9 @@ public:
     SignalOnCameraSwiped* jSignalOnCameraSwiped = nullptr;            // not owned
     IGameManager* jGameManager = nullptr;                             // not owned; may be null: no views
     SignalReloadApplication* jSignalReloadApplication = nullptr;      // not owned; may be null
+    // Made with the service where the preference store is bound, so that the records saved by an
+    // earlier run are in the settings before Init reads them.
+    IGameCameraDragSettings* jDragSettings = nullptr;  // not owned; may be null
 
 private:
     // The camera state holds the properties the service writes (a stand-in state may not).

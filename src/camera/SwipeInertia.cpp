@@ -50,7 +50,8 @@ bool SwipeInertia::Step() {
     rx::ReactiveProperty<Vector3F>& position = *m_state.PositionProperty();
     m_offset = m_offset * m_settings.InertialDamp();
     const float threshold = m_settings.InertialThreshold();
-    if (std::fabs(m_offset.Z) < threshold && std::fabs(m_offset.X) < threshold && std::fabs(m_offset.Y) < threshold) {
+    if (std::fabs(m_offset.Z) < threshold && std::fabs(m_offset.X) < threshold &&
+        std::fabs(m_offset.Y) < threshold) {
         m_subscription.Dispose();
         if (m_onStopped) {
             m_onStopped();
@@ -81,8 +82,8 @@ Vector3F SwipeInertia::Clamp(Vector3F position, bool /*updateShader*/) {
         return position;
     }
     const float g = GetOffset();
-    const engine::Vector3 clamped =
-        bounds->ClampByBorders({position.X + g, 0.0f, position.Z + g}, m_state.CurrentZoomProperty()->Value());
+    const engine::Vector3 clamped = bounds->ClampByBorders({position.X + g, 0.0f, position.Z + g},
+                                                           m_state.CurrentZoomProperty()->Value());
     return {clamped.x - g, m_state.PositionProperty()->Value().Y, clamped.z - g};
 }
 

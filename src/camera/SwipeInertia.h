@@ -23,8 +23,9 @@ class SwipeInertia final : public IInertia<Vector3F> {
 public:
     // The model's position, angle and zoom properties must be set; the references must outlive the
     // inertia. `height` is the camera's height above the ground.
-    SwipeInertia(const GameCameraSettings& settings, IGameCameraModel& state, InertiaCameraSignal& inertiaSignal,
-                 CameraBounds* bounds, float height, engine::IFrameHooks& hooks, std::function<void()> onStopped);
+    SwipeInertia(const GameCameraSettings& settings, IGameCameraModel& state,
+                 InertiaCameraSignal& inertiaSignal, CameraBounds* bounds, float height,
+                 engine::IFrameHooks& hooks, std::function<void()> onStopped);
     ~SwipeInertia() override;
     SwipeInertia(const SwipeInertia&) = delete;
     SwipeInertia& operator=(const SwipeInertia&) = delete;

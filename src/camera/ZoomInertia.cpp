@@ -15,8 +15,9 @@
 
 namespace fd {
 
-ZoomInertia::ZoomInertia(const GameCameraSettings& settings, IGameCameraModel& state, ZoomCameraSignal& zoomSignal,
-                         engine::IFrameHooks& hooks, std::function<void()> onStopped)
+ZoomInertia::ZoomInertia(const GameCameraSettings& settings, IGameCameraModel& state,
+                         ZoomCameraSignal& zoomSignal, engine::IFrameHooks& hooks,
+                         std::function<void()> onStopped)
     : m_settings(settings),
       m_state(state),
       m_zoomSignal(zoomSignal),

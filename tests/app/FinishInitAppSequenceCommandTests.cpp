@@ -100,7 +100,8 @@ public:
     explicit JournalCamera(Journal& journal) : m_journal(journal) {}
     void ZoomTo(const std::shared_ptr<IMapObject>& mapObject, CameraSwipeMode mode, float zoom,
                 std::optional<CameraDuration> duration, bool hard) override {
-        zooms.push_back({mapObject, 0.0f, 0.0f, mode, zoom, duration.value_or(CameraDuration()), hard, std::nullopt});
+        zooms.push_back(
+            {mapObject, 0.0f, 0.0f, mode, zoom, duration.value_or(CameraDuration()), hard, std::nullopt});
         m_journal.push_back("camera to object");
     }
     void ZoomTo(Vector2F position, CameraSwipeMode mode, float zoom, std::optional<CameraDuration> duration,
@@ -110,8 +111,8 @@ public:
         zooms.push_back({nullptr, x, y, mode, zoom, duration.value_or(CameraDuration()), hard, autoZoom});
         m_journal.push_back("camera to position");
     }
-    CameraDuration FocusOnMapObject(const std::shared_ptr<IMapObject>& /*mapObject*/, std::optional<float> /*zoom*/,
-                          bool /*activeZoom*/) override {
+    CameraDuration FocusOnMapObject(const std::shared_ptr<IMapObject>& /*mapObject*/,
+                                    std::optional<float> /*zoom*/, bool /*activeZoom*/) override {
         m_journal.push_back("camera focus");
         return {};
     }

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "app/root/FarrowdaleGameContext.h"
+#include "camera/GameCameraSettings.h"
 #include "core/sound/SoundSettings.h"
 #include "data/settings/BuildSettings.h"
-#include "camera/GameCameraSettings.h"
 #include "data/settings/ICityMapSettings.h"
 #include "platform/engine/Engine.h"
 #include "vocabulary/NetworkSettings.h"

@@ -1,7 +1,5 @@
 #include "app/gamemanager/GameManager.h"
 
-#include "camera/IGameCameraModel.h"
-
 #include <algorithm>
 #include <string>
 
@@ -10,6 +8,7 @@
 #include "app/startup/LoadCityMapCommandData.h"
 #include "app/startup/SignalOnCityMapLoaded.h"
 #include "app/startup/SignalOnFinishLoadCityMapSequence.h"
+#include "camera/IGameCameraModel.h"
 #include "camera/SignalOnMapObjectChangedSelect.h"
 #include "city/map/CityMapSignals.h"
 #include "city/map/ICityMap.h"

@@ -16,9 +16,9 @@
 #include "camera/GameCameraInitView.h"
 #include "camera/GameCameraSettings.h"
 #include "core/sound/SoundClipsStorage.h"
-#include "core/utilities/MapObjectGeometry.h"
 #include "core/sound/SoundSettings.h"
 #include "core/sound/SoundSource.h"
+#include "core/utilities/MapObjectGeometry.h"
 #include "data/resources/AssetBundleManager.h"
 #include "data/resources/AssetBundlePath.h"
 #include "platform/addressables/Addressables.h"
@@ -122,7 +122,8 @@ void BuildCityCamera(engine::Engine& engine, engine::GameObject& root, const Gam
     object.GetTransform().SetPosition({0.0f, kHeight, 0.0f});
     auto& camera = object.AddComponent<input::Camera>();
     if (settings != nullptr) {
-        camera.orthographicSize = settings->DefaultZoom() > 0.0f ? settings->DefaultZoom() : settings->MaxZoom();
+        camera.orthographicSize =
+            settings->DefaultZoom() > 0.0f ? settings->DefaultZoom() : settings->MaxZoom();
     }
     object.AddComponent<GameCameraInitView>().AngleDegrees = MapObjectGeometry::kCameraPitchDegrees;
 }

@@ -47,8 +47,8 @@ engine::Vector3 Camera::ScreenToViewportPoint(const engine::Vector3& screenPoint
 }
 
 engine::Vector3 Camera::ViewportToScreenPoint(const engine::Vector3& viewportPoint) const {
-    return {viewportPoint.x * static_cast<float>(pixelWidth), viewportPoint.y * static_cast<float>(pixelHeight),
-            viewportPoint.z};
+    return {viewportPoint.x * static_cast<float>(pixelWidth),
+            viewportPoint.y * static_cast<float>(pixelHeight), viewportPoint.z};
 }
 
 engine::Vector3 Camera::WorldToViewportPoint(const engine::Vector3& worldPoint) const {

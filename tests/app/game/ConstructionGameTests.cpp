@@ -21,8 +21,8 @@
 #include "support/CityLoad.h"
 #include "support/MapViewStandIn.h"
 #include "support/RequestParameter.h"
-#include "support/WholeGame.h"
 #include "support/SceneCamera.h"
+#include "support/WholeGame.h"
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
 #include "views/mapobjects/components/MapObjectDrag.h"
 #include "views/mapobjects/components/MapObjectSelect.h"
@@ -76,7 +76,9 @@ public:
         const float y = position.Y;
         flights.push_back({x, y, mode, zoom, duration.value_or(CameraDuration()), hard, autoZoom});
     }
-    CameraDuration FocusOnMapObject(const std::shared_ptr<IMapObject>&, std::optional<float>, bool) override { return {}; }
+    CameraDuration FocusOnMapObject(const std::shared_ptr<IMapObject>&, std::optional<float>, bool) override {
+        return {};
+    }
     std::vector<Flight> flights;
 };
 

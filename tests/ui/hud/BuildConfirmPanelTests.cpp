@@ -158,7 +158,9 @@ public:
     void ZoomTo(const std::shared_ptr<IMapObject>&, CameraSwipeMode, float, std::optional<CameraDuration>,
                 bool) override {}
     void ZoomTo(Vector2F, CameraSwipeMode, float, std::optional<CameraDuration>, bool, bool) override {}
-    CameraDuration FocusOnMapObject(const std::shared_ptr<IMapObject>&, std::optional<float>, bool) override { return {}; }
+    CameraDuration FocusOnMapObject(const std::shared_ptr<IMapObject>&, std::optional<float>, bool) override {
+        return {};
+    }
     Vector2F GetMapObjectPosition(const MapObjectView&) const override { return position; }
     void SwipeTo(Vector2F target, CameraSwipeMode mode, std::function<void()>, bool) override {
         swipes.emplace_back(target, mode);

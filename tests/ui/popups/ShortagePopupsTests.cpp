@@ -89,7 +89,7 @@ public:
                 bool) override {}
     void ZoomTo(Vector2F, CameraSwipeMode, float, std::optional<CameraDuration>, bool, bool) override {}
     CameraDuration FocusOnMapObject(const std::shared_ptr<IMapObject>& mapObject, std::optional<float> zoom,
-                          bool activeZoom) override {
+                                    bool activeZoom) override {
         focused.push_back(mapObject);
         zooms.push_back(zoom);
         activeZooms.push_back(activeZoom);

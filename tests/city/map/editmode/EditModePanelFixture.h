@@ -149,7 +149,9 @@ public:
         const float y = position.Y;
         flights.push_back({x, y, mode, zoom, duration.value_or(CameraDuration()), hard, autoZoom});
     }
-    CameraDuration FocusOnMapObject(const std::shared_ptr<IMapObject>&, std::optional<float>, bool) override { return {}; }
+    CameraDuration FocusOnMapObject(const std::shared_ptr<IMapObject>&, std::optional<float>, bool) override {
+        return {};
+    }
 };
 
 // A sector map for the game manager's point lookup.
