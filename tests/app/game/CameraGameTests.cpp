@@ -10,12 +10,13 @@
 #include "camera/IGameCameraDragSettings.h"
 #include "camera/IGameCameraModel.h"
 #include "camera/MGameCamera.h"
+#include "city/map/ICityMap.h"
 #include "city/mapobjects/IMapObject.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/input/Camera.h"
 #include "support/WholeGame.h"
 #include "views/mapobjects/MapObjectView.h"
-#include "vocabulary/MapObjectintTypes.h"
+#include "vocabulary/BusinessSectorsTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -56,11 +57,20 @@ TEST_F(CameraGameTest, TheScenesCameraInitialisesTheServiceAndAFocusMovesTheStat
     EXPECT_FLOAT_EQ(state->MaxZoom(), game->Get<GameCameraSettings>()->MaxZoom());
     EXPECT_GT(state->Position().y, 0.0f);
 
-    const std::shared_ptr<IMapObject> building =
-        manager->FindMapObjectByType<IMapObject>(MapObjectintTypes::CityHall);
-    ASSERT_NE(building, nullptr) << "the sample city has a city hall";
-    const MapObjectView* view = manager->GetMapObjectView(building);
-    ASSERT_NE(view, nullptr) << "the city hall is shown";
+    // A building of the Town that the scene shows.
+    const ICityMap* town = manager->GetMap(BusinessSectorsTypes::Town);
+    ASSERT_NE(town, nullptr);
+    std::shared_ptr<IMapObject> building;
+    const MapObjectView* view = nullptr;
+    for (const std::shared_ptr<IMapObject>& candidate : town->GetMapObjects()) {
+        const MapObjectView* shown = manager->GetMapObjectView(candidate);
+        if (shown != nullptr && shown->GridDimensions().x > 1) {
+            building = candidate;
+            view = shown;
+            break;
+        }
+    }
+    ASSERT_NE(view, nullptr) << "the Town shows a building";
     std::vector<std::tuple<Vector3F, CameraSwipeMode, CameraDuration, bool>> flights;
     signals::ScopedConnection connection = game->Get<SignalOnAutoSwipeCamera>()->AddListener(
         [&flights](Vector3F position, CameraSwipeMode mode, CameraDuration duration, bool hard) {
