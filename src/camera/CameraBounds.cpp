@@ -46,19 +46,19 @@ engine::Vector3 CameraBounds::ClampByBorders(engine::Vector3 point, float zoom) 
     const float aspect = ScreenAspect();
     const engine::Vector3 extents = Bounds.Extents();
     const float ex = (2.0f * extents.x - (2.0f * aspect * zoom + 0.5f)) * 0.5f;
-    const float ez = (2.0f * extents.z - (2.0f * aspect * zoom / (aspect * vSize / vAspect) + 0.5f)) * 0.5f;
+    const float ez = (2.0f * extents.z - (2.0f * aspect * zoom / (aspect * kVSize / kVAspect) + 0.5f)) * 0.5f;
     const float ey = extents.y;
     const engine::Transform& transform = GetTransform();
-    vertices = {transform.TransformPoint({-ex, ey, -ez}), transform.TransformPoint({-ex, ey, ez}),
-                transform.TransformPoint({ex, ey, ez}), transform.TransformPoint({ex, ey, -ez})};
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        const engine::Vector3& a = vertices[i];
-        const engine::Vector3& b = vertices[(i + 1) % vertices.size()];
+    m_vertices = {transform.TransformPoint({-ex, ey, -ez}), transform.TransformPoint({-ex, ey, ez}),
+                  transform.TransformPoint({ex, ey, ez}), transform.TransformPoint({ex, ey, -ez})};
+    for (std::size_t i = 0; i < m_vertices.size(); ++i) {
+        const engine::Vector3& a = m_vertices[i];
+        const engine::Vector3& b = m_vertices[(i + 1) % m_vertices.size()];
         if ((b.z - a.z) * (point.x - a.x) - (b.x - a.x) * (point.z - a.z) < 0.0f) {
             point = ProjectOntoLine(a, b, point);
         }
     }
-    project = point;
+    m_project = point;
     return point;
 }
 

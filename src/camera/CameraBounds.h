@@ -14,8 +14,8 @@ namespace fd {
 // object's transform. Main thread only.
 class CameraBounds final : public engine::Component {
 public:
-    static constexpr float vAspect = 1.5f;
-    static constexpr float vSize = 0.75f;
+    static constexpr float kVAspect = 1.5f;
+    static constexpr float kVSize = 0.75f;
 
     engine::Bounds Bounds;
 
@@ -25,8 +25,8 @@ public:
     engine::Vector3 ClampByBorders(engine::Vector3 point, float zoom);
 
     // The corners of the last clamp, and the point it gave.
-    const std::array<engine::Vector3, 4>& Vertices() const { return vertices; }
-    const engine::Vector3& Project() const { return project; }
+    const std::array<engine::Vector3, 4>& Vertices() const { return m_vertices; }
+    const engine::Vector3& Project() const { return m_project; }
 
     std::unique_ptr<engine::Component> Clone() const override {
         return std::make_unique<CameraBounds>(*this);
@@ -35,8 +35,8 @@ public:
 private:
     float ScreenAspect() const;
 
-    std::array<engine::Vector3, 4> vertices{};
-    engine::Vector3 project;
+    std::array<engine::Vector3, 4> m_vertices{};
+    engine::Vector3 m_project;
 };
 
 }  // namespace fd

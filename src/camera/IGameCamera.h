@@ -115,7 +115,7 @@ public:
     // map position at the automatic swipe speed; `onArrived` (may be empty) runs when the camera
     // state has reached it, which until the camera view applies the moves is at once.
     virtual void SwipeTo(Vector2F /*mapPosition*/, CameraSwipeMode /*mode*/,
-                         std::function<void()> /*onArrived*/, bool /*hardAutoSwipe*/) {}
+                         const std::function<void()>& /*onArrived*/, bool /*hardAutoSwipe*/) {}
 };
 
 }  // namespace fd

@@ -185,7 +185,7 @@ void MGameCamera::SwipeTo(Vector2F mapPosition, CameraSwipeMode mode, std::optio
     SwipeTo(Map2WorldPosition(mapPosition), mode, duration, hardAutoSwipe);
 }
 
-void MGameCamera::SwipeTo(Vector2F mapPosition, CameraSwipeMode mode, std::function<void()> onArrived,
+void MGameCamera::SwipeTo(Vector2F mapPosition, CameraSwipeMode mode, const std::function<void()>& onArrived,
                           bool hardAutoSwipe) {
     SwipeTo(mapPosition, mode, std::optional<CameraDuration>(), hardAutoSwipe);
     // The state is at the target now; the camera view's flight does not report its end yet.

@@ -49,7 +49,7 @@ public:
                  bool hardAutoSwipe) override;
     void SwipeTo(Vector2F mapPosition, CameraSwipeMode mode, std::optional<CameraDuration> duration,
                  bool hardAutoSwipe) override;
-    void SwipeTo(Vector2F mapPosition, CameraSwipeMode mode, std::function<void()> onArrived,
+    void SwipeTo(Vector2F mapPosition, CameraSwipeMode mode, const std::function<void()>& onArrived,
                  bool hardAutoSwipe) override;
     void ZoomTo(Vector2F mapPosition, CameraSwipeMode mode, float zoom,
                 std::optional<CameraDuration> duration, bool hardAutoSwipe, bool enableAutoZoom) override;

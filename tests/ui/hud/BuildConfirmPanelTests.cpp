@@ -162,7 +162,7 @@ public:
         return {};
     }
     Vector2F GetMapObjectPosition(const MapObjectView&) const override { return position; }
-    void SwipeTo(Vector2F target, CameraSwipeMode mode, std::function<void()>, bool) override {
+    void SwipeTo(Vector2F target, CameraSwipeMode mode, const std::function<void()>&, bool) override {
         swipes.emplace_back(target, mode);
     }
     Vector2F position{7.0f, 9.0f};
