@@ -21,6 +21,7 @@
 #include "platform/input/Camera.h"
 #include "platform/ioc/Context.h"
 #include "platform/signals/Signal.h"
+#include "vocabulary/SignalReloadApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,8 @@ protected:
         binder.Bind<engine::IFrameHooks>().ToValue(static_cast<engine::IFrameHooks&>(engine));
         binder.Bind<IGamePrefs>().ToValue(prefs);
         binder.Bind<GameCameraSettings>().ToValue(asset);
+        // The game binds the reload with its command; here the signal alone.
+        into.GetCommandBinder().BindSignal<SignalReloadApplication>();
         BindingCamera(into);
         into.Start();
     }

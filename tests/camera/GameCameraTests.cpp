@@ -240,6 +240,34 @@ TEST_F(GameCameraTest, ASwipeInertiaRunsUntilItsStepFallsBelowTheThreshold) {
     EXPECT_NEAR(State().Position().x, (1.0f - std::pow(0.9f, 38.0f)) / 0.1f, 1e-3);
 }
 
+TEST_F(GameCameraTest, AReloadStopsBothInertias) {
+    Init(4.0f);
+    // The zoom first: its zero swipe would stop a swipe inertia.
+    Camera().Zoom(1.0f);
+    Camera().ZoomFinish();
+    Camera().Swipe({0.05f, 0.0f, 0.0f});
+    Camera().SwipeEnd();
+    engine.Tick(0.016f);
+    ASSERT_EQ(inertiaSteps.size(), 2U) << "the swipe inertia runs";
+    Get<SignalReloadApplication>().Dispatch();
+    const std::size_t swipeSteps = inertiaSteps.size();
+    const std::size_t zoomSteps = zooms.size();
+    for (int frame = 0; frame < 20; ++frame) {
+        engine.Tick(0.016f);
+    }
+    EXPECT_EQ(inertiaSteps.size(), swipeSteps);
+    EXPECT_EQ(zooms.size(), zoomSteps);
+
+    // A second Init listens once: one reload still stops the new inertias, and nothing runs twice.
+    Init(4.0f);
+    Camera().Zoom(1.0f);
+    Camera().ZoomFinish();
+    Get<SignalReloadApplication>().Dispatch();
+    const std::size_t afterSecond = zooms.size();
+    engine.Tick(0.016f);
+    EXPECT_EQ(zooms.size(), afterSecond);
+}
+
 // The border box, shrunk by the ground a zoom of 4 shows on a portrait screen (1080 x 1920):
 // x within +-(100 - 0.5625 * 4 - 0.25) = +-97.5, z within +-(100 - 2 * 4 - 0.25) = +-91.75.
 TEST_F(GameCameraTest, TheBorderClampProjectsAPointOutsideOntoEachEdgeItLiesBeyond) {
