@@ -10,6 +10,9 @@
 #include "app/root/LogErrorReporter.h"
 #include "app/root/PlatformServices.h"
 #include "app/root/ProcessState.h"
+#include "camera/input/InputLayerChecker.h"
+#include "core/input/MouseInputController.h"
+#include "core/input/TouchInputController.h"
 #include "core/sound/SoundClipsStorage.h"
 #include "core/sound/SoundSettings.h"
 #include "core/sound/SoundSource.h"
@@ -23,6 +26,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "platform/input/Physics.h"
 #include "platform/prefs/DataFolders.h"
 #include "ui/framework/LoadRawImageFromResourcesEffect.h"
 #include "ui/framework/RegistryPanelTemplates.h"
@@ -97,6 +101,38 @@ void BuildCityMapViews(engine::Engine& engine, engine::GameObject& root) {
     engine.CreateGameObject("GlobalMapPlaceholder", &city).AddComponent<GlobalMapPlaceholder>();
 }
 
+// The physics layers the city's colliders sit on and the input layer ray-casts, by name.
+constexpr std::pair<int, const char*> kInputLayers[] = {{8, "Buildings"},
+                                                        {9, "Ground"},
+                                                        {10, "GroundBlock"},
+                                                        {11, "LockedSubSector"},
+                                                        {12, "NonPlayableBuild"},
+                                                        {13, "Arrow"},
+                                                        {14, "Orb"},
+                                                        {15, "Character"},
+                                                        {16, "Cars"},
+                                                        {17, "Ships"},
+                                                        {18, "Bubble"}};
+// Half the side of the ground plane under the city, in world units: wider than any map.
+constexpr float kGroundHalfSide = 2000.0f;
+
+// The input of the game scene: the named layers, the ground plane under the maps, the touch and
+// mouse controllers (the root switches the mouse off and hands the touch controller to the
+// context) and the input layer checker that polls the touch controller each frame. The checker
+// and the controllers are views that register once the root has started the context.
+void BuildInput(engine::Engine& engine, engine::GameObject& root, FarrowdaleGameRootFields& fields) {
+    for (const auto& [layer, name] : kInputLayers) {
+        input::LayerMask::SetLayerName(layer, name);
+    }
+    engine::GameObject& controllers = engine.CreateGameObject("InputControllers", &root);
+    fields.touchInputController = &controllers.AddComponent<TouchInputController>();
+    fields.mouseInputController = &controllers.AddComponent<MouseInputController>();
+    engine::GameObject& ground = engine.CreateGameObject("Ground", &root);
+    ground.SetLayer(input::LayerMask::NameToLayer("Ground"));
+    ground.AddComponent<input::BoxCollider>().size = {2.0f * kGroundHalfSide, 0.02f, 2.0f * kGroundHalfSide};
+    engine.CreateGameObject("InputLayerChecker", &root).AddComponent<InputLayerChecker>();
+}
+
 }  // namespace
 
 struct GameProcessState {
@@ -168,6 +204,7 @@ void GameProcess::RegisterScenes() {
         }
         const GameSceneUi ui = BuildGameSceneUi(current, m_state->panelTemplates);
         engine::GameObject& root = current.CreateGameObject("FarrowdaleGameRoot");
+        BuildInput(current, root, fields);
         fields.uiManager = ui.uiManager;
         fields.popupManager = ui.popupManager;
         // The scene's objects wake when this builder has returned; the UI waits for the context.

@@ -34,6 +34,29 @@ engine::Vector3 Camera::WorldToScreenPoint(const engine::Vector3& worldPoint) co
             forward};
 }
 
+engine::Vector3 Camera::ScreenToWorldPoint(const engine::Vector3& screenPoint) const {
+    return ScreenPointToRay(screenPoint).GetPoint(screenPoint.z);
+}
+
+engine::Vector3 Camera::ScreenToViewportPoint(const engine::Vector3& screenPoint) const {
+    const float x = pixelWidth > 0 ? screenPoint.x / static_cast<float>(pixelWidth) : 0.0f;
+    const float y = pixelHeight > 0 ? screenPoint.y / static_cast<float>(pixelHeight) : 0.0f;
+    return {x, y, screenPoint.z};
+}
+
+engine::Vector3 Camera::ViewportToScreenPoint(const engine::Vector3& viewportPoint) const {
+    return {viewportPoint.x * static_cast<float>(pixelWidth),
+            viewportPoint.y * static_cast<float>(pixelHeight), viewportPoint.z};
+}
+
+engine::Vector3 Camera::WorldToViewportPoint(const engine::Vector3& worldPoint) const {
+    return ScreenToViewportPoint(WorldToScreenPoint(worldPoint));
+}
+
+engine::Vector3 Camera::ViewportToWorldPoint(const engine::Vector3& viewportPoint) const {
+    return ScreenToWorldPoint(ViewportToScreenPoint(viewportPoint));
+}
+
 Camera* Camera::Main() {
     const engine::Engine* current = engine::Engine::Current();
     if (current == nullptr) {
