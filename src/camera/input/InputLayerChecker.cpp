@@ -18,7 +18,6 @@
 #include "city/mapobjects/IHighwayRoad.h"
 #include "city/mapobjects/IMapObject.h"
 #include "city/merge/IMergeConsumer.h"
-#include "core/clock/IClockEnvironment.h"
 #include "data/settings/IBuildSettings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -109,7 +108,7 @@ void InputLayerChecker::ResolveLayers() {
 
 void InputLayerChecker::Inject(ioc::Injector& in) {
     ioc::View::Inject(in);
-    in(jInputController)(jGameLoadingModel)(jBuildSettings)(jClock)(jFrameHooks);
+    in(jInputController)(jGameLoadingModel)(jBuildSettings)(jFrameHooks);
     in.IfBound(jConstructionController)
         .IfBound(jGameManager)
         .IfBound(jWorldSpaceCanvas)
@@ -173,8 +172,14 @@ bool InputLayerChecker::IsGameReady() const {
            jGameLoadingModel->LoadingState().Value() == GameLoadingState::GameReady;
 }
 
+// The input controller's clock: the frames' unscaled time.
 double InputLayerChecker::Now() const {
-    return jClock->UtcNowSeconds();
+    return jFrameHooks->Time().unscaledTime;
+}
+
+// Whole milliseconds since `startTime`, with the frames' rounding slack.
+int InputLayerChecker::ElapsedMilliseconds(double startTime) const {
+    return static_cast<int>(std::floor((Now() - startTime + engine::kFrameTimeTolerance) * 1000.0));
 }
 
 void InputLayerChecker::SetTouchDownView(MapObjectView* view) {
@@ -474,8 +479,7 @@ void InputLayerChecker::CheckHitForDrag(const input::RaycastHit& hit, double sta
             return;
         }
         m_currentLayer = InputLayerType::Building;
-        const double elapsedMs = (Now() - startTime) * 1000.0;
-        const int elapsed = static_cast<int>(std::floor(elapsedMs + 1e-6));
+        const int elapsed = ElapsedMilliseconds(startTime);
         const bool roadMode =
             jConstructionController != nullptr && jConstructionController->IsRoadBuildingMode();
         const bool canAct = m_action != Action::DragObject && !roadMode;
@@ -508,8 +512,7 @@ void InputLayerChecker::CheckHitForDrag(const input::RaycastHit& hit, double sta
         m_currentLayer = InputLayerType::Ground;
     } else if (layer == m_layers.character || layer == m_layers.bubble) {
         m_action = Action::DragObject;
-        const double elapsedMs = (Now() - startTime) * 1000.0;
-        const int elapsed = startTime == kNoTouchTime ? 0 : static_cast<int>(std::floor(elapsedMs + 1e-6));
+        const int elapsed = startTime == kNoTouchTime ? 0 : ElapsedMilliseconds(startTime);
         PushLongTapEvent(elapsed, m_touchPosition, ViewOf(object));
     }
 }
@@ -710,7 +713,7 @@ void InputLayerChecker::OnSimulateLongTouch(MapObjectView* view, engine::Vector3
     m_startedLayer = m_currentLayer = InputLayerType::Building;
     const int duration = jBuildSettings->LongTouchDuration();
     const double startTime = Now() - 2.0 * static_cast<double>(duration) / 1000.0;
-    const int elapsed = static_cast<int>(std::floor((Now() - startTime) * 1000.0 + 1e-6));
+    const int elapsed = ElapsedMilliseconds(startTime);
     const bool drawingRoads = jConstructionController != nullptr && jConstructionController->IsCreateRoad();
     if (m_someItemDragged || elapsed < duration || drawingRoads) {
         return;

@@ -27,7 +27,6 @@ class InjectionBinder;
 }
 
 class IBuildSettings;
-class IClockEnvironment;
 class IConstructionController;
 class IGameLoadingModel;
 class IGameManager;
@@ -119,7 +118,6 @@ public:
     IInputController* jInputController = nullptr;
     IGameLoadingModel* jGameLoadingModel = nullptr;
     IBuildSettings* jBuildSettings = nullptr;
-    IClockEnvironment* jClock = nullptr;
     engine::IFrameHooks* jFrameHooks = nullptr;
     IConstructionController* jConstructionController = nullptr;  // may be null: no road or drag modes
     IGameManager* jGameManager = nullptr;                        // may be null: no road lookups
@@ -181,6 +179,7 @@ private:
     bool Allowed(InputActionType type) const { return CurrentInputState.IsAvailableType(type); }
     void SetTouchDownView(MapObjectView* view);
     double Now() const;
+    int ElapsedMilliseconds(double startTime) const;
 
     input::Camera* MainCamera();
     bool RaycastNearest(const engine::Vector3& position, input::RaycastHit& hit, int layerMask);

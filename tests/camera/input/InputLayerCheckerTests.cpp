@@ -226,7 +226,7 @@ public:
     void Listen(const char* name) {
         connections += Get<S>().AddListener([this, name](const Args&...) {
             events.push_back(name);
-            times.push_back(static_cast<int>((clock.utc - pressedAt) * 1000.0 + 0.5));
+            times.push_back(static_cast<int>((engine.Time().unscaledTime - pressedAt) * 1000.0 + 0.5));
         });
     }
 
@@ -244,7 +244,7 @@ public:
         connections += Get<SignalOnLongTapMapObjectView>().AddListener(
             [this](const int& ms, const Vector3&, MapObjectView* const& view) {
                 events.push_back("LongTap");
-                times.push_back(static_cast<int>((clock.utc - pressedAt) * 1000.0 + 0.5));
+                times.push_back(static_cast<int>((engine.Time().unscaledTime - pressedAt) * 1000.0 + 0.5));
                 longTapMs.push_back(ms);
                 longTapViews.push_back(view);
             });
@@ -284,7 +284,7 @@ public:
         for (int frame = 0; frame < 1000 && (!script.Done() || extra-- > 0); ++frame) {
             clock.utc += kFrame;
             if (script.FramesLeft() > 0 && events.empty() && !pressStarted) {
-                pressedAt = clock.utc;
+                pressedAt = engine.Time().unscaledTime + kFrame;
                 pressStarted = true;
             }
             script.Step();
