@@ -11,7 +11,6 @@
 #include "app/root/PlatformServices.h"
 #include "app/root/ProcessState.h"
 #include "camera/input/InputLayerChecker.h"
-#include "core/input/MouseInputController.h"
 #include "core/input/TouchInputController.h"
 #include "core/sound/SoundClipsStorage.h"
 #include "core/sound/SoundSettings.h"
@@ -116,17 +115,17 @@ constexpr std::pair<int, const char*> kInputLayers[] = {{8, "Buildings"},
 // Half the side of the ground plane under the city, in world units: wider than any map.
 constexpr float kGroundHalfSide = 2000.0f;
 
-// The input of the game scene: the named layers, the ground plane under the maps, the touch and
-// mouse controllers (the root switches the mouse off and hands the touch controller to the
-// context) and the input layer checker that polls the touch controller each frame. The checker
-// and the controllers are views that register once the root has started the context.
-void BuildInput(engine::Engine& engine, engine::GameObject& root, FarrowdaleGameRootFields& fields) {
+// The input of the game scene: the named layers, the ground plane under the maps, the touch
+// controller (the root hands it to the context) and the input layer checker that polls the touch controller
+// each frame. The checker and the controllers are views that register once the root has started the context.
+void BuildInput(engine::Engine& engine, engine::GameObject& root, FarrowdaleGameRoot& gameRoot) {
     for (const auto& [layer, name] : kInputLayers) {
         input::LayerMask::SetLayerName(layer, name);
     }
     engine::GameObject& controllers = engine.CreateGameObject("InputControllers", &root);
-    fields.touchInputController = &controllers.AddComponent<TouchInputController>();
-    fields.mouseInputController = &controllers.AddComponent<MouseInputController>();
+    // The mouse controller is switched off in the game: it is not made (switching off a component
+    // wakes its object before the context has its bindings).
+    gameRoot.UseInputControllers(&controllers.AddComponent<TouchInputController>(), nullptr);
     engine::GameObject& ground = engine.CreateGameObject("Ground", &root);
     ground.SetLayer(input::LayerMask::NameToLayer("Ground"));
     ground.AddComponent<input::BoxCollider>().size = {2.0f * kGroundHalfSide, 0.02f, 2.0f * kGroundHalfSide};
@@ -204,12 +203,11 @@ void GameProcess::RegisterScenes() {
         }
         const GameSceneUi ui = BuildGameSceneUi(current, m_state->panelTemplates);
         engine::GameObject& root = current.CreateGameObject("FarrowdaleGameRoot");
-        BuildInput(current, root, fields);
         fields.uiManager = ui.uiManager;
         fields.popupManager = ui.popupManager;
         // The scene's objects wake when this builder has returned; the UI waits for the context.
         fields.onContextStarted = [ui] { ui.Activate(); };
-        root.AddComponent<FarrowdaleGameRoot>(std::move(fields));
+        BuildInput(current, root, root.AddComponent<FarrowdaleGameRoot>(std::move(fields)));
         current.CreateGameObject("ApplicationEvents", &root).AddComponent<ApplicationEventsView>();
         current.CreateGameObject("LogErrorReporter", &root).AddComponent<LogErrorReporter>();
         BuildCityMapViews(current, root);

@@ -9,7 +9,7 @@ enum class ShownPanelTouch {
     // The touch ends at once, with every release signal (most panels).
     Release,
     // The touch goes on, and the next clearing of the touch keeps its action (the build confirm
-    // panel while it is not active in the scene).
+    // panel, which a long tap on a building opens under the dragging finger).
     KeepWithParticularReset,
     // The touch goes on untouched (the tutorial's look-at panel).
     Keep,

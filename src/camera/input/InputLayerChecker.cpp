@@ -724,7 +724,11 @@ void InputLayerChecker::OnSimulateLongTouch(MapObjectView* view, engine::Vector3
     PushLongTapEvent(elapsed, position, view);
 }
 
+// The panels of the loading (before the game is ready) end no touch: no touch signal comes then.
 void InputLayerChecker::ClearTouchIsActiveWindow(UIPanelView* panel) {
+    if (!IsGameReady()) {
+        return;
+    }
     m_particularReset = false;
     const ShownPanelTouch rule = jShownPanelRule != nullptr && panel != nullptr
                                      ? jShownPanelRule->RuleFor(panel)

@@ -18,8 +18,11 @@
 #include "platform/input/Physics.h"
 #include "platform/input/PointerInput.h"
 #include "platform/input/PointerScript.h"
+#include "platform/ioc/TypeName.h"
 #include "support/SceneCamera.h"
 #include "support/WholeGame.h"
+#include "ui/framework/SignalOnShownPanel.h"
+#include "ui/framework/UIPanelView.h"
 #include "views/map/CityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/RoadMapObjectView.h"
@@ -51,6 +54,8 @@ protected:
         ASSERT_TRUE(game->StartUpToTheChainsEnd());
         ASSERT_TRUE(game->Logged(WholeGame::kGameReadyLine)) << game->LogText();
         ASSERT_EQ(game->Get<IGameLoadingModel>()->LoadingState().Value(), GameLoadingState::GameReady);
+        // The panels that open once the game is ready end any touch: let them open first.
+        game->RunFrames(120);
     }
 
     template <typename S, typename... Args>
@@ -84,6 +89,8 @@ protected:
         });
         Listen<SignalOnAfterReleaseTouch>("AfterRelease");
         Listen<SignalOnSwipeEnd>("SwipeEnd");
+        connections += game->Get<SignalOnShownPanel>()->AddListener(
+            [this](UIPanelView* const& panel) { shownPanels.push_back(ioc::ShortTypeName(typeid(*panel))); });
     }
 
     // Runs the script frame by frame, and `after` frames more; the first frame is the press.
@@ -170,6 +177,7 @@ protected:
     std::vector<int> times;
     double pressedAt = 0.0;
     bool clearedAtRelease = false;
+    std::vector<std::string> shownPanels;
 };
 
 // While the game loads, touches reach no listener, taps included; once it is ready they do.
@@ -194,7 +202,9 @@ TEST_F(InputLayerGameTest, NothingIsDispatchedBeforeTheGameIsReady) {
     EXPECT_TRUE(events.empty()) << events.front();
 
     ASSERT_TRUE(game->RunUntil([&] { return game->Logged(WholeGame::kGameReadyLine); })) << game->LogText();
-    game->RunFrames(2);
+    // The start-up panels that show once the game is ready end whatever touch runs: let them open.
+    game->RunFrames(120);
+    events.clear();
     input::PointerScript script(pointer);
     script.Press({500.0f, 900.0f}).Hold(2).Release();
     Run(script);
@@ -220,7 +230,7 @@ TEST_F(InputLayerGameTest, AHeldPressOnABuildingLongTapsAndItsReleaseTaps) {
                     "SwipeEnd"}),
               (std::vector<std::string>{"LongTapStart", "LongTap", "LongTapEnd", "Tap", "NotSwipeEnd",
                                         "Release", "AfterRelease"}))
-        << game->LogText();
+        << ::testing::PrintToString(shownPanels);
     const int frameMs = 17;
     EXPECT_GE(TimeOf("LongTapStart"), settings->LongTouchProgressDelay());
     EXPECT_LT(TimeOf("LongTapStart"), settings->LongTouchProgressDelay() + frameMs);
