@@ -5,6 +5,7 @@
 #include "camera/SignalOnSwipeEnd.h"
 #include "camera/SignalSimulateLongTap.h"
 #include "camera/input/InputLayerSignals.h"
+#include "city/map/CitySectors.h"
 #include "city/mapobjects/IMapObject.h"  // the signals carry models and views: their type tags need the classes
 #include "platform/ioc/BindSignalOnce.h"
 #include "platform/ioc/CommandBinder.h"

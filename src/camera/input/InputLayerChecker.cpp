@@ -667,7 +667,7 @@ void InputLayerChecker::Tap(float /*time*/, engine::GameObject* selectedObject) 
     } else if (layer == m_layers.arrow) {
         // The construction arrow's click comes with the arrows.
         m_currentLayer = InputLayerType::Arrow;
-    } else if (layer == m_layers.ground) {
+    } else if (layer == m_layers.ground || layer == m_layers.cars) {
         HandleTapOnGround(hit);
     } else if (layer == m_layers.lockedSector) {
         // A locked sector's own view takes the tap when the locked sector views land.
@@ -683,8 +683,6 @@ void InputLayerChecker::Tap(float /*time*/, engine::GameObject* selectedObject) 
     } else if (layer == m_layers.character) {
         PushTapEvent(ViewOf(object));
         m_currentLayer = InputLayerType::Character;
-    } else if (layer == m_layers.cars) {
-        HandleTapOnGround(hit);
     } else if (layer == m_layers.bubble) {
         // The bubble's mediator takes the tap when the bubbles land.
         m_currentLayer = InputLayerType::Bubble;

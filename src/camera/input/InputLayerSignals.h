@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "core/types/Vector3F.h"
 #include "platform/engine/Vector3.h"
 #include "platform/input/Physics.h"
@@ -13,7 +15,7 @@ class GameObject;
 
 class MapObjectView;
 class NonPlayableBuildingView;
-class CityLockedSector;
+struct CityLockedSector;
 class MPlatformMapObject;
 class IMapObject;
 
@@ -45,7 +47,7 @@ class SignalOnPinchEnd : public signals::Signal<> {};
 // The first signal of every release (SignalOnReleaseTouch follows once the state is cleared).
 class SignalOnTouchNotSwipeEnd : public signals::Signal<> {};
 // A locked sub-sector was tapped (dispatched by the map's locked sectors and quest links).
-class SignalOnLockedSubSectorTap : public signals::Signal<CityLockedSector*> {};
+class SignalOnLockedSubSectorTap : public signals::Signal<std::shared_ptr<CityLockedSector>> {};
 // A required building was added to a platform.
 class SignalOnPlatformDropped : public signals::Signal<MPlatformMapObject*, IMapObject*> {};
 // A debug tap on a view (the building service removes its building).

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,7 +65,8 @@ protected:
     }
     void Note(const char* name) {
         events.emplace_back(name);
-        times.push_back(static_cast<int>((game->Engine().Time().unscaledTime - pressedAt) * 1000.0 + 0.5));
+        times.push_back(
+            static_cast<int>(std::lround((game->Engine().Time().unscaledTime - pressedAt) * 1000.0)));
     }
 
     void Record() {

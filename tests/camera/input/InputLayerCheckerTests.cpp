@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -226,7 +227,7 @@ public:
     void Listen(const char* name) {
         connections += Get<S>().AddListener([this, name](const Args&...) {
             events.push_back(name);
-            times.push_back(static_cast<int>((engine.Time().unscaledTime - pressedAt) * 1000.0 + 0.5));
+            times.push_back(static_cast<int>(std::lround((engine.Time().unscaledTime - pressedAt) * 1000.0)));
         });
     }
 
@@ -241,13 +242,13 @@ public:
         Listen<SignalMapObjectViewTouchDown, MapObjectView*, Vector3>("TouchDown");
         Listen<BuildingDragBegin>("DragBegin");
         Listen<SignalOnStartLongTapMapObjectView, MapObjectView*, std::function<void()>>("LongTapStart");
-        connections += Get<SignalOnLongTapMapObjectView>().AddListener(
-            [this](const int& ms, const Vector3&, MapObjectView* const& view) {
-                events.push_back("LongTap");
-                times.push_back(static_cast<int>((engine.Time().unscaledTime - pressedAt) * 1000.0 + 0.5));
-                longTapMs.push_back(ms);
-                longTapViews.push_back(view);
-            });
+        connections += Get<SignalOnLongTapMapObjectView>().AddListener([this](const int& ms, const Vector3&,
+                                                                              MapObjectView* const& view) {
+            events.push_back("LongTap");
+            times.push_back(static_cast<int>(std::lround((engine.Time().unscaledTime - pressedAt) * 1000.0)));
+            longTapMs.push_back(ms);
+            longTapViews.push_back(view);
+        });
         Listen<SignalOnEndLongTapMapObjectView>("LongTapEnd");
         connections += Get<SignalOnMapObjectViewTap>().AddListener([this](MapObjectView* const& view) {
             events.push_back("Tap");
