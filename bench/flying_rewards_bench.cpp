@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "AllocationCount.h"
 #include "core/pools/PrefabInstanceProvider.h"
 #include "core/pools/VantorPool.h"
 #include "platform/assets/TemplateRegistry.h"
@@ -43,6 +44,25 @@ void* operator new(std::size_t size) {
     }
     throw std::bad_alloc();
 }
+
+namespace fd::bench {
+
+void StartCountingAllocations() {
+    g_allocations = 0;
+    g_counting = true;
+}
+void PauseCountingAllocations() {
+    g_counting = false;
+}
+void ResumeCountingAllocations() {
+    g_counting = true;
+}
+std::size_t CountedAllocations() {
+    g_counting = false;
+    return g_allocations.load();
+}
+
+}  // namespace fd::bench
 
 void operator delete(void* memory) noexcept {
     std::free(memory);

@@ -21,6 +21,7 @@
 #include "city/mapobjects/ProductsBindings.h"
 #include "citylife/attentions/AttentionsBindings.h"
 #include "citylife/effects/VfxManagerBindings.h"
+#include "core/input/IInputController.h"
 #include "core/localization/LocalizationBindings.h"
 #include "core/sound/SoundSettings.h"
 #include "data/resources/ResourcesBindings.h"
@@ -159,6 +160,7 @@ void FarrowdaleGameContext::AddCoreComponents() {
     BindValue<IGlobalMapObjectViewSettings>(binder, MapObjectViewSettings);
     BindValue<IUIManager>(binder, UIManagerObject);
     BindValue<IPopupManager>(binder, PopupManager);
+    BindValue<IInputController>(binder, InputController);
     if (Platform != nullptr) {
         Platform->BindTo(binder);
         // Every request names this build by the version the login checks against the server's.

@@ -78,6 +78,12 @@ public:
 
     // Null before Awake and after the scene has gone; a context whose start failed stays here.
     FarrowdaleGameContext* GameContext() const { return m_gameContext.get(); }
+    // The scene's input controllers, made after the root so that they wake once its context runs;
+    // set before the root wakes (as the fields would).
+    void UseInputControllers(IInputController* touch, engine::Component* mouse) {
+        m_fields.touchInputController = touch;
+        m_fields.mouseInputController = mouse;
+    }
     // False when the context's start failed (a build configuration error): nothing runs then.
     bool IsContextStarted() const { return m_contextStarted; }
     bool IsUpdateTickSet() const { return m_updateTickSignal != nullptr; }

@@ -15,6 +15,8 @@
 #include "camera/CameraBounds.h"
 #include "camera/GameCameraInitView.h"
 #include "camera/GameCameraSettings.h"
+#include "camera/input/InputLayerChecker.h"
+#include "core/input/TouchInputController.h"
 #include "core/sound/SoundClipsStorage.h"
 #include "core/sound/SoundSettings.h"
 #include "core/sound/SoundSource.h"
@@ -32,6 +34,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/Camera.h"
+#include "platform/input/Physics.h"
 #include "platform/prefs/DataFolders.h"
 #include "ui/framework/LoadRawImageFromResourcesEffect.h"
 #include "ui/framework/RegistryPanelTemplates.h"
@@ -128,6 +131,38 @@ void BuildCityCamera(engine::Engine& engine, engine::GameObject& root, const Gam
     object.AddComponent<GameCameraInitView>().AngleDegrees = MapObjectGeometry::kCameraPitchDegrees;
 }
 
+// The physics layers the city's colliders sit on and the input layer ray-casts, by name.
+constexpr std::pair<int, const char*> kInputLayers[] = {{8, "Buildings"},
+                                                        {9, "Ground"},
+                                                        {10, "GroundBlock"},
+                                                        {11, "LockedSubSector"},
+                                                        {12, "NonPlayableBuild"},
+                                                        {13, "Arrow"},
+                                                        {14, "Orb"},
+                                                        {15, "Character"},
+                                                        {16, "Cars"},
+                                                        {17, "Ships"},
+                                                        {18, "Bubble"}};
+// Half the side of the ground plane under the city, in world units: wider than any map.
+constexpr float kGroundHalfSide = 2000.0f;
+
+// The input of the game scene: the named layers, the ground plane under the maps, the touch
+// controller (the root hands it to the context) and the input layer checker that polls the touch controller
+// each frame. The checker and the controllers are views that register once the root has started the context.
+void BuildInput(engine::Engine& engine, engine::GameObject& root, FarrowdaleGameRoot& gameRoot) {
+    for (const auto& [layer, name] : kInputLayers) {
+        input::LayerMask::SetLayerName(layer, name);
+    }
+    engine::GameObject& controllers = engine.CreateGameObject("InputControllers", &root);
+    // The mouse controller is switched off in the game: it is not made (switching off a component
+    // wakes its object before the context has its bindings).
+    gameRoot.UseInputControllers(&controllers.AddComponent<TouchInputController>(), nullptr);
+    engine::GameObject& ground = engine.CreateGameObject("Ground", &root);
+    ground.SetLayer(input::LayerMask::NameToLayer("Ground"));
+    ground.AddComponent<input::BoxCollider>().size = {2.0f * kGroundHalfSide, 0.02f, 2.0f * kGroundHalfSide};
+    engine.CreateGameObject("InputLayerChecker", &root).AddComponent<InputLayerChecker>();
+}
+
 }  // namespace
 
 struct GameProcessState {
@@ -204,7 +239,7 @@ void GameProcess::RegisterScenes() {
         fields.popupManager = ui.popupManager;
         // The scene's objects wake when this builder has returned; the UI waits for the context.
         fields.onContextStarted = [ui] { ui.Activate(); };
-        root.AddComponent<FarrowdaleGameRoot>(std::move(fields));
+        BuildInput(current, root, root.AddComponent<FarrowdaleGameRoot>(std::move(fields)));
         current.CreateGameObject("ApplicationEvents", &root).AddComponent<ApplicationEventsView>();
         current.CreateGameObject("LogErrorReporter", &root).AddComponent<LogErrorReporter>();
         BuildCityMapViews(current, root);

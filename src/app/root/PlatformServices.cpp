@@ -8,6 +8,7 @@
 #include "platform/bundles/AssetBundleSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/http/CurlHttpClient.h"
+#include "platform/input/PointerInput.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/localization/TranslationTable.h"
 #include "platform/rx/MainThreadDispatcher.h"
@@ -39,6 +40,7 @@ PlatformServices::PlatformServices(engine::Engine& engine, std::size_t workerThr
       m_vantorAnalytics(std::make_unique<analytics::RecordingVantorAnalyticsService>()),
       m_tweener(std::make_unique<tween::Tweener>(engine)),
       m_events(std::make_unique<ui::EventSystem>(&engine)),
+      m_pointer(std::make_unique<input::PointerInput>(&engine)),
       m_templates(std::make_unique<assets::TemplateRegistry>()),
       m_content(std::make_unique<addressables::Addressables>(addressables::AddressablesOptions{}, engine,
                                                              *m_templates, m_http.get())),
@@ -75,6 +77,7 @@ void PlatformServices::BindTo(ioc::InjectionBinder& binder) {
     binder.Bind<addressables::IAddressables>().ToValue(*m_content);
     binder.Bind<bundles::AssetBundleSystem>().ToValue(*m_bundles);
     binder.Bind<ui::EventSystem>().ToValue(*m_events);
+    binder.Bind<input::PointerInput>().ToValue(*m_pointer);
     binder.Bind<assets::TemplateRegistry>().ToValue(*m_templates);
     binder.Bind<analytics::IVantorAnalyticsService>().ToValue(*m_vantorAnalytics);
     binder.Bind<localization::TranslationTable>().ToValue(*m_translations);

@@ -26,6 +26,9 @@ class Tweener;
 namespace ui {
 class EventSystem;
 }
+namespace input {
+class PointerInput;
+}
 namespace assets {
 class TemplateRegistry;
 }
@@ -90,6 +93,8 @@ public:
     analytics::RecordingVantorAnalyticsService& VantorAnalytics() { return *m_vantorAnalytics; }
     tween::Tweener& Tweener() { return *m_tweener; }
     ui::EventSystem& Events() { return *m_events; }
+    // The pointer state the touch and mouse controllers read; fed before each frame's input phase.
+    input::PointerInput& Pointer() { return *m_pointer; }
     assets::TemplateRegistry& Templates() { return *m_templates; }
     addressables::Addressables& Content() { return *m_content; }
     bundles::AssetBundleSystem& Bundles() { return *m_bundles; }
@@ -119,6 +124,7 @@ private:
     std::unique_ptr<analytics::RecordingVantorAnalyticsService> m_vantorAnalytics;
     std::unique_ptr<tween::Tweener> m_tweener;
     std::unique_ptr<ui::EventSystem> m_events;
+    std::unique_ptr<input::PointerInput> m_pointer;
     std::unique_ptr<assets::TemplateRegistry> m_templates;
     std::unique_ptr<addressables::Addressables> m_content;
     std::unique_ptr<bundles::AssetBundleSystem> m_bundles;

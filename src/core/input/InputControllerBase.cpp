@@ -13,8 +13,10 @@ void InputControllerBase::Inject(ioc::Injector& in) {
     in(jPointerInput)(jClockEnvironment)(jFrameHooks);
 }
 
+// Touch times are the frame's unscaled time: a held touch lasts as many frames as it is held,
+// whatever the device's clock does meanwhile (and tests step it frame by frame).
 double InputControllerBase::Now() const {
-    return jClockEnvironment->UtcNowSeconds();
+    return jFrameHooks->Time().unscaledTime;
 }
 
 bool InputControllerBase::DidMoveEnough(const engine::Vector3& delta) const {

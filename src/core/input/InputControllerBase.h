@@ -20,8 +20,8 @@ class IClockEnvironment;
 // What the touch and the mouse controller share: the state of one touch from touch-down through
 // swipe frames to release, and the tap rule. A release dispatches OnTapSignal unless some frame's
 // movement since the previous frame exceeded the swipe tolerance (or the map moved under the
-// finger): a slow creep over a long distance is still a tap. Times are the device's wall clock in
-// seconds; kNoTouchTime when no touch runs.
+// finger): a slow creep over a long distance is still a tap. Times are the frames' unscaled time
+// in seconds; kNoTouchTime when no touch runs.
 class InputControllerBase : public ioc::View, public IInputController {
 public:
     static constexpr double kNoTouchTime = std::numeric_limits<double>::lowest();

@@ -35,15 +35,13 @@ engine::Vector3 Camera::WorldToScreenPoint(const engine::Vector3& worldPoint) co
 }
 
 engine::Vector3 Camera::ScreenToWorldPoint(const engine::Vector3& screenPoint) const {
-    const Ray ray = ScreenPointToRay(screenPoint);
-    return ray.GetPoint(screenPoint.z);
+    return ScreenPointToRay(screenPoint).GetPoint(screenPoint.z);
 }
 
 engine::Vector3 Camera::ScreenToViewportPoint(const engine::Vector3& screenPoint) const {
-    const float width = static_cast<float>(pixelWidth);
-    const float height = static_cast<float>(pixelHeight);
-    return {width > 0.0f ? screenPoint.x / width : 0.0f, height > 0.0f ? screenPoint.y / height : 0.0f,
-            screenPoint.z};
+    const float x = pixelWidth > 0 ? screenPoint.x / static_cast<float>(pixelWidth) : 0.0f;
+    const float y = pixelHeight > 0 ? screenPoint.y / static_cast<float>(pixelHeight) : 0.0f;
+    return {x, y, screenPoint.z};
 }
 
 engine::Vector3 Camera::ViewportToScreenPoint(const engine::Vector3& viewportPoint) const {

@@ -24,15 +24,15 @@ public:
     // The screen point (x, y in pixels) the world point shows at; z is its distance in front of
     // the camera's plane. The inverse of ScreenPointToRay for points on the ray.
     engine::Vector3 WorldToScreenPoint(const engine::Vector3& worldPoint) const;
-    // The world point at the screen point (x, y in pixels) and z units in front of the camera's
-    // plane. The inverse of WorldToScreenPoint.
+    // The world point at distance z in front of the camera's plane, on the ray through the screen
+    // point (x, y): the inverse of WorldToScreenPoint.
     engine::Vector3 ScreenToWorldPoint(const engine::Vector3& screenPoint) const;
-    // Viewport points are screen points divided by the screen's size (0..1 from the bottom-left
-    // corner); z is kept.
-    engine::Vector3 WorldToViewportPoint(const engine::Vector3& worldPoint) const;
-    engine::Vector3 ViewportToWorldPoint(const engine::Vector3& viewportPoint) const;
+    // Viewport points are screen points in screen sizes: (0, 0) at the bottom left, (1, 1) at the
+    // top right; z is kept. A camera without pixels gives 0 for x and y.
     engine::Vector3 ScreenToViewportPoint(const engine::Vector3& screenPoint) const;
     engine::Vector3 ViewportToScreenPoint(const engine::Vector3& viewportPoint) const;
+    engine::Vector3 WorldToViewportPoint(const engine::Vector3& worldPoint) const;
+    engine::Vector3 ViewportToWorldPoint(const engine::Vector3& viewportPoint) const;
 
     // The first active and enabled camera tagged "MainCamera" in the active scene of
     // engine::Engine::Current(), or nullptr.

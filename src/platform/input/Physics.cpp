@@ -32,24 +32,45 @@ bool InMask(int layer, int mask) {
     return layer >= 0 && layer < LayerMask::kLayerCount && (mask & (1 << layer)) != 0;
 }
 
-int CollectHits(const Ray& ray, float radius, float maxDistance, int layerMask,
-                std::vector<RaycastHit>& hits) {
+// The running colliders of every engine, in the order they started running.
+std::vector<Collider*>& RunningColliders() {
+    static std::vector<Collider*> colliders;
+    return colliders;
+}
+
+// Calls `found(hit)` for each hit of a running collider of the current engine on a layer of
+// `layerMask`.
+template <typename Found>
+void ForEachHit(const Ray& ray, float radius, float maxDistance, int layerMask, Found&& found) {
     const engine::Engine* current = engine::Engine::Current();
     if (current == nullptr) {
-        return 0;
+        return;
     }
-    for (Collider* collider : current->FindObjectsOfType<Collider>()) {
-        if (!collider->IsActiveAndEnabled() || !InMask(collider->GetGameObject().Layer(), layerMask)) {
+    for (Collider* collider : RunningColliders()) {
+        if (!collider->IsActiveAndEnabled() || collider->GetEngine() != current ||
+            !InMask(collider->GetGameObject().Layer(), layerMask)) {
             continue;
         }
         const float distance = collider->Cast(ray, radius, maxDistance);
         if (distance >= 0.0f) {
-            hits.push_back(RaycastHit{collider, ray.GetPoint(distance), distance});
+            found(RaycastHit{collider, ray.GetPoint(distance), distance});
         }
     }
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
-    return static_cast<int>(hits.size());
+}
+
+// The nearest hit, or an empty one; of hits at the same distance the earlier listed wins.
+bool NearestHit(const Ray& ray, float radius, float maxDistance, int layerMask, RaycastHit& nearest) {
+    bool any = false;
+    ForEachHit(ray, radius, maxDistance, layerMask, [&](const RaycastHit& hit) {
+        if (!any || hit.distance < nearest.distance) {
+            nearest = hit;
+            any = true;
+        }
+    });
+    if (!any) {
+        nearest = RaycastHit{};
+    }
+    return any;
 }
 
 }  // namespace
@@ -267,14 +288,11 @@ float MeshCollider::Cast(const Ray& ray, float castRadius, float maxDistance) co
     if (sharedMesh == nullptr || sharedMesh->Empty()) {
         return -1.0f;
     }
+    // Each corner is moved to world space as its triangle is tested: a cast allocates nothing.
     const engine::Transform& transform = GetTransform();
-    std::vector<Vector3> world;
-    world.reserve(sharedMesh->vertices.size());
-    for (const Vector3& vertex : sharedMesh->vertices) {
-        world.push_back(transform.TransformPoint(vertex));
-    }
+    const std::vector<Vector3>& vertices = sharedMesh->vertices;
     const std::vector<int>& triangles = sharedMesh->triangles;
-    const auto count = static_cast<int>(world.size());
+    const auto count = static_cast<int>(vertices.size());
     float best = -1.0f;
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
         const int ia = triangles[i];
@@ -284,8 +302,9 @@ float MeshCollider::Cast(const Ray& ray, float castRadius, float maxDistance) co
             continue;
         }
         const float distance =
-            SweepToTriangle(ray, world[static_cast<std::size_t>(ia)], world[static_cast<std::size_t>(ib)],
-                            world[static_cast<std::size_t>(ic)], castRadius);
+            SweepToTriangle(ray, transform.TransformPoint(vertices[static_cast<std::size_t>(ia)]),
+                            transform.TransformPoint(vertices[static_cast<std::size_t>(ib)]),
+                            transform.TransformPoint(vertices[static_cast<std::size_t>(ic)]), castRadius);
         if (distance >= 0.0f && distance <= maxDistance && (best < 0.0f || distance < best)) {
             best = distance;
         }
@@ -294,25 +313,66 @@ float MeshCollider::Cast(const Ray& ray, float castRadius, float maxDistance) co
 }
 
 int Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> hits, float maxDistance, int layerMask) {
-    std::vector<RaycastHit> found;
-    CollectHits(ray, 0.0f, maxDistance, layerMask, found);
-    const std::size_t count = std::min(found.size(), hits.size());
-    std::copy_n(found.begin(), count, hits.begin());
+    std::size_t count = 0;
+    if (hits.empty()) {
+        return 0;
+    }
+    // Insertion into the caller's buffer keeps the nearest hits, nearest first; a later hit at the
+    // same distance goes after the earlier ones.
+    ForEachHit(ray, 0.0f, maxDistance, layerMask, [&](const RaycastHit& hit) {
+        std::size_t at = count;
+        while (at > 0 && hit.distance < hits[at - 1].distance) {
+            --at;
+        }
+        if (at >= hits.size()) {
+            return;
+        }
+        const std::size_t last = std::min(count, hits.size() - 1);
+        for (std::size_t i = last; i > at; --i) {
+            hits[i] = hits[i - 1];
+        }
+        hits[at] = hit;
+        count = std::min(count + 1, hits.size());
+    });
     return static_cast<int>(count);
 }
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) {
-    return SphereCast(ray, 0.0f, hit, maxDistance, layerMask);
+    return NearestHit(ray, 0.0f, maxDistance, layerMask, hit);
 }
 
 bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance, int layerMask) {
-    std::vector<RaycastHit> found;
-    if (CollectHits(ray, radius, maxDistance, layerMask, found) == 0) {
-        hit = RaycastHit{};
-        return false;
+    return NearestHit(ray, radius, maxDistance, layerMask, hit);
+}
+
+Collider::~Collider() {
+    Unlist();
+}
+
+void Collider::OnEnable() {
+    if (m_listSlot < 0) {
+        std::vector<Collider*>& colliders = RunningColliders();
+        m_listSlot = static_cast<int>(colliders.size());
+        colliders.push_back(this);
     }
-    hit = found.front();
-    return true;
+}
+
+void Collider::OnDisable() {
+    Unlist();
+}
+
+// Out of the list in place: the remaining colliders keep their order.
+void Collider::Unlist() {
+    if (m_listSlot < 0) {
+        return;
+    }
+    std::vector<Collider*>& colliders = RunningColliders();
+    const auto slot = static_cast<std::size_t>(m_listSlot);
+    colliders.erase(colliders.begin() + static_cast<std::ptrdiff_t>(slot));
+    for (std::size_t i = slot; i < colliders.size(); ++i) {
+        colliders[i]->m_listSlot = static_cast<int>(i);
+    }
+    m_listSlot = -1;
 }
 
 }  // namespace fd::input

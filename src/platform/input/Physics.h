@@ -53,9 +53,16 @@ public:
 
 // A shape of a scene object that rays hit, centred on the object's world position plus `center`
 // (rotation and scale are not applied; MeshCollider differs). Only colliders that are active and
-// enabled are hit.
+// enabled are hit: while running, a collider is listed where the casts find it without searching
+// the scene.
 class Collider : public engine::Component {
 public:
+    Collider() = default;
+    // A copy (a clone) is listed only once it runs itself.
+    Collider(const Collider& other) : engine::Component(other), center(other.center) {}
+    Collider& operator=(const Collider&) = delete;
+    ~Collider() override;
+
     engine::Vector3 center;
 
     // The distance along `ray` at which a sphere of `radius` moving along it first touches this
@@ -65,6 +72,14 @@ public:
 
 protected:
     engine::Vector3 WorldCenter() const;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class Physics;
+    void Unlist();
+
+    int m_listSlot = -1;
 };
 
 class SphereCollider final : public Collider {
@@ -102,7 +117,8 @@ public:
     }
 };
 
-// Ray and sphere casts against the colliders of the active scene of engine::Engine::Current().
+// Ray and sphere casts against the running colliders of engine::Engine::Current(). No cast
+// allocates: the colliders are listed as they start and stop running.
 class Physics final {
 public:
     // Fills `hits` with the nearest hits of objects on a layer of `layerMask`, nearest first, at most

@@ -36,6 +36,7 @@
 #include "ui/hud/balance/FlyingRewardsBindings.h"
 #include "ui/hud/buildconfirm/BuildConfirmPanelMediator.h"
 #include "ui/hud/buildconfirm/BuildConfirmPanelModel.h"
+#include "ui/hud/buildconfirm/ShownPanelTouchRule.h"
 #include "ui/hud/panels/HudPanelTypes.h"
 #include "ui/hud/panels/HudPanelsBindings.h"
 #include "ui/panels/IPanelOpeningGate.h"
@@ -95,6 +96,8 @@ void UIsBinds(ioc::Context& context) {
     // The build confirm panel: its shared model, the signals of the pending placement, the HUD
     // signals it dispatches and the panel with its mediator.
     binder.Bind<BuildConfirmPanelModel, IBuildConfirmPanelModel>().To<BuildConfirmPanelModel>().ToSingleton();
+    // Which shown panels end a touch on the city (the input layer checker asks).
+    binder.Bind<IShownPanelTouchRule>().To<ShownPanelTouchRule>().ToSingleton();
     commands.BindSignal<SignalOnCancelConstractInView>();
     commands.BindSignal<SignalOnCloseConstractInView>();
     commands.BindSignal<SignalOnConfirmConstructSucceed>();

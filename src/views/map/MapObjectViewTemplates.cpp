@@ -2,6 +2,7 @@
 
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "platform/input/Physics.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/kinds/CastleMapObjectView.h"
@@ -11,13 +12,17 @@
 namespace fd {
 namespace {
 
-// A scene object with a sprite renderer and the view of the kind on it.
+// A scene object with a sprite renderer and the view of the kind on it, on the "Buildings" layer
+// when the scene names it (the colliders the view makes sit on its object).
 template <typename View>
 void RegisterViewTemplate(assets::TemplateRegistry& registry, const char* name) {
     if (registry.Has(name)) {
         return;
     }
     registry.Register(name, [](engine::GameObject& root) {
+        if (const int buildings = input::LayerMask::NameToLayer("Buildings"); buildings >= 0) {
+            root.SetLayer(buildings);
+        }
         auto& sprite = root.AddComponent<ui::SpriteRenderer>();
         auto& view = root.AddComponent<View>();
         view.SpriteRenderer(&sprite);

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/FrameTime.h"
@@ -10,6 +11,7 @@
 #include "platform/input/Camera.h"
 #include "platform/input/Physics.h"
 #include "platform/input/PointerInput.h"
+#include "platform/input/PointerScript.h"
 
 #include <gtest/gtest.h>
 
@@ -274,6 +276,86 @@ TEST_F(PhysicsTest, WorldPointsGoToTheScreenPointsWhoseRaysReachThem) {
         EXPECT_NEAR(back.y, screen.y, 1e-2f);
         EXPECT_NEAR(back.z, 12.5f, 1e-3f);
     }
+}
+
+// A buffer smaller than the hits keeps the nearest ones, nearest first, whatever order the
+// colliders were made, switched off and on, or destroyed in.
+TEST_F(PhysicsTest, ABoundedBufferKeepsTheNearestHitsInOrder) {
+    std::vector<SphereCollider*> stack;
+    for (const float height : {2.0f, 6.0f, 4.0f, 8.0f, 1.0f, 7.0f}) {
+        stack.push_back(&Place<SphereCollider>("Ball", {0, height, 0}, "Building"));
+        stack.back()->radius = 0.25f;
+    }
+    stack[3]->SetEnabled(false);                           // 8 goes
+    stack[3]->SetEnabled(true);                            // and comes back
+    engine::DestroyImmediate(&stack[5]->GetGameObject());  // 7 goes for good
+    std::array<RaycastHit, 3> hits;
+    ASSERT_EQ(Physics::RaycastNonAlloc(down, hits, 1000.0f, LayerMask::kEverything), 3);
+    EXPECT_NEAR(hits[0].point.y, 8.25f, 1e-4f);
+    EXPECT_NEAR(hits[1].point.y, 6.25f, 1e-4f);
+    EXPECT_NEAR(hits[2].point.y, 4.25f, 1e-4f);
+}
+
+// The camera's screen, viewport and world points convert into each other.
+TEST(CameraTest, ScreenViewportAndWorldPointsRoundTrip) {
+    engine::Engine engine;
+    engine::GameObject& object = engine.CreateGameObject("Main Camera");
+    object.GetTransform().SetRotation(engine::Quaternion::Euler(30.0f, 45.0f, 0.0f));
+    object.GetTransform().SetPosition({3.0f, 40.0f, -7.0f});
+    Camera& camera = object.AddComponent<Camera>();
+    camera.pixelWidth = 1000;
+    camera.pixelHeight = 2000;
+    const Vector3 viewport = camera.ScreenToViewportPoint({250.0f, 1500.0f, 12.0f});
+    EXPECT_NEAR(viewport.x, 0.25f, 1e-6f);
+    EXPECT_NEAR(viewport.y, 0.75f, 1e-6f);
+    EXPECT_NEAR(viewport.z, 12.0f, 1e-6f);
+    const Vector3 world = camera.ViewportToWorldPoint(viewport);
+    const Vector3 back = camera.WorldToViewportPoint(world);
+    EXPECT_NEAR(back.x, 0.25f, 1e-4f);
+    EXPECT_NEAR(back.y, 0.75f, 1e-4f);
+    EXPECT_NEAR(back.z, 12.0f, 1e-3f);
+    const Vector3 screen = camera.WorldToScreenPoint(camera.ScreenToWorldPoint({640.0f, 80.0f, 3.0f}));
+    EXPECT_NEAR(screen.x, 640.0f, 1e-2f);
+    EXPECT_NEAR(screen.y, 80.0f, 1e-2f);
+}
+
+// A script's frames: the press, the held frames, a drag ending on its path's last point at an even
+// pace, the release, a pinch of two fingers, and no touch once it is used up.
+TEST(PointerScriptTest, FeedsTheFramesOfAPressDragReleaseAndPinch) {
+    PointerInput input;
+    PointerScript script(input);
+    script.Press({100, 100}).Hold(1).DragAlong({{200, 100}, {200, 200}}, 4).Release();
+    script.Pinch({500, 500}, 300.0f, 100.0f, 2);
+    struct Expected {
+        int touches;
+        TouchPhase phase;
+        Vector2 position;
+        Vector2 delta;
+    };
+    const std::vector<Expected> frames = {
+        {1, TouchPhase::Began, {100, 100}, {0, 0}},  {1, TouchPhase::Stationary, {100, 100}, {0, 0}},
+        {1, TouchPhase::Moved, {150, 100}, {50, 0}}, {1, TouchPhase::Moved, {200, 100}, {50, 0}},
+        {1, TouchPhase::Moved, {200, 150}, {0, 50}}, {1, TouchPhase::Moved, {200, 200}, {0, 50}},
+        {1, TouchPhase::Ended, {200, 200}, {0, 0}},  {2, TouchPhase::Began, {350, 500}, {0, 0}},
+        {2, TouchPhase::Moved, {400, 500}, {50, 0}}, {2, TouchPhase::Moved, {450, 500}, {50, 0}},
+        {2, TouchPhase::Ended, {450, 500}, {0, 0}},
+    };
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i));
+        ASSERT_TRUE(script.Step());
+        ASSERT_EQ(input.TouchCount(), frames[i].touches);
+        const Touch& touch = input.GetTouch(0);
+        EXPECT_EQ(touch.phase, frames[i].phase);
+        EXPECT_NEAR(touch.position.x, frames[i].position.x, 1e-3f);
+        EXPECT_NEAR(touch.position.y, frames[i].position.y, 1e-3f);
+        EXPECT_NEAR(touch.deltaPosition.x, frames[i].delta.x, 1e-3f);
+        EXPECT_NEAR(touch.deltaPosition.y, frames[i].delta.y, 1e-3f);
+        if (frames[i].touches == 2) {
+            EXPECT_NEAR(input.GetTouch(1).position.x, 1000.0f - frames[i].position.x, 1e-3f) << "mirrored";
+        }
+    }
+    EXPECT_FALSE(script.Step());
+    EXPECT_EQ(input.TouchCount(), 0);
 }
 
 }  // namespace
