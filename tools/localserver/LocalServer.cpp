@@ -898,6 +898,18 @@ std::string LocalServer::BalanceEtag(const std::string& path) const {
     return found == m_state->balances.end() ? std::string() : http::Md5Hex(found->second);
 }
 
+std::string LocalServer::StoredProfile() const {
+    const std::lock_guard lock(m_state->mutex);
+    return m_state->profile;
+}
+
+std::string LocalServer::StoredMap(int sector) const {
+    const std::lock_guard lock(m_state->mutex);
+    const auto answer = m_state->cityAnswers.Handle(
+        "GET", "/v1/user/map", {{"type", std::to_string(sector)}, {"player_id", "1"}}, {});
+    return answer && answer->status == 200 ? answer->text : std::string();
+}
+
 std::string LocalServer::TokenOf(const std::string& deviceId) const {
     const std::lock_guard lock(m_state->mutex);
     for (const auto& [token, device] : m_state->tokens) {

@@ -127,6 +127,9 @@ public:
     // The candidate test against the building being dragged now.
     bool IsMergeable(const std::shared_ptr<IMapObject>& buildingToUpgrade) const;
 
+    // Adds the cells of a twin's model (its map position and dimensions, in whole cells) to the
+    // marked cells, pointing at `view`; a later view takes over a shared cell.
+    void MarkCandidate(MapObjectView& view) { AddMapObjectPosition(view); }
     // The cells of the marked twins (empty while idle).
     using CellMap = std::map<std::pair<int, int>, engine::ObjectRef<MapObjectView>>;
     const CellMap& EqualsObjectsList() const { return m_equalsObjectsList; }
