@@ -371,7 +371,8 @@ int ArtOf(const Json& building) {
 
 CityAnswers::Answer CityAnswers::Merge(int targetId, const std::string& action, const Parameters& parameters,
                                        const std::string& catalogueText,
-                                       const std::function<std::string(int)>& shopPriceOf, std::string& profileText) {
+                                       const std::function<std::string(int)>& shopPriceOf,
+                                       std::string& profileText) {
     const bool fromShop = action == "build_merge" || action == "timer_build_merge";
     const bool instant = action == "merge" || action == "build_merge";
     const std::optional<long long> source = Integer(Param(parameters, "source_building_id"));
@@ -416,7 +417,8 @@ CityAnswers::Answer CityAnswers::Merge(int targetId, const std::string& action, 
     const Json catalogue = Json::parse(catalogueText, nullptr, false);
     const Json* next = catalogue.is_discarded() ? nullptr : CatalogueEntry(catalogue, typeId, level + 1);
     if (next == nullptr) {
-        return Refused(409, "building type " + std::to_string(typeId) + " has no level " + std::to_string(level + 1));
+        return Refused(
+            409, "building type " + std::to_string(typeId) + " has no level " + std::to_string(level + 1));
     }
     Json profile = Json::parse(profileText);
     // A timed merge takes no next-level cost: its timer is paid, when at all, as it starts.

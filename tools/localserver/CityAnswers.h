@@ -65,8 +65,9 @@ public:
     // next-level cost and leave the target's level to its timer. Answers {"happiness", "model":
     // the target}; an impossible merge (or one the wallet cannot pay) 409 and nothing changes, a
     // source or sector that is no number 400.
-    Answer Merge(int targetId, const std::string& action, const Parameters& parameters, const std::string& catalogue,
-                 const std::function<std::string(int)>& shopPriceOf, std::string& profile);
+    Answer Merge(int targetId, const std::string& action, const Parameters& parameters,
+                 const std::string& catalogue, const std::function<std::string(int)>& shopPriceOf,
+                 std::string& profile);
 
     // The city's name as last renamed (the profile's until then).
     const std::string& CityName() const { return m_cityName; }

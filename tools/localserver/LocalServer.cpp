@@ -625,11 +625,13 @@ void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response
                 action == "timer_build_merge") &&
                Integer(path.substr(std::string("/v1/user/building/").size()))) {
         // Merges change the stored city and the profile's wallet and experience.
-        const int targetId = static_cast<int>(*Integer(path.substr(std::string("/v1/user/building/").size())));
+        const int targetId =
+            static_cast<int>(*Integer(path.substr(std::string("/v1/user/building/").size())));
         const int sector = static_cast<int>(Integer(param("bss_id")).value_or(0));
         const auto catalogue = balances.find("/v1/game/building");
         const CityAnswers::Answer merged = cityAnswers.Merge(
-            targetId, action, record.parameters, catalogue != balances.end() ? catalogue->second : std::string(),
+            targetId, action, record.parameters,
+            catalogue != balances.end() ? catalogue->second : std::string(),
             [this, sector](int typeId) { return shopAnswers.PriceOf(typeId, sector); }, profile);
         lock.unlock();
         SendJson(response, merged.status, merged.text);

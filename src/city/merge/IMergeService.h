@@ -44,7 +44,9 @@ public:
     // of the held building (`allowAutoMergeInCaseNoFreeSpace`: it may merge when no cell is free).
     virtual void ExecuteMergeService(bool /*isEnabledConstruct*/, bool /*allowAutoMergeInCaseNoFreeSpace*/) {}
     // Whether the view (or the model's view) is one of the marked twins of the current drag.
-    virtual bool ObjectContainsInList(const std::shared_ptr<IMapObject>& /*mapObject*/) const { return false; }
+    virtual bool ObjectContainsInList(const std::shared_ptr<IMapObject>& /*mapObject*/) const {
+        return false;
+    }
     virtual bool ObjectContainsInList(const MapObjectView* /*view*/) const { return false; }
     // Whether a cell of a marked twin lies in the rectangle of `gridSize` cells at `gridPosition`
     // (false for a negative corner).

@@ -15,6 +15,7 @@
 #include "city/map/ICityPopulation.h"
 #include "city/map/IConstructionController.h"
 #include "city/map/ITimerService.h"
+#include "city/mapobjects/BuildingSignals.h"
 #include "city/mapobjects/IMapBuilding.h"
 #include "city/mapobjects/IMapObject.h"
 #include "city/mapobjects/IMapObjectKinds.h"
@@ -23,7 +24,6 @@
 #include "city/mapobjects/IPopulationProvider.h"
 #include "city/mapobjects/MapObjectRecords.h"
 #include "city/mapobjects/MapObjectSignals.h"
-#include "city/mapobjects/BuildingSignals.h"
 #include "city/mapobjects/MergeSignals.h"
 #include "city/merge/IMergeConsumer.h"
 #include "city/merge/MergeStateInfo.h"
@@ -81,13 +81,8 @@ MergeService::MergeService() = default;
 MergeService::~MergeService() = default;
 
 void MergeService::Inject(ioc::Injector& in) {
-    in(jGameManager)(jBuildingConstructor)(jConstructionController)(jMapObjectsData)(jBuildSettings)(
-        jPlayerProfile)(jServerCommunicator)(jBuildConfirmPanelModel)(jSignalOnReleaseTouch)(jSignalMergeBuilding)(
-        jSignalMoveMapObjectView)(jSignalOnMovedMapObjectOnServer)(jSignalOnConstructControllerChangeState)(
-        jSignalOnMapObjectBuildFinished)(jSignalOnConfirmConstractInView)(jSignalOnCancelConstractInView)(
-        jSignalOnCloseConstractInView)(jSetBalanceCounterInfoSignal)(jResetBalanceCountersSignal)(jSignalMergeEnded)(
-        jSignalMergeStartedReturnMapObj)(jSignalOnMergePerform)(jSignalOnMergeCancel)(
-        jSignalSetActiveConstructConfirmUI)(jSignalOnActionWithCurrency)(jCurrentTutorialStepFinishSignal);
+    in(
+        jGameManager)(jBuildingConstructor)(jConstructionController)(jMapObjectsData)(jBuildSettings)(jPlayerProfile)(jServerCommunicator)(jBuildConfirmPanelModel)(jSignalOnReleaseTouch)(jSignalMergeBuilding)(jSignalMoveMapObjectView)(jSignalOnMovedMapObjectOnServer)(jSignalOnConstructControllerChangeState)(jSignalOnMapObjectBuildFinished)(jSignalOnConfirmConstractInView)(jSignalOnCancelConstractInView)(jSignalOnCloseConstractInView)(jSetBalanceCounterInfoSignal)(jResetBalanceCountersSignal)(jSignalMergeEnded)(jSignalMergeStartedReturnMapObj)(jSignalOnMergePerform)(jSignalOnMergeCancel)(jSignalSetActiveConstructConfirmUI)(jSignalOnActionWithCurrency)(jCurrentTutorialStepFinishSignal);
     in.IfBound(jGeneralTutorial)
         .IfBound(jGlobalMapObjectViewSettings)
         .IfBound(jWorldSpaceCanvas)
@@ -107,8 +102,8 @@ void MergeService::Inject(ioc::Injector& in) {
 // --- Lifecycle -------------------------------------------------------------------------------
 
 void MergeService::Init() {
-    m_constructorChanged =
-        jSignalOnConstructControllerChangeState->AddListener([this](bool on) { OnConstructorControllerChanged(on); });
+    m_constructorChanged = jSignalOnConstructControllerChangeState->AddListener(
+        [this](bool on) { OnConstructorControllerChanged(on); });
 }
 
 void MergeService::Dispose() {
@@ -145,7 +140,8 @@ MapObjectView* MergeService::ViewOf(const std::shared_ptr<IMapObject>& mapObject
 }
 
 bool MergeService::TutorialRestrictsTo(const MapObjectView*& exceptView) const {
-    exceptView = jGeneralTutorial != nullptr ? jGeneralTutorial->IsMergeAbilityDeactivatedExceptView() : nullptr;
+    exceptView =
+        jGeneralTutorial != nullptr ? jGeneralTutorial->IsMergeAbilityDeactivatedExceptView() : nullptr;
     return exceptView != nullptr;
 }
 
@@ -184,15 +180,15 @@ void MergeService::ExecuteMergeService(bool isEnabledConstruct, bool allowAutoMe
     }
     m_buildingToRemoveId = selected->Id();
     if (m_buildingToRemoveId.Level == 0) {
-        const auto levelZero =
-            jMapObjectsData->GetMapObjectData<IMapBuilding>(m_buildingToRemoveId.Id, m_buildingToRemoveId.Level);
+        const auto levelZero = jMapObjectsData->GetMapObjectData<IMapBuilding>(m_buildingToRemoveId.Id,
+                                                                               m_buildingToRemoveId.Level);
         if (levelZero != nullptr && levelZero->MaxConstructionTime() > 0) {
             return;
         }
         m_buildingToRemoveId = MapObjectId::Make(m_buildingToRemoveId.Id, m_buildingToRemoveId.ArtId, 1);
     }
-    const auto next =
-        jMapObjectsData->GetMapObjectData<IMapBuilding>(m_buildingToRemoveId.Id, m_buildingToRemoveId.Level + 1);
+    const auto next = jMapObjectsData->GetMapObjectData<IMapBuilding>(m_buildingToRemoveId.Id,
+                                                                      m_buildingToRemoveId.Level + 1);
     if (next == nullptr || building->HaveProductsForUpgrade() || selected->IsUpgradingNow() ||
         !selected->IsConstructed()) {
         return;
@@ -224,9 +220,10 @@ void MergeService::InitMergeService() {
     if (m_buildingToRemove->HasUnclaimedRewards()) {
         if (jWorldSpaceCanvas != nullptr) {
             const engine::Vector3 at = dragged->WorldPosition();
-            const std::string text = jTranslationTable != nullptr
-                                         ? LocalizationUtils::LocalizeL2(*jTranslationTable, kClaimBeforeMergeKey)
-                                         : std::string(kClaimBeforeMergeKey);
+            const std::string text =
+                jTranslationTable != nullptr
+                    ? LocalizationUtils::LocalizeL2(*jTranslationTable, kClaimBeforeMergeKey)
+                    : std::string(kClaimBeforeMergeKey);
             jWorldSpaceCanvas->ShowHint(Vector3F(at.x, at.y, at.z), text, TypeHintText::Default);
         }
         return;
@@ -245,8 +242,10 @@ void MergeService::InitMergeService() {
     if (jGeneralTutorial != nullptr) {
         jGeneralTutorial->IsMergeAbilityDeactivated(false);
     }
-    m_mergeBuilding = jSignalMergeBuilding->AddListener(
-        [this](const std::shared_ptr<IMapObject>& object, bool change) { ChangeInfoViewState(object, change); });
+    m_mergeBuilding =
+        jSignalMergeBuilding->AddListener([this](const std::shared_ptr<IMapObject>& object, bool change) {
+            ChangeInfoViewState(object, change);
+        });
     m_moveView = jSignalMoveMapObjectView->AddListener(
         [this](engine::Vector2Int, const std::shared_ptr<IMapObject>& object, const std::function<void()>&) {
             ChangeInfoViewState(object, true);
@@ -270,7 +269,8 @@ std::vector<MapObjectView*> MergeService::CollectMergeableViews(
     }
     std::vector<MapObjectView*> views;
     for (const auto& object : list) {
-        if (object == nullptr || !IsMergeable(object) || object->HasUnclaimedRewards() || object->IsBlocked()) {
+        if (object == nullptr || !IsMergeable(object) || object->HasUnclaimedRewards() ||
+            object->IsBlocked()) {
             continue;
         }
         if (MapObjectView* view = ViewOf(object)) {
@@ -298,7 +298,8 @@ void MergeService::AddMapObjectPosition(MapObjectView& view) {
     }
 }
 
-void MergeService::AssignClosestMergeable(const std::vector<MapObjectView*>& candidates, const MapObjectView& dragged) {
+void MergeService::AssignClosestMergeable(const std::vector<MapObjectView*>& candidates,
+                                          const MapObjectView& dragged) {
     MapObjectView* closest = nullptr;
     float best = std::numeric_limits<float>::max();
     for (MapObjectView* candidate : candidates) {
@@ -343,7 +344,8 @@ void MergeService::SetAttention(MapObjectView* view) {
         return;
     }
     if (m_addressableCache != nullptr && jGlobalMapObjectViewSettings != nullptr) {
-        const addressables::AssetReference& reference = jGlobalMapObjectViewSettings->MergeableBuildingMaterial();
+        const addressables::AssetReference& reference =
+            jGlobalMapObjectViewSettings->MergeableBuildingMaterial();
         if (!reference.AssetGuid().empty()) {
             if (const auto material = m_addressableCache->LoadAsset(&reference)) {
                 highlight->HighlightMaterial = material->Material();
@@ -388,7 +390,8 @@ bool MergeService::ObjectContainsInList(const MapObjectView* view) const {
     return false;
 }
 
-bool MergeService::CheckGridPositionInList(engine::Vector2Int gridPosition, engine::Vector2Int gridSize) const {
+bool MergeService::CheckGridPositionInList(engine::Vector2Int gridPosition,
+                                           engine::Vector2Int gridSize) const {
     if (gridPosition.x < 0 || gridPosition.y < 0 || m_equalsObjectsList.empty()) {
         return false;
     }
@@ -424,8 +427,8 @@ bool MergeService::IsMergeable(const std::shared_ptr<IMapObject>& buildingToUpgr
         source->HaveProductsForUpgrade() || dragged->IsUpgradingNow()) {
         return false;
     }
-    if (!(buildingToUpgrade->Id() == m_buildingToRemoveId) || buildingToUpgrade->MapID() == dragged->MapID() ||
-        !buildingToUpgrade->IsConstructed()) {
+    if (!(buildingToUpgrade->Id() == m_buildingToRemoveId) ||
+        buildingToUpgrade->MapID() == dragged->MapID() || !buildingToUpgrade->IsConstructed()) {
         return false;
     }
     if (const auto* consumer = dynamic_cast<const IMergeConsumer*>(buildingToUpgrade.get())) {
@@ -476,7 +479,8 @@ void MergeService::ChangeInfoViewState(const std::shared_ptr<IMapObject>& mapObj
         }
         return;
     }
-    if (!changeInfoState || mapObject == nullptr || dynamic_cast<const ICropBuilding*>(mapObject.get()) != nullptr) {
+    if (!changeInfoState || mapObject == nullptr ||
+        dynamic_cast<const ICropBuilding*>(mapObject.get()) != nullptr) {
         return;
     }
     const bool dwelling = dynamic_cast<const IDwellingHouseMapObject*>(mapObject.get()) != nullptr;
@@ -605,7 +609,8 @@ void MergeService::DisableMergeService() {
     m_buildingToUpgrade = nullptr;
     RemoveActiveListeners();
     for (const engine::ObjectRef<MapObjectView>& view : m_mergeableViews) {
-        BuildingAnimationsComponent* animations = view.Get() != nullptr ? view->BuildingAnimationsComponent() : nullptr;
+        BuildingAnimationsComponent* animations =
+            view.Get() != nullptr ? view->BuildingAnimationsComponent() : nullptr;
         if (animations != nullptr) {
             animations->AddMergeListeners(false);
         }

@@ -179,7 +179,8 @@ private:
     void OnConstructorControllerChanged(bool isEnabledConstruct);
     void OnMergeableBuildingVerified(const std::shared_ptr<IMapObject>& mapObject);
     void InitMergeService();
-    std::vector<MapObjectView*> CollectMergeableViews(const std::vector<std::shared_ptr<IMapObject>>& list) const;
+    std::vector<MapObjectView*> CollectMergeableViews(
+        const std::vector<std::shared_ptr<IMapObject>>& list) const;
     void AddMapObjectPosition(MapObjectView& view);
     void AssignClosestMergeable(const std::vector<MapObjectView*>& candidates, const MapObjectView& dragged);
     void UpdateAttentionForMergeableObjects();
@@ -199,8 +200,10 @@ private:
     void CancelCurrentMerge();
     void OnPurchase();
     void StartMerge(const std::shared_ptr<IMapObject>& target, const std::shared_ptr<IMapObject>& dragged);
-    void SendBuildingMerge(const std::shared_ptr<IMapObject>& target, const std::shared_ptr<IMapObject>& dragged);
-    void StartBuildingMerge(const std::shared_ptr<IMapObject>& target, const std::shared_ptr<IMapObject>& dragged);
+    void SendBuildingMerge(const std::shared_ptr<IMapObject>& target,
+                           const std::shared_ptr<IMapObject>& dragged);
+    void StartBuildingMerge(const std::shared_ptr<IMapObject>& target,
+                            const std::shared_ptr<IMapObject>& dragged);
     bool HasTimer(const IMapObject& target) const;
     std::optional<Price> ShopPriceOf(const IMapObject& building) const;
     void RemoveFromMap(const std::shared_ptr<IMapObject>& building);

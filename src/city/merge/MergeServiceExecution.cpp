@@ -52,7 +52,8 @@ namespace fd {
 
 namespace {
 
-constexpr const char* kNotMergeable = "[MergeService] TryPerformMerge: Merging Cancelled - Building to upgrade ";
+constexpr const char* kNotMergeable =
+    "[MergeService] TryPerformMerge: Merging Cancelled - Building to upgrade ";
 
 }  // namespace
 
@@ -66,7 +67,8 @@ void MergeService::TryPerformMerge(const std::shared_ptr<IMapObject>& buildingTo
         return;
     }
     if (dragged != nullptr && dragged->IsRemovedBuilding()) {
-        WarnBuildings("[MergeService] TryPerformMerge: Merging Cancelled - The building to merge with was removed");
+        WarnBuildings(
+            "[MergeService] TryPerformMerge: Merging Cancelled - The building to merge with was removed");
         return;
     }
     m_buildingToUpgrade = target;
@@ -79,11 +81,13 @@ void MergeService::TryPerformMerge(const std::shared_ptr<IMapObject>& buildingTo
     if (!IsMergeable(target)) {
         m_allowAutoMergeInCaseNoFreeSpace = true;
         if (!jBuildingConstructor->IsBuildNewBuilding() || jBuildConfirmPanelModel->IsQuickBuild()) {
-            WarnBuildings(std::string(kNotMergeable) + (target != nullptr ? target->Id().ToString() : std::string()) +
+            WarnBuildings(std::string(kNotMergeable) +
+                          (target != nullptr ? target->Id().ToString() : std::string()) +
                           " is non mergeable!");
         } else {
             WarnBuildings(
-                "[MergeService] TryPerformMerge: Merging Cancelled - If we drag a building from mini-shop and "
+                "[MergeService] TryPerformMerge: Merging Cancelled - If we drag a building from mini-shop "
+                "and "
                 "construct it - do not send merging attempt");
         }
         return;
@@ -92,7 +96,8 @@ void MergeService::TryPerformMerge(const std::shared_ptr<IMapObject>& buildingTo
         jConstructionController->DisableAcceptClick(true);
         m_allowAutoMergeInCaseNoFreeSpace = true;
         m_buildingToUpgrade = nullptr;
-        WarnBuildings("[MergeService] TryPerformMerge: Merging Cancelled - Not _allowAutoMergeInCaseNoFreeSpace!");
+        WarnBuildings(
+            "[MergeService] TryPerformMerge: Merging Cancelled - Not _allowAutoMergeInCaseNoFreeSpace!");
         return;
     }
     m_nextBuilding = jMapObjectsData->GetNextBuildingLevelData<IMapBuilding>(*target);
@@ -104,7 +109,8 @@ void MergeService::TryPerformMerge(const std::shared_ptr<IMapObject>& buildingTo
         const auto* next = dynamic_cast<const IPopulationProvider*>(m_nextBuilding.get());
         const auto* own = dynamic_cast<const IPopulationProvider*>(target.get());
         const int factor = dragged->IsConstructFinished() ? 2 : 1;
-        const int needed = (next != nullptr ? next->MaxPopulation() : 0) - (own != nullptr ? own->MaxPopulation() : 0) * factor;
+        const int needed = (next != nullptr ? next->MaxPopulation() : 0) -
+                           (own != nullptr ? own->MaxPopulation() : 0) * factor;
         if (jCityPopulation != nullptr && !jCityPopulation->CanBeBuilding(needed)) {
             if (jPopupManager != nullptr) {
                 jPopupManager->Show(std::make_shared<PopulationLimitPopupSettings>(), {});
@@ -114,7 +120,8 @@ void MergeService::TryPerformMerge(const std::shared_ptr<IMapObject>& buildingTo
         }
     }
     // Merging crops costs nothing: this merge's price is empty, the catalogue entry keeps its own.
-    m_nextCost = dynamic_cast<const ICropBuilding*>(dragged.get()) != nullptr ? Price{} : m_nextBuilding->CostPrice();
+    m_nextCost =
+        dynamic_cast<const ICropBuilding*>(dragged.get()) != nullptr ? Price{} : m_nextBuilding->CostPrice();
     const auto* targetProvider = dynamic_cast<const IMapObjectProvider*>(target.get());
     const auto* draggedProvider = dynamic_cast<const IMapObjectProvider*>(dragged.get());
     if ((targetProvider != nullptr && targetProvider->HasAvailableMapObjectConsumers()) ||
@@ -153,12 +160,15 @@ void MergeService::CancelCurrentMerge() {
 
 std::optional<Price> MergeService::ShopPriceOf(const IMapObject& building) const {
     const BuildingItemDataList* entries =
-        jBuildingShopService != nullptr ? jBuildingShopService->GetBuildingDataListById(building.ObjectTypeID().Value())
-                                        : nullptr;
+        jBuildingShopService != nullptr
+            ? jBuildingShopService->GetBuildingDataListById(building.ObjectTypeID().Value())
+            : nullptr;
     if (entries == nullptr || entries->empty() || entries->front() == nullptr) {
         return std::nullopt;
     }
-    return entries->front()->Instance != nullptr ? std::optional<Price>(entries->front()->Instance->Price.Clone()) : std::nullopt;
+    return entries->front()->Instance != nullptr
+               ? std::optional<Price>(entries->front()->Instance->Price.Clone())
+               : std::nullopt;
 }
 
 bool MergeService::IsEnoughForBuy(bool needPopup) {
@@ -174,9 +184,10 @@ bool MergeService::IsEnoughForBuy(bool needPopup) {
     // currency by currency, so that neither can go unpaid.
     const std::optional<Price> shopPrice = ShopPriceOf(*m_buildingToRemove);
     if (!shopPrice) {
-        FD_LOG_ERROR(LoggingChannel::Buildings,
-                     "[MergeService] TryPerformMerge: Merging Cancelled - The shop sells no building of type " +
-                         std::to_string(m_buildingToRemove->ObjectTypeID().Value()) + ": its price is unknown");
+        FD_LOG_ERROR(
+            LoggingChannel::Buildings,
+            "[MergeService] TryPerformMerge: Merging Cancelled - The shop sells no building of type " +
+                std::to_string(m_buildingToRemove->ObjectTypeID().Value()) + ": its price is unknown");
         return false;
     }
     const Price total = *shopPrice + m_nextCost;
@@ -204,7 +215,8 @@ void MergeService::OnPurchase() {
         jPlayerProfile->PlayerResources().RemoveCurrencyOrProduct(&cost);
         const std::string nextType = std::to_string(m_nextBuilding->ObjectTypeID().Value());
         if (jQueltAnalytics != nullptr) {
-            jQueltAnalytics->OnPlayerCurrenciesDecrease(cost, CurrenciesSpendingPlace::UpgradeBuilding, nextType);
+            jQueltAnalytics->OnPlayerCurrenciesDecrease(cost, CurrenciesSpendingPlace::UpgradeBuilding,
+                                                        nextType);
         }
         jSignalOnActionWithCurrency->Dispatch(
             std::make_shared<SoftInfo>(CurrencyConsumeActions::Build, cost, m_nextBuilding->Name()));
@@ -227,13 +239,13 @@ void MergeService::ResetLastMergeData(bool nextFrame) {
         return;
     }
     const std::int64_t armedIn = jFrameHooks->Time().frameCount;
-    m_resetNextFrame = jFrameHooks->OnPhase(engine::FramePhase::Update).AddListener(
-        [this, armedIn, reset](const engine::FrameTime& time) {
-            if (time.frameCount != armedIn) {
-                reset();
-                m_resetNextFrame.Disconnect();
-            }
-        });
+    m_resetNextFrame = jFrameHooks->OnPhase(engine::FramePhase::Update)
+                           .AddListener([this, armedIn, reset](const engine::FrameTime& time) {
+                               if (time.frameCount != armedIn) {
+                                   reset();
+                                   m_resetNextFrame.Disconnect();
+                               }
+                           });
 }
 
 void MergeService::RemoveFromMap(const std::shared_ptr<IMapObject>& building) {
@@ -242,7 +254,8 @@ void MergeService::RemoveFromMap(const std::shared_ptr<IMapObject>& building) {
     }
 }
 
-void MergeService::StartMerge(const std::shared_ptr<IMapObject>& target, const std::shared_ptr<IMapObject>& dragged) {
+void MergeService::StartMerge(const std::shared_ptr<IMapObject>& target,
+                              const std::shared_ptr<IMapObject>& dragged) {
     target->IsVerificated(false);
     jBuildConfirmPanelModel->HasMergeBeenTriggered(true);
     const bool isNew = !dragged->IsConstructFinished();
@@ -257,10 +270,11 @@ void MergeService::StartMerge(const std::shared_ptr<IMapObject>& target, const s
     target->StartMerging(dragged->MapID(), [this, target, dragged] {
         if (jGeneralTutorial != nullptr && jGeneralTutorial->IsGeneralTutorialActive() &&
             jGeneralTutorial->IsMergeStepActive()) {
-            m_tutorialStepFinished = jCurrentTutorialStepFinishSignal->AddListener([this, target, dragged](int) {
-                m_tutorialStepFinished.Disconnect();
-                SendBuildingMerge(target, dragged);
-            });
+            m_tutorialStepFinished =
+                jCurrentTutorialStepFinishSignal->AddListener([this, target, dragged](int) {
+                    m_tutorialStepFinished.Disconnect();
+                    SendBuildingMerge(target, dragged);
+                });
             return;
         }
         SendBuildingMerge(target, dragged);
@@ -285,20 +299,23 @@ void MergeService::SendBuildingMerge(const std::shared_ptr<IMapObject>& target,
     jServerCommunicator->BuildingMerge(
         dragged->MapID().Value(), target->MapID().Value(), dragged->MapPosition(), target->MapPosition(),
         dragged->SectorId(), !dragged->IsConstructFinished(), [targetId](const SyncBuildingResponse&) {
-            FD_LOG(LoggingChannel::Buildings, "[MergeService] The server confirmed the merge into " + targetId);
+            FD_LOG(LoggingChannel::Buildings,
+                   "[MergeService] The server confirmed the merge into " + targetId);
         });
 }
 
 bool MergeService::HasTimer(const IMapObject& target) const {
     return jTimerService != nullptr &&
-           jTimerService->GetTimersData(TimerType::MergeTimer, target.ObjectTypeID().Value(), target.Level()) != nullptr;
+           jTimerService->GetTimersData(TimerType::MergeTimer, target.ObjectTypeID().Value(),
+                                        target.Level()) != nullptr;
 }
 
 void MergeService::StartBuildingMerge(const std::shared_ptr<IMapObject>& target,
                                       const std::shared_ptr<IMapObject>& dragged) {
     auto* mergeable = dynamic_cast<IMergeable*>(target.get());
     if (mergeable == nullptr) {
-        WarnBuildings("[MergeService] TryPerformMerge: Merging Cancelled - Building to upgrade is not mergeable");
+        WarnBuildings(
+            "[MergeService] TryPerformMerge: Merging Cancelled - Building to upgrade is not mergeable");
         return;
     }
     const bool isNew = !dragged->IsConstructFinished();
@@ -307,14 +324,16 @@ void MergeService::StartBuildingMerge(const std::shared_ptr<IMapObject>& target,
     } else {
         const std::optional<Price> shopPrice = ShopPriceOf(*dragged);
         if (!shopPrice) {
-            FD_LOG_ERROR(LoggingChannel::Buildings,
-                         "[MergeService] TryPerformMerge: Merging Cancelled - The shop sells no building of type " +
-                             std::to_string(dragged->ObjectTypeID().Value()) + ": its price is unknown");
+            FD_LOG_ERROR(
+                LoggingChannel::Buildings,
+                "[MergeService] TryPerformMerge: Merging Cancelled - The shop sells no building of type " +
+                    std::to_string(dragged->ObjectTypeID().Value()) + ": its price is unknown");
             return;
         }
         const Price placement = Price{} + *shopPrice;
-        if (!jPlayerProfile->PlayerResources().IsEnoughForBuy(
-                &placement, true, [this](PopupResult result) { OnCloseNotEnoughPopup(static_cast<int>(result)); })) {
+        if (!jPlayerProfile->PlayerResources().IsEnoughForBuy(&placement, true, [this](PopupResult result) {
+                OnCloseNotEnoughPopup(static_cast<int>(result));
+            })) {
             WarnBuildings("[MergeService] TryPerformMerge: Merging Cancelled - If not enough to buy");
             return;
         }
@@ -327,14 +346,14 @@ void MergeService::StartBuildingMerge(const std::shared_ptr<IMapObject>& target,
         }
         jSignalOnMapObjectBuildFinished->Dispatch(dragged);
     }
-    jServerCommunicator->StartBuildingMerge(dragged->MapID().Value(), target->MapID().Value(), dragged->MapPosition(),
-                                            target->MapPosition(), target->SectorId(), isNew,
-                                            [](const SyncBuildingResponse&) {});
+    jServerCommunicator->StartBuildingMerge(dragged->MapID().Value(), target->MapID().Value(),
+                                            dragged->MapPosition(), target->MapPosition(), target->SectorId(),
+                                            isNew, [](const SyncBuildingResponse&) {});
     mergeable->IsMergeInProgress(true);
     if (auto* consumer = dynamic_cast<IMergeConsumer*>(target.get())) {
         const std::optional<Price>& startPrice = consumer->StartTimerPrice();
-        const TimersData* timer =
-            jTimerService->GetTimersData(TimerType::MergeTimer, target->ObjectTypeID().Value(), target->Level());
+        const TimersData* timer = jTimerService->GetTimersData(
+            TimerType::MergeTimer, target->ObjectTypeID().Value(), target->Level());
         const bool free = !startPrice || startPrice->PriceType == PriceType::None;
         if (free && (timer == nullptr || !timer->NeedWorker)) {
             MergeStateInfo()->Clear();

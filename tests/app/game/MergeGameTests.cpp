@@ -121,7 +121,9 @@ TEST_F(MergeGameTest, ADraggedStatueReleasedOnItsTwinMergesAndTheServerAgrees) {
     const int experience = profile->CurrentLevelData().CurrentExperience();
     std::vector<std::string> heard;
     signals::ScopedConnection started = game->Get<SignalMergeStartedReturnMapObj>()->AddListener(
-        [&](const std::shared_ptr<IMapObject>&, const std::shared_ptr<IMapObject>&) { heard.push_back("started"); });
+        [&](const std::shared_ptr<IMapObject>&, const std::shared_ptr<IMapObject>&) {
+            heard.push_back("started");
+        });
     signals::ScopedConnection paid = game->Get<SignalOnActionWithCurrency>()->AddListener(
         [&](const std::shared_ptr<CurrencyInfo>&) { heard.push_back("paid"); });
     signals::ScopedConnection performed = game->Get<SignalOnMergePerform>()->AddListener(
@@ -166,7 +168,8 @@ TEST_F(MergeGameTest, ADraggedStatueReleasedOnItsTwinMergesAndTheServerAgrees) {
     EXPECT_EQ(Parameter(request, "bss_id"), "1");
     EXPECT_EQ(ServerStatues(), std::vector<std::string>{"112:3"});
 
-    EXPECT_EQ(profile->CurrentLevelData().CurrentExperience(), experience + 12) << "the level-3 merge experience";
+    EXPECT_EQ(profile->CurrentLevelData().CurrentExperience(), experience + 12)
+        << "the level-3 merge experience";
     EXPECT_GE(experienceUpdates, 1) << "the experience icon landed";
     const Json stored = Json::parse(game->Server().StoredProfile());
     EXPECT_EQ(stored.value("quelt_coins", -1), wallet.SoftCurrency());

@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "analytics/IQueltAnalytics.h"
 #include "app/gamemanager/IGameManager.h"
 #include "app/root/FarrowdaleGameContext.h"
+#include "city/map/IConstructionController.h"
 #include "city/map/ITimerService.h"
 #include "city/map/TimersData.h"
 #include "city/mapobjects/IMapObjectKinds.h"
@@ -18,13 +20,16 @@
 #include "data/shop/BuildingItemData.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/tween/Tween.h"
 #include "player/IPlayerProfile.h"
 #include "server/IServerCommunicator.h"
 #include "server/ServerCommunicatorStub.h"
+#include "support/ConstructionControllerStub.h"
 #include "support/GameContext.h"
 #include "support/GameManagerStub.h"
 #include "support/MapObjectStubs.h"
 #include "support/PlayerFakes.h"
+#include "support/QueltAnalyticsStub.h"
 #include "ui/panels/IBuildingShopService.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +51,7 @@ public:
         if (raises) {
             Level(Level() + 1);
         }
+        IsVerificated(true);  // the model confirms its merge itself, as a building does
         if (callback) {
             callback();
         }
@@ -80,8 +86,10 @@ Price Soft(int soft, int hard = 0) {
 
 // A wallet of soft and hard currency that checks every currency of a price and records what it
 // was asked and what it gave.
-class Wallet final : public testing::FakePlayerResources {
+class Wallet final : public FakePlayerResources {
 public:
+    using FakePlayerResources::IsEnoughForBuy;
+    using FakePlayerResources::RemoveCurrencyOrProduct;
     bool IsEnoughForBuy(const Price* price, bool, PopupCallback) override {
         checked.push_back(*price);
         return price->SoftPrice <= soft && price->HardPrice <= hard;
@@ -95,7 +103,7 @@ public:
     std::vector<Price> checked;
     std::vector<Price> removed;
 };
-class Profile final : public testing::FakePlayerProfile {
+class Profile final : public FakePlayerProfile {
 public:
     IPlayerResources& PlayerResources() override { return wallet; }
     Wallet wallet;
@@ -109,7 +117,9 @@ public:
         return found != entries.end() ? &found->second : nullptr;
     }
     bool BuildingShopUpdated() const override { return true; }
-    void PayAndRemoveFromStorage(IMapObject& mapObject) override { paidFor.push_back(mapObject.MapID().Value()); }
+    void PayAndRemoveFromStorage(IMapObject& mapObject) override {
+        paidFor.push_back(mapObject.MapID().Value());
+    }
     void Sell(int type, const Price& price) {
         auto item = std::make_shared<BuildingItemData>();
         item->Id = type;
@@ -165,6 +175,10 @@ protected:
             binder.Bind<ITimerService>().ToValue(std::static_pointer_cast<ITimerService>(timers));
             binder.Bind<IMapObjectsData>().ToValue(std::static_pointer_cast<IMapObjectsData>(catalogue));
             binder.Bind<IGameManager>().ToValue(std::make_shared<testing::GameManagerStub>());
+            binder.Bind<tween::Tweener>().ToValue(tweener);
+            binder.Bind<IQueltAnalytics>().ToValue(std::make_shared<testing::QueltAnalyticsStub>());
+            binder.Bind<IConstructionController>().ToValue(
+                std::static_pointer_cast<IConstructionController>(construction));
         };
         testing::StartGameContext(context, std::move(values));
         service = context.GetInjectionBinder().GetInstance<IMergeService>().get();
@@ -184,12 +198,15 @@ protected:
     }
 
     engine::Engine engine;
+    tween::Tweener tweener{engine};
     FarrowdaleGameContext context;
     std::shared_ptr<Server> server = std::make_shared<Server>();
     std::shared_ptr<Profile> profile = std::make_shared<Profile>();
     std::shared_ptr<Shop> shop = std::make_shared<Shop>();
     std::shared_ptr<Timers> timers = std::make_shared<Timers>();
-    std::shared_ptr<testing::StubMapObjectsData> catalogue = std::make_shared<testing::StubMapObjectsData>();
+    std::shared_ptr<StubMapObjectsData> catalogue = std::make_shared<StubMapObjectsData>();
+    std::shared_ptr<testing::ConstructionControllerStub> construction =
+        std::make_shared<testing::ConstructionControllerStub>();
     std::shared_ptr<Twin> next;
     IMergeService* service = nullptr;
     engine::ScopedLogCapture log;
@@ -217,7 +234,16 @@ TEST_F(MergeServiceTest, TheMergePriceIsCheckedAndTakenWhole) {
         {"a standing twin", true, false, std::nullopt, 100, 0, true, 10, 0, {}},
         {"a standing twin the wallet cannot pay", true, false, std::nullopt, 89, 0, false, 89, 0, {}},
         {"a shop building paying both", false, false, Soft(30, 1), 120, 1, true, 30, 1, {}},
-        {"a shop building paying either alone but not both", false, false, Soft(30, 1), 100, 1, false, 100, 1, {}},
+        {"a shop building paying either alone but not both",
+         false,
+         false,
+         Soft(30, 1),
+         100,
+         1,
+         false,
+         100,
+         1,
+         {}},
         {"a shop building the shop does not sell", false, false, std::nullopt, 500, 5, false, 500, 5,
          "The shop sells no building of type 21"},
         {"a crop merge", true, true, std::nullopt, 0, 0, true, 0, 0, {}},
@@ -286,7 +312,8 @@ TEST_F(MergeServiceTest, ARefusedPairChangesNothing) {
         {"a removed dragged building", [](Twin&, Twin& dragged) { dragged.IsRemovedBuilding(true); },
          "[MergeService] TryPerformMerge: Merging Cancelled - The building to merge with was removed"},
         {"twins of other levels", [](Twin& target, Twin&) { target.Level(1); }, "is non mergeable!"},
-        {"an unverified target", [](Twin& target, Twin&) { target.IsVerificated(false); }, "is non mergeable!"},
+        {"an unverified target", [](Twin& target, Twin&) { target.IsVerificated(false); },
+         "is non mergeable!"},
         {"a target merging already", [](Twin& target, Twin&) { target.mergeInProgress = true; },
          "is non mergeable!"},
     };

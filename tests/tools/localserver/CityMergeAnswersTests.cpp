@@ -68,7 +68,8 @@ public:
     std::string profile;
     // The shop sells the statue for 30 coins and 1 hard currency.
     std::function<std::string(int)> shopPriceOf = [](int type) {
-        return type == 21 ? std::string(R"({"cost_soft": 30, "cost_hard": 1, "cost_type": 3})") : std::string();
+        return type == 21 ? std::string(R"({"cost_soft": 30, "cost_hard": 1, "cost_type": 3})")
+                          : std::string();
     };
 };
 
@@ -90,7 +91,14 @@ TEST_F(CityMergeAnswersTest, EachActionChangesTheCityAndTheWalletAsTheClientDoes
         {"merge", "merge", "111", {"112:3"}, coins - 90, hard, experience + 12, 3},
         {"build_merge", "build_merge", "-7", {"111:2", "112:3"}, coins - 120, hard - 1, experience + 12, 3},
         {"timer_merge", "timer_merge", "111", {"112:2"}, coins, hard, experience, 2},
-        {"timer_build_merge", "timer_build_merge", "-7", {"111:2", "112:2"}, coins - 30, hard - 1, experience, 2},
+        {"timer_build_merge",
+         "timer_build_merge",
+         "-7",
+         {"111:2", "112:2"},
+         coins - 30,
+         hard - 1,
+         experience,
+         2},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
