@@ -17,6 +17,8 @@ public:
     bool MergeIsEnabled() const override { return true; }
     bool IsMergeInProgress() const override { return m_isMergeInProgress; }
     void IsMergeInProgress(bool value) override { m_isMergeInProgress = value; }
+    // Raised by the merge service once a merge into this building has been applied locally.
+    signals::Signal<>* EventOnMergeCompletedLocal() override { return &m_mergeCompletedLocal; }
     void DispatchMergeCompleted(SignalMergeCompleted& signal) override;
 
     // Starts the upgrade timer at the building's own level (no next level needed, no request).
@@ -34,6 +36,7 @@ protected:
 
 private:
     bool m_isMergeInProgress = false;
+    signals::Signal<> m_mergeCompletedLocal;
 };
 
 }  // namespace fd

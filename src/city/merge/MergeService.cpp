@@ -82,7 +82,7 @@ MergeService::~MergeService() = default;
 
 void MergeService::Inject(ioc::Injector& in) {
     in(
-        jGameManager)(jBuildingConstructor)(jConstructionController)(jMapObjectsData)(jBuildSettings)(jPlayerProfile)(jServerCommunicator)(jBuildConfirmPanelModel)(jSignalOnReleaseTouch)(jSignalMergeBuilding)(jSignalMoveMapObjectView)(jSignalOnMovedMapObjectOnServer)(jSignalOnConstructControllerChangeState)(jSignalOnMapObjectBuildFinished)(jSignalOnConfirmConstractInView)(jSignalOnCancelConstractInView)(jSignalOnCloseConstractInView)(jSetBalanceCounterInfoSignal)(jResetBalanceCountersSignal)(jSignalMergeEnded)(jSignalMergeStartedReturnMapObj)(jSignalOnMergePerform)(jSignalOnMergeCancel)(jSignalSetActiveConstructConfirmUI)(jSignalOnActionWithCurrency)(jCurrentTutorialStepFinishSignal);
+        jGameManager)(jBuildingConstructor)(jConstructionController)(jMapObjectsData)(jBuildSettings)(jPlayerProfile)(jServerCommunicator)(jBuildConfirmPanelModel)(jSignalOnReleaseTouch)(jSignalMergeBuilding)(jSignalMoveMapObjectView)(jSignalOnMovedMapObjectOnServer)(jSignalOnConstructControllerChangeState)(jSignalOnMapObjectBuildFinished)(jSignalOnConfirmConstractInView)(jSignalOnCancelConstractInView)(jSignalOnCloseConstractInView)(jSetBalanceCounterInfoSignal)(jResetBalanceCountersSignal)(jSignalMergeEnded)(jSignalMergeStartedReturnMapObj)(jSignalOnMergePerform)(jSignalOnMergeCancel)(jSignalMergeCompleted)(jSignalSetActiveConstructConfirmUI)(jSignalOnActionWithCurrency)(jCurrentTutorialStepFinishSignal);
     in.IfBound(jGeneralTutorial)
         .IfBound(jGlobalMapObjectViewSettings)
         .IfBound(jWorldSpaceCanvas)

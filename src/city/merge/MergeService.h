@@ -53,6 +53,7 @@ class MergeStateInfo;
 class ResetBalanceCountersSignal;
 class SetBalanceCounterInfoSignal;
 class SignalMergeBuilding;
+class SignalMergeCompleted;
 class SignalMergeEnded;
 class SignalMergeStartedReturnMapObj;
 class SignalMoveMapObjectView;
@@ -158,6 +159,7 @@ public:
     SignalMergeStartedReturnMapObj* jSignalMergeStartedReturnMapObj = nullptr;
     SignalOnMergePerform* jSignalOnMergePerform = nullptr;
     SignalOnMergeCancel* jSignalOnMergeCancel = nullptr;
+    SignalMergeCompleted* jSignalMergeCompleted = nullptr;
     SignalSetActiveConstructConfirmUI* jSignalSetActiveConstructConfirmUI = nullptr;
     SignalOnActionWithCurrency* jSignalOnActionWithCurrency = nullptr;
     CurrentTutorialStepFinishSignal* jCurrentTutorialStepFinishSignal = nullptr;

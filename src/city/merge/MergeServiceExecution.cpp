@@ -290,6 +290,12 @@ void MergeService::StartMerge(const std::shared_ptr<IMapObject>& target,
         if (signals::Signal<>* completed = mergeable->EventOnMergeCompletedLocal()) {
             completed->Dispatch();
         }
+        // The merge animation of the target's view announces the completed merge when it ends; a
+        // target shown without one (or not shown) has completed now.
+        const MapObjectView* shown = ViewOf(target);
+        if (shown == nullptr || shown->BuildingAnimationsComponent() == nullptr) {
+            mergeable->DispatchMergeCompleted(*jSignalMergeCompleted);
+        }
     }
 }
 
