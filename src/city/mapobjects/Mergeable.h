@@ -16,7 +16,7 @@ public:
     // timer ends.
     bool MergeIsEnabled() const override { return true; }
     bool IsMergeInProgress() const override { return m_isMergeInProgress; }
-    void IsMergeInProgress(bool value) override { m_isMergeInProgress = value; }
+    void SetMergeInProgress(bool value) override { m_isMergeInProgress = value; }
     // Raised by the merge service once a merge into this building has been applied locally.
     signals::Signal<>* EventOnMergeCompletedLocal() override { return &m_mergeCompletedLocal; }
     void DispatchMergeCompleted(SignalMergeCompleted& signal) override;

@@ -28,7 +28,6 @@ public:
     // Whether the service follows a dragged building, and whether a merge is being performed.
     virtual bool IsMergeServiceActive() const { return false; }
     virtual bool IsMergingStarted() const { return false; }
-    virtual void IsMergingStarted(bool /*value*/) {}
     // The building the merge under way removes, or none.
     virtual std::shared_ptr<IMapObject> BuildingToRemove() const { return nullptr; }
     // The building the dragged one is being merged into, or none.

@@ -112,7 +112,8 @@ public:
     // Switches merging on or off and refreshes the marks of every twin.
     void IsMergeServiceActive(bool value);
     bool IsMergingStarted() const override { return m_isMergingStarted; }
-    void IsMergingStarted(bool value) override { m_isMergingStarted = value; }
+    // A flag for the code that drives a merge (the service never sets it itself).
+    void IsMergingStarted(bool value) { m_isMergingStarted = value; }
     std::shared_ptr<IMapObject> BuildingToRemove() const override { return m_buildingToRemove; }
     std::shared_ptr<IMapObject> BuildingToUpgrade() const override { return m_buildingToUpgrade; }
     IMergeStateInfo* MergeStateInfo() const override;

@@ -355,7 +355,7 @@ void MergeService::StartBuildingMerge(const std::shared_ptr<IMapObject>& target,
     jServerCommunicator->StartBuildingMerge(dragged->MapID().Value(), target->MapID().Value(),
                                             dragged->MapPosition(), target->MapPosition(), target->SectorId(),
                                             isNew, [](const SyncBuildingResponse&) {});
-    mergeable->IsMergeInProgress(true);
+    mergeable->SetMergeInProgress(true);
     if (auto* consumer = dynamic_cast<IMergeConsumer*>(target.get())) {
         const std::optional<Price>& startPrice = consumer->StartTimerPrice();
         const TimersData* timer = jTimerService->GetTimersData(

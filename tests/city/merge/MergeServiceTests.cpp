@@ -45,7 +45,7 @@ class Twin : public MapBuilding, public IMergeable {
 public:
     bool MergeIsEnabled() const override { return true; }
     bool IsMergeInProgress() const override { return mergeInProgress; }
-    void IsMergeInProgress(bool value) override { mergeInProgress = value; }
+    void SetMergeInProgress(bool value) override { mergeInProgress = value; }
     void StartMerging(Id_IMapObject, std::function<void()> callback) override {
         ++mergesStarted;
         if (raises) {
