@@ -623,8 +623,11 @@ void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response
                method == "PUT" && path.starts_with("/v1/user/building/") &&
                (action == "merge" || action == "build_merge" || action == "timer_merge" ||
                 action == "timer_build_merge") &&
-               Integer(path.substr(std::string("/v1/user/building/").size()))) {
-        // Merges change the stored city and the profile's wallet and experience.
+               Integer(path.substr(std::string("/v1/user/building/").size())) &&
+               !buildingAnswers.Knows(
+                   static_cast<int>(*Integer(path.substr(std::string("/v1/user/building/").size()))))) {
+        // Merges of the sample city's buildings (those built through the server keep the building
+        // answers' own merge) change the stored city and the profile's wallet and experience.
         const int targetId =
             static_cast<int>(*Integer(path.substr(std::string("/v1/user/building/").size())));
         const int sector = static_cast<int>(Integer(param("bss_id")).value_or(0));
