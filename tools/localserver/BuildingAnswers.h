@@ -29,6 +29,9 @@ public:
     std::optional<Answer> Handle(std::string_view method, std::string_view path,
                                  const Parameters& parameters);
 
+    // Whether `mapId` is a building constructed through this server.
+    bool Knows(int mapId) const { return m_buildings.contains(mapId); }
+
     // A new map id of the count the constructions take theirs from.
     int TakeMapId() { return m_nextMapId++; }
 

@@ -1,6 +1,8 @@
 #include "localserver/CityAnswers.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -337,6 +339,125 @@ CityAnswers::Answer CityAnswers::UnlockBatch(const std::string& areas) {
         }
     }
     return Answer{200, answer.dump()};
+}
+
+namespace {
+
+// The currencies of a price object and the profile members that hold them.
+constexpr std::pair<const char*, const char*> kWallet[] = {{"cost_soft", "quelt_coins"},
+                                                           {"cost_hard", "premium_coins"},
+                                                           {"cost_gold", "gold"},
+                                                           {"cost_bricks", "bricks"}};
+
+// The catalogue entry of (type, level); null when the catalogue has none.
+const Json* CatalogueEntry(const Json& catalogue, int typeId, int level) {
+    const auto list = catalogue.find("buildings");
+    if (list == catalogue.end() || !list->is_array()) {
+        return nullptr;
+    }
+    for (const Json& entry : *list) {
+        if (entry.value("building_id", -1) == typeId && entry.value("building_level", -1) == level) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+int ArtOf(const Json& building) {
+    return building.value("art_id", building.value("building_id", 0));
+}
+
+}  // namespace
+
+CityAnswers::Answer CityAnswers::Merge(int targetId, const std::string& action, const Parameters& parameters,
+                                       const std::string& catalogueText,
+                                       const std::function<std::string(int)>& shopPriceOf,
+                                       std::string& profileText) {
+    const bool fromShop = action == "build_merge" || action == "timer_build_merge";
+    const bool instant = action == "merge" || action == "build_merge";
+    const std::optional<long long> source = Integer(Param(parameters, "source_building_id"));
+    const std::optional<long long> sector = Integer(Param(parameters, "bss_id"));
+    if (!source || !sector) {
+        return Refused(400, "\"source_building_id\" or \"bss_id\" is not a number");
+    }
+    const auto map = m_maps.find(static_cast<int>(*sector));
+    if (map == m_maps.end()) {
+        return Refused(409, "no sector " + std::to_string(*sector));
+    }
+    Json city = Json::parse(map->second);
+    Json& buildings = city["map_buildings"];
+    Json* target = nullptr;
+    std::size_t sourceIndex = buildings.size();
+    for (std::size_t i = 0; i < buildings.size(); ++i) {
+        const long long mapId = buildings[i].value("building_map_id", -1LL);
+        if (mapId == targetId) {
+            target = &buildings[i];
+        } else if (!fromShop && mapId == std::llabs(*source)) {
+            sourceIndex = i;
+        }
+    }
+    if (target == nullptr) {
+        return Refused(409, "building " + std::to_string(targetId) + " does not stand in sector " +
+                                std::to_string(*sector));
+    }
+    const int typeId = target->value("building_id", 0);
+    const int level = target->value("building_level", 1);
+    if (!fromShop) {
+        if (sourceIndex == buildings.size()) {
+            return Refused(409, "building " + std::to_string(*source) + " does not stand in sector " +
+                                    std::to_string(*sector));
+        }
+        const Json& other = buildings[sourceIndex];
+        if (other.value("building_id", 0) != typeId || other.value("building_level", 1) != level ||
+            ArtOf(other) != ArtOf(*target)) {
+            return Refused(409, "buildings " + std::to_string(*source) + " and " + std::to_string(targetId) +
+                                    " are not alike");
+        }
+    }
+    const Json catalogue = Json::parse(catalogueText, nullptr, false);
+    const Json* next = catalogue.is_discarded() ? nullptr : CatalogueEntry(catalogue, typeId, level + 1);
+    if (next == nullptr) {
+        return Refused(
+            409, "building type " + std::to_string(typeId) + " has no level " + std::to_string(level + 1));
+    }
+    Json profile = Json::parse(profileText);
+    // A timed merge takes no next-level cost: its timer is paid, when at all, as it starts.
+    Json cost = instant ? next->value("cost", Json::object()) : Json::object();
+    const std::string shopPrice = fromShop && shopPriceOf ? shopPriceOf(typeId) : std::string();
+    if (fromShop) {
+        const Json shop = Json::parse(shopPrice.empty() ? std::string("null") : shopPrice, nullptr, false);
+        if (!shop.is_object()) {
+            return Refused(409, "the shop sells no building of type " + std::to_string(typeId));
+        }
+        for (const auto& [key, member] : kWallet) {
+            cost[key] = cost.value(key, 0) + shop.value(key, 0);
+        }
+    }
+    for (const auto& [key, member] : kWallet) {
+        if (profile.value(member, 0) < cost.value(key, 0)) {
+            return Refused(409, std::string("not enough ") + member + " for the merge");
+        }
+    }
+    for (const auto& [key, member] : kWallet) {
+        profile[member] = profile.value(member, 0) - cost.value(key, 0);
+    }
+    if (instant) {
+        // The merge experience of the sample balance: the next level's "Merging" entry.
+        for (const Json& experience : next->value("experience", Json::array())) {
+            if (experience.value("source_id", 0) == 3) {
+                profile["experience"] = profile.value("experience", 0) + experience.value("value", 0);
+            }
+        }
+        (*target)["building_level"] = level + 1;
+    }
+    // A timed merge leaves the target's level to its timer.
+    const Json model = *target;
+    if (sourceIndex < buildings.size()) {
+        buildings.erase(buildings.begin() + static_cast<std::ptrdiff_t>(sourceIndex));
+    }
+    map->second = city.dump();
+    profileText = profile.dump();
+    return Answer{200, Json{{"happiness", kHappiness}, {"model", model}}.dump()};
 }
 
 }  // namespace fd::localserver

@@ -54,6 +54,21 @@ public:
     // count); until set, a count of its own from 1001.
     void TakeMapIdsFrom(std::function<int()> nextMapId) { m_nextMapId = std::move(nextMapId); }
 
+    // A merge of the building "source_building_id" into `targetId` ("merge", "build_merge", "timer_merge",
+    // "timer_build_merge"): both stand in the sector "bss_id" names, with equal type, art and level
+    // ("build_merge" and "timer_build_merge" bring a new building from the shop, which stands
+    // nowhere yet), and the catalogue (`catalogue`, the "/v1/game/building" answer) has the next
+    // level. Every merge removes the source; the instant ones raise the target and charge the
+    // next level's cost to `profile` (the "/v1/user" answer), the shop merges the shop price
+    // (`shopPriceOf(type)`: a price object's JSON text, empty when the shop sells none), and the
+    // instant ones credit the next level's "Merging" experience. The timed merges charge no
+    // next-level cost and leave the target's level to its timer. Answers {"happiness", "model":
+    // the target}; an impossible merge (or one the wallet cannot pay) 409 and nothing changes, a
+    // source or sector that is no number 400.
+    Answer Merge(int targetId, const std::string& action, const Parameters& parameters,
+                 const std::string& catalogue, const std::function<std::string(int)>& shopPriceOf,
+                 std::string& profile);
+
     // The city's name as last renamed (the profile's until then).
     const std::string& CityName() const { return m_cityName; }
 

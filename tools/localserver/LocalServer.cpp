@@ -619,6 +619,26 @@ void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response
         lock.unlock();
         SendJson(response, shop->status, shop->text);
         return;
+    } else if (const std::string action = param("action");
+               method == "PUT" && path.starts_with("/v1/user/building/") &&
+               (action == "merge" || action == "build_merge" || action == "timer_merge" ||
+                action == "timer_build_merge") &&
+               Integer(path.substr(std::string("/v1/user/building/").size())) &&
+               !buildingAnswers.Knows(
+                   static_cast<int>(*Integer(path.substr(std::string("/v1/user/building/").size()))))) {
+        // Merges of the sample city's buildings (those built through the server keep the building
+        // answers' own merge) change the stored city and the profile's wallet and experience.
+        const int targetId =
+            static_cast<int>(*Integer(path.substr(std::string("/v1/user/building/").size())));
+        const int sector = static_cast<int>(Integer(param("bss_id")).value_or(0));
+        const auto catalogue = balances.find("/v1/game/building");
+        const CityAnswers::Answer merged = cityAnswers.Merge(
+            targetId, action, record.parameters,
+            catalogue != balances.end() ? catalogue->second : std::string(),
+            [this, sector](int typeId) { return shopAnswers.PriceOf(typeId, sector); }, profile);
+        lock.unlock();
+        SendJson(response, merged.status, merged.text);
+        return;
     } else if (std::optional<BuildingAnswers::Answer> building =
                    buildingAnswers.Handle(method, path, record.parameters)) {
         // A building bought in the shop is counted once its construction is accepted.
@@ -881,6 +901,18 @@ std::string LocalServer::BalanceEtag(const std::string& path) const {
     const std::lock_guard lock(m_state->mutex);
     const auto found = m_state->balances.find(path);
     return found == m_state->balances.end() ? std::string() : http::Md5Hex(found->second);
+}
+
+std::string LocalServer::StoredProfile() const {
+    const std::lock_guard lock(m_state->mutex);
+    return m_state->profile;
+}
+
+std::string LocalServer::StoredMap(int sector) const {
+    const std::lock_guard lock(m_state->mutex);
+    const auto answer = m_state->cityAnswers.Handle(
+        "GET", "/v1/user/map", {{"type", std::to_string(sector)}, {"player_id", "1"}}, {});
+    return answer && answer->status == 200 ? answer->text : std::string();
 }
 
 std::string LocalServer::TokenOf(const std::string& deviceId) const {

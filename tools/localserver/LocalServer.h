@@ -136,6 +136,10 @@ public:
     void OverrideNextLogin(std::string members);
     // The ETag currently announced for a balance path, without quotes; empty for an unknown path.
     std::string BalanceEtag(const std::string& path) const;
+    // What the server keeps now, for tests: the profile "/v1/user" answers (the level override
+    // aside) and the map of `sector` as "/v1/user/map" answers it (empty for an unknown sector).
+    std::string StoredProfile() const;
+    std::string StoredMap(int sector) const;
     // The access token the login handed to `deviceId` (empty when none).
     std::string TokenOf(const std::string& deviceId) const;
 

@@ -109,4 +109,15 @@ std::optional<int> ShopAnswers::CountBuy(int typeId, int sector) const {
     return found;
 }
 
+std::string ShopAnswers::PriceOf(int typeId, int sector) const {
+    std::string found;
+    ForEachEntry(m_catalogue, sector, [&](const Json& entry) {
+        if (found.empty() && entry.value("building_id", 0) == typeId && entry.contains("instance") &&
+            entry["instance"].contains("price")) {
+            found = entry["instance"]["price"].dump();
+        }
+    });
+    return found;
+}
+
 }  // namespace fd::localserver

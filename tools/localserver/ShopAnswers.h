@@ -32,6 +32,10 @@ public:
     // The purchase count of the first entry of `typeId` in `sector`; none when it is not sold there.
     std::optional<int> CountBuy(int typeId, int sector) const;
 
+    // The "price" of the first entry of `typeId` in `sector` as JSON text; empty when it is not
+    // sold there.
+    std::string PriceOf(int typeId, int sector) const;
+
     // The price the coefficients give after `count` purchases (the client's formula).
     static int PriceAfter(const nlohmann::json& coefficient, int count);
 

@@ -19,6 +19,7 @@
 #include "city/map/UserCityBindings.h"
 #include "city/mapobjects/CommonBindings.h"
 #include "city/mapobjects/ProductsBindings.h"
+#include "city/merge/MergeBindings.h"
 #include "citylife/attentions/AttentionsBindings.h"
 #include "citylife/effects/VfxManagerBindings.h"
 #include "core/input/IInputController.h"
@@ -69,7 +70,7 @@ void BindValue(ioc::InjectionBinder& binder, Value* value) {
 
 // Every group in its fixed place; the groups of the subsystems still to come are named here and
 // filled as their classes land.
-constexpr std::array<BindingGroup, 48> kGroups{{
+constexpr std::array<BindingGroup, 49> kGroups{{
     {"SettingsBinds", &SettingsBinds},
     {"BindResources", &BindResourcesGroup},
     {"DebugBinds", &DebugBinds},
@@ -81,6 +82,8 @@ constexpr std::array<BindingGroup, 48> kGroups{{
     {"CommonBinds", &CommonBinds},
     // The store's part of the common services (its unit sits above the common group's).
     {"StoreBinds", &StoreBinds},
+    // The merge's part of the common services (its unit sits above the common group's).
+    {"MergeBinds", &MergeBinds},
     {"PlayerProfileBinds", &PlayerProfileBinds},
     {"ServerBinds", &ServerBinds},
     {"BusinessSectorsBinds", &BusinessSectorsBinds},

@@ -13,6 +13,7 @@
 #include "city/map/IHighlightedForBuildingService.h"
 #include "city/mapobjects/IHouseUpgradeService.h"
 #include "city/mapobjects/IServicesBuildingsService.h"
+#include "city/merge/IMergeService.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IEnergyService.h"
@@ -57,6 +58,7 @@ void GameServicesCommand::Inject(ioc::Injector& in) {
     InjectService(in, jHighlightedForBuildingService, "jHighlightedForBuildingService");
     InjectService(in, jBlockService, "jBlockService");
     InjectService(in, jGridBlockerService, "jGridBlockerService");
+    InjectService(in, jMergeService, "jMergeService");
     InjectService(in, jHouseUpgradeService, "jHouseUpgradeService");
     InjectService(in, jContinuousLocationRetriever, "jContinuousLocationRetriever");
     InjectService(in, jBuildingShopService, "jBuildingShopService");
@@ -77,6 +79,7 @@ std::vector<GameServiceEntry> GameServicesCommand::Services() const {
         {"jHighlightedForBuildingService", AsGameService(jHighlightedForBuildingService)},
         {"jBlockService", AsGameService(jBlockService)},
         {"jGridBlockerService", AsGameService(jGridBlockerService)},
+        {"jMergeService", AsGameService(jMergeService)},
         {"jHouseUpgradeService", AsGameService(jHouseUpgradeService)},
         {"jContinuousLocationRetriever", AsGameService(jContinuousLocationRetriever)},
         {"jBuildingShopService", AsGameService(jBuildingShopService)},

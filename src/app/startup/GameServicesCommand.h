@@ -22,6 +22,7 @@ class IBuildingShopService;
 class IFlyingObjectListService;
 class IGameService;
 class IGridBlockerService;
+class IMergeService;
 class IHighlightedForBuildingService;
 class IGeneratorBoosterService;
 class IHouseUpgradeService;
@@ -66,6 +67,8 @@ public:
     // interface its class is also bound to.
     IBlockService* jBlockService = nullptr;
     IGridBlockerService* jGridBlockerService = nullptr;
+    // 30 of the list.
+    IMergeService* jMergeService = nullptr;
     // 31 of the list.
     IHouseUpgradeService* jHouseUpgradeService = nullptr;
     // 32 of the list.

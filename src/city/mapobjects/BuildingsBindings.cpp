@@ -4,6 +4,7 @@
 
 #include "city/mapobjects/BuildingSignals.h"
 #include "city/mapobjects/CityBuildings.h"
+#include "city/mapobjects/DecorationMapObject.h"
 #include "city/mapobjects/FoodSupplyBuilding.h"
 #include "city/mapobjects/IMapObject.h"
 #include "city/mapobjects/IMapObjectKinds.h"
@@ -57,6 +58,7 @@ void BuildingsBinds(ioc::Context& context) {
     binder.Bind<IIntercityRoad>().To<MIntercityRoad>();
     binder.Bind<ITradingShopBuilding>().To<MTradingShopBuilding>();
     binder.Bind<ITradingMarketBuilding>().To<TradingMarketBuilding>();
+    binder.Bind<IDecorationMapObject>().To<DecorationMapObject>();
     // The kinds read from JSON as these models. Kind CityHall is the castle's and stays a default
     // building until that model comes; no kind makes an intercity road.
     ConverterIMapObject::RegisterKind<IWarehouseMapObject>(MapObjectintTypes::Warehouse);
@@ -66,6 +68,7 @@ void BuildingsBinds(ioc::Context& context) {
     ConverterIMapObject::RegisterKind<IQuestsBuilding>(MapObjectintTypes::Quests);
     ConverterIMapObject::RegisterKind<MWall>(MapObjectintTypes::Walls);
     ConverterIMapObject::RegisterKind<MTile>(MapObjectintTypes::Tiles);
+    ConverterIMapObject::RegisterKind<IDecorationMapObject>(MapObjectintTypes::Decoration);
 }
 
 }  // namespace fd

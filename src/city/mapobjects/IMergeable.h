@@ -18,6 +18,10 @@ public:
     virtual bool MergeIsEnabled() const = 0;
     // Whether a merge into this object is running (its view shows the next level meanwhile).
     virtual bool IsMergeInProgress() const { return false; }
+    // Set by the merge service when a timed merge into this object starts.
+    virtual void SetMergeInProgress(bool /*value*/) {}
+    // False while the object may not merge because of its road connection.
+    virtual bool CanBeMergedDependsOnConnectToRoad() const { return true; }
     // Raised when a merge into this object has completed locally; null for objects that never
     // raise it.
     virtual signals::Signal<>* EventOnMergeCompletedLocal() { return nullptr; }

@@ -112,6 +112,7 @@ void MapBuilding::ReadJson(const nlohmann::json& json) {
     ReadMember(json, "max_construction_time", m_maxConstructionTime);
     ReadMember(json, "experience_up", m_experienceUp);
     ReadMember(json, "cost", m_costPrice);
+    ReadMember(json, "is_discoverable", m_discoverable);
     ReadMember(json, "character_id", m_characterId);
     const auto split = json.find("split_config");
     if (split != json.end() && !split->is_null()) {

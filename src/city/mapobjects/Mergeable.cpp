@@ -2,6 +2,7 @@
 
 #include "city/mapobjects/BuildingSignals.h"
 #include "city/mapobjects/IMapObjectsData.h"
+#include "city/mapobjects/MergeSignals.h"
 
 namespace fd {
 
@@ -21,6 +22,10 @@ void Mergeable::LocalUpdateBuilding(bool addReward) {
 
 bool Mergeable::HaveProductsForUpgrade() const {
     return !ProductsForUpgrade().empty();
+}
+
+void Mergeable::DispatchMergeCompleted(SignalMergeCompleted& signal) {
+    signal.Dispatch(std::dynamic_pointer_cast<MapBuilding>(shared_from_this()));
 }
 
 void Mergeable::UpgradeWithProducts() {

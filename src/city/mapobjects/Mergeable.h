@@ -1,5 +1,6 @@
 #pragma once
 
+#include "city/mapobjects/IMergeable.h"
 #include "city/mapobjects/MapBuilding.h"
 
 namespace fd {
@@ -9,8 +10,17 @@ namespace fd {
 // raises the level by one: a merge into the building and a finished construction or upgrade
 // timer each add a level; the server's later copy does not add it again, since the copy only
 // raises a level that is below its own. Main thread only.
-class Mergeable : public MapBuilding {
+class Mergeable : public MapBuilding, public IMergeable {
 public:
+    // IMergeable: a mergeable building always takes a merge; a timed merge marks it until its
+    // timer ends.
+    bool MergeIsEnabled() const override { return true; }
+    bool IsMergeInProgress() const override { return m_isMergeInProgress; }
+    void SetMergeInProgress(bool value) override { m_isMergeInProgress = value; }
+    // Raised by the merge service once a merge into this building has been applied locally.
+    signals::Signal<>* EventOnMergeCompletedLocal() override { return &m_mergeCompletedLocal; }
+    void DispatchMergeCompleted(SignalMergeCompleted& signal) override;
+
     // Starts the upgrade timer at the building's own level (no next level needed, no request).
     void UpgradeMapObject() override;
     // Raises the level by one, then takes the new level's catalogue entry as a building does.
@@ -23,6 +33,10 @@ public:
 protected:
     // Only the kinds are made.
     Mergeable() = default;
+
+private:
+    bool m_isMergeInProgress = false;
+    signals::Signal<> m_mergeCompletedLocal;
 };
 
 }  // namespace fd

@@ -2,10 +2,13 @@
 
 #include <memory>
 
+#include "platform/engine/Vector2Int.h"
+
 namespace fd {
 
 class IMapObject;
 class IMergeStateInfo;
+class MapObjectView;
 
 // Pairs a dragged building with its identical twins and merges them. Declared as far as the code
 // built so far uses it.
@@ -39,6 +42,24 @@ public:
     // Build mode switched on or off: with construction enabled the service looks for merge twins
     // of the held building (`allowAutoMergeInCaseNoFreeSpace`: it may merge when no cell is free).
     virtual void ExecuteMergeService(bool /*isEnabledConstruct*/, bool /*allowAutoMergeInCaseNoFreeSpace*/) {}
+    // Whether the view (or the model's view) is one of the marked twins of the current drag.
+    virtual bool ObjectContainsInList(const std::shared_ptr<IMapObject>& /*mapObject*/) const {
+        return false;
+    }
+    virtual bool ObjectContainsInList(const MapObjectView* /*view*/) const { return false; }
+    // Whether a cell of a marked twin lies in the rectangle of `gridSize` cells at `gridPosition`
+    // (false for a negative corner).
+    virtual bool CheckGridPositionInList(engine::Vector2Int /*gridPosition*/,
+                                         engine::Vector2Int /*gridSize*/) const {
+        return false;
+    }
+    // Arms the release handler again (once, however often it is called).
+    virtual void OnDragBegin() {}
+    // The pair test of two buildings, without the state of the current drag.
+    virtual bool IsMergeable(const std::shared_ptr<IMapObject>& /*buildingToUpgrade*/,
+                             const std::shared_ptr<IMapObject>& /*buildingToRemove*/) const {
+        return false;
+    }
 };
 
 }  // namespace fd

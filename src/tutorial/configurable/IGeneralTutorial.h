@@ -39,6 +39,13 @@ public:
     // The one view that may still merge while the active step switches merging off for the
     // others; null when no step does.
     virtual MapObjectView* IsMergeAbilityDeactivatedExceptView() const { return nullptr; }
+    // The view the active step points the player at; null when none. Merging stays off meanwhile.
+    virtual MapObjectView* IsTargetObjectView() const { return nullptr; }
+    // Whether the active step switched merging off; the merge service clears it when it activates.
+    virtual bool IsMergeAbilityDeactivated() const { return false; }
+    virtual void IsMergeAbilityDeactivated(bool /*value*/) {}
+    // Whether the current step action is a merge step (its merge is confirmed when it finishes).
+    virtual bool IsMergeStepActive() const { return false; }
     // Whether the active step lets the player build on that cell.
     virtual bool IsBuildingApprovedByTutorial(engine::Vector2Int /*cell*/) const { return true; }
     // The active step waits (true) until the building it asked for is on the map.

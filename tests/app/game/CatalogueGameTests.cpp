@@ -8,6 +8,7 @@
 
 #include "app/root/FarrowdaleGameContext.h"
 #include "city/mapobjects/CityBuildings.h"
+#include "city/mapobjects/DecorationMapObject.h"
 #include "city/mapobjects/FoodSupplyBuilding.h"
 #include "city/mapobjects/IMapObjectsData.h"
 #include "city/mapobjects/MMapObject.h"
@@ -54,6 +55,7 @@ bool IsModelOfItsKind(IMapObject& object) {
         case MapObjectintTypes::EntertainmentBuilding:
         case MapObjectintTypes::Police:
         case MapObjectintTypes::Hospital: return dynamic_cast<ServiceBuildingMapObject*>(&object) != nullptr;
+        case MapObjectintTypes::Decoration: return typeid(object) == typeid(DecorationMapObject);
         default: return typeid(object) == typeid(MapBuilding);
     }
 }
@@ -72,7 +74,8 @@ bool IsDefaultKind(MapObjectintTypes kind) {
         case MapObjectintTypes::School:
         case MapObjectintTypes::EntertainmentBuilding:
         case MapObjectintTypes::Police:
-        case MapObjectintTypes::Hospital: return false;
+        case MapObjectintTypes::Hospital:
+        case MapObjectintTypes::Decoration: return false;
         default: return true;
     }
 }

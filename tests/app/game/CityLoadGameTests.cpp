@@ -98,7 +98,7 @@ TEST_F(CityLoadGameTest, TheSampleCityLandsOnThreeGrids) {
     EXPECT_NE(town->GetMapObject(Id_IMapObject(108)), nullptr);
     // The object at (-10, -10) is kept but not placed.
     EXPECT_EQ(town->GetMapObject(Id_IMapObject(106)), nullptr);
-    EXPECT_EQ(town->GetMapObjects().size(), 10u);
+    EXPECT_EQ(town->GetMapObjects().size(), 12u);
 }
 
 }  // namespace

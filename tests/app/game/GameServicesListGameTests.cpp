@@ -41,12 +41,12 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
         names.emplace_back(entry.name);
         EXPECT_NE(entry.service, nullptr) << entry.name << " is not in the game";
     }
-    EXPECT_EQ(names,
-              (std::vector<std::string>{
-                  "jCitySectorService", "jBuildingService", "jEditModeService", "jServicesBuildingsService",
-                  "jQuestsService", "jHighlightedForBuildingService", "jBlockService", "jGridBlockerService",
-                  "jHouseUpgradeService", "jContinuousLocationRetriever", "jBuildingShopService",
-                  "jRewardService", "jDepositService", "jEnergyService", "jFlyingObjectListService"}));
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "jCitySectorService", "jBuildingService", "jEditModeService",
+                         "jServicesBuildingsService", "jQuestsService", "jHighlightedForBuildingService",
+                         "jBlockService", "jGridBlockerService", "jMergeService", "jHouseUpgradeService",
+                         "jContinuousLocationRetriever", "jBuildingShopService", "jRewardService",
+                         "jDepositService", "jEnergyService", "jFlyingObjectListService"}));
 
     const auto service = [&services](std::string_view name) {
         for (const GameServiceEntry& entry : services) {

@@ -22,6 +22,7 @@
 #include "support/ConstructionControllerStub.h"
 #include "support/GameManagerStub.h"
 #include "support/MapServiceFakes.h"
+#include "support/MergeServiceFake.h"
 #include "support/PlayerFakes.h"
 #include "tutorial/TutorialConstructSignals.h"
 #include "ui/UiSceneFixture.h"
@@ -186,6 +187,9 @@ protected:
         binder.Bind<IGameCamera>().ToValue(std::static_pointer_cast<IGameCamera>(camera));
         binder.Bind<input::PointerInput>().ToValue(pointer);
         binder.Bind<IGameManager>().ToValue(std::make_shared<testing::GameManagerStub>());
+        // No merge in these tests: the game's merge service needs the player's models.
+        binder.Bind<IMergeService>().ToValue(std::static_pointer_cast<IMergeService>(
+            std::make_shared<testing::MergeServiceFake>([] { return 0.0; })));
         ServerFacadeKeys::Bind(binder).ToValue(std::make_shared<test::ServerCommunicatorStub>());
         MakeManager();
         RegisterBuildConfirmPanel(registry, context.GetMediationBinder());

@@ -1,0 +1,19 @@
+#include "city/merge/MergeBindings.h"
+
+#include "city/mapobjects/IMapObject.h"
+#include "city/mapobjects/MergeSignals.h"
+#include "city/merge/MergeService.h"
+#include "platform/ioc/BindSignalOnce.h"
+#include "platform/ioc/Context.h"
+#include "platform/ioc/InjectionBinder.h"
+
+namespace fd {
+
+void MergeBinds(ioc::Context& context) {
+    ioc::InjectionBinder& binder = context.GetInjectionBinder();
+    binder.Bind<IMergeService, MergeService>().To<MergeService>().ToSingleton();
+    // Heard by the prompt service when it comes; its group may bind it too.
+    ioc::BindSignalOnce<SignalMergeStartedReturnMapObj>(binder);
+}
+
+}  // namespace fd
