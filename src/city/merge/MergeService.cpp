@@ -197,6 +197,8 @@ void MergeService::ExecuteMergeService(bool isEnabledConstruct, bool allowAutoMe
         return;
     }
     m_buildingToRemove = selected;
+    // Where the building stood when lifted: the drag moves its model's position along with it.
+    m_liftedFrom = selected->MapPosition();
     InitMergeService();
 }
 
@@ -580,12 +582,13 @@ MapObjectView* MergeService::FindTargetUnder(const MapObjectView& selected) cons
         return nullptr;
     }
     const auto model = nearest->MapObjectModel();
-    const auto own = selected.MapObjectModel();
-    if (model == nullptr || own == nullptr) {
+    if (model == nullptr) {
         return nullptr;
     }
+    // The twin's position against the dragged building's before the lift: its own position has
+    // followed the drag to the released cell.
     const Vector2F a = model->MapPosition();
-    const Vector2F b = own->MapPosition();
+    const Vector2F b = m_liftedFrom;
     const float apart = std::hypot(a.X - b.X, a.Y - b.Y);
     return apart >= 2.0f ? nearest : nullptr;
 }

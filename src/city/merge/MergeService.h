@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "city/merge/IMergeService.h"
+#include "core/types/Vector2F.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Vector2Int.h"
 #include "platform/signals/Signal.h"
@@ -215,6 +216,8 @@ private:
     void WarnBuildings(const std::string& text) const;
 
     std::shared_ptr<IMapObject> m_buildingToRemove;
+    // The dragged building's map position when the service took it up.
+    Vector2F m_liftedFrom;
     MapObjectId m_buildingToRemoveId;
     std::shared_ptr<IMapObject> m_buildingToUpgrade;
     CellMap m_equalsObjectsList;

@@ -1,0 +1,481 @@
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analytics/AnalyticsSignals.h"
+#include "app/gamemanager/IGameManager.h"
+#include "camera/InputSignals.h"
+#include "city/map/IConstructionController.h"
+#include "city/mapobjects/IMapObject.h"
+#include "city/mapobjects/MapBuilding.h"
+#include "city/mapobjects/MergeSignals.h"
+#include "city/merge/IMergeService.h"
+#include "data/settings/BuildSettings.h"
+#include "data/settings/IBuildSettings.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Quaternion.h"
+#include "platform/input/Camera.h"
+#include "platform/input/Physics.h"
+#include "platform/input/PointerScript.h"
+#include "player/IPlayerExperience.h"
+#include "player/IPlayerProfile.h"
+#include "player/IPlayerResources.h"
+#include "player/levelup/LevelUpPanelView.h"
+#include "quests/IQuest.h"
+#include "quests/QuestsService.h"
+#include "quests/conditions/ICondition.h"
+#include "support/RequestParameter.h"
+#include "support/SceneCamera.h"
+#include "support/TempFolder.h"
+#include "support/WholeGame.h"
+#include "ui/hud/SignalExperienceUpdate.h"
+#include "ui/popups/NetworkErrorPopup.h"
+#include "views/map/CityMapView.h"
+#include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/components/ColorHighlightComponent.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+using Json = nlohmann::json;
+using fd::testing::Parameter;
+using fd::testing::WholeGame;
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kStatue = 21;
+constexpr int kDragged = 111;
+constexpr int kTarget = 112;
+// The sample daily quest "Merge two statues", in progress with one of its two merges saved.
+constexpr int kStatueQuest = 1005;
+
+// The whole game against the local server, started to the game being ready with the sample city,
+// whose Town holds two level-2 statues (map ids 111 at (5, 20) and 112 at (9, 20)). The finger is a
+// pointer script fed frame by frame, under the scene's main camera looking straight down on the
+// statues.
+class MergeRoadScenarioGameTest : public ::testing::Test {
+protected:
+    // Starts the game to its being ready, against a copy of the sample data that `editData` may
+    // change first (it gets the copy's folder).
+    void StartGame(const std::function<void(const std::filesystem::path&)>& editData = {}) {
+        const std::filesystem::path data = m_data.Path() / "data";
+        std::filesystem::copy(localserver::LocalServer::DefaultDataDir(), data,
+                              std::filesystem::copy_options::recursive);
+        if (editData) {
+            editData(data);
+        }
+        WholeGame::Options options;
+        options.channels = options.channels | LoggingChannel::Buildings;
+        options.startUpStopsBefore = WholeGame::kWholeStart;
+        options.server.dataDir = data.string();
+        game = std::make_unique<WholeGame>(std::move(options));
+        ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
+        if (beforeStart) {
+            beforeStart();
+        }
+        ASSERT_TRUE(game->StartUpToTheChainsEnd());
+        ASSERT_TRUE(game->Logged(WholeGame::kGameReadyLine)) << game->LogText();
+        // The panels that open once the game is ready end any touch: let them open first.
+        game->RunFrames(120);
+        merge = game->Get<IMergeService>().get();
+        controller = game->Get<IConstructionController>().get();
+        profile = game->Get<IPlayerProfile>().get();
+        town = game->Get<IGameManager>()->GetMapView(BusinessSectorsTypes::Town);
+        ASSERT_NE(town, nullptr);
+        dragged = town->GetMapObjectById(Id_IMapObject(kDragged));
+        target = town->GetMapObjectById(Id_IMapObject(kTarget));
+        ASSERT_NE(dragged, nullptr) << game->LogText();
+        ASSERT_NE(target, nullptr);
+        draggedModel = dragged->MapObjectModel();
+        targetModel = target->MapObjectModel();
+        ASSERT_EQ(targetModel->Level(), 2);
+        LookAt((dragged->GetTransform().Position() + target->GetTransform().Position()) * 0.5f);
+    }
+    static Json ReadJson(const std::filesystem::path& path) {
+        std::ifstream in(path);
+        return Json::parse(in);
+    }
+    static void WriteJson(const std::filesystem::path& path, const Json& json) {
+        std::ofstream(path) << json.dump(2);
+    }
+
+    void LookAt(const Vector3& world) {
+        camera = &fd::testing::SceneMainCamera(game->Engine());
+        camera->GetTransform().SetRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+        camera->GetTransform().SetPosition(world + Vector3{0.0f, 100.0f, 0.0f});
+        game->Platform().Pointer().SetScreenSize(camera->pixelWidth, camera->pixelHeight);
+    }
+    Vector2 Screen(const Vector3& world) const {
+        const Vector3 point = camera->WorldToScreenPoint(world);
+        return {point.x, point.y};
+    }
+    // A screen point whose nearest hit is a collider of `view`.
+    std::optional<Vector2> PointOn(const MapObjectView& view) const {
+        const Vector2 centre = Screen(view.GetTransform().Position());
+        for (int dy = -200; dy <= 200; dy += 5) {
+            for (int dx = -200; dx <= 200; dx += 5) {
+                const Vector2 at{centre.x + static_cast<float>(dx), centre.y + static_cast<float>(dy)};
+                input::RaycastHit hit;
+                if (input::Physics::Raycast(camera->ScreenPointToRay({at.x, at.y, 0.0f}), hit, 1000.0f,
+                                            input::LayerMask::kEverything) &&
+                    &hit.collider->GetGameObject() == &view.GetGameObject()) {
+                    return at;
+                }
+            }
+        }
+        return std::nullopt;
+    }
+    // Frames a held press needs to pass the long-touch duration.
+    int LongTouchFrames() const { return game->Get<IBuildSettings>()->LongTouchDuration() * 60 / 1000 + 10; }
+
+    // Runs the script frame by frame, and `after` frames more.
+    void Run(input::PointerScript& script, int after = 2) {
+        for (int frame = 0; frame < 4000 && (!script.Done() || after-- > 0); ++frame) {
+            script.Step();
+            game->Tick(kFrame);
+        }
+    }
+
+    // The finger presses on the dragged statue, holds it past the long-touch duration and, once it
+    // is lifted, drags it by `offset` (the screen move from its own cell), holds, and releases.
+    // `whileLifted` runs with the finger still down over the drop point.
+    void LongPressDragAndRelease(const Vector2& offset, const std::function<void()>& whileLifted = {}) {
+        const std::optional<Vector2> from = PointOn(*dragged);
+        ASSERT_TRUE(from.has_value()) << "the dragged statue is under the camera";
+        const Vector2 to = *from + offset;
+        input::PointerScript lift(game->Platform().Pointer());
+        lift.Press(*from).Hold(LongTouchFrames());
+        Run(lift, 0);
+        liftedInBuildMode = controller->IsBuildModeEnabled();
+        input::PointerScript drag(game->Platform().Pointer());
+        drag.At(*from).DragAlong({*from + offset * 0.5f + Vector2{0.0f, 15.0f}, to}, 30).Hold(10);
+        Run(drag, 0);
+        if (whileLifted) {
+            whileLifted();
+        }
+        input::PointerScript release(game->Platform().Pointer());
+        release.At(to).Release();
+        Run(release, 0);
+    }
+    // The screen move from the dragged statue onto its twin.
+    Vector2 OntoTheTwin() const {
+        return Screen(target->GetTransform().Position()) - Screen(dragged->GetTransform().Position());
+    }
+
+    // The PUTs of the merge actions sent so far.
+    std::vector<localserver::RecordedRequest> MergesSent() const {
+        std::vector<localserver::RecordedRequest> sent;
+        for (const auto& request : game->Requests()) {
+            if (request.method == "PUT" && request.path.rfind("/v1/user/building/", 0) == 0 &&
+                Parameter(request, "action").find("merge") != std::string::npos) {
+                sent.push_back(request);
+            }
+        }
+        return sent;
+    }
+    ::testing::AssertionResult RunUntilMergesAnswered(std::size_t count) {
+        return game->RunUntil([&] {
+            const auto sent = MergesSent();
+            return sent.size() >= count && sent[count - 1].status != 0;
+        });
+    }
+    // The statues the local server keeps in the Town, as "id:level".
+    std::vector<std::string> ServerStatues() const {
+        std::vector<std::string> found;
+        const Json map = Json::parse(game->Server().StoredMap(1));
+        for (const Json& building : map["map_buildings"]) {
+            if (building["building_id"] == kStatue) {
+                found.push_back(std::to_string(building["building_map_id"].get<int>()) + ":" +
+                                std::to_string(building["building_level"].get<int>()));
+            }
+        }
+        return found;
+    }
+    std::vector<std::string> Errors() const {
+        std::vector<std::string> errors;
+        for (const engine::LogEntry& entry : game->LogEntries()) {
+            if (entry.type == engine::LogType::Error) {
+                errors.push_back(entry.message);
+            }
+        }
+        return errors;
+    }
+
+    fd::testing::TempFolder m_data;
+    // Runs once the server serves, before the game starts.
+    std::function<void()> beforeStart;
+    std::unique_ptr<WholeGame> game;
+    IMergeService* merge = nullptr;
+    IConstructionController* controller = nullptr;
+    IPlayerProfile* profile = nullptr;
+    CityMapView* town = nullptr;
+    MapObjectView* dragged = nullptr;
+    MapObjectView* target = nullptr;
+    std::shared_ptr<IMapObject> draggedModel;
+    std::shared_ptr<IMapObject> targetModel;
+    input::Camera* camera = nullptr;
+    bool liftedInBuildMode = false;
+};
+
+// The whole road from the finger to the server: the long press lifts the statue in build mode, the
+// drag marks its twin, the release over the twin merges the two locally (the next level's cost
+// taken once, the target at level 3 before any answer) and confirms with one PUT of "merge"; the
+// server's city and profile then agree with the client's, and the dragged view is back in its pool.
+TEST_F(MergeRoadScenarioGameTest, ALongPressDragOntoTheTwinMergesThroughTheServer) {
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    IPlayerResources& wallet = profile->PlayerResources();
+    const int coins = wallet.SoftCurrency();
+    const int experience = profile->CurrentLevelData().CurrentExperience();
+    std::vector<std::string> heard;
+    signals::ConnectionGroup connections;
+    connections += game->Get<SignalMergeStartedReturnMapObj>()->AddListener(
+        [&](const std::shared_ptr<IMapObject>&, const std::shared_ptr<IMapObject>&) {
+            heard.push_back("started");
+        });
+    connections += game->Get<SignalOnActionWithCurrency>()->AddListener(
+        [&](const std::shared_ptr<CurrencyInfo>&) { heard.push_back("paid"); });
+    std::optional<int> levelAtPerform;
+    std::size_t answeredAtPerform = 0;
+    connections += game->Get<SignalOnMergePerform>()->AddListener([&](MapObjectView*, MapObjectView*) {
+        heard.push_back("performed");
+        levelAtPerform = targetModel->Level();
+        answeredAtPerform = MergesSent().size();
+    });
+    int completed = 0;
+    connections += game->Get<SignalMergeCompleted>()->AddListener(
+        [&](const std::shared_ptr<MapBuilding>&) { ++completed; });
+    int experienceUpdates = 0;
+    connections += game->Get<SignalExperienceUpdate>()->AddListener([&] { ++experienceUpdates; });
+
+    const std::shared_ptr<IQuest> quest = game->Get<QuestsService>()->GetQuestById(kStatueQuest);
+    ASSERT_NE(quest, nullptr) << "the sample daily statue quest";
+    ASSERT_EQ(quest->QuestState(), UserQuestStates::InProgress);
+
+    bool twinMarked = false;
+    bool draggedMarked = true;
+    bool highlighted = true;
+    std::shared_ptr<IMapObject> toRemove;
+    Vector2F from;
+    LongPressDragAndRelease(OntoTheTwin(), [&] {
+        twinMarked = merge->ObjectContainsInList(target);
+        draggedMarked = merge->ObjectContainsInList(dragged);
+        toRemove = merge->BuildingToRemove();
+        if (auto* highlight = target->FindComponent<ColorHighlightComponent>()) {
+            highlighted = highlight->IsHighlightActive();
+        }
+        from = draggedModel->MapPosition();
+    });
+    EXPECT_TRUE(liftedInBuildMode) << game->LogText();
+    EXPECT_TRUE(twinMarked);
+    EXPECT_FALSE(draggedMarked);
+    EXPECT_TRUE(highlighted);
+    EXPECT_EQ(toRemove, draggedModel);
+
+    EXPECT_EQ(heard, (std::vector<std::string>{"started", "paid", "performed"})) << game->LogText();
+    EXPECT_EQ(levelAtPerform, 3) << "merged before any answer";
+    EXPECT_EQ(answeredAtPerform, 0u) << "nothing sent before the local merge";
+    EXPECT_EQ(wallet.SoftCurrency(), coins - 90) << "the level-3 cost, taken once";
+
+    ASSERT_TRUE(RunUntilMergesAnswered(1)) << game->LogText();
+    game->RunFrames(180);
+    const auto sent = MergesSent();
+    ASSERT_EQ(sent.size(), 1u);
+    const auto& request = sent.front();
+    EXPECT_EQ(request.path, "/v1/user/building/" + std::to_string(kTarget));
+    EXPECT_EQ(request.status, 200);
+    EXPECT_EQ(Parameter(request, "action"), "merge");
+    EXPECT_EQ(Parameter(request, "source_building_id"), std::to_string(kDragged));
+    EXPECT_EQ(Parameter(request, "source_x"), std::to_string(from.intX()));
+    EXPECT_EQ(Parameter(request, "source_y"), std::to_string(from.intY()));
+    EXPECT_EQ(Parameter(request, "target_x"), "9");
+    EXPECT_EQ(Parameter(request, "target_y"), "20");
+    EXPECT_EQ(Parameter(request, "bss_id"), "1");
+    EXPECT_EQ(ServerStatues(), std::vector<std::string>{"112:3"});
+    EXPECT_EQ(targetModel->Level(), 3);
+
+    EXPECT_EQ(profile->CurrentLevelData().CurrentExperience(), experience + 12)
+        << "the level-3 merge experience";
+    EXPECT_GE(experienceUpdates, 1) << "the experience icon landed";
+    const Json stored = Json::parse(game->Server().StoredProfile());
+    EXPECT_EQ(stored.value("quelt_coins", -1), wallet.SoftCurrency());
+    EXPECT_EQ(stored.value("experience", -1), profile->CurrentLevelData().CurrentExperience());
+    EXPECT_EQ(completed, 1);
+
+    ASSERT_EQ(quest->AchiveConditionsStates().size(), 1u);
+    EXPECT_TRUE(quest->AchiveConditionsStates().front()->IsAchived()) << "the saved merge and this one";
+    EXPECT_EQ(quest->QuestState(), UserQuestStates::Achived);
+    std::vector<localserver::RecordedRequest> verified;
+    for (const auto& sentRequest : game->Requests()) {
+        if (sentRequest.method == "PUT" &&
+            sentRequest.path == "/v1/quest/player-quest/" + std::to_string(kStatueQuest)) {
+            verified.push_back(sentRequest);
+        }
+    }
+    ASSERT_EQ(verified.size(), 1u);
+    const std::string offset = Parameter(verified.front(), "offset");
+    EXPECT_NE(offset, "(none)");
+    EXPECT_FALSE(offset.empty());
+    EXPECT_EQ(verified.front().status, 200);
+
+    EXPECT_FALSE(controller->IsBuildModeEnabled());
+    EXPECT_EQ(town->GetMapObjectById(Id_IMapObject(kDragged)), nullptr);
+    EXPECT_FALSE(dragged->GetGameObject().ActiveSelf()) << "the dragged view is back in its pool";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+struct HelperRow {
+    const char* name;
+    engine::Vector2Int draggedCell;  // where the dragged statue stands in the city
+    engine::Vector2Int dropCell;     // where the finger leaves it: beside the twin at (9, 20)
+    bool merges;
+};
+
+class MergeHelperGameTest : public MergeRoadScenarioGameTest,
+                            public ::testing::WithParamInterface<HelperRow> {};
+
+// With the merge helper on and the statues one cell wide, a release on the cell beside the twin
+// (not on it) merges only when the two statues' map positions lie 2.0 or more apart.
+TEST_P(MergeHelperGameTest, AReleaseBesideTheTwinMergesOnlyFromTwoCellsApart) {
+    const HelperRow& row = GetParam();
+    ASSERT_NO_FATAL_FAILURE(StartGame([&](const std::filesystem::path& data) {
+        Json catalogue = ReadJson(data / "building.json");
+        for (Json& entry : catalogue["buildings"]) {
+            if (entry["building_id"] == kStatue) {
+                entry["dimensions"] = {{"x", 1}, {"y", 1}};
+            }
+        }
+        WriteJson(data / "building.json", catalogue);
+        Json map = ReadJson(data / "city" / "town.json");
+        for (Json& building : map["map_buildings"]) {
+            if (building["building_map_id"] == kDragged) {
+                building["building_position"] = {{"x", row.draggedCell.x}, {"y", row.draggedCell.y}};
+            }
+        }
+        WriteJson(data / "city" / "town.json", map);
+    }));
+    auto* settings = dynamic_cast<BuildSettings*>(game->Get<IBuildSettings>().get());
+    ASSERT_NE(settings, nullptr);
+    settings->EnableMergeHelper(true);
+    ASSERT_EQ(dragged->GridPosition(), row.draggedCell);
+    ASSERT_EQ(target->GridPosition(), (engine::Vector2Int{9, 20}));
+
+    engine::Vector2Int droppedAt;
+    LongPressDragAndRelease(
+        Screen(town->ConvertToWorldPos(row.dropCell)) - Screen(town->ConvertToWorldPos(row.draggedCell)),
+        [&] { droppedAt = dragged->GridPosition(); });
+    EXPECT_EQ(droppedAt, row.dropCell) << game->LogText();
+    game->RunFrames(60);
+    if (row.merges) {
+        EXPECT_EQ(targetModel->Level(), 3) << game->LogText();
+        ASSERT_TRUE(RunUntilMergesAnswered(1)) << game->LogText();
+        EXPECT_EQ(ServerStatues(), std::vector<std::string>{"112:3"});
+    } else {
+        EXPECT_EQ(targetModel->Level(), 2);
+        EXPECT_EQ(draggedModel->Level(), 2);
+        EXPECT_TRUE(MergesSent().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, MergeHelperGameTest,
+                         ::testing::Values(HelperRow{"FromFourCellsAway", {5, 20}, {8, 20}, true},
+                                           HelperRow{"FromTwoCellsAway", {7, 20}, {8, 20}, true},
+                                           HelperRow{"FromTheDiagonalNeighbour", {8, 21}, {8, 20}, false}),
+                         [](const ::testing::TestParamInfo<HelperRow>& row) {
+                             return std::string(row.param.name);
+                         });
+
+// A merge whose experience reaches the next level: the level-up is confirmed by the local server's
+// profile, its panel opens when the icon lands, and once it is closed a long press lifts a
+// building again.
+TEST_F(MergeRoadScenarioGameTest, AMergeThatLevelsUpFinishesTheLevelUpAndLongTapsWorkAgain) {
+    // 40 of the 50 experience of level 1: the level-3 merge's 12 pass it.
+    ASSERT_NO_FATAL_FAILURE(StartGame([](const std::filesystem::path& data) {
+        Json stored = ReadJson(data / "profile.json");
+        stored["experience"] = 40;
+        WriteJson(data / "profile.json", stored);
+    }));
+    IPlayerExperience& experience = profile->CurrentLevelData();
+    ASSERT_EQ(experience.CurrentLevel(), 0);
+    ASSERT_EQ(experience.CurrentExperience(), 40);
+    game->Server().SetPlayerLevel(1);
+
+    LongPressDragAndRelease(OntoTheTwin());
+    ASSERT_EQ(targetModel->Level(), 3) << game->LogText();
+    ASSERT_TRUE(RunUntilMergesAnswered(1)) << game->LogText();
+    ASSERT_TRUE(game->RunUntil([&] { return experience.CurrentLevel() == 1; }, 3000)) << game->LogText();
+    ASSERT_TRUE(game->RunUntil(
+        [&] {
+            const LevelUpPanelView* panel = game->Find<LevelUpPanelView>();
+            return panel != nullptr && panel->Visible();
+        },
+        3000))
+        << "the level-up panel opens when the experience icon lands\n"
+        << game->LogText();
+    EXPECT_FALSE(experience.WaitUntilLevelUpPopupOpened());
+    // Its clicks unlock once its show effect has ended.
+    game->RunFrames(180);
+    LevelUpPanelView* panel = game->Find<LevelUpPanelView>();
+    ASSERT_TRUE(game->Press(panel->GetGameObject(), LevelUpPanelView::kRewardBoxButton));
+    ASSERT_TRUE(game->RunUntil(
+        [&] {
+            const LevelUpPanelView* shown = game->Find<LevelUpPanelView>();
+            return shown == nullptr || !shown->Visible();
+        },
+        600));
+    game->RunFrames(120);
+    EXPECT_EQ(Json::parse(game->Server().StoredProfile()).value("experience", -1),
+              experience.CurrentExperience());
+
+    int longTaps = 0;
+    signals::ScopedConnection heard = game->Get<SignalOnLongTapMapObjectView>()->AddListener(
+        [&](const int&, const Vector3&, MapObjectView* const& view) { longTaps += view == target ? 1 : 0; });
+    const std::optional<Vector2> onTarget = PointOn(*target);
+    ASSERT_TRUE(onTarget.has_value());
+    input::PointerScript press(game->Platform().Pointer());
+    press.Press(*onTarget).Hold(LongTouchFrames());
+    Run(press, 0);
+    EXPECT_EQ(longTaps, 1);
+    EXPECT_TRUE(controller->IsBuildModeEnabled()) << "the merged statue is lifted\n" << game->LogText();
+    input::PointerScript release(game->Platform().Pointer());
+    release.At(*onTarget).Release();
+    Run(release);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// The local server failing the merge: the network-error popup shows, the local merge stays, and
+// the popup's resend repeats the request, which the server then applies.
+TEST_F(MergeRoadScenarioGameTest, AMergeTheServerFailsIsResentFromTheErrorPopup) {
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    game->Server().FailNext(500, "{}", "/v1/user/building/" + std::to_string(kTarget));
+    LongPressDragAndRelease(OntoTheTwin());
+    ASSERT_TRUE(RunUntilMergesAnswered(1)) << game->LogText();
+    ASSERT_TRUE(game->RunUntil([&] { return game->Find<NetworkErrorPopup>() != nullptr; }, 600))
+        << game->LogText();
+    EXPECT_EQ(MergesSent().front().status, 500);
+    EXPECT_EQ(targetModel->Level(), 3) << "the local merge stays";
+    EXPECT_EQ(town->GetMapObjectById(Id_IMapObject(kDragged)), nullptr);
+    EXPECT_EQ(ServerStatues(), (std::vector<std::string>{"111:2", "112:2"}));
+
+    // The popup keeps its try-continue button hidden: its resend is the handler the button calls.
+    game->Find<NetworkErrorPopup>()->OnTryContinueClicked();
+    ASSERT_TRUE(RunUntilMergesAnswered(2)) << game->LogText();
+    game->RunFrames(60);
+    const auto sent = MergesSent();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].path, sent[0].path);
+    EXPECT_EQ(sent[1].body, sent[0].body) << "the same request again";
+    EXPECT_EQ(sent[1].status, 200);
+    EXPECT_EQ(ServerStatues(), std::vector<std::string>{"112:3"});
+    EXPECT_EQ(targetModel->Level(), 3);
+}
+
+}  // namespace
+}  // namespace fd::test
