@@ -80,6 +80,31 @@ bool ReadFile(const std::filesystem::path& file, std::string& text) {
     return true;
 }
 
+// The profile's experience kept as the server keeps it, towards the next level: while it reaches
+// the level's threshold of the level table (and the level is not one of the table's last two),
+// the threshold is taken off and the level raised.
+std::string SettleExperience(const std::string& profileText, const std::string& levelsText) {
+    const Json levels = Json::parse(levelsText, nullptr, false);
+    if (!levels.is_object() || !levels.contains("levels") || !levels["levels"].is_array()) {
+        return profileText;
+    }
+    const Json& table = levels["levels"];
+    Json profile = Json::parse(profileText);
+    int level = profile.value("level", 0);
+    int experience = profile.value("experience", 0);
+    const int count = static_cast<int>(table.size());
+    while (level >= 0 && level < count - 2 && experience >= table[level].value("experience", 0)) {
+        experience -= table[level].value("experience", 0);
+        ++level;
+    }
+    if (level >= 0 && level < count) {
+        experience = std::min(experience, table[level].value("experience", experience));
+    }
+    profile["level"] = level;
+    profile["experience"] = experience;
+    return profile.dump();
+}
+
 }  // namespace
 
 struct LocalServer::State {
@@ -636,6 +661,11 @@ void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response
             targetId, action, record.parameters,
             catalogue != balances.end() ? catalogue->second : std::string(),
             [this, sector](int typeId) { return shopAnswers.PriceOf(typeId, sector); }, profile);
+        if (merged.status == 200) {
+            if (const auto levels = balances.find("/v1/game/level"); levels != balances.end()) {
+                profile = SettleExperience(profile, levels->second);
+            }
+        }
         lock.unlock();
         SendJson(response, merged.status, merged.text);
         return;

@@ -9,9 +9,15 @@
 
 #include "analytics/AnalyticsSignals.h"
 #include "app/gamemanager/IGameManager.h"
+#include "app/root/FarrowdaleGameContext.h"
+#include "camera/IGameCameraModel.h"
 #include "camera/InputSignals.h"
 #include "city/map/IConstructionController.h"
+#include "city/map/ITimerService.h"
+#include "city/map/TimerType.h"
+#include "city/map/TimersData.h"
 #include "city/mapobjects/IMapObject.h"
+#include "city/mapobjects/IMergeable.h"
 #include "city/mapobjects/MapBuilding.h"
 #include "city/mapobjects/MergeSignals.h"
 #include "city/merge/IMergeService.h"
@@ -34,6 +40,8 @@
 #include "support/TempFolder.h"
 #include "support/WholeGame.h"
 #include "ui/hud/SignalExperienceUpdate.h"
+#include "ui/panels/IBuildingShopService.h"
+#include "ui/panels/shop/BuildingItem.h"
 #include "ui/popups/NetworkErrorPopup.h"
 #include "views/map/CityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
@@ -51,6 +59,25 @@ using fd::testing::Parameter;
 using fd::testing::WholeGame;
 
 constexpr float kFrame = 1.0f / 60.0f;
+
+// The timer configuration as the game's timer service answers it, for a balance that times the
+// merge of one building type and level. The timer service itself is not part of this game yet.
+class MergeTimerConfiguration final : public ITimerService {
+public:
+    explicit MergeTimerConfiguration(TimersData timer) : m_timer(std::move(timer)) {}
+    std::shared_ptr<ITimer> GetActiveTimer(TimerType, int) override { return nullptr; }
+    void ConfirmTimer(TimerType, int) override {}
+    std::shared_ptr<ITimer> StartTimerOnServer(TimerType, const TargetData&) override { return nullptr; }
+    const TimersData* GetTimersData(TimerType type, int typeId, int level) const override {
+        return type == m_timer.TimerType && typeId == m_timer.TargetData.TypeId &&
+                       level == m_timer.TargetData.Level
+                   ? &m_timer
+                   : nullptr;
+    }
+
+private:
+    TimersData m_timer;
+};
 constexpr int kStatue = 21;
 constexpr int kDragged = 111;
 constexpr int kTarget = 112;
@@ -76,6 +103,7 @@ protected:
         options.channels = options.channels | LoggingChannel::Buildings;
         options.startUpStopsBefore = WholeGame::kWholeStart;
         options.server.dataDir = data.string();
+        options.rebind = rebind;
         game = std::make_unique<WholeGame>(std::move(options));
         ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
         if (beforeStart) {
@@ -112,6 +140,15 @@ protected:
         camera->GetTransform().SetRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
         camera->GetTransform().SetPosition(world + Vector3{0.0f, 100.0f, 0.0f});
         game->Platform().Pointer().SetScreenSize(camera->pixelWidth, camera->pixelHeight);
+    }
+    // Puts the game camera's state over the Town's cell (the shop places a bought building near it).
+    void CentreTheGameCameraOn(engine::Vector2Int cell) {
+        IGameCameraModel* model = game->Get<IGameManager>()->CurrentGameCamera();
+        ASSERT_NE(model, nullptr);
+        rx::ReactiveProperty<Vector3F>* position = model->PositionProperty();
+        ASSERT_NE(position, nullptr);
+        const Vector3 ground = town->ConvertToWorldPos(cell);
+        position->SetValue(Vector3F{ground.x, ground.y, ground.z});
     }
     Vector2 Screen(const Vector3& world) const {
         const Vector3 point = camera->WorldToScreenPoint(world);
@@ -165,6 +202,23 @@ protected:
         release.At(to).Release();
         Run(release, 0);
     }
+    // Drags the building selected in build mode from its cell onto the twin's, and releases: the
+    // finger moves as far as the ground under it must.
+    void DragSelectedOntoTheTwin() {
+        MapObjectView* selected = controller->SelectedObjectView();
+        ASSERT_NE(selected, nullptr) << game->LogText();
+        const std::optional<Vector2> from = PointOn(*selected);
+        ASSERT_TRUE(from.has_value()) << "the bought statue is under the camera";
+        const Vector2 to = *from + Screen(town->ConvertToWorldPos(target->GridPosition())) -
+                           Screen(town->ConvertToWorldPos(selected->GridPosition()));
+        input::PointerScript drag(game->Platform().Pointer());
+        drag.Press(*from).Hold(2).DragAlong({(*from + to) * 0.5f + Vector2{0.0f, 15.0f}, to}, 60).Hold(60);
+        Run(drag, 0);
+        dropCell = selected->GridPosition();
+        input::PointerScript release(game->Platform().Pointer());
+        release.At(to).Release();
+        Run(release, 0);
+    }
     // The screen move from the dragged statue onto its twin.
     Vector2 OntoTheTwin() const {
         return Screen(target->GetTransform().Position()) - Screen(dragged->GetTransform().Position());
@@ -210,6 +264,8 @@ protected:
     }
 
     fd::testing::TempFolder m_data;
+    // Rebinds services of the game's context for the test (see WholeGame::Options).
+    std::function<void(FarrowdaleGameContext&)> rebind;
     // Runs once the server serves, before the game starts.
     std::function<void()> beforeStart;
     std::unique_ptr<WholeGame> game;
@@ -223,6 +279,7 @@ protected:
     std::shared_ptr<IMapObject> targetModel;
     input::Camera* camera = nullptr;
     bool liftedInBuildMode = false;
+    engine::Vector2Int dropCell;
 };
 
 // The whole road from the finger to the server: the long press lifts the statue in build mode, the
@@ -392,9 +449,10 @@ INSTANTIATE_TEST_SUITE_P(Rows, MergeHelperGameTest,
                              return std::string(row.param.name);
                          });
 
-// A merge whose experience reaches the next level: the level-up is confirmed by the local server's
-// profile, its panel opens when the icon lands, and once it is closed a long press lifts a
-// building again.
+// A merge whose experience reaches the next level: the local server raises the stored level with
+// the merge, the client's level-up is confirmed by the profile it then serves, with the experience
+// towards the next level equal on both sides; the panel opens when the icon lands, and once it is closed a
+// long press lifts a building again.
 TEST_F(MergeRoadScenarioGameTest, AMergeThatLevelsUpFinishesTheLevelUpAndLongTapsWorkAgain) {
     // 40 of the 50 experience of level 1: the level-3 merge's 12 pass it.
     ASSERT_NO_FATAL_FAILURE(StartGame([](const std::filesystem::path& data) {
@@ -405,7 +463,6 @@ TEST_F(MergeRoadScenarioGameTest, AMergeThatLevelsUpFinishesTheLevelUpAndLongTap
     IPlayerExperience& experience = profile->CurrentLevelData();
     ASSERT_EQ(experience.CurrentLevel(), 0);
     ASSERT_EQ(experience.CurrentExperience(), 40);
-    game->Server().SetPlayerLevel(1);
 
     LongPressDragAndRelease(OntoTheTwin());
     ASSERT_EQ(targetModel->Level(), 3) << game->LogText();
@@ -420,16 +477,19 @@ TEST_F(MergeRoadScenarioGameTest, AMergeThatLevelsUpFinishesTheLevelUpAndLongTap
         << "the level-up panel opens when the experience icon lands\n"
         << game->LogText();
     EXPECT_FALSE(experience.WaitUntilLevelUpPopupOpened());
-    // Its clicks unlock once its show effect has ended.
-    game->RunFrames(180);
-    LevelUpPanelView* panel = game->Find<LevelUpPanelView>();
-    ASSERT_TRUE(game->Press(panel->GetGameObject(), LevelUpPanelView::kRewardBoxButton));
-    ASSERT_TRUE(game->RunUntil(
-        [&] {
-            const LevelUpPanelView* shown = game->Find<LevelUpPanelView>();
-            return shown == nullptr || !shown->Visible();
-        },
-        600));
+    // Its clicks unlock once its show effect has ended: the finger taps the reward box until the
+    // panel hides.
+    const auto shown = [&] {
+        const LevelUpPanelView* panel = game->Find<LevelUpPanelView>();
+        return panel != nullptr && panel->Visible();
+    };
+    int taps = 0;
+    for (; taps < 20 && shown(); ++taps) {
+        LevelUpPanelView* panel = game->Find<LevelUpPanelView>();
+        game->Press(panel->GetGameObject(), LevelUpPanelView::kRewardBoxButton);
+        game->RunFrames(60);
+    }
+    ASSERT_FALSE(shown()) << taps << " taps\n" << game->LogText();
     game->RunFrames(120);
     EXPECT_EQ(Json::parse(game->Server().StoredProfile()).value("experience", -1),
               experience.CurrentExperience());
@@ -475,6 +535,131 @@ TEST_F(MergeRoadScenarioGameTest, AMergeTheServerFailsIsResentFromTheErrorPopup)
     EXPECT_EQ(sent[1].status, 200);
     EXPECT_EQ(ServerStatues(), std::vector<std::string>{"112:3"});
     EXPECT_EQ(targetModel->Level(), 3);
+}
+
+// A statue bought from the shop and dropped on its twin merges with "build_merge": the shop price
+// and the next level's cost are both charged, and the server's city and wallet agree.
+TEST_F(MergeRoadScenarioGameTest, AShopBoughtStatueMergesWithBuildMergeAndPaysItsShopPriceToo) {
+    ASSERT_NO_FATAL_FAILURE(StartGame([](const std::filesystem::path& data) {
+        Json shop = ReadJson(data / "city" / "building-shop.json");
+        Json& sector = shop.at(0);
+        ASSERT_EQ(sector["id"], 1) << "the Town";
+        Json statue = sector["categories"][0]["subcategories"][0]["items"][0];
+        statue["building_id"] = kStatue;
+        statue["art_id"] = kStatue;
+        statue["instance"]["level"] = 2;
+        statue["instance"]["price"] = {{"cost_soft", 70}, {"cost_type", 1}};
+        statue["instance"].erase("price_coefficient");
+        statue["instance"]["population"] = 0;
+        statue["instance"]["size"] = {{"x", 2}, {"y", 2}};
+        sector["categories"][0]["subcategories"][0]["items"].push_back(statue);
+        WriteJson(data / "city" / "building-shop.json", shop);
+    }));
+    IPlayerResources& wallet = profile->PlayerResources();
+    const int coins = wallet.SoftCurrency();
+    ASSERT_GE(coins, 160);
+    auto* shop = game->Get<IBuildingShopService>().get();
+    const BuildingItemDataList* statues = shop->GetBuildingDataListById(kStatue);
+    ASSERT_TRUE(statues != nullptr && !statues->empty()) << game->LogText();
+
+    // The bought statue is placed at a free cell near the camera's centre: the twin's.
+    ASSERT_NO_FATAL_FAILURE(CentreTheGameCameraOn(target->GridPosition()));
+    BuildingItem item;
+    item.CurrentBuildingItemData(statues->front());
+    int bought = 0;
+    shop->BuyBuilding(item, [&bought](BuildingItem&) { ++bought; });
+    ASSERT_TRUE(game->RunUntil([&] { return bought > 0 || game->Logged("Can not build"); }));
+    ASSERT_EQ(bought, 1) << game->LogText();
+    ASSERT_TRUE(controller->IsBuildModeEnabled());
+    ASSERT_NE(controller->SelectedObjectView(), nullptr);
+    EXPECT_EQ(wallet.SoftCurrency(), coins) << "nothing is charged in build mode";
+
+    const engine::Vector2Int placedAt = controller->SelectedObjectView()->GridPosition();
+    ASSERT_NO_FATAL_FAILURE(DragSelectedOntoTheTwin());
+    EXPECT_EQ(dropCell, target->GridPosition()) << "placed at " << placedAt.x << ", " << placedAt.y;
+    EXPECT_EQ(targetModel->Level(), 3) << game->LogText();
+    EXPECT_EQ(wallet.SoftCurrency(), coins - 70 - 90) << "the shop price and the level-3 cost";
+    ASSERT_TRUE(RunUntilMergesAnswered(1)) << game->LogText();
+    game->RunFrames(120);
+    const auto sent = MergesSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Parameter(sent.front(), "action"), "build_merge");
+    EXPECT_EQ(sent.front().path, "/v1/user/building/" + std::to_string(kTarget));
+    EXPECT_EQ(sent.front().status, 200);
+    EXPECT_EQ(ServerStatues(), (std::vector<std::string>{"111:2", "112:3"}));
+    EXPECT_EQ(Json::parse(game->Server().StoredProfile()).value("quelt_coins", -1), wallet.SoftCurrency());
+    EXPECT_FALSE(controller->IsBuildModeEnabled());
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// A merge timer in the balance for the level-2 statue: the release starts a timed merge, sent as
+// "timer_merge", and the target holds its merge in progress at its level.
+TEST_F(MergeRoadScenarioGameTest, AMergeTimerInTheBalanceSendsATimedMerge) {
+    TimersData timer;
+    timer.Id = 3;
+    timer.TimerType = TimerType::MergeTimer;
+    timer.TargetData.TypeId = kStatue;
+    timer.TargetData.Level = 2;
+    timer.Duration = 30;
+    auto configuration = std::make_shared<MergeTimerConfiguration>(timer);
+    rebind = [configuration](FarrowdaleGameContext& context) {
+        context.GetInjectionBinder().Bind<ITimerService>().ToValue(
+            std::static_pointer_cast<ITimerService>(configuration));
+    };
+    ASSERT_NO_FATAL_FAILURE(StartGame([](const std::filesystem::path& data) {
+        Json timers = ReadJson(data / "timers.json");
+        timers.push_back({{"id", 3},
+                          {"action", 2},
+                          {"action_data", {{"building_id", kStatue}, {"building_level", 2}}},
+                          {"need_worker", false},
+                          {"value", 30}});
+        WriteJson(data / "timers.json", timers);
+    }));
+    IPlayerResources& wallet = profile->PlayerResources();
+    const int coins = wallet.SoftCurrency();
+    LongPressDragAndRelease(OntoTheTwin());
+    auto* mergeable = dynamic_cast<IMergeable*>(targetModel.get());
+    ASSERT_NE(mergeable, nullptr);
+    EXPECT_TRUE(mergeable->IsMergeInProgress()) << game->LogText();
+    ASSERT_TRUE(RunUntilMergesAnswered(1)) << game->LogText();
+    const auto sent = MergesSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Parameter(sent.front(), "action"), "timer_merge");
+    EXPECT_EQ(Parameter(sent.front(), "source_building_id"), std::to_string(kDragged));
+    EXPECT_EQ(sent.front().status, 200);
+    EXPECT_EQ(targetModel->Level(), 2) << "the timer has yet to run";
+    EXPECT_EQ(wallet.SoftCurrency(), coins) << "a timed merge takes no next-level cost";
+    EXPECT_EQ(town->GetMapObjectById(Id_IMapObject(kDragged)), nullptr);
+}
+
+// The same pair asked to merge again within the frame the merge is paid in (a listener of the
+// payment asks it) merges once: the second ask is refused with "Merge already in progress", the
+// cost is taken once and one PUT is sent.
+TEST_F(MergeRoadScenarioGameTest, TheSamePairTwiceInOneFrameMergesOnce) {
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    IPlayerResources& wallet = profile->PlayerResources();
+    const int coins = wallet.SoftCurrency();
+    int performed = 0;
+    int asked = 0;
+    signals::ConnectionGroup connections;
+    connections +=
+        game->Get<SignalOnMergePerform>()->AddListener([&](MapObjectView*, MapObjectView*) { ++performed; });
+    connections +=
+        game->Get<SignalOnActionWithCurrency>()->AddListener([&](const std::shared_ptr<CurrencyInfo>&) {
+            if (asked++ == 0) {
+                merge->TryPerformMerge(targetModel, draggedModel);
+            }
+        });
+    LongPressDragAndRelease(OntoTheTwin());
+    EXPECT_EQ(asked, 1) << game->LogText();
+    EXPECT_TRUE(game->Logged("Merge already in progress")) << game->LogText();
+    EXPECT_EQ(performed, 1);
+    EXPECT_EQ(targetModel->Level(), 3);
+    EXPECT_EQ(wallet.SoftCurrency(), coins - 90) << "the cost taken once";
+    ASSERT_TRUE(RunUntilMergesAnswered(1)) << game->LogText();
+    game->RunFrames(120);
+    EXPECT_EQ(MergesSent().size(), 1u);
+    EXPECT_EQ(ServerStatues(), std::vector<std::string>{"112:3"});
 }
 
 }  // namespace
