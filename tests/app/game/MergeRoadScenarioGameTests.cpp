@@ -64,7 +64,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 // merge of one building type and level. The timer service itself is not part of this game yet.
 class MergeTimerConfiguration final : public ITimerService {
 public:
-    explicit MergeTimerConfiguration(TimersData timer) : m_timer(std::move(timer)) {}
+    explicit MergeTimerConfiguration(const TimersData& timer) : m_timer(timer) {}
     std::shared_ptr<ITimer> GetActiveTimer(TimerType, int) override { return nullptr; }
     void ConfirmTimer(TimerType, int) override {}
     std::shared_ptr<ITimer> StartTimerOnServer(TimerType, const TargetData&) override { return nullptr; }
