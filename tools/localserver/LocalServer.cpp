@@ -82,7 +82,8 @@ bool ReadFile(const std::filesystem::path& file, std::string& text) {
 
 // The profile's experience kept as the server keeps it, towards the next level: while it reaches
 // the level's threshold of the level table (and the level is not one of the table's last two),
-// the threshold is taken off and the level raised.
+// the threshold is taken off and the level raised. A profile that needs no change comes back as
+// it was.
 std::string SettleExperience(const std::string& profileText, const std::string& levelsText) {
     const Json levels = Json::parse(levelsText, nullptr, false);
     if (!levels.is_object() || !levels.contains("levels") || !levels["levels"].is_array()) {
@@ -90,8 +91,10 @@ std::string SettleExperience(const std::string& profileText, const std::string& 
     }
     const Json& table = levels["levels"];
     Json profile = Json::parse(profileText);
-    int level = profile.value("level", 0);
-    int experience = profile.value("experience", 0);
+    const int storedLevel = profile.value("level", 0);
+    const int storedExperience = profile.value("experience", 0);
+    int level = storedLevel;
+    int experience = storedExperience;
     const int count = static_cast<int>(table.size());
     while (level >= 0 && level < count - 2 && experience >= table[level].value("experience", 0)) {
         experience -= table[level].value("experience", 0);
@@ -99,6 +102,9 @@ std::string SettleExperience(const std::string& profileText, const std::string& 
     }
     if (level >= 0 && level < count) {
         experience = std::min(experience, table[level].value("experience", experience));
+    }
+    if (level == storedLevel && experience == storedExperience) {
+        return profileText;
     }
     profile["level"] = level;
     profile["experience"] = experience;
@@ -226,6 +232,12 @@ struct LocalServer::State {
 
     void Handle(const httplib::Request& request, httplib::Response& response);
     void Answer(const RecordedRequest& record, httplib::Response& response);
+    // Keeps the stored experience towards the next level after an answer that credited some.
+    void SettleProfileExperience() {
+        if (const auto levels = balances.find("/v1/game/level"); levels != balances.end()) {
+            profile = SettleExperience(profile, levels->second);
+        }
+    }
     void SendJson(httplib::Response& response, int status, const std::string& text);
 };
 
@@ -632,6 +644,7 @@ void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response
         text = Json{{"access_token", token}}.dump();
     } else if (std::optional<QuestAnswers::Answer> quest =
                    questAnswers.Handle(method, path, record.parameters, record.headers, profile)) {
+        SettleProfileExperience();
         lock.unlock();
         SendJson(response, quest->status, quest->text);
         return;
@@ -661,11 +674,7 @@ void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response
             targetId, action, record.parameters,
             catalogue != balances.end() ? catalogue->second : std::string(),
             [this, sector](int typeId) { return shopAnswers.PriceOf(typeId, sector); }, profile);
-        if (merged.status == 200) {
-            if (const auto levels = balances.find("/v1/game/level"); levels != balances.end()) {
-                profile = SettleExperience(profile, levels->second);
-            }
-        }
+        SettleProfileExperience();
         lock.unlock();
         SendJson(response, merged.status, merged.text);
         return;

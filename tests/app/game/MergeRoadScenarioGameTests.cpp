@@ -60,8 +60,14 @@ using fd::testing::WholeGame;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// The timer configuration as the game's timer service answers it, for a balance that times the
-// merge of one building type and level. The timer service itself is not part of this game yet.
+constexpr int kStatue = 21;
+constexpr int kDragged = 111;
+constexpr int kTarget = 112;
+// The sample daily quest "Merge two statues", in progress with one of its two merges saved.
+constexpr int kStatueQuest = 1005;
+
+// The game's timer service as far as a merge asks it: the balance's configuration of one timer.
+// The timer service itself is not part of this game yet.
 class MergeTimerConfiguration final : public ITimerService {
 public:
     explicit MergeTimerConfiguration(const TimersData& timer) : m_timer(timer) {}
@@ -78,11 +84,6 @@ public:
 private:
     TimersData m_timer;
 };
-constexpr int kStatue = 21;
-constexpr int kDragged = 111;
-constexpr int kTarget = 112;
-// The sample daily quest "Merge two statues", in progress with one of its two merges saved.
-constexpr int kStatueQuest = 1005;
 
 // The whole game against the local server, started to the game being ready with the sample city,
 // whose Town holds two level-2 statues (map ids 111 at (5, 20) and 112 at (9, 20)). The finger is a
@@ -192,32 +193,40 @@ protected:
         lift.Press(*from).Hold(LongTouchFrames());
         Run(lift, 0);
         liftedInBuildMode = controller->IsBuildModeEnabled();
+        DragAndRelease(*from, to, whileLifted);
+    }
+    // The finger, down at `from`, drags along a slight curve to `to`, holds, and releases there;
+    // `whileDown` runs before the release.
+    void DragAndRelease(const Vector2& from, const Vector2& to, const std::function<void()>& whileDown = {}) {
         input::PointerScript drag(game->Platform().Pointer());
-        drag.At(*from).DragAlong({*from + offset * 0.5f + Vector2{0.0f, 15.0f}, to}, 30).Hold(10);
+        drag.At(from).DragAlong({(from + to) * 0.5f + Vector2{0.0f, 15.0f}, to}, 30).Hold(10);
         Run(drag, 0);
-        if (whileLifted) {
-            whileLifted();
+        if (whileDown) {
+            whileDown();
         }
         input::PointerScript release(game->Platform().Pointer());
         release.At(to).Release();
         Run(release, 0);
     }
-    // Drags the building selected in build mode from its cell onto the twin's, and releases: the
-    // finger moves as far as the ground under it must.
-    void DragSelectedOntoTheTwin() {
+    // Presses on the building selected in build mode, drags it from its cell onto the twin's and
+    // releases: the finger moves as far as the ground under it must. Returns the cell it was
+    // dropped on.
+    engine::Vector2Int DragSelectedOntoTheTwin() {
         MapObjectView* selected = controller->SelectedObjectView();
-        ASSERT_NE(selected, nullptr) << game->LogText();
-        const std::optional<Vector2> from = PointOn(*selected);
-        ASSERT_TRUE(from.has_value()) << "the bought statue is under the camera";
+        EXPECT_NE(selected, nullptr) << game->LogText();
+        const std::optional<Vector2> from = selected != nullptr ? PointOn(*selected) : std::nullopt;
+        EXPECT_TRUE(from.has_value()) << "the bought statue is under the camera";
+        if (!from) {
+            return {};
+        }
         const Vector2 to = *from + Screen(town->ConvertToWorldPos(target->GridPosition())) -
                            Screen(town->ConvertToWorldPos(selected->GridPosition()));
-        input::PointerScript drag(game->Platform().Pointer());
-        drag.Press(*from).Hold(2).DragAlong({(*from + to) * 0.5f + Vector2{0.0f, 15.0f}, to}, 60).Hold(60);
-        Run(drag, 0);
-        dropCell = selected->GridPosition();
-        input::PointerScript release(game->Platform().Pointer());
-        release.At(to).Release();
-        Run(release, 0);
+        input::PointerScript press(game->Platform().Pointer());
+        press.Press(*from).Hold(2);
+        Run(press, 0);
+        engine::Vector2Int dropped;
+        DragAndRelease(*from, to, [&] { dropped = selected->GridPosition(); });
+        return dropped;
     }
     // The screen move from the dragged statue onto its twin.
     Vector2 OntoTheTwin() const {
@@ -279,7 +288,6 @@ protected:
     std::shared_ptr<IMapObject> targetModel;
     input::Camera* camera = nullptr;
     bool liftedInBuildMode = false;
-    engine::Vector2Int dropCell;
 };
 
 // The whole road from the finger to the server: the long press lifts the statue in build mode, the
@@ -451,8 +459,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, MergeHelperGameTest,
 
 // A merge whose experience reaches the next level: the local server raises the stored level with
 // the merge, the client's level-up is confirmed by the profile it then serves, with the experience
-// towards the next level equal on both sides; the panel opens when the icon lands, and once it is closed a
-// long press lifts a building again.
+// towards the next level equal on both sides; the panel opens when the icon lands, and once it is
+// closed a long press lifts a building again.
 TEST_F(MergeRoadScenarioGameTest, AMergeThatLevelsUpFinishesTheLevelUpAndLongTapsWorkAgain) {
     // 40 of the 50 experience of level 1: the level-3 merge's 12 pass it.
     ASSERT_NO_FATAL_FAILURE(StartGame([](const std::filesystem::path& data) {
@@ -575,7 +583,8 @@ TEST_F(MergeRoadScenarioGameTest, AShopBoughtStatueMergesWithBuildMergeAndPaysIt
     EXPECT_EQ(wallet.SoftCurrency(), coins) << "nothing is charged in build mode";
 
     const engine::Vector2Int placedAt = controller->SelectedObjectView()->GridPosition();
-    ASSERT_NO_FATAL_FAILURE(DragSelectedOntoTheTwin());
+    const engine::Vector2Int dropCell = DragSelectedOntoTheTwin();
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(dropCell, target->GridPosition()) << "placed at " << placedAt.x << ", " << placedAt.y;
     EXPECT_EQ(targetModel->Level(), 3) << game->LogText();
     EXPECT_EQ(wallet.SoftCurrency(), coins - 70 - 90) << "the shop price and the level-3 cost";
@@ -606,15 +615,7 @@ TEST_F(MergeRoadScenarioGameTest, AMergeTimerInTheBalanceSendsATimedMerge) {
         context.GetInjectionBinder().Bind<ITimerService>().ToValue(
             std::static_pointer_cast<ITimerService>(configuration));
     };
-    ASSERT_NO_FATAL_FAILURE(StartGame([](const std::filesystem::path& data) {
-        Json timers = ReadJson(data / "timers.json");
-        timers.push_back({{"id", 3},
-                          {"action", 2},
-                          {"action_data", {{"building_id", kStatue}, {"building_level", 2}}},
-                          {"need_worker", false},
-                          {"value", 30}});
-        WriteJson(data / "timers.json", timers);
-    }));
+    ASSERT_NO_FATAL_FAILURE(StartGame());
     IPlayerResources& wallet = profile->PlayerResources();
     const int coins = wallet.SoftCurrency();
     LongPressDragAndRelease(OntoTheTwin());
