@@ -13,6 +13,7 @@
 
 #include "core/pools/IObjectsPull.h"
 #include "data/serialization/IJsonReadable.h"
+#include "data/serialization/ValueReadersJson.h"
 #include "support/MapObjectStubs.h"
 
 namespace fd::test {
@@ -43,23 +44,35 @@ public:
         return entry;
     }
 
+    // Numbers are range-checked as the game's own readers check them: a value out of range is a
+    // serialization error, never an undefined conversion.
     void ReadJson(const nlohmann::json& json) override {
-        fields.typeId = json.value("building_id", fields.typeId);
-        fields.level = json.value("building_level", fields.level);
-        fields.artId = json.value("art_id", fields.artId);
-        fields.kind = static_cast<MapObjectintTypes>(json.value("building_logic_type", 0));
+        ReadMember(json, "building_id", fields.typeId);
+        ReadMember(json, "building_level", fields.level);
+        ReadMember(json, "art_id", fields.artId);
+        int kind = 0;
+        ReadMember(json, "building_logic_type", kind);
+        fields.kind = static_cast<MapObjectintTypes>(kind);
         if (const auto art = json.find("art_level"); art != json.end() && art->is_object()) {
-            fields.art = std::make_shared<const ArtLevelData>(art->value("id", 0), art->value("level", 0));
+            int id = 0;
+            int level = 0;
+            ReadMember(*art, "id", id);
+            ReadMember(*art, "level", level);
+            fields.art = std::make_shared<const ArtLevelData>(id, level);
         }
-        if (const auto sectors = json.find("sector_ids"); sectors != json.end()) {
-            fields.sectors = std::make_shared<std::vector<BusinessSectorsTypes>>(
-                sectors->get<std::vector<BusinessSectorsTypes>>());
+        if (json.contains("sector_ids")) {
+            std::vector<BusinessSectorsTypes> sectors;
+            ReadListMember(json, "sector_ids", sectors);
+            fields.sectors = std::make_shared<std::vector<BusinessSectorsTypes>>(std::move(sectors));
         }
-        if (const auto categories = json.find("categories"); categories != json.end()) {
-            fields.categories = std::make_shared<std::vector<BuildingsCategories>>(
-                categories->get<std::vector<BuildingsCategories>>());
+        if (json.contains("categories")) {
+            std::vector<BuildingsCategories> categories;
+            ReadListMember(json, "categories", categories);
+            fields.categories = std::make_shared<std::vector<BuildingsCategories>>(std::move(categories));
         }
-        fields.subCategory = static_cast<BuildingSubCategories>(json.value("building_subcategory_id", 0));
+        int subCategory = 0;
+        ReadMember(json, "building_subcategory_id", subCategory);
+        fields.subCategory = static_cast<BuildingSubCategories>(subCategory);
     }
 
     MapObjectId Id() override { return {fields.typeId, fields.level, fields.artId}; }
