@@ -38,10 +38,6 @@ std::string Coordinate(float value) {
     return text;
 }
 
-std::string Number(int value) {
-    return std::to_string(value);
-}
-
 bool HasItems(const std::vector<std::shared_ptr<IMapObject>>& buildings,
               const std::vector<std::shared_ptr<Product>>& products) {
     return !buildings.empty() || !products.empty();
@@ -49,7 +45,7 @@ bool HasItems(const std::vector<std::shared_ptr<IMapObject>>& buildings,
 
 RequestParameters RepairParameters(int mapId, const std::vector<std::shared_ptr<IMapObject>>* buildings,
                                    const std::vector<std::shared_ptr<Product>>* products) {
-    RequestParameters parameters{{"id", Number(mapId)}};
+    RequestParameters parameters{{"id", std::to_string(mapId)}};
     if (buildings && products && HasItems(*buildings, *products)) {
         parameters.emplace_back("item_collection", ItemCollectionText(*buildings, *products));
     }
@@ -64,7 +60,7 @@ RequestParameters MergeParameters(std::string action, std::string sourceId, Vect
                              {"source_y", Coordinate(oldPosition.Y)},
                              {"target_x", Coordinate(newPosition.X)},
                              {"target_y", Coordinate(newPosition.Y)},
-                             {"bss_id", Number(businessSectorId.Value())}};
+                             {"bss_id", std::to_string(businessSectorId.Value())}};
 }
 
 }  // namespace
@@ -76,7 +72,7 @@ std::string ServerCommunicator::CurrentCityId() const {
                      "[Server] No city is played: a construction is sent with city 0");
         return "0";
     }
-    return Number(city->Id().Value());
+    return std::to_string(city->Id().Value());
 }
 
 void ServerCommunicator::ConstructMapObject(int businessSectorId, int buildingId,
@@ -84,10 +80,10 @@ void ServerCommunicator::ConstructMapObject(int businessSectorId, int buildingId
                                             std::function<void(SuccessfulBuildResponse)> onSuccess, int level,
                                             int isFree) {
     RequestParameters parameters{
-        {"building_id", Number(buildingId)}, {"business_sector_id", Number(businessSectorId)},
-        {"city_id", CurrentCityId()},        {"x", Number(buildingPosition.x)},
-        {"y", Number(buildingPosition.y)},   {"level", Number(level)},
-        {"is_free", Number(isFree)}};
+        {"building_id", std::to_string(buildingId)}, {"business_sector_id", std::to_string(businessSectorId)},
+        {"city_id", CurrentCityId()},        {"x", std::to_string(buildingPosition.x)},
+        {"y", std::to_string(buildingPosition.y)},   {"level", std::to_string(level)},
+        {"is_free", std::to_string(isFree)}};
     jServerRequest->SendRequest(RequestMethod::POST, std::move(parameters), "/v1/user/building",
                                 ReadAsync(std::move(onSuccess), "/v1/user/building"), CommonErrorCallback());
 }
@@ -95,11 +91,11 @@ void ServerCommunicator::ConstructMapObject(int businessSectorId, int buildingId
 void ServerCommunicator::ConstructTutorialMapObject(int businessSectorId, int buildingId,
                                                     engine::Vector2Int buildingPosition,
                                                     std::function<void(SuccessfulBuildResponse)> onSuccess) {
-    RequestParameters parameters{{"building_id", Number(buildingId)},
-                                 {"business_sector_id", Number(businessSectorId)},
+    RequestParameters parameters{{"building_id", std::to_string(buildingId)},
+                                 {"business_sector_id", std::to_string(businessSectorId)},
                                  {"city_id", CurrentCityId()},
-                                 {"x", Number(buildingPosition.x)},
-                                 {"y", Number(buildingPosition.y)}};
+                                 {"x", std::to_string(buildingPosition.x)},
+                                 {"y", std::to_string(buildingPosition.y)}};
     jServerRequest->SendRequest(RequestMethod::POST, std::move(parameters), "/v1/tutorial/building",
                                 ReadAsync(std::move(onSuccess), "/v1/tutorial/building"),
                                 CommonErrorCallback());
@@ -110,11 +106,11 @@ void ServerCommunicator::SyncBuilding(int buildingMapId, engine::Vector2Int posi
                                       SyncCallback onSuccess) {
     engine::Log::Error("SyncBuilding");
     const std::string path = kUserBuilding + Absolute(buildingMapId);
-    RequestParameters parameters{{"level", Number(level)},
-                                 {"business_sector_id", Number(businessSectorId.Value())},
-                                 {"x", Number(position.x)},
-                                 {"y", Number(position.y)},
-                                 {"type", Number(static_cast<int>(type))}};
+    RequestParameters parameters{{"level", std::to_string(level)},
+                                 {"business_sector_id", std::to_string(businessSectorId.Value())},
+                                 {"x", std::to_string(position.x)},
+                                 {"y", std::to_string(position.y)},
+                                 {"type", std::to_string(static_cast<int>(type))}};
     jServerRequest->SendRequest(RequestMethod::GET, std::move(parameters), path,
                                 ReadAsync(std::move(onSuccess), path), CommonErrorCallback());
 }
@@ -131,7 +127,7 @@ void ServerCommunicator::StartBuildingMerge(int removeMapId, int targetMapId, Ve
     const std::string path = kUserBuilding + Absolute(targetMapId);
     jServerRequest->SendRequest(
         RequestMethod::PUT,
-        MergeParameters(fromShop ? "timer_build_merge" : "timer_merge", Number(removeMapId), oldPosition,
+        MergeParameters(fromShop ? "timer_build_merge" : "timer_merge", std::to_string(removeMapId), oldPosition,
                         newPosition, businessSectorId),
         path, ReadAsync(std::move(onSuccess), path), CommonErrorCallback());
 }
@@ -150,8 +146,8 @@ void ServerCommunicator::BuildingTutorialMerge(int removeMapId, int targetMapId,
                                                SyncCallback onSuccess) {
     const std::string path = kTutorialBuilding + Absolute(targetMapId);
     RequestParameters parameters{{"action", removeMapId < 0 ? "build_merge" : "merge"},
-                                 {"source_building_id", Number(removeMapId)},
-                                 {"action_id", Number(actionId)}};
+                                 {"source_building_id", std::to_string(removeMapId)},
+                                 {"action_id", std::to_string(actionId)}};
     jServerRequest->SendRequest(RequestMethod::PUT, std::move(parameters), path,
                                 ReadAsync(std::move(onSuccess), path), CommonErrorCallback());
 }
@@ -160,10 +156,10 @@ void ServerCommunicator::BuildingRotate(const std::string& buildingMapId, int di
                                         Id<IBusinessSector> businessSectorId, SyncCallback onSuccess) {
     const std::string path = kUserBuilding + buildingMapId;
     RequestParameters parameters{{"action", "rotate"},
-                                 {"direction", Number(direction)},
+                                 {"direction", std::to_string(direction)},
                                  {"target_x", Coordinate(position.X)},
                                  {"target_y", Coordinate(position.Y)},
-                                 {"bss_id", Number(businessSectorId.Value())}};
+                                 {"bss_id", std::to_string(businessSectorId.Value())}};
     jServerRequest->SendRequest(RequestMethod::PUT, std::move(parameters), path,
                                 ReadAsync(std::move(onSuccess), path), CommonErrorCallback());
 }
@@ -188,9 +184,9 @@ void ServerCommunicator::BuildingRemove(const std::string& buildingMapId,
 void ServerCommunicator::BuildingRestore(int businessSectorId, engine::Vector2Int buildingPosition,
                                          int buildingMapId, std::function<void(int)> onSuccess) {
     RequestParameters parameters{{"action", "restore"},
-                                 {"sector_id", Number(businessSectorId)},
-                                 {"x", Number(buildingPosition.x)},
-                                 {"y", Number(buildingPosition.y)}};
+                                 {"sector_id", std::to_string(businessSectorId)},
+                                 {"x", std::to_string(buildingPosition.x)},
+                                 {"y", std::to_string(buildingPosition.y)}};
     jServerRequest->SendRequest(
         RequestMethod::PUT, std::move(parameters), kUserBuilding + Absolute(buildingMapId),
         [onSuccess = std::move(onSuccess), buildingMapId](const std::string&) {
@@ -204,9 +200,9 @@ void ServerCommunicator::BuildingRestore(int businessSectorId, engine::Vector2In
 void ServerCommunicator::BuildingTutorialRestore(int businessSectorId, engine::Vector2Int buildingPosition,
                                                  int buildingMapId, std::function<void(int)> onSuccess) {
     RequestParameters parameters{{"action", "restore"},
-                                 {"sector_id", Number(businessSectorId)},
-                                 {"x", Number(buildingPosition.x)},
-                                 {"y", Number(buildingPosition.y)}};
+                                 {"sector_id", std::to_string(businessSectorId)},
+                                 {"x", std::to_string(buildingPosition.x)},
+                                 {"y", std::to_string(buildingPosition.y)}};
     jServerRequest->SendRequest(
         RequestMethod::PUT, std::move(parameters), kTutorialBuilding + Absolute(buildingMapId),
         [onSuccess = std::move(onSuccess), buildingMapId](const std::string&) {

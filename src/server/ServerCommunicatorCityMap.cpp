@@ -29,10 +29,6 @@ namespace {
 constexpr const char* kUnlockLogPrefix = "LoadSubSectors IAsyncResult: ";
 constexpr const char* kCityAreaError = "Could not deserialize ICityAreaData!";
 
-std::string Number(int value) {
-    return std::to_string(value);
-}
-
 // A city model read on a worker: through its own ReadJson when its class has one, else through the
 // converter registry (the interfaces of the maps). JSON null gives none.
 template <typename T>
@@ -101,7 +97,7 @@ std::string RoadCellText(const std::vector<engine::Vector2Int>& cells) {
         if (i > 0) {
             text += ",";
         }
-        text += "{ \"x\": " + Number(cells[i].x) + ", \"y\": " + Number(cells[i].y) + "}";
+        text += "{ \"x\": " + std::to_string(cells[i].x) + ", \"y\": " + std::to_string(cells[i].y) + "}";
     }
     return text + "]";
 }
@@ -124,7 +120,7 @@ int ReadHappiness(std::string_view answer) {
 }  // namespace
 
 std::string ServerCommunicator::CityMapPath(int businessSectorId, Id<IPlayerProfile> userId) {
-    return "/v1/user/map?type=" + Number(businessSectorId) + "&player_id=" + Number(userId.Value());
+    return "/v1/user/map?type=" + std::to_string(businessSectorId) + "&player_id=" + std::to_string(userId.Value());
 }
 
 void ServerCommunicator::LoadGlobalCityMap(
@@ -153,13 +149,13 @@ void ServerCommunicator::LoadBusinessSectorMap(const LoadCityMapResponseModel& r
 
 void ServerCommunicator::LoadSubSectors(Id<IUserCity> userCityId,
                                         std::function<void(std::shared_ptr<CitySubLockedMap>)> callback) {
-    std::string path = "/v1/user/locked-sector/" + Number(userCityId.Value());
+    std::string path = "/v1/user/locked-sector/" + std::to_string(userCityId.Value());
     jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, path,
                                 ReadAsync(DeliverModel(std::move(callback)), path), CommonErrorCallback());
 }
 
 RequestHeaders ServerCommunicator::CityIdHeader(Id<IUserCity> userCityId) {
-    return RequestHeaders{{"city-id", Number(userCityId.Value())}};
+    return RequestHeaders{{"city-id", std::to_string(userCityId.Value())}};
 }
 
 void ServerCommunicator::UnlockSubSector(
@@ -170,7 +166,7 @@ void ServerCommunicator::UnlockSubSector(
                      "[Server] A locked sector without its sector cannot be unlocked: nothing is sent.");
         return;
     }
-    const std::string id = Number(sector.LockedSector->SectorId().Value());
+    const std::string id = std::to_string(sector.LockedSector->SectorId().Value());
     std::string path = "/v1/user/locked-sector/" + id;
     RequestCompleteDelegate read = ReadAsync(std::move(successCallback), path);
     jServerRequest->SendRequest(
@@ -203,7 +199,7 @@ void ServerCommunicator::UnlockSubSectors(
 }
 
 void ServerCommunicator::SubSectorDowngrade(Id<IUserCity> userCityId, Id<ILockedSector> subSectorId) {
-    const std::string id = Number(subSectorId.Value());
+    const std::string id = std::to_string(subSectorId.Value());
     jServerRequest->SendRequest(RequestMethod::PUT, RequestParameters{{"sectorID", id}},
                                 "/v1/user/locked-sector/downgrade/" + id, answers::CallWithoutArguments({}),
                                 CommonErrorCallback(), CityIdHeader(userCityId));
@@ -211,7 +207,7 @@ void ServerCommunicator::SubSectorDowngrade(Id<IUserCity> userCityId, Id<ILocked
 
 void ServerCommunicator::UnlockTutorialSubSector(Id<IUserCity> userCityId, Id<ILockedSector> subSectorId,
                                                  std::function<void(bool)> successCallback) {
-    const std::string id = Number(subSectorId.Value());
+    const std::string id = std::to_string(subSectorId.Value());
     jServerRequest->SendRequest(
         RequestMethod::PUT, RequestParameters{{"sectorID", id}}, "/v1/tutorial/locked-sector/" + id,
         [this, successCallback = std::move(successCallback)](const std::string& answer) {
@@ -225,7 +221,7 @@ void ServerCommunicator::UnlockTutorialSubSector(Id<IUserCity> userCityId, Id<IL
 
 void ServerCommunicator::RenameCity(const std::string& cityName, Id<IUserCity> cityId,
                                     std::function<void(bool)> callback) {
-    const std::string path = "/v1/user/city/" + Number(cityId.Value());
+    const std::string path = "/v1/user/city/" + std::to_string(cityId.Value());
     // The rename has its own error handling: the failure is the caller's false, not the common
     // error handler's. A failed request would stay in process and hold every later one back, so
     // the slot is freed for the next request (only while the failed one is this rename).
@@ -263,7 +259,7 @@ void ServerCommunicator::LoadAdornments(
 
 void ServerCommunicator::LoadDebris(int debrisId, std::function<void(LoadDebrisResponse)> onComplete) {
     jServerRequest->SendRequest(
-        RequestMethod::GET, RequestParameters{{"type", Number(debrisId)}}, "/v1/user/map/debris",
+        RequestMethod::GET, RequestParameters{{"type", std::to_string(debrisId)}}, "/v1/user/map/debris",
         [this, onComplete = std::move(onComplete)](const std::string& answer) {
             // Read at once, the debris objects made through the context's converters; an answer
             // that cannot be read fails the request, so the caller is not left waiting unaware.
@@ -303,19 +299,19 @@ void ServerCommunicator::GetClouds(std::function<void(std::vector<CloudData>)> c
 }
 
 void ServerCommunicator::CloudOpen(int id) {
-    jServerRequest->SendRequest(RequestMethod::PUT, std::nullopt, "/v1/user/cloud/" + Number(id),
+    jServerRequest->SendRequest(RequestMethod::PUT, std::nullopt, "/v1/user/cloud/" + std::to_string(id),
                                 answers::CallWithoutArguments({}), CommonErrorCallback());
 }
 
 void ServerCommunicator::DebugUnlockSector(int businessSectorId, std::function<void()> callback) {
     jServerRequest->SendRequest(RequestMethod::POST, std::nullopt,
-                                "/v1/user/cheating/unlock-map/" + Number(businessSectorId),
+                                "/v1/user/cheating/unlock-map/" + std::to_string(businessSectorId),
                                 answers::CallWithoutArguments(std::move(callback)), CommonErrorCallback());
 }
 
 void ServerCommunicator::DebugDisableObstacles(int businessSectorId, std::function<void()> callback) {
     jServerRequest->SendRequest(RequestMethod::POST, std::nullopt,
-                                "/v1/user/cheating/disable-obstacles/" + Number(businessSectorId),
+                                "/v1/user/cheating/disable-obstacles/" + std::to_string(businessSectorId),
                                 answers::CallWithoutArguments(std::move(callback)), CommonErrorCallback());
 }
 
@@ -383,9 +379,9 @@ void ServerCommunicator::SendRoad(const char* path, int businessSectorId, int ty
     const std::string cityId = CurrentCityId();
     jServerRequest->SendRequest(RequestMethod::POST,
                                 RequestParameters{{"city_id", cityId},
-                                                  {"business_sector_id", Number(businessSectorId)},
+                                                  {"business_sector_id", std::to_string(businessSectorId)},
                                                   {"coordinates", RoadCellText(positionsList)},
-                                                  {"building_id", Number(type)}},
+                                                  {"building_id", std::to_string(type)}},
                                 path, ReadAsync(std::move(onSuccess), path), CommonErrorCallback(),
                                 RequestHeaders{{"city-id", cityId}});
 }
@@ -419,8 +415,8 @@ void ServerCommunicator::SendAdornment(const char* path, int businessSectorId, i
     }
     jServerRequest->SendRequest(
         RequestMethod::POST,
-        RequestParameters{{"sector_id", Number(businessSectorId)}, {"positions", std::move(cells).Value()}},
-        path + Number(type),
+        RequestParameters{{"sector_id", std::to_string(businessSectorId)}, {"positions", std::move(cells).Value()}},
+        path + std::to_string(type),
         [onSuccess = std::move(onSuccess)](const std::string& answer) {
             Result<std::map<int, int>> read = answers::ReadAnswerNow<std::map<int, int>>(
                 answer, [](const nlohmann::json& json) { return ReadDecimalKeyedCounts(json); });
@@ -455,7 +451,7 @@ void ServerCommunicator::DeleteRoad(const std::vector<Vector2F>& positions, int 
     jServerRequest->SendRequest(
         RequestMethod::POST,
         RequestParameters{{"positions", DeletedRoadText(positions)},
-                          {"business_sector_id", Number(sectorId)}},
+                          {"business_sector_id", std::to_string(sectorId)}},
         "/v1/user/road/extra/4",
         [onSuccess = std::move(onSuccess)](const std::string& answer) {
             Result<DeleteRoadResponse> read = answers::ReadAnswerNow<DeleteRoadResponse>(
@@ -484,10 +480,10 @@ void ServerCommunicator::RemoveAdornments(int sectorId, int type, const std::vec
     if (callback) {
         deliver = [callback = std::move(callback)](FreeCounts answer) { callback(std::move(answer.counts)); };
     }
-    std::string path = "/v1/user/adornment/" + Number(type);
+    std::string path = "/v1/user/adornment/" + std::to_string(type);
     jServerRequest->SendRequest(
         RequestMethod::DELETE,
-        RequestParameters{{"sector_id", Number(sectorId)}, {"positions", std::move(cells).Value()}}, path,
+        RequestParameters{{"sector_id", std::to_string(sectorId)}, {"positions", std::move(cells).Value()}}, path,
         ReadAsync(std::move(deliver), path), CommonErrorCallback());
 }
 

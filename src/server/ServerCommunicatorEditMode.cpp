@@ -20,12 +20,8 @@ namespace {
 
 constexpr const char* kLayoutPath = "/v1/user/layout";
 
-std::string Number(int value) {
-    return std::to_string(value);
-}
-
 std::string LayoutPath(const char* operation, int id) {
-    return std::string(kLayoutPath) + "/" + operation + "/" + Number(id);
+    return std::string(kLayoutPath) + "/" + operation + "/" + std::to_string(id);
 }
 
 // A model read at once with the JSON reader's own settings. JSON null is no model: it fails the
@@ -123,7 +119,7 @@ void ServerCommunicator::EditModeCancelLayout(int layoutId, const std::string& s
 
 void ServerCommunicator::EditModeChangeAOE(int layoutObjectId, int areaType,
                                            std::function<void(EditModeHappinessMap)> callback) {
-    jServerRequest->SendRequest(RequestMethod::POST, RequestParameters{{"aoe_type", Number(areaType)}},
+    jServerRequest->SendRequest(RequestMethod::POST, RequestParameters{{"aoe_type", std::to_string(areaType)}},
                                 LayoutPath("change-aoe", layoutObjectId), ReadModel(std::move(callback)),
                                 CommonErrorCallback());
 }
@@ -131,7 +127,7 @@ void ServerCommunicator::EditModeChangeAOE(int layoutObjectId, int areaType,
 void ServerCommunicator::EditModeMoveBuilding(int layoutObjectId, engine::Vector2Int cell,
                                               std::function<void(EditModeHappinessMap)> callback) {
     jServerRequest->SendRequest(
-        RequestMethod::POST, RequestParameters{{"x", Number(cell.x)}, {"y", Number(cell.y)}},
+        RequestMethod::POST, RequestParameters{{"x", std::to_string(cell.x)}, {"y", std::to_string(cell.y)}},
         LayoutPath("move", layoutObjectId), ReadModel(std::move(callback)), CommonErrorCallback());
 }
 
@@ -140,7 +136,7 @@ void ServerCommunicator::EditModeRestoreBuilding(int layoutId, int mapId, engine
     jServerRequest->SendRequest(
         RequestMethod::POST,
         RequestParameters{
-            {"player_building_id", Number(mapId)}, {"x", Number(cell.x)}, {"y", Number(cell.y)}},
+            {"player_building_id", std::to_string(mapId)}, {"x", std::to_string(cell.x)}, {"y", std::to_string(cell.y)}},
         LayoutPath("add", layoutId), ReadModel(std::move(callback)), CommonErrorCallback());
 }
 
@@ -170,7 +166,7 @@ void ServerCommunicator::EditModeRemoveRoad(int layoutId, const std::string& sec
     std::vector<std::string> texts;
     texts.reserve(roadIds.size());
     for (const Id_IMapObject& id : roadIds) {
-        texts.push_back(Number(id.Value()));
+        texts.push_back(std::to_string(id.Value()));
     }
     Result<std::string> ids = jStringSerializer->Serialize(texts);
     if (!ids.Ok()) {

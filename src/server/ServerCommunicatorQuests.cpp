@@ -29,10 +29,6 @@ void from_json(const nlohmann::json& json, ChainRewardsState& value) {
 
 namespace {
 
-std::string Number(long long value) {
-    return std::to_string(value);
-}
-
 // A JSON answer handed over whole; null gives none.
 struct WholeJson {
     QuestJson json;
@@ -120,7 +116,7 @@ void ServerCommunicator::VerifyAchievementUnlocked(int, std::function<void()> ca
 
 void ServerCommunicator::TakeAchievementAward(int achievementId,
                                               std::function<void(AwardActionList)> callback) {
-    const std::string id = Number(achievementId);
+    const std::string id = std::to_string(achievementId);
     jServerRequest->SendRequest(
         RequestMethod::PUT, RequestParameters{{"id", id}, {"type", "achieve"}},
         "/v1/quest/player-award/" + id,
@@ -141,14 +137,14 @@ void ServerCommunicator::ClaimQuestChainReward(int index, QuestChainRewardType c
                                                const std::vector<UsedReward>& usedRewards,
                                                std::function<void(std::vector<MapObjectData>)> callback) {
     const std::string type = ChainTypeName(chainType);
-    std::string path = "/v1/quest/player-chain-rewards/claim/" + Number(index);
+    std::string path = "/v1/quest/player-chain-rewards/claim/" + std::to_string(index);
     RequestCompleteDelegate read = ReadAsync(std::move(callback), path);
     jServerRequest->SendRequest(
         RequestMethod::PUT, RequestParameters{{"type", type}, {"reward", UsedRewardsText(usedRewards)}}, path,
         [this, type, index, read = std::move(read)](std::string&& answer) {
             AnswerResult started = read(std::move(answer));
             if (jQueltAnalytics != nullptr) {
-                jQueltAnalytics->CollectChainReward(type, Number(index));
+                jQueltAnalytics->CollectChainReward(type, std::to_string(index));
             }
             return started;
         },
@@ -209,28 +205,28 @@ void ServerCommunicator::LoadUserQuestsData(std::function<void(UserQuestRecords)
 }
 
 void ServerCommunicator::VerifyQuestUnlocked(int questId, std::function<void()> callback) {
-    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, "/v1/quest/player-quest/" + Number(questId),
+    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, "/v1/quest/player-quest/" + std::to_string(questId),
                                 answers::CallWithoutArguments(std::move(callback)), CommonErrorCallback());
 }
 
 void ServerCommunicator::StartQuest(int questId, std::function<void()> callback) {
     // The moment of the call, not of the request leaving the queue.
-    const std::string offset = Number(jTimerManager != nullptr ? jTimerManager->CurrentTime() : 0);
+    const std::string offset = std::to_string(jTimerManager != nullptr ? jTimerManager->CurrentTime() : 0);
     jServerRequest->SendRequest(
-        RequestMethod::POST, RequestParameters{{"quest_id", Number(questId)}, {"offset", offset}},
+        RequestMethod::POST, RequestParameters{{"quest_id", std::to_string(questId)}, {"offset", offset}},
         "/v1/quest/player-quest", answers::CallWithoutArguments(std::move(callback)), CommonErrorCallback());
 }
 
 void ServerCommunicator::VerifyQuestFinished(int questId, std::function<void()> callback) {
-    const std::string offset = Number(jTimerManager != nullptr ? jTimerManager->CurrentTime() : 0);
+    const std::string offset = std::to_string(jTimerManager != nullptr ? jTimerManager->CurrentTime() : 0);
     jServerRequest->SendRequest(RequestMethod::PUT, RequestParameters{{"offset", offset}},
-                                "/v1/quest/player-quest/" + Number(questId),
+                                "/v1/quest/player-quest/" + std::to_string(questId),
                                 answers::CallWithoutArguments(std::move(callback)), CommonErrorCallback());
 }
 
 void ServerCommunicator::CollectQuest(int questId, Id<IUserCity> cityId,
                                       std::function<void(AwardActionList)> callback) {
-    const std::string id = Number(questId);
+    const std::string id = std::to_string(questId);
     jServerRequest->SendRequest(
         RequestMethod::PUT, RequestParameters{{"id", id}}, "/v1/quest/player-award/" + id,
         [this, callback = std::move(callback)](const std::string& answer) {

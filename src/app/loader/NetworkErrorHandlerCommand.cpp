@@ -26,7 +26,7 @@ namespace fd {
 
 namespace {
 
-std::string FormatSeconds(double seconds) {
+std::string SecondsText(double seconds) {
     std::string text = std::to_string(seconds);
     // Short decimal text: 0.600000 -> 0.6, 2.000000 -> 2.
     text.erase(text.find_last_not_of('0') + 1);
@@ -83,9 +83,9 @@ void NetworkErrorHandlerCommand::OnResponseReceived(const std::shared_ptr<Reques
     const float median = GetAverageRequestsDuration();
     std::string log = "Poor internet connection. Last requests: ";
     for (const Kept& kept : m_lastReceivedRequests) {
-        log += "\nTime:<b>" + FormatSeconds(kept.duration / 1000.0) + "s</b> " + kept.url;
+        log += "\nTime:<b>" + SecondsText(kept.duration / 1000.0) + "s</b> " + kept.url;
     }
-    log += "\nMedian Time: <b>" + FormatSeconds(median) + "s</b>";
+    log += "\nMedian Time: <b>" + SecondsText(median) + "s</b>";
     FD_LOG_ERROR(LoggingChannel::Core, log);
     if (jPopupManager) {
         auto settings = std::make_shared<NetworkErrorPopupSettings>(
@@ -120,8 +120,8 @@ bool NetworkErrorHandlerCommand::IsPoorConnection() {
     }
     if (jQueltAnalytics) {
         jQueltAnalytics->SendRequestError("Poor Connection Error", nullptr,
-                                          "averageRequestDuration " + FormatSeconds(median) +
-                                              " >= PoorConnectionAverageMaxLatency " + FormatSeconds(limit));
+                                          "averageRequestDuration " + SecondsText(median) +
+                                              " >= PoorConnectionAverageMaxLatency " + SecondsText(limit));
     }
     return true;
 }

@@ -17,6 +17,7 @@
 #include "city/mapobjects/MapObjectSignals.h"
 #include "city/merge/IMergeService.h"
 #include "core/logging/Logging.h"
+#include "core/types/Vector2F.h"
 #include "data/shop/BuildingItemData.h"
 #include "platform/input/Camera.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -34,10 +35,6 @@
 
 namespace fd {
 namespace {
-
-engine::Vector2Int CellOf(Vector2F position) {
-    return {position.intX(), position.intY()};
-}
 
 bool IsZero(const engine::Vector3& point) {
     return point.x == 0.0f && point.y == 0.0f && point.z == 0.0f;

@@ -23,6 +23,7 @@
 #include "city/mapobjects/MapObjectRecords.h"
 #include "city/mapobjects/MapObjectSignals.h"
 #include "core/logging/Logging.h"
+#include "core/types/Vector2F.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "server/IBuildingEndpoints.h"
 #include "server/ICityMapEndpoints.h"
@@ -35,10 +36,6 @@
 namespace fd {
 
 namespace {
-
-engine::Vector2Int CellOf(Vector2F position) {
-    return {static_cast<int>(position.X), static_cast<int>(position.Y)};
-}
 
 // Whether an answer's building is still on its map; logs the late answer when it is not.
 std::shared_ptr<IMapObject> StillStanding(const std::weak_ptr<IMapObject>& building, int mapId) {

@@ -16,6 +16,7 @@
 #include "city/mapobjects/IMapObjectKinds.h"
 #include "citylife/IBuildingAttentionsController.h"
 #include "core/logging/Logging.h"
+#include "core/types/Vector2F.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "server/IEditModeEndpoints.h"
 #include "views/map/IMapObjectsGenerator.h"
@@ -24,10 +25,6 @@
 namespace fd {
 
 namespace {
-
-engine::Vector2Int CellOf(Vector2F position) {
-    return {static_cast<int>(position.X), static_cast<int>(position.Y)};
-}
 
 bool IsRoad(const IMapObject& mapObject) {
     return dynamic_cast<const IRoad*>(&mapObject) != nullptr;

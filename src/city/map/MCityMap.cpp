@@ -26,6 +26,7 @@
 #include "core/logging/Logging.h"
 #include "core/sound/ISoundManager.h"
 #include "core/sound/SoundChannel.h"
+#include "core/types/Vector2F.h"
 #include "data/serialization/ConversionLog.h"
 #include "data/serialization/SerializationConvertersJson.h"
 #include "data/serialization/ValueReadersJson.h"
@@ -48,10 +49,6 @@ constexpr std::string_view kEditModeRoadDeletion =
     "удалением дорог эдит мода, и изменить этот запрос на сервере чтобы принимал позици  ";
 
 // The whole parts of a position, truncated toward zero.
-engine::Vector2Int CellOf(Vector2F position) {
-    return {static_cast<int>(position.X), static_cast<int>(position.Y)};
-}
-
 engine::Vector2Int WholeDimensions(const IMapObject& mapObject) {
     return CellOf(mapObject.Dimensions());
 }

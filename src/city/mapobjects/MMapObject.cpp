@@ -24,6 +24,7 @@
 #include "core/pools/IObjectsPull.h"
 #include "core/sound/ISoundManager.h"
 #include "core/sound/SoundChannel.h"
+#include "core/types/Vector2F.h"
 #include "data/conditions/ConditionDataJson.h"
 #include "data/serialization/JsonSerializationError.h"
 #include "data/serialization/ValueReadersJson.h"
@@ -66,10 +67,6 @@ void ForEachCell(const Vector2F& position, const Vector2F& dimensions, F&& visit
             }
         }
     }
-}
-
-engine::Vector2Int CellOf(const Vector2F& position) {
-    return engine::Vector2Int{position.intX(), position.intY()};
 }
 
 }  // namespace

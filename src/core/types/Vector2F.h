@@ -78,6 +78,11 @@ struct Vector2F {
     }
 };
 
+// The grid cell a position lies in (its integer parts).
+constexpr engine::Vector2Int CellOf(Vector2F position) {
+    return {position.intX(), position.intY()};
+}
+
 }  // namespace fd
 
 template <>

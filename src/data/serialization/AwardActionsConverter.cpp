@@ -16,8 +16,6 @@
 namespace fd {
 namespace {
 
-constexpr std::size_t kMaxQuotedJson = 200;
-
 using Maker = std::shared_ptr<IAwardAction> (*)(ioc::IInstanceProvider&);
 
 template <typename I>

@@ -16,8 +16,6 @@
 namespace fd {
 namespace {
 
-constexpr std::size_t kMaxQuotedJson = 200;
-
 constexpr const char* kUnknownConditionWarning =
     "Неизвестный кондишн! Возможно в SerializationConverters::ConditionConverter не хватает кейса для "
     "типа кондишна ";

@@ -15,8 +15,6 @@
 namespace fd {
 namespace {
 
-constexpr std::size_t kMaxQuotedJson = 200;
-
 struct Kind {
     std::string interfaceName;
     std::function<std::shared_ptr<IMapObject>(ioc::IInstanceProvider&)> maker;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 
 namespace fd {
@@ -11,5 +12,8 @@ class JsonSerializationError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// Longest JSON text a conversion error or log line quotes: errors are logged, answers can be large.
+inline constexpr std::size_t kMaxQuotedJson = 200;
 
 }  // namespace fd

@@ -22,9 +22,6 @@ constexpr std::string_view kHint =
     "Looks like you forgot to write a converter for the interface named below in the SerializationConverters "
     "class.\n You should create nested converter class inherited from "
     "JsonCreationConverter<InterfaceNamedFromBelow> in the SerializationConverters class. \n\n";
-// Longest JSON text quoted in a conversion error: errors are logged, answers can be large.
-constexpr std::size_t kMaxQuotedJson = 200;
-
 struct Registry {
     std::mutex mutex;
     std::map<std::string, SerializationConverters::Factory, std::less<>> registrations;

@@ -15,7 +15,7 @@ namespace fd::bundles {
 
 namespace {
 
-constexpr const char* kTag = "[AssetBundles] ";
+constexpr const char* kLogTag = "[AssetBundles] ";
 
 using DownloadOperation = assets::AsyncOperation<BundleDownload>;
 using SizeOperation = assets::AsyncOperation<RemoteSize>;
@@ -72,7 +72,7 @@ struct AssetBundleSystem::Impl {
             operation.Succeed(std::move(outcome));
             return;
         }
-        engine::Log::Error(std::string(kTag) + "Download of " + url +
+        engine::Log::Error(std::string(kLogTag) + "Download of " + url +
                            " failed: " + std::string(ToString(outcome.result)) + " : " + outcome.error);
         std::string error = outcome.error;
         operation.Fail(std::move(error), std::move(outcome));
@@ -101,7 +101,7 @@ assets::AsyncOperation<BundlePtr> AssetBundleSystem::LoadFromFileAsync(const std
         const std::optional<std::string> text = prefs::AtomicFile::Read(path);
         if (!text) {
             const std::string error = "no bundle file at " + path.string();
-            engine::Log::Error(std::string(kTag) + error);
+            engine::Log::Error(std::string(kLogTag) + error);
             op.Fail(error);
             return;
         }
@@ -109,7 +109,7 @@ assets::AsyncOperation<BundlePtr> AssetBundleSystem::LoadFromFileAsync(const std
         BundlePtr bundle = impl->ReadBundle(*text, error);
         if (bundle == nullptr) {
             error = path.string() + ": " + error;
-            engine::Log::Error(std::string(kTag) + error);
+            engine::Log::Error(std::string(kLogTag) + error);
             op.Fail(error);
             return;
         }
@@ -147,7 +147,7 @@ bool AssetBundleSystem::ClearCache() {
     std::error_code error;
     std::filesystem::remove_all(m_cacheFolder, error);
     if (error) {
-        engine::Log::Error(std::string(kTag) + "Cannot clear the bundle cache " + m_cacheFolder.string() +
+        engine::Log::Error(std::string(kLogTag) + "Cannot clear the bundle cache " + m_cacheFolder.string() +
                            ": " + error.message());
         return false;
     }
@@ -178,7 +178,7 @@ assets::AsyncOperation<BundleDownload> AssetBundleSystem::DownloadAsync(const st
             return operation;
         }
         // A cached file that no longer reads as a bundle is dropped and fetched again.
-        engine::Log::Warning(std::string(kTag) + "Cached bundle of " + url +
+        engine::Log::Warning(std::string(kLogTag) + "Cached bundle of " + url +
                              " is damaged; downloading it again.");
         std::error_code removeError;
         std::filesystem::remove(cached, removeError);
@@ -222,7 +222,7 @@ assets::AsyncOperation<BundleDownload> AssetBundleSystem::DownloadAsync(const st
             } else if (hash.IsValid()) {
                 if (const std::optional<std::string> writeError = prefs::AtomicFile::Write(cachePath, text)) {
                     // The bundle is still usable; only the next start will download it again.
-                    engine::Log::Warning(std::string(kTag) + "Cannot cache " + url + ": " + *writeError);
+                    engine::Log::Warning(std::string(kLogTag) + "Cannot cache " + url + ": " + *writeError);
                 }
             }
         }
@@ -246,7 +246,7 @@ assets::AsyncOperation<RemoteSize> AssetBundleSystem::RequestSizeAsync(const std
             op.Succeed(std::move(outcome));
             return;
         }
-        engine::Log::Error(std::string(kTag) + "HEAD " + url +
+        engine::Log::Error(std::string(kLogTag) + "HEAD " + url +
                            " failed: " + std::string(ToString(outcome.result)) + " : " + outcome.error);
         std::string error = outcome.error;
         op.Fail(std::move(error), std::move(outcome));

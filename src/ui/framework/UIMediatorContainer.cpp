@@ -18,7 +18,7 @@ namespace fd {
 
 namespace {
 
-std::string ShortName(std::type_index type) {
+std::string UnqualifiedName(std::type_index type) {
     std::string name = ioc::TypeName(type);
     if (const auto colon = name.rfind("::"); colon != std::string::npos) {
         name.erase(0, colon + 2);
@@ -74,7 +74,7 @@ void UIMediatorContainer::HandleShow(std::type_index type, const std::any& argum
     try {
         mediator->HandleShow(type, argument);
     } catch (const std::exception& exception) {
-        FD_LOG_ERROR(LoggingChannel::Ui, "Showing panel " + ShortName(type) + " failed: " + exception.what());
+        FD_LOG_ERROR(LoggingChannel::Ui, "Showing panel " + UnqualifiedName(type) + " failed: " + exception.what());
     }
 }
 
@@ -85,7 +85,7 @@ void UIMediatorContainer::HandleHide(std::type_index type) {
                      "There is no such type of panel " + ioc::TypeName(type) + " in the dictionary");
         return;
     }
-    FD_LOG(LoggingChannel::Ui, "Hiding Panel " + ShortName(type));
+    FD_LOG(LoggingChannel::Ui, "Hiding Panel " + UnqualifiedName(type));
     IUIMediator* mediator = found->second.Get();
     if (mediator == nullptr) {
         return;
@@ -93,7 +93,7 @@ void UIMediatorContainer::HandleHide(std::type_index type) {
     try {
         mediator->Hide(type);
     } catch (const std::exception& exception) {
-        FD_LOG_ERROR(LoggingChannel::Ui, "Hiding panel " + ShortName(type) + " failed: " + exception.what());
+        FD_LOG_ERROR(LoggingChannel::Ui, "Hiding panel " + UnqualifiedName(type) + " failed: " + exception.what());
     }
 }
 
@@ -103,7 +103,7 @@ void UIMediatorContainer::OnWindowClosed(std::type_index /*type*/) {
     }
     auto [type, argument] = std::move(m_queue.front());
     m_queue.pop_front();
-    FD_LOG(LoggingChannel::Ui, "Panel " + ShortName(type) + " popped from queue");
+    FD_LOG(LoggingChannel::Ui, "Panel " + UnqualifiedName(type) + " popped from queue");
     HandleShow(type, argument);
 }
 
@@ -112,7 +112,7 @@ bool UIMediatorContainer::TryAddToQueue(std::type_index type, const std::any& ar
         return false;
     }
     m_queue.emplace_back(type, argument);
-    FD_LOG(LoggingChannel::Ui, "Pushed " + ShortName(type) + " to queue");
+    FD_LOG(LoggingChannel::Ui, "Pushed " + UnqualifiedName(type) + " to queue");
     return true;
 }
 

@@ -17,7 +17,7 @@ namespace fd {
 namespace {
 
 template <typename T>
-T* Part(engine::GameObject& root, std::string_view path) {
+T* ItemPart(engine::GameObject& root, std::string_view path) {
     engine::GameObject* object = ui::FindDescendant(root, path);
     return object != nullptr ? object->GetComponent<T>() : nullptr;
 }
@@ -39,14 +39,14 @@ void StorageItem::UpdateItem(const IIconProvider* iconProvider, ui::ScrollRect* 
     if (m_mapObject == nullptr) {
         return;
     }
-    if (auto* icon = Part<ui::Image>(GetGameObject(), kIcon)) {
+    if (auto* icon = ItemPart<ui::Image>(GetGameObject(), kIcon)) {
         const ui::Sprite* sprite =
             iconProvider != nullptr ? iconProvider->GetBuildingSprite(m_mapObject->Id()) : nullptr;
         if (sprite != nullptr) {
             icon->SetSprite(*sprite);
         }
     }
-    if (auto* title = Part<ui::Label>(GetGameObject(), kTitle)) {
+    if (auto* title = ItemPart<ui::Label>(GetGameObject(), kTitle)) {
         title->SetText(m_mapObject->BalanceName());
     }
 }
@@ -92,7 +92,7 @@ void StorageItem::OnPush() {
     m_onBuy.RemoveAllListeners();
     m_mapObject.reset();
     m_scroll = engine::ObjectRef<ui::ScrollRect>();
-    if (auto* icon = Part<ui::Image>(GetGameObject(), kIcon)) {
+    if (auto* icon = ItemPart<ui::Image>(GetGameObject(), kIcon)) {
         icon->SetSprite(std::nullopt);
     }
     GameObjectPullable::OnPush();
@@ -100,7 +100,7 @@ void StorageItem::OnPush() {
 
 void StorageItem::OnEnable() {
     m_click.Disconnect();
-    if (auto* button = Part<ui::Button>(GetGameObject(), kBuyButton)) {
+    if (auto* button = ItemPart<ui::Button>(GetGameObject(), kBuyButton)) {
         m_click = button->OnClick().AddListener([this]() { Buy(); });
     }
 }

@@ -34,10 +34,6 @@ std::string PositionText(Vector2F position) {
     return "(" + std::to_string(position.X) + ", " + std::to_string(position.Y) + ")";
 }
 
-engine::Vector2Int CellOf(Vector2F position) {
-    return {static_cast<int>(position.X), static_cast<int>(position.Y)};
-}
-
 }  // namespace
 
 ICityMap* BuildingAnimationsComponent::MapOf(const IMapObject& model) const {

@@ -2,18 +2,11 @@
 
 #include "city/map/IGridBlockerService.h"
 #include "city/mapobjects/IMapObject.h"
+#include "core/types/Vector2F.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "views/mapobjects/MapObjectView.h"
 
 namespace fd {
-
-namespace {
-
-engine::Vector2Int CellOf(const Vector2F& position) {
-    return {position.intX(), position.intY()};
-}
-
-}  // namespace
 
 void TileMapObjectModeComponent::Inject(ioc::Injector& in) {
     MapObjectSemiTransparentComponent::Inject(in);
