@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace analytics_manager_tests {
 
 using analytics::FirebaseParameter;
 using analytics::ParameterMap;
@@ -343,5 +343,5 @@ INSTANTIATE_TEST_SUITE_P(
                                   "https://game.example"}),
     [](const ::testing::TestParamInfo<PrivacyCase>& row) { return std::string(row.param.name); });
 
-}  // namespace
+}  // namespace analytics_manager_tests
 }  // namespace fd::test

@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace analytics_providers_tests {
 
 using analytics::FirebaseParameter;
 using analytics::ParameterMap;
@@ -149,5 +149,5 @@ TEST_F(AnalyticsProvidersTest, DeltaDnaStartsOnceWithHandlersVersionAndUserId) {
     EXPECT_EQ(*deltaDna.Events()[2].parameters, *data.Params);
 }
 
-}  // namespace
+}  // namespace analytics_providers_tests
 }  // namespace fd

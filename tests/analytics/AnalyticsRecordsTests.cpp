@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace analytics_records_tests {
 
 class NamedNetwork final : public ISocialNetworkCommunicator {
 public:
@@ -121,5 +121,5 @@ TEST(UserProfileEventDataTest, TextForm) {
     EXPECT_EQ(data.ToString(), "User profile event:  Name - Ann Surname - Lee Gender - Female");
 }
 
-}  // namespace
+}  // namespace analytics_records_tests
 }  // namespace fd

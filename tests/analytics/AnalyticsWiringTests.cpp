@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace analytics_wiring_tests {
 
 // The facade and the manager as the game context binds them: single instances that need each other,
 // resolved through the container with the rest of the game's bindings.
@@ -30,5 +30,5 @@ TEST_F(AnalyticsWiringTest, ASignalHeardByTheResolvedFacadeReachesTheBackEnds) {
     EXPECT_EQ(firebase.Events()[0].name, "loadStep");
 }
 
-}  // namespace
+}  // namespace analytics_wiring_tests
 }  // namespace fd::test

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace authorization_analytics_tests {
 
 class AuthorizationAnalyticsTest : public AnalyticsFixture {
 protected:
@@ -68,5 +68,5 @@ TEST_F(AuthorizationAnalyticsTest, WrongVersionTakesTheMainRouteAfterTheLogin) {
     EXPECT_EQ(*event.parameters->Find("passWrongVersion"), analytics::Value(std::string("fail")));
 }
 
-}  // namespace
+}  // namespace authorization_analytics_tests
 }  // namespace fd::test

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace bundle_loaded_analytics_tests {
 
 using BundleLoadedAnalyticsTest = AnalyticsFixture;
 
@@ -27,5 +27,5 @@ TEST_F(BundleLoadedAnalyticsTest, ALoadedBundleIsOneAssetBundleDownloadEventWith
     EXPECT_EQ(text("asset_bundle_link"), "http://store.test/Main/DefaultQuality/Android/57/map_tiles");
 }
 
-}  // namespace
+}  // namespace bundle_loaded_analytics_tests
 }  // namespace fd::test

@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace currency_info_tests {
 
 using analytics::ParameterMap;
 using analytics::Value;
@@ -142,5 +142,5 @@ TEST(CurrencyInfoTitleTest, ShortFormsAreTitledWithTheActionsName) {
     EXPECT_EQ(ToString(static_cast<CurrencyIncomesActions>(42)), "42");
 }
 
-}  // namespace
+}  // namespace currency_info_tests
 }  // namespace fd

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace loading_analytics_tests {
 
 using analytics::FirebaseParameter;
 
@@ -92,5 +92,5 @@ TEST_F(LoadingAnalyticsTest, FailingBackEndIsLoggedNotThrown) {
     EXPECT_TRUE(reported);
 }
 
-}  // namespace
+}  // namespace loading_analytics_tests
 }  // namespace fd

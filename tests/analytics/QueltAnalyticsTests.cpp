@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace quelt_analytics_tests {
 
 using analytics::FirebaseParameter;
 using analytics::Value;
@@ -398,5 +398,5 @@ TEST_F(QueltAnalyticsTest, SendEventTakesTheFullRouteForEveryAnalyticsType) {
     EXPECT_TRUE(vendor.Events()[0].parameters->Contains("session_length"));
 }
 
-}  // namespace
+}  // namespace quelt_analytics_tests
 }  // namespace fd::test

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace server_response_times_tests {
 
 // The facade fed by the real request queue: each answer's measured time reaches the statistics.
 class ServerResponseTimesTest : public ServerFixture {
@@ -46,5 +46,5 @@ TEST_F(ServerResponseTimesTest, FailedAnswersCountToo) {
     EXPECT_FLOAT_EQ(facade.GetServerResponseTime().Response_time_median, 300.0f);
 }
 
-}  // namespace
+}  // namespace server_response_times_tests
 }  // namespace fd::test

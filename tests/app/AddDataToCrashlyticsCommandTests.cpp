@@ -19,7 +19,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace add_data_to_crashlytics_command_tests {
 
 class LoadedProfile final : public FakePlayerProfile {
 public:
@@ -121,5 +121,5 @@ TEST_F(AddDataToCrashlyticsCommandTest, NeitherTheDeviceIdNorTheAccessTokenReach
         << "the address itself stays readable: " << reporter.CustomKeys()[3].second;
 }
 
-}  // namespace
+}  // namespace add_data_to_crashlytics_command_tests
 }  // namespace fd::test

@@ -23,7 +23,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace authorize_command_tests {
 
 using Answer = std::map<std::string, std::string>;
 
@@ -302,5 +302,5 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"Empty", "", std::nullopt}),
     [](const auto& row) { return std::string(row.param.name); });
 
-}  // namespace
+}  // namespace authorize_command_tests
 }  // namespace fd::test

@@ -47,7 +47,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace balance_loading_tests {
 
 // A facade that records which balance request was made, in order, and keeps each answer for the
 // test to give. Data set answers carry nothing; the data sets read them as empty.
@@ -437,5 +437,5 @@ TEST_F(BalanceLoadingTest, TheMaintenanceModelKeepsANoticeOnlyWhenThereIsOne) {
     }
 }
 
-}  // namespace
+}  // namespace balance_loading_tests
 }  // namespace fd::test

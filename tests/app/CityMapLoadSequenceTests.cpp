@@ -32,7 +32,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace city_map_load_sequence_tests {
 
 using Sectors = std::vector<BusinessSectorsTypes>;
 constexpr auto kTown = BusinessSectorsTypes::Town;
@@ -411,5 +411,5 @@ TEST_F(CityMapLoadSequenceTest, ALoadWithoutSectorsEndsAtOnce) {
     EXPECT_NE(warnings.front().find("no sector map"), std::string::npos);
 }
 
-}  // namespace
+}  // namespace city_map_load_sequence_tests
 }  // namespace fd::test

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace command_load_player_profile_tests {
 
 // 2024-02-06 12:00 UTC: day 37 of 2024.
 constexpr std::int64_t kFebSixthNoonUtc = 1707220800;
@@ -60,5 +60,5 @@ INSTANTIATE_TEST_SUITE_P(
                                     "37_2024&38_2024&"}),
     [](const ::testing::TestParamInfo<RetentionCase>& param) { return std::string(param.param.name); });
 
-}  // namespace
+}  // namespace command_load_player_profile_tests
 }  // namespace fd::test

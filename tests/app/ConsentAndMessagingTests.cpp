@@ -24,7 +24,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace consent_and_messaging_tests {
 
 bool HasLine(const engine::ScopedLogCapture& log, const std::string& part) {
     for (const std::string& line : log.Messages()) {
@@ -310,5 +310,5 @@ TEST(CheckRestorePurchacesCommandTest, AsksWithoutClaimingAndKeepsTheListOnAnEmp
     EXPECT_EQ(list.Purchases().size(), 1u);
 }
 
-}  // namespace
+}  // namespace consent_and_messaging_tests
 }  // namespace fd::test

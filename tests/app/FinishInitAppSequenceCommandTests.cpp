@@ -30,7 +30,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace finish_init_app_sequence_command_tests {
 
 using Journal = std::vector<std::string>;
 
@@ -364,5 +364,5 @@ TEST_F(FinishInitAppSequenceCommandTest, TheRoutineEndsWithItsObject) {
     EXPECT_EQ(preloaderHidden, 0);
 }
 
-}  // namespace
+}  // namespace finish_init_app_sequence_command_tests
 }  // namespace fd::test

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace frame_runner_tests {
 
 using namespace std::chrono_literals;
 
@@ -54,5 +54,5 @@ TEST(FrameRunner, StopsWhenAskedAndCapsLongFrames) {
     }
 }
 
-}  // namespace
+}  // namespace frame_runner_tests
 }  // namespace fd

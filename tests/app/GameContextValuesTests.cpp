@@ -18,7 +18,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace game_context_values_tests {
 
 class GameContextValuesTest : public ::testing::Test {
 protected:
@@ -74,5 +74,5 @@ INSTANTIATE_TEST_SUITE_P(
                                 &Is<AssetBundleResourcesPolicy>}),
     [](const ::testing::TestParamInfo<PolicyRow>& row) { return std::string(row.param.name); });
 
-}  // namespace
+}  // namespace game_context_values_tests
 }  // namespace fd

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace game_loading_model_tests {
 
 TEST(GameLoadingModel, MovesForwardOnlyAndTellsItsListeners) {
     engine::ScopedLogCapture capture;
@@ -28,5 +28,5 @@ TEST(GameLoadingModel, MovesForwardOnlyAndTellsItsListeners) {
     EXPECT_EQ(capture.Entries()[0].type, engine::LogType::Error);
 }
 
-}  // namespace
+}  // namespace game_loading_model_tests
 }  // namespace fd

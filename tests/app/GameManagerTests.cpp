@@ -35,7 +35,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace game_manager_tests {
 
 using Objects = std::vector<std::shared_ptr<IMapObject>>;
 
@@ -639,5 +639,5 @@ TEST_F(GameManagerTest, RestoringWithNoLoadedMapFinishesAtOnce) {
     EXPECT_EQ(finished, 1);
 }
 
-}  // namespace
+}  // namespace game_manager_tests
 }  // namespace fd::test

@@ -28,7 +28,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace game_root_tests {
 
 using namespace std::chrono_literals;
 using Clock = FarrowdaleGameRootFields::MonotonicClock;
@@ -262,5 +262,5 @@ TEST_F(GameRootTest, AnUnknownResourcesPolicyKeepsTheContextFromStarting) {
     EXPECT_FALSE(Root().IsUpdateTickSet());
 }
 
-}  // namespace
+}  // namespace game_root_tests
 }  // namespace fd

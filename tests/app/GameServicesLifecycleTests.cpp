@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace game_services_lifecycle_tests {
 
 // Records every lifecycle call as "<name>.<operation>" in one shared journal; can be told to throw.
 class RecordingService final : public IGameService {
@@ -107,5 +107,5 @@ TEST_F(GameServicesLifecycleTest, AThrowingServiceIsLoggedByNameAndTheLaterOnesS
     EXPECT_GE(errors, 1) << "the failing service must be named in the log";
 }
 
-}  // namespace
+}  // namespace game_services_lifecycle_tests
 }  // namespace fd

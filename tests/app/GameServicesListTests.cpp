@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace game_services_list_tests {
 
 // A game service under an interface key, recording its lifecycle calls in a shared journal.
 template <typename Fake>
@@ -107,5 +107,5 @@ TEST_F(GameServicesListTest, AServiceThatCannotBeMadeIsLoggedAndTheOthersStillGe
     EXPECT_TRUE(logged);
 }
 
-}  // namespace
+}  // namespace game_services_list_tests
 }  // namespace fd::test

@@ -35,7 +35,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace game_start_loopback_tests {
 
 std::string ReadWholeFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -276,5 +276,5 @@ TEST(GameStartOnAFreshDevice, TheAgreementHoldsTheChain) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("UserAgreementFlagKey", 0), 0);
 }
 
-}  // namespace
+}  // namespace game_start_loopback_tests
 }  // namespace fd::test

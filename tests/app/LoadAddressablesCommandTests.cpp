@@ -23,7 +23,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace load_addressables_command_tests {
 
 const std::string kContentRoot = "http://content.test/game";
 
@@ -406,5 +406,5 @@ TEST_F(LoadAddressablesCommandTest, AnUnreadableCatalogueIsAFailureNotAnEmptyDow
     EXPECT_EQ(loadedValues, std::vector<bool>{true});
 }
 
-}  // namespace
+}  // namespace load_addressables_command_tests
 }  // namespace fd::test

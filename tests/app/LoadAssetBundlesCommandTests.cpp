@@ -25,7 +25,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace load_asset_bundles_command_tests {
 
 const std::string kStore = "http://store.test";
 const std::string kVersion = "57";
@@ -365,5 +365,5 @@ TEST_F(LoadAssetBundlesCommandTest, TheAddressablePathHoldsTheChainUntilEveryKey
     managers.Bundles().UseAddressables(nullptr);
 }
 
-}  // namespace
+}  // namespace load_asset_bundles_command_tests
 }  // namespace fd::test

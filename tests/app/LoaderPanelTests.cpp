@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace loader_panel_tests {
 
 // One frame of the bar at 0.15 per second.
 constexpr float kStep = LoaderPanelMediator::kProgressPerSecond * 0.1f;
@@ -304,5 +304,5 @@ TEST(LoaderCloudAnimationTest, RunsForItsDurationAndReportsOnlyTheRunThatEnds) {
     EXPECT_FLOAT_EQ(clouds.Coverage(), 1.0f);
 }
 
-}  // namespace
+}  // namespace loader_panel_tests
 }  // namespace fd::test

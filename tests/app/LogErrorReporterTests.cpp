@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace log_error_reporter_tests {
 
 class LogErrorReporterTest : public ::testing::Test {
 protected:
@@ -171,5 +171,5 @@ TEST_F(LogErrorReporterTest, ReportsCarryMaskedLinesOnly) {
     EXPECT_NE(report.find("Purchase failed"), std::string::npos);
 }
 
-}  // namespace
+}  // namespace log_error_reporter_tests
 }  // namespace fd

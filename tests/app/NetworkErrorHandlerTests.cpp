@@ -22,7 +22,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace network_error_handler_tests {
 
 class RecordingErrorAnalytics final : public fd::testing::QueltAnalyticsStub {
 public:
@@ -255,5 +255,5 @@ TEST_F(NetworkErrorHandlerTest, ExecuteListensToTheQueueAndTheFacade) {
     EXPECT_EQ(popups.shown.size(), 2u);
 }
 
-}  // namespace
+}  // namespace network_error_handler_tests
 }  // namespace fd::test

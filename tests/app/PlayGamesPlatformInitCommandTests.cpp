@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace play_games_platform_init_command_tests {
 
 class PlayGamesPlatformInitCommandTest : public ::testing::Test {
 protected:
@@ -92,5 +92,5 @@ TEST_F(PlayGamesPlatformInitCommandTest, AFalseDisconnectFlagStillSignsIn) {
     EXPECT_EQ(platform.SignInCount(), 1);
 }
 
-}  // namespace
+}  // namespace play_games_platform_init_command_tests
 }  // namespace fd::test

@@ -45,7 +45,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace post_loading_actions_tests {
 
 using Journal = std::vector<std::string>;
 
@@ -371,5 +371,5 @@ INSTANTIATE_TEST_SUITE_P(
                       AchievementWaitCase{"AchievementFx", true, fd::FxType::Achievement, false}),
     [](const ::testing::TestParamInfo<AchievementWaitCase>& param) { return std::string(param.param.name); });
 
-}  // namespace
+}  // namespace post_loading_actions_tests
 }  // namespace fd::test

@@ -24,7 +24,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace reload_application_command_tests {
 
 using Journal = std::vector<std::string>;
 
@@ -230,5 +230,5 @@ INSTANTIATE_TEST_SUITE_P(Rows, ReloadQualityTest,
                              return std::string(row.param.name);
                          });
 
-}  // namespace
+}  // namespace reload_application_command_tests
 }  // namespace fd::test

@@ -18,7 +18,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace scripted_input_tests {
 
 using Kind = ScriptedInputEntry::Kind;
 
@@ -212,5 +212,5 @@ TEST_F(ScriptedInputRunTest, ATapPressesWhatIsAtTheScreenPosition) {
     EXPECT_EQ(Logged("still waiting", engine::LogType::Warning), 0u);
 }
 
-}  // namespace
+}  // namespace scripted_input_tests
 }  // namespace fd

@@ -26,7 +26,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace social_authorize_command_tests {
 
 class GooglePlay final : public ISocialNetworkCommunicator {
 public:
@@ -198,5 +198,5 @@ TEST(AccountBindingSuccessPopupTest, NamesTheNetworkInItsMessage) {
     EXPECT_EQ(settings.Message(texts), "Your city is saved with GooglePlay.");
 }
 
-}  // namespace
+}  // namespace social_authorize_command_tests
 }  // namespace fd::test

@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace start_up_chain_tests {
 
 // What the test commands report: "<Name> created" when they are made and injected, "<Name> done"
 // when they finish.
@@ -156,5 +156,5 @@ TEST(StartUpSequence, ListsTheNineteenStepsInOrder) {
     }
 }
 
-}  // namespace
+}  // namespace start_up_chain_tests
 }  // namespace fd

@@ -28,7 +28,7 @@
 
 namespace fd {
 
-namespace {
+namespace start_up_commands_tests {
 
 std::shared_ptr<BaseEventData> MakeEvent(int mainBuildingId) {
     auto event = std::make_shared<BaseEventData>();
@@ -201,5 +201,5 @@ TEST(ApplicationInitCommand, SetsFrameRateLoadingPriorityAndScreenSleepAndShowsT
     EXPECT_FALSE(shown[0].second) << "at start the loader is shown without an argument";
 }
 
-}  // namespace
+}  // namespace start_up_commands_tests
 }  // namespace fd

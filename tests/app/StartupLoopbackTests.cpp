@@ -23,7 +23,7 @@
 #include "ui/popups/StartupPopupSettings.h"
 
 namespace fd::test {
-namespace {
+namespace startup_loopback_tests {
 
 // Start-up steps on the real client stack (queue, facade, libcurl) against the local game server
 // on a loopback port; answers arrive in frames the test ticks.
@@ -167,5 +167,5 @@ TEST_F(LoginLoopbackTest, NewerServerVersionShowsTheUpdatePopupAndStops) {
     EXPECT_EQ(successes, 0);
 }
 
-}  // namespace
+}  // namespace startup_loopback_tests
 }  // namespace fd::test

@@ -23,7 +23,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace unlock_global_buildings_command_tests {
 
 // Condition types the fake triggers service cannot make a trigger of.
 constexpr auto kUnknownConditionType = static_cast<ConditionTypes>(-1);
@@ -344,5 +344,5 @@ TEST_F(UnlockGlobalBuildingsCommandTest, WithoutAGlobalMapViewTheChainGoesOn) {
     EXPECT_EQ(triggers.activations, std::vector<ConditionSource>{ConditionSource::GlobalBuildings});
 }
 
-}  // namespace
+}  // namespace unlock_global_buildings_command_tests
 }  // namespace fd::test

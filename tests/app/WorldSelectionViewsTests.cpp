@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace world_selection_views_tests {
 
 class WorldSelectionViewsTest : public testing::UiSceneFixture {
 protected:
@@ -139,5 +139,5 @@ TEST_F(WorldSelectionViewsTest, CreateWorldButtonsRaiseTheirEventsWhenPressed) {
     EXPECT_EQ(clicks.size(), 2u) << "a switched-off view raises nothing";
 }
 
-}  // namespace
+}  // namespace world_selection_views_tests
 }  // namespace fd::test

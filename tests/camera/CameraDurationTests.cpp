@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace camera_duration_tests {
 
 TEST(CameraDurationTest, TimesFollowTheZoomChangeAndTheDistanceTimesTheModifier) {
     EXPECT_EQ(CameraDuration::TimeByZoom(12.0f, 2.0f, 0.05f), CameraDuration::Time(0.5f));
@@ -47,5 +47,5 @@ TEST(CameraDurationTest, TheLongerValueWinsAndNoDurationFallsBackToTheDefaultSpe
     EXPECT_EQ(static_cast<int>(CameraDuration::Time(-1.9f)), -1);
 }
 
-}  // namespace
+}  // namespace camera_duration_tests
 }  // namespace fd

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace camera_settings_tests {
 
 class CameraSettingsTest : public CameraFixture {
 protected:
@@ -122,5 +122,5 @@ TEST_F(CameraSettingsTest, SavedValuesUnderOtherKeysAreIgnoredWithoutTheDragReco
     EXPECT_FLOAT_EQ(asset->MaxZoom(), 10.0f);
 }
 
-}  // namespace
+}  // namespace camera_settings_tests
 }  // namespace fd::test

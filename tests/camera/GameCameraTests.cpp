@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace game_camera_tests {
 
 using GameCameraTest = CameraFixture;
 
@@ -332,5 +332,5 @@ TEST_F(GameCameraTest, TheEffectsAndTheConversionsGoThroughTheStateAndTheEngineC
     EXPECT_EQ(Camera().RaycastViewportPoint({0.5f, 0.5f, 0.0f}, -1).collider, nullptr);
 }
 
-}  // namespace
+}  // namespace game_camera_tests
 }  // namespace fd::test

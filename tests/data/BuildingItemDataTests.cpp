@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace building_item_data_tests {
 
 std::shared_ptr<BuildingItemData> SoldItem() {
     auto instance = std::make_shared<BuildingInstanceData>();
@@ -98,5 +98,5 @@ TEST(BuildingItemDataTest, CopyTakesTheNewDataAndItsInstance) {
     EXPECT_EQ(item.ProductName, "Old farm");
 }
 
-}  // namespace
+}  // namespace building_item_data_tests
 }  // namespace fd

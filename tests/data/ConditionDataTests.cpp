@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace condition_data_tests {
 
 TEST(ConditionData, ReadsTheServerMembersAndLeavesClientMembersAlone) {
     SerializationConverters::Reset();
@@ -52,5 +52,5 @@ TEST(ConditionData, CodeConstructorKeepsItsArguments) {
     EXPECT_TRUE(ConditionData().ServerParams.empty());
 }
 
-}  // namespace
+}  // namespace condition_data_tests
 }  // namespace fd

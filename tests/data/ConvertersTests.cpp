@@ -22,7 +22,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace converters_tests {
 
 // A service the container injects into models read from JSON.
 class ModelService {};
@@ -71,7 +71,7 @@ void from_json(const nlohmann::json& json, Unconvertible& value) {
     ReadMember(json, "road", value.road);
 }
 
-class ConvertersTest : public testing::Test {
+class ConvertersTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testing_support::ResetProcessState();
@@ -304,5 +304,5 @@ TEST_F(ConvertersTest, SerializeLeavesOutTheMemberThatWouldLoop) {
     b->next = nullptr;
 }
 
-}  // namespace
+}  // namespace converters_tests
 }  // namespace fd

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace flat_answer_tests {
 
 TEST(FlatAnswer, TextsNumbersBooleansAndNullBecomeTexts) {
     const auto values = SerializationConverters::DeserializeObjectWithoutConverters(
@@ -23,5 +23,5 @@ TEST(FlatAnswer, AnythingButAFlatObjectIsAnError) {
     }
 }
 
-}  // namespace
+}  // namespace flat_answer_tests
 }  // namespace fd

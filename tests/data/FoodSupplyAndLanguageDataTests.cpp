@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace food_supply_and_language_data_tests {
 
 template <typename T>
 std::function<std::string()> Reading(const char* text, std::function<std::string(const T&)> describe) {
@@ -82,5 +82,5 @@ TEST(FoodSupplyAndLanguageDataTest, TheRecordsAreRead) {
     }
 }
 
-}  // namespace
+}  // namespace food_supply_and_language_data_tests
 }  // namespace fd

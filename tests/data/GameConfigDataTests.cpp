@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace game_config_data_tests {
 
 constexpr const char* kConfiguration = R"({
   "service_cap_limit": {"10": 2, "16": 1},
@@ -183,5 +183,5 @@ TEST(GameConfigDataTest, TheHappinessRangeClampsToItsBounds) {
     }
 }
 
-}  // namespace
+}  // namespace game_config_data_tests
 }  // namespace fd

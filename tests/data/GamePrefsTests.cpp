@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace game_prefs_tests {
 
 // Counts the saves that reach storage.
 class CountingPersistence final : public engine::IPlayerPrefsPersistence {
@@ -231,5 +231,5 @@ TEST_F(GamePrefsTest, StoreReopenedFromDiskReadsBackEveryKindOfValue) {
     engine::PlayerPrefs::InstallPersistence(&m_storage);
 }
 
-}  // namespace
+}  // namespace game_prefs_tests
 }  // namespace fd

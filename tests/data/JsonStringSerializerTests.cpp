@@ -22,7 +22,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace json_string_serializer_tests {
 
 struct Answer {
     int id = 0;
@@ -57,7 +57,7 @@ void from_json(const nlohmann::json& json, Probe& probe) {
     --g_inFlight;
 }
 
-class MapBuilding final : public test::StubMapBuilding, public IJsonReadable {
+class SerializerMapBuilding final : public test::StubMapBuilding, public IJsonReadable {
 public:
     void ReadJson(const nlohmann::json&) override {}
 };
@@ -70,7 +70,7 @@ void from_json(const nlohmann::json& json, Buildings& value) {
     ReadMember(json, "map_buildings", value.list);
 }
 
-class JsonStringSerializerTest : public testing::Test {
+class JsonStringSerializerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testing_support::ResetProcessState();
@@ -230,12 +230,12 @@ struct FailureCase {
 };
 
 class JsonStringSerializerFailures : public JsonStringSerializerTest,
-                                     public testing::WithParamInterface<FailureCase> {
+                                     public ::testing::WithParamInterface<FailureCase> {
 protected:
     void SetUp() override {
         JsonStringSerializerTest::SetUp();
         m_context = std::make_unique<ioc::Context>();
-        m_context->GetInjectionBinder().Bind<IMapBuilding>().To<MapBuilding>();
+        m_context->GetInjectionBinder().Bind<IMapBuilding>().To<SerializerMapBuilding>();
         m_serializer.MakeModelsWith(m_context->GetInjectionBinder());
     }
     std::unique_ptr<ioc::Context> m_context;
@@ -272,16 +272,16 @@ TEST_P(JsonStringSerializerFailures, ReachTheFailurePathNeverTheSuccessCallback)
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, JsonStringSerializerFailures,
-    testing::Values(FailureCase{"NotJson", R"({"access_token": "S3CR3T", )", "not valid JSON"},
+    ::testing::Values(FailureCase{"NotJson", R"({"access_token": "S3CR3T", )", "not valid JSON"},
                     FailureCase{"MissingDiscriminator", R"({"map_buildings": [{"token": "S3CR3T"}]})",
                                 "MapObjectType is absent in"},
                     FailureCase{"WrongShape", R"({"map_buildings": 7, "token": "S3CR3T"})",
                                 "type must be array"}),
-    [](const testing::TestParamInfo<FailureCase>& row) { return std::string(row.param.name); });
+    [](const ::testing::TestParamInfo<FailureCase>& row) { return std::string(row.param.name); });
 
 TEST_F(JsonStringSerializerTest, DefaultLogLinesOfAConversionAreWrittenOnTheMainThread) {
     ioc::Context context;
-    context.GetInjectionBinder().Bind<IMapBuilding>().To<MapBuilding>();
+    context.GetInjectionBinder().Bind<IMapBuilding>().To<SerializerMapBuilding>();
     m_serializer.MakeModelsWith(context.GetInjectionBinder());
     engine::ScopedLogCapture capture;
     bool delivered = false;
@@ -399,9 +399,9 @@ TEST(JsonStringSerializerLifetime, DestroyedWhileAWorkerConvertsDropsTheLateResu
 std::atomic<int> g_countedMade{0};
 std::atomic<int> g_servicesMade{0};
 
-class ModelService {
+class SerializerModelService {
 public:
-    ModelService() { ++g_servicesMade; }
+    SerializerModelService() { ++g_servicesMade; }
 };
 
 class CountedBuilding final : public test::StubMapBuilding, public IJsonReadable {
@@ -409,7 +409,7 @@ public:
     CountedBuilding() { ++g_countedMade; }
     void Inject(ioc::Injector& in) { in(jService); }
     void ReadJson(const nlohmann::json&) override {}
-    ModelService* jService = nullptr;
+    SerializerModelService* jService = nullptr;
 };
 
 // Buildings whose reading waits until the test opens the gate, so that the test can end a
@@ -450,14 +450,14 @@ struct OutlivingCase {
     bool serializerKept;  // someone holds the serializer past its context's end
 };
 
-class JsonStringSerializerContexts : public testing::TestWithParam<OutlivingCase> {};
+class JsonStringSerializerContexts : public ::testing::TestWithParam<OutlivingCase> {};
 
 TEST_P(JsonStringSerializerContexts, AConversionThatOutlivesItsContextFailsAndMakesNothingInTheNext) {
     g_countedMade = 0;
     tasks::WorkerPool pool(1);
     Gate gate;  // after the pool: opened before its worker is joined
     auto first = std::make_unique<ioc::Context>();
-    first->GetInjectionBinder().Bind<IMapBuilding>().To<MapBuilding>();
+    first->GetInjectionBinder().Bind<IMapBuilding>().To<SerializerMapBuilding>();
     auto serializer = std::make_unique<JsonStringSerializer>();
     serializer->jWorkerPool = &pool;
     serializer->MakeModelsWith(first->GetInjectionBinder());
@@ -473,7 +473,7 @@ TEST_P(JsonStringSerializerContexts, AConversionThatOutlivesItsContextFailsAndMa
     }
     first.reset();
     ioc::Context next;
-    next.GetInjectionBinder().Bind<ModelService>().ToSingleton();
+    next.GetInjectionBinder().Bind<SerializerModelService>().ToSingleton();
     next.GetInjectionBinder().Bind<IMapBuilding>().To<CountedBuilding>();
     gate.Open();
     ASSERT_TRUE(pool.WaitIdleFor(std::chrono::seconds(30)));
@@ -489,9 +489,9 @@ TEST_P(JsonStringSerializerContexts, AConversionThatOutlivesItsContextFailsAndMa
 }
 
 INSTANTIATE_TEST_SUITE_P(Reload, JsonStringSerializerContexts,
-                         testing::Values(OutlivingCase{"SerializerEndsWithItsContext", false},
+                         ::testing::Values(OutlivingCase{"SerializerEndsWithItsContext", false},
                                          OutlivingCase{"SerializerKeptPastItsContext", true}),
-                         [](const testing::TestParamInfo<OutlivingCase>& row) {
+                         [](const ::testing::TestParamInfo<OutlivingCase>& row) {
                              return std::string(row.param.name);
                          });
 
@@ -503,7 +503,7 @@ struct SingletonCase {
 };
 
 class JsonStringSerializerSingletons : public JsonStringSerializerTest,
-                                       public testing::WithParamInterface<SingletonCase> {};
+                                       public ::testing::WithParamInterface<SingletonCase> {};
 
 TEST_P(JsonStringSerializerSingletons, AWorkerUsesTheContextsSingleInstancesButNeverMakesOne) {
     const SingletonCase& row = GetParam();
@@ -511,12 +511,12 @@ TEST_P(JsonStringSerializerSingletons, AWorkerUsesTheContextsSingleInstancesButN
     g_servicesMade = 0;
     ioc::Context context;
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
-    binder.Bind<ModelService>().ToSingleton();
+    binder.Bind<SerializerModelService>().ToSingleton();
     binder.Bind<IMapBuilding>().To<CountedBuilding>();
     m_serializer.MakeModelsWith(binder);
-    ModelService* service = nullptr;
+    SerializerModelService* service = nullptr;
     if (row.serviceMadeBefore) {
-        service = binder.GetInstance<ModelService>().get();
+        service = binder.GetInstance<SerializerModelService>().get();
     }
     constexpr const char* kText = R"({"map_buildings": [{"building_logic_type": 13}]})";
     std::optional<Buildings> read;
@@ -550,10 +550,10 @@ TEST_P(JsonStringSerializerSingletons, AWorkerUsesTheContextsSingleInstancesButN
 }
 
 INSTANTIATE_TEST_SUITE_P(Threads, JsonStringSerializerSingletons,
-                         testing::Values(SingletonCase{"WorkerWithTheServiceMade", true, true, true},
+                         ::testing::Values(SingletonCase{"WorkerWithTheServiceMade", true, true, true},
                                          SingletonCase{"WorkerBeforeTheServiceIsMade", false, true, false},
                                          SingletonCase{"MainThreadMakesTheService", false, false, true}),
-                         [](const testing::TestParamInfo<SingletonCase>& row) {
+                         [](const ::testing::TestParamInfo<SingletonCase>& row) {
                              return std::string(row.param.name);
                          });
 
@@ -563,7 +563,7 @@ TEST_F(JsonStringSerializerTest, AnAnswerReadAtOnceMakesNoSingleInstance) {
     g_servicesMade = 0;
     ioc::Context context;
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
-    binder.Bind<ModelService>().ToSingleton();
+    binder.Bind<SerializerModelService>().ToSingleton();
     binder.Bind<IMapBuilding>().To<CountedBuilding>();
     m_serializer.MakeModelsWith(binder);
     std::string failure;
@@ -577,5 +577,5 @@ TEST_F(JsonStringSerializerTest, AnAnswerReadAtOnceMakesNoSingleInstance) {
     EXPECT_NE(failure.find("does not exist yet"), std::string::npos) << failure;
 }
 
-}  // namespace
+}  // namespace json_string_serializer_tests
 }  // namespace fd

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace links_configs_holder_tests {
 
 LinksConfigData Links(const std::string& tag) {
     LinksConfigData links;
@@ -77,5 +77,5 @@ TEST_F(LinksConfigsHolderTest, AnotherLanguageKeepsTheEarlierPagesAndCopiesTheMa
     EXPECT_EQ(holder.PrivacyPolicyUrl(), "b-es") << "an unknown language keeps the earlier pages";
 }
 
-}  // namespace
+}  // namespace links_configs_holder_tests
 }  // namespace fd

@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace local_data_manager_tests {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -49,7 +49,7 @@ public:
     void WriteJson(nlohmann::json&) const override {}
 };
 
-class LocalDataManagerTest : public testing::Test {
+class LocalDataManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testing_support::ResetProcessState();
@@ -150,7 +150,7 @@ struct AgeCase {
     const char* elapsedText;  // logged when stale
 };
 
-class LocalDataAge : public LocalDataManagerTest, public testing::WithParamInterface<AgeCase> {};
+class LocalDataAge : public LocalDataManagerTest, public ::testing::WithParamInterface<AgeCase> {};
 
 TEST_P(LocalDataAge, StaleFilesDropCachedAnswersAndKeepThePendingPurchase) {
     WriteFile();
@@ -169,13 +169,13 @@ TEST_P(LocalDataAge, StaleFilesDropCachedAnswersAndKeepThePendingPurchase) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ages, LocalDataAge,
-                         testing::Values(AgeCase{"TwoHoursOfTwentyFour", 24, 2h, true, ""},
+                         ::testing::Values(AgeCase{"TwoHoursOfTwentyFour", 24, 2h, true, ""},
                                          AgeCase{"TwoHoursOfTwo", 2, 2h, false, "02:00:00"},
                                          AgeCase{"TwoDaysOfTwentyFour", 24, 49h, false, "2.01:00:00"},
                                          AgeCase{"ZeroValidity", 0, 0h, false, "00:00:00"},
                                          AgeCase{"WrittenInTheFutureIsStale", 24, -3h, false, "-03:00:00"},
                                          AgeCase{"FutureWithZeroValidity", 0, -3h, false, "-03:00:00"}),
-                         [](const testing::TestParamInfo<AgeCase>& row) {
+                         [](const ::testing::TestParamInfo<AgeCase>& row) {
                              return std::string(row.param.name);
                          });
 
@@ -197,7 +197,7 @@ struct DamagedCase {
     std::string content;
 };
 
-class LocalDataDamaged : public LocalDataManagerTest, public testing::WithParamInterface<DamagedCase> {};
+class LocalDataDamaged : public LocalDataManagerTest, public ::testing::WithParamInterface<DamagedCase> {};
 
 TEST_P(LocalDataDamaged, GivesAnEmptyRootAndALogLine) {
     std::ofstream(FilePath(), std::ios::binary) << GetParam().content;
@@ -222,7 +222,7 @@ TEST_P(LocalDataDamaged, GivesAnEmptyRootAndALogLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, LocalDataDamaged,
-    testing::Values(
+    ::testing::Values(
         DamagedCase{"Garbage", "\x01\x02 not a store tok-SECRET"},
         DamagedCase{
             "Truncated",
@@ -233,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"VersionAsText", R"({"format":"fd-local-data","version":"1","entries":[]})"},
         DamagedCase{"NoVersion", R"({"format":"fd-local-data","entries":[]})"},
         DamagedCase{"EntriesNotAList", R"({"format":"fd-local-data","version":1,"entries":{"kind":"x"}})"}),
-    [](const testing::TestParamInfo<DamagedCase>& row) { return std::string(row.param.name); });
+    [](const ::testing::TestParamInfo<DamagedCase>& row) { return std::string(row.param.name); });
 
 // One entry this build cannot read sits beside a pending purchase: it alone is skipped, with a
 // warning that names its kind and nothing of its content.
@@ -244,7 +244,7 @@ struct SkippedEntryCase {
 };
 
 class LocalDataSkippedEntry : public LocalDataManagerTest,
-                              public testing::WithParamInterface<SkippedEntryCase> {};
+                              public ::testing::WithParamInterface<SkippedEntryCase> {};
 
 TEST_P(LocalDataSkippedEntry, LeavesItOutAndKeepsThePendingPurchase) {
     std::ofstream(FilePath(), std::ios::binary)
@@ -278,7 +278,7 @@ TEST_P(LocalDataSkippedEntry, LeavesItOutAndKeepsThePendingPurchase) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, LocalDataSkippedEntry,
-    testing::Values(
+    ::testing::Values(
         SkippedEntryCase{"NewerBuildsKind", R"({"kind":"season_pass_v2","data":{"secret":"SECRET"}})",
                          "Local data entry of the unknown kind 'season_pass_v2' skipped"},
         SkippedEntryCase{"UnreadableRecord", R"({"kind":"cached_answers","data":{"etag":["SECRET"]}})",
@@ -291,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
                          "Local data entry without a kind and its data skipped"},
         SkippedEntryCase{"UnprintableKind", "{\"kind\":\"a\\u0001b\",\"data\":{}}",
                          "Local data entry of the unknown kind 'a?b' skipped"}),
-    [](const testing::TestParamInfo<SkippedEntryCase>& row) { return std::string(row.param.name); });
+    [](const ::testing::TestParamInfo<SkippedEntryCase>& row) { return std::string(row.param.name); });
 
 TEST_F(LocalDataManagerTest, CrashBetweenWriteAndRenameLeavesThePreviousFile) {
     WriteFile();
@@ -372,21 +372,21 @@ struct ElapsedCase {
     const char* text;
 };
 
-class ElapsedText : public testing::TestWithParam<ElapsedCase> {};
+class ElapsedText : public ::testing::TestWithParam<ElapsedCase> {};
 
 TEST_P(ElapsedText, FormatsLikeATimeSpan) {
     EXPECT_EQ(LocalDataManager::FormatElapsed(GetParam().elapsed), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, ElapsedText,
-                         testing::Values(ElapsedCase{"Zero", 0ns, "00:00:00"},
+                         ::testing::Values(ElapsedCase{"Zero", 0ns, "00:00:00"},
                                          ElapsedCase{"Hms", 3h + 4min + 5s, "03:04:05"},
                                          ElapsedCase{"Days", 49h, "2.01:00:00"},
                                          ElapsedCase{"Fraction", 1s + 500ms, "00:00:01.5000000"},
                                          ElapsedCase{"Negative", -(2h + 250ns), "-02:00:00.0000002"}),
-                         [](const testing::TestParamInfo<ElapsedCase>& row) {
+                         [](const ::testing::TestParamInfo<ElapsedCase>& row) {
                              return std::string(row.param.name);
                          });
 
-}  // namespace
+}  // namespace local_data_manager_tests
 }  // namespace fd

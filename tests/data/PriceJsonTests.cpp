@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace price_json_tests {
 
 struct PriceJsonCase {
     const char* name;
@@ -19,7 +19,7 @@ struct PriceJsonCase {
     std::optional<Price::ProductAmounts> products = std::nullopt;
 };
 
-class PriceJson : public testing::TestWithParam<PriceJsonCase> {};
+class PriceJson : public ::testing::TestWithParam<PriceJsonCase> {};
 
 TEST_P(PriceJson, ReadsTheServersForm) {
     const PriceJsonCase& c = GetParam();
@@ -41,7 +41,7 @@ TEST_P(PriceJson, ReadsTheServersForm) {
 
 INSTANTIATE_TEST_SUITE_P(
     ServerForms, PriceJson,
-    testing::Values(
+    ::testing::Values(
         PriceJsonCase{"EveryMember",
                       R"({"cost_soft":1,"cost_hard":2,"cost_gold":3,"cost_bricks":4,"cost_energy":5,
                           "cost_resources":{"7":3,"12":1},"cost_type":7})",
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         PriceJsonCase{"AmountBeyondInt", R"({"cost_soft":3000000000})", false},
         PriceJsonCase{"TypeAsText", R"({"cost_type":"1"})", false},
         PriceJsonCase{"NotAnObject", "[1]", false}),
-    [](const testing::TestParamInfo<PriceJsonCase>& row) { return std::string(row.param.name); });
+    [](const ::testing::TestParamInfo<PriceJsonCase>& row) { return std::string(row.param.name); });
 
-}  // namespace
+}  // namespace price_json_tests
 }  // namespace fd

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace secret_mask_tests {
 
 struct JsonRow {
     const char* name;
@@ -80,5 +80,5 @@ TEST(SecretMask, DeepNestingNeedsNoStack) {
     EXPECT_EQ(SecretMask::MaskSecrets(std::string(200000, '[')), "<200000 characters, not JSON>");
 }
 
-}  // namespace
+}  // namespace secret_mask_tests
 }  // namespace fd

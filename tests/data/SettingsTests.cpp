@@ -23,7 +23,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace settings_tests {
 
 class RecordingSound final : public ISoundManager {
 public:
@@ -59,7 +59,7 @@ public:
     int writes = 0;
 };
 
-class GameSettingsTest : public testing::Test {
+class GameSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testing_support::ResetProcessState();
@@ -166,7 +166,7 @@ TEST_F(GameSettingsTest, UnreadableStoredRecordGivesTheDefaults) {
     EXPECT_TRUE(settings.IsMusicEnabled());
 }
 
-class ServerPlayerSettingsTest : public testing::Test {
+class ServerPlayerSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override { testing_support::ResetProcessState(); }
     void TearDown() override { testing_support::ResetProcessState(); }
@@ -235,7 +235,7 @@ struct PivotCase {
     Vector3F offset;
 };
 
-class CityMapPivot : public testing::TestWithParam<PivotCase> {};
+class CityMapPivot : public ::testing::TestWithParam<PivotCase> {};
 
 TEST_P(CityMapPivot, InitPlacesTheOffsetInTheGroundPlane) {
     CityMapSettings settings;
@@ -252,17 +252,17 @@ TEST_P(CityMapPivot, InitPlacesTheOffsetInTheGroundPlane) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, CityMapPivot,
-                         testing::Values(PivotCase{"Center", PivotModes::Center, Vector3F(0.25f, 0, 0.25f)},
+                         ::testing::Values(PivotCase{"Center", PivotModes::Center, Vector3F(0.25f, 0, 0.25f)},
                                          PivotCase{"Bottom", PivotModes::Bottom, Vector3F(0, 0, 0)},
                                          PivotCase{"Top", PivotModes::Top, Vector3F(0.5f, 0, 0.5f)},
                                          PivotCase{"Left", PivotModes::Left, Vector3F(0, 0, 0.5f)},
                                          PivotCase{"Right", PivotModes::Right, Vector3F(0.5f, 0, 0)},
                                          PivotCase{"Unknown", static_cast<PivotModes>(7), Vector3F(0, 0, 0)}),
-                         [](const testing::TestParamInfo<PivotCase>& row) {
+                         [](const ::testing::TestParamInfo<PivotCase>& row) {
                              return std::string(row.param.name);
                          });
 
-class CityMapTemplates : public testing::Test {
+class CityMapTemplates : public ::testing::Test {
 protected:
     void SetUp() override { testing_support::ResetProcessState(); }
     std::vector<std::string> Messages(const engine::ScopedLogCapture& capture) {
@@ -349,5 +349,5 @@ TEST(SettingsAssets, CityMapSettingsRoundTripThroughTheStore) {
     EXPECT_EQ(read->_lockedSectorPanelData[0].Priority, 3);
 }
 
-}  // namespace
+}  // namespace settings_tests
 }  // namespace fd

@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace shipped_settings_tests {
 
 TEST(ShippedSettings, EveryShippedAssetLoadsWithoutAComplaint) {
     engine::ScopedLogCapture log;
@@ -51,5 +51,5 @@ TEST(ShippedSettings, ThePathTableNamesEveryShippedAsset) {
     }
 }
 
-}  // namespace
+}  // namespace shipped_settings_tests
 }  // namespace fd

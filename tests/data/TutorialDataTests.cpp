@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace tutorial_data_tests {
 
 template <typename T>
 T Read(const char* text) {
@@ -267,5 +267,5 @@ TEST(TutorialOverridesTest, AnOrdersRewardCellIsTakenOnce) {
     EXPECT_FALSE(overrides.GetOverrideOrderRewardLocationAndRemoveIt(22, cell));
 }
 
-}  // namespace
+}  // namespace tutorial_data_tests
 }  // namespace fd

@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace value_readers_tests {
 
 struct BoolCase {
     const char* name;
@@ -22,7 +22,7 @@ struct BoolCase {
     std::optional<bool> expected;  // none: the read fails
 };
 
-class LenientBool : public testing::TestWithParam<BoolCase> {};
+class LenientBool : public ::testing::TestWithParam<BoolCase> {};
 
 TEST_P(LenientBool, ReadsTheServersForms) {
     const nlohmann::json json = nlohmann::json::parse(GetParam().json);
@@ -35,7 +35,7 @@ TEST_P(LenientBool, ReadsTheServersForms) {
 
 INSTANTIATE_TEST_SUITE_P(
     ServerForms, LenientBool,
-    testing::Values(BoolCase{"JsonTrue", "true", true}, BoolCase{"JsonFalse", "false", false},
+    ::testing::Values(BoolCase{"JsonTrue", "true", true}, BoolCase{"JsonFalse", "false", false},
                     BoolCase{"NumberOne", "1", true}, BoolCase{"NumberZero", "0", false},
                     BoolCase{"NumberTwo", "2", false}, BoolCase{"NegativeOne", "-1", false},
                     BoolCase{"FloatOne", "1.0", true}, BoolCase{"FloatHalf", "0.5", false},
@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BoolCase{"TextOneWithBlanks", R"(" 1")", false}, BoolCase{"TextYes", R"("yes")", false},
                     BoolCase{"EmptyText", R"("")", false}, BoolCase{"Object", R"({"a":1})", std::nullopt},
                     BoolCase{"Array", "[1]", std::nullopt}),
-    [](const testing::TestParamInfo<BoolCase>& row) { return std::string(row.param.name); });
+    [](const ::testing::TestParamInfo<BoolCase>& row) { return std::string(row.param.name); });
 
 struct PriceCase {
     const char* name;
@@ -54,7 +54,7 @@ struct PriceCase {
     std::optional<PriceType> expected;  // none: the read fails
 };
 
-class PriceCodes : public testing::TestWithParam<PriceCase> {};
+class PriceCodes : public ::testing::TestWithParam<PriceCase> {};
 
 TEST_P(PriceCodes, MapToFlags) {
     const nlohmann::json json = nlohmann::json::parse(GetParam().json);
@@ -67,7 +67,7 @@ TEST_P(PriceCodes, MapToFlags) {
 
 INSTANTIATE_TEST_SUITE_P(
     ServerForms, PriceCodes,
-    testing::Values(PriceCase{"Soft", "1", PriceType::Soft}, PriceCase{"Hard", "2", PriceType::Hard},
+    ::testing::Values(PriceCase{"Soft", "1", PriceType::Soft}, PriceCase{"Hard", "2", PriceType::Hard},
                     PriceCase{"Resources", "3", PriceType::Resources},
                     PriceCase{"SoftHard", "4", PriceType::Soft | PriceType::Hard},
                     PriceCase{"SoftResources", "5", PriceType::Soft | PriceType::Resources},
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PriceCase{"FloatIsRefused", "4.0", std::nullopt},
                     PriceCase{"Above32Bits", "4294967300", std::nullopt},
                     PriceCase{"Below32Bits", "-4294967300", std::nullopt}),
-    [](const testing::TestParamInfo<PriceCase>& row) { return std::string(row.param.name); });
+    [](const ::testing::TestParamInfo<PriceCase>& row) { return std::string(row.param.name); });
 
 TEST(PriceTypeMember, NullIsSkippedAndTextFailsWithTheTokenMessage) {
     PriceType member = PriceType::Key;
@@ -108,7 +108,7 @@ struct IntegerMemberCase {
     std::optional<std::int64_t> asLong;
 };
 
-class IntegerMembers : public testing::TestWithParam<IntegerMemberCase> {};
+class IntegerMembers : public ::testing::TestWithParam<IntegerMemberCase> {};
 
 TEST_P(IntegerMembers, FitTheirFieldOrFail) {
     const nlohmann::json json =
@@ -139,7 +139,7 @@ TEST_P(IntegerMembers, FitTheirFieldOrFail) {
 
 INSTANTIATE_TEST_SUITE_P(
     ServerForms, IntegerMembers,
-    testing::Values(IntegerMemberCase{"Small", "7", 7, 7, 7},
+    ::testing::Values(IntegerMemberCase{"Small", "7", 7, 7, 7},
                     IntegerMemberCase{"Negative", "-7", -7, std::nullopt, -7},
                     IntegerMemberCase{"Int32Max", "2147483647", 2147483647, std::nullopt, 2147483647},
                     IntegerMemberCase{"AboveInt32", "2147483648", std::nullopt, std::nullopt, 2147483648},
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                     IntegerMemberCase{"NullKeepsValue", "null", -1, 0, -1},
                     IntegerMemberCase{"TextFails", R"("7")", std::nullopt, std::nullopt, std::nullopt},
                     IntegerMemberCase{"ObjectFails", "{}", std::nullopt, std::nullopt, std::nullopt}),
-    [](const testing::TestParamInfo<IntegerMemberCase>& row) { return std::string(row.param.name); });
+    [](const ::testing::TestParamInfo<IntegerMemberCase>& row) { return std::string(row.param.name); });
 
 TEST(FloatMembers, FitTheirFieldOrFail) {
     float value = 1.5f;
@@ -180,7 +180,7 @@ struct IdCase {
     std::optional<int> expected;  // none: the read fails
 };
 
-class MapObjectIds : public testing::TestWithParam<IdCase> {
+class MapObjectIds : public ::testing::TestWithParam<IdCase> {
 protected:
     void SetUp() override { SerializationConverters::Reset(); }
 };
@@ -205,10 +205,10 @@ TEST_P(MapObjectIds, ReadFromNumberOrText) {
 
 INSTANTIATE_TEST_SUITE_P(
     ServerForms, MapObjectIds,
-    testing::Values(IdCase{"Number", "42", 42}, IdCase{"Text", R"("42")", 42}, IdCase{"Negative", "-7", -7},
+    ::testing::Values(IdCase{"Number", "42", 42}, IdCase{"Text", R"("42")", 42}, IdCase{"Negative", "-7", -7},
                     IdCase{"NegativeText", R"("-7")", -7}, IdCase{"WrapsToLow32Bits", "4294967338", 42},
                     IdCase{"NullKeepsValue", "null", -1}, IdCase{"BadText", R"("4a")", std::nullopt}),
-    [](const testing::TestParamInfo<IdCase>& row) { return std::string(row.param.name); });
+    [](const ::testing::TestParamInfo<IdCase>& row) { return std::string(row.param.name); });
 
 TEST(DateTimeUtils, UnixTimeHelpers) {
     using Ticks = DateTimeUtils::Ticks;
@@ -231,5 +231,5 @@ TEST(SerializationExtensions, ReadableCell) {
               nlohmann::json::parse(R"({"x":1.0,"y":2.0})"));
 }
 
-}  // namespace
+}  // namespace value_readers_tests
 }  // namespace fd

@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace view_settings_json_tests {
 
 using engine::Vector2Int;
 
@@ -73,7 +73,7 @@ struct BadViewSettings {
     const char* json;
 };
 
-class ViewSettingsJsonErrors : public testing::TestWithParam<BadViewSettings> {};
+class ViewSettingsJsonErrors : public ::testing::TestWithParam<BadViewSettings> {};
 
 TEST_P(ViewSettingsJsonErrors, AreConversionErrors) {
     GlobalMapObjectViewSettings settings;
@@ -82,7 +82,7 @@ TEST_P(ViewSettingsJsonErrors, AreConversionErrors) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ViewSettingsJsonErrors,
-    testing::Values(BadViewSettings{"ModeAboveTheLast", R"({"_materialModeOrder": {"modes": [0, 11]}})"},
+    ::testing::Values(BadViewSettings{"ModeAboveTheLast", R"({"_materialModeOrder": {"modes": [0, 11]}})"},
                     BadViewSettings{"NegativeMode", R"({"_materialModeOrder": {"modes": [-1]}})"},
                     BadViewSettings{"ModeSetTwice",
                                     R"({"_modeMaterialSettings": {"_materialSetting": [
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadViewSettings{"FootprintWithoutDimension", R"({"_vfxMergeMap": {"_datas": [{}]}})"},
                     BadViewSettings{"ReferenceNotAText", R"({"_selectedBuildingMaterialRef": 7})"},
                     BadViewSettings{"BiasNotANumber", R"({"_mipMapBias": "low"})"}),
-    [](const testing::TestParamInfo<BadViewSettings>& row) { return std::string(row.param.name); });
+    [](const ::testing::TestParamInfo<BadViewSettings>& row) { return std::string(row.param.name); });
 
 // GUID -> kind of every asset of the shipped content catalogue.
 std::map<std::string, std::string> ShippedContentKinds() {
@@ -145,5 +145,5 @@ TEST(ShippedViewSettings, EveryModeEveryTestFootprintAndEveryReferenceIsFilled) 
     }
 }
 
-}  // namespace
+}  // namespace view_settings_json_tests
 }  // namespace fd

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace memory_observer_tests {
 
 TEST(MemoryObserverTest, SendsTheStageThenTheAvailableMemoryWithTheDefaultParameters) {
     engine::Engine engine;
@@ -37,5 +37,5 @@ TEST(MemoryObserverTest, ReadsTheHostsMemoryWhenNoValueIsSet) {
     EXPECT_EQ(engine::DeviceTypeName(engine.App().GetDeviceType()), "Desktop");
 }
 
-}  // namespace
+}  // namespace memory_observer_tests
 }  // namespace fd

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace balance_holders_tests {
 
 using Records = std::vector<nlohmann::json>;
 
@@ -97,5 +97,5 @@ TEST_F(BalanceHoldersTest, EachListIsANewCopyOfTheStoredRecords) {
     EXPECT_EQ(again[0].TargetBuildingId, 4);
 }
 
-}  // namespace
+}  // namespace balance_holders_tests
 }  // namespace fd::test

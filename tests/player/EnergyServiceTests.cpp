@@ -19,7 +19,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace energy_service_tests {
 
 constexpr std::int64_t kNow = 1'800'000'000;
 
@@ -339,5 +339,5 @@ TEST_F(EnergyServiceFixture, InitTakesTheProfilesRecordAndAsksForConfigAndOffers
     EXPECT_FALSE(service.TimerIsActive());
 }
 
-}  // namespace
+}  // namespace energy_service_tests
 }  // namespace fd::test

@@ -17,9 +17,9 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace generator_booster_service_tests {
 
-constexpr std::int64_t kNow = 1'800'000'000;
+constexpr std::int64_t kBoosterNow = 1'800'000'000;
 
 std::shared_ptr<BoosterData> Booster(int id, int characterId, float frequency, float duration,
                                      int unlockLevel = 1, int amount = 1) {
@@ -38,7 +38,7 @@ class GeneratorBoosterServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Logging::ActiveChannels(LoggingChannel::All);
-        clock.now = kNow;
+        clock.now = kBoosterNow;
         profile.level = 1;
         characters.views[7];
         characters.views[8];
@@ -109,7 +109,7 @@ TEST_F(GeneratorBoosterServiceTest, LoadingNamesEachBoosterFromItsLocalizationKe
 }
 
 TEST_F(GeneratorBoosterServiceTest, ABoosterRunningAtLoadLastsUntilItsServerEnd) {
-    characters.active = CharacterActiveBooster{1, kNow + 120, 7};
+    characters.active = CharacterActiveBooster{1, kBoosterNow + 120, 7};
     Load({Booster(1, 7, 2.5f, 600.0f)});
     EXPECT_TRUE(service.BoosterIsActive());
     EXPECT_TRUE(characters.views[7].fx);
@@ -127,7 +127,7 @@ TEST_F(GeneratorBoosterServiceTest, ABoosterRunningAtLoadLastsUntilItsServerEnd)
 }
 
 TEST_F(GeneratorBoosterServiceTest, AnActiveBoosterThatIsNotLoadedIsLoggedAndIgnored) {
-    characters.active = CharacterActiveBooster{9, kNow + 120, 7};
+    characters.active = CharacterActiveBooster{9, kBoosterNow + 120, 7};
     Load({Booster(1, 7, 2.5f, 600.0f)});
     EXPECT_FALSE(service.BoosterIsActive());
     EXPECT_TRUE(journal.empty());
@@ -146,9 +146,9 @@ TEST_F(GeneratorBoosterServiceTest, UsingABoosterShowsAtOnceAndReportsWhenTheSer
     EXPECT_TRUE(characters.views[7].fx);
     EXPECT_TRUE(analytics.activated.empty());
 
-    store.uses[0].onComplete(UseSeedBoosterResponse{kNow + 90});
+    store.uses[0].onComplete(UseSeedBoosterResponse{kBoosterNow + 90});
     EXPECT_EQ(analytics.activated, (std::vector<std::pair<int, int>>{{1, 90}})) << "whole seconds";
-    EXPECT_EQ(end, kNow + 90);
+    EXPECT_EQ(end, kBoosterNow + 90);
     Run(90);
     EXPECT_TRUE(service.BoosterIsActive()) << "90.7 seconds of game time";
     Run(1);
@@ -241,7 +241,7 @@ TEST_F(GeneratorBoosterServiceTest, BuyingReportsTheBoughtBoosterOfTheAnswerAndK
 
 TEST_F(GeneratorBoosterServiceTest, WithoutTheMapCharacterServiceNoBoosterIsActiveAtLoadAndUseStillWorks) {
     service.jMapCharacterService = nullptr;
-    characters.active = CharacterActiveBooster{1, kNow + 120, 7};
+    characters.active = CharacterActiveBooster{1, kBoosterNow + 120, 7};
     Load({Booster(1, 7, 2.0f, 10.0f)});
     EXPECT_FALSE(service.BoosterIsActive());
     service.ApplyBooster(7, 1, {});
@@ -260,5 +260,5 @@ TEST_F(GeneratorBoosterServiceTest, DisposeCancelsTheBoostPeriod) {
     EXPECT_TRUE(journal.empty());
 }
 
-}  // namespace
+}  // namespace generator_booster_service_tests
 }  // namespace fd::test

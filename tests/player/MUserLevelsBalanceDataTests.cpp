@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace m_user_levels_balance_data_tests {
 
 // A level table whose second level holds one award of every failing sort between good ones.
 constexpr std::string_view kTable = R"({
@@ -137,5 +137,5 @@ TEST(LevelTableGetLevelTest, ClampsToTheTable) {
     }
 }
 
-}  // namespace
+}  // namespace m_user_levels_balance_data_tests
 }  // namespace fd::test

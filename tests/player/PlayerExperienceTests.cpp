@@ -25,7 +25,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace player_experience_tests {
 
 class LevelUpPanelForTests {};
 
@@ -327,5 +327,5 @@ TEST_F(PlayerExperienceTest, AGainWhileTheServerIsAskedCountsFromTheAwaitedLevel
     EXPECT_EQ(xp.CurrentExperience(), 0);
 }
 
-}  // namespace
+}  // namespace player_experience_tests
 }  // namespace fd::test

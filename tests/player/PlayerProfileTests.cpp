@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace player_profile_tests {
 
 // A city that reads its name, as the context's city does.
 class ReadableCity final : public IUserCity, public IJsonReadable {
@@ -207,5 +207,5 @@ TEST_F(PlayerProfileTest, CollectingTheBonusCountsFromTheNextTickAndReplacesTheT
     EXPECT_EQ(clock.Running().size(), 1u);
 }
 
-}  // namespace
+}  // namespace player_profile_tests
 }  // namespace fd::test

@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace player_resources_tests {
 
 using test::WalletContext;
 using Map = IPlayerResources::ProductMap;
@@ -747,5 +747,5 @@ TEST_F(WalletTest, InitSetsEverythingWithoutASignal) {
     EXPECT_EQ(wallet->PlayerProducts(), (Map{{9, 2}}));
 }
 
-}  // namespace
+}  // namespace player_resources_tests
 }  // namespace fd

@@ -20,7 +20,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace reward_service_tests {
 
 // Icons for the kinds that have one in the rewards container (not boosters).
 class KindIcons final : public IIconProvider {
@@ -254,5 +254,5 @@ TEST(RewardServiceWithoutPopupsTest, GrantsTheBoxAtOnce) {
     EXPECT_EQ(wallet->soft, 10);
 }
 
-}  // namespace
+}  // namespace reward_service_tests
 }  // namespace fd::test

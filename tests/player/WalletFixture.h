@@ -28,7 +28,7 @@
 
 namespace fd::test {
 
-class RecordingPopupManager final : public IPopupManager {
+class WalletPopupManager final : public IPopupManager {
 public:
     bool IsPopupActive(std::string_view) const override { return false; }
     bool HasNoActivePopup() const override { return true; }
@@ -92,7 +92,7 @@ public:
 // frames driven by hand.
 class WalletContext final : public ioc::Context {
 public:
-    RecordingPopupManager popups;
+    WalletPopupManager popups;
     RecordingAnalytics analytics;
     FakeEnergyService energy;
     FakeTutorials tutorials;

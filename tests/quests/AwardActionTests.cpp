@@ -18,7 +18,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace award_action_tests {
 
 // Every log channel on for the length of a test.
 struct AllChannels {
@@ -31,8 +31,8 @@ struct AllChannels {
 
 // Counts the dispatches of a signal of the context.
 template <typename S, typename... Args>
-struct Heard {
-    explicit Heard(S& signal) : connection(signal.AddListener([this](Args...) { ++count; })) {}
+struct HeardAward {
+    explicit HeardAward(S& signal) : connection(signal.AddListener([this](Args...) { ++count; })) {}
     int count = 0;
     signals::ScopedConnection connection;
 };
@@ -227,9 +227,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AwardSignalsTest, CurrencyAwardsRefreshTheirCounter) {
     AwardTestContext context;
     context.BindEconomy();
-    Heard<SignalSoftCurrencyUpdate> soft(context.Binder().Get<SignalSoftCurrencyUpdate>());
-    Heard<SignalEnergyCapacityUpdate> capacity(context.Binder().Get<SignalEnergyCapacityUpdate>());
-    Heard<SignalOnQueltGemsDropped, int> gems(context.Binder().Get<SignalOnQueltGemsDropped>());
+    HeardAward<SignalSoftCurrencyUpdate> soft(context.Binder().Get<SignalSoftCurrencyUpdate>());
+    HeardAward<SignalEnergyCapacityUpdate> capacity(context.Binder().Get<SignalEnergyCapacityUpdate>());
+    HeardAward<SignalOnQueltGemsDropped, int> gems(context.Binder().Get<SignalOnQueltGemsDropped>());
     for (const int type : {2, 18, 7}) {
         const auto award = context.ReadOne(AwardTestContext::Record(type, {{"value_1", "4"}}));
         award->InitServerData();
@@ -335,5 +335,5 @@ TEST(AwardActionExtensionTest, ToRewardType) {
     }
 }
 
-}  // namespace
+}  // namespace award_action_tests
 }  // namespace fd::test

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace building_award_action_tests {
 
 constexpr int kBakery = 12;
 
@@ -183,5 +183,5 @@ TEST(BuildingAwardWithoutMapTest, AnswersFalseAndGrantsNothing) {
     award->Execute(AwardSourcePlace::QuestsAwards, {});
 }
 
-}  // namespace
+}  // namespace building_award_action_tests
 }  // namespace fd::test

@@ -38,7 +38,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace city_life_trade_condition_kinds_tests {
 
 using Params = std::vector<std::pair<std::string, std::string>>;
 
@@ -789,5 +789,5 @@ INSTANTIATE_TEST_SUITE_P(Trade, KindParametersTest,
                              return ConditionTypeName(static_cast<ConditionTypes>(row.param));
                          });
 
-}  // namespace
+}  // namespace city_life_trade_condition_kinds_tests
 }  // namespace fd::test

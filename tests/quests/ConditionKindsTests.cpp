@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace condition_kinds_tests {
 
 // The quests group with a player profile and the level-up signal; conditions read from records.
 class KindContext {
@@ -226,5 +226,5 @@ TEST(HaveResourcesConditionTest, OtherProductsAreIgnored) {
     EXPECT_EQ(condition->GetConditionRequirement().CurrentCount, 0);
 }
 
-}  // namespace
+}  // namespace condition_kinds_tests
 }  // namespace fd::test

@@ -18,7 +18,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace condition_tests {
 
 struct AllChannels {
     LoggingChannel saved = Logging::ActiveChannels();
@@ -330,5 +330,5 @@ TEST(ConditionContractTest, TheUnknownConditionNeverAchieves) {
     condition->Dispose();
 }
 
-}  // namespace
+}  // namespace condition_tests
 }  // namespace fd::test

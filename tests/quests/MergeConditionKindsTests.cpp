@@ -41,7 +41,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace merge_condition_kinds_tests {
 
 constexpr auto kPowerStation = static_cast<MapObjectintTypes>(24);
 
@@ -165,8 +165,8 @@ public:
     localization::TranslationTable table;
 };
 
-struct Heard {
-    Heard(ICondition& condition, AchievementConditionUpdateSignal& update)
+struct HeardMerge {
+    HeardMerge(ICondition& condition, AchievementConditionUpdateSignal& update)
         : achieved(condition.SignalOnAchieved().AddListener([this](ICondition*) { ++achievedCount; })),
           updated(update.AddListener([this] { ++updateCount; })) {}
     int achievedCount = 0, updateCount = 0;
@@ -234,7 +234,7 @@ TEST_P(MergeKindCountTest, CountsTheEventsItsFilterTakes) {
     const CountCase& row = GetParam();
     MergeKindContext context;
     const auto condition = context.Read(row.type, row.values);
-    Heard heard(*condition, context.Signal<AchievementConditionUpdateSignal>());
+    HeardMerge heard(*condition, context.Signal<AchievementConditionUpdateSignal>());
     condition->InitServerBalanceData();
     condition->StartEvaluateCondition();
     for (const Event& event : row.events) {
@@ -375,7 +375,7 @@ TEST_P(MergeKindSavedStateTest, ASavedCountAtTheGoalAchievesAtStart) {
     const auto balance = context.Read(row.type, row.balance);
     balance->InitServerBalanceData();
     const auto state = context.Read(row.type, row.saved);
-    Heard heard(*state, context.Signal<AchievementConditionUpdateSignal>());
+    HeardMerge heard(*state, context.Signal<AchievementConditionUpdateSignal>());
     state->InitFromPrototype(*balance);
     state->InitServerStatesData();
     EXPECT_FALSE(state->IsAchived());
@@ -428,7 +428,7 @@ TEST(MergeConditionKindsTest, TheAchievedStateShowsTheGoal) {
 TEST(MergeConditionKindsTest, ARestoredPowerStationIsAchievedByItsState) {
     MergeKindContext context;
     const auto condition = context.Read(39, {3}, 4);
-    Heard heard(*condition, context.Signal<AchievementConditionUpdateSignal>());
+    HeardMerge heard(*condition, context.Signal<AchievementConditionUpdateSignal>());
     condition->InitServerBalanceData();
     condition->InitServerStatesData();
     EXPECT_TRUE(condition->IsAchived());
@@ -466,7 +466,7 @@ TEST_P(RepairBuildingTest, ChecksTheMapAtStartThenWaitsForTheRepair) {
     }
     const auto condition = context.Read(33, {19});
     ASSERT_NE(dynamic_cast<RepairBuildingCondition*>(condition.get()), nullptr);
-    Heard heard(*condition, context.Signal<AchievementConditionUpdateSignal>());
+    HeardMerge heard(*condition, context.Signal<AchievementConditionUpdateSignal>());
     condition->InitServerBalanceData();
     condition->StartEvaluateCondition();
     EXPECT_EQ(condition->IsAchived(), row.achievedAtStart);
@@ -599,7 +599,7 @@ TEST(MergeConditionKindsTest, ParametersTravelAndDisposeEndsTheListening) {
         EXPECT_EQ(state->GetConditionRequirement().Id, expected.Id);
         EXPECT_EQ(state->GetConditionRequirement().NeededCount, expected.NeededCount);
 
-        Heard heard(*state, context.Signal<AchievementConditionUpdateSignal>());
+        HeardMerge heard(*state, context.Signal<AchievementConditionUpdateSignal>());
         state->StartEvaluateCondition();
         state->Dispose();
         state->Dispose();
@@ -609,5 +609,5 @@ TEST(MergeConditionKindsTest, ParametersTravelAndDisposeEndsTheListening) {
     }
 }
 
-}  // namespace
+}  // namespace merge_condition_kinds_tests
 }  // namespace fd::test

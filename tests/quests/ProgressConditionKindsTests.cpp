@@ -32,7 +32,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace progress_condition_kinds_tests {
 
 enum Kind : int {
     kProductProduced = 4,
@@ -981,5 +981,5 @@ TEST(QuestProgressDescriptionTest, FillsTheKindsText) {
     }
 }
 
-}  // namespace
+}  // namespace progress_condition_kinds_tests
 }  // namespace fd::test

@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace quest_tests {
 
 using nlohmann::json;
 
@@ -148,5 +148,5 @@ INSTANTIATE_TEST_SUITE_P(States, QuestCollectTest,
                                            UserQuestStates::InProgress, UserQuestStates::Completed,
                                            UserQuestStates::Failed));
 
-}  // namespace
+}  // namespace quest_tests
 }  // namespace fd::test

@@ -34,7 +34,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace resource_condition_kinds_tests {
 
 using Params = std::vector<std::pair<std::string, std::string>>;
 
@@ -887,5 +887,5 @@ INSTANTIATE_TEST_SUITE_P(
             "TooManyPlaceholders", 110, {{"value_1", "13"}}, "Spend {0} of {1}", "Spend {0} of {1}"}),
     [](const auto& row) { return std::string(row.param.name); });
 
-}  // namespace
+}  // namespace resource_condition_kinds_tests
 }  // namespace fd::test

@@ -11,7 +11,7 @@
 #include "vocabulary/MaintenanceData.h"
 
 namespace fd::test {
-namespace {
+namespace answer_handling_tests {
 
 bool Logged(const engine::ScopedLogCapture& log, const std::string& line) {
     for (const std::string& message : log.Messages()) {
@@ -189,5 +189,5 @@ INSTANTIATE_TEST_SUITE_P(
                     "/v1/notification", R"({"type":3})", nullptr}),
     [](const auto& row) { return std::string(row.param.name); });
 
-}  // namespace
+}  // namespace answer_handling_tests
 }  // namespace fd::test

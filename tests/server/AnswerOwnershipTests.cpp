@@ -7,7 +7,7 @@
 #include "server/LocalReuqestDataKeeper.h"
 
 namespace fd::test {
-namespace {
+namespace answer_ownership_tests {
 
 class AnswerOwnershipTest : public ServerFixture {};
 
@@ -79,5 +79,5 @@ TEST_F(AnswerOwnershipTest, TheReportOfAnUnreadableAnswerCarriesTheBodyAsReceive
     EXPECT_EQ(errors[0]->Response(), "");
 }
 
-}  // namespace
+}  // namespace answer_ownership_tests
 }  // namespace fd::test

@@ -8,7 +8,7 @@
 #include "server/LocalReuqestDataKeeper.h"
 
 namespace fd::test {
-namespace {
+namespace balance_records_endpoints_tests {
 
 using Records = std::vector<nlohmann::json>;
 
@@ -137,5 +137,5 @@ TEST_F(BalanceRecordsTest, RecordListsThatAreNoListsFailTheirRequest) {
     }
 }
 
-}  // namespace
+}  // namespace balance_records_endpoints_tests
 }  // namespace fd::test

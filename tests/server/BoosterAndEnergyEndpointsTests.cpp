@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace booster_and_energy_endpoints_tests {
 
 struct BoosterEnergyWireCase {
     const char* name;
@@ -174,5 +174,5 @@ TEST_F(BoosterAndEnergyEndpointsTest, AnEnergyConfigOutOfRangeFailsInsteadOfWrap
     EXPECT_EQ(errors.size(), 1u);
 }
 
-}  // namespace
+}  // namespace booster_and_energy_endpoints_tests
 }  // namespace fd::test

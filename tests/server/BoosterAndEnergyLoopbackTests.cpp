@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace booster_and_energy_loopback_tests {
 
 class BoosterAndEnergyLoopbackTest : public LoopbackFixture {
 protected:
@@ -86,5 +86,5 @@ TEST_F(BoosterAndEnergyLoopbackTest, ParametersThatAreNoNumberOrNameNoBoosterAre
     }
 }
 
-}  // namespace
+}  // namespace booster_and_energy_loopback_tests
 }  // namespace fd::test

@@ -21,7 +21,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace building_endpoints_tests {
 
 // The building the converter makes for an answer's "model": what the server said of it.
 class AnsweredBuilding final : public StubMapBuilding, public IJsonReadable {
@@ -584,5 +584,5 @@ TEST_F(BuildingAnswerTextTest, AnswerTextsAreTakenOrRefused) {
     }
 }
 
-}  // namespace
+}  // namespace building_endpoints_tests
 }  // namespace fd::test

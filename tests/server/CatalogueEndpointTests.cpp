@@ -11,7 +11,7 @@
 #include "views/map/VantorMapObjectsGenerator.h"
 
 namespace fd::test {
-namespace {
+namespace catalogue_endpoint_tests {
 
 constexpr const char* kCatalogue = R"({"buildings": [
     {"building_id": 1, "building_level": 1, "building_logic_type": 1},
@@ -78,5 +78,5 @@ TEST_F(CatalogueEndpointTest, GoesThroughTheBalanceCacheAndSaysWhetherItChanged)
     EXPECT_NE(catalogue->GetByBuildingIdAndLevel(1, 2), nullptr);
 }
 
-}  // namespace
+}  // namespace catalogue_endpoint_tests
 }  // namespace fd::test

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace city_map_endpoints_instance_unlock_tests {
 
 class CityMapEndpointsInstanceUnlockTest : public LoopbackFixture {
 protected:
@@ -101,5 +101,5 @@ TEST_F(CityMapEndpointsInstanceUnlockTest, ATableOfTheWrongShapeFailsTheRequest)
     }
 }
 
-}  // namespace
+}  // namespace city_map_endpoints_instance_unlock_tests
 }  // namespace fd::test

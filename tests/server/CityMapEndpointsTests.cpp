@@ -26,7 +26,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace city_map_endpoints_tests {
 
 // The building the converter makes for an unlock answer's models: its map id.
 class AnsweredBuilding final : public StubMapBuilding, public IJsonReadable {
@@ -637,5 +637,5 @@ TEST_F(CityMapEndpointsTest, UnreadableAreaDataFailsTheRequest) {
     EXPECT_TRUE(logged);
 }
 
-}  // namespace
+}  // namespace city_map_endpoints_tests
 }  // namespace fd::test

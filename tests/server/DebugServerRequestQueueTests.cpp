@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace debug_server_request_queue_tests {
 
 class DebugServerRequestQueueTest : public ::testing::Test {
 protected:
@@ -64,5 +64,5 @@ TEST_F(DebugServerRequestQueueTest, LazyValuesAreComputedAndAThrowingOneIsShownN
     EXPECT_EQ(item.Headers->at(0).Key, "city-id");
 }
 
-}  // namespace
+}  // namespace debug_server_request_queue_tests
 }  // namespace fd

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace device_client_environment_tests {
 
 TEST(DeviceClientEnvironmentTest, UuidsAreLowerCaseVersionFourAndDistinct) {
     DeviceClientEnvironment environment;
@@ -20,5 +20,5 @@ TEST(DeviceClientEnvironmentTest, UuidsAreLowerCaseVersionFourAndDistinct) {
     EXPECT_EQ(seen.size(), 50u);
 }
 
-}  // namespace
+}  // namespace device_client_environment_tests
 }  // namespace fd

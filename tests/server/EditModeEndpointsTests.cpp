@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace edit_mode_endpoints_tests {
 
 using Fields = std::vector<std::pair<std::string, std::string>>;
 
@@ -258,5 +258,5 @@ TEST_F(EditModeEndpointsTest, ApplyAndCancelCallBackWithTheAnswersBoolean) {
     EXPECT_EQ(answers, (std::vector<std::string>{"false", "true"}));
 }
 
-}  // namespace
+}  // namespace edit_mode_endpoints_tests
 }  // namespace fd::test

@@ -5,7 +5,7 @@
 #include "server/RequestEncoding.h"
 
 namespace fd::test {
-namespace {
+namespace etag_cache_tests {
 
 const std::vector<std::string> kKeys = {"v1/game/building", "v1/game/product"};
 
@@ -153,5 +153,5 @@ TEST(LocalReuqestDataKeeperTest, RoundTripsThroughJson) {
     EXPECT_TRUE(read.Items[0]->IsCurrent());
 }
 
-}  // namespace
+}  // namespace etag_cache_tests
 }  // namespace fd::test

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace event_data_endpoint_tests {
 
 using Json = nlohmann::json;
 
@@ -153,5 +153,5 @@ TEST_F(EventDataTest, AFailedRequestGoesToTheCommonHandlerOnly) {
     ASSERT_EQ(errors.size(), 1u);
 }
 
-}  // namespace
+}  // namespace event_data_endpoint_tests
 }  // namespace fd::test

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace game_config_endpoint_tests {
 
 // Loads the context's configuration through the facade as the balance loading does; counts the
 // calls back and checks each hands back the bound instance.
@@ -179,5 +179,5 @@ TEST_F(GameConfigEndpointTest, ASlotConfigurationThatCannotBeReadFailsTheRequest
     }
 }
 
-}  // namespace
+}  // namespace game_config_endpoint_tests
 }  // namespace fd::test

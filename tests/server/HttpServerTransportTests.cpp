@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace http_server_transport_tests {
 
 class CapturingHttpClient final : public http::IHttpClient {
 public:
@@ -65,5 +65,5 @@ TEST(HttpServerTransportTest, AnswersAndTransferFailuresMapToTheQueuesForm) {
     EXPECT_EQ(answers[1].error, "Timeout was reached");
 }
 
-}  // namespace
+}  // namespace http_server_transport_tests
 }  // namespace fd

@@ -12,7 +12,7 @@
 #include "support/QueltAnalyticsStub.h"
 
 namespace fd::test {
-namespace {
+namespace login_and_discovery_tests {
 
 class LoginTest : public ServerFixture {};
 
@@ -349,5 +349,5 @@ INSTANTIATE_TEST_SUITE_P(
                       AddressCase{"NoHost", "https://", false}, AddressCase{"Empty", "", false}),
     [](const auto& row) { return std::string(row.param.name); });
 
-}  // namespace
+}  // namespace login_and_discovery_tests
 }  // namespace fd::test

@@ -23,7 +23,7 @@
 #include "vocabulary/Rewards.h"
 
 namespace fd::test {
-namespace {
+namespace loopback_integration_tests {
 
 using localserver::RecordedRequest;
 
@@ -354,5 +354,5 @@ TEST_F(LoopbackEtagTest, NotModifiedServesTheCache) {
     EXPECT_EQ(answers, first);
 }
 
-}  // namespace
+}  // namespace loopback_integration_tests
 }  // namespace fd::test

@@ -15,7 +15,7 @@
 #include "vocabulary/WorthData.h"
 
 namespace fd::test {
-namespace {
+namespace profile_and_misc_endpoints_tests {
 
 // What one facade operation puts on the wire.
 struct WireCase {
@@ -411,5 +411,5 @@ INSTANTIATE_TEST_SUITE_P(Answers, GameCenterTest,
                                            GameCenterCase{"EmptyKeepsTheAccount", "", "device-1", 0}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-}  // namespace
+}  // namespace profile_and_misc_endpoints_tests
 }  // namespace fd::test

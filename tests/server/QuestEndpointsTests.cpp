@@ -20,7 +20,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace quest_endpoints_tests {
 
 using Fields = std::vector<std::pair<std::string, std::string>>;
 using AwardsByQuest = std::map<int, std::vector<std::shared_ptr<IAwardAction>>>;
@@ -341,5 +341,5 @@ TEST_F(QuestEndpointsTest, AClaimAnswerWithoutAListGivesNothing) {
     EXPECT_TRUE(answers.empty());
 }
 
-}  // namespace
+}  // namespace quest_endpoints_tests
 }  // namespace fd::test

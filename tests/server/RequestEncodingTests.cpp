@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace request_encoding_tests {
 
 struct HashCase {
     const char* name;
@@ -157,5 +157,5 @@ TEST(RequestEncodingTest, AnswerForLogReadsNoFurtherThanItsLimit) {
               "<" + std::to_string(answer.size()) + " characters, not JSON>");
 }
 
-}  // namespace
+}  // namespace request_encoding_tests
 }  // namespace fd

@@ -11,7 +11,7 @@
 #include "support/QueltAnalyticsStub.h"
 
 namespace fd::test {
-namespace {
+namespace serialized_answer_failure_handler_tests {
 
 class RequestErrorAnalytics final : public fd::testing::QueltAnalyticsStub {
 public:
@@ -80,5 +80,5 @@ TEST_F(SerializedAnswerFailureHandlerTest, AFailedConversionIsNotItsConcern) {
     EXPECT_TRUE(popups.shown.empty());
 }
 
-}  // namespace
+}  // namespace serialized_answer_failure_handler_tests
 }  // namespace fd::test

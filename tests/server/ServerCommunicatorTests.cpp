@@ -1,7 +1,7 @@
 #include "ServerTestDoubles.h"
 
 namespace fd::test {
-namespace {
+namespace server_communicator_tests {
 
 struct ValueCase {
     const char* name;
@@ -73,5 +73,5 @@ TEST(ServerCommunicatorErrorTest, OnRequestErrorWithoutListenersDoesNothing) {
     EXPECT_EQ(ServerCommunicator::Md5Sum(""), "d41d8cd98f00b204e9800998ecf8427e");
 }
 
-}  // namespace
+}  // namespace server_communicator_tests
 }  // namespace fd::test

@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace offers_tests {
 
 class FixedWorkers final : public IWorkersService {
 public:
@@ -133,5 +133,5 @@ TEST_F(OffersTest, EveryOffersUpdateAsksForThePicturesAgain) {
     EXPECT_NE(lines[1].find("Offer pictures 11, 13 "), std::string::npos) << lines[1];
 }
 
-}  // namespace
+}  // namespace offers_tests
 }  // namespace fd

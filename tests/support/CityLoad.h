@@ -15,10 +15,13 @@
 #include "city/map/ICityMap.h"
 #include "city/map/IUserCity.h"
 #include "city/map/LoadCityMapResponseModel.h"
+#include "city/mapobjects/IMapObject.h"
 #include "city/mapobjects/IMapObjectsData.h"
+#include "core/types/Vector2F.h"
 #include "data/IGameBalanceData.h"
 #include "data/localdata/ILocalDataManager.h"
 #include "server/ICityMapEndpoints.h"
+#include "platform/engine/Vector2Int.h"
 #include "server/IServerCommunicator.h"
 #include "support/WholeGame.h"
 #include "views/map/CityMapView.h"
@@ -33,6 +36,11 @@ inline ::testing::AssertionResult LoadBalanceData(WholeGame& game, IGameBalanceD
     data.LoadData(*game.Get<IServerCommunicator>(), *game.Get<ILocalDataManager>(),
                   [&loaded](IGameBalanceData&) { loaded = true; });
     return game.RunUntil([&loaded] { return loaded; });
+}
+
+// The grid cell a map object stands on.
+inline engine::Vector2Int CellOf(const IMapObject& model) {
+    return fd::CellOf(model.MapPosition());
 }
 
 // The catalogue of map objects, loaded from the local server.

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace attentions_types_tests {
 
 using T = AttentionsTypes;
 
@@ -61,5 +61,5 @@ TEST(AttentionData, EqualityIgnoresTheBagAndAbsentKeysAreEmpty) {
     EXPECT_FALSE(AttentionData().HasData("quest"));
 }
 
-}  // namespace
+}  // namespace attentions_types_tests
 }  // namespace fd

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace price_tests {
 
 Price Make(PriceType type, int soft, int hard, int keys, int bricks, int energy,
            std::optional<Price::ProductAmounts> products = std::nullopt) {
@@ -32,7 +32,7 @@ struct FromWorthCase {
     bool products;
 };
 
-class PriceFromWorth : public testing::TestWithParam<FromWorthCase> {};
+class PriceFromWorth : public ::testing::TestWithParam<FromWorthCase> {};
 
 TEST_P(PriceFromWorth, TakesTheAmountIntoItsField) {
     const FromWorthCase& c = GetParam();
@@ -54,7 +54,7 @@ TEST_P(PriceFromWorth, TakesTheAmountIntoItsField) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryType, PriceFromWorth,
-    testing::Values(
+    ::testing::Values(
         FromWorthCase{"Soft", WorthType::Soft, PriceType::Soft, 12, 0, 0, 0, 0, false},
         FromWorthCase{"Hard", WorthType::Hard, PriceType::Hard, 0, 12, 0, 0, 0, false},
         FromWorthCase{"Products", WorthType::Products, PriceType::Resources, 0, 0, 0, 0, 0, true},
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         FromWorthCase{"Energy", WorthType::Energy, PriceType::Energy, 0, 0, 0, 0, 12, false},
         FromWorthCase{"BuildingIsNone", WorthType::Building, PriceType::None, 0, 0, 0, 0, 0, false},
         FromWorthCase{"WorkersIsNone", WorthType::Workers, PriceType::None, 0, 0, 0, 0, 0, false}),
-    [](const testing::TestParamInfo<FromWorthCase>& row) { return std::string(row.param.name); });
+    [](const ::testing::TestParamInfo<FromWorthCase>& row) { return std::string(row.param.name); });
 
 TEST(PriceTest, NoRecordGivesTheEmptyPrice) {
     const Price price(static_cast<const WorthData*>(nullptr));
@@ -205,5 +205,5 @@ TEST(PriceTest, TextForm) {
     EXPECT_EQ(PriceTypeName(WorthData::kWorkersPriceType), "Workers");
 }
 
-}  // namespace
+}  // namespace price_tests
 }  // namespace fd

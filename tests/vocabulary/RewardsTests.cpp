@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace rewards_tests {
 
 TEST(WorthDataJsonTest, ReadsServerKeysAndKeepsClientDefaults) {
     const auto a = nlohmann::json::parse(R"({"type": 22, "id": 7, "amount": 3})").get<WorthData>();
@@ -139,5 +139,5 @@ TEST(MigrationRewardTest, ReadsTheThreeLists) {
     EXPECT_TRUE(reward.GeneralRewards.empty());
 }
 
-}  // namespace
+}  // namespace rewards_tests
 }  // namespace fd

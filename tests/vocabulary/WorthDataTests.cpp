@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace worth_data_tests {
 
 TEST(WorthDataTest, NewItemsHaveDefaultsAndDistinctLocalIds) {
     const WorthData first;
@@ -75,5 +75,5 @@ INSTANTIATE_TEST_SUITE_P(
                       PriceCase{"None", PriceType::None, std::nullopt, WorthType::None, 0, 0}),
     [](const auto& row) { return std::string(row.param.name); });
 
-}  // namespace
+}  // namespace worth_data_tests
 }  // namespace fd

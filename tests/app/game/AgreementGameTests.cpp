@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::testing {
-namespace {
+namespace agreement_game_tests {
 
 WholeGame::Options FreshDevice(bool dataCollectionAccepted) {
     WholeGame::Options options;
@@ -147,5 +147,5 @@ TEST(MigrationGameTest, MigratePollsUntilDoneAndRestarts) {
     EXPECT_EQ(LoginRewardFlags(game), (std::vector<std::string>{"False", "False"}));
 }
 
-}  // namespace
+}  // namespace agreement_game_tests
 }  // namespace fd::testing

@@ -29,7 +29,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace animation_components_game_tests {
 
 using engine::Vector2Int;
 using fd::testing::WholeGame;
@@ -204,5 +204,5 @@ TEST_F(AnimationComponentsGameTest, TheServersUpgradeConfirmationTurnsTheBuildin
     EXPECT_FALSE(animator->GetBool("Idle"));
 }
 
-}  // namespace
+}  // namespace animation_components_game_tests
 }  // namespace fd::test

@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace asset_bundle_manager_game_tests {
 
 class BundleRoutines final : public engine::Component {};
 
@@ -57,5 +57,5 @@ TEST(AssetBundleManagerGameTest, ABundleLoadedBeforeAReloadIsStillLoadedAfterIt)
     EXPECT_EQ(after->GetLoadedBundle("tiles"), before) << "the bundle was dropped by the reload";
 }
 
-}  // namespace
+}  // namespace asset_bundle_manager_game_tests
 }  // namespace fd::test

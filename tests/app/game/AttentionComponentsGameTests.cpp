@@ -27,7 +27,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace attention_components_game_tests {
 
 using fd::testing::WholeGame;
 
@@ -111,5 +111,5 @@ TEST_F(AttentionComponentsGameTest, ALocallyBuiltHouseShowsItsAttentionOnceItHas
     EXPECT_EQ(NotificationSounds(), soundsBefore + 1);
 }
 
-}  // namespace
+}  // namespace attention_components_game_tests
 }  // namespace fd::test

@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace attention_policies_game_tests {
 
 struct MapObjects {
     std::vector<std::shared_ptr<IMapObject>> buildings;
@@ -83,5 +83,5 @@ TEST(AttentionPoliciesGameTest, TheCitysModelsGetTheirPoliciesFromTheRunningCont
     EXPECT_NE(game.Get<DefaultBuildingAttentionPolicy>(), nullptr);
 }
 
-}  // namespace
+}  // namespace attention_policies_game_tests
 }  // namespace fd::test

@@ -21,7 +21,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace attention_road_game_tests {
 
 using fd::testing::WholeGame;
 
@@ -77,5 +77,5 @@ TEST(AttentionRoadGameTest, ABuildingOffTheRoadShowsTheRoadBubbleUntilItIsConnec
     EXPECT_FALSE(bubble->IsRetained()) << "the bubble went back to the pool";
 }
 
-}  // namespace
+}  // namespace attention_road_game_tests
 }  // namespace fd::test

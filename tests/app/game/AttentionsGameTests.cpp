@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace attentions_game_tests {
 
 using fd::testing::WholeGame;
 
@@ -57,5 +57,5 @@ TEST(AttentionsGameTest, AReadyGameHandsOutBubblesUnderTheBuildingAttentionsPare
     EXPECT_EQ(controller->GetAttentionView(1), nullptr) << "clearing the map views clears the bubbles";
 }
 
-}  // namespace
+}  // namespace attentions_game_tests
 }  // namespace fd::test

@@ -22,7 +22,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace awards_game_tests {
 
 using fd::testing::WholeGame;
 
@@ -135,5 +135,5 @@ TEST(AwardsGameTest, TheRewardServiceGrants) {
     EXPECT_EQ(wallet->MaxWorkers(), 1);
 }
 
-}  // namespace
+}  // namespace awards_game_tests
 }  // namespace fd::test

@@ -20,7 +20,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace balance_loading_game_tests {
 
 using fd::testing::WholeGame;
 
@@ -165,5 +165,5 @@ TEST(BalanceLoadingGameTest, AnUnreadableAreaAnswerEndsInTheNetworkErrorPopup) {
     EXPECT_TRUE(game.Logged("Could not deserialize ICityAreaData!"));
 }
 
-}  // namespace
+}  // namespace balance_loading_game_tests
 }  // namespace fd::test

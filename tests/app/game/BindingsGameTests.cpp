@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace bindings_game_tests {
 
 constexpr std::string_view kReloadLine = "[Reload] Loading the scene";
 
@@ -91,5 +91,5 @@ TEST(BindingGroupsGameTest, TheLoaderPanelIsInTheUiFiltersBackgroundResettingSet
     EXPECT_TRUE(game.Get<UIFilter>()->BackgroundResetting.contains(typeid(LoaderPanelView)));
 }
 
-}  // namespace
+}  // namespace bindings_game_tests
 }  // namespace fd::test

@@ -19,7 +19,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace blocked_cells_game_tests {
 
 using engine::Vector2Int;
 using fd::testing::WholeGame;
@@ -125,5 +125,5 @@ TEST_F(BlockedCellsGameTest, AWallRemovedThroughTheContextFreesTheEnclosedCellOn
     service->Dispose();
 }
 
-}  // namespace
+}  // namespace blocked_cells_game_tests
 }  // namespace fd::test

@@ -30,17 +30,15 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace build_confirm_game_tests {
+
+using fd::testing::CellOf;
 
 using fd::testing::CityGameManager;
 using fd::testing::MapViewStandIn;
 using fd::testing::WholeGame;
 
 using fd::testing::Parameter;
-
-engine::Vector2Int CellOf(const IMapObject& model) {
-    return {model.MapPosition().intX(), model.MapPosition().intY()};
-}
 
 // The sample city loaded against the local server with the stand-in map views, the game's build
 // confirm panel in its UI and the platform's pointer state, which the panel reads while a finger
@@ -183,5 +181,5 @@ TEST_F(BuildConfirmGameTest, AReleaseWhereTheHouseCannotStandClosesThePanelAndTh
     EXPECT_EQ(MovesSent().size(), movesBefore) << "nothing reaches the server";
 }
 
-}  // namespace
+}  // namespace build_confirm_game_tests
 }  // namespace fd::test

@@ -18,7 +18,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace building_conditions_game_tests {
 
 using fd::testing::ReadConditions;
 using fd::testing::WholeGame;
@@ -112,5 +112,5 @@ TEST(BuildingConditionsGameTest, HaveByIdCountsTheLoadedMapsAndRecountsOnAReport
     EXPECT_EQ(updates, 1) << "a disposed condition no longer listens";
 }
 
-}  // namespace
+}  // namespace building_conditions_game_tests
 }  // namespace fd::test

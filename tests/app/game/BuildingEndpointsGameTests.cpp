@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace building_endpoints_game_tests {
 
 using fd::testing::WholeGame;
 
@@ -71,5 +71,5 @@ TEST(BuildingEndpointsGameTest, ASkipQueuedBehindAConstructionGoesOutWithTheServ
     EXPECT_EQ(building[1].parameters, (localserver::Parameters{{"action", "skip"}, {"id", serverId}}));
 }
 
-}  // namespace
+}  // namespace building_endpoints_game_tests
 }  // namespace fd::test

@@ -21,7 +21,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace building_kind_views_game_tests {
 
 using fd::testing::LevelledKind;
 using fd::testing::PlacedBuildingGame;
@@ -119,5 +119,5 @@ TEST(BuildingKindViewsGameTest, ATurnedDecorationShowsTheMirroredBackSprite) {
     EXPECT_FALSE(sprite->FlipX());
 }
 
-}  // namespace
+}  // namespace building_kind_views_game_tests
 }  // namespace fd::test

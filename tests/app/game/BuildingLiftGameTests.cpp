@@ -26,17 +26,15 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace building_lift_game_tests {
+
+using fd::testing::CellOf;
 
 using fd::testing::CityGameManager;
 using fd::testing::MapViewStandIn;
 using fd::testing::WholeGame;
 
 using fd::testing::Parameter;
-
-engine::Vector2Int CellOf(const IMapObject& model) {
-    return {model.MapPosition().intX(), model.MapPosition().intY()};
-}
 
 // The sample city loaded against the local server with the stand-in map views, whose views carry
 // the selection, drag and building animations components of the real bindings.
@@ -156,5 +154,5 @@ TEST_F(BuildingLiftGameTest, AHouseReleasedOnATakenCellLandsOnTheNearestFreeCell
     EXPECT_EQ(animations->Status(), BuildingStatus::Default);
 }
 
-}  // namespace
+}  // namespace building_lift_game_tests
 }  // namespace fd::test

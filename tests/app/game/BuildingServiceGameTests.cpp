@@ -20,16 +20,12 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace building_service_game_tests {
 
 using fd::testing::WholeGame;
 
 constexpr int kHouse = 1;
 constexpr int kRoad = 6;
-
-engine::Vector2Int CellOf(Vector2F position) {
-    return {static_cast<int>(position.X), static_cast<int>(position.Y)};
-}
 
 using fd::testing::Parameter;
 
@@ -183,5 +179,5 @@ TEST(BuildingServiceGameTest, MountedRoadsAreLaidByTheServer) {
     EXPECT_NE(laid[0].second, laid[1].second);
 }
 
-}  // namespace
+}  // namespace building_service_game_tests
 }  // namespace fd::test

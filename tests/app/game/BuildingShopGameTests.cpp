@@ -28,7 +28,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace building_shop_game_tests {
 
 using fd::testing::WholeGame;
 
@@ -195,5 +195,5 @@ TEST_F(BuildingShopGameTest, ABoughtBuildingConfirmedInTheGameIsChargedOnceAndTh
     EXPECT_EQ(nextMill->Instance->Price.SoftPrice, 450);
 }
 
-}  // namespace
+}  // namespace building_shop_game_tests
 }  // namespace fd::test

@@ -37,7 +37,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace building_shop_panel_game_tests {
 
 using fd::testing::WholeGame;
 
@@ -172,7 +172,7 @@ public:
     bool completed = true;
 };
 
-class CameraModel final : public IGameCameraModel {
+class PanelCameraModel final : public IGameCameraModel {
 public:
     float MaxZoom() const override { return 30.0f; }
     float MinZoom() const override { return 10.0f; }
@@ -293,7 +293,7 @@ protected:
     BusinessSectorsTypes sector = BusinessSectorsTypes::Town;
     std::shared_ptr<SettableTutorial> tutorial = std::make_shared<SettableTutorial>();
     IBuildingShopService* shop = nullptr;
-    CameraModel cameraModel;
+    PanelCameraModel cameraModel;
     engine::Vector2Int centre;
 };
 
@@ -342,5 +342,5 @@ TEST_F(RealShopPanelGameTest, BeforeTheOpeningTutorialEndsOnlyAnUpwardDragOfMore
     EXPECT_NE(Bought(typeId, before), nullptr) << "the drag bought the building";
 }
 
-}  // namespace
+}  // namespace building_shop_panel_game_tests
 }  // namespace fd::test

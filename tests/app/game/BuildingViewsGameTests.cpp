@@ -39,7 +39,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace building_views_game_tests {
 
 using fd::testing::RecordingAttention;
 using fd::testing::WholeGame;
@@ -215,5 +215,5 @@ TEST_F(BuildingViewsGameTest, AttentionsHideInConstructModeAndComeBackRefreshed)
     EXPECT_EQ(attentions[0]->updates, refreshed + 1);
 }
 
-}  // namespace
+}  // namespace building_views_game_tests
 }  // namespace fd::test

@@ -21,7 +21,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace camera_game_tests {
 
 using fd::testing::WholeGame;
 
@@ -106,5 +106,5 @@ TEST_F(CameraGameTest, CameraSettingsSavedInOneRunWinInTheNext) {
     EXPECT_TRUE(dynamic_cast<MGameCamera&>(*game->Get<IGameCamera>()).IsInitialized());
 }
 
-}  // namespace
+}  // namespace camera_game_tests
 }  // namespace fd::test

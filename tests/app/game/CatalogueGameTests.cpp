@@ -16,10 +16,8 @@
 #include "city/mapobjects/RoadPieces.h"
 #include "city/mapobjects/ServiceBuildingMapObject.h"
 #include "city/mapobjects/TradingBuildings.h"
-#include "data/IGameBalanceData.h"
-#include "data/localdata/ILocalDataManager.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "server/IServerCommunicator.h"
+#include "support/CityLoad.h"
 #include "support/WholeGame.h"
 #include "views/map/IMapObjectsGenerator.h"
 #include "views/map/VantorMapObjectsGenerator.h"
@@ -27,8 +25,9 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace catalogue_game_tests {
 
+using fd::testing::LoadCatalogue;
 using fd::testing::WholeGame;
 
 WholeGame::Options WithCatalogueLogs() {
@@ -78,17 +77,6 @@ bool IsDefaultKind(MapObjectintTypes kind) {
         case MapObjectintTypes::Decoration: return false;
         default: return true;
     }
-}
-
-// Loads the context's catalogue from the server as the start-up's balance loading does; true
-// once it called back.
-::testing::AssertionResult LoadCatalogue(WholeGame& game) {
-    const auto catalogue = game.Get<IMapObjectsData>();
-    bool loaded = false;
-    dynamic_cast<IGameBalanceData&>(*catalogue)
-        .LoadData(*game.Get<IServerCommunicator>(), *game.Get<ILocalDataManager>(),
-                  [&loaded](IGameBalanceData&) { loaded = true; });
-    return game.RunUntil([&loaded] { return loaded; });
 }
 
 std::vector<MapObjectId> KeysOf(const IMapObjectsData::EntryList& entries) {
@@ -181,5 +169,5 @@ TEST(CatalogueGameTest, ADuplicateOrUnreadableEntryDoesNotEndTheLoad) {
     EXPECT_NE(generator->GetMapObjectModel(Id_IMapObjectType(3), 1), nullptr);
 }
 
-}  // namespace
+}  // namespace catalogue_game_tests
 }  // namespace fd::test

@@ -20,7 +20,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace city_game_tests {
 
 using fd::testing::WholeGame;
 
@@ -125,5 +125,5 @@ TEST_F(CityGameTest, BuildingsReportingAChangeAskTheServerForTheHappiness) {
     EXPECT_EQ(game.Get<IUserCity>()->Happiness(), localserver::CityAnswers::kHappiness);
 }
 
-}  // namespace
+}  // namespace city_game_tests
 }  // namespace fd::test

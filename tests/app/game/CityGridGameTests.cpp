@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace city_grid_game_tests {
 
 using fd::testing::WholeGame;
 
@@ -122,5 +122,5 @@ TEST_F(CityGridGameTest, ARegisteredBuildingFollowsTheCommitOfItsTemporaryMapId)
     EXPECT_TRUE(platforms->IsPartOfPlatform(77));
 }
 
-}  // namespace
+}  // namespace city_grid_game_tests
 }  // namespace fd::test

@@ -28,7 +28,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace city_kinds_game_tests {
 
 struct MapObjects {
     std::vector<std::shared_ptr<IMapObject>> buildings;
@@ -174,5 +174,5 @@ TEST(CityKindsGameTest, WarehouseUpgradeIsSentOnlyWhenTheWalletPaysForIt) {
     EXPECT_EQ(wallet->SoftCurrency(), 100);
 }
 
-}  // namespace
+}  // namespace city_kinds_game_tests
 }  // namespace fd::test

@@ -21,7 +21,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace city_life_trade_conditions_game_tests {
 
 using fd::testing::ReadConditions;
 using fd::testing::WholeGame;
@@ -87,5 +87,5 @@ TEST(CityLifeTradeConditionsGameTest, KindsFollowTheGamesSignals) {
     }
 }
 
-}  // namespace
+}  // namespace city_life_trade_conditions_game_tests
 }  // namespace fd::test

@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace city_load_game_tests {
 
 using fd::testing::WholeGame;
 
@@ -101,5 +101,5 @@ TEST_F(CityLoadGameTest, TheSampleCityLandsOnThreeGrids) {
     EXPECT_EQ(town->GetMapObjects().size(), 12u);
 }
 
-}  // namespace
+}  // namespace city_load_game_tests
 }  // namespace fd::test

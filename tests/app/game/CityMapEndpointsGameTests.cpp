@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace city_map_endpoints_game_tests {
 
 using fd::testing::WholeGame;
 
@@ -111,5 +111,5 @@ TEST_F(CityMapEndpointsGameTest, AFailedRenameCallsBackFalseAndTheNextQueuedRequ
     EXPECT_EQ(AnsweredTo("/v1/user/building/option/0").size(), 1u);
 }
 
-}  // namespace
+}  // namespace city_map_endpoints_game_tests
 }  // namespace fd::test

@@ -26,7 +26,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace city_map_game_tests {
 
 using engine::Vector2Int;
 using fd::testing::WholeGame;
@@ -242,5 +242,5 @@ TEST_F(CityMapGameTest, RoadDeletionInEditModeReleasesTheRemoverWithoutARequest)
     EXPECT_FALSE(game.Received("/v1/user/road/extra/4"));
 }
 
-}  // namespace
+}  // namespace city_map_game_tests
 }  // namespace fd::test

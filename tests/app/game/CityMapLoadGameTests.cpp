@@ -22,7 +22,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace city_map_load_game_tests {
 
 using fd::testing::WholeGame;
 
@@ -134,5 +134,5 @@ TEST(CityMapLoadGameTest, TheStartLoadBuildsTheSampleCity) {
     EXPECT_TRUE(finished->IsConstructed());
 }
 
-}  // namespace
+}  // namespace city_map_load_game_tests
 }  // namespace fd::test

@@ -32,7 +32,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace city_map_load_views_game_tests {
 
 using fd::testing::WholeGame;
 
@@ -185,5 +185,5 @@ TEST_F(CityMapLoadViewsGameTest, AConfirmedBuildingIsFoundUnderItsNewIdOnly) {
     input::LayerMask::ResetNames();
 }
 
-}  // namespace
+}  // namespace city_map_load_views_game_tests
 }  // namespace fd::test

@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace city_map_views_game_tests {
 
 using fd::testing::WholeGame;
 
@@ -71,5 +71,5 @@ TEST(CityMapViewsGameTest, GlobalViewAnnouncesTheGlobalMap) {
     ASSERT_TRUE(game.RunUntil([&] { return announced.size() == 2; }));
 }
 
-}  // namespace
+}  // namespace city_map_views_game_tests
 }  // namespace fd::test

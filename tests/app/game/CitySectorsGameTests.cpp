@@ -31,7 +31,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace city_sectors_game_tests {
 
 using fd::testing::WholeGame;
 
@@ -160,5 +160,5 @@ TEST_F(CitySectorsGameTest, RemovalsGiveOneFurtherUpdateAfterTheirDelay) {
     EXPECT_EQ(heard.size(), 4u);
 }
 
-}  // namespace
+}  // namespace city_sectors_game_tests
 }  // namespace fd::test

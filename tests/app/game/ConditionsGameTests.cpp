@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace conditions_game_tests {
 
 using fd::testing::ConditionList;
 using fd::testing::WholeGame;
@@ -109,5 +109,5 @@ TEST(ConditionsGameTest, ARecordWithoutItsKindFailsTheAnswer) {
         << *failure;
 }
 
-}  // namespace
+}  // namespace conditions_game_tests
 }  // namespace fd::test

@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace configuration_game_tests {
 
 using fd::testing::WholeGame;
 
@@ -98,5 +98,5 @@ TEST(ConfigurationGameTest, TheServersSlotConfigurationFillsTheBoundHolder) {
     }
 }
 
-}  // namespace
+}  // namespace configuration_game_tests
 }  // namespace fd::test

@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace confirm_popups_game_tests {
 
 using fd::testing::WholeGame;
 
@@ -111,5 +111,5 @@ TEST(ConfirmPopupsGameTest, AMergeConfirmedThroughTheButtonRunsTheSuccessAction)
     EXPECT_EQ(cancelled, 0);
 }
 
-}  // namespace
+}  // namespace confirm_popups_game_tests
 }  // namespace fd::test

@@ -30,7 +30,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace construction_game_tests {
 
 using fd::testing::CityGameManager;
 using fd::testing::MapViewStandIn;
@@ -345,5 +345,5 @@ TEST_F(ConstructionGameTest, WithoutAConstructableCellTheCreationEnds) {
     ASSERT_EQ(Create(ShopHouse()), true) << "a new building can be bought again";
 }
 
-}  // namespace
+}  // namespace construction_game_tests
 }  // namespace fd::test

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace container_game_tests {
 
 // Shows nothing; only its identity matters.
 class SilentPopupManager final : public IPopupManager {
@@ -43,5 +43,5 @@ TEST(ContainerGameTest, ANamedBindingBesideARealServiceLeavesTheServiceBound) {
     EXPECT_EQ(game.Get<IPopupManager>("double").get(), &popups);
 }
 
-}  // namespace
+}  // namespace container_game_tests
 }  // namespace fd::test

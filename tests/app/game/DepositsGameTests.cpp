@@ -27,7 +27,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace deposits_game_tests {
 
 using fd::testing::WholeGame;
 
@@ -143,5 +143,5 @@ TEST_F(DepositsGameTest, TheSampleCitysDepositSectorsAreListedAndFollowTheMapSig
     EXPECT_EQ(service->DepositConsumers().size(), kept);
 }
 
-}  // namespace
+}  // namespace deposits_game_tests
 }  // namespace fd::test

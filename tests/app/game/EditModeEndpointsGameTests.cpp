@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace edit_mode_endpoints_game_tests {
 
 using fd::testing::WholeGame;
 
@@ -97,5 +97,5 @@ TEST_F(EditModeEndpointsGameTest, ACancelledLayoutLeavesTheSectorMap) {
     EXPECT_EQ(errors, 0);
 }
 
-}  // namespace
+}  // namespace edit_mode_endpoints_game_tests
 }  // namespace fd::test

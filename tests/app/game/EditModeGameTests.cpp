@@ -28,14 +28,14 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace edit_mode_game_tests {
 
 using fd::testing::CityGameManager;
 using fd::testing::WholeGame;
 
 // The sample city's Town buildings and the layout objects the sample layouts give them.
 constexpr int kWarehouse = 104;
-constexpr int kHouse = 105;
+constexpr int kEditedHouse = 105;
 constexpr int kHouseInLayout1 = 502;
 constexpr int kWarehouseInLayout2 = 601;
 
@@ -83,7 +83,7 @@ protected:
         service->Init();
         game.Get<SignalOnEditModeStateChange>()->Dispatch(true);
         ASSERT_TRUE(service->IsEditModeEnable());
-        house = town->GetMapObjectById(Id_IMapObject(kHouse));
+        house = town->GetMapObjectById(Id_IMapObject(kEditedHouse));
         ASSERT_NE(house, nullptr);
     }
 
@@ -166,7 +166,7 @@ TEST_F(EditModeGameTest, AMoveSendsTheNewCellAndApplyingReloadsTheCityWithIt) {
     ASSERT_NE(apply, nullptr);
     EXPECT_EQ(Parameter(*apply, "image"), TakeScreenshotCommand::kEmptyPicture)
         << "the camera's picture, which has no bytes in the headless build";
-    const auto reloadedHouse = town->GetMapObjectById(Id_IMapObject(kHouse));
+    const auto reloadedHouse = town->GetMapObjectById(Id_IMapObject(kEditedHouse));
     ASSERT_NE(reloadedHouse, nullptr);
     EXPECT_EQ(reloadedHouse->MapPosition(), Vector2F(12, 30)) << "the server applied the layout";
 }
@@ -178,7 +178,7 @@ TEST_F(EditModeGameTest, CancellingReloadsTheCityAsItWas) {
     ASSERT_TRUE(game.RunUntil([&] { return reloaded > 0 || errors > 0; }));
     EXPECT_EQ(errors, 0);
     ASSERT_NE(LastRequest("/v1/user/layout/cancel/1"), nullptr);
-    const auto reloadedHouse = town->GetMapObjectById(Id_IMapObject(kHouse));
+    const auto reloadedHouse = town->GetMapObjectById(Id_IMapObject(kEditedHouse));
     ASSERT_NE(reloadedHouse, nullptr);
     EXPECT_EQ(reloadedHouse->MapPosition(), Vector2F(5, 5));
     EXPECT_EQ(game.LogCount("Cancel edit mode True"), 1u);
@@ -187,7 +187,7 @@ TEST_F(EditModeGameTest, CancellingReloadsTheCityAsItWas) {
 TEST_F(EditModeGameTest, ABuildingGoesToTheStorageAndComesBack) {
     // The second layout keeps the house in its storage.
     ASSERT_TRUE(Open(2));
-    EXPECT_EQ(town->GetMapObjectById(Id_IMapObject(kHouse)), nullptr);
+    EXPECT_EQ(town->GetMapObjectById(Id_IMapObject(kEditedHouse)), nullptr);
     const auto warehouse = town->GetMapObjectById(Id_IMapObject(kWarehouse));
     ASSERT_NE(warehouse, nullptr);
     EXPECT_EQ(warehouse->MapPosition(), Vector2F(14, 10));
@@ -204,7 +204,7 @@ TEST_F(EditModeGameTest, ABuildingGoesToTheStorageAndComesBack) {
     EXPECT_EQ(town->GetMapObject(Vector2F(14, 10)), nullptr);
     ASSERT_EQ(service->LayoutData()->StorageBuildingData.size(), 1u);
     EXPECT_EQ(service->LayoutData()->StorageBuildingData[0].Buildings,
-              (std::vector<int>{kHouse, kWarehouse}));
+              (std::vector<int>{kEditedHouse, kWarehouse}));
 
     // The house back out of the storage, as the building constructor confirms it on (20, 20).
     happiness = -1;
@@ -213,7 +213,7 @@ TEST_F(EditModeGameTest, ABuildingGoesToTheStorageAndComesBack) {
     EXPECT_EQ(errors, 0);
     const auto* restore = LastRequest("/v1/user/layout/add/2");
     ASSERT_NE(restore, nullptr);
-    EXPECT_EQ(Parameter(*restore, "player_building_id"), std::to_string(kHouse));
+    EXPECT_EQ(Parameter(*restore, "player_building_id"), std::to_string(kEditedHouse));
     EXPECT_EQ(house->MapPosition(), Vector2F(20, 20));
     EXPECT_TRUE(house->IsVerificated());
     EXPECT_EQ(service->LayoutData()->StorageBuildingData[0].Buildings, (std::vector<int>{kWarehouse}));
@@ -235,5 +235,5 @@ TEST_F(EditModeGameTest, ANullLayoutAnswerReachesTheErrorHandlingAndChangesNothi
     })) << "no building went to the storage";
 }
 
-}  // namespace
+}  // namespace edit_mode_game_tests
 }  // namespace fd::test

@@ -32,7 +32,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace edit_mode_panels_game_tests {
 
 using fd::testing::WholeGame;
 
@@ -150,5 +150,5 @@ TEST(EditModePanelsGameTest, AServerLayoutIsOpenedChangedAndSaved) {
         << "the server applied the layout";
 }
 
-}  // namespace
+}  // namespace edit_mode_panels_game_tests
 }  // namespace fd::test

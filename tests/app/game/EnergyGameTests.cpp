@@ -21,7 +21,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace energy_game_tests {
 
 using fd::testing::WholeGame;
 
@@ -173,5 +173,5 @@ TEST_F(EnergyGameTest, ASecondBoostOutlastsTheEndOfTheFirst) {
     EXPECT_EQ(RequestsTo("/v1/character/boost").size(), 2u);
 }
 
-}  // namespace
+}  // namespace energy_game_tests
 }  // namespace fd::test

@@ -21,7 +21,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace flying_rewards_game_tests {
 
 using fd::testing::WholeGame;
 
@@ -116,5 +116,5 @@ TEST_F(FlyingRewardsGameTest, AStoryQuestsCompletionWaitsForTheIconInFlight) {
     EXPECT_EQ(next->Completes(), 1);
 }
 
-}  // namespace
+}  // namespace flying_rewards_game_tests
 }  // namespace fd::test

@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace game_manager_game_tests {
 
 using fd::testing::WholeGame;
 
@@ -78,5 +78,5 @@ TEST(GameManagerGameTest, FindsTheLoadedCityAndRestoresItFromTheServer) {
     EXPECT_EQ(manager.GetMap(BusinessSectorsTypes::Town), town.get()) << "the same map, restored in place";
 }
 
-}  // namespace
+}  // namespace game_manager_game_tests
 }  // namespace fd::test

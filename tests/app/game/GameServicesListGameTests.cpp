@@ -21,7 +21,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace game_services_list_game_tests {
 
 using fd::testing::WholeGame;
 
@@ -67,5 +67,5 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
     EXPECT_EQ(service("jDepositService"), game.Get<DepositService>().get());
 }
 
-}  // namespace
+}  // namespace game_services_list_game_tests
 }  // namespace fd::test

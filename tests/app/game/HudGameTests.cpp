@@ -24,7 +24,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace hud_game_tests {
 
 using fd::testing::WholeGame;
 
@@ -150,5 +150,5 @@ TEST_F(HudGameTest, AReloadedGameShowsItsNewHud) {
     EXPECT_TRUE(reloaded->IsRegistered());
 }
 
-}  // namespace
+}  // namespace hud_game_tests
 }  // namespace fd::test

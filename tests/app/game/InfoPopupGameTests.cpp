@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace info_popup_game_tests {
 
 using fd::testing::WholeGame;
 
@@ -83,5 +83,5 @@ TEST(InfoPopupGameTest, TheUpdateNoticeOpensTheStorePageAndQuits) {
               std::vector<std::string>{"https://play.example/farrowdale"});
 }
 
-}  // namespace
+}  // namespace info_popup_game_tests
 }  // namespace fd::test

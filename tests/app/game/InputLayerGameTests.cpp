@@ -31,7 +31,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace input_layer_game_tests {
 
 using engine::Vector2;
 using engine::Vector3;
@@ -301,5 +301,5 @@ TEST_F(InputLayerGameTest, OnlyTheFiveNearestCollidersCount) {
     }
 }
 
-}  // namespace
+}  // namespace input_layer_game_tests
 }  // namespace fd::test

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace language_object_game_tests {
 
 // A language object that wakes in the running game registers in its context's holder; the context
 // a reload builds has a holder of its own, which does not keep the old scene's object.
@@ -35,5 +35,5 @@ TEST(LanguageObjectGameTest, TheLanguageObjectRegistersInItsContextsHolderOnly) 
     EXPECT_EQ(holder->Get(), nullptr);
 }
 
-}  // namespace
+}  // namespace language_object_game_tests
 }  // namespace fd::test

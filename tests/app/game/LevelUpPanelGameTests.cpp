@@ -22,7 +22,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace level_up_panel_game_tests {
 
 using fd::testing::WholeGame;
 
@@ -161,5 +161,5 @@ TEST_F(LevelUpPanelGameTest, AJumpDuringThePostLoadingActionsOpensOnceTheGameIsR
     EXPECT_EQ(opens, 1);
 }
 
-}  // namespace
+}  // namespace level_up_panel_game_tests
 }  // namespace fd::test

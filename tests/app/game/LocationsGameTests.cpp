@@ -38,7 +38,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace locations_game_tests {
 
 using fd::testing::WholeGame;
 using Cell = std::optional<engine::Vector2Int>;
@@ -243,5 +243,5 @@ TEST_F(LocationsGameTest, DebrisGlowsForQuestsAndForTheProductsALockedSectorLack
     EXPECT_EQ(controller->product.back(), std::make_pair(&view, false));
 }
 
-}  // namespace
+}  // namespace locations_game_tests
 }  // namespace fd::test

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace logging_game_tests {
 
 // The problem report of the running game keeps its Network lines masked, also where a line holds
 // a secret in a form a pattern over the text misreads: JSON written inside a string, a broken answer
@@ -39,5 +39,5 @@ TEST(LoggingGameTest, TheProblemReportHidesSecretsInLinesAPatternMisreads) {
     EXPECT_EQ(report.find(session->AccessToken()), std::string::npos) << report;
 }
 
-}  // namespace
+}  // namespace logging_game_tests
 }  // namespace fd::test

@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace long_tap_progress_game_tests {
 
 using fd::testing::WholeGame;
 
@@ -78,5 +78,5 @@ TEST(LongTapProgressGameTest, ARingOfTheCanvasFillsAndReturnsOnTheLongTapSignals
     EXPECT_EQ(canvas->LongTapProgressCount(), 1u);
 }
 
-}  // namespace
+}  // namespace long_tap_progress_game_tests
 }  // namespace fd::test

@@ -25,7 +25,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace map_building_game_tests {
 
 using fd::testing::WholeGame;
 
@@ -170,5 +170,5 @@ TEST_F(MapBuildingGameTest, TheServersCopyAndMergesLeaveThePoolsAndTheCatalogueA
     EXPECT_EQ(game.LogCount("[PlayerExperience] Add Experience: 4,"), 1u);
 }
 
-}  // namespace
+}  // namespace map_building_game_tests
 }  // namespace fd::test

@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace map_object_game_tests {
 
 using fd::testing::WholeGame;
 
@@ -153,5 +153,5 @@ TEST(MapObjectGameTest, AClonePushedBackToItsPoolLeavesThePrototypesMergeRewards
     EXPECT_EQ(prototype->MergeRewards()->size(), 2u) << "the prototype's merge rewards survive the push";
 }
 
-}  // namespace
+}  // namespace map_object_game_tests
 }  // namespace fd::test

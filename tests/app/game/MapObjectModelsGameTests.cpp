@@ -19,11 +19,11 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace map_object_models_game_tests {
 
 using fd::testing::WholeGame;
 
-constexpr int kBakery = 4;  // a factory of the local server's catalogue: 120 seconds to build
+constexpr int kTimedFactory = 4;  // a factory of the local server's catalogue: 120 seconds to build
 
 // The running game with the local server's catalogue loaded, as the start-up's balance loading
 // loads it.
@@ -56,7 +56,7 @@ protected:
 // construction request is still queued: the skip leaves after the construction's answer, under the
 // server's id in its path and in "id", and the wallet pays the price the server answers, once.
 TEST_F(MapObjectModelsGameTest, ASkipBehindAConstructionGoesOutUnderTheServersIdAndPaysItsAnswer) {
-    const auto model = game.Get<IMapObjectsGenerator>()->GetMapObjectModel(kBakery, 1);
+    const auto model = game.Get<IMapObjectsGenerator>()->GetMapObjectModel(kTimedFactory, 1);
     const auto bakery = std::dynamic_pointer_cast<MapBuilding>(model);
     ASSERT_NE(bakery, nullptr);
     const auto wallet = game.Get<IPlayerResources>();
@@ -65,7 +65,7 @@ TEST_F(MapObjectModelsGameTest, ASkipBehindAConstructionGoesOutUnderTheServersId
 
     // As the construction service builds a new one: initialised from its catalogue entry, timed by
     // the entry's construction time.
-    const auto entry = game.Get<IMapObjectsData>()->GetMapObjectData<IMapBuilding>(kBakery, 1);
+    const auto entry = game.Get<IMapObjectsData>()->GetMapObjectData<IMapBuilding>(kTimedFactory, 1);
     ASSERT_NE(entry, nullptr);
     bakery->OnInitOnMap(*entry);
     bakery->SetExperienceType(ExperienceType::Placing);
@@ -74,7 +74,7 @@ TEST_F(MapObjectModelsGameTest, ASkipBehindAConstructionGoesOutUnderTheServersId
     bakery->CommitBuilding(-3);
     ASSERT_GT(bakery->CurrentConstructTime(), 0);
     game.Get<IBuildingEndpoints>()->ConstructMapObject(
-        1, kBakery, {3, 4},
+        1, kTimedFactory, {3, 4},
         [bakery](SuccessfulBuildResponse answer) { bakery->CommitBuilding(answer.BuildingMapId); }, 1, 0);
     bakery->SkipConstructionTimer();
     EXPECT_TRUE(bakery->IsSkipped());
@@ -125,5 +125,5 @@ TEST_F(MapObjectModelsGameTest, BuildingAndSyncingPooledCopiesLeavesThePrototype
     EXPECT_EQ(prototype->MergeRewards(), rewards) << "giving a copy back leaves the prototype's list";
 }
 
-}  // namespace
+}  // namespace map_object_models_game_tests
 }  // namespace fd::test

@@ -49,7 +49,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace map_object_views_game_tests {
 
 using fd::testing::WholeGame;
 
@@ -257,5 +257,5 @@ TEST(MapObjectViewGameTest, AViewOfTheGameGetsItsServicesAndBoundComponents) {
     EXPECT_EQ(ref.Get(), nullptr);
 }
 
-}  // namespace
+}  // namespace map_object_views_game_tests
 }  // namespace fd::test

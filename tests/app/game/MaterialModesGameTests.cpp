@@ -24,7 +24,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace material_modes_game_tests {
 
 using fd::testing::CityGameManager;
 using fd::testing::MapViewStandIn;
@@ -168,5 +168,5 @@ TEST_F(MaterialModesGameTest, TheDarkModeFadesTheHouseOnFrames) {
     EXPECT_EQ(Shown(), modes->GetMaterial(MaterialMode::Default));
 }
 
-}  // namespace
+}  // namespace material_modes_game_tests
 }  // namespace fd::test

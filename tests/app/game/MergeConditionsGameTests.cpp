@@ -29,7 +29,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace merge_conditions_game_tests {
 
 using fd::testing::ReadConditions;
 using fd::testing::WholeGame;
@@ -181,5 +181,5 @@ TEST(MergeConditionsGameTest, EveryKindHearsItsSignalInTheGame) {
     }
 }
 
-}  // namespace
+}  // namespace merge_conditions_game_tests
 }  // namespace fd::test

@@ -26,7 +26,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace merge_game_tests {
 
 using Json = nlohmann::json;
 using fd::testing::Parameter;
@@ -201,5 +201,5 @@ TEST_F(MergeGameTest, AMergeTheServerFailsStaysMergedLocally) {
     EXPECT_EQ(ServerStatues(), (std::vector<std::string>{"111:2", "112:2"}));
 }
 
-}  // namespace
+}  // namespace merge_game_tests
 }  // namespace fd::test

@@ -50,7 +50,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace merge_road_scenario_game_tests {
 
 using engine::Vector2;
 using engine::Vector3;
@@ -60,9 +60,9 @@ using fd::testing::WholeGame;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-constexpr int kStatue = 21;
-constexpr int kDragged = 111;
-constexpr int kTarget = 112;
+constexpr int kStatueType = 21;
+constexpr int kDraggedStatue = 111;
+constexpr int kTwinStatue = 112;
 // The sample daily quest "Merge two statues", in progress with one of its two merges saved.
 constexpr int kStatueQuest = 1005;
 
@@ -119,8 +119,8 @@ protected:
         profile = game->Get<IPlayerProfile>().get();
         town = game->Get<IGameManager>()->GetMapView(BusinessSectorsTypes::Town);
         ASSERT_NE(town, nullptr);
-        dragged = town->GetMapObjectById(Id_IMapObject(kDragged));
-        target = town->GetMapObjectById(Id_IMapObject(kTarget));
+        dragged = town->GetMapObjectById(Id_IMapObject(kDraggedStatue));
+        target = town->GetMapObjectById(Id_IMapObject(kTwinStatue));
         ASSERT_NE(dragged, nullptr) << game->LogText();
         ASSERT_NE(target, nullptr);
         draggedModel = dragged->MapObjectModel();
@@ -255,7 +255,7 @@ protected:
         std::vector<std::string> found;
         const Json map = Json::parse(game->Server().StoredMap(1));
         for (const Json& building : map["map_buildings"]) {
-            if (building["building_id"] == kStatue) {
+            if (building["building_id"] == kStatueType) {
                 found.push_back(std::to_string(building["building_map_id"].get<int>()) + ":" +
                                 std::to_string(building["building_level"].get<int>()));
             }
@@ -354,10 +354,10 @@ TEST_F(MergeRoadScenarioGameTest, ALongPressDragOntoTheTwinMergesThroughTheServe
     const auto sent = MergesSent();
     ASSERT_EQ(sent.size(), 1u);
     const auto& request = sent.front();
-    EXPECT_EQ(request.path, "/v1/user/building/" + std::to_string(kTarget));
+    EXPECT_EQ(request.path, "/v1/user/building/" + std::to_string(kTwinStatue));
     EXPECT_EQ(request.status, 200);
     EXPECT_EQ(Parameter(request, "action"), "merge");
-    EXPECT_EQ(Parameter(request, "source_building_id"), std::to_string(kDragged));
+    EXPECT_EQ(Parameter(request, "source_building_id"), std::to_string(kDraggedStatue));
     EXPECT_EQ(Parameter(request, "source_x"), std::to_string(from.intX()));
     EXPECT_EQ(Parameter(request, "source_y"), std::to_string(from.intY()));
     EXPECT_EQ(Parameter(request, "target_x"), "9");
@@ -391,7 +391,7 @@ TEST_F(MergeRoadScenarioGameTest, ALongPressDragOntoTheTwinMergesThroughTheServe
     EXPECT_EQ(verified.front().status, 200);
 
     EXPECT_FALSE(controller->IsBuildModeEnabled());
-    EXPECT_EQ(town->GetMapObjectById(Id_IMapObject(kDragged)), nullptr);
+    EXPECT_EQ(town->GetMapObjectById(Id_IMapObject(kDraggedStatue)), nullptr);
     EXPECT_FALSE(dragged->GetGameObject().ActiveSelf()) << "the dragged view is back in its pool";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
@@ -413,14 +413,14 @@ TEST_P(MergeHelperGameTest, AReleaseBesideTheTwinMergesOnlyFromTwoCellsApart) {
     ASSERT_NO_FATAL_FAILURE(StartGame([&](const std::filesystem::path& data) {
         Json catalogue = ReadJson(data / "building.json");
         for (Json& entry : catalogue["buildings"]) {
-            if (entry["building_id"] == kStatue) {
+            if (entry["building_id"] == kStatueType) {
                 entry["dimensions"] = {{"x", 1}, {"y", 1}};
             }
         }
         WriteJson(data / "building.json", catalogue);
         Json map = ReadJson(data / "city" / "town.json");
         for (Json& building : map["map_buildings"]) {
-            if (building["building_map_id"] == kDragged) {
+            if (building["building_map_id"] == kDraggedStatue) {
                 building["building_position"] = {{"x", row.draggedCell.x}, {"y", row.draggedCell.y}};
             }
         }
@@ -522,14 +522,14 @@ TEST_F(MergeRoadScenarioGameTest, AMergeThatLevelsUpFinishesTheLevelUpAndLongTap
 // the popup's resend repeats the request, which the server then applies.
 TEST_F(MergeRoadScenarioGameTest, AMergeTheServerFailsIsResentFromTheErrorPopup) {
     ASSERT_NO_FATAL_FAILURE(StartGame());
-    game->Server().FailNext(500, "{}", "/v1/user/building/" + std::to_string(kTarget));
+    game->Server().FailNext(500, "{}", "/v1/user/building/" + std::to_string(kTwinStatue));
     LongPressDragAndRelease(OntoTheTwin());
     ASSERT_TRUE(RunUntilMergesAnswered(1)) << game->LogText();
     ASSERT_TRUE(game->RunUntil([&] { return game->Find<NetworkErrorPopup>() != nullptr; }, 600))
         << game->LogText();
     EXPECT_EQ(MergesSent().front().status, 500);
     EXPECT_EQ(targetModel->Level(), 3) << "the local merge stays";
-    EXPECT_EQ(town->GetMapObjectById(Id_IMapObject(kDragged)), nullptr);
+    EXPECT_EQ(town->GetMapObjectById(Id_IMapObject(kDraggedStatue)), nullptr);
     EXPECT_EQ(ServerStatues(), (std::vector<std::string>{"111:2", "112:2"}));
 
     // The popup keeps its try-continue button hidden: its resend is the handler the button calls.
@@ -553,8 +553,8 @@ TEST_F(MergeRoadScenarioGameTest, AShopBoughtStatueMergesWithBuildMergeAndPaysIt
         Json& sector = shop.at(0);
         ASSERT_EQ(sector["id"], 1) << "the Town";
         Json statue = sector["categories"][0]["subcategories"][0]["items"][0];
-        statue["building_id"] = kStatue;
-        statue["art_id"] = kStatue;
+        statue["building_id"] = kStatueType;
+        statue["art_id"] = kStatueType;
         statue["instance"]["level"] = 2;
         statue["instance"]["price"] = {{"cost_soft", 70}, {"cost_type", 1}};
         statue["instance"].erase("price_coefficient");
@@ -567,7 +567,7 @@ TEST_F(MergeRoadScenarioGameTest, AShopBoughtStatueMergesWithBuildMergeAndPaysIt
     const int coins = wallet.SoftCurrency();
     ASSERT_GE(coins, 160);
     auto* shop = game->Get<IBuildingShopService>().get();
-    const BuildingItemDataList* statues = shop->GetBuildingDataListById(kStatue);
+    const BuildingItemDataList* statues = shop->GetBuildingDataListById(kStatueType);
     ASSERT_TRUE(statues != nullptr && !statues->empty()) << game->LogText();
 
     // The bought statue is placed at a free cell near the camera's centre: the twin's.
@@ -593,7 +593,7 @@ TEST_F(MergeRoadScenarioGameTest, AShopBoughtStatueMergesWithBuildMergeAndPaysIt
     const auto sent = MergesSent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(Parameter(sent.front(), "action"), "build_merge");
-    EXPECT_EQ(sent.front().path, "/v1/user/building/" + std::to_string(kTarget));
+    EXPECT_EQ(sent.front().path, "/v1/user/building/" + std::to_string(kTwinStatue));
     EXPECT_EQ(sent.front().status, 200);
     EXPECT_EQ(ServerStatues(), (std::vector<std::string>{"111:2", "112:3"}));
     EXPECT_EQ(Json::parse(game->Server().StoredProfile()).value("quelt_coins", -1), wallet.SoftCurrency());
@@ -607,7 +607,7 @@ TEST_F(MergeRoadScenarioGameTest, AMergeTimerInTheBalanceSendsATimedMerge) {
     TimersData timer;
     timer.Id = 3;
     timer.TimerType = TimerType::MergeTimer;
-    timer.TargetData.TypeId = kStatue;
+    timer.TargetData.TypeId = kStatueType;
     timer.TargetData.Level = 2;
     timer.Duration = 30;
     auto configuration = std::make_shared<MergeTimerConfiguration>(timer);
@@ -626,11 +626,11 @@ TEST_F(MergeRoadScenarioGameTest, AMergeTimerInTheBalanceSendsATimedMerge) {
     const auto sent = MergesSent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(Parameter(sent.front(), "action"), "timer_merge");
-    EXPECT_EQ(Parameter(sent.front(), "source_building_id"), std::to_string(kDragged));
+    EXPECT_EQ(Parameter(sent.front(), "source_building_id"), std::to_string(kDraggedStatue));
     EXPECT_EQ(sent.front().status, 200);
     EXPECT_EQ(targetModel->Level(), 2) << "the timer has yet to run";
     EXPECT_EQ(wallet.SoftCurrency(), coins) << "a timed merge takes no next-level cost";
-    EXPECT_EQ(town->GetMapObjectById(Id_IMapObject(kDragged)), nullptr);
+    EXPECT_EQ(town->GetMapObjectById(Id_IMapObject(kDraggedStatue)), nullptr);
 }
 
 // The same pair asked to merge again within the frame the merge is paid in (a listener of the
@@ -663,5 +663,5 @@ TEST_F(MergeRoadScenarioGameTest, TheSamePairTwiceInOneFrameMergesOnce) {
     EXPECT_EQ(ServerStatues(), std::vector<std::string>{"112:3"});
 }
 
-}  // namespace
+}  // namespace merge_road_scenario_game_tests
 }  // namespace fd::test

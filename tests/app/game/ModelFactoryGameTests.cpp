@@ -20,7 +20,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace model_factory_game_tests {
 
 constexpr std::string_view kReloadLine = "[Reload] Loading the scene";
 
@@ -99,5 +99,5 @@ TEST(ModelFactoryGameTest, AnAnswerReadAcrossAReloadFailsWithoutTouchingTheNewCo
     EXPECT_FALSE(heard) << "a callback of the ended context was called";
 }
 
-}  // namespace
+}  // namespace model_factory_game_tests
 }  // namespace fd::test

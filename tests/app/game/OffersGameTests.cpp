@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace offers_game_tests {
 
 using fd::testing::WholeGame;
 
@@ -39,5 +39,5 @@ TEST(OffersGameTest, AnOffersUpdateAsksForThePicturesOfTheServedEnergyLots) {
     EXPECT_TRUE(game.Logged("Offer pictures 11, 12 are not fetched")) << game.LogText();
 }
 
-}  // namespace
+}  // namespace offers_game_tests
 }  // namespace fd::test

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace panel_argument_game_tests {
 
 using fd::testing::WholeGame;
 
@@ -33,5 +33,5 @@ TEST(PanelArgumentGameTest, TheLoaderPanelOpenedWithAnArgumentOfAnotherTypeLogsA
     EXPECT_TRUE(game.Logged("where it reads std::function<void ()>")) << game.LogText();
 }
 
-}  // namespace
+}  // namespace panel_argument_game_tests
 }  // namespace fd::test

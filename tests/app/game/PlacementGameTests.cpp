@@ -28,7 +28,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace placement_game_tests {
 
 using engine::Vector2Int;
 using fd::testing::WholeGame;
@@ -159,5 +159,5 @@ TEST_F(PlacementGameTest, FootprintReachingIntoALockedLocationIsAvoidedUntilEver
     EXPECT_EQ(SearchAsync(*free, search), free) << "free again once both holders released it";
 }
 
-}  // namespace
+}  // namespace placement_game_tests
 }  // namespace fd::test

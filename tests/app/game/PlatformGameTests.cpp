@@ -30,7 +30,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace platform_game_tests {
 
 namespace fs = std::filesystem;
 using fd::testing::WholeGame;
@@ -395,5 +395,5 @@ TEST(PlatformGameTest, ANumberBeyondItsFieldInTheLevelTableIsAConversionError) {
         << game.LogText();
 }
 
-}  // namespace
+}  // namespace platform_game_tests
 }  // namespace fd::test

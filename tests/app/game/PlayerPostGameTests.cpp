@@ -28,7 +28,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace player_post_game_tests {
 
 using fd::testing::WholeGame;
 
@@ -142,5 +142,5 @@ TEST(PostLoadingGameTest, TheChainRunsToGameReadyAndOpensTheHudThenTheBalancePan
     EXPECT_EQ(game.LogCount("PostLoadingActionsBegin execute."), 1u) << "the chain runs once";
 }
 
-}  // namespace
+}  // namespace player_post_game_tests
 }  // namespace fd::test

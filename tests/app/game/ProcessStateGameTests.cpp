@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace process_state_game_tests {
 
 constexpr std::string_view kReloadLine = "[Reload] Loading the scene";
 
@@ -39,5 +39,5 @@ TEST(ProcessStateGameTest, TheContextAfterAReloadServesTheSameProcessState) {
     EXPECT_EQ(game.LogCount(kReloadLine), 1u);
 }
 
-}  // namespace
+}  // namespace process_state_game_tests
 }  // namespace fd::test

@@ -29,7 +29,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace profile_game_tests {
 
 using fd::testing::WholeGame;
 
@@ -208,5 +208,5 @@ TEST_F(ProfileGameTest, TheCatalogueAndTheBalanceHoldersLoadFromTheLocalServer) 
     }
 }
 
-}  // namespace
+}  // namespace profile_game_tests
 }  // namespace fd::test

@@ -22,7 +22,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace progress_conditions_game_tests {
 
 using fd::testing::ConditionList;
 using fd::testing::WholeGame;
@@ -61,7 +61,7 @@ protected:
     }
 
     std::vector<std::shared_ptr<ICondition>> Read(const nlohmann::json& records) {
-        return test::Read(game, records);
+        return progress_conditions_game_tests::Read(game, records);
     }
 
     WholeGame game;
@@ -162,5 +162,5 @@ TEST(ProgressConditionsQuestsGameTest, QuestKindsReadTheGamesQuestsService) {
     }
 }
 
-}  // namespace
+}  // namespace progress_conditions_game_tests
 }  // namespace fd::test

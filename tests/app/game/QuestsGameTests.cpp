@@ -30,7 +30,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace quests_game_tests {
 
 using fd::testing::WholeGame;
 using nlohmann::json;
@@ -362,5 +362,5 @@ TEST_F(QuestsGameTest, TheDailyReInitialisationReplacesTheDailyQuests) {
     EXPECT_EQ(service->GetQuestById(2001), service->WeeklyQuests().front()) << "the weekly quests stay";
 }
 
-}  // namespace
+}  // namespace quests_game_tests
 }  // namespace fd::test

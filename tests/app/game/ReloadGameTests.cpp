@@ -31,9 +31,9 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace reload_game_tests {
 
-constexpr std::string_view kReloadLine = "[Reload] Loading the scene";
+constexpr std::string_view kSceneReloadLine = "[Reload] Loading the scene";
 constexpr int kFramesPerSecond = 60;
 
 // What the process holds beside the scene's own objects, as far as the platform lets it be read.
@@ -132,7 +132,7 @@ TEST_F(ReloadGameTest, ServerSwitchErasesThePreferencesAndTheLocalDataFileButThe
     game.Server().MaintenanceNext(MaintenanceData::kServerSwitch, "/v1/event");
 
     game.Start();
-    RunUntilLogged(kReloadLine);
+    RunUntilLogged(kSceneReloadLine);
     ASSERT_TRUE(game.Logged("/v1/auth/login"));
 
     EXPECT_FALSE(std::filesystem::exists(localData)) << "the local data file survived the switch";
@@ -153,11 +153,11 @@ TEST_F(ReloadGameTest, AServerThatKeepsAskingForASwitchGetsThreeWithGrowingDelay
     game.Start();
 
     // The first switch goes at once, each further one waits twice as long as the one before.
-    RunUntilLogged(kReloadLine, 1);
+    RunUntilLogged(kSceneReloadLine, 1);
     const std::int64_t secondAsked = RunUntilLogged("Server switch 2 in a row");
-    const std::int64_t secondReload = RunUntilLogged(kReloadLine, 2);
+    const std::int64_t secondReload = RunUntilLogged(kSceneReloadLine, 2);
     const std::int64_t thirdAsked = RunUntilLogged("Server switch 3 in a row");
-    const std::int64_t thirdReload = RunUntilLogged(kReloadLine, 3);
+    const std::int64_t thirdReload = RunUntilLogged(kSceneReloadLine, 3);
     // (The frame of the notice counts towards its delay.)
     EXPECT_GE(secondReload - secondAsked, 2 * kFramesPerSecond - 1);
     EXPECT_GE(thirdReload - thirdAsked, 4 * kFramesPerSecond - 1);
@@ -166,7 +166,7 @@ TEST_F(ReloadGameTest, AServerThatKeepsAskingForASwitchGetsThreeWithGrowingDelay
     ASSERT_TRUE(game.RunUntil([&] { return ShownMaintenancePopup(game) != nullptr; }));
     const std::size_t sent = game.Requests().size();
     game.RunFrames(20 * kFramesPerSecond);
-    EXPECT_EQ(game.LogCount(kReloadLine), 3u);
+    EXPECT_EQ(game.LogCount(kSceneReloadLine), 3u);
     EXPECT_EQ(game.Requests().size(), sent);
     EXPECT_EQ(game.RequestCount(kFirstRequest), 4u);
 
@@ -179,7 +179,7 @@ TEST_F(ReloadGameTest, AServerThatKeepsAskingForASwitchGetsThreeWithGrowingDelay
         MaintenancePopup* popup = ShownMaintenancePopup(game);
         ASSERT_NE(popup, nullptr);
         ASSERT_TRUE(game.Press(popup->GetGameObject(), MaintenancePopup::kFirstButton)) << restart;
-        RunUntilLogged(kReloadLine, 3 + restart);
+        RunUntilLogged(kSceneReloadLine, 3 + restart);
         ASSERT_TRUE(game.RunUntil([&] { return ShownMaintenancePopup(game) != nullptr; })) << restart;
         game.RunFrames(2 * kFramesPerSecond);  // the fades of the start have ended
         EXPECT_EQ(Measure(game), before) << "after restart " << restart;
@@ -201,7 +201,7 @@ TEST_F(ReloadGameTest, TheDualConnectionPopupsButtonReloadsTheGame) {
     EXPECT_NE(ui::ShownText(*button), "") << "the reload button has no text";
 
     ASSERT_TRUE(game.Press(popup->GetGameObject(), PopupView::kOkButton));
-    RunUntilLogged(kReloadLine);
+    RunUntilLogged(kSceneReloadLine);
     EXPECT_TRUE(game.RunUntil([&] { return game.StartUpEnds() > 0; })) << "the new context starts";
     EXPECT_EQ(game.RequestCount("/v1/auth/login"), 2u);
     EXPECT_EQ(game.RequestCount("/v1/event"), 2u) << "the refused request was not met again";
@@ -231,5 +231,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, GameSettingsMemoryTest,
                                            MemoryCase{"TooLittle", 3499, false}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-}  // namespace
+}  // namespace reload_game_tests
 }  // namespace fd::test

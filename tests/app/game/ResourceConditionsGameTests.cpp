@@ -31,7 +31,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace resource_conditions_game_tests {
 
 using fd::testing::ConditionList;
 using fd::testing::WholeGame;
@@ -116,5 +116,5 @@ TEST(ResourceConditionsGameTest, TheGamesWalletMovesEveryKindToItsGoal) {
     EXPECT_EQ(read->conditions[7]->GetConditionRequirement().CurrentCount, 5);
 }
 
-}  // namespace
+}  // namespace resource_conditions_game_tests
 }  // namespace fd::test

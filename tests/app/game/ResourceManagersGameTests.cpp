@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace resource_managers_game_tests {
 
 // Runs the test's routines in the game scene.
 class TestRoutines final : public engine::Component {};
@@ -65,5 +65,5 @@ TEST(ResourceManagersGameTest, WhatTheManagersLoadedBeforeAReloadIsServedAfterIt
     EXPECT_NE(objects->Get<BuildSettingsAsset>(), nullptr) << "the settings assets read again after it";
 }
 
-}  // namespace
+}  // namespace resource_managers_game_tests
 }  // namespace fd::test

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::testing {
-namespace {
+namespace scripted_agreement_game_tests {
 
 // The script the README's run command takes to get a fresh device through the agreement, fed to
 // the game frame by frame as the executable feeds it.
@@ -36,5 +36,5 @@ TEST(ScriptedAgreementGameTest, TheShippedScriptTakesAFreshDevicePastTheAgreemen
     EXPECT_FALSE(game.Logged("Can't play sound clip")) << "the popup's sounds are shipped";
 }
 
-}  // namespace
+}  // namespace scripted_agreement_game_tests
 }  // namespace fd::testing

@@ -28,7 +28,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace sectors_game_tests {
 
 using fd::testing::WholeGame;
 
@@ -202,5 +202,5 @@ TEST(SectorsGameTest, TheContextsAreasLoadFromTheLocalServer) {
     EXPECT_EQ(game.LogCount("Could not deserialize ICityAreaData!"), 0u);
 }
 
-}  // namespace
+}  // namespace sectors_game_tests
 }  // namespace fd::test

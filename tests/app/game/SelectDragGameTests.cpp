@@ -26,12 +26,12 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace select_drag_game_tests {
 
 using engine::Vector2Int;
 using fd::testing::WholeGame;
 
-constexpr int kHouse = 1;  // art id 1; its level 1 is shown by the test dwelling template
+constexpr int kDraggedHouse = 1;  // art id 1; its level 1 is shown by the test dwelling template
 
 // The shipped data with content that shows the house of level 1 through the test dwelling
 // template, whose names list holds the selection, drag and default long-tap components.
@@ -43,10 +43,10 @@ void WriteDataWithTheHouseAsADwelling(const std::filesystem::path& folder) {
     const std::vector<std::pair<std::string, nlohmann::json>> assets = {
         {storage,
          {{"class", "BuildingConfigsStorage"},
-          {"data", {{"Configs", {{{"BuildingId", kHouse}, {"Path", config}}}}}}}},
+          {"data", {{"Configs", {{{"BuildingId", kDraggedHouse}, {"Path", config}}}}}}}},
         {config,
          {{"class", "BuildingConfig"},
-          {"data", {{"BuildingId", kHouse}, {"Levels", {{{"Level", 1}, {"View", view}}}}}}}},
+          {"data", {{"BuildingId", kDraggedHouse}, {"Levels", {{{"Level", 1}, {"View", view}}}}}}}},
         {view, {{"template", std::string(fd::testing::kDwellingViewTemplate)}}},
     };
     test::WriteContentAssets(folder / "content", assets, 'c');
@@ -73,7 +73,7 @@ protected:
 
     // A verified, movable house of the catalogue placed on the Town map by the map view.
     MapObjectView* PlacedHouse(Vector2Int cell) {
-        house = generator->GetMapObjectModel(kHouse, 1);
+        house = generator->GetMapObjectModel(kDraggedHouse, 1);
         EXPECT_NE(house, nullptr);
         if (house == nullptr) {
             return nullptr;
@@ -155,5 +155,5 @@ TEST_F(SelectDragGameTest, ALongTapLiftsTheHouseAndTheDragMovesItCellByCell) {
     EXPECT_EQ(movedTo.size(), 2u);
 }
 
-}  // namespace
+}  // namespace select_drag_game_tests
 }  // namespace fd::test

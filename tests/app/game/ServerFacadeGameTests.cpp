@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace server_facade_game_tests {
 
 using fd::testing::WholeGame;
 
@@ -46,5 +46,5 @@ TEST(ServerFacadeGameTest, EveryFamilyServesTheFacadeThatLoggedIn) {
     EXPECT_FALSE(session->AccessToken().empty());
 }
 
-}  // namespace
+}  // namespace server_facade_game_tests
 }  // namespace fd::test

@@ -23,7 +23,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace server_game_tests {
 
 using fd::testing::WholeGame;
 
@@ -250,5 +250,5 @@ TEST_F(ServerGameTest, ACompletionThatThrowsShowsTheRestartPopupWhoseReloadStart
     EXPECT_TRUE(game->Logged("ReloadApplicationCommand execute.")) << game->LogText();
 }
 
-}  // namespace
+}  // namespace server_game_tests
 }  // namespace fd::test

@@ -37,7 +37,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace service_buildings_game_tests {
 
 using fd::testing::WholeGame;
 using Kind = MapObjectintTypes;
@@ -72,7 +72,7 @@ public:
 };
 
 // Counts the models taken from the pools.
-class CountingGenerator final : public StubMapObjectsGenerator {
+class ServiceCountingGenerator final : public StubMapObjectsGenerator {
 public:
     std::shared_ptr<IMapObject> GetMapObjectModel(Id_IMapObjectType, int) override {
         ++taken;
@@ -146,7 +146,7 @@ protected:
     std::shared_ptr<FarmCatalogue> catalogue = std::make_shared<FarmCatalogue>();
     std::shared_ptr<UnlockLevels> unlock = std::make_shared<UnlockLevels>();
     std::shared_ptr<PoliceShop> shop = std::make_shared<PoliceShop>();
-    std::shared_ptr<CountingGenerator> generator = std::make_shared<CountingGenerator>();
+    std::shared_ptr<ServiceCountingGenerator> generator = std::make_shared<ServiceCountingGenerator>();
     WholeGame game;
 };
 
@@ -212,5 +212,5 @@ TEST_F(ServiceBuildingsGameTest, TheFarmUnlocksAtTheLoadOrTheLevelUpThatReachesI
     EXPECT_TRUE(game.Logged("FarmSectorUnlockCommand execute."));
 }
 
-}  // namespace
+}  // namespace service_buildings_game_tests
 }  // namespace fd::test

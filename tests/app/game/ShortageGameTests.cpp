@@ -27,7 +27,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace shortage_game_tests {
 
 using fd::testing::WholeGame;
 
@@ -181,5 +181,5 @@ TEST(ShortageGameTest, TheNoVideoPanelOpensAsAPanelAndTellsItsShowing) {
     EXPECT_FALSE(shortage.game.Get<IUIManager>()->IsViewVisible(typeid(ThereIsNoVideoPanelView)));
 }
 
-}  // namespace
+}  // namespace shortage_game_tests
 }  // namespace fd::test

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace start_up_cost_game_tests {
 
 // Counts the writes of one file that reach the rename, which every write of it does.
 class FileWrites {
@@ -47,5 +47,5 @@ TEST(StartUpCostGameTests, AStartThatChangesNoPreferenceDoesNotWriteTheFile) {
     EXPECT_EQ(prefs::AtomicFile::Read(game.PrefsPath()).value_or(""), saved);
 }
 
-}  // namespace
+}  // namespace start_up_cost_game_tests
 }  // namespace fd::test

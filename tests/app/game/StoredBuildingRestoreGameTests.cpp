@@ -18,7 +18,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace stored_building_restore_game_tests {
 
 using fd::testing::WholeGame;
 
@@ -85,5 +85,5 @@ TEST(StoredBuildingRestoreGameTest, ARestoreDuringATutorialActionIsSentAgainAfte
     EXPECT_EQ(stored->MapID().Value(), kStoredMapId);
 }
 
-}  // namespace
+}  // namespace stored_building_restore_game_tests
 }  // namespace fd::test

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace translation_table_game_tests {
 
 // The OK text of the generic popup shown now, or a note that there is none.
 std::string ShownOkText(const fd::testing::WholeGame& game) {
@@ -47,5 +47,5 @@ TEST(TranslationTableGameTest, TheGameShowsTheProcesssTableAndKeepsItAcrossARelo
     ASSERT_TRUE(game.RunUntil([&game] { return ShownOkText(game) == "Fine"; })) << ShownOkText(game);
 }
 
-}  // namespace
+}  // namespace translation_table_game_tests
 }  // namespace fd::test

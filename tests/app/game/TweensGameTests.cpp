@@ -24,7 +24,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace tweens_game_tests {
 
 using engine::Vector3;
 using fd::testing::WholeGame;
@@ -129,5 +129,5 @@ TEST_F(TweensGameTest, TweensOfADestroyedShadowStopAndCompleteWithoutWriting) {
     EXPECT_TRUE(Tweener().TweensOf(&shadow).empty());
 }
 
-}  // namespace
+}  // namespace tweens_game_tests
 }  // namespace fd::test

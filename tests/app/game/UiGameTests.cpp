@@ -26,7 +26,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace ui_game_tests {
 
 using fd::testing::WholeGame;
 
@@ -202,5 +202,5 @@ TEST(UserReportGameTest, TheErrorPopupsReportButtonSendsTheReportThroughTheServi
     EXPECT_FALSE(game.Logged("Can't send userReport")) << game.LogText();
 }
 
-}  // namespace
+}  // namespace ui_game_tests
 }  // namespace fd::test

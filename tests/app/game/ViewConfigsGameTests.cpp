@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace view_configs_game_tests {
 
 using fd::testing::WholeGame;
 
@@ -54,5 +54,5 @@ TEST(ViewConfigsGameTest, TheGameServesTheShippedOrbAndCarConfigs) {
     EXPECT_EQ(&cars->Configs(), &shippedCars->Configs()) << "the bound storage reads the loaded asset";
 }
 
-}  // namespace
+}  // namespace view_configs_game_tests
 }  // namespace fd::test

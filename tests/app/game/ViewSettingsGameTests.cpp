@@ -18,7 +18,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace view_settings_game_tests {
 
 using fd::testing::WholeGame;
 
@@ -86,5 +86,5 @@ TEST(ViewSettingsGameTest, TheGlobalMapPlaceholderMakesTheShippedScenery) {
     EXPECT_FALSE(game.Logged("[GlobalMapPlaceholder]"));
 }
 
-}  // namespace
+}  // namespace view_settings_game_tests
 }  // namespace fd::test

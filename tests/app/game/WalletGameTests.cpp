@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace wallet_game_tests {
 
 using fd::testing::WholeGame;
 
@@ -123,5 +123,5 @@ TEST(WalletGameTest, AShortPriceOpensThePopupOfTheShortCurrency) {
     EXPECT_EQ(wallet->HardCurrency(), 4);
 }
 
-}  // namespace
+}  // namespace wallet_game_tests
 }  // namespace fd::test

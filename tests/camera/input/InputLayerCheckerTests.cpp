@@ -37,7 +37,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace input_layer_checker_tests {
 
 using engine::Vector2;
 using engine::Vector3;
@@ -669,5 +669,5 @@ TEST_F(InputLayerCheckerTest, ADestroyedCheckerHearsNothing) {
     EXPECT_TRUE(events.empty()) << events.front();
 }
 
-}  // namespace
+}  // namespace input_layer_checker_tests
 }  // namespace fd::test

@@ -27,7 +27,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace block_service_tests {
 
 using engine::Vector2Int;
 
@@ -710,5 +710,5 @@ TEST_F(BlockServiceTest, ConcurrencyPassesOnWorkersWhileTheMainThreadChangesTheM
     }
 }
 
-}  // namespace
+}  // namespace block_service_tests
 }  // namespace fd

@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test::buildmode {
-namespace {
+namespace building_constructor_tests {
 
 using BuildingConstructorTest = BuildModeTest;
 
@@ -250,5 +250,5 @@ TEST_F(BuildingConstructorTest, ABuildingBoughtWhileAnotherIsSelectedIsTheOnePla
     EXPECT_TRUE(constructor->IsBuildNewBuilding());
 }
 
-}  // namespace
+}  // namespace building_constructor_tests
 }  // namespace fd::test::buildmode

@@ -29,7 +29,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace building_service_tests {
 
 constexpr int kHouse = 12;
 
@@ -714,5 +714,5 @@ INSTANTIATE_TEST_SUITE_P(
                       ShopCase{"Full", 5, 2, 3, false, BuildingState::MaxCount, 3, false}),
     [](const auto& test) { return std::string(test.param.name); });
 
-}  // namespace
+}  // namespace building_service_tests
 }  // namespace fd::test

@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace buildings_unlock_service_tests {
 
 // One row: instance, building level, player level, construction time, population; the price is
 // soft coins of 100 times the instance plus the level.
@@ -194,5 +194,5 @@ TEST(BuildingInstanceUnlockRecordsTest, TheBalanceListIsRead) {
                  std::exception);
 }
 
-}  // namespace
+}  // namespace buildings_unlock_service_tests
 }  // namespace fd

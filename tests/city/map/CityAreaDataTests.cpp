@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace city_area_data_tests {
 
 // City map endpoints whose area request reads the queued answer into the caller's holder, as the server
 // facade does, and calls back only when the holder took it (an unreadable one fails the request).
@@ -132,5 +132,5 @@ TEST_F(CityAreaDataTest, AHolderNobodyOwnsIsNotAskedForAndStillCallsBack) {
     EXPECT_TRUE(Logged("The areas cannot be asked for"));
 }
 
-}  // namespace
+}  // namespace city_area_data_tests
 }  // namespace fd

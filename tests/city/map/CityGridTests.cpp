@@ -24,7 +24,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace city_grid_tests {
 
 using engine::Vector2Int;
 using Cells = std::set<std::pair<int, int>>;
@@ -644,5 +644,5 @@ TEST_F(CityGridTest, CellsOutsideTheGridAreTakenForTheMergeAwareTest) {
     EXPECT_FALSE(grid.ContainsOtherMapObjects({8, 8}, {9, 9}, Context(), true));
 }
 
-}  // namespace
+}  // namespace city_grid_tests
 }  // namespace fd

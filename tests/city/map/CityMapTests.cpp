@@ -34,7 +34,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace city_map_tests {
 
 using engine::Vector2Int;
 
@@ -85,7 +85,7 @@ public:
     std::vector<std::function<void()>> completions;
 };
 
-class FakePlatforms final : public IPlatformsService {
+class MapFakePlatforms final : public IPlatformsService {
 public:
     bool IsPartOfPlatform(int mapId) const override { return onPlatform.count(mapId) != 0; }
     void SetIsPartOfPlatform(int mapId, const std::shared_ptr<IMapObject>&) override {
@@ -211,7 +211,7 @@ protected:
     FakeUnlockSectorService unlock;
     RecordingMoves endpoints;
     RecordingCityMapEndpoints cityEndpoints;
-    FakePlatforms platforms;
+    MapFakePlatforms platforms;
     MapObjectAddedSignal added;
     std::vector<std::pair<Vector2Int, std::shared_ptr<IMapObject>>> addedCells;
 };
@@ -934,5 +934,5 @@ TEST_F(CityMapTest, RestorationPutsEveryObjectBackAndCallsBackWhenTheirViewsMove
     EXPECT_EQ(emptyCalled, 1);
 }
 
-}  // namespace
+}  // namespace city_map_tests
 }  // namespace fd

@@ -26,7 +26,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace city_population_tests {
 
 using Kind = MapObjectintTypes;
 
@@ -319,5 +319,5 @@ TEST(CityPopulationTest, AnnouncesTheChangesThatMayMoveThePopulation) {
     }
 }
 
-}  // namespace
+}  // namespace city_population_tests
 }  // namespace fd::test

@@ -22,7 +22,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace city_sector_service_tests {
 
 using Cell = engine::Vector2Int;
 
@@ -639,5 +639,5 @@ TEST_F(CitySectorServiceTest, ConcurrencyOfUpdatesWithTheMainThreadChangingTheMa
     EXPECT_EQ(settled, fresh);
 }
 
-}  // namespace
+}  // namespace city_sector_service_tests
 }  // namespace fd::test

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace city_sectors_tests {
 
 using engine::Vector2Int;
 
@@ -148,5 +148,5 @@ TEST_F(CitySectorsTest, ABadLockedSectorIsLoggedAndTheOthersStillLoad) {
     EXPECT_FALSE(CitySubLockedMap{}.ContainsLockedSectors({0, 0}, {5, 5}));
 }
 
-}  // namespace
+}  // namespace city_sectors_tests
 }  // namespace fd

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test::buildmode {
-namespace {
+namespace construction_controller_tests {
 
 using ConstructionControllerTest = BuildModeTest;
 
@@ -100,5 +100,5 @@ TEST_F(ConstructionControllerTest, RoadModeOnCancelsTheHeldBuilding) {
     EXPECT_EQ(town->GetMapObjectById(Id_IMapObject(kPlacedId)), placed);
 }
 
-}  // namespace
+}  // namespace construction_controller_tests
 }  // namespace fd::test::buildmode

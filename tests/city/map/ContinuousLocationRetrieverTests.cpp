@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace continuous_location_retriever_tests {
 
 using Cell = std::optional<engine::Vector2Int>;
 using SearchType = IContinuousLocationRetriever::SearchType;
@@ -451,5 +451,5 @@ TEST_F(ContinuousLocationRetrieverTest, AnAnswerArrivingAfterTheServiceIsGoneIsD
     EXPECT_EQ(changed, 0);
 }
 
-}  // namespace
+}  // namespace continuous_location_retriever_tests
 }  // namespace fd

@@ -37,7 +37,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace deposit_service_tests {
 
 // A map object whose registration flags the test sets.
 class Thing : public test::StubMapBuilding {
@@ -100,7 +100,7 @@ public:
     int DepositAmount() const override { return 2; }
 };
 
-class Sector final : public Thing, public DepositConsumerPart, public IFulfillable {
+class DepositSector final : public Thing, public DepositConsumerPart, public IFulfillable {
 public:
     bool IsFulfilled() const override { return remaining <= 0; }
 };
@@ -280,10 +280,10 @@ TEST_F(DepositServiceTest, AnObjectIsListedOncePerRoleItHasWhileItIsFree) {
     };
     const std::vector<Case> cases = {
         {"debris", [] { return std::make_shared<Debris>(); }, "DP--"},
-        {"locked sector with a deposit", [] { return std::make_shared<Sector>(); }, "--C-"},
+        {"locked sector with a deposit", [] { return std::make_shared<DepositSector>(); }, "--C-"},
         {"locked sector without a deposit",
          [] {
-             auto sector = std::make_shared<Sector>();
+             auto sector = std::make_shared<DepositSector>();
              sector->total = 0;
              sector->remaining = 0;
              return sector;
@@ -358,7 +358,7 @@ TEST_F(DepositServiceTest, OnlyAnOpenDepositConsumerThatIsNotRemovedCounts) {
         SCOPED_TRACE(c.name);
         DepositService fresh;
         EXPECT_FALSE(fresh.HasAnyUnfulfilledConsumers());
-        auto sector = std::make_shared<Sector>();
+        auto sector = std::make_shared<DepositSector>();
         sector->remaining = c.remaining;
         fresh.AddMapObject(sector);
         sector->removed = c.removedLater;
@@ -544,7 +544,7 @@ TEST_F(DepositServiceTest, AFreedConsumerShowsItsOwnRequirementAtOnceWhenProvide
 // yet is listed the first time it becomes available, once.
 TEST_F(DepositServiceTest, InitListsTheMapsAndTheGlobalBuildingsAsTheyBecomeAvailable) {
     auto farm = std::make_shared<test::StubCityMap>();
-    auto sector = std::make_shared<Sector>();
+    auto sector = std::make_shared<DepositSector>();
     auto hidden = std::make_shared<Debris>();
     hidden->locked = "3";
     map->objects = {debris, hidden};
@@ -638,5 +638,5 @@ TEST_F(DepositServiceTest, DisposeRemovesTheHandlersAndTheWaitsAndKeepsTheLists)
     EXPECT_EQ(Roles(service, ruin), "----");
 }
 
-}  // namespace
+}  // namespace deposit_service_tests
 }  // namespace fd

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace edit_mode_records_tests {
 
 template <typename T>
 std::function<std::string()> Reading(const char* text, std::function<std::string(const T&)> describe) {
@@ -85,5 +85,5 @@ TEST(EditModeRecordsTest, LayoutsAndTheirAnswersAreRead) {
     }
 }
 
-}  // namespace
+}  // namespace edit_mode_records_tests
 }  // namespace fd

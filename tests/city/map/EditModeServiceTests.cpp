@@ -38,7 +38,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace edit_mode_service_tests {
 
 constexpr int kLayout = 7;
 constexpr int kHouse = 105;
@@ -635,5 +635,5 @@ TEST_F(EditModeServiceWithoutGameManagerTest, TheMapsAreRebuiltButTheCityIsNotRe
     EXPECT_EQ(Logged("The city cannot be reloaded from the server: there is no game manager"), 1);
 }
 
-}  // namespace
+}  // namespace edit_mode_service_tests
 }  // namespace fd::test

@@ -22,7 +22,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace global_city_map_tests {
 
 using Kind = MapObjectintTypes;
 using Objects = std::vector<std::shared_ptr<IMapObject>>;
@@ -240,5 +240,5 @@ TEST_F(GlobalCityMapTest, ReadsTheServersListKeepingThePlacesOfBadEntries) {
     }
 }
 
-}  // namespace
+}  // namespace global_city_map_tests
 }  // namespace fd::test

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace grid_blocker_service_tests {
 
 using engine::Vector2Int;
 
@@ -117,5 +117,5 @@ TEST(GridBlockerServiceTest, ListenersMayLeaveWhileToldAndOthersStillHear) {
     blocker.Unsubscribe(kTown, {7, 7}, 999);  // nothing to remove: ignored
 }
 
-}  // namespace
+}  // namespace grid_blocker_service_tests
 }  // namespace fd

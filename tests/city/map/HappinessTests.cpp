@@ -24,7 +24,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace happiness_tests {
 
 // City map endpoints that keep the happiness requests for the test to answer; every other
 // operation does nothing.
@@ -177,5 +177,5 @@ TEST(HappinessTest, LateCallsAfterTheContextEndedDoNothing) {
     EXPECT_TRUE(fixture.dispatched.empty());
 }
 
-}  // namespace
+}  // namespace happiness_tests
 }  // namespace fd::test

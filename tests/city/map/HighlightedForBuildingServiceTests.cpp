@@ -19,7 +19,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace highlighted_for_building_service_tests {
 
 // Products by id, each made by the given building type and level (none: no building makes it).
 class CatalogueOfProducts final : public IProductsData {
@@ -79,9 +79,9 @@ public:
     std::vector<Switch> switches;
 };
 
-class Debris final : public test::StubMapBuilding {
+class HighlightDebris final : public test::StubMapBuilding {
 public:
-    Debris(int typeId, int level) : m_typeId(typeId), m_level(level) {}
+    HighlightDebris(int typeId, int level) : m_typeId(typeId), m_level(level) {}
     using StubMapBuilding::Level;
     using StubMapBuilding::ObjectTypeID;
     Id_IMapObjectType ObjectTypeID() const override { return m_typeId; }
@@ -117,9 +117,9 @@ public:
 
     // A debris view showing a model of that type and level.
     MapObjectView& View(int typeId, int level) {
-        auto model = std::make_shared<Debris>(typeId, level);
+        auto model = std::make_shared<HighlightDebris>(typeId, level);
         m_models.push_back(model);
-        MapObjectView& view = engine.CreateGameObject("Debris").AddComponent<MapObjectView>();
+        MapObjectView& view = engine.CreateGameObject("HighlightDebris").AddComponent<MapObjectView>();
         view.MapObjectModel(model);
         return view;
     }
@@ -145,7 +145,7 @@ public:
 
 private:
     signals::ConnectionGroup m_connections;
-    std::vector<std::shared_ptr<Debris>> m_models;
+    std::vector<std::shared_ptr<HighlightDebris>> m_models;
 };
 
 TEST_F(HighlightedForBuildingServiceTest, ADebrisTypeKeepsTheFirstLevelAQuestWantedItAt) {
@@ -281,5 +281,5 @@ TEST_F(HighlightedForBuildingServiceTest, AProductWithoutARecordChangesNothing) 
     EXPECT_TRUE(service.NeedHighlightBuilding(kRubble, 1));
 }
 
-}  // namespace
+}  // namespace highlighted_for_building_service_tests
 }  // namespace fd

@@ -20,7 +20,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace map_locked_sector_tests {
 
 constexpr int kSectorId = 31;
 
@@ -83,9 +83,9 @@ public:
 };
 
 // A debris that gives its amount; a plain provider is not a map object.
-class Debris final : public MMapObject, public IDepositProvider {
+class SectorDebris final : public MMapObject, public IDepositProvider {
 public:
-    explicit Debris(int amount) : m_amount(amount) {}
+    explicit SectorDebris(int amount) : m_amount(amount) {}
     int DepositAmount() const override { return m_amount; }
 
 private:
@@ -133,8 +133,8 @@ protected:
         model->RemainingDeposit(missing);
         return model;
     }
-    std::shared_ptr<Debris> DebrisAt(int amount, Vector2F cell) {
-        auto debris = std::make_shared<Debris>(amount);
+    std::shared_ptr<SectorDebris> DebrisAt(int amount, Vector2F cell) {
+        auto debris = std::make_shared<SectorDebris>(amount);
         debris->MapID(Id_IMapObject(77));
         debris->MapPosition(cell);
         debris->SectorId(fd::Id<IBusinessSector>(5));
@@ -310,5 +310,5 @@ TEST_F(MapLockedSectorTest, AnOpeningSectorCountsAsRemovedAndNeverUpgrades) {
     EXPECT_FALSE(model->StartTimerPrice().has_value());
 }
 
-}  // namespace
+}  // namespace map_locked_sector_tests
 }  // namespace fd

@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace map_object_placement_service_tests {
 
 using engine::Vector2Int;
 using test::PlacedPiece;
@@ -428,5 +428,5 @@ TEST_F(PlacementAsyncTest, HasConstructionPositionLooksAroundTheCameraNotTheGive
         service.HasConstructionPosition(nullptr, BusinessSectorsTypes::Town, Vector2Int{2, 1}, std::nullopt));
 }
 
-}  // namespace
+}  // namespace map_object_placement_service_tests
 }  // namespace fd

@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace map_object_placement_snapshot_tests {
 
 using engine::Vector2Int;
 using test::PlacementWorld;
@@ -248,5 +248,5 @@ TEST(PlacementConcurrencyTest, SearchesRunWhileTheMainThreadChangesTheMap) {
     EXPECT_EQ(service.QueuedSearches(), 0U);
 }
 
-}  // namespace
+}  // namespace map_object_placement_snapshot_tests
 }  // namespace fd

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace platforms_service_tests {
 
 // A building whose map id the test sets and commits.
 class Building final : public test::StubMapBuilding {
@@ -117,5 +117,5 @@ TEST_F(PlatformsServiceTest, AServiceThatIsGoneHearsNoMore) {
     SUCCEED();  // no use after free under the sanitizers
 }
 
-}  // namespace
+}  // namespace platforms_service_tests
 }  // namespace fd

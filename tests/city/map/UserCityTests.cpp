@@ -24,7 +24,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace user_city_tests {
 
 std::shared_ptr<StubCityMap> MapOf(BusinessSectorsTypes sector,
                                    std::vector<std::shared_ptr<IMapObject>> objects) {
@@ -261,5 +261,5 @@ TEST(CityConvertersTest, AResetOfTheRegistryKeepsTheCitysConverters) {
     }
 }
 
-}  // namespace
+}  // namespace user_city_tests
 }  // namespace fd::test

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace block_service_asset_tests {
 
 using Cells = std::vector<engine::Vector2Int>;
 
@@ -44,5 +44,5 @@ TEST(BlockServiceAssetTest, ATextOfAnotherShapeChangesNothing) {
     }
 }
 
-}  // namespace
+}  // namespace block_service_asset_tests
 }  // namespace fd::test

@@ -36,7 +36,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace city_kinds_tests {
 
 // Charges or refuses every price, and notes how many upgrades had gone to the server by then.
 class ChargingWallet final : public FakePlayerResources {
@@ -595,5 +595,5 @@ TEST_F(CityKindsTest, TradingShopKeepsTheBuildingsFunctionalTest) {
     EXPECT_FALSE(shop->IsFunctional()) << "not verified";
 }
 
-}  // namespace
+}  // namespace city_kinds_tests
 }  // namespace fd::test

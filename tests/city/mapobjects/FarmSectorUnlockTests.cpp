@@ -23,7 +23,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace farm_sector_unlock_tests {
 
 using Kind = MapObjectintTypes;
 
@@ -147,5 +147,5 @@ TEST_F(FarmSectorUnlockTest, FilterMapObjectByTypesPassesEveryKindButTheFixedOne
     }
 }
 
-}  // namespace
+}  // namespace farm_sector_unlock_tests
 }  // namespace fd::test

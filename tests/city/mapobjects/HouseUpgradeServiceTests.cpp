@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace house_upgrade_service_tests {
 
 class HouseUpgradeServiceTest : public ::testing::Test {
 protected:
@@ -62,5 +62,5 @@ TEST_F(HouseUpgradeServiceTest, GetDataHandsOutACopyAndSetUpgradeDataReplacesThe
     EXPECT_TRUE(Service().GetData(7).empty());
 }
 
-}  // namespace
+}  // namespace house_upgrade_service_tests
 }  // namespace fd::test

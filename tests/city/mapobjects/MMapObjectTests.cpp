@@ -36,7 +36,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace m_map_object_tests {
 
 // A catalogue building: what a finished construction takes over from its entry.
 class CatalogueBuilding final : public StubMapBuilding {
@@ -63,7 +63,7 @@ public:
 };
 
 // A generator that counts what is taken from its pools.
-class CountingGenerator final : public StubMapObjectsGenerator {
+class ModelCountingGenerator final : public StubMapObjectsGenerator {
 public:
     std::shared_ptr<IMapObject> GetMapObjectModel(Id_IMapObjectType, int) override {
         ++taken;
@@ -93,7 +93,7 @@ public:
     FakeBuildingService buildings;
     RecordingSoundManager sounds;
     StubMapObjectsData catalogue;
-    CountingGenerator generator;
+    ModelCountingGenerator generator;
     localization::TranslationTable table;
 
 protected:
@@ -945,5 +945,5 @@ TEST_F(MMapObjectTest, TheConverterMakesGroundBlocksThroughTheContext) {
     EXPECT_EQ(context.grid.ListenersAt(1, {4, 1}), 1u) << "its services were injected";
 }
 
-}  // namespace
+}  // namespace m_map_object_tests
 }  // namespace fd::test

@@ -20,7 +20,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace map_answer_models_tests {
 
 class IHouseKind : public virtual IMapBuilding {};
 
@@ -72,7 +72,7 @@ std::function<std::string()> Reading(const char* text, std::function<std::string
     };
 }
 
-class MapAnswerModelsTest : public testing::Test {
+class MapAnswerModelsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SerializationConverters::Reset();
@@ -363,5 +363,5 @@ TEST(MineRewardDataTest, MadeFromABuildingClonedAndShown) {
                                     " buildingId: 2: level: 3 state: 2");
 }
 
-}  // namespace
+}  // namespace map_answer_models_tests
 }  // namespace fd

@@ -59,7 +59,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace map_building_tests {
 
 constexpr int kBakery = 7;
 
@@ -121,7 +121,7 @@ public:
     }
 };
 
-class ChargingWallet final : public FakePlayerResources {
+class BuildingChargingWallet final : public FakePlayerResources {
 public:
     std::vector<int> hardRemoved;
     bool RemoveHardCurrency(int amount) override {
@@ -148,7 +148,7 @@ public:
     void UpdateHappiness() override {}
 };
 
-class FakeUnlockService final : public test::StubBuildingsUnlockService {
+class BuildingUnlockServiceFake final : public test::StubBuildingsUnlockService {
 public:
     bool upgradeAvailable = false;
     bool throwOnAsk = false;
@@ -302,11 +302,11 @@ public:
     std::shared_ptr<RecordingBuildingService> buildings = std::make_shared<RecordingBuildingService>();
     std::shared_ptr<RecordingBuildingEndpoints> endpoints = std::make_shared<RecordingBuildingEndpoints>();
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
-    std::shared_ptr<ChargingWallet> wallet = std::make_shared<ChargingWallet>();
+    std::shared_ptr<BuildingChargingWallet> wallet = std::make_shared<BuildingChargingWallet>();
     std::shared_ptr<FakePlayerExperience> experience = std::make_shared<FakePlayerExperience>();
     std::shared_ptr<ExperienceAnalytics> analytics = std::make_shared<ExperienceAnalytics>();
     std::shared_ptr<FakeHappiness> happiness = std::make_shared<FakeHappiness>();
-    std::shared_ptr<FakeUnlockService> unlock = std::make_shared<FakeUnlockService>();
+    std::shared_ptr<BuildingUnlockServiceFake> unlock = std::make_shared<BuildingUnlockServiceFake>();
     std::shared_ptr<OneMapGameManager> gameManager = std::make_shared<OneMapGameManager>();
     std::shared_ptr<FakePlayerProfile> profile = std::make_shared<FakePlayerProfile>();
 };
@@ -988,5 +988,5 @@ TEST_F(MapBuildingTest, AMergeableCountsItsOwnUpgradeProducts) {
     EXPECT_EQ(gameManager->town.upgradedViews, std::vector<int>{20});
 }
 
-}  // namespace
+}  // namespace map_building_tests
 }  // namespace fd::test

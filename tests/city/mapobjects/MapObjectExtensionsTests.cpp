@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace map_object_extensions_tests {
 
 TEST(MapObjectExtensionsTest, OnlyTheFixedKindsAreNoBuildings) {
     struct Row {
@@ -19,5 +19,5 @@ TEST(MapObjectExtensionsTest, OnlyTheFixedKindsAreNoBuildings) {
     }
 }
 
-}  // namespace
+}  // namespace map_object_extensions_tests
 }  // namespace fd

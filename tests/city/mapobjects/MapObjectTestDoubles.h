@@ -101,7 +101,7 @@ public:
 };
 
 // A generator that counts the models taken from its pools.
-class CountingGenerator final : public StubMapObjectsGenerator {
+class CountingObjectsGenerator final : public StubMapObjectsGenerator {
 public:
     std::shared_ptr<IMapObject> GetMapObjectModel(Id_IMapObjectType, int) override {
         ++taken;

@@ -23,7 +23,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace map_objects_data_tests {
 
 using Entry = IMapObjectsData::Entry;
 
@@ -417,5 +417,5 @@ INSTANTIATE_TEST_SUITE_P(
         LevelTextCase{"NoConditions", 1, [] { return NextWith({}); }, false, "level 1 for now"}),
     [](const ::testing::TestParamInfo<LevelTextCase>& row) { return std::string(row.param.name); });
 
-}  // namespace
+}  // namespace map_objects_data_tests
 }  // namespace fd::test

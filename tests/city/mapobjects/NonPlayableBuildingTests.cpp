@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace non_playable_building_tests {
 
 class NonPlayableBuildingTest : public ::testing::Test {
 protected:
@@ -91,5 +91,5 @@ TEST_F(NonPlayableBuildingTest, EveryOtherMemberThrowsTheNotImplementedError) {
     }
 }
 
-}  // namespace
+}  // namespace non_playable_building_tests
 }  // namespace fd::test

@@ -12,9 +12,9 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace products_data_tests {
 
-constexpr const char* kCatalogue = R"({"products": [
+constexpr const char* kProductsCatalogue = R"({"products": [
     {"id": 1, "name": "wheat", "building": {"building_id": 2, "level": 1},
      "drop_price": [{"type": 20, "id": 0, "amount": 2}], "player_level": 1, "hard_price": 1, "bss_id": 5,
      "exp_up": 1, "level": 1, "goto": {"type": 1, "id": 2}, "bss_order": 5},
@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(ProductsDataTest, ReadsEveryFieldByItsName) {
-    Load(kCatalogue);
+    Load(kProductsCatalogue);
     ASSERT_EQ(catalogue.Products().size(), 5u);
     const auto wheat = catalogue.GetProduct(1);
     ASSERT_NE(wheat, nullptr);
@@ -62,7 +62,7 @@ TEST_F(ProductsDataTest, ReadsEveryFieldByItsName) {
 }
 
 TEST_F(ProductsDataTest, BuildingLookupsFindTheFirstMatchAndLogWhatIsMissing) {
-    Load(kCatalogue);
+    Load(kProductsCatalogue);
     const auto mill = catalogue.GetAllProductIdByBuildingId(3);
     ASSERT_EQ(mill.size(), 2u);
     EXPECT_EQ(mill[0]->Name, "flour");
@@ -131,5 +131,5 @@ TEST(ProductForUpgradeTest, ReadsTheDeliveredProduct) {
     EXPECT_TRUE(product.IsLoaded());
 }
 
-}  // namespace
+}  // namespace products_data_tests
 }  // namespace fd::test

@@ -36,7 +36,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace service_building_model_tests {
 
 using Kind = MapObjectintTypes;
 constexpr int kPoliceStation = 16;
@@ -316,5 +316,5 @@ TEST_F(ServiceBuildingModelTest, TheFoodSupplyBuildingSyncsAtTheLevelsThatUnlock
     EXPECT_EQ(buildings->syncs.size(), 2u) << "removed from the map";
 }
 
-}  // namespace
+}  // namespace service_building_model_tests
 }  // namespace fd::test

@@ -20,7 +20,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace service_buildings_tests {
 
 using Kind = MapObjectintTypes;
 using Limits = std::vector<std::pair<Kind, int>>;
@@ -72,7 +72,7 @@ protected:
     ConfigDouble config;
     KindCatalogue catalogue;
     ShopDouble shop;
-    CountingGenerator generator;
+    CountingObjectsGenerator generator;
     FarrowdaleGameContext context;
 
 private:
@@ -248,5 +248,5 @@ TEST_F(ServicesBuildingsServiceTest, NothingToInteractWith) {
     }
 }
 
-}  // namespace
+}  // namespace service_buildings_tests
 }  // namespace fd::test

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace uniq_id_generator_tests {
 
 TEST(UniqIdGeneratorTest, EachCallGivesTheNextNumber) {
     const int first = UniqIdGenerator::GenerateId();
@@ -12,5 +12,5 @@ TEST(UniqIdGeneratorTest, EachCallGivesTheNextNumber) {
     EXPECT_EQ(UniqIdGenerator::GenerateId(), first + 2);
 }
 
-}  // namespace
+}  // namespace uniq_id_generator_tests
 }  // namespace fd

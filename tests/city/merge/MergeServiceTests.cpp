@@ -35,7 +35,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace merge_service_tests {
 
 constexpr int kType = 21;
 
@@ -352,5 +352,5 @@ TEST_F(MergeServiceTest, AMergeTimerMakesATimedMerge) {
     EXPECT_TRUE(profile->wallet.removed.empty());
 }
 
-}  // namespace
+}  // namespace merge_service_tests
 }  // namespace fd::test

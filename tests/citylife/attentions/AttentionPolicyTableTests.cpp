@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace attention_policy_table_tests {
 
 class BaseModel {
 public:
@@ -45,5 +45,5 @@ TEST(AttentionPolicyTable, MatchesTheExactClassAndMakesANewPolicyPerRequest) {
     EXPECT_EQ(AttentionPolicyTable().Make(typeid(BaseModel), binder), nullptr);
 }
 
-}  // namespace
+}  // namespace attention_policy_table_tests
 }  // namespace fd

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace attention_service_tests {
 
 // An attention that records its spawns and destroys, and the state events the service raised
 // (with the state readable then).
@@ -88,5 +88,5 @@ TEST_F(AttentionServiceTest, AnActiveAttentionIsSpawnedOnAddAndDestroyedOnRemove
     EXPECT_TRUE(log.empty()) << "removing an inactive attention destroys nothing";
 }
 
-}  // namespace
+}  // namespace attention_service_tests
 }  // namespace fd

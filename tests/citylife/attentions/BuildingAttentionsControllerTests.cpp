@@ -10,7 +10,7 @@
 #include "support/LogCounts.h"
 
 namespace fd::testing {
-namespace {
+namespace building_attentions_controller_tests {
 
 using Pool = VantorPool<BuildingStatesAttentionView>;
 
@@ -211,5 +211,5 @@ TEST_F(BuildingAttentionsControllerTest, PoliciesComeFromTheTableWithANewInstanc
     EXPECT_NE(first, second) << "two requests, two policies";
 }
 
-}  // namespace
+}  // namespace building_attentions_controller_tests
 }  // namespace fd::testing

@@ -8,7 +8,7 @@
 #include "ui/panels/IBuildingPanelViews.h"
 
 namespace fd::testing {
-namespace {
+namespace building_states_attention_view_tests {
 
 constexpr auto kPowerPlant = static_cast<MapObjectintTypes>(12);
 constexpr auto kCharacter = static_cast<MapObjectintTypes>(36);
@@ -267,5 +267,5 @@ TEST_F(BuildingStatesAttentionViewTest, ReturningTheBubbleToThePoolStopsTheHidin
     EXPECT_EQ(again.AppliedUpdates(), 2) << "a reused bubble applies new data whatever it showed before";
 }
 
-}  // namespace
+}  // namespace building_states_attention_view_tests
 }  // namespace fd::testing

@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace skip_timer_helper_tests {
 
 class FakeGameConfigData final : public GameConfigStub {
 public:
@@ -150,5 +150,5 @@ INSTANTIATE_TEST_SUITE_P(
                       TutorialRow{"DerivedSkipStep", std::make_shared<DerivedSkipStep>(), 0}),
     [](const auto& row) { return std::string(row.param.name); });
 
-}  // namespace
+}  // namespace skip_timer_helper_tests
 }  // namespace fd::test

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace timer_manager_tests {
 
 using TimerManagerTest = ClockFixture;
 
@@ -470,5 +470,5 @@ TEST(EngineClockEnvironmentTest, ReadsMonotonicRealTimeAndTheDeviceClock) {
     environment.SetTimeScale(0.0f);  // without an engine: nothing to scale, no failure
 }
 
-}  // namespace
+}  // namespace timer_manager_tests
 }  // namespace fd::test

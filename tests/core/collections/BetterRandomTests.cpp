@@ -13,9 +13,9 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace better_random_tests {
 
-class BetterRandomTest : public testing::Test {
+class BetterRandomTest : public ::testing::Test {
 protected:
     void SetUp() override { random::Random::InitState(1234); }
 
@@ -137,7 +137,7 @@ struct SequenceRow {
     std::vector<int> expected;
 };
 
-class BetterIntOneByOneTest : public testing::TestWithParam<SequenceRow> {};
+class BetterIntOneByOneTest : public ::testing::TestWithParam<SequenceRow> {};
 
 TEST_P(BetterIntOneByOneTest, YieldsTheRangeInOrder) {
     const SequenceRow& row = GetParam();
@@ -150,11 +150,11 @@ TEST_P(BetterIntOneByOneTest, YieldsTheRangeInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pickers, BetterIntOneByOneTest,
-                         testing::Values(SequenceRow{"Once", 5, 8, false, {5, 6, 7, -1, -1}},
+                         ::testing::Values(SequenceRow{"Once", 5, 8, false, {5, 6, 7, -1, -1}},
                                          SequenceRow{"Repeating", 5, 8, true, {5, 6, 7, 5, 6, 7, 5}},
                                          SequenceRow{"EmptyRepeating", 3, 3, true, {-1, -1}},
                                          SequenceRow{"Reversed", 8, 5, false, {-1}}),
-                         [](const testing::TestParamInfo<SequenceRow>& row) { return row.param.name; });
+                         [](const ::testing::TestParamInfo<SequenceRow>& row) { return row.param.name; });
 
 struct PriorityRow {
     const char* name;
@@ -163,7 +163,7 @@ struct PriorityRow {
     std::vector<int> expected;
 };
 
-class BetterIntWithPrioritiesTest : public testing::TestWithParam<PriorityRow> {};
+class BetterIntWithPrioritiesTest : public ::testing::TestWithParam<PriorityRow> {};
 
 TEST_P(BetterIntWithPrioritiesTest, WalksTheListsInOrder) {
     const PriorityRow& row = GetParam();
@@ -177,13 +177,13 @@ TEST_P(BetterIntWithPrioritiesTest, WalksTheListsInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pickers, BetterIntWithPrioritiesTest,
-    testing::Values(PriorityRow{"OnceThroughAll", {{1, 2}, {3}}, false, {1, 2, 3, -1, -1}},
+    ::testing::Values(PriorityRow{"OnceThroughAll", {{1, 2}, {3}}, false, {1, 2, 3, -1, -1}},
                     PriorityRow{"LastListOfOneRestartsTheWalk", {{1, 2}, {3}}, true, {1, 2, 3, 1, 2, 3, 1}},
                     PriorityRow{"LongerLastListRepeatsItself", {{1}, {2, 3}}, true, {1, 2, 3, 2, 3, 2, 3}},
                     PriorityRow{"EmptyListStopsTheWalk", {{}, {1}}, true, {-1, -1}},
                     PriorityRow{"EmptyListInTheMiddle", {{1}, {}, {2}}, false, {1, -1, -1}},
                     PriorityRow{"NoLists", {}, true, {-1}}),
-    [](const testing::TestParamInfo<PriorityRow>& row) { return row.param.name; });
+    [](const ::testing::TestParamInfo<PriorityRow>& row) { return row.param.name; });
 
 TEST(BetterIntWithPrioritiesLiveTest, SeesLaterChangesToTheCallersLists) {
     auto lists = std::make_shared<std::vector<std::vector<int>>>(std::vector<std::vector<int>>{{1, 2}});
@@ -197,5 +197,5 @@ TEST(BetterIntWithPrioritiesLiveTest, SeesLaterChangesToTheCallersLists) {
     EXPECT_EQ(BetterIntWithPriorities(nullptr, true).Next(), -1);
 }
 
-}  // namespace
+}  // namespace better_random_tests
 }  // namespace fd

@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace collection_extensions_tests {
 
 // A lazy sequence of 0 .. size - 1 that counts the elements read from it. Written by hand because
 // the standard view adaptors do not compile under every compiler the tree supports.
@@ -139,7 +139,7 @@ struct PairJsonRow {
     const char* keyValue;
 };
 
-class SerializebleKeyValuePairJsonTest : public testing::TestWithParam<PairJsonRow> {};
+class SerializebleKeyValuePairJsonTest : public ::testing::TestWithParam<PairJsonRow> {};
 
 TEST_P(SerializebleKeyValuePairJsonTest, ReadsWhatTheServerSends) {
     const SerializebleKeyValuePair pair =
@@ -150,12 +150,12 @@ TEST_P(SerializebleKeyValuePairJsonTest, ReadsWhatTheServerSends) {
 
 INSTANTIATE_TEST_SUITE_P(
     Json, SerializebleKeyValuePairJsonTest,
-    testing::Values(PairJsonRow{"Text", R"({"attribute_name":"value_1","value":"12"})", "value_1", "12"},
+    ::testing::Values(PairJsonRow{"Text", R"({"attribute_name":"value_1","value":"12"})", "value_1", "12"},
                     PairJsonRow{"Number", R"({"attribute_name":"value_1","value":12})", "value_1", "12"},
                     PairJsonRow{"Boolean", R"({"attribute_name":"flag","value":true})", "flag", "true"},
                     PairJsonRow{"NullValue", R"({"attribute_name":"value_1","value":null})", "value_1", ""},
                     PairJsonRow{"Absent", R"({})", "", ""}),
-    [](const testing::TestParamInfo<PairJsonRow>& row) { return row.param.name; });
+    [](const ::testing::TestParamInfo<PairJsonRow>& row) { return row.param.name; });
 
 TEST(SerializebleKeyValuePairJsonBadTest, MalformedRecordsRaiseBadInput) {
     for (const char* text : {R"([1])", R"({"attribute_name":5})", R"({"attribute_name":"a","value":{}})"}) {
@@ -165,5 +165,5 @@ TEST(SerializebleKeyValuePairJsonBadTest, MalformedRecordsRaiseBadInput) {
     EXPECT_EQ(written.dump(), R"({"attribute_name":"a","value":"b"})");
 }
 
-}  // namespace
+}  // namespace collection_extensions_tests
 }  // namespace fd

@@ -19,12 +19,12 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace key_value_list_tests {
 
-using testing::EndsWith;
+using ::testing::EndsWith;
 using IntList = KeyValueList<int, int>;
 
-class KeyValueListTest : public testing::Test {
+class KeyValueListTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::PlayerPrefs::DeleteAll();
@@ -175,7 +175,7 @@ struct RepairRow {
     const char* expectedMessage;  // nullptr: no message
 };
 
-class KeyValueListRepairTest : public testing::TestWithParam<RepairRow> {
+class KeyValueListRepairTest : public ::testing::TestWithParam<RepairRow> {
 protected:
     void SetUp() override {
         engine::PlayerPrefs::DeleteAll();
@@ -200,13 +200,13 @@ TEST_P(KeyValueListRepairTest, ReadingRepairsMismatchedLengths) {
         ASSERT_EQ(log.Entries().size(), 1u);
         EXPECT_EQ(log.Entries()[0].type, engine::LogType::Error);
         EXPECT_THAT(log.Entries()[0].message, EndsWith(row.expectedMessage));
-        EXPECT_THAT(log.Entries()[0].message, testing::HasSubstr("[Debug]"));
+        EXPECT_THAT(log.Entries()[0].message, ::testing::HasSubstr("[Debug]"));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Stored, KeyValueListRepairTest,
-    testing::Values(
+    ::testing::Values(
         RepairRow{"MoreKeys", {1, 2, 3}, {10, 20}, {1, 2}, "KeyValueList: Value for key '3' is lost."},
         RepairRow{"MoreValues", {1, 2}, {10, 20, 30}, {1, 2}, "KeyValueList: Key for value '30' is lost."},
         RepairRow{"ManyMoreKeysNameOnlyTheFirst",
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {1},
                   "KeyValueList: Value for key '2' is lost."},
         RepairRow{"Equal", {1, 1}, {10, 20}, {1, 1}, nullptr}, RepairRow{"Empty", {}, {}, {}, nullptr}),
-    [](const testing::TestParamInfo<RepairRow>& row) { return row.param.name; });
+    [](const ::testing::TestParamInfo<RepairRow>& row) { return row.param.name; });
 
 TEST_F(KeyValueListTest, AbsentStoredArraysLeaveThePairsAlone) {
     m_list._serializedKeys = std::vector<int>{5};
@@ -248,5 +248,5 @@ TEST(KeyValueListStoredTest, EmptyListIsWrittenWithBothArraysAbsent) {
     EXPECT_FALSE(read._serializedKeys.has_value());
 }
 
-}  // namespace
+}  // namespace key_value_list_tests
 }  // namespace fd

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace vantor_serialized_dictionary_tests {
 
 // A named map as settings declare them.
 class PrefabsByLevel final : public VantorSerializedDictionary<int, std::string> {};
@@ -137,7 +137,7 @@ public:
 };
 class UnrelatedView {};
 
-class TypeReferenceTest : public testing::Test {
+class TypeReferenceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         auto& registry = serialization::TypeRegistry::Global();
@@ -199,5 +199,5 @@ TEST_F(TypeReferenceTest, ValidTypesDeriveFromTheTargetAndAreConcreteUnlessAllow
     EXPECT_FALSE(TypeReference<IBuildingView>::IsValidType(nullptr, true));
 }
 
-}  // namespace
+}  // namespace vantor_serialized_dictionary_tests
 }  // namespace fd

@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace input_controller_tests {
 
 using engine::Vector2;
 using engine::Vector3;
@@ -354,5 +354,5 @@ TEST(InputToolsTest, CastsFromTheMainCameraIntoTheSharedBuffer) {
     EXPECT_TRUE(InputTools::SphereRaycastScene({70, 50, 0}, input::LayerMask::kEverything));
 }
 
-}  // namespace
+}  // namespace input_controller_tests
 }  // namespace fd::test

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace long_press_tests {
 
 class LongPressTest : public ::testing::Test {
 protected:
@@ -92,5 +92,5 @@ TEST_F(LongPressTest, UiTriggerRaisesItsEventsOnlyWhileInteractable) {
     EXPECT_EQ(events, (std::vector<std::string>{"down"}));
 }
 
-}  // namespace
+}  // namespace long_press_tests
 }  // namespace fd::test

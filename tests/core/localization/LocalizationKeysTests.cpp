@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace localization_keys_tests {
 
 using Keys = LocalizationKeyConstants;
 
@@ -374,5 +374,5 @@ TEST_F(LocalizationUtilsTest, MlsRouteGivesTheKeyWhenMissing) {
     EXPECT_EQ(LocalizationUtils::Localize(&mls, "MISSING_{0}", {5}), "MISSING_5");
 }
 
-}  // namespace
+}  // namespace localization_keys_tests
 }  // namespace fd

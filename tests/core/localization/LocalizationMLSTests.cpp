@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace localization_m_l_s_tests {
 
 using test::LocalizationFixture;
 
@@ -323,5 +323,5 @@ INSTANTIATE_TEST_SUITE_P(
                       RichTextCase{"Empty", "", ""}),
     [](const auto& row) { return std::string(row.param.name); });
 
-}  // namespace
+}  // namespace localization_m_l_s_tests
 }  // namespace fd

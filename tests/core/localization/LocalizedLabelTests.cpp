@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace localized_label_tests {
 
 using MultiLanguageSystem::ETextProperty;
 using MultiLanguageSystem::TimeValuesString;
@@ -308,5 +308,5 @@ TEST(UtilityTest, SetValueImageShowsTheTextureOrWarns) {
     EXPECT_EQ(log.Entries()[0].message, "Utility::SetValueImage obj - NULL\n");
 }
 
-}  // namespace
+}  // namespace localized_label_tests
 }  // namespace fd

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace m_l_s_file_reader_tests {
 
 class MLSFileReaderTest : public ::testing::Test {
 protected:
@@ -184,5 +184,5 @@ TEST(MLSLanguageTest, BuiltFromLanguageDataAndByHand) {
     EXPECT_FALSE(byName.LanguageCulture.has_value());
 }
 
-}  // namespace
+}  // namespace m_l_s_file_reader_tests
 }  // namespace fd

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace logging_disabled_tests {
 
 class LoggingWithoutEnableLog : public ::testing::Test {
 protected:
@@ -52,5 +52,5 @@ TEST_F(LoggingWithoutEnableLog, LoggingFunctionsStillWrite) {
               (std::vector<std::string>{"<color=#000000><b>[Core]</b></color> direct"}));
 }
 
-}  // namespace
+}  // namespace logging_disabled_tests
 }  // namespace fd

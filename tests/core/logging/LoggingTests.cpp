@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace logging_tests {
 
 using engine::LogType;
 using engine::PlayerPrefs;
@@ -478,5 +478,5 @@ TEST_F(LoggingTest, DebugFollowsTheDebugChannelOfTheMask) {
     EXPECT_TRUE(Entries().empty());
 }
 
-}  // namespace
+}  // namespace logging_tests
 }  // namespace fd

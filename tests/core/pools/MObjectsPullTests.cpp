@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace m_objects_pull_tests {
 
 // A pooled list item; counts its hooks.
 class ItemView : public engine::CloneableComponent<ItemView, GameObjectPullable> {
@@ -29,7 +29,7 @@ public:
     int pushes = 0;
 };
 
-class MObjectsPullTest : public testing::Test {
+class MObjectsPullTest : public ::testing::Test {
 protected:
     MObjectsPullTest() : m_template("Item") { m_prototype = &m_template.AddComponent<ItemView>(); }
 
@@ -212,5 +212,5 @@ TEST(GameObjectPullableTest, HooksOnADestroyedObjectWarnAndDoNothing) {
                                       "Can't get gameObject, seems to object has been destroyed just now"}));
 }
 
-}  // namespace
+}  // namespace m_objects_pull_tests
 }  // namespace fd

@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace vantor_pool_tests {
 
 // Records every pool call it receives, in order, into a shared journal.
 class Tracked : public IPoolable {
@@ -41,7 +41,7 @@ private:
     bool m_retained = false;
 };
 
-class VantorPoolTest : public testing::Test {
+class VantorPoolTest : public ::testing::Test {
 protected:
     std::shared_ptr<InstanceProvider<Tracked>> Provider() {
         return std::make_shared<InstanceProvider<Tracked>>([this] {
@@ -150,7 +150,7 @@ public:
 
 class OtherComponent : public engine::CloneableComponent<OtherComponent> {};
 
-class PrefabPoolTest : public testing::Test {
+class PrefabPoolTest : public ::testing::Test {
 protected:
     PrefabPoolTest() : m_template("Template") {
         m_template.AddComponent<OtherComponent>();
@@ -209,5 +209,5 @@ TEST_F(PrefabPoolTest, ComponentDestroyedOutsideThePoolIsNotHandedOutAgain) {
     EXPECT_EQ(log.Entries()[0].type, engine::LogType::Warning);
 }
 
-}  // namespace
+}  // namespace vantor_pool_tests
 }  // namespace fd

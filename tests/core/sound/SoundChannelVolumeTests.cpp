@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace sound_channel_volume_tests {
 
 TEST(SoundChannelVolume, MapsTheClampedLevelOntoTheRangeAndSkipsTheMixerWhenMuted) {
     audio::AudioMixer mixer;
@@ -25,5 +25,5 @@ TEST(SoundChannelVolume, MapsTheClampedLevelOntoTheRangeAndSkipsTheMixerWhenMute
     EXPECT_FLOAT_EQ(saved, 0.0f) << "the level is clamped to 1 and still remembered";
 }
 
-}  // namespace
+}  // namespace sound_channel_volume_tests
 }  // namespace fd

@@ -19,7 +19,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace sound_manager_tests {
 
 bool Logged(const engine::ScopedLogCapture& log, const std::string& part) {
     for (const std::string& message : log.Messages()) {
@@ -329,5 +329,5 @@ TEST(SoundtrackPlaylistTest, NextWrapsAndFirstKeepsThePosition) {
     EXPECT_EQ(empty.GetRandomNext(), "");
 }
 
-}  // namespace
+}  // namespace sound_manager_tests
 }  // namespace fd::test

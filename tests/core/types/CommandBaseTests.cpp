@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace command_base_tests {
 
 class LoadGameBalanceCommand : public AGameCommand {
 public:
@@ -29,7 +29,7 @@ public:
 
 class StartSignal : public signals::Signal<> {};
 
-class CommandBaseTest : public testing::Test {
+class CommandBaseTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::PlayerPrefs::DeleteAll();
@@ -219,5 +219,5 @@ TEST(SingletonTest, FindsCachesAndSearchesAgainAfterDestruction) {
     EXPECT_EQ(CameraSingleton::Instance(), &replacement) << "a destroyed instance is looked up again";
 }
 
-}  // namespace
+}  // namespace command_base_tests
 }  // namespace fd

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace core_types_json_tests {
 
 using nlohmann::json;
 
@@ -172,5 +172,5 @@ const BadJsonCase kBadVectorCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, Vector2FFromBadJson, ::testing::ValuesIn(kBadVectorCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
-}  // namespace
+}  // namespace core_types_json_tests
 }  // namespace fd

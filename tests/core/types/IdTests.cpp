@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace id_tests {
 
 struct Building;
 struct Product;
@@ -203,5 +203,5 @@ TEST(Result, ReadingTheAbsentSideIsAProgrammingError) {
     EXPECT_THROW((void)failed.Value(), std::logic_error);
 }
 
-}  // namespace
+}  // namespace id_tests
 }  // namespace fd

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace observable_tests {
 
 class Model : public Observable {};
 
@@ -133,5 +133,5 @@ TEST_F(ObservableTest, NullListenerIsAProgrammingError) {
     EXPECT_TRUE(m_model.ListenersList().empty());
 }
 
-}  // namespace
+}  // namespace observable_tests
 }  // namespace fd

@@ -15,9 +15,9 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace state_machine_tests {
 
-using testing::EndsWith;
+using ::testing::EndsWith;
 
 // Writes "enter <name>" and "exit <name>" to a shared journal.
 class JournalState : public State {
@@ -45,7 +45,7 @@ public:
     using JournalState::JournalState;
 };
 
-class StateMachineTest : public testing::Test {
+class StateMachineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::PlayerPrefs::DeleteAll();
@@ -186,5 +186,5 @@ TEST(TypedStateTest, ArgsAreTheSameObjectEveryTimeAndTheWrongTypeFails) {
     EXPECT_THROW(wrong.Args(), std::bad_cast);
 }
 
-}  // namespace
+}  // namespace state_machine_tests
 }  // namespace fd

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace text_form_tests {
 
 struct WithMember {
     std::string ToString() const { return "member"; }
@@ -127,5 +127,5 @@ const ParseCase kParseCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, DecimalInt32, ::testing::ValuesIn(kParseCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
-}  // namespace
+}  // namespace text_form_tests
 }  // namespace fd

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace vector2_f_tests {
 
 struct EqualityCase {
     const char* name;
@@ -166,5 +166,5 @@ TEST(Vector2FTest, ConvertsFromAndToTheEngineIntegerVector) {
         << "engine vectors truncate toward zero as well";
 }
 
-}  // namespace
+}  // namespace vector2_f_tests
 }  // namespace fd

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace vector3_f_tests {
 
 TEST(Vector3F, EqualityIsExactOnAllThreeFloats) {
     const Vector3F a(1.2f, 2.0f, 3.0f);
@@ -68,5 +68,5 @@ TEST(Vector3F, TextIsThreeNumbersSeparatedByBlanks) {
     EXPECT_EQ(Vector3F(-1.5f, 0.0f, 0.25f).ToString(), "-1.5 0 0.25");
 }
 
-}  // namespace
+}  // namespace vector3_f_tests
 }  // namespace fd

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace animator_and_particle_extensions_tests {
 
 // Runs a routine and records the frame it finished in.
 class Waiter : public engine::CloneableComponent<Waiter> {
@@ -87,5 +87,5 @@ TEST(ParticleComponentsTest, WrongStopActionIsReportedWithTheObjectName) {
     EXPECT_EQ(log.Entries()[0].message, "The particle system of 'burst' must have the stop action Callback");
 }
 
-}  // namespace
+}  // namespace animator_and_particle_extensions_tests
 }  // namespace fd

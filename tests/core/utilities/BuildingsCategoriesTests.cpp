@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace buildings_categories_tests {
 
 class BuildingsCategoriesTest : public ::testing::Test, public test::LocalizationFixture {};
 
@@ -40,5 +40,5 @@ TEST_F(BuildingsCategoriesTest, CategoriesWithoutKeysWarnAndGiveEmptyText) {
     }
 }
 
-}  // namespace
+}  // namespace buildings_categories_tests
 }  // namespace fd

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace engine_extensions_tests {
 
 using Units = IntExtensions::SizeUnits;
 
@@ -23,22 +23,22 @@ struct SizeRow {
     const char* expected;
 };
 
-class ToSizeTest : public testing::TestWithParam<SizeRow> {};
+class ToSizeTest : public ::testing::TestWithParam<SizeRow> {};
 
 TEST_P(ToSizeTest, FormatsWithTwoDecimals) {
     EXPECT_EQ(IntExtensions::ToSize(GetParam().bytes, GetParam().unit), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ToSizeTest,
-                         testing::Values(SizeRow{"ZeroKB", 0, Units::KB, "0.00"},
+                         ::testing::Values(SizeRow{"ZeroKB", 0, Units::KB, "0.00"},
                                          SizeRow{"OneAndAHalfMB", 1572864, Units::MB, "1.50"},
                                          SizeRow{"Bytes", 1023, Units::Byte, "1023.00"},
                                          SizeRow{"RoundsToTwoDecimals", 1000, Units::KB, "0.98"},
                                          SizeRow{"Gigabytes", 5368709120LL, Units::GB, "5.00"},
                                          SizeRow{"Largest", INT64_MAX, Units::EB, "8.00"}),
-                         [](const testing::TestParamInfo<SizeRow>& row) { return row.param.name; });
+                         [](const ::testing::TestParamInfo<SizeRow>& row) { return row.param.name; });
 
-class DeleteLocalDataTest : public testing::Test {
+class DeleteLocalDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::PlayerPrefs::DeleteAll();
@@ -85,5 +85,5 @@ TEST(ColorExtensionsTest, SetAlphaReplacesOnlyTheAlpha) {
     EXPECT_EQ(ColorExtensions::SetAlpha(color, 0.25f), (engine::Color{0.1f, 0.2f, 0.3f, 0.25f}));
 }
 
-}  // namespace
+}  // namespace engine_extensions_tests
 }  // namespace fd

@@ -29,7 +29,7 @@ struct EnumValuesOf<Season> {
                                          Season::Fall};
 };
 
-namespace {
+namespace extension_helpers_tests {
 
 struct FlagsRow {
     const char* name;
@@ -40,7 +40,7 @@ struct FlagsRow {
     int afterUnset;
 };
 
-class FlagsHelperTest : public testing::TestWithParam<FlagsRow> {};
+class FlagsHelperTest : public ::testing::TestWithParam<FlagsRow> {};
 
 TEST_P(FlagsHelperTest, TestsAnyBitAndSetsOrClearsBits) {
     const FlagsRow& row = GetParam();
@@ -56,11 +56,11 @@ TEST_P(FlagsHelperTest, TestsAnyBitAndSetsOrClearsBits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, FlagsHelperTest,
-                         testing::Values(FlagsRow{"BothSet", 6, 4, true, 6, 2},
+                         ::testing::Values(FlagsRow{"BothSet", 6, 4, true, 6, 2},
                                          FlagsRow{"OneSharedBitIsEnough", 2, 6, true, 6, 0},
                                          FlagsRow{"NotSet", 2, 4, false, 6, 2},
                                          FlagsRow{"NoFlag", 6, 0, false, 6, 6}),
-                         [](const testing::TestParamInfo<FlagsRow>& row) { return row.param.name; });
+                         [](const ::testing::TestParamInfo<FlagsRow>& row) { return row.param.name; });
 
 struct NextRow {
     const char* name;
@@ -68,7 +68,7 @@ struct NextRow {
     int expected;
 };
 
-class NextValueTest : public testing::TestWithParam<NextRow> {};
+class NextValueTest : public ::testing::TestWithParam<NextRow> {};
 
 TEST_P(NextValueTest, StepsInNumericOrderAndWraps) {
     EXPECT_EQ(static_cast<int>(EnumExtensions::NextValue(static_cast<Season>(GetParam().value))),
@@ -76,9 +76,9 @@ TEST_P(NextValueTest, StepsInNumericOrderAndWraps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Enums, NextValueTest,
-                         testing::Values(NextRow{"First", 0, 1}, NextRow{"AliasedValueCountsOnce", 2, 3},
+                         ::testing::Values(NextRow{"First", 0, 1}, NextRow{"AliasedValueCountsOnce", 2, 3},
                                          NextRow{"LastWrapsToFirst", 3, 0}, NextRow{"Undeclared", 9, 0}),
-                         [](const testing::TestParamInfo<NextRow>& row) { return row.param.name; });
+                         [](const ::testing::TestParamInfo<NextRow>& row) { return row.param.name; });
 
 TEST(ActionExtensionsTest, SafeRaiseCallsOnlySetCallbacks) {
     int calls = 0;
@@ -218,5 +218,5 @@ TEST(StreamExtensionsTest, OperationThatThrowsWhileStartingReportsTheError) {
     EXPECT_THROW(std::rethrow_exception(received.error), std::logic_error);
 }
 
-}  // namespace
+}  // namespace extension_helpers_tests
 }  // namespace fd

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace network_utils_tests {
 
 // Keeps the requests; the test completes them.
 class FakeHttpClient final : public http::IHttpClient {
@@ -166,5 +166,5 @@ TEST(WebSpriteTest, RefusesUnusableHeaders) {
     EXPECT_FALSE(WebSprite::FromPng(shortHeader).Ok());
 }
 
-}  // namespace
+}  // namespace network_utils_tests
 }  // namespace fd::test

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace reward_extensions_tests {
 
 struct Item {
     WorthType type;
@@ -41,7 +41,7 @@ struct CombineRow {
     std::vector<Item> expected;
 };
 
-class CombineRewardsTest : public testing::TestWithParam<CombineRow> {};
+class CombineRewardsTest : public ::testing::TestWithParam<CombineRow> {};
 
 TEST_P(CombineRewardsTest, MergesByTypeAndForItemKindsByIdAndLevel) {
     std::vector<WorthData> result;
@@ -57,7 +57,7 @@ constexpr WorthType kSeeds = WorthType::SeedBooster;
 
 INSTANTIATE_TEST_SUITE_P(
     Rewards, CombineRewardsTest,
-    testing::Values(
+    ::testing::Values(
         CombineRow{"SameCurrency", {{kSoft, 0, 100, 0}, {kSoft, 0, 50, 0}}, {{kSoft, 0, 150, 0}}},
         CombineRow{"ProductsById",
                    {{kProducts, 5, 2, 0}, {kProducts, 7, 1, 0}, {kProducts, 5, 3, 0}},
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         CombineRow{
             "HugeTotalsDoNotWrap", {{kSoft, 0, INT_MAX, 0}, {kSoft, 0, 5, 0}}, {{kSoft, 0, INT_MAX, 0}}},
         CombineRow{"Empty", {}, {}}),
-    [](const testing::TestParamInfo<CombineRow>& row) { return row.param.name; });
+    [](const ::testing::TestParamInfo<CombineRow>& row) { return row.param.name; });
 
 TEST(CombineRewardsRecordsTest, MergedRecordsAreNewAndInputsUntouched) {
     std::vector<WorthData> input = Records({{kSoft, 0, 1, 0}, {kSoft, 0, 2, 0}});
@@ -131,7 +131,7 @@ struct AwardRow {
     FlyDestinationType expected;
 };
 
-class AwardFlyTargetTest : public testing::TestWithParam<AwardRow> {};
+class AwardFlyTargetTest : public ::testing::TestWithParam<AwardRow> {};
 
 TEST_P(AwardFlyTargetTest, MapsToItsCounter) {
     EXPECT_EQ(FlyTargetExtensions::ToFlyDestinationType(static_cast<AwardActionTypes>(GetParam().award)),
@@ -139,7 +139,7 @@ TEST_P(AwardFlyTargetTest, MapsToItsCounter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FlyTargets, AwardFlyTargetTest,
-                         testing::Values(AwardRow{"LevelUp", 1, FlyDestinationType::Experience},
+                         ::testing::Values(AwardRow{"LevelUp", 1, FlyDestinationType::Experience},
                                          AwardRow{"SoftCurrency", 2, FlyDestinationType::SoftCoins},
                                          AwardRow{"PremiumCurrency", 3, FlyDestinationType::PremiumCoins},
                                          AwardRow{"Experience", 4, FlyDestinationType::Experience},
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(FlyTargets, AwardFlyTargetTest,
                                          AwardRow{"Zero", 0, FlyDestinationType::NoTarget},
                                          AwardRow{"BeyondTheKinds", 19, FlyDestinationType::NoTarget},
                                          AwardRow{"Negative", -3, FlyDestinationType::NoTarget}),
-                         [](const testing::TestParamInfo<AwardRow>& row) { return row.param.name; });
+                         [](const ::testing::TestParamInfo<AwardRow>& row) { return row.param.name; });
 
 struct WorthRow {
     const char* name;
@@ -169,7 +169,7 @@ struct WorthRow {
     FlyDestinationType expected;
 };
 
-class WorthFlyTargetTest : public testing::TestWithParam<WorthRow> {};
+class WorthFlyTargetTest : public ::testing::TestWithParam<WorthRow> {};
 
 TEST_P(WorthFlyTargetTest, MapsToItsCounter) {
     EXPECT_EQ(FlyTargetExtensions::ToFlyDestinationType(static_cast<WorthType>(GetParam().worth)),
@@ -177,7 +177,7 @@ TEST_P(WorthFlyTargetTest, MapsToItsCounter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FlyTargets, WorthFlyTargetTest,
-                         testing::Values(WorthRow{"None", 0, FlyDestinationType::NoTarget},
+                         ::testing::Values(WorthRow{"None", 0, FlyDestinationType::NoTarget},
                                          WorthRow{"Soft", 20, FlyDestinationType::SoftCoins},
                                          WorthRow{"Hard", 21, FlyDestinationType::PremiumCoins},
                                          WorthRow{"Products", 22, FlyDestinationType::Warehouse},
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(FlyTargets, WorthFlyTargetTest,
                                          WorthRow{"WeeklyPoints", 1000, FlyDestinationType::NoTarget},
                                          WorthRow{"Population", 1001, FlyDestinationType::NoTarget},
                                          WorthRow{"Unknown", 33, FlyDestinationType::NoTarget}),
-                         [](const testing::TestParamInfo<WorthRow>& row) { return row.param.name; });
+                         [](const ::testing::TestParamInfo<WorthRow>& row) { return row.param.name; });
 
-}  // namespace
+}  // namespace reward_extensions_tests
 }  // namespace fd

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace ui_utilities_tests {
 
 constexpr int kMinute = 60;
 constexpr int kHour = 3600;
@@ -195,5 +195,5 @@ TEST_F(ScaleUIBuildingTest, WithoutImageOrRectangleNothingChanges) {
     EXPECT_EQ(m_rect.AnchoredPosition(), engine::Vector2(7.0f, 9.0f));
 }
 
-}  // namespace
+}  // namespace ui_utilities_tests
 }  // namespace fd

@@ -10,13 +10,13 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace utils_tests {
 
-using http::test::EncodeBase64;
+using http::test::Base64Of;
 using http::test::Gzip;
 
 std::string GzipBase64(const std::string& text) {
-    return EncodeBase64(Gzip(text));
+    return Base64Of(Gzip(text));
 }
 
 struct DecompressRow {
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                       true, "a\xF0\x9F\x98\x80"},
         DecompressRow{"Utf16BigEndian", GzipBase64(std::string("\xFE\xFF\0a", 4)), true, "a"},
         DecompressRow{"NotBase64", "not base64!", false, "Base64"},
-        DecompressRow{"Base64ButNotGzip", EncodeBase64({'p', 'l', 'a', 'i', 'n'}), false, "gzip"},
+        DecompressRow{"Base64ButNotGzip", Base64Of({'p', 'l', 'a', 'i', 'n'}), false, "gzip"},
         DecompressRow{"Empty", "", false, "empty"},
         DecompressRow{"TooLargeWhenExpanded", GzipBase64(std::string(Utils::kMaxDecompressedBytes + 1, ' ')),
                       false, "larger than"}),
@@ -98,5 +98,5 @@ INSTANTIATE_TEST_SUITE_P(Rows, EmailTest,
                                            EmailRow{"TooLong", std::string(300, 'a') + "@b.com", false}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-}  // namespace
+}  // namespace utils_tests
 }  // namespace fd::test

@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace asset_bundle_manager_tests {
 
 using bundles::WebRequestResult;
 
@@ -341,5 +341,5 @@ TEST_F(BundlePolicyTest, AFailedReportLeavesEveryTableEmptyAndSendsNothing) {
     EXPECT_EQ(log.Messages().size(), 1u);
 }
 
-}  // namespace
+}  // namespace asset_bundle_manager_tests
 }  // namespace fd::test

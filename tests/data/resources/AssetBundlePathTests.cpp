@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace asset_bundle_path_tests {
 
 class AssetBundlePathTest : public ::testing::Test {
 protected:
@@ -120,5 +120,5 @@ TEST(AssetBundlesNamesTest, GroupsAndBundlesLookUpBothWays) {
     EXPECT_EQ(all.back(), "rocks");
 }
 
-}  // namespace
+}  // namespace asset_bundle_path_tests
 }  // namespace fd::test

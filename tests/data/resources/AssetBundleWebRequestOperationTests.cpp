@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace asset_bundle_web_request_operation_tests {
 
 using bundles::WebRequestResult;
 using SizeOperation = AssetBundleWebRequestOperation<std::uint64_t>;
@@ -175,5 +175,5 @@ TEST_F(WebRequestOperationTest, ABundleNameThatIsNotAPlainFileNameIsRefusedWitho
     EXPECT_EQ(completions, 0);
 }
 
-}  // namespace
+}  // namespace asset_bundle_web_request_operation_tests
 }  // namespace fd::test

@@ -20,7 +20,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace asset_reference_tests {
 
 const std::string kCars = "Assets/ScriptableObjects/CarConfigsStorage.asset";
 const std::string kRemote = "http://content.test/root";
@@ -256,5 +256,5 @@ TEST_F(ContentDownloadTest, OneKeyIsDownloadedOnlyWhenItHasSomethingToDownload) 
     EXPECT_FLOAT_EQ(ContentDownloadManager::BToKb(1500), 1.5f);
 }
 
-}  // namespace
+}  // namespace asset_reference_tests
 }  // namespace fd::test

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace atlas_manager_tests {
 
 class AtlasManagerTest : public ::testing::Test {
 protected:
@@ -110,5 +110,5 @@ TEST_F(AtlasManagerTest, AFailedLoadIsKeptAsAnEmptyEntryUntilReset) {
     EXPECT_EQ(atlases.HandleCount(), 1u) << "the later request is answered from the table";
 }
 
-}  // namespace
+}  // namespace atlas_manager_tests
 }  // namespace fd::test

@@ -21,7 +21,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace bundle_store_loopback_tests {
 
 using bundles::WebRequestResult;
 
@@ -229,5 +229,5 @@ TEST_F(DownloadPopupLoopbackTest, TheOkLabelCarriesTheSummedSizeOfTheHighQuality
     EXPECT_EQ(result, PopupResult::Ok);
 }
 
-}  // namespace
+}  // namespace bundle_store_loopback_tests
 }  // namespace fd::test

@@ -26,7 +26,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace graphic_quality_tests {
 
 const std::string kRoot = "http://store.test";
 std::string HighQuality(const std::string& name) {
@@ -357,5 +357,5 @@ TEST_F(GraphicQualityTest, AFailedSizeIsLeftOutAndReportedWhileTheSumGoesOn) {
     EXPECT_EQ(record.reloads, 0);
 }
 
-}  // namespace
+}  // namespace graphic_quality_tests
 }  // namespace fd::test

@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace resources_policy_tests {
 
 const std::string kStore = "http://store.test/bundles";
 const std::string kRemoteContent = "http://content.test/content";
@@ -197,5 +197,5 @@ TEST(ResourcesPolicyCheckTest, AValueOutsideTheFivePoliciesStopsTheStartBeforeAn
     }
 }
 
-}  // namespace
+}  // namespace resources_policy_tests
 }  // namespace fd::test

@@ -30,7 +30,7 @@ void from_json(const nlohmann::json& json, CameraRendererSettings& value) {
 }
 
 namespace test {
-namespace {
+namespace scriptable_objects_manager_tests {
 
 class ScriptableObjectsManagerTest : public ::testing::Test {
 protected:
@@ -104,6 +104,6 @@ TEST_F(ScriptableObjectsManagerTest, UnloadRemovesOnlyTheFirstEntryOfAnAsset) {
     EXPECT_NE(log.Messages().front().find("Specified ScriptableObject is null!"), std::string::npos);
 }
 
-}  // namespace
+}  // namespace scriptable_objects_manager_tests
 }  // namespace test
 }  // namespace fd

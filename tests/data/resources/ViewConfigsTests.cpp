@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace view_configs_tests {
 
 struct OrbAssetCase {
     std::string name;
@@ -100,5 +100,5 @@ TEST(LoadedOrbConfigsStorageLookupTest, FindsStoredConfigsByExactArtId) {
     EXPECT_EQ(storage.Groups()[0]->positions[1], (engine::Vector2{3, 4}));
 }
 
-}  // namespace
+}  // namespace view_configs_tests
 }  // namespace fd::test

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::addressables {
-namespace {
+namespace addressables_remote_tests {
 
 using assets::AssetKind;
 using assets::AssetPtr;
@@ -206,5 +206,5 @@ TEST_F(AddressablesRemoteTest, OperationsOfADestroyedSystemNeverFinish) {
     EXPECT_FALSE(load.WaitForCompletion());
 }
 
-}  // namespace
+}  // namespace addressables_remote_tests
 }  // namespace fd::addressables

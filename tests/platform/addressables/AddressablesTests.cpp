@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::addressables {
-namespace {
+namespace addressables_tests {
 
 using assets::AssetKind;
 using assets::AssetPtr;
@@ -414,5 +414,5 @@ TEST_F(AddressablesTest, AssetReferenceLoadsByGuidOnceAndReleases) {
     EXPECT_FALSE(AssetReference("not-a-guid").RuntimeKeyIsValid());
 }
 
-}  // namespace
+}  // namespace addressables_tests
 }  // namespace fd::addressables

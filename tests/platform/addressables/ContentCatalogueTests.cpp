@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::addressables {
-namespace {
+namespace content_catalogue_tests {
 
 const std::string kGuidA = "0123456789abcdef0123456789abcdef";
 const std::string kGuidB = "fedcba9876543210fedcba9876543210";
@@ -93,5 +93,5 @@ INSTANTIATE_TEST_SUITE_P(
         BadCatalogue{"QueryInFile", WithFile("a.json?x=1")}),
     [](const ::testing::TestParamInfo<BadCatalogue>& row) { return std::string(row.param.name); });
 
-}  // namespace
+}  // namespace content_catalogue_tests
 }  // namespace fd::addressables

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::analytics {
-namespace {
+namespace analytics_value_tests {
 
 struct TextCase {
     const char* name;
@@ -76,5 +76,5 @@ TEST(FirebaseParameterTest, TextLiteralStaysText) {
     EXPECT_EQ(ValueText(FirebaseParameter("d", 0.5).value), "0.5");
 }
 
-}  // namespace
+}  // namespace analytics_value_tests
 }  // namespace fd::analytics

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::analytics {
-namespace {
+namespace recording_services_tests {
 
 TEST(RecordingFirebaseAnalyticsTest, KeepsEveryFormInOrder) {
     RecordingFirebaseAnalytics firebase;
@@ -87,5 +87,5 @@ TEST(RecordingDeltaDnaServiceTest, OffersMessagesAndParametersToTheRegisteredHan
     EXPECT_EQ(parameterCalls, 1);
 }
 
-}  // namespace
+}  // namespace recording_services_tests
 }  // namespace fd::analytics

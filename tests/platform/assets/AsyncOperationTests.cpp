@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::assets {
-namespace {
+namespace async_operation_tests {
 
 TEST(AsyncOperationTest, CallbacksRunOnceInOrderWhenItFinishes) {
     const auto operation = AsyncOperation<int>::Create();
@@ -100,5 +100,5 @@ TEST(OperationSchedulerTest, RunsPostedWorkAtTheNextDeferredPhaseAndWorkPostedMe
     EXPECT_EQ(updateFrame, 2);
 }
 
-}  // namespace
+}  // namespace async_operation_tests
 }  // namespace fd::assets

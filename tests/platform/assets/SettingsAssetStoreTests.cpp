@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::assets {
-namespace {
+namespace settings_asset_store_tests {
 
 namespace fs = std::filesystem;
 
@@ -56,7 +56,7 @@ void to_json(nlohmann::json& json, const SoundSettings& value) {
 struct Other {};
 void from_json(const nlohmann::json&, Other&) {}
 
-class SettingsAssetStoreTest : public testing::Test {
+class SettingsAssetStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::random_device seed;
@@ -112,7 +112,7 @@ struct BadAssetCase {
 };
 
 class SettingsAssetStoreFailures : public SettingsAssetStoreTest,
-                                   public testing::WithParamInterface<BadAssetCase> {};
+                                   public ::testing::WithParamInterface<BadAssetCase> {};
 
 TEST_P(SettingsAssetStoreFailures, AreLoggedAndGiveNoAsset) {
     if (GetParam().file != nullptr) {
@@ -129,11 +129,11 @@ TEST_P(SettingsAssetStoreFailures, AreLoggedAndGiveNoAsset) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SettingsAssetStoreFailures,
-    testing::Values(BadAssetCase{"Missing", "Bad", nullptr, "not found"},
+    ::testing::Values(BadAssetCase{"Missing", "Bad", nullptr, "not found"},
                     BadAssetCase{"NotJson", "Bad", "{", "not valid JSON"},
                     BadAssetCase{"WrongFieldType", "Bad", R"({"_master": "loud"})", "unreadable"},
                     BadAssetCase{"PathInName", "../Bad", nullptr, "Invalid settings asset name"}),
-    [](const testing::TestParamInfo<BadAssetCase>& row) { return std::string(row.param.name); });
+    [](const ::testing::TestParamInfo<BadAssetCase>& row) { return std::string(row.param.name); });
 
 TEST_F(SettingsAssetStoreTest, OneNameAsTwoTypesIsRefused) {
     Write("SoundSettings", "{}");
@@ -149,5 +149,5 @@ TEST_F(SettingsAssetStoreTest, DefaultFolderIsInTheReadOnlyData) {
     EXPECT_EQ(SettingsAssetStore().Folder(), m_folder / "settings");
 }
 
-}  // namespace
+}  // namespace settings_asset_store_tests
 }  // namespace fd::assets

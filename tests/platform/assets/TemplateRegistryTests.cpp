@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::assets {
-namespace {
+namespace template_registry_tests {
 
 class Marker final : public engine::CloneableComponent<Marker> {
 public:
@@ -251,5 +251,5 @@ INSTANTIATE_TEST_SUITE_P(
         BadOutlineCase{R"({"vertices": [[0, 0], [1, 1]], "triangles": [0, 1, 1], "uv": [[0, 0]]})",
                        "one uv per vertex"}));
 
-}  // namespace
+}  // namespace template_registry_tests
 }  // namespace fd::assets

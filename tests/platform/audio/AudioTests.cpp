@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::audio::test {
-namespace {
+namespace audio_tests {
 
 TEST(AudioMixerTest, GroupsAndExposedParameters) {
     AudioMixer mixer;
@@ -108,5 +108,5 @@ TEST(AudioSourceTest, RecordsPlaysEndsAndLevels) {
     EXPECT_EQ(system.Events()[1].type, AudioEventType::Stop);
 }
 
-}  // namespace
+}  // namespace audio_tests
 }  // namespace fd::audio::test

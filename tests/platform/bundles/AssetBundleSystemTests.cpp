@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::bundles {
-namespace {
+namespace asset_bundle_system_tests {
 
 using testing::ScriptedHttpClient;
 
@@ -224,5 +224,5 @@ TEST(AssetBundleSystemWithoutHttpTest, WebRequestsFailAsConnectionErrors) {
     EXPECT_EQ(size.Result().result, WebRequestResult::ConnectionError);
 }
 
-}  // namespace
+}  // namespace asset_bundle_system_tests
 }  // namespace fd::bundles

@@ -8,11 +8,11 @@
 #include <gtest/gtest.h>
 
 namespace fd::bundles {
-namespace {
+namespace asset_bundle_tests {
 
 using assets::AssetKind;
 
-std::string Sample(const std::string& name) {
+std::string BundleSample(const std::string& name) {
     return testing::ReadText(std::filesystem::path(FD_SAMPLE_CONTENT_DIR) / "bundles" / name);
 }
 
@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(AssetBundleTest, SampleManifestListsBundlesWithTheirHashes) {
-    const BundlePtr manifestBundle = Read(Sample("1"));
+    const BundlePtr manifestBundle = Read(BundleSample("1"));
     ASSERT_NE(manifestBundle, nullptr);
     EXPECT_EQ(manifestBundle->Name(), "1");
     const auto manifest = assets::AssetAs<AssetBundleManifest>(
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BadBundle>& row) { return std::string(row.param.name); });
 
 TEST_F(AssetBundleTest, AssetsAreFoundByPathOrNameAndKind) {
-    const BundlePtr map = Read(Sample("map"));
+    const BundlePtr map = Read(BundleSample("map"));
     ASSERT_NE(map, nullptr);
     const assets::AssetPtr byName = map->LoadAsset("Map");
     ASSERT_NE(byName, nullptr);
@@ -120,7 +120,7 @@ TEST_F(AssetBundleTest, AssetsAreFoundByPathOrNameAndKind) {
 }
 
 TEST_F(AssetBundleTest, AsynchronousLoadsFinishAtTheNextTick) {
-    const BundlePtr boosters = Read(Sample("boosters"));
+    const BundlePtr boosters = Read(BundleSample("boosters"));
     ASSERT_NE(boosters, nullptr);
     const auto all = boosters->LoadAllAssetsAsync(AssetKind::SpriteAtlas);
     const auto one = boosters->LoadAssetAsync("Boosters");
@@ -135,8 +135,8 @@ TEST_F(AssetBundleTest, AsynchronousLoadsFinishAtTheNextTick) {
 }
 
 TEST_F(AssetBundleTest, UnloadStopsLoadsAndMarksLoadedObjectsOnlyWhenAsked) {
-    const BundlePtr keep = Read(Sample("map"));
-    const BundlePtr drop = Read(Sample("map"));
+    const BundlePtr keep = Read(BundleSample("map"));
+    const BundlePtr drop = Read(BundleSample("map"));
     const assets::AssetPtr kept = keep->LoadAsset("Map");
     const assets::AssetPtr dropped = drop->LoadAsset("Map");
     keep->Unload(false);
@@ -152,5 +152,5 @@ TEST_F(AssetBundleTest, UnloadStopsLoadsAndMarksLoadedObjectsOnlyWhenAsked) {
     EXPECT_EQ(late.Status(), assets::OperationStatus::Failed);
 }
 
-}  // namespace
+}  // namespace asset_bundle_tests
 }  // namespace fd::bundles

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::bundles {
-namespace {
+namespace bundle_names_tests {
 
 struct NameCase {
     const char* name;
@@ -79,5 +79,5 @@ TEST(Hash128Test, TextFormRoundTripsAndRefusesOtherText) {
     }
 }
 
-}  // namespace
+}  // namespace bundle_names_tests
 }  // namespace fd::bundles

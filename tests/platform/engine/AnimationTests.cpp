@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 
 namespace fd::engine {
-namespace {
+namespace animation_tests {
 
 // A view's clips as its template carries them: a looping idle, an appear and a disappear clip.
-class AnimationTest : public testing::Test {
+class AnimationTest : public ::testing::Test {
 protected:
     AnimationTest() : object(engine.CreateGameObject("house")), animation(object.AddComponent<Animation>()) {
         animation.AddClip({"idle", 2.0f, WrapMode::Loop});
@@ -58,7 +58,7 @@ struct ClipRunCase {
     float timeAfter;
 };
 
-class ClipRun : public testing::TestWithParam<ClipRunCase> {};
+class ClipRun : public ::testing::TestWithParam<ClipRunCase> {};
 
 TEST_P(ClipRun, RunsOnScaledFrameTime) {
     const ClipRunCase& row = GetParam();
@@ -76,14 +76,14 @@ TEST_P(ClipRun, RunsOnScaledFrameTime) {
 
 INSTANTIATE_TEST_SUITE_P(
     Clips, ClipRun,
-    testing::Values(
+    ::testing::Values(
         ClipRunCase{"OnceBeforeItsEnd", {"appear", 1.0f, WrapMode::Once}, 1.0f, {0.5f, 0.25f}, true, 0.75f},
         ClipRunCase{"OnceAtItsEnd", {"appear", 1.0f, WrapMode::Once}, 1.0f, {0.5f, 0.5f}, false, 0.0f},
         ClipRunCase{"OnceHalfSpeed", {"appear", 1.0f, WrapMode::Once}, 0.5f, {1.0f, 0.5f}, true, 0.75f},
         ClipRunCase{"OnceFrozenTime", {"appear", 1.0f, WrapMode::Once}, 0.0f, {5.0f}, true, 0.0f},
         ClipRunCase{"OnceWithoutLength", {"pop", 0.0f, WrapMode::Once}, 1.0f, {0.01f}, false, 0.0f},
         ClipRunCase{"LoopPastItsEnd", {"idle", 1.0f, WrapMode::Loop}, 1.0f, {0.75f, 0.75f}, true, 1.5f}),
-    [](const testing::TestParamInfo<ClipRunCase>& row) { return std::string(row.param.name); });
+    [](const ::testing::TestParamInfo<ClipRunCase>& row) { return std::string(row.param.name); });
 
 TEST_F(AnimationTest, TheDefaultClipIsTheFirstAddedUnlessSet) {
     ASSERT_NE(animation.Clip(), nullptr);
@@ -137,5 +137,5 @@ TEST_F(AnimationTest, AClonedPlayerKeepsItsClipsAndDefault) {
     EXPECT_EQ(copy->Clip()->name, "disappear");
 }
 
-}  // namespace
+}  // namespace animation_tests
 }  // namespace fd::engine

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 namespace fd::engine {
-namespace {
+namespace animator_state_tests {
 
-class AnimatorStateTest : public testing::Test {
+class AnimatorStateTest : public ::testing::Test {
 protected:
     float TimeOf(int layer = 0) const { return animator.GetCurrentAnimatorStateInfo(layer).normalizedTime; }
 
@@ -71,5 +71,5 @@ TEST_F(AnimatorStateTest, ADisabledAnimatorHoldsAndAStateWithoutLengthRunsThroug
     EXPECT_FLOAT_EQ(TimeOf(), 1.0f);
 }
 
-}  // namespace
+}  // namespace animator_state_tests
 }  // namespace fd::engine

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::engine::test {
-namespace {
+namespace engine_tests {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -193,5 +193,5 @@ TEST_F(ApplicationTest, SettingsKeepWhatIsSet) {
     EXPECT_EQ(app.SleepTimeout(), -1);
 }
 
-}  // namespace
+}  // namespace engine_tests
 }  // namespace fd::engine::test

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::engine::test {
-namespace {
+namespace instantiate_tests {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -169,5 +169,5 @@ TEST(InstantiateWithoutEngineTest, NeedsAParent) {
     EXPECT_EQ(clone->GetScene(), nullptr);
 }
 
-}  // namespace
+}  // namespace instantiate_tests
 }  // namespace fd::engine::test

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::engine::test {
-namespace {
+namespace lifecycle_tests {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -432,5 +432,5 @@ TEST_F(DestroyTest, ExceptionInACallbackIsLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(logs.Entries()[0].context, &thrower);
 }
 
-}  // namespace
+}  // namespace lifecycle_tests
 }  // namespace fd::engine::test

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::engine {
-namespace {
+namespace material_tests {
 
 TEST(MaterialTest, PropertiesAreKeptByNameAndKind) {
     Material material("Wood", "Sprites/Default");
@@ -33,7 +33,7 @@ TEST(MaterialTest, PropertiesAreKeptByNameAndKind) {
 }
 
 // Two renderers of one template material, as the views of one kind share it.
-class RendererMaterialTest : public testing::Test {
+class RendererMaterialTest : public ::testing::Test {
 protected:
     RendererMaterialTest()
         : shared(std::make_shared<Material>("Wood", "Sprites/Default")),
@@ -180,5 +180,5 @@ TEST(ShaderGlobalsTest, ValuesAreKeptByNameAndReadInTheOrderOfTheirLastWrite) {
               (std::vector<std::string>{"_MainTexBias", "_CameraMinZoom", "_CameraMaxZoom"}));
 }
 
-}  // namespace
+}  // namespace material_tests
 }  // namespace fd::engine

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::engine {
-namespace {
+namespace mesh_tests {
 
 TEST(MeshTest, BoundsHoldTheVerticesAndNothingIsAZeroBoxAtTheOrigin) {
     Mesh mesh;
@@ -66,5 +66,5 @@ TEST(MeshTest, TangentsRunAlongTheTextureAndFallBackWithoutCoordinates) {
     EXPECT_EQ(mesh.tangents[0].w, 1.0f);
 }
 
-}  // namespace
+}  // namespace mesh_tests
 }  // namespace fd::engine

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::engine {
-namespace {
+namespace particle_and_animator_tests {
 
 class StopListener : public CloneableComponent<StopListener>, public IParticleSystemStopReceiver {
 public:
@@ -24,7 +24,7 @@ struct StopActionCase {
     int callbacks;
 };
 
-class ParticleStopAction_ : public testing::TestWithParam<StopActionCase> {};
+class ParticleStopAction_ : public ::testing::TestWithParam<StopActionCase> {};
 
 TEST_P(ParticleStopAction_, AppliesWhenTheDurationIsOver) {
     const StopActionCase& row = GetParam();
@@ -52,11 +52,11 @@ TEST_P(ParticleStopAction_, AppliesWhenTheDurationIsOver) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ParticleStopAction_,
-    testing::Values(StopActionCase{"None", ParticleStopAction::None, true, false, 0},
+    ::testing::Values(StopActionCase{"None", ParticleStopAction::None, true, false, 0},
                     StopActionCase{"Disable", ParticleStopAction::Disable, false, false, 0},
                     StopActionCase{"Destroy", ParticleStopAction::Destroy, false, true, 0},
                     StopActionCase{"Callback", ParticleStopAction::Callback, true, false, 1}),
-    [](const testing::TestParamInfo<StopActionCase>& row) { return std::string(row.param.name); });
+    [](const ::testing::TestParamInfo<StopActionCase>& row) { return std::string(row.param.name); });
 
 TEST(ParticleSystemTest, LoopingSystemStopsOnlyWhenAsked) {
     Engine engine;
@@ -97,5 +97,5 @@ TEST(AnimatorTest, LayersAndParameters) {
     EXPECT_EQ(animator.GetInteger("Missing"), 0);
 }
 
-}  // namespace
+}  // namespace particle_and_animator_tests
 }  // namespace fd::engine

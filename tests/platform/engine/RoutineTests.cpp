@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::engine::test {
-namespace {
+namespace routine_tests {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -357,5 +357,5 @@ TEST_F(RoutineTest, UnstartedRoutinesAndEngineTeardownFreeTheirFrames) {
     EXPECT_THAT(teardown, ElementsAre("pending step 0", "pending step 1", "pending frame destroyed"));
 }
 
-}  // namespace
+}  // namespace routine_tests
 }  // namespace fd::engine::test

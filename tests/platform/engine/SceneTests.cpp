@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::engine::test {
-namespace {
+namespace scene_tests {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -216,5 +216,5 @@ TEST(EngineCurrentTest, IsTheNewestLiveEngine) {
     EXPECT_EQ(Engine::Current(), nullptr);
 }
 
-}  // namespace
+}  // namespace scene_tests
 }  // namespace fd::engine::test

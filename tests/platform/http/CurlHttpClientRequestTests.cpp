@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::http::test {
-namespace {
+namespace curl_http_client_request_tests {
 
 std::vector<HttpResponse> SendAndDeliver(rx::MainThreadDispatcher& dispatcher, CurlHttpClient& client,
                                          const HttpRequest& request) {
@@ -350,5 +350,5 @@ TEST(HttpClientDefaultSendTest, ForwardsPlainGetsAndRefusesTheRestAsynchronously
     EXPECT_EQ(responses[1].error, "request not supported by this client");
 }
 
-}  // namespace
+}  // namespace curl_http_client_request_tests
 }  // namespace fd::http::test

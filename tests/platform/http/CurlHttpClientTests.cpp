@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::http::test {
-namespace {
+namespace curl_http_client_tests {
 
 // A local server on an ephemeral port, listening from construction (the socket is bound and
 // listening before the serving thread starts, so no request can come too early). The constructor
@@ -134,5 +134,5 @@ TEST_F(CurlHttpClientTest, DestructionStillCompletesEveryRequest) {
     EXPECT_EQ(completions, 3);
 }
 
-}  // namespace
+}  // namespace curl_http_client_tests
 }  // namespace fd::http::test

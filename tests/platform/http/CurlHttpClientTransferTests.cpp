@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::http::test {
-namespace {
+namespace curl_http_client_transfer_tests {
 
 // Spins (yielding) until `condition` holds; false when it never did within a generous step bound,
 // so that a fault fails the test instead of hanging it.
@@ -216,5 +216,5 @@ TEST_F(CurlHttpClientTransferTest, AClientThatSentNothingOrEverythingIsIdle) {
     EXPECT_NE(responses[0].error.find("only http"), std::string::npos);
 }
 
-}  // namespace
+}  // namespace curl_http_client_transfer_tests
 }  // namespace fd::http::test

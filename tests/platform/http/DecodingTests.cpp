@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::http::test {
-namespace {
+namespace decoding_tests {
 
 std::string AsText(const std::vector<std::uint8_t>& bytes) {
     return std::string(bytes.begin(), bytes.end());
@@ -92,5 +92,5 @@ TEST(GzipTest, OutputBeyondTheCapFails) {
     EXPECT_TRUE(DecompressGzip(bomb, 1 << 20).Ok());
 }
 
-}  // namespace
+}  // namespace decoding_tests
 }  // namespace fd::http::test

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::http::test {
-namespace {
+namespace encoding_tests {
 
 struct TextRow {
     const char* name;
@@ -141,5 +141,5 @@ INSTANTIATE_TEST_SUITE_P(Rows, CompressGzipTest,
                                            GzipRow{"LargerThanOneChunk", Varied(3u * 1024u * 1024u + 7u)}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-}  // namespace
+}  // namespace encoding_tests
 }  // namespace fd::http::test

@@ -29,7 +29,7 @@ inline std::vector<std::uint8_t> Gzip(std::string_view text) {
     return out;
 }
 
-inline std::string EncodeBase64(const std::vector<std::uint8_t>& bytes) {
+inline std::string Base64Of(const std::vector<std::uint8_t>& bytes) {
     static constexpr std::string_view kAlphabet =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::string out;

@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::input::test {
-namespace {
+namespace input_tests {
 
 using engine::Vector2;
 using engine::Vector3;
@@ -358,5 +358,5 @@ TEST(PointerScriptTest, FeedsTheFramesOfAPressDragReleaseAndPinch) {
     EXPECT_EQ(input.TouchCount(), 0);
 }
 
-}  // namespace
+}  // namespace input_tests
 }  // namespace fd::input::test

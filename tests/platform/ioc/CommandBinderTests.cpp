@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::ioc {
-namespace {
+namespace command_binder_tests {
 
 // What the commands of a test did, in order; bound as a single instance and injected into them.
 struct Journal {
@@ -105,7 +105,7 @@ constexpr char kA[] = "a";
 constexpr char kB[] = "b";
 constexpr char kC[] = "c";
 
-class CommandBinderTest : public testing::Test {
+class CommandBinderTest : public ::testing::Test {
 protected:
     CommandBinderTest() { m_injection.Bind<Journal>().ToValue(m_journal); }
 
@@ -255,5 +255,5 @@ TEST(CommandBinderLifetime, ReleaseAfterTheBinderIsGoneDoesNothing) {
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"a waits"}));
 }
 
-}  // namespace
+}  // namespace command_binder_tests
 }  // namespace fd::ioc

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::ioc {
-namespace {
+namespace injection_binder_tests {
 
 // Counts constructions and destructions so tests can see when the container creates things.
 struct Counters {
@@ -130,7 +130,7 @@ public:
     IFormatter* jFormatter = nullptr;
 };
 
-class InjectionBinderTest : public testing::Test {
+class InjectionBinderTest : public ::testing::Test {
 protected:
     void SetUp() override { g_counters = &m_counters; }
     void TearDown() override { g_counters = nullptr; }
@@ -317,5 +317,5 @@ TEST(ContextTest, CurrentBinderFollowsTheMostRecentLiveContext) {
     EXPECT_EQ(Context::CurrentInjectionBinder(), nullptr);
 }
 
-}  // namespace
+}  // namespace injection_binder_tests
 }  // namespace fd::ioc

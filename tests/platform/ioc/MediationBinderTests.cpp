@@ -9,22 +9,22 @@
 #include <gtest/gtest.h>
 
 namespace fd::ioc {
-namespace {
+namespace mediation_binder_tests {
 
-struct Journal {
+struct MediationJournal {
     std::vector<std::string> lines;
 };
 
 class PanelView : public View {
 public:
     void Inject(Injector& in) override { in(jJournal); }
-    Journal* jJournal = nullptr;
+    MediationJournal* jJournal = nullptr;
 };
 
 class BadgeView : public View {
 public:
     void Inject(Injector& in) override { in(jJournal); }
-    Journal* jJournal = nullptr;
+    MediationJournal* jJournal = nullptr;
 };
 
 template <const char* Label>
@@ -34,7 +34,7 @@ public:
     void OnRegister() override { jJournal->lines.push_back(std::string(Label) + " registered"); }
     void OnRemove() override { jJournal->lines.push_back(std::string(Label) + " removed"); }
     PanelView* jView = nullptr;
-    Journal* jJournal = nullptr;
+    MediationJournal* jJournal = nullptr;
 };
 
 class BadgeMediator : public Mediator {
@@ -57,16 +57,16 @@ class PlainMediator : public Mediator {};
 constexpr char kFirst[] = "first";
 constexpr char kSecond[] = "second";
 
-class MediationTest : public testing::Test {
+class MediationTest : public ::testing::Test {
 protected:
     MediationTest() {
-        m_context.GetInjectionBinder().Bind<Journal>().ToValue(m_journal);
+        m_context.GetInjectionBinder().Bind<MediationJournal>().ToValue(m_journal);
         m_context.Start();
         m_context.GetMediationBinder().Bind<PanelView>().To<Recorder<kFirst>>().To<Recorder<kSecond>>();
         m_context.GetMediationBinder().Bind<BadgeView>().To<BadgeMediator>();
     }
 
-    Journal m_journal;
+    MediationJournal m_journal;
     engine::Engine m_engine;
     Context m_context;
 };
@@ -122,12 +122,12 @@ TEST_F(MediationTest, MediatorsGoWithTheirView) {
 }
 
 TEST(MediationLifetime, ViewOutlivingItsContextGoesQuietly) {
-    Journal journal;
+    MediationJournal journal;
     engine::Engine engine;
     engine::GameObject* object = nullptr;
     {
         Context context;
-        context.GetInjectionBinder().Bind<Journal>().ToValue(journal);
+        context.GetInjectionBinder().Bind<MediationJournal>().ToValue(journal);
         context.Start();
         context.GetMediationBinder().Bind<BadgeView>().To<BadgeMediator>();
         object = &engine.CreateGameObject("badge");
@@ -137,5 +137,5 @@ TEST(MediationLifetime, ViewOutlivingItsContextGoesQuietly) {
     SUCCEED();
 }
 
-}  // namespace
+}  // namespace mediation_binder_tests
 }  // namespace fd::ioc

@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::ioc {
-namespace {
+namespace type_id_tests {
 
 using typeidtest::Shared;
 using typeidtest::Side;
@@ -180,5 +180,5 @@ TEST(TypeIdLookup, WorkersResolveWhileTheTableGrows) {
     EXPECT_EQ(wrong.load(), 0);
 }
 
-}  // namespace
+}  // namespace type_id_tests
 }  // namespace fd::ioc

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::localization {
-namespace {
+namespace translation_table_tests {
 
 // A fresh folder under the system's temporary folder, removed with the fixture.
 class TempFolder {
@@ -166,5 +166,5 @@ TEST(CultureInfoTest, NeutralCultureComesFirstForItsEnglishName) {
     EXPECT_EQ(FindCulture("EN"), nullptr) << "names match exactly";
 }
 
-}  // namespace
+}  // namespace translation_table_tests
 }  // namespace fd::localization

@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::prefs {
-namespace {
+namespace file_player_prefs_tests {
 
 namespace fs = std::filesystem;
 
@@ -27,7 +27,7 @@ void WriteRaw(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-class PrefsFolderTest : public testing::Test {
+class PrefsFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::random_device seed;
@@ -201,7 +201,7 @@ struct BadFileCase {
     std::string content;
 };
 
-class FilePlayerPrefsBadFile : public PrefsFolderTest, public testing::WithParamInterface<BadFileCase> {};
+class FilePlayerPrefsBadFile : public PrefsFolderTest, public ::testing::WithParamInterface<BadFileCase> {};
 
 TEST_P(FilePlayerPrefsBadFile, IsLoggedWithoutValuesSetAsideAndStartsEmpty) {
     const fs::path path = m_folder / "prefs.json";
@@ -223,7 +223,7 @@ TEST_P(FilePlayerPrefsBadFile, IsLoggedWithoutValuesSetAsideAndStartsEmpty) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FilePlayerPrefsBadFile,
-    testing::Values(
+    ::testing::Values(
         BadFileCase{"Garbage", "SECRET-token-abc"},
         BadFileCase{
             "Truncated",
@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"FutureVersion", R"({"format":"fd-prefs","version":2,"values":[]})"},
         BadFileCase{"HugeVersion", R"({"format":"fd-prefs","version":1e100,"values":[]})"},
         BadFileCase{"NoListOfValues", R"({"format":"fd-prefs","version":1,"values":{"k":"SECRET"}})"}),
-    [](const testing::TestParamInfo<BadFileCase>& row) { return std::string(row.param.name); });
+    [](const ::testing::TestParamInfo<BadFileCase>& row) { return std::string(row.param.name); });
 
 // One value of the file cannot be read: the device id, the agreement and a device-scoped flag
 // beside it stay; the one left out is logged by its key only.
@@ -242,7 +242,7 @@ struct BadValueCase {
     const char* logged;  // how the damaged entry is named in the log
 };
 
-class FilePlayerPrefsBadValue : public PrefsFolderTest, public testing::WithParamInterface<BadValueCase> {};
+class FilePlayerPrefsBadValue : public PrefsFolderTest, public ::testing::WithParamInterface<BadValueCase> {};
 
 TEST_P(FilePlayerPrefsBadValue, KeepsEveryValueThatReads) {
     const fs::path path = m_folder / "prefs.json";
@@ -278,7 +278,7 @@ TEST_P(FilePlayerPrefsBadValue, KeepsEveryValueThatReads) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FilePlayerPrefsBadValue,
-    testing::Values(
+    ::testing::Values(
         BadValueCase{"UnknownType", R"({"key":"k","type":"blob","value":"SECRET"})",
                      "\"k\": the value's type"},
         BadValueCase{"TextForAnInt", R"({"key":"k","type":"int","value":"SECRET"})",
@@ -297,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadValueCase{"NotAnObject", R"("SECRET")", "(no key): the entry is not an object"},
         BadValueCase{"DeviceScopedKeyIsMasked", R"({"key":"dev-SECRET-1.flag","type":"int","value":"x"})",
                      "\"*.flag\": the value is not an integer"}),
-    [](const testing::TestParamInfo<BadValueCase>& row) { return std::string(row.param.name); });
+    [](const ::testing::TestParamInfo<BadValueCase>& row) { return std::string(row.param.name); });
 
 TEST_F(FilePlayerPrefsTest, ASecondDamagedFileNeverReplacesTheFirstSetAside) {
     const fs::path path = m_folder / "prefs.json";
@@ -433,5 +433,5 @@ TEST(DataFolders, DefaultsAndOverrides) {
     DataFolders::Reset();
 }
 
-}  // namespace
+}  // namespace file_player_prefs_tests
 }  // namespace fd::prefs

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::random {
-namespace {
+namespace random_tests {
 
 constexpr int kDraws = 2000;
 
@@ -41,16 +41,16 @@ struct EmptyRangeRow {
     int max;
 };
 
-class RandomEmptyRangeTest : public testing::TestWithParam<EmptyRangeRow> {};
+class RandomEmptyRangeTest : public ::testing::TestWithParam<EmptyRangeRow> {};
 
 TEST_P(RandomEmptyRangeTest, GivesTheLowerBound) {
     EXPECT_EQ(Random::Range(GetParam().min, GetParam().max), GetParam().min);
 }
 
 INSTANTIATE_TEST_SUITE_P(Random, RandomEmptyRangeTest,
-                         testing::Values(EmptyRangeRow{"Equal", 3, 3}, EmptyRangeRow{"Reversed", 5, 1},
+                         ::testing::Values(EmptyRangeRow{"Equal", 3, 3}, EmptyRangeRow{"Reversed", 5, 1},
                                          EmptyRangeRow{"SingleValue", 4, 5}),
-                         [](const testing::TestParamInfo<EmptyRangeRow>& row) { return row.param.name; });
+                         [](const ::testing::TestParamInfo<EmptyRangeRow>& row) { return row.param.name; });
 
 TEST(RandomTest, WidestIntegerRangeDoesNotOverflow) {
     Random::InitState(3);
@@ -73,5 +73,5 @@ TEST(RandomTest, FloatsStayWithinTheirBounds) {
     EXPECT_EQ(Random::Range(5.0f, 5.0f), 5.0f);
 }
 
-}  // namespace
+}  // namespace random_tests
 }  // namespace fd::random

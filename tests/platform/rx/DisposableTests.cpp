@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::rx {
-namespace {
+namespace disposable_tests {
 
 TEST(Disposable, ActionRunsOnceThroughAnyCopy) {
     int runs = 0;
@@ -105,5 +105,5 @@ TEST(SerialDisposable, DestructionDisposesTheCurrentOne) {
     EXPECT_EQ(runs, 1);
 }
 
-}  // namespace
+}  // namespace disposable_tests
 }  // namespace fd::rx

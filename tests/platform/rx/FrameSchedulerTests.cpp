@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::rx {
-namespace {
+namespace frame_scheduler_tests {
 
 using engine::FramePhase;
 using engine::ManualFrameHooks;
@@ -359,5 +359,5 @@ TEST(Delay, ZeroDelayIsNeverSynchronousAndErrorsPassAtOnce) {
     EXPECT_TRUE(failed->values.empty());
 }
 
-}  // namespace
+}  // namespace frame_scheduler_tests
 }  // namespace fd::rx

@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::rx {
-namespace {
+namespace main_thread_dispatcher_tests {
 
 using engine::FramePhase;
 using engine::ManualFrameHooks;
@@ -163,5 +163,5 @@ TEST(ObserveOnMainThread, CarriesValuesFromAnotherThread) {
     EXPECT_TRUE(recorder->Completed());
 }
 
-}  // namespace
+}  // namespace main_thread_dispatcher_tests
 }  // namespace fd::rx

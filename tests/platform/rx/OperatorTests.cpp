@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::rx {
-namespace {
+namespace operator_tests {
 
 using recording::Recorder;
 
@@ -29,7 +29,7 @@ Observable<int> FromValues(std::vector<int> values) {
     });
 }
 
-std::exception_ptr Failure(const char* what) {
+std::exception_ptr FailureOf(const char* what) {
     return std::make_exception_ptr(std::runtime_error(what));
 }
 
@@ -240,7 +240,7 @@ TEST(Operators, CreateCannotBreakTheGrammarAndItsDisposableRunsAtTheEnd) {
             observer.OnNext(1);
             observer.OnCompleted();
             observer.OnNext(2);
-            observer.OnError(Failure("late"));
+            observer.OnError(FailureOf("late"));
             return Disposable::Create([&] { ++released; });
         }))
         .Forget();
@@ -296,7 +296,7 @@ TEST(Merge, FirstErrorFailsAndReleasesTheOthers) {
     Subject<int> b;
     Recorder<int> recorder;
     recorder.Subscribe(Merge(std::vector<Observable<int>>{a.AsObservable(), b.AsObservable()})).Forget();
-    a.OnError(Failure("a failed"));
+    a.OnError(FailureOf("a failed"));
     b.OnNext(1);
     EXPECT_EQ(recorder->ErrorText(), "a failed");
     EXPECT_FALSE(b.HasObservers());
@@ -367,7 +367,7 @@ TEST(WhenAll, ErrorOfAnyFailsTheJoin) {
     AsyncSubject<Unit> broken;
     Recorder<Unit> recorder;
     recorder.Subscribe(WhenAll({ok.AsObservable(), broken.AsObservable()})).Forget();
-    broken.OnError(Failure("step failed"));
+    broken.OnError(FailureOf("step failed"));
     Finished(ok);
     EXPECT_EQ(recorder->ErrorText(), "step failed");
     EXPECT_TRUE(recorder->values.empty());
@@ -503,5 +503,5 @@ TEST(Concat, DisposingStopsTheChain) {
     EXPECT_FALSE(recorder->Ended());
 }
 
-}  // namespace
+}  // namespace operator_tests
 }  // namespace fd::rx

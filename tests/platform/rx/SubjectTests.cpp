@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::rx {
-namespace {
+namespace subject_tests {
 
 using recording::Recorder;
 
@@ -327,5 +327,5 @@ TEST(ReactiveProperty, ReadOnlyViewReadsSubscribesAndOutlivesTheProperty) {
     EXPECT_EQ(late->values, (std::vector<int>{2}));
 }
 
-}  // namespace
+}  // namespace subject_tests
 }  // namespace fd::rx

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::serialization {
-namespace {
+namespace json_numbers_tests {
 
 // One JSON text read as each integer width; none where it does not fit.
 struct IntegerRow {
@@ -85,5 +85,5 @@ TEST(FiniteFloatTest, TakesNumbersWithinTheRangeOfFloat) {
     EXPECT_EQ(FiniteDouble(nlohmann::json(std::numeric_limits<double>::quiet_NaN())), std::nullopt);
 }
 
-}  // namespace
+}  // namespace json_numbers_tests
 }  // namespace fd::serialization

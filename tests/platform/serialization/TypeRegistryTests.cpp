@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::serialization {
-namespace {
+namespace type_registry_tests {
 
 class IShape {
 public:
@@ -22,7 +22,7 @@ public:
 };
 class Unrelated {};
 
-class TypeRegistryTest : public testing::Test {
+class TypeRegistryTest : public ::testing::Test {
 protected:
     TypeRegistry m_registry;  // a fresh registry per test
 };
@@ -74,5 +74,5 @@ TEST_F(TypeRegistryTest, UnregisterForgetsTheEntry) {
     EXPECT_NE(m_registry.Register<Square>("fd::Square"), nullptr);
 }
 
-}  // namespace
+}  // namespace type_registry_tests
 }  // namespace fd::serialization

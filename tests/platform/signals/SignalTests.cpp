@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::signals {
-namespace {
+namespace signal_tests {
 
 class NumberSignal : public Signal<int> {};
 class PairSignal : public Signal<int, std::string> {};
@@ -259,7 +259,7 @@ void PrintTo(const ReentrancyCase& row, std::ostream* os) {
     *os << row.name;
 }
 
-class SignalReentrancy : public testing::TestWithParam<ReentrancyCase> {};
+class SignalReentrancy : public ::testing::TestWithParam<ReentrancyCase> {};
 
 TEST_P(SignalReentrancy, FollowsTheRules) {
     const ReentrancyCase& row = GetParam();
@@ -275,7 +275,7 @@ TEST_P(SignalReentrancy, FollowsTheRules) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SignalReentrancy,
-    testing::Values(
+    ::testing::Values(
         ReentrancyCase{"remove_later", RemoveLaterDuringDispatch, {"a", "|", "a"}},
         ReentrancyCase{"remove_self", RemoveSelfDuringDispatch, {"a", "b", "|", "b"}},
         ReentrancyCase{"remove_earlier", RemoveEarlierDuringDispatch, {"a", "b", "|", "b"}},
@@ -284,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReentrancyCase{"recursive", RecursiveDispatch, {"a1", "a2", "b2", "b1", "|", "a1", "a2", "b2", "b1"}},
         ReentrancyCase{"add_then_dispatch_again", AddThenDispatchAgain, {"a", "new", "|", "new"}},
         ReentrancyCase{"add_then_remove", AddThenRemoveDuringDispatch, {"a", "b", "|", "b"}}),
-    [](const testing::TestParamInfo<ReentrancyCase>& row) { return std::string(row.param.name); });
+    [](const ::testing::TestParamInfo<ReentrancyCase>& row) { return std::string(row.param.name); });
 
 TEST(SignalLifetime, SignalDestroyedByItsOwnListenerStopsSafely) {
     auto signal = std::make_unique<NumberSignal>();
@@ -402,5 +402,5 @@ TEST(SignalLifetime, ConnectionGroupDisconnectsTogether) {
     EXPECT_EQ(calls, 2);
 }
 
-}  // namespace
+}  // namespace signal_tests
 }  // namespace fd::signals

@@ -20,7 +20,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::tasks {
-namespace {
+namespace worker_pool_tests {
 
 using engine::ManualFrameHooks;
 
@@ -341,5 +341,5 @@ TEST(ManualWorkerPool, DestructionDropsTheQueue) {
     EXPECT_FALSE(delivered);
 }
 
-}  // namespace
+}  // namespace worker_pool_tests
 }  // namespace fd::tasks

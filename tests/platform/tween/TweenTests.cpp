@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::tween::test {
-namespace {
+namespace tween_tests {
 
 class TweenTest : public ::testing::Test {
 protected:
@@ -390,5 +390,5 @@ TEST_F(TweenTest, TweensAreFoundAndKilledByTarget) {
     EXPECT_TRUE(tweener.TweensOf(&target).empty());
 }
 
-}  // namespace
+}  // namespace tween_tests
 }  // namespace fd::tween::test

@@ -18,7 +18,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::tween::test {
-namespace {
+namespace tween_timer_tests {
 
 using engine::FramePhase;
 
@@ -195,5 +195,5 @@ TEST(FrameStreamsWithTweens, ATimerDisposedBeforeItFiresRunsNothing) {
     EXPECT_EQ(engine.OnPhase(FramePhase::Update).ListenerCount(), 1u) << "only the tweener's hook is left";
 }
 
-}  // namespace
+}  // namespace tween_timer_tests
 }  // namespace fd::tween::test

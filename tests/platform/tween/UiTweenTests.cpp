@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::tween::test {
-namespace {
+namespace ui_tween_tests {
 
 using engine::Transform;
 using engine::Vector2;
@@ -218,5 +218,5 @@ TEST_F(UiTweenTest, APunchKilledWithCompletionIsBackAtItsStart) {
     EXPECT_NEAR(transform.LocalScale().x, 1.9f, 1e-4f);
 }
 
-}  // namespace
+}  // namespace ui_tween_tests
 }  // namespace fd::tween::test

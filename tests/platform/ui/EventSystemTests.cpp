@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::ui::test {
-namespace {
+namespace event_system_tests {
 
 using engine::Vector2;
 
@@ -402,5 +402,5 @@ TEST(EventSystemInputTest, ServesPointerOverUiAndPollsTheInput) {
     EXPECT_FALSE(pointer.IsPointerOverUi(input::PointerInput::kMousePointerId));
 }
 
-}  // namespace
+}  // namespace event_system_tests
 }  // namespace fd::ui::test

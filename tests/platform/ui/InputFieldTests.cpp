@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::ui::test {
-namespace {
+namespace input_field_tests {
 
 // A message box with a text label and a placeholder, as a report form has.
 class InputFieldTest : public UiTestScene {
@@ -90,5 +90,5 @@ TEST_F(InputFieldTest, CloneShowsItsTextInItsOwnLabels) {
     EXPECT_EQ(changes, (std::vector<std::string>{"draft"}));  // the clone's signals start empty
 }
 
-}  // namespace
+}  // namespace input_field_tests
 }  // namespace fd::ui::test

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::ui::test {
-namespace {
+namespace layout_tests {
 
 using engine::Vector2;
 
@@ -127,5 +127,5 @@ INSTANTIATE_TEST_SUITE_P(
                  {{45, 15}, {145, 65}}}),
     [](const ::testing::TestParamInfo<GridCase>& row) { return std::string(row.param.name); });
 
-}  // namespace
+}  // namespace layout_tests
 }  // namespace fd::ui::test

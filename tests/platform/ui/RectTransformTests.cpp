@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::ui::test {
-namespace {
+namespace rect_transform_tests {
 
 using engine::Vector2;
 
@@ -187,5 +187,5 @@ TEST(CanvasGroupTest, AlphaAndFillAreKeptInRange) {
     EXPECT_EQ(image.FillAmount(), 1.0f);
 }
 
-}  // namespace
+}  // namespace rect_transform_tests
 }  // namespace fd::ui::test

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::ui::test {
-namespace {
+namespace scroll_rect_tests {
 
 using engine::Vector2;
 
@@ -131,5 +131,5 @@ TEST_F(ScrollRectTest, WheelOverTheViewScrollsTheContent) {
     EXPECT_EQ(scroll.ContentPosition(), (Vector2{0, -340}));
 }
 
-}  // namespace
+}  // namespace scroll_rect_tests
 }  // namespace fd::ui::test

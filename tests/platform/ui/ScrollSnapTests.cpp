@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::ui::test {
-namespace {
+namespace scroll_snap_tests {
 
 using engine::Vector2;
 
@@ -85,5 +85,5 @@ TEST_F(ScrollSnapTest, ALockedViewIgnoresDragsButCodeStillTurnsPages) {
     EXPECT_EQ(snap.CurrentPage(), 1) << "unlocked, a drag of 300 pixels back lands on the middle page";
 }
 
-}  // namespace
+}  // namespace scroll_snap_tests
 }  // namespace fd::ui::test

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::ui {
-namespace {
+namespace sprite_renderer_tests {
 
 using engine::Vector2;
 using engine::Vector3;
@@ -79,7 +79,7 @@ struct BoundsCase {
     Vector3 max;
 };
 
-class SpriteRendererBounds : public testing::TestWithParam<BoundsCase> {};
+class SpriteRendererBounds : public ::testing::TestWithParam<BoundsCase> {};
 
 TEST_P(SpriteRendererBounds, FollowTheGeometryAndTheTransform) {
     const BoundsCase& row = GetParam();
@@ -105,14 +105,14 @@ Sprite OffCentre() {
 
 INSTANTIATE_TEST_SUITE_P(
     Sprites, SpriteRendererBounds,
-    testing::Values(
+    ::testing::Values(
         BoundsCase{"Rectangle", House(), false, {0, 0, 0}, {1, 1, 1}, 0, {-1, 0, 0}, {1, 1, 0}},
         BoundsCase{"Moved", House(), false, {3, 4, 5}, {1, 1, 1}, 0, {2, 4, 5}, {4, 5, 5}},
         BoundsCase{"Scaled", House(), false, {0, 0, 0}, {2, 3, 1}, 0, {-2, 0, 0}, {2, 3, 0}},
         BoundsCase{"Turned", OffCentre(), false, {0, 0, 0}, {1, 1, 1}, 90, {0, 0, -1}, {0, 1, 0}},
         BoundsCase{"FlippedAboutThePivot", OffCentre(), true, {0, 0, 0}, {1, 1, 1}, 0, {-1, 0, 0}, {0, 1, 0}},
         BoundsCase{"Outline", Roof(), false, {0, 0, 0}, {1, 1, 1}, 0, {-1, 0, 0}, {1, 1, 0}}),
-    [](const testing::TestParamInfo<BoundsCase>& row) { return std::string(row.param.name); });
+    [](const ::testing::TestParamInfo<BoundsCase>& row) { return std::string(row.param.name); });
 
 TEST(SpriteRendererTest, WithoutASpriteTheBoundsAreTheObjectsPosition) {
     engine::Engine engine;
@@ -148,5 +148,5 @@ TEST(SpriteRendererTest, AClonedRendererKeepsWhatItShowsAndItsSortingAndMaterial
     EXPECT_EQ(copy->SharedMaterial(), material);
 }
 
-}  // namespace
+}  // namespace sprite_renderer_tests
 }  // namespace fd::ui

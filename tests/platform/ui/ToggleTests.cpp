@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::ui::test {
-namespace {
+namespace toggle_tests {
 
 // Three toggles side by side in one group, each with a checkmark image; changes are logged.
 class ToggleTest : public UiTestScene {
@@ -85,5 +85,5 @@ TEST_F(ToggleTest, NonInteractableToggleIgnoresClicks) {
     EXPECT_TRUE(toggles[0]->IsOn());
 }
 
-}  // namespace
+}  // namespace toggle_tests
 }  // namespace fd::ui::test

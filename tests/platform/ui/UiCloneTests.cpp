@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::ui::test {
-namespace {
+namespace ui_clone_tests {
 
 using engine::Vector2;
 
@@ -106,5 +106,5 @@ TEST_F(UiCloneTest, DestroyingACloneLeavesSharedGroupsClean) {
     EXPECT_EQ(shared.Toggles().size(), 1u);
 }
 
-}  // namespace
+}  // namespace ui_clone_tests
 }  // namespace fd::ui::test

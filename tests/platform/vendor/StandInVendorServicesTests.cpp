@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::vendor {
-namespace {
+namespace stand_in_vendor_services_tests {
 
 class StandInVendorServicesTest : public ::testing::Test {
 protected:
@@ -130,5 +130,5 @@ TEST_F(StandInVendorServicesTest, RecordersDropWhatTheyAreGivenWhileFailing) {
     EXPECT_EQ(collection.StartCount(), 1);
 }
 
-}  // namespace
+}  // namespace stand_in_vendor_services_tests
 }  // namespace fd::vendor

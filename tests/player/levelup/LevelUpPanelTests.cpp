@@ -45,7 +45,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace level_up_panel_tests {
 
 constexpr int kWood = 101;
 constexpr int kStone = 102;
@@ -515,5 +515,5 @@ INSTANTIATE_TEST_SUITE_P(
                       CombineRow{"LevelUp", AwardActionTypes::LevelUp, true, false}),
     [](const ::testing::TestParamInfo<CombineRow>& row) { return row.param.name; });
 
-}  // namespace
+}  // namespace level_up_panel_tests
 }  // namespace fd::test

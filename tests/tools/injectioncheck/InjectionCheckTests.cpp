@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::injectioncheck::test {
-namespace {
+namespace injection_check_tests {
 
 std::vector<std::string> Keys(const std::vector<SourceFile>& files) {
     std::vector<std::string> keys;
@@ -349,5 +349,5 @@ TEST(InjectionCheckExceptionsTest, ExceptedFindingsPassAndExceptionsNamingNothin
     EXPECT_EQ(report.stale, std::vector<std::string>{"S::jGone"});
 }
 
-}  // namespace
+}  // namespace injection_check_tests
 }  // namespace fd::injectioncheck::test

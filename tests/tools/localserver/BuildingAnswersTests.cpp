@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::localserver {
-namespace {
+namespace building_answers_tests {
 
 // The level a new building is kept at: a level-1 building is sent with "level" 0; a bought
 // level-2 building with 2.
@@ -31,5 +31,5 @@ TEST(BuildingAnswersTest, ANewBuildingIsKeptAtTheLevelItWasBuiltAt) {
     }
 }
 
-}  // namespace
+}  // namespace building_answers_tests
 }  // namespace fd::localserver

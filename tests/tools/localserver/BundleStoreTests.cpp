@@ -18,7 +18,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::localserver::test {
-namespace {
+namespace bundle_store_tests {
 
 namespace fs = std::filesystem;
 
@@ -178,5 +178,5 @@ TEST_F(BundleStoreTest, BundleSystemDownloadsThroughTheStoreAndCachesByHash) {
     EXPECT_EQ(missing.Result().statusCode, 404);
 }
 
-}  // namespace
+}  // namespace bundle_store_tests
 }  // namespace fd::localserver::test

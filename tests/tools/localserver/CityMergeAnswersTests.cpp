@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::localserver::test {
-namespace {
+namespace city_merge_answers_tests {
 
 using Json = nlohmann::json;
 
@@ -171,5 +171,5 @@ TEST_F(CityMergeAnswersTest, AnImpossibleMergeIsRefusedAndChangesNothing) {
     }
 }
 
-}  // namespace
+}  // namespace city_merge_answers_tests
 }  // namespace fd::localserver::test

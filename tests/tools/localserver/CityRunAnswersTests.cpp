@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::localserver::test {
-namespace {
+namespace city_run_answers_tests {
 
 using Json = nlohmann::json;
 
@@ -114,5 +114,5 @@ TEST_F(CityRunAnswersTest, RefusesRunsItCannotPlace) {
     EXPECT_EQ(nextMapId, 2001);
 }
 
-}  // namespace
+}  // namespace city_run_answers_tests
 }  // namespace fd::localserver::test

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::localserver::test {
-namespace {
+namespace layout_answers_tests {
 
 using Json = nlohmann::json;
 
@@ -160,5 +160,5 @@ TEST_F(LayoutAnswersTest, RefusesMalformedRequests) {
     EXPECT_FALSE(city.Handle("PUT", "/v1/user/layout/move/502", {}, {}).has_value()) << "another verb";
 }
 
-}  // namespace
+}  // namespace layout_answers_tests
 }  // namespace fd::localserver::test

@@ -21,7 +21,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::localserver::test {
-namespace {
+namespace local_server_tests {
 
 using Json = nlohmann::json;
 
@@ -715,5 +715,5 @@ TEST(LocalServerKeepAliveTest, ServesFurtherRequestsOnAConnectionOnlyWhenAsked) 
     }
 }
 
-}  // namespace
+}  // namespace local_server_tests
 }  // namespace fd::localserver::test

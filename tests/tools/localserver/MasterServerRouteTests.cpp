@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::localserver::test {
-namespace {
+namespace master_server_route_tests {
 
 class MasterServerRouteTest : public ::testing::Test {
 protected:
@@ -55,5 +55,5 @@ TEST_F(MasterServerRouteTest, OtherPathsStillFollowTheWireRules) {
     EXPECT_EQ(response.statusCode, 400);
 }
 
-}  // namespace
+}  // namespace master_server_route_tests
 }  // namespace fd::localserver::test

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::localserver {
-namespace {
+namespace quest_answers_tests {
 
 using Json = nlohmann::json;
 
@@ -197,5 +197,5 @@ TEST_F(QuestAnswersTest, ShipsQuestDataThatMatchesTheSampleCity) {
     }
 }
 
-}  // namespace
+}  // namespace quest_answers_tests
 }  // namespace fd::localserver

@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::localserver::test {
-namespace {
+namespace shop_answers_tests {
 
 using Json = nlohmann::json;
 
@@ -126,5 +126,5 @@ TEST_F(ShopAnswersTest, TheSampleShopSellsTheBalancesBuildingsAtTheirSizes) {
     EXPECT_GT(entries, 0);
 }
 
-}  // namespace
+}  // namespace shop_answers_tests
 }  // namespace fd::localserver::test

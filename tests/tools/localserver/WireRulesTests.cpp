@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::localserver::test {
-namespace {
+namespace wire_rules_tests {
 
 // The common headers of a well-formed request of a client holding `token` at `time`.
 Headers GoodHeaders(const std::string& token, const std::string& time) {
@@ -161,5 +161,5 @@ INSTANTIATE_TEST_SUITE_P(
         BodyRow{"Patch", "PATCH", {}, "a", false}),
     [](const auto& row) { return std::string(row.param.name); });
 
-}  // namespace
+}  // namespace wire_rules_tests
 }  // namespace fd::localserver::test

@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace a_view_mediator_tests {
 
 struct Service {
     int value = 7;
@@ -111,5 +111,5 @@ TEST(AViewTest, ShowAndHideDoNothingUnlessOverridden) {
     EXPECT_TRUE(view.IsRegistered());
 }
 
-}  // namespace
+}  // namespace a_view_mediator_tests
 }  // namespace fd

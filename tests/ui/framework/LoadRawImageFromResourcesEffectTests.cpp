@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace load_raw_image_from_resources_effect_tests {
 
 const std::string kBackground = "Textures/Background";
 const std::string kBackgroundGuid = "00000000000000000000000000000001";
@@ -248,5 +248,5 @@ TEST_F(LoadRawImageEffectTest, CopiesKeepThePathAndShowOnTheirOwnRawImage) {
     EXPECT_EQ(image.GetTexture(), std::nullopt) << "the template is untouched";
 }
 
-}  // namespace
+}  // namespace load_raw_image_from_resources_effect_tests
 }  // namespace fd

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace panel_argument_tests {
 
 class RewardPanelView {};
 
@@ -101,5 +101,5 @@ TEST_F(PanelArgumentTest, TheErrorGoesToTheUiChannelAndIsSilentWhenItIsOff) {
     EXPECT_EQ(Errors().size(), 1u);
 }
 
-}  // namespace
+}  // namespace panel_argument_tests
 }  // namespace fd

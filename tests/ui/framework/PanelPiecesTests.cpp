@@ -19,7 +19,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace panel_pieces_tests {
 
 class PanelPiecesTest : public testing::UiSceneFixture {};
 
@@ -213,5 +213,5 @@ TEST_F(PanelPiecesTest, TheFixerMovesItsRectangleForLanguagesOtherThanEnglish) {
     }
 }
 
-}  // namespace
+}  // namespace panel_pieces_tests
 }  // namespace fd

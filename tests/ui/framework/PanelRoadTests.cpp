@@ -20,7 +20,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace panel_road_tests {
 
 // A panel with a close button ("Close") that hides it; it keeps the argument it was opened with.
 template <typename Derived>
@@ -574,5 +574,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, OverlayTest,
                              return std::string(row.param.name);
                          });
 
-}  // namespace
+}  // namespace panel_road_tests
 }  // namespace fd

@@ -21,7 +21,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace pieces_cache_and_effects_tests {
 
 using engine::ScopedLogCapture;
 
@@ -421,5 +421,5 @@ TEST_F(FullscreenEffectsTest, CopiesOfTheEffectsAimAtTheirOwnParts) {
     EXPECT_TRUE(part.ActiveSelf()) << "the template is untouched";
 }
 
-}  // namespace
+}  // namespace pieces_cache_and_effects_tests
 }  // namespace fd

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace ui_background_tests {
 
 // A look that differs from a new one in every interpolated part.
 BackgroundMoveState Look(float radius, float time) {
@@ -155,5 +155,5 @@ TEST_F(UiBackgroundTest, SwitchedOffItTakesALookAtOnce) {
     EXPECT_EQ(background->CurrentState(), target);
 }
 
-}  // namespace
+}  // namespace ui_background_tests
 }  // namespace fd::test

@@ -41,7 +41,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace build_confirm_panel_tests {
 
 constexpr int kRoadType = 71;
 
@@ -538,5 +538,5 @@ TEST_F(BuildConfirmPanelTest, CancellingWhileThePanelIsNotShownDoesNothing) {
     EXPECT_TRUE(windows.empty());
 }
 
-}  // namespace
+}  // namespace build_confirm_panel_tests
 }  // namespace fd::test

@@ -47,7 +47,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace flying_rewards_tests {
 
 // A camera that shows the world shifted by (1000, 2000).
 class ShiftingCamera final : public IGameCameraModel {
@@ -586,5 +586,5 @@ TEST_F(FlyingRewardsTest, TheListIsAGameServiceOfTheContext) {
     EXPECT_NE(dynamic_cast<IGameService*>(service), nullptr);
 }
 
-}  // namespace
+}  // namespace flying_rewards_tests
 }  // namespace fd::test

@@ -40,7 +40,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace hud_view_tests {
 
 // A panel that covers the city, as the game's full-screen panels do: its mediator asks the HUD to
 // hide when it is shown and to come back once it has closed.
@@ -536,5 +536,5 @@ INSTANTIATE_TEST_SUITE_P(
                    false}),
     [](const auto& row) { return std::string(row.param.name); });
 
-}  // namespace
+}  // namespace hud_view_tests
 }  // namespace fd::test

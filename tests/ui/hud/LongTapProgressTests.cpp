@@ -34,7 +34,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace long_tap_progress_tests {
 
 constexpr int kLongTouch = 1000;
 constexpr int kCropTouch = 1500;
@@ -355,5 +355,5 @@ TEST(WorldSpaceCanvasTest, WithoutTheTemplateThereIsNoRing) {
     Logging::ActiveChannels(saved);
 }
 
-}  // namespace
+}  // namespace long_tap_progress_tests
 }  // namespace fd::test

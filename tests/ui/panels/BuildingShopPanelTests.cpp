@@ -44,7 +44,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace building_shop_panel_tests {
 
 // What the named label under `root` shows; "(none)" without one.
 std::string TextOf(engine::GameObject& root, std::string_view name) {
@@ -570,5 +570,5 @@ TEST_F(BuildingShopPanelTest, TheTooltipShowsAsManyProductsAsItHasSlots) {
                      ->ActiveSelf());
 }
 
-}  // namespace
+}  // namespace building_shop_panel_tests
 }  // namespace fd::test

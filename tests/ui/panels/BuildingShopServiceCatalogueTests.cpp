@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace building_shop_service_catalogue_tests {
 
 // -- Prices ---------------------------------------------------------------------------------------
 
@@ -318,5 +318,5 @@ TEST_F(BuildingShopServiceTest, UpdateShopItemKeepsTheHigherCountAndSharesTheNew
     EXPECT_EQ(shop->GetBuildingDataListById(42), nullptr);
 }
 
-}  // namespace
+}  // namespace building_shop_service_catalogue_tests
 }  // namespace fd::test

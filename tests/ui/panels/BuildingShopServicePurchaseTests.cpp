@@ -28,7 +28,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace building_shop_service_purchase_tests {
 
 constexpr int kGroundLayer = 9;
 constexpr int kMill = 3;
@@ -369,5 +369,5 @@ TEST_F(BuildingShopPurchaseTest, ANewAsynchronousCheckSilencesTheOneBefore) {
     EXPECT_TRUE(placement->searched.empty()) << "the asynchronous check neither reads nor fills the cache";
 }
 
-}  // namespace
+}  // namespace building_shop_service_purchase_tests
 }  // namespace fd::test

@@ -20,7 +20,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace shop_pieces_tests {
 
 ui::Sprite Named(const std::string& name) {
     ui::Sprite sprite;
@@ -295,5 +295,5 @@ TEST_F(BuildingItemAnimatorTest, ThePointerLoopWaitsForThePointerToFinish) {
     EXPECT_FALSE(animator->IsLooping());
 }
 
-}  // namespace
+}  // namespace shop_pieces_tests
 }  // namespace fd::test

@@ -35,7 +35,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace agreement_popup_tests {
 
 class RecordingAnalytics final : public testing::QueltAnalyticsStub {
 public:
@@ -513,5 +513,5 @@ TEST_F(MigratePlayerPopupTest, AClosedPopupPollsNoMoreAndIgnoresALateAnswer) {
     EXPECT_EQ(reloads, 0);
 }
 
-}  // namespace
+}  // namespace agreement_popup_tests
 }  // namespace fd

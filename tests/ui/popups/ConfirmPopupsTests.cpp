@@ -38,7 +38,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace confirm_popups_tests {
 
 constexpr int kSoftId = 568;
 constexpr int kPlanks = 7;
@@ -466,5 +466,5 @@ TEST_F(ConfirmPopupsTest, TheUnlockAreaPanelHidesTheHudBottomPanelWhileShown) {
     EXPECT_EQ(bottomPanel, (std::vector<bool>{false, true}));
 }
 
-}  // namespace
+}  // namespace confirm_popups_tests
 }  // namespace fd

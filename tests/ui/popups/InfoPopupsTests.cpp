@@ -25,7 +25,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace info_popups_tests {
 
 // The workers shop's offers, as the test sets them.
 class FixedWorkers final : public IWorkersService {
@@ -232,5 +232,5 @@ TEST_F(BareRuinsTest, ATemplateWithoutTitleOrButtonStillShowsItsMessage) {
     EXPECT_EQ(results, std::vector<PopupResult>{PopupResult::Cancel});
 }
 
-}  // namespace
+}  // namespace info_popups_tests
 }  // namespace fd

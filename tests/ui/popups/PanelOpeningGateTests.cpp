@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace panel_opening_gate_tests {
 
 // A building panel's view, and a panel that is not one.
 class UpgradePanel final : public engine::CloneableComponent<UpgradePanel, UIView>,
@@ -80,5 +80,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, PanelOpeningGateTest,
                              return std::string(param.param.name);
                          });
 
-}  // namespace
+}  // namespace panel_opening_gate_tests
 }  // namespace fd

@@ -46,7 +46,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace popups_tests {
 
 // A popup that closes for its own reasons when its "Close" button is pressed.
 class SelfClosingPopup final : public engine::CloneableComponent<SelfClosingPopup, BasePopupView> {
@@ -1039,5 +1039,5 @@ TEST_F(RateUsTest, TriggersOfOtherSourcesAndAManagerWithoutDataShowNothing) {
     EXPECT_TRUE(triggers.made.empty()) << "no groups, no triggers";
 }
 
-}  // namespace
+}  // namespace popups_tests
 }  // namespace fd

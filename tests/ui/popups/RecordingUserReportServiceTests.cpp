@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace recording_user_report_service_tests {
 
 class RecordingUserReportServiceTest : public ::testing::Test {
 protected:
@@ -81,5 +81,5 @@ TEST_F(RecordingUserReportServiceTest, WorkAskedForDuringAnUpdateWaitsForTheNext
     EXPECT_EQ(created, 2);
 }
 
-}  // namespace
+}  // namespace recording_user_report_service_tests
 }  // namespace fd::test

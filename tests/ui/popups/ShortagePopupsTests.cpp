@@ -38,7 +38,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace shortage_popups_tests {
 
 // Records what the popups ask of the balance panel: the counters raised now, and every call.
 class RecordingBalancePanel final : public IBalancePanelView {
@@ -493,5 +493,5 @@ TEST_F(ShortagePopupsTest, TheNoVideoPanelTellsItsShowingAndItsCloseButtonHidesI
     EXPECT_EQ(shown, 1);
 }
 
-}  // namespace
+}  // namespace shortage_popups_tests
 }  // namespace fd

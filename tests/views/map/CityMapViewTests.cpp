@@ -32,7 +32,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace city_map_view_tests {
 
 using Kind = MapObjectintTypes;
 using Sector = BusinessSectorsTypes;
@@ -783,5 +783,5 @@ TEST_F(CityMapViewFixture, TheFirstViewOfASectorIsRegistered) {
     EXPECT_EQ(second.MapWidth, 12);
 }
 
-}  // namespace
+}  // namespace city_map_view_tests
 }  // namespace fd::test

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace static_positions_tests {
 
 using engine::Vector3;
 
@@ -155,5 +155,5 @@ TEST_F(SmoothDampTest, AStepOfNoTimeMovesNothing) {
     EXPECT_EQ(snapping.Velocity(), Vector3{});
 }
 
-}  // namespace
+}  // namespace static_positions_tests
 }  // namespace fd::test

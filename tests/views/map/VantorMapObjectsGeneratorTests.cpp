@@ -32,7 +32,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace vantor_map_objects_generator_tests {
 
 using Entry = std::shared_ptr<FakeCatalogueBuilding>;
 
@@ -679,5 +679,5 @@ TEST_F(GeneratorTest, AContextWithoutTheViewServicesServesModels) {
     EXPECT_EQ(Logged("IResourcesManager"), 1);
 }
 
-}  // namespace
+}  // namespace vantor_map_objects_generator_tests
 }  // namespace fd::test

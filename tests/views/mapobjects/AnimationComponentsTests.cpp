@@ -29,7 +29,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace animation_components_tests {
 
 using engine::Vector2Int;
 using test::FakeBlockService;
@@ -565,5 +565,5 @@ TEST_F(AnimationComponentsTest, TheChestAnimationNeedsAChestAndItsView) {
     EXPECT_EQ(chest->stateUpdates, 0);
 }
 
-}  // namespace
+}  // namespace animation_components_tests
 }  // namespace fd

@@ -37,7 +37,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace building_animations_tests {
 
 using engine::Vector2Int;
 using engine::Vector3;
@@ -882,5 +882,5 @@ TEST_F(BuildingAnimationsTest, AViewDisposedMidAnimationAndTakenAgainShowsNothin
     }
 }
 
-}  // namespace
+}  // namespace building_animations_tests
 }  // namespace fd

@@ -38,7 +38,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace building_view_tests {
 
 using testing::RecordingAttention;
 
@@ -480,5 +480,5 @@ TEST_F(BuildingViewTest, InitialisingScalesTheViewAndHidesItOnceWhenAsked) {
     EXPECT_EQ(next.MapBuildingModel(), nullptr);
 }
 
-}  // namespace
+}  // namespace building_view_tests
 }  // namespace fd

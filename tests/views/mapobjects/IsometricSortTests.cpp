@@ -20,7 +20,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace isometric_sort_tests {
 
 // An isometric object with a box at a position and size, counting how often it was placed.
 class IsoObject final : public IIsometryObject {
@@ -468,5 +468,5 @@ TEST_F(SorterOnViewsTest, ViewsTakeTheDepthOfTheirCellsAndFootprints) {
     EXPECT_EQ(counter, 1);
 }
 
-}  // namespace
+}  // namespace isometric_sort_tests
 }  // namespace fd

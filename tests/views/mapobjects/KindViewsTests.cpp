@@ -37,7 +37,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace kind_views_tests {
 
 using testing::RecordingAttention;
 
@@ -542,5 +542,5 @@ INSTANTIATE_TEST_SUITE_P(
             false, false, false, true, 0, 0}),
     [](const ::testing::TestParamInfo<CastleTapCase>& param) { return std::string(param.param.name); });
 
-}  // namespace
+}  // namespace kind_views_tests
 }  // namespace fd

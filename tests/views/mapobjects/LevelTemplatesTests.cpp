@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace level_templates_tests {
 
 using testing::LevelledKind;
 
@@ -47,5 +47,5 @@ TEST(LevelTemplatesTest, EachLevelRestsItsSpriteAtItsOwnOffset) {
     }
 }
 
-}  // namespace
+}  // namespace level_templates_tests
 }  // namespace fd

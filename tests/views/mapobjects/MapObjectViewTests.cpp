@@ -25,7 +25,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace map_object_view_tests {
 
 using testing::NamedComponentsView;
 using testing::ViewModel;
@@ -472,5 +472,5 @@ TEST_F(MapObjectViewColliderTest, AViewWithoutASpriteGetsOnlyTheFootprintQuad) {
     EXPECT_EQ(object.GetComponents<input::MeshCollider>().size(), 1u);
 }
 
-}  // namespace
+}  // namespace map_object_view_tests
 }  // namespace fd

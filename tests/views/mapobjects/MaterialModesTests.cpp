@@ -37,7 +37,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace material_modes_tests {
 
 using engine::Color;
 using engine::MaterialPtr;
@@ -891,5 +891,5 @@ TEST_F(MaterialModesTest, TheMaterialStackTakesPushesAndPops) {
     EXPECT_TRUE(stack.MaterialsStack().empty());
 }
 
-}  // namespace
+}  // namespace material_modes_tests
 }  // namespace fd

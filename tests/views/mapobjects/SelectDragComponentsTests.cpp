@@ -30,7 +30,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace select_drag_components_tests {
 
 using engine::Vector2Int;
 using engine::Vector3;
@@ -472,5 +472,5 @@ TEST_F(ColorHighlightTest, TheHighlightHoldsOneRequestAndEndsWithTheUse) {
     EXPECT_EQ(Modes(view).requests[MaterialMode::Highlight], 0);
 }
 
-}  // namespace
+}  // namespace select_drag_components_tests
 }  // namespace fd

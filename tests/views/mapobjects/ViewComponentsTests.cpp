@@ -28,7 +28,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace view_components_tests {
 
 using testing::NamedComponentsView;
 using testing::ViewModel;
@@ -305,5 +305,5 @@ TEST_F(ViewComponentsTest, TheAttentionComponentBlocksTapsAndIsFreedWithTheView)
     EXPECT_EQ(Calls(), (std::vector<std::string>{"dispose attention", "free view at once"}));
 }
 
-}  // namespace
+}  // namespace view_components_tests
 }  // namespace fd

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace flat_shape_mesh_tests {
 
 using engine::Color;
 using engine::Vector2;
@@ -339,5 +339,5 @@ TEST(ShapeMeshTest, AreasBordersAndDashedRects) {
     ExpectNear((frame.vertices[0] + frame.vertices[3]) * 0.5f, {-1, 2.1f, 0}, "top side starts at the left");
 }
 
-}  // namespace
+}  // namespace flat_shape_mesh_tests
 }  // namespace fd::test

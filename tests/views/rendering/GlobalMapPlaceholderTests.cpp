@@ -22,7 +22,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace global_map_placeholder_tests {
 
 using engine::Color;
 using engine::MaterialPtr;
@@ -33,7 +33,7 @@ constexpr Color kShippedDark{0.3f, 0.3f, 0.35f, 1};
 
 // The placeholder in a context of the shipped content, a global map of two renderers and the Dark
 // mode setting of each case.
-class GlobalMapPlaceholderTest : public testing::TestWithParam<bool> {
+class GlobalMapPlaceholderTest : public ::testing::TestWithParam<bool> {
 protected:
     GlobalMapPlaceholderTest()
         : content({std::string(FD_SHIPPED_DATA_DIR) + "/content", {}, {}}, engine, templates) {
@@ -139,10 +139,10 @@ TEST_P(GlobalMapPlaceholderTest, ADarkModeChangeBeforeTheSceneryIsLoadedChangesN
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(DarkSetting, GlobalMapPlaceholderTest, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& row) {
+INSTANTIATE_TEST_SUITE_P(DarkSetting, GlobalMapPlaceholderTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& row) {
                              return std::string(row.param ? "Faded" : "AtOnce");
                          });
 
-}  // namespace
+}  // namespace global_map_placeholder_tests
 }  // namespace fd

@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace materials_helper_tests {
 
 using engine::Color;
 using engine::MaterialPtr;
@@ -32,7 +32,7 @@ MaterialPtr MakeMaterial(const std::string& name, Color color) {
 
 // A building with two sprites, one of them with two materials, an inactive child and an effect on
 // the layer "TransparentFX".
-class MaterialsHelperTest : public testing::Test {
+class MaterialsHelperTest : public ::testing::Test {
 protected:
     MaterialsHelperTest()
         : root(engine.CreateGameObject("Building")),
@@ -135,7 +135,7 @@ struct EndCase {
     bool cancel;  // cancelled after one frame (a fade of 0 s needs no frame)
 };
 
-class MaterialsHelperEnds : public MaterialsHelperTest, public testing::WithParamInterface<EndCase> {};
+class MaterialsHelperEnds : public MaterialsHelperTest, public ::testing::WithParamInterface<EndCase> {};
 
 TEST_P(MaterialsHelperEnds, PutTheFadesOwnEndStateOn) {
     const EndCase& test = GetParam();
@@ -158,11 +158,11 @@ TEST_P(MaterialsHelperEnds, PutTheFadesOwnEndStateOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MaterialsHelperEnds,
-                         testing::Values(EndCase{"ZeroSecondFade", false, 0.0f, false},
+                         ::testing::Values(EndCase{"ZeroSecondFade", false, 0.0f, false},
                                          EndCase{"ZeroSecondReset", true, 0.0f, false},
                                          EndCase{"CancelledFade", false, 1.0f, true},
                                          EndCase{"CancelledReset", true, 1.0f, true}),
-                         [](const testing::TestParamInfo<EndCase>& row) {
+                         [](const ::testing::TestParamInfo<EndCase>& row) {
                              return std::string(row.param.name);
                          });
 
@@ -249,5 +249,5 @@ TEST_F(MaterialsHelperTest, DroppingTheBlocksEndsAnAlphaFadeAndRemovesThem) {
     EXPECT_FALSE(wall.HasPropertyBlock()) << "an immediate switch drops the blocks too";
 }
 
-}  // namespace
+}  // namespace materials_helper_tests
 }  // namespace fd

@@ -24,7 +24,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace sprite_mesh_tests {
 
 using engine::Quaternion;
 using engine::Vector2;
@@ -378,5 +378,5 @@ TEST_F(SpriteMeshTest, TheLookAtPointFollowsTheTargetInTheClone) {
     ExpectNear(provider.GetLookAtPointWorld(), {2, 4, 3}, "the template's roof");
 }
 
-}  // namespace
+}  // namespace sprite_mesh_tests
 }  // namespace fd::test

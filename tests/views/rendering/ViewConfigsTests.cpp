@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace view_configs_tests {
 
 std::shared_ptr<const ui::Sprite> SpriteNamed(const std::string& name) {
     auto sprite = std::make_shared<ui::Sprite>();
@@ -134,5 +134,5 @@ TEST(CarAndShipConfigsTest, FindTheFirstConfigOfAnArtId) {
     EXPECT_EQ(ships.GetShipConfig("FERRY"), nullptr);
 }
 
-}  // namespace
+}  // namespace view_configs_tests
 }  // namespace fd::test

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace view_settings_tests {
 
 using addressables::AssetReference;
 using engine::Vector2Int;
@@ -64,7 +64,7 @@ struct FootprintCase {
     const char* expected;  // the GUID found, or null for none
 };
 
-class DimensionToVFXMapTest : public testing::TestWithParam<FootprintCase> {
+class DimensionToVFXMapTest : public ::testing::TestWithParam<FootprintCase> {
 protected:
     DimensionToVFXMapTest() {
         map._datas = {{{2, 1}, AssetReference("wide")},
@@ -105,12 +105,12 @@ TEST_P(DimensionToVFXMapTest, BothLookupsTakeTheFirstEntryEqualInBothAxes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Footprints, DimensionToVFXMapTest,
-                         testing::Values(FootprintCase{"Exact", {3, 3}, "large"},
+                         ::testing::Values(FootprintCase{"Exact", {3, 3}, "large"},
                                          FootprintCase{"FirstDuplicateWins", {1, 1}, "single"},
                                          FootprintCase{"AxesAreNotSwapped", {2, 1}, "wide"},
                                          FootprintCase{"SwappedFootprintMisses", {1, 2}, nullptr},
                                          FootprintCase{"UnknownFootprint", {2, 2}, nullptr}),
-                         [](const testing::TestParamInfo<FootprintCase>& row) {
+                         [](const ::testing::TestParamInfo<FootprintCase>& row) {
                              return std::string(row.param.name);
                          });
 
@@ -161,5 +161,5 @@ TEST(MaterialModeOrder, IndicesAreTheFirstPlaceAndMissingModesAreAddedInEnumOrde
     EXPECT_EQ(order.GetIndexOf(MaterialMode::Highlight), 11);
 }
 
-}  // namespace
+}  // namespace view_settings_tests
 }  // namespace fd

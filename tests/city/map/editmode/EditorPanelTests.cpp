@@ -19,7 +19,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace editor_panel_tests {
 
 using Sector = BusinessSectorsTypes;
 
@@ -374,5 +374,5 @@ TEST_F(EditorPanelTest, AReloadOfTheApplicationClosesTheEditor) {
     EXPECT_EQ(editModeStates.back(), false);
 }
 
-}  // namespace
+}  // namespace editor_panel_tests
 }  // namespace fd::test

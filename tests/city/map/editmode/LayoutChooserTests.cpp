@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace layout_chooser_tests {
 
 class LayoutChooserTest : public EditModePanelFixture {
 protected:
@@ -122,5 +122,5 @@ TEST_F(LayoutChooserTest, ReopeningShowsFreshPreviewsAndDisabledActionsButKeepsT
     EXPECT_FALSE(Interactable(again, LayoutEditorPanelView::kEditButton));
 }
 
-}  // namespace
+}  // namespace layout_chooser_tests
 }  // namespace fd::test

@@ -17,11 +17,11 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace building_attention_component_tests {
 
 using testing::AttentionComponentTest;
 using testing::AttentionModel;
-using CharacterType = BuildingAttentionComponent::CharacterType;
+using CharacterKind = BuildingAttentionComponent::CharacterType;
 
 // --- Binding ---
 
@@ -450,11 +450,11 @@ TEST_F(AttentionComponentTest, StayVisibleHoldsTheSingleKindsOfACharacterType) {
     BuildingAttentionComponent& attention = AttentionOf(view);
     ASSERT_TRUE(BubbleVisible(view));
 
-    attention.StayVisible(CharacterType::Quest, false);
+    attention.StayVisible(CharacterKind::Quest, false);
     EXPECT_FALSE(BubbleVisible(view));
     attention.SetViewVisible(true);
     EXPECT_FALSE(BubbleVisible(view)) << "held hidden";
-    attention.StayVisible(CharacterType::Seaport, true);
+    attention.StayVisible(CharacterKind::Seaport, true);
     EXPECT_FALSE(BubbleVisible(view)) << "another type's release keeps the hold";
 
     controller.kinds = AttentionsTypes::QuestsAvailable | AttentionsTypes::QuestsAchieved;
@@ -464,16 +464,16 @@ TEST_F(AttentionComponentTest, StayVisibleHoldsTheSingleKindsOfACharacterType) {
     attention.UpdateAttentionView();
     EXPECT_FALSE(BubbleVisible(view));
 
-    attention.StayVisible(CharacterType::Quest, true);
+    attention.StayVisible(CharacterKind::Quest, true);
     EXPECT_TRUE(BubbleVisible(view));
     EXPECT_TRUE(attention.ForcedHiddenByType().empty());
 
     // The seaport and generator types hold their own kinds; a held generator ignores taps.
-    attention.StayVisible(CharacterType::Seaport, false);
+    attention.StayVisible(CharacterKind::Seaport, false);
     attention.ShowAttentionView(AttentionData(AttentionsTypes::ReadyOrderShip));
     EXPECT_FALSE(BubbleVisible(view)) << "held even though ReadyOrderShip always shows";
     EXPECT_FALSE(attention.IsGeneratorForcedHidden());
-    attention.StayVisible(CharacterType::Generator, false);
+    attention.StayVisible(CharacterKind::Generator, false);
     EXPECT_TRUE(attention.IsGeneratorForcedHidden());
     attention.ShowAttentionView(AttentionData(AttentionsTypes::Generator));
     EXPECT_FALSE(BubbleVisible(view));
@@ -520,5 +520,5 @@ TEST_F(AttentionComponentTest, TheRuinRequirementStepKeepsTheRuinsAttention) {
     EXPECT_EQ(controller.removed.back(), 7) << "disposal takes the bubble even during the step";
 }
 
-}  // namespace
+}  // namespace building_attention_component_tests
 }  // namespace fd

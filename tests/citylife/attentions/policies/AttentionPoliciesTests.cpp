@@ -25,7 +25,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace attention_policies_tests {
 
 constexpr AttentionsTypes kNone = AttentionsTypes::None;
 constexpr const char* kTaxesMissing = "By some reason CityTaxes is null.";
@@ -364,5 +364,5 @@ TEST_F(AttentionPoliciesTest, ThePlainSequences) {
     EXPECT_EQ(GamePolicy(market)->CalculateAttention().AttentionType, AttentionsTypes::ReadyForUpgrade);
 }
 
-}  // namespace
+}  // namespace attention_policies_tests
 }  // namespace fd

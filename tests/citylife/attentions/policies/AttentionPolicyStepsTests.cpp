@@ -19,7 +19,7 @@
 #include <gtest/gtest.h>
 
 namespace fd {
-namespace {
+namespace attention_policy_steps_tests {
 
 using test::AttentionCar;
 using test::AttentionCharacter;
@@ -28,7 +28,7 @@ using test::AttentionDecoration;
 using test::AttentionDwelling;
 using test::AttentionRuin;
 
-constexpr AttentionsTypes kNone = AttentionsTypes::None;
+constexpr AttentionsTypes kNoAttention = AttentionsTypes::None;
 
 class AttentionPolicyStepsTest : public test::PolicyFixture {
 public:
@@ -54,24 +54,24 @@ TEST_F(AttentionPolicyStepsTest, BasicStepOpensALockedBuildingOnlyWhenThePlayerC
         return list;
     };
     const std::vector<Row> rows = {
-        {"an open building", [](AttentionDwelling&, test::UnlockLevels&) {}, kNone},
+        {"an open building", [](AttentionDwelling&, test::UnlockLevels&) {}, kNoAttention},
         {"locked, the type's unlock level not reached",
          [](AttentionDwelling& m, test::UnlockLevels& u) {
              m.locked = m.freeRepair = true;
              u.level = 6;
          },
-         kNone},
+         kNoAttention},
         {"locked, the building's own unlock level not reached",
          [](AttentionDwelling& m, test::UnlockLevels&) {
              m.locked = m.freeRepair = true;
              m.buildingUnlockLevel = 6;
          },
-         kNone},
+         kNoAttention},
         {"locked and free to repair",
          [](AttentionDwelling& m, test::UnlockLevels&) { m.locked = m.freeRepair = true; },
          AttentionsTypes::ReadyForUpgrade},
         {"locked without a product list", [](AttentionDwelling& m, test::UnlockLevels&) { m.locked = true; },
-         kNone},
+         kNoAttention},
         {"locked, every product in the warehouse",
          [&](AttentionDwelling& m, test::UnlockLevels&) {
              m.locked = true;
@@ -96,7 +96,7 @@ TEST_F(AttentionPolicyStepsTest, BasicStepOpensALockedBuildingOnlyWhenThePlayerC
              m.connected = false;
              m.upgrading = true;
          },
-         kNone},
+         kNoAttention},
     };
     Bind();
     profile->warehouse.stock = {{1, 3}, {2, 1}};
@@ -125,10 +125,10 @@ TEST_F(AttentionPolicyStepsTest, OrderStepShowsTheWaitingCharactersKinds) {
     };
     const auto nothing = [](test::AttentionModelState&, test::Boosters&) {};
     const std::vector<Row> rows = {
-        {"a generator in cooldown", Type::Generator, State::Cooldown, 2, nothing, kNone},
-        {"a generator without wishes", Type::Generator, State::Available, 0, nothing, kNone},
+        {"a generator in cooldown", Type::Generator, State::Cooldown, 2, nothing, kNoAttention},
+        {"a generator without wishes", Type::Generator, State::Available, 0, nothing, kNoAttention},
         {"a locked generator", Type::Generator, State::Available, 2,
-         [](test::AttentionModelState& m, test::Boosters&) { m.locked = true; }, kNone},
+         [](test::AttentionModelState& m, test::Boosters&) { m.locked = true; }, kNoAttention},
         {"a generator that could use a booster", Type::Generator, State::Available, 2,
          [](test::AttentionModelState&, test::Boosters& b) { b.iconCanBeShown = true; },
          AttentionsTypes::Booster},
@@ -159,8 +159,8 @@ TEST_F(AttentionPolicyStepsTest, OrderStepShowsTheWaitingCharactersKinds) {
          AttentionsTypes::QuestsAvailable},
         {"a wish character", Type::SeedWishes, State::Available, 0, nothing,
          AttentionsTypes::CharacterReward},
-        {"a car with a wish order", Type::SeedWishes, State::Available, 0, nothing, kNone, true},
-        {"a car with a seaport order", Type::Seaport, State::Available, 0, nothing, kNone, true},
+        {"a car with a wish order", Type::SeedWishes, State::Available, 0, nothing, kNoAttention, true},
+        {"a car with a seaport order", Type::Seaport, State::Available, 0, nothing, kNoAttention, true},
     };
     Bind();
     for (const Row& row : rows) {
@@ -186,7 +186,7 @@ TEST_F(AttentionPolicyStepsTest, OrderStepShowsTheWaitingCharactersKinds) {
 
     // Without an order nothing shows.
     auto idle = std::make_shared<AttentionCharacter>();
-    EXPECT_EQ(PolicyFor<CharacterAttentionPolicy>(idle)->CalculateAttention().AttentionType, kNone);
+    EXPECT_EQ(PolicyFor<CharacterAttentionPolicy>(idle)->CalculateAttention().AttentionType, kNoAttention);
 }
 
 TEST_F(AttentionPolicyStepsTest, TheSeaportsCaptainWithAReadyOrderShowsReadyOrderShipAndNoOrderKind) {
@@ -234,9 +234,9 @@ TEST_F(AttentionPolicyStepsTest, DepositStepOnALockedSector) {
     };
     const std::vector<Row> rows = {
         {"partly paid in", 10, 4, nothing, AttentionsTypes::Deposit},
-        {"nothing paid in yet, no drag", 10, 10, nothing, kNone},
+        {"nothing paid in yet, no drag", 10, 10, nothing, kNoAttention},
         {"a deposit dragged onto it", 10, 10, draggedOnto(true), AttentionsTypes::Deposit},
-        {"a deposit lifted but not dragged", 10, 10, draggedOnto(false), kNone},
+        {"a deposit lifted but not dragged", 10, 10, draggedOnto(false), kNoAttention},
         {"selected as the deposit's target", 10, 10,
          [](test::PolicyFixture& f, const std::shared_ptr<MapLockedSector>& sector) {
              f.drag->Add<DepositDragAndDropBehaviour>().SelectedLockedSectorView = &f.ViewOf(sector);
@@ -247,7 +247,7 @@ TEST_F(AttentionPolicyStepsTest, DepositStepOnALockedSector) {
          [](test::PolicyFixture& f, const std::shared_ptr<MapLockedSector>&) {
              f.timers->removed.insert({TimerType::LockedSectorTimer, 0});
          },
-         kNone},
+         kNoAttention},
         {"paid in, its timer running", 10, 0,
          [](test::PolicyFixture& f, const std::shared_ptr<MapLockedSector>&) {
              f.timers->Run(TimerType::LockedSectorTimer, 0, 5);
@@ -283,7 +283,7 @@ TEST_F(AttentionPolicyStepsTest, RequirementStepOfARuin) {
     const int id = AttentionRuin().mapId.Value();
     const std::vector<Row> rows = {
         {"waiting, nothing dragged", [](test::PolicyFixture&, const std::shared_ptr<AttentionRuin>&) {},
-         kNone},
+         kNoAttention},
         {"a requirement dragged onto it",
          [](test::PolicyFixture& f, const std::shared_ptr<AttentionRuin>& ruin) {
              f.drag->Add<RuinDragAndDropBehaviour>().Consumer = ruin;
@@ -297,7 +297,7 @@ TEST_F(AttentionPolicyStepsTest, RequirementStepOfARuin) {
              f.drag->Add<RuinDragAndDropBehaviour>().Consumer = other;
              f.drag->active = true;
          },
-         kNone},
+         kNoAttention},
         {"selected as the target",
          [](test::PolicyFixture& f, const std::shared_ptr<AttentionRuin>& ruin) {
              f.drag->Add<RuinDragAndDropBehaviour>().SelectedRuinMapObjectView = &f.ViewOf(ruin);
@@ -311,7 +311,7 @@ TEST_F(AttentionPolicyStepsTest, RequirementStepOfARuin) {
              ruin->fulfilled = true;
              ruin->inProgress = true;
          },
-         kNone},
+         kNoAttention},
         {"fulfilled, its timer running",
          [id](test::PolicyFixture& f, const std::shared_ptr<AttentionRuin>& ruin) {
              ruin->fulfilled = true;
@@ -338,7 +338,7 @@ TEST_F(AttentionPolicyStepsTest, RequirementStepOfARuin) {
              f.drag->Add<RuinDragAndDropBehaviour>().Consumer = ruin;
              f.drag->active = true;
          },
-         kNone},
+         kNoAttention},
     };
     Bind();
     for (const Row& row : rows) {
@@ -367,7 +367,7 @@ TEST_F(AttentionPolicyStepsTest, DwellingDepositStep) {
     };
     const std::vector<Row> rows = {
         {"no deposit, nothing brought",
-         [](test::PolicyFixture&, const std::shared_ptr<AttentionDwelling>&) {}, kNone},
+         [](test::PolicyFixture&, const std::shared_ptr<AttentionDwelling>&) {}, kNoAttention},
         {"a deposit dragged onto it",
          [&](test::PolicyFixture& f, const std::shared_ptr<AttentionDwelling>& d) {
              partlyPaid(*d);
@@ -401,7 +401,7 @@ TEST_F(AttentionPolicyStepsTest, DwellingDepositStep) {
              f.keep.push_back(debris);
              f.drag->Add<DwellingDepositDragAndDropBehaviour>().Provider = debris;
          },
-         kNone},
+         kNoAttention},
         {"a required object dragged onto it",
          [](test::PolicyFixture& f, const std::shared_ptr<AttentionDwelling>& d) {
              f.drag->Add<DwellingRequirementsDragAndDropBehaviour>().Consumer = d;
@@ -414,7 +414,7 @@ TEST_F(AttentionPolicyStepsTest, DwellingDepositStep) {
              f.drag->Add<DwellingRequirementsDragAndDropBehaviour>().Consumer = d;
              f.drag->active = true;
          },
-         kNone},
+         kNoAttention},
         {"its deposit paid in, and a required object dragged onto it",
          [](test::PolicyFixture& f, const std::shared_ptr<AttentionDwelling>& d) {
              d->totalDeposit = 10;
@@ -450,14 +450,14 @@ TEST_F(AttentionPolicyStepsTest, MergeStepClearsOnlyARunningMerge) {
     auto decoration = std::make_shared<AttentionDecoration>();
     const auto policy = PolicyFor<DecorationAttentionPolicy>(decoration);
     const int id = decoration->mapId.Value();
-    EXPECT_EQ(policy->CalculateAttention().AttentionType, kNone) << "no merge";
+    EXPECT_EQ(policy->CalculateAttention().AttentionType, kNoAttention) << "no merge";
 
     decoration->mergeInProgress = true;
     EXPECT_EQ(policy->CalculateAttention().AttentionType, AttentionsTypes::Clear) << "no timer yet";
     timers->Run(TimerType::MergeTimer, id, 3);
     EXPECT_EQ(policy->CalculateAttention().AttentionType, AttentionsTypes::Clear | AttentionsTypes::Timer);
     timers->Run(TimerType::MergeTimer, id, 0);
-    EXPECT_EQ(policy->CalculateAttention().AttentionType, kNone) << "finished";
+    EXPECT_EQ(policy->CalculateAttention().AttentionType, kNoAttention) << "finished";
     decoration->removed = true;
     timers->Run(TimerType::MergeTimer, id, 3);
     EXPECT_EQ(policy->CalculateAttention().AttentionType, AttentionsTypes::Timer) << "removed from the map";
@@ -467,7 +467,7 @@ TEST_F(AttentionPolicyStepsTest, ProviderAndDialogStepsOfDebris) {
     Bind();
     auto debris = std::make_shared<AttentionDebris>();
     const auto policy = PolicyFor<DebrisAttentionPolicy>(debris);
-    EXPECT_EQ(policy->CalculateAttention().AttentionType, kNone);
+    EXPECT_EQ(policy->CalculateAttention().AttentionType, kNoAttention);
     debris->hasConsumers = true;
     EXPECT_EQ(policy->CalculateAttention().AttentionType, AttentionsTypes::HasConsumer);
     dialogs->active.insert(debris.get());
@@ -509,8 +509,8 @@ TEST_F(AttentionPolicyStepsTest, AModelOfAnotherKindIsLoggedAndShowsNothing) {
     auto policy = table.Make(typeid(AttentionRuin), binder);
     policy->Initialize(ruin);
     EXPECT_EQ(test::CountLogged(log, "[Attentions] A policy was given a model of another kind."), 1);
-    EXPECT_EQ(policy->CalculateAttention().AttentionType, kNone);
+    EXPECT_EQ(policy->CalculateAttention().AttentionType, kNoAttention);
 }
 
-}  // namespace
+}  // namespace attention_policy_steps_tests
 }  // namespace fd
