@@ -40,6 +40,44 @@ if(FD_BUILD_FUZZ)
 endif()
 set_property(GLOBAL PROPERTY FD_LIBRARIES "")
 
+# The test presets build the game's libraries as shared objects: each test program then links only
+# its own tests against them, instead of a statically linked copy of the whole game, which keeps
+# the links short and small in memory and the build folder a fraction of the size. The game itself
+# (release) links statically. Every object is compiled position-independent so that one
+# precompiled header serves libraries and programs alike.
+option(FD_SHARED_LIBS "Build the game's libraries as shared objects (the test presets)" OFF)
+if(FD_SHARED_LIBS)
+    set(FD_LIBRARY_TYPE SHARED)
+    # A program that links a shared library need not be linked again when only the library's
+    # contents change: touching one .cpp rebuilds that object and its library.
+    set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+else()
+    set(FD_LIBRARY_TYPE STATIC)
+endif()
+
+# Unity builds: each target compiles its sources in batches of FD_UNITY_BATCH files, one
+# translation unit a batch, so the headers they share are parsed once a batch instead of once a
+# file (about half the compile time of a full build). File-local names (anonymous namespaces,
+# static functions) must then differ between the files of one target.
+option(FD_UNITY "Compile each target's sources in batches (unity build)" OFF)
+set(FD_UNITY_BATCH 8 CACHE STRING "Sources per translation unit of a unity build")
+if(FD_UNITY)
+    set(CMAKE_UNITY_BUILD ON)
+    set(CMAKE_UNITY_BUILD_BATCH_SIZE ${FD_UNITY_BATCH})
+endif()
+
+# How much debug information the objects carry: "full" (-g, for a debugger) or "lines" (line
+# tables only: what sanitizer reports and back traces need, at a fraction of the size).
+set(FD_DEBUG_INFO "full" CACHE STRING "Debug information: full or lines")
+set_property(CACHE FD_DEBUG_INFO PROPERTY STRINGS full lines)
+if(FD_DEBUG_INFO STREQUAL "lines")
+    foreach(config DEBUG RELWITHDEBINFO)
+        string(REPLACE "-g" "" flags "${CMAKE_CXX_FLAGS_${config}}")
+        string(STRIP "${flags} -g1" flags)
+        set(CMAKE_CXX_FLAGS_${config} "${flags}")
+    endforeach()
+endif()
+
 # One precompiled header of the standard headers that src/ includes most, built once (target
 # fd_pch) and reused by every library and test program: they all share one set of flags, which
 # reuse needs. It is force-included, so a file that forgets one of these includes still compiles
@@ -52,6 +90,14 @@ set(FD_PCH_HEADERS
     <vector>)
 
 function(fd_apply_flags target)
+    if(FD_SHARED_LIBS)
+        target_compile_options(${target} PRIVATE -fPIC)
+    endif()
+    # In a batch every file but the batch's own counts as a header to g++, which then reports the
+    # anonymous-namespace types of a coroutine frame as if a header had declared them.
+    if(FD_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
         -Wold-style-cast -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)
     # At -O2, g++ 12 reports buffer bounds, overlaps, null pointers and unset optionals inside
@@ -129,7 +175,7 @@ endfunction()
 
 function(fd_add_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-    add_library(fd_${name} STATIC ${ARG_SOURCES})
+    add_library(fd_${name} ${FD_LIBRARY_TYPE} ${ARG_SOURCES})
     target_include_directories(fd_${name} PUBLIC ${FD_SOURCE_ROOT})
     target_link_libraries(fd_${name} PUBLIC ${ARG_DEPS} Threads::Threads)
     fd_apply_flags(fd_${name})
@@ -217,8 +263,9 @@ function(fd_add_benchmark name)
     fd_apply_flags(${name})
 endfunction()
 
-# One object file per public header of src/, each including only that header: a header that
-# forgets an include of its own fails here, not in whichever file happens to include it first.
+# One translation unit per public header of src/, each including only that header and compiled for
+# syntax only: a header that forgets an include of its own fails here, not in whichever file
+# happens to include it first. One build of CI has it (the clang preset).
 function(fd_add_header_check)
     file(GLOB_RECURSE headers RELATIVE ${FD_SOURCE_ROOT} CONFIGURE_DEPENDS ${FD_SOURCE_ROOT}/*.h)
     set(sources "")
@@ -244,4 +291,8 @@ function(fd_add_header_check)
         target_compile_definitions(fd_header_check PRIVATE $<TARGET_PROPERTY:${lib},INTERFACE_COMPILE_DEFINITIONS>)
     endforeach()
     fd_apply_flags(fd_header_check)
+    # Syntax only: whether a header's own includes are complete shows in parsing it; code
+    # generation would add nothing but time.
+    set_target_properties(fd_header_check PROPERTIES UNITY_BUILD OFF
+        CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/syntax-only.sh)
 endfunction()

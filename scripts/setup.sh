@@ -3,10 +3,11 @@
 # root without standard input); asks for sudo only when not root.
 set -euo pipefail
 
-# libclang-rt-14-dev holds libFuzzer and the sanitizer runtimes of clang (the fuzz preset).
+# libclang-rt-14-dev holds libFuzzer and the sanitizer runtimes of clang (the fuzz preset); lld is
+# the linker; time measures the links for the CI log.
 packages=(g++ clang-14 cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
           libcurl4-openssl-dev zlib1g-dev libssl-dev libcpp-httplib-dev ccache clang-format
-          libclang-rt-14-dev)
+          libclang-rt-14-dev lld time)
 
 missing=()
 for package in "${packages[@]}"; do

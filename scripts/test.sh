@@ -1,28 +1,57 @@
 #!/usr/bin/env bash
-# Sets up what is missing, then builds and runs every test twice: in the dev preset (Debug,
-# AddressSanitizer, UndefinedBehaviorSanitizer, warnings as errors, g++) and in the debug preset
-# (the same Debug build without sanitizers), so that no test passes only because of what the
-# sanitizers change (memory layout, initialised stacks, timing); then builds the clang preset (the
-# dev build made with clang++ 14, tests included), so that the tree stays standard C++ that both
-# compilers accept; then builds the fuzz preset (the libFuzzer targets of tests/fuzz/, clang++ 14)
-# and runs each target for a few seconds on its seed corpus (about a minute in all,
-# tests/fuzz/run.sh), failing on any crash, leak, time-out or sanitizer report. Extra arguments go
-# to both ctest runs (for example -R Signal). Stops at the first preset that fails.
-# `ctest --preset clang` runs the clang build's tests by hand.
+# Sets up what is missing, then builds the tree twice and runs every test in both builds, then
+# builds and runs the fuzz targets. Each build carries guarantees of its own:
+#   dev    g++, Debug, AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors: the
+#          tests under the sanitizers;
+#   clang  clang++ 14, Debug without sanitizers, warnings as errors, the benchmarks compiled and
+#          every header compiled on its own (syntax only): the tests without what the sanitizers
+#          change (memory layout, initialised stacks, timing), and a tree that both compilers
+#          accept;
+#   fuzz   clang++ 14, the libFuzzer targets of tests/fuzz/ and the libraries they link only, each
+#          target run for a few seconds on its seed corpus (about a minute in all,
+#          tests/fuzz/run.sh), failing on any crash, leak, time-out or sanitizer report.
+# It stops at the first phase that fails. Extra arguments go to both ctest runs (for example
+# -R Signal). After each build it prints the build's ten slowest translation units, its largest
+# links and its size on disk; at the end (also after a failure) the wall time of every phase.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh
-for preset in dev debug; do
-    echo "== ${preset}: configure, build, test"
-    cmake --preset "${preset}"
-    cmake --build --preset "${preset}"
-    ctest --preset "${preset}" "$@"
+jobs=$(nproc)
+phases=()
+started=$(date +%s)
+
+print_budget() {
+    local status=$?
+    echo "== budget (wall time of each phase, seconds)"
+    local line
+    for line in "${phases[@]}"; do
+        echo "   ${line}"
+    done
+    echo "   $(($(date +%s) - started)) total on ${jobs} cores"
+    return "$status"
+}
+trap print_budget EXIT
+
+# phase <name> <command...>: runs the command and records its wall time.
+phase() {
+    local name="$1"
+    shift
+    echo "== ${name}"
+    local from
+    from=$(date +%s)
+    "$@"
+    phases+=("$(printf '%5d  %s' "$(($(date +%s) - from))" "${name}")")
+}
+
+phase "set-up" scripts/setup.sh
+for preset in dev clang; do
+    phase "${preset}: configure" cmake --preset "${preset}"
+    phase "${preset}: build" cmake --build --preset "${preset}"
+    scripts/ci/report-build.sh "build/${preset}"
+    phase "${preset}: test" ctest --preset "${preset}" -j "${jobs}" "$@"
 done
-echo "== clang: configure, build"
-cmake --preset clang
-cmake --build --preset clang
-echo "== fuzz: configure, build, run"
-cmake --preset fuzz
-cmake --build --preset fuzz
-tests/fuzz/run.sh
+phase "fuzz: configure" cmake --preset fuzz
+phase "fuzz: build" cmake --build --preset fuzz
+scripts/ci/report-build.sh build/fuzz
+phase "fuzz: run" tests/fuzz/run.sh
+echo "== disk: $(du -sch build/dev build/clang build/fuzz | tail -n 1 | cut -f1) in the three build folders"
