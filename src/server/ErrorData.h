@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "server/IErrorData.h"
 
@@ -21,6 +23,8 @@ public:
     void URL(std::string value) override { m_url = std::move(value); }
     const std::string& Response() const override { return m_response; }
     RequestMethod Method() const override { return m_method; }
+    std::shared_ptr<RequestData> Request() const override { return m_request; }
+    void Request(std::shared_ptr<RequestData> request) { m_request = std::move(request); }
 
 private:
     std::int32_t m_code = 0;
@@ -28,6 +32,7 @@ private:
     std::string m_url;
     std::string m_response;
     RequestMethod m_method = RequestMethod::GET;
+    std::shared_ptr<RequestData> m_request;
 };
 
 // The server's error body. Not read by the client; error bodies stay text in the error report.

@@ -61,6 +61,12 @@ public:
     // Sends the request in process again (same "time" and "hash", new "request-id"), through the
     // ordinary routine also for a cached balance request (no cache check, nothing cached).
     virtual void ResendLastRequest() = 0;
+    // Sends `request` again, the one a failure report names: when it is the request in process
+    // (a failed one holds the queue) as ResendLastRequest does; when it has left the slot (its
+    // answer was taken and could not be read afterwards) it is queued ahead of the others, behind
+    // whatever holds the slot now. A request that is queued already, or none, is not sent again,
+    // and another request in process is never resent in its place.
+    virtual void ResendFailedRequest(const std::shared_ptr<RequestData>& request) = 0;
     // Puts the request at the tail of the queue, tries to send, and lowers the maintenance flag.
     virtual void ResendRequest(std::shared_ptr<RequestData> requestData) = 0;
     // GET "/v1/notification/claim/{id}" ahead of every queued request. It never displaces the

@@ -172,6 +172,25 @@ void MServerRequest::ResendLastRequest() {
     StartSend();
 }
 
+void MServerRequest::ResendFailedRequest(const std::shared_ptr<RequestData>& request) {
+    if (!request) {
+        return;
+    }
+    if (m_inProcess && m_inProcess->request == request) {
+        ResendLastRequest();
+        return;
+    }
+    const auto queued = [&request](const std::deque<std::shared_ptr<RequestData>>& queue) {
+        return std::find(queue.begin(), queue.end(), request) != queue.end();
+    };
+    if (queued(m_requestQueue) || queued(m_hashRequestsQueue)) {
+        return;
+    }
+    // It left the slot: it goes next, behind whatever holds the slot now (never instead of it).
+    m_requestQueue.push_front(request);
+    TrySend(true);
+}
+
 void MServerRequest::ResendRequest(std::shared_ptr<RequestData> requestData) {
     if (requestData) {
         m_requestQueue.push_back(std::move(requestData));
@@ -421,7 +440,8 @@ void MServerRequest::BuildAndSend(std::uint64_t attempt, std::string path) {
         case RequestMethod::GET:
             wire.method = "GET";
             if (!parameters.empty()) {
-                wire.url += "?" + parameterString;
+                // Joined to a query the path carries already.
+                wire.url += (path.find('?') == std::string::npos ? "?" : "&") + parameterString;
             }
             wire.headers.emplace_back("Content-Type", "text/plain");
             break;
@@ -472,11 +492,16 @@ void MServerRequest::BuildAndSend(std::uint64_t attempt, std::string path) {
     wire.timeoutSeconds = jNetworkSettings ? jNetworkSettings->NetworkTimeoutRequestTime() : 10;
 
     if (!hashRoutine && Logging::IsActive(LoggingChannel::Network)) {
-        // Secrets of the path's query and of the parameters are masked.
-        FD_LOG(LoggingChannel::Network,
-               MaskKnownSecrets("<color=#9966ff><b>Request Sent:</b></color> <b><color=#9966ff>" +
-                                wire.method + "</color> " + base + RequestEncoding::PathForLog(path) +
-                                "</b>?" + RequestEncoding::ParameterStringForLog(parameters)));
+        // Secrets of the path's query and of the parameters are masked. The parameters follow the
+        // address as a query would, joined to one the path has already.
+        const std::string pathForLog = RequestEncoding::PathForLog(path);
+        std::string line = "<color=#9966ff><b>Request Sent:</b></color> <b><color=#9966ff>" + wire.method +
+                           "</color> " + base + pathForLog + "</b>";
+        if (!parameters.empty()) {
+            line += pathForLog.find('?') == std::string::npos ? "?" : "&";
+            line += RequestEncoding::ParameterStringForLog(parameters);
+        }
+        FD_LOG(LoggingChannel::Network, MaskKnownSecrets(std::move(line)));
     }
 
     m_inProcess->startedAt = jClientEnvironment->MonotonicMilliseconds();
@@ -592,7 +617,7 @@ void MServerRequest::LogReceived(const RequestData& request) const {
         const char* colour =
             request.Duration >= 500 ? "#FF0000" : (request.Duration >= 250 ? "#FF4500" : "#008000");
         log += " <b><color=" + std::string(colour) +
-               ">Time: " + std::to_string(static_cast<long long>(request.Duration)) + " ms</color></b>";
+               ">Time: " + std::to_string(static_cast<long long>(request.Duration)) + " ms</color></b> ";
     }
     log += request.CompressionIsEnabled ? "Text Decompressed: " : "Text: ";
     const bool failed = request.StatusCode == 0 ||
@@ -609,14 +634,17 @@ void MServerRequest::LogReceived(const RequestData& request) const {
     FD_LOG(LoggingChannel::Network, MaskKnownSecrets(std::move(log)));
 }
 
-void MServerRequest::HandleAnswer(std::uint64_t attempt, const std::string& networkError) {
+void MServerRequest::HandleAnswer(std::uint64_t attempt, const std::string& networkError,
+                                  bool servedFromCache) {
     const std::shared_ptr<RequestData> request = m_inProcess->request;
     const std::int32_t status = request->StatusCode;
     if (status == 0) {
         ReportError(attempt, 0, networkError.empty() ? "No answer" : networkError);
         return;
     }
-    if (status >= 400 && !ServerResponseCodes::IsSuccess(status)) {
+    if (!servedFromCache && !ServerResponseCodes::IsAnswer(status)) {
+        // A redirect, an interim or any other status that is no success is this request's error,
+        // before its handler could read the body as an answer.
         ReportError(attempt, status, networkError.empty() ? "HTTP " + std::to_string(status) : networkError);
         return;
     }
@@ -674,7 +702,7 @@ void MServerRequest::OnHashAnswer(std::uint64_t attempt, const std::string& netw
         }
         record->Hash = record->PreloadedHash;
         request->ServerAnswer = record->Answer;
-        HandleAnswer(attempt, networkError);
+        HandleAnswer(attempt, networkError, true);
         return;
     }
     ReportError(attempt, status, networkError.empty() ? "HTTP " + std::to_string(status) : networkError);
@@ -687,6 +715,7 @@ void MServerRequest::ReportError(std::uint64_t attempt, std::int32_t statusCode,
     const std::shared_ptr<RequestData> request = m_inProcess->request;
     const bool isClaim = m_inProcess->isClaim;
     auto error = std::make_shared<ErrorData>(statusCode, std::move(message), *request);
+    error->Request(request);
     // The report goes to logs and analytics: a credential in the path's query stays out of it.
     error->URL(RequestEncoding::PathForLog(error->URL()));
     // The answer itself is not logged: it may carry what the player must not see in a log.

@@ -44,10 +44,11 @@ struct TransportResponse;
 // The request queue over IServerTransport.
 //
 // One request is in process at a time; it leaves the slot when its answer has been handed to its
-// success callback, or when the queue is cleared. A failure (no answer, a status from 400 up that
-// is no success code, an answer that cannot be decoded, a request whose lazy parameters or path
-// suffix throw) calls the request's error callback once and keeps the request in process, so
-// later requests wait until it is resent or the queue is cleared. Nothing is retried by itself.
+// success callback, or when the queue is cleared. A failure (no answer, a status that is neither a
+// 2xx one nor a success code -- a redirect as well as a 4xx --, an answer that cannot be decoded, a
+// request whose lazy parameters or path suffix throw) calls the request's error callback once,
+// with a report naming the request, and keeps the request in process, so later requests wait until
+// it is resent or the queue is cleared. Nothing is retried by itself.
 // Answers of an attempt that is no longer the one in process (after a clear or a resend) are
 // dropped. Main thread only; the transport must not call back inside Send.
 //
@@ -105,6 +106,7 @@ public:
                          std::string url, RequestCompleteDelegate successCallback,
                          RequestErrorCallback requestErrorCallback) override;
     void ResendLastRequest() override;
+    void ResendFailedRequest(const std::shared_ptr<RequestData>& request) override;
     void ResendRequest(std::shared_ptr<RequestData> requestData) override;
     void ClaimRequestOutOfQueueSend(RequestCompleteDelegate successCallback, int id) override;
     void StopAndClearRequestQueue() override;
@@ -174,7 +176,8 @@ private:
     void OnTransportAnswer(std::uint64_t attempt, TransportResponse&& response);
     // The "Request Received" line; built only while the Network channel is active.
     void LogReceived(const RequestData& request) const;
-    void HandleAnswer(std::uint64_t attempt, const std::string& networkError);
+    // `servedFromCache`: a 304 of a cached balance request whose kept answer stands in for the body.
+    void HandleAnswer(std::uint64_t attempt, const std::string& networkError, bool servedFromCache = false);
     void ReportError(std::uint64_t attempt, std::int32_t statusCode, std::string message);
     void RunMaintenance(std::uint64_t attempt, const MaintenanceData& data);
     void ShowMaintenance(std::uint64_t attempt, const MaintenanceData& data);

@@ -32,7 +32,7 @@ IStringSerializer::FailureCallback ServerCommunicator::UnreadableAnswerHandler(
     auto answered = std::make_shared<RequestData>();
     answered->URL = path;
     answered->StatusCode = ServerResponseCodes::SuccessOK;
-    std::shared_ptr<const RequestData> received;
+    std::shared_ptr<RequestData> received;
     if (const std::shared_ptr<RequestData> request = jServerRequest->RequestInProcess()) {
         answered->Method = request->Method;
         received = request;
@@ -60,6 +60,9 @@ IStringSerializer::FailureCallback ServerCommunicator::UnreadableAnswerHandler(
         auto error = std::make_shared<ErrorData>(
             answered->StatusCode, "The answer could not be read: " + failure.reason, *answered);
         error->URL(RequestEncoding::PathForLog(error->URL()));
+        // A resend of this failure sends the request that was answered, not whichever holds the
+        // queue by then.
+        error->Request(received);
         FD_LOG_ERROR(LoggingChannel::Network,
                      "[Server] The answer of " + error->URL() + " could not be read; the request failed.");
         OnRequestError(error);

@@ -9,6 +9,7 @@
 #include "core/logging/Logging.h"
 #include "data/prefs/IGamePrefs.h"
 #include "data/prefs/SecretMask.h"
+#include "data/prefs/StoredIdentifier.h"
 #include "data/settings/IBuildSettings.h"
 #include "data/settings/NetworkSettingsJson.h"
 #include "platform/serialization/JsonNumbers.h"
@@ -43,15 +44,10 @@ std::string KindOf(const nlohmann::json& value) {
     return value.is_array() ? "a list" : "an object";
 }
 
-// The device id is sent in a header and a query on every later request and identifies the account:
-// only visible ASCII characters (no spaces, which a header loses at either end, no line breaks,
-// which end a header).
+// The device id is sent in a header and a query on every later request and identifies the account
+// (IsUsableStoredIdentifier says what it may hold and how long it may be).
 bool IsUsableDeviceId(const nlohmann::json& value) {
-    if (!value.is_string() || value.get_ref<const std::string&>().empty()) {
-        return false;
-    }
-    const std::string& text = value.get_ref<const std::string&>();
-    return std::all_of(text.begin(), text.end(), [](char c) { return c > ' ' && c < 0x7f; });
+    return value.is_string() && IsUsableStoredIdentifier(value.get_ref<const std::string&>());
 }
 
 bool IsWholeSeconds(const nlohmann::json& value) {
@@ -87,7 +83,8 @@ std::optional<std::string> RefusalOfLoginAnswer(const nlohmann::json& answer) {
     const nlohmann::json& deviceId = answer.at("device_id");
     if (!IsUsableDeviceId(deviceId)) {
         return "the login answer's \"device_id\" (" + std::string(SecretMask::kMask) + ", " +
-               KindOf(deviceId) + ") is not a text of visible characters; the stored device id is kept";
+               KindOf(deviceId) + ") is not a text of 1 to " + std::to_string(kMaxStoredIdentifierChars) +
+               " visible characters; the stored device id is kept";
     }
     const nlohmann::json& time = answer.at("time");
     if (!IsWholeSeconds(time)) {

@@ -3,6 +3,7 @@
 #include "core/logging/Logging.h"
 #include "data/prefs/IGamePrefs.h"
 #include "data/prefs/SecretMask.h"
+#include "data/prefs/StoredIdentifier.h"
 #include "server/IServerRequest.h"
 #include "server/RequestEncoding.h"
 #include "server/ServerCommunicator.h"
@@ -88,11 +89,13 @@ void ServerCommunicator::ConnectGameCenter(bool isConnect, std::function<void()>
             if (!changed) {
                 return;
             }
-            if (answer.empty()) {
-                // Storing it would leave the device without an account to log in to.
-                FD_LOG_ERROR(
-                    LoggingChannel::Network,
-                    "[Server] Play Games connection answered an empty device id; kept the stored one.");
+            if (!IsUsableStoredIdentifier(answer)) {
+                // Storing it would leave the device without an account to log in to: an empty id
+                // names none, and one that no header can carry (too long, blanks, line breaks) gets
+                // every later request refused.
+                FD_LOG_ERROR(LoggingChannel::Network,
+                             "[Server] Play Games connection answered a device id that cannot be used (" +
+                                 std::to_string(answer.size()) + " characters); kept the stored one.");
                 return;
             }
             jGamePrefs->DeviceId(answer);

@@ -14,6 +14,10 @@ bool ServerResponseCodes::IsSuccess(std::int32_t code) {
     return std::find(kSuccessCodes.begin(), kSuccessCodes.end(), code) != kSuccessCodes.end();
 }
 
+bool ServerResponseCodes::IsAnswer(std::int32_t code) {
+    return (code >= 200 && code < 300) || IsSuccess(code);
+}
+
 bool ServerResponseCodes::IsUniqueCode(std::int32_t code) {
     return std::find(kUniqueCodes.begin(), kUniqueCodes.end(), code) != kUniqueCodes.end();
 }

@@ -54,6 +54,10 @@ struct ServerResponseCodes {
     // Codes from 400 up that still count as an answer for the caller: 200, 201, 616, 615, 621,
     // 700, 609, 409.
     static bool IsSuccess(std::int32_t code);
+    // Statuses whose body is handed to the request's handler: every 2xx and the success codes.
+    // Anything else (a redirect, 1xx, 304 outside the cached balance requests, 4xx, 5xx) fails the
+    // request.
+    static bool IsAnswer(std::int32_t code);
     // Codes that are neither a failure nor handed to the caller (700: maintenance).
     static bool IsUniqueCode(std::int32_t code);
 };

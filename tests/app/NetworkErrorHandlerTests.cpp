@@ -219,6 +219,44 @@ TEST_F(NetworkErrorHandlerTest, FailedGetWith302IsResentSilentlyABoundedNumberOf
     EXPECT_EQ(popups.shown.size(), 1u);
 }
 
+// Each resend names the request whose failure it answers: by the time it runs, another request
+// (a login) may hold the queue, and that one must not go out again.
+TEST_F(NetworkErrorHandlerTest, SilentAndPopupResendsSendTheFailedRequestItself) {
+    auto failedGet = std::make_shared<RequestData>();
+    failedGet->URL = "/v1/auth/web-urls";
+    failedGet->Method = RequestMethod::GET;
+    auto redirected = std::make_shared<ErrorData>(302, "HTTP 302", *failedGet);
+    redirected->Request(failedGet);
+    handler->OnErrorReceived(redirected);
+    ASSERT_EQ(queue.resent.size(), 1u) << "no frame source: the silent resend goes at once";
+    EXPECT_EQ(queue.resent[0], failedGet);
+
+    auto failedPost = std::make_shared<RequestData>();
+    failedPost->URL = "/v1/user/building/buy";
+    failedPost->Method = RequestMethod::POST;
+    auto refused = std::make_shared<ErrorData>(500, "HTTP 500", *failedPost);
+    refused->Request(failedPost);
+    handler->OnErrorReceived(refused);
+    auto* settings = popups.Last<NetworkErrorPopupSettings>();
+    ASSERT_NE(settings, nullptr);
+    settings->ResendAction();
+    ASSERT_EQ(queue.resent.size(), 2u);
+    EXPECT_EQ(queue.resent[1], failedPost);
+}
+
+// Answered with 302 again and again, the silent resends still end: a redirect is no answer that
+// starts a new run of them.
+TEST_F(NetworkErrorHandlerTest, RedirectAnswersDoNotRestartTheSilentResends) {
+    for (int attempt = 0; attempt <= NetworkErrorHandlerCommand::kMaxSilentResends; ++attempt) {
+        auto answer = Answer(10.0f);
+        answer->StatusCode = 302;
+        handler->OnResponseReceived(answer);
+        handler->OnErrorReceived(Error(302));
+    }
+    EXPECT_EQ(queue.resends, NetworkErrorHandlerCommand::kMaxSilentResends);
+    EXPECT_EQ(LastTitle(), "NOCONNECTIONPOPUP_LABEL_NO_CONNECTION");
+}
+
 TEST_F(NetworkErrorHandlerTest, TenSlowAnswersDeclareAPoorConnection) {
     for (int i = 1; i <= 9; ++i) {
         handler->OnResponseReceived(Answer(900.0f));

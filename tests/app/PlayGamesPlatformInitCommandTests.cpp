@@ -58,6 +58,17 @@ TEST_F(PlayGamesPlatformInitCommandTest, AFailedSignInKeepsTheStoredIdAndGoesOn)
     EXPECT_EQ(prefs.PlayGamesPlatformUserId(), "g-old");
 }
 
+// The id goes in a header of every request once stored: one longer than any header may carry is
+// not stored, and the start goes on.
+TEST_F(PlayGamesPlatformInitCommandTest, AnIdTooLongForAHeaderIsNotStored) {
+    prefs.PlayGamesPlatformUserId("g-old");
+    platform.SetResult(vendor::SignInStatus::Success, std::string(5000, 'g'));
+    const auto command = Run();
+    dispatcher.Drain();
+    EXPECT_TRUE(command->IsFinished());
+    EXPECT_EQ(prefs.PlayGamesPlatformUserId(), "g-old");
+}
+
 struct SkipCase {
     const char* name;
     bool useCustomId;

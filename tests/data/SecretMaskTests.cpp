@@ -45,21 +45,36 @@ INSTANTIATE_TEST_SUITE_P(
         JsonRow{"LoneSurrogate", R"(["\udc00"])", "<10 characters, not JSON>"},
         JsonRow{"ControlCharacterInString", "[\"a\tb\"]", "<7 characters, not JSON>"},
         JsonRow{"BadNumber", "[01]", "<4 characters, not JSON>"},
-        JsonRow{"NotJson", "token=t", "<7 characters, not JSON>"}, JsonRow{"Empty", "", ""}),
+        JsonRow{"NotJson", "token=t", "<7 characters, not JSON>"}, JsonRow{"Empty", "", ""},
+        // A text that quotes a secret under its name: an error message repeating the request.
+        JsonRow{"SecretQuotedAsAQueryInAText", R"({"error":"rejected access_token=tok-1&type=android"})",
+                R"({"error":"rejected access_token=***&type=android"})"},
+        JsonRow{"SecretQuotedAsAHeaderInAText", R"({"error":"Password: hunter2, try again"})",
+                R"({"error":"Password: ***, try again"})"},
+        JsonRow{"SecretQuotedAsJsonInAText", R"({"detail":"{\"access_token\":\"tok-1\",\"n\":1}"})",
+                R"({"detail":"{\"access_token\":\"***\",\"n\":1}"})"},
+        JsonRow{"SecretWithAnEscapedSlashInAText", R"(["token=ab\/cd+ef x"])", R"(["token=*** x"])"},
+        JsonRow{"SecretObjectQuotedInAText", R"(["secret: {\"v\":\"s-1\"} end"])", R"(["secret: *** end"])"},
+        JsonRow{"TextNamingASecretWithoutAValueStays", R"({"error":"Token invalid","n":"tokens left"})",
+                R"({"error":"Token invalid","n":"tokens left"})"}),
     [](const ::testing::TestParamInfo<JsonRow>& row) { return std::string(row.param.name); });
 
 // Every start of an answer that holds the whole secret: whatever the text is cut to, the secret
 // is masked or the text is not shown.
 TEST(SecretMask, NoStartOfAnAnswerShowsItsSecret) {
-    const std::string answer =
-        R"({"player":{"id":7,"session_token":"SECRET-1 two","tags":["a","b"]},"list":[{"orderId":"SECRET-2"}]})";
-    for (std::size_t length = 0; length <= answer.size(); ++length) {
-        const std::string masked = SecretMask::MaskSecrets(answer.substr(0, length));
-        EXPECT_EQ(masked.find("SECRET"), std::string::npos) << length << ": " << masked;
-        for (std::size_t limit : {std::size_t{10}, std::size_t{40}}) {
-            const std::string cut =
-                SecretMask::MaskSecrets(answer.substr(0, length), &SecretMask::IsSecretKey, limit);
-            EXPECT_EQ(cut.find("SECRET"), std::string::npos) << length << "/" << limit << ": " << cut;
+    for (
+        const std::string& answer :
+        {std::string(
+             R"({"player":{"id":7,"session_token":"SECRET-1 two","tags":["a","b"]},"list":[{"orderId":"SECRET-2"}]})"),
+         std::string(R"({"error":"no access_token=SECRET-3 here","detail":"{\"token\":\"SECRET-4\"}"})")}) {
+        for (std::size_t length = 0; length <= answer.size(); ++length) {
+            const std::string masked = SecretMask::MaskSecrets(answer.substr(0, length));
+            EXPECT_EQ(masked.find("SECRET"), std::string::npos) << length << ": " << masked;
+            for (std::size_t limit : {std::size_t{10}, std::size_t{40}}) {
+                const std::string cut =
+                    SecretMask::MaskSecrets(answer.substr(0, length), &SecretMask::IsSecretKey, limit);
+                EXPECT_EQ(cut.find("SECRET"), std::string::npos) << length << "/" << limit << ": " << cut;
+            }
         }
     }
 }

@@ -1,7 +1,8 @@
 // The secret maskers: SecretMask::MaskSecrets, RequestEncoding::MaskAnswerForLog and
 // LogLineMask::Mask. Any text must be masked without a fault; and a secret planted in a valid
-// JSON answer -- under a secret key, at the top or inside the answer's first object -- never
-// survives into what they return, nor does a known secret value planted anywhere in a log line.
+// JSON answer -- under a secret key, at the top or inside the answer's first object, or quoted
+// under its key inside a text value (an error message that repeats the request) -- never survives
+// into what they return, nor does a known secret value planted anywhere in a log line.
 //
 // Input byte 0 chooses the key and where the secret goes; the rest is the answer or the line.
 #include <array>
@@ -62,6 +63,17 @@ nlohmann::json* PlantingPlace(nlohmann::json& answer, bool deep) {
     return answer.is_object() ? &answer : nullptr;
 }
 
+// A text value that quotes the secret under `key`, as byte `choice` says: as a query, as a header
+// line, or as JSON written inside the string.
+std::string QuotingText(std::string_view key, std::uint8_t choice) {
+    const std::string name(key);
+    switch (choice % 3) {
+        case 0: return "rejected " + name + "=" + std::string(kSecret) + "&type=android";
+        case 1: return "rejected, " + name + ": " + std::string(kSecret) + " is not known";
+        default: return nlohmann::json{{name, std::string(kSecret)}}.dump();
+    }
+}
+
 void RequireNoSecret(const std::string& masked, std::string_view who) {
     fd::fuzz::Require(masked.find(kSecret) == std::string::npos, who);
 }
@@ -115,8 +127,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const PlantedKey& planted = kKeys[(choice >> 2) % kKeys.size()];
+    nlohmann::json quoting = answer;
     (*place)[planted.key] = SecretValue(choice >> 5);
     const std::string plantedAnswer = answer.dump();
+
+    // The same key and secret quoted inside a text value, in the same place.
+    nlohmann::json* quotingPlace = PlantingPlace(quoting, (choice & 0x80) != 0);
+    fd::fuzz::Require(quotingPlace != nullptr, "the copy of the answer has no place for the secret");
+    (*quotingPlace)["message"] = QuotingText(planted.key, choice >> 5);
+    const std::string quotingAnswer = quoting.dump();
+    if (planted.secretToSecretMask) {
+        RequireNoSecret(fd::SecretMask::MaskSecrets(quotingAnswer),
+                        "SecretMask::MaskSecrets kept a secret quoted in a text");
+    }
+    RequireNoSecret(fd::RequestEncoding::MaskAnswerForLog(quotingAnswer),
+                    "RequestEncoding::MaskAnswerForLog kept a secret quoted in a text");
+    RequireNoSecret(lineMask.Mask("[Network] Answer: " + quotingAnswer),
+                    "LogLineMask::Mask kept a secret quoted in a text");
 
     if (planted.secretToSecretMask) {
         RequireNoSecret(fd::SecretMask::MaskSecrets(plantedAnswer), "SecretMask::MaskSecrets kept a secret");

@@ -179,6 +179,10 @@ def secret_mask():
     write("secret_mask", "nested", b"\x84" + json.dumps({"list": [{"user": {"token": "x"}}]}).encode())
     write("secret_mask", "line", b"\7GET /v1/user?device_id=abc&token=xyz Authorization: Bearer abc.def")
     write("secret_mask", "profile", b"\x21" + sample("profile.json").encode())
+    # An error text that quotes the token, as a query and as JSON written inside the string.
+    write("secret_mask", "quoted-in-text", b"\0" + json.dumps(
+        {"error": "rejected access_token=access-4Zq1pL0xY&type=android",
+         "detail": json.dumps({"access_token": "access-4Zq1pL0xY"})}).encode())
     for number in BAD_NUMBERS[:6]:
         write("secret_mask", f"number-{number}", b"\0" + ('{"n":%s,"token":"t"}' % number).encode())
 

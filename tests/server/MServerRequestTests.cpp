@@ -170,21 +170,92 @@ TEST_P(SuccessCodeTest, ReachesTheSuccessCallbackWithTheBody) {
     EXPECT_FALSE(queue.IsRequestInProcess());
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, SuccessCodeTest, ::testing::Values(200, 201, 304, 409, 609, 615, 616, 621),
+INSTANTIATE_TEST_SUITE_P(Codes, SuccessCodeTest, ::testing::Values(200, 201, 204, 409, 609, 615, 616, 621),
                          [](const auto& row) { return "Status" + std::to_string(row.param); });
 
 class FailureCodeTest : public ServerFixture, public ::testing::WithParamInterface<int> {};
 
+// A status that is no success -- a redirect or an interim one as much as a 4xx -- fails its own
+// request before any handler reads the body, and the report names that request, which keeps the
+// queue until it is resent.
 TEST_P(FailureCodeTest, GoesToTheErrorEventOnly) {
     QueueGet("/v1/a");
     transport.AnswerLast(GetParam(), "body");
     EXPECT_TRUE(answers.empty());
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0]->HttpErrorCode(), GetParam());
+    ASSERT_NE(queue.RequestInProcess(), nullptr);
+    EXPECT_EQ(errors[0]->Request(), queue.RequestInProcess());
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, FailureCodeTest, ::testing::Values(400, 401, 404, 500, 600, 602, 701),
+INSTANTIATE_TEST_SUITE_P(Codes, FailureCodeTest,
+                         ::testing::Values(100, 302, 304, 307, 400, 401, 404, 500, 600, 602, 701),
                          [](const auto& row) { return "Status" + std::to_string(row.param); });
+
+// A resend names its request: the failed one is sent again, never another that holds the slot by
+// then; one that has left the slot goes next, behind the request in process.
+TEST_F(RequestQueueTest, AResendSendsTheRequestItNamesAndNoOther) {
+    QueueGet("/v1/a");
+    transport.AnswerLast(302, "");
+    ASSERT_EQ(errors.size(), 1u);
+    const std::shared_ptr<RequestData> failed = errors[0]->Request();
+    ASSERT_NE(failed, nullptr);
+    queue.ResendFailedRequest(failed);
+    ASSERT_EQ(transport.calls.size(), 2u);
+    EXPECT_EQ(transport.Last().url, "https://game.example/v1/a");
+    transport.AnswerLast(200, "A");
+    EXPECT_EQ(answers, (std::vector<std::string>{"A"}));
+
+    // The request left the slot (as one whose answer was read and refused later does); a login
+    // now holds the queue. The resend waits behind it and does not send the login again.
+    queue.SendRequest(RequestMethod::POST, RequestParameters{{"k", "v"}}, "/v1/auth/login",
+                      [this](const std::string& answer) { answers.push_back(answer); }, {});
+    ASSERT_EQ(transport.calls.size(), 3u);
+    queue.ResendFailedRequest(failed);
+    queue.ResendFailedRequest(failed);  // asked twice, queued once
+    EXPECT_EQ(transport.calls.size(), 3u) << "the login was sent again";
+    QueueGet("/v1/b");
+    transport.AnswerLast(200, "login");
+    ASSERT_EQ(transport.calls.size(), 4u);
+    EXPECT_EQ(transport.Last().url, "https://game.example/v1/a") << "the resend goes ahead of the queue";
+    transport.AnswerLast(200, "A again");
+    ASSERT_EQ(transport.calls.size(), 5u);
+    EXPECT_EQ(transport.Last().url, "https://game.example/v1/b");
+    transport.AnswerLast(200, "B");
+    EXPECT_EQ(answers, (std::vector<std::string>{"A", "login", "A again", "B"}));
+
+    queue.ResendFailedRequest(nullptr);
+    EXPECT_EQ(transport.calls.size(), 5u);
+}
+
+// The answer line separates the time from the text, and a path with a query of its own gets its
+// parameters joined to it: one "?" per address.
+TEST_F(RequestQueueTest, SentAndReceivedLinesReadAsTheyShould) {
+    engine::ScopedLogCapture capture;
+    queue.SendRequest(RequestMethod::GET, RequestParameters{}, "/v1/user/map?type=1&player_id=1", {}, {});
+    environment.monotonic += 16;
+    transport.AnswerLast(200, "{}");
+    queue.SendRequest(RequestMethod::GET, RequestParameters{{"etag", "x"}}, "/v1/game/cache?v=2", {}, {});
+    EXPECT_EQ(transport.Last().url, "https://game.example/v1/game/cache?v=2&etag=x");
+    transport.AnswerLast(200, "{}");
+    queue.SendRequest(RequestMethod::POST, RequestParameters{{"k", "v"}}, "/v1/p", {}, {});
+
+    std::vector<std::string> lines;
+    for (const std::string& line : capture.PlainMessages()) {
+        if (line.find("Request Sent") != std::string::npos ||
+            line.find("Request Received") != std::string::npos) {
+            lines.push_back(line);
+        }
+    }
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_NE(lines[0].find("GET https://game.example/v1/user/map?type=1&player_id=1"), std::string::npos)
+        << lines[0];
+    EXPECT_EQ(lines[0].find('?'), lines[0].rfind('?')) << lines[0];
+    EXPECT_NE(lines[1].find("Time: 16 ms Text: {}"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[2].find("GET https://game.example/v1/game/cache?v=2&etag=x"), std::string::npos)
+        << lines[2];
+    EXPECT_NE(lines[4].find("POST https://game.example/v1/p?k=v"), std::string::npos) << lines[4];
+}
 
 TEST_F(RequestQueueTest, TimeOutGivesStatusZeroWithTheNetworkError) {
     QueueGet("/v1/a");
@@ -556,6 +627,12 @@ TEST(ServerResponseCodesTest, SuccessAndUniqueLists) {
     }
     for (int code : {0, 304, 404, 500, 600}) {
         EXPECT_FALSE(ServerResponseCodes::IsSuccess(code)) << code;
+    }
+    for (int code : {200, 201, 204, 299, 409, 609, 615, 616, 621, 700}) {
+        EXPECT_TRUE(ServerResponseCodes::IsAnswer(code)) << code;
+    }
+    for (int code : {0, 100, 199, 300, 302, 304, 307, 400, 404, 500, 600, 701}) {
+        EXPECT_FALSE(ServerResponseCodes::IsAnswer(code)) << code;
     }
     EXPECT_TRUE(ServerResponseCodes::IsUniqueCode(700));
     EXPECT_FALSE(ServerResponseCodes::IsUniqueCode(200));

@@ -381,6 +381,11 @@ TEST_F(SocialBindingTest, DeviceBindingTakesTheTokenAndNeverCallsBack) {
     EXPECT_FALSE(called);
 }
 
+const char* TooLongDeviceId() {
+    static const std::string id(129, 'd');
+    return id.c_str();
+}
+
 struct GameCenterCase {
     const char* name;
     const char* answer;
@@ -405,11 +410,16 @@ TEST_P(GameCenterTest, ADifferentDeviceIdIsStoredAndReloadsTheGame) {
     EXPECT_EQ(order.front(), "callback");
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, GameCenterTest,
-                         ::testing::Values(GameCenterCase{"Same", "device-1", "device-1", 0},
-                                           GameCenterCase{"Changed", "device-2", "device-2", 1},
-                                           GameCenterCase{"EmptyKeepsTheAccount", "", "device-1", 0}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Answers, GameCenterTest,
+    ::testing::Values(GameCenterCase{"Same", "device-1", "device-1", 0},
+                      GameCenterCase{"Changed", "device-2", "device-2", 1},
+                      GameCenterCase{"EmptyKeepsTheAccount", "", "device-1", 0},
+                      // One no header could carry would get every later
+                      // request refused.
+                      GameCenterCase{"TooLongKeepsTheAccount", TooLongDeviceId(), "device-1", 0},
+                      GameCenterCase{"LineBreakKeepsTheAccount", "device-2\r\nX: 1", "device-1", 0}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace profile_and_misc_endpoints_tests
 }  // namespace fd::test

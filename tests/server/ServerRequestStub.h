@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "server/IServerRequest.h"
 
@@ -34,6 +35,10 @@ public:
     void SendRequestHash(RequestMethod, std::optional<RequestParameters>, std::string,
                          RequestCompleteDelegate, RequestErrorCallback) override {}
     void ResendLastRequest() override { ++resends; }
+    void ResendFailedRequest(const std::shared_ptr<RequestData>& request) override {
+        ++resends;
+        resent.push_back(request);
+    }
     void ResendRequest(std::shared_ptr<RequestData>) override {}
     void ClaimRequestOutOfQueueSend(RequestCompleteDelegate, int) override {}
     void StopAndClearRequestQueue() override { ++clearedQueues; }
@@ -49,6 +54,7 @@ public:
     int cleared = 0;
     int continued = 0;
     int resends = 0;
+    std::vector<std::shared_ptr<RequestData>> resent;  // by ResendFailedRequest, in order
     int clearedQueues = 0;
     std::string lastRequestId;
     ResponseSentSignal sent;

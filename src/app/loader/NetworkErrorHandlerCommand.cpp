@@ -16,6 +16,7 @@
 #include "server/IErrorData.h"
 #include "server/IServerRequest.h"
 #include "server/IServerSession.h"
+#include "server/ServerResponseCodes.h"
 #include "ui/popups/BasePopupSettings.h"
 #include "ui/popups/GameOverPopupSettings.h"
 #include "ui/popups/IPopupManager.h"
@@ -70,7 +71,7 @@ void NetworkErrorHandlerCommand::OnResponseReceived(const std::shared_ptr<Reques
     if (!requestData || requestData->IgnoreCheckingPoorConnection) {
         return;
     }
-    if (requestData->StatusCode > 0 && requestData->StatusCode < 400) {
+    if (ServerResponseCodes::IsAnswer(requestData->StatusCode)) {
         m_silentResends = 0;  // an answer came: the next 100/302 starts a new run of resends
     }
     if (m_lastReceivedRequests.size() >= MAX_LAST_REQUESTS_STACK_COUNT) {
@@ -149,7 +150,7 @@ void NetworkErrorHandlerCommand::OnErrorReceived(const std::shared_ptr<IErrorDat
         case 100:
         case 302:
             if (errorData->Method() == RequestMethod::GET && m_silentResends < kMaxSilentResends) {
-                ResendSilently();
+                ResendSilently(errorData->Request());
                 return;
             }
             title = Text("NOCONNECTIONPOPUP_LABEL_NO_CONNECTION");
@@ -219,35 +220,42 @@ void NetworkErrorHandlerCommand::OnErrorReceived(const std::shared_ptr<IErrorDat
         jPopupManager->Show(std::move(ownPopup), std::move(onClosed));
         return;
     }
-    ShowNetworkError(std::move(title), std::move(message));
+    ShowNetworkError(std::move(title), std::move(message), errorData->Request());
 }
 
-void NetworkErrorHandlerCommand::ShowNetworkError(std::string title, std::string messageTerm) {
+void NetworkErrorHandlerCommand::ShowNetworkError(std::string title, std::string messageTerm,
+                                                  std::shared_ptr<RequestData> failed) {
     auto settings = std::make_shared<NetworkErrorPopupSettings>(
-        std::move(title), std::move(messageTerm), WhileExists([this] { OnTryContinueClicked(); }),
+        std::move(title), std::move(messageTerm),
+        WhileExists([this, failed = std::move(failed)] { OnTryContinueClicked(failed); }),
         WhileExists([this] { OnReloadClicked(); }));
     jPopupManager->Show(std::move(settings), {});
 }
 
-void NetworkErrorHandlerCommand::ResendSilently() {
+void NetworkErrorHandlerCommand::ResendSilently(std::shared_ptr<RequestData> failed) {
     const double delay = kFirstResendDelaySeconds * std::pow(2.0, m_silentResends);
     ++m_silentResends;
     if (!jFrameHooks) {
-        jServerRequest->ResendLastRequest();
+        Resend(failed);
         return;
     }
     rx::FrameScheduler(*jFrameHooks, rx::TimeKind::Unscaled)
-        .Schedule(delay, WhileExists([this] { ResendLast(); }))
+        .Schedule(delay, WhileExists([this, failed = std::move(failed)] { Resend(failed); }))
         .Forget();
 }
 
-void NetworkErrorHandlerCommand::ResendLast() {
-    jServerRequest->ResendLastRequest();
+void NetworkErrorHandlerCommand::Resend(const std::shared_ptr<RequestData>& failed) {
+    // The failed request itself: by the time of the resend another one may hold the queue.
+    if (failed) {
+        jServerRequest->ResendFailedRequest(failed);
+    } else {
+        jServerRequest->ResendLastRequest();
+    }
 }
 
-void NetworkErrorHandlerCommand::OnTryContinueClicked() {
+void NetworkErrorHandlerCommand::OnTryContinueClicked(const std::shared_ptr<RequestData>& failed) {
     m_silentResends = 0;
-    jServerRequest->ResendLastRequest();
+    Resend(failed);
 }
 
 void NetworkErrorHandlerCommand::OnReloadClicked() {

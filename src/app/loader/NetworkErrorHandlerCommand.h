@@ -58,7 +58,8 @@ public:
     bool IsPoorConnection();
     // The median of the kept durations in seconds (the upper middle value).
     float GetAverageRequestsDuration() const;
-    void OnTryContinueClicked();
+    // Sends the failed request again; without one named, the request in process.
+    void OnTryContinueClicked(const std::shared_ptr<RequestData>& failed = nullptr);
     void OnReloadClicked();
 
     std::size_t KeptAnswers() const { return m_lastReceivedRequests.size(); }
@@ -77,9 +78,9 @@ public:
     LocalizationHolder* jLocalizationHolder = nullptr;
 
 private:
-    void ShowNetworkError(std::string title, std::string messageTerm);
-    void ResendSilently();
-    void ResendLast();
+    void ShowNetworkError(std::string title, std::string messageTerm, std::shared_ptr<RequestData> failed);
+    void ResendSilently(std::shared_ptr<RequestData> failed);
+    void Resend(const std::shared_ptr<RequestData>& failed);
     // The text of a key of the multi-language text system (the key itself before it is ready).
     std::string Text(const std::string& key) const;
 

@@ -2,6 +2,7 @@
 
 #include "core/logging/Logging.h"
 #include "data/prefs/IGamePrefs.h"
+#include "data/prefs/StoredIdentifier.h"
 #include "data/settings/IBuildSettings.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/vendor/IPlayGamesPlatform.h"
@@ -40,7 +41,12 @@ void PlayGamesPlatformInitCommand::Execute() {
 }
 
 void PlayGamesPlatformInitCommand::OnSignIn(vendor::SignInStatus status, const std::string& userId) {
-    if (status == vendor::SignInStatus::Success && !userId.empty()) {
+    if (status == vendor::SignInStatus::Success && !userId.empty() && !IsUsableStoredIdentifier(userId)) {
+        // The id goes in a header of every request once stored: one no header can carry is left out.
+        FD_LOG_WARNING(LoggingChannel::Core, "Play Games sign-in gave a player id that cannot be used (" +
+                                                 std::to_string(userId.size()) +
+                                                 " characters); start-up goes on without it.");
+    } else if (status == vendor::SignInStatus::Success && !userId.empty()) {
         jGamePrefs->PlayGamesPlatformUserId(userId);
         FD_LOG(LoggingChannel::Core, "Play Games sign-in succeeded.");
     } else {

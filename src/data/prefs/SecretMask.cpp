@@ -333,11 +333,13 @@ private:
     }
 
     // Reads the string at m_pos ('"'). A member name is also decoded, so that an escaped name is
-    // judged by what it says.
+    // judged by what it says. A value's text is written with the secrets it holds masked (see
+    // MaskPairsInString).
     bool ReadString(bool key) {
         if (key) {
             m_key.clear();
         }
+        const std::size_t start = m_out.size() + 1;  // where the text of the string is written
         Emit("\"");
         ++m_pos;
         std::size_t run = m_pos;
@@ -351,6 +353,10 @@ private:
             }
             if (!Masking() && m_out.size() + (m_pos - run) > m_max) {
                 flush();
+                if (!key) {
+                    MaskPairsInString(start);
+                }
+                m_full = true;  // the reading ends here, whatever the masking left
                 return true;
             }
             const char c = m_text[m_pos];
@@ -388,12 +394,117 @@ private:
                 ++m_pos;
             }
         }
+        if (!key) {
+            MaskPairsInString(start);
+        }
         Emit("\"");
         ++m_pos;
         if (key && !Masking()) {
             m_secretPending = m_isSecret(m_key);
         }
         return true;
+    }
+
+    // A text value may carry a secret of its own: an error message quoting the request
+    // ("access_token=..."), or a JSON text inside the string ("{\"access_token\":\"...\"}"). In
+    // the string's text written from `start` on (escapes as they stand), the value after every name
+    // that is a secret one followed by ':' or '=' (an escaped quote may close the name first) is
+    // replaced by the mask: an escaped quoted value to its escaped closing quote, an object or list
+    // to its closing bracket, anything else up to a blank, '&', ',', ';', a closing bracket or an
+    // escape other than "\\/".
+    void MaskPairsInString(std::size_t start) {
+        if (Masking() || start > m_out.size()) {
+            return;
+        }
+        const std::string_view text = std::string_view(m_out).substr(start);
+        if (!m_isSecret(text)) {
+            return;  // no secret word anywhere: nothing to look for
+        }
+        const auto isNameChar = [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsDigit(c) || c == '_' || c == '-' ||
+                   c == '.';
+        };
+        std::string masked;
+        masked.reserve(text.size());
+        std::size_t i = 0;
+        while (i < text.size()) {
+            if (!isNameChar(text[i])) {
+                masked.push_back(text[i++]);
+                continue;
+            }
+            std::size_t end = i;
+            while (end < text.size() && isNameChar(text[end])) {
+                ++end;
+            }
+            const std::string_view name = text.substr(i, end - i);
+            std::size_t separator = end;
+            if (text.substr(separator).starts_with("\\\"")) {
+                separator += 2;
+            }
+            while (separator < text.size() && text[separator] == ' ') {
+                ++separator;
+            }
+            if (separator >= text.size() || (text[separator] != ':' && text[separator] != '=') ||
+                !m_isSecret(name)) {
+                masked += name;
+                i = end;
+                continue;
+            }
+            std::size_t value = separator + 1;
+            while (value < text.size() && text[value] == ' ') {
+                ++value;
+            }
+            masked += text.substr(i, value - i);
+            i = PairValueEnd(text, value, masked);
+        }
+        m_out.resize(start);
+        m_out += masked;
+        m_full = m_full || m_out.size() > m_max;
+    }
+
+    // Writes the mask for the value at `value` of a string's text and returns where the text goes on.
+    static std::size_t PairValueEnd(std::string_view text, std::size_t value, std::string& masked) {
+        if (text.substr(value).starts_with("\\\"")) {
+            const std::size_t close = text.find("\\\"", value + 2);
+            masked += "\\\"";
+            masked += SecretMask::kMask;
+            masked += "\\\"";
+            return close == std::string_view::npos ? text.size() : close + 2;
+        }
+        if (value < text.size() && (text[value] == '{' || text[value] == '[')) {
+            int depth = 0;
+            std::size_t end = value;
+            for (; end < text.size(); ++end) {
+                if (text[end] == '{' || text[end] == '[') {
+                    ++depth;
+                } else if ((text[end] == '}' || text[end] == ']') && --depth == 0) {
+                    ++end;
+                    break;
+                }
+            }
+            masked += SecretMask::kMask;
+            return end;
+        }
+        std::size_t end = value;
+        while (end < text.size()) {
+            const char c = text[end];
+            if (c == ' ' || c == '&' || c == ',' || c == ';' || c == '}' || c == ']') {
+                break;
+            }
+            if (c == '\\') {
+                // An escaped slash belongs to the value (a token's Base64); any other escape ends it.
+                if (end + 1 < text.size() && text[end + 1] == '/') {
+                    end += 2;
+                    continue;
+                }
+                break;
+            }
+            ++end;
+        }
+        if (end > value) {
+            masked += SecretMask::kMask;
+        }
+        return end;
     }
 
     std::string_view m_text;

@@ -13,9 +13,10 @@ namespace fd {
 // push-messaging token ("firebase_msg") or a store order id ("orderid"). MaskSecrets returns a JSON
 // text with the value of every secret member (other than null) replaced by "***", at any depth;
 // text that is not JSON is not shown at all, only its length, since nothing tells which part of it
-// is secret. It reads the text once, without building a document: the answer is written back
-// compactly (no blanks between tokens) in its own member order, and the reading stops as soon as
-// `maxChars` characters are written.
+// is secret. A text value that quotes a secret under its name ("access_token=...", or JSON written
+// inside the string) has that value masked too. It reads the text once, without building a document: the
+// answer is written back compactly (no blanks between tokens) in its own member order, and the reading stops
+// as soon as `maxChars` characters are written.
 class SecretMask final {
 public:
     static constexpr std::string_view kMask = "***";

@@ -185,6 +185,11 @@ bool Prepare(Transfer& transfer, CURL* easy, const CurlHttpClient::Options& opti
         case HttpMethod::Post:
         case HttpMethod::Put:
         case HttpMethod::Delete:
+            // A request that changes something is sent once: curl sends a request again by itself
+            // when a reused connection dies before any answer byte came, and the server may have
+            // acted on the first one (a purchase bought twice). On a connection of its own the
+            // request is never repeated; a failure goes to the caller, who decides.
+            curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
             curl_easy_setopt(easy, CURLOPT_POST, 1L);
             curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
             curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());

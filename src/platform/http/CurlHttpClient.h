@@ -16,7 +16,10 @@ namespace fd::http {
 // started at the first request, which drives them all at once through one curl multi handle: the
 // handle keeps the connections it opened, so a request to a host that answered before goes over
 // the same connection (keep-alive) when the server keeps it open, and finished easy handles are
-// kept for the next requests. A completion is posted to the dispatcher and so runs on the main
+// kept for the next requests. A POST, PUT or DELETE goes over a new connection of its own and is
+// never sent twice: a connection that dies under it fails the request, and the caller decides
+// (curl sends a request once more by itself when a kept connection dies before any answer byte,
+// which is safe for a GET or HEAD only). A completion is posted to the dispatcher and so runs on the main
 // thread at the dispatcher's next drain (the `Deferred` phase of a frame), never inside `Get` or
 // `Send`. Only http and https are allowed. Redirects are not followed: a 3xx answer completes the
 // request with its own status, headers ("Location" among them) and body, so no header of the

@@ -1,11 +1,19 @@
+#include <arpa/inet.h>
+#include <atomic>
 #include <memory>
+#include <mutex>
+#include <netinet/in.h>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
+#include "app/loader/NetworkErrorHandlerCommand.h"
 #include "app/root/ApplicationVersion.h"
 #include "core/localization/LocalizationHolder.h"
 #include "core/localization/LocalizationMLS.h"
@@ -152,6 +160,11 @@ void PrintTo(const RefusedLogin& row, std::ostream* out) {
     *out << row.name;
 }
 
+const char* LongDeviceIdMembers() {
+    static const std::string members = R"({"device_id":")" + std::string(5000, '7') + R"("})";
+    return members.c_str();
+}
+
 class RefusedLoginGameTest : public ServerGameTest, public ::testing::WithParamInterface<RefusedLogin> {};
 
 TEST_P(RefusedLoginGameTest, FailsThroughTheErrorPopupKeepsTheAccountAndARetryGetsIn) {
@@ -185,7 +198,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedLogin{"DeviceIdEmpty", R"({"device_id":""})", "\"device_id\"", ""},
         RefusedLogin{"TimeNumberOutOfRange", R"({"time":1e30})", "\"time\"", ""},
         RefusedLogin{"TimeTextOutOfRange", R"({"time":"99999999999999999999"})", "\"time\"", ""},
-        RefusedLogin{"IdNotWhole", R"({"id":2.5})", "\"id\"", ""}),
+        RefusedLogin{"IdNotWhole", R"({"id":2.5})", "\"id\"", ""},
+        // Stored, it would go in a header of every later request, each refused as too large.
+        RefusedLogin{"DeviceIdThousandsOfCharacters", LongDeviceIdMembers(), "visible characters",
+                     "7777777777"}),
     [](const ::testing::TestParamInfo<RefusedLogin>& row) { return std::string(row.param.name); });
 
 // An answer the game reads on a worker, made unreadable.
@@ -248,6 +264,249 @@ TEST_F(ServerGameTest, ACompletionThatThrowsShowsTheRestartPopupWhoseReloadStart
     game->ClearLog();
     ASSERT_TRUE(ReloadAndReachTheChainsEnd()) << game->LogText();
     EXPECT_TRUE(game->Logged("ReloadApplicationCommand execute.")) << game->LogText();
+}
+
+// An answer whose status is no success, given `failures` times in a row to the first request of
+// `path` in a whole start.
+struct UnsuccessfulStatus {
+    const char* name;
+    const char* path;
+    int status;
+    int failures;
+    bool popup;  // the error popup shows (else the error handling resends silently)
+};
+
+void PrintTo(const UnsuccessfulStatus& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class UnsuccessfulStatusGameTest : public ServerGameTest,
+                                   public ::testing::WithParamInterface<UnsuccessfulStatus> {
+protected:
+    UnsuccessfulStatusGameTest() : ServerGameTest(WholeStart()) {}
+    static WholeGame::Options WholeStart() {
+        WholeGame::Options options;
+        options.startUpStopsBefore = WholeGame::kWholeStart;
+        return options;
+    }
+    bool Ready() const { return game->Logged(WholeGame::kGameReadyLine); }
+};
+
+// The status fails that request: the error handling resends it (silently for a GET's 302, from its
+// popup otherwise) and the start goes on; no other request is sent again in its place.
+TEST_P(UnsuccessfulStatusGameTest, FailsItsOwnRequestWhichTheErrorHandlingResends) {
+    const UnsuccessfulStatus& row = GetParam();
+    for (int i = 0; i < row.failures; ++i) {
+        game->Server().FailNext(row.status, "", row.path);
+    }
+    ASSERT_TRUE(game->StartUntil([this] { return Ready() || ShownErrorPopup(*game) != nullptr; }))
+        << game->LogText();
+    EXPECT_TRUE(game->Logged("Request error Url:" + std::string(row.path) +
+                             " ErrorCode:" + std::to_string(row.status)))
+        << game->LogText();
+    if (row.popup) {
+        NetworkErrorPopup* popup = ShownErrorPopup(*game);
+        ASSERT_NE(popup, nullptr) << game->LogText();
+        EXPECT_FALSE(Ready());
+        popup->OnTryContinueClicked();
+    }
+    ASSERT_TRUE(game->RunUntil([this] { return Ready(); })) << game->LogText();
+    EXPECT_EQ(ShownErrorPopup(*game), nullptr);
+    EXPECT_EQ(game->RequestCount(row.path), static_cast<std::size_t>(row.failures) + 1);
+    EXPECT_EQ(game->RequestCount("/v1/auth/login"), 1u) << "the login went out again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, UnsuccessfulStatusGameTest,
+    ::testing::Values(UnsuccessfulStatus{"WebLinksRedirected", "/v1/auth/web-urls", 302, 1, false},
+                      UnsuccessfulStatus{"ProfileRedirected", "/v1/user", 302, 1, false},
+                      UnsuccessfulStatus{"ProfileRedirectedPastTheSilentResends", "/v1/user", 302,
+                                         NetworkErrorHandlerCommand::kMaxSilentResends + 1, true},
+                      UnsuccessfulStatus{"ProfileTemporarilyRedirected", "/v1/user", 307, 1, true},
+                      UnsuccessfulStatus{"ProfileNotModified", "/v1/user", 304, 1, true}),
+    [](const ::testing::TestParamInfo<UnsuccessfulStatus>& row) { return std::string(row.param.name); });
+
+// A loopback port where nothing listens: bound once, then let go.
+int ClosedPort() {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    socklen_t length = sizeof(address);
+    ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(socket);
+    return ntohs(address.sin_port);
+}
+
+TEST_F(ServerGameTest, AServerWhereNothingListensEndsInTheErrorPopupWhoseReloadTriesAgain) {
+    game->StartAgainst("http://127.0.0.1:" + std::to_string(ClosedPort()));
+    ASSERT_TRUE(game->RunUntil([this] { return ShownErrorPopup(*game) != nullptr; })) << game->LogText();
+    EXPECT_TRUE(game->Logged("Request error Url:/v1/auth/web-urls ErrorCode:0")) << game->LogText();
+
+    game->ClearLog();
+    ASSERT_TRUE(game->Press(ShownErrorPopup(*game)->GetGameObject(), NetworkErrorPopup::kReloadButton));
+    ASSERT_TRUE(game->RunUntil([this] { return game->Logged("Request error Url:/v1/auth/web-urls"); }))
+        << "the reload did not try again: " << game->LogText();
+}
+
+// A stand-in in front of the local server on a kept connection: it passes every request on and
+// its answer back, except the first request to `hangUpPath`, which it passes on and then hangs up
+// on without a byte of the answer: the server acted on it, the game heard nothing.
+class HangingUpFront {
+public:
+    HangingUpFront(int serverPort, std::string hangUpPath)
+        : m_serverPort(serverPort), m_hangUpPath(std::move(hangUpPath)) {
+        m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address = Loopback(0);
+        ::bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+        ::listen(m_socket, 16);
+        socklen_t length = sizeof(address);
+        ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length);
+        m_port = ntohs(address.sin_port);
+        m_acceptor = std::thread([this] { Accept(); });
+    }
+    HangingUpFront(const HangingUpFront&) = delete;
+    HangingUpFront& operator=(const HangingUpFront&) = delete;
+    ~HangingUpFront() {
+        ::shutdown(m_socket, SHUT_RDWR);
+        m_acceptor.join();
+        {
+            const std::lock_guard lock(m_mutex);
+            for (const int connection : m_connections) {
+                ::shutdown(connection, SHUT_RDWR);
+            }
+        }
+        for (std::thread& thread : m_threads) {
+            thread.join();
+        }
+        for (const int connection : m_connections) {
+            ::close(connection);
+        }
+        ::close(m_socket);
+    }
+
+    std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(m_port); }
+    bool HungUp() const { return m_hungUp.load(); }
+
+private:
+    static sockaddr_in Loopback(int port) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        return address;
+    }
+
+    void Accept() {
+        for (;;) {
+            const int connection = ::accept(m_socket, nullptr, nullptr);
+            if (connection < 0) {
+                return;
+            }
+            const std::lock_guard lock(m_mutex);
+            m_connections.push_back(connection);
+            m_threads.emplace_back([this, connection] { Serve(connection); });
+        }
+    }
+
+    // One request from `connection`, whole (headers and a body of its Content-Length); empty when
+    // the connection ended.
+    static std::string ReadRequest(int connection, std::string& pending) {
+        char buffer[8192];
+        std::size_t headersEnd = pending.find("\r\n\r\n");
+        while (headersEnd == std::string::npos) {
+            const ssize_t count = ::recv(connection, buffer, sizeof(buffer), 0);
+            if (count <= 0) {
+                return {};
+            }
+            pending.append(buffer, static_cast<std::size_t>(count));
+            headersEnd = pending.find("\r\n\r\n");
+        }
+        std::size_t bodyLength = 0;
+        for (const char* name : {"Content-Length: ", "content-length: "}) {
+            const std::size_t at = pending.find(name);
+            if (at != std::string::npos && at < headersEnd) {
+                bodyLength = std::stoul(pending.substr(at + 16));
+            }
+        }
+        while (pending.size() < headersEnd + 4 + bodyLength) {
+            const ssize_t count = ::recv(connection, buffer, sizeof(buffer), 0);
+            if (count <= 0) {
+                return {};
+            }
+            pending.append(buffer, static_cast<std::size_t>(count));
+        }
+        std::string request = pending.substr(0, headersEnd + 4 + bodyLength);
+        pending.erase(0, request.size());
+        return request;
+    }
+
+    // The server's answer to `request`, read to the end of its connection, with its
+    // "Connection: close" left out so that the game keeps its own connection.
+    std::string PassOn(const std::string& request) const {
+        const int upstream = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address = Loopback(m_serverPort);
+        std::string answer;
+        if (::connect(upstream, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0) {
+            ::send(upstream, request.data(), request.size(), MSG_NOSIGNAL);
+            char buffer[8192];
+            for (ssize_t count = 0; (count = ::recv(upstream, buffer, sizeof(buffer), 0)) > 0;) {
+                answer.append(buffer, static_cast<std::size_t>(count));
+            }
+        }
+        ::close(upstream);
+        const std::size_t close = answer.find("\r\nConnection: close");
+        if (close != std::string::npos && close < answer.find("\r\n\r\n")) {
+            answer.erase(close, std::string_view("\r\nConnection: close").size());
+        }
+        return answer;
+    }
+
+    void Serve(int connection) {
+        std::string pending;
+        for (;;) {
+            const std::string request = ReadRequest(connection, pending);
+            if (request.empty()) {
+                return;
+            }
+            const std::string answer = PassOn(request);
+            const std::size_t space = request.find(' ');
+            const bool hangUp =
+                request.compare(space + 1, m_hangUpPath.size() + 1, m_hangUpPath + " ") == 0 &&
+                !m_hungUp.exchange(true);
+            if (hangUp) {
+                ::shutdown(connection, SHUT_RDWR);
+                return;
+            }
+            ::send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
+        }
+    }
+
+    int m_serverPort = 0;
+    std::string m_hangUpPath;
+    int m_socket = -1;
+    int m_port = 0;
+    std::atomic<bool> m_hungUp{false};
+    std::mutex m_mutex;
+    std::vector<int> m_connections;
+    std::vector<std::thread> m_threads;
+    std::thread m_acceptor;
+};
+
+// A request that changes something is sent once: a connection that dies after the server took it
+// fails it into the error handling, and the server saw it once, not twice.
+TEST_F(ServerGameTest, ARequestWhoseConnectionDiesAfterTheServerTookItIsSentOnce) {
+    HangingUpFront front(game->Server().Port(), "/v1/user/timers/start/3");
+    game->StartAgainst(front.BaseUrl());
+    ASSERT_TRUE(game->RunUntil([this] { return game->StartUpEnds() > 0; })) << game->LogText();
+    ASSERT_EQ(ShownErrorPopup(*game), nullptr);
+
+    game->Get<IServerCommunicator>()->StartTimer(3, "{}");
+    ASSERT_TRUE(game->RunUntil([this] { return ShownErrorPopup(*game) != nullptr; })) << game->LogText();
+    EXPECT_TRUE(front.HungUp());
+    EXPECT_EQ(game->RequestCount("/v1/user/timers/start/3"), 1u) << "the timer was started twice";
+    EXPECT_TRUE(game->Logged("Request error Url:/v1/user/timers/start/3 ErrorCode:0")) << game->LogText();
 }
 
 }  // namespace server_game_tests

@@ -1,10 +1,14 @@
+#include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
 #include <future>
 #include <httplib.h>
 #include <mutex>
+#include <netinet/in.h>
 #include <string>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "platform/http/CurlHttpClient.h"
@@ -84,6 +88,109 @@ private:
     httplib::Server m_server;
     int m_port = 0;
     std::thread m_thread;
+};
+
+// A loopback server that answers a GET with "ok" and keeps the connection, and reads any other
+// request whole, counts it and hangs up without a byte of answer: the connection dies under the
+// request after the server has taken it. Each connection is served on a thread of its own.
+class HangingUpServer {
+public:
+    HangingUpServer() {
+        m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+        ::listen(m_socket, 16);
+        socklen_t length = sizeof(address);
+        ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length);
+        m_port = ntohs(address.sin_port);
+        m_acceptor = std::thread([this] { Accept(); });
+    }
+    HangingUpServer(const HangingUpServer&) = delete;
+    HangingUpServer& operator=(const HangingUpServer&) = delete;
+    ~HangingUpServer() {
+        ::shutdown(m_socket, SHUT_RDWR);  // wakes the accept
+        m_acceptor.join();
+        {
+            const std::lock_guard lock(m_mutex);
+            for (const int connection : m_connections) {
+                ::shutdown(connection, SHUT_RDWR);  // wakes a read of a kept connection
+            }
+        }
+        for (std::thread& thread : m_threads) {
+            thread.join();
+        }
+        for (const int connection : m_connections) {
+            ::close(connection);
+        }
+        ::close(m_socket);
+    }
+
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(m_port) + path;
+    }
+    // The requests other than GET taken so far.
+    int HungUp() const { return m_hungUp.load(); }
+
+private:
+    void Accept() {
+        for (;;) {
+            const int connection = ::accept(m_socket, nullptr, nullptr);
+            if (connection < 0) {
+                return;
+            }
+            const std::lock_guard lock(m_mutex);
+            m_connections.push_back(connection);
+            m_threads.emplace_back([this, connection] { Serve(connection); });
+        }
+    }
+
+    void Serve(int connection) {
+        std::string received;
+        char buffer[4096];
+        for (;;) {
+            std::size_t headersEnd = received.find("\r\n\r\n");
+            while (headersEnd == std::string::npos) {
+                const ssize_t count = ::recv(connection, buffer, sizeof(buffer), 0);
+                if (count <= 0) {
+                    return;
+                }
+                received.append(buffer, static_cast<std::size_t>(count));
+                headersEnd = received.find("\r\n\r\n");
+            }
+            std::size_t bodyLength = 0;
+            const std::size_t length = received.find("Content-Length: ");
+            if (length != std::string::npos && length < headersEnd) {
+                bodyLength = std::stoul(received.substr(length + 16));
+            }
+            while (received.size() < headersEnd + 4 + bodyLength) {
+                const ssize_t count = ::recv(connection, buffer, sizeof(buffer), 0);
+                if (count <= 0) {
+                    return;
+                }
+                received.append(buffer, static_cast<std::size_t>(count));
+            }
+            const bool get = received.starts_with("GET ");
+            received.erase(0, headersEnd + 4 + bodyLength);
+            if (!get) {
+                ++m_hungUp;
+                ::shutdown(connection, SHUT_RDWR);
+                return;
+            }
+            static constexpr std::string_view kAnswer =
+                "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Type: text/plain\r\n\r\nok";
+            ::send(connection, kAnswer.data(), kAnswer.size(), MSG_NOSIGNAL);
+        }
+    }
+
+    int m_socket = -1;
+    int m_port = 0;
+    std::atomic<int> m_hungUp{0};
+    std::mutex m_mutex;
+    std::vector<int> m_connections;
+    std::vector<std::thread> m_threads;
+    std::thread m_acceptor;
 };
 
 class CurlHttpClientTransferTest : public ::testing::Test {
@@ -214,6 +321,35 @@ TEST_F(CurlHttpClientTransferTest, AClientThatSentNothingOrEverythingIsIdle) {
     dispatcher.Drain();
     ASSERT_EQ(responses.size(), 1u);
     EXPECT_NE(responses[0].error.find("only http"), std::string::npos);
+}
+
+// A request that changes something is sent once, also when a kept connection dies under it after
+// the server took it: the caller hears the failure, and nothing is bought twice.
+TEST_F(CurlHttpClientTransferTest, ARequestThatChangesSomethingIsNeverSentAgainWhenItsConnectionDies) {
+    for (const HttpMethod method : {HttpMethod::Post, HttpMethod::Put, HttpMethod::Delete}) {
+        SCOPED_TRACE(std::string(MethodName(method)));
+        HangingUpServer hangingUp;
+        CurlHttpClient client(dispatcher);
+        responses.clear();
+        Fetch(client, hangingUp.Url("/warm"));  // leaves a kept connection behind
+        client.WaitIdle();
+        dispatcher.Drain();
+        ASSERT_EQ(responses.size(), 1u);
+        ASSERT_EQ(responses[0].statusCode, 200) << responses[0].ErrorText();
+
+        HttpRequest change;
+        change.method = method;
+        change.body = "building_id=2";
+        change.contentType = "application/x-www-form-urlencoded";
+        Fetch(client, hangingUp.Url("/v1/purchase/offer/buy/7"), change);
+        client.WaitIdle();
+        dispatcher.Drain();
+
+        ASSERT_EQ(responses.size(), 2u) << "one completion per request";
+        EXPECT_EQ(hangingUp.HungUp(), 1) << "the server received the request more than once";
+        EXPECT_EQ(responses[1].statusCode, 0);
+        EXPECT_FALSE(responses[1].error.empty()) << "a request without an answer reported success";
+    }
 }
 
 }  // namespace curl_http_client_transfer_tests
