@@ -14,6 +14,7 @@
 #include "ui/panels/shop/BuildingItemAnimator.h"
 #include "ui/panels/shop/BuildingPropertiesTooltip.h"
 #include "ui/panels/shop/BuildingsShopPanelContext.h"
+#include "ui/panels/shop/PagesContainerView.h"
 #include "ui/panels/shop/ShopLayoutItems.h"
 #include "ui/panels/shop/internal/FindPart.h"
 
@@ -42,6 +43,21 @@ void BuildingsShopPanelView::Awake() {
     if (engine::GameObject* tooltip = Part(kTooltip)) {
         tooltip->SetActive(false);
     }
+    engine::GameObject* carousel = CarouselBuildItem();
+    auto* scroll = carousel != nullptr ? carousel->GetComponent<ui::ScrollRect>() : nullptr;
+    if (scroll != nullptr && PagesIndicator() != nullptr) {
+        m_pageScroll =
+            signals::ScopedConnection(scroll->OnValueChanged().AddListener([this](engine::Vector2 at) {
+                if (PagesContainerView* indicator = PagesIndicator()) {
+                    indicator->SetCurrentPage(at.x);
+                }
+            }));
+    }
+}
+
+PagesContainerView* BuildingsShopPanelView::PagesIndicator() const {
+    engine::GameObject* indicator = Part(kPagesIndicator);
+    return indicator != nullptr ? indicator->GetComponent<PagesContainerView>() : nullptr;
 }
 
 engine::GameObject* BuildingsShopPanelView::Part(std::string_view name) const {
@@ -167,6 +183,13 @@ void BuildingsShopPanelView::ResetScrolls() {
     }
     if (ui::ScrollSnap* snap = ScrollSnap()) {
         snap->UpdateListItemsPositions();
+        if (PagesContainerView* indicator = PagesIndicator()) {
+            // The indicator counts items / visible + 1 pages; one item fewer makes that the
+            // carousel's own count (a full last page adds no empty one), and still one page when
+            // nothing is listed.
+            const int listed = static_cast<int>(BuildingItems().size());
+            indicator->UpdatePages(std::max(listed - 1, 0), snap->ItemsPerPage());
+        }
         snap->ChangePage(0);
     }
     if (BuildingPropertiesTooltip* tooltip = BuildingTooltip(); tooltip != nullptr && tooltip->Visible()) {
