@@ -132,8 +132,9 @@ TEST(BalanceLoadingGameTest, DamagedAndStaleRecordsAreAskedForAgain) {
     ASSERT_TRUE(RunDataLoad(game)) << game.LogText();
     std::vector<std::string> asked = Paths(game);
     std::sort(asked.begin() + 1, asked.end());
-    EXPECT_EQ(asked, (std::vector<std::string>{"/v1/game/cache", "/v1/game/level", "/v1/game/quest/story",
-                                               "/v1/game/swap", "/v1/notification/reward"}));
+    EXPECT_EQ(asked,
+              (std::vector<std::string>{"/v1/game/cache", "/v1/game/factory-slots", "/v1/game/level",
+                                        "/v1/game/quest/story", "/v1/game/swap", "/v1/notification/reward"}));
     for (const localserver::RecordedRequest& request : game.Requests()) {
         if (request.path == "/v1/game/level") {
             EXPECT_EQ(HeaderOf(request, "If-None-Match"), oldLevelEtag);

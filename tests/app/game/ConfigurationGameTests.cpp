@@ -2,6 +2,7 @@
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <utility>
 #include <vector>
 
 #include "city/mapobjects/IServicesBuildingsService.h"
@@ -77,9 +78,12 @@ TEST(ConfigurationGameTest, TheServersConfigurationFillsTheSharedInstance) {
 // The start-up loads the slot configuration into the context's one slot holder, before the start
 // city is asked for (its production buildings read their slot prices as they are made).
 TEST(ConfigurationGameTest, TheStartUpLoadsTheServersSlotConfigurationBeforeTheCity) {
-    WholeGame game{WholeGame::Options{}};
+    WholeGame::Options options;
+    options.startUpStopsBefore = WholeGame::kWholeStart;
+    WholeGame game{std::move(options)};
     ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
     ASSERT_TRUE(game.StartUpToTheChainsEnd());
+    ASSERT_TRUE(game.Logged(WholeGame::kGameReadyLine)) << game.LogText();
     const auto slots = game.Get<IBuildingSlotsData>();
     ASSERT_NE(slots, nullptr);
     EXPECT_EQ(slots, game.Get<IBuildingSlotsData>());
@@ -100,7 +104,7 @@ TEST(ConfigurationGameTest, TheStartUpLoadsTheServersSlotConfigurationBeforeTheC
             ++slotRequests;
             EXPECT_FALSE(cityAsked) << "the slot configuration is asked for after the city";
         }
-        cityAsked = cityAsked || request.path.rfind("/v1/user/city/", 0) == 0;
+        cityAsked = cityAsked || request.path == "/v1/user/map";
     }
     EXPECT_EQ(slotRequests, 1);
     EXPECT_TRUE(cityAsked);

@@ -43,15 +43,19 @@ void BuildingsShopPanelView::Awake() {
     if (engine::GameObject* tooltip = Part(kTooltip)) {
         tooltip->SetActive(false);
     }
-    engine::GameObject* carousel = CarouselBuildItem();
-    auto* scroll = carousel != nullptr ? carousel->GetComponent<ui::ScrollRect>() : nullptr;
-    if (scroll != nullptr && PagesIndicator() != nullptr) {
-        m_pageScroll =
-            signals::ScopedConnection(scroll->OnValueChanged().AddListener([this](engine::Vector2 at) {
-                if (PagesContainerView* indicator = PagesIndicator()) {
-                    indicator->SetCurrentPage(at.x);
-                }
-            }));
+    // The snapping page view reports each page it settles on (a drag's end, a page asked for):
+    // the indicator lights it from its scroll position.
+    ui::ScrollSnap* snap = ScrollSnap();
+    if (snap != nullptr && PagesIndicator() != nullptr) {
+        m_pageScroll = signals::ScopedConnection(snap->OnPageChange().AddListener([this](int page) {
+            PagesContainerView* indicator = PagesIndicator();
+            ui::ScrollSnap* pages = ScrollSnap();
+            if (indicator != nullptr && pages != nullptr) {
+                const int count = pages->PageCount();
+                indicator->SetCurrentPage(count > 1 ? static_cast<float>(page) / static_cast<float>(count - 1)
+                                                    : 0.0f);
+            }
+        }));
     }
 }
 

@@ -122,7 +122,7 @@ private:
 
     signals::ScopedConnection m_closeClick;
     signals::ScopedConnection m_lockAtPageChange;
-    signals::ScopedConnection m_pageScroll;  // the carousel's scrolling lights the indicator's page
+    signals::ScopedConnection m_pageScroll;  // the carousel's page changes light the indicator's page
     engine::RoutineHandle m_textRoutine;
     bool m_containersReady = false;
 };
