@@ -179,8 +179,19 @@ void PlayerExperience::OnLevelConfirmed() {
     EndLevelUpRoutine();
     if (m_skipWaitForEndOfFlyingAnimation || jSignalExperienceUpdate == nullptr) {
         UserLevelUp();
-    } else {
-        m_iconArrivedAnnounce = jSignalExperienceUpdate->AddOnce([this] { UserLevelUp(); });
+        return;
+    }
+    m_iconArrivedAnnounce = jSignalExperienceUpdate->AddOnce([this] { UserLevelUp(); });
+    if (jFrameHooks != nullptr) {
+        // An icon that cannot land (none was sent, the HUD is not up, its flight was lost) must not
+        // hold the level back: the announcement goes on without it after the bound.
+        m_iconWaitBound.Set(
+            rx::FrameScheduler(*jFrameHooks, rx::TimeKind::Unscaled).Schedule(kMaxExperienceIconWait, [this] {
+                FD_LOG(LoggingChannel::Mechanics,
+                       "[PlayerExperience] The experience icon did not land; the "
+                       "level-up is announced without it.");
+                UserLevelUp();
+            }));
     }
 }
 
@@ -193,6 +204,7 @@ void PlayerExperience::UserLevelUp() {
     jGamePrefs->PlayerLevel(m_currentLevel);
     m_skipWaitForEndOfFlyingAnimation = false;
     m_iconArrivedAnnounce.Disconnect();
+    m_iconWaitBound.Set(rx::Disposable());
     // Drags stay held back until the panel is on screen, when the panel can tell.
     m_waitUntilLevelUpPopupOpened = jLevelUpPanelType != nullptr && jWindowOpenedSignal != nullptr;
     jUserLevelUpSignal->Dispatch();

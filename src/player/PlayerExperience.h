@@ -41,8 +41,10 @@ struct LevelUpPanelType {
 // answers below the target it gives up: the level stays, the experience gained is kept towards
 // the current level (so the next gain tries again), both flags clear, and an error is logged.
 // Once confirmed, the announcement waits for the experience icon to reach the HUD
-// (SignalExperienceUpdate) unless the gain came without animation or the icon arrived already;
-// while a general tutorial step is active it waits for that step to finish instead.
+// (SignalExperienceUpdate) unless the gain came without animation or the icon arrived already,
+// and at most kMaxExperienceIconWait seconds of unscaled frame time (the icon's flight takes about
+// one): an icon that cannot land does not hold the level back. While a general tutorial step is
+// active it waits for that step to finish instead.
 //
 // The announcement stores the level in the preferences, dispatches UserLevelUpSignal, raises
 // LevelChanged and ExperienceChanged and opens the level-up panel; during the post-loading
@@ -59,6 +61,7 @@ public:
     static constexpr int kMaxProfileRequests = 8;
     static constexpr double kFirstPollDelay = 0.5;
     static constexpr double kMaxPollDelay = 8.0;
+    static constexpr double kMaxExperienceIconWait = 3.0;
 
     ~PlayerExperience() override;
 
@@ -95,8 +98,9 @@ public:
     UserLevelUpSignal* jUserLevelUpSignal = nullptr;
     ShowWindowSignal* jShowWindowSignal = nullptr;
     WindowClosedSignal* jWindowClosedSignal = nullptr;
-    // Optional: the clock of the waits between profile requests; without a frame loop (code
-    // wired by hand) the profile is asked again at once, still at most kMaxProfileRequests times.
+    // Optional: the clock of the waits between profile requests and of the bound on the wait for
+    // the experience icon; without a frame loop (code wired by hand) the profile is asked again at
+    // once, still at most kMaxProfileRequests times, and the icon is waited for without a bound.
     engine::IFrameHooks* jFrameHooks = nullptr;
     // Optional: without the loading model the panel opens at once.
     IGameLoadingModel* jGameLoadingModel = nullptr;
@@ -147,6 +151,7 @@ private:
     signals::ScopedConnection m_panelClosed;
     signals::ScopedConnection m_panelOpened;
     rx::SerialDisposable m_pollDelay;
+    rx::SerialDisposable m_iconWaitBound;  // ends the wait for an icon that does not land
     rx::SerialDisposable m_gameReadyWait;
 };
 

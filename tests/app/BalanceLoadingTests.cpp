@@ -26,6 +26,7 @@
 #include "core/logging/Logging.h"
 #include "data/localdata/ILocalDataManager.h"
 #include "data/settings/BuildSettings.h"
+#include "data/shop/IBuildingSlotsData.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/CommandBinder.h"
@@ -111,6 +112,9 @@ public:
     void GetCliffsData(std::function<void(std::vector<CliffSectorData>)> callback) override {
         Keep("/v1/game/cliffs", [callback] { callback({}); });
     }
+    void LoadBuildingSlotsData(std::function<void(std::vector<BuildingSlotData>)> callback) override {
+        Keep("/v1/game/factory-slots", [callback, this] { callback(slots); });
+    }
     void LoadBuildingInstancesUnlockData(
         std::function<void(std::vector<BuildingInstanceUnlockInfo>)> callback) override {
         Keep("/v1/game/building-instances-unlock", [callback, this] { callback(unlocks); });
@@ -141,6 +145,7 @@ public:
     MaintenanceData maintenance;
     std::shared_ptr<IMapObjectsData> catalogue;
     std::vector<BuildingInstanceUnlockInfo> unlocks;
+    std::vector<BuildingSlotData> slots;
     std::vector<std::pair<std::string, std::function<void()>>> pending;
 
 private:
@@ -248,10 +253,11 @@ private:
     LoggingChannel m_channels = LoggingChannel::None;
 };
 
+// The table's data sets that are built, in table order, then the slot configuration.
 const std::vector<std::string> kCachedDataRequests = {
     "/v1/game/quest/story", "/v1/game/config",   "/v1/notification/reward", "/v1/game/level",
     "/v1/game/product",     "/v1/game/building", "/v1/game/area",           "/v1/game/swap",
-    "/v1/game/orders",      "/v1/game/cliffs"};
+    "/v1/game/orders",      "/v1/game/cliffs",   "/v1/game/factory-slots"};
 
 // First start: every key of the table goes out with an empty ETag, before any data set request;
 // records are made for the keys the server lists (also one the table lacks), with the server's ETag
@@ -280,8 +286,13 @@ TEST_F(BalanceLoadingTest, AFirstRunTradesEmptyEtagsThenLoadsEveryDataSet) {
     }
 
     EXPECT_FALSE(done);
+    communicator.slots = {BuildingSlotData{12, {SlotData{1, 0}, SlotData{2, 30}}}};
     communicator.AnswerAll();
     EXPECT_TRUE(done);
+    const auto slots = Binder().GetInstance<IBuildingSlotsData>();
+    ASSERT_EQ(slots->BuildingSlotsDataList().size(), 1u) << "the slot configuration is loaded with the table";
+    EXPECT_EQ(slots->BuildingSlotsDataList()[0].BuildingId, 12);
+    EXPECT_EQ(slots->BuildingSlotsDataList()[0].SlotData.size(), 2u);
     // The join ends the load before the last data set is announced.
     std::vector<std::string> expected(kCachedDataRequests.size() - 1, "SignalGameDataIsUpdated");
     expected.push_back("GameDataLoadedSignal");

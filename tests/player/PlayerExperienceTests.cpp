@@ -289,6 +289,35 @@ TEST_F(PlayerExperienceTest, TheAnnouncementWaitsForTheExperienceIconUnlessItArr
     EXPECT_EQ(seen.front(), "UserLevelUpSignal");
 }
 
+// An icon that never lands holds the announcement back only for the bound, counted from the
+// confirmation in unscaled time (a paused game still announces); an icon landing after the bound
+// announces nothing more.
+TEST_F(PlayerExperienceTest, TheAnnouncementGoesOnWithoutAnIconThatDoesNotLand) {
+    frames.SetTimeScale(0.0f);
+    xp.AddExperience(300, true, false);
+    Frames(5.0);  // the server is slow: the wait for the icon starts at the confirmation
+    server.Answer(2);
+    Frames(PlayerExperience::kMaxExperienceIconWait - 0.2);
+    EXPECT_TRUE(seen.empty()) << "announced before the bound";
+    EXPECT_TRUE(xp.WaitUntilLevelUpPopupOpened());
+    Frames(0.3);
+    EXPECT_EQ(seen, (std::vector<std::string>{"UserLevelUpSignal", "LevelChanged 2", "ExperienceChanged 0",
+                                              "panel"}));
+    EXPECT_FALSE(xp.WaitUntilLevelUpPopupOpened());
+    iconArrived.Dispatch();
+    Frames(PlayerExperience::kMaxExperienceIconWait);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "UserLevelUpSignal"), 1) << "announced once";
+
+    // An icon that lands ends the wait, and the bound then announces nothing more.
+    seen.clear();
+    xp.CurrentExperience(0);
+    xp.AddExperience(400, true, false);
+    server.Answer(3);
+    iconArrived.Dispatch();
+    Frames(PlayerExperience::kMaxExperienceIconWait + 0.5);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "UserLevelUpSignal"), 1);
+}
+
 TEST_F(PlayerExperienceTest, DuringThePostLoadingActionsThePanelWaitsUntilTheGameIsReady) {
     loading.state.SetValue(GameLoadingState::PostLoadingActions);
     StartTwoLevelsUp();

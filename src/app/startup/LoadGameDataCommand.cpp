@@ -12,6 +12,7 @@
 #include "core/logging/Logging.h"
 #include "data/IGameConfigData.h"
 #include "data/localdata/ILocalDataManager.h"
+#include "data/shop/IBuildingSlotsData.h"
 #include "debug/IMemoryObserver.h"
 #include "platform/prefs/DataFolders.h"
 #include "platform/rx/Operators.h"
@@ -58,7 +59,7 @@ const std::vector<std::string>& LoadGameDataCommand::EndpointKeys() {
 void LoadGameDataCommand::Inject(ioc::Injector& in) {
     in(ServerCommunicator)(LocalDataManager)(GameBalanceLoadedSignal)(jSignalGameDataIsUpdated);
     in(jGameConfigData)(jMaintenanceModel)(UserUserLevelsData)(ProductsData)(MapObjectsData)(jCityAreaData);
-    in(SwapData)(OrderDeskData)(CliffsData)(QuestBalanceData);
+    in(SwapData)(OrderDeskData)(CliffsData)(QuestBalanceData)(jBuildingSlotsData);
     in.IfBound(jMemoryObserver);
 }
 
@@ -134,6 +135,10 @@ void LoadGameDataCommand::OnServerEtags(const std::map<std::string, std::string>
             loads.push_back(Load(endpoint.data));
         }
     }
+    // The slot configuration is always downloaded (no ETag of its own), so it is not in the
+    // exchange; it loads here, with the table, because production buildings read their slot
+    // prices when the start city creates them, and the city loads only after this step.
+    loads.push_back(Load(Loadable(jBuildingSlotsData)));
     // The loads' requests keep the step alive until they are answered; the join only looks on.
     std::weak_ptr<LoadGameDataCommand> weak = weak_from_this();
     m_subscriptions.push_back(rx::WhenAll(std::move(loads)).Subscribe([weak](const rx::Unit&) {

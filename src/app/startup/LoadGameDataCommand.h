@@ -15,6 +15,7 @@ class Injector;
 }
 
 class GameDataLoadedSignal;
+class IBuildingSlotsData;
 class ICityAreaData;
 class ICliffsData;
 class IQuestBalanceData;
@@ -35,7 +36,8 @@ class SignalGameDataIsUpdated;
 // The first loading step of the balance: trades ETags with the server for every balance endpoint
 // ("/v1/game/cache"), keeps the server's ETags in the cache records of the local data file
 // "AppData.bin", then loads every data set of the endpoint table (a current cached answer is
-// served without a request by the request layer) and dispatches GameDataLoadedSignal. Made anew for
+// served without a request by the request layer) and the slot configuration
+// ("/v1/game/factory-slots", always downloaded) and dispatches GameDataLoadedSignal. Made anew for
 // every run; its owner keeps it until it has completed. Main thread only.
 class LoadGameDataCommand final : public LoadingStep,
                                   public std::enable_shared_from_this<LoadGameDataCommand> {
@@ -72,6 +74,8 @@ public:
     std::shared_ptr<IOrderDeskData> OrderDeskData;
     std::shared_ptr<ICliffsData> CliffsData;
     std::shared_ptr<IQuestBalanceData> QuestBalanceData;
+    // Loaded after the table's data sets, outside the ETag exchange.
+    std::shared_ptr<IBuildingSlotsData> jBuildingSlotsData;
 
 private:
     // One row of the endpoint table: the data set, or the name of a data set not built yet.

@@ -208,7 +208,11 @@ void MapObjectView::InjectComponents() {
         }
         const std::string key(name);
         if (!m_binder->HasBinding<IMapObjectViewComponent>(key)) {
-            // A component of the table whose class has not landed: the view goes on without it.
+            if (ViewComponentNames::IsAwaitingClass(name)) {
+                // The game has no class for it yet: the view goes on without it.
+                continue;
+            }
+            // A class that exists but whose binding group did not run in this context.
             const bool first = jMissingViewComponents != nullptr ? jMissingViewComponents->FirstMiss(name)
                                                                  : FirstWarningFor(name);
             if (first) {

@@ -10,8 +10,10 @@ class InjectionBinder;
 
 namespace fd {
 
-// The names of the table whose classes have not landed that views of one context asked for: each
-// is warned about once per context. Main thread only.
+// The names of the table that views of one context asked for and that no binding group of the
+// context bound (a class that exists, its group not run): each is warned about once per context.
+// Names awaiting their class (ViewComponentNames::kAwaitingClass) are not recorded. Main thread
+// only.
 class MissingViewComponents final {
 public:
     // True the first time `name` is missed.

@@ -382,9 +382,50 @@ struct ViewComponentNames {
         "MapObjectDarkComponent",
     };
 
+    // The names of kAll whose component classes have not landed. A view whose kind lists one goes
+    // without that component, quietly: the game is known to lack it. A class that lands is bound
+    // under its name and its name leaves this list; every name of kAll is bound by a group of the
+    // game's context or listed here.
+    static constexpr std::array<std::string_view, 28> kAwaitingClass = {
+        "ProductionBuildingAnimationComponent",
+        "ConstractAnimationsComponent",
+        "NewConstructionComponent",
+        "MapObjectDarkComponent",
+        "GlobalMapObjectDarkComponent",
+        "LockedAreaDarkComponent",
+        "MotionArrowsComponent",
+        "ProgressBarComponent",
+        "VFXComponent",
+        "ProductionInProgressComponent",
+        "ConstructPlaceIndicatorComponent",
+        "MergeblePlaceIndicatorComponent",
+        "ReadyProductsComponent",
+        "SplitterComponent",
+        "AiCharacterComponent",
+        "MergeInProgressViewComponent",
+        "CitizenGiftBuildingComponent",
+        "ColorFocusComponent",
+        "LockedAreaFocusComponent",
+        "HintFocusComponent",
+        "PickFocusComponent",
+        "AnimationWorkerTweetiComponent",
+        "RewardAttentionComponent",
+        "PlatformRewardAttentionComponent",
+        "ChestRewardAttentionComponent",
+        "ChestRewardSwitcherAttentionComponent",
+        "PartitionAttentionComponent",
+        "TimerAttentionComponent",
+    };
+
     // Whether the name is one of kAll.
-    static constexpr bool IsKnown(std::string_view name) {
-        for (std::string_view known : kAll) {
+    static constexpr bool IsKnown(std::string_view name) { return Contains(kAll, name); }
+    // Whether the name is one of kAwaitingClass.
+    static constexpr bool IsAwaitingClass(std::string_view name) { return Contains(kAwaitingClass, name); }
+
+private:
+    template <std::size_t N>
+    static constexpr bool Contains(const std::array<std::string_view, N>& names, std::string_view name) {
+        for (std::string_view known : names) {
             if (known == name) {
                 return true;
             }

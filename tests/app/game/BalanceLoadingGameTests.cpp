@@ -82,6 +82,7 @@ TEST(BalanceLoadingGameTest, TheBalanceLoadsAfterTheExchangeAndASecondRunIsServe
         EXPECT_EQ(Count(first, path), 1u) << path;
     }
     EXPECT_EQ(Count(first, "/v1/notification/reward"), 1u);
+    EXPECT_EQ(Count(first, "/v1/game/factory-slots"), 1u);
     EXPECT_EQ(Count(first, "/v1/game/building-instances-unlock"), 1u);
     EXPECT_TRUE(game.Logged("Server ETags:"));
     EXPECT_TRUE(std::filesystem::exists(game.DataFolder() / LoadGameDataCommand::kLocalDataFileName));
@@ -93,9 +94,9 @@ TEST(BalanceLoadingGameTest, TheBalanceLoadsAfterTheExchangeAndASecondRunIsServe
         again->GetObservableExecute().Subscribe([&done](const rx::Unit&) { done = true; });
     ASSERT_TRUE(game.RunUntil([&done] { return done; })) << game.LogText();
     const std::vector<std::string> second = Paths(game);
-    // The story quests and the maintenance notice are not kept in the cache.
+    // The story quests, the maintenance notice and the slot configuration are not kept in the cache.
     EXPECT_EQ(second, (std::vector<std::string>{"/v1/game/cache", "/v1/game/quest/story",
-                                                "/v1/notification/reward"}));
+                                                "/v1/notification/reward", "/v1/game/factory-slots"}));
     const auto cache = game.Get<ILocalDataManager>()->GetData<LocalReuqestDataKeeper>();
     ASSERT_NE(cache, nullptr);
     for (const std::string& path : kCachedPaths) {
@@ -131,8 +132,9 @@ TEST(BalanceLoadingGameTest, DamagedAndStaleRecordsAreAskedForAgain) {
     ASSERT_TRUE(RunDataLoad(game)) << game.LogText();
     std::vector<std::string> asked = Paths(game);
     std::sort(asked.begin() + 1, asked.end());
-    EXPECT_EQ(asked, (std::vector<std::string>{"/v1/game/cache", "/v1/game/level", "/v1/game/quest/story",
-                                               "/v1/game/swap", "/v1/notification/reward"}));
+    EXPECT_EQ(asked,
+              (std::vector<std::string>{"/v1/game/cache", "/v1/game/factory-slots", "/v1/game/level",
+                                        "/v1/game/quest/story", "/v1/game/swap", "/v1/notification/reward"}));
     for (const localserver::RecordedRequest& request : game.Requests()) {
         if (request.path == "/v1/game/level") {
             EXPECT_EQ(HeaderOf(request, "If-None-Match"), oldLevelEtag);

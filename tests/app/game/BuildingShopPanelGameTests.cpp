@@ -22,6 +22,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollSnap.h"
 #include "support/MapModelFakes.h"
 #include "support/SceneCamera.h"
 #include "support/WholeGame.h"
@@ -32,6 +33,7 @@
 #include "ui/panels/IBuildingsShopPanelView.h"
 #include "ui/panels/shop/BuildingItem.h"
 #include "ui/panels/shop/BuildingsShopPanelView.h"
+#include "ui/panels/shop/PagesContainerView.h"
 #include "ui/panels/shop/ShopLayoutItems.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +165,43 @@ TEST_F(BuildingShopPanelGameTest, TheWindowSignalOpensThePanelAndATapBuysThrough
     EXPECT_EQ(shop->bought[0], shop->house);
     EXPECT_EQ(Panel(), nullptr) << "the purchase closes the panel";
     EXPECT_TRUE(SoundPlayed(SfxSoundTypes::ChangeBuildingmenu));
+}
+
+// The carousel's page indicator shows one icon per page of the listed items and lights the page
+// the carousel scrolls to.
+TEST_F(BuildingShopPanelGameTest, ThePageIndicatorFollowsTheCarouselsPages) {
+    const auto shop = std::make_shared<OneHouseShop>();
+    for (int more = 0; more < 4; ++more) {
+        auto house = std::make_shared<BuildingItemData>(*shop->house);
+        house->Id = 20 + more;
+        shop->categories[BuildingsCategories::Residential].BuildingItemsData.push_back(house);
+    }
+    StartGame(shop, WholeGame::kBeforeThePlayersData);
+    OpenPanel();
+    ASSERT_NE(Panel(), nullptr) << game->LogText();
+    ASSERT_TRUE(PressSector(BuildingsCategories::Residential)) << game->LogText();
+    game->RunFrames(2);
+    ASSERT_EQ(Panel()->BuildingItems().size(), 5u);
+    PagesContainerView* indicator = Panel()->PagesIndicator();
+    ASSERT_NE(indicator, nullptr);
+    ui::ScrollSnap* snap = Panel()->ScrollSnap();
+    ASSERT_NE(snap, nullptr);
+    ASSERT_EQ(snap->PageCount(), 2);
+    EXPECT_EQ(indicator->PageCount(), 2);
+    ASSERT_GE(indicator->PageIcons().size(), 2u);
+    int shown = 0;
+    for (PageIconView* icon : indicator->PageIcons()) {
+        shown += icon->GetGameObject().ActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(indicator->SelectedIndex(), 0);
+
+    snap->ChangePage(1);
+    game->RunFrames(60);
+    EXPECT_EQ(indicator->SelectedIndex(), 1) << "the scrolled-to page is lit";
+    snap->ChangePage(0);
+    game->RunFrames(60);
+    EXPECT_EQ(indicator->SelectedIndex(), 0);
 }
 
 // The opening tutorial as the test sets it.

@@ -2,6 +2,7 @@
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <utility>
 #include <vector>
 
 #include "city/mapobjects/IServicesBuildingsService.h"
@@ -74,28 +75,39 @@ TEST(ConfigurationGameTest, TheServersConfigurationFillsTheSharedInstance) {
     }
 }
 
-// The slot configuration loads into the context's one slot holder.
-TEST(ConfigurationGameTest, TheServersSlotConfigurationFillsTheBoundHolder) {
-    WholeGame game{WholeGame::Options{}};
+// The start-up loads the slot configuration into the context's one slot holder, before the start
+// city is asked for (its production buildings read their slot prices as they are made).
+TEST(ConfigurationGameTest, TheStartUpLoadsTheServersSlotConfigurationBeforeTheCity) {
+    WholeGame::Options options;
+    options.startUpStopsBefore = WholeGame::kWholeStart;
+    WholeGame game{std::move(options)};
     ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
     ASSERT_TRUE(game.StartUpToTheChainsEnd());
+    ASSERT_TRUE(game.Logged(WholeGame::kGameReadyLine)) << game.LogText();
     const auto slots = game.Get<IBuildingSlotsData>();
     ASSERT_NE(slots, nullptr);
     EXPECT_EQ(slots, game.Get<IBuildingSlotsData>());
-    bool loaded = false;
-    dynamic_cast<IGameBalanceData&>(*slots).LoadData(*game.Get<IServerCommunicator>(),
-                                                     *game.Get<ILocalDataManager>(),
-                                                     [&loaded](IGameBalanceData&) { loaded = true; });
-    ASSERT_TRUE(game.RunUntil([&loaded] { return loaded; }));
     std::ifstream file(std::filesystem::path(localserver::LocalServer::DefaultDataDir()) /
                        "factory-slots.json");
     const nlohmann::json sample = nlohmann::json::parse(file);
+    ASSERT_FALSE(sample.empty());
     ASSERT_EQ(slots->BuildingSlotsDataList().size(), sample.size());
     for (std::size_t entry = 0; entry < sample.size(); ++entry) {
         EXPECT_EQ(slots->BuildingSlotsDataList()[entry].BuildingId,
                   sample[entry].at("building_id").get<int>());
         EXPECT_EQ(slots->BuildingSlotsDataList()[entry].SlotData.size(), sample[entry].at("slots").size());
     }
+    int slotRequests = 0;
+    bool cityAsked = false;
+    for (const localserver::RecordedRequest& request : game.Requests()) {
+        if (request.path == "/v1/game/factory-slots") {
+            ++slotRequests;
+            EXPECT_FALSE(cityAsked) << "the slot configuration is asked for after the city";
+        }
+        cityAsked = cityAsked || request.path == "/v1/user/map";
+    }
+    EXPECT_EQ(slotRequests, 1);
+    EXPECT_TRUE(cityAsked);
 }
 
 }  // namespace configuration_game_tests

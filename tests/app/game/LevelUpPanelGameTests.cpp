@@ -12,6 +12,7 @@
 #include "player/IPlayerProfile.h"
 #include "player/IPlayerResources.h"
 #include "player/MUserLevelsBalanceData.h"
+#include "player/PlayerExperience.h"
 #include "player/levelup/LevelUpPanelView.h"
 #include "server/IServerCommunicator.h"
 #include "support/WholeGame.h"
@@ -130,6 +131,27 @@ TEST_F(LevelUpPanelGameTest, ALevelUpOpensThePanelWhenTheIconLandsAndItsAwardsRe
     EXPECT_EQ(Products(), products + 4);
     EXPECT_EQ(wallet->SoftCurrency(), soft + 250);
     EXPECT_EQ(wallet->HardCurrency(), hard + 5);
+}
+
+// Experience gained with animation whose icon never flies: the level-up waits for the icon only
+// for the bound, then the panel opens as if it had landed.
+TEST_F(LevelUpPanelGameTest, ALevelUpWhoseIconNeverLandsOpensThePanelAfterTheBound) {
+    game.Server().SetPlayerLevel(1);
+    experience->AddExperience(60, true, false);
+    ASSERT_TRUE(game.RunUntil([&] { return experience->CurrentLevel() == 1; }));
+    int frames = 0;
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            ++frames;
+            return opens > 0;
+        },
+        static_cast<int>(PlayerExperience::kMaxExperienceIconWait * 60.0) + 30))
+        << "the level-up still waits for an icon that never flies";
+    EXPECT_GE(frames, static_cast<int>(PlayerExperience::kMaxExperienceIconWait * 60.0) - 2)
+        << "the icon was not waited for";
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_EQ(Panel()->LevelText(), "2");
+    EXPECT_FALSE(experience->WaitUntilLevelUpPopupOpened());
 }
 
 TEST_F(LevelUpPanelGameTest, AJumpDuringThePostLoadingActionsOpensOnceTheGameIsReadyWithEveryLevelsAwards) {

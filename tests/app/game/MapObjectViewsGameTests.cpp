@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -34,7 +35,9 @@
 #include "ui/popups/NetworkErrorPopup.h"
 #include "views/map/CityMapView.h"
 #include "views/map/IMapObjectsGenerator.h"
+#include "views/mapobjects/IMapObjectViewComponent.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/ViewComponentNames.h"
 #include "views/mapobjects/components/BlockByPathComponent.h"
 #include "views/mapobjects/components/BuildingAnimationsComponent.h"
 #include "views/mapobjects/components/BuildingPlacementLockerComponent.h"
@@ -180,9 +183,32 @@ TEST_F(MapObjectViewsGameTest, AMissingTemplateShowsTheErrorPopupWhoseReloadRest
         << "the game did not start again";
 }
 
+// Every name of the component table is either bound by the game's binding groups or listed as
+// awaiting its class, never both: a class that lands leaves the list, and a name in neither (a
+// binding lost) would make every view that lists it go without it. The start of the sample city
+// makes its views without a warning.
+TEST(MapObjectViewGameTest, EveryComponentNameIsBoundOrAwaitsItsClass) {
+    WholeGame game;
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+    ioc::InjectionBinder& binder = game.Context()->GetInjectionBinder();
+    for (std::string_view name : ViewComponentNames::kAll) {
+        const bool bound = binder.HasBinding<IMapObjectViewComponent>(std::string(name));
+        EXPECT_NE(bound, ViewComponentNames::IsAwaitingClass(name))
+            << name
+            << (bound ? " is bound and still listed as awaiting its class"
+                      : " is neither bound nor awaiting its class");
+    }
+    for (std::string_view name : ViewComponentNames::kAwaitingClass) {
+        EXPECT_TRUE(ViewComponentNames::IsKnown(name)) << name;
+    }
+    // The sample city's views were made on the way: none of them warned.
+    EXPECT_EQ(game.LogCount("No component class is bound"), 0u) << game.LogText();
+}
+
 // A dwelling view cloned into the running game registers with the game's context as it wakes: it
 // gets the game's services and the component classes the city map bindings bind (the names whose
-// classes have not landed are skipped with one warning each, however many views ask), and it
+// classes have not landed are skipped without a warning), and it
 // works through a whole use on its sector's map: placed, selected through the game manager,
 // disposed.
 TEST(MapObjectViewGameTest, AViewOfTheGameGetsItsServicesAndBoundComponents) {
@@ -223,8 +249,8 @@ TEST(MapObjectViewGameTest, AViewOfTheGameGetsItsServicesAndBoundComponents) {
     EXPECT_EQ(view->Components()[9].type, std::type_index(typeid(BuildingPlacementLockerComponent)));
     EXPECT_EQ(view->Components()[10].type, std::type_index(typeid(BlockByPathComponent)));
     EXPECT_EQ(second->Components().size(), 11u);
-    EXPECT_EQ(game.LogCount("No component class is bound for ProgressBarComponent"), 1u);
-    EXPECT_EQ(game.LogCount("No component class is bound for BuildingAttentionComponent"), 0u);
+    // Every name the views list is bound by the game or awaits its class: none is warned about.
+    EXPECT_EQ(game.LogCount("No component class is bound"), 0u) << game.LogText();
     // The attention component hears the game's signals.
     const auto* attention = dynamic_cast<const BuildingAttentionComponent*>(view->AttentionComponent());
     ASSERT_NE(attention, nullptr);

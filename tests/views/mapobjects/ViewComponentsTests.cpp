@@ -166,15 +166,19 @@ TEST_F(ViewComponentsTest, TheAccessorFindsTheDwellingVariantThroughTheSubclassW
               dynamic_cast<const MapObjectViewComponent*>(dwelling.Components()[3].component.get()));
 }
 
-// With only the classes built so far, a dwelling goes without the rest; each missing name is
-// warned about once, whatever the number of views.
-TEST_F(ViewComponentsTest, NamesWithoutAClassAreSkippedWithOneWarningEach) {
-    MakeView<NamedComponentsView>("First", std::initializer_list<std::string_view>{
-                                               "SelectComponent", "PickFocusComponent", "DragComponent"});
-    const MapObjectView& second = MakeView<NamedComponentsView>(
-        "Second",
-        std::initializer_list<std::string_view>{"SelectComponent", "PickFocusComponent", "DragComponent"});
-    EXPECT_EQ(Logged("No component class is bound for PickFocusComponent"), 1);
+// With only the classes built so far, a dwelling goes without the rest. A name awaiting its class
+// is skipped quietly; a name whose class exists but was not bound in this context (the attention
+// components are bound by a group above the views) is warned about once, whatever the number of
+// views.
+TEST_F(ViewComponentsTest, NamesWithoutABindingAreSkippedAndOnlyAnUnboundClassIsWarnedAbout) {
+    ASSERT_TRUE(ViewComponentNames::IsAwaitingClass("PickFocusComponent"));
+    ASSERT_FALSE(ViewComponentNames::IsAwaitingClass("BuildingAttentionComponent"));
+    const std::initializer_list<std::string_view> names = {"SelectComponent", "PickFocusComponent",
+                                                           "BuildingAttentionComponent", "DragComponent"};
+    MakeView<NamedComponentsView>("First", names);
+    const MapObjectView& second = MakeView<NamedComponentsView>("Second", names);
+    EXPECT_EQ(Logged("No component class is bound for PickFocusComponent"), 0);
+    EXPECT_EQ(Logged("No component class is bound for BuildingAttentionComponent"), 1);
     ASSERT_EQ(second.Components().size(), 2u);
     EXPECT_NE(second.SelectComponent(), nullptr);
     EXPECT_NE(second.DragComponent(), nullptr);

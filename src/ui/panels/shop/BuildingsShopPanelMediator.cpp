@@ -40,6 +40,7 @@
 #include "ui/panels/shop/BuildingItemAnimator.h"
 #include "ui/panels/shop/BuildingPropertiesTooltip.h"
 #include "ui/panels/shop/BuildingsShopPanelContext.h"
+#include "ui/panels/shop/PagesContainerView.h"
 #include "ui/panels/shop/ShopLayoutItems.h"
 
 namespace fd {
@@ -718,6 +719,19 @@ void RegisterBuildingsShopPanel(assets::TemplateRegistry& registry, ioc::Mediati
             content.AddComponent<ItemContainer>();
             scroll.SetContent(content.GetComponent<ui::RectTransform>());
             carousel.SetActive(false);
+            // The page indicator shows and hides with the carousel, under it.
+            engine::GameObject& pages =
+                rect(carousel, BuildingsShopPanelView::kPagesIndicator, {0.0f, -30.0f}, {880.0f, 24.0f});
+            pages.AddComponent<ui::HorizontalLayoutGroup>().SetSpacing(8.0f);
+            engine::GameObject& pageIcon =
+                rect(carousel, BuildingsShopPanelView::kPageIconTemplate, {}, {24.0f, 24.0f});
+            pageIcon.AddComponent<ui::Image>();
+            pageIcon.AddComponent<PageIconView>();
+            pageIcon.SetActive(false);
+            auto& indicator = pages.AddComponent<PagesContainerView>();
+            indicator.PageTemplate = engine::ObjectRef<engine::GameObject>(&pageIcon);
+            indicator.SelectedPage = ui::Sprite{"PageSelected", 24.0f, 24.0f, {0.5f, 0.5f}};
+            indicator.DeselectedPage = ui::Sprite{"PageDeselected", 24.0f, 24.0f, {0.5f, 0.5f}};
 
             engine::GameObject& sectors =
                 rect(root, BuildingsShopPanelView::kSectors, {160.0f, 40.0f}, {1600.0f, 140.0f});

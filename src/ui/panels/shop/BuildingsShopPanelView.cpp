@@ -14,6 +14,7 @@
 #include "ui/panels/shop/BuildingItemAnimator.h"
 #include "ui/panels/shop/BuildingPropertiesTooltip.h"
 #include "ui/panels/shop/BuildingsShopPanelContext.h"
+#include "ui/panels/shop/PagesContainerView.h"
 #include "ui/panels/shop/ShopLayoutItems.h"
 #include "ui/panels/shop/internal/FindPart.h"
 
@@ -42,6 +43,25 @@ void BuildingsShopPanelView::Awake() {
     if (engine::GameObject* tooltip = Part(kTooltip)) {
         tooltip->SetActive(false);
     }
+    // The snapping page view reports each page it settles on (a drag's end, a page asked for):
+    // the indicator lights it from its scroll position.
+    ui::ScrollSnap* snap = ScrollSnap();
+    if (snap != nullptr && PagesIndicator() != nullptr) {
+        m_pageScroll = signals::ScopedConnection(snap->OnPageChange().AddListener([this](int page) {
+            PagesContainerView* indicator = PagesIndicator();
+            ui::ScrollSnap* pages = ScrollSnap();
+            if (indicator != nullptr && pages != nullptr) {
+                const int count = pages->PageCount();
+                indicator->SetCurrentPage(count > 1 ? static_cast<float>(page) / static_cast<float>(count - 1)
+                                                    : 0.0f);
+            }
+        }));
+    }
+}
+
+PagesContainerView* BuildingsShopPanelView::PagesIndicator() const {
+    engine::GameObject* indicator = Part(kPagesIndicator);
+    return indicator != nullptr ? indicator->GetComponent<PagesContainerView>() : nullptr;
 }
 
 engine::GameObject* BuildingsShopPanelView::Part(std::string_view name) const {
@@ -167,6 +187,13 @@ void BuildingsShopPanelView::ResetScrolls() {
     }
     if (ui::ScrollSnap* snap = ScrollSnap()) {
         snap->UpdateListItemsPositions();
+        if (PagesContainerView* indicator = PagesIndicator()) {
+            // The indicator counts items / visible + 1 pages; one item fewer makes that the
+            // carousel's own count (a full last page adds no empty one), and still one page when
+            // nothing is listed.
+            const int listed = static_cast<int>(BuildingItems().size());
+            indicator->UpdatePages(std::max(listed - 1, 0), snap->ItemsPerPage());
+        }
         snap->ChangePage(0);
     }
     if (BuildingPropertiesTooltip* tooltip = BuildingTooltip(); tooltip != nullptr && tooltip->Visible()) {

@@ -28,6 +28,7 @@ class BuildingShopSectorButton;
 class BuildingsShopPanelContext;
 class CategoryItem;
 class ItemContainer;
+class PagesContainerView;
 
 // The building shop panel's scene: sector buttons, the category row, the paged item carousel and
 // the properties tooltip. Its parts are the children named below; the pooled item templates are
@@ -53,6 +54,9 @@ public:
     static constexpr std::string_view kSectorsSelector = "SectorsSelector";
     static constexpr std::string_view kBackgroundButton = "BackgroundButton";
     static constexpr std::string_view kNewItemsMarker = "NewItemsMarker";
+    // The page indicator of the item carousel (a PagesContainerView) and its icon template.
+    static constexpr std::string_view kPagesIndicator = "PagesIndicator";
+    static constexpr std::string_view kPageIconTemplate = "PageIconTemplate";
     static constexpr float kTextSeconds = 2.0f;
 
     BuildingsShopPanelView() = default;
@@ -77,6 +81,8 @@ public:
     engine::GameObject* CarouselSubSector() const { return Part(kCarouselSubSector); }
     engine::GameObject* CarouselBuildItem() const { return Part(kCarouselBuildItem); }
     ui::ScrollSnap* ScrollSnap() const;
+    // The carousel's page indicator; null when the template has none.
+    PagesContainerView* PagesIndicator() const;
     BuildingPropertiesTooltip* BuildingTooltip() const;
     std::vector<BuildingShopSectorButton*> SectorFilters() const;
     ui::Button* BackButton() const;
@@ -87,7 +93,8 @@ public:
     std::vector<BuildingItem*> BuildingItems() const;
     std::vector<CategoryItem*> CategoryItems() const;
 
-    // Lists the pages anew, goes to page 0 and hides the tooltip (only while the carousel shows).
+    // Lists the pages anew (the page indicator with them), goes to page 0 and hides the tooltip
+    // (only while the carousel shows).
     void ResetScrolls();
     // Goes to the page of a listed item (page 0 when it is not listed).
     void ScrollTo(const BuildingItem* item);
@@ -115,6 +122,7 @@ private:
 
     signals::ScopedConnection m_closeClick;
     signals::ScopedConnection m_lockAtPageChange;
+    signals::ScopedConnection m_pageScroll;  // the carousel's page changes light the indicator's page
     engine::RoutineHandle m_textRoutine;
     bool m_containersReady = false;
 };

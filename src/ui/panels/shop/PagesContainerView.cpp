@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -18,6 +19,10 @@ PagesContainerView::PagesContainerView(const PagesContainerView& other)
       PageTemplate(other.PageTemplate),
       SelectedPage(other.SelectedPage),
       DeselectedPage(other.DeselectedPage) {}
+
+void PagesContainerView::OnCloned(const engine::CloneMap& clones) {
+    PageTemplate = clones.Remap(PageTemplate);
+}
 
 void PagesContainerView::SetSprite(int index, const std::optional<ui::Sprite>& sprite) const {
     if (index < 0 || index >= static_cast<int>(m_pageIcons.size())) {

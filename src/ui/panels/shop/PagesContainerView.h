@@ -37,6 +37,10 @@ public:
     // last pages are lit only at the very ends.
     void SetCurrentPage(float offset);
 
+    // The template reference follows the clone, so an indicator made from a panel template makes its
+    // icons from its own copy of the icon template.
+    void OnCloned(const engine::CloneMap& clones) override;
+
     int PageCount() const { return m_currentItemsCount; }
     int SelectedIndex() const { return m_currentSelectedIndex; }
     const std::vector<PageIconView*>& PageIcons() const { return m_pageIcons; }
