@@ -195,7 +195,7 @@ TEST(ShippedDataFolderTest, ChoosesTheGivenFolderOrTheOneBesideTheExecutable) {
     EXPECT_EQ(ShippedDataFolder::Choose((folder.Path() / "a-file").string(), bare).error,
               "the data folder '" + (folder.Path() / "a-file").string() + "' (--data) is not a folder");
 
-    EXPECT_EQ(ShippedDataFolder::RunningExecutable("ignored").filename(), "app_tests");
+    EXPECT_TRUE(fs::equivalent(ShippedDataFolder::RunningExecutable("ignored"), "/proc/self/exe"));
 }
 
 }  // namespace
