@@ -15,6 +15,7 @@
 #include "app/root/GameScenes.h"
 #include "app/root/PlatformServices.h"
 #include "app/root/ScriptedInput.h"
+#include "app/root/ShippedDataFolder.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/DataFolders.h"
@@ -26,6 +27,8 @@ std::atomic<bool> g_stop{false};
 
 // The exit code of a run refused because its input script is not valid.
 constexpr int kExitBadInput = 2;
+// The exit code of a run refused because its data folder cannot be used.
+constexpr int kExitNoData = 3;
 
 // The channels a run of the executable shows: the game's default (Debug, Network) plus Core and
 // the Commands channel on which the start-up chain reports its steps.
@@ -93,9 +96,12 @@ Arguments Parse(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     // Ends the process before anything of the game runs, without exit handlers, as a kill would:
-    // what such a run costs is the process start and library loading alone.
-    if (argc == 2 && std::string_view(argv[1]) == "--exit-at-main") {
-        std::_Exit(EXIT_SUCCESS);
+    // what such a run costs is the process start and library loading alone. It may stand among
+    // other arguments (a script adds its own), which it makes moot.
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--exit-at-main") {
+            std::_Exit(EXIT_SUCCESS);
+        }
     }
     const Arguments arguments = Parse(argc, argv);
     if (arguments.help || !arguments.error.empty()) {
@@ -106,10 +112,11 @@ int main(int argc, char** argv) {
             << "usage: farrowdale [--frames N] [--fps N] [--data DIR] [--server URL] [--input FILE]\n"
                "  --frames N  run N frames and exit (default: run until interrupted)\n"
                "  --fps N     frames per second of the headless loop (default 60)\n"
-               "  --data DIR  the read-only data folder with settings/ (default ./data)\n"
+               "  --data DIR  the read-only data folder with settings/ (default: data/ beside this program)\n"
                "  --server URL  the game server to use instead of the configured one\n"
                "  --input FILE  presses to make, one per line: <frame> press <name> | <frame> tap <x> <y>\n"
-               "  --exit-at-main  exit at once (measures process start and library loading)\n";
+               "  --exit-at-main  exit at once, whatever else is given (measures process start and\n"
+               "                  library loading)\n";
         return arguments.error.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
     }
 
@@ -124,12 +131,17 @@ int main(int argc, char** argv) {
         }
     }
 
+    // Without its settings assets nothing of the game can start: say which folder is missing.
+    const fd::ShippedDataFolder data = fd::ShippedDataFolder::Choose(
+        arguments.dataFolder, fd::ShippedDataFolder::RunningExecutable(argv[0]));
+    if (!data.error.empty()) {
+        std::cerr << "farrowdale: " << data.error << ".\nThe game does not start.\n";
+        return kExitNoData;
+    }
+    fd::prefs::DataFolders::SetReadOnlyDataPath(data.folder);
+
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
-
-    if (!arguments.dataFolder.empty()) {
-        fd::prefs::DataFolders::SetReadOnlyDataPath(arguments.dataFolder);
-    }
     // The preferences of earlier runs (the device's account among them), kept in the persistent
     // data folder.
     fd::prefs::FilePlayerPrefs storedPrefs;

@@ -125,15 +125,12 @@ TEST_F(WholeStartTest, TheGameStartsToReadyWithTheSampleCity) {
     ASSERT_TRUE(game.StartUntil([&] { return game.Logged(fd::testing::WholeGame::kGameReadyLine); }));
     game.RunFrames(30);
 
-    // Every step of the chain, then the post-loading chain (the crash reporter's step writes no
-    // line of its own); the city map load runs inside the balance step, its platforms step after
-    // the balance step has gone on.
+    // Every step of the chain, each with its line, then the post-loading chain; the city map load
+    // runs inside the balance step, its platforms step after the balance step has gone on.
     std::vector<std::string> expected;
     for (const StartUpStep& step : StartUpSteps()) {
         ASSERT_NE(step.add, nullptr) << step.command;
-        if (step.command != "AddDataToCrashlyticsCommand") {
-            expected.emplace_back(step.command);
-        }
+        expected.emplace_back(step.command);
     }
     for (const char* name :
          {"PostLoadingActionsBegin", "PostLoadingActionAchievement", "PostLoadingActionShowHUD",

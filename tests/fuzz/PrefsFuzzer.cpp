@@ -1,7 +1,9 @@
 // The preferences file ("prefs.json"): FilePlayerPrefs::Decode reads the fuzz bytes as the file's
 // text. A text that is no preference file is refused with an exception that says why; one that is
 // keeps what reads. Besides the sanitizers, the target checks that the values kept are written
-// and read back unchanged, and that a key as it may be logged is printable.
+// and read back unchanged, and that a key as it may be logged is printable. FilePlayerPrefs::Recover
+// reads the same bytes as a damaged file: it never throws, and what it keeps reads back unchanged
+// too.
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -20,6 +22,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using fd::prefs::FilePlayerPrefs;
     const std::string text(reinterpret_cast<const char*>(data), size);
+    const FilePlayerPrefs::Decoded recovered = FilePlayerPrefs::Recover(text);
+    const FilePlayerPrefs::Decoded recoveredAgain =
+        FilePlayerPrefs::Decode(FilePlayerPrefs::Encode(recovered.values));
+    fd::fuzz::Require(recoveredAgain.values == recovered.values, "recovered values do not read back");
     FilePlayerPrefs::Decoded decoded;
     try {
         decoded = FilePlayerPrefs::Decode(text);

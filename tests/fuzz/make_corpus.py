@@ -207,7 +207,10 @@ def prefs():
     values = [{"key": "UserAgreementFlagKey", "type": "int", "value": 1},
               {"key": "device-1.Volume", "type": "float", "value": 0.5},
               {"key": "DeviceId", "type": "string", "value": "device-1"}]
-    write("prefs", "prefs", json.dumps({"format": "fd-prefs", "version": 1, "values": values}))
+    whole = json.dumps({"format": "fd-prefs", "version": 1, "values": values})
+    write("prefs", "prefs", whole)
+    # A file cut short: what reads of it is recovered entry by entry.
+    write("prefs", "prefs-cut", whole[:len(whole) * 2 // 3])
     for number in BAD_NUMBERS:
         write("prefs", f"number-{number}", json.dumps(
             {"format": "fd-prefs", "version": 1, "values": []}).replace(

@@ -16,6 +16,7 @@ void AddDataToCrashlyticsCommand::Inject(ioc::Injector& in) {
 }
 
 void AddDataToCrashlyticsCommand::Execute() {
+    AGameCommand::Execute();
     // Replaces any user id set earlier in the run.
     jCrashReporter->SetUserId(jPlayerProfile->Id().ToString());
     for (const auto& [key, value] : CustomKeys()) {

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ioc/Command.h"
+#include "core/types/AGameCommand.h"
 
 namespace fd {
 
@@ -25,8 +25,9 @@ class NetworkSettings;
 // Start-up step that tells the crash reporter whose reports it sends: the player's profile id as
 // the user id, and the custom keys of CustomKeys(). The device id is the login credential and never
 // goes to the crash reporter: not as the user id, and not inside a key (the server texts are
-// masked against it and the access token). Finishes inside Execute; writes no command log line.
-class AddDataToCrashlyticsCommand final : public ioc::Command {
+// masked against it and the access token). Finishes inside Execute; its execute line shows on the
+// Commands channel as every other step's does.
+class AddDataToCrashlyticsCommand final : public AGameCommand {
 public:
     using KeyList = std::vector<std::pair<std::string, std::string>>;
 

@@ -64,12 +64,33 @@ std::optional<std::string> ReadEntry(const nlohmann::json& entry, std::string& k
     return std::nullopt;
 }
 
+// Reads each entry of a list of values; the ones that do not read are named in `unreadable`.
+FilePlayerPrefs::Decoded ReadEntries(const nlohmann::json& list) {
+    FilePlayerPrefs::Decoded decoded;
+    for (const nlohmann::json& entry : list) {
+        std::string key;
+        engine::PlayerPrefsValue value;
+        if (const std::optional<std::string> reason = ReadEntry(entry, key, value)) {
+            decoded.unreadable.push_back(
+                (key.empty() ? std::string("(no key)") : "\"" + FilePlayerPrefs::KeyForLog(key) + "\"") +
+                ": " + *reason);
+            if (!key.empty()) {
+                decoded.unreadableKeys.push_back(std::move(key));
+            }
+            continue;
+        }
+        decoded.values.insert_or_assign(std::move(key), std::move(value));
+    }
+    return decoded;
+}
+
 }  // namespace
 
 FilePlayerPrefs::FilePlayerPrefs(const std::string& fileName)
-    : m_path(DataFolders::PersistentDataPath() / fileName) {}
+    : FilePlayerPrefs(DataFolders::PersistentDataPath() / fileName) {}
 
-FilePlayerPrefs::FilePlayerPrefs(std::filesystem::path path) : m_path(std::move(path)) {}
+FilePlayerPrefs::FilePlayerPrefs(std::filesystem::path path)
+    : m_path(std::move(path)), m_lastGoodPath(m_path.string() + kLastGoodSuffix) {}
 
 FilePlayerPrefs::~FilePlayerPrefs() {
     if (engine::PlayerPrefs::InstalledPersistence() == this) {
@@ -134,18 +155,44 @@ FilePlayerPrefs::Decoded FilePlayerPrefs::Decode(const std::string& text) {
     if (list == root.end() || !list->is_array()) {
         throw std::runtime_error("no list of values");
     }
-    Decoded decoded;
-    for (const nlohmann::json& entry : *list) {
-        std::string key;
-        engine::PlayerPrefsValue value;
-        if (const std::optional<std::string> reason = ReadEntry(entry, key, value)) {
-            decoded.unreadable.push_back(
-                (key.empty() ? std::string("(no key)") : "\"" + KeyForLog(key) + "\"") + ": " + *reason);
-            continue;
+    return ReadEntries(*list);
+}
+
+FilePlayerPrefs::Decoded FilePlayerPrefs::Recover(const std::string& text) {
+    using Event = nlohmann::json::parse_event_t;
+    // Depth 1 holds the file's fields, depth 2 the entries of its list of values.
+    nlohmann::json entries = nlohmann::json::array();
+    std::string field;
+    bool inValues = false;
+    bool formatSeen = false;
+    bool foreign = false;
+    const auto collect = [&](int depth, Event event, nlohmann::json& parsed) {
+        if (depth == 1 && event == Event::key) {
+            field = parsed.get<std::string>();
+        } else if (depth == 1 && event == Event::array_start) {
+            inValues = field == "values" && formatSeen;
+        } else if (depth == 1 && event == Event::array_end) {
+            inValues = false;
+        } else if (depth == 1 && event == Event::value && field == "format") {
+            formatSeen = parsed.is_string() && parsed == kFormat;
+            foreign = foreign || !formatSeen;
+        } else if (depth == 1 && event == Event::value && field == "version") {
+            foreign = foreign || serialization::IntegerAs<int>(parsed) != kVersion;
+        } else if (depth == 2 && inValues && (event == Event::object_end || event == Event::value)) {
+            // Kept here and dropped from the document, which is never used.
+            entries.push_back(std::move(parsed));
+            return false;
         }
-        decoded.values.insert_or_assign(std::move(key), std::move(value));
+        return true;
+    };
+    // A text that is no JSON object at all gives nothing; one that breaks off has been read up to
+    // the break by now.
+    const nlohmann::json rest = nlohmann::json::parse(text, collect, /*allow_exceptions=*/false);
+    (void)rest;
+    if (foreign || !formatSeen) {
+        return {};
     }
-    return decoded;
+    return ReadEntries(entries);
 }
 
 std::optional<std::filesystem::path> FilePlayerPrefs::SetAside(const std::string* bytes,
@@ -180,10 +227,48 @@ bool FilePlayerPrefs::Holds(const std::filesystem::path& path, std::string_view 
     return held && *held == bytes;
 }
 
+std::optional<engine::PlayerPrefsMap> FilePlayerPrefs::ReadLastGood() const {
+    std::error_code error;
+    if (!std::filesystem::exists(m_lastGoodPath, error)) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> text = AtomicFile::Read(m_lastGoodPath);
+    if (!text) {
+        engine::Log::Warning(std::string(kTag) + "The last good preference file '" + m_lastGoodPath.string() +
+                             "' cannot be read.");
+        return std::nullopt;
+    }
+    try {
+        return Decode(*text).values;
+    } catch (const std::exception&) {
+        // Written only from a file that read whole, so damage here is the disk's: take what reads.
+        engine::Log::Warning(std::string(kTag) + "The last good preference file '" + m_lastGoodPath.string() +
+                             "' is damaged too; what reads of it is used.");
+        return Recover(*text).values;
+    }
+}
+
+void FilePlayerPrefs::KeepLastGood() {
+    if (!m_known || m_lastGoodWritten == m_known) {
+        return;
+    }
+    m_lastGoodWritten.reset();
+    if (Holds(m_lastGoodPath, *m_known)) {
+        m_lastGoodWritten = m_known;
+        return;
+    }
+    if (const std::optional<std::string> failure = AtomicFile::Write(m_lastGoodPath, *m_known)) {
+        engine::Log::Error(std::string(kTag) + "The last good preference file was not kept: " + *failure);
+        return;
+    }
+    m_lastGoodWritten = m_known;
+}
+
 void FilePlayerPrefs::Open() {
     engine::PlayerPrefsMap values;
     std::error_code error;
     m_known.reset();
+    m_lastGoodWritten.reset();
     if (std::filesystem::exists(m_path, error)) {
         const std::optional<std::string> text = AtomicFile::Read(m_path);
         try {
@@ -200,13 +285,27 @@ void FilePlayerPrefs::Open() {
                     engine::Log::Warning(std::string(kTag) + "Preference " + unreadable +
                                          "; it was left out.");
                 }
+                // A key the file names but whose value does not read takes its older value. Keys the
+                // file does not name were removed since the copy was made and stay removed.
+                int restored = 0;
+                if (const std::optional<engine::PlayerPrefsMap> lastGood = ReadLastGood()) {
+                    for (const std::string& key : decoded.unreadableKeys) {
+                        const auto older = lastGood->find(key);
+                        if (older != lastGood->end() && values.try_emplace(key, older->second).second) {
+                            ++restored;
+                        }
+                    }
+                }
                 // The values that read are kept; the file as it was goes aside, so that the one left
                 // out is not lost, and the file is written again without it.
                 const std::optional<std::filesystem::path> aside = SetAside(&*text, true);
                 if (aside) {
                     engine::Log::Warning(std::string(kTag) + "Preference file '" + m_path.string() +
                                          "' had unreadable values; it was set aside as '" +
-                                         aside->filename().string() + "' and the other values kept.");
+                                         aside->filename().string() + "' and the other values kept" +
+                                         (restored > 0 ? ", " + std::to_string(restored) +
+                                                             " of them taken from the last good copy."
+                                                       : std::string(".")));
                     Write(values);
                 }
             }
@@ -218,11 +317,35 @@ void FilePlayerPrefs::Open() {
                                            ? "not valid JSON at byte " + std::to_string(parseError->byte)
                                            : std::string(exception.what());
             const std::optional<std::filesystem::path> aside = SetAside(text ? &*text : nullptr, false);
+            // What reads of the damaged file is newer than the last good copy, so it wins; the copy
+            // gives the rest. A key that the damaged file had removed cannot be told from one lost
+            // in the damage, so it comes back from the copy: a value back is better than a city lost.
+            values.clear();
+            std::size_t recovered = 0;
+            if (text) {
+                values = Recover(*text).values;
+                recovered = values.size();
+            }
+            const std::optional<engine::PlayerPrefsMap> lastGood = ReadLastGood();
+            if (lastGood) {
+                values.insert(lastGood->begin(), lastGood->end());
+            }
+            std::string outcome;
+            if (recovered > 0 || lastGood) {
+                outcome = "; " + std::to_string(recovered) + " values read from it" +
+                          (lastGood ? ", " + std::to_string(values.size() - recovered) +
+                                          " taken from the last good copy '" +
+                                          m_lastGoodPath.filename().string() + "'"
+                                    : std::string());
+            }
             engine::Log::Warning(
                 std::string(kTag) + "Preference file '" + m_path.string() + "' is unreadable" +
                 (aside ? " and was set aside as '" + aside->filename().string() + "'" : std::string()) +
-                ": " + reason);
-            values.clear();
+                ": " + reason + outcome);
+            // Written back at once: the next start must find the values even if this run saves nothing.
+            if (aside && !values.empty()) {
+                Write(values);
+            }
         }
     }
     engine::PlayerPrefs::Replace(std::move(values));
@@ -234,6 +357,7 @@ bool FilePlayerPrefs::Write(const engine::PlayerPrefsMap& values) {
     if (m_known == bytes && Holds(m_path, bytes)) {
         return true;
     }
+    KeepLastGood();
     m_known.reset();
     if (const std::optional<std::string> failure = AtomicFile::Write(m_path, bytes)) {
         engine::Log::Error(std::string(kTag) + "Preferences not saved: " + *failure);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <netinet/in.h>
@@ -20,6 +21,7 @@
 #include "data/localdata/PendingPurchase.h"
 #include "localserver/WireRules.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "platform/prefs/FilePlayerPrefs.h"
 #include "player/MUserLevelsBalanceData.h"
 #include "server/IServerCommunicator.h"
@@ -373,6 +375,49 @@ TEST(PlatformGameTest, OneDamagedPreferenceKeepsTheDeviceIdAndTheAgreement) {
         }
     }
     EXPECT_EQ(ReadFile(game.PrefsPath().string() + ".corrupt"), file) << "the damaged file is kept aside";
+}
+
+// The preferences file is damaged between two starts: the next start begins from the file's last
+// good copy with what still reads of the damaged file, so the login keeps the device's account.
+TEST(PlatformGameTest, ADamagedPreferenceFileKeepsTheDevicesAccount) {
+    const std::vector<std::pair<const char*, std::function<std::string(std::string)>>> damages{
+        {"emptied", [](std::string) { return std::string(); }},
+        {"cut in half", [](std::string text) { return text.substr(0, text.size() / 2); }},
+        {"scrambled in the middle",
+         [](std::string text) {
+             for (std::size_t i = text.size() / 2; i < text.size() / 2 + 16 && i < text.size(); ++i) {
+                 text[i] = '\0';
+             }
+             return text;
+         }},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        WholeGame game;
+        ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+        ASSERT_TRUE(game.StartUpToTheChainsEnd());  // the login stores the device id it was issued
+        // A later save of the run replaces the file; the file it replaces is kept beside it.
+        engine::PlayerPrefs::SetInt("later", 1);
+        ASSERT_TRUE(engine::PlayerPrefs::Save());
+        const fs::path lastGood = game.PrefsPath().string() + ".last-good";
+        ASSERT_TRUE(prefs::FilePlayerPrefs::Decode(ReadFile(lastGood)).values.contains("device_id"));
+
+        const std::string damaged = damage(ReadFile(game.PrefsPath()));
+        WriteFile(game.PrefsPath(), damaged);
+        game.ReopenPreferences();
+        game.Server().ClearRequests();
+        ASSERT_TRUE(game.Reload());
+        const auto logins = RequestsTo(game, "/v1/auth/login");
+        ASSERT_FALSE(logins.empty());
+        EXPECT_EQ(ParameterOf(logins[0], "device_id"), "local-device-1") << "the device's account was lost";
+        EXPECT_EQ(ReadFile(game.PrefsPath().string() + ".corrupt"), damaged)
+            << "the damaged file is kept aside";
+        for (const std::string& line : game.LogLines()) {
+            if (line.starts_with("[Prefs]")) {
+                EXPECT_EQ(line.find("local-device-1"), std::string::npos) << line;
+            }
+        }
+    }
 }
 
 TEST(PlatformGameTest, ANumberBeyondItsFieldInTheLevelTableIsAConversionError) {

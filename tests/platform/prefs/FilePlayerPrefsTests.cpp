@@ -335,12 +335,13 @@ TEST_F(FilePlayerPrefsTest, FailedSaveIsReportedAndKeepsTheFileAndTheValues) {
     }
 }
 
-// Counts the writes that reach the rename, which every write of the file does.
+// Counts the writes of the preference file (not of its last good copy) that reach the rename,
+// which every write does.
 class WriteCounter {
 public:
     WriteCounter() {
-        AtomicFile::SetBeforeRenameHook([this](const fs::path&) {
-            ++m_writes;
+        AtomicFile::SetBeforeRenameHook([this](const fs::path& target) {
+            m_writes += target.filename() == FilePlayerPrefs::kDefaultFileName ? 1 : 0;
             return true;
         });
     }
@@ -419,6 +420,197 @@ TEST_F(FilePlayerPrefsTest, SavingWhatTheFileHoldsWritesOnlyWhenTheFileChanged) 
             EXPECT_EQ(counter.Writes(), test.writes ? 2 : 1) << "changed values are always written";
             engine::PlayerPrefs::InstallPersistence(nullptr);
         }
+    }
+}
+
+// Before each replace the file as it was goes beside it as the last good copy; a save that changes
+// nothing writes neither.
+TEST_F(FilePlayerPrefsTest, EachReplaceKeepsTheFileBeforeItAsTheLastGoodCopy) {
+    FilePlayerPrefs store;
+    store.Open();
+    engine::PlayerPrefs::SetString("device_id", "dev-1");
+    ASSERT_TRUE(engine::PlayerPrefs::Save());
+    EXPECT_FALSE(fs::exists(store.LastGoodPath())) << "the first write replaces nothing";
+    const std::string first = ReadAll(store.Path());
+
+    engine::PlayerPrefs::SetInt("level", 2);
+    ASSERT_TRUE(engine::PlayerPrefs::Save());
+    EXPECT_EQ(store.LastGoodPath(), fs::path(store.Path().string() + ".last-good"));
+    EXPECT_EQ(ReadAll(store.LastGoodPath()), first);
+    const std::string second = ReadAll(store.Path());
+
+    int copies = 0;
+    AtomicFile::SetBeforeRenameHook([&copies, &store](const fs::path& target) {
+        copies += target == store.LastGoodPath() ? 1 : 0;
+        return true;
+    });
+    ASSERT_TRUE(engine::PlayerPrefs::Save());
+    EXPECT_EQ(copies, 0) << "nothing replaced, nothing kept";
+
+    // The next run keeps the file it read before its first replace.
+    engine::PlayerPrefs::InstallPersistence(nullptr);
+    FilePlayerPrefs next;
+    next.Open();
+    engine::PlayerPrefs::SetInt("level", 3);
+    ASSERT_TRUE(engine::PlayerPrefs::Save());
+    EXPECT_EQ(ReadAll(next.LastGoodPath()), second);
+    EXPECT_EQ(copies, 1);
+    EXPECT_EQ(ModeOf(next.LastGoodPath()), 0600u);
+}
+
+// A file that does not read as a whole starts from its last good copy; every entry of the damaged
+// file that is whole before the damage wins over the copy's value of its key.
+struct DamagedFileCase {
+    const char* name;
+    std::function<std::string(const std::string& newer)> damage;
+    engine::PlayerPrefsMap expected;
+};
+
+class FilePlayerPrefsDamagedFile : public PrefsFolderTest,
+                                   public testing::WithParamInterface<DamagedFileCase> {};
+
+// The older copy and the newer file as they were written (entries in key order).
+const engine::PlayerPrefsMap kOlder{{"UserAgreementFlagKey", 1},
+                                    {"device_id", std::string("dev-SECRET-1")},
+                                    {"level", 3},
+                                    {"name", std::string("older")},
+                                    {"removed", 1}};
+const engine::PlayerPrefsMap kNewer{{"UserAgreementFlagKey", 1},
+                                    {"device_id", std::string("dev-SECRET-1")},
+                                    {"level", 123},
+                                    {"name", std::string("newer")},
+                                    {"zoom", 0.5f}};
+
+// `newer` cut just after `marker`.
+std::string CutAfter(const std::string& newer, const std::string& marker) {
+    const std::size_t at = newer.find(marker);
+    EXPECT_NE(at, std::string::npos) << marker;
+    return newer.substr(0, at + marker.size());
+}
+
+TEST_P(FilePlayerPrefsDamagedFile, StartsFromTheLastGoodCopyAndKeepsWhatReads) {
+    const fs::path path = m_folder / "prefs.json";
+    const fs::path lastGood = m_folder / "prefs.json.last-good";
+    WriteRaw(lastGood, FilePlayerPrefs::Encode(kOlder));
+    const std::string damaged = GetParam().damage(FilePlayerPrefs::Encode(kNewer));
+    WriteRaw(path, damaged);
+
+    engine::ScopedLogCapture capture;
+    FilePlayerPrefs store;
+    store.Open();
+    EXPECT_EQ(engine::PlayerPrefs::Snapshot(), GetParam().expected);
+    EXPECT_EQ(ReadAll(fs::path(path.string() + ".corrupt")), damaged)
+        << "the damaged file is set aside whole";
+    const FilePlayerPrefs::Decoded rewritten = FilePlayerPrefs::Decode(ReadAll(path));
+    EXPECT_TRUE(rewritten.unreadable.empty());
+    EXPECT_EQ(rewritten.values, GetParam().expected) << "the next start reads a good file";
+    EXPECT_EQ(ReadAll(lastGood), FilePlayerPrefs::Encode(kOlder)) << "the copy is never replaced by damage";
+    ASSERT_EQ(capture.Entries().size(), 1u);
+    const std::string& message = capture.Entries()[0].message;
+    EXPECT_NE(message.find("set aside as 'prefs.json.corrupt'"), std::string::npos) << message;
+    EXPECT_NE(message.find("from the last good copy 'prefs.json.last-good'"), std::string::npos) << message;
+    EXPECT_EQ(message.find("SECRET"), std::string::npos) << message;
+}
+
+engine::PlayerPrefsMap With(engine::PlayerPrefsMap values, const engine::PlayerPrefsMap& changes) {
+    for (const auto& [key, value] : changes) {
+        values.insert_or_assign(key, value);
+    }
+    return values;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FilePlayerPrefsDamagedFile,
+    testing::Values(
+        DamagedFileCase{"Empty", [](const std::string&) { return std::string(); }, kOlder},
+        DamagedFileCase{"NotJson", [](const std::string&) { return std::string("\x01\x02SECRET"); }, kOlder},
+        DamagedFileCase{"CutInsideAText",
+                        [](const std::string& newer) { return CutAfter(newer, "\"value\":\"new"); },
+                        With(kOlder, {{"level", 123}})},
+        // "12" of "123" reads as a number: the entry is not closed, so the older value stands.
+        DamagedFileCase{"CutInsideANumber",
+                        [](const std::string& newer) { return CutAfter(newer, "\"value\":12"); }, kOlder},
+        DamagedFileCase{"CutAfterTheList", [](const std::string& newer) { return CutAfter(newer, "]"); },
+                        With(kNewer, {{"removed", 1}})},
+        DamagedFileCase{"ScrambledInTheMiddle",
+                        [](const std::string& newer) {
+                            std::string scrambled = newer;
+                            const std::size_t at = scrambled.find("\"key\":\"name\"");
+                            for (std::size_t i = at; i < at + 8; ++i) {
+                                scrambled[i] = '\0';
+                            }
+                            return scrambled;
+                        },
+                        With(kOlder, {{"level", 123}})},
+        DamagedFileCase{"AnotherVersion",
+                        [](const std::string& newer) {
+                            std::string other = newer;
+                            other.replace(other.find("\"version\":1"), 11, "\"version\":2");
+                            return other;
+                        },
+                        kOlder}),
+    [](const testing::TestParamInfo<DamagedFileCase>& row) { return std::string(row.param.name); });
+
+// A single value that does not read takes the copy's value of its key; a key the file no longer
+// names was removed and stays removed.
+TEST_F(FilePlayerPrefsTest, AValueThatDoesNotReadTakesItsLastGoodValue) {
+    const fs::path path = m_folder / "prefs.json";
+    WriteRaw(m_folder / "prefs.json.last-good", FilePlayerPrefs::Encode(kOlder));
+    WriteRaw(path, R"({"format":"fd-prefs","version":1,"values":[)"
+                   R"({"key":"device_id","type":"string","value":"dev-SECRET-2"},)"
+                   R"({"key":"level","type":"int","value":"x"},{"key":"name","type":"blob","value":1}]})");
+    engine::ScopedLogCapture capture;
+    FilePlayerPrefs store;
+    store.Open();
+    const engine::PlayerPrefsMap expected{
+        {"device_id", std::string("dev-SECRET-2")}, {"level", 3}, {"name", std::string("older")}};
+    EXPECT_EQ(engine::PlayerPrefs::Snapshot(), expected);
+    EXPECT_EQ(FilePlayerPrefs::Decode(ReadAll(path)).values, expected);
+    bool told = false;
+    for (const std::string& message : capture.Messages()) {
+        told = told || message.find("2 of them taken from the last good copy") != std::string::npos;
+        EXPECT_EQ(message.find("SECRET"), std::string::npos) << message;
+    }
+    EXPECT_TRUE(told);
+}
+
+// Removing the file is how a player starts over: the copy beside it does not bring the old account
+// back, and the first write of the new one leaves the copy alone.
+TEST_F(FilePlayerPrefsTest, AMissingFileStartsEmptyBesideALastGoodCopy) {
+    const fs::path lastGood = m_folder / "prefs.json.last-good";
+    WriteRaw(lastGood, FilePlayerPrefs::Encode(kOlder));
+    FilePlayerPrefs store;
+    store.Open();
+    EXPECT_TRUE(engine::PlayerPrefs::Snapshot().empty());
+    engine::PlayerPrefs::SetString("device_id", "dev-new");
+    ASSERT_TRUE(engine::PlayerPrefs::Save());
+    EXPECT_EQ(ReadAll(lastGood), FilePlayerPrefs::Encode(kOlder));
+}
+
+// What a damaged text gives key by key: only closed entries of a preference file's list.
+TEST(FilePlayerPrefsRecover, ReadsClosedEntriesOfAPreferenceFileOnly) {
+    struct Case {
+        const char* name;
+        std::string text;
+        engine::PlayerPrefsMap expected;
+    };
+    const std::vector<Case> cases{
+        {"whole file", FilePlayerPrefs::Encode(kNewer), kNewer},
+        {"cut before the list", R"({"format":"fd-prefs","val)", {}},
+        {"no format before the list",
+         R"({"values":[{"key":"a","type":"int","value":1}],"format":"fd-pr)",
+         {}},
+        {"another format", R"({"format":"other","values":[{"key":"a","type":"int","value":1},)", {}},
+        {"an entry inside a value is not an entry",
+         R"({"format":"fd-prefs","values":[{"key":"a","type":"int","value":1},{"key":"b","value":{"key":"c","type":"int","value":2},)",
+         {{"a", 1}}},
+        {"a list that is not the values",
+         R"({"format":"fd-prefs","other":[{"key":"a","type":"int","value":1}],)",
+         {}},
+        {"not JSON", "\xff\xfe", {}},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(FilePlayerPrefs::Recover(test.text).values, test.expected) << test.name;
     }
 }
 

@@ -1,0 +1,202 @@
+// The game executable as a user starts it: the built program runs as a child process, from a
+// working folder of the test's own, with a persistent data folder of its own.
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <poll.h>
+#include <spawn.h>
+#include <string>
+#include <string_view>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "app/root/ShippedDataFolder.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+extern char** environ;
+
+namespace fd::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr auto kRunDeadline = std::chrono::seconds(120);
+
+struct RunResult {
+    int exitCode = -1;
+    // Standard output and error together.
+    std::string output;
+};
+
+// Runs the game with `arguments` in `workingFolder`, its persistent data in `dataHome`.
+RunResult RunGame(const std::vector<std::string>& arguments, const fs::path& workingFolder,
+                  const fs::path& dataHome) {
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        if (!std::string_view(*entry).starts_with("XDG_DATA_HOME=")) {
+            environment.emplace_back(*entry);
+        }
+    }
+    environment.push_back("XDG_DATA_HOME=" + dataHome.string());
+    std::vector<char*> envp;
+    for (std::string& entry : environment) {
+        envp.push_back(entry.data());
+    }
+    envp.push_back(nullptr);
+    std::vector<std::string> argvStrings{FD_GAME_EXECUTABLE};
+    argvStrings.insert(argvStrings.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& argument : argvStrings) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+
+    RunResult result;
+    std::array<int, 2> pipeEnds{};
+    if (::pipe2(pipeEnds.data(), O_CLOEXEC) != 0) {
+        result.output = "pipe failed";
+        return result;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
+    pid_t pid = 0;
+    const int spawned = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeEnds[1]);
+    if (spawned != 0) {
+        ::close(pipeEnds[0]);
+        result.output = std::string("cannot start ") + FD_GAME_EXECUTABLE;
+        return result;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + kRunDeadline;
+    std::array<char, 4096> buffer{};
+    while (true) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            ::kill(pid, SIGKILL);
+            result.output += "\n(killed: the run did not end in time)";
+            break;
+        }
+        pollfd waiting{pipeEnds[0], POLLIN, 0};
+        if (::poll(&waiting, 1, static_cast<int>(left.count())) <= 0) {
+            continue;
+        }
+        const ssize_t got = ::read(pipeEnds[0], buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            break;
+        }
+        result.output.append(buffer.data(), static_cast<std::size_t>(got));
+    }
+    ::close(pipeEnds[0]);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+bool Shows(const RunResult& run, std::string_view text) {
+    return run.output.find(text) != std::string::npos;
+}
+
+class GameExecutableTest : public ::testing::Test {
+protected:
+    fd::testing::TempFolder folder;
+    fs::path Home() const { return folder.Path() / "home"; }
+};
+
+// Started from a folder that holds no data, the game reads the data shipped beside it.
+TEST_F(GameExecutableTest, FindsItsShippedDataFromAnyWorkingFolder) {
+    // No server listens there: the run goes as far as a fresh device goes without one, the agreement.
+    const RunResult run = RunGame({"--frames", "120", "--fps", "1000", "--server", "http://127.0.0.1:9"},
+                                  folder.Path(), Home());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Shows(run, "[Commands] ShowAgreementPopupCommand execute.")) << run.output;
+    EXPECT_FALSE(Shows(run, "no binding for type")) << run.output;
+    EXPECT_FALSE(Shows(run, "not found at")) << run.output;
+}
+
+// A data folder that cannot be used is named, and the game does not start.
+TEST_F(GameExecutableTest, ADataFolderThatCannotBeUsedStopsTheRunBeforeTheGame) {
+    fs::create_directories(folder.Path() / "empty");
+    struct Case {
+        const char* name;
+        std::string data;
+        std::string told;
+    };
+    const std::vector<Case> cases{
+        {"missing", "missing",
+         "the data folder '" + (folder.Path() / "missing").string() + "' (--data) does not exist"},
+        {"missing, absolute", (folder.Path() / "gone").string(),
+         "the data folder '" + (folder.Path() / "gone").string() + "' (--data) does not exist"},
+        {"without settings", "empty",
+         "the data folder '" + (folder.Path() / "empty").string() + "' (--data) has no settings folder: '" +
+             (folder.Path() / "empty" / "settings").string() + "' does not exist"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const RunResult run = RunGame({"--data", test.data, "--frames", "30"}, folder.Path(), Home());
+        EXPECT_EQ(run.exitCode, 3) << run.output;
+        EXPECT_TRUE(Shows(run, test.told)) << run.output;
+        EXPECT_TRUE(Shows(run, "The game does not start.")) << run.output;
+        EXPECT_FALSE(Shows(run, "Headless engine started")) << run.output;
+    }
+}
+
+TEST_F(GameExecutableTest, ExitAtMainEndsTheRunWhereverItStands) {
+    const std::vector<std::vector<std::string>> calls{
+        {"--exit-at-main"},
+        {"--frames", "30", "--exit-at-main"},
+        {"--server", "http://127.0.0.1:9", "--exit-at-main", "--frames", "30"},
+    };
+    for (const std::vector<std::string>& arguments : calls) {
+        SCOPED_TRACE(arguments.size());
+        const RunResult run = RunGame(arguments, folder.Path(), Home());
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(run.output, "") << "nothing of the game ran";
+    }
+}
+
+// Without --data the folder is "data" beside the executable; either folder is checked the same way.
+TEST(ShippedDataFolderTest, ChoosesTheGivenFolderOrTheOneBesideTheExecutable) {
+    const fd::testing::TempFolder folder;
+    folder.Write("bin/data/settings/NetworkSettings.json", "{}");
+    folder.Write("other/settings/NetworkSettings.json", "{}");
+    const fs::path executable = folder.Path() / "bin" / "farrowdale";
+    const fs::path bare = folder.Path() / "bare" / "farrowdale";
+
+    const ShippedDataFolder beside = ShippedDataFolder::Choose("", executable);
+    EXPECT_EQ(beside.folder, folder.Path() / "bin" / "data");
+    EXPECT_EQ(beside.error, "");
+    const ShippedDataFolder given = ShippedDataFolder::Choose((folder.Path() / "other").string(), bare);
+    EXPECT_EQ(given.folder, folder.Path() / "other");
+    EXPECT_EQ(given.error, "");
+
+    const ShippedDataFolder none = ShippedDataFolder::Choose("", bare);
+    EXPECT_TRUE(none.folder.empty());
+    EXPECT_EQ(none.error, "the shipped data folder '" + (folder.Path() / "bare" / "data").string() +
+                              "' beside the game's executable does not exist; name the data folder with "
+                              "--data DIR");
+    folder.Write("a-file", "x");
+    EXPECT_EQ(ShippedDataFolder::Choose((folder.Path() / "a-file").string(), bare).error,
+              "the data folder '" + (folder.Path() / "a-file").string() + "' (--data) is not a folder");
+
+    EXPECT_TRUE(fs::equivalent(ShippedDataFolder::RunningExecutable("ignored"), "/proc/self/exe"));
+}
+
+}  // namespace
+}  // namespace fd::test
