@@ -22,7 +22,7 @@
 extern char** environ;
 
 namespace fd::test {
-namespace {
+namespace game_executable_tests {
 
 namespace fs = std::filesystem;
 
@@ -198,5 +198,5 @@ TEST(ShippedDataFolderTest, ChoosesTheGivenFolderOrTheOneBesideTheExecutable) {
     EXPECT_TRUE(fs::equivalent(ShippedDataFolder::RunningExecutable("ignored"), "/proc/self/exe"));
 }
 
-}  // namespace
+}  // namespace game_executable_tests
 }  // namespace fd::test

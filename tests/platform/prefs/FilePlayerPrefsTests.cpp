@@ -467,7 +467,7 @@ struct DamagedFileCase {
 };
 
 class FilePlayerPrefsDamagedFile : public PrefsFolderTest,
-                                   public testing::WithParamInterface<DamagedFileCase> {};
+                                   public ::testing::WithParamInterface<DamagedFileCase> {};
 
 // The older copy and the newer file as they were written (entries in key order).
 const engine::PlayerPrefsMap kOlder{{"UserAgreementFlagKey", 1},
@@ -521,7 +521,7 @@ engine::PlayerPrefsMap With(engine::PlayerPrefsMap values, const engine::PlayerP
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FilePlayerPrefsDamagedFile,
-    testing::Values(
+    ::testing::Values(
         DamagedFileCase{"Empty", [](const std::string&) { return std::string(); }, kOlder},
         DamagedFileCase{"NotJson", [](const std::string&) { return std::string("\x01\x02SECRET"); }, kOlder},
         DamagedFileCase{"CutInsideAText",
@@ -549,7 +549,7 @@ INSTANTIATE_TEST_SUITE_P(
                             return other;
                         },
                         kOlder}),
-    [](const testing::TestParamInfo<DamagedFileCase>& row) { return std::string(row.param.name); });
+    [](const ::testing::TestParamInfo<DamagedFileCase>& row) { return std::string(row.param.name); });
 
 // A single value that does not read takes the copy's value of its key; a key the file no longer
 // names was removed and stays removed.
