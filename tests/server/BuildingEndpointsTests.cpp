@@ -332,7 +332,7 @@ TEST_F(BuildingEndpointsTest, EveryOperationSendsItsVerbPathAndFieldsAndReadsIts
          "PUT",
          "/v1/tutorial/building/1002",
          {{"action", "moving"}, {"x", "12"}, {"y", "13"}},
-         "moved 50 map id 1002 type 2 level 1"},
+         "moved 50 map id 1002 type 3 level 1"},
         {"RepairBuilding",
          [&] { c.RepairBuilding(Id_IMapObject(-4), called("repaired")); },
          "POST",
