@@ -1,4 +1,5 @@
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -102,8 +103,9 @@ std::string RoadCellText(const std::vector<engine::Vector2Int>& cells) {
     return text + "]";
 }
 
-// The happiness answer: one bare JSON integer; anything else reads as 0.
-int ReadHappiness(std::string_view answer) {
+// The happiness answer: one bare JSON integer; anything else is no happiness at all (a 0 in its
+// place would make the city unhappy on a garbled answer).
+std::optional<int> ReadHappiness(std::string_view answer) {
     const nlohmann::json json = nlohmann::json::parse(answer, nullptr, false);
     if (json.is_number_integer() && json.get<long long>() >= std::numeric_limits<int>::min() &&
         json.get<long long>() <= std::numeric_limits<int>::max()) {
@@ -113,8 +115,9 @@ int ReadHappiness(std::string_view answer) {
         return json.get<int>();
     }
     FD_LOG_WARNING(LoggingChannel::Network,
-                   "[Server] The happiness answer is no whole number of its range: read as 0.");
-    return 0;
+                   "[Server] The happiness answer is no whole number of its range: the city keeps its "
+                   "happiness.");
+    return std::nullopt;
 }
 
 }  // namespace
@@ -365,9 +368,9 @@ void ServerCommunicator::GetHappinessInfo(std::function<void(int)> callback) {
     jServerRequest->SendRequest(
         RequestMethod::GET, std::nullopt, "/v1/user/building/option/0",
         [callback = std::move(callback)](const std::string& answer) {
-            const int happiness = ReadHappiness(answer);
-            if (callback) {
-                callback(happiness);
+            const std::optional<int> happiness = ReadHappiness(answer);
+            if (callback && happiness.has_value()) {
+                callback(*happiness);
             }
         },
         CommonErrorCallback());

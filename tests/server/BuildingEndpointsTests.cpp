@@ -129,7 +129,8 @@ TEST_F(BuildingEndpointsTest, EveryOperationSendsItsVerbPathAndFieldsAndReadsIts
                           std::to_string(value.BuildingShopData ? value.BuildingShopData->Id : -1));
     };
     const auto moved = [this](MoveMapObjectResponce value) {
-        answers.push_back("moved " + std::to_string(value.Happiness) + " " + Describe(value.MapObject));
+        answers.push_back("moved " + std::to_string(value.Happiness.value_or(-1)) + " " +
+                          Describe(value.MapObject));
     };
     const auto town = Id<IBusinessSector>(1);
     const auto house = MapObjectintTypes(1);
@@ -156,12 +157,12 @@ TEST_F(BuildingEndpointsTest, EveryOperationSendsItsVerbPathAndFieldsAndReadsIts
          "built 1001 type 4"},
         {"ConstructTutorialMapObject",
          [&] {
-             c.ConstructTutorialMapObject(1, 2, {5, 6}, built);
+             c.ConstructTutorialMapObject(1, 3, {5, 6}, built);
          },
          "POST",
          "/v1/tutorial/building",
-         {{"building_id", "2"}, {"business_sector_id", "1"}, {"city_id", "12"}, {"x", "5"}, {"y", "6"}},
-         "built 1002 type 2"},
+         {{"building_id", "3"}, {"business_sector_id", "1"}, {"city_id", "12"}, {"x", "5"}, {"y", "6"}},
+         "built 1002 type 3"},
         {"SyncBuilding of a temporary id",
          [&] {
              c.SyncBuilding(-7, {8, 9}, house, 2, town, sync("sync"));
@@ -331,7 +332,7 @@ TEST_F(BuildingEndpointsTest, EveryOperationSendsItsVerbPathAndFieldsAndReadsIts
          "PUT",
          "/v1/tutorial/building/1002",
          {{"action", "moving"}, {"x", "12"}, {"y", "13"}},
-         "moved 50 map id 1002 type 2 level 1"},
+         "moved 50 map id 1002 type 3 level 1"},
         {"RepairBuilding",
          [&] { c.RepairBuilding(Id_IMapObject(-4), called("repaired")); },
          "POST",
@@ -535,7 +536,7 @@ TEST_F(BuildingAnswerTextTest, AnswerTextsAreTakenOrRefused) {
          "not moved"},
         {"409 with blanks is no refusal", "move", R"({"happiness":4,"status": 409})", "moved 4 no model"},
         {"a move answer", "move", R"({"happiness":4})", "moved 4 no model"},
-        {"JSON that is no object", "move", "[]", "moved 0 no model"},
+        {"JSON that is no object", "move", "[]", "moved -1 no model"},
         {"no JSON", "move", "<html>", ""},
         {"a member of the wrong kind", "move", R"({"happiness":"four"})", ""},
         {"409 in a tutorial move", "tutorial move", R"({"status":409,"happiness":2})", "moved 2 no model"},
@@ -552,7 +553,7 @@ TEST_F(BuildingAnswerTextTest, AnswerTextsAreTakenOrRefused) {
         std::vector<std::string> called;
         const std::string operation = test.operation;
         const auto moved = [&called](MoveMapObjectResponce value) {
-            called.push_back("moved " + std::to_string(value.Happiness) +
+            called.push_back("moved " + std::to_string(value.Happiness.value_or(-1)) +
                              (value.MapObject ? " a model" : " no model"));
         };
         if (operation == "remove") {

@@ -47,11 +47,11 @@ TEST_F(CityMapEndpointsInstanceUnlockTest, TheTablesAreReadPerTypeInstanceAndLev
     EXPECT_EQ(requests[0].target, "/v1/game/building-instances-unlock");
     ASSERT_EQ(infos->size(), 3u);
     EXPECT_EQ((*infos)[0].BuildingId, 1);
-    ASSERT_EQ((*infos)[0].InstancesList.size(), 2u);
-    EXPECT_EQ((*infos)[0].InstancesList[1].size(), 1u);
+    ASSERT_EQ((*infos)[0].InstancesList.size(), 9u);
+    EXPECT_EQ((*infos)[0].InstancesList[8].front().PlayerLevel, 2) << "the ninth house opens later";
     ASSERT_EQ((*infos)[0].InstancesList[0].size(), 2u);
     const BuildingLevelData& second = (*infos)[0].InstancesList[0][1];
-    EXPECT_EQ(second.InstanceIndex, 0);
+    EXPECT_EQ(second.InstanceIndex, 1) << "copies are numbered from 1";
     EXPECT_EQ(second.PlayerLevel, 1);
     EXPECT_EQ(second.BuildingLevel, 1);
     ASSERT_TRUE(second.Price.has_value());

@@ -542,17 +542,27 @@ TEST_F(CityMapEndpointsTest, UnlocksLogTheirAnswer) {
 }
 
 // The tutorial unlock's answer is a boolean word in any letter case; anything else is false. The
-// happiness is one bare integer; anything else is 0. Neither fails its request.
-TEST_F(CityMapEndpointsTest, PlainAnswersReadAsTheirWordOrNumberAndOtherwiseAsFalseOrZero) {
+// happiness is one bare integer; anything else gives no happiness (the callback is not called, so
+// the city keeps its own). Neither fails its request.
+TEST_F(CityMapEndpointsTest, PlainAnswersReadAsTheirWordOrNumberAndOtherwiseAsFalseOrNoHappiness) {
     struct Row {
         const char* answer;
         bool unlocked;
-        int happiness;
+        std::optional<int> happiness;
     };
     const std::vector<Row> rows = {
-        {"True", true, 0},  {" false ", false, 0},     {"yes", false, 0}, {"1", false, 1},
-        {"73", false, 73},  {"\"73\"", false, 0},      {"{}", false, 0},  {"-5", false, -5},
-        {"12.5", false, 0}, {"99999999999", false, 0}, {"", false, 0},
+        {"True", true, std::nullopt},
+        {" false ", false, std::nullopt},
+        {"yes", false, std::nullopt},
+        {"1", false, 1},
+        {"73", false, 73},
+        {"\"73\"", false, std::nullopt},
+        {"{}", false, std::nullopt},
+        {"-5", false, -5},
+        {"12.5", false, std::nullopt},
+        {"99999999999", false, std::nullopt},
+        {"", false, std::nullopt},
+        {"0", false, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string("answer \"") + row.answer + "\"");

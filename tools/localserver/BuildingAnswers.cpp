@@ -189,4 +189,10 @@ std::optional<BuildingAnswers::Answer> BuildingAnswers::Handle(std::string_view 
     return std::nullopt;
 }
 
+int BuildingAnswers::CountOf(int typeId) const {
+    return static_cast<int>(
+        std::count_if(m_buildings.begin(), m_buildings.end(),
+                      [typeId](const auto& entry) { return entry.second.typeId == typeId; }));
+}
+
 }  // namespace fd::localserver

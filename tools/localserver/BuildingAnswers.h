@@ -29,6 +29,9 @@ public:
     std::optional<Answer> Handle(std::string_view method, std::string_view path,
                                  const Parameters& parameters);
 
+    // The buildings of type `typeId` constructed through this server and still standing.
+    int CountOf(int typeId) const;
+
     // Whether `mapId` is a building constructed through this server.
     bool Knows(int mapId) const { return m_buildings.contains(mapId); }
 

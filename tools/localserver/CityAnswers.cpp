@@ -460,4 +460,50 @@ CityAnswers::Answer CityAnswers::Merge(int targetId, const std::string& action, 
     return Answer{200, Json{{"happiness", kHappiness}, {"model", model}}.dump()};
 }
 
+std::optional<int> CityAnswers::OpenCopies(int typeId, int playerLevel) const {
+    const Json unlocks = Json::parse(m_instanceUnlocks, nullptr, false);
+    if (!unlocks.is_array()) {
+        return std::nullopt;
+    }
+    for (const Json& building : unlocks) {
+        if (!building.is_object() || building.value("building_id", -1) != typeId) {
+            continue;
+        }
+        const auto copies = building.find("unlock_instances_conditions");
+        if (copies == building.end() || !copies->is_array() || copies->empty()) {
+            return std::nullopt;
+        }
+        int open = 0;
+        for (const Json& rows : *copies) {
+            if (!rows.is_array()) {
+                continue;
+            }
+            const auto first = std::find_if(rows.begin(), rows.end(), [](const Json& row) {
+                return row.is_object() && row.value("building_level", -1) == 0;
+            });
+            if (first != rows.end() && first->value("player_level", 0) <= playerLevel) {
+                ++open;
+            }
+        }
+        return open;
+    }
+    return std::nullopt;
+}
+
+int CityAnswers::CountOf(int typeId) const {
+    int count = 0;
+    for (const auto& [sector, text] : m_maps) {
+        const Json map = Json::parse(text, nullptr, false);
+        const auto buildings = map.is_object() ? map.find("map_buildings") : map.end();
+        if (!map.is_object() || buildings == map.end() || !buildings->is_array()) {
+            continue;
+        }
+        count +=
+            static_cast<int>(std::count_if(buildings->begin(), buildings->end(), [typeId](const Json& b) {
+                return b.is_object() && b.value("building_id", -1) == typeId;
+            }));
+    }
+    return count;
+}
+
 }  // namespace fd::localserver

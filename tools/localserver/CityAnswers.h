@@ -69,6 +69,13 @@ public:
                  const std::string& catalogue, const std::function<std::string(int)>& shopPriceOf,
                  std::string& profile);
 
+    // The copies of building type `typeId` that the instance unlocks open to a player of
+    // `playerLevel` (the copies whose level-0 row asks at most that level); none when the unlocks
+    // list no copy of the type, which then has no limit.
+    std::optional<int> OpenCopies(int typeId, int playerLevel) const;
+    // The buildings of type `typeId` on every map of the sample city as it stands now.
+    int CountOf(int typeId) const;
+
     // The city's name as last renamed (the profile's until then).
     const std::string& CityName() const { return m_cityName; }
 

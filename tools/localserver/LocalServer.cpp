@@ -238,6 +238,31 @@ struct LocalServer::State {
             profile = SettleExperience(profile, levels->second);
         }
     }
+    // Why a construction ("/v1/user/building", "/v1/tutorial/building") would go past the copies
+    // of its type that the instance unlocks open at the profile's level; none for every other
+    // request and for a construction within the limit (or of a type without unlocks, or with
+    // no copy open yet, which the client's shop shows as locked).
+    template <typename Param>
+    std::optional<std::string> PastTheCopyLimit(std::string_view method, std::string_view path,
+                                                const Param& param) const {
+        if (method != "POST" || (path != "/v1/user/building" && path != "/v1/tutorial/building")) {
+            return std::nullopt;
+        }
+        const std::optional<long long> typeId = Integer(param("building_id"));
+        if (!typeId || *typeId < 0 || *typeId > std::numeric_limits<int>::max()) {
+            return std::nullopt;  // the building answers refuse it
+        }
+        const Json stored = Json::parse(profile, nullptr, false);
+        const int level = stored.is_object() ? stored.value("level", 0) : 0;
+        const int type = static_cast<int>(*typeId);
+        const std::optional<int> open = cityAnswers.OpenCopies(type, level);
+        const int standing = cityAnswers.CountOf(type) + buildingAnswers.CountOf(type);
+        if (!open || *open < 1 || standing < *open) {
+            return std::nullopt;
+        }
+        return "building " + std::to_string(type) + " has " + std::to_string(standing) +
+               " copies, the limit at level " + std::to_string(level) + " is " + std::to_string(*open);
+    }
     void SendJson(httplib::Response& response, int status, const std::string& text);
 };
 
@@ -677,6 +702,14 @@ void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response
         SettleProfileExperience();
         lock.unlock();
         SendJson(response, merged.status, merged.text);
+        return;
+    } else if (const std::optional<std::string> refusal = PastTheCopyLimit(method, path, param);
+               refusal.has_value()) {
+        // A construction past the copies the player's level opens changes nothing.
+        lock.unlock();
+        SendJson(response, 409,
+                 Json{{"code", 409}, {"status", 409}, {"name", "Error"}, {"message", *refusal}, {"type", ""}}
+                     .dump());
         return;
     } else if (std::optional<BuildingAnswers::Answer> building =
                    buildingAnswers.Handle(method, path, record.parameters)) {

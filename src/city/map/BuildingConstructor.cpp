@@ -415,6 +415,18 @@ void BuildingConstructor::ConfirmChangeObject() {
         const MapObjectDrag* drag = m_selectedObjectView->DragComponent();
         const engine::Vector2Int dragCell =
             drag != nullptr ? drag->CurrentGridPosition() : m_selectedObjectView->GridPosition();
+        const bool stays =
+            !m_isBuildNewBuilding && model->IsMovable() && CellOf(model->MapPosition()) == dragCell;
+        if (!stays && !IsConstructionAvailable()) {
+            // A confirmation the cell cannot take would put the building over another one: a moved
+            // building goes home, a new one is dropped (nothing was charged for it yet).
+            FD_LOG_WARNING(LoggingChannel::Buildings, "[BuildingConstructor] Building " + TypeText(*model) +
+                                                          " cannot stand at (" + std::to_string(dragCell.x) +
+                                                          ", " + std::to_string(dragCell.y) +
+                                                          "); the change is cancelled.");
+            CancelChangeObject();
+            return;
+        }
         ICityMap* map = CityMap();
         if (map == nullptr) {
             FD_LOG_ERROR(LoggingChannel::Buildings,

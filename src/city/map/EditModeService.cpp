@@ -181,6 +181,16 @@ void EditModeService::AddLayoutRoads(ICityMap& map) {
         if (entry.BuildingId != -1 || entry.BusinessSectorsType != map.BusinessSector()) {
             continue;
         }
+        // A layout loaded again lists its roads once more: the road an earlier load made for the
+        // entry is on the map still and is that road (its cell follows the entry below).
+        const auto& objects = map.GetMapObjects();
+        const bool made = std::any_of(objects.begin(), objects.end(), [&entry](const auto& object) {
+            return object != nullptr && IsRoad(*object) && object->MapID().Value() == entry.LayoutObjectId;
+        });
+        if (made) {
+            entry.BuildingId = entry.LayoutObjectId;
+            continue;
+        }
         std::shared_ptr<IMapObject> road = jMapObjectsGenerator != nullptr
                                                ? jMapObjectsGenerator->GetMapObjectModel(
                                                      Id_IMapObjectType(kLayoutRoadTypeId), kLayoutRoadLevel)

@@ -51,9 +51,11 @@ struct SyncBuildingResponse {
     std::shared_ptr<IMapObject> Building;  // the building as the server keeps it
 };
 
-// The answer of a move: "happiness", "model".
+// The answer of a move: "happiness", "model". The happiness is absent when the answer carries none
+// (an answer without it, or a move of the edit mode, whose happiness is the layout's and not the
+// city's): the city keeps its own then.
 struct MoveMapObjectResponce {
-    int Happiness = 0;
+    std::optional<int> Happiness;
     std::shared_ptr<IMapObject> MapObject;
 };
 

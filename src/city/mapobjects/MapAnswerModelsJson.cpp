@@ -99,7 +99,11 @@ void from_json(const nlohmann::json& json, SyncBuildingResponse& value) {
 
 void from_json(const nlohmann::json& json, MoveMapObjectResponce& value) {
     RequireJsonObject(json, "a move answer");
-    ReadMember(json, "happiness", value.Happiness);
+    if (const auto it = json.find("happiness"); it != json.end() && !it->is_null()) {
+        int happiness = 0;
+        ReadValue(*it, happiness);
+        value.Happiness = happiness;
+    }
     ReadMember(json, "model", value.MapObject);
 }
 

@@ -495,8 +495,8 @@ void MapBuilding::MoveMapObjectVerificated(const MoveMapObjectResponce& answer) 
         return;
     }
     SyncServerModel(answer.MapObject.get());
-    if (auto* happiness = Service<IHappinessData>()) {
-        happiness->UpdateData(answer.Happiness);
+    if (auto* happiness = Service<IHappinessData>(); happiness != nullptr && answer.Happiness.has_value()) {
+        happiness->UpdateData(*answer.Happiness);
     }
     auto* moved = Service<SignalOnMovedMapObjectOnServer>();
     const auto self = weak_from_this().lock();

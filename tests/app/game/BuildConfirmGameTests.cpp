@@ -12,6 +12,7 @@
 #include "city/map/IConstructionController.h"
 #include "city/map/IMapObjectPlacementService.h"
 #include "city/mapobjects/IMapObject.h"
+#include "core/types/Vector2F.h"
 #include "platform/input/PointerInput.h"
 #include "platform/ui/Button.h"
 #include "support/CityGameManager.h"
@@ -32,13 +33,15 @@
 namespace fd::test {
 namespace build_confirm_game_tests {
 
-using fd::testing::CellOf;
-
 using fd::testing::CityGameManager;
 using fd::testing::MapViewStandIn;
 using fd::testing::WholeGame;
 
 using fd::testing::Parameter;
+
+engine::Vector2Int CellOf(const IMapObject& model) {
+    return {model.MapPosition().intX(), model.MapPosition().intY()};
+}
 
 // The sample city loaded against the local server with the stand-in map views, the game's build
 // confirm panel in its UI and the platform's pointer state, which the panel reads while a finger
@@ -178,6 +181,31 @@ TEST_F(BuildConfirmGameTest, AReleaseWhereTheHouseCannotStandClosesThePanelAndTh
     EXPECT_EQ(ActivePanel(), nullptr);
     EXPECT_EQ(CellOf(*house), home) << "the model never moved";
     EXPECT_EQ(view.GridPosition(), home) << "the view went back";
+    EXPECT_EQ(MovesSent().size(), movesBefore) << "nothing reaches the server";
+}
+
+// A confirmation while the house is held over another building (nothing offers it, but a caller
+// may) does not put the house there: it goes back to its cell and nothing reaches the server.
+TEST_F(BuildConfirmGameTest, AConfirmationOverAnotherBuildingSendsTheHouseBack) {
+    const auto& objects = town->GetMapObjects();
+    const auto occupant = std::find_if(objects.begin(), objects.end(), [&](const auto& object) {
+        return object != house && object->MapID().Value() > 0 &&
+               object->MapObjectType() != MapObjectintTypes::Tiles &&
+               (std::abs(CellOf(*object).x - home.x) > 2 || std::abs(CellOf(*object).y - home.y) > 2);
+    });
+    ASSERT_NE(occupant, objects.end());
+    const engine::Vector2Int taken = CellOf(**occupant);
+    MapObjectView& view = LiftAndDragTo(taken);
+    ASSERT_FALSE(controller->IsConstructionAvailable());
+    const std::size_t movesBefore = MovesSent().size();
+
+    controller->ConfirmChangeObject();
+    game->RunFrames(30);
+
+    EXPECT_FALSE(controller->IsBuildModeEnabled());
+    EXPECT_EQ(CellOf(*house), home) << "the model stays on its cell";
+    EXPECT_EQ(view.GridPosition(), home) << "the view went back";
+    EXPECT_EQ(town->GetMapObject(Vector2F(static_cast<float>(home.x), static_cast<float>(home.y))), house);
     EXPECT_EQ(MovesSent().size(), movesBefore) << "nothing reaches the server";
 }
 

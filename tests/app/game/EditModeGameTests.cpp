@@ -14,6 +14,7 @@
 #include "city/map/EditModeSignals.h"
 #include "city/map/ICityMap.h"
 #include "city/map/IEditModeService.h"
+#include "city/map/IHappinessData.h"
 #include "city/map/IUserCity.h"
 #include "city/mapobjects/IMapObject.h"
 #include "city/mapobjects/IMapObjectKinds.h"
@@ -141,6 +142,40 @@ TEST_F(EditModeGameTest, ALoadedLayoutRebuildsTheMapsWithItsRoads) {
     EXPECT_TRUE(std::none_of(objects.begin(), objects.end(), [](const auto& object) {
         return object->MapID().Value() == 106;
     })) << "not in the layout: stored";
+}
+
+// The same layout loaded again (as the chooser may) makes no second road for a layout road: the
+// road the first load made is that road.
+TEST_F(EditModeGameTest, ALayoutLoadedAgainKeepsOneRoadPerLayoutRoad) {
+    ASSERT_TRUE(Open(1));
+    ASSERT_TRUE(Open(1));
+    ASSERT_EQ(errors, 0);
+    const auto& objects = town->GetMapObjects();
+    for (const int roadId : {503, 504}) {
+        EXPECT_EQ(std::count_if(objects.begin(), objects.end(),
+                                [roadId](const auto& object) { return object->MapID().Value() == roadId; }),
+                  1)
+            << "layout road " << roadId;
+    }
+    const auto& entries = service->LayoutData()->MapBuildingData;
+    EXPECT_TRUE(std::none_of(entries.begin(), entries.end(), [](const auto& entry) {
+        return entry.BuildingId == -1;
+    })) << "every layout road has its map object";
+}
+
+// A move in the edit mode changes the layout's happiness only: the city's own stays as it was
+// (the move's completion carries no happiness of the city).
+TEST_F(EditModeGameTest, AnEditModeMoveLeavesTheCitysHappinessAsItWas) {
+    const auto cityHappiness = game.Get<IHappinessData>();
+    cityHappiness->UpdateData(70);
+    ASSERT_TRUE(Open(1));
+    town->MoveMapObject({5, 5}, {12, 30}, house, false);
+    happiness = -1;
+    ASSERT_TRUE(game.RunUntil([&] { return happiness >= 0 || errors > 0; }));
+    game.RunFrames(5);
+    EXPECT_EQ(errors, 0);
+    EXPECT_EQ(happiness, service->LayoutData()->Happiness) << "the layout's happiness is shown";
+    EXPECT_EQ(cityHappiness->TotalHappinessPercent(), 70);
 }
 
 TEST_F(EditModeGameTest, AMoveSendsTheNewCellAndApplyingReloadsTheCityWithIt) {

@@ -127,7 +127,9 @@ TEST_F(MapAnswerModelsTest, AnswersReadTheirMembersAndMakeMapObjectsByKind) {
         {"a move answer",
          Reading<MoveMapObjectResponce>(
              R"({"happiness": 2, "model": {"building_logic_type": 13, "building_map_id": 5}})",
-             [](const auto& v) { return std::to_string(v.Happiness) + " " + Describe(v.MapObject); }),
+             [](const auto& v) {
+                 return std::to_string(v.Happiness.value_or(-1)) + " " + Describe(v.MapObject);
+             }),
          "2 house 5"},
         {"a skip answer",
          Reading<SkipAnswer>(R"({"skip": 5, "skip_price": 2})",

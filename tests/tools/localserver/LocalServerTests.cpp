@@ -508,6 +508,48 @@ TEST_F(LocalServerTest, ACollectedQuestCreditsTheStoredProfile) {
     EXPECT_EQ(coins(), before + 250);
 }
 
+// A construction past the copies of its type that the instance unlocks open at the profile's level
+// is refused and builds nothing: the sample city's one farm is all a level-0 player may have, the
+// houses go up to the eight open copies, and a type the unlocks do not list has no limit.
+TEST_F(LocalServerTest, AConstructionPastTheCopiesTheLevelOpensIsRefused) {
+    const std::string token = Login();
+    int cell = 0;
+    const auto construct = [&](int typeId) {
+        Call call;
+        call.method = "POST";
+        call.path = "/v1/user/building";
+        call.token = token;
+        call.parameters = {{"business_sector_id", "1"},
+                           {"building_id", std::to_string(typeId)},
+                           {"x", std::to_string(20 + cell)},
+                           {"y", "30"},
+                           {"level", "0"},
+                           {"is_free", "0"}};
+        cell += 3;
+        return Send(call);
+    };
+    const http::HttpResponse farm = construct(2);
+    EXPECT_EQ(farm.statusCode, 409) << farm.BodyText();
+    const Json refusal = Json::parse(farm.BodyText(), nullptr, false);
+    ASSERT_TRUE(refusal.is_object()) << farm.BodyText();
+    EXPECT_EQ(refusal.value("status", 0), 409);
+    EXPECT_NE(refusal.value("message", std::string()).find("building 2"), std::string::npos);
+
+    // Five houses stand in the sample Town; eight copies are open at level 0.
+    std::vector<int> houses;
+    for (int i = 0; i < 4; ++i) {
+        houses.push_back(construct(1).statusCode);
+    }
+    EXPECT_EQ(houses, (std::vector<int>{200, 200, 200, 409}));
+    EXPECT_EQ(construct(3).statusCode, 200) << "the mill has no copy limit";
+
+    std::size_t accepted = 0;
+    for (const RecordedRequest& request : server.Requests()) {
+        accepted += request.path == "/v1/user/building" && request.status == 200 ? 1 : 0;
+    }
+    EXPECT_EQ(accepted, 4u);
+}
+
 TEST_F(LocalServerTest, AnswersTheScriptedMigrationRewardsAndStatesThenDone) {
     const std::string token = Login();
     const Json none = Json::parse(Get("/v1/user/migration/reward", token).BodyText());

@@ -525,27 +525,38 @@ void RegisterBuildConfirmPanel(assets::TemplateRegistry& registry, ioc::Mediatio
     const std::string name = ioc::ShortTypeName(typeid(IBuildConfirmPanelView));
     if (!registry.Has(name)) {
         registry.Register(name, [](engine::GameObject& root) {
-            root.AddComponent<ui::RectTransform>();
+            // A bar below the screen's centre: cancel on the left, accept on the right, and close
+            // at the bar's top right corner. No two buttons overlap, so a press reaches the one
+            // under the finger.
+            auto& bar = root.AddComponent<ui::RectTransform>();
+            bar.SetSizeDelta({560.0f, 240.0f});
+            bar.SetAnchoredPosition({0.0f, -300.0f});
             root.AddComponent<ui::CanvasGroup>();
             root.AddComponent<MecanimEffect>();
             root.AddComponent<BuildConfirmPanelView>();
-            const auto addButton = [&root](std::string_view childName) -> engine::GameObject& {
+            const auto addButton = [&root](std::string_view childName, engine::Vector2 position,
+                                           engine::Vector2 size) -> engine::GameObject& {
                 engine::GameObject& child = root.CreateChild(std::string(childName));
-                child.AddComponent<ui::RectTransform>();
-                child.AddComponent<ui::Image>();
-                child.AddComponent<ui::Button>();
+                auto& rect = child.AddComponent<ui::RectTransform>();
+                rect.SetSizeDelta(size);
+                rect.SetAnchoredPosition(position);
+                auto& image = child.AddComponent<ui::Image>();
+                child.AddComponent<ui::Button>().SetTargetGraphic(&image);
                 return child;
             };
-            engine::GameObject& accept = addButton(BuildConfirmPanelView::kAcceptButton);
+            engine::GameObject& accept =
+                addButton(BuildConfirmPanelView::kAcceptButton, {100.0f, -20.0f}, {160.0f, 160.0f});
             accept.AddComponent<engine::Animator>();
             for (const std::string_view image :
                  {BuildConfirmPanelView::kConfirmTopImage, BuildConfirmPanelView::kConfirmBottomImage}) {
                 engine::GameObject& child = accept.CreateChild(std::string(image));
-                child.AddComponent<ui::RectTransform>();
-                child.AddComponent<ui::Image>();
+                auto& rect = child.AddComponent<ui::RectTransform>();
+                rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+                rect.SetSizeDelta({0.0f, 0.0f});
+                child.AddComponent<ui::Image>().SetRaycastTarget(false);
             }
-            addButton(BuildConfirmPanelView::kCancelButton);
-            addButton(BuildConfirmPanelView::kCloseButton);
+            addButton(BuildConfirmPanelView::kCancelButton, {-100.0f, -20.0f}, {160.0f, 160.0f});
+            addButton(BuildConfirmPanelView::kCloseButton, {230.0f, 80.0f}, {80.0f, 80.0f});
         });
     }
     mediationBinder.Bind<UIMediatorContainer>().To<BuildConfirmPanelMediator>();

@@ -11,8 +11,10 @@
 #include "analytics/IQueltAnalytics.h"
 #include "app/gamemanager/IGameManager.h"
 #include "camera/IGameCameraModel.h"
+#include "city/map/BuildingsShopItemData.h"
 #include "city/map/CityMapSignals.h"
 #include "city/map/IBaseConstructor.h"
+#include "city/map/IBuildingService.h"
 #include "city/map/ICityMap.h"
 #include "city/map/ICityPopulation.h"
 #include "city/map/IConstructionController.h"
@@ -21,6 +23,7 @@
 #include "city/mapobjects/IMapBuilding.h"
 #include "city/mapobjects/IMapObject.h"
 #include "city/mapobjects/IMapObjectKinds.h"
+#include "city/mapobjects/IMapObjectsData.h"
 #include "city/mapobjects/MapObjectSignals.h"
 #include "city/merge/IMergeService.h"
 #include "core/logging/Logging.h"
@@ -135,6 +138,29 @@ engine::Vector3 BuildingShopService::FingerPosition() const {
     return jPointerInput->MousePosition();
 }
 
+bool BuildingShopService::IsPastCopyLimit(const BuildingItemData& entry) const {
+    if (entry.RestoreBuilding || jBuildingService == nullptr || jMapObjectsData == nullptr) {
+        return false;
+    }
+    const IMapObjectsData::Entry prototype = jMapObjectsData->GetByBuildingId(entry.Id);
+    if (prototype == nullptr) {
+        return false;
+    }
+    const BuildingsShopItemData state = jBuildingService->GetBuildingShopItemData(prototype);
+    // A type the unlocks list no copy of has no limit here (the server still decides).
+    if (state.LimitBuildingCount < 1 || state.CurrentBuildingsCount < state.LimitBuildingCount) {
+        return false;
+    }
+    FD_LOG(LoggingChannel::Buildings,
+           "[BuildingShop] Building " + std::to_string(entry.Id) + " is not bought: the city has " +
+               std::to_string(state.CurrentBuildingsCount) + " of the " +
+               std::to_string(state.LimitBuildingCount) + " copies the player's level allows" +
+               (state.BuildingState == BuildingState::UnlockAt
+                    ? ", the next opens at level " + std::to_string(state.UnlockLevel + 1)
+                    : std::string()));
+    return true;
+}
+
 void BuildingShopService::BuyBuilding(BuildingItem& item, BuyCallback onSuccess,
                                       std::function<void()> onNotEnoughMoney,
                                       std::optional<engine::Vector2Int> cell) {
@@ -159,6 +185,9 @@ void BuildingShopService::BuyBuilding(BuildingItem& item, BuyCallback onSuccess,
     }
     BuildingItemData& entry = *purchase->entry;
     entry.Source = BuildingSource::None;
+    if (IsPastCopyLimit(entry)) {
+        return;
+    }
 
     const BuildingInstanceData& instance = *entry.Instance;
     if (instance.Population != 0 && jCityPopulation != nullptr &&

@@ -12,12 +12,14 @@
 #include "app/gamemanager/IGameManager.h"
 #include "city/map/CityMapSignals.h"
 #include "city/map/IBaseConstructor.h"
+#include "city/map/IBuildingService.h"
 #include "city/map/ICityPopulation.h"
 #include "city/map/ICitySectors.h"
 #include "city/map/IConstructionController.h"
 #include "city/map/IMapObjectPlacementService.h"
 #include "city/mapobjects/BuildingSignals.h"
 #include "city/mapobjects/IMapObject.h"
+#include "city/mapobjects/IMapObjectsData.h"
 #include "city/mapobjects/MapObjectSignals.h"
 #include "city/merge/IMergeService.h"
 #include "core/logging/Logging.h"
@@ -84,7 +86,9 @@ void BuildingShopService::Inject(ioc::Injector& in) {
         .IfBound(jMapObjectsGenerator)
         .IfBound(jTempMapIdCounter)
         .IfBound(jMapObjectAddedSignal)
-        .IfBound(jSignalUpdateDataHappiness);
+        .IfBound(jSignalUpdateDataHappiness)
+        .IfBound(jBuildingService)
+        .IfBound(jMapObjectsData);
 }
 
 std::vector<BuildingsCategories> BuildingShopService::BuildingCategoryTypes() {

@@ -29,6 +29,7 @@ class PointerInput;
 class ConditionTriggeredSignal;
 class DiscoveryMapObject;
 class IBaseConstructor;
+class IBuildingService;
 class ICityMapEndpoints;
 class ICityPopulation;
 class IConstructionController;
@@ -37,6 +38,7 @@ class IGeneralTutorial;
 class IHardTutorial;
 class IHintTutorial;
 class IMapObjectPlacementService;
+class IMapObjectsData;
 class IMapObjectsGenerator;
 class IMergeService;
 class IPlayerResources;
@@ -187,9 +189,16 @@ public:
     IBaseConstructor* jTempMapIdCounter = nullptr;
     MapObjectAddedSignal* jMapObjectAddedSignal = nullptr;
     SignalUpdateDataHappiness* jSignalUpdateDataHappiness = nullptr;
+    // Optional: without both, the copy limit of the building unlocks is left to the server.
+    IBuildingService* jBuildingService = nullptr;
+    IMapObjectsData* jMapObjectsData = nullptr;
 
 private:
     struct Purchase;
+
+    // Whether the city holds as many copies of the entry's building as the player's level opens
+    // (logged when it does); a stored copy placed again is never past it.
+    bool IsPastCopyLimit(const BuildingItemData& entry) const;
 
     void ResetShopDataToDefaultValues();
     void OnBuildingsAnswer(std::vector<BuildingSectorData> sectors);
