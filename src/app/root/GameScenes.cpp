@@ -116,7 +116,8 @@ void BuildCityMapViews(engine::Engine& engine, engine::GameObject& root) {
 // registers. Its start zoom is the settings' default zoom (else their largest); once the Town's map
 // is made, it looks at the Town's centre.
 void BuildCityCamera(engine::Engine& engine, engine::GameObject& root, const GameCameraSettings* settings) {
-    constexpr float kHeight = 50.0f;
+    // Above every view: the views stand higher the nearer they are drawn (their depth order).
+    constexpr float kHeight = 200.0f;
     constexpr float kBoxSize = 1000.0f;
     engine.CreateGameObject("CameraBounds", &root).AddComponent<CameraBounds>().Bounds = {
         {0.0f, 0.0f, 0.0f}, {kBoxSize, 1.0f, kBoxSize}};

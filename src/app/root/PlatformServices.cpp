@@ -46,11 +46,7 @@ PlatformServices::PlatformServices(engine::Engine& engine, std::size_t workerThr
                                                              *m_templates, m_http.get())),
       m_bundles(std::make_unique<bundles::AssetBundleSystem>(bundles::AssetBundleSystemOptions{}, engine,
                                                              *m_templates, m_http.get())),
-      m_translations(std::make_unique<localization::TranslationTable>()) {
-    // The UI hears the touches of the pointer state in each frame's input phase, and answers the
-    // pointer's test of a touch over the UI, which the touch controller asks.
-    m_events = std::make_unique<ui::EventSystem>(&engine, m_pointer.get());
-}
+      m_translations(std::make_unique<localization::TranslationTable>()) {}
 
 // The HTTP client first: it joins its thread, which may still post to the dispatcher.
 PlatformServices::~PlatformServices() {
@@ -59,8 +55,6 @@ PlatformServices::~PlatformServices() {
     m_transport.reset();
     m_http.reset();
     m_workers.reset();
-    // The event system goes before the pointer state it reads.
-    m_events.reset();
 }
 
 void PlatformServices::BindTo(ioc::InjectionBinder& binder) {

@@ -25,7 +25,7 @@ namespace fd {
 
 // Input read from a small text file and fed to the game as a finger would give it, never by
 // calling handlers: presses go through the UI event system, touches into the pointer state that
-// the UI event system, the touch controller and the input layer checker read each frame. One entry
+// the touch controller and the input layer checker read each frame. One entry
 // per line; '#' starts a comment, blank lines are ignored. Each entry starts with its time:
 //     <frame>          due once <frame> frames have run
 //     ready+<frames>   due once <frames> frames have run since the game was first ready

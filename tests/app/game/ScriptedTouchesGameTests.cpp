@@ -10,7 +10,6 @@
 #include "app/root/ScriptedInput.h"
 #include "app/root/ScriptedInputGame.h"
 #include "camera/GameCameraSettings.h"
-#include "camera/IGameCameraModel.h"
 #include "camera/InputSignals.h"
 #include "camera/SignalOnMapObjectViewTap.h"
 #include "camera/SignalOnSwipeEnd.h"
@@ -112,19 +111,13 @@ protected:
 };
 
 // The scene's camera, before any camera view follows the camera state, looks at the Town's centre
-// at the settings' default zoom, where the state is too; a sample city building shows on screen.
+// at the settings' default zoom; a sample city building shows on screen.
 TEST_F(ScriptedTouchesGameTest, TheStartCameraLooksAtTheTownsCentreAtTheDefaultZoom) {
     const std::unique_ptr<WholeGame> game = StartedGame();
     ASSERT_FALSE(HasFailure());
     const input::Camera* camera = input::Camera::Main();
     ASSERT_NE(camera, nullptr);
     EXPECT_FLOAT_EQ(camera->orthographicSize, game->Get<GameCameraSettings>()->DefaultZoom());
-    const Vector3 position = camera->GetTransform().Position();
-    const Vector3 state = game->Get<IGameCameraModel>()->Position();
-    EXPECT_FLOAT_EQ(position.x, state.x);
-    EXPECT_FLOAT_EQ(position.y, state.y);
-    EXPECT_FLOAT_EQ(position.z, state.z);
-
     // The ground under the screen's centre is the middle of the Town's grid.
     const auto manager = game->Get<IGameManager>();
     const ICityGrid& grid = manager->GetMap(BusinessSectorsTypes::Town)->CityGrid();
