@@ -44,8 +44,10 @@ struct Arguments {
     std::string dataFolder;
     // Replaces the configured game server's address (the local server's port is chosen at start).
     std::string serverUrl;
-    // A file of presses fed to the game through the UI event system (see ScriptedInput).
+    // A file of presses and touches fed to the game as a finger would give them (see ScriptedInput).
     std::string inputFile;
+    // Shows the UI channel too: panels and popups as they open and close.
+    bool logUi = false;
     bool help = false;
     std::string error;
 };
@@ -74,6 +76,8 @@ Arguments Parse(int argc, char** argv) {
             arguments.dataFolder = argv[++i];
         } else if (arg == "--input" && i + 1 < argc) {
             arguments.inputFile = argv[++i];
+        } else if (arg == "--log-ui") {
+            arguments.logUi = true;
         } else if (arg == "--server" && i + 1 < argc) {
             arguments.serverUrl = argv[++i];
         } else if ((arg == "--frames" || arg == "--fps") && i + 1 < argc) {
@@ -109,12 +113,15 @@ int main(int argc, char** argv) {
             std::cerr << arguments.error << "\n";
         }
         std::cerr
-            << "usage: farrowdale [--frames N] [--fps N] [--data DIR] [--server URL] [--input FILE]\n"
+            << "usage: farrowdale [--frames N] [--fps N] [--data DIR] [--server URL] [--input FILE] "
+               "[--log-ui]\n"
                "  --frames N  run N frames and exit (default: run until interrupted)\n"
                "  --fps N     frames per second of the headless loop (default 60)\n"
                "  --data DIR  the read-only data folder with settings/ (default: data/ beside this program)\n"
                "  --server URL  the game server to use instead of the configured one\n"
-               "  --input FILE  presses to make, one per line: <frame> press <name> | <frame> tap <x> <y>\n"
+               "  --input FILE  presses and touches to make, one per line: <frame> press <name>, tap, down,\n"
+               "                hold, move, up, drag (see the README)\n"
+               "  --log-ui    log the UI channel too: panels and popups as they open and close\n"
                "  --exit-at-main  exit at once, whatever else is given (measures process start and\n"
                "                  library loading)\n";
         return arguments.error.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
@@ -149,21 +156,24 @@ int main(int argc, char** argv) {
     // The console keeps showing the log when other sinks (the problem reporter) listen too; it shows
     // the markup as colours at a terminal and plain text in a pipe or a file.
     const int consoleSink = fd::engine::Log::AddSink(&fd::engine::Log::WriteToConsole);
+    const fd::LoggingChannel logChannels =
+        arguments.logUi ? kLogChannels | fd::LoggingChannel::Ui : kLogChannels;
     fd::Logging::Initialize({});
-    fd::Logging::ActiveChannels(kLogChannels);
+    fd::Logging::ActiveChannels(logChannels);
     fd::engine::Engine engine;
     FD_LOG(fd::LoggingChannel::Core, "[Farrowdale] Headless engine started at " +
                                          std::to_string(arguments.options.framesPerSecond) +
                                          " frames per second");
 
     fd::GameProcess::Options processOptions;
-    processOptions.logChannels = kLogChannels;
+    processOptions.logChannels = logChannels;
     processOptions.serverUrl = arguments.serverUrl;
     fd::GameProcess process(engine, std::move(processOptions));
     process.RegisterScenes();
     engine.Scenes().LoadScene(0);
 
-    fd::ScriptedInput input(std::move(script.entries), engine, process.Platform().Events());
+    fd::ScriptedInput input(std::move(script.entries), engine, process.Platform().Events(),
+                            process.Platform().Pointer());
     std::int64_t framesRun = 0;
     fd::FrameRunner runner(arguments.options, [&engine, &input, &framesRun](float delta) {
         engine.Tick(delta);

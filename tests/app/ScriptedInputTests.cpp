@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/input/PointerInput.h"
+#include "platform/input/PointerScript.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -25,17 +28,37 @@ using Kind = ScriptedInputEntry::Kind;
 struct ParseRow {
     const char* name;
     const char* text;
-    // The entries as "<frame> <kind> <name or x,y> @<line>", or the expected error.
+    // The entries as Describe writes them, or the expected error.
     std::vector<std::string> entries;
     const char* error;
 };
 
+std::string Point(const ScriptedPoint& point) {
+    if (point.mapId) {
+        return "map:" + std::to_string(*point.mapId);
+    }
+    return std::to_string(static_cast<int>(point.position.x)) + "," +
+           std::to_string(static_cast<int>(point.position.y));
+}
+
+// "<time> <kind> [name] [points] [frames] [hold] @<line>".
 std::string Describe(const ScriptedInputEntry& entry) {
-    const std::string target = entry.kind == Kind::Press
-                                   ? "press " + entry.name
-                                   : "tap " + std::to_string(static_cast<int>(entry.position.x)) + "," +
-                                         std::to_string(static_cast<int>(entry.position.y));
-    return std::to_string(entry.frame) + " " + target + " @" + std::to_string(entry.line);
+    static constexpr const char* kKinds[] = {"press", "tap", "down", "hold", "move", "up", "drag"};
+    std::string text = (entry.afterReady ? "ready+" : "") + std::to_string(entry.frame) + " " +
+                       kKinds[static_cast<int>(entry.kind)];
+    if (!entry.name.empty()) {
+        text += " " + entry.name;
+    }
+    for (const ScriptedPoint& point : entry.points) {
+        text += " " + Point(point);
+    }
+    if (entry.frames != 0) {
+        text += " frames " + std::to_string(entry.frames);
+    }
+    if (entry.kind == Kind::Drag) {
+        text += " hold " + std::to_string(entry.holdFrames);
+    }
+    return text + " @" + std::to_string(entry.line);
 }
 
 class ScriptedInputParseTest : public ::testing::TestWithParam<ParseRow> {};
@@ -59,33 +82,127 @@ INSTANTIATE_TEST_SUITE_P(
                  {"10 press AgreementPopupView/ConfirmButton @3", "20 tap 540,960 @4"},
                  ""},
         ParseRow{"EmptyScript", "\n# nothing\n", {}, ""},
-        ParseRow{"NoFrame", "press OkButton\n", {}, "agree.txt:1: expected a frame number, got \"press\""},
-        ParseRow{
-            "NegativeFrame", "-1 press OkButton", {}, "agree.txt:1: expected a frame number, got \"-1\""},
+        ParseRow{"FingerEntriesTimedFromTheStartAndFromReady",
+                 "5 down 100 200\nready+0 hold 30\nready+12 move 150 250 map:112 -3.5 7 20\n40 up\n",
+                 {"5 down 100,200 @1", "ready+0 hold frames 30 @2",
+                  "ready+12 move 150,250 map:112 -3,7 frames 20 @3", "40 up @4"},
+                 ""},
+        ParseRow{"PressAndTapOfMapObjects",
+                 "1 press map:105\n2 tap map:7\n",
+                 {"1 tap map:105 @1", "2 tap map:7 @2"},
+                 ""},
+        ParseRow{"DragWithItsDefaults",
+                 "1 drag map:111 map:112\n",
+                 {"1 drag map:111 map:112 frames 30 hold 60 @1"},
+                 ""},
+        ParseRow{"DragWithHoldAndFrames",
+                 "1 drag 10 20 30 40 hold 0 15\n2 drag map:1 30 40 45\n3 drag 1 2 map:3 hold 90\n",
+                 {"1 drag 10,20 30,40 frames 15 hold 0 @1", "2 drag map:1 30,40 frames 45 hold 60 @2",
+                  "3 drag 1,2 map:3 frames 30 hold 90 @3"},
+                 ""},
+        ParseRow{"NoTime",
+                 "press OkButton\n",
+                 {},
+                 "agree.txt:1: expected a frame number or ready+<frames>, got \"press\""},
+        ParseRow{"NegativeFrame",
+                 "-1 press OkButton",
+                 {},
+                 "agree.txt:1: expected a frame number or ready+<frames>, got \"-1\""},
+        ParseRow{"ReadyWithoutFrames",
+                 "ready+ up",
+                 {},
+                 "agree.txt:1: expected a frame number or ready+<frames>, got \"ready+\""},
+        ParseRow{"ReadyNegative",
+                 "ready+-2 tap 1 2",
+                 {},
+                 "agree.txt:1: expected a frame number or ready+<frames>, got \"ready+-2\""},
+        ParseRow{"TimeOnly",
+                 "5\n",
+                 {},
+                 "agree.txt:1: expected an action after the time (press, tap, down, hold, move, up or drag)"},
         ParseRow{"UnknownAction",
                  "1 press A\n2 click B\n",
                  {},
-                 "agree.txt:2: unknown action \"click\" (expected \"press\" or \"tap\")"},
+                 "agree.txt:2: unknown action \"click\" (expected press, tap, down, hold, move, up or drag)"},
         ParseRow{"PressWithoutName",
                  "3 press\n",
                  {},
-                 "agree.txt:1: \"press\" takes one name (names separated by '/', no spaces)"},
+                 "agree.txt:1: \"press\" takes one name (names separated by '/', no spaces) or map:<id>"},
         ParseRow{"NameWithSpace",
                  "3 press Ok Button\n",
                  {},
-                 "agree.txt:1: \"press\" takes one name (names separated by '/', no spaces)"},
+                 "agree.txt:1: \"press\" takes one name (names separated by '/', no spaces) or map:<id>"},
         ParseRow{"EmptyNamePart",
                  "3 press Popup//Ok\n",
                  {},
                  "agree.txt:1: the name \"Popup//Ok\" has an empty part"},
+        ParseRow{"MapIdNotANumber",
+                 "3 press map:house\n",
+                 {},
+                 "agree.txt:1: \"map:house\" is not a map object id (map:<number>)"},
         ParseRow{"TapNotANumber",
                  "\n4 tap 10 x\n",
                  {},
-                 "agree.txt:2: \"tap\" takes two numbers, the x and y of a screen position"},
-        ParseRow{"FrameOnly",
-                 "5\n",
+                 "agree.txt:2: \"tap\" takes one point: <x> <y> or map:<id>"},
+        ParseRow{"TapWithAThirdNumber",
+                 "4 tap 10 20 30\n",
                  {},
-                 "agree.txt:1: expected \"press <name>\" or \"tap <x> <y>\" after the frame"}),
+                 "agree.txt:1: \"tap\" takes one point: <x> <y> or map:<id>"},
+        ParseRow{"DownWithoutAPoint",
+                 "4 down\n",
+                 {},
+                 "agree.txt:1: \"down\" takes one point: <x> <y> or map:<id>"},
+        ParseRow{"HoldOfNoFrames",
+                 "1 down 1 2\n2 hold 0\n3 up\n",
+                 {},
+                 "agree.txt:2: \"hold\" takes a number of frames (1 to 100000)"},
+        ParseRow{"HoldBeyondTheLimit",
+                 "1 down 1 2\n2 hold 100001\n3 up\n",
+                 {},
+                 "agree.txt:2: \"hold\" takes a number of frames (1 to 100000)"},
+        ParseRow{"MoveWithoutFrames",
+                 "1 down 1 2\n2 move 3 4\n3 up\n",
+                 {},
+                 "agree.txt:2: \"move\" takes one or more points (<x> <y> or map:<id>) and then a number of "
+                 "frames (1 to 100000)"},
+        ParseRow{"MoveWithAHalfPoint",
+                 "1 down 1 2\n2 move 3 4 5 10\n3 up\n",
+                 {},
+                 "agree.txt:2: \"move\" takes one or more points (<x> <y> or map:<id>) and then a number of "
+                 "frames (1 to 100000)"},
+        ParseRow{"UpWithAPoint", "1 down 1 2\n2 up 3 4\n", {}, "agree.txt:2: \"up\" takes nothing after it"},
+        ParseRow{
+            "DragWithHoldButNoFrames",
+            "1 drag 1 2 3 4 hold\n",
+            {},
+            "agree.txt:1: \"drag\" takes two points (<x> <y> or map:<id>), then optionally \"hold <frames>\" "
+            "and the frames of the move"},
+        ParseRow{
+            "DragWithOnePoint",
+            "1 drag map:4\n",
+            {},
+            "agree.txt:1: \"drag\" takes two points (<x> <y> or map:<id>), then optionally \"hold <frames>\" "
+            "and the frames of the move"},
+        ParseRow{"HoldWithTheFingerUp",
+                 "1 hold 10\n",
+                 {},
+                 "agree.txt:1: \"hold\" needs the finger down (a \"down\" before it)"},
+        ParseRow{"UpAfterUp",
+                 "1 down 5 5\n2 up\n3 up\n",
+                 {},
+                 "agree.txt:3: \"up\" needs the finger down (a \"down\" before it)"},
+        ParseRow{"DownWhileDown",
+                 "1 down 1 2\n2 down 3 4\n",
+                 {},
+                 "agree.txt:2: \"down\" while the finger is down since line 1 (an \"up\" is missing)"},
+        ParseRow{"PressWhileDown",
+                 "1 down 1 2\n\n3 press OkButton\n4 up\n",
+                 {},
+                 "agree.txt:3: \"press\" while the finger is down since line 1 (an \"up\" is missing)"},
+        ParseRow{"TheFingerStaysDown",
+                 "1 down 1 2\n2 hold 5\n",
+                 {},
+                 "agree.txt:1: the finger is still down at the end of the script (an \"up\" is missing)"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ScriptedInputLoadTest, AnUnreadableFileIsAnError) {
@@ -99,7 +216,9 @@ TEST(ScriptedInputLoadTest, AFileIsReadWithItsNameInErrors) {
     const std::filesystem::path path = folder.Path() / "presses.txt";
     std::ofstream(path) << "1 press A\n2 jump\n";
     const ScriptedInputScript script = LoadScriptedInput(path);
-    EXPECT_EQ(script.error, path.string() + ":2: unknown action \"jump\" (expected \"press\" or \"tap\")");
+    EXPECT_EQ(
+        script.error,
+        path.string() + ":2: unknown action \"jump\" (expected press, tap, down, hold, move, up or drag)");
     EXPECT_TRUE(script.entries.empty()) << "a script with a bad line runs nothing";
 }
 
@@ -137,7 +256,7 @@ protected:
     ScriptedInput Script(const char* text) {
         ScriptedInputScript script = ParseScriptedInput(text, "test");
         EXPECT_EQ(script.error, "");
-        return ScriptedInput(std::move(script.entries), engine, events);
+        return ScriptedInput(std::move(script.entries), engine, events, pointer);
     }
     std::size_t Logged(const std::string& text, engine::LogType type) const {
         std::size_t count = 0;
@@ -148,7 +267,8 @@ protected:
     }
 
     engine::Engine engine;
-    ui::EventSystem events;
+    input::PointerInput pointer;
+    ui::EventSystem events{nullptr, &pointer};
     engine::GameObject* canvas = nullptr;
 
 private:
@@ -194,7 +314,7 @@ TEST_F(ScriptedInputRunTest, APathMatchesWholeNamesAndACoveredObjectIsNotPressed
     }
     EXPECT_EQ(covered + partName + cover, 0);
     input.Finish();
-    EXPECT_EQ(Logged("Scripted input: line 1 (OkButton) was still waiting when the run ended",
+    EXPECT_EQ(Logged("Scripted input: line 1 (press OkButton) was still waiting when the run ended",
                      engine::LogType::Warning),
               1u);
 }
@@ -210,6 +330,100 @@ TEST_F(ScriptedInputRunTest, ATapPressesWhatIsAtTheScreenPosition) {
     EXPECT_TRUE(input.Done());
     input.Finish();
     EXPECT_EQ(Logged("still waiting", engine::LogType::Warning), 0u);
+    EXPECT_EQ(pointer.TouchCount(), 0) << "a tap on the UI goes through the event system only";
+}
+
+// The touches of one frame as "<phase> x,y +dx,dy", joined by "; ".
+std::string TouchesOf(const input::PointerInput& pointer) {
+    static constexpr const char* kPhases[] = {"began", "moved", "still", "ended", "canceled"};
+    std::string text;
+    for (int i = 0; i < pointer.TouchCount(); ++i) {
+        const input::Touch& touch = pointer.GetTouch(i);
+        text += (i > 0 ? "; " : "") + std::string(kPhases[static_cast<int>(touch.phase)]) + " " +
+                std::to_string(static_cast<int>(touch.position.x)) + "," +
+                std::to_string(static_cast<int>(touch.position.y)) + " +" +
+                std::to_string(static_cast<int>(touch.deltaPosition.x)) + "," +
+                std::to_string(static_cast<int>(touch.deltaPosition.y));
+    }
+    return text.empty() ? "none" : text;
+}
+
+// The touches the script gives, frame by frame, until it is done and one frame after.
+std::vector<std::string> Frames(ScriptedInput& input, input::PointerInput& pointer, int limit = 200) {
+    std::vector<std::string> frames;
+    for (int frame = 1; frame <= limit; ++frame) {
+        input.OnFrame(frame);
+        frames.push_back(TouchesOf(pointer));
+        if (input.Done() && frames.back() == "none") {
+            break;
+        }
+    }
+    return frames;
+}
+
+// The finger entries give, frame by frame, the touches a pointer script gives for the same moves;
+// a drag is a press, its hold, the move, ten still frames and the release.
+TEST_F(ScriptedInputRunTest, FingerEntriesGiveTheTouchesOfAPointerScript) {
+    struct Row {
+        const char* name;
+        const char* script;
+        std::function<void(input::PointerScript&)> same;
+    };
+    const std::vector<Row> rows = {
+        {"down, hold, move, up", "1 down 100 200\n1 hold 2\n1 move 200 200 200 400 3\n1 up\n",
+         [](input::PointerScript& script) {
+             script.Press({100.0f, 200.0f})
+                 .Hold(2)
+                 .DragAlong({{200.0f, 200.0f}, {200.0f, 400.0f}}, 3)
+                 .Release();
+         }},
+        {"drag", "3 drag 10 20 40 60 hold 4 2\n",
+         [](input::PointerScript& script) {
+             script.Idle(2).Press({10.0f, 20.0f}).Hold(4).DragAlong({{40.0f, 60.0f}}, 2).Hold(10).Release();
+         }},
+        {"tap off the UI", "1 tap 900 1800\n",
+         [](input::PointerScript& script) {
+             script.Press({900.0f, 1800.0f}).Release();
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ScriptedInput input = Script(row.script);
+        const std::vector<std::string> scripted = Frames(input, pointer);
+        input::PointerInput expectedPointer;
+        input::PointerScript expected(expectedPointer);
+        // The script's entries run after frame 1 and give their touches from frame 2 on.
+        expected.Idle(1);
+        row.same(expected);
+        std::vector<std::string> frames;
+        while (expected.Step()) {
+            frames.push_back(TouchesOf(expectedPointer));
+        }
+        frames.push_back("none");
+        frames.erase(frames.begin());
+        EXPECT_EQ(scripted, frames);
+        EXPECT_TRUE(input.Done());
+    }
+}
+
+// Between "down" and "up" the finger stays down, still, on the frames no entry moves it.
+TEST_F(ScriptedInputRunTest, TheFingerStaysDownBetweenEntries) {
+    ScriptedInput input = Script("1 down 100 200\n4 move 110 200 1\n6 up\n");
+    EXPECT_EQ(Frames(input, pointer),
+              (std::vector<std::string>{"began 100,200 +0,0", "still 100,200 +0,0", "still 100,200 +0,0",
+                                        "moved 110,200 +10,0", "still 110,200 +0,0", "ended 110,200 +0,0",
+                                        "none"}));
+}
+
+// Entries timed from the game being ready wait, with the entries behind them, while no game is
+// ready; an entry that touches a map object waits while there is no view to touch.
+TEST_F(ScriptedInputRunTest, WithoutAGameReadyAndMapEntriesWait) {
+    for (const char* text : {"ready+0 tap 100 100\n1 tap 200 200\n", "1 press map:105\n2 tap 200 200\n"}) {
+        SCOPED_TRACE(text);
+        ScriptedInput input = Script(text);
+        EXPECT_EQ(Frames(input, pointer, 20), std::vector<std::string>(20, "none"));
+        EXPECT_FALSE(input.Done());
+    }
 }
 
 }  // namespace scripted_input_tests

@@ -12,6 +12,7 @@
 #include "app/root/LogErrorReporter.h"
 #include "app/root/PlatformServices.h"
 #include "app/root/ProcessState.h"
+#include "app/root/StartCameraFraming.h"
 #include "camera/CameraBounds.h"
 #include "camera/GameCameraInitView.h"
 #include "camera/GameCameraSettings.h"
@@ -112,9 +113,11 @@ void BuildCityMapViews(engine::Engine& engine, engine::GameObject& root) {
 // The city camera: the engine camera tagged main, looking down on the city at the camera's pitch
 // and yaw, with the box the centre of its view stays in (on an object of its own, so that it stays
 // where the camera moves). The camera's initialiser hands both to the camera service when it
-// registers. Its start zoom is the settings' default zoom (else their largest).
+// registers. Its start zoom is the settings' default zoom (else their largest); once the Town's map
+// is made, it looks at the Town's centre.
 void BuildCityCamera(engine::Engine& engine, engine::GameObject& root, const GameCameraSettings* settings) {
-    constexpr float kHeight = 50.0f;
+    // Above every view: the views stand higher the nearer they are drawn (their depth order).
+    constexpr float kHeight = 200.0f;
     constexpr float kBoxSize = 1000.0f;
     engine.CreateGameObject("CameraBounds", &root).AddComponent<CameraBounds>().Bounds = {
         {0.0f, 0.0f, 0.0f}, {kBoxSize, 1.0f, kBoxSize}};
@@ -129,6 +132,7 @@ void BuildCityCamera(engine::Engine& engine, engine::GameObject& root, const Gam
             settings->DefaultZoom() > 0.0f ? settings->DefaultZoom() : settings->MaxZoom();
     }
     object.AddComponent<GameCameraInitView>().AngleDegrees = MapObjectGeometry::kCameraPitchDegrees;
+    object.AddComponent<StartCameraFraming>();
 }
 
 // The physics layers the city's colliders sit on and the input layer ray-casts, by name.

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <utility>
 
+#include "app/root/ScriptedInputGame.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -15,6 +16,16 @@
 namespace fd {
 
 namespace {
+
+using Kind = ScriptedInputEntry::Kind;
+
+// The most frames one entry may ask for (about half an hour at 60 frames per second): every frame
+// of touches is written before it is given.
+constexpr int kMaxFrames = 100'000;
+constexpr std::string_view kMapPrefix = "map:";
+constexpr std::string_view kReadyPrefix = "ready+";
+constexpr std::string_view kActions = "press, tap, down, hold, move, up or drag";
+constexpr std::string_view kPointForm = "<x> <y> or map:<id>";
 
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
@@ -33,9 +44,23 @@ std::vector<std::string_view> Words(std::string_view line) {
     }
 }
 
-bool ParseFrame(std::string_view word, std::int64_t& frame) {
-    const auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), frame);
-    return ec == std::errc() && ptr == word.data() + word.size() && frame >= 0;
+template <typename T>
+bool ParseInteger(std::string_view word, T& value) {
+    const auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    return ec == std::errc() && ptr == word.data() + word.size();
+}
+
+bool ParseTime(std::string_view word, ScriptedInputEntry& entry) {
+    if (word.substr(0, kReadyPrefix.size()) == kReadyPrefix) {
+        entry.afterReady = true;
+        word.remove_prefix(kReadyPrefix.size());
+    }
+    return !word.empty() && word.front() != '-' && ParseInteger(word, entry.frame) && entry.frame >= 0;
+}
+
+bool ParseFrames(std::string_view word, int least, int& frames) {
+    return !word.empty() && word.front() != '-' && ParseInteger(word, frames) && frames >= least &&
+           frames <= kMaxFrames;
 }
 
 bool ParseCoordinate(std::string_view word, float& value) {
@@ -46,6 +71,261 @@ bool ParseCoordinate(std::string_view word, float& value) {
     stream >> value;
     return !stream.fail() && stream.eof() && std::isfinite(value);
 }
+
+bool IsMapWord(std::string_view word) {
+    return word.substr(0, kMapPrefix.size()) == kMapPrefix;
+}
+
+// Reads one point at words[at] (one word for a map object, two for a screen position) and moves
+// `at` past it; false, with `problem` set for a map word, when it is not a point.
+bool ParsePoint(const std::vector<std::string_view>& words, std::size_t& at, ScriptedPoint& point,
+                std::string& problem) {
+    if (at >= words.size()) {
+        return false;
+    }
+    if (IsMapWord(words[at])) {
+        int id = 0;
+        if (!ParseInteger(words[at].substr(kMapPrefix.size()), id)) {
+            problem = "\"" + std::string(words[at]) + "\" is not a map object id (map:<number>)";
+            return false;
+        }
+        point.mapId = id;
+        ++at;
+        return true;
+    }
+    if (at + 1 >= words.size() || !ParseCoordinate(words[at], point.position.x) ||
+        !ParseCoordinate(words[at + 1], point.position.y)) {
+        return false;
+    }
+    at += 2;
+    return true;
+}
+
+std::string Number(float value) {
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << value;
+    return text.str();
+}
+
+std::string Shown(const ScriptedPoint& point, engine::Vector2 at) {
+    const std::string position = "(" + Number(at.x) + ", " + Number(at.y) + ")";
+    return point.mapId ? "map:" + std::to_string(*point.mapId) + " " + position : position;
+}
+
+// Whether the action leaves the finger down, needs it down, or neither.
+bool NeedsFingerDown(Kind kind) {
+    return kind == Kind::Hold || kind == Kind::Move || kind == Kind::Up;
+}
+
+}  // namespace
+
+ScriptedInputScript ParseScriptedInput(std::string_view text, std::string_view source) {
+    ScriptedInputScript script;
+    int lineNumber = 0;
+    // The line whose "down" has the finger down now; 0 while it is up.
+    int downAt = 0;
+    std::size_t start = 0;
+    const auto fail = [&](int line, const std::string& problem) {
+        script.entries.clear();
+        script.error = std::string(source) + ":" + std::to_string(line) + ": " + problem;
+        return script;
+    };
+    while (start <= text.size()) {
+        const std::size_t end = text.find('\n', start);
+        std::string_view line =
+            text.substr(start, end == std::string_view::npos ? text.size() - start : end - start);
+        start = end == std::string_view::npos ? text.size() + 1 : end + 1;
+        ++lineNumber;
+        if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) {
+            line = line.substr(0, hash);
+        }
+        const std::vector<std::string_view> words = Words(line);
+        if (words.empty()) {
+            continue;
+        }
+        ScriptedInputEntry entry;
+        entry.line = lineNumber;
+        if (!ParseTime(words[0], entry)) {
+            return fail(lineNumber,
+                        "expected a frame number or ready+<frames>, got \"" + std::string(words[0]) + "\"");
+        }
+        if (words.size() < 2) {
+            return fail(lineNumber, "expected an action after the time (" + std::string(kActions) + ")");
+        }
+        for (std::size_t i = 1; i < words.size(); ++i) {
+            entry.text += (i > 1 ? " " : "") + std::string(words[i]);
+        }
+        const std::string_view action = words[1];
+        std::size_t at = 2;
+        std::string problem;
+        const auto point = [&](ScriptedPoint& read) { return ParsePoint(words, at, read, problem); };
+        const auto formError = [&](const std::string& form) {
+            return fail(lineNumber, problem.empty() ? form : problem);
+        };
+        if (action == "press") {
+            if (words.size() != 3) {
+                return fail(lineNumber,
+                            "\"press\" takes one name (names separated by '/', no spaces) or map:<id>");
+            }
+            if (IsMapWord(words[2])) {
+                ScriptedPoint target;
+                if (!point(target)) {
+                    return formError("");
+                }
+                entry.kind = Kind::Tap;
+                entry.points.push_back(target);
+            } else {
+                entry.kind = Kind::Press;
+                entry.name = std::string(words[2]);
+                if (entry.name.front() == '/' || entry.name.back() == '/' ||
+                    entry.name.find("//") != std::string::npos) {
+                    return fail(lineNumber, "the name \"" + entry.name + "\" has an empty part");
+                }
+            }
+        } else if (action == "tap" || action == "down") {
+            ScriptedPoint target;
+            if (!point(target) || at != words.size()) {
+                return formError("\"" + std::string(action) +
+                                 "\" takes one point: " + std::string(kPointForm));
+            }
+            entry.kind = action == "tap" ? Kind::Tap : Kind::Down;
+            entry.points.push_back(target);
+        } else if (action == "hold") {
+            if (words.size() != 3 || !ParseFrames(words[2], 1, entry.frames)) {
+                return fail(lineNumber,
+                            "\"hold\" takes a number of frames (1 to " + std::to_string(kMaxFrames) + ")");
+            }
+            entry.kind = Kind::Hold;
+        } else if (action == "move") {
+            const std::string form = "\"move\" takes one or more points (" + std::string(kPointForm) +
+                                     ") and then a number of frames (1 to " + std::to_string(kMaxFrames) +
+                                     ")";
+            if (words.size() < 4 || !ParseFrames(words.back(), 1, entry.frames)) {
+                return fail(lineNumber, form);
+            }
+            const std::vector<std::string_view> path(words.begin(), words.end() - 1);
+            while (at < path.size()) {
+                ScriptedPoint next;
+                if (!ParsePoint(path, at, next, problem)) {
+                    return formError(form);
+                }
+                entry.points.push_back(next);
+            }
+            entry.kind = Kind::Move;
+        } else if (action == "up") {
+            if (words.size() != 2) {
+                return fail(lineNumber, "\"up\" takes nothing after it");
+            }
+            entry.kind = Kind::Up;
+        } else if (action == "drag") {
+            const std::string form = "\"drag\" takes two points (" + std::string(kPointForm) +
+                                     "), then optionally \"hold <frames>\" and the frames of the move";
+            ScriptedPoint from;
+            ScriptedPoint to;
+            if (!point(from) || !point(to)) {
+                return formError(form);
+            }
+            entry.holdFrames = ScriptedInputEntry::kDefaultDragHoldFrames;
+            entry.frames = ScriptedInputEntry::kDefaultDragMoveFrames;
+            if (at < words.size() && words[at] == "hold") {
+                if (at + 1 >= words.size() || !ParseFrames(words[at + 1], 0, entry.holdFrames)) {
+                    return fail(lineNumber, form);
+                }
+                at += 2;
+            }
+            if (at < words.size()) {
+                if (!ParseFrames(words[at], 1, entry.frames)) {
+                    return fail(lineNumber, form);
+                }
+                ++at;
+            }
+            if (at != words.size()) {
+                return fail(lineNumber, form);
+            }
+            entry.kind = Kind::Drag;
+            entry.points = {from, to};
+        } else {
+            return fail(lineNumber, "unknown action \"" + std::string(action) + "\" (expected " +
+                                        std::string(kActions) + ")");
+        }
+        if (NeedsFingerDown(entry.kind) && downAt == 0) {
+            return fail(lineNumber,
+                        "\"" + std::string(action) + "\" needs the finger down (a \"down\" before it)");
+        }
+        if (!NeedsFingerDown(entry.kind) && downAt != 0) {
+            return fail(lineNumber, "\"" + std::string(action) + "\" while the finger is down since line " +
+                                        std::to_string(downAt) + " (an \"up\" is missing)");
+        }
+        if (entry.kind == Kind::Down) {
+            downAt = lineNumber;
+        } else if (entry.kind == Kind::Up) {
+            downAt = 0;
+        }
+        script.entries.push_back(std::move(entry));
+    }
+    if (downAt != 0) {
+        return fail(downAt, "the finger is still down at the end of the script (an \"up\" is missing)");
+    }
+    return script;
+}
+
+ScriptedInputScript LoadScriptedInput(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        ScriptedInputScript script;
+        script.error = path.string() + ": cannot be read";
+        return script;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return ParseScriptedInput(text.str(), path.string());
+}
+
+ScriptedInput::ScriptedInput(std::vector<ScriptedInputEntry> entries, engine::Engine& engine,
+                             ui::EventSystem& events, input::PointerInput& pointer)
+    : m_entries(std::move(entries)), m_engine(engine), m_events(events), m_touches(pointer) {
+    for (const ScriptedInputEntry& entry : m_entries) {
+        m_waitsForReady = m_waitsForReady || entry.afterReady;
+    }
+}
+
+void ScriptedInput::OnFrame(std::int64_t framesRun) {
+    if (m_waitsForReady && !m_readyFrame && ScriptedGameReady(m_engine)) {
+        m_readyFrame = framesRun;
+    }
+    while (m_next < m_entries.size() && m_touches.Done() && Due(m_entries[m_next], framesRun)) {
+        if (!Run(m_entries[m_next])) {
+            break;
+        }
+        ++m_next;
+    }
+    Feed();
+}
+
+void ScriptedInput::Feed() {
+    if (m_touches.Done() && m_fingerDown) {
+        // No entry moves the finger in this frame: it stays where it is.
+        m_touches.Hold(1);
+    }
+    if (!m_touches.Done()) {
+        m_touches.Step();
+        m_touching = true;
+    } else if (m_touching) {
+        m_touches.Step();
+        m_touching = false;
+    }
+}
+
+void ScriptedInput::Finish() {
+    for (std::size_t index = m_next; index < m_entries.size(); ++index) {
+        const ScriptedInputEntry& entry = m_entries[index];
+        FD_LOG_WARNING(LoggingChannel::Debug, "Scripted input: line " + std::to_string(entry.line) + " (" +
+                                                  entry.text + ") was still waiting when the run ended");
+    }
+}
+
+namespace {
 
 std::string PathOf(const engine::GameObject& object) {
     std::vector<const engine::GameObject*> chain;
@@ -69,109 +349,7 @@ bool EndsWithPath(std::string_view path, std::string_view name) {
     return path.size() == name.size() || path[path.size() - name.size() - 1] == '/';
 }
 
-std::string Describe(const ScriptedInputEntry& entry) {
-    if (entry.kind == ScriptedInputEntry::Kind::Press) {
-        return entry.name;
-    }
-    std::ostringstream text;
-    text.imbue(std::locale::classic());
-    text << entry.position.x << " " << entry.position.y;
-    return text.str();
-}
-
 }  // namespace
-
-ScriptedInputScript ParseScriptedInput(std::string_view text, std::string_view source) {
-    ScriptedInputScript script;
-    int lineNumber = 0;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t end = text.find('\n', start);
-        std::string_view line =
-            text.substr(start, end == std::string_view::npos ? text.size() - start : end - start);
-        start = end == std::string_view::npos ? text.size() + 1 : end + 1;
-        ++lineNumber;
-        if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) {
-            line = line.substr(0, hash);
-        }
-        const std::vector<std::string_view> words = Words(line);
-        if (words.empty()) {
-            continue;
-        }
-        const auto fail = [&](const std::string& problem) {
-            script.entries.clear();
-            script.error = std::string(source) + ":" + std::to_string(lineNumber) + ": " + problem;
-        };
-        ScriptedInputEntry entry;
-        entry.line = lineNumber;
-        if (!ParseFrame(words[0], entry.frame)) {
-            fail("expected a frame number, got \"" + std::string(words[0]) + "\"");
-            return script;
-        }
-        if (words.size() < 2) {
-            fail("expected \"press <name>\" or \"tap <x> <y>\" after the frame");
-            return script;
-        }
-        if (words[1] == "press") {
-            if (words.size() != 3) {
-                fail("\"press\" takes one name (names separated by '/', no spaces)");
-                return script;
-            }
-            entry.kind = ScriptedInputEntry::Kind::Press;
-            entry.name = std::string(words[2]);
-            if (entry.name.front() == '/' || entry.name.back() == '/' ||
-                entry.name.find("//") != std::string::npos) {
-                fail("the name \"" + entry.name + "\" has an empty part");
-                return script;
-            }
-        } else if (words[1] == "tap") {
-            if (words.size() != 4 || !ParseCoordinate(words[2], entry.position.x) ||
-                !ParseCoordinate(words[3], entry.position.y)) {
-                fail("\"tap\" takes two numbers, the x and y of a screen position");
-                return script;
-            }
-            entry.kind = ScriptedInputEntry::Kind::Tap;
-        } else {
-            fail("unknown action \"" + std::string(words[1]) + "\" (expected \"press\" or \"tap\")");
-            return script;
-        }
-        script.entries.push_back(std::move(entry));
-    }
-    return script;
-}
-
-ScriptedInputScript LoadScriptedInput(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        ScriptedInputScript script;
-        script.error = path.string() + ": cannot be read";
-        return script;
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return ParseScriptedInput(text.str(), path.string());
-}
-
-ScriptedInput::ScriptedInput(std::vector<ScriptedInputEntry> entries, engine::Engine& engine,
-                             ui::EventSystem& events)
-    : m_entries(std::move(entries)), m_engine(engine), m_events(events) {}
-
-void ScriptedInput::OnFrame(std::int64_t framesRun) {
-    while (m_next < m_entries.size() && m_entries[m_next].frame <= framesRun) {
-        if (!Run(m_entries[m_next])) {
-            return;
-        }
-        ++m_next;
-    }
-}
-
-void ScriptedInput::Finish() {
-    for (std::size_t index = m_next; index < m_entries.size(); ++index) {
-        const ScriptedInputEntry& entry = m_entries[index];
-        FD_LOG_WARNING(LoggingChannel::Debug, "Scripted input: line " + std::to_string(entry.line) + " (" +
-                                                  Describe(entry) + ") was still waiting when the run ended");
-    }
-}
 
 engine::GameObject* ScriptedInput::FindPressable(std::string_view name) const {
     for (ui::RectTransform* rect : m_engine.FindObjectsOfType<ui::RectTransform>()) {
@@ -187,17 +365,94 @@ engine::GameObject* ScriptedInput::FindPressable(std::string_view name) const {
     return nullptr;
 }
 
+bool ScriptedInput::Due(const ScriptedInputEntry& entry, std::int64_t framesRun) const {
+    if (!entry.afterReady) {
+        return entry.frame <= framesRun;
+    }
+    return m_readyFrame.has_value() && *m_readyFrame + entry.frame <= framesRun;
+}
+
+std::optional<std::vector<engine::Vector2>> ScriptedInput::Resolve(
+    const std::vector<ScriptedPoint>& points) const {
+    std::vector<engine::Vector2> resolved;
+    resolved.reserve(points.size());
+    for (const ScriptedPoint& point : points) {
+        if (!point.mapId) {
+            resolved.push_back(point.position);
+            continue;
+        }
+        const std::optional<engine::Vector2> shown = ScriptedMapObjectPoint(m_engine, m_events, *point.mapId);
+        if (!shown) {
+            return std::nullopt;
+        }
+        resolved.push_back(*shown);
+    }
+    return resolved;
+}
+
 bool ScriptedInput::Run(const ScriptedInputEntry& entry) {
-    if (entry.kind == ScriptedInputEntry::Kind::Tap) {
-        m_events.Click(entry.position);
-    } else {
+    std::string done;
+    if (entry.kind == Kind::Press) {
         engine::GameObject* target = FindPressable(entry.name);
         if (target == nullptr) {
             return false;
         }
         m_events.Click(*target);
+        done = "pressed " + entry.name;
+        FD_LOG(LoggingChannel::Debug, "Scripted input: " + done);
+        return true;
     }
-    FD_LOG(LoggingChannel::Debug, "Scripted input: pressed " + Describe(entry));
+    const std::optional<std::vector<engine::Vector2>> at = Resolve(entry.points);
+    if (!at) {
+        return false;
+    }
+    const auto shown = [&](std::size_t index) { return Shown(entry.points[index], (*at)[index]); };
+    switch (entry.kind) {
+        case Kind::Press: break;
+        case Kind::Tap:
+            if (!entry.points.front().mapId && m_events.RaycastTop(at->front()) != nullptr) {
+                m_events.Click(at->front());
+                done = "tapped " + shown(0) + " on the UI";
+            } else {
+                m_touches.Press(at->front()).Release();
+                done = (entry.points.front().mapId ? "pressed " : "tapped ") + shown(0);
+            }
+            break;
+        case Kind::Down:
+            m_touches.Press(at->front());
+            m_fingerDown = true;
+            done = "down at " + shown(0);
+            break;
+        case Kind::Hold:
+            m_touches.Hold(entry.frames);
+            done = "held for " + std::to_string(entry.frames) + " frames";
+            break;
+        case Kind::Move:
+            m_touches.DragAlong(*at, entry.frames);
+            done = "moved to";
+            for (std::size_t i = 0; i < at->size(); ++i) {
+                done += (i > 0 ? ", " : " ") + shown(i);
+            }
+            done += " in " + std::to_string(entry.frames) + " frames";
+            break;
+        case Kind::Up: {
+            const engine::Vector2 finger = m_touches.FingerPosition();
+            m_touches.Release();
+            m_fingerDown = false;
+            done = "up at (" + Number(finger.x) + ", " + Number(finger.y) + ")";
+            break;
+        }
+        case Kind::Drag:
+            m_touches.Press(at->front())
+                .Hold(entry.holdFrames)
+                .DragAlong({at->back()}, entry.frames)
+                .Hold(ScriptedInputEntry::kDragSettleFrames)
+                .Release();
+            done = "dragged from " + shown(0) + " to " + shown(1) + ", held " +
+                   std::to_string(entry.holdFrames) + " frames, moved in " + std::to_string(entry.frames);
+            break;
+    }
+    FD_LOG(LoggingChannel::Debug, "Scripted input: " + done);
     return true;
 }
 

@@ -2,39 +2,86 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/engine/Vector2.h"
+#include "platform/input/PointerScript.h"
 
 namespace fd::engine {
 class Engine;
 class GameObject;
 }  // namespace fd::engine
+namespace fd::input {
+class PointerInput;
+}
 namespace fd::ui {
 class EventSystem;
 }
 
 namespace fd {
 
-// Presses read from a small text file and fed to the game through the UI event system, as a
-// finger would press (never by calling handlers). One entry per line; '#' starts a comment, blank
-// lines are ignored:
-//     <frame> press <name>    the first active object that the pointer can hit at its centre and
-//                             whose hierarchy path ends with <name> (names separated by '/')
-//     <frame> tap <x> <y>     a press and release at that screen position
-// An entry is due once <frame> frames have run. Entries run in file order: a due press waits,
-// without holding frames back, until its object appears and can be hit (screens appear after
-// network answers, in wall time), and later entries wait behind it. Main thread only.
+// Input read from a small text file and fed to the game as a finger would give it, never by
+// calling handlers: presses go through the UI event system, touches into the pointer state that
+// the touch controller and the input layer checker read each frame. One entry
+// per line; '#' starts a comment, blank lines are ignored. Each entry starts with its time:
+//     <frame>          due once <frame> frames have run
+//     ready+<frames>   due once <frames> frames have run since the game was first ready
+// and goes on with one action:
+//     press <name>     the first active object that the pointer can hit at its centre and whose
+//                      hierarchy path ends with <name> (names separated by '/')
+//     press map:<id>   a tap on the view of that map object
+//     tap <at>         a press and release: through the UI event system where it hits UI, else a
+//                      touch down and up, which the city hears
+//     down <at>        a finger goes down
+//     hold <frames>    the finger stays where it is for that many frames
+//     move <at> [<at> ...] <frames>
+//                      the finger moves along the path in that many frames
+//     up               the finger leaves the screen
+//     drag <from> <to> [hold <frames>] [<frames>]
+//                      down at <from>, held (a long press: 60 frames unless given; hold 0 for a
+//                      plain drag), moved to <to> (30 frames unless given), held still there for
+//                      10 frames and released
+// <at> is "<x> <y>", screen pixels from the bottom left, or "map:<id>", the point where a touch
+// reaches the view of that map object through the main camera. Between "down" and "up" the finger
+// stays down, held still on the frames that no entry moves it.
+//
+// Entries run in file order, each once the touches of the one before were all given. A due entry
+// that cannot run yet waits, without holding frames back, and later entries wait behind it: a press
+// until its object appears and can be hit (screens appear after network answers, in wall time), a
+// map point until the object's view is placed, on screen, under no UI and the nearest thing a touch
+// there hits. Main thread only.
+struct ScriptedPoint {
+    // The map object whose view is touched; empty for a screen position.
+    std::optional<int> mapId;
+    engine::Vector2 position;
+};
+
 struct ScriptedInputEntry {
-    enum class Kind { Press, Tap };
+    enum class Kind { Press, Tap, Down, Hold, Move, Up, Drag };
+
+    static constexpr int kDefaultDragHoldFrames = 60;
+    static constexpr int kDefaultDragMoveFrames = 30;
+    // Frames the finger of a drag stays still on its end point before it leaves.
+    static constexpr int kDragSettleFrames = 10;
 
     std::int64_t frame = 0;
+    // `frame` counts from the first frame at which the game was ready.
+    bool afterReady = false;
     Kind kind = Kind::Press;
-    std::string name;          // Press
-    engine::Vector2 position;  // Tap
+    // Press: the object's path (a press of a map object is read as a Tap).
+    std::string name;
+    // Tap, Down: one point; Move: the path; Drag: from and to.
+    std::vector<ScriptedPoint> points;
+    // Hold, Move: frames; Drag: frames of the move.
+    int frames = 0;
+    // Drag: frames held before the move.
+    int holdFrames = 0;
     int line = 0;
+    // The action as written (words after the time, joined by one space), for the log.
+    std::string text;
 };
 
 struct ScriptedInputScript {
@@ -43,35 +90,51 @@ struct ScriptedInputScript {
     std::string error;
 };
 
-// Reads a script's text; `source` names it in the error.
+// Reads a script's text; `source` names it in the error. Besides each line's own form it checks
+// the finger: "hold", "move" and "up" need it down, "down", "press", "tap" and "drag" need it up,
+// and it is up at the end.
 ScriptedInputScript ParseScriptedInput(std::string_view text, std::string_view source);
 // Reads the script file; an unreadable file is an error too.
 ScriptedInputScript LoadScriptedInput(const std::filesystem::path& path);
 
 class ScriptedInput {
 public:
-    // `engine` is searched for the objects to press; both outlive this.
-    ScriptedInput(std::vector<ScriptedInputEntry> entries, engine::Engine& engine, ui::EventSystem& events);
+    // `engine` is searched for the objects to press and for the running game (its readiness and
+    // map views); the touches go into `pointer`. All three outlive this.
+    ScriptedInput(std::vector<ScriptedInputEntry> entries, engine::Engine& engine, ui::EventSystem& events,
+                  input::PointerInput& pointer);
 
-    // After frame `framesRun` (counted from 1): runs the due entries that can run, in order. Each
-    // pressed entry is logged on the Debug channel ("Scripted input: pressed <name>").
+    // After frame `framesRun` (counted from 1): runs the due entries that can run, in order, and
+    // sets the touches of the next frame. Each entry is logged on the Debug channel when it runs
+    // ("Scripted input: pressed <name>", "Scripted input: down at map:111 (512, 840)", ...).
     void OnFrame(std::int64_t framesRun);
     // At the end of the run: logs a warning for every entry not run.
     void Finish();
 
-    bool Done() const { return m_next == m_entries.size(); }
+    // Every entry ran and its touches were given.
+    bool Done() const { return m_next == m_entries.size() && m_touches.Done(); }
 
     // The first active object of the scene whose path ends with `name` and that a press at its
     // centre reaches; null when there is none.
     engine::GameObject* FindPressable(std::string_view name) const;
 
 private:
+    bool Due(const ScriptedInputEntry& entry, std::int64_t framesRun) const;
     bool Run(const ScriptedInputEntry& entry);
+    // The screen positions of the points, or empty while one of them cannot be touched yet.
+    std::optional<std::vector<engine::Vector2>> Resolve(const std::vector<ScriptedPoint>& points) const;
+    void Feed();
 
     std::vector<ScriptedInputEntry> m_entries;
     std::size_t m_next = 0;
     engine::Engine& m_engine;
     ui::EventSystem& m_events;
+    input::PointerScript m_touches;
+    bool m_fingerDown = false;
+    // Touches were given in the last frame, so the next one is told there are none.
+    bool m_touching = false;
+    bool m_waitsForReady = false;
+    std::optional<std::int64_t> m_readyFrame;
 };
 
 }  // namespace fd

@@ -22,7 +22,7 @@ TEST(ScriptedAgreementGameTest, TheShippedScriptTakesAFreshDevicePastTheAgreemen
     WholeGame game(options);
     ASSERT_TRUE(game.ServerStarted());
     game.Start();
-    ScriptedInput input(script.entries, game.Engine(), game.Platform().Events());
+    ScriptedInput input(script.entries, game.Engine(), game.Platform().Events(), game.Platform().Pointer());
     std::int64_t frames = 0;
     EXPECT_TRUE(game.RunUntil([&] {
         input.OnFrame(++frames);

@@ -1,0 +1,122 @@
+#include "app/root/ScriptedInputGame.h"
+
+#include <cmath>
+#include <memory>
+
+#include "app/gamemanager/IGameManager.h"
+#include "app/root/FarrowdaleGameContext.h"
+#include "app/root/FarrowdaleGameRoot.h"
+#include "app/startup/IGameLoadingModel.h"
+#include "city/mapobjects/IMapObject.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/input/Camera.h"
+#include "platform/input/Physics.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "platform/ui/EventSystem.h"
+#include "views/map/CityMapView.h"
+#include "views/map/GlobalCityMapView.h"
+#include "views/mapobjects/MapObjectView.h"
+
+namespace fd {
+
+namespace {
+
+// How far around the point of the view's position a touch point is looked for, and the step.
+constexpr int kSearchRadius = 160;
+constexpr int kSearchStep = 8;
+
+ioc::InjectionBinder* RunningBinder(const engine::Engine& engine) {
+    const FarrowdaleGameRoot* root = engine.FindObjectOfType<FarrowdaleGameRoot>();
+    FarrowdaleGameContext* context = root != nullptr ? root->GameContext() : nullptr;
+    return context != nullptr ? &context->GetInjectionBinder() : nullptr;
+}
+
+template <typename T>
+T* Bound(ioc::InjectionBinder* binder) {
+    return binder != nullptr && binder->HasBinding<T>() ? &binder->Get<T>() : nullptr;
+}
+
+const MapObjectView* FindView(const IGameManager& manager, int mapId) {
+    const auto matches = [mapId](const MapObjectView* view) {
+        if (view == nullptr) {
+            return false;
+        }
+        const std::shared_ptr<IMapObject> model = view->MapObjectModel();
+        return model != nullptr && model->MapID().Value() == mapId;
+    };
+    for (const auto& [sector, map] : manager.CityMapViews()) {
+        if (map == nullptr) {
+            continue;
+        }
+        for (const MapObjectView* view : map->Objects()) {
+            if (matches(view)) {
+                return view;
+            }
+        }
+    }
+    if (const GlobalCityMapView* global = manager.GlobalCityMapView()) {
+        for (const engine::ObjectRef<MapObjectView>& view : global->Objects()) {
+            if (matches(view.Get())) {
+                return view.Get();
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool Touches(const input::Camera& camera, const ui::EventSystem& events, const MapObjectView& view,
+             engine::Vector2 point) {
+    if (point.x < 0.0f || point.y < 0.0f || point.x >= static_cast<float>(camera.pixelWidth) ||
+        point.y >= static_cast<float>(camera.pixelHeight) || events.RaycastTop(point) != nullptr) {
+        return false;
+    }
+    input::RaycastHit hit;
+    if (!input::Physics::Raycast(camera.ScreenPointToRay({point.x, point.y, 0.0f}), hit, 1000.0f,
+                                 input::LayerMask::kEverything)) {
+        return false;
+    }
+    const engine::GameObject& object = hit.collider->GetGameObject();
+    return &object == &view.GetGameObject() || object.IsChildOf(view.GetGameObject());
+}
+
+}  // namespace
+
+bool ScriptedGameReady(const engine::Engine& engine) {
+    const IGameLoadingModel* loading = Bound<IGameLoadingModel>(RunningBinder(engine));
+    return loading != nullptr && loading->LoadingState().Value() == GameLoadingState::GameReady;
+}
+
+std::optional<engine::Vector2> ScriptedMapObjectPoint(const engine::Engine& engine,
+                                                      const ui::EventSystem& events, int mapId) {
+    const IGameManager* manager = Bound<IGameManager>(RunningBinder(engine));
+    const input::Camera* camera = input::Camera::Main();
+    if (manager == nullptr || camera == nullptr) {
+        return std::nullopt;
+    }
+    const MapObjectView* view = FindView(*manager, mapId);
+    if (view == nullptr || !view->GetGameObject().ActiveInHierarchy()) {
+        return std::nullopt;
+    }
+    const engine::Vector3 shown = camera->WorldToScreenPoint(view->GetTransform().Position());
+    const engine::Vector2 centre{std::round(shown.x), std::round(shown.y)};
+    // Square rings around the centre, nearest first.
+    for (int ring = 0; ring <= kSearchRadius; ring += kSearchStep) {
+        for (int dy = -ring; dy <= ring; dy += kSearchStep) {
+            for (int dx = -ring; dx <= ring; dx += kSearchStep) {
+                if (std::abs(dx) != ring && std::abs(dy) != ring) {
+                    continue;
+                }
+                const engine::Vector2 point{centre.x + static_cast<float>(dx),
+                                            centre.y + static_cast<float>(dy)};
+                if (Touches(*camera, events, *view, point)) {
+                    return point;
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace fd
