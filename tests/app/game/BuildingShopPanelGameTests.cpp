@@ -241,8 +241,10 @@ protected:
             }
             game->RunFrames(2);
             for (BuildingItem* item : Panel()->BuildingItems()) {
+                // The sample city has the one farm its player's level allows.
                 if (item->BuildingState() == BuildingState::CanBeBuild && item->HasEnoughSpace() &&
-                    item->CurrentBuildingItemData()->Instance->Population == 0) {
+                    item->CurrentBuildingItemData()->Instance->Population == 0 &&
+                    item->CurrentBuildingItemData()->Id != 2) {
                     return item;
                 }
             }
