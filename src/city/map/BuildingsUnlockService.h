@@ -49,6 +49,9 @@ public:
     using IBuildingsUnlockService::IsUpgradeAvailable;
     bool IsUpgradeAvailable(int typeId, int level, int instanceIndex) const override;
     int CurrentPlayerLevel() const override;
+    bool HasInstanceUnlocks(int buildingId) const override {
+        return m_cachedInstancesUnlocks.contains(buildingId);
+    }
 
     IGameManager* jGameManager = nullptr;            // may be null
     IPlayerExperience* jPlayerExperience = nullptr;  // may be null

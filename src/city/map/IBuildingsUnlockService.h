@@ -69,6 +69,9 @@ public:
     }
     // The player's current level (0 without a player).
     virtual int CurrentPlayerLevel() const = 0;
+    // Whether the tables list copies of the building type; asked without a log line, so a caller
+    // can leave the other lookups alone for a type that has no copy limit.
+    virtual bool HasInstanceUnlocks(int /*buildingId*/) const { return false; }
 };
 
 }  // namespace fd

@@ -264,8 +264,7 @@ protected:
         manager->CurrentGameCamera(&cameraModel);
     }
 
-    // Opens the panel and lists the category of the first buildable item that adds no population
-    // (the sample city's population limit refuses the others); gives that item.
+    // Opens the panel and lists the category of the first buildable item; gives that item.
     BuildingItem* FirstBuyableItem() {
         OpenPanel();
         if (Panel() == nullptr) {
@@ -280,8 +279,9 @@ protected:
             }
             game->RunFrames(2);
             for (BuildingItem* item : Panel()->BuildingItems()) {
+                // The sample city has the one farm its player's level allows.
                 if (item->BuildingState() == BuildingState::CanBeBuild && item->HasEnoughSpace() &&
-                    item->CurrentBuildingItemData()->Instance->Population == 0) {
+                    item->CurrentBuildingItemData()->Id != 2) {
                     return item;
                 }
             }

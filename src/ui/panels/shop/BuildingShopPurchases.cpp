@@ -15,6 +15,7 @@
 #include "city/map/CityMapSignals.h"
 #include "city/map/IBaseConstructor.h"
 #include "city/map/IBuildingService.h"
+#include "city/map/IBuildingsUnlockService.h"
 #include "city/map/ICityMap.h"
 #include "city/map/ICityPopulation.h"
 #include "city/map/IConstructionController.h"
@@ -139,7 +140,8 @@ engine::Vector3 BuildingShopService::FingerPosition() const {
 }
 
 bool BuildingShopService::IsPastCopyLimit(const BuildingItemData& entry) const {
-    if (entry.RestoreBuilding || jBuildingService == nullptr || jMapObjectsData == nullptr) {
+    if (entry.RestoreBuilding || jBuildingService == nullptr || jMapObjectsData == nullptr ||
+        jBuildingsUnlockService == nullptr || !jBuildingsUnlockService->HasInstanceUnlocks(entry.Id)) {
         return false;
     }
     const IMapObjectsData::Entry prototype = jMapObjectsData->GetByBuildingId(entry.Id);

@@ -13,6 +13,7 @@
 #include "city/map/CityMapSignals.h"
 #include "city/map/IBaseConstructor.h"
 #include "city/map/IBuildingService.h"
+#include "city/map/IBuildingsUnlockService.h"
 #include "city/map/ICityPopulation.h"
 #include "city/map/ICitySectors.h"
 #include "city/map/IConstructionController.h"
@@ -88,6 +89,7 @@ void BuildingShopService::Inject(ioc::Injector& in) {
         .IfBound(jMapObjectAddedSignal)
         .IfBound(jSignalUpdateDataHappiness)
         .IfBound(jBuildingService)
+        .IfBound(jBuildingsUnlockService)
         .IfBound(jMapObjectsData);
 }
 

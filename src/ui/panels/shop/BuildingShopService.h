@@ -30,6 +30,7 @@ class ConditionTriggeredSignal;
 class DiscoveryMapObject;
 class IBaseConstructor;
 class IBuildingService;
+class IBuildingsUnlockService;
 class ICityMapEndpoints;
 class ICityPopulation;
 class IConstructionController;
@@ -191,6 +192,7 @@ public:
     SignalUpdateDataHappiness* jSignalUpdateDataHappiness = nullptr;
     // Optional: without both, the copy limit of the building unlocks is left to the server.
     IBuildingService* jBuildingService = nullptr;
+    IBuildingsUnlockService* jBuildingsUnlockService = nullptr;
     IMapObjectsData* jMapObjectsData = nullptr;
 
 private:
