@@ -417,7 +417,8 @@ void BuildingConstructor::ConfirmChangeObject() {
             drag != nullptr ? drag->CurrentGridPosition() : m_selectedObjectView->GridPosition();
         const bool stays =
             !m_isBuildNewBuilding && model->IsMovable() && CellOf(model->MapPosition()) == dragCell;
-        if (!stays && !IsConstructionAvailable()) {
+        // A quick build stands where the free-cell search put it, and already holds that cell.
+        if (!stays && !IsQuickBuild() && !IsConstructionAvailable()) {
             // A confirmation the cell cannot take would put the building over another one: a moved
             // building goes home, a new one is dropped (nothing was charged for it yet).
             FD_LOG_WARNING(LoggingChannel::Buildings, "[BuildingConstructor] Building " + TypeText(*model) +

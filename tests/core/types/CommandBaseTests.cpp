@@ -203,7 +203,7 @@ TEST(SingletonTest, FindsCachesAndSearchesAgainAfterDestruction) {
     EXPECT_EQ(CameraSingleton::Instance(), nullptr);
     EXPECT_EQ(CameraSingleton::Instance(), nullptr);
     const std::string warning =
-        "An instance of fd::(anonymous namespace)::CameraSingleton is needed in the scene, but there is "
+        "An instance of fd::command_base_tests::CameraSingleton is needed in the scene, but there is "
         "none.";
     ASSERT_EQ(log.Entries().size(), 2u) << "the warning comes on every access that finds nothing";
     EXPECT_EQ(log.Entries()[0].type, engine::LogType::Warning);

@@ -157,7 +157,7 @@ TEST_F(StateMachineTest, StateTextAndIdAreStable) {
         EXPECT_EQ(id[i], '-') << id;
     }
     EXPECT_NE(id, m_walking->Id());
-    EXPECT_EQ(m_idle->ToString(), "State: fd::(anonymous namespace)::Idle Id: " + id);
+    EXPECT_EQ(m_idle->ToString(), "State: fd::state_machine_tests::Idle Id: " + id);
 }
 
 struct SpeedArgs : StateArgs {

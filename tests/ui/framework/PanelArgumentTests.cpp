@@ -76,7 +76,7 @@ TEST_P(PanelArgumentWrongTypeTest, AnotherTypeReadsNothingAndIsLoggedWithThePane
     const std::vector<std::string> errors = Errors();
     ASSERT_EQ(errors.size(), 1u);
     const std::string& line = errors.front();
-    EXPECT_NE(line.find("fd::(anonymous namespace)::RewardPanelView"), std::string::npos) << line;
+    EXPECT_NE(line.find("fd::panel_argument_tests::RewardPanelView"), std::string::npos) << line;
     EXPECT_NE(line.find("basic_string<char"), std::string::npos) << "the expected type: " << line;
     EXPECT_NE(line.find(GetParam().givenType), std::string::npos) << "the given type: " << line;
     EXPECT_NE(line.find("[UI]"), std::string::npos) << line;
