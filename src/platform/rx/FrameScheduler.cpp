@@ -1,7 +1,6 @@
 #include "platform/rx/FrameScheduler.h"
 
 #include <cmath>
-#include <cstdint>
 
 #include "platform/engine/Log.h"
 #include "platform/signals/Signal.h"
@@ -57,30 +56,22 @@ Disposable FrameScheduler::EveryUpdate(std::function<void(double delta)> tick) c
 Disposable FrameScheduler::Schedule(double seconds, std::function<void()> action) const {
     struct State {
         double elapsed = 0.0;
-        std::int64_t scheduledIn = 0;
         std::function<void()> action;
         Disposable hook;
     };
     auto state = std::make_shared<State>();
     state->action = std::move(action);
-    // A frame's delta is the time that led up to it. Scheduled during a frame before its Update
-    // phase (input, component updates, starts), the hook still runs in that frame's Update phase,
-    // whose delta had passed before the call: it does not count towards the wait.
-    state->scheduledIn = m_hooks->Time().frameCount;
-    state->hook = ListenToPhase(*m_hooks, engine::FramePhase::Update,
-                                [scheduler = *this, state, seconds](const engine::FrameTime& time) {
-                                    if (time.frameCount != state->scheduledIn) {
-                                        state->elapsed += scheduler.DeltaOf(time);
-                                    }
-                                    if (state->elapsed + kTolerance < seconds) {
-                                        return;
-                                    }
-                                    state->hook.Dispose();
-                                    const std::function<void()> fire = std::exchange(state->action, nullptr);
-                                    if (fire) {
-                                        fire();
-                                    }
-                                });
+    state->hook = EveryUpdate([state, seconds](double delta) {
+        state->elapsed += delta;
+        if (state->elapsed + kTolerance < seconds) {
+            return;
+        }
+        state->hook.Dispose();
+        const std::function<void()> fire = std::exchange(state->action, nullptr);
+        if (fire) {
+            fire();
+        }
+    });
     return Disposable::Create([weak = std::weak_ptr<State>(state)] {
         if (const std::shared_ptr<State> live = weak.lock()) {
             live->hook.Dispose();

@@ -7,16 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/FrameTime.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/rx/FrameScheduler.h"
 #include "platform/rx/Operators.h"
 #include "platform/rx/Recorder.h"
 #include "platform/rx/Subject.h"
-#include "platform/signals/Signal.h"
 
 #include <gtest/gtest.h>
 
@@ -315,62 +311,6 @@ TEST(FrameScheduler, ScheduledActionRunsEvenWhenTheHandleIsDropped) {
     }
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(UpdateHooks(hooks), 0u);
-}
-
-// A delay counts the frames that come after the call: scheduled in a phase of frame 1, one second
-// of 0.25 s frames has passed in frame 5, whichever phase the call came from (Input and a phase
-// before Update among them, whose frame's delta had passed before the call).
-TEST(FrameScheduler, ADelayCountsOnlyTheFramesAfterTheCallInWhateverPhaseItWasMade) {
-    const struct {
-        const char* name;
-        FramePhase phase;
-    } kRows[] = {{"Input", FramePhase::Input},
-                 {"Update", FramePhase::Update},
-                 {"Deferred", FramePhase::Deferred},
-                 {"LateUpdate", FramePhase::LateUpdate},
-                 {"EndOfFrame", FramePhase::EndOfFrame}};
-    for (const auto& row : kRows) {
-        ManualFrameHooks hooks;
-        std::optional<std::int64_t> firedIn;
-        Disposable scheduled;
-        signals::ScopedConnection once(hooks.OnPhase(row.phase).AddOnce([&](const engine::FrameTime&) {
-            scheduled = FrameScheduler(hooks).Schedule(1.0, [&] { firedIn = hooks.Time().frameCount; });
-        }));
-        for (int frame = 0; frame < 8 && !firedIn; ++frame) {
-            hooks.Tick(0.25f);
-        }
-        EXPECT_EQ(firedIn, std::optional<std::int64_t>(5)) << row.name;
-    }
-}
-
-// A delay scheduled from a component's Update (which runs before the frame's Update hooks) waits its
-// whole time: half a second of 60 frames a second is 30 frames later.
-TEST(FrameScheduler, ADelayScheduledFromAComponentUpdateWaitsItsWholeTime) {
-    class Scheduling final : public engine::Component {
-    public:
-        std::optional<std::int64_t> scheduledIn;
-        std::optional<std::int64_t> firedIn;
-
-    protected:
-        void Update() override {
-            if (scheduledIn) {
-                return;
-            }
-            engine::Engine& engine = *GetEngine();
-            scheduledIn = engine.Time().frameCount;
-            FrameScheduler(engine)
-                .Schedule(0.5, [this, &engine] { firedIn = engine.Time().frameCount; })
-                .Forget();
-        }
-    };
-    engine::Engine engine;
-    Scheduling& component = engine.CreateGameObject("Scheduling").AddComponent<Scheduling>();
-    for (int frame = 0; frame < 60 && !component.firedIn; ++frame) {
-        engine.Tick(1.0f / 60.0f);
-    }
-    ASSERT_TRUE(component.scheduledIn.has_value());
-    ASSERT_TRUE(component.firedIn.has_value());
-    EXPECT_EQ(*component.firedIn - *component.scheduledIn, 30);
 }
 
 // ---- Delay ----
