@@ -13,20 +13,21 @@ namespace fd {
 
 enum class PivotModes : std::int32_t { Center = 0, Bottom = 1, Top = 2, Left = 3, Right = 4 };
 
-// One named view template: its name, priority and the template it refers to. In the stored form
-// the template is named (TemplateName); whoever loads the asset resolves the name to the template
-// object (Template, not owned; null while unresolved).
-struct PanelData {
-    std::string Name;
-    int Priority = 0;
-    std::string TemplateName;
-    const engine::GameObject* Template = nullptr;
-};
-
 // The city map settings asset ("CityMapSettings" in the settings-asset store), bound as the value
 // of ICityMapSettings; Init runs once before the context starts. Main thread only.
 class CityMapSettings final : public ICityMapSettings {
 public:
+    // One named view template: its name, priority and the template it refers to. In the stored
+    // form the template is named (TemplateName); whoever loads the asset resolves the name to the
+    // template object (Template, not owned; null while unresolved). Nested, since the UI's panel
+    // table has a record of the same name with a content reference instead.
+    struct PanelData {
+        std::string Name;
+        int Priority = 0;
+        std::string TemplateName;
+        const engine::GameObject* Template = nullptr;
+    };
+
     static constexpr const char* kAssetName = "CityMapSettings";
 
     float GridCellScale() const override { return _gridCellScale; }

@@ -213,9 +213,9 @@ void from_json(const nlohmann::json& json, CityMapSettings& asset) {
         ReadMember(*it, "z", asset._buildingViewOffset.Z);
     }
     if (const auto it = json.find("_lockedSectorPanelData"); it != json.end() && it->is_array()) {
-        std::vector<PanelData> panels;
+        std::vector<CityMapSettings::PanelData> panels;
         for (const nlohmann::json& entry : *it) {
-            PanelData panel;
+            CityMapSettings::PanelData panel;
             ReadMember(entry, "Name", panel.Name);
             ReadMember(entry, "Priority", panel.Priority);
             ReadMember(entry, "TemplateName", panel.TemplateName);
@@ -236,7 +236,7 @@ void to_json(nlohmann::json& json, const CityMapSettings& asset) {
                                    {"y", asset._buildingViewOffset.Y},
                                    {"z", asset._buildingViewOffset.Z}};
     nlohmann::json panels = nlohmann::json::array();
-    for (const PanelData& panel : asset._lockedSectorPanelData) {
+    for (const CityMapSettings::PanelData& panel : asset._lockedSectorPanelData) {
         panels.push_back(
             {{"Name", panel.Name}, {"Priority", panel.Priority}, {"TemplateName", panel.TemplateName}});
     }
