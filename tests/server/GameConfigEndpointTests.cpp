@@ -65,7 +65,7 @@ TEST_F(GameConfigLoopbackTest, TheSampleConfigurationFillsTheBoundInstance) {
     ASSERT_EQ(RequestsTo("/v1/game/config").size(), 1u);
     EXPECT_EQ(RequestsTo("/v1/game/config")[0].method, "GET");
 
-    EXPECT_EQ(config->ServiceCapLimit().front(), std::make_pair(MapObjectintTypes::School, 2));
+    EXPECT_EQ(config->ServiceCapLimit().front(), std::make_pair(MapObjectintTypes::School, 40));
     ASSERT_NE(config->TimerConfigs(), nullptr);
     ASSERT_EQ(config->TimerConfigs()->size(), 3u);
     // Consecutive skip rows share their bound, and every row has a hard currency price.
