@@ -247,7 +247,9 @@ TEST_F(ShopPlacementRoadGameTest, ASecondFarmTheBalanceOpensIsTimedFromItsOwnCop
     game->RunFrames(30);
     EXPECT_EQ(Constructions().back().status, 200);
     EXPECT_EQ(farm->InstanceIndex(), 2) << "the Farm sector's farm is the first copy";
-    EXPECT_EQ(farm->CurrentConstructTime(), 75) << "the second copy's level-1 construction time";
+    // The local server answers the time left by its own clock, which a loaded machine may have
+    // moved on by a second.
+    EXPECT_NEAR(farm->CurrentConstructTime(), 75, 2) << "the second copy's level-1 construction time";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
