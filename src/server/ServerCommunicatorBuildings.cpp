@@ -79,11 +79,13 @@ void ServerCommunicator::ConstructMapObject(int businessSectorId, int buildingId
                                             engine::Vector2Int buildingPosition,
                                             std::function<void(SuccessfulBuildResponse)> onSuccess, int level,
                                             int isFree) {
-    RequestParameters parameters{
-        {"building_id", std::to_string(buildingId)}, {"business_sector_id", std::to_string(businessSectorId)},
-        {"city_id", CurrentCityId()},        {"x", std::to_string(buildingPosition.x)},
-        {"y", std::to_string(buildingPosition.y)},   {"level", std::to_string(level)},
-        {"is_free", std::to_string(isFree)}};
+    RequestParameters parameters{{"building_id", std::to_string(buildingId)},
+                                 {"business_sector_id", std::to_string(businessSectorId)},
+                                 {"city_id", CurrentCityId()},
+                                 {"x", std::to_string(buildingPosition.x)},
+                                 {"y", std::to_string(buildingPosition.y)},
+                                 {"level", std::to_string(level)},
+                                 {"is_free", std::to_string(isFree)}};
     jServerRequest->SendRequest(RequestMethod::POST, std::move(parameters), "/v1/user/building",
                                 ReadAsync(std::move(onSuccess), "/v1/user/building"), CommonErrorCallback());
 }
@@ -127,8 +129,8 @@ void ServerCommunicator::StartBuildingMerge(int removeMapId, int targetMapId, Ve
     const std::string path = kUserBuilding + Absolute(targetMapId);
     jServerRequest->SendRequest(
         RequestMethod::PUT,
-        MergeParameters(fromShop ? "timer_build_merge" : "timer_merge", std::to_string(removeMapId), oldPosition,
-                        newPosition, businessSectorId),
+        MergeParameters(fromShop ? "timer_build_merge" : "timer_merge", std::to_string(removeMapId),
+                        oldPosition, newPosition, businessSectorId),
         path, ReadAsync(std::move(onSuccess), path), CommonErrorCallback());
 }
 

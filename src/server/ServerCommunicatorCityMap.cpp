@@ -123,7 +123,8 @@ std::optional<int> ReadHappiness(std::string_view answer) {
 }  // namespace
 
 std::string ServerCommunicator::CityMapPath(int businessSectorId, Id<IPlayerProfile> userId) {
-    return "/v1/user/map?type=" + std::to_string(businessSectorId) + "&player_id=" + std::to_string(userId.Value());
+    return "/v1/user/map?type=" + std::to_string(businessSectorId) +
+           "&player_id=" + std::to_string(userId.Value());
 }
 
 void ServerCommunicator::LoadGlobalCityMap(
@@ -418,7 +419,8 @@ void ServerCommunicator::SendAdornment(const char* path, int businessSectorId, i
     }
     jServerRequest->SendRequest(
         RequestMethod::POST,
-        RequestParameters{{"sector_id", std::to_string(businessSectorId)}, {"positions", std::move(cells).Value()}},
+        RequestParameters{{"sector_id", std::to_string(businessSectorId)},
+                          {"positions", std::move(cells).Value()}},
         path + std::to_string(type),
         [onSuccess = std::move(onSuccess)](const std::string& answer) {
             Result<std::map<int, int>> read = answers::ReadAnswerNow<std::map<int, int>>(
@@ -486,8 +488,8 @@ void ServerCommunicator::RemoveAdornments(int sectorId, int type, const std::vec
     std::string path = "/v1/user/adornment/" + std::to_string(type);
     jServerRequest->SendRequest(
         RequestMethod::DELETE,
-        RequestParameters{{"sector_id", std::to_string(sectorId)}, {"positions", std::move(cells).Value()}}, path,
-        ReadAsync(std::move(deliver), path), CommonErrorCallback());
+        RequestParameters{{"sector_id", std::to_string(sectorId)}, {"positions", std::move(cells).Value()}},
+        path, ReadAsync(std::move(deliver), path), CommonErrorCallback());
 }
 
 }  // namespace fd

@@ -119,9 +119,9 @@ void ServerCommunicator::EditModeCancelLayout(int layoutId, const std::string& s
 
 void ServerCommunicator::EditModeChangeAOE(int layoutObjectId, int areaType,
                                            std::function<void(EditModeHappinessMap)> callback) {
-    jServerRequest->SendRequest(RequestMethod::POST, RequestParameters{{"aoe_type", std::to_string(areaType)}},
-                                LayoutPath("change-aoe", layoutObjectId), ReadModel(std::move(callback)),
-                                CommonErrorCallback());
+    jServerRequest->SendRequest(
+        RequestMethod::POST, RequestParameters{{"aoe_type", std::to_string(areaType)}},
+        LayoutPath("change-aoe", layoutObjectId), ReadModel(std::move(callback)), CommonErrorCallback());
 }
 
 void ServerCommunicator::EditModeMoveBuilding(int layoutObjectId, engine::Vector2Int cell,
@@ -133,11 +133,12 @@ void ServerCommunicator::EditModeMoveBuilding(int layoutObjectId, engine::Vector
 
 void ServerCommunicator::EditModeRestoreBuilding(int layoutId, int mapId, engine::Vector2Int cell,
                                                  std::function<void(EditModeHappinessMap)> callback) {
-    jServerRequest->SendRequest(
-        RequestMethod::POST,
-        RequestParameters{
-            {"player_building_id", std::to_string(mapId)}, {"x", std::to_string(cell.x)}, {"y", std::to_string(cell.y)}},
-        LayoutPath("add", layoutId), ReadModel(std::move(callback)), CommonErrorCallback());
+    jServerRequest->SendRequest(RequestMethod::POST,
+                                RequestParameters{{"player_building_id", std::to_string(mapId)},
+                                                  {"x", std::to_string(cell.x)},
+                                                  {"y", std::to_string(cell.y)}},
+                                LayoutPath("add", layoutId), ReadModel(std::move(callback)),
+                                CommonErrorCallback());
 }
 
 void ServerCommunicator::EditModeAddRoad(int layoutId, const std::string& sectorId,

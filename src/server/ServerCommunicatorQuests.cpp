@@ -205,7 +205,8 @@ void ServerCommunicator::LoadUserQuestsData(std::function<void(UserQuestRecords)
 }
 
 void ServerCommunicator::VerifyQuestUnlocked(int questId, std::function<void()> callback) {
-    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, "/v1/quest/player-quest/" + std::to_string(questId),
+    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt,
+                                "/v1/quest/player-quest/" + std::to_string(questId),
                                 answers::CallWithoutArguments(std::move(callback)), CommonErrorCallback());
 }
 

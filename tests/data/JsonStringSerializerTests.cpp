@@ -273,10 +273,10 @@ TEST_P(JsonStringSerializerFailures, ReachTheFailurePathNeverTheSuccessCallback)
 INSTANTIATE_TEST_SUITE_P(
     Answers, JsonStringSerializerFailures,
     ::testing::Values(FailureCase{"NotJson", R"({"access_token": "S3CR3T", )", "not valid JSON"},
-                    FailureCase{"MissingDiscriminator", R"({"map_buildings": [{"token": "S3CR3T"}]})",
-                                "MapObjectType is absent in"},
-                    FailureCase{"WrongShape", R"({"map_buildings": 7, "token": "S3CR3T"})",
-                                "type must be array"}),
+                      FailureCase{"MissingDiscriminator", R"({"map_buildings": [{"token": "S3CR3T"}]})",
+                                  "MapObjectType is absent in"},
+                      FailureCase{"WrongShape", R"({"map_buildings": 7, "token": "S3CR3T"})",
+                                  "type must be array"}),
     [](const ::testing::TestParamInfo<FailureCase>& row) { return std::string(row.param.name); });
 
 TEST_F(JsonStringSerializerTest, DefaultLogLinesOfAConversionAreWrittenOnTheMainThread) {
@@ -490,7 +490,7 @@ TEST_P(JsonStringSerializerContexts, AConversionThatOutlivesItsContextFailsAndMa
 
 INSTANTIATE_TEST_SUITE_P(Reload, JsonStringSerializerContexts,
                          ::testing::Values(OutlivingCase{"SerializerEndsWithItsContext", false},
-                                         OutlivingCase{"SerializerKeptPastItsContext", true}),
+                                           OutlivingCase{"SerializerKeptPastItsContext", true}),
                          [](const ::testing::TestParamInfo<OutlivingCase>& row) {
                              return std::string(row.param.name);
                          });
@@ -551,8 +551,8 @@ TEST_P(JsonStringSerializerSingletons, AWorkerUsesTheContextsSingleInstancesButN
 
 INSTANTIATE_TEST_SUITE_P(Threads, JsonStringSerializerSingletons,
                          ::testing::Values(SingletonCase{"WorkerWithTheServiceMade", true, true, true},
-                                         SingletonCase{"WorkerBeforeTheServiceIsMade", false, true, false},
-                                         SingletonCase{"MainThreadMakesTheService", false, false, true}),
+                                           SingletonCase{"WorkerBeforeTheServiceIsMade", false, true, false},
+                                           SingletonCase{"MainThreadMakesTheService", false, false, true}),
                          [](const ::testing::TestParamInfo<SingletonCase>& row) {
                              return std::string(row.param.name);
                          });

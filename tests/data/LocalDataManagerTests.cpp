@@ -170,11 +170,11 @@ TEST_P(LocalDataAge, StaleFilesDropCachedAnswersAndKeepThePendingPurchase) {
 
 INSTANTIATE_TEST_SUITE_P(Ages, LocalDataAge,
                          ::testing::Values(AgeCase{"TwoHoursOfTwentyFour", 24, 2h, true, ""},
-                                         AgeCase{"TwoHoursOfTwo", 2, 2h, false, "02:00:00"},
-                                         AgeCase{"TwoDaysOfTwentyFour", 24, 49h, false, "2.01:00:00"},
-                                         AgeCase{"ZeroValidity", 0, 0h, false, "00:00:00"},
-                                         AgeCase{"WrittenInTheFutureIsStale", 24, -3h, false, "-03:00:00"},
-                                         AgeCase{"FutureWithZeroValidity", 0, -3h, false, "-03:00:00"}),
+                                           AgeCase{"TwoHoursOfTwo", 2, 2h, false, "02:00:00"},
+                                           AgeCase{"TwoDaysOfTwentyFour", 24, 49h, false, "2.01:00:00"},
+                                           AgeCase{"ZeroValidity", 0, 0h, false, "00:00:00"},
+                                           AgeCase{"WrittenInTheFutureIsStale", 24, -3h, false, "-03:00:00"},
+                                           AgeCase{"FutureWithZeroValidity", 0, -3h, false, "-03:00:00"}),
                          [](const ::testing::TestParamInfo<AgeCase>& row) {
                              return std::string(row.param.name);
                          });
@@ -380,10 +380,10 @@ TEST_P(ElapsedText, FormatsLikeATimeSpan) {
 
 INSTANTIATE_TEST_SUITE_P(Values, ElapsedText,
                          ::testing::Values(ElapsedCase{"Zero", 0ns, "00:00:00"},
-                                         ElapsedCase{"Hms", 3h + 4min + 5s, "03:04:05"},
-                                         ElapsedCase{"Days", 49h, "2.01:00:00"},
-                                         ElapsedCase{"Fraction", 1s + 500ms, "00:00:01.5000000"},
-                                         ElapsedCase{"Negative", -(2h + 250ns), "-02:00:00.0000002"}),
+                                           ElapsedCase{"Hms", 3h + 4min + 5s, "03:04:05"},
+                                           ElapsedCase{"Days", 49h, "2.01:00:00"},
+                                           ElapsedCase{"Fraction", 1s + 500ms, "00:00:01.5000000"},
+                                           ElapsedCase{"Negative", -(2h + 250ns), "-02:00:00.0000002"}),
                          [](const ::testing::TestParamInfo<ElapsedCase>& row) {
                              return std::string(row.param.name);
                          });

@@ -251,16 +251,15 @@ TEST_P(CityMapPivot, InitPlacesTheOffsetInTheGroundPlane) {
     EXPECT_FLOAT_EQ(settings.HalfCellSize(), 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, CityMapPivot,
-                         ::testing::Values(PivotCase{"Center", PivotModes::Center, Vector3F(0.25f, 0, 0.25f)},
-                                         PivotCase{"Bottom", PivotModes::Bottom, Vector3F(0, 0, 0)},
-                                         PivotCase{"Top", PivotModes::Top, Vector3F(0.5f, 0, 0.5f)},
-                                         PivotCase{"Left", PivotModes::Left, Vector3F(0, 0, 0.5f)},
-                                         PivotCase{"Right", PivotModes::Right, Vector3F(0.5f, 0, 0)},
-                                         PivotCase{"Unknown", static_cast<PivotModes>(7), Vector3F(0, 0, 0)}),
-                         [](const ::testing::TestParamInfo<PivotCase>& row) {
-                             return std::string(row.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, CityMapPivot,
+    ::testing::Values(PivotCase{"Center", PivotModes::Center, Vector3F(0.25f, 0, 0.25f)},
+                      PivotCase{"Bottom", PivotModes::Bottom, Vector3F(0, 0, 0)},
+                      PivotCase{"Top", PivotModes::Top, Vector3F(0.5f, 0, 0.5f)},
+                      PivotCase{"Left", PivotModes::Left, Vector3F(0, 0, 0.5f)},
+                      PivotCase{"Right", PivotModes::Right, Vector3F(0.5f, 0, 0)},
+                      PivotCase{"Unknown", static_cast<PivotModes>(7), Vector3F(0, 0, 0)}),
+    [](const ::testing::TestParamInfo<PivotCase>& row) { return std::string(row.param.name); });
 
 class CityMapTemplates : public ::testing::Test {
 protected:

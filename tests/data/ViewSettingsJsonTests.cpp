@@ -83,14 +83,14 @@ TEST_P(ViewSettingsJsonErrors, AreConversionErrors) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ViewSettingsJsonErrors,
     ::testing::Values(BadViewSettings{"ModeAboveTheLast", R"({"_materialModeOrder": {"modes": [0, 11]}})"},
-                    BadViewSettings{"NegativeMode", R"({"_materialModeOrder": {"modes": [-1]}})"},
-                    BadViewSettings{"ModeSetTwice",
-                                    R"({"_modeMaterialSettings": {"_materialSetting": [
+                      BadViewSettings{"NegativeMode", R"({"_materialModeOrder": {"modes": [-1]}})"},
+                      BadViewSettings{"ModeSetTwice",
+                                      R"({"_modeMaterialSettings": {"_materialSetting": [
                                         {"Key": 2, "Value": {}}, {"Key": 2, "Value": {}}]}})"},
-                    BadViewSettings{"FootprintsNotAList", R"({"_vfxMergeMap": {"_datas": {}}})"},
-                    BadViewSettings{"FootprintWithoutDimension", R"({"_vfxMergeMap": {"_datas": [{}]}})"},
-                    BadViewSettings{"ReferenceNotAText", R"({"_selectedBuildingMaterialRef": 7})"},
-                    BadViewSettings{"BiasNotANumber", R"({"_mipMapBias": "low"})"}),
+                      BadViewSettings{"FootprintsNotAList", R"({"_vfxMergeMap": {"_datas": {}}})"},
+                      BadViewSettings{"FootprintWithoutDimension", R"({"_vfxMergeMap": {"_datas": [{}]}})"},
+                      BadViewSettings{"ReferenceNotAText", R"({"_selectedBuildingMaterialRef": 7})"},
+                      BadViewSettings{"BiasNotANumber", R"({"_mipMapBias": "low"})"}),
     [](const ::testing::TestParamInfo<BadViewSettings>& row) { return std::string(row.param.name); });
 
 // GUID -> kind of every asset of the shipped content catalogue.

@@ -74,7 +74,8 @@ void UIMediatorContainer::HandleShow(std::type_index type, const std::any& argum
     try {
         mediator->HandleShow(type, argument);
     } catch (const std::exception& exception) {
-        FD_LOG_ERROR(LoggingChannel::Ui, "Showing panel " + UnqualifiedName(type) + " failed: " + exception.what());
+        FD_LOG_ERROR(LoggingChannel::Ui,
+                     "Showing panel " + UnqualifiedName(type) + " failed: " + exception.what());
     }
 }
 
@@ -93,7 +94,8 @@ void UIMediatorContainer::HandleHide(std::type_index type) {
     try {
         mediator->Hide(type);
     } catch (const std::exception& exception) {
-        FD_LOG_ERROR(LoggingChannel::Ui, "Hiding panel " + UnqualifiedName(type) + " failed: " + exception.what());
+        FD_LOG_ERROR(LoggingChannel::Ui,
+                     "Hiding panel " + UnqualifiedName(type) + " failed: " + exception.what());
     }
 }
 

@@ -151,9 +151,9 @@ TEST_P(BetterIntOneByOneTest, YieldsTheRangeInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Pickers, BetterIntOneByOneTest,
                          ::testing::Values(SequenceRow{"Once", 5, 8, false, {5, 6, 7, -1, -1}},
-                                         SequenceRow{"Repeating", 5, 8, true, {5, 6, 7, 5, 6, 7, 5}},
-                                         SequenceRow{"EmptyRepeating", 3, 3, true, {-1, -1}},
-                                         SequenceRow{"Reversed", 8, 5, false, {-1}}),
+                                           SequenceRow{"Repeating", 5, 8, true, {5, 6, 7, 5, 6, 7, 5}},
+                                           SequenceRow{"EmptyRepeating", 3, 3, true, {-1, -1}},
+                                           SequenceRow{"Reversed", 8, 5, false, {-1}}),
                          [](const ::testing::TestParamInfo<SequenceRow>& row) { return row.param.name; });
 
 struct PriorityRow {
@@ -178,11 +178,11 @@ TEST_P(BetterIntWithPrioritiesTest, WalksTheListsInOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Pickers, BetterIntWithPrioritiesTest,
     ::testing::Values(PriorityRow{"OnceThroughAll", {{1, 2}, {3}}, false, {1, 2, 3, -1, -1}},
-                    PriorityRow{"LastListOfOneRestartsTheWalk", {{1, 2}, {3}}, true, {1, 2, 3, 1, 2, 3, 1}},
-                    PriorityRow{"LongerLastListRepeatsItself", {{1}, {2, 3}}, true, {1, 2, 3, 2, 3, 2, 3}},
-                    PriorityRow{"EmptyListStopsTheWalk", {{}, {1}}, true, {-1, -1}},
-                    PriorityRow{"EmptyListInTheMiddle", {{1}, {}, {2}}, false, {1, -1, -1}},
-                    PriorityRow{"NoLists", {}, true, {-1}}),
+                      PriorityRow{"LastListOfOneRestartsTheWalk", {{1, 2}, {3}}, true, {1, 2, 3, 1, 2, 3, 1}},
+                      PriorityRow{"LongerLastListRepeatsItself", {{1}, {2, 3}}, true, {1, 2, 3, 2, 3, 2, 3}},
+                      PriorityRow{"EmptyListStopsTheWalk", {{}, {1}}, true, {-1, -1}},
+                      PriorityRow{"EmptyListInTheMiddle", {{1}, {}, {2}}, false, {1, -1, -1}},
+                      PriorityRow{"NoLists", {}, true, {-1}}),
     [](const ::testing::TestParamInfo<PriorityRow>& row) { return row.param.name; });
 
 TEST(BetterIntWithPrioritiesLiveTest, SeesLaterChangesToTheCallersLists) {

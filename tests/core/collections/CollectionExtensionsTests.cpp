@@ -151,10 +151,10 @@ TEST_P(SerializebleKeyValuePairJsonTest, ReadsWhatTheServerSends) {
 INSTANTIATE_TEST_SUITE_P(
     Json, SerializebleKeyValuePairJsonTest,
     ::testing::Values(PairJsonRow{"Text", R"({"attribute_name":"value_1","value":"12"})", "value_1", "12"},
-                    PairJsonRow{"Number", R"({"attribute_name":"value_1","value":12})", "value_1", "12"},
-                    PairJsonRow{"Boolean", R"({"attribute_name":"flag","value":true})", "flag", "true"},
-                    PairJsonRow{"NullValue", R"({"attribute_name":"value_1","value":null})", "value_1", ""},
-                    PairJsonRow{"Absent", R"({})", "", ""}),
+                      PairJsonRow{"Number", R"({"attribute_name":"value_1","value":12})", "value_1", "12"},
+                      PairJsonRow{"Boolean", R"({"attribute_name":"flag","value":true})", "flag", "true"},
+                      PairJsonRow{"NullValue", R"({"attribute_name":"value_1","value":null})", "value_1", ""},
+                      PairJsonRow{"Absent", R"({})", "", ""}),
     [](const ::testing::TestParamInfo<PairJsonRow>& row) { return row.param.name; });
 
 TEST(SerializebleKeyValuePairJsonBadTest, MalformedRecordsRaiseBadInput) {

@@ -31,11 +31,11 @@ TEST_P(ToSizeTest, FormatsWithTwoDecimals) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ToSizeTest,
                          ::testing::Values(SizeRow{"ZeroKB", 0, Units::KB, "0.00"},
-                                         SizeRow{"OneAndAHalfMB", 1572864, Units::MB, "1.50"},
-                                         SizeRow{"Bytes", 1023, Units::Byte, "1023.00"},
-                                         SizeRow{"RoundsToTwoDecimals", 1000, Units::KB, "0.98"},
-                                         SizeRow{"Gigabytes", 5368709120LL, Units::GB, "5.00"},
-                                         SizeRow{"Largest", INT64_MAX, Units::EB, "8.00"}),
+                                           SizeRow{"OneAndAHalfMB", 1572864, Units::MB, "1.50"},
+                                           SizeRow{"Bytes", 1023, Units::Byte, "1023.00"},
+                                           SizeRow{"RoundsToTwoDecimals", 1000, Units::KB, "0.98"},
+                                           SizeRow{"Gigabytes", 5368709120LL, Units::GB, "5.00"},
+                                           SizeRow{"Largest", INT64_MAX, Units::EB, "8.00"}),
                          [](const ::testing::TestParamInfo<SizeRow>& row) { return row.param.name; });
 
 class DeleteLocalDataTest : public ::testing::Test {

@@ -57,9 +57,9 @@ TEST_P(FlagsHelperTest, TestsAnyBitAndSetsOrClearsBits) {
 
 INSTANTIATE_TEST_SUITE_P(Flags, FlagsHelperTest,
                          ::testing::Values(FlagsRow{"BothSet", 6, 4, true, 6, 2},
-                                         FlagsRow{"OneSharedBitIsEnough", 2, 6, true, 6, 0},
-                                         FlagsRow{"NotSet", 2, 4, false, 6, 2},
-                                         FlagsRow{"NoFlag", 6, 0, false, 6, 6}),
+                                           FlagsRow{"OneSharedBitIsEnough", 2, 6, true, 6, 0},
+                                           FlagsRow{"NotSet", 2, 4, false, 6, 2},
+                                           FlagsRow{"NoFlag", 6, 0, false, 6, 6}),
                          [](const ::testing::TestParamInfo<FlagsRow>& row) { return row.param.name; });
 
 struct NextRow {
@@ -77,7 +77,7 @@ TEST_P(NextValueTest, StepsInNumericOrderAndWraps) {
 
 INSTANTIATE_TEST_SUITE_P(Enums, NextValueTest,
                          ::testing::Values(NextRow{"First", 0, 1}, NextRow{"AliasedValueCountsOnce", 2, 3},
-                                         NextRow{"LastWrapsToFirst", 3, 0}, NextRow{"Undeclared", 9, 0}),
+                                           NextRow{"LastWrapsToFirst", 3, 0}, NextRow{"Undeclared", 9, 0}),
                          [](const ::testing::TestParamInfo<NextRow>& row) { return row.param.name; });
 
 TEST(ActionExtensionsTest, SafeRaiseCallsOnlySetCallbacks) {

@@ -130,9 +130,9 @@ TEST_P(SettingsAssetStoreFailures, AreLoggedAndGiveNoAsset) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SettingsAssetStoreFailures,
     ::testing::Values(BadAssetCase{"Missing", "Bad", nullptr, "not found"},
-                    BadAssetCase{"NotJson", "Bad", "{", "not valid JSON"},
-                    BadAssetCase{"WrongFieldType", "Bad", R"({"_master": "loud"})", "unreadable"},
-                    BadAssetCase{"PathInName", "../Bad", nullptr, "Invalid settings asset name"}),
+                      BadAssetCase{"NotJson", "Bad", "{", "not valid JSON"},
+                      BadAssetCase{"WrongFieldType", "Bad", R"({"_master": "loud"})", "unreadable"},
+                      BadAssetCase{"PathInName", "../Bad", nullptr, "Invalid settings asset name"}),
     [](const ::testing::TestParamInfo<BadAssetCase>& row) { return std::string(row.param.name); });
 
 TEST_F(SettingsAssetStoreTest, OneNameAsTwoTypesIsRefused) {

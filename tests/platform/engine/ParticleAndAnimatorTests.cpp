@@ -53,9 +53,9 @@ TEST_P(ParticleStopAction_, AppliesWhenTheDurationIsOver) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, ParticleStopAction_,
     ::testing::Values(StopActionCase{"None", ParticleStopAction::None, true, false, 0},
-                    StopActionCase{"Disable", ParticleStopAction::Disable, false, false, 0},
-                    StopActionCase{"Destroy", ParticleStopAction::Destroy, false, true, 0},
-                    StopActionCase{"Callback", ParticleStopAction::Callback, true, false, 1}),
+                      StopActionCase{"Disable", ParticleStopAction::Disable, false, false, 0},
+                      StopActionCase{"Destroy", ParticleStopAction::Destroy, false, true, 0},
+                      StopActionCase{"Callback", ParticleStopAction::Callback, true, false, 1}),
     [](const ::testing::TestParamInfo<StopActionCase>& row) { return std::string(row.param.name); });
 
 TEST(ParticleSystemTest, LoopingSystemStopsOnlyWhenAsked) {

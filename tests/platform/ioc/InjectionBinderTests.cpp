@@ -228,7 +228,8 @@ TEST_F(InjectionBinderTest, ProgrammingErrorsNameTheType) {
         m_binder.GetInstance<IClock>();
         FAIL() << "an unbound type must be refused";
     } catch (const BindingError& error) {
-        EXPECT_NE(std::string(error.what()).find("fd::ioc::injection_binder_tests::IClock"), std::string::npos)
+        EXPECT_NE(std::string(error.what()).find("fd::ioc::injection_binder_tests::IClock"),
+                  std::string::npos)
             << error.what();
     }
 

@@ -49,7 +49,7 @@ TEST_P(RandomEmptyRangeTest, GivesTheLowerBound) {
 
 INSTANTIATE_TEST_SUITE_P(Random, RandomEmptyRangeTest,
                          ::testing::Values(EmptyRangeRow{"Equal", 3, 3}, EmptyRangeRow{"Reversed", 5, 1},
-                                         EmptyRangeRow{"SingleValue", 4, 5}),
+                                           EmptyRangeRow{"SingleValue", 4, 5}),
                          [](const ::testing::TestParamInfo<EmptyRangeRow>& row) { return row.param.name; });
 
 TEST(RandomTest, WidestIntegerRangeDoesNotOverflow) {

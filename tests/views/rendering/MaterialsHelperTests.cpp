@@ -159,9 +159,9 @@ TEST_P(MaterialsHelperEnds, PutTheFadesOwnEndStateOn) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, MaterialsHelperEnds,
                          ::testing::Values(EndCase{"ZeroSecondFade", false, 0.0f, false},
-                                         EndCase{"ZeroSecondReset", true, 0.0f, false},
-                                         EndCase{"CancelledFade", false, 1.0f, true},
-                                         EndCase{"CancelledReset", true, 1.0f, true}),
+                                           EndCase{"ZeroSecondReset", true, 0.0f, false},
+                                           EndCase{"CancelledFade", false, 1.0f, true},
+                                           EndCase{"CancelledReset", true, 1.0f, true}),
                          [](const ::testing::TestParamInfo<EndCase>& row) {
                              return std::string(row.param.name);
                          });

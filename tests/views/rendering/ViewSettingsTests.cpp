@@ -106,10 +106,10 @@ TEST_P(DimensionToVFXMapTest, BothLookupsTakeTheFirstEntryEqualInBothAxes) {
 
 INSTANTIATE_TEST_SUITE_P(Footprints, DimensionToVFXMapTest,
                          ::testing::Values(FootprintCase{"Exact", {3, 3}, "large"},
-                                         FootprintCase{"FirstDuplicateWins", {1, 1}, "single"},
-                                         FootprintCase{"AxesAreNotSwapped", {2, 1}, "wide"},
-                                         FootprintCase{"SwappedFootprintMisses", {1, 2}, nullptr},
-                                         FootprintCase{"UnknownFootprint", {2, 2}, nullptr}),
+                                           FootprintCase{"FirstDuplicateWins", {1, 1}, "single"},
+                                           FootprintCase{"AxesAreNotSwapped", {2, 1}, "wide"},
+                                           FootprintCase{"SwappedFootprintMisses", {1, 2}, nullptr},
+                                           FootprintCase{"UnknownFootprint", {2, 2}, nullptr}),
                          [](const ::testing::TestParamInfo<FootprintCase>& row) {
                              return std::string(row.param.name);
                          });
