@@ -2,7 +2,8 @@
 # Prints what a build folder cost: its ten slowest translation units (from .ninja_log), its largest
 # links by peak resident memory (links.log, written by scripts/ci/link-launcher.sh) and its size on
 # disk. Used by scripts/test.sh after each build, so that a slow change shows in its own CI log.
-set -euo pipefail
+# A report never fails the run: `head` closing its pipe early is expected, so no pipefail here.
+set -u
 build="$1"
 echo "-- ${build}: ten slowest translation units (seconds)"
 # .ninja_log: start and end in ms, then the output; an output built twice keeps its last line.

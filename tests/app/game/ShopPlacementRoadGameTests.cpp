@@ -376,6 +376,9 @@ TEST_F(ShopPlacementRoadGameTest, AHouseBoughtInTheShopIsDraggedToAFreeCellAndBu
     ASSERT_TRUE(game->RunUntil([&] {
         return !Constructions().empty() && Constructions().back().status != 0;
     })) << game->LogText();
+    // The server has answered; the answer reaches the game at a later frame, when it has crossed
+    // the loopback socket.
+    ASSERT_TRUE(game->RunUntil([&] { return house->MapID().Value() > 0; })) << game->LogText();
     game->RunFrames(30);
     EXPECT_FALSE(controller->IsBuildModeEnabled());
     const auto sent = Constructions();
