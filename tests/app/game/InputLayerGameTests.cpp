@@ -139,19 +139,7 @@ protected:
         return false;
     }
     std::optional<Vector2> PointOn(const MapObjectView& view) const {
-        const Vector2 centre = Screen(view.GetTransform().Position());
-        for (int dy = -200; dy <= 200; dy += 10) {
-            for (int dx = -200; dx <= 200; dx += 10) {
-                const Vector2 at{centre.x + static_cast<float>(dx), centre.y + static_cast<float>(dy)};
-                input::RaycastHit hit;
-                if (input::Physics::Raycast(camera->ScreenPointToRay({at.x, at.y, 0.0f}), hit, 1000.0f,
-                                            input::LayerMask::kEverything) &&
-                    &hit.collider->GetGameObject() == &view.GetGameObject()) {
-                    return at;
-                }
-            }
-        }
-        return std::nullopt;
+        return fd::testing::ScreenPointOn(*camera, view, 200, 10);
     }
 
     std::vector<std::string> Only(std::initializer_list<const char*> names) const {

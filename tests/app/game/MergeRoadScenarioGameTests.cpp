@@ -157,19 +157,7 @@ protected:
     }
     // A screen point whose nearest hit is a collider of `view`.
     std::optional<Vector2> PointOn(const MapObjectView& view) const {
-        const Vector2 centre = Screen(view.GetTransform().Position());
-        for (int dy = -200; dy <= 200; dy += 5) {
-            for (int dx = -200; dx <= 200; dx += 5) {
-                const Vector2 at{centre.x + static_cast<float>(dx), centre.y + static_cast<float>(dy)};
-                input::RaycastHit hit;
-                if (input::Physics::Raycast(camera->ScreenPointToRay({at.x, at.y, 0.0f}), hit, 1000.0f,
-                                            input::LayerMask::kEverything) &&
-                    &hit.collider->GetGameObject() == &view.GetGameObject()) {
-                    return at;
-                }
-            }
-        }
-        return std::nullopt;
+        return fd::testing::ScreenPointOn(*camera, view, 200, 5);
     }
     // Frames a held press needs to pass the long-touch duration.
     int LongTouchFrames() const { return game->Get<IBuildSettings>()->LongTouchDuration() * 60 / 1000 + 10; }

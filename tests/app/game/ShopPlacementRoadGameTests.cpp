@@ -118,19 +118,7 @@ protected:
     Vector2 ScreenOfCell(Vector2Int cell) const { return Screen(town->ConvertToWorldPos(cell)); }
     // A screen point whose nearest hit is a collider of `view`.
     std::optional<Vector2> PointOn(const MapObjectView& view) const {
-        const Vector2 centre = Screen(view.GetTransform().Position());
-        for (int dy = -150; dy <= 150; dy += 5) {
-            for (int dx = -150; dx <= 150; dx += 5) {
-                const Vector2 at{centre.x + static_cast<float>(dx), centre.y + static_cast<float>(dy)};
-                input::RaycastHit hit;
-                if (input::Physics::Raycast(camera->ScreenPointToRay({at.x, at.y, 0.0f}), hit, 1000.0f,
-                                            input::LayerMask::kEverything) &&
-                    &hit.collider->GetGameObject() == &view.GetGameObject()) {
-                    return at;
-                }
-            }
-        }
-        return std::nullopt;
+        return fd::testing::ScreenPointOn(*camera, view, 150, 5);
     }
     // A free cell of the Town for a 2 x 2 building, some cells from `near`.
     Vector2Int FreeCellNear(Vector2Int near, const IMapObject& building) const {
