@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -352,11 +353,25 @@ private:
             return Connection(this->weak_from_this(), id);
         }
 
+        // Outside a dispatch the listener is destroyed at once, but its slot stays in place until
+        // dead slots outnumber live ones, so that taking n listeners off one by one costs O(n log n)
+        // rather than a pass over the table each.
         void Disconnect(std::uint64_t slotId) override {
-            if (Slot* slot = FindSlot(*this, slotId)) {
-                Kill(*slot);
+            Slot* slot = FindSlot(*this, slotId);
+            if (slot == nullptr || !slot->Alive()) {
+                return;
             }
-            Compact();
+            Kill(*slot);
+            if (m_depth != 0) {
+                return;
+            }
+            {
+                // Its captures may disconnect other listeners of this signal from their destructors.
+                const Stored gone = std::move(slot->listener);
+            }
+            if (m_slots.size() - m_live > m_live) {
+                Compact();
+            }
         }
 
         bool IsConnected(std::uint64_t slotId) const override {
@@ -451,12 +466,15 @@ private:
             }
         }
 
+        // The table is in the order of ids (slots are appended with growing ids, and compaction
+        // keeps their order).
         template <typename Self>
         static auto* FindSlot(Self& self, std::uint64_t slotId) {
-            for (auto& slot : self.m_slots) {
-                if (slot.id == slotId) {
-                    return &slot;
-                }
+            const auto found =
+                std::lower_bound(self.m_slots.begin(), self.m_slots.end(), slotId,
+                                 [](const Slot& slot, std::uint64_t id) { return slot.id < id; });
+            if (found != self.m_slots.end() && found->id == slotId) {
+                return &*found;
             }
             for (const std::unique_ptr<Slot>& slot : self.m_added) {
                 if (slot->id == slotId) {

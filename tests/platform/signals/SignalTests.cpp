@@ -389,6 +389,44 @@ TEST(SignalLifetime, ListenerWhoseCapturesDisconnectAnotherListenerWhenDestroyed
     EXPECT_EQ(calls, 0);
 }
 
+// Many listeners taken off one by one, from both ends and the middle, with listeners added in
+// between: the rest keep their order, the counts stay right, and a removed listener's captures are
+// released when it is removed, not when the table is next tidied.
+TEST(SignalLifetime, ListenersRemovedOneByOneKeepOrderAndReleaseCapturesAtOnce) {
+    NumberSignal signal;
+    std::vector<int> calls;
+    std::vector<Connection> connections;
+    std::vector<std::weak_ptr<int>> captures;
+    for (int index = 0; index < 100; ++index) {
+        auto owned = std::make_shared<int>(index);
+        captures.push_back(owned);
+        connections.push_back(signal.AddListener([&calls, owned](int) { calls.push_back(*owned); }));
+    }
+    std::vector<int> expected;
+    for (int index = 0; index < 100; ++index) {
+        const bool removed = index < 30 || index >= 80 || index % 3 == 0;
+        if (removed) {
+            connections[static_cast<std::size_t>(index)].Disconnect();
+            EXPECT_TRUE(captures[static_cast<std::size_t>(index)].expired()) << index;
+        } else {
+            expected.push_back(index);
+        }
+        if (index == 50) {
+            // Added while dead slots wait in the table: called after every older listener.
+            auto late = std::make_shared<int>(1000);
+            signal.AddListener([&calls, late](int) { calls.push_back(*late); }).Forget();
+        }
+    }
+    expected.push_back(1000);
+    EXPECT_EQ(signal.ListenerCount(), expected.size());
+    signal.Dispatch(0);
+    EXPECT_EQ(calls, expected);
+    for (Connection& connection : connections) {
+        connection.Disconnect();
+    }
+    EXPECT_EQ(signal.ListenerCount(), 1u);
+}
+
 TEST(SignalLifetime, ConnectionGroupDisconnectsTogether) {
     NumberSignal signal;
     int calls = 0;
