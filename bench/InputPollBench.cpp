@@ -9,12 +9,11 @@
 #include <vector>
 
 #include "AllocationCount.h"
+#include "BenchGameContext.h"
 #include "app/startup/IGameLoadingModel.h"
-#include "camera/CameraBindings.h"
 #include "camera/input/InputLayerChecker.h"
 #include "core/clock/IClockEnvironment.h"
 #include "core/input/TouchInputController.h"
-#include "data/settings/BuildSettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -22,7 +21,6 @@
 #include "platform/input/Camera.h"
 #include "platform/input/Physics.h"
 #include "platform/input/PointerInput.h"
-#include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "support/ConstructionControllerStub.h"
 #include "support/MapObjectStubs.h"
@@ -56,32 +54,6 @@ public:
     using StubMapBuilding::MapID;
     Id_IMapObject MapID() const override { return Id_IMapObject(1); }
     bool IsMovable() const override { return true; }
-};
-
-class PollContext final : public ioc::Context {
-public:
-    PollContext(engine::Engine& engine, input::PointerInput& pointer)
-        : m_engine(engine), m_pointer(pointer) {}
-
-protected:
-    void MapBindings() override {
-        ioc::InjectionBinder& binder = GetInjectionBinder();
-        binder.Bind<input::PointerInput>().ToValue(m_pointer);
-        binder.Bind<IClockEnvironment>().ToValue(m_clock);
-        binder.Bind<engine::IFrameHooks>().ToValue(static_cast<engine::IFrameHooks&>(m_engine));
-        binder.Bind<IGameLoadingModel>().ToValue(m_loading);
-        binder.Bind<IBuildSettings>().ToValue(m_settings);
-        binder.Bind<IConstructionController>().ToValue(static_cast<IConstructionController&>(m_controller));
-        BindingCamera(*this);
-    }
-
-private:
-    engine::Engine& m_engine;
-    input::PointerInput& m_pointer;
-    FixedClock m_clock;
-    ReadyModel m_loading;
-    BuildSettings m_settings;
-    fd::testing::ConstructionControllerStub m_controller;
 };
 
 input::Touch Finger(engine::Vector2 at, input::TouchPhase phase) {
@@ -120,10 +92,19 @@ void BM_InputPollFrameWith5000Colliders(benchmark::State& state) {
         object.AddComponent<input::BoxCollider>().center = {0.0f, 0.5f, 0.0f};
     }
 
-    PollContext context(engine, pointer);
-    context.Start();
+    // The game's context, over this scene's pointer, with a stopped clock, the game ready and build
+    // mode off.
+    FixedClock clock;
+    ReadyModel loading;
+    fd::testing::ConstructionControllerStub controller;
+    bench::BenchGameContext context{engine};
+    ioc::InjectionBinder& binder = context.Binder();
+    binder.Bind<input::PointerInput>().ToValue(pointer);
+    binder.Bind<IClockEnvironment>().ToValue(static_cast<IClockEnvironment&>(clock));
+    binder.Bind<IGameLoadingModel>().ToValue(static_cast<IGameLoadingModel&>(loading));
+    binder.Bind<IConstructionController>().ToValue(static_cast<IConstructionController&>(controller));
     auto& touch = engine.CreateGameObject("Input").AddComponent<TouchInputController>();
-    context.GetInjectionBinder().Bind<IInputController>().ToValue(static_cast<IInputController&>(touch));
+    binder.Bind<IInputController>().ToValue(static_cast<IInputController&>(touch));
     auto& checker = engine.CreateGameObject("InputLayerChecker").AddComponent<InputLayerChecker>();
     engine.Tick(1.0f / 60.0f);
 

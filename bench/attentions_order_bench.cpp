@@ -6,15 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "BenchGameContext.h"
 #include "citylife/IBuildingAttentionsController.h"
-#include "citylife/attentions/AttentionsBindings.h"
 #include "core/pools/IVantorPool.h"
 #include "core/pools/PrefabInstanceProvider.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/ioc/CommandBinder.h"
-#include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/RewardSignals.h"
 #include "ui/hud/worldspace/BuildingStatesAttentionView.h"
@@ -49,15 +47,12 @@ void BM_AttentionsOrder1000BubblesAfterADepthSort(benchmark::State& state) {
     const std::unique_ptr<engine::GameObject> bubbleTemplate =
         registry.Build(kBuildingStatesAttentionViewTemplate);
 
-    ioc::Context context;
-    context.GetCommandBinder().BindSignal<SignalOnHideAttention>();
-    context.GetInjectionBinder().Bind<IWorldSpaceCanvas>().ToValue(canvas);
-    AttentionsBinds(context);
-    context.Start();
-    auto& pool = *context.GetInjectionBinder().GetInstance<IVantorPool<BuildingStatesAttentionView>>();
+    bench::BenchGameContext context{engine};
+    context.Binder().Bind<IWorldSpaceCanvas>().ToValue(static_cast<IWorldSpaceCanvas&>(canvas));
+    auto& pool = *context.Binder().GetInstance<IVantorPool<BuildingStatesAttentionView>>();
     pool.InstanceProvider(std::make_shared<PrefabInstanceProvider>(
         *bubbleTemplate->GetComponent<BuildingStatesAttentionView>()));
-    auto& controller = *context.GetInjectionBinder().GetInstance<IBuildingAttentionsController>();
+    auto& controller = *context.Binder().GetInstance<IBuildingAttentionsController>();
 
     std::vector<MapObjectView*> targets;
     for (int id = 1; id <= kBubbles; ++id) {

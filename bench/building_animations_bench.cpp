@@ -12,19 +12,18 @@
 #include <string_view>
 #include <vector>
 
+#include "BenchGameContext.h"
 #include "camera/InputSignals.h"
 #include "city/map/MapObjectPlacementTestDoubles.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "platform/tween/Tween.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "support/ConstructionControllerStub.h"
 #include "support/MapModelFakes.h"
 #include "support/MapObjectViewTemplates.h"
 #include "views/mapobjects/MapObjectView.h"
-#include "views/mapobjects/ViewComponentBindings.h"
 #include "views/mapobjects/components/BuildingAnimationsComponent.h"
 #include "views/mapobjects/components/MapObjectDrag.h"
 #include "views/mapobjects/components/MapObjectSelect.h"
@@ -42,20 +41,24 @@ public:
     bool IsBuildModeEnabled() const override { return true; }
 };
 
-// The sector, and one lifted building view with the real view components.
+testing::GameContextValues ContextValues(test::FakeCityMapSettings& settings) {
+    testing::GameContextValues values;
+    values.cityMapSettings = testing::Unowned(settings);
+    return values;
+}
+
+// The sector, and one lifted building view with the real view components, in the game's context
+// (every binding group of the game) with the sector's grid, placement service and game manager
+// standing in for the loaded city.
 class LiftBench {
 public:
     LiftBench() {
-        BindViewComponents(m_binder);
-        m_binder.Bind<engine::IFrameHooks>().ToValue(static_cast<engine::IFrameHooks&>(m_engine));
-        m_binder.Bind<tween::Tweener>().ToValue(m_tweener);
-        m_binder.Bind<ICityMapSettings>().ToValue(static_cast<ICityMapSettings&>(m_settings));
-        m_binder.Bind<IConstructionController>().ToValue(static_cast<IConstructionController&>(m_controller));
-        m_binder.Bind<IGameManager>().ToValue(static_cast<IGameManager&>(m_world.manager));
-        m_binder.Bind<IMapObjectPlacementService>().ToValue(
+        ioc::InjectionBinder& binder = m_context.Binder();
+        binder.Bind<IConstructionController>().ToValue(static_cast<IConstructionController&>(m_controller));
+        binder.Bind<IGameManager>().ToValue(static_cast<IGameManager&>(m_world.manager));
+        binder.Bind<IMapObjectPlacementService>().ToValue(
             static_cast<IMapObjectPlacementService&>(m_world.service));
-        m_binder.Bind<SignalMapObjectViewDrag>().ToValue(m_drag);
-        m_binder.Bind<SignalOnReleaseTouch>().ToValue(m_release);
+        m_drag = binder.GetInstance<SignalMapObjectViewDrag>();
         m_world.grid->CreateGrid(kSide, kSide);
     }
 
@@ -96,7 +99,7 @@ public:
         auto& view =
             object.AddComponent<testing::NamedComponentsView>(std::initializer_list<std::string_view>{
                 "SelectComponent", "DragComponent", "BuildingAnimationsComponent"});
-        m_binder.InjectInto(view);
+        m_context.Binder().InjectInto(view);
         view.SpriteRenderer(&object.CreateChild("Sprite").AddComponent<ui::SpriteRenderer>());
         view.InitializeView(m_model);
         view.SetGridPosition(cell);
@@ -110,7 +113,7 @@ public:
     // frame the building reaches the next cell (the grid moves it and tests the footprint).
     void DragFrame(int frame) {
         const engine::Vector3 finger = m_view->Transform().Position() + engine::Vector3{0.01f, 0.0f, 0.0f};
-        m_drag.Dispatch(m_view, finger);
+        m_drag->Dispatch(m_view, finger);
         m_engine.Tick(1.0f / 60.0f);
         if (frame % 2 == 0) {
             const engine::Vector2Int from = m_view->GridPosition();
@@ -137,13 +140,11 @@ private:
     }
 
     engine::Engine m_engine;
-    tween::Tweener m_tweener{m_engine};
-    ioc::InjectionBinder m_binder;
     test::FakeCityMapSettings m_settings;
     BuildModeOn m_controller;
     test::PlacementWorld m_world{kSide, kSide};
-    SignalMapObjectViewDrag m_drag;
-    SignalOnReleaseTouch m_release;
+    bench::BenchGameContext m_context{m_engine, ContextValues(m_settings)};
+    std::shared_ptr<SignalMapObjectViewDrag> m_drag;
     std::shared_ptr<test::PlacedPiece> m_model;
     MapObjectView* m_view = nullptr;
     int m_next = 0;

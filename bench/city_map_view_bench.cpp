@@ -6,9 +6,11 @@
 #include <memory>
 #include <vector>
 
+#include "BenchGameContext.h"
 #include "core/types/Vector2F.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ioc/InjectionBinder.h"
 #include "platform/rx/MainThreadDispatcher.h"
 #include "platform/tasks/WorkerPool.h"
 #include "support/MapObjectStubs.h"
@@ -65,15 +67,18 @@ void BM_CityIdleFrameThreeSectorsOf2000Views(benchmark::State& state) {
     rx::MainThreadDispatcher dispatcher{engine};
     tasks::WorkerPool pool{tasks::WorkerPool::kManual};
     NewViews factory{engine};
+    // The game's context, with the views' factory, and the sorter's worker pool and dispatcher run
+    // by hand here.
+    bench::BenchGameContext context{engine};
+    context.Binder().Bind<IMapObjectsGenerator>().ToValue(static_cast<IMapObjectsGenerator&>(factory));
+    context.Binder().Bind<tasks::WorkerPool>().ToValue(pool);
+    context.Binder().Bind<rx::MainThreadDispatcher>().ToValue(dispatcher);
     std::vector<std::shared_ptr<IMapObject>> models;
     int mapId = 1;
     for (BusinessSectorsTypes sector :
          {BusinessSectorsTypes::Town, BusinessSectorsTypes::HeavyIndustry, BusinessSectorsTypes::Farm}) {
         auto& view = engine.CreateGameObject("CityMapView").AddComponent<CityMapView>();
         view.BusinessSector = sector;
-        view.jMapObjectsGenerator = &factory;
-        view.jWorkerPool = &pool;
-        view.jDispatcher = &dispatcher;
         view.Initialize(3 * (kViewsPerSector / kSlotsPerRow + 1), 3 * kSlotsPerRow);
         for (int i = 0; i < kViewsPerSector; ++i) {
             const engine::Vector2Int footprint{1 + i % 3, 1 + (i / 3) % 3};

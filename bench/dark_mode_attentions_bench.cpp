@@ -9,12 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "BenchGameContext.h"
 #include "citylife/IBuildingAttentionsController.h"
-#include "citylife/attentions/AttentionsBindings.h"
 #include "citylife/attentions/components/BuildingAttentionComponent.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "support/MapObjectStubs.h"
 #include "support/MapObjectViewTemplates.h"
@@ -51,12 +50,11 @@ public:
 
 void BM_DarkModeToggleRecomputes1000Attentions(benchmark::State& state) {
     engine::Engine engine;
-    ioc::Context context;
-    ioc::InjectionBinder& binder = context.GetInjectionBinder();
-    BindAttentionComponents(context);
     testing::SceneAttentionsController controller(engine);
     controller.kinds = AttentionsTypes::Requirements;
     HalfLitDarkMode darkMode;
+    bench::BenchGameContext context{engine};
+    ioc::InjectionBinder& binder = context.Binder();
     binder.Bind<IBuildingAttentionsController>().ToValue(
         static_cast<IBuildingAttentionsController&>(controller));
     binder.Bind<IDarkModeService>().ToValue(static_cast<IDarkModeService&>(darkMode));

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "AllocationCount.h"
+#include "BenchGameContext.h"
 #include "core/pools/PrefabInstanceProvider.h"
 #include "core/pools/VantorPool.h"
 #include "platform/assets/TemplateRegistry.h"
@@ -78,6 +79,7 @@ constexpr int kIcons = 100;
 
 void BM_FlyingRewardsFrameOf100Icons(benchmark::State& state) {
     engine::Engine engine;
+    bench::BenchGameContext context{engine};
     assets::TemplateRegistry registry;
     RegisterFlyingRewardTemplates(registry);
     const std::unique_ptr<engine::GameObject> panelTemplate =

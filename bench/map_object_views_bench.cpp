@@ -1,4 +1,4 @@
-// Placing 1,000 map object views through the map object factory as the buildings group binds it,
+// Placing 1,000 map object views through the map object factory of the game's context,
 // over 50 dwelling view templates (the dwelling's list of named components, bound as the city map
 // bindings bind them): each view taken from its pool and injected, initialised with its model, put
 // on its cell and positioned (colliders built), then disposed back into its pool. From cold pools
@@ -9,15 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "camera/InputSignals.h"
-#include "camera/SignalOnMapObjectChangedSelect.h"
-#include "camera/SignalOnSwipeEnd.h"
+#include "BenchGameContext.h"
 #include "city/map/IConstructionController.h"
-#include "city/mapobjects/BuildingsBindings.h"
 #include "city/mapobjects/IMapObject.h"
 #include "data/resources/IResourcesManager.h"
 #include "platform/engine/Engine.h"
-#include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "support/CatalogueEntryFakes.h"
@@ -26,10 +22,8 @@
 #include "support/MapObjectViewTemplates.h"
 #include "support/PlayerFakes.h"
 #include "support/ViewTemplatesStub.h"
-#include "ui/framework/UISignals.h"
 #include "views/map/IMapObjectsGenerator.h"
 #include "views/mapobjects/MapObjectView.h"
-#include "views/mapobjects/ViewComponentBindings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,27 +33,17 @@ namespace {
 constexpr int kViews = 1000;
 constexpr int kTemplates = 50;
 
-// The factory of a bare context with the buildings group, its prototypes and 1,000 models.
+// The map object factory of the game's context, with 50 view templates, their prototypes and
+// 1,000 models; the city the components ask about (game manager, construction, experience) is a
+// stand-in.
 class ViewsBench {
 public:
     ViewsBench() {
-        BuildingsBinds(m_context);
-        ioc::InjectionBinder& binder = m_context.GetInjectionBinder();
-        BindViewComponents(binder);
+        ioc::InjectionBinder& binder = m_context.Binder();
         binder.Bind<IResourcesManager>().ToValue(static_cast<IResourcesManager&>(m_resources));
-        // What the selection, drag and long-tap components of the dwelling's list inject.
         binder.Bind<IGameManager>().ToValue(static_cast<IGameManager&>(m_gameManager));
         binder.Bind<IConstructionController>().ToValue(static_cast<IConstructionController&>(m_controller));
         binder.Bind<IPlayerExperience>().ToValue(static_cast<IPlayerExperience&>(m_experience));
-        binder.Bind<ShowWindowSignal>().ToValue(m_showWindow);
-        binder.Bind<SignalOnMapObjectChangedSelect>().ToValue(m_changedSelect);
-        binder.Bind<SignalMapObjectViewTouchDown>().ToValue(m_touchDown);
-        binder.Bind<SignalMapObjectViewDrag>().ToValue(m_drag);
-        binder.Bind<SignalOnLongTapMapObjectView>().ToValue(m_longTap);
-        binder.Bind<SignalMoveDragObject>().ToValue(m_moveDragObject);
-        binder.Bind<SignalMoveObjectEnd>().ToValue(m_moveObjectEnd);
-        binder.Bind<MapObjectMovedSignal>().ToValue(m_moved);
-        binder.Bind<SignalOnSwipeEnd>().ToValue(m_swipeEnd);
         for (int type = 1; type <= kTemplates; ++type) {
             m_resources.AddTemplate<testing::TestDwellingView>(
                 MapObjectId{type, 1, type}, "View_" + std::to_string(type), [](engine::GameObject& root) {
@@ -117,16 +101,7 @@ private:
     testing::GameManagerStub m_gameManager;
     testing::ConstructionControllerStub m_controller;
     test::FakePlayerExperience m_experience;
-    ShowWindowSignal m_showWindow;
-    SignalOnMapObjectChangedSelect m_changedSelect;
-    SignalMapObjectViewTouchDown m_touchDown;
-    SignalMapObjectViewDrag m_drag;
-    SignalOnLongTapMapObjectView m_longTap;
-    SignalMoveDragObject m_moveDragObject;
-    SignalMoveObjectEnd m_moveObjectEnd;
-    MapObjectMovedSignal m_moved;
-    SignalOnSwipeEnd m_swipeEnd;
-    ioc::Context m_context;
+    bench::BenchGameContext m_context{m_engine};
     std::shared_ptr<IMapObjectsGenerator> m_factory;
     std::vector<std::shared_ptr<IMapObject>> m_models;
     std::vector<MapObjectView*> m_views;

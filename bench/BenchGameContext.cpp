@@ -1,0 +1,62 @@
+#include "BenchGameContext.h"
+
+#include <utility>
+#include <vector>
+
+#include "core/sound/SoundSettings.h"
+#include "core/sound/SoundSource.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/ioc/InjectionBinder.h"
+
+namespace fd::bench {
+
+namespace {
+LoggingChannel MuteLogging() {
+    const LoggingChannel saved = Logging::ActiveChannels();
+    Logging::ActiveChannels(LoggingChannel::None);
+    return saved;
+}
+}  // namespace
+
+BenchGameContext::BenchGameContext(engine::Engine& engine, testing::GameContextValues values)
+    : m_engine(engine),
+      m_savedChannels(MuteLogging()),
+      m_engineLogWasOn(engine::Log::IsEnabled()),
+      m_platform(engine) {
+    engine::Log::SetEnabled(false);
+    values.engine = &engine;
+    values.platform = &m_platform;
+    // The sound manager pools its sources from a template, as the game scene gives it.
+    if (values.soundSettings && values.soundSettings->_soundSourcePrefab == nullptr) {
+        values.soundSettings->_soundSourcePrefab =
+            &engine.CreateGameObject("SoundSourceTemplate").AddComponent<SoundSource>();
+    }
+    if (values.popupManager == nullptr) {
+        values.popupManager = &m_popups;
+    }
+    testing::StartGameContext(m_context, std::move(values));
+}
+
+BenchGameContext::~BenchGameContext() {
+    const engine::Scene& scene = m_engine.Scenes().ActiveScene();
+    std::vector<engine::GameObject*> roots;
+    roots.reserve(scene.RootCount());
+    for (std::size_t index = 0; index < scene.RootCount(); ++index) {
+        roots.push_back(&scene.GetRoot(index));
+    }
+    for (engine::GameObject* root : roots) {
+        engine::DestroyImmediate(root);
+    }
+    Logging::ActiveChannels(m_savedChannels);
+    engine::Log::SetEnabled(m_engineLogWasOn);
+}
+
+ioc::InjectionBinder& BenchGameContext::Binder() {
+    return m_context.GetInjectionBinder();
+}
+
+}  // namespace fd::bench
