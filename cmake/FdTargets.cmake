@@ -89,6 +89,18 @@ set(FD_PCH_HEADERS
     <optional> <stdexcept> <string> <string_view> <type_traits> <typeindex> <typeinfo> <utility>
     <vector>)
 
+# How CTest runs the test programs. "shards" (the default): each program is a few CTest tests, each
+# running one share of the program's tests in one process (GoogleTest's sharding: the share of a
+# test is fixed by its place in the program), one share per FD_TEST_FILES_PER_SHARD source files.
+# A sanitized test program takes about a second to start (loading and relocating the game's shared
+# libraries, the sanitizers' set-up), far more than most tests take to run, so one process per
+# test spent most of a test run starting processes. "tests": one CTest test per GoogleTest test
+# (gtest_discover_tests), for `ctest -R <test>` by hand; in shards mode run one test with the
+# program's --gtest_filter instead.
+set(FD_CTEST_MODE "shards" CACHE STRING "How CTest runs the test programs: shards or tests")
+set_property(CACHE FD_CTEST_MODE PROPERTY STRINGS shards tests)
+set(FD_TEST_FILES_PER_SHARD 4 CACHE STRING "Source files of a test program per CTest shard")
+
 function(fd_apply_flags target)
     if(FD_SHARED_LIBS)
         target_compile_options(${target} PRIVATE -fPIC)
@@ -253,7 +265,26 @@ function(fd_add_test name)
     target_link_libraries(${name}_tests PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
     fd_apply_flags(${name}_tests)
     fd_use_pch(${name}_tests)
-    gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+    if(FD_CTEST_MODE STREQUAL "tests")
+        gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+        return()
+    endif()
+    list(LENGTH ARG_SOURCES files)
+    math(EXPR shards "(${files} + ${FD_TEST_FILES_PER_SHARD} - 1) / ${FD_TEST_FILES_PER_SHARD}")
+    if(shards LESS 1)
+        set(shards 1)
+    endif()
+    math(EXPR last "${shards} - 1")
+    foreach(index RANGE ${last})
+        if(shards EQUAL 1)
+            set(test ${name}_tests)
+        else()
+            set(test ${name}_tests.${index})
+        endif()
+        add_test(NAME ${test} COMMAND ${name}_tests WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+        set_tests_properties(${test} PROPERTIES TIMEOUT 600 LABELS ${name}
+            ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+    endforeach()
 endfunction()
 
 function(fd_add_benchmark name)

@@ -11,7 +11,9 @@
 #          target run for a few seconds on its seed corpus (about a minute in all,
 #          tests/fuzz/run.sh), failing on any crash, leak, time-out or sanitizer report.
 # It stops at the first phase that fails. Extra arguments go to both ctest runs (for example
-# -R Signal). After each build it prints the build's ten slowest translation units, its largest
+# -R signals, which picks test programs and their shards by name: each test program runs as a few
+# CTest tests, see FD_CTEST_MODE in cmake/FdTargets.cmake). FD_CI_BUILDS picks builds by hand (for
+# example FD_CI_BUILDS=clang runs the set-up and the clang phases only); CI runs all three. After each build it prints the build's ten slowest translation units, its largest
 # links and its size on disk; at the end (also after a failure) the wall time of every phase.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -43,15 +45,23 @@ phase() {
     phases+=("$(printf '%5d  %s' "$(($(date +%s) - from))" "${name}")")
 }
 
+builds=" ${FD_CI_BUILDS:-dev clang fuzz} "
 phase "set-up" scripts/setup.sh
 for preset in dev clang; do
+    [[ "${builds}" == *" ${preset} "* ]] || continue
     phase "${preset}: configure" cmake --preset "${preset}"
     phase "${preset}: build" cmake --build --preset "${preset}"
     scripts/ci/report-build.sh "build/${preset}"
     phase "${preset}: test" ctest --preset "${preset}" -j "${jobs}" "$@"
 done
-phase "fuzz: configure" cmake --preset fuzz
-phase "fuzz: build" cmake --build --preset fuzz
-scripts/ci/report-build.sh build/fuzz
-phase "fuzz: run" tests/fuzz/run.sh
-echo "== disk: $(du -sch build/dev build/clang build/fuzz | tail -n 1 | cut -f1) in the three build folders"
+if [[ "${builds}" == *" fuzz "* ]]; then
+    phase "fuzz: configure" cmake --preset fuzz
+    phase "fuzz: build" cmake --build --preset fuzz
+    scripts/ci/report-build.sh build/fuzz
+    phase "fuzz: run" tests/fuzz/run.sh
+fi
+folders=()
+for folder in build/dev build/clang build/fuzz; do
+    [ -d "${folder}" ] && folders+=("${folder}")
+done
+echo "== disk: $(du -sch "${folders[@]}" | tail -n 1 | cut -f1) in the build folders (${folders[*]})"
