@@ -89,16 +89,15 @@ set(FD_PCH_HEADERS
     <optional> <stdexcept> <string> <string_view> <type_traits> <typeindex> <typeinfo> <utility>
     <vector>)
 
-# How CTest runs the test programs. "shards" (the default): each program is a few CTest tests, each
-# running one share of the program's tests in one process (GoogleTest's sharding: the share of a
-# test is fixed by its place in the program), one share per FD_TEST_FILES_PER_SHARD source files.
-# A sanitized test program takes about a second to start (loading and relocating the game's shared
-# libraries, the sanitizers' set-up), far more than most tests take to run, so one process per
-# test spent most of a test run starting processes. "tests": one CTest test per GoogleTest test
-# (gtest_discover_tests), for `ctest -R <test>` by hand; in shards mode run one test with the
-# program's --gtest_filter instead.
-set(FD_CTEST_MODE "shards" CACHE STRING "How CTest runs the test programs: shards or tests")
-set_property(CACHE FD_CTEST_MODE PROPERTY STRINGS shards tests)
+# How CTest runs the test programs. "tests" (the default): one CTest test per GoogleTest test
+# (gtest_discover_tests), so `ctest -R <test>` picks one and a failure names its test. "shards":
+# each program is a few CTest tests, each running one share of the program's tests in one process
+# (GoogleTest's sharding: the share of a test is fixed by its place in the program), one share per
+# FD_TEST_FILES_PER_SHARD source files. A sanitized test program takes about a second to start
+# (loading and relocating the game's shared libraries, the sanitizers' set-up), far more than most
+# tests take to run, so shards make a whole run by hand much faster.
+set(FD_CTEST_MODE "tests" CACHE STRING "How CTest runs the test programs: tests or shards")
+set_property(CACHE FD_CTEST_MODE PROPERTY STRINGS tests shards)
 set(FD_TEST_FILES_PER_SHARD 4 CACHE STRING "Source files of a test program per CTest shard")
 
 function(fd_apply_flags target)

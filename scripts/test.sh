@@ -11,10 +11,10 @@
 #          target run for a few seconds on its seed corpus (about a minute in all,
 #          tests/fuzz/run.sh), failing on any crash, leak, time-out or sanitizer report.
 # It stops at the first phase that fails. Extra arguments go to both ctest runs (for example
-# -R signals, which picks test programs and their shards by name: each test program runs as a few
-# CTest tests, see FD_CTEST_MODE in cmake/FdTargets.cmake). FD_CI_BUILDS picks builds by hand (for
-# example FD_CI_BUILDS=clang runs the set-up and the clang phases only); CI runs all three. After each build it prints the build's ten slowest translation units, its largest
-# links and its size on disk; at the end (also after a failure) the wall time of every phase.
+# -R Signal). FD_CI_BUILDS picks builds by hand (for example FD_CI_BUILDS=clang runs the set-up
+# and the clang phases only); CI runs all three. After each build it prints the build's ten
+# slowest translation units, its largest links and its size on disk; at the end (also after a
+# failure) the wall time of every phase.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
