@@ -37,7 +37,7 @@ constexpr int kDragged = 111;
 constexpr int kTarget = 112;
 
 // The whole game against the local server, started as the executable starts it, with the sample
-// city's two level-2 statues of the Town (map ids 111 at (5, 20) and 112 at (9, 20)).
+// city's two level-2 statues of the Town (map ids 111 at (21, 22) and 112 at (25, 22)).
 class MergeGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
