@@ -348,8 +348,8 @@ TEST_F(MergeRoadScenarioGameTest, ALongPressDragOntoTheTwinMergesThroughTheServe
     EXPECT_EQ(Parameter(request, "source_building_id"), std::to_string(kDraggedStatue));
     EXPECT_EQ(Parameter(request, "source_x"), std::to_string(from.intX()));
     EXPECT_EQ(Parameter(request, "source_y"), std::to_string(from.intY()));
-    EXPECT_EQ(Parameter(request, "target_x"), "9");
-    EXPECT_EQ(Parameter(request, "target_y"), "20");
+    EXPECT_EQ(Parameter(request, "target_x"), "25");
+    EXPECT_EQ(Parameter(request, "target_y"), "22");
     EXPECT_EQ(Parameter(request, "bss_id"), "1");
     EXPECT_EQ(ServerStatues(), std::vector<std::string>{"112:3"});
     EXPECT_EQ(targetModel->Level(), 3);
