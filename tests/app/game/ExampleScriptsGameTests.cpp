@@ -100,9 +100,8 @@ protected:
 TEST_F(ExampleScriptsGameTest, MergeStatuesMergesTheTwoStatuesOnTheServer) {
     constexpr int kStatue = 21;
     const auto merges = [&] { return Sent("PUT", "/v1/user/building/112"); };
-    ASSERT_NO_FATAL_FAILURE(RunScript("merge-statues.txt", [&] {
-        return !merges().empty() && merges().back().status != 0;
-    }));
+    ASSERT_NO_FATAL_FAILURE(
+        RunScript("merge-statues.txt", [&] { return !merges().empty() && merges().back().status != 0; }));
     ASSERT_EQ(merges().size(), 1u) << game->LogText();
     EXPECT_EQ(merges().front().status, 200);
     EXPECT_EQ(fd::testing::Parameter(merges().front(), "source_building_id"), "111");
