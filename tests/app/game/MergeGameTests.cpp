@@ -37,7 +37,7 @@ constexpr int kDragged = 111;
 constexpr int kTarget = 112;
 
 // The whole game against the local server, started as the executable starts it, with the sample
-// city's two level-2 statues of the Town (map ids 111 at (5, 20) and 112 at (9, 20)).
+// city's two level-2 statues of the Town (map ids 111 at (21, 22) and 112 at (25, 22)).
 class MergeGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -166,8 +166,8 @@ TEST_F(MergeGameTest, ADraggedStatueReleasedOnItsTwinMergesAndTheServerAgrees) {
     EXPECT_EQ(Parameter(request, "source_building_id"), std::to_string(kDragged));
     EXPECT_EQ(Parameter(request, "source_x"), std::to_string(from.intX()));
     EXPECT_EQ(Parameter(request, "source_y"), std::to_string(from.intY()));
-    EXPECT_EQ(Parameter(request, "target_x"), "9");
-    EXPECT_EQ(Parameter(request, "target_y"), "20");
+    EXPECT_EQ(Parameter(request, "target_x"), "25");
+    EXPECT_EQ(Parameter(request, "target_y"), "22");
     EXPECT_EQ(Parameter(request, "bss_id"), "1");
     EXPECT_EQ(ServerStatues(), std::vector<std::string>{"112:3"});
 

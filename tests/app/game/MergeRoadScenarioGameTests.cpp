@@ -86,7 +86,7 @@ private:
 };
 
 // The whole game against the local server, started to the game being ready with the sample city,
-// whose Town holds two level-2 statues (map ids 111 at (5, 20) and 112 at (9, 20)). The finger is a
+// whose Town holds two level-2 statues (map ids 111 at (21, 22) and 112 at (25, 22)). The finger is a
 // pointer script fed frame by frame, under the scene's main camera looking straight down on the
 // statues.
 class MergeRoadScenarioGameTest : public ::testing::Test {
@@ -348,8 +348,8 @@ TEST_F(MergeRoadScenarioGameTest, ALongPressDragOntoTheTwinMergesThroughTheServe
     EXPECT_EQ(Parameter(request, "source_building_id"), std::to_string(kDraggedStatue));
     EXPECT_EQ(Parameter(request, "source_x"), std::to_string(from.intX()));
     EXPECT_EQ(Parameter(request, "source_y"), std::to_string(from.intY()));
-    EXPECT_EQ(Parameter(request, "target_x"), "9");
-    EXPECT_EQ(Parameter(request, "target_y"), "20");
+    EXPECT_EQ(Parameter(request, "target_x"), "25");
+    EXPECT_EQ(Parameter(request, "target_y"), "22");
     EXPECT_EQ(Parameter(request, "bss_id"), "1");
     EXPECT_EQ(ServerStatues(), std::vector<std::string>{"112:3"});
     EXPECT_EQ(targetModel->Level(), 3);
@@ -387,7 +387,7 @@ TEST_F(MergeRoadScenarioGameTest, ALongPressDragOntoTheTwinMergesThroughTheServe
 struct HelperRow {
     const char* name;
     engine::Vector2Int draggedCell;  // where the dragged statue stands in the city
-    engine::Vector2Int dropCell;     // where the finger leaves it: beside the twin at (9, 20)
+    engine::Vector2Int dropCell;     // where the finger leaves it: beside the twin at (25, 22)
     bool merges;
 };
 
@@ -418,7 +418,7 @@ TEST_P(MergeHelperGameTest, AReleaseBesideTheTwinMergesOnlyFromTwoCellsApart) {
     ASSERT_NE(settings, nullptr);
     settings->EnableMergeHelper(true);
     ASSERT_EQ(dragged->GridPosition(), row.draggedCell);
-    ASSERT_EQ(target->GridPosition(), (engine::Vector2Int{9, 20}));
+    ASSERT_EQ(target->GridPosition(), (engine::Vector2Int{25, 22}));
 
     engine::Vector2Int droppedAt;
     LongPressDragAndRelease(
@@ -438,9 +438,9 @@ TEST_P(MergeHelperGameTest, AReleaseBesideTheTwinMergesOnlyFromTwoCellsApart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, MergeHelperGameTest,
-                         ::testing::Values(HelperRow{"FromFourCellsAway", {5, 20}, {8, 20}, true},
-                                           HelperRow{"FromTwoCellsAway", {7, 20}, {8, 20}, true},
-                                           HelperRow{"FromTheDiagonalNeighbour", {8, 21}, {8, 20}, false}),
+                         ::testing::Values(HelperRow{"FromFourCellsAway", {21, 22}, {24, 22}, true},
+                                           HelperRow{"FromTwoCellsAway", {23, 22}, {24, 22}, true},
+                                           HelperRow{"FromTheDiagonalNeighbour", {24, 23}, {24, 22}, false}),
                          [](const ::testing::TestParamInfo<HelperRow>& row) {
                              return std::string(row.param.name);
                          });
