@@ -443,9 +443,11 @@ void EventSystem::ProcessInput() {
         PointerDown(mouse, kMousePointerId);
     } else if (m_input->GetMouseButtonUp(input::MouseButton::Left)) {
         PointerUp(mouse, kMousePointerId);
-    } else {
+    } else if (m_input->GetMouseButton(input::MouseButton::Left) || !m_pointers.contains(kMousePointerId)) {
         PointerMove(mouse, kMousePointerId);  // drags while held, hovers otherwise
     }
+    // A mouse press made by code (Click, Drag, PointerDown) while the polled button is up is not
+    // the polled mouse's to move: it ends with its own PointerUp.
     if (const float wheel = m_input->GetAxis(input::PointerInput::kScrollWheelAxis); wheel != 0.0f) {
         Scroll(mouse, {0.0f, wheel}, kMousePointerId);
     }
