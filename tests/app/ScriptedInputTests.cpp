@@ -319,18 +319,32 @@ TEST_F(ScriptedInputRunTest, APathMatchesWholeNamesAndACoveredObjectIsNotPressed
               1u);
 }
 
-TEST_F(ScriptedInputRunTest, ATapPressesWhatIsAtTheScreenPosition) {
+// A tap is a finger's touch down and up at the screen position, which the UI event system hears from
+// the pointer state in the next frame's input phase: the button there is pressed on the release.
+TEST_F(ScriptedInputRunTest, ATapIsATouchThatPressesWhatIsAtTheScreenPosition) {
     int clicks = 0;
     engine::GameObject& button = AddButton(AddGroup("Hud"), "ShopButton", {0.0f, 0.0f}, clicks);
     const engine::Vector2 centre = button.GetComponent<ui::RectTransform>()->ScreenRect().Center();
     const std::string text = "0 tap " + std::to_string(centre.x) + " " + std::to_string(centre.y) + "\n";
     ScriptedInput input = Script(text.c_str());
-    input.OnFrame(1);
+    std::vector<input::TouchPhase> phases;
+    for (int frame = 1; frame <= 3; ++frame) {
+        input.OnFrame(frame);
+        for (int i = 0; i < pointer.TouchCount(); ++i) {
+            EXPECT_EQ(pointer.GetTouch(i).position, centre);
+            phases.push_back(pointer.GetTouch(i).phase);
+        }
+        events.ProcessInput();  // the input phase of the frame that follows
+        if (frame == 1) {
+            EXPECT_EQ(clicks, 0) << "down, not yet up";
+        }
+    }
+    EXPECT_EQ(phases, (std::vector<input::TouchPhase>{input::TouchPhase::Began, input::TouchPhase::Ended}));
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(input.Done());
     input.Finish();
     EXPECT_EQ(Logged("still waiting", engine::LogType::Warning), 0u);
-    EXPECT_EQ(pointer.TouchCount(), 0) << "a tap on the UI goes through the event system only";
+    EXPECT_EQ(Logged("Scripted input: tapped (", engine::LogType::Log), 1u);
 }
 
 // The touches of one frame as "<phase> x,y +dx,dy", joined by "; ".

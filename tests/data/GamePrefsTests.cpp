@@ -5,6 +5,7 @@
 #include "core/clock/SignalOnApplicationPause.h"
 #include "data/prefs/GamePrefs.h"
 #include "data/prefs/SecretMask.h"
+#include "data/prefs/StoredIdentifier.h"
 #include "data/settings/ToggleSettings.h"
 #include "data/signals/SignalOnApplicationQuit.h"
 #include "platform/engine/Log.h"
@@ -110,6 +111,54 @@ TEST_F(GamePrefsTest, SavesOnQuitAndOnPauseButNotOnResume) {
     binder.GetInstance<SignalOnApplicationQuit>()->Dispatch();
     EXPECT_EQ(m_storage.writes, 2);
 }
+
+struct StoredDeviceIdCase {
+    const char* name;
+    std::size_t length;  // of the device id stored by an earlier build (0: none)
+    bool kept;
+};
+
+class StoredDeviceIds : public GamePrefsTest, public ::testing::WithParamInterface<StoredDeviceIdCase> {};
+
+// A device id that no request can carry, stored by a build that took any length from a login, is
+// dropped when the context first makes the store (the next login then makes a new account), with
+// one warning that gives its length and not the id; one that fits is kept as it is, unlogged.
+TEST_P(StoredDeviceIds, OneLongerThanARequestCarriesIsDroppedWhenTheStoreIsMade) {
+    const StoredDeviceIdCase& row = GetParam();
+    const std::string id(row.length, 'd');
+    if (row.length > 0) {
+        engine::PlayerPrefs::SetString(GamePrefs::kDeviceIdKey, id);
+    }
+    engine::ScopedLogCapture capture;
+    for (int start = 0; start < 2; ++start) {  // a reload makes the store again: one warning in all
+        FarrowdaleGameContext context;
+        const auto prefs = testing::StartGameContext(context).GetInjectionBinder().GetInstance<IGamePrefs>();
+        EXPECT_EQ(prefs->DeviceId(), row.kept ? id : "");
+    }
+    EXPECT_EQ(engine::PlayerPrefs::HasKey(GamePrefs::kDeviceIdKey), row.kept && row.length > 0);
+    std::size_t warnings = 0;
+    for (const engine::LogEntry& entry : capture.Entries()) {
+        EXPECT_EQ(entry.message.find("ddd"), std::string::npos) << entry.message;
+        if (entry.message.find("The stored device id is " + std::to_string(row.length) +
+                               " characters long") != std::string::npos) {
+            ++warnings;
+            EXPECT_EQ(entry.type, engine::LogType::Warning);
+        }
+    }
+    EXPECT_EQ(warnings, row.kept ? 0u : 1u);
+    EXPECT_EQ(m_storage.writes, row.kept ? 0 : 1) << "the dropped id is gone from storage too";
+    if (!row.kept) {
+        EXPECT_FALSE(m_storage.last.contains(GamePrefs::kDeviceIdKey));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, StoredDeviceIds,
+    ::testing::Values(StoredDeviceIdCase{"None", 0, true}, StoredDeviceIdCase{"One", 1, true},
+                      StoredDeviceIdCase{"TheLongestThatFits", kMaxStoredIdentifierChars, true},
+                      StoredDeviceIdCase{"OneTooMany", kMaxStoredIdentifierChars + 1, false},
+                      StoredDeviceIdCase{"FiveThousand", 5000, false}),
+    [](const ::testing::TestParamInfo<StoredDeviceIdCase>& row) { return std::string(row.param.name); });
 
 struct ObjectCase {
     const char* name;

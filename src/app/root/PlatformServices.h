@@ -92,8 +92,12 @@ public:
     analytics::RecordingFirebaseAnalytics& FirebaseAnalytics() { return *m_firebaseAnalytics; }
     analytics::RecordingVantorAnalyticsService& VantorAnalytics() { return *m_vantorAnalytics; }
     tween::Tweener& Tweener() { return *m_tweener; }
+    // The UI event system: it hears the touches of Pointer() in each frame's input phase, before
+    // the game scene's input layer checker, and answers the pointer state's test of a touch over
+    // the UI, so a touch the UI takes is the UI's alone.
     ui::EventSystem& Events() { return *m_events; }
-    // The pointer state the touch and mouse controllers read; fed before each frame's input phase.
+    // The pointer state that the UI event system and the touch and mouse controllers read; fed
+    // before each frame's input phase.
     input::PointerInput& Pointer() { return *m_pointer; }
     assets::TemplateRegistry& Templates() { return *m_templates; }
     addressables::Addressables& Content() { return *m_content; }
@@ -123,8 +127,9 @@ private:
     std::unique_ptr<analytics::RecordingFirebaseAnalytics> m_firebaseAnalytics;
     std::unique_ptr<analytics::RecordingVantorAnalyticsService> m_vantorAnalytics;
     std::unique_ptr<tween::Tweener> m_tweener;
-    std::unique_ptr<ui::EventSystem> m_events;
+    // The pointer state before the event system that reads it: destroyed after it.
     std::unique_ptr<input::PointerInput> m_pointer;
+    std::unique_ptr<ui::EventSystem> m_events;
     std::unique_ptr<assets::TemplateRegistry> m_templates;
     std::unique_ptr<addressables::Addressables> m_content;
     std::unique_ptr<bundles::AssetBundleSystem> m_bundles;

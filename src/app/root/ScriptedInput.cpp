@@ -410,12 +410,12 @@ bool ScriptedInput::Run(const ScriptedInputEntry& entry) {
     switch (entry.kind) {
         case Kind::Press: break;
         case Kind::Tap:
+            // A touch down and up, which the UI event system and the input layer checker both hear
+            // and share out as a finger's: the UI takes it where it has a target under the point.
+            m_touches.Press(at->front()).Release();
+            done = (entry.points.front().mapId ? "pressed " : "tapped ") + shown(0);
             if (!entry.points.front().mapId && m_events.RaycastTop(at->front()) != nullptr) {
-                m_events.Click(at->front());
-                done = "tapped " + shown(0) + " on the UI";
-            } else {
-                m_touches.Press(at->front()).Release();
-                done = (entry.points.front().mapId ? "pressed " : "tapped ") + shown(0);
+                done += " on the UI";
             }
             break;
         case Kind::Down:

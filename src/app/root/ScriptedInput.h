@@ -24,17 +24,17 @@ class EventSystem;
 namespace fd {
 
 // Input read from a small text file and fed to the game as a finger would give it, never by
-// calling handlers: presses go through the UI event system, touches into the pointer state that
-// the touch controller and the input layer checker read each frame. One entry
-// per line; '#' starts a comment, blank lines are ignored. Each entry starts with its time:
+// calling handlers: presses of named objects go through the UI event system, touches into the
+// pointer state that the UI event system, the touch controller and the input layer checker read
+// each frame (the UI takes a touch that begins over one of its targets; the city hears the rest).
+// One entry per line; '#' starts a comment, blank lines are ignored. Each entry starts with its time:
 //     <frame>          due once <frame> frames have run
 //     ready+<frames>   due once <frames> frames have run since the game was first ready
 // and goes on with one action:
 //     press <name>     the first active object that the pointer can hit at its centre and whose
 //                      hierarchy path ends with <name> (names separated by '/')
 //     press map:<id>   a tap on the view of that map object
-//     tap <at>         a press and release: through the UI event system where it hits UI, else a
-//                      touch down and up, which the city hears
+//     tap <at>         a touch down and up: a button under it is pressed, else the city hears it
 //     down <at>        a finger goes down
 //     hold <frames>    the finger stays where it is for that many frames
 //     move <at> [<at> ...] <frames>
@@ -111,8 +111,9 @@ public:
     // At the end of the run: logs a warning for every entry not run.
     void Finish();
 
-    // Every entry ran and its touches were given.
-    bool Done() const { return m_next == m_entries.size() && m_touches.Done(); }
+    // Every entry ran, its touches were given and the frame after the last of them was told there
+    // are none, so a caller that stops here leaves no touch behind in the pointer state.
+    bool Done() const { return m_next == m_entries.size() && m_touches.Done() && !m_touching; }
 
     // The first active object of the scene whose path ends with `name` and that a press at its
     // centre reaches; null when there is none.

@@ -1,7 +1,9 @@
 #include "app/root/ScriptedInputGame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "app/gamemanager/IGameManager.h"
 #include "app/root/FarrowdaleGameContext.h"
@@ -15,6 +17,7 @@
 #include "platform/input/Physics.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Rect.h"
 #include "views/map/CityMapView.h"
 #include "views/map/GlobalCityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
@@ -66,10 +69,11 @@ const MapObjectView* FindView(const IGameManager& manager, int mapId) {
     return nullptr;
 }
 
-bool Touches(const input::Camera& camera, const ui::EventSystem& events, const MapObjectView& view,
+bool Touches(const input::Camera& camera, const std::vector<ui::Rect>& uiAreas, const MapObjectView& view,
              engine::Vector2 point) {
     if (point.x < 0.0f || point.y < 0.0f || point.x >= static_cast<float>(camera.pixelWidth) ||
-        point.y >= static_cast<float>(camera.pixelHeight) || events.RaycastTop(point) != nullptr) {
+        point.y >= static_cast<float>(camera.pixelHeight) ||
+        std::ranges::any_of(uiAreas, [point](const ui::Rect& area) { return area.Contains(point); })) {
         return false;
     }
     input::RaycastHit hit;
@@ -99,6 +103,9 @@ std::optional<engine::Vector2> ScriptedMapObjectPoint(const engine::Engine& engi
     if (view == nullptr || !view->GetGameObject().ActiveInHierarchy()) {
         return std::nullopt;
     }
+    // The UI is walked once for the whole search, which tries many points in every frame the entry
+    // waits (a loading screen over the city among them).
+    const std::vector<ui::Rect> uiAreas = events.RaycastAreas();
     const engine::Vector3 shown = camera->WorldToScreenPoint(view->GetTransform().Position());
     const engine::Vector2 centre{std::round(shown.x), std::round(shown.y)};
     // Square rings around the centre, nearest first.
@@ -110,7 +117,7 @@ std::optional<engine::Vector2> ScriptedMapObjectPoint(const engine::Engine& engi
                 }
                 const engine::Vector2 point{centre.x + static_cast<float>(dx),
                                             centre.y + static_cast<float>(dy)};
-                if (Touches(*camera, events, *view, point)) {
+                if (Touches(*camera, uiAreas, *view, point)) {
                     return point;
                 }
             }

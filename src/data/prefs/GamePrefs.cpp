@@ -3,6 +3,7 @@
 #include "core/clock/SignalOnApplicationPause.h"
 #include "core/logging/Logging.h"
 #include "data/prefs/SecretMask.h"
+#include "data/prefs/StoredIdentifier.h"
 #include "data/signals/SignalOnApplicationQuit.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -16,6 +17,7 @@ void GamePrefs::Inject(ioc::Injector& in) {
 }
 
 void GamePrefs::PostConstruct() {
+    DropOverlongDeviceId();
     if (jSignalOnApplicationQuit != nullptr) {
         m_quitConnection = jSignalOnApplicationQuit->AddListener([this] { OnApplicationQuit(); });
     }
@@ -23,6 +25,22 @@ void GamePrefs::PostConstruct() {
         m_pauseConnection =
             jSignalOnApplicationPause->AddListener([this](bool paused) { OnApplicationPause(paused); });
     }
+}
+
+// An earlier build kept whatever device id a login answered. One longer than a request can carry
+// makes the server refuse every request of the account, at every start, so that account cannot be
+// used again: the device goes on as one that has no device id, whose next login makes a new account.
+void GamePrefs::DropOverlongDeviceId() {
+    const std::size_t length = PlayerPrefs::GetString(kDeviceIdKey).size();
+    if (length <= kMaxStoredIdentifierChars) {
+        return;
+    }
+    PlayerPrefs::DeleteKey(kDeviceIdKey);
+    Save();
+    FD_LOG_WARNING(LoggingChannel::Network,
+                   "The stored device id is " + std::to_string(length) + " characters long, more than the " +
+                       std::to_string(kMaxStoredIdentifierChars) +
+                       " a request can carry; it is dropped, and the next login makes a new account.");
 }
 
 std::string GamePrefs::DeviceId() const {

@@ -27,6 +27,8 @@ public:
     static constexpr const char* kObstacleDisabledKey = "obstacle_disabled";
 
     void Inject(ioc::Injector& in);
+    // Also drops a stored device id longer than kMaxStoredIdentifierChars (see StoredIdentifier.h),
+    // with one warning that does not show it: the device then logs in as one without a device id.
     void PostConstruct();
 
     std::string DeviceId() const override;
@@ -71,6 +73,8 @@ protected:
     void OnObjectUnreadable(std::string_view key, std::string_view text, std::string_view reason) override;
 
 private:
+    void DropOverlongDeviceId();
+
     signals::ScopedConnection m_quitConnection;
     signals::ScopedConnection m_pauseConnection;
 };

@@ -11,7 +11,8 @@ namespace fd {
 // every later request, so it holds only visible ASCII characters (no blanks, which a header loses
 // at either end, no line breaks, which end one) and at most kMaxStoredIdentifierChars of them. A
 // longer one would make every request too large for the server to take, at every start, since it
-// is stored; it is refused before it is kept.
+// is stored; it is refused before it is kept. A device id that an earlier build stored beyond this
+// length is dropped when the preference store is made (GamePrefs), as if none had been stored.
 inline constexpr std::size_t kMaxStoredIdentifierChars = 128;
 
 inline bool IsUsableStoredIdentifier(std::string_view text) {

@@ -1,6 +1,7 @@
 #include "platform/rx/FrameScheduler.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "platform/engine/Log.h"
 #include "platform/signals/Signal.h"
@@ -56,22 +57,29 @@ Disposable FrameScheduler::EveryUpdate(std::function<void(double delta)> tick) c
 Disposable FrameScheduler::Schedule(double seconds, std::function<void()> action) const {
     struct State {
         double elapsed = 0.0;
+        std::int64_t madeIn = 0;
         std::function<void()> action;
         Disposable hook;
     };
     auto state = std::make_shared<State>();
     state->action = std::move(action);
-    state->hook = EveryUpdate([state, seconds](double delta) {
-        state->elapsed += delta;
-        if (state->elapsed + kTolerance < seconds) {
-            return;
-        }
-        state->hook.Dispose();
-        const std::function<void()> fire = std::exchange(state->action, nullptr);
-        if (fire) {
-            fire();
-        }
-    });
+    // A frame's delta is the time that led up to it, so the frame current at the call (whose
+    // Update phase may still be to come) does not count: only the frames after it do.
+    state->madeIn = m_hooks->Time().frameCount;
+    state->hook = ListenToPhase(*m_hooks, engine::FramePhase::Update,
+                                [scheduler = *this, state, seconds](const engine::FrameTime& time) {
+                                    if (time.frameCount != state->madeIn) {
+                                        state->elapsed += scheduler.DeltaOf(time);
+                                    }
+                                    if (state->elapsed + kTolerance < seconds) {
+                                        return;
+                                    }
+                                    state->hook.Dispose();
+                                    const std::function<void()> fire = std::exchange(state->action, nullptr);
+                                    if (fire) {
+                                        fire();
+                                    }
+                                });
     return Disposable::Create([weak = std::weak_ptr<State>(state)] {
         if (const std::shared_ptr<State> live = weak.lock()) {
             live->hook.Dispose();
@@ -99,18 +107,22 @@ Observable<std::int64_t> Interval(engine::IFrameHooks& hooks, double period, Tim
             std::int64_t count = 0;
         };
         auto state = std::make_shared<State>();
-        return scheduler.EveryUpdate([state, down, period](double delta) {
-            state->elapsed += delta;
-            if (period > 0.0) {
-                const auto passed = static_cast<std::int64_t>(
-                    std::floor((state->elapsed + FrameScheduler::kTolerance) / period));
-                if (passed < state->nextPeriod) {
-                    return;
-                }
-                state->nextPeriod = passed + 1;
-            }
-            down.OnNext(state->count++);
-        });
+        const std::int64_t madeIn = scheduler.Hooks().Time().frameCount;
+        return ListenToPhase(scheduler.Hooks(), engine::FramePhase::Update,
+                             [scheduler, state, down, period, madeIn](const engine::FrameTime& time) {
+                                 if (time.frameCount != madeIn) {
+                                     state->elapsed += scheduler.DeltaOf(time);
+                                 }
+                                 if (period > 0.0) {
+                                     const auto passed = static_cast<std::int64_t>(
+                                         std::floor((state->elapsed + FrameScheduler::kTolerance) / period));
+                                     if (passed < state->nextPeriod) {
+                                         return;
+                                     }
+                                     state->nextPeriod = passed + 1;
+                                 }
+                                 down.OnNext(state->count++);
+                             });
     });
 }
 

@@ -47,8 +47,10 @@ public:
     // Calls `tick(delta)` in every Update phase from the next one on, until the handle is disposed.
     Disposable EveryUpdate(std::function<void(double delta)> tick) const;
 
-    // Calls `action` once, in the first Update phase by which `seconds` have passed from now (the
-    // next Update phase when `seconds` <= 0). Disposing the handle first cancels it. The action runs
+    // Calls `action` once, in the first Update phase by which `seconds` have passed in the frames
+    // after the one current at the call (the next Update phase that runs when `seconds` <= 0): the
+    // frame rule of docs/ARCHITECTURE.md, "Frame ticks". Made anywhere in frame F, a wait of N
+    // frames' deltas fires in frame F + N. Disposing the handle first cancels it. The action runs
     // even if the handle is dropped.
     Disposable Schedule(double seconds, std::function<void()> action) const;
 
@@ -57,10 +59,11 @@ private:
     TimeKind m_kind;
 };
 
-// One Unit once `seconds` have passed, then completion.
+// One Unit once `seconds` have passed (counted as Schedule counts), then completion.
 Observable<Unit> Timer(engine::IFrameHooks& hooks, double seconds, TimeKind kind = TimeKind::Scaled);
 
-// 0, 1, 2, ... at every multiple of `period` after subscription (every frame when `period` <= 0).
+// 0, 1, 2, ... at every multiple of `period` of the frames after the one current at subscription
+// (every frame when `period` <= 0).
 // At most one value per frame: when one long frame spans several periods, one value is emitted and
 // the periods missed are dropped rather than caught up later, so the values count emissions and
 // the schedule stays on the multiples of `period`.
@@ -80,8 +83,9 @@ Observable<Unit> NextFrame(engine::IFrameHooks& hooks);
 // then completion; with 0, in the next Update phase that runs.
 Observable<Unit> TimerFrame(engine::IFrameHooks& hooks, std::int64_t frames);
 
-// Shifts values and completion later by `seconds` of frame time; they come out in an Update phase,
-// never during the call that emitted them, and in their order. An error passes at once and drops
+// Shifts values and completion later by `seconds` of frame time, counted as Schedule counts (from
+// the frame after the one in which each came); they come out in an Update phase, never during the
+// call that emitted them, and in their order. An error passes at once and drops
 // what is still waiting.
 inline auto Delay(engine::IFrameHooks& hooks, double seconds, TimeKind kind = TimeKind::Scaled) {
     const FrameScheduler scheduler(hooks, kind);
@@ -89,7 +93,8 @@ inline auto Delay(engine::IFrameHooks& hooks, double seconds, TimeKind kind = Ti
         return Observable<T>([source, scheduler, seconds](const Observer<T>& down) {
             struct Pending {
                 double due = 0.0;
-                std::optional<T> value;  // none: the completion
+                std::optional<T> value;   // none: the completion
+                std::int64_t madeIn = 0;  // the frame current when it came
             };
             struct State {
                 double clock = 0.0;
@@ -97,8 +102,16 @@ inline auto Delay(engine::IFrameHooks& hooks, double seconds, TimeKind kind = Ti
             };
             auto state = std::make_shared<State>();
             auto group = std::make_shared<detail::DisposableGroup>();
-            group->Add(scheduler.EveryUpdate([state, down](double delta) {
+            engine::IFrameHooks* frames = &scheduler.Hooks();
+            group->Add(scheduler.EveryUpdate([state, down, frames](double delta) {
                 state->clock += delta;
+                // The frame in which a value came does not count towards its delay (the rule of
+                // Schedule): those of this frame, at the end of the queue, are due that much later.
+                const std::int64_t frame = frames->Time().frameCount;
+                for (auto it = state->queue.rbegin(); it != state->queue.rend() && it->madeIn == frame;
+                     ++it) {
+                    it->due += delta;
+                }
                 while (!state->queue.empty() &&
                        state->queue.front().due <= state->clock + FrameScheduler::kTolerance) {
                     Pending item = std::move(state->queue.front());
@@ -111,15 +124,16 @@ inline auto Delay(engine::IFrameHooks& hooks, double seconds, TimeKind kind = Ti
                 }
             }));
             group->Add(source.Subscribe(Observer<T>(
-                [state, seconds](const T& value) {
-                    state->queue.push_back(Pending{state->clock + seconds, value});
+                [state, seconds, frames](const T& value) {
+                    state->queue.push_back(Pending{state->clock + seconds, value, frames->Time().frameCount});
                 },
                 [state, down](std::exception_ptr error) {
                     state->queue.clear();
                     down.OnError(std::move(error));
                 },
-                [state, seconds] {
-                    state->queue.push_back(Pending{state->clock + seconds, std::nullopt});
+                [state, seconds, frames] {
+                    state->queue.push_back(
+                        Pending{state->clock + seconds, std::nullopt, frames->Time().frameCount});
                 })));
             return Disposable(group);
         });

@@ -341,7 +341,7 @@ void Tweener::Add(std::shared_ptr<detail::TweenCore> core) {
         m_hooks->OnPhase(engine::FramePhase::Update).AddOnce([this, key](const engine::FrameTime& time) {
             Admit(key, time);
         });
-    m_added.push_back({std::move(core), std::move(admission)});
+    m_added.push_back({std::move(core), std::move(admission), m_hooks->Time().frameCount});
 }
 
 void Tweener::Admit(const detail::TweenCore* key, const engine::FrameTime& time) {
@@ -351,13 +351,19 @@ void Tweener::Admit(const detail::TweenCore* key, const engine::FrameTime& time)
         return;
     }
     const std::shared_ptr<detail::TweenCore> core = std::move(found->core);
+    const std::int64_t madeIn = found->madeIn;
     m_added.erase(found);
     if (core->nested || core->Ended()) {
         return;  // taken over by a sequence, or ended before it began
     }
     core->admittedFrame = time.frameCount;
     m_running.push_back(core);
-    AdvanceBy(*core, time);
+    if (madeIn != time.frameCount) {
+        AdvanceBy(*core, time);
+    } else if (core->FullDuration() <= engine::kFrameTimeTolerance) {
+        core->Advance(0.0);  // nothing to wait for: it ends now, as a timer of no length fires
+    }
+    // Otherwise the frame it was made in does not count: its first step is the next frame's.
 }
 
 void Tweener::AdvanceBy(detail::TweenCore& core, const engine::FrameTime& time) {

@@ -257,12 +257,12 @@ private:
     double m_lastStart = 0.0;
 };
 
-// Runs tweens in the Update phase of its frame hooks, after the components' Update. A tween is first
-// advanced, with that frame's delta, in the first dispatch of the Update hooks that begins after
-// its creation: the rule of the frame timers of rx (a tween made between frames, in the Input phase
-// or in a component's Update counts the coming Update phase; one made in an Update hook, a tween's
-// callback included, or later in the frame starts in the next frame), so that a tween and a timer
-// of the same length made together end in the same frame. Callbacks may start and kill tweens. Destroying the
+// Runs tweens in the Update phase of its frame hooks, after the components' Update. A tween counts
+// the frames after the one current when it is made, as the rx timers do (docs/ARCHITECTURE.md,
+// "Frame ticks"): made anywhere in frame F (or between F and F + 1), it is first advanced, with that
+// frame's delta, in frame F + 1, so one of N frames' length ends in frame F + N; one of no length
+// ends in the next Update phase that runs. So a tween and a timer of the same length made together
+// end in the same frame. Callbacks may start and kill tweens. Destroying the
 // tweener drops its tweens without completing them. Main thread only; the hooks must outlive it.
 class Tweener {
 public:
@@ -302,6 +302,7 @@ private:
     struct Waiting {
         std::shared_ptr<detail::TweenCore> core;
         signals::ScopedConnection admission;
+        std::int64_t madeIn = 0;  // the frame current when it was made
     };
 
     void Add(std::shared_ptr<detail::TweenCore> core);

@@ -79,7 +79,19 @@ struct Walk {
     std::vector<RaycastResult>* hits = nullptr;
     std::vector<Rect> masks;
     int drawIndex = 0;
+    // When set, the walk gathers where each target takes rays instead of testing `point`.
+    std::vector<Rect>* areas = nullptr;
 };
+
+// A rectangle inside every mask: the intersection, which contains a point exactly when the
+// rectangle and all the masks do (it contains none when they do not overlap).
+Rect Clipped(Rect rect, const std::vector<Rect>& masks) {
+    for (const Rect& mask : masks) {
+        rect.min = {std::max(rect.min.x, mask.min.x), std::max(rect.min.y, mask.min.y)};
+        rect.max = {std::min(rect.max.x, mask.max.x), std::min(rect.max.y, mask.max.y)};
+    }
+    return rect;
+}
 
 void Collect(GameObject& object, const Canvas* canvas, Walk& walk) {
     if (!object.ActiveInHierarchy()) {
@@ -108,6 +120,12 @@ void Collect(GameObject& object, const Canvas* canvas, Walk& walk) {
             continue;
         }
         const RectTransform* rect = object.GetComponent<RectTransform>();
+        if (walk.areas != nullptr) {
+            if (rect != nullptr && CanvasGroup::AllowsRaycasts(object)) {
+                walk.areas->push_back(Clipped(rect->ScreenRect(), walk.masks));
+            }
+            continue;
+        }
         if (rect == nullptr || !rect->ScreenRect().Contains(walk.point) ||
             !InsideAll(walk.masks, walk.point) || !CanvasGroup::AllowsRaycasts(object)) {
             continue;
@@ -161,6 +179,20 @@ std::vector<RaycastResult> EventSystem::RaycastAll(engine::Vector2 position) con
         return a.drawIndex > b.drawIndex;
     });
     return hits;
+}
+
+std::vector<Rect> EventSystem::RaycastAreas() const {
+    std::vector<Rect> areas;
+    const engine::Engine* engine = engine::Engine::Current();
+    if (engine == nullptr) {
+        return areas;
+    }
+    const engine::Scene& scene = engine->Scenes().ActiveScene();
+    Walk walk{{}, nullptr, {}, 0, &areas};
+    for (std::size_t i = 0; i < scene.RootCount(); ++i) {
+        Collect(scene.GetRoot(i), nullptr, walk);
+    }
+    return areas;
 }
 
 engine::GameObject* EventSystem::RaycastTop(engine::Vector2 position) const {
@@ -411,9 +443,11 @@ void EventSystem::ProcessInput() {
         PointerDown(mouse, kMousePointerId);
     } else if (m_input->GetMouseButtonUp(input::MouseButton::Left)) {
         PointerUp(mouse, kMousePointerId);
-    } else {
+    } else if (m_input->GetMouseButton(input::MouseButton::Left) || !m_pointers.contains(kMousePointerId)) {
         PointerMove(mouse, kMousePointerId);  // drags while held, hovers otherwise
     }
+    // A mouse press made by code (Click, Drag, PointerDown) while the polled button is up is not
+    // the polled mouse's to move: it ends with its own PointerUp.
     if (const float wheel = m_input->GetAxis(input::PointerInput::kScrollWheelAxis); wheel != 0.0f) {
         Scroll(mouse, {0.0f, wheel}, kMousePointerId);
     }

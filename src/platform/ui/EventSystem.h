@@ -10,6 +10,7 @@
 #include "platform/input/UiRaycaster.h"
 #include "platform/signals/Signal.h"
 #include "platform/ui/PointerEvents.h"
+#include "platform/ui/Rect.h"
 
 namespace fd::engine {
 class IFrameHooks;
@@ -74,6 +75,10 @@ public:
     engine::GameObject* RaycastTop(engine::Vector2 position) const;
     std::vector<engine::GameObject*> RaycastUi(const engine::Vector2& screenPosition) const override;
     bool IsPointerOverUi(engine::Vector2 position) const { return RaycastTop(position) != nullptr; }
+    // Where the UI takes rays now: for each target graphic, its rectangle inside every RectMask
+    // above it. A point is over the UI exactly when one of them contains it; one walk of the scene
+    // serves a search over many points.
+    std::vector<Rect> RaycastAreas() const;
 
     // Pointer stream.
     void PointerDown(engine::Vector2 position, int pointerId = kMousePointerId);

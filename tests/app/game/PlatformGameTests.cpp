@@ -377,6 +377,41 @@ TEST(PlatformGameTest, OneDamagedPreferenceKeepsTheDeviceIdAndTheAgreement) {
     EXPECT_EQ(ReadFile(game.PrefsPath().string() + ".corrupt"), file) << "the damaged file is kept aside";
 }
 
+// A device id longer than a request can carry, kept by an earlier build that took it from a login
+// answer, would have every request refused at every start: the start drops it (saying so once,
+// without the id), logs in as a device without one and reaches the game with the new account.
+TEST(PlatformGameTest, AStoredDeviceIdTooLongForARequestGivesWayToANewAccount) {
+    WholeGame::Options options;
+    options.startUpStopsBefore = WholeGame::kWholeStart;
+    WholeGame game(options);
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    const std::string overlong(5000, 'x');
+    WriteFile(game.PrefsPath(), R"({"format":"fd-prefs","version":1,"values":[)"
+                                R"({"key":"CollectingDataFlagKey","type":"int","value":1},)"
+                                R"({"key":"UserAgreementFlagKey","type":"int","value":1},)"
+                                R"({"key":"device_id","type":"string","value":")" +
+                                    overlong + R"("}]})");
+    game.ReopenPreferences();
+
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+    EXPECT_TRUE(game.Logged(WholeGame::kGameReadyLine)) << game.LogText();
+    const auto logins = RequestsTo(game, "/v1/auth/login");
+    ASSERT_FALSE(logins.empty());
+    EXPECT_EQ(ParameterOf(logins[0], "device_id"), "") << "a login as a device without an id";
+    for (const localserver::RecordedRequest& request : game.Requests()) {
+        EXPECT_NE(request.status, 400) << request.target.substr(0, 200);
+    }
+    EXPECT_EQ(game.LogCount("The stored device id is 5000 characters long"), 1u) << game.LogText();
+    for (const std::string& line : game.LogLines()) {
+        EXPECT_EQ(line.find(overlong.substr(0, 64)), std::string::npos) << line.substr(0, 200);
+    }
+    const auto stored = prefs::FilePlayerPrefs::Decode(ReadFile(game.PrefsPath()));
+    ASSERT_TRUE(stored.values.contains("device_id"));
+    const std::string issued = std::get<std::string>(stored.values.at("device_id"));
+    EXPECT_FALSE(issued.empty());
+    EXPECT_NE(issued, overlong) << "the new account's device id is kept";
+}
+
 // The preferences file is damaged between two starts: the next start begins from the file's last
 // good copy with what still reads of the damaged file, so the login keeps the device's account.
 TEST(PlatformGameTest, ADamagedPreferenceFileKeepsTheDevicesAccount) {

@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <any>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "app/gamemanager/IGameManager.h"
@@ -21,7 +23,14 @@
 #include "platform/input/Camera.h"
 #include "platform/input/Physics.h"
 #include "platform/input/PointerScript.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
 #include "support/WholeGame.h"
+#include "ui/framework/IUIManager.h"
+#include "ui/framework/UISignals.h"
+#include "ui/hud/panels/HudView.h"
+#include "ui/panels/IBuildingsShopPanelView.h"
 #include "views/map/CityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
 
@@ -62,6 +71,7 @@ protected:
     void Record(WholeGame& game) {
         connections.DisconnectAll();
         events.clear();
+        windows.clear();
         Listen<SignalOnBeginTouch>(game, "BeginTouch");
         connections += game.Get<SignalMapObjectViewTouchDown>()->AddListener(
             [this](MapObjectView* const& view, const Vector3&) {
@@ -76,6 +86,9 @@ protected:
         Listen<SignalDragObject, Vector3>(game, "DragObject");
         Listen<SignalOnReleaseTouch>(game, "Release");
         Listen<SignalOnSwipeEnd>(game, "SwipeEnd");
+        Listen<SignalOnUiTap, engine::GameObject*>(game, "UiTap");
+        connections += game.Get<ShowWindowSignal>()->AddListener(
+            [this](const std::type_index& type, const std::any&) { windows.push_back(type); });
     }
     bool Heard(const std::string& name) const {
         return std::find(events.begin(), events.end(), name) != events.end();
@@ -108,6 +121,7 @@ protected:
 
     signals::ConnectionGroup connections;
     std::vector<std::string> events;
+    std::vector<std::type_index> windows;
 };
 
 // The scene's camera, before any camera view follows the camera state, looks at the Town's centre
@@ -181,11 +195,61 @@ TEST_F(ScriptedTouchesGameTest, AScriptedDragIsHeardAsAPointerScriptsDrag) {
     connections.DisconnectAll();
 }
 
+// Fed touches reach the UI as a finger's do: a finger that goes down and up on the HUD's shop button
+// presses it and opens the shop, and the city hears nothing of that touch (the shop's opening ends
+// it); a tap on a building reaches the city and presses no UI.
+TEST_F(ScriptedTouchesGameTest, AFedTouchOnAButtonPressesItAndATouchOnTheCityPressesNoUi) {
+    const struct {
+        const char* name;
+        const char* script;  // "AT" stands for the button's centre
+    } kRows[] = {{"tap", "ready+0 tap AT\n"},
+                 {"down, hold, up", "ready+0 down AT\nready+0 hold 5\nready+0 up\n"}};
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.name);
+        const std::unique_ptr<WholeGame> game = StartedGame();
+        ASSERT_TRUE(game->Logged(WholeGame::kGameReadyLine));
+        auto* hud = dynamic_cast<HudView*>(game->Get<IUIManager>()->GetActiveView(typeid(HudView)));
+        ASSERT_NE(hud, nullptr);
+        const engine::GameObject& button = hud->BuildingShopButton()->GetGameObject();
+        const Vector2 centre = button.GetComponent<ui::RectTransform>()->ScreenRect().Center();
+        const engine::GameObject* top = game->Platform().Events().RaycastTop(centre);
+        ASSERT_TRUE(top != nullptr && top->IsChildOf(button)) << "the shop button is on top at its centre";
+        Record(*game);
+        std::string text = row.script;
+        const std::string at = std::to_string(centre.x) + " " + std::to_string(centre.y);
+        for (std::size_t found = text.find("AT"); found != std::string::npos; found = text.find("AT")) {
+            text.replace(found, 2, at);
+        }
+        ASSERT_TRUE(Run(*game, text, 10)) << game->LogText();
+        EXPECT_NE(std::find(windows.begin(), windows.end(), std::type_index(typeid(IBuildingsShopPanelView))),
+                  windows.end())
+            << "the shop opens; " << game->LogText();
+        for (const char* city : {"Tap", "GroundTap", "CameraSwipe", "LongTap", "DragObject"}) {
+            EXPECT_FALSE(Heard(city)) << city << " " << ::testing::PrintToString(events);
+        }
+        EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                                [](const std::string& name) { return name.rfind("TouchDown", 0) == 0; }),
+                  0);
+        connections.DisconnectAll();
+    }
+
+    const std::unique_ptr<WholeGame> game = StartedGame();
+    ASSERT_FALSE(HasFailure());
+    const std::optional<Vector2> point = PointOf(*game, kWarehouse);
+    ASSERT_TRUE(point.has_value());
+    Record(*game);
+    ASSERT_TRUE(Run(*game, "ready+0 tap " + std::to_string(point->x) + " " + std::to_string(point->y) + "\n"))
+        << game->LogText();
+    EXPECT_TRUE(Heard("TouchDown 104")) << ::testing::PrintToString(events);
+    EXPECT_TRUE(Heard("Tap"));
+    EXPECT_FALSE(Heard("UiTap"));
+    EXPECT_EQ(game->Platform().Events().CurrentSelected(), nullptr) << "no UI control was pressed";
+    connections.DisconnectAll();
+}
+
 // An entry that touches a map object waits while its view is not placed, and while it is off the
 // camera's screen; once it shows, the tap reaches its view.
-// Disabled: its first run, from the start, never sees the entry done within the fixture's deadline; to be
-// looked into before it is switched on.
-TEST_F(ScriptedTouchesGameTest, DISABLED_AMapEntryWaitsUntilTheViewIsPlacedAndOnScreen) {
+TEST_F(ScriptedTouchesGameTest, AMapEntryWaitsUntilTheViewIsPlacedAndOnScreen) {
     WholeGame::Options options;
     options.startUpStopsBefore = WholeGame::kWholeStart;
     WholeGame game(options);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerEvents.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiQueries.h"
@@ -129,6 +131,38 @@ TEST_F(EventSystemTest, GroupThatIgnoresParentsBlocksAgainInsideAPassableGroup) 
     events.Click(Vector2{50, 50});
     EXPECT_EQ(behind, 0);
     EXPECT_EQ(events.RaycastTop({50, 50}), &inner);
+}
+
+// The areas where the UI takes rays answer, for every point, what a raycast there answers: a scroll
+// view's content clipped by its mask (twice nested), a group that lets rays through with a child
+// that blocks again, an image that takes no rays and an inactive cover.
+TEST_F(EventSystemTest, TheRaycastAreasHoldExactlyThePointsARaycastHits) {
+    MakeImage(root, "Back", {0, 0}, {100, 100});
+    engine::GameObject& view = MakeImage(root, "View", {150, 150}, {200, 200});
+    view.AddComponent<RectMask>();
+    engine::GameObject& inner = MakeRect(view, "Inner", {50, 0}, {200, 150});
+    inner.AddComponent<RectMask>();
+    MakeImage(inner, "Content", {-100, -100}, {400, 400});
+    engine::GameObject& passable = MakeImage(root, "Passable", {400, 0}, {200, 300});
+    passable.AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
+    engine::GameObject& blocking = MakeImage(passable, "Blocking", {0, 0}, {50, 50});
+    blocking.AddComponent<CanvasGroup>().SetIgnoreParentGroups(true);
+    MakeImage(root, "NoRays", {0, 400}, {200, 200}).GetComponent<Image>()->SetRaycastTarget(false);
+    MakeImage(root, "Inactive", {300, 400}, {200, 200}).SetActive(false);
+
+    const std::vector<Rect> areas = events.RaycastAreas();
+    int hits = 0;
+    for (float x = -10.0f; x <= 650.0f; x += 12.5f) {
+        for (float y = -10.0f; y <= 650.0f; y += 12.5f) {
+            const Vector2 point{x, y};
+            const bool inArea =
+                std::ranges::any_of(areas, [&](const Rect& area) { return area.Contains(point); });
+            const bool hit = events.RaycastTop(point) != nullptr;
+            EXPECT_EQ(inArea, hit) << "at (" << x << ", " << y << ")";
+            hits += hit ? 1 : 0;
+        }
+    }
+    EXPECT_GT(hits, 0);
 }
 
 TEST_F(EventSystemTest, NonInteractableButtonDoesNotClickAndStillTakesThePress) {
