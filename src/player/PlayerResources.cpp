@@ -24,6 +24,8 @@
 #include "tutorial/configurable/IHintTutorial.h"
 #include "ui/framework/UISignals.h"
 #include "ui/popups/IPopupManager.h"
+#include "ui/popups/NotEnoughMoneyPopupSettings.h"
+#include "ui/popups/NotEnoughResourcesPopupSettings.h"
 #include "views/map/IWorldSpaceCanvas.h"
 #include "vocabulary/Rewards.h"
 #include "vocabulary/WorthData.h"
