@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "city/map/CityMapSignals.h"
+#include "data/shop/BuildingItemData.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"

@@ -9,11 +9,11 @@
 #include "player/AwardSourcePlace.h"
 #include "player/CurrenciesSpendingPlace.h"
 #include "player/PlayerRecords.h"
-#include "vocabulary/Price.h"
 
 namespace fd {
 
 class IErrorData;
+class Price;
 
 class CustomEventData;
 class ServerResponseAnalytic;
@@ -47,19 +47,7 @@ public:
     // One "spend_currency" per currency of the price (soft as Coins, hard as Bucks, keys, bricks,
     // energy) with an amount; products are no currency and go unreported.
     void OnPlayerCurrenciesDecrease(const Price& price, CurrenciesSpendingPlace place,
-                                    const std::string& target) {
-        const std::pair<bool, std::pair<CurencyType, int>> parts[] = {
-            {price.IsNeedSoft(), {CurencyType::Coins, price.SoftPrice}},
-            {price.IsNeedHard(), {CurencyType::Bucks, price.HardPrice}},
-            {price.IsNeedKey(), {CurencyType::Key, price.KeysPrice}},
-            {price.IsNeedBrick(), {CurencyType::Bricks, price.BrickPrice}},
-            {price.IsNeedEnergy(), {CurencyType::Energy, price.EnergyPrice}}};
-        for (const auto& [needed, part] : parts) {
-            if (needed && part.second != 0) {
-                OnPlayerCurrenciesDecrease(part.first, part.second, place, target);
-            }
-        }
-    }
+                                    const std::string& target);
     // "experience_gain": "userXP" and "award_source" (the source's name).
     virtual void OnExperienceUpdate(AwardSourcePlace sourcePlace, int experience) = 0;
     // "coffee_booster_bought": "booster_id" and "value" (the duration in whole seconds).

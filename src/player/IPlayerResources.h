@@ -10,7 +10,6 @@
 #include "core/types/Vector3F.h"
 #include "player/AwardSourcePlace.h"
 #include "player/PlayerRecords.h"
-#include "vocabulary/Price.h"
 #include "vocabulary/PriceType.h"
 #include "vocabulary/WorthType.h"
 
@@ -18,6 +17,7 @@ namespace fd {
 
 class AwardProduct;
 class IProductForUpgrade;
+class Price;
 class Product;
 class WorthData;
 enum class PopupResult;
@@ -28,8 +28,8 @@ enum class PopupResult;
 class IPlayerResources {
 public:
     // Product id -> amount, in insertion order (the warehouse lists its stock by index); the
-    // same form as a price's products.
-    using ProductMap = Price::ProductAmounts;
+    // same type as a price's products (Price::ProductAmounts).
+    using ProductMap = std::vector<std::pair<int, int>>;
     using PopupCallback = std::function<void(PopupResult)>;
 
     IPlayerResources() = default;

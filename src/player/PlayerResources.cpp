@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <any>
 #include <limits>
+#include <type_traits>
 #include <typeinfo>
 
 #include "analytics/IQueltAnalytics.h"
@@ -24,11 +25,18 @@
 #include "tutorial/configurable/IHintTutorial.h"
 #include "ui/framework/UISignals.h"
 #include "ui/popups/IPopupManager.h"
+#include "ui/popups/NotEnoughMoneyPopupSettings.h"
+#include "ui/popups/NotEnoughResourcesPopupSettings.h"
 #include "views/map/IWorldSpaceCanvas.h"
+#include "vocabulary/Price.h"
 #include "vocabulary/Rewards.h"
 #include "vocabulary/WorthData.h"
 
 namespace fd {
+
+// The warehouse lists its stock in the form of a price's products, so that one is handed to the
+// other unchanged.
+static_assert(std::is_same_v<IPlayerResources::ProductMap, Price::ProductAmounts>);
 
 namespace {
 

@@ -24,6 +24,7 @@
 #include "ui/hud/OnHudBottomPanelIsVisibleSignal.h"
 #include "ui/hud/ScheduleAfterFlyingObjectSignal.h"
 #include "ui/popups/IPopupManager.h"
+#include "ui/popups/RewardBoxPopupSettings.h"
 
 namespace fd {
 

@@ -29,6 +29,7 @@
 #include "server/RequestEncoding.h"
 #include "server/ServerResponseCodes.h"
 #include "ui/popups/IPopupManager.h"
+#include "ui/popups/MaintenancePanelSettings.h"
 #include "vocabulary/MaintenanceData.h"
 #include "vocabulary/MaintenanceDataJson.h"
 #include "vocabulary/NetworkSettings.h"

@@ -9,6 +9,7 @@
 #include "data/serialization/JsonStringSerializer.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "ui/popups/IPopupManager.h"
+#include "ui/popups/NetworkErrorPopupSettings.h"
 #include "vocabulary/SignalReloadApplication.h"
 
 namespace fd {

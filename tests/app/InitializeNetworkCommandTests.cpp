@@ -16,6 +16,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/localization/TranslationTable.h"
 #include "server/ErrorData.h"
+#include "ui/popups/NetworkErrorPopupSettings.h"
 #include "vocabulary/NetworkSettings.h"
 #include "vocabulary/RequestData.h"
 #include "vocabulary/SignalReloadApplication.h"

@@ -18,6 +18,7 @@
 #include "platform/engine/Log.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "ui/popups/NetworkErrorPopupSettings.h"
 #include "vocabulary/SignalReloadApplication.h"
 
 #include <gtest/gtest.h>

@@ -20,6 +20,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "server/ServerFakes.h"
 #include "support/QueltAnalyticsStub.h"
+#include "ui/popups/NetworkErrorPopupSettings.h"
 #include "vocabulary/SignalReloadApplication.h"
 
 #include <gtest/gtest.h>

@@ -15,6 +15,7 @@
 #include "ui/popups/BasePopupSettings.h"
 #include "ui/popups/GameOverPopupSettings.h"
 #include "ui/popups/IPopupManager.h"
+#include "ui/popups/NetworkErrorPopupSettings.h"
 #include "vocabulary/NetworkSettings.h"
 #include "vocabulary/RequestData.h"
 #include "vocabulary/SignalReloadApplication.h"

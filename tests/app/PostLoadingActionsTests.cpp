@@ -39,6 +39,7 @@
 #include "ui/hud/InitFlyingPanelSignal.h"
 #include "ui/popups/FxPopUpPanelView.h"
 #include "ui/popups/IPopupManager.h"
+#include "ui/popups/MaintenancePanelSettings.h"
 #include "ui/popups/MaintenancePopup.h"
 #include "ui/popups/PopupSignals.h"
 

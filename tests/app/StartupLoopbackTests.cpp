@@ -20,6 +20,7 @@
 #include "server/HttpServerTransport.h"
 #include "server/LoopbackFixture.h"
 #include "server/ServerTestDoubles.h"
+#include "ui/popups/NetworkErrorPopupSettings.h"
 #include "ui/popups/StartupPopupSettings.h"
 
 namespace fd::test {

@@ -8,6 +8,8 @@
 #include "player/PlayerResources.h"
 #include "player/WalletFixture.h"
 #include "store/IWorkersShopPanelView.h"
+#include "ui/popups/NotEnoughMoneyPopupSettings.h"
+#include "ui/popups/NotEnoughResourcesPopupSettings.h"
 #include "vocabulary/Price.h"
 #include "vocabulary/WorthData.h"
 

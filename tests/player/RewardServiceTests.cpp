@@ -15,6 +15,7 @@
 #include "ui/hud/AddRewardItemSignal.h"
 #include "ui/hud/IIconProvider.h"
 #include "ui/popups/IPopupManager.h"
+#include "ui/popups/RewardBoxPopupSettings.h"
 #include "vocabulary/WorthData.h"
 
 #include <gtest/gtest.h>

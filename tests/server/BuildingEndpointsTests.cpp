@@ -11,6 +11,7 @@
 #include "data/serialization/ConverterIMapObject.h"
 #include "data/serialization/IJsonReadable.h"
 #include "data/serialization/ValueReadersJson.h"
+#include "data/shop/BuildingItemData.h"
 #include "localserver/BuildingAnswers.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"

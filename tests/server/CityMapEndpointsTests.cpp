@@ -16,6 +16,7 @@
 #include "data/serialization/ConverterIMapObject.h"
 #include "data/serialization/IJsonReadable.h"
 #include "data/serialization/ValueReadersJson.h"
+#include "data/shop/BuildingItemData.h"
 #include "data/shop/BuildingSectorData.h"
 #include "localserver/CityAnswers.h"
 #include "platform/engine/Log.h"

@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "server/ServerResponseCodes.h"
+#include "ui/popups/MaintenancePanelSettings.h"
 
 namespace fd::test {
 namespace {

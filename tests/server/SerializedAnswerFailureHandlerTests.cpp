@@ -9,6 +9,7 @@
 #include "data/serialization/StringSerializerJson.h"
 #include "server/SerializedAnswerFailureHandler.h"
 #include "support/QueltAnalyticsStub.h"
+#include "ui/popups/NetworkErrorPopupSettings.h"
 
 namespace fd::test {
 namespace serialized_answer_failure_handler_tests {

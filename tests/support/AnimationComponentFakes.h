@@ -28,6 +28,7 @@
 #include "views/mapobjects/kinds/IHighwayRoadObjectView.h"
 #include "views/mapobjects/kinds/IRewardMapObjectView.h"
 #include "vocabulary/BusinessSectorsTypes.h"
+#include "vocabulary/Price.h"
 
 namespace fd::test {
 

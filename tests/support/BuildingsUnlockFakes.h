@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "city/map/IBuildingsUnlockService.h"
+#include "vocabulary/Price.h"
 
 namespace fd::test {
 

@@ -16,6 +16,7 @@
 #include "city/mapobjects/IMapBuilding.h"
 #include "city/mapobjects/IMapObjectsData.h"
 #include "views/map/IMapObjectsGenerator.h"
+#include "vocabulary/Price.h"
 
 namespace fd::test {
 

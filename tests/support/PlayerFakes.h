@@ -20,7 +20,6 @@
 #include "player/IPlayerResources.h"
 #include "player/IRewardService.h"
 #include "quests/awards/IAwardAction.h"
-#include "vocabulary/Price.h"
 #include "vocabulary/WorthData.h"
 
 namespace fd::test {

@@ -20,6 +20,7 @@
 #include "ui/popups/BasePopupSettings.h"
 #include "ui/popups/GameOverPopupSettings.h"
 #include "ui/popups/IPopupManager.h"
+#include "ui/popups/NetworkErrorPopupSettings.h"
 #include "vocabulary/NetworkSettings.h"
 #include "vocabulary/SignalReloadApplication.h"
 

@@ -25,6 +25,7 @@
 #include "server/IServerRequest.h"
 #include "server/ServerAddressPolicy.h"
 #include "ui/popups/IPopupManager.h"
+#include "ui/popups/NetworkErrorPopupSettings.h"
 #include "vocabulary/NetworkSettings.h"
 #include "vocabulary/SignalReloadApplication.h"
 

@@ -16,6 +16,7 @@
 #include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "ui/popups/IPopupManager.h"
+#include "ui/popups/NetworkErrorPopupSettings.h"
 #include "vocabulary/SignalReloadApplication.h"
 
 namespace fd {

@@ -28,6 +28,7 @@
 #include "ui/hud/InitFlyingPanelSignal.h"
 #include "ui/popups/FxPopUpPanelView.h"
 #include "ui/popups/IPopupManager.h"
+#include "ui/popups/MaintenancePanelSettings.h"
 #include "ui/popups/PopupSignals.h"
 
 namespace fd {

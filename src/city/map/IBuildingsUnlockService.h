@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "city/mapobjects/IMapObject.h"
-#include "vocabulary/Price.h"
 
 namespace fd {
 
+class Price;
 struct BuildingInstanceUnlockInfo;
 
 // When the player may build one more copy of a building type and what each copy costs and gives

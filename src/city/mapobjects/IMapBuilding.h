@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "city/mapobjects/IMapObject.h"
-#include "vocabulary/Price.h"
 
 namespace fd {
 
@@ -14,6 +13,7 @@ class IProductForUpgrade;
 class IProductsToUnlock;
 class IQuest;
 class ISkipTimerHelper;
+class Price;
 struct MapCharacterData;
 
 // A map building: the base of every building kind (see MapBuilding), with its balance data

@@ -16,11 +16,11 @@
 #include "city/mapobjects/MineRecords.h"
 #include "core/types/Id_IMapObject.h"
 #include "data/conditions/ConditionData.h"
-#include "data/shop/BuildingItemData.h"
 #include "vocabulary/MapCharacterData.h"
 
 namespace fd {
 
+struct BuildingItemData;
 class IMapObject;
 class IMapBuilding;
 

@@ -8,6 +8,7 @@
 
 #include "city/mapobjects/IMapBuilding.h"
 #include "city/mapobjects/MMapObject.h"
+#include "vocabulary/Price.h"
 
 namespace fd {
 

@@ -1,6 +1,7 @@
 #include "city/mapobjects/NonPlayableBuilding.h"
 
 #include "core/types/NotImplementedError.h"
+#include "vocabulary/Price.h"
 
 namespace fd {
 

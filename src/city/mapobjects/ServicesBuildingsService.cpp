@@ -11,6 +11,7 @@
 #include "city/mapobjects/IMapObjectsData.h"
 #include "core/logging/Logging.h"
 #include "data/IGameConfigData.h"
+#include "data/shop/BuildingItemData.h"
 #include "data/shop/BuildingSectorData.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "ui/panels/IBuildingShopService.h"

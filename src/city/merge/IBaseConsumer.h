@@ -4,9 +4,10 @@
 #include <optional>
 
 #include "platform/signals/Signal.h"
-#include "vocabulary/Price.h"
 
 namespace fd {
+
+class Price;
 
 // An object that takes drops and then opens through a timer: its price to start the timer, the
 // timer's states and the worker checks. Declared as far as the code built so far uses it.

@@ -45,6 +45,7 @@
 #include "ui/hud/IBuildConfirmPanelModel.h"
 #include "ui/panels/IBuildingShopService.h"
 #include "ui/popups/IPopupManager.h"
+#include "ui/popups/PopulationLimitPopupSettings.h"
 #include "views/mapobjects/IBuildingAttentionComponent.h"
 #include "views/mapobjects/MapObjectView.h"
 

@@ -5,12 +5,13 @@
 #include <memory>
 #include <vector>
 
-#include "data/shop/BuildingItemData.h"
 #include "vocabulary/BuildingSubCategories.h"
 #include "vocabulary/BuildingsCategories.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 
 namespace fd {
+
+struct BuildingItemData;
 
 // The shop's entries are shared records: the catalogue, the shop's lookup tables and the panels
 // that show an entry hold the same record, so a change made through one is seen by all, and a

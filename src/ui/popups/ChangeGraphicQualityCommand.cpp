@@ -8,6 +8,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "ui/framework/HideWindowSignal.h"
+#include "ui/popups/DownloadPopupSettings.h"
+#include "ui/popups/NetworkErrorPopupSettings.h"
+#include "ui/popups/QualityPopupSettings.h"
 #include "ui/popups/SettingsPanelView.h"
 #include "vocabulary/SignalReloadApplication.h"
 

@@ -15,6 +15,7 @@
 #include "ui/framework/SignalOnShownPanel.h"
 #include "ui/framework/UIPanelView.h"
 #include "ui/panels/CityHallTaxesView.h"
+#include "ui/popups/NetworkErrorPopupSettings.h"
 #include "vocabulary/SignalReloadApplication.h"
 
 namespace fd {

@@ -18,6 +18,7 @@
 #include "ui/framework/UISignals.h"
 #include "ui/hud/AddRewardItemSignal.h"
 #include "ui/hud/IIconProvider.h"
+#include "ui/popups/MaintenancePanelSettings.h"
 #include "ui/popups/PopupParts.h"
 #include "ui/popups/PopupTexts.h"
 #include "vocabulary/SignalReloadApplication.h"

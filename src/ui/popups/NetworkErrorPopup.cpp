@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiQueries.h"
+#include "ui/popups/NetworkErrorPopupSettings.h"
 #include "ui/popups/PopupParts.h"
 #include "ui/popups/PopupTexts.h"
 #include "ui/popups/UserReportPopupSettings.h"

@@ -18,6 +18,7 @@
 #include "ui/framework/UISignals.h"
 #include "ui/hud/IBalancePanelView.h"
 #include "ui/hud/SignalOnCancelConstruct.h"
+#include "ui/popups/NotEnoughMoneyPopupSettings.h"
 #include "ui/popups/PopupParts.h"
 
 namespace fd {

@@ -13,6 +13,7 @@
 #include "data/resources/IResourcesManager.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "ui/popups/IPopupManager.h"
+#include "ui/popups/NetworkErrorPopupSettings.h"
 #include "views/map/MapObjectModelsPull.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "vocabulary/MapObjectintTypes.h"

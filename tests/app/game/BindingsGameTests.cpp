@@ -12,6 +12,7 @@
 #include "support/WholeGame.h"
 #include "ui/framework/UIFilter.h"
 #include "ui/popups/IPopupManager.h"
+#include "ui/popups/QualityPopupSettings.h"
 
 #include <gtest/gtest.h>
 

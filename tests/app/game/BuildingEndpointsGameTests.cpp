@@ -5,6 +5,7 @@
 
 #include "city/map/IUserCity.h"
 #include "city/mapobjects/MapAnswerModels.h"
+#include "data/shop/BuildingItemData.h"
 #include "localserver/BuildingAnswers.h"
 #include "server/IBuildingEndpoints.h"
 #include "support/WholeGame.h"

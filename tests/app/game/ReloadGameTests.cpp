@@ -27,6 +27,7 @@
 #include "support/WholeGame.h"
 #include "ui/popups/BasePopupView.h"
 #include "ui/popups/MaintenancePopup.h"
+#include "vocabulary/MaintenanceData.h"
 
 #include <gtest/gtest.h>
 

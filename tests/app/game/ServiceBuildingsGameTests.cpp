@@ -21,6 +21,7 @@
 #include "data/serialization/ModelFactory.h"
 #include "data/serialization/SerializationConvertersJson.h"
 #include "data/serialization/ValueReadersJson.h"
+#include "data/shop/BuildingItemData.h"
 #include "data/shop/BuildingSectorData.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/InjectionBinder.h"

@@ -20,6 +20,7 @@
 #include "ui/hud/SignalOnCancelConstruct.h"
 #include "ui/popups/IPopupManager.h"
 #include "ui/popups/NotEnoughMoneyPopupView.h"
+#include "ui/popups/PopulationLimitPopupSettings.h"
 #include "ui/popups/PopulationLimitPopupView.h"
 #include "ui/popups/ThereIsNoVideoPanel.h"
 #include "vocabulary/WorthData.h"

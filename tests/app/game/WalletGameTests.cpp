@@ -8,6 +8,7 @@
 #include "server/IServerCommunicator.h"
 #include "support/WholeGame.h"
 #include "ui/popups/IPopupManager.h"
+#include "ui/popups/NotEnoughMoneyPopupSettings.h"
 #include "vocabulary/Price.h"
 #include "vocabulary/WorthData.h"
 

@@ -14,6 +14,7 @@
 #include "data/serialization/SerializationConvertersJson.h"
 #include "data/serialization/TypeRelations.h"
 #include "data/serialization/ValueReadersJson.h"
+#include "data/shop/BuildingItemData.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "support/MapObjectStubs.h"
 

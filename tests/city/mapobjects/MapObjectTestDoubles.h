@@ -9,6 +9,7 @@
 
 #include "city/mapobjects/IMapObjectKinds.h"
 #include "data/IGameConfigData.h"
+#include "data/shop/BuildingItemData.h"
 #include "data/shop/BuildingSectorData.h"
 #include "support/GameConfigStub.h"
 #include "support/MapObjectStubs.h"

@@ -19,7 +19,10 @@
 #include "ui/framework/SignalOnShownPanel.h"
 #include "ui/panels/CityHallTaxesView.h"
 #include "ui/popups/ChangeGraphicQualityCommand.h"
+#include "ui/popups/DownloadPopupSettings.h"
 #include "ui/popups/DownloadPopupView.h"
+#include "ui/popups/NetworkErrorPopupSettings.h"
+#include "ui/popups/QualityPopupSettings.h"
 #include "ui/popups/SettingsPanelView.h"
 #include "vocabulary/SignalReloadApplication.h"
 

@@ -13,6 +13,7 @@
 #include "camera/SignalOnRestartToOriginalPosition.h"
 #include "city/map/CityMapSignals.h"
 #include "city/mapobjects/MapObjectSignals.h"
+#include "data/shop/BuildingItemData.h"
 #include "platform/engine/Log.h"
 #include "platform/input/PointerInput.h"
 #include "platform/ui/Button.h"
@@ -36,6 +37,7 @@
 #include "ui/panels/IBuildingShopService.h"
 #include "ui/panels/IBuildingsShopPanelView.h"
 #include "ui/popups/IPopupManager.h"
+#include "ui/popups/NotEnoughMoneyPopupSettings.h"
 #include "views/mapobjects/MapObjectView.h"
 
 #include <gtest/gtest.h>

@@ -20,6 +20,7 @@
 #include "city/map/IMapObjectPlacementService.h"
 #include "city/merge/IMergeService.h"
 #include "core/logging/Logging.h"
+#include "data/shop/BuildingItemData.h"
 #include "data/shop/BuildingSectorData.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -36,6 +37,7 @@
 #include "ui/panels/IBuildingShopService.h"
 #include "ui/panels/shop/BuildingShopService.h"
 #include "ui/popups/IPopupManager.h"
+#include "vocabulary/Price.h"
 
 #include <gtest/gtest.h>
 

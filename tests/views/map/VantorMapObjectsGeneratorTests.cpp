@@ -24,6 +24,7 @@
 #include "support/QueltAnalyticsStub.h"
 #include "support/ViewTemplatesStub.h"
 #include "ui/popups/IPopupManager.h"
+#include "ui/popups/NetworkErrorPopupSettings.h"
 #include "views/map/MapObjectModelsPull.h"
 #include "views/map/VantorMapObjectsGenerator.h"
 #include "views/mapobjects/MapObjectView.h"

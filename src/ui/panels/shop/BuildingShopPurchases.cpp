@@ -39,6 +39,7 @@
 #include "ui/panels/shop/BuildingShopService.h"
 #include "ui/panels/shop/BuildingShopSignals.h"
 #include "ui/popups/IPopupManager.h"
+#include "ui/popups/PopulationLimitPopupSettings.h"
 #include "views/map/CityMapView.h"
 #include "views/map/ICityMapView.h"
 #include "views/map/IMapObjectsGenerator.h"

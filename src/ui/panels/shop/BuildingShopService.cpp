@@ -24,6 +24,7 @@
 #include "city/mapobjects/MapObjectSignals.h"
 #include "city/merge/IMergeService.h"
 #include "core/logging/Logging.h"
+#include "data/shop/BuildingItemData.h"
 #include "platform/input/PointerInput.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/rx/Operators.h"

@@ -13,6 +13,7 @@
 #include "ui/framework/IUIManager.h"
 #include "ui/panels/IBuildingPanelViews.h"
 #include "ui/popups/IPopupManager.h"
+#include "ui/popups/SkipTimerPopupSettings.h"
 #include "views/map/IHighlightController.h"
 #include "views/mapobjects/ViewComponentNames.h"
 #include "views/mapobjects/components/BuildingAnimationsComponent.h"

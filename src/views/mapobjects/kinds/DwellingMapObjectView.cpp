@@ -23,6 +23,7 @@
 #include "ui/panels/IBuildingShopService.h"
 #include "ui/panels/IPanelOpeningGate.h"
 #include "ui/popups/IPopupManager.h"
+#include "ui/popups/PopulationLimitPopupSettings.h"
 #include "views/map/IHighlightController.h"
 #include "views/mapobjects/IBuildingAttentionComponent.h"
 #include "views/mapobjects/IMapObjectsVfxComponent.h"
