@@ -1,6 +1,9 @@
 #include "analytics/AnalyticsBindings.h"
 
+#include <memory>
+
 #include "analytics/AnalyticsManager.h"
+#include "analytics/AnalyticsRunState.h"
 #include "analytics/AnalyticsSignals.h"
 #include "analytics/AuthorizationAnalytics.h"
 #include "analytics/QueltAnalytics.h"
@@ -29,6 +32,10 @@ void AnalyticsBinds(ioc::Context& context) {
     commands.BindSignal<SignalOnCityNameChanged>();
     commands.BindSignal<SignalOnSettingsLanguageChanged>();
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
+    // The process's record, unless the context was started without a process state.
+    if (!binder.HasBinding<AnalyticsRunState>()) {
+        binder.Bind<AnalyticsRunState>().ToValue(std::make_shared<AnalyticsRunState>());
+    }
     binder.Bind<IQueltAnalytics>().To<QueltAnalytics>().ToSingleton();
     binder.Bind<IAnalyticsManager>().To<AnalyticsManager>().ToSingleton();
     binder.Bind<IAuthorizationAnalytics>().To<AuthorizationAnalytics>().ToSingleton();

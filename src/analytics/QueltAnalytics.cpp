@@ -25,8 +25,6 @@
 
 namespace fd {
 
-bool QueltAnalytics::s_isGameReloaded = false;
-
 QueltAnalytics::~QueltAnalytics() {
     for (const auto& routine : m_policyPingRoutines) {
         routine->Dispose();
@@ -34,7 +32,7 @@ QueltAnalytics::~QueltAnalytics() {
 }
 
 void QueltAnalytics::Inject(ioc::Injector& in) {
-    in(jAnalyticsManager)(jServerRequest)(jNetworkSettings)(jFrameHooks)(jHidePreloaderAfterGameLaunchSignal)(jSignalUserCreated)(jSignalGameInitialized)(jAuthorizationStartedSignal)(jAuthorizationSuccessSignal)(jBundlesLoadingFinishedSignal)(jSignalOnCityMapLoaded)(jGameDataLoadedSignal);
+    in(jAnalyticsManager)(jRunState)(jServerRequest)(jNetworkSettings)(jFrameHooks)(jHidePreloaderAfterGameLaunchSignal)(jSignalUserCreated)(jSignalGameInitialized)(jAuthorizationStartedSignal)(jAuthorizationSuccessSignal)(jBundlesLoadingFinishedSignal)(jSignalOnCityMapLoaded)(jGameDataLoadedSignal);
 }
 
 void QueltAnalytics::PostConstruct() {
@@ -77,7 +75,9 @@ void QueltAnalytics::PostConstruct() {
 
 void QueltAnalytics::Dispose() {
     m_connections.DisconnectAll();
-    s_isGameReloaded = true;
+    if (jRunState != nullptr) {
+        jRunState->MarkGameReloaded();
+    }
 }
 
 void QueltAnalytics::SendEvent(const UserProfileEventData&, AnalyticsType) {}
@@ -96,7 +96,7 @@ void QueltAnalytics::SendCustomEvent(CustomEventData* eventData) {
 }
 
 void QueltAnalytics::SendCurrentLoadStep(const std::string& step) {
-    if (s_isGameReloaded) {
+    if (IsGameReloaded()) {
         return;
     }
     CustomEventData data("loadStep", "loadStepName", step);
@@ -104,7 +104,7 @@ void QueltAnalytics::SendCurrentLoadStep(const std::string& step) {
 }
 
 void QueltAnalytics::OnUserCreated(bool isCreated, const std::string& playerId) {
-    if (s_isGameReloaded) {
+    if (IsGameReloaded()) {
         return;
     }
     CustomEventData data("user_created");

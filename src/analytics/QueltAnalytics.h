@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "analytics/AnalyticsRunState.h"
 #include "analytics/IQueltAnalytics.h"
 #include "analytics/ServerResponseAnalytic.h"
 #include "platform/rx/Disposable.h"
@@ -90,11 +91,12 @@ public:
     void LogServerResponseTime(const std::shared_ptr<RequestData>& requestData);
 
     // Whether a facade of this process has been disposed (a reloaded game).
-    static bool IsGameReloaded() { return s_isGameReloaded; }
-    // Forgets earlier disposals, as at process start.
-    static void ResetGameReloaded() { s_isGameReloaded = false; }
+    bool IsGameReloaded() const { return jRunState != nullptr && jRunState->IsGameReloaded(); }
 
     IAnalyticsManager* jAnalyticsManager = nullptr;
+    // The process's record of disposed facades (a facade made by hand without one counts as the
+    // first of its process).
+    AnalyticsRunState* jRunState = nullptr;
     IServerRequest* jServerRequest = nullptr;
     NetworkSettings* jNetworkSettings = nullptr;
     engine::IFrameHooks* jFrameHooks = nullptr;
@@ -119,8 +121,6 @@ private:
     std::shared_ptr<rx::Disposable> m_policyPing;
     std::vector<std::shared_ptr<rx::Disposable>> m_policyPingRoutines;
     bool m_policyConfirmed = false;
-
-    static bool s_isGameReloaded;
 };
 
 }  // namespace fd

@@ -18,6 +18,7 @@
 #include "app/root/ShippedDataFolder.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Process.h"
 #include "platform/prefs/DataFolders.h"
 #include "platform/prefs/FilePlayerPrefs.h"
 
@@ -156,6 +157,8 @@ int main(int argc, char** argv) {
     // The console keeps showing the log when other sinks (the problem reporter) listen too; it shows
     // the markup as colours at a terminal and plain text in a pipe or a file.
     const int consoleSink = fd::engine::Log::AddSink(&fd::engine::Log::WriteToConsole);
+    // The run's process-wide state (the log's channels); it outlives everything below.
+    fd::engine::Process run;
     const fd::LoggingChannel logChannels =
         arguments.logUi ? kLogChannels | fd::LoggingChannel::Ui : kLogChannels;
     fd::Logging::Initialize({});

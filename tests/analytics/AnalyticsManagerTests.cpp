@@ -276,7 +276,7 @@ TEST_F(AnalyticsManagerTest, DisposeClosesTheMainRouteAndDisposesTheFacade) {
 
     EXPECT_TRUE(vendor.Events().empty());
     EXPECT_EQ(firebase.Events().size(), 1u) << "only the Firebase-only event";
-    EXPECT_TRUE(QueltAnalytics::IsGameReloaded());
+    EXPECT_TRUE(Get<AnalyticsRunState>().IsGameReloaded());
 }
 
 // ---- what never leaves the game ----

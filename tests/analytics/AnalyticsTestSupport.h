@@ -81,7 +81,6 @@ public:
 protected:
     void TearDown() override {
         Logging::ActiveChannels(LoggingChannel::None);
-        QueltAnalytics::ResetGameReloaded();
         engine::PlayerPrefs::DeleteAll();
     }
 
@@ -135,7 +134,6 @@ private:
     // Starts the context over the doubles; the facade and the manager are made at the first request.
     FarrowdaleGameContext& Start() {
         engine::PlayerPrefs::DeleteAll();
-        QueltAnalytics::ResetGameReloaded();
         Logging::ActiveChannels(LoggingChannel::All);
         m_build->EnableLiveAnalytics(true);
         m_network->_masterServerUrl = "https://master.example/servers";

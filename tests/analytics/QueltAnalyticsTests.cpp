@@ -184,6 +184,7 @@ TEST_F(LoadStepTest, AfterADisposalNoFacadeOfTheProcessSendsLoadSteps) {
     // A facade of a reloaded context: still no loading steps, every other event as before.
     QueltAnalytics reloaded;
     reloaded.jAnalyticsManager = &manager;
+    reloaded.jRunState = &Get<AnalyticsRunState>();
     reloaded.jAuthorizationStartedSignal = &authorizationStarted;
     reloaded.PostConstruct();
     DispatchAuthorizationStarted();
@@ -227,6 +228,7 @@ TEST_F(QueltAnalyticsTest, AfterADisposalNoFacadeOfTheProcessReportsACreatedUser
 
     QueltAnalytics reloaded;
     reloaded.jAnalyticsManager = &manager;
+    reloaded.jRunState = &Get<AnalyticsRunState>();
     reloaded.jSignalUserCreated = &userCreated;
     reloaded.jSignalGameInitialized = &gameInitialized;
     reloaded.PostConstruct();

@@ -12,13 +12,8 @@ class ServerResponseTimesTest : public ServerFixture {
 protected:
     void SetUp() override {
         ServerFixture::SetUp();
-        QueltAnalytics::ResetGameReloaded();
         facade.jServerRequest = &queue;
         facade.PostConstruct();
-    }
-    void TearDown() override {
-        QueltAnalytics::ResetGameReloaded();
-        ServerFixture::TearDown();
     }
 
     // One request answered `milliseconds` after it was sent.

@@ -91,7 +91,7 @@ protected:
     void SetUp() override {
         ResetResourcesState(managers);
         prefs::DataFolders::SetReadOnlyDataPath(temp.Path() / "readonly");
-        AssetBundlePath::AssetBundlesFolderURI(kStore);
+        managers.Bundles().Paths().AssetBundlesFolderURI(kStore);
         AfterBundlesProbe::Runs() = 0;
         bundles::AssetBundleSystemOptions options;
         options.cacheFolder = temp.Path() / "bundle-cache";

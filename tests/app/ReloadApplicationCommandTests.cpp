@@ -98,7 +98,8 @@ protected:
     // A bundle file in the local layout, loaded into the bundle manager's table.
     void LoadLocalBundle(const std::string& name) {
         prefs::DataFolders::SetReadOnlyDataPath(temp.Path() / "readonly");
-        WriteFile(AssetBundlePath::GetLocalAssetBundlePath(name), BundleText(name, nlohmann::json::array()));
+        WriteFile(Instance<AssetBundleManager>().Paths().GetLocalAssetBundlePath(name),
+                  BundleText(name, nlohmann::json::array()));
         bundles::AssetBundleSystemOptions options;
         options.cacheFolder = temp.Path() / "cache";
         bundleSystem =

@@ -76,7 +76,6 @@ protected:
     void SetUp() override {
         testing_support::ResetProcessState();
         SerializationConverters::Reset();
-        ConverterIMapObject::ClearKinds();
         TypeRelations::Clear();
         m_context = std::make_unique<ioc::Context>();
         auto& binder = m_context->GetInjectionBinder();
@@ -86,7 +85,7 @@ protected:
         binder.Bind<IMapBuilding>().To<MapBuilding>();
         binder.Bind<IProductsToUnlock>().To<ProductsToUnlock>();
         binder.Bind<IProductsToUnlockItem>().To<ProductsToUnlockItem>();
-        ConverterIMapObject::RegisterKind<IDwellingHouseMapObject>(MapObjectintTypes::DwellingHouse);
+        ConverterIMapObject::RegisterKind<IDwellingHouseMapObject>(binder, MapObjectintTypes::DwellingHouse);
         m_factory = std::make_unique<ModelFactory>(binder);
         m_scope.emplace(m_factory.get());
     }
@@ -95,7 +94,6 @@ protected:
         m_factory.reset();
         m_context.reset();
         SerializationConverters::Reset();
-        ConverterIMapObject::ClearKinds();
         TypeRelations::Clear();
     }
 
@@ -115,7 +113,8 @@ protected:
 };
 
 TEST_F(ConvertersTest, KindsChooseTheBoundClassOrTheLoggedDefault) {
-    ConverterIMapObject::RegisterKind<IHighwayRoad>(MapObjectintTypes::IntercityRoad);
+    ConverterIMapObject::RegisterKind<IHighwayRoad>(m_context->GetInjectionBinder(),
+                                                    MapObjectintTypes::IntercityRoad);
     engine::ScopedLogCapture capture;
     const Result<City> city = DeserializeObject<City>(R"({"map_buildings": [
         {"building_logic_type": 1, "level": 3},
@@ -141,6 +140,33 @@ TEST_F(ConvertersTest, KindsChooseTheBoundClassOrTheLoggedDefault) {
     EXPECT_EQ(Bodies(capture), (std::vector<std::string>{"PlatformMapObject parsed to a default building.",
                                                          "Car parsed to a default building.",
                                                          "99 parsed to a default building."}));
+}
+
+// The kinds belong to the context whose groups registered them: a second context that binds the
+// same classes but registers no kind reads every map object as the default building.
+TEST_F(ConvertersTest, AContextReadsOnlyTheKindsItRegistered) {
+    ioc::Context other;
+    ioc::InjectionBinder& binder = other.GetInjectionBinder();
+    binder.Bind<ModelService>().ToSingleton();
+    binder.Bind<IDwellingHouseMapObject>().To<MDwellingHouseMapObject>();
+    binder.Bind<IMapBuilding>().To<MapBuilding>();
+    binder.Bind<IProductsToUnlock>().To<ProductsToUnlock>();
+    binder.Bind<IProductsToUnlockItem>().To<ProductsToUnlockItem>();
+    const char* text = R"({"map_buildings": [{"building_logic_type": 1}]})";
+    {
+        ModelFactory factory(binder);
+        const ModelFactory::Scope scope(&factory);
+        const Result<City> city = DeserializeObject<City>(text);
+        ASSERT_TRUE(city.Ok()) << city.Error().message;
+        ASSERT_EQ(city.Value().buildings.size(), 1u);
+        EXPECT_EQ(dynamic_cast<const MDwellingHouseMapObject*>(city.Value().buildings[0].get()), nullptr);
+        EXPECT_NE(dynamic_cast<const MapBuilding*>(city.Value().buildings[0].get()), nullptr);
+    }
+    const Result<City> city = DeserializeObject<City>(text);
+    ASSERT_TRUE(city.Ok()) << city.Error().message;
+    ASSERT_EQ(city.Value().buildings.size(), 1u);
+    EXPECT_NE(dynamic_cast<const MDwellingHouseMapObject*>(city.Value().buildings[0].get()), nullptr)
+        << "the fixture's own context still reads its kind";
 }
 
 TEST_F(ConvertersTest, NullKeepsTheConstructorValueListsAndObjectsAreReplaced) {

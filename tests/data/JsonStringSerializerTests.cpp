@@ -75,7 +75,6 @@ protected:
     void SetUp() override {
         testing_support::ResetProcessState();
         SerializationConverters::Reset();
-        ConverterIMapObject::ClearKinds();
         TypeRelations::Clear();
         m_serializer.jWorkerPool = &m_pool;
     }

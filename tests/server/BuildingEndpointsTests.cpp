@@ -83,7 +83,6 @@ class BuildingEndpointsTest : public LoopbackFixture {
 protected:
     void SetUp() override {
         LoopbackFixture::SetUp();
-        ConverterIMapObject::ClearKinds();
         models.Bind<IMapBuilding>().To<AnsweredBuilding>();
         serializer.MakeModelsWith(models);
         city.Id(12);
@@ -95,10 +94,7 @@ protected:
         ASSERT_TRUE(loggedIn);
         server.ClearRequests();
     }
-    void TearDown() override {
-        LoopbackFixture::TearDown();
-        ConverterIMapObject::ClearKinds();
-    }
+    void TearDown() override { LoopbackFixture::TearDown(); }
 
     // The answer summaries the callbacks wrote, in the order they were called.
     std::vector<std::string> answers;

@@ -23,7 +23,6 @@ class CatalogueEndpointTest : public ServerFixture {
 protected:
     void SetUp() override {
         ServerFixture::SetUp();
-        ConverterIMapObject::ClearKinds();
         keeper = std::make_shared<LocalReuqestDataKeeper>();
         localData.AddData(keeper);
         keeper->ApplyAnnouncedEtags({{"v1/game/building", "tag-1"}});

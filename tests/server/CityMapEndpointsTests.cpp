@@ -102,7 +102,6 @@ class CityMapEndpointsTest : public LoopbackFixture {
 protected:
     void SetUp() override {
         LoopbackFixture::SetUp();
-        ConverterIMapObject::ClearKinds();
         models.Bind<IMapBuilding>().To<AnsweredBuilding>();
         serializer.MakeModelsWith(models);
         city.Id(12);
@@ -113,10 +112,7 @@ protected:
         ASSERT_TRUE(loggedIn);
         server.ClearRequests();
     }
-    void TearDown() override {
-        LoopbackFixture::TearDown();
-        ConverterIMapObject::ClearKinds();
-    }
+    void TearDown() override { LoopbackFixture::TearDown(); }
 
     // Ticks until the server has `count` more requests than `before` and every answer is handled.
     ::testing::AssertionResult Settle(std::size_t before, const std::string& what, std::size_t count = 1) {

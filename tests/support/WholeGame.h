@@ -24,6 +24,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Process.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/prefs/DataFolders.h"
 #include "platform/prefs/FilePlayerPrefs.h"
@@ -294,6 +295,9 @@ private:
         };
     }
 
+    // This game's process-wide state (the log's channels), made first and gone last, so a game
+    // starts with nothing of the one before it.
+    engine::Process m_run;
     Options m_options;
     TempFolder m_home;
     localserver::LocalServer m_server;

@@ -6,6 +6,7 @@
 #include "app/bindings/AppBindings.h"
 #include "app/gamemanager/GameManagerBindings.h"
 #include "app/root/ApplicationVersion.h"
+#include "app/root/LogErrorReporter.h"
 #include "app/root/PlatformServices.h"
 #include "app/root/ProcessState.h"
 #include "app/startup/StartApplicationSequenceBindings.h"
@@ -128,10 +129,6 @@ constexpr std::array<BindingGroup, 49> kGroups{{
 
 }  // namespace
 
-ioc::InjectionBinder* FarrowdaleGameContext::InjectionBinder() {
-    return ioc::Context::CurrentInjectionBinder();
-}
-
 std::span<const BindingGroup> FarrowdaleGameContext::BindingGroups() {
     return kGroups;
 }
@@ -164,6 +161,7 @@ void FarrowdaleGameContext::AddCoreComponents() {
     BindValue<IUIManager>(binder, UIManagerObject);
     BindValue<IPopupManager>(binder, PopupManager);
     BindValue<IInputController>(binder, InputController);
+    BindValue<fd::LogErrorReporter>(binder, LogErrorReporter);
     if (Platform != nullptr) {
         Platform->BindTo(binder);
         // Every request names this build by the version the login checks against the server's.

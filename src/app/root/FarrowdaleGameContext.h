@@ -24,6 +24,7 @@ class IGlobalMapObjectViewSettings;
 class IBuildSettings;
 class IInputController;
 class IPopupManager;
+class LogErrorReporter;
 class IUIManager;
 class NetworkSettings;
 class SignalOnApplicationQuit;
@@ -48,10 +49,6 @@ class FarrowdaleGameContext final : public ioc::Context {
 public:
     FarrowdaleGameContext() = default;
 
-    // The injection binder of the most recently constructed live context, for the few places that
-    // are not injected themselves; null when there is none.
-    static ioc::InjectionBinder* InjectionBinder();
-
     // The binding groups in the order Start() runs them.
     static std::span<const BindingGroup> BindingGroups();
 
@@ -73,6 +70,8 @@ public:
     IUIManager* UIManagerObject = nullptr;
     IPopupManager* PopupManager = nullptr;
     IInputController* InputController = nullptr;
+    // The scene's problem-report log (a component of the scene, not owned).
+    fd::LogErrorReporter* LogErrorReporter = nullptr;
     engine::Engine* Engine = nullptr;
     assets::SettingsAssetStore* SettingsAssets = nullptr;
     // The process's platform services; bound with the core components when set (the template

@@ -64,6 +64,7 @@ void FarrowdaleGameRoot::Awake() {
     context.SoundSettings = m_fields.soundSettings;
     context.UIManagerObject = m_fields.uiManager;
     context.PopupManager = m_fields.popupManager;
+    context.LogErrorReporter = m_fields.logErrorReporter;
     context.InputController = m_fields.touchInputController;
     context.Engine = GetEngine();
     context.SettingsAssets = m_fields.settingsAssets;

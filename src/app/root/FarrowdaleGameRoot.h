@@ -21,6 +21,7 @@ class IGlobalMapObjectViewSettings;
 class IBuildSettings;
 class IInputController;
 class IPopupManager;
+class LogErrorReporter;
 class IUIManager;
 class NetworkSettings;
 class PlatformServices;
@@ -42,6 +43,8 @@ struct FarrowdaleGameRootFields {
     std::shared_ptr<fd::SoundSettings> soundSettings;
     IUIManager* uiManager = nullptr;
     IPopupManager* popupManager = nullptr;
+    // The scene's problem-report log; not owned.
+    LogErrorReporter* logErrorReporter = nullptr;
     // The game reads touch input only: the mouse controller is switched off.
     IInputController* touchInputController = nullptr;
     engine::Component* mouseInputController = nullptr;

@@ -23,7 +23,6 @@
 #include "core/sound/SoundSource.h"
 #include "core/utilities/MapObjectGeometry.h"
 #include "data/resources/AssetBundleManager.h"
-#include "data/resources/AssetBundlePath.h"
 #include "platform/addressables/Addressables.h"
 #include "platform/assets/SettingsAssetStore.h"
 #include "platform/assets/TemplateRegistry.h"
@@ -182,13 +181,11 @@ struct GameProcessState {
         // The resource managers reach the content systems through these for the whole run.
         process.Resources().UseContent(&platform.Content());
         process.Resources().Bundles().UseBundleSystem(&platform.Bundles());
-        AssetBundlePath::UseScriptableObjects(&process.Resources().ScriptableObjects());
         LoadRawImageFromResourcesEffect::UseAddressables(&platform.Content());
     }
     ~GameProcessState() {
         process.Resources().UseContent(nullptr);
         process.Resources().Bundles().UseBundleSystem(nullptr);
-        AssetBundlePath::UseScriptableObjects(nullptr);
         LoadRawImageFromResourcesEffect::UseAddressables(nullptr);
     }
     GameProcessState(const GameProcessState&) = delete;
@@ -243,9 +240,11 @@ void GameProcess::RegisterScenes() {
         fields.popupManager = ui.popupManager;
         // The scene's objects wake when this builder has returned; the UI waits for the context.
         fields.onContextStarted = [ui] { ui.Activate(); };
+        // The problem-report log of this scene, served to its context.
+        engine::GameObject& reporter = current.CreateGameObject("LogErrorReporter", &root);
+        fields.logErrorReporter = &reporter.AddComponent<LogErrorReporter>();
         BuildInput(current, root, root.AddComponent<FarrowdaleGameRoot>(std::move(fields)));
         current.CreateGameObject("ApplicationEvents", &root).AddComponent<ApplicationEventsView>();
-        current.CreateGameObject("LogErrorReporter", &root).AddComponent<LogErrorReporter>();
         BuildCityMapViews(current, root);
         BuildCityCamera(current, root, cameraSettings.get());
     });

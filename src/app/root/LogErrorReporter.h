@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/root/LogLineMask.h"
-#include "core/types/Singleton.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Routine.h"
 
@@ -29,7 +29,7 @@ struct ErrorScreenshot {
 //
 // Enabling empties the rings and starts listening to the engine log; disabling stops listening.
 // The error text lasts for the whole life of the reporter. Main thread only.
-class LogErrorReporter final : public Singleton<LogErrorReporter> {
+class LogErrorReporter final : public engine::Component {
 public:
     static constexpr std::size_t kAuthLines = 4;
     static constexpr std::size_t kServerLines = 32;

@@ -6,6 +6,7 @@ namespace fd {
 
 void ProcessState::BindTo(ioc::InjectionBinder& binder) {
     binder.Bind<ApplicationReloadState>().ToValue(m_reload);
+    binder.Bind<AnalyticsRunState>().ToValue(m_analytics);
     m_resources.BindTo(binder);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analytics/AnalyticsRunState.h"
 #include "app/loader/ApplicationReloadState.h"
 #include "data/resources/ResourceManagers.h"
 
@@ -20,6 +21,8 @@ public:
     ProcessState& operator=(const ProcessState&) = delete;
 
     ApplicationReloadState& Reload() { return m_reload; }
+    // Whether an analytics facade of the run has been disposed.
+    AnalyticsRunState& Analytics() { return m_analytics; }
     // The loaded settings assets, sprite atlases and asset bundles of the run.
     ResourceManagers& Resources() { return m_resources; }
 
@@ -28,6 +31,7 @@ public:
 
 private:
     ApplicationReloadState m_reload;
+    AnalyticsRunState m_analytics;
     ResourceManagers m_resources;
 };
 

@@ -8,7 +8,7 @@
 namespace fd {
 
 void UserReportContext::Inject(ioc::Injector& in) {
-    in.IfBound(jServerRequest).IfBound(jPlayerProfile);
+    in.IfBound(jServerRequest).IfBound(jPlayerProfile).IfBound(jLogErrorReporter);
 }
 
 std::optional<std::string> UserReportContext::ServerAddress() const {
@@ -26,8 +26,7 @@ std::optional<std::string> UserReportContext::PlayerId() const {
 }
 
 std::string UserReportContext::LogText() const {
-    const LogErrorReporter* reporter = LogErrorReporter::Instance();
-    return reporter != nullptr ? reporter->GetLogString() : std::string();
+    return jLogErrorReporter != nullptr ? jLogErrorReporter->GetLogString() : std::string();
 }
 
 }  // namespace fd

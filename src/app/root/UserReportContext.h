@@ -13,6 +13,7 @@ namespace ioc {
 class Injector;
 }
 class IPlayerProfile;
+class LogErrorReporter;
 class IServerRequest;
 
 // What the game tells a problem report: the request queue's server address, the player's id (none
@@ -22,8 +23,9 @@ class IServerRequest;
 class UserReportContext final : public IUserReportContext {
 public:
     void Inject(ioc::Injector& in);
-    IServerRequest* jServerRequest = nullptr;  // when bound
-    IPlayerProfile* jPlayerProfile = nullptr;  // when bound
+    IServerRequest* jServerRequest = nullptr;       // when bound
+    IPlayerProfile* jPlayerProfile = nullptr;       // when bound
+    LogErrorReporter* jLogErrorReporter = nullptr;  // the game scene's, when bound
 
     std::optional<std::string> ServerAddress() const override;
     std::optional<std::string> PlayerId() const override;

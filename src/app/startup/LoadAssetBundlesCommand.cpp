@@ -54,8 +54,8 @@ ResourcesPolicyType LoadAssetBundlesCommand::Policy() const {
     return built;
 }
 
-std::string LoadAssetBundlesCommand::ManifestAssetBundleName() {
-    return AssetBundlesNames::ManifestAssetBundleName();
+std::string LoadAssetBundlesCommand::ManifestAssetBundleName() const {
+    return AssetBundlesNames::ManifestAssetBundleName(jAssetBundles->Paths());
 }
 
 void LoadAssetBundlesCommand::StartBundlesLoading(int count) {
@@ -84,7 +84,7 @@ void LoadAssetBundlesCommand::RunOnHost(engine::Routine routine) {
 
 engine::Routine LoadAssetBundlesCommand::PreparingForLoading() {
     const std::string manifestName = ManifestAssetBundleName();
-    const std::string localPath = AssetBundlePath::GetLocalAssetBundlePath(manifestName);
+    const std::string localPath = jAssetBundles->Paths().GetLocalAssetBundlePath(manifestName);
     if (jBundleSystem != nullptr && !localPath.empty()) {
         const assets::AsyncOperation<bundles::BundlePtr> request =
             jBundleSystem->LoadFromFileAsync(localPath);
@@ -153,7 +153,7 @@ engine::Routine LoadAssetBundlesCommand::LoadFromManifest(const bundles::BundleP
     while (counter < names.size()) {
         const std::string name = names[counter];
         const bundles::Hash128 hash = manifest->GetAssetBundleHash(name);
-        const std::string remotePath = AssetBundlePath::GetRemoteAssetBundlePath(name);
+        const std::string remotePath = jAssetBundles->Paths().GetRemoteAssetBundlePath(name);
         const std::int64_t startTime = jTimerManager->CurrentTime();
         bool advance = false;
         if (remote) {
@@ -224,7 +224,7 @@ engine::Routine LoadAssetBundlesCommand::LoadLocalBundle(std::string bundleName,
 engine::Routine LoadAssetBundlesCommand::DownloadBundle(std::string bundleName, bundles::Hash128 hash,
                                                         BundleAction onComplete) {
     using Operation = AssetBundleWebRequestOperation<bundles::BundlePtr>;
-    Operation operation(std::move(bundleName), hash, std::move(onComplete),
+    Operation operation(jAssetBundles->Paths(), std::move(bundleName), hash, std::move(onComplete),
                         [this](const std::string& message) { ShowNetworkErrorMessage(message); });
     engine::Routine download = operation.Download(jAssetBundles->Downloader());
     co_await std::move(download);

@@ -60,7 +60,7 @@ public:
     // The policy in force: remote bundles when the build asks for them, or for shipped bundles
     // while the application holds no manifest bundle; the build's policy otherwise.
     ResourcesPolicyType Policy() const;
-    static std::string ManifestAssetBundleName();
+    std::string ManifestAssetBundleName() const;
 
     void StartBundlesLoading(int count);
     void FinishBundlesLoading();

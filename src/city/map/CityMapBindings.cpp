@@ -74,7 +74,7 @@ void BuildingSystemBinds(ioc::Context& context) {
     binder.Bind<IServiceBuildingMapObject>().To<ServiceBuildingMapObject>();
     for (MapObjectintTypes kind : {MapObjectintTypes::School, MapObjectintTypes::EntertainmentBuilding,
                                    MapObjectintTypes::Police, MapObjectintTypes::Hospital}) {
-        ConverterIMapObject::RegisterKind<IServiceBuildingMapObject>(kind);
+        ConverterIMapObject::RegisterKind<IServiceBuildingMapObject>(binder, kind);
     }
     // A building's "unlock_products", read through their converters.
     binder.Bind<IProductsToUnlock>().To<ProductsToUnlock>();

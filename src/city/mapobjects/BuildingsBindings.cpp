@@ -34,11 +34,11 @@ void BuildingsBinds(ioc::Context& context) {
 
     binder.Bind<IMapObject>().To<MMapObject>();
     binder.Bind<IGroundBlock>().To<GroundBlock>();
-    ConverterIMapObject::RegisterKind<IGroundBlock>(MapObjectintTypes::GroundBlock);
+    ConverterIMapObject::RegisterKind<IGroundBlock>(binder, MapObjectintTypes::GroundBlock);
     // Made by its view only: no kind of the map object converter names it.
     binder.Bind<INonPlayableBuilding>().To<NonPlayableBuilding>();
     binder.Bind<IFoodSupplyBuilding>().To<FoodSupplyBuilding>();
-    ConverterIMapObject::RegisterKind<IFoodSupplyBuilding>(MapObjectintTypes::FoodSupply);
+    ConverterIMapObject::RegisterKind<IFoodSupplyBuilding>(binder, MapObjectintTypes::FoodSupply);
 
     ioc::CommandBinder& commands = context.GetCommandBinder();
     commands.BindSignal<SignalOnBuildingRoadConnectionChanged>();
@@ -61,14 +61,14 @@ void BuildingsBinds(ioc::Context& context) {
     binder.Bind<IDecorationMapObject>().To<DecorationMapObject>();
     // The kinds read from JSON as these models. Kind CityHall is the castle's and stays a default
     // building until that model comes; no kind makes an intercity road.
-    ConverterIMapObject::RegisterKind<IWarehouseMapObject>(MapObjectintTypes::Warehouse);
-    ConverterIMapObject::RegisterKind<IRoad>(MapObjectintTypes::Road);
-    ConverterIMapObject::RegisterKind<ITradingShopBuilding>(MapObjectintTypes::TradingShop);
-    ConverterIMapObject::RegisterKind<ITradingMarketBuilding>(MapObjectintTypes::TradingMarket);
-    ConverterIMapObject::RegisterKind<IQuestsBuilding>(MapObjectintTypes::Quests);
-    ConverterIMapObject::RegisterKind<MWall>(MapObjectintTypes::Walls);
-    ConverterIMapObject::RegisterKind<MTile>(MapObjectintTypes::Tiles);
-    ConverterIMapObject::RegisterKind<IDecorationMapObject>(MapObjectintTypes::Decoration);
+    ConverterIMapObject::RegisterKind<IWarehouseMapObject>(binder, MapObjectintTypes::Warehouse);
+    ConverterIMapObject::RegisterKind<IRoad>(binder, MapObjectintTypes::Road);
+    ConverterIMapObject::RegisterKind<ITradingShopBuilding>(binder, MapObjectintTypes::TradingShop);
+    ConverterIMapObject::RegisterKind<ITradingMarketBuilding>(binder, MapObjectintTypes::TradingMarket);
+    ConverterIMapObject::RegisterKind<IQuestsBuilding>(binder, MapObjectintTypes::Quests);
+    ConverterIMapObject::RegisterKind<MWall>(binder, MapObjectintTypes::Walls);
+    ConverterIMapObject::RegisterKind<MTile>(binder, MapObjectintTypes::Tiles);
+    ConverterIMapObject::RegisterKind<IDecorationMapObject>(binder, MapObjectintTypes::Decoration);
 }
 
 }  // namespace fd

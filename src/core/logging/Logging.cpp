@@ -1,23 +1,20 @@
 #include "core/logging/Logging.h"
 
 #include <cstdint>
+#include <map>
+#include <string>
 #include <utility>
 
 #include "core/logging/VantorLogsProvider.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Process.h"
 
 namespace fd {
 namespace {
 
-struct LoggingState {
-    Logging::ColorTable colors;
-    VantorLogsProvider provider;
-    LoggingChannel activeChannels = LoggingChannel::None;
-};
-
-LoggingState& State() {
-    static LoggingState state;
-    return state;
+// The channel state is the process's (engine::Process): a new run starts with every channel off.
+engine::Process::LogState& State() {
+    return engine::Process::ServedLog();
 }
 
 LoggingChannel SavedChannels() {
@@ -31,30 +28,34 @@ LoggingChannel SavedChannels() {
 }  // namespace
 
 LoggingChannel Logging::ActiveChannels() {
-    return State().activeChannels;
+    return static_cast<LoggingChannel>(State().activeChannels);
 }
 
 void Logging::ActiveChannels(LoggingChannel mask) {
-    State().activeChannels = mask;
+    State().activeChannels = static_cast<std::int32_t>(mask);
 }
 
 bool Logging::IsActive(LoggingChannel channel) {
-    return (channel & State().activeChannels) != LoggingChannel::None;
+    return (channel & ActiveChannels()) != LoggingChannel::None;
 }
 
 void Logging::Initialize(const ColorTable& colors) {
-    State().colors = colors;
+    std::map<std::int32_t, std::string>& table = State().colors;
+    table.clear();
+    for (const auto& [channel, color] : colors) {
+        table.emplace(static_cast<std::int32_t>(channel), color);
+    }
     SetChannels(SavedChannels());
 }
 
 void Logging::SetChannels(LoggingChannel activeChannels) {
-    State().activeChannels = activeChannels;
+    ActiveChannels(activeChannels);
     engine::PlayerPrefs::SetInt(kPrefsChannelsKey, static_cast<std::int32_t>(activeChannels));
 }
 
 void Logging::LogException(std::exception_ptr exception, LoggingChannel channel) {
     if (IsActive(channel)) {
-        State().provider.WriteToConsole(std::move(exception), engine::LogType::Exception);
+        VantorLogsProvider().WriteToConsole(std::move(exception), engine::LogType::Exception);
     }
 }
 
@@ -64,10 +65,10 @@ void Logging::LogException(LoggingChannel channel, std::exception_ptr exception)
 
 void Logging::Write(engine::LogType type, LoggingChannel channel, std::string_view text,
                     const engine::Object* context) {
-    LoggingState& state = State();
-    const auto color = state.colors.find(channel);
+    const std::map<std::int32_t, std::string>& colors = State().colors;
+    const auto color = colors.find(static_cast<std::int32_t>(channel));
     const std::string_view colorText =
-        color != state.colors.end() ? std::string_view(color->second) : kDefaultColor;
+        color != colors.end() ? std::string_view(color->second) : kDefaultColor;
 
     const std::string_view name = ChannelName(channel);
     std::string entry;

@@ -116,7 +116,7 @@ engine::Routine AssetBundleManager::LoadLocalAssetBundle(std::string bundleName,
         co_return;
     }
     const Clock::time_point start = Clock::now();
-    const std::string path = AssetBundlePath::GetLocalAssetBundlePath(bundleName);
+    const std::string path = m_paths.GetLocalAssetBundlePath(bundleName);
     BundlePtr bundle;
     if (path.empty() || m_system == nullptr) {
         if (m_system == nullptr) {
@@ -148,7 +148,7 @@ engine::Routine AssetBundleManager::DownloadAssetBundle(std::string bundleName, 
         }
         co_return;
     }
-    const std::string path = AssetBundlePath::GetRemoteAssetBundlePath(bundleName);
+    const std::string path = m_paths.GetRemoteAssetBundlePath(bundleName);
     const Clock::time_point start = Clock::now();
     BundlePtr bundle;
     WebRequestResult result = WebRequestResult::DataProcessingError;
@@ -209,7 +209,7 @@ engine::Routine AssetBundleManager::DownloadAssetBundle(std::string bundleName, 
 }
 
 engine::Routine AssetBundleManager::GetRemoteBundleSize(std::string bundleName, SizeCompletion completion) {
-    const std::string path = AssetBundlePath::GetRemoteAssetBundlePath(bundleName);
+    const std::string path = m_paths.GetRemoteAssetBundlePath(bundleName);
     WebRequestResult result = WebRequestResult::DataProcessingError;
     std::string errorText;
     std::uint64_t size = 0;
@@ -237,7 +237,7 @@ engine::Routine AssetBundleManager::GetRemoteBundleSize(std::string bundleName, 
 
 bool AssetBundleManager::IsBundlesCached(const bundles::AssetBundleManifest& manifest) {
     for (const bundles::AssetBundleManifest::Entry& entry : manifest.Entries()) {
-        const std::string path = AssetBundlePath::GetRemoteAssetBundlePath(entry.name);
+        const std::string path = m_paths.GetRemoteAssetBundlePath(entry.name);
         const bool cached =
             !path.empty() && m_system != nullptr && m_system->IsVersionCached(path, entry.hash);
         LogInfo("Is asset bundle by path " + path + " cached: " + (cached ? "True" : "False"));
@@ -249,7 +249,7 @@ bool AssetBundleManager::IsBundlesCached(const bundles::AssetBundleManifest& man
 }
 
 std::uint64_t AssetBundleManager::GetLocalBundleSize(std::string_view bundleName) {
-    const std::string path = AssetBundlePath::GetLocalAssetBundlePath(bundleName);
+    const std::string path = m_paths.GetLocalAssetBundlePath(bundleName);
     if (path.empty()) {
         return 0;
     }

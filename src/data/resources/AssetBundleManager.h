@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/resources/AssetBundlePath.h"
 #include "data/settings/IBuildSettings.h"
 #include "platform/assets/Asset.h"
 #include "platform/bundles/AssetBundle.h"
@@ -30,11 +31,11 @@ class AssetBundleLoadedEvent : public signals::Signal<std::string> {};
 class LoadingProgressEvent : public signals::Signal<std::uint64_t, std::uint64_t> {};
 
 // The table of loaded asset bundles, and the loading, downloading and size queries of the remote
-// bundle store behind it (paths from AssetBundlePath). The process owns one (ResourceManagers), so
-// the table lives as long as the process, across reloads of the game scene; each game context
-// binds it as a value. The platform systems it works through are set with UseBundleSystem and
-// UseAddressables and must outlive their use; without them the operations fail (logged). The
-// manager must outlive every routine it returns.
+// bundle store behind it (paths from its own AssetBundlePath, Paths()). The process owns one
+// (ResourceManagers), so the table and the paths live as long as the process, across reloads of the
+// game scene; each game context binds both as values. The platform systems it works through are set with
+// UseBundleSystem and UseAddressables and must outlive their use; without them the operations fail (logged).
+// The manager must outlive every routine it returns.
 //
 // "Routine" operations return a frame-stepped routine that the caller runs (StartRoutine, or
 // co_await inside its own routine); their completion is called exactly once, when they end. The
@@ -55,6 +56,10 @@ public:
 
     void UseBundleSystem(bundles::AssetBundleSystem* system);
     void UseAddressables(addressables::IAddressables* addressables);
+
+    // Where this manager's bundles are found (its remote root, fallbacks and platform).
+    AssetBundlePath& Paths() { return m_paths; }
+    const AssetBundlePath& Paths() const { return m_paths; }
 
     AssetBundleLoadedEvent& OnAssetBundleLoaded();
     LoadingProgressEvent& OnLoadingProgressUpdate();
@@ -126,6 +131,7 @@ private:
     bundles::BundlePtr Find(std::string_view name) const;
     void Store(const std::string& name, bundles::BundlePtr bundle);
 
+    AssetBundlePath m_paths;
     std::vector<std::pair<std::string, bundles::BundlePtr>> m_loaded;
     bundles::AssetBundleSystem* m_system = nullptr;
     addressables::IAddressables* m_addressables = nullptr;

@@ -15,54 +15,17 @@
 #include "platform/prefs/DataFolders.h"
 
 namespace fd {
-namespace {
 
-struct PathState {
-    std::string uri;
-    std::set<std::string, std::less<>> fallbacks;
-    RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
-    ScriptableObjectsManager* scriptableObjects = nullptr;
-};
-
-PathState& State() {
-    static PathState state;
-    return state;
-}
-
-}  // namespace
-
-const std::string& AssetBundlePath::AssetBundlesFolderURI() {
-    return State().uri;
-}
-
-void AssetBundlePath::AssetBundlesFolderURI(std::string uri) {
-    State().uri = std::move(uri);
-}
-
-bool AssetBundlePath::UseDefaultAssetBundlePath(std::string_view bundleName) {
-    return State().fallbacks.contains(bundleName);
+bool AssetBundlePath::UseDefaultAssetBundlePath(std::string_view bundleName) const {
+    return m_fallbacks.contains(bundleName);
 }
 
 void AssetBundlePath::SetUseDefaultAssetBundlePath(std::string_view bundleName) {
-    State().fallbacks.emplace(bundleName);
+    m_fallbacks.emplace(bundleName);
 }
 
-void AssetBundlePath::ClearDefaultAssetBundlePaths() {
-    State().fallbacks.clear();
-}
-
-void AssetBundlePath::UseScriptableObjects(ScriptableObjectsManager* manager) {
-    State().scriptableObjects = manager;
-}
-
-void AssetBundlePath::ForgetScriptableObjects(const ScriptableObjectsManager& manager) {
-    if (State().scriptableObjects == &manager) {
-        State().scriptableObjects = nullptr;
-    }
-}
-
-std::string AssetBundlePath::AssetBundleVersion() {
-    ScriptableObjectsManager* manager = State().scriptableObjects;
+std::string AssetBundlePath::AssetBundleVersion() const {
+    ScriptableObjectsManager* manager = m_scriptableObjects;
     if (manager == nullptr) {
         FD_LOG_ERROR(LoggingChannel::AssetBundles,
                      "Bundle version unknown: no settings assets to read it from.");
@@ -80,16 +43,8 @@ std::string AssetBundlePath::AssetBundleVersion() {
     return std::string(DefaultBundleVersion);
 }
 
-std::string AssetBundlePath::VersionFolder(std::string_view bundleName) {
+std::string AssetBundlePath::VersionFolder(std::string_view bundleName) const {
     return UseDefaultAssetBundlePath(bundleName) ? std::string(DefaultBundleVersion) : AssetBundleVersion();
-}
-
-RuntimePlatform AssetBundlePath::Platform() {
-    return State().platform;
-}
-
-void AssetBundlePath::Platform(RuntimePlatform platform) {
-    State().platform = platform;
 }
 
 bool AssetBundlePath::IsSafeBundleName(std::string_view bundleName) {
@@ -118,7 +73,7 @@ bool RefuseUnsafe(std::string_view bundleName) {
 
 }  // namespace
 
-std::string AssetBundlePath::GetLocalAssetBundlePath(std::string_view bundleName) {
+std::string AssetBundlePath::GetLocalAssetBundlePath(std::string_view bundleName) const {
     if (RefuseUnsafe(bundleName)) {
         return {};
     }
@@ -129,7 +84,7 @@ std::string AssetBundlePath::GetLocalAssetBundlePath(std::string_view bundleName
     return Combine(path, bundleName);
 }
 
-std::string AssetBundlePath::GetRemoteAssetBundlePath(std::string_view bundleName) {
+std::string AssetBundlePath::GetRemoteAssetBundlePath(std::string_view bundleName) const {
     if (RefuseUnsafe(bundleName)) {
         return {};
     }
@@ -149,10 +104,6 @@ std::string AssetBundlePath::GetQualityPath() {
     const Result<bool> read = ReadJsonText(text, record);
     const bool high = read.Ok() && read.Value() && record.IsHighQualityGraphic;
     return high ? "HighQuality" : "DefaultQuality";
-}
-
-std::string AssetBundlePath::GetPlatformFolder() {
-    return GetPlatformFolder(Platform());
 }
 
 std::string AssetBundlePath::GetPlatformFolder(RuntimePlatform platform) {

@@ -21,7 +21,7 @@ using bundles::WebRequestResult;
 //
 // - Success: the completion gets the reported value.
 // - ProtocolError (the store answered, e.g. 404): the first time, this bundle falls back to the
-//   version folder "0" (AssetBundlePath::SetUseDefaultAssetBundlePath, kept for this bundle only)
+//   version folder "0" (SetUseDefaultAssetBundlePath of the given paths, kept for this bundle only)
 //   and a fresh set of attempts starts; when the bundle already uses the fallback, the error
 //   handler gets "ProtocolError: bundle with name [<name>] not found on server.".
 // - Any other result (a transport error, or a downloader that ended without reporting): retried;
@@ -47,9 +47,11 @@ public:
     using Downloader = std::function<engine::Routine(const std::string& bundleName,
                                                      const bundles::Hash128& hash, Report report)>;
 
-    AssetBundleWebRequestOperation(std::string bundleName, bundles::Hash128 hash, Completion onComplete,
-                                   ErrorHandler onErrorReceived)
-        : _bundleName(std::move(bundleName)),
+    // `paths` (the bundle manager's) keeps the fallbacks; it must outlive the operation.
+    AssetBundleWebRequestOperation(AssetBundlePath& paths, std::string bundleName, bundles::Hash128 hash,
+                                   Completion onComplete, ErrorHandler onErrorReceived)
+        : _paths(paths),
+          _bundleName(std::move(bundleName)),
           _hash(hash),
           _onComplete(std::move(onComplete)),
           _onErrorReceived(std::move(onErrorReceived)) {}
@@ -90,12 +92,12 @@ public:
                 co_return;
             }
             if (_result == WebRequestResult::ProtocolError) {
-                if (AssetBundlePath::UseDefaultAssetBundlePath(_bundleName)) {
+                if (_paths.UseDefaultAssetBundlePath(_bundleName)) {
                     Fail(std::string(ToString(_result)) + ": bundle with name [" + _bundleName +
                          "] not found on server.");
                     co_return;
                 }
-                AssetBundlePath::SetUseDefaultAssetBundlePath(_bundleName);
+                _paths.SetUseDefaultAssetBundlePath(_bundleName);
                 attempts = 0;
                 continue;
             }
@@ -122,6 +124,7 @@ private:
         }
     }
 
+    AssetBundlePath& _paths;
     std::string _bundleName;
     bundles::Hash128 _hash;
     Completion _onComplete;

@@ -32,8 +32,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 19> kDepende
 
 }  // namespace
 
-std::string AssetBundlesNames::ManifestAssetBundleName() {
-    return AssetBundlePath::AssetBundleVersion();
+std::string AssetBundlesNames::ManifestAssetBundleName(const AssetBundlePath& paths) {
+    return paths.AssetBundleVersion();
 }
 
 std::string AssetBundlesNames::GetBundleName(std::string_view assetGroupName) {

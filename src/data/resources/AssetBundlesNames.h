@@ -6,6 +6,8 @@
 
 namespace fd {
 
+class AssetBundlePath;
+
 // The fixed table of asset groups and the bundles that hold them, and the manifest's names.
 class AssetBundlesNames final {
 public:
@@ -31,8 +33,8 @@ public:
     static constexpr std::string_view Rocks = "rocks";
     static constexpr std::string_view UiSprites = "ui_atlases";
 
-    // The manifest bundle's name: the bundle version as decimal text (see AssetBundlePath).
-    static std::string ManifestAssetBundleName();
+    // The manifest bundle's name: the bundle version of `paths` as decimal text.
+    static std::string ManifestAssetBundleName(const AssetBundlePath& paths);
 
     // The bundle of an asset group; empty for an unknown group.
     static std::string GetBundleName(std::string_view assetGroupName);

@@ -8,11 +8,12 @@
 namespace fd {
 
 ResourceManagers::ResourceManagers(std::shared_ptr<assets::SettingsAssetStore> settingsAssets)
-    : m_scriptableObjects(std::move(settingsAssets)) {}
+    : m_scriptableObjects(std::move(settingsAssets)) {
+    m_bundles.Paths().UseScriptableObjects(&m_scriptableObjects);
+}
 
 ResourceManagers::~ResourceManagers() {
     UseContent(nullptr);
-    AssetBundlePath::ForgetScriptableObjects(m_scriptableObjects);
 }
 
 void ResourceManagers::UseContent(addressables::IAddressables* content) {
@@ -25,6 +26,7 @@ void ResourceManagers::BindTo(ioc::InjectionBinder& binder) {
     binder.Bind<ScriptableObjectsManager>().ToValue(m_scriptableObjects);
     binder.Bind<AtlasManager>().ToValue(m_atlases);
     binder.Bind<AssetBundleManager>().ToValue(m_bundles);
+    binder.Bind<AssetBundlePath>().ToValue(m_bundles.Paths());
 }
 
 }  // namespace fd

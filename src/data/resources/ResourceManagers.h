@@ -35,7 +35,7 @@ public:
     // Points every manager at the process's content system (null detaches them).
     void UseContent(addressables::IAddressables* content);
 
-    // Binds each manager as a value under its own type.
+    // Binds each manager, and the bundle manager's paths, as a value under its own type.
     void BindTo(ioc::InjectionBinder& binder);
 
 private:

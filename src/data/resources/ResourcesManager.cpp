@@ -8,14 +8,14 @@
 namespace fd {
 
 void ResourcesManager::Inject(ioc::Injector& in) {
-    in(jResourcesPolicy)(jAtlasManager);
+    in(jResourcesPolicy)(jAtlasManager)(jAssetBundlePath);
     in.IfBound(jNetworkSettings);
 }
 
 void ResourcesManager::PostConstruct() {
     jAtlasManager->Subscribe();
     if (jNetworkSettings != nullptr) {
-        AssetBundlePath::AssetBundlesFolderURI(jNetworkSettings->AssetBundlesUrl());
+        jAssetBundlePath->AssetBundlesFolderURI(jNetworkSettings->AssetBundlesUrl());
     }
 }
 

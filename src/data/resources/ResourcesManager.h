@@ -8,6 +8,7 @@ class Injector;
 
 namespace fd {
 
+class AssetBundlePath;
 class AtlasManager;
 class NetworkSettings;
 
@@ -21,6 +22,7 @@ public:
 
     ResourcesPolicy* jResourcesPolicy = nullptr;
     AtlasManager* jAtlasManager = nullptr;
+    AssetBundlePath* jAssetBundlePath = nullptr;  // the remote root is set from the server entry
     // Injected when bound.
     NetworkSettings* jNetworkSettings = nullptr;
 

@@ -13,46 +13,34 @@
 #include "platform/serialization/JsonNumbers.h"
 
 namespace fd {
-namespace {
 
-struct Kind {
-    std::string interfaceName;
-    std::function<std::shared_ptr<IMapObject>(ioc::IInstanceProvider&)> maker;
-};
-
-struct Kinds {
-    std::mutex mutex;
-    std::map<std::int32_t, Kind> byValue;
-};
-
-Kinds& TheKinds() {
-    static Kinds kinds;
-    return kinds;
+MapObjectKinds& MapObjectKinds::Of(ioc::InjectionBinder& binder) {
+    if (!binder.HasBinding<MapObjectKinds>()) {
+        binder.Bind<MapObjectKinds>().ToValue(std::make_shared<MapObjectKinds>());
+    }
+    return binder.Get<MapObjectKinds>();
 }
 
-}  // namespace
-
-void ConverterIMapObject::AddKind(MapObjectintTypes kind, std::string interfaceName, Maker maker) {
-    Kinds& kinds = TheKinds();
-    const std::lock_guard lock(kinds.mutex);
-    kinds.byValue.insert_or_assign(static_cast<std::int32_t>(kind),
-                                   Kind{std::move(interfaceName), std::move(maker)});
+void MapObjectKinds::Add(MapObjectintTypes kind, std::string interfaceName, Maker maker) {
+    const std::lock_guard lock(m_mutex);
+    m_byValue.insert_or_assign(static_cast<std::int32_t>(kind),
+                               Kind{std::move(interfaceName), std::move(maker)});
 }
 
-std::vector<MapObjectintTypes> ConverterIMapObject::RegisteredKinds() {
-    Kinds& kinds = TheKinds();
-    const std::lock_guard lock(kinds.mutex);
+MapObjectKinds::Maker MapObjectKinds::Find(MapObjectintTypes kind) const {
+    const std::lock_guard lock(m_mutex);
+    const auto it = m_byValue.find(static_cast<std::int32_t>(kind));
+    return it != m_byValue.end() ? it->second.maker : Maker();
+}
+
+std::vector<MapObjectintTypes> MapObjectKinds::Kinds() const {
+    const std::lock_guard lock(m_mutex);
     std::vector<MapObjectintTypes> result;
-    for (const auto& entry : kinds.byValue) {
+    result.reserve(m_byValue.size());
+    for (const auto& entry : m_byValue) {
         result.push_back(static_cast<MapObjectintTypes>(entry.first));
     }
     return result;
-}
-
-void ConverterIMapObject::ClearKinds() {
-    Kinds& kinds = TheKinds();
-    const std::lock_guard lock(kinds.mutex);
-    kinds.byValue.clear();
 }
 
 std::shared_ptr<IMapObject> ConverterIMapObject::Create(std::type_index /*declared*/,
@@ -77,14 +65,9 @@ std::shared_ptr<IMapObject> ConverterIMapObject::Create(std::type_index /*declar
     if (factory == nullptr) {
         throw JsonSerializationError("map objects are read through the game context, and there is none");
     }
-    Maker maker;
-    {
-        Kinds& kinds = TheKinds();
-        const std::lock_guard lock(kinds.mutex);
-        const auto it = kinds.byValue.find(kind);
-        if (it != kinds.byValue.end()) {
-            maker = it->second.maker;
-        }
+    MapObjectKinds::Maker maker;
+    if (factory->HasBinding(typeid(MapObjectKinds))) {
+        maker = factory->Get<MapObjectKinds>().Find(static_cast<MapObjectintTypes>(kind));
     }
     try {
         if (maker) {

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -14,48 +16,62 @@
 
 namespace fd {
 
+// The map object kinds of one game context: which interface the context is asked for when a
+// map object of a kind is read. The code that binds a kind's class registers it here
+// (ConverterIMapObject::RegisterKind), so each context reads the kinds its own groups bound and
+// no other. Bound as a value of the context's injection binder at the first registration.
+// Registration runs on the main thread while the groups bind; conversions read it on workers.
+class MapObjectKinds final {
+public:
+    using Maker = std::function<std::shared_ptr<IMapObject>(ioc::IInstanceProvider&)>;
+
+    // The kinds of the context of `binder`, bound there first if it has none yet.
+    static MapObjectKinds& Of(ioc::InjectionBinder& binder);
+
+    void Add(MapObjectintTypes kind, std::string interfaceName, Maker maker);
+    // The maker of `kind`, or an empty one.
+    Maker Find(MapObjectintTypes kind) const;
+    // The registered kinds, in ascending order.
+    std::vector<MapObjectintTypes> Kinds() const;
+
+private:
+    struct Kind {
+        std::string interfaceName;
+        Maker maker;
+    };
+    mutable std::mutex m_mutex;
+    std::map<std::int32_t, Kind> m_byValue;
+};
+
 // Reads members declared as IMapObject (or a registered type derived from it) by the kind in
 // "building_logic_type", asking the conversion's model factory (the game context) for the
-// interface bound to that kind. A kind
-// without a registered interface is read as an IMapBuilding, after the log line
-// "<kind> parsed to a default building." on the Buildings channel. An object without the key
-// fails with "MapObjectType is absent in <json>". The factory is always required.
-//
-// The kinds' classes come with the map object models: the code that binds a class in the
-// context registers its interface for its kind here (RegisterKind), at start, before the first
-// conversion.
+// interface its MapObjectKinds name for that kind. A kind
+// without a registered interface (or a context without kinds) is read as an IMapBuilding, after
+// the log line "<kind> parsed to a default building." on the Buildings channel. An object without
+// the key fails with "MapObjectType is absent in <json>". The factory is always required.
 class ConverterIMapObject final : public JsonCreationConverter<IMapObject> {
 public:
     static constexpr const char* kKindKey = "building_logic_type";
 
     std::string Name() const override { return "ConverterIMapObject"; }
 
-    // Makes `kind` ask the context for I. I must derive from IMapObject; it is also registered
-    // as a type that members may be declared as.
+    // Makes `kind` ask the context of `binder` for I. I must derive from IMapObject; it is also
+    // registered as a type that members may be declared as.
     template <typename I>
-    static void RegisterKind(MapObjectintTypes kind) {
+    static void RegisterKind(ioc::InjectionBinder& binder, MapObjectintTypes kind) {
         static_assert(std::is_base_of_v<IMapObject, I>,
                       "a map object kind's interface derives from IMapObject");
         if constexpr (!std::is_same_v<I, IMapObject>) {
             TypeRelations::Register<I, IMapObject>();
         }
-        AddKind(kind, ioc::TypeName<I>(),
-                [](ioc::IInstanceProvider& provider) -> std::shared_ptr<IMapObject> {
-                    return provider.GetInstance<I>();
-                });
+        MapObjectKinds::Of(binder).Add(kind, ioc::TypeName<I>(),
+                                       [](ioc::IInstanceProvider& provider) -> std::shared_ptr<IMapObject> {
+                                           return provider.GetInstance<I>();
+                                       });
     }
-
-    // The kinds registered so far, in ascending order.
-    static std::vector<MapObjectintTypes> RegisteredKinds();
-    // Forgets every registered kind (tests).
-    static void ClearKinds();
 
 protected:
     std::shared_ptr<IMapObject> Create(std::type_index declared, const nlohmann::json& json) const override;
-
-private:
-    using Maker = std::function<std::shared_ptr<IMapObject>(ioc::IInstanceProvider&)>;
-    static void AddKind(MapObjectintTypes kind, std::string interfaceName, Maker maker);
 };
 
 }  // namespace fd

@@ -28,6 +28,11 @@ std::shared_ptr<void> ModelFactory::GetInstance(std::type_index key, const ioc::
     return m_binder->GetInstance(key, name);
 }
 
+bool ModelFactory::HasBinding(std::type_index key, const ioc::BindingName& name) {
+    const std::lock_guard lock(m_mutex);
+    return m_binder != nullptr && m_binder->HasBinding(key, name);
+}
+
 void ModelFactory::Invalidate() {
     const std::lock_guard lock(m_mutex);
     m_binder = nullptr;

@@ -29,6 +29,15 @@ public:
     // ioc::BindingError as the binder does.
     std::shared_ptr<void> GetInstance(std::type_index key, const ioc::BindingName& name) override;
 
+    // True when the context binds `key` (false once invalidated).
+    bool HasBinding(std::type_index key, const ioc::BindingName& name = {});
+    // The context's value or existing single instance of T, as GetInstance serves it; the
+    // context keeps it alive while it lasts.
+    template <typename T>
+    T& Get() {
+        return *std::static_pointer_cast<T>(GetInstance(typeid(T), {}));
+    }
+
     // Main thread. Waits for a request under way on another thread; every later request fails.
     void Invalidate();
 

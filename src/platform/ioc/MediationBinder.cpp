@@ -71,22 +71,34 @@ std::vector<Mediator*> View::Mediators() const {
     return live;
 }
 
+Context* ContextOf(const engine::Component& component) {
+    if (const ContextView* owner = component.GetGameObject().GetComponentInParent<ContextView>(true)) {
+        if (Context* context = owner->GetContext()) {
+            return context;
+        }
+    }
+    return Context::Current();
+}
+
+bool View::RegisterWithOwnContext() {
+    if (m_registered) {
+        return true;
+    }
+    Context* context = ContextOf(*this);
+    if (context == nullptr) {
+        return false;
+    }
+    context->GetMediationBinder().RegisterView(*this);
+    return true;
+}
+
 void View::Awake() {
     if (m_registered || !AutoRegisterWithContext()) {
         return;
     }
-    Context* context = nullptr;
-    if (const ContextView* owner = GetGameObject().GetComponentInParent<ContextView>(true)) {
-        context = owner->GetContext();
-    }
-    if (context == nullptr) {
-        context = Context::Current();
-    }
-    if (context == nullptr) {
+    if (!RegisterWithOwnContext()) {
         engine::Log::Warning("A view woke up with no context to register with", this);
-        return;
     }
-    context->GetMediationBinder().RegisterView(*this);
 }
 
 void View::OnDestroy() {

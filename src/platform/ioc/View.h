@@ -13,6 +13,12 @@ class Injector;
 class MediationBinder;
 class Mediator;
 
+// The context a scene component belongs to: that of the nearest ContextView among its object's
+// ancestors (the object's own included), or the current context when there is none; null when
+// there is neither. Game code that is neither injected nor a view asks this, never the current
+// context itself.
+Context* ContextOf(const engine::Component& component);
+
 // A scene component that the context injects and gives its mediators.
 //
 // In Awake a view registers with the context of the nearest ContextView among its object's
@@ -29,6 +35,9 @@ public:
     bool IsRegistered() const { return m_registered; }
     // The live mediators attached to this view, in binding order.
     std::vector<Mediator*> Mediators() const;
+    // Registers with ContextOf(*this) now, unless registered already; false when there is no
+    // context to register with (nothing is logged).
+    bool RegisterWithOwnContext();
 
 protected:
     void Awake() override;

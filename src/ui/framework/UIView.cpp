@@ -15,12 +15,7 @@ void UIView::Initialize(const std::any& /*param*/) {
 }
 
 void UIView::EnsureRegistered() {
-    if (IsRegistered()) {
-        return;
-    }
-    if (ioc::Context* context = ioc::Context::Current()) {
-        context->GetMediationBinder().RegisterView(*this);
-    }
+    (void)RegisterWithOwnContext();
 }
 
 }  // namespace fd

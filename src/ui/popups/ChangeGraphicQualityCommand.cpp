@@ -39,7 +39,8 @@ void ChangeGraphicQualityCommand::Execute() {
 
 engine::Routine ChangeGraphicQualityCommand::FetchManifest() {
     auto operation = std::make_shared<AssetBundleWebRequestOperation<bundles::BundlePtr>>(
-        AssetBundlesNames::ManifestAssetBundleName(), bundles::Hash128{},
+        jAssetBundles->Paths(), AssetBundlesNames::ManifestAssetBundleName(jAssetBundles->Paths()),
+        bundles::Hash128{},
         WhileRunning([this](const bundles::BundlePtr& bundle) { OnManifestBundle(bundle); }),
         WhileRunning([this](const std::string& message) { ShowErrorPopup(kErrorTitle, message); }));
     engine::Routine download = operation->Download(jAssetBundles->Downloader());

@@ -98,7 +98,8 @@ void DownloadPopupView::OnCancelButtonClick() {
 engine::Routine DownloadPopupView::FetchManifest() {
     const int opening = m_opening;
     auto operation = std::make_shared<AssetBundleWebRequestOperation<bundles::BundlePtr>>(
-        AssetBundlesNames::ManifestAssetBundleName(), bundles::Hash128{},
+        jAssetBundles->Paths(), AssetBundlesNames::ManifestAssetBundleName(jAssetBundles->Paths()),
+        bundles::Hash128{},
         [this, opening](const bundles::BundlePtr& bundle) {
             if (opening == m_opening) {
                 OnManifestBundle(bundle);
@@ -120,7 +121,7 @@ void DownloadPopupView::OnManifestBundle(const bundles::BundlePtr& bundle) {
         return;
     }
     StartRoutine(SumSizes(manifest->GetAllAssetBundles()));
-    jAssetBundles->Unload(AssetBundlesNames::ManifestAssetBundleName(), false);
+    jAssetBundles->Unload(AssetBundlesNames::ManifestAssetBundleName(jAssetBundles->Paths()), false);
 }
 
 engine::Routine DownloadPopupView::SumSizes(std::vector<std::string> bundleNames) {
@@ -128,7 +129,8 @@ engine::Routine DownloadPopupView::SumSizes(std::vector<std::string> bundleNames
     std::uint64_t total = 0;
     for (const std::string& name : bundleNames) {
         auto operation = std::make_shared<AssetBundleWebRequestOperation<std::uint64_t>>(
-            name, bundles::Hash128{}, [&total](const std::uint64_t& bytes) { total += bytes; },
+            jAssetBundles->Paths(), name, bundles::Hash128{},
+            [&total](const std::uint64_t& bytes) { total += bytes; },
             [this, opening](const std::string& message) {
                 if (opening == m_opening) {
                     ShowErrorPopup(message);

@@ -31,6 +31,7 @@
 #include "platform/input/Physics.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/ioc/View.h"
 #include "platform/tween/UiTweens.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "player/IPlayerProfile.h"
@@ -150,8 +151,7 @@ void MapObjectView::Awake() {
     m_created = true;
     // Registering injects the view (and so makes its components). A view with no context to
     // register with (a view a test makes alone) waits for its first injection, without a warning.
-    const auto* owner = GetGameObject().GetComponentInParent<ioc::ContextView>(true);
-    if ((owner != nullptr && owner->GetContext() != nullptr) || ioc::Context::Current() != nullptr) {
+    if (ioc::ContextOf(*this) != nullptr) {
         CloneableComponent::Awake();
     }
     if (m_binder != nullptr) {

@@ -12,6 +12,7 @@
 #include "platform/input/Physics.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/ioc/View.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "views/rendering/MeshUtils.h"
 
@@ -75,9 +76,9 @@ void CustomCoolliderMeshProvider::OnCloned(const engine::CloneMap& clones) {
 
 float MeshColliderEditor::CellScale() const {
     // A scene component is not injected: the grid is the running game's, reached through its context.
-    ioc::InjectionBinder* binder = ioc::Context::CurrentInjectionBinder();
-    if (binder != nullptr && binder->HasBinding<ICityMapSettings>()) {
-        return binder->Get<ICityMapSettings>().GridCellScale();
+    ioc::Context* context = ioc::ContextOf(*this);
+    if (context != nullptr && context->GetInjectionBinder().HasBinding<ICityMapSettings>()) {
+        return context->GetInjectionBinder().Get<ICityMapSettings>().GridCellScale();
     }
     return gridCellScale;
 }

@@ -218,7 +218,14 @@ engine::Routine MaterialsHelper::AnimateAlphaPropertyBlock(std::string colorName
             }
             ApplyAlpha(*blocks, name, alpha, elapsed / seconds);
             co_await engine::NextFrame{};
-            const engine::Engine* engine = engine::Engine::Current();
+            // The frame time of the engine whose renderers fade.
+            const engine::Engine* engine = nullptr;
+            for (const auto& block : *blocks) {
+                if (const engine::Renderer* renderer = block.renderer.Get()) {
+                    engine = renderer->GetEngine();
+                    break;
+                }
+            }
             elapsed += engine != nullptr ? engine->Time().deltaTime : 0.0f;
         }
     }(m_rendererToPropertyBlocks, std::move(colorName), endAlpha, t);

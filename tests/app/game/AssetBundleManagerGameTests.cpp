@@ -36,7 +36,7 @@ TEST(AssetBundleManagerGameTest, ABundleLoadedBeforeAReloadIsStillLoadedAfterIt)
     // there, and the shipped data folder is put back before the reload.
     testing_support::TempFolder folder;
     prefs::DataFolders::SetReadOnlyDataPath(folder.Path());
-    const std::string path = AssetBundlePath::GetLocalAssetBundlePath("tiles");
+    const std::string path = bundles->Paths().GetLocalAssetBundlePath("tiles");
     ASSERT_FALSE(path.empty());
     WriteFile(path, BundleText("tiles", nlohmann::json::array()));
     bool done = false;

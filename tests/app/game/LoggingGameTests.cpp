@@ -18,7 +18,7 @@ TEST(LoggingGameTest, TheProblemReportHidesSecretsInLinesAPatternMisreads) {
     fd::testing::WholeGame game;
     ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
     ASSERT_TRUE(game.StartUpToTheChainsEnd());
-    const LogErrorReporter* reporter = LogErrorReporter::Instance();
+    const std::shared_ptr<LogErrorReporter> reporter = game.Get<LogErrorReporter>();
     ASSERT_NE(reporter, nullptr);
 
     FD_LOG(LoggingChannel::Network, R"(Social answer: {"body":"{\"access_token\":\"S3CR3T-1\"}"})");

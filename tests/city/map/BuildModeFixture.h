@@ -160,7 +160,6 @@ protected:
     ~BuildModeTest() override {
         views.reset();
         // The group registers the building kinds of the converters, which are global.
-        ConverterIMapObject::ClearKinds();
         Logging::ActiveChannels(LoggingChannel::None);
     }
 

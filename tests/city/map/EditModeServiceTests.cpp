@@ -221,7 +221,6 @@ protected:
     }
     ~EditModeServiceTest() override {
         // The group registers the building kinds of the converters, which are global.
-        ConverterIMapObject::ClearKinds();
         Logging::ActiveChannels(LoggingChannel::None);
     }
 

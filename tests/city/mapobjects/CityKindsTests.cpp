@@ -462,7 +462,7 @@ TEST_F(CityKindsTest, EachKeyYieldsANewModelPerRequest) {
 }
 
 TEST_F(CityKindsTest, TheConverterReadsTheRegisteredKindsAsTheirModels) {
-    const std::vector<MapObjectintTypes> kinds = ConverterIMapObject::RegisteredKinds();
+    const std::vector<MapObjectintTypes> kinds = MapObjectKinds::Of(Binder()).Kinds();
     const auto has = [&](MapObjectintTypes kind) {
         return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
     };

@@ -77,11 +77,10 @@ class MapAnswerModelsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SerializationConverters::Reset();
-        ConverterIMapObject::ClearKinds();
         TypeRelations::Clear();
         binder.Bind<IMapBuilding>().To<ReadBuilding>();
         binder.Bind<IHouseKind>().To<House>();
-        ConverterIMapObject::RegisterKind<IHouseKind>(MapObjectintTypes(13));
+        ConverterIMapObject::RegisterKind<IHouseKind>(binder, MapObjectintTypes(13));
         factory = std::make_unique<ModelFactory>(binder);
         scope.emplace(factory.get());
     }
@@ -89,7 +88,6 @@ protected:
         scope.reset();
         factory.reset();
         SerializationConverters::Reset();
-        ConverterIMapObject::ClearKinds();
         TypeRelations::Clear();
     }
 

@@ -76,7 +76,6 @@ class MapObjectsDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Logging::ActiveChannels(LoggingChannel::All);
-        ConverterIMapObject::ClearKinds();
         binder.Bind<IMapBuilding>().To<FakeCatalogueBuilding>();
         catalogue->jMapObjectsGenerator = &generator;
         catalogue->jTranslationTable = &table;

@@ -5,7 +5,6 @@
 #include "core/logging/Logging.h"
 #include "core/types/AGameCommand.h"
 #include "core/types/RoutineHost.h"
-#include "core/types/Singleton.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -193,30 +192,6 @@ TEST_F(CommandHostTest, WithoutAnEngineNothingStarts) {
     EXPECT_FALSE(HostedWorkCommand::s_started);
     EXPECT_TRUE(Hosts().empty());
     HostedWorkCommand::s_running.lock()->Release();
-}
-
-class CameraSingleton : public Singleton<CameraSingleton> {};
-
-TEST(SingletonTest, FindsCachesAndSearchesAgainAfterDestruction) {
-    engine::Engine engine;
-    engine::ScopedLogCapture log;
-    EXPECT_EQ(CameraSingleton::Instance(), nullptr);
-    EXPECT_EQ(CameraSingleton::Instance(), nullptr);
-    const std::string warning =
-        "An instance of fd::command_base_tests::CameraSingleton is needed in the scene, but there is "
-        "none.";
-    ASSERT_EQ(log.Entries().size(), 2u) << "the warning comes on every access that finds nothing";
-    EXPECT_EQ(log.Entries()[0].type, engine::LogType::Warning);
-    EXPECT_EQ(log.Entries()[0].message, warning);
-
-    engine::GameObject& first = engine.CreateGameObject("camera");
-    CameraSingleton& instance = first.AddComponent<CameraSingleton>();
-    EXPECT_EQ(CameraSingleton::Instance(), &instance);
-
-    engine::DestroyImmediate(&first);
-    engine::GameObject& second = engine.CreateGameObject("camera 2");
-    CameraSingleton& replacement = second.AddComponent<CameraSingleton>();
-    EXPECT_EQ(CameraSingleton::Instance(), &replacement) << "a destroyed instance is looked up again";
 }
 
 }  // namespace command_base_tests

@@ -36,7 +36,7 @@ protected:
     void SetUp() override {
         ResetResourcesState(managers);
         prefs::DataFolders::SetReadOnlyDataPath(temp.Path() / "readonly");
-        AssetBundlePath::AssetBundlesFolderURI(kRoot);
+        managers.Bundles().Paths().AssetBundlesFolderURI(kRoot);
         assets::RegisterSampleTemplates(templates);
         SampleBuilding::Register(templates);
         bundles::AssetBundleSystemOptions options;

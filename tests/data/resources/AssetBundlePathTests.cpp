@@ -16,8 +16,8 @@ class AssetBundlePathTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetResourcesState(managers);
-        AssetBundlePath::AssetBundlesFolderURI("http://store.test/root");
-        AssetBundlePath::Platform(RuntimePlatform::Android);
+        managers.Bundles().Paths().AssetBundlesFolderURI("http://store.test/root");
+        managers.Bundles().Paths().Platform(RuntimePlatform::Android);
         prefs::DataFolders::SetReadOnlyDataPath(temp.Path() / "ro");
     }
     void TearDown() override { ClearResourcesState(); }
@@ -33,22 +33,23 @@ protected:
 };
 
 TEST_F(AssetBundlePathTest, RemoteAndLocalPathsFollowTheStoreLayout) {
-    EXPECT_EQ(AssetBundlePath::GetRemoteAssetBundlePath("map"),
+    EXPECT_EQ(managers.Bundles().Paths().GetRemoteAssetBundlePath("map"),
               "http://store.test/root/Main/DefaultQuality/Android/57/map");
-    EXPECT_EQ(AssetBundlesNames::ManifestAssetBundleName(), "57");
-    EXPECT_EQ(AssetBundlePath::GetRemoteAssetBundlePath(AssetBundlesNames::ManifestAssetBundleName()),
+    EXPECT_EQ(AssetBundlesNames::ManifestAssetBundleName(managers.Bundles().Paths()), "57");
+    EXPECT_EQ(managers.Bundles().Paths().GetRemoteAssetBundlePath(
+                  AssetBundlesNames::ManifestAssetBundleName(managers.Bundles().Paths())),
               "http://store.test/root/Main/DefaultQuality/Android/57/57");
-    EXPECT_EQ(AssetBundlePath::GetLocalAssetBundlePath("map"),
+    EXPECT_EQ(managers.Bundles().Paths().GetLocalAssetBundlePath("map"),
               (temp.Path() / "ro").string() + "/AssetBundles/DefaultQuality/Android/57/map");
-    AssetBundlePath::AssetBundlesFolderURI("http://store.test/root/");
-    EXPECT_EQ(AssetBundlePath::GetRemoteAssetBundlePath("map"),
+    managers.Bundles().Paths().AssetBundlesFolderURI("http://store.test/root/");
+    EXPECT_EQ(managers.Bundles().Paths().GetRemoteAssetBundlePath("map"),
               "http://store.test/root/Main/DefaultQuality/Android/57/map")
         << "a root ending in a separator gets no second one";
 }
 
 TEST_F(AssetBundlePathTest, TheStoredGraphicsToggleChoosesTheQualityFolderOnEveryCall) {
     StoreHighQuality(true);
-    EXPECT_EQ(AssetBundlePath::GetRemoteAssetBundlePath("map"),
+    EXPECT_EQ(managers.Bundles().Paths().GetRemoteAssetBundlePath("map"),
               "http://store.test/root/Main/HighQuality/Android/57/map");
     StoreHighQuality(false);
     EXPECT_EQ(AssetBundlePath::GetQualityPath(), "DefaultQuality");
@@ -57,15 +58,15 @@ TEST_F(AssetBundlePathTest, TheStoredGraphicsToggleChoosesTheQualityFolderOnEver
 }
 
 TEST_F(AssetBundlePathTest, AFallenBackBundleUsesVersionZeroAndTheManifestIsNamedZero) {
-    AssetBundlePath::SetUseDefaultAssetBundlePath("57");
-    AssetBundlePath::SetUseDefaultAssetBundlePath("map");
-    EXPECT_EQ(AssetBundlePath::GetRemoteAssetBundlePath("57"),
+    managers.Bundles().Paths().SetUseDefaultAssetBundlePath("57");
+    managers.Bundles().Paths().SetUseDefaultAssetBundlePath("map");
+    EXPECT_EQ(managers.Bundles().Paths().GetRemoteAssetBundlePath("57"),
               "http://store.test/root/Main/DefaultQuality/Android/0/0");
-    EXPECT_EQ(AssetBundlePath::GetRemoteAssetBundlePath("map"),
+    EXPECT_EQ(managers.Bundles().Paths().GetRemoteAssetBundlePath("map"),
               "http://store.test/root/Main/DefaultQuality/Android/0/map");
-    EXPECT_EQ(AssetBundlePath::GetLocalAssetBundlePath("map"),
+    EXPECT_EQ(managers.Bundles().Paths().GetLocalAssetBundlePath("map"),
               (temp.Path() / "ro").string() + "/AssetBundles/DefaultQuality/Android/0/map");
-    EXPECT_EQ(AssetBundlePath::GetRemoteAssetBundlePath("boosters"),
+    EXPECT_EQ(managers.Bundles().Paths().GetRemoteAssetBundlePath("boosters"),
               "http://store.test/root/Main/DefaultQuality/Android/57/boosters");
 }
 
@@ -104,8 +105,8 @@ TEST(PlatformFolderErrorTest, AnUnsupportedPlatformIsANotSupportedError) {
 TEST_F(AssetBundlePathTest, NamesThatCouldLeaveTheBundleFolderGiveNoPath) {
     for (const std::string name : {"../../etc/passwd", "a/b", "a\\b", "..", ".", "", "x..y", "c:"}) {
         engine::ScopedLogCapture log;
-        EXPECT_EQ(AssetBundlePath::GetRemoteAssetBundlePath(name), "") << name;
-        EXPECT_EQ(AssetBundlePath::GetLocalAssetBundlePath(name), "") << name;
+        EXPECT_EQ(managers.Bundles().Paths().GetRemoteAssetBundlePath(name), "") << name;
+        EXPECT_EQ(managers.Bundles().Paths().GetLocalAssetBundlePath(name), "") << name;
         EXPECT_FALSE(log.Messages().empty()) << name << " is refused with a logged error";
     }
 }

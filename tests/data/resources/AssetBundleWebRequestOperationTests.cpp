@@ -25,7 +25,8 @@ public:
         double time = 0.0;
     };
 
-    explicit ScriptedDownloader(engine::Engine& engine) : m_engine(engine) {}
+    ScriptedDownloader(engine::Engine& engine, const AssetBundlePath& paths)
+        : m_engine(engine), m_paths(paths) {}
 
     void Script(std::vector<WebRequestResult> results) { m_results.assign(results.begin(), results.end()); }
 
@@ -39,7 +40,7 @@ public:
 
 private:
     engine::Routine Run(std::string name, SizeOperation::Report report) {
-        calls.push_back({AssetBundlePath::GetRemoteAssetBundlePath(name), m_engine.Time().unscaledTime});
+        calls.push_back({m_paths.GetRemoteAssetBundlePath(name), m_engine.Time().unscaledTime});
         co_await engine::NextFrame{};
         const WebRequestResult result = m_results.empty() ? WebRequestResult::InProgress : m_results.front();
         if (!m_results.empty()) {
@@ -51,6 +52,7 @@ private:
     }
 
     engine::Engine& m_engine;
+    const AssetBundlePath& m_paths;
     std::deque<WebRequestResult> m_results;
 };
 
@@ -58,15 +60,16 @@ class WebRequestOperationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetResourcesState(managers);
-        AssetBundlePath::AssetBundlesFolderURI("http://store.test");
-        AssetBundlePath::Platform(RuntimePlatform::Android);
+        managers.Bundles().Paths().AssetBundlesFolderURI("http://store.test");
+        managers.Bundles().Paths().Platform(RuntimePlatform::Android);
     }
     void TearDown() override { ClearResourcesState(); }
 
     // Runs one operation on `name` to its end; the outcome goes to `value` / `error`.
     void Run(const std::string& name, int frameLimit = 400) {
         operation = std::make_shared<SizeOperation>(
-            name, bundles::Hash128{}, [this](const std::uint64_t& bytes) { value = bytes, ++completions; },
+            managers.Bundles().Paths(), name, bundles::Hash128{},
+            [this](const std::uint64_t& bytes) { value = bytes, ++completions; },
             [this](const std::string& message) { error = message, ++errors; });
         auto& runner = engine.CreateGameObject("runner").AddComponent<RoutineRunner>();
         const engine::RoutineHandle handle = runner.StartRoutine(operation->Download(downloader.Make()));
@@ -77,7 +80,7 @@ protected:
     testing_support::TempFolder temp;
     ResourceManagers managers{SettingsIn(temp.Path() / "settings")};
     engine::Engine engine;
-    ScriptedDownloader downloader{engine};
+    ScriptedDownloader downloader{engine, managers.Bundles().Paths()};
     std::shared_ptr<SizeOperation> operation;
     std::optional<std::uint64_t> value;
     std::optional<std::string> error;
@@ -130,9 +133,9 @@ TEST_F(WebRequestOperationTest, MissingBundleFallsBackToVersionZeroForThatBundle
     EXPECT_EQ(downloader.calls[0].path, "http://store.test/Main/DefaultQuality/Android/57/map");
     EXPECT_EQ(downloader.calls[1].path, "http://store.test/Main/DefaultQuality/Android/0/map");
     EXPECT_GT(downloader.calls[1].time, downloader.calls[0].time) << "the fallback request waits too";
-    EXPECT_TRUE(AssetBundlePath::UseDefaultAssetBundlePath("map"));
-    EXPECT_FALSE(AssetBundlePath::UseDefaultAssetBundlePath("boosters"));
-    EXPECT_EQ(AssetBundlePath::GetRemoteAssetBundlePath("boosters"),
+    EXPECT_TRUE(managers.Bundles().Paths().UseDefaultAssetBundlePath("map"));
+    EXPECT_FALSE(managers.Bundles().Paths().UseDefaultAssetBundlePath("boosters"));
+    EXPECT_EQ(managers.Bundles().Paths().GetRemoteAssetBundlePath("boosters"),
               "http://store.test/Main/DefaultQuality/Android/57/boosters")
         << "one missing bundle does not redirect the others";
 }
@@ -146,7 +149,7 @@ TEST_F(WebRequestOperationTest, MissingAlsoUnderVersionZeroEndsWithTheNotFoundMe
 }
 
 TEST_F(WebRequestOperationTest, MissingWhileAlreadyFallingBackEndsAtOnce) {
-    AssetBundlePath::SetUseDefaultAssetBundlePath("map");
+    managers.Bundles().Paths().SetUseDefaultAssetBundlePath("map");
     downloader.Script({WebRequestResult::ProtocolError});
     Run("map");
     EXPECT_EQ(*error, "ProtocolError: bundle with name [map] not found on server.");

@@ -36,14 +36,15 @@ class BundleStoreLoopbackTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetResourcesState(managers);
-        AssetBundlePath::Platform(RuntimePlatform::Android);
+        managers.Bundles().Paths().Platform(RuntimePlatform::Android);
         assets::RegisterSampleTemplates(templates);
         store = std::make_shared<localserver::BundleStore>(temp.Path() / "store");
         localserver::LocalServer::Options options;
         options.bundleStore = store;
         server = std::make_unique<localserver::LocalServer>(options);
         ASSERT_TRUE(server->Start()) << server->LastError();
-        AssetBundlePath::AssetBundlesFolderURI(server->BaseUrl() + localserver::BundleStore::kPrefix);
+        managers.Bundles().Paths().AssetBundlesFolderURI(server->BaseUrl() +
+                                                         localserver::BundleStore::kPrefix);
         bundles::AssetBundleSystemOptions systemOptions;
         systemOptions.cacheFolder = temp.Path() / "cache";
         system = std::make_unique<bundles::AssetBundleSystem>(systemOptions, engine, templates, &client);
@@ -84,7 +85,8 @@ protected:
         completed = nullptr;
         error.clear();
         auto operation = std::make_shared<AssetBundleWebRequestOperation<bundles::BundlePtr>>(
-            name, bundles::Hash128{}, [this](const bundles::BundlePtr& bundle) { completed = bundle; },
+            managers.Bundles().Paths(), name, bundles::Hash128{},
+            [this](const bundles::BundlePtr& bundle) { completed = bundle; },
             [this](const std::string& message) { error = message; });
         const engine::RoutineHandle handle = runner->StartRoutine(
             operation->Download([this](const std::string& bundleName, const bundles::Hash128& hash,
@@ -163,7 +165,8 @@ TEST_F(BundleStoreLoopbackTest, IsBundlesCachedStopsAtTheFirstBundleNotInTheCach
 
     engine::ScopedLogCapture log;
     EXPECT_FALSE(managers.Bundles().IsBundlesCached(manifest));
-    const std::string root = AssetBundlePath::AssetBundlesFolderURI() + "/Main/DefaultQuality/Android/57/";
+    const std::string root =
+        managers.Bundles().Paths().AssetBundlesFolderURI() + "/Main/DefaultQuality/Android/57/";
     std::vector<std::string> tested;
     for (const std::string& message : log.Messages()) {
         if (message.find("Is asset bundle by path") != std::string::npos) {

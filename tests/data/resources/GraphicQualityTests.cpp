@@ -125,7 +125,7 @@ class GraphicQualityTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetResourcesState(managers);
-        AssetBundlePath::AssetBundlesFolderURI(kRoot);
+        managers.Bundles().Paths().AssetBundlesFolderURI(kRoot);
         bundles::AssetBundleSystemOptions options;
         options.cacheFolder = temp.Path() / "cache";
         system = std::make_unique<bundles::AssetBundleSystem>(options, engine, templates, &http);

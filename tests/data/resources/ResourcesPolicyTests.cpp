@@ -138,7 +138,7 @@ TEST_P(ResourcesPolicyTest, ServesABuildingTemplateAndSpriteAtALevelFromTheChose
     BindResources(binder, commands, row.policy);
     managers.BindTo(binder);
     const auto manager = binder.GetInstance<IResourcesManager>();
-    EXPECT_EQ(AssetBundlePath::AssetBundlesFolderURI(), kStore)
+    EXPECT_EQ(managers.Bundles().Paths().AssetBundlesFolderURI(), kStore)
         << "the remote root comes from the server entry";
     if (row.source == Source::LocalBundles || row.source == Source::RemoteBundles) {
         LoadBundle(row.source == Source::RemoteBundles);

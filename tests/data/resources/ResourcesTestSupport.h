@@ -159,24 +159,17 @@ inline std::shared_ptr<assets::SettingsAssetStore> SettingsIn(const std::filesys
 
 // Process-wide state the resource services keep, back to that of a new process, with the
 // settings assets of `managers` (the test's own, made over SettingsIn(folder)) holding a path
-// table and build settings of `bundleVersion` and serving the bundle paths.
+// table and build settings of `bundleVersion`, which its bundle paths read.
 inline void ResetResourcesState(ResourceManagers& managers, int bundleVersion = 57) {
     const std::filesystem::path settingsFolder = managers.ScriptableObjects().Store().Folder();
     testing_support::ResetProcessState();
-    AssetBundlePath::ClearDefaultAssetBundlePaths();
-    AssetBundlePath::AssetBundlesFolderURI("");
-    AssetBundlePath::Platform(RuntimePlatform::LinuxPlayer);
     WriteFile(settingsFolder / "ScriptableObjectsPathHandler.json",
               R"({"_paths": [{"name": "BuildSettings", "path": "BuildSettings"}]})");
     WriteFile(settingsFolder / "BuildSettings.json",
               nlohmann::json{{"_bundleVersion", bundleVersion}}.dump());
-    AssetBundlePath::UseScriptableObjects(&managers.ScriptableObjects());
 }
 
 inline void ClearResourcesState() {
-    AssetBundlePath::ClearDefaultAssetBundlePaths();
-    AssetBundlePath::AssetBundlesFolderURI("");
-    AssetBundlePath::UseScriptableObjects(nullptr);
     prefs::DataFolders::Reset();
 }
 

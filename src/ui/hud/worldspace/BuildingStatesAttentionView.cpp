@@ -189,12 +189,7 @@ void BuildingStatesAttentionView::StopHideRequirements() {
 }
 
 void BuildingStatesAttentionView::RegisterWithContext() {
-    if (IsRegistered()) {
-        return;
-    }
-    if (ioc::Context* context = ioc::Context::Current()) {
-        context->GetMediationBinder().RegisterView(*this);
-    }
+    (void)RegisterWithOwnContext();
 }
 
 void BuildingStatesAttentionView::OnShowFullPopupButtonClick() {
