@@ -3,9 +3,21 @@
 #include <memory>
 #include <string>
 
-#include "data/resources/ResourcesPolicy.h"
+#include "platform/assets/Asset.h"
+#include "platform/ui/Sprite.h"
+#include "vocabulary/MapObjectId.h"
+
+namespace fd::engine {
+class Transform;
+}
 
 namespace fd {
+
+class MapObjectView;
+
+using SpritePtr = std::shared_ptr<const ui::Sprite>;
+using TemplatePtr = std::shared_ptr<const assets::TemplateAsset>;
+using MeshPtr = std::shared_ptr<const assets::Mesh>;
 
 // The one door through which views get their art: building templates and sprites by map object
 // id, shop items, collider meshes, event, dialog background, booster and UI sprites, the global
