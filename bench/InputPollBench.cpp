@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "AllocationCount.h"
-#include "app/startup/IGameLoadingModel.h"
 #include "camera/CameraBindings.h"
 #include "camera/input/InputLayerChecker.h"
+#include "contracts/app/startup/IGameLoadingModel.h"
 #include "core/clock/IClockEnvironment.h"
 #include "core/input/TouchInputController.h"
 #include "data/settings/BuildSettings.h"

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "camera/InputSignals.h"
 #include "city/map/MapObjectPlacementTestDoubles.h"
+#include "contracts/camera/InputSignals.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"

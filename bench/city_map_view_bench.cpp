@@ -6,7 +6,6 @@
 #include <memory>
 #include <vector>
 
-#include "core/types/Vector2F.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/rx/MainThreadDispatcher.h"
@@ -14,6 +13,7 @@
 #include "support/MapObjectStubs.h"
 #include "views/map/CityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "vocabulary/Vector2F.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "citylife/IBuildingAttentionsController.h"
 #include "citylife/attentions/AttentionsBindings.h"
 #include "citylife/attentions/components/BuildingAttentionComponent.h"
+#include "contracts/citylife/IBuildingAttentionsController.h"
+#include "contracts/triggers/DarkModeStateChangedSignal.h"
+#include "contracts/triggers/IDarkModeService.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/Context.h"
@@ -19,8 +21,6 @@
 #include "support/MapObjectStubs.h"
 #include "support/MapObjectViewTemplates.h"
 #include "support/SceneAttentionsController.h"
-#include "triggers/DarkModeStateChangedSignal.h"
-#include "triggers/IDarkModeService.h"
 #include "views/mapobjects/MapObjectView.h"
 
 #include <benchmark/benchmark.h>

@@ -9,13 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "camera/InputSignals.h"
-#include "camera/SignalOnMapObjectChangedSelect.h"
-#include "camera/SignalOnSwipeEnd.h"
-#include "city/map/IConstructionController.h"
 #include "city/mapobjects/BuildingsBindings.h"
-#include "city/mapobjects/IMapObject.h"
-#include "data/resources/IResourcesManager.h"
+#include "contracts/camera/InputSignals.h"
+#include "contracts/camera/SignalOnMapObjectChangedSelect.h"
+#include "contracts/camera/SignalOnSwipeEnd.h"
+#include "contracts/city/map/IConstructionController.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/data/resources/IResourcesManager.h"
+#include "contracts/ui/framework/UISignals.h"
+#include "contracts/views/map/IMapObjectsGenerator.h"
 #include "platform/engine/Engine.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -26,8 +28,6 @@
 #include "support/MapObjectViewTemplates.h"
 #include "support/PlayerFakes.h"
 #include "support/ViewTemplatesStub.h"
-#include "ui/framework/UISignals.h"
-#include "views/map/IMapObjectsGenerator.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/ViewComponentBindings.h"
 

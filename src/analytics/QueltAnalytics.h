@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "analytics/IQueltAnalytics.h"
 #include "analytics/ServerResponseAnalytic.h"
+#include "contracts/analytics/IQueltAnalytics.h"
 #include "platform/rx/Disposable.h"
 #include "platform/signals/Signal.h"
 

@@ -3,16 +3,16 @@
 #include <string>
 #include <utility>
 
+#include "contracts/quests/awards/IAwardActionKinds.h"
+#include "contracts/ui/hud/AddRewardItemSignal.h"
+#include "contracts/ui/hud/IIconProvider.h"
+#include "contracts/ui/popups/IPopupManager.h"
 #include "core/logging/Logging.h"
-#include "core/utilities/AddItemSettings.h"
 #include "core/utilities/FlyTargetExtensions.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/BoosterData.h"
 #include "player/IGeneratorBoosterService.h"
-#include "quests/awards/IAwardActionKinds.h"
-#include "ui/hud/AddRewardItemSignal.h"
-#include "ui/hud/IIconProvider.h"
-#include "ui/popups/IPopupManager.h"
+#include "vocabulary/AddItemSettings.h"
 #include "vocabulary/WorthData.h"
 
 namespace fd {

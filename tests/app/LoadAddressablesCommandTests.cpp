@@ -9,11 +9,11 @@
 
 #include "StartupTestDoubles.h"
 #include "app/startup/LoadAddressablesCommand.h"
+#include "contracts/data/resources/ResourceSignals.h"
+#include "contracts/debug/IMemoryObserver.h"
 #include "data/resources/AtlasManager.h"
-#include "data/resources/ResourceSignals.h"
 #include "data/resources/ResourcesTestSupport.h"
 #include "data/settings/BuildSettings.h"
-#include "debug/IMemoryObserver.h"
 #include "platform/addressables/Addressables.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/CommandBinder.h"

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "StartupTestDoubles.h"
-#include "analytics/IQueltAnalytics.h"
 #include "analytics/ServerResponseAnalytic.h"
 #include "app/startup/LoadAssetBundlesCommand.h"
+#include "contracts/analytics/IQueltAnalytics.h"
+#include "contracts/data/resources/ResourceSignals.h"
 #include "data/resources/AssetBundleManager.h"
 #include "data/resources/AssetBundleWebRequestOperation.h"
 #include "data/resources/AssetBundlesNames.h"
-#include "data/resources/ResourceSignals.h"
 #include "data/resources/ResourcesTestSupport.h"
 #include "data/settings/BuildSettings.h"
 #include "data/settings/IGameSettings.h"

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "StartupTestDoubles.h"
-#include "app/startup/AuthorizationStartedSignal.h"
-#include "app/startup/AuthorizationSuccessSignal.h"
 #include "app/startup/AuthorizeCommand.h"
 #include "app/startup/InitializeNetworkCommand.h"
-#include "app/startup/SignalUserCreated.h"
+#include "contracts/app/startup/AuthorizationStartedSignal.h"
+#include "contracts/app/startup/AuthorizationSuccessSignal.h"
+#include "contracts/app/startup/SignalUserCreated.h"
 #include "data/settings/ServerPlayerSettings.h"
 #include "localserver/LocalServer.h"
 #include "platform/engine/FrameTime.h"

@@ -5,9 +5,9 @@
 #include <typeindex>
 #include <vector>
 
+#include "contracts/store/IWorkersShopPanelView.h"
 #include "player/PlayerResources.h"
 #include "player/WalletFixture.h"
-#include "store/IWorkersShopPanelView.h"
 #include "vocabulary/Price.h"
 #include "vocabulary/WorthData.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ServerTestDoubles.h"
-#include "app/root/IUserDataEraser.h"
+#include "contracts/app/root/IUserDataEraser.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "server/ServerResponseCodes.h"

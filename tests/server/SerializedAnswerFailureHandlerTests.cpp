@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "ServerTestDoubles.h"
-#include "analytics/IQueltAnalytics.h"
 #include "analytics/ServerResponseAnalytic.h"
+#include "contracts/analytics/IQueltAnalytics.h"
 #include "data/serialization/StringSerializerJson.h"
 #include "server/SerializedAnswerFailureHandler.h"
 #include "support/QueltAnalyticsStub.h"

@@ -4,8 +4,12 @@
 #include <cmath>
 #include <vector>
 
-#include "analytics/IQueltAnalytics.h"
 #include "app/loader/SignalOnRequestError.h"
+#include "contracts/analytics/IQueltAnalytics.h"
+#include "contracts/server/IErrorData.h"
+#include "contracts/server/IServerRequest.h"
+#include "contracts/server/IServerSession.h"
+#include "contracts/ui/popups/IPopupManager.h"
 #include "core/localization/LocalizationHolder.h"
 #include "core/localization/LocalizationMLS.h"
 #include "core/localization/LocalizationUtils.h"
@@ -13,13 +17,9 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/localization/TranslationTable.h"
 #include "platform/rx/FrameScheduler.h"
-#include "server/IErrorData.h"
-#include "server/IServerRequest.h"
-#include "server/IServerSession.h"
 #include "server/ServerResponseCodes.h"
 #include "ui/popups/BasePopupSettings.h"
 #include "ui/popups/GameOverPopupSettings.h"
-#include "ui/popups/IPopupManager.h"
 #include "vocabulary/NetworkSettings.h"
 #include "vocabulary/SignalReloadApplication.h"
 

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "city/mapobjects/MineRecords.h"
-#include "core/types/Id_IMapObject.h"
-#include "data/conditions/ConditionData.h"
-#include "data/shop/BuildingItemData.h"
+#include "contracts/data/conditions/ConditionData.h"
+#include "contracts/data/shop/BuildingItemData.h"
+#include "vocabulary/Id_IMapObject.h"
 #include "vocabulary/MapCharacterData.h"
 
 namespace fd {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/settings/IBuildSettings.h"
+#include "contracts/data/settings/IBuildSettings.h"
 #include "platform/assets/Asset.h"
 #include "platform/bundles/AssetBundle.h"
 #include "platform/bundles/Hash128.h"

@@ -1,5 +1,6 @@
 #include "ui/popups/ChangeGraphicQualityCommand.h"
 
+#include "contracts/ui/framework/HideWindowSignal.h"
 #include "data/resources/AssetBundleManager.h"
 #include "data/resources/AssetBundleWebRequestOperation.h"
 #include "data/resources/AssetBundlesNames.h"
@@ -7,7 +8,6 @@
 #include "data/settings/IGameSettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "ui/framework/HideWindowSignal.h"
 #include "ui/popups/SettingsPanelView.h"
 #include "vocabulary/SignalReloadApplication.h"
 

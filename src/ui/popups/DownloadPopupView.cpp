@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "contracts/ui/framework/SignalOnShownPanel.h"
 #include "core/localization/LocalizationHolder.h"
 #include "core/localization/LocalizationMLS.h"
 #include "core/localization/LocalizationUtils.h"
@@ -12,7 +13,6 @@
 #include "data/resources/IResourcesAnalytics.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "ui/framework/SignalOnShownPanel.h"
 #include "ui/framework/UIPanelView.h"
 #include "ui/panels/CityHallTaxesView.h"
 #include "vocabulary/SignalReloadApplication.h"

@@ -1,11 +1,11 @@
 #include <string>
 
+#include "contracts/ui/popups/IPopupManager.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/popups/IPopupManager.h"
 #include "ui/popups/NotEnoughMoneyPopupView.h"
 #include "ui/popups/PopulationLimitPopupView.h"
 #include "ui/popups/PopupTemplateParts.h"

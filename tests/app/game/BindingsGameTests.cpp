@@ -7,11 +7,11 @@
 
 #include "app/loader/LoaderPanelView.h"
 #include "app/root/FarrowdaleGameContext.h"
-#include "data/resources/ResourceSignals.h"
+#include "contracts/data/resources/ResourceSignals.h"
+#include "contracts/ui/popups/IPopupManager.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "support/WholeGame.h"
 #include "ui/framework/UIFilter.h"
-#include "ui/popups/IPopupManager.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "city/mapobjects/IMapBuilding.h"
 #include "city/mapobjects/MapAnswerModels.h"
 #include "city/mapobjects/MapAnswerModelsJson.h"
+#include "contracts/city/mapobjects/IMapBuilding.h"
 #include "data/serialization/ConverterIMapObject.h"
 #include "data/serialization/IJsonReadable.h"
 #include "data/serialization/ModelFactory.h"

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "ResourcesTestSupport.h"
+#include "contracts/data/resources/ResourceSignals.h"
+#include "contracts/ui/framework/HideWindowSignal.h"
+#include "contracts/ui/framework/SignalOnShownPanel.h"
 #include "data/resources/AssetBundleManager.h"
 #include "data/resources/IResourcesAnalytics.h"
-#include "data/resources/ResourceSignals.h"
 #include "data/resources/ResourcesBindings.h"
 #include "data/settings/GameSettings.h"
 #include "data/settings/IGameSettings.h"
@@ -15,8 +17,6 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "ui/framework/HideWindowSignal.h"
-#include "ui/framework/SignalOnShownPanel.h"
 #include "ui/panels/CityHallTaxesView.h"
 #include "ui/popups/ChangeGraphicQualityCommand.h"
 #include "ui/popups/DownloadPopupView.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "ResourcesTestSupport.h"
-#include "data/resources/IResourcesManager.h"
-#include "data/resources/ResourceSignals.h"
+#include "contracts/data/resources/IResourcesManager.h"
+#include "contracts/data/resources/ResourceSignals.h"
 #include "data/resources/ResourcesBindings.h"
 #include "data/resources/ResourcesPolicyCheck.h"
 #include "platform/addressables/Addressables.h"

@@ -12,18 +12,22 @@
 #include <utility>
 #include <vector>
 
-#include "analytics/IQueltAnalytics.h"
-#include "app/gamemanager/IGameManager.h"
 #include "app/root/FarrowdaleGameContext.h"
-#include "city/map/ICityPopulation.h"
-#include "city/map/IConstructionController.h"
-#include "city/map/IMapObjectPlacementService.h"
-#include "city/merge/IMergeService.h"
+#include "contracts/analytics/IQueltAnalytics.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/ICityPopulation.h"
+#include "contracts/city/map/IConstructionController.h"
+#include "contracts/city/map/IMapObjectPlacementService.h"
+#include "contracts/city/merge/IMergeService.h"
+#include "contracts/data/shop/BuildingSectorData.h"
+#include "contracts/server/IServerCommunicator.h"
+#include "contracts/tutorial/IHardTutorial.h"
+#include "contracts/tutorial/configurable/IHintTutorial.h"
+#include "contracts/ui/panels/IBuildingShopService.h"
+#include "contracts/ui/popups/IPopupManager.h"
 #include "core/logging/Logging.h"
-#include "data/shop/BuildingSectorData.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "server/IServerCommunicator.h"
 #include "server/ServerCommunicatorStub.h"
 #include "support/CityMapStubs.h"
 #include "support/ConstructionControllerStub.h"
@@ -31,11 +35,7 @@
 #include "support/GameManagerStub.h"
 #include "support/PlayerFakes.h"
 #include "support/QueltAnalyticsStub.h"
-#include "tutorial/IHardTutorial.h"
-#include "tutorial/configurable/IHintTutorial.h"
-#include "ui/panels/IBuildingShopService.h"
 #include "ui/panels/shop/BuildingShopService.h"
-#include "ui/popups/IPopupManager.h"
 
 #include <gtest/gtest.h>
 
