@@ -1,4 +1,4 @@
-#include "core/pools/internal/CloneLookup.h"
+#include "core/pools/CloneLookup.h"
 
 #include <cstddef>
 #include <memory>
