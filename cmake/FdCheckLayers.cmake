@@ -184,7 +184,7 @@ foreach(file ${files})
             list(APPEND violations "${file}: includes ${header}, but platform/ includes no game code")
         else()
             list(APPEND violations
-                 "${file}: includes ${header}, but ${unit} is below ${other}; what a unit above offers the ones below is a contract in src/contracts/")
+                 "${file}: includes ${header}, but ${unit} is below ${other} (what a unit offers the units below it is a contract, in src/contracts/)")
         endif()
     endforeach()
 endforeach()
