@@ -7,6 +7,7 @@
 #include "contracts/data/resources/IResourcesManager.h"
 #include "contracts/data/resources/ResourceSignals.h"
 #include "data/resources/ResourcesBindings.h"
+#include "data/resources/ResourcesPolicy.h"
 #include "data/resources/ResourcesPolicyCheck.h"
 #include "platform/addressables/Addressables.h"
 #include "platform/bundles/AssetBundleSystem.h"
