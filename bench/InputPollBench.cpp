@@ -10,8 +10,8 @@
 
 #include "AllocationCount.h"
 #include "BenchGameContext.h"
-#include "app/startup/IGameLoadingModel.h"
 #include "camera/input/InputLayerChecker.h"
+#include "contracts/app/startup/IGameLoadingModel.h"
 #include "core/clock/IClockEnvironment.h"
 #include "core/input/TouchInputController.h"
 #include "platform/engine/Engine.h"

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "BenchGameContext.h"
-#include "citylife/IBuildingAttentionsController.h"
+#include "contracts/citylife/IBuildingAttentionsController.h"
+#include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "core/pools/IVantorPool.h"
 #include "core/pools/PrefabInstanceProvider.h"
 #include "platform/assets/TemplateRegistry.h"
@@ -16,7 +17,6 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "player/RewardSignals.h"
 #include "ui/hud/worldspace/BuildingStatesAttentionView.h"
-#include "views/map/IWorldSpaceCanvas.h"
 #include "views/mapobjects/MapObjectView.h"
 
 #include <benchmark/benchmark.h>

@@ -16,10 +16,10 @@
 
 #include "app/root/FarrowdaleGameContext.h"
 #include "app/root/PlatformServices.h"
-#include "city/map/ICityMap.h"
-#include "city/mapobjects/IMapObject.h"
-#include "city/mapobjects/IMapObjectsData.h"
 #include "city/mapobjects/MapObjectsData.h"
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "core/logging/Logging.h"
 #include "data/serialization/IStringSerializer.h"
 #include "data/serialization/StringSerializerJson.h"

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "BenchGameContext.h"
-#include "camera/InputSignals.h"
 #include "city/map/MapObjectPlacementTestDoubles.h"
+#include "contracts/camera/InputSignals.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"

@@ -7,14 +7,14 @@
 #include <utility>
 #include <vector>
 
-#include "city/map/CityMapSignals.h"
-#include "data/shop/BuildingItemData.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/data/shop/BuildingItemData.h"
+#include "contracts/server/IServerCommunicator.h"
+#include "contracts/ui/panels/IBuildingShopService.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "server/IServerCommunicator.h"
 #include "server/ServerCommunicatorStub.h"
-#include "ui/panels/IBuildingShopService.h"
 #include "ui/panels/shop/BuildingShopService.h"
 #include "ui/panels/shop/BuildingShopServiceBindings.h"
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "BenchGameContext.h"
-#include "core/types/Vector2F.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -16,6 +15,7 @@
 #include "support/MapObjectStubs.h"
 #include "views/map/CityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "vocabulary/Vector2F.h"
 
 #include <benchmark/benchmark.h>
 

@@ -10,16 +10,16 @@
 #include <vector>
 
 #include "BenchGameContext.h"
-#include "citylife/IBuildingAttentionsController.h"
 #include "citylife/attentions/components/BuildingAttentionComponent.h"
+#include "contracts/citylife/IBuildingAttentionsController.h"
+#include "contracts/triggers/DarkModeStateChangedSignal.h"
+#include "contracts/triggers/IDarkModeService.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "support/MapObjectStubs.h"
 #include "support/MapObjectViewTemplates.h"
 #include "support/SceneAttentionsController.h"
-#include "triggers/DarkModeStateChangedSignal.h"
-#include "triggers/IDarkModeService.h"
 #include "views/mapobjects/MapObjectView.h"
 
 #include <benchmark/benchmark.h>

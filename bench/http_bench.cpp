@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "contracts/server/IErrorData.h"
 #include "core/logging/Logging.h"
 #include "data/prefs/GamePrefs.h"
 #include "data/settings/BuildSettings.h"
@@ -25,7 +26,6 @@
 #include "platform/rx/MainThreadDispatcher.h"
 #include "server/DeviceClientEnvironment.h"
 #include "server/HttpServerTransport.h"
-#include "server/IErrorData.h"
 #include "server/MServerRequest.h"
 #include "server/ServerCommunicator.h"
 #include "server/ServerFakes.h"

@@ -9,7 +9,6 @@
 #include <memory>
 #include <vector>
 
-#include "core/types/Vector2F.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/engine/GameObject.h"
@@ -19,6 +18,7 @@
 #include "views/mapobjects/IsometricDepthSorter.h"
 #include "views/mapobjects/IsometryUtils.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "vocabulary/Vector2F.h"
 
 #include <benchmark/benchmark.h>
 

@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "BenchGameContext.h"
-#include "city/map/IConstructionController.h"
-#include "city/mapobjects/IMapObject.h"
-#include "data/resources/IResourcesManager.h"
+#include "contracts/city/map/IConstructionController.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/data/resources/IResourcesManager.h"
+#include "contracts/views/map/IMapObjectsGenerator.h"
 #include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ui/SpriteRenderer.h"
@@ -22,7 +23,6 @@
 #include "support/MapObjectViewTemplates.h"
 #include "support/PlayerFakes.h"
 #include "support/ViewTemplatesStub.h"
-#include "views/map/IMapObjectsGenerator.h"
 #include "views/mapobjects/MapObjectView.h"
 
 #include <benchmark/benchmark.h>

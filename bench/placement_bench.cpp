@@ -1,8 +1,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "city/map/SearchData.h"
 #include "city/map/SnapshotCellTests.h"
+#include "contracts/city/map/SearchData.h"
 
 #include <benchmark/benchmark.h>
 

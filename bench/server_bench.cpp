@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/server/IErrorData.h"
 #include "core/logging/Logging.h"
 #include "data/prefs/GamePrefs.h"
 #include "data/serialization/JsonStringSerializer.h"
@@ -15,7 +16,6 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/tasks/WorkerPool.h"
 #include "server/DeviceClientEnvironment.h"
-#include "server/IErrorData.h"
 #include "server/IServerTransport.h"
 #include "server/MServerRequest.h"
 #include "server/ServerCommunicator.h"

@@ -1,14 +1,20 @@
 # Checks the layers of src/ against cmake/layers.txt (run by CTest as layer_graph):
 #   - every unit of src/ (a folder with a target, platform/ counted as one unit) is in the graph,
 #     and every unit of the graph has a target;
-#   - a file includes headers of its own unit, of units below it, and of units above it only when
-#     the header is an interface (I<Name>.h) or holds signals (*Signal*.h), or when an "allow"
-#     line of the graph names that include;
+#   - every file of every unit, platform/ included, includes headers of its own unit and of units
+#     below it only, in either include form ("..." or <...>); the units above are reached through
+#     the contracts layer (src/contracts/), which sits below all of them. An include upwards is
+#     accepted only where an "allow" line of the graph names it;
+#   - no file includes another unit's private headers (a folder named internal/);
+#   - the units' include graph has no cycle: its strongly connected components are computed and
+#     reported, and one of more than one unit fails unless a "component" line of the graph lists
+#     exactly that set (a list that may only shrink);
 #   - a unit's declared link dependencies (DEPS) name only units below it, and they are exactly
-#     the game units whose headers its files include downwards (platform modules are not
-#     compared: a game unit may link any of them);
+#     the game units whose headers its files include downwards (the platform modules and the
+#     contracts are not compared: a game unit may link any of them, and core links the contracts
+#     for everyone);
 #   - a platform module links platform modules only;
-#   - every "allow" line still matches an include.
+#   - every "allow" and "component" line still matches.
 # Usage: cmake -DFD_SOURCE_ROOT=<src> -DFD_LAYERS_FILE=<layers.txt> -DFD_UNIT_DEPS_FILE=<file>
 #        -P FdCheckLayers.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -20,10 +26,12 @@ endforeach()
 
 set(violations "")
 
-# The graph: one unit a line, from the bottom up; "allow <file> <header> <reason>" lines.
+# The graph: one unit a line, from the bottom up; "allow <file> <header> <reason>" lines;
+# "component <unit> <unit>..." lines.
 file(STRINGS ${FD_LAYERS_FILE} graph_lines)
 set(units "")
 set(allows "")
+set(components "")
 foreach(line ${graph_lines})
     string(STRIP "${line}" line)
     if(line STREQUAL "" OR line MATCHES "^#")
@@ -33,6 +41,11 @@ foreach(line ${graph_lines})
         list(APPEND allows "${CMAKE_MATCH_1}>${CMAKE_MATCH_2}")
     elseif(line MATCHES "^allow")
         list(APPEND violations "layers.txt: \"${line}\" needs a file, a header and a reason")
+    elseif(line MATCHES "^component[ \t]+(.+)$")
+        string(REGEX REPLACE "[ \t]+" ";" members "${CMAKE_MATCH_1}")
+        list(SORT members)
+        list(JOIN members "," members)
+        list(APPEND components "${members}")
     elseif(line MATCHES "^([a-z/]+)$")
         list(FIND units ${CMAKE_MATCH_1} known)
         if(NOT known EQUAL -1)
@@ -47,7 +60,7 @@ set(used_allows "")
 
 # The unit of a path from src/: platform/... is "platform"; city/, ui/ and views/ hold units one
 # level down, and such a unit may hold a unit of its own one level further down when layers.txt
-# lists it (city/map/editmode); any other unit is a top folder.
+# lists it (city/map/editmode); any other unit is a top folder (contracts/... is "contracts").
 function(fd_unit_of path out)
     # The longest folder prefix of the path (below its file name) that layers.txt places; else
     # the top folder, or the top two for city/, ui/ and views/, whose folders are units of their own.
@@ -104,14 +117,22 @@ foreach(unit ${target_units})
     endif()
 endforeach()
 
+# The top folders of src/: an include in angle brackets that starts with one of them is a header
+# of src/, like any quoted one; any other (<vector>, <nlohmann/json.hpp>) is not.
+file(GLOB tops RELATIVE ${FD_SOURCE_ROOT} ${FD_SOURCE_ROOT}/*)
+set(top_folders "")
+foreach(top ${tops})
+    if(IS_DIRECTORY ${FD_SOURCE_ROOT}/${top})
+        list(APPEND top_folders ${top})
+    endif()
+endforeach()
+
 # Includes.
-file(GLOB_RECURSE files RELATIVE ${FD_SOURCE_ROOT} ${FD_SOURCE_ROOT}/*.h ${FD_SOURCE_ROOT}/*.cpp)
+file(GLOB_RECURSE files RELATIVE ${FD_SOURCE_ROOT} ${FD_SOURCE_ROOT}/*.h ${FD_SOURCE_ROOT}/*.hpp
+     ${FD_SOURCE_ROOT}/*.cpp)
 list(SORT files)
 foreach(file ${files})
     fd_unit_of(${file} unit)
-    if(unit STREQUAL "platform")
-        continue()  # its modules' order is kept by their targets
-    endif()
     list(FIND units ${unit} rank)
     if(rank EQUAL -1)
         if(NOT reported_${unit})
@@ -120,37 +141,50 @@ foreach(file ${files})
         endif()
         continue()
     endif()
-    file(STRINGS ${FD_SOURCE_ROOT}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    file(STRINGS ${FD_SOURCE_ROOT}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
     foreach(line ${includes})
-        if(NOT line MATCHES "\"([^\"]+)\"")
+        if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+            set(header ${CMAKE_MATCH_1})
+            if(NOT header MATCHES "/")
+                continue()  # a file of the same folder
+            endif()
+        elseif(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<(([^/>]+)/[^>]+)>")
+            set(header ${CMAKE_MATCH_1})
+            list(FIND top_folders "${CMAKE_MATCH_2}" of_src)
+            if(of_src EQUAL -1)
+                continue()  # a standard or third-party header
+            endif()
+        else()
             continue()
-        endif()
-        set(header ${CMAKE_MATCH_1})
-        if(NOT header MATCHES "/")
-            continue()  # a file of the same folder
         endif()
         fd_unit_of(${header} other)
         if(other STREQUAL unit)
             continue()
         endif()
+        if(header MATCHES "(^|/)internal/")
+            list(APPEND violations "${file}: includes ${header}, a private header of ${other}")
+            continue()
+        endif()
         list(FIND units ${other} other_rank)
         if(other_rank EQUAL -1)
             list(APPEND violations "${file}: includes ${header}, of ${other}, which layers.txt does not place")
-        elseif(other_rank LESS rank)
-            if(NOT other STREQUAL "platform")
+            continue()
+        endif()
+        list(APPEND edges_${rank} ${other_rank})
+        if(other_rank LESS rank)
+            if(NOT other MATCHES "^(platform|contracts)$")
                 list(APPEND used_${rank} ${other})
             endif()
+            continue()
+        endif()
+        list(FIND allows "${file}>${header}" allowed)
+        if(NOT allowed EQUAL -1)
+            list(APPEND used_allows "${file}>${header}")
+        elseif(unit STREQUAL "platform")
+            list(APPEND violations "${file}: includes ${header}, but platform/ includes no game code")
         else()
-            get_filename_component(name ${header} NAME)
-            list(FIND allows "${file}>${header}" allowed)
-            if(name MATCHES "^I[A-Z].*\\.h$" OR name MATCHES "Signal.*\\.h$")
-                continue()
-            elseif(NOT allowed EQUAL -1)
-                list(APPEND used_allows "${file}>${header}")
-            else()
-                list(APPEND violations
-                     "${file}: includes ${header}, but ${unit} is below ${other} and the header is neither an interface (I*.h) nor signals (*Signal*.h)")
-            endif()
+            list(APPEND violations
+                 "${file}: includes ${header}, but ${unit} is below ${other} (what a unit offers the units below it is a contract, in src/contracts/)")
         endif()
     endforeach()
 endforeach()
@@ -159,6 +193,70 @@ foreach(allow ${allows})
     if(used EQUAL -1)
         string(REPLACE ">" " " shown ${allow})
         list(APPEND violations "layers.txt: \"allow ${shown}\" matches no include upwards, so it goes")
+    endif()
+endforeach()
+
+# The units' include graph and its strongly connected components: a unit's component is the set
+# of units it reaches that reach it back.
+list(LENGTH units unit_count)
+math(EXPR last "${unit_count} - 1")
+foreach(rank RANGE ${last})
+    if(DEFINED edges_${rank})
+        list(REMOVE_DUPLICATES edges_${rank})
+    endif()
+endforeach()
+foreach(rank RANGE ${last})
+    set(reach_${rank} ${rank})
+    set(frontier ${rank})
+    while(frontier)
+        set(next "")
+        foreach(node ${frontier})
+            foreach(target ${edges_${node}})
+                list(FIND reach_${rank} ${target} seen)
+                if(seen EQUAL -1)
+                    list(APPEND reach_${rank} ${target})
+                    list(APPEND next ${target})
+                endif()
+            endforeach()
+        endforeach()
+        set(frontier ${next})
+    endwhile()
+endforeach()
+set(found_components "")
+set(placed_in_component "")
+foreach(rank RANGE ${last})
+    list(FIND placed_in_component ${rank} done)
+    if(NOT done EQUAL -1)
+        continue()
+    endif()
+    set(members "")
+    foreach(other ${reach_${rank}})
+        list(FIND reach_${other} ${rank} back)
+        if(NOT back EQUAL -1)
+            list(GET units ${other} name)
+            list(APPEND members ${name})
+            list(APPEND placed_in_component ${other})
+        endif()
+    endforeach()
+    list(LENGTH members size)
+    if(size GREATER 1)
+        list(SORT members)
+        list(JOIN members "," key)
+        list(APPEND found_components "${key}")
+        list(FIND components "${key}" listed)
+        if(listed EQUAL -1)
+            string(REPLACE "," " " shown "${key}")
+            list(APPEND violations
+                 "include cycle: the units ${shown} include each other (a strongly connected component of ${size} units)")
+        endif()
+    endif()
+endforeach()
+foreach(component ${components})
+    list(FIND found_components "${component}" found)
+    if(found EQUAL -1)
+        string(REPLACE "," " " shown "${component}")
+        list(APPEND violations
+             "layers.txt: \"component ${shown}\" is no longer a component of the include graph: list what remains, or nothing")
     endif()
 endforeach()
 
@@ -187,7 +285,7 @@ foreach(line ${dep_lines})
             endif()
         elseif(dep_unit STREQUAL unit OR dep_rank EQUAL -1 OR NOT dep_rank LESS rank)
             list(APPEND violations "${target}: depends on ${dep}, but ${dep_unit} is not below ${unit}")
-        elseif(NOT dep_unit STREQUAL "platform")
+        elseif(NOT dep_unit MATCHES "^(platform|contracts)$")
             list(APPEND declared ${dep_unit})
         endif()
     endforeach()
@@ -210,10 +308,16 @@ foreach(line ${dep_lines})
     endforeach()
 endforeach()
 
+if(found_components)
+    string(REPLACE ";" "; " shown "${found_components}")
+    string(REPLACE "," " " shown "${shown}")
+    message(STATUS "Strongly connected components of more than one unit: ${shown}")
+else()
+    message(STATUS "Strongly connected components of more than one unit: none (the include graph has no cycle)")
+endif()
 if(violations)
     list(JOIN violations "\n" text)
     message(FATAL_ERROR "Layer rule broken (see cmake/layers.txt):\n${text}")
 endif()
-list(LENGTH units count)
 list(LENGTH files file_count)
-message(STATUS "Layer rule holds for ${count} units and ${file_count} files")
+message(STATUS "Layer rule holds for ${unit_count} units and ${file_count} files")

@@ -4,10 +4,10 @@
 
 #include "analytics/AnalyticsManager.h"
 #include "analytics/AnalyticsRunState.h"
-#include "analytics/AnalyticsSignals.h"
 #include "analytics/AuthorizationAnalytics.h"
 #include "analytics/QueltAnalytics.h"
 #include "analytics/ResourcesAnalytics.h"
+#include "contracts/analytics/AnalyticsSignals.h"
 #include "platform/ioc/Context.h"
 
 namespace fd {

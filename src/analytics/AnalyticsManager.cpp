@@ -7,15 +7,15 @@
 #include "analytics/CustomEventData.h"
 #include "analytics/FirebaseAnalyticsProvider.h"
 #include "analytics/IAppsFlyerAnalyticsService.h"
-#include "analytics/IQueltAnalytics.h"
 #include "analytics/ServerResponseAnalytic.h"
 #include "analytics/VantorAnalyticsServiceProvider.h"
+#include "contracts/analytics/IQueltAnalytics.h"
+#include "contracts/data/settings/IBuildSettings.h"
+#include "contracts/server/IServerRequest.h"
 #include "core/clock/ITimerManager.h"
 #include "core/logging/Logging.h"
 #include "data/prefs/IGamePrefs.h"
-#include "data/settings/IBuildSettings.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "server/IServerRequest.h"
 
 namespace fd {
 

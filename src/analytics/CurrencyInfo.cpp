@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "analytics/CustomEventData.h"
-#include "analytics/IQueltAnalytics.h"
-#include "quests/awards/IAwardAction.h"
+#include "contracts/analytics/IQueltAnalytics.h"
+#include "contracts/quests/awards/IAwardAction.h"
 
 namespace fd {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "data/settings/IBuildSettings.h"
+#include "contracts/data/settings/IBuildSettings.h"
 #include "vocabulary/Price.h"
 
 namespace fd {

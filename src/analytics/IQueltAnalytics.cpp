@@ -1,4 +1,4 @@
-#include "analytics/IQueltAnalytics.h"
+#include "contracts/analytics/IQueltAnalytics.h"
 
 #include <utility>
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "analytics/AnalyticsRunState.h"
-#include "analytics/IQueltAnalytics.h"
 #include "analytics/ServerResponseAnalytic.h"
+#include "contracts/analytics/IQueltAnalytics.h"
 #include "platform/rx/Disposable.h"
 #include "platform/signals/Signal.h"
 

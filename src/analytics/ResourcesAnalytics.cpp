@@ -1,6 +1,6 @@
 #include "analytics/ResourcesAnalytics.h"
 
-#include "analytics/IQueltAnalytics.h"
+#include "contracts/analytics/IQueltAnalytics.h"
 #include "platform/ioc/InjectionBinder.h"
 
 namespace fd {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "analytics/social/AuthorizeResult.h"
 #include "analytics/social/BaseUserProfile.h"
+#include "contracts/analytics/social/AuthorizeResult.h"
 
 namespace fd {
 

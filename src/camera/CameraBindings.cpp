@@ -1,10 +1,10 @@
 #include "camera/CameraBindings.h"
 
 #include "camera/CameraSignals.h"
-#include "camera/GetScreenshotSignal.h"
-#include "camera/InputSignals.h"
 #include "camera/SignalOnCameraSwiped.h"
 #include "camera/TakeScreenshotCommand.h"
+#include "contracts/camera/GetScreenshotSignal.h"
+#include "contracts/camera/InputSignals.h"
 #include "platform/ioc/Context.h"
 #include "views/mapobjects/MapObjectView.h"  // the signals carry views: their type tags need the class
 

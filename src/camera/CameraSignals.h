@@ -1,9 +1,9 @@
 #pragma once
 
-#include "camera/CameraDuration.h"
-#include "camera/CameraSwipeMode.h"
-#include "core/types/Vector3F.h"
+#include "contracts/camera/CameraDuration.h"
+#include "contracts/camera/CameraSwipeMode.h"
 #include "platform/signals/Signal.h"
+#include "vocabulary/Vector3F.h"
 
 namespace fd {
 

@@ -1,7 +1,7 @@
 #include "camera/GameCameraInitView.h"
 
 #include "camera/CameraBounds.h"
-#include "camera/IGameCamera.h"
+#include "contracts/camera/IGameCamera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/Camera.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "camera/IGameCameraModel.h"
+#include "contracts/camera/IGameCameraModel.h"
 #include "platform/engine/Object.h"
 
 namespace fd::input {

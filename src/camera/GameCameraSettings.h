@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/types/Vector2F.h"
 #include "platform/engine/Vector2.h"
 #include "platform/tween/Ease.h"
+#include "vocabulary/Vector2F.h"
 
 namespace fd {
 

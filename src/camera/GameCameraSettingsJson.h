@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "camera/GameCameraSettings.h"
-#include "core/types/Result.h"
+#include "vocabulary/Result.h"
 
 namespace fd {
 

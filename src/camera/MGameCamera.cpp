@@ -4,7 +4,6 @@
 #include <array>
 #include <string>
 
-#include "app/gamemanager/IGameManager.h"
 #include "camera/CameraBounds.h"
 #include "camera/CameraSignals.h"
 #include "camera/GameCameraModel.h"
@@ -13,8 +12,9 @@
 #include "camera/SignalOnCameraSwiped.h"
 #include "camera/SwipeInertia.h"
 #include "camera/ZoomInertia.h"
-#include "city/map/ICityGrid.h"
-#include "city/map/ICityMap.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/ICityGrid.h"
+#include "contracts/city/map/ICityMap.h"
 #include "core/logging/Logging.h"
 #include "core/utilities/MapObjectGeometry.h"
 #include "data/prefs/IGamePrefs.h"

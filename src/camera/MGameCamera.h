@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "camera/IGameCamera.h"
 #include "camera/IInertia.h"
+#include "contracts/camera/IGameCamera.h"
 #include "platform/engine/Object.h"
 #include "platform/signals/Signal.h"
 

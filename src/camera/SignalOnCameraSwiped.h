@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/types/Vector3F.h"
 #include "platform/signals/Signal.h"
+#include "vocabulary/Vector3F.h"
 
 namespace fd {
 

@@ -6,7 +6,7 @@
 #include "camera/CameraBounds.h"
 #include "camera/CameraSignals.h"
 #include "camera/GameCameraSettings.h"
-#include "camera/IGameCameraModel.h"
+#include "contracts/camera/IGameCameraModel.h"
 #include "platform/rx/FrameScheduler.h"
 
 namespace fd {

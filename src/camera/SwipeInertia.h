@@ -3,9 +3,9 @@
 #include <functional>
 
 #include "camera/IInertia.h"
-#include "core/types/Vector3F.h"
 #include "platform/engine/Object.h"
 #include "platform/rx/Disposable.h"
+#include "vocabulary/Vector3F.h"
 
 namespace fd {
 

@@ -7,11 +7,11 @@
 
 #include "camera/CameraSignals.h"
 #include "camera/GameCameraSettings.h"
-#include "camera/IGameCameraModel.h"
+#include "contracts/camera/IGameCameraModel.h"
 #include "core/logging/Logging.h"
-#include "core/types/TextForm.h"
 #include "platform/engine/ShaderGlobals.h"
 #include "platform/rx/FrameScheduler.h"
+#include "vocabulary/TextForm.h"
 
 namespace fd {
 

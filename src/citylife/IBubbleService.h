@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "core/types/Vector3F.h"
 #include "vocabulary/BusinessSectorsTypes.h"
+#include "vocabulary/Vector3F.h"
 
 namespace fd {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "debug/IMemoryObserver.h"
+#include "contracts/debug/IMemoryObserver.h"
 
 namespace fd {
 

@@ -5,6 +5,9 @@
 #include <string>
 #include <utility>
 
+#include "contracts/player/IPlayerProfile.h"
+#include "contracts/player/PlayerResourceSignals.h"
+#include "contracts/server/IStoreEndpoints.h"
 #include "core/clock/ITimerManager.h"
 #include "core/logging/Logging.h"
 #include "core/utilities/UiUtilities.h"
@@ -12,10 +15,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/rx/FrameScheduler.h"
 #include "player/EnergySignals.h"
-#include "player/IPlayerProfile.h"
 #include "player/IPlayerResources.h"
-#include "player/PlayerResourceSignals.h"
-#include "server/IStoreEndpoints.h"
 #include "vocabulary/SignalReloadApplication.h"
 
 namespace fd {

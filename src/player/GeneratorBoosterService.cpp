@@ -4,21 +4,21 @@
 #include <string>
 #include <utility>
 
-#include "analytics/IQueltAnalytics.h"
-#include "citylife/IMapCharacterService.h"
-#include "citylife/IMapCharacterView.h"
+#include "contracts/analytics/IQueltAnalytics.h"
+#include "contracts/citylife/IMapCharacterService.h"
+#include "contracts/citylife/IMapCharacterView.h"
+#include "contracts/data/resources/IResourcesManager.h"
+#include "contracts/player/IPlayerProfile.h"
+#include "contracts/server/IStoreEndpoints.h"
 #include "core/clock/ITimerManager.h"
 #include "core/localization/LocalizationUtils.h"
 #include "core/logging/Logging.h"
-#include "data/resources/IResourcesManager.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/localization/TranslationTable.h"
 #include "platform/rx/FrameScheduler.h"
 #include "player/BoosterData.h"
 #include "player/BoosterSignals.h"
-#include "player/IPlayerProfile.h"
-#include "server/IStoreEndpoints.h"
 
 namespace fd {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "data/IGameBalanceData.h"
-#include "player/BalanceRecords.h"
+#include "contracts/data/IGameBalanceData.h"
+#include "contracts/player/BalanceRecords.h"
 
 namespace fd {
 

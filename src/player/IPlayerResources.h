@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/types/Id.h"
-#include "core/types/Vector3F.h"
-#include "player/AwardSourcePlace.h"
-#include "player/PlayerRecords.h"
+#include "contracts/player/AwardSourcePlace.h"
+#include "contracts/player/PlayerRecords.h"
+#include "vocabulary/Id.h"
 #include "vocabulary/PriceType.h"
+#include "vocabulary/Vector3F.h"
 #include "vocabulary/WorthType.h"
 
 namespace fd {

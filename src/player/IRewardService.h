@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "core/types/Vector3F.h"
+#include "contracts/player/AwardSourcePlace.h"
 #include "platform/engine/Vector2Int.h"
-#include "player/AwardSourcePlace.h"
+#include "vocabulary/Vector3F.h"
 
 namespace fd {
 

@@ -2,9 +2,9 @@
 
 #include <exception>
 
+#include "contracts/quests/awards/IAwardAction.h"
+#include "contracts/server/IServerCommunicator.h"
 #include "core/logging/Logging.h"
-#include "quests/awards/IAwardAction.h"
-#include "server/IServerCommunicator.h"
 
 namespace fd {
 

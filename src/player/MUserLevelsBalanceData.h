@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/types/Id.h"
-#include "data/IGameBalanceData.h"
+#include "contracts/data/IGameBalanceData.h"
+#include "vocabulary/Id.h"
 
 namespace fd {
 

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "city/mapobjects/IOrderDeskService.h"
+#include "contracts/city/mapobjects/IOrderDeskService.h"
+#include "contracts/server/IServerCommunicator.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "server/IServerCommunicator.h"
 
 namespace fd {
 

@@ -1,5 +1,6 @@
 #include "player/PlayerBindings.h"
 
+#include "contracts/player/PlayerResourceSignals.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -9,7 +10,6 @@
 #include "player/PlayerExperience.h"
 #include "player/PlayerProfile.h"
 #include "player/PlayerProfileSignals.h"
-#include "player/PlayerResourceSignals.h"
 #include "player/PlayerResources.h"
 #include "player/SwapData.h"
 

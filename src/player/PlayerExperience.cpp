@@ -6,20 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "app/startup/IGameLoadingModel.h"
+#include "contracts/app/startup/IGameLoadingModel.h"
+#include "contracts/player/IPlayerProfile.h"
+#include "contracts/player/PlayerResourceSignals.h"
+#include "contracts/server/IProfileEndpoints.h"
+#include "contracts/triggers/CurrentTutorialStepFinishSignal.h"
+#include "contracts/tutorial/configurable/IGeneralTutorial.h"
+#include "contracts/ui/framework/UISignals.h"
+#include "contracts/ui/hud/SignalExperienceUpdate.h"
 #include "core/logging/Logging.h"
 #include "data/prefs/IGamePrefs.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/rx/FrameScheduler.h"
-#include "player/IPlayerProfile.h"
 #include "player/MUserLevelsBalanceData.h"
-#include "player/PlayerResourceSignals.h"
-#include "server/IProfileEndpoints.h"
-#include "triggers/CurrentTutorialStepFinishSignal.h"
-#include "tutorial/configurable/IGeneralTutorial.h"
-#include "ui/framework/UISignals.h"
-#include "ui/hud/SignalExperienceUpdate.h"
 
 namespace fd {
 

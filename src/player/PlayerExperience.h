@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <typeindex>
 
+#include "contracts/player/IPlayerExperience.h"
 #include "platform/rx/Disposable.h"
 #include "platform/signals/Signal.h"
-#include "player/IPlayerExperience.h"
 
 namespace fd {
 

@@ -4,16 +4,16 @@
 #include <optional>
 #include <utility>
 
-#include "city/map/IUserCity.h"
+#include "contracts/city/map/IUserCity.h"
+#include "contracts/data/IGameConfigData.h"
+#include "contracts/player/IPlayerExperience.h"
 #include "core/clock/ITimer.h"
 #include "core/clock/ITimerManager.h"
 #include "core/logging/Logging.h"
-#include "data/IGameConfigData.h"
 #include "data/prefs/SecretMask.h"
 #include "data/serialization/ConversionLog.h"
 #include "data/serialization/ValueReadersJson.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "player/IPlayerExperience.h"
 
 namespace fd {
 

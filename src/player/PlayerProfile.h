@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "contracts/player/IPlayerProfile.h"
 #include "data/serialization/IJsonReadable.h"
-#include "player/IPlayerProfile.h"
 #include "player/IPlayerResources.h"
 
 namespace fd {

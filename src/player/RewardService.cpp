@@ -3,17 +3,17 @@
 #include <string>
 #include <utility>
 
+#include "contracts/quests/awards/IAwardActionKinds.h"
+#include "contracts/ui/hud/AddRewardItemSignal.h"
+#include "contracts/ui/hud/IIconProvider.h"
+#include "contracts/ui/popups/IPopupManager.h"
+#include "contracts/ui/popups/RewardBoxPopupSettings.h"
 #include "core/logging/Logging.h"
-#include "core/utilities/AddItemSettings.h"
 #include "core/utilities/FlyTargetExtensions.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/BoosterData.h"
 #include "player/IGeneratorBoosterService.h"
-#include "quests/awards/IAwardActionKinds.h"
-#include "ui/hud/AddRewardItemSignal.h"
-#include "ui/hud/IIconProvider.h"
-#include "ui/popups/IPopupManager.h"
-#include "ui/popups/RewardBoxPopupSettings.h"
+#include "vocabulary/AddItemSettings.h"
 #include "vocabulary/WorthData.h"
 
 namespace fd {

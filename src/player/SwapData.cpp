@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "server/IServerCommunicator.h"
+#include "contracts/server/IServerCommunicator.h"
 
 namespace fd {
 

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "player/BalanceRecords.h"
+#include "contracts/player/BalanceRecords.h"
 
 namespace fd {
 

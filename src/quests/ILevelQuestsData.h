@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/IGameBalanceData.h"
+#include "contracts/data/IGameBalanceData.h"
 
 namespace fd {
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "data/IGameBalanceData.h"
+#include "contracts/data/IGameBalanceData.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Unit.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "quests/QuestTypes.h"
+#include "contracts/quests/QuestTypes.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 
 namespace fd {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "data/IGameBalanceData.h"
+#include "contracts/data/IGameBalanceData.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 
 namespace fd {

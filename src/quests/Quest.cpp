@@ -6,7 +6,15 @@
 #include <string>
 #include <utility>
 
-#include "city/map/IUserCity.h"
+#include "contracts/city/map/IUserCity.h"
+#include "contracts/player/IPlayerProfile.h"
+#include "contracts/quests/awards/IAwardAction.h"
+#include "contracts/quests/conditions/ICondition.h"
+#include "contracts/server/IQuestEndpoints.h"
+#include "contracts/ui/hud/OnHudBottomPanelIsVisibleSignal.h"
+#include "contracts/ui/hud/ScheduleAfterFlyingObjectSignal.h"
+#include "contracts/ui/popups/IPopupManager.h"
+#include "contracts/ui/popups/RewardBoxPopupSettings.h"
 #include "core/logging/Logging.h"
 #include "core/sound/ISoundManager.h"
 #include "data/serialization/AwardActionsConverter.h"
@@ -15,16 +23,8 @@
 #include "data/serialization/ValueReadersJson.h"
 #include "data/tutorial/TutorialDataJson.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "player/IPlayerProfile.h"
 #include "player/IRewardService.h"
 #include "quests/QuestSignals.h"
-#include "quests/awards/IAwardAction.h"
-#include "quests/conditions/ICondition.h"
-#include "server/IQuestEndpoints.h"
-#include "ui/hud/OnHudBottomPanelIsVisibleSignal.h"
-#include "ui/hud/ScheduleAfterFlyingObjectSignal.h"
-#include "ui/popups/IPopupManager.h"
-#include "ui/popups/RewardBoxPopupSettings.h"
 
 namespace fd {
 

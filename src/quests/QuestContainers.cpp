@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "contracts/server/IServerCommunicator.h"
 #include "core/logging/Logging.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "quests/IQuest.h"
-#include "server/IServerCommunicator.h"
 
 namespace fd {
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "contracts/quests/awards/IAwardAction.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -12,7 +13,6 @@
 #include "quests/QuestServices.h"
 #include "quests/QuestSignals.h"
 #include "quests/QuestsService.h"
-#include "quests/awards/IAwardAction.h"
 #include "vocabulary/WorthData.h"
 
 namespace fd {

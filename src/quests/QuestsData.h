@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "data/conditions/ConditionData.h"
+#include "contracts/data/conditions/ConditionData.h"
 
 namespace fd {
 

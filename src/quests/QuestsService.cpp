@@ -5,7 +5,10 @@
 #include <string>
 #include <utility>
 
-#include "app/startup/PostLoadingActionsCompleteSignal.h"
+#include "contracts/app/startup/PostLoadingActionsCompleteSignal.h"
+#include "contracts/triggers/IConditionsGroup.h"
+#include "contracts/triggers/ITriggersService.h"
+#include "contracts/ui/hud/ScheduleAfterFlyingObjectSignal.h"
 #include "core/logging/Logging.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/rx/AsyncSubject.h"
@@ -16,9 +19,6 @@
 #include "quests/IUserQuestData.h"
 #include "quests/IWeeklyQuestsData.h"
 #include "quests/QuestSignals.h"
-#include "triggers/IConditionsGroup.h"
-#include "triggers/ITriggersService.h"
-#include "ui/hud/ScheduleAfterFlyingObjectSignal.h"
 
 namespace fd {
 

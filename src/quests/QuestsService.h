@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "contracts/quests/QuestTypes.h"
 #include "platform/rx/Disposable.h"
 #include "platform/signals/Signal.h"
 #include "quests/IQuestsService.h"
-#include "quests/QuestTypes.h"
 #include "quests/QuestsData.h"
 #include "vocabulary/IGameService.h"
 

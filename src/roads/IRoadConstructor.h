@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "core/types/Vector2F.h"
+#include "vocabulary/Vector2F.h"
 
 namespace fd {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "server/IErrorData.h"
+#include "contracts/server/IErrorData.h"
 
 namespace fd {
 

@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "city/mapobjects/IMapObject.h"
 #include "city/mapobjects/Product.h"
+#include "contracts/city/mapobjects/IMapObject.h"
 
 namespace fd {
 

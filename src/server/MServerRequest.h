@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "contracts/server/IServerRequest.h"
 #include "platform/rx/Disposable.h"
-#include "server/IServerRequest.h"
 
 namespace fd {
 

@@ -3,13 +3,13 @@
 #include <functional>
 #include <memory>
 
-#include "analytics/IQueltAnalytics.h"
+#include "contracts/analytics/IQueltAnalytics.h"
+#include "contracts/ui/popups/IPopupManager.h"
+#include "contracts/ui/popups/NetworkErrorPopupSettings.h"
 #include "core/localization/LocalizationHolder.h"
 #include "core/localization/LocalizationMLS.h"
 #include "data/serialization/JsonStringSerializer.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "ui/popups/IPopupManager.h"
-#include "ui/popups/NetworkErrorPopupSettings.h"
 #include "vocabulary/SignalReloadApplication.h"
 
 namespace fd {

@@ -1,6 +1,6 @@
 #include "server/ServerBindings.h"
 
-#include "app/startup/UpdateTickSignal.h"
+#include "contracts/app/startup/UpdateTickSignal.h"
 #include "core/clock/ServerTimeTickSignal.h"
 #include "data/localdata/LocalDataEntryTypes.h"
 #include "data/serialization/JsonStringSerializer.h"

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "contracts/server/IServerCommunicator.h"
 #include "data/serialization/IStringSerializer.h"
-#include "server/IServerCommunicator.h"
 #include "server/SubCommunicatorBuildingBaseData.h"
 #include "vocabulary/RequestData.h"
 #include "vocabulary/ServerSettings.h"

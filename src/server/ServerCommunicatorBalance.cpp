@@ -2,17 +2,17 @@
 #include <optional>
 #include <string>
 
-#include "city/mapobjects/IMapObjectsData.h"
-#include "city/mapobjects/IProductsData.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
+#include "contracts/city/mapobjects/IProductsData.h"
+#include "contracts/data/IGameConfigData.h"
+#include "contracts/server/IServerRequest.h"
 #include "core/logging/Logging.h"
-#include "data/IGameConfigData.h"
 #include "data/localdata/ILocalDataManager.h"
 #include "data/shop/BuildingSlotDataJson.h"
 #include "platform/serialization/JsonNumbers.h"
 #include "player/CliffSectorDataJson.h"
 #include "player/MUserLevelsBalanceDataJson.h"
 #include "player/SwapDataJson.h"
-#include "server/IServerRequest.h"
 #include "server/LocalReuqestDataKeeper.h"
 #include "server/ServerCommunicator.h"
 #include "server/internal/ServerCommunicatorJson.h"

@@ -4,13 +4,13 @@
 #include <string_view>
 #include <utility>
 
-#include "analytics/IQueltAnalytics.h"
-#include "app/gamemanager/IGameManager.h"
-#include "city/map/IUserCity.h"
 #include "city/mapobjects/MapAnswerModelsJson.h"
+#include "contracts/analytics/IQueltAnalytics.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/IUserCity.h"
+#include "contracts/server/IServerRequest.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Log.h"
-#include "server/IServerRequest.h"
 #include "server/ItemCollectionText.h"
 #include "server/ServerCommunicator.h"
 #include "server/internal/ServerCommunicatorJson.h"

@@ -6,13 +6,13 @@
 
 #include "city/map/EditModeRecords.h"
 #include "city/map/EditModeRecordsJson.h"
+#include "contracts/server/IServerRequest.h"
 #include "core/logging/Logging.h"
 #include "core/types/CoreTypesJson.h"
-#include "core/types/Vector2F.h"
 #include "platform/engine/Log.h"
-#include "server/IServerRequest.h"
 #include "server/ServerCommunicator.h"
 #include "server/internal/ServerCommunicatorJson.h"
+#include "vocabulary/Vector2F.h"
 
 namespace fd {
 

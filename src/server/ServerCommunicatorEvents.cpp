@@ -1,5 +1,5 @@
+#include "contracts/server/IServerRequest.h"
 #include "core/logging/Logging.h"
-#include "server/IServerRequest.h"
 #include "server/ServerCommunicator.h"
 #include "server/internal/ServerCommunicatorJson.h"
 #include "store/BaseEventDataJson.h"

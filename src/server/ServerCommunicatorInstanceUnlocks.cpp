@@ -2,9 +2,9 @@
 #include <utility>
 
 #include "city/map/BuildingInstanceUnlockRecordsJson.h"
+#include "contracts/server/IServerRequest.h"
 #include "core/logging/Logging.h"
 #include "data/serialization/JsonSerializationError.h"
-#include "server/IServerRequest.h"
 #include "server/ServerCommunicator.h"
 #include "server/internal/ServerCommunicatorJson.h"
 

@@ -1,7 +1,7 @@
 #include <optional>
 
+#include "contracts/server/IServerRequest.h"
 #include "platform/serialization/JsonNumbers.h"
-#include "server/IServerRequest.h"
 #include "server/PlayerUpdateResponse.h"
 #include "server/ServerCommunicator.h"
 #include "server/internal/ServerCommunicatorJson.h"

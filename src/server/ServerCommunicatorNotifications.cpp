@@ -1,5 +1,5 @@
 #include "analytics/notifications/LocalNotificationDataJson.h"
-#include "server/IServerRequest.h"
+#include "contracts/server/IServerRequest.h"
 #include "server/ServerCommunicator.h"
 #include "server/internal/ServerCommunicatorJson.h"
 #include "vocabulary/MaintenanceDataJson.h"

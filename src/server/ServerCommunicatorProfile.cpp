@@ -1,9 +1,9 @@
 #include <charconv>
 #include <cstdint>
 
+#include "contracts/player/IPlayerProfile.h"
+#include "contracts/server/IServerRequest.h"
 #include "data/settings/LinksConfigDataJson.h"
-#include "player/IPlayerProfile.h"
-#include "server/IServerRequest.h"
 #include "server/ServerCommunicator.h"
 #include "server/internal/ServerCommunicatorJson.h"
 

@@ -1,15 +1,15 @@
 #include <string>
 #include <utility>
 
-#include "analytics/IQueltAnalytics.h"
 #include "city/mapobjects/MapAnswerModelsJson.h"
-#include "city/mapobjects/MapObjectRecords.h"
+#include "contracts/analytics/IQueltAnalytics.h"
+#include "contracts/city/mapobjects/MapObjectRecords.h"
+#include "contracts/quests/awards/IAwardAction.h"
+#include "contracts/server/IServerRequest.h"
 #include "core/clock/ITimerManager.h"
 #include "data/serialization/ValueReadersJson.h"
 #include "quests/ChainRewardsState.h"
 #include "quests/QuestsDataJson.h"
-#include "quests/awards/IAwardAction.h"
-#include "server/IServerRequest.h"
 #include "server/ServerCommunicator.h"
 #include "server/internal/ServerCommunicatorJson.h"
 #include "vocabulary/RewardsJson.h"

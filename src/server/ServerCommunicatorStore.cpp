@@ -1,10 +1,10 @@
 #include <exception>
 #include <string>
 
+#include "contracts/server/IServerRequest.h"
 #include "core/logging/Logging.h"
 #include "player/BoosterDataJson.h"
 #include "player/EnergyDataJson.h"
-#include "server/IServerRequest.h"
 #include "server/ServerCommunicator.h"
 #include "server/internal/ServerCommunicatorJson.h"
 #include "vocabulary/RewardsJson.h"

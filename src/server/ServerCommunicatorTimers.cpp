@@ -1,8 +1,8 @@
 #include <cstdint>
 
-#include "analytics/IQueltAnalytics.h"
 #include "city/map/TimersDataJson.h"
-#include "server/IServerRequest.h"
+#include "contracts/analytics/IQueltAnalytics.h"
+#include "contracts/server/IServerRequest.h"
 #include "server/ServerCommunicator.h"
 #include "server/internal/ServerCommunicatorJson.h"
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "server/IServerRequest.h"
+#include "contracts/server/IServerRequest.h"
 #include "server/ServerCommunicator.h"
 
 namespace fd {

@@ -3,12 +3,12 @@
 #include <functional>
 #include <string>
 
-#include "core/types/Id.h"
-#include "core/types/Vector2F.h"
 #include "platform/engine/Vector2Int.h"
 #include "vocabulary/AnswerResult.h"
+#include "vocabulary/Id.h"
 #include "vocabulary/MapObjectintTypes.h"
 #include "vocabulary/RequestData.h"
+#include "vocabulary/Vector2F.h"
 
 namespace fd {
 

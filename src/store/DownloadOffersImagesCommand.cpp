@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "city/map/IWorkersService.h"
 #include "city/map/WorkerOfferData.h"
+#include "contracts/city/map/IWorkersService.h"
 #include "core/logging/Logging.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IEnergyService.h"

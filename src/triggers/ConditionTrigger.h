@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/conditions/ConditionData.h"
+#include "contracts/data/conditions/ConditionData.h"
 
 namespace fd {
 

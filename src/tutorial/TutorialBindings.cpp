@@ -1,10 +1,10 @@
 #include "tutorial/TutorialBindings.h"
 
+#include "contracts/triggers/CurrentTutorialStepFinishSignal.h"
+#include "contracts/tutorial/TutorialRoadSignals.h"
 #include "platform/ioc/Context.h"
 #include "triggers/ConditionTriggeredSignal.h"
-#include "triggers/CurrentTutorialStepFinishSignal.h"
 #include "tutorial/TutorialConstructSignals.h"
-#include "tutorial/TutorialRoadSignals.h"
 #include "views/mapobjects/MapObjectView.h"
 
 namespace fd {

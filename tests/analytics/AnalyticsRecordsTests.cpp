@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "analytics/AnalyticsRecords.h"
 #include "analytics/SocialConnectInfo.h"
 #include "analytics/UserProfileEventData.h"
-#include "analytics/social/AuthorizeResult.h"
 #include "analytics/social/BaseUserProfile.h"
+#include "contracts/analytics/AnalyticsRecords.h"
+#include "contracts/analytics/social/AuthorizeResult.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 
 #include "analytics/CurrencyInfo.h"
 #include "analytics/CustomEventData.h"
-#include "analytics/IQueltAnalytics.h"
 #include "analytics/ServerResponseAnalytic.h"
-#include "quests/awards/IAwardAction.h"
+#include "contracts/analytics/IQueltAnalytics.h"
+#include "contracts/quests/awards/IAwardAction.h"
 #include "support/PlayerFakes.h"
 #include "support/QueltAnalyticsStub.h"
 

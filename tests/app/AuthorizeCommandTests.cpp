@@ -5,10 +5,10 @@
 
 #include "StartupTestDoubles.h"
 #include "app/root/FarrowdaleGameContext.h"
-#include "app/startup/AuthorizationStartedSignal.h"
-#include "app/startup/AuthorizationSuccessSignal.h"
 #include "app/startup/AuthorizeCommand.h"
-#include "app/startup/SignalUserCreated.h"
+#include "contracts/app/startup/AuthorizationStartedSignal.h"
+#include "contracts/app/startup/AuthorizationSuccessSignal.h"
+#include "contracts/app/startup/SignalUserCreated.h"
 #include "data/prefs/GamePrefs.h"
 #include "data/settings/BuildSettings.h"
 #include "data/settings/LinksConfigsHolder.h"

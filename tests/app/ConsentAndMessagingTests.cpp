@@ -8,7 +8,7 @@
 #include "app/startup/DataCollectionCommand.h"
 #include "app/startup/InitializeFirebaseCommand.h"
 #include "app/startup/ShowAgreementPopupCommand.h"
-#include "app/startup/SignalGameInitialized.h"
+#include "contracts/app/startup/SignalGameInitialized.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/gamemanager/IGameManager.h"
-#include "city/mapobjects/IMapObject.h"
 #include "city/mapobjects/IUnlockableByCondition.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/mapobjects/IMapObject.h"
 #include "platform/ioc/Command.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/signals/Signal.h"

@@ -2,18 +2,18 @@
 #include <string>
 
 #include "app/root/FarrowdaleGameContext.h"
+#include "contracts/data/settings/ICityMapSettings.h"
+#include "contracts/ui/framework/IUIManager.h"
+#include "contracts/ui/popups/IPopupManager.h"
 #include "data/resources/AssetBundleResourcesPolicy.h"
 #include "data/resources/LocalResourcesPolicy.h"
 #include "data/resources/ResourcesPolicy.h"
 #include "data/settings/BuildSettings.h"
-#include "data/settings/ICityMapSettings.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/ioc/BindingError.h"
 #include "support/GameContext.h"
-#include "ui/framework/IUIManager.h"
-#include "ui/popups/IPopupManager.h"
 
 #include <gtest/gtest.h>
 

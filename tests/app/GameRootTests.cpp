@@ -9,7 +9,7 @@
 #include "app/startup/GameServicesCommand.h"
 #include "app/startup/SignalDisposeGameServices.h"
 #include "app/startup/StartInitApplicationSignal.h"
-#include "app/startup/UpdateTickSignal.h"
+#include "contracts/app/startup/UpdateTickSignal.h"
 #include "core/clock/SignalOnApplicationPause.h"
 #include "core/logging/Logging.h"
 #include "data/localdata/ILocalDataManager.h"

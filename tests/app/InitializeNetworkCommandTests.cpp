@@ -4,6 +4,7 @@
 
 #include "StartupTestDoubles.h"
 #include "app/startup/InitializeNetworkCommand.h"
+#include "contracts/ui/popups/NetworkErrorPopupSettings.h"
 #include "core/logging/Logging.h"
 #include "data/prefs/GamePrefs.h"
 #include "data/resources/IResourcesAnalytics.h"
@@ -16,7 +17,6 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/localization/TranslationTable.h"
 #include "server/ErrorData.h"
-#include "ui/popups/NetworkErrorPopupSettings.h"
 #include "vocabulary/NetworkSettings.h"
 #include "vocabulary/RequestData.h"
 #include "vocabulary/SignalReloadApplication.h"

@@ -9,16 +9,16 @@
 
 #include "StartupTestDoubles.h"
 #include "app/startup/LoadAddressablesCommand.h"
+#include "contracts/data/resources/ResourceSignals.h"
+#include "contracts/debug/IMemoryObserver.h"
+#include "contracts/ui/popups/NetworkErrorPopupSettings.h"
 #include "data/resources/AtlasManager.h"
-#include "data/resources/ResourceSignals.h"
 #include "data/resources/ResourcesTestSupport.h"
 #include "data/settings/BuildSettings.h"
-#include "debug/IMemoryObserver.h"
 #include "platform/addressables/Addressables.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "ui/popups/NetworkErrorPopupSettings.h"
 #include "vocabulary/SignalReloadApplication.h"
 
 #include <gtest/gtest.h>

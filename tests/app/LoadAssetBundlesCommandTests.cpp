@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "StartupTestDoubles.h"
-#include "analytics/IQueltAnalytics.h"
 #include "analytics/ServerResponseAnalytic.h"
 #include "app/startup/LoadAssetBundlesCommand.h"
+#include "contracts/analytics/IQueltAnalytics.h"
+#include "contracts/data/resources/ResourceSignals.h"
+#include "contracts/ui/popups/NetworkErrorPopupSettings.h"
 #include "data/resources/AssetBundleManager.h"
 #include "data/resources/AssetBundleWebRequestOperation.h"
 #include "data/resources/AssetBundlesNames.h"
-#include "data/resources/ResourceSignals.h"
 #include "data/resources/ResourcesTestSupport.h"
 #include "data/settings/BuildSettings.h"
 #include "data/settings/IGameSettings.h"
@@ -20,7 +21,6 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "server/ServerFakes.h"
 #include "support/QueltAnalyticsStub.h"
-#include "ui/popups/NetworkErrorPopupSettings.h"
 #include "vocabulary/SignalReloadApplication.h"
 
 #include <gtest/gtest.h>

@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "app/LoaderTestSupport.h"
-#include "app/gamemanager/IGameManager.h"
 #include "app/loader/ApplicationReloadState.h"
 #include "app/loader/LoaderCloudAnimation.h"
 #include "app/loader/ReloadApplicationCommand.h"
 #include "app/startup/SignalDisposeGameServices.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/views/map/IMapObjectsGenerator.h"
 #include "core/clock/ITimerManager.h"
 #include "data/resources/ResourcesTestSupport.h"
 #include "platform/bundles/AssetBundleSystem.h"
@@ -18,7 +19,6 @@
 #include "support/GameManagerStub.h"
 #include "support/MapObjectStubs.h"
 #include "support/StubTimerManager.h"
-#include "views/map/IMapObjectsGenerator.h"
 #include "vocabulary/SignalReloadApplication.h"
 
 #include <gtest/gtest.h>

@@ -6,11 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "analytics/AnalyticsSignals.h"
 #include "analytics/social/BaseUserProfile.h"
 #include "analytics/social/SocialNetworkSignals.h"
 #include "app/startup/StartApplicationSequenceBindings.h"
 #include "city/map/ShortCityData.h"
+#include "contracts/analytics/AnalyticsSignals.h"
+#include "contracts/ui/popups/IPopupManager.h"
 #include "core/logging/Debug.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Log.h"
@@ -20,7 +21,6 @@
 #include "server/ServerCommunicatorStub.h"
 #include "support/PlayerFakes.h"
 #include "ui/popups/AccountBindingSuccessPopupSetting.h"
-#include "ui/popups/IPopupManager.h"
 #include "ui/popups/PopupTexts.h"
 
 #include <gtest/gtest.h>

@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "StartupTestDoubles.h"
-#include "app/startup/AuthorizationStartedSignal.h"
-#include "app/startup/AuthorizationSuccessSignal.h"
 #include "app/startup/AuthorizeCommand.h"
 #include "app/startup/InitializeNetworkCommand.h"
-#include "app/startup/SignalUserCreated.h"
+#include "contracts/app/startup/AuthorizationStartedSignal.h"
+#include "contracts/app/startup/AuthorizationSuccessSignal.h"
+#include "contracts/app/startup/SignalUserCreated.h"
+#include "contracts/ui/popups/NetworkErrorPopupSettings.h"
 #include "data/settings/ServerPlayerSettings.h"
 #include "localserver/LocalServer.h"
 #include "platform/engine/FrameTime.h"
@@ -20,7 +21,6 @@
 #include "server/HttpServerTransport.h"
 #include "server/LoopbackFixture.h"
 #include "server/ServerTestDoubles.h"
-#include "ui/popups/NetworkErrorPopupSettings.h"
 #include "ui/popups/StartupPopupSettings.h"
 
 namespace fd::test {

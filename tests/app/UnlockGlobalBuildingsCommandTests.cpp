@@ -8,7 +8,8 @@
 #include "FinishingStartUpDoubles.h"
 #include "app/root/FarrowdaleGameContext.h"
 #include "app/startup/UnlockGlobalBuildingsCommand.h"
-#include "city/mapobjects/IMapObjectsData.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
+#include "contracts/triggers/ITriggersService.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -16,7 +17,6 @@
 #include "support/MapObjectStubs.h"
 #include "triggers/ConditionTrigger.h"
 #include "triggers/ConditionTriggeredSignal.h"
-#include "triggers/ITriggersService.h"
 #include "views/map/GlobalCityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
 

@@ -1,6 +1,6 @@
 #include <optional>
 
-#include "camera/CameraDuration.h"
+#include "contracts/camera/CameraDuration.h"
 
 #include <gtest/gtest.h>
 

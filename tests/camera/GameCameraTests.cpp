@@ -4,7 +4,7 @@
 #include <string>
 
 #include "camera/CameraFixture.h"
-#include "city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/IMapObject.h"
 #include "platform/engine/ShaderGlobals.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "data/shop/BuildingItemData.h"
+#include "contracts/data/shop/BuildingItemData.h"
 
 #include <gtest/gtest.h>
 

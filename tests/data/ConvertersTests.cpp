@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "DataTestSupport.h"
-#include "city/mapobjects/IMapBuilding.h"
+#include "contracts/city/mapobjects/IMapBuilding.h"
 #include "data/helpers/ProductsToUnlock.h"
 #include "data/serialization/ConverterIMapObject.h"
 #include "data/serialization/InjectedCreationConverter.h"

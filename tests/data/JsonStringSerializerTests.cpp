@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "DataTestSupport.h"
-#include "city/mapobjects/IMapBuilding.h"
+#include "contracts/city/mapobjects/IMapBuilding.h"
 #include "data/serialization/ConverterIMapObject.h"
 #include "data/serialization/JsonStringSerializer.h"
 #include "data/serialization/StringSerializerJson.h"

@@ -3,13 +3,13 @@
 #include <optional>
 #include <string>
 
-#include "core/types/Id_IMapObject.h"
 #include "data/helpers/DateTimeUtils.h"
 #include "data/helpers/PriceUtility.h"
 #include "data/helpers/SerializationExtensions.h"
 #include "data/serialization/JsonSerializationError.h"
 #include "data/serialization/SerializationConverters.h"
 #include "data/serialization/ValueReadersJson.h"
+#include "vocabulary/Id_IMapObject.h"
 
 #include <gtest/gtest.h>
 

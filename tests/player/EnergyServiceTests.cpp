@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "PlayerTestDoubles.h"
+#include "contracts/player/PlayerResourceSignals.h"
 #include "core/logging/Logging.h"
 #include "core/utilities/UiUtilities.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/engine/Log.h"
 #include "player/EnergyService.h"
 #include "player/EnergySignals.h"
-#include "player/PlayerResourceSignals.h"
 #include "support/PlayerFakes.h"
 #include "support/ScopedTimeZone.h"
 #include "support/StubTimerManager.h"

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/quests/awards/IAwardAction.h"
 #include "core/logging/Logging.h"
 #include "data/serialization/ModelFactory.h"
 #include "data/serialization/SerializationConvertersJson.h"
@@ -10,7 +11,6 @@
 #include "player/MUserLevelsBalanceData.h"
 #include "player/MUserLevelsBalanceDataJson.h"
 #include "quests/AwardBindings.h"
-#include "quests/awards/IAwardAction.h"
 #include "server/ServerCommunicatorStub.h"
 #include "server/ServerTestDoubles.h"
 

@@ -6,7 +6,12 @@
 #include <typeindex>
 #include <vector>
 
-#include "app/startup/IGameLoadingModel.h"
+#include "contracts/app/startup/IGameLoadingModel.h"
+#include "contracts/player/PlayerResourceSignals.h"
+#include "contracts/triggers/CurrentTutorialStepFinishSignal.h"
+#include "contracts/tutorial/configurable/IGeneralTutorial.h"
+#include "contracts/ui/framework/UISignals.h"
+#include "contracts/ui/hud/SignalExperienceUpdate.h"
 #include "core/logging/Logging.h"
 #include "data/prefs/GamePrefs.h"
 #include "platform/engine/FrameTime.h"
@@ -14,13 +19,8 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "player/MUserLevelsBalanceData.h"
 #include "player/PlayerExperience.h"
-#include "player/PlayerResourceSignals.h"
 #include "server/ServerEndpointStubs.h"
 #include "support/PlayerFakes.h"
-#include "triggers/CurrentTutorialStepFinishSignal.h"
-#include "tutorial/configurable/IGeneralTutorial.h"
-#include "ui/framework/UISignals.h"
-#include "ui/hud/SignalExperienceUpdate.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "city/map/CityRecords.h"
-#include "city/map/IUserCity.h"
+#include "contracts/city/map/CityRecords.h"
+#include "contracts/city/map/IUserCity.h"
 #include "core/logging/Logging.h"
 #include "data/serialization/IJsonReadable.h"
 #include "platform/engine/Log.h"

@@ -5,11 +5,11 @@
 #include <typeindex>
 #include <vector>
 
+#include "contracts/store/IWorkersShopPanelView.h"
+#include "contracts/ui/popups/NotEnoughMoneyPopupSettings.h"
+#include "contracts/ui/popups/NotEnoughResourcesPopupSettings.h"
 #include "player/PlayerResources.h"
 #include "player/WalletFixture.h"
-#include "store/IWorkersShopPanelView.h"
-#include "ui/popups/NotEnoughMoneyPopupSettings.h"
-#include "ui/popups/NotEnoughResourcesPopupSettings.h"
 #include "vocabulary/Price.h"
 #include "vocabulary/WorthData.h"
 

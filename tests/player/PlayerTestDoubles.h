@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "citylife/IMapCharacterService.h"
-#include "citylife/IMapCharacterView.h"
+#include "contracts/citylife/IMapCharacterService.h"
+#include "contracts/citylife/IMapCharacterView.h"
 #include "player/BoosterData.h"
 #include "player/EnergyShopData.h"
 #include "server/ServerEndpointStubs.h"

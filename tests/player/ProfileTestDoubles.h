@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "city/map/IBlockService.h"
-#include "city/mapobjects/IOrderDeskService.h"
+#include "contracts/city/map/IBlockService.h"
+#include "contracts/city/mapobjects/IOrderDeskService.h"
 #include "core/clock/ITimer.h"
 #include "core/clock/ITimerManager.h"
 #include "support/StubTimerManager.h"

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "contracts/ui/hud/AddRewardItemSignal.h"
+#include "contracts/ui/hud/IIconProvider.h"
+#include "contracts/ui/popups/IPopupManager.h"
+#include "contracts/ui/popups/RewardBoxPopupSettings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/Context.h"
 #include "player/BoosterData.h"
@@ -12,10 +16,6 @@
 #include "quests/awards/AwardKinds.h"
 #include "quests/awards/BuildingAwardAction.h"
 #include "support/PlayerFakes.h"
-#include "ui/hud/AddRewardItemSignal.h"
-#include "ui/hud/IIconProvider.h"
-#include "ui/popups/IPopupManager.h"
-#include "ui/popups/RewardBoxPopupSettings.h"
 #include "vocabulary/WorthData.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,13 @@
 #include <utility>
 #include <vector>
 
-#include "city/map/IWorkersService.h"
+#include "contracts/city/map/IWorkersService.h"
+#include "contracts/player/PlayerResourceSignals.h"
+#include "contracts/tutorial/IHardTutorial.h"
+#include "contracts/tutorial/configurable/IHintTutorial.h"
+#include "contracts/ui/framework/UISignals.h"
+#include "contracts/ui/popups/IPopupManager.h"
+#include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "core/logging/Debug.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/FrameTime.h"
@@ -17,14 +23,8 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IPlayerResources.h"
 #include "player/PlayerBindings.h"
-#include "player/PlayerResourceSignals.h"
 #include "support/PlayerFakes.h"
 #include "support/QueltAnalyticsStub.h"
-#include "tutorial/IHardTutorial.h"
-#include "tutorial/configurable/IHintTutorial.h"
-#include "ui/framework/UISignals.h"
-#include "ui/popups/IPopupManager.h"
-#include "views/map/IWorldSpaceCanvas.h"
 
 namespace fd::test {
 

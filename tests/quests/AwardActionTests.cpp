@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/quests/awards/IAwardActionKinds.h"
 #include "core/logging/Logging.h"
 #include "data/serialization/JsonSerializationError.h"
 #include "platform/engine/Log.h"
@@ -13,7 +14,6 @@
 #include "quests/QuestContainers.h"
 #include "quests/awards/AwardAction.h"
 #include "quests/awards/AwardKinds.h"
-#include "quests/awards/IAwardActionKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -8,14 +8,14 @@
 #include <utility>
 #include <vector>
 
-#include "analytics/IQueltAnalytics.h"
+#include "contracts/analytics/IQueltAnalytics.h"
+#include "contracts/player/PlayerResourceSignals.h"
+#include "contracts/quests/awards/IAwardAction.h"
 #include "data/serialization/AwardActionsConverter.h"
 #include "data/serialization/ModelFactory.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "player/PlayerResourceSignals.h"
 #include "quests/AwardBindings.h"
-#include "quests/awards/IAwardAction.h"
 #include "support/PlayerFakes.h"
 #include "support/QueltAnalyticsStub.h"
 

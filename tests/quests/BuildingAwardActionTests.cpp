@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
+#include "contracts/quests/awards/IAwardActionKinds.h"
 #include "quests/AwardTestContext.h"
 #include "quests/awards/BuildingAwardAction.h"
-#include "quests/awards/IAwardActionKinds.h"
 #include "support/MapServiceFakes.h"
 
 #include <gtest/gtest.h>

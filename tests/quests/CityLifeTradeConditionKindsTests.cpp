@@ -9,19 +9,21 @@
 #include <utility>
 #include <vector>
 
-#include "city/map/CityMapSignals.h"
-#include "city/map/CityRecords.h"
-#include "city/map/ICityPopulation.h"
-#include "city/map/IHappinessData.h"
 #include "city/map/MUserCity.h"
 #include "city/map/PopulationBindings.h"
 #include "city/mapobjects/OrderSignals.h"
 #include "city/mapobjects/TradeRecords.h"
-#include "city/production/IFoodSupplyService.h"
-#include "citylife/CityLifeSignals.h"
-#include "citylife/IMapCharacterService.h"
-#include "citylife/IMapCharacterView.h"
 #include "citylife/IOrbView.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/CityRecords.h"
+#include "contracts/city/map/ICityPopulation.h"
+#include "contracts/city/map/IHappinessData.h"
+#include "contracts/city/production/IFoodSupplyService.h"
+#include "contracts/citylife/CityLifeSignals.h"
+#include "contracts/citylife/IMapCharacterService.h"
+#include "contracts/citylife/IMapCharacterView.h"
+#include "contracts/player/PlayerResourceSignals.h"
+#include "contracts/quests/conditions/IConditionKinds.h"
 #include "data/config/GameConfigRecords.h"
 #include "data/serialization/ConditionConverter.h"
 #include "data/serialization/ConditionKinds.h"
@@ -29,11 +31,9 @@
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/localization/TranslationTable.h"
-#include "player/PlayerResourceSignals.h"
 #include "quests/HeardCondition.h"
 #include "quests/QuestsBindings.h"
 #include "quests/conditions/Condition.h"
-#include "quests/conditions/IConditionKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "contracts/player/PlayerResourceSignals.h"
 #include "data/serialization/ConditionConverter.h"
 #include "data/serialization/ModelFactory.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "player/PlayerResourceSignals.h"
 #include "quests/HeardCondition.h"
 #include "quests/QuestsBindings.h"
 #include "quests/conditions/HaveResourcesCondition.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contracts/quests/conditions/ICondition.h"
 #include "platform/signals/Signal.h"
-#include "quests/conditions/ICondition.h"
 
 namespace fd::test {
 

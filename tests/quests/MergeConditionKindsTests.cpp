@@ -6,13 +6,15 @@
 #include <utility>
 #include <vector>
 
-#include "app/gamemanager/IGameManager.h"
-#include "camera/SignalDragRuinRequirement.h"
-#include "city/map/CityMapSignals.h"
-#include "city/mapobjects/BuildingSignals.h"
 #include "city/mapobjects/MapBuilding.h"
-#include "city/mapobjects/MapObjectSignals.h"
-#include "city/mapobjects/MergeSignals.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/camera/SignalDragRuinRequirement.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/mapobjects/BuildingSignals.h"
+#include "contracts/city/mapobjects/MapObjectSignals.h"
+#include "contracts/city/mapobjects/MergeSignals.h"
+#include "contracts/ui/hud/SignalCompletedRepairRuin.h"
+#include "contracts/ui/hud/SignalWarehouseCapacityUpgrade.h"
 #include "data/helpers/ProductsToUnlock.h"
 #include "data/serialization/ConditionConverter.h"
 #include "data/serialization/ModelFactory.h"
@@ -34,8 +36,6 @@
 #include "support/GameManagerStub.h"
 #include "support/MapObjectStubs.h"
 #include "support/PlayerFakes.h"
-#include "ui/hud/SignalCompletedRepairRuin.h"
-#include "ui/hud/SignalWarehouseCapacityUpgrade.h"
 #include "views/mapobjects/MapObjectView.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/quests/conditions/ICondition.h"
 #include "core/logging/Logging.h"
 #include "data/serialization/ModelFactory.h"
 #include "platform/engine/Log.h"
@@ -12,7 +13,6 @@
 #include "quests/QuestSignals.h"
 #include "quests/QuestsBindings.h"
 #include "quests/QuestsDataJson.h"
-#include "quests/conditions/ICondition.h"
 
 #include <gtest/gtest.h>
 

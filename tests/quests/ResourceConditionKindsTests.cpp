@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "citylife/ObtainProductSignals.h"
+#include "contracts/player/PlayerResourceSignals.h"
 #include "data/serialization/ConditionConverter.h"
 #include "data/serialization/ModelFactory.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/localization/TranslationTable.h"
 #include "player/IEnergyService.h"
-#include "player/PlayerResourceSignals.h"
 #include "quests/HeardCondition.h"
 #include "quests/QuestsBindings.h"
 #include "quests/conditions/ConsumeWorkerCondition.h"

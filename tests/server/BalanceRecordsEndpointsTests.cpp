@@ -1,9 +1,9 @@
 #include <nlohmann/json.hpp>
 
 #include "ServerTestDoubles.h"
-#include "city/mapobjects/IProductsData.h"
 #include "city/mapobjects/Product.h"
 #include "city/mapobjects/ProductsData.h"
+#include "contracts/city/mapobjects/IProductsData.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "server/LocalReuqestDataKeeper.h"
 

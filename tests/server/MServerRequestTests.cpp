@@ -4,11 +4,11 @@
 #include <string>
 
 #include "ServerTestDoubles.h"
-#include "app/root/IUserDataEraser.h"
+#include "contracts/app/root/IUserDataEraser.h"
+#include "contracts/ui/popups/MaintenancePanelSettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "server/ServerResponseCodes.h"
-#include "ui/popups/MaintenancePanelSettings.h"
 
 namespace fd::test {
 namespace {

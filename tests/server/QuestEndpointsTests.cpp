@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "city/mapobjects/MapAnswerModels.h"
-#include "city/mapobjects/MapObjectRecords.h"
+#include "contracts/city/mapobjects/MapObjectRecords.h"
+#include "contracts/quests/awards/IAwardAction.h"
 #include "quests/AwardTestContext.h"
 #include "quests/ChainRewardsState.h"
 #include "quests/IQuest.h"
 #include "quests/QuestsBindings.h"
 #include "quests/QuestsData.h"
-#include "quests/awards/IAwardAction.h"
 #include "server/LoopbackFixture.h"
 #include "support/QueltAnalyticsStub.h"
 

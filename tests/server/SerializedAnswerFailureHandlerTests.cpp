@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "ServerTestDoubles.h"
-#include "analytics/IQueltAnalytics.h"
 #include "analytics/ServerResponseAnalytic.h"
+#include "contracts/analytics/IQueltAnalytics.h"
+#include "contracts/ui/popups/NetworkErrorPopupSettings.h"
 #include "data/serialization/StringSerializerJson.h"
 #include "server/SerializedAnswerFailureHandler.h"
 #include "support/QueltAnalyticsStub.h"
-#include "ui/popups/NetworkErrorPopupSettings.h"
 
 namespace fd::test {
 namespace serialized_answer_failure_handler_tests {

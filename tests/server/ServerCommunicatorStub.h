@@ -5,7 +5,7 @@
 // ServerEndpointStubs.h stacked over the whole facade; bind it with
 // `ServerFacadeKeys::Bind(binder).ToValue(stub)`, so that classes that inject one family get it
 // too. No test framework here, so tests and benchmarks share it.
-#include "server/IServerCommunicator.h"
+#include "contracts/server/IServerCommunicator.h"
 #include "server/ServerEndpointStubs.h"
 
 namespace fd::test {

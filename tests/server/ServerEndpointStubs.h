@@ -13,22 +13,22 @@
 #include <utility>
 #include <vector>
 
+#include "contracts/server/IBalanceEndpoints.h"
+#include "contracts/server/IBuildingEndpoints.h"
+#include "contracts/server/ICityMapEndpoints.h"
+#include "contracts/server/IEditModeEndpoints.h"
+#include "contracts/server/IEventBaseDataProvider.h"
+#include "contracts/server/ILoginEndpoints.h"
+#include "contracts/server/IMigrationEndpoints.h"
+#include "contracts/server/INotificationEndpoints.h"
+#include "contracts/server/IProfileEndpoints.h"
+#include "contracts/server/IQuestEndpoints.h"
+#include "contracts/server/IServerSession.h"
+#include "contracts/server/ISocialAccountEndpoints.h"
+#include "contracts/server/IStoreEndpoints.h"
+#include "contracts/server/ITimerEndpoints.h"
 #include "player/BoosterData.h"
 #include "player/EnergyShopData.h"
-#include "server/IBalanceEndpoints.h"
-#include "server/IBuildingEndpoints.h"
-#include "server/ICityMapEndpoints.h"
-#include "server/IEditModeEndpoints.h"
-#include "server/IEventBaseDataProvider.h"
-#include "server/ILoginEndpoints.h"
-#include "server/IMigrationEndpoints.h"
-#include "server/INotificationEndpoints.h"
-#include "server/IProfileEndpoints.h"
-#include "server/IQuestEndpoints.h"
-#include "server/IServerSession.h"
-#include "server/ISocialAccountEndpoints.h"
-#include "server/IStoreEndpoints.h"
-#include "server/ITimerEndpoints.h"
 
 namespace fd::test {
 

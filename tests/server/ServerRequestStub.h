@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "server/IServerRequest.h"
+#include "contracts/server/IServerRequest.h"
 
 namespace fd::test {
 

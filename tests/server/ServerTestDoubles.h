@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "contracts/server/IErrorData.h"
+#include "contracts/ui/popups/IPopupManager.h"
 #include "core/logging/Logging.h"
 #include "data/localdata/ILocalDataManager.h"
 #include "data/prefs/GamePrefs.h"
@@ -18,12 +20,10 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/tasks/WorkerPool.h"
 #include "server/IClientEnvironment.h"
-#include "server/IErrorData.h"
 #include "server/IServerTransport.h"
 #include "server/MServerRequest.h"
 #include "server/ServerCommunicator.h"
 #include "server/ServerFakes.h"
-#include "ui/popups/IPopupManager.h"
 #include "vocabulary/NetworkSettings.h"
 #include "vocabulary/SignalReloadApplication.h"
 

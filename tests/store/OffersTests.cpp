@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "city/map/IWorkersService.h"
 #include "city/map/WorkerOfferData.h"
+#include "contracts/city/map/IWorkersService.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/Context.h"

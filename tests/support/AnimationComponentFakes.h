@@ -14,13 +14,12 @@
 #include <utility>
 #include <vector>
 
-#include "city/map/IBlockService.h"
-#include "city/mapobjects/IHighwayRoad.h"
-#include "city/mapobjects/IRewardMapObject.h"
-#include "city/merge/IBaseConsumer.h"
-#include "city/merge/IFulfillable.h"
-#include "city/merge/IMapObjectConsumer.h"
-#include "core/types/Vector2F.h"
+#include "contracts/city/map/IBlockService.h"
+#include "contracts/city/mapobjects/IHighwayRoad.h"
+#include "contracts/city/mapobjects/IRewardMapObject.h"
+#include "contracts/city/merge/IBaseConsumer.h"
+#include "contracts/city/merge/IFulfillable.h"
+#include "contracts/city/merge/IMapObjectConsumer.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "support/MapObjectStubs.h"
@@ -29,6 +28,7 @@
 #include "views/mapobjects/kinds/IRewardMapObjectView.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 #include "vocabulary/Price.h"
+#include "vocabulary/Vector2F.h"
 
 namespace fd::test {
 

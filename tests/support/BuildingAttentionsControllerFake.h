@@ -4,7 +4,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "citylife/IBuildingAttentionsController.h"
+#include "contracts/citylife/IBuildingAttentionsController.h"
 
 namespace fd::testing {
 

@@ -15,21 +15,21 @@
 #include <utility>
 #include <vector>
 
-#include "city/map/ICityPopulation.h"
-#include "city/mapobjects/ICastleBuilding.h"
-#include "city/mapobjects/IMapObjectKinds.h"
-#include "city/mapobjects/IPopulationProvider.h"
-#include "city/mapobjects/ITimedRewards.h"
-#include "city/merge/IBaseConsumer.h"
-#include "city/merge/IFulfillable.h"
-#include "city/merge/IMergeConsumer.h"
-#include "core/types/Vector2F.h"
+#include "contracts/city/map/ICityPopulation.h"
+#include "contracts/city/mapobjects/ICastleBuilding.h"
+#include "contracts/city/mapobjects/IMapObjectKinds.h"
+#include "contracts/city/mapobjects/IPopulationProvider.h"
+#include "contracts/city/mapobjects/ITimedRewards.h"
+#include "contracts/city/merge/IBaseConsumer.h"
+#include "contracts/city/merge/IFulfillable.h"
+#include "contracts/city/merge/IMergeConsumer.h"
+#include "contracts/ui/framework/IUIManager.h"
+#include "contracts/ui/panels/IPanelOpeningGate.h"
+#include "contracts/ui/popups/IPopupManager.h"
+#include "contracts/views/map/IHighlightController.h"
 #include "support/MapObjectStubs.h"
-#include "ui/framework/IUIManager.h"
-#include "ui/panels/IPanelOpeningGate.h"
-#include "ui/popups/IPopupManager.h"
-#include "views/map/IHighlightController.h"
 #include "vocabulary/Price.h"
+#include "vocabulary/Vector2F.h"
 
 namespace fd::test {
 

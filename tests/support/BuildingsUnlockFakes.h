@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "city/map/IBuildingsUnlockService.h"
+#include "contracts/city/map/IBuildingsUnlockService.h"
 #include "vocabulary/Price.h"
 
 namespace fd::test {

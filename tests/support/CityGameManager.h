@@ -14,15 +14,15 @@
 #include <utility>
 #include <vector>
 
-#include "app/gamemanager/IGameManager.h"
-#include "app/gamemanager/SignalOnFinishRestoreCity.h"
-#include "city/map/ICityMap.h"
-#include "city/map/IUserCity.h"
 #include "city/map/LoadCityMapResponseModel.h"
-#include "city/mapobjects/IMapObject.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/app/gamemanager/SignalOnFinishRestoreCity.h"
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/IUserCity.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/server/ICityMapEndpoints.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "server/ICityMapEndpoints.h"
 #include "views/map/CityMapView.h"
 
 namespace fd::testing {

@@ -12,19 +12,19 @@
 
 #include "app/gamemanager/GameManager.h"
 #include "city/map/CitySectors.h"
-#include "city/map/ICityMap.h"
-#include "city/map/IUserCity.h"
 #include "city/map/LoadCityMapResponseModel.h"
-#include "city/mapobjects/IMapObject.h"
-#include "city/mapobjects/IMapObjectsData.h"
-#include "core/types/Vector2F.h"
-#include "data/IGameBalanceData.h"
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/IUserCity.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
+#include "contracts/data/IGameBalanceData.h"
+#include "contracts/server/ICityMapEndpoints.h"
+#include "contracts/server/IServerCommunicator.h"
 #include "data/localdata/ILocalDataManager.h"
 #include "platform/engine/Vector2Int.h"
-#include "server/ICityMapEndpoints.h"
-#include "server/IServerCommunicator.h"
 #include "support/WholeGame.h"
 #include "views/map/CityMapView.h"
+#include "vocabulary/Vector2F.h"
 
 #include <gtest/gtest.h>
 

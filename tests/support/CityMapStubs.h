@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "city/map/CitySectors.h"
-#include "city/map/ICityMap.h"
-#include "city/map/IMapObjectPlacementService.h"
-#include "city/mapobjects/IMapObject.h"
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/IMapObjectPlacementService.h"
+#include "contracts/city/mapobjects/IMapObject.h"
 
 namespace fd::test {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "city/map/IConstructionController.h"
+#include "contracts/city/map/IConstructionController.h"
 
 namespace fd::testing {
 

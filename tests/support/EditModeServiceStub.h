@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "city/map/IEditModeService.h"
+#include "contracts/city/map/IEditModeService.h"
 
 namespace fd::testing {
 

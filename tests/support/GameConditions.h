@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "contracts/quests/conditions/ICondition.h"
 #include "data/serialization/ConditionConverter.h"
 #include "data/serialization/IStringSerializer.h"
 #include "data/serialization/StringSerializerJson.h"
-#include "quests/conditions/ICondition.h"
 #include "support/WholeGame.h"
 
 #include <gtest/gtest.h>

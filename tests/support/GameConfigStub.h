@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/IGameConfigData.h"
+#include "contracts/data/IGameConfigData.h"
 #include "data/config/GameConfigRecords.h"
 
 namespace fd::test {

@@ -6,9 +6,9 @@
 
 #include "app/root/FarrowdaleGameContext.h"
 #include "camera/GameCameraSettings.h"
+#include "contracts/data/settings/ICityMapSettings.h"
 #include "core/sound/SoundSettings.h"
 #include "data/settings/BuildSettings.h"
-#include "data/settings/ICityMapSettings.h"
 #include "platform/engine/Engine.h"
 #include "vocabulary/NetworkSettings.h"
 

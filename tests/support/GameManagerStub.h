@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/gamemanager/IGameManager.h"
+#include "contracts/app/gamemanager/IGameManager.h"
 
 namespace fd::testing {
 

@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "city/map/IBuildingService.h"
-#include "city/mapobjects/IMapBuilding.h"
 #include "city/mapobjects/MapAnswerModels.h"
-#include "server/IBuildingEndpoints.h"
+#include "contracts/city/map/IBuildingService.h"
+#include "contracts/city/mapobjects/IMapBuilding.h"
+#include "contracts/server/IBuildingEndpoints.h"
 #include "server/ServerEndpointStubs.h"
 #include "support/MapObjectStubs.h"
 

@@ -13,13 +13,13 @@
 #include <utility>
 #include <vector>
 
-#include "city/map/IBuildingService.h"
-#include "city/map/IGridBlockerService.h"
+#include "contracts/city/map/IBuildingService.h"
+#include "contracts/city/map/IGridBlockerService.h"
+#include "contracts/data/settings/ICityMapSettings.h"
 #include "core/clock/ITimer.h"
 #include "core/clock/ITimerManager.h"
 #include "core/sound/ISoundManager.h"
 #include "core/sound/SoundChannel.h"
-#include "data/settings/ICityMapSettings.h"
 
 namespace fd::test {
 

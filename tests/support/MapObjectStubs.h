@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "city/mapobjects/IMapBuilding.h"
-#include "city/mapobjects/IMapObjectsData.h"
-#include "views/map/IMapObjectsGenerator.h"
+#include "contracts/city/mapobjects/IMapBuilding.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
+#include "contracts/views/map/IMapObjectsGenerator.h"
 #include "vocabulary/Price.h"
 
 namespace fd::test {

@@ -14,14 +14,14 @@
 #include <utility>
 #include <vector>
 
-#include "app/gamemanager/IGameManager.h"
 #include "city/map/IBaseConstructor.h"
-#include "city/map/IBuildingService.h"
-#include "city/map/ICityMap.h"
-#include "city/map/IMapObjectPlacementService.h"
-#include "city/mapobjects/IMapBuilding.h"
-#include "city/mapobjects/IMapObjectsData.h"
 #include "citylife/IBubbleService.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/IBuildingService.h"
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/IMapObjectPlacementService.h"
+#include "contracts/city/mapobjects/IMapBuilding.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "support/CityMapStubs.h"
 #include "support/GameManagerStub.h"
 #include "support/MapObjectStubs.h"

@@ -17,11 +17,12 @@
 #include <string>
 #include <vector>
 
-#include "app/gamemanager/IGameManager.h"
-#include "camera/SignalOnMapObjectChangedSelect.h"
-#include "city/map/CityMapSignals.h"
-#include "city/mapobjects/IMapObject.h"
-#include "city/mapobjects/MapObjectSignals.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/camera/SignalOnMapObjectChangedSelect.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/MapObjectSignals.h"
+#include "contracts/views/map/IMapObjectsGenerator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -30,7 +31,6 @@
 #include "support/CityGameManager.h"
 #include "support/MapObjectViewTemplates.h"
 #include "views/map/CityMapView.h"
-#include "views/map/IMapObjectsGenerator.h"
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
 #include "views/mapobjects/MapObjectView.h"
 

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "city/mapobjects/IMapObject.h"
-#include "city/merge/IMergeService.h"
-#include "city/merge/IMergeStateInfo.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/merge/IMergeService.h"
+#include "contracts/city/merge/IMergeStateInfo.h"
 
 namespace fd::testing {
 

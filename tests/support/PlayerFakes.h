@@ -11,15 +11,15 @@
 #include <utility>
 #include <vector>
 
+#include "contracts/player/IPlayerExperience.h"
+#include "contracts/player/IPlayerProfile.h"
+#include "contracts/quests/awards/IAwardAction.h"
 #include "player/BoosterData.h"
 #include "player/EnergyShopData.h"
 #include "player/IEnergyService.h"
 #include "player/IGeneratorBoosterService.h"
-#include "player/IPlayerExperience.h"
-#include "player/IPlayerProfile.h"
 #include "player/IPlayerResources.h"
 #include "player/IRewardService.h"
-#include "quests/awards/IAwardAction.h"
 #include "vocabulary/WorthData.h"
 
 namespace fd::test {

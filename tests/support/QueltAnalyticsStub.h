@@ -4,9 +4,9 @@
 #include <string>
 
 #include "analytics/CustomEventData.h"
-#include "analytics/IQueltAnalytics.h"
 #include "analytics/ServerResponseAnalytic.h"
 #include "analytics/UserProfileEventData.h"
+#include "contracts/analytics/IQueltAnalytics.h"
 
 namespace fd::testing {
 

@@ -11,8 +11,8 @@
 #include <typeindex>
 #include <vector>
 
-#include "citylife/IBuildingAttentionsController.h"
 #include "citylife/attentions/BuildingAttentionPolicy.h"
+#include "contracts/citylife/IBuildingAttentionsController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "ui/hud/worldspace/BuildingStatesAttentionView.h"

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/resources/IResourcesManager.h"
+#include "contracts/data/resources/IResourcesManager.h"
 #include "platform/assets/Asset.h"
 #include "platform/engine/GameObject.h"
 #include "views/mapobjects/MapObjectView.h"

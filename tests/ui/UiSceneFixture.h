@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/root/FarrowdaleGameContext.h"
+#include "contracts/ui/framework/UISignals.h"
 #include "core/logging/Logging.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Engine.h"
@@ -24,7 +25,6 @@
 #include "ui/framework/RegistryPanelTemplates.h"
 #include "ui/framework/UIFilter.h"
 #include "ui/framework/UIManager.h"
-#include "ui/framework/UISignals.h"
 
 #include <gtest/gtest.h>
 

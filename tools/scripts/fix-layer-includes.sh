@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Rewrites the #include lines of headers that moved between units (tools/scripts/layer-moves.txt)
-# in src/, tests/, bench/ and tools/, then lets clang-format re-sort the include blocks of the files
-# it changed. Running it again changes nothing. Usage: tools/scripts/fix-layer-includes.sh [root]
+# Rewrites the #include lines ("..." and <...>) of headers that moved between units
+# (tools/scripts/layer-moves.txt) in src/, tests/, bench/ and tools/, then lets clang-format re-sort
+# the include blocks of the files it changed. Running it again changes nothing. Usage: tools/scripts/fix-layer-includes.sh [root]
 set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/../.." && pwd)}
 moves="$root/tools/scripts/layer-moves.txt"
@@ -9,7 +9,7 @@ cd "$root"
 script=""
 while read -r old new; do
     [[ -z "$old" || "$old" == \#* ]] && continue
-    script+="s|^\([ \t]*#[ \t]*include[ \t]*\"\)${old//./\\.}\"|\1${new}\"|;"
+    script+="s|^\([ \t]*#[ \t]*include[ \t]*[\"<]\)${old//./\\.}\([\">]\)|\1${new}\2|;"
 done <"$moves"
 changed=()
 while IFS= read -r -d '' file; do

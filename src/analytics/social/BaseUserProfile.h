@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "analytics/social/IUserProfile.h"
+#include "contracts/analytics/social/IUserProfile.h"
 
 namespace fd {
 

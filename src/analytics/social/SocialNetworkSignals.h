@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analytics/social/AuthorizeResult.h"
+#include "contracts/analytics/social/AuthorizeResult.h"
 #include "platform/signals/Signal.h"
 
 namespace fd {

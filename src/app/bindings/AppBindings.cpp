@@ -8,7 +8,7 @@
 #include "app/root/UserDataEraser.h"
 #include "app/root/UserReportContext.h"
 #include "city/map/editmode/EditModePanels.h"
-#include "data/resources/ResourceSignals.h"
+#include "contracts/data/resources/ResourceSignals.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/ioc/Context.h"
 #include "ui/framework/UIFilter.h"

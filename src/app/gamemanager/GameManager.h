@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/gamemanager/IGameManager.h"
+#include "contracts/app/gamemanager/IGameManager.h"
 #include "platform/engine/Vector3.h"
 #include "platform/signals/Signal.h"
 

@@ -1,11 +1,11 @@
 #include "app/gamemanager/GameManagerBindings.h"
 
 #include "app/gamemanager/GameManager.h"
-#include "app/gamemanager/SignalOnFinishRestoreCity.h"
-#include "app/startup/GameDataLoadedSignal.h"
 #include "app/startup/SignalGameDataIsUpdated.h"
 #include "app/startup/SignalOnFinishLoadCityMapSequence.h"
-#include "city/map/CityMapSignals.h"
+#include "contracts/app/gamemanager/SignalOnFinishRestoreCity.h"
+#include "contracts/app/startup/GameDataLoadedSignal.h"
+#include "contracts/city/map/CityMapSignals.h"
 #include "core/clock/SignalOnApplicationPause.h"
 #include "platform/ioc/Context.h"
 

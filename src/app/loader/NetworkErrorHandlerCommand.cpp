@@ -4,8 +4,13 @@
 #include <cmath>
 #include <vector>
 
-#include "analytics/IQueltAnalytics.h"
 #include "app/loader/SignalOnRequestError.h"
+#include "contracts/analytics/IQueltAnalytics.h"
+#include "contracts/server/IErrorData.h"
+#include "contracts/server/IServerRequest.h"
+#include "contracts/server/IServerSession.h"
+#include "contracts/ui/popups/IPopupManager.h"
+#include "contracts/ui/popups/NetworkErrorPopupSettings.h"
 #include "core/localization/LocalizationHolder.h"
 #include "core/localization/LocalizationMLS.h"
 #include "core/localization/LocalizationUtils.h"
@@ -13,14 +18,9 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/localization/TranslationTable.h"
 #include "platform/rx/FrameScheduler.h"
-#include "server/IErrorData.h"
-#include "server/IServerRequest.h"
-#include "server/IServerSession.h"
 #include "server/ServerResponseCodes.h"
 #include "ui/popups/BasePopupSettings.h"
 #include "ui/popups/GameOverPopupSettings.h"
-#include "ui/popups/IPopupManager.h"
-#include "ui/popups/NetworkErrorPopupSettings.h"
 #include "vocabulary/NetworkSettings.h"
 #include "vocabulary/SignalReloadApplication.h"
 

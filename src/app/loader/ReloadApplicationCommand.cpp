@@ -6,11 +6,15 @@
 #include <string>
 #include <typeinfo>
 
-#include "app/gamemanager/IGameManager.h"
 #include "app/loader/ApplicationReloadState.h"
 #include "app/loader/LoaderPanelView.h"
 #include "app/root/InjectIfCreatable.h"
 #include "app/startup/SignalDisposeGameServices.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/server/IServerSession.h"
+#include "contracts/ui/framework/IUIManager.h"
+#include "contracts/ui/framework/UISignals.h"
+#include "contracts/views/map/IMapObjectsGenerator.h"
 #include "core/clock/ITimerManager.h"
 #include "core/logging/Logging.h"
 #include "core/sound/ISoundManager.h"
@@ -23,10 +27,6 @@
 #include "platform/ioc/BindingError.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ioc/TypeName.h"
-#include "server/IServerSession.h"
-#include "ui/framework/IUIManager.h"
-#include "ui/framework/UISignals.h"
-#include "views/map/IMapObjectsGenerator.h"
 
 namespace fd {
 

@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "app/gamemanager/IGameManager.h"
 #include "app/root/FarrowdaleGameContext.h"
 #include "app/root/FarrowdaleGameRoot.h"
-#include "app/startup/IGameLoadingModel.h"
-#include "city/mapobjects/IMapObject.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/app/startup/IGameLoadingModel.h"
+#include "contracts/city/mapobjects/IMapObject.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"

@@ -3,12 +3,12 @@
 #include <memory>
 #include <optional>
 
-#include "camera/CameraAlignPosition.h"
-#include "camera/CameraSwipeMode.h"
-#include "camera/IGameCamera.h"
-#include "camera/IGameCameraModel.h"
-#include "city/map/CityMapSignals.h"
-#include "city/map/ICityMap.h"
+#include "contracts/camera/CameraAlignPosition.h"
+#include "contracts/camera/CameraSwipeMode.h"
+#include "contracts/camera/IGameCamera.h"
+#include "contracts/camera/IGameCameraModel.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/ICityMap.h"
 #include "platform/engine/Transform.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "vocabulary/BusinessSectorsTypes.h"

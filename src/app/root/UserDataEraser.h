@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/root/IUserDataEraser.h"
+#include "contracts/app/root/IUserDataEraser.h"
 
 namespace fd {
 

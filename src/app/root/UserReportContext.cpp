@@ -1,9 +1,9 @@
 #include "app/root/UserReportContext.h"
 
 #include "app/root/LogErrorReporter.h"
+#include "contracts/player/IPlayerProfile.h"
+#include "contracts/server/IServerRequest.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "player/IPlayerProfile.h"
-#include "server/IServerRequest.h"
 
 namespace fd {
 

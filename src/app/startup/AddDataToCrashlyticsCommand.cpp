@@ -1,12 +1,12 @@
 #include "app/startup/AddDataToCrashlyticsCommand.h"
 
 #include "app/root/LogLineMask.h"
+#include "contracts/player/IPlayerProfile.h"
+#include "contracts/server/IServerSession.h"
 #include "data/prefs/IGamePrefs.h"
 #include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/vendor/ICrashReporter.h"
-#include "player/IPlayerProfile.h"
-#include "server/IServerSession.h"
 #include "vocabulary/NetworkSettings.h"
 
 namespace fd {

@@ -4,9 +4,9 @@
 #include <typeinfo>
 
 #include "app/loader/LoaderPanelView.h"
+#include "contracts/ui/framework/UISignals.h"
 #include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "ui/framework/UISignals.h"
 
 namespace fd {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "contracts/server/IStoreEndpoints.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "server/IStoreEndpoints.h"
 #include "ui/popups/RestorePurchaseList.h"
 #include "vocabulary/WorthData.h"
 

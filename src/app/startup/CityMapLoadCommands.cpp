@@ -3,27 +3,27 @@
 #include <string>
 #include <utility>
 
-#include "app/gamemanager/IGameManager.h"
 #include "app/startup/LoadCityMapCommandData.h"
 #include "app/startup/SignalOnFinishLoadCityMapSequence.h"
-#include "city/map/CityMapSignals.h"
 #include "city/map/CitySectors.h"
-#include "city/map/ICityMap.h"
 #include "city/map/ICitySectorService.h"
-#include "city/map/IGlobalCityMap.h"
-#include "city/map/IUnlockSectorService.h"
-#include "city/map/IUserCity.h"
 #include "city/map/LoadCityMapResponseModel.h"
-#include "city/mapobjects/IMapObject.h"
 #include "city/mapobjects/IPlatformMapObject.h"
 #include "city/mapobjects/MapAnswerModels.h"
 #include "city/mapobjects/MineRecords.h"
 #include "city/mapobjects/RoadPieces.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/IGlobalCityMap.h"
+#include "contracts/city/map/IUnlockSectorService.h"
+#include "contracts/city/map/IUserCity.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/debug/IMemoryObserver.h"
+#include "contracts/player/IPlayerProfile.h"
+#include "contracts/server/ICityMapEndpoints.h"
 #include "core/logging/Logging.h"
-#include "debug/IMemoryObserver.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "player/IPlayerProfile.h"
-#include "server/ICityMapEndpoints.h"
 
 namespace fd {
 

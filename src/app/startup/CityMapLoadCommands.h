@@ -8,10 +8,10 @@
 #include <optional>
 #include <vector>
 
-#include "city/mapobjects/AdornmentData.h"
+#include "contracts/city/mapobjects/AdornmentData.h"
 #include "core/types/AGameCommand.h"
-#include "core/types/Id.h"
 #include "platform/signals/Signal.h"
+#include "vocabulary/Id.h"
 
 namespace fd {
 

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "app/startup/SignalOnPlayerProfileLoaded.h"
+#include "contracts/player/IPlayerExperience.h"
+#include "contracts/player/IPlayerProfile.h"
+#include "contracts/server/IServerCommunicator.h"
 #include "core/clock/ITimerManager.h"
 #include "data/prefs/IGamePrefs.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "player/IPlayerExperience.h"
-#include "player/IPlayerProfile.h"
-#include "server/IServerCommunicator.h"
 
 namespace fd {
 

@@ -3,15 +3,15 @@
 #include <string_view>
 #include <utility>
 
-#include "analytics/AnalyticsSignals.h"
-#include "analytics/social/SocialNetworkName.h"
 #include "city/map/ShortCityData.h"
+#include "contracts/analytics/AnalyticsSignals.h"
+#include "contracts/analytics/social/SocialNetworkName.h"
+#include "contracts/player/IPlayerProfile.h"
+#include "contracts/server/IServerCommunicator.h"
+#include "contracts/ui/popups/IPopupManager.h"
 #include "core/logging/IDebug.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "player/IPlayerProfile.h"
-#include "server/IServerCommunicator.h"
 #include "ui/popups/AccountBindingSuccessPopupSetting.h"
-#include "ui/popups/IPopupManager.h"
 
 namespace fd {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "analytics/social/AuthorizeResult.h"
+#include "contracts/analytics/social/AuthorizeResult.h"
 #include "platform/ioc/Command.h"
 
 namespace fd {

@@ -3,14 +3,14 @@
 #include <string>
 
 #include "app/root/InjectIfCreatable.h"
-#include "camera/IGameCameraModel.h"
+#include "contracts/camera/IGameCameraModel.h"
+#include "contracts/views/rendering/IGlobalMapObjectViewSettings.h"
 #include "core/sound/SoundChannel.h"
 #include "core/sound/SoundSettings.h"
 #include "data/settings/IGameSettings.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/BindingError.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "views/rendering/IGlobalMapObjectViewSettings.h"
 
 namespace fd {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/startup/IGameLoadingModel.h"
+#include "contracts/app/startup/IGameLoadingModel.h"
 #include "platform/rx/ReactiveProperty.h"
 
 namespace fd {

@@ -3,17 +3,18 @@
 #include <exception>
 #include <string>
 
-#include "city/map/IBlockService.h"
-#include "city/map/IBuildingService.h"
 #include "city/map/ICitySectorService.h"
 #include "city/map/IContinuousLocationRetriever.h"
 #include "city/map/IDepositService.h"
-#include "city/map/IEditModeService.h"
-#include "city/map/IGridBlockerService.h"
 #include "city/map/IHighlightedForBuildingService.h"
 #include "city/mapobjects/IHouseUpgradeService.h"
 #include "city/mapobjects/IServicesBuildingsService.h"
-#include "city/merge/IMergeService.h"
+#include "contracts/city/map/IBlockService.h"
+#include "contracts/city/map/IBuildingService.h"
+#include "contracts/city/map/IEditModeService.h"
+#include "contracts/city/map/IGridBlockerService.h"
+#include "contracts/city/merge/IMergeService.h"
+#include "contracts/ui/panels/IBuildingShopService.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IEnergyService.h"
@@ -21,7 +22,6 @@
 #include "player/IRewardService.h"
 #include "quests/IQuestsService.h"
 #include "ui/hud/balance/IFlyingObjectListService.h"
-#include "ui/panels/IBuildingShopService.h"
 #include "vocabulary/IGameService.h"
 
 namespace fd {

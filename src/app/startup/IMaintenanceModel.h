@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "data/IGameBalanceData.h"
+#include "contracts/data/IGameBalanceData.h"
 #include "vocabulary/MaintenanceData.h"
 
 namespace fd {

@@ -6,16 +6,16 @@
 #include <utility>
 #include <vector>
 
+#include "contracts/data/resources/ResourceSignals.h"
+#include "contracts/data/settings/IBuildSettings.h"
+#include "contracts/debug/IMemoryObserver.h"
+#include "contracts/ui/popups/IPopupManager.h"
+#include "contracts/ui/popups/NetworkErrorPopupSettings.h"
 #include "data/resources/AtlasManager.h"
-#include "data/resources/ResourceSignals.h"
-#include "data/settings/IBuildSettings.h"
-#include "debug/IMemoryObserver.h"
 #include "platform/addressables/IAddressables.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "ui/popups/IPopupManager.h"
-#include "ui/popups/NetworkErrorPopupSettings.h"
 #include "vocabulary/SignalReloadApplication.h"
 
 namespace fd {

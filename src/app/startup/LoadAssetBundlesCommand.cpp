@@ -3,20 +3,20 @@
 #include <utility>
 #include <vector>
 
-#include "analytics/IQueltAnalytics.h"
+#include "contracts/analytics/IQueltAnalytics.h"
+#include "contracts/data/resources/ResourceSignals.h"
+#include "contracts/ui/popups/IPopupManager.h"
+#include "contracts/ui/popups/NetworkErrorPopupSettings.h"
 #include "core/clock/ITimerManager.h"
 #include "data/resources/AssetBundleManager.h"
 #include "data/resources/AssetBundlePath.h"
 #include "data/resources/AssetBundleWebRequestOperation.h"
 #include "data/resources/AssetBundlesNames.h"
-#include "data/resources/ResourceSignals.h"
 #include "data/settings/IGameSettings.h"
 #include "platform/bundles/AssetBundleSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "ui/popups/IPopupManager.h"
-#include "ui/popups/NetworkErrorPopupSettings.h"
 #include "vocabulary/SignalReloadApplication.h"
 
 namespace fd {

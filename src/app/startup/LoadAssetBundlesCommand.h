@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "contracts/data/settings/IBuildSettings.h"
 #include "core/types/AGameCommand.h"
-#include "data/settings/IBuildSettings.h"
 #include "platform/bundles/AssetBundle.h"
 #include "platform/bundles/Hash128.h"
 #include "platform/engine/GameObject.h"

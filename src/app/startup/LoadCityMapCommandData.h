@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/types/Id.h"
 #include "vocabulary/BusinessSectorsTypes.h"
+#include "vocabulary/Id.h"
 
 namespace fd {
 

@@ -8,14 +8,14 @@
 #include "app/startup/LoadPlayerBuildingsUnlockCommand.h"
 #include "app/startup/LoadStartCityMapCommand.h"
 #include "app/startup/LoadUserQuestDataCommand.h"
+#include "contracts/debug/IMemoryObserver.h"
+#include "contracts/server/IServerCommunicator.h"
 #include "data/localdata/ILocalDataManager.h"
-#include "debug/IMemoryObserver.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/rx/Operators.h"
 #include "quests/IDailyQuestsData.h"
 #include "quests/ILevelQuestsData.h"
 #include "quests/IWeeklyQuestsData.h"
-#include "server/IServerCommunicator.h"
 
 namespace fd {
 

@@ -3,17 +3,18 @@
 #include <map>
 #include <type_traits>
 
-#include "app/startup/GameDataLoadedSignal.h"
 #include "app/startup/IMaintenanceModel.h"
 #include "app/startup/SignalGameDataIsUpdated.h"
-#include "city/map/ICitySectors.h"
-#include "city/mapobjects/IMapObjectsData.h"
-#include "city/mapobjects/IProductsData.h"
+#include "contracts/app/startup/GameDataLoadedSignal.h"
+#include "contracts/city/map/ICitySectors.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
+#include "contracts/city/mapobjects/IProductsData.h"
+#include "contracts/data/IGameConfigData.h"
+#include "contracts/debug/IMemoryObserver.h"
+#include "contracts/server/IServerCommunicator.h"
 #include "core/logging/Logging.h"
-#include "data/IGameConfigData.h"
 #include "data/localdata/ILocalDataManager.h"
 #include "data/shop/IBuildingSlotsData.h"
-#include "debug/IMemoryObserver.h"
 #include "platform/prefs/DataFolders.h"
 #include "platform/rx/Operators.h"
 #include "player/ICliffsData.h"
@@ -21,7 +22,6 @@
 #include "player/ISwapData.h"
 #include "player/MUserLevelsBalanceData.h"
 #include "quests/IQuestBalanceData.h"
-#include "server/IServerCommunicator.h"
 #include "server/LocalReuqestDataKeeper.h"
 
 namespace fd {

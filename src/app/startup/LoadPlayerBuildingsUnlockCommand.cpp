@@ -1,8 +1,8 @@
 #include "app/startup/LoadPlayerBuildingsUnlockCommand.h"
 
 #include "city/map/BuildingInstanceUnlockRecords.h"
-#include "city/map/IBuildingsUnlockService.h"
-#include "server/IServerCommunicator.h"
+#include "contracts/city/map/IBuildingsUnlockService.h"
+#include "contracts/server/IServerCommunicator.h"
 
 namespace fd {
 

@@ -4,10 +4,10 @@
 
 #include "app/startup/LoadCityMapCommandData.h"
 #include "app/startup/SignalLoadCityMapSequence.h"
-#include "app/startup/SignalOnCityMapLoaded.h"
-#include "city/map/IUserCity.h"
+#include "contracts/app/startup/SignalOnCityMapLoaded.h"
+#include "contracts/city/map/IUserCity.h"
+#include "contracts/player/IPlayerProfile.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "player/IPlayerProfile.h"
 
 namespace fd {
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "app/startup/SignalTheEventDataIsLoaded.h"
+#include "contracts/app/startup/SignalTheEventDataIsLoaded.h"
+#include "contracts/server/IEventBaseDataProvider.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "server/IEventBaseDataProvider.h"
 
 namespace fd {
 

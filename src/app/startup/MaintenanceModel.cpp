@@ -1,6 +1,6 @@
 #include "app/startup/MaintenanceModel.h"
 
-#include "server/IServerCommunicator.h"
+#include "contracts/server/IServerCommunicator.h"
 
 namespace fd {
 

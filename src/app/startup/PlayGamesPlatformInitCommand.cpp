@@ -1,9 +1,9 @@
 #include "app/startup/PlayGamesPlatformInitCommand.h"
 
+#include "contracts/data/settings/IBuildSettings.h"
 #include "core/logging/Logging.h"
 #include "data/prefs/IGamePrefs.h"
 #include "data/prefs/StoredIdentifier.h"
-#include "data/settings/IBuildSettings.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/vendor/IPlayGamesPlatform.h"
 

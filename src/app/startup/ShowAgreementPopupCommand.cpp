@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/startup/SignalGameInitialized.h"
+#include "contracts/app/startup/SignalGameInitialized.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "ui/popups/StartupPopupSettings.h"

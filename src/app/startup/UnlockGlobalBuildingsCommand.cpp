@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/gamemanager/IGameManager.h"
-#include "city/mapobjects/IMapObject.h"
-#include "city/mapobjects/IMapObjectsData.h"
 #include "city/mapobjects/IUnlockableByCondition.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
+#include "contracts/data/conditions/ConditionData.h"
+#include "contracts/triggers/ITriggersService.h"
 #include "core/logging/Logging.h"
-#include "data/conditions/ConditionData.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "triggers/ConditionTrigger.h"
 #include "triggers/ConditionTriggeredSignal.h"
-#include "triggers/ITriggersService.h"
 #include "views/map/GlobalCityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
 

@@ -1,16 +1,16 @@
 #include "camera/CameraBindings.h"
-#include "camera/InputSignals.h"
-#include "camera/SignalDragRuinRequirement.h"
-#include "camera/SignalOnMapObjectViewTap.h"
-#include "camera/SignalOnSwipeEnd.h"
-#include "camera/SignalSimulateLongTap.h"
 #include "camera/input/InputLayerSignals.h"
 #include "city/map/CitySectors.h"
-#include "city/mapobjects/IMapObject.h"  // the signals carry models and views: their type tags need the classes
+#include "contracts/camera/InputSignals.h"
+#include "contracts/camera/SignalDragRuinRequirement.h"
+#include "contracts/camera/SignalOnMapObjectViewTap.h"
+#include "contracts/camera/SignalOnSwipeEnd.h"
+#include "contracts/camera/SignalSimulateLongTap.h"
+#include "contracts/city/mapobjects/IMapObject.h"  // the signals carry models and views: their type tags need the classes
+#include "contracts/ui/framework/SignalOnShownPanel.h"
 #include "platform/ioc/BindSignalOnce.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
-#include "ui/framework/SignalOnShownPanel.h"
 #include "views/mapobjects/MapObjectView.h"
 
 namespace fd {

@@ -7,7 +7,6 @@
 #include "core/input/IInputController.h"
 #include "core/input/InputEnums.h"
 #include "core/input/InputState.h"
-#include "core/types/Id_IMapObject.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Vector3.h"
@@ -15,6 +14,7 @@
 #include "platform/input/Physics.h"
 #include "platform/ioc/View.h"
 #include "platform/signals/Signal.h"
+#include "vocabulary/Id_IMapObject.h"
 
 namespace fd {
 

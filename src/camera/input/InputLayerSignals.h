@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "core/types/Vector3F.h"
 #include "platform/engine/Vector3.h"
 #include "platform/input/Physics.h"
 #include "platform/signals/Signal.h"
+#include "vocabulary/Vector3F.h"
 
 namespace fd {
 

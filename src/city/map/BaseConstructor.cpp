@@ -2,17 +2,17 @@
 
 #include <limits>
 
-#include "app/gamemanager/IGameManager.h"
-#include "city/map/CityMapSignals.h"
 #include "city/map/IBaseConstructor.h"
-#include "city/map/ICityMap.h"
-#include "city/map/IUserCity.h"
 #include "city/map/SectorMapLookup.h"
-#include "city/mapobjects/IMapObject.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/IUserCity.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/tutorial/configurable/IGeneralTutorial.h"
+#include "contracts/views/map/IMapObjectsGenerator.h"
 #include "platform/input/Camera.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "tutorial/configurable/IGeneralTutorial.h"
-#include "views/map/IMapObjectsGenerator.h"
 
 namespace fd {
 

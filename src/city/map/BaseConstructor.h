@@ -3,11 +3,11 @@
 #include <functional>
 #include <memory>
 
-#include "core/types/Id_IMapObject.h"
 #include "platform/engine/Vector2Int.h"
 #include "platform/engine/Vector3.h"
 #include "platform/input/Physics.h"
 #include "vocabulary/BuildingSubCategories.h"
+#include "vocabulary/Id_IMapObject.h"
 
 namespace fd {
 

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "city/map/CitySectors.h"
-#include "city/map/IBlockService.h"
-#include "core/types/Id.h"
+#include "contracts/city/map/IBlockService.h"
 #include "platform/engine/Vector2Int.h"
 #include "platform/rx/Disposable.h"
 #include "platform/signals/Signal.h"
 #include "platform/tasks/Cancellation.h"
 #include "vocabulary/IGameService.h"
+#include "vocabulary/Id.h"
 
 namespace fd {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "city/map/IBuildingService.h"
+#include "contracts/city/map/IBuildingService.h"
 #include "platform/signals/Signal.h"
 #include "vocabulary/IGameService.h"
 

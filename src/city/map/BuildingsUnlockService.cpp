@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "app/gamemanager/IGameManager.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/player/IPlayerExperience.h"
 #include "core/logging/Logging.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "player/IPlayerExperience.h"
 
 namespace fd {
 namespace {

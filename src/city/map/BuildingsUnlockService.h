@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "city/map/BuildingInstanceUnlockRecords.h"
-#include "city/map/IBuildingsUnlockService.h"
+#include "contracts/city/map/IBuildingsUnlockService.h"
 
 namespace fd {
 

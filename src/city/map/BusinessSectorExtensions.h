@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/types/Id.h"
 #include "vocabulary/BusinessSectorsTypes.h"
+#include "vocabulary/Id.h"
 
 namespace fd {
 

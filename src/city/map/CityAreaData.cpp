@@ -4,10 +4,10 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "contracts/server/ICityMapEndpoints.h"
+#include "contracts/server/IServerCommunicator.h"
 #include "core/logging/Logging.h"
 #include "data/serialization/SerializationConvertersJson.h"
-#include "server/ICityMapEndpoints.h"
-#include "server/IServerCommunicator.h"
 #include "vocabulary/AnswerResult.h"
 
 namespace fd {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "city/map/CitySectors.h"
-#include "city/map/ICitySectors.h"
+#include "contracts/city/map/ICitySectors.h"
 #include "data/serialization/IJsonReadable.h"
 
 namespace fd {

@@ -8,7 +8,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "city/map/CityRecords.h"
+#include "contracts/city/map/CityRecords.h"
 #include "core/types/CoreTypesJson.h"
 #include "data/serialization/ConversionLog.h"
 #include "data/serialization/JsonSerializationError.h"

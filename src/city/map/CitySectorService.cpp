@@ -4,18 +4,18 @@
 #include <array>
 #include <utility>
 
-#include "app/gamemanager/IGameManager.h"
-#include "city/map/CityMapSignals.h"
-#include "city/map/ICitySectors.h"
-#include "city/map/IGridBlockerService.h"
-#include "city/map/IUserCity.h"
-#include "city/mapobjects/IMapObject.h"
-#include "city/mapobjects/MapObjectSignals.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/ICitySectors.h"
+#include "contracts/city/map/IGridBlockerService.h"
+#include "contracts/city/map/IUserCity.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/MapObjectSignals.h"
+#include "contracts/player/PlayerResourceSignals.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/rx/FrameScheduler.h"
 #include "platform/rx/MainThreadDispatcher.h"
 #include "platform/tasks/WorkerPool.h"
-#include "player/PlayerResourceSignals.h"
 
 namespace fd {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "city/map/CitySectors.h"
-#include "city/map/ICityMap.h"
 #include "city/map/ICitySectorService.h"
+#include "contracts/city/map/ICityMap.h"
 #include "platform/rx/Disposable.h"
 #include "platform/signals/Signal.h"
 #include "vocabulary/IGameService.h"

@@ -8,11 +8,11 @@
 #include <unordered_set>
 #include <vector>
 
-#include "city/map/ICitySectors.h"
-#include "core/types/Id.h"
-#include "core/types/Id_IMapObject.h"
+#include "contracts/city/map/ICitySectors.h"
 #include "data/serialization/IJsonReadable.h"
 #include "platform/engine/Vector2Int.h"
+#include "vocabulary/Id.h"
+#include "vocabulary/Id_IMapObject.h"
 #include "vocabulary/Price.h"
 #include "vocabulary/WorthData.h"
 

@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
-#include "core/types/Id.h"
-#include "core/types/Vector2F.h"
-#include "data/conditions/ConditionData.h"
+#include "contracts/data/conditions/ConditionData.h"
 #include "vocabulary/BusinessSectorsTypes.h"
+#include "vocabulary/Id.h"
+#include "vocabulary/Vector2F.h"
 #include "vocabulary/WorthData.h"
 
 namespace fd {

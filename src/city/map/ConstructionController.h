@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "city/map/IConstructionController.h"
+#include "contracts/city/map/IConstructionController.h"
 #include "platform/rx/Disposable.h"
 #include "platform/signals/Signal.h"
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/startup/IGameLoadingModel.h"
-#include "city/map/CityMapSignals.h"
 #include "city/map/CitySectors.h"
-#include "city/map/IMapObjectPlacementService.h"
-#include "city/mapobjects/IMapObject.h"
-#include "city/mapobjects/MapObjectSignals.h"
+#include "contracts/app/startup/IGameLoadingModel.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/IMapObjectPlacementService.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/rx/FrameScheduler.h"

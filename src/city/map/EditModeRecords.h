@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "city/mapobjects/MapAnswerModels.h"
-#include "core/types/Vector2F.h"
 #include "vocabulary/BusinessSectorsTypes.h"
+#include "vocabulary/Vector2F.h"
 
 namespace fd {
 

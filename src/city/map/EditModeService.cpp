@@ -5,22 +5,22 @@
 #include <string>
 #include <utility>
 
-#include "app/gamemanager/IGameManager.h"
-#include "camera/GetScreenshotSignal.h"
 #include "city/map/CityMapServices.h"
-#include "city/map/CityMapSignals.h"
 #include "city/map/EditModeSignals.h"
-#include "city/map/ICityMap.h"
-#include "city/map/IUserCity.h"
-#include "city/mapobjects/IMapObject.h"
-#include "city/mapobjects/IMapObjectKinds.h"
-#include "citylife/IBuildingAttentionsController.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/camera/GetScreenshotSignal.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/IUserCity.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/IMapObjectKinds.h"
+#include "contracts/citylife/IBuildingAttentionsController.h"
+#include "contracts/server/IEditModeEndpoints.h"
+#include "contracts/views/map/IMapObjectsGenerator.h"
 #include "core/logging/Logging.h"
-#include "core/types/Vector2F.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "server/IEditModeEndpoints.h"
-#include "views/map/IMapObjectsGenerator.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "vocabulary/Vector2F.h"
 
 namespace fd {
 

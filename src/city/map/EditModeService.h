@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "city/map/EditModeRecords.h"
-#include "city/map/IEditModeService.h"
+#include "contracts/city/map/IEditModeService.h"
 #include "platform/signals/Signal.h"
 #include "vocabulary/IGameService.h"
 

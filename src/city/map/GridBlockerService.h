@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "city/map/CitySectors.h"
-#include "city/map/IGridBlockerService.h"
+#include "contracts/city/map/IGridBlockerService.h"
 #include "vocabulary/IGameService.h"
 
 namespace fd {

@@ -1,12 +1,12 @@
 #include "city/map/HappinessData.h"
 
-#include "city/map/CityMapSignals.h"
-#include "city/map/IUserCity.h"
-#include "city/production/ICityStatusEffectService.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/IUserCity.h"
+#include "contracts/city/production/ICityStatusEffectService.h"
+#include "contracts/player/PlayerResourceSignals.h"
+#include "contracts/server/ICityMapEndpoints.h"
 #include "core/logging/Logging.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "player/PlayerResourceSignals.h"
-#include "server/ICityMapEndpoints.h"
 
 namespace fd {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "city/map/IHappinessData.h"
+#include "contracts/city/map/IHappinessData.h"
 #include "platform/signals/Signal.h"
 
 namespace fd {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <memory>
 
-#include "city/map/CityMapSignals.h"
-#include "city/mapobjects/IMapObject.h"
-#include "city/mapobjects/IProductsData.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/IProductsData.h"
+#include "contracts/player/PlayerResourceSignals.h"
+#include "contracts/tutorial/configurable/IGeneralTutorial.h"
+#include "contracts/views/map/IHighlightController.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "player/PlayerResourceSignals.h"
-#include "tutorial/configurable/IGeneralTutorial.h"
-#include "views/map/IHighlightController.h"
 #include "views/mapobjects/MapObjectView.h"
 
 namespace fd {

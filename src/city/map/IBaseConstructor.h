@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/types/Id.h"
+#include "vocabulary/Id.h"
 
 namespace fd {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/types/Id.h"
+#include "vocabulary/Id.h"
 
 namespace fd {
 

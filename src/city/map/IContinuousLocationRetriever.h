@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "city/map/SearchData.h"
+#include "contracts/city/map/SearchData.h"
 #include "platform/engine/Vector2Int.h"
 #include "platform/signals/Signal.h"
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "core/types/Id.h"
 #include "vocabulary/BusinessSectorsTypes.h"
+#include "vocabulary/Id.h"
 
 namespace fd {
 

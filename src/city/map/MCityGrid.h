@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "city/map/ICityGrid.h"
+#include "contracts/city/map/ICityGrid.h"
 
 namespace fd {
 

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "city/map/ICityMap.h"
+#include "contracts/city/map/ICityMap.h"
 #include "data/serialization/IJsonReadable.h"
 #include "platform/rx/Disposable.h"
 #include "platform/signals/Signal.h"

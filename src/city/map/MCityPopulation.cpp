@@ -4,17 +4,17 @@
 #include <cstdint>
 #include <limits>
 
-#include "app/gamemanager/IGameManager.h"
-#include "city/map/CityMapSignals.h"
-#include "city/map/ICityMap.h"
-#include "city/mapobjects/IMapObject.h"
-#include "city/mapobjects/IPopulationProvider.h"
 #include "city/mapobjects/IServicesBuildingsService.h"
-#include "city/mapobjects/MapObjectSignals.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/IPopulationProvider.h"
+#include "contracts/city/mapobjects/MapObjectSignals.h"
+#include "contracts/debug/IDebugConsoleCommands.h"
+#include "contracts/player/PlayerResourceSignals.h"
 #include "core/sound/ISoundManager.h"
-#include "debug/IDebugConsoleCommands.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "player/PlayerResourceSignals.h"
 
 namespace fd {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "city/map/ICityPopulation.h"
+#include "contracts/city/map/ICityPopulation.h"
 #include "platform/signals/Signal.h"
 #include "vocabulary/MapObjectintTypes.h"
 

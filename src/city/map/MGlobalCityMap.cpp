@@ -5,8 +5,9 @@
 #include <utility>
 
 #include "city/map/BusinessSectorExtensions.h"
-#include "city/map/CityMapSignals.h"
-#include "city/mapobjects/IMapObject.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/views/map/IMapObjectsGenerator.h"
 #include "core/logging/IDebug.h"
 #include "core/logging/Logging.h"
 #include "data/prefs/SecretMask.h"
@@ -14,7 +15,6 @@
 #include "data/serialization/JsonSerializationError.h"
 #include "data/serialization/SerializationConvertersJson.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "views/map/IMapObjectsGenerator.h"
 
 namespace fd {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "city/map/IGlobalCityMap.h"
+#include "contracts/city/map/IGlobalCityMap.h"
 #include "data/serialization/IJsonReadable.h"
 
 namespace fd {

@@ -1,8 +1,8 @@
 #include "city/map/MUserCity.h"
 
 #include "city/map/CityRecordsJson.h"
-#include "city/map/ICityMap.h"
-#include "city/mapobjects/IMapObject.h"
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/city/mapobjects/IMapObject.h"
 #include "data/serialization/ValueReadersJson.h"
 
 namespace fd {

@@ -3,8 +3,8 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
-#include "city/map/CityRecords.h"
-#include "city/map/IUserCity.h"
+#include "contracts/city/map/CityRecords.h"
+#include "contracts/city/map/IUserCity.h"
 #include "data/serialization/IJsonReadable.h"
 
 namespace fd {

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "city/map/ITimerService.h"
-#include "city/map/IWorkersService.h"
-#include "city/merge/IDepositProvider.h"
+#include "contracts/city/map/IWorkersService.h"
+#include "contracts/city/merge/IDepositProvider.h"
+#include "contracts/server/IDepositEndpoints.h"
+#include "contracts/ui/popups/IPopupManager.h"
 #include "core/clock/ITimer.h"
 #include "core/logging/Logging.h"
 #include "player/IPlayerResources.h"
-#include "server/IDepositEndpoints.h"
-#include "ui/popups/IPopupManager.h"
 
 namespace fd {
 

@@ -5,8 +5,8 @@
 
 #include "city/map/CitySectors.h"
 #include "city/mapobjects/MapBuilding.h"
-#include "city/merge/IDepositConsumer.h"
-#include "city/merge/IFulfillable.h"
+#include "contracts/city/merge/IDepositConsumer.h"
+#include "contracts/city/merge/IFulfillable.h"
 
 namespace fd {
 

@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "city/map/IMapObjectPlacementService.h"
 #include "city/map/PlacementGrid.h"
 #include "city/map/SnapshotCellTests.h"
+#include "contracts/city/map/IMapObjectPlacementService.h"
 
 namespace fd {
 

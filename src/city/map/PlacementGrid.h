@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "city/map/SearchData.h"
+#include "contracts/city/map/SearchData.h"
 #include "platform/engine/Vector2Int.h"
 
 namespace fd {

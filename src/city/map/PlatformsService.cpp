@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "city/mapobjects/IMapObject.h"
-#include "city/mapobjects/MapObjectSignals.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "platform/ioc/InjectionBinder.h"
 
 namespace fd {

@@ -1,11 +1,11 @@
 #include "city/map/PopulationBindings.h"
 
-#include "city/map/CityMapSignals.h"
 #include "city/map/MCityPopulation.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/player/PlayerResourceSignals.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "player/PlayerResourceSignals.h"
 
 namespace fd {
 

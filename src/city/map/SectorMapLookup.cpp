@@ -1,8 +1,8 @@
 #include "city/map/SectorMapLookup.h"
 
-#include "app/gamemanager/IGameManager.h"
-#include "city/map/ICityMap.h"
-#include "city/map/IUserCity.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/IUserCity.h"
 
 namespace fd {
 

@@ -5,13 +5,13 @@
 #include <unordered_map>
 
 #include "city/map/CitySectors.h"
-#include "city/map/ICityGrid.h"
-#include "city/map/ICityMap.h"
 #include "city/map/IPlatformsService.h"
-#include "city/mapobjects/IMapObject.h"
-#include "city/mapobjects/IMergeable.h"
 #include "city/mapobjects/IPlatformMapObject.h"
-#include "city/merge/IMergeService.h"
+#include "contracts/city/map/ICityGrid.h"
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/IMergeable.h"
+#include "contracts/city/merge/IMergeService.h"
 
 namespace fd {
 namespace {

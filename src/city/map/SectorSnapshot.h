@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "city/map/IGridBlockerService.h"
+#include "contracts/city/map/IGridBlockerService.h"
 #include "platform/engine/Vector2Int.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 #include "vocabulary/MapObjectId.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/types/Id.h"
+#include "vocabulary/Id.h"
 
 namespace fd {
 

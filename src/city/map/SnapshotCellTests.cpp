@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "city/map/SearchData.h"
+#include "contracts/city/map/SearchData.h"
 
 namespace fd {
 namespace {

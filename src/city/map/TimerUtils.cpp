@@ -1,9 +1,9 @@
 #include "city/map/TimerUtils.h"
 
 #include "city/map/MapLockedSector.h"
-#include "city/mapobjects/ICastleBuilding.h"
-#include "city/mapobjects/IMapObjectKinds.h"
-#include "city/mapobjects/IMergeable.h"
+#include "contracts/city/mapobjects/ICastleBuilding.h"
+#include "contracts/city/mapobjects/IMapObjectKinds.h"
+#include "contracts/city/mapobjects/IMergeable.h"
 
 namespace fd {
 

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "city/mapobjects/AdornmentData.h"
+#include "contracts/city/mapobjects/AdornmentData.h"
 
 namespace fd {
 

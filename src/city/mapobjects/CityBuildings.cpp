@@ -4,13 +4,13 @@
 #include <optional>
 #include <string>
 
-#include "city/map/IBuildingsUnlockService.h"
-#include "city/map/ICityPopulation.h"
-#include "city/mapobjects/IMapObjectsData.h"
+#include "contracts/city/map/IBuildingsUnlockService.h"
+#include "contracts/city/map/ICityPopulation.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
+#include "contracts/server/IBuildingEndpoints.h"
 #include "core/logging/Logging.h"
 #include "data/serialization/ValueReadersJson.h"
 #include "player/IPlayerResources.h"
-#include "server/IBuildingEndpoints.h"
 #include "vocabulary/Price.h"
 
 namespace fd {

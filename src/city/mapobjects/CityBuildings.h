@@ -3,8 +3,8 @@
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 
-#include "city/mapobjects/IMapObjectKinds.h"
 #include "city/mapobjects/MapBuilding.h"
+#include "contracts/city/mapobjects/IMapObjectKinds.h"
 
 namespace fd {
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/startup/SignalOnCityMapLoaded.h"
-#include "city/map/IBuildingsUnlockService.h"
 #include "city/mapobjects/FarmState.h"
-#include "city/mapobjects/IMapObject.h"
-#include "city/mapobjects/IMapObjectsData.h"
 #include "city/mapobjects/MapObjectExtensions.h"
+#include "contracts/app/startup/SignalOnCityMapLoaded.h"
+#include "contracts/city/map/IBuildingsUnlockService.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
+#include "contracts/player/IPlayerProfile.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "player/IPlayerProfile.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 
 namespace fd {

@@ -1,8 +1,8 @@
 #include "city/mapobjects/FarmSectorUnlockCommand.h"
 
 #include "city/mapobjects/FarmState.h"
+#include "contracts/player/IPlayerProfile.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "player/IPlayerProfile.h"
 
 namespace fd {
 

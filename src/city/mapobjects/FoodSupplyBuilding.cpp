@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "city/production/IFoodSupplyService.h"
-#include "player/IPlayerExperience.h"
+#include "contracts/city/production/IFoodSupplyService.h"
+#include "contracts/player/IPlayerExperience.h"
 
 namespace fd {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "city/mapobjects/IMapBuilding.h"
+#include "contracts/city/mapobjects/IMapBuilding.h"
 
 namespace fd {
 

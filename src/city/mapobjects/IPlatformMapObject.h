@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "city/mapobjects/IMapBuilding.h"
+#include "contracts/city/mapobjects/IMapBuilding.h"
 #include "platform/engine/Vector2Int.h"
 
 namespace fd {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "city/mapobjects/ICastleBuilding.h"
+#include "contracts/city/mapobjects/ICastleBuilding.h"
 
 namespace fd {
 

@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
-#include "city/map/IBuildingService.h"
-#include "city/map/IGridBlockerService.h"
-#include "city/mapobjects/IMapBuilding.h"
-#include "city/mapobjects/IMapObjectsData.h"
 #include "city/mapobjects/MapAnswerModels.h"
 #include "city/mapobjects/MapObjectRecordsJson.h"
-#include "city/mapobjects/MapObjectSignals.h"
+#include "contracts/city/map/IBuildingService.h"
+#include "contracts/city/map/IGridBlockerService.h"
+#include "contracts/city/mapobjects/IMapBuilding.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
+#include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "core/clock/ITimer.h"
 #include "core/clock/ITimerManager.h"
 #include "core/localization/LocalizationHolder.h"
@@ -24,12 +24,12 @@
 #include "core/pools/IObjectsPull.h"
 #include "core/sound/ISoundManager.h"
 #include "core/sound/SoundChannel.h"
-#include "core/types/Vector2F.h"
 #include "data/conditions/ConditionDataJson.h"
 #include "data/serialization/JsonSerializationError.h"
 #include "data/serialization/ValueReadersJson.h"
 #include "platform/localization/TranslationTable.h"
 #include "vocabulary/UniqIdGenerator.h"
+#include "vocabulary/Vector2F.h"
 
 namespace fd {
 namespace {

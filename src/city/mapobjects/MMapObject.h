@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "city/mapobjects/IMapObject.h"
-#include "city/mapobjects/IMapObjectKinds.h"
 #include "city/mapobjects/MapObjectServices.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/IMapObjectKinds.h"
 #include "data/serialization/IJsonReadable.h"
 #include "platform/ioc/InjectionBinder.h"
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "city/mapobjects/MineRecords.h"
-#include "core/types/Id_IMapObject.h"
-#include "data/conditions/ConditionData.h"
+#include "contracts/data/conditions/ConditionData.h"
+#include "vocabulary/Id_IMapObject.h"
 #include "vocabulary/MapCharacterData.h"
 
 namespace fd {

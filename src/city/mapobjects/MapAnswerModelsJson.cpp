@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "city/mapobjects/IMapBuilding.h"
-#include "city/mapobjects/IMapObject.h"
-#include "core/types/TextForm.h"
+#include "contracts/city/mapobjects/IMapBuilding.h"
+#include "contracts/city/mapobjects/IMapObject.h"
 #include "data/serialization/ValueReadersJson.h"
 #include "data/shop/BuildingItemDataJson.h"
 #include "vocabulary/RewardsJson.h"
+#include "vocabulary/TextForm.h"
 
 namespace fd {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "city/mapobjects/IMapBuilding.h"
 #include "city/mapobjects/MMapObject.h"
+#include "contracts/city/mapobjects/IMapBuilding.h"
 #include "vocabulary/Price.h"
 
 namespace fd {

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "city/mapobjects/MapObjectRecords.h"
+#include "contracts/city/mapobjects/MapObjectRecords.h"
 
 namespace fd {
 

@@ -8,7 +8,9 @@
 #include <typeinfo>
 #include <utility>
 
-#include "city/mapobjects/IMapBuilding.h"
+#include "contracts/city/mapobjects/IMapBuilding.h"
+#include "contracts/server/IServerCommunicator.h"
+#include "contracts/views/map/IMapObjectsGenerator.h"
 #include "core/localization/LocalizationUtils.h"
 #include "core/logging/Logging.h"
 #include "data/prefs/SecretMask.h"
@@ -17,8 +19,6 @@
 #include "data/serialization/SerializationConverters.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/localization/TranslationTable.h"
-#include "server/IServerCommunicator.h"
-#include "views/map/IMapObjectsGenerator.h"
 
 namespace fd {
 

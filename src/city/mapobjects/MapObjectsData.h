@@ -9,8 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "city/mapobjects/IMapObjectsData.h"
-#include "data/IGameBalanceData.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
+#include "contracts/data/IGameBalanceData.h"
 #include "data/serialization/IJsonReadable.h"
 #include "vocabulary/BuildingsCategories.h"
 

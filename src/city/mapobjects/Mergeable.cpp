@@ -1,8 +1,8 @@
 #include "city/mapobjects/Mergeable.h"
 
-#include "city/mapobjects/BuildingSignals.h"
-#include "city/mapobjects/IMapObjectsData.h"
-#include "city/mapobjects/MergeSignals.h"
+#include "contracts/city/mapobjects/BuildingSignals.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
+#include "contracts/city/mapobjects/MergeSignals.h"
 
 namespace fd {
 

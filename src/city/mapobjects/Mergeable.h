@@ -1,7 +1,7 @@
 #pragma once
 
-#include "city/mapobjects/IMergeable.h"
 #include "city/mapobjects/MapBuilding.h"
+#include "contracts/city/mapobjects/IMergeable.h"
 
 namespace fd {
 

@@ -1,6 +1,6 @@
 #include "city/mapobjects/MineRecords.h"
 
-#include "city/mapobjects/IMapBuilding.h"
+#include "contracts/city/mapobjects/IMapBuilding.h"
 #include "vocabulary/UniqIdGenerator.h"
 
 namespace fd {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "city/mapobjects/MapObjectRecords.h"
+#include "contracts/city/mapobjects/MapObjectRecords.h"
 #include "platform/engine/Vector2Int.h"
 #include "vocabulary/WorthData.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "city/mapobjects/IMapObjectKinds.h"
+#include "contracts/city/mapobjects/IMapObjectKinds.h"
 
 namespace fd {
 

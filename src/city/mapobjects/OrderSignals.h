@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/types/Id.h"
 #include "platform/signals/Signal.h"
+#include "vocabulary/Id.h"
 
 namespace fd {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/types/Id.h"
-#include "core/types/IntValue.h"
+#include "vocabulary/Id.h"
+#include "vocabulary/IntValue.h"
 #include "vocabulary/WorthData.h"
 
 namespace fd {

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "city/mapobjects/IProductForUpgrade.h"
+#include "contracts/city/mapobjects/IProductForUpgrade.h"
 #include "data/serialization/IJsonReadable.h"
 
 namespace fd {

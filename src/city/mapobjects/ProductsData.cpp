@@ -5,12 +5,12 @@
 #include <utility>
 
 #include "city/mapobjects/Product.h"
+#include "contracts/server/IServerCommunicator.h"
 #include "core/logging/Logging.h"
 #include "data/prefs/SecretMask.h"
 #include "data/serialization/ConversionLog.h"
 #include "data/serialization/ValueReadersJson.h"
 #include "platform/engine/Log.h"
-#include "server/IServerCommunicator.h"
 #include "vocabulary/RewardsJson.h"
 
 namespace fd {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "city/mapobjects/IProductsData.h"
-#include "data/IGameBalanceData.h"
+#include "contracts/city/mapobjects/IProductsData.h"
+#include "contracts/data/IGameBalanceData.h"
 #include "data/serialization/IJsonReadable.h"
 
 namespace fd {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "city/mapobjects/IMapObjectKinds.h"
 #include "city/mapobjects/MapBuilding.h"
+#include "contracts/city/mapobjects/IMapObjectKinds.h"
 
 namespace fd {
 

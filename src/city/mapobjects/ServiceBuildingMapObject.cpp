@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/gamemanager/IGameManager.h"
-#include "city/map/ICityMap.h"
-#include "city/mapobjects/IMapObjectsData.h"
 #include "city/mapobjects/IServicesBuildingsService.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "data/serialization/ValueReadersJson.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 

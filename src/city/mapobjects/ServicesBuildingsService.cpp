@@ -5,16 +5,16 @@
 #include <limits>
 #include <string>
 
-#include "app/gamemanager/IGameManager.h"
-#include "city/mapobjects/IMapBuilding.h"
-#include "city/mapobjects/IMapObjectKinds.h"
-#include "city/mapobjects/IMapObjectsData.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/mapobjects/IMapBuilding.h"
+#include "contracts/city/mapobjects/IMapObjectKinds.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
+#include "contracts/data/IGameConfigData.h"
+#include "contracts/data/shop/BuildingItemData.h"
+#include "contracts/data/shop/BuildingSectorData.h"
+#include "contracts/ui/panels/IBuildingShopService.h"
 #include "core/logging/Logging.h"
-#include "data/IGameConfigData.h"
-#include "data/shop/BuildingItemData.h"
-#include "data/shop/BuildingSectorData.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "ui/panels/IBuildingShopService.h"
 
 namespace fd {
 

@@ -1,8 +1,8 @@
 #include "city/merge/MergeBindings.h"
 
-#include "city/mapobjects/IMapObject.h"
-#include "city/mapobjects/MergeSignals.h"
 #include "city/merge/MergeService.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/MergeSignals.h"
 #include "platform/ioc/BindSignalOnce.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"

@@ -5,14 +5,14 @@
 #include <optional>
 #include <vector>
 
-#include "city/merge/IMergeService.h"
-#include "core/types/Vector2F.h"
+#include "contracts/city/merge/IMergeService.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Vector2Int.h"
 #include "platform/signals/Signal.h"
 #include "vocabulary/IGameService.h"
 #include "vocabulary/MapObjectId.h"
 #include "vocabulary/Price.h"
+#include "vocabulary/Vector2F.h"
 
 namespace fd {
 

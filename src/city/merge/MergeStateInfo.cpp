@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "city/mapobjects/IMapObject.h"
-#include "city/merge/IMergeService.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/merge/IMergeService.h"
 #include "views/mapobjects/MapObjectView.h"
 
 namespace fd {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "city/merge/IMergeStateInfo.h"
+#include "contracts/city/merge/IMergeStateInfo.h"
 #include "platform/engine/Object.h"
 
 namespace fd {

@@ -4,9 +4,10 @@
 #include <string>
 #include <utility>
 
-#include "camera/IGameCameraModel.h"
-#include "city/map/CityMapSignals.h"
-#include "citylife/attentions/AttentionSignals.h"
+#include "contracts/camera/IGameCameraModel.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/citylife/attentions/AttentionSignals.h"
+#include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "core/logging/Logging.h"
 #include "core/pools/IVantorPool.h"
 #include "core/pools/PrefabInstanceProvider.h"
@@ -18,7 +19,6 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "player/RewardSignals.h"
 #include "ui/hud/worldspace/BuildingStatesAttentionView.h"
-#include "views/map/IWorldSpaceCanvas.h"
 #include "views/map/WorldSpaceCanvasSignals.h"
 #include "views/mapobjects/MapObjectView.h"
 

@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "citylife/IBuildingAttentionsController.h"
 #include "citylife/attentions/AttentionPolicyTable.h"
+#include "contracts/citylife/IBuildingAttentionsController.h"
 #include "platform/engine/Object.h"
 #include "platform/rx/Disposable.h"
 #include "platform/signals/Signal.h"

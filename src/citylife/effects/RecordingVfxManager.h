@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "citylife/effects/IVfxManager.h"
+#include "contracts/citylife/effects/IVfxManager.h"
 
 namespace fd {
 

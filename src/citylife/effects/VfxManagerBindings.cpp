@@ -1,7 +1,7 @@
 #include "citylife/effects/VfxManagerBindings.h"
 
-#include "citylife/effects/IVfxManager.h"
 #include "citylife/effects/RecordingVfxManager.h"
+#include "contracts/citylife/effects/IVfxManager.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 

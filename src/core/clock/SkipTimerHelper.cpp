@@ -1,10 +1,10 @@
 #include "core/clock/SkipTimerHelper.h"
 
+#include "contracts/data/IGameConfigData.h"
+#include "contracts/tutorial/configurable/IGeneralTutorial.h"
 #include "core/logging/Logging.h"
-#include "core/types/TextForm.h"
-#include "data/IGameConfigData.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "tutorial/configurable/IGeneralTutorial.h"
+#include "vocabulary/TextForm.h"
 
 namespace fd {
 

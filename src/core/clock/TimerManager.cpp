@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "contracts/server/IProfileEndpoints.h"
 #include "core/clock/IClockEnvironment.h"
 #include "core/clock/ServerTimeTickSignal.h"
 #include "core/clock/SignalOnApplicationPause.h"
@@ -13,7 +14,6 @@
 #include "platform/engine/FrameTime.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/rx/FrameScheduler.h"
-#include "server/IProfileEndpoints.h"
 #include "vocabulary/NetworkSettings.h"
 
 namespace fd {

@@ -6,8 +6,8 @@
 #include <string>
 #include <type_traits>
 
-#include "core/types/TextForm.h"
 #include "platform/random/Random.h"
+#include "vocabulary/TextForm.h"
 
 namespace fd {
 

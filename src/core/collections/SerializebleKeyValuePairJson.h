@@ -7,7 +7,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "core/collections/SerializebleKeyValuePair.h"
+#include "vocabulary/SerializebleKeyValuePair.h"
 
 namespace fd {
 

@@ -9,9 +9,9 @@
 #include <utility>
 #include <variant>
 
-#include "core/types/Id.h"
-#include "core/types/Result.h"
-#include "core/types/TextForm.h"
+#include "vocabulary/Id.h"
+#include "vocabulary/Result.h"
+#include "vocabulary/TextForm.h"
 
 namespace fd {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/types/Id.h"
+#include "vocabulary/Id.h"
 
 // The fixed localization keys, in declaration order: X(member, key). For most members the key
 // is the member's name; the rows where it differs are the ones to check by eye.

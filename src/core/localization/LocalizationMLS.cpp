@@ -4,9 +4,9 @@
 #include <array>
 #include <utility>
 
+#include "contracts/data/settings/IBuildSettings.h"
 #include "core/localization/LocalizationHolder.h"
 #include "core/logging/Logging.h"
-#include "data/settings/IBuildSettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"

@@ -7,9 +7,9 @@
 
 #include "core/localization/CompositeFormat.h"
 #include "core/localization/LocalizationKeyConstants.h"
-#include "core/types/Id.h"
 #include "vocabulary/BuildingSubCategories.h"
 #include "vocabulary/BusinessSectorsTypes.h"
+#include "vocabulary/Id.h"
 #include "vocabulary/PriceType.h"
 
 namespace fd {

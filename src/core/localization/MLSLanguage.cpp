@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "contracts/data/ILanguageData.h"
 #include "core/logging/Logging.h"
-#include "data/ILanguageData.h"
 #include "platform/serialization/JsonNumbers.h"
 
 namespace fd {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/types/Result.h"
 #include "platform/localization/CultureInfo.h"
+#include "vocabulary/Result.h"
 
 namespace fd {
 

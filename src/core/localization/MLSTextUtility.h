@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/types/TextForm.h"
+#include "vocabulary/TextForm.h"
 
 namespace fd::ui {
 class TextLabel;

@@ -8,8 +8,8 @@
 #include <type_traits>
 
 #include "core/logging/LoggingChannel.h"
-#include "core/types/TextForm.h"
 #include "platform/engine/Log.h"
+#include "vocabulary/TextForm.h"
 
 namespace fd {
 

@@ -1,6 +1,6 @@
 #include "core/pools/GameObjectPullable.h"
 
-#include "core/pools/internal/CloneLookup.h"
+#include "core/pools/CloneLookup.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 

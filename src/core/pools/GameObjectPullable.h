@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "core/pools/IObjectsPull.h"
-#include "core/pools/IPullableObject.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "vocabulary/IPullableObject.h"
 
 namespace fd {
 

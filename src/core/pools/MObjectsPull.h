@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/pools/IObjectsPull.h"
-#include "core/pools/IPullableObject.h"
 #include "platform/engine/Object.h"
+#include "vocabulary/IPullableObject.h"
 
 namespace fd {
 

@@ -1,6 +1,6 @@
 #include "core/pools/PrefabInstanceProvider.h"
 
-#include "core/pools/internal/CloneLookup.h"
+#include "core/pools/CloneLookup.h"
 #include "platform/ioc/BindingError.h"
 #include "platform/ioc/TypeName.h"
 

@@ -14,9 +14,9 @@
 
 #include "core/types/BadInputError.h"
 #include "core/types/EnumValue.h"
-#include "core/types/Id.h"
-#include "core/types/IntValue.h"
-#include "core/types/Vector2F.h"
+#include "vocabulary/Id.h"
+#include "vocabulary/IntValue.h"
+#include "vocabulary/Vector2F.h"
 
 namespace fd {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/utilities/FlyDestinationType.h"
 #include "vocabulary/AwardActionTypes.h"
+#include "vocabulary/FlyDestinationType.h"
 #include "vocabulary/WorthType.h"
 
 namespace fd {

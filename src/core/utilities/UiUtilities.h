@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/types/Vector2F.h"
+#include "vocabulary/Vector2F.h"
 
 namespace fd::ui {
 class Image;

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/types/Result.h"
+#include "vocabulary/Result.h"
 
 namespace fd {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/types/Vector2F.h"
-#include "core/types/Vector3F.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector2Int.h"
 #include "platform/engine/Vector3.h"
+#include "vocabulary/Vector2F.h"
+#include "vocabulary/Vector3F.h"
 
 namespace fd {
 

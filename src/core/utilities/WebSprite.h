@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/types/Result.h"
-#include "core/types/Vector2F.h"
+#include "vocabulary/Result.h"
+#include "vocabulary/Vector2F.h"
 
 namespace fd {
 

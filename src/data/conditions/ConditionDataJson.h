@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/conditions/ConditionData.h"
+#include "contracts/data/conditions/ConditionData.h"
 
 namespace fd {
 

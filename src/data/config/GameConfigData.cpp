@@ -6,9 +6,9 @@
 #include <string>
 #include <system_error>
 
+#include "contracts/server/IServerCommunicator.h"
 #include "data/config/GameConfigRecordsJson.h"
 #include "data/serialization/ValueReadersJson.h"
-#include "server/IServerCommunicator.h"
 
 namespace fd {
 namespace {

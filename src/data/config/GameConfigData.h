@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "data/IGameBalanceData.h"
-#include "data/IGameConfigData.h"
+#include "contracts/data/IGameBalanceData.h"
+#include "contracts/data/IGameConfigData.h"
 #include "data/config/GameConfigRecords.h"
 #include "data/serialization/IJsonReadable.h"
 

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/TimerConfig.h"
+#include "contracts/data/TimerConfig.h"
 #include "data/config/GameConfigRecords.h"
 #include "data/tutorial/TutorialDataJson.h"
 

@@ -4,9 +4,9 @@
 #include <nlohmann/json_fwd.hpp>
 #include <vector>
 
-#include "core/types/Id.h"
 #include "data/serialization/IJsonReadable.h"
 #include "data/serialization/IJsonWritable.h"
+#include "vocabulary/Id.h"
 
 namespace fd {
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/types/TextForm.h"
+#include "vocabulary/TextForm.h"
 
 namespace fd {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/types/Vector2F.h"
+#include "vocabulary/Vector2F.h"
 
 namespace fd {
 

@@ -5,10 +5,10 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "contracts/data/settings/IBuildSettings.h"
 #include "core/logging/IDebug.h"
 #include "core/logging/Logging.h"
 #include "data/localdata/LocalDataEntryTypes.h"
-#include "data/settings/IBuildSettings.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/prefs/AtomicFile.h"
 #include "platform/serialization/JsonNumbers.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "data/ILanguageData.h"
+#include "contracts/data/ILanguageData.h"
 
 namespace fd {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/types/Result.h"
+#include "vocabulary/Result.h"
 
 namespace fd {
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "contracts/data/settings/IBuildSettings.h"
 #include "data/resources/AssetBundlePath.h"
-#include "data/settings/IBuildSettings.h"
 #include "platform/assets/Asset.h"
 #include "platform/bundles/AssetBundle.h"
 #include "platform/bundles/Hash128.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "data/resources/ResourceSignals.h"
+#include "contracts/data/resources/ResourceSignals.h"
 #include "data/resources/ResourcesPolicy.h"
 #include "platform/bundles/AssetBundle.h"
 #include "platform/signals/Signal.h"

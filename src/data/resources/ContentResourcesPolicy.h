@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "contracts/data/resources/ResourceSignals.h"
 #include "core/resources/LocalAddressableCache.h"
-#include "data/resources/ResourceSignals.h"
 #include "data/resources/ResourcesPolicy.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/Observable.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/resources/ResourceSignals.h"
+#include "contracts/data/resources/ResourceSignals.h"
 #include "data/resources/ResourcesPolicy.h"
 #include "platform/signals/Signal.h"
 

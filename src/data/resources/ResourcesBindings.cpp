@@ -1,10 +1,10 @@
 #include "data/resources/ResourcesBindings.h"
 
+#include "contracts/data/resources/ResourceSignals.h"
 #include "data/resources/AssetBundleResourcesPolicy.h"
 #include "data/resources/ContentResourcesPolicy.h"
 #include "data/resources/LoadedViewConfigs.h"
 #include "data/resources/LocalResourcesPolicy.h"
-#include "data/resources/ResourceSignals.h"
 #include "data/resources/ResourcesManager.h"
 #include "data/resources/ResourcesPolicyCheck.h"
 #include "platform/ioc/CommandBinder.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "data/resources/IResourcesManager.h"
+#include "contracts/data/resources/IResourcesManager.h"
+#include "data/resources/ResourcesPolicy.h"
 
 namespace fd::ioc {
 class Injector;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/settings/IBuildSettings.h"
+#include "contracts/data/settings/IBuildSettings.h"
 
 namespace fd {
 

@@ -5,13 +5,13 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "contracts/quests/awards/IAwardActionKinds.h"
 #include "data/prefs/SecretMask.h"
 #include "data/serialization/ConversionLog.h"
 #include "data/serialization/JsonSerializationError.h"
 #include "data/serialization/ModelFactory.h"
 #include "data/serialization/SerializationConverters.h"
 #include "platform/serialization/JsonNumbers.h"
-#include "quests/awards/IAwardActionKinds.h"
 
 namespace fd {
 namespace {

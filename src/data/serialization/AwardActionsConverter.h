@@ -6,8 +6,8 @@
 #include <typeindex>
 #include <vector>
 
+#include "contracts/quests/awards/IAwardAction.h"
 #include "data/serialization/JsonCreationConverter.h"
-#include "quests/awards/IAwardAction.h"
 
 namespace fd {
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "contracts/quests/conditions/IConditionKinds.h"
 #include "data/prefs/SecretMask.h"
 #include "data/serialization/ConditionKinds.h"
 #include "data/serialization/ConversionLog.h"
@@ -11,7 +12,6 @@
 #include "data/serialization/ModelFactory.h"
 #include "data/serialization/SerializationConverters.h"
 #include "platform/serialization/JsonNumbers.h"
-#include "quests/conditions/IConditionKinds.h"
 
 namespace fd {
 namespace {

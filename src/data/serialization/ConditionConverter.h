@@ -6,8 +6,8 @@
 #include <typeindex>
 #include <vector>
 
+#include "contracts/quests/conditions/ICondition.h"
 #include "data/serialization/JsonCreationConverter.h"
-#include "quests/conditions/ICondition.h"
 
 namespace fd {
 

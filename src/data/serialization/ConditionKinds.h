@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
+#include "contracts/quests/conditions/ICondition.h"
+#include "contracts/quests/conditions/IConditionKinds.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "quests/conditions/ICondition.h"
-#include "quests/conditions/IConditionKinds.h"
 
 namespace fd {
 

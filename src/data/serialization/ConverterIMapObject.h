@@ -9,7 +9,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "city/mapobjects/IMapBuilding.h"
+#include "contracts/city/mapobjects/IMapBuilding.h"
 #include "data/serialization/JsonCreationConverter.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "vocabulary/MapObjectintTypes.h"

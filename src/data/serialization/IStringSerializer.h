@@ -8,8 +8,8 @@
 #include <string_view>
 #include <utility>
 
-#include "core/types/Result.h"
 #include "platform/signals/Signal.h"
+#include "vocabulary/Result.h"
 
 namespace fd {
 

@@ -9,8 +9,8 @@
 #include <typeindex>
 #include <vector>
 
-#include "core/types/Result.h"
 #include "data/serialization/JsonConverter.h"
+#include "vocabulary/Result.h"
 
 namespace fd {
 

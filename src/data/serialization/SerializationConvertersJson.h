@@ -11,11 +11,11 @@
 #include <typeinfo>
 #include <unordered_set>
 
-#include "core/types/Result.h"
 #include "data/serialization/IJsonWritable.h"
 #include "data/serialization/JsonSerializationError.h"
 #include "data/serialization/SerializationConverters.h"
 #include "platform/ioc/TypeName.h"
+#include "vocabulary/Result.h"
 
 namespace fd::serialization_detail {
 

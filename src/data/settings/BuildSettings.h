@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/settings/IBuildSettings.h"
+#include "contracts/data/settings/IBuildSettings.h"
 
 namespace fd {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/settings/IBuildSettings.h"
+#include "contracts/data/settings/IBuildSettings.h"
 
 namespace fd {
 

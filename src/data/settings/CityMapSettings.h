@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/types/Vector3F.h"
-#include "data/settings/ICityMapSettings.h"
+#include "contracts/data/settings/ICityMapSettings.h"
+#include "vocabulary/Vector3F.h"
 
 namespace fd {
 

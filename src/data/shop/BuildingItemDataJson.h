@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/shop/BuildingItemData.h"
+#include "contracts/data/shop/BuildingItemData.h"
 
 namespace fd {
 

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/shop/BuildingSectorData.h"
+#include "contracts/data/shop/BuildingSectorData.h"
 
 namespace fd {
 

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/shop/BuildingSlotData.h"
+#include "contracts/data/shop/BuildingSlotData.h"
 
 namespace fd {
 

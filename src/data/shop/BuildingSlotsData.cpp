@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "server/IServerCommunicator.h"
+#include "contracts/server/IServerCommunicator.h"
 
 namespace fd {
 

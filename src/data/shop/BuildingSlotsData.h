@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "data/IGameBalanceData.h"
+#include "contracts/data/IGameBalanceData.h"
 #include "data/shop/IBuildingSlotsData.h"
 
 namespace fd {

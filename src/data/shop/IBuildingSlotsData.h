@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "data/shop/BuildingSlotData.h"
+#include "contracts/data/shop/BuildingSlotData.h"
 
 namespace fd {
 

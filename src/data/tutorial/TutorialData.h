@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/conditions/ConditionData.h"
+#include "contracts/data/conditions/ConditionData.h"
 #include "platform/engine/Vector2Int.h"
 #include "vocabulary/BuildingSubCategories.h"
 #include "vocabulary/BuildingsCategories.h"

@@ -3,10 +3,10 @@
 #include <exception>
 #include <string>
 
+#include "contracts/quests/awards/IAwardAction.h"
+#include "contracts/quests/awards/IAwardActionKinds.h"
 #include "core/logging/Logging.h"
 #include "player/MUserLevelsBalanceData.h"
-#include "quests/awards/IAwardAction.h"
-#include "quests/awards/IAwardActionKinds.h"
 
 namespace fd {
 

@@ -4,21 +4,21 @@
 #include <optional>
 #include <string>
 
-#include "app/gamemanager/IGameManager.h"
-#include "city/map/IBuildingsUnlockService.h"
-#include "city/mapobjects/IMapObject.h"
-#include "city/mapobjects/IMapObjectKinds.h"
-#include "city/mapobjects/IMapObjectsData.h"
-#include "city/mapobjects/IProductsData.h"
 #include "city/mapobjects/Product.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/IBuildingsUnlockService.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/IMapObjectKinds.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
+#include "contracts/city/mapobjects/IProductsData.h"
+#include "contracts/player/IPlayerExperience.h"
+#include "contracts/quests/awards/IAwardAction.h"
+#include "contracts/ui/hud/IIconProvider.h"
 #include "core/logging/Logging.h"
 #include "core/sound/ISoundManager.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "player/IPlayerExperience.h"
 #include "player/MUserLevelsBalanceData.h"
 #include "player/levelup/LevelUpAwards.h"
-#include "quests/awards/IAwardAction.h"
-#include "ui/hud/IIconProvider.h"
 
 namespace fd {
 

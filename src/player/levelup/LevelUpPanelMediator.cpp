@@ -3,26 +3,26 @@
 #include <string>
 #include <utility>
 
-#include "analytics/AnalyticsSignals.h"
 #include "analytics/CurrencyInfo.h"
-#include "city/mapobjects/IMapObject.h"
-#include "city/mapobjects/IProductsData.h"
 #include "city/mapobjects/Product.h"
+#include "contracts/analytics/AnalyticsSignals.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/IProductsData.h"
+#include "contracts/player/IPlayerExperience.h"
+#include "contracts/quests/awards/IAwardAction.h"
+#include "contracts/ui/hud/AddRewardItemSignal.h"
+#include "contracts/ui/hud/OnHudBottomPanelIsVisibleSignal.h"
 #include "core/logging/Logging.h"
 #include "core/sound/ISoundManager.h"
 #include "core/sound/SoundChannel.h"
-#include "core/utilities/AddItemSettings.h"
 #include "core/utilities/FlyTargetExtensions.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
-#include "player/IPlayerExperience.h"
 #include "player/IRewardService.h"
 #include "player/levelup/LevelUpContext.h"
 #include "player/levelup/LevelUpPanelView.h"
 #include "player/levelup/LevelUpRewardItem.h"
-#include "quests/awards/IAwardAction.h"
-#include "ui/hud/AddRewardItemSignal.h"
-#include "ui/hud/OnHudBottomPanelIsVisibleSignal.h"
+#include "vocabulary/AddItemSettings.h"
 
 namespace fd {
 

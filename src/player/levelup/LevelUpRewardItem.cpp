@@ -3,13 +3,13 @@
 #include <string>
 #include <utility>
 
+#include "contracts/quests/awards/IAwardAction.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiQueries.h"
-#include "quests/awards/IAwardAction.h"
 
 namespace fd {
 

@@ -6,10 +6,10 @@
 #include "core/collections/SerializebleKeyValuePairJson.h"
 #include "core/localization/CompositeFormat.h"
 #include "core/logging/Logging.h"
-#include "core/types/TextForm.h"
 #include "data/serialization/JsonSerializationError.h"
 #include "data/serialization/ValueReadersJson.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "vocabulary/TextForm.h"
 
 namespace fd {
 

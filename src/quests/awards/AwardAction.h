@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/collections/SerializebleKeyValuePair.h"
+#include "contracts/quests/awards/IAwardAction.h"
 #include "data/serialization/IJsonReadable.h"
 #include "quests/awards/AwardServices.h"
-#include "quests/awards/IAwardAction.h"
+#include "vocabulary/SerializebleKeyValuePair.h"
 
 namespace fd {
 

@@ -2,16 +2,16 @@
 
 #include <functional>
 
-#include "analytics/IQueltAnalytics.h"
-#include "city/mapobjects/IMapObject.h"
-#include "city/mapobjects/IMapObjectsData.h"
+#include "contracts/analytics/IQueltAnalytics.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
+#include "contracts/player/IPlayerExperience.h"
+#include "contracts/player/PlayerResourceSignals.h"
 #include "core/logging/Logging.h"
 #include "player/BoosterData.h"
 #include "player/IEnergyService.h"
 #include "player/IGeneratorBoosterService.h"
-#include "player/IPlayerExperience.h"
 #include "player/IPlayerResources.h"
-#include "player/PlayerResourceSignals.h"
 #include "quests/ChainRewardsState.h"
 #include "quests/IWeeklyQuestsData.h"
 

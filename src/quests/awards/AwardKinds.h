@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "contracts/quests/awards/IAwardActionKinds.h"
 #include "quests/awards/AwardAction.h"
-#include "quests/awards/IAwardActionKinds.h"
 #include "vocabulary/WorthType.h"
 
 namespace fd {

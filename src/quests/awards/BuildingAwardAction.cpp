@@ -4,13 +4,13 @@
 #include <string>
 #include <utility>
 
-#include "app/gamemanager/IGameManager.h"
 #include "city/map/IBaseConstructor.h"
-#include "city/map/IBuildingService.h"
-#include "city/map/IMapObjectPlacementService.h"
-#include "city/mapobjects/IMapBuilding.h"
-#include "city/mapobjects/IMapObjectsData.h"
 #include "citylife/IBubbleService.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/IBuildingService.h"
+#include "contracts/city/map/IMapObjectPlacementService.h"
+#include "contracts/city/mapobjects/IMapBuilding.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "core/logging/Logging.h"
 
 namespace fd {

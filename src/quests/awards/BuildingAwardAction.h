@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "contracts/quests/awards/IAwardActionKinds.h"
 #include "quests/awards/AwardAction.h"
-#include "quests/awards/IAwardActionKinds.h"
 
 namespace fd {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "city/map/CityRecords.h"
-#include "city/map/IUserCity.h"
+#include "contracts/city/map/CityRecords.h"
+#include "contracts/city/map/IUserCity.h"
 
 namespace fd {
 namespace {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "contracts/quests/conditions/IConditionKinds.h"
 #include "quests/conditions/CountingCondition.h"
-#include "quests/conditions/IConditionKinds.h"
 
 namespace fd {
 

@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "app/gamemanager/IGameManager.h"
-#include "city/mapobjects/IMapObject.h"
-#include "city/mapobjects/IMapObjectKinds.h"
-#include "city/mapobjects/IMapObjectsData.h"
-#include "city/mapobjects/MapObjectSignals.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/IMapObjectKinds.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
+#include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "core/localization/LocalizationUtils.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/localization/TranslationTable.h"

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "contracts/quests/conditions/IConditionKinds.h"
 #include "platform/rx/Disposable.h"
 #include "platform/signals/Signal.h"
 #include "quests/conditions/Condition.h"
-#include "quests/conditions/IConditionKinds.h"
 #include "vocabulary/MapObjectId.h"
 
 namespace fd {

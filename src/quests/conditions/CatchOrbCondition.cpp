@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "citylife/CityLifeSignals.h"
 #include "citylife/IOrbView.h"
+#include "contracts/citylife/CityLifeSignals.h"
 #include "core/localization/LocalizationUtils.h"
 #include "platform/localization/TranslationTable.h"
 

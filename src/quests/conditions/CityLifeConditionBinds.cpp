@@ -1,4 +1,4 @@
-#include "citylife/CityLifeSignals.h"
+#include "contracts/citylife/CityLifeSignals.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "quests/conditions/CatchOrbCondition.h"
 #include "quests/conditions/ConditionFamilies.h"

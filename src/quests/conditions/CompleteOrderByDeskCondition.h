@@ -4,8 +4,8 @@
 #include <string>
 
 #include "city/mapobjects/TradeRecords.h"
+#include "contracts/quests/conditions/IConditionKinds.h"
 #include "quests/conditions/CountingCondition.h"
-#include "quests/conditions/IConditionKinds.h"
 
 namespace fd {
 

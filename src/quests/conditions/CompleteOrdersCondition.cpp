@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "citylife/CityLifeSignals.h"
+#include "contracts/citylife/CityLifeSignals.h"
 #include "core/localization/LocalizationUtils.h"
 
 namespace fd {

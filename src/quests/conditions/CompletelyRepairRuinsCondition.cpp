@@ -1,6 +1,6 @@
 #include "quests/conditions/CompletelyRepairRuinsCondition.h"
 
-#include "ui/hud/SignalCompletedRepairRuin.h"
+#include "contracts/ui/hud/SignalCompletedRepairRuin.h"
 
 namespace fd {
 

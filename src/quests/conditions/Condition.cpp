@@ -6,11 +6,11 @@
 #include "core/collections/SerializebleKeyValuePairJson.h"
 #include "core/localization/LocalizationUtils.h"
 #include "core/logging/Logging.h"
-#include "core/types/TextForm.h"
 #include "data/serialization/ConditionKinds.h"
 #include "data/serialization/ValueReadersJson.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/localization/TranslationTable.h"
+#include "vocabulary/TextForm.h"
 
 namespace fd {
 namespace {

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/collections/SerializebleKeyValuePair.h"
+#include "contracts/quests/conditions/ICondition.h"
 #include "data/serialization/IJsonReadable.h"
 #include "quests/conditions/ConditionServices.h"
-#include "quests/conditions/ICondition.h"
+#include "vocabulary/SerializebleKeyValuePair.h"
 
 namespace fd {
 

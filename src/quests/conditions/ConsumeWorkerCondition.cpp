@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "player/PlayerResourceSignals.h"
+#include "contracts/player/PlayerResourceSignals.h"
 #include "quests/conditions/ResourceConditionSupport.h"
 
 namespace fd {

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "contracts/quests/conditions/IConditionKinds.h"
 #include "platform/signals/Signal.h"
 #include "quests/conditions/Condition.h"
-#include "quests/conditions/IConditionKinds.h"
 
 namespace fd {
 

@@ -4,14 +4,14 @@
 #include <memory>
 #include <vector>
 
-#include "city/map/CityRecords.h"
-#include "city/map/IUserCity.h"
-#include "city/mapobjects/IMapBuilding.h"
-#include "city/mapobjects/IMapObjectsData.h"
+#include "contracts/city/map/CityRecords.h"
+#include "contracts/city/map/IUserCity.h"
+#include "contracts/city/mapobjects/IMapBuilding.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
+#include "contracts/player/IPlayerProfile.h"
 #include "core/localization/LocalizationUtils.h"
-#include "core/types/Id.h"
 #include "platform/localization/TranslationTable.h"
-#include "player/IPlayerProfile.h"
+#include "vocabulary/Id.h"
 
 namespace fd {
 

@@ -2,12 +2,12 @@
 
 #include <array>
 
+#include "contracts/player/PlayerResourceSignals.h"
 #include "core/localization/LocalizationUtils.h"
-#include "core/types/TextForm.h"
 #include "data/helpers/PriceUtility.h"
 #include "platform/localization/TranslationTable.h"
-#include "player/PlayerResourceSignals.h"
 #include "quests/conditions/ResourceConditionSupport.h"
+#include "vocabulary/TextForm.h"
 
 namespace fd {
 

@@ -1,6 +1,6 @@
 #include "quests/conditions/DragRuinRequirementsCondition.h"
 
-#include "camera/SignalDragRuinRequirement.h"
+#include "contracts/camera/SignalDragRuinRequirement.h"
 
 namespace fd {
 

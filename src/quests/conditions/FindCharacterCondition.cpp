@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "citylife/CityLifeSignals.h"
-#include "citylife/IMapCharacterService.h"
+#include "contracts/citylife/CityLifeSignals.h"
+#include "contracts/citylife/IMapCharacterService.h"
 #include "core/localization/LocalizationUtils.h"
 #include "platform/localization/TranslationTable.h"
 

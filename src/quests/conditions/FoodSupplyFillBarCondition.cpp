@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "city/production/IFoodSupplyService.h"
+#include "contracts/city/production/IFoodSupplyService.h"
 #include "core/localization/LocalizationUtils.h"
 
 namespace fd {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "city/production/IFoodSupplyService.h"
+#include "contracts/city/production/IFoodSupplyService.h"
 #include "core/localization/LocalizationUtils.h"
 #include "platform/localization/TranslationTable.h"
 

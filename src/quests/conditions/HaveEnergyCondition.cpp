@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "contracts/player/PlayerResourceSignals.h"
 #include "core/localization/LocalizationUtils.h"
 #include "player/IPlayerResources.h"
-#include "player/PlayerResourceSignals.h"
 
 namespace fd {
 

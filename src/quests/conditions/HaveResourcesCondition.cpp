@@ -4,12 +4,12 @@
 #include <utility>
 #include <vector>
 
+#include "contracts/player/PlayerResourceSignals.h"
 #include "core/localization/LocalizationUtils.h"
-#include "core/types/Id.h"
 #include "platform/localization/TranslationTable.h"
 #include "player/IPlayerResources.h"
-#include "player/PlayerResourceSignals.h"
 #include "quests/conditions/ResourceConditionSupport.h"
+#include "vocabulary/Id.h"
 
 namespace fd {
 

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "contracts/player/PlayerRecords.h"
+#include "contracts/quests/conditions/IConditionKinds.h"
 #include "platform/signals/Signal.h"
-#include "player/PlayerRecords.h"
 #include "quests/conditions/Condition.h"
-#include "quests/conditions/IConditionKinds.h"
 
 namespace fd {
 

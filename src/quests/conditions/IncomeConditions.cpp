@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "city/map/CityRecords.h"
 #include "city/production/ICityTaxesService.h"
+#include "contracts/city/map/CityRecords.h"
 #include "core/localization/LocalizationUtils.h"
 
 namespace fd {

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "player/PlayerResourceSignals.h"
+#include "contracts/player/PlayerResourceSignals.h"
+#include "contracts/quests/conditions/IConditionKinds.h"
 #include "quests/conditions/CurrencyBalanceCondition.h"
-#include "quests/conditions/IConditionKinds.h"
 
 namespace fd {
 

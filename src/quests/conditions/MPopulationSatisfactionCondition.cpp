@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "city/map/IHappinessData.h"
+#include "contracts/city/map/IHappinessData.h"
+#include "contracts/player/PlayerResourceSignals.h"
 #include "core/localization/LocalizationUtils.h"
-#include "player/PlayerResourceSignals.h"
 
 namespace fd {
 

@@ -1,8 +1,8 @@
 #include "quests/conditions/MergeBuildingBySubcategoryCondition.h"
 
-#include "city/mapobjects/IMapObjectsData.h"
 #include "city/mapobjects/MapBuilding.h"
-#include "city/mapobjects/MergeSignals.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
+#include "contracts/city/mapobjects/MergeSignals.h"
 
 namespace fd {
 

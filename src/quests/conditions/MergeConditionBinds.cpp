@@ -1,4 +1,4 @@
-#include "camera/SignalDragRuinRequirement.h"
+#include "contracts/camera/SignalDragRuinRequirement.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "quests/conditions/CompletelyRepairRuinsCondition.h"
 #include "quests/conditions/ConditionFamilies.h"

@@ -1,7 +1,7 @@
 #include "quests/conditions/MergedByTypeCondition.h"
 
 #include "city/mapobjects/MapBuilding.h"
-#include "city/mapobjects/MergeSignals.h"
+#include "contracts/city/mapobjects/MergeSignals.h"
 
 namespace fd {
 

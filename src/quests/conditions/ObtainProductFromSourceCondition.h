@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "contracts/quests/conditions/IConditionKinds.h"
 #include "platform/signals/Signal.h"
 #include "quests/conditions/Condition.h"
-#include "quests/conditions/IConditionKinds.h"
 #include "vocabulary/PriceType.h"
 #include "vocabulary/ProductSourceEnum.h"
 

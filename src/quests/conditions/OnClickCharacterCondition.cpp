@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "citylife/CityLifeSignals.h"
-#include "citylife/IMapCharacterService.h"
-#include "citylife/IMapCharacterView.h"
+#include "contracts/citylife/CityLifeSignals.h"
+#include "contracts/citylife/IMapCharacterService.h"
+#include "contracts/citylife/IMapCharacterView.h"
 #include "core/localization/LocalizationUtils.h"
 #include "platform/localization/TranslationTable.h"
 

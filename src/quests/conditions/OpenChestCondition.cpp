@@ -1,6 +1,6 @@
 #include "quests/conditions/OpenChestCondition.h"
 
-#include "city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/IMapObject.h"
 #include "core/localization/LocalizationUtils.h"
 #include "platform/localization/TranslationTable.h"
 #include "player/RewardSignals.h"

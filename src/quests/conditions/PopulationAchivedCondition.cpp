@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "city/map/CityMapSignals.h"
-#include "city/map/ICityPopulation.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/ICityPopulation.h"
 #include "core/localization/LocalizationUtils.h"
 
 namespace fd {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "city/map/CityRecords.h"
 #include "city/mapobjects/IProducingItemData.h"
-#include "city/mapobjects/ProductionSignals.h"
+#include "contracts/city/map/CityRecords.h"
+#include "contracts/city/mapobjects/ProductionSignals.h"
 #include "core/localization/LocalizationUtils.h"
 #include "platform/localization/TranslationTable.h"
 

@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "contracts/player/PlayerResourceSignals.h"
 #include "core/localization/LocalizationUtils.h"
 #include "player/IEnergyService.h"
-#include "player/PlayerResourceSignals.h"
 
 namespace fd {
 

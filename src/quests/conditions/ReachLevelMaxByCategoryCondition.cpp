@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "city/mapobjects/IMapObjectsData.h"
-#include "city/mapobjects/MapObjectSignals.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
+#include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "core/localization/LocalizationUtils.h"
 #include "platform/localization/TranslationTable.h"
 

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "app/gamemanager/IGameManager.h"
-#include "city/map/ICityMap.h"
-#include "city/map/IGlobalCityMap.h"
-#include "city/mapobjects/BuildingSignals.h"
-#include "city/mapobjects/IMapBuilding.h"
-#include "city/mapobjects/IMapObjectsData.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/IGlobalCityMap.h"
+#include "contracts/city/mapobjects/BuildingSignals.h"
+#include "contracts/city/mapobjects/IMapBuilding.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
 
 namespace fd {
 namespace {

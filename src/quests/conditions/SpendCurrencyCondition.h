@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "contracts/quests/conditions/IConditionKinds.h"
 #include "quests/conditions/CurrencyFlowCondition.h"
-#include "quests/conditions/IConditionKinds.h"
 
 namespace fd {
 

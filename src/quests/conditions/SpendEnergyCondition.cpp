@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdint>
 
+#include "contracts/player/PlayerResourceSignals.h"
 #include "core/localization/LocalizationUtils.h"
 #include "player/IPlayerResources.h"
-#include "player/PlayerResourceSignals.h"
 #include "quests/conditions/ResourceConditionSupport.h"
 
 namespace fd {

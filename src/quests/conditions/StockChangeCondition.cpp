@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "contracts/player/PlayerResourceSignals.h"
 #include "core/localization/LocalizationUtils.h"
 #include "platform/localization/TranslationTable.h"
 #include "player/IPlayerResources.h"
-#include "player/PlayerResourceSignals.h"
 #include "quests/conditions/ResourceConditionSupport.h"
 
 namespace fd {

@@ -1,5 +1,5 @@
 #include "city/mapobjects/OrderSignals.h"
-#include "citylife/CityLifeSignals.h"
+#include "contracts/citylife/CityLifeSignals.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "quests/conditions/AuctionGetCoinsCondition.h"
 #include "quests/conditions/AuctionPurchaseCondition.h"

@@ -1,8 +1,8 @@
 #include "quests/conditions/UpgradeBuildingByTypeCondition.h"
 
-#include "city/map/CityMapSignals.h"
-#include "city/mapobjects/IMapObject.h"
-#include "city/mapobjects/MergeSignals.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/MergeSignals.h"
 #include "views/mapobjects/MapObjectView.h"
 
 namespace fd {

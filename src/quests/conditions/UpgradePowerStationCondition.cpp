@@ -1,7 +1,7 @@
 #include "quests/conditions/UpgradePowerStationCondition.h"
 
-#include "city/mapobjects/IMapObject.h"
-#include "city/mapobjects/MapObjectSignals.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/MapObjectSignals.h"
 
 namespace fd {
 namespace {

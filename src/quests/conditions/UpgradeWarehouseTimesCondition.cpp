@@ -1,6 +1,6 @@
 #include "quests/conditions/UpgradeWarehouseTimesCondition.h"
 
-#include "ui/hud/SignalWarehouseCapacityUpgrade.h"
+#include "contracts/ui/hud/SignalWarehouseCapacityUpgrade.h"
 
 namespace fd {
 

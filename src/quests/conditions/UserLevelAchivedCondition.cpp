@@ -1,8 +1,8 @@
 #include "quests/conditions/UserLevelAchivedCondition.h"
 
-#include "player/IPlayerExperience.h"
-#include "player/IPlayerProfile.h"
-#include "player/PlayerResourceSignals.h"
+#include "contracts/player/IPlayerExperience.h"
+#include "contracts/player/IPlayerProfile.h"
+#include "contracts/player/PlayerResourceSignals.h"
 
 namespace fd {
 

@@ -13,11 +13,11 @@
 #include <string_view>
 #include <utility>
 
-#include "core/types/Result.h"
 #include "data/serialization/StringSerializerJson.h"
 #include "server/ServerCommunicator.h"
 #include "vocabulary/AnswerResult.h"
 #include "vocabulary/RequestData.h"
+#include "vocabulary/Result.h"
 
 namespace fd {
 

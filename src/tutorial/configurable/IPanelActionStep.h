@@ -3,7 +3,7 @@
 #include <optional>
 #include <typeindex>
 
-#include "tutorial/configurable/ActionStep.h"
+#include "contracts/tutorial/configurable/ActionStep.h"
 
 namespace fd {
 

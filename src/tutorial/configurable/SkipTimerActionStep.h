@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tutorial/configurable/ActionStep.h"
+#include "contracts/tutorial/configurable/ActionStep.h"
 
 namespace fd {
 

@@ -4,11 +4,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/pools/IPullableObject.h"
 #include "core/pools/MObjectsPull.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "ui/framework/SiblingOrder.h"
+#include "vocabulary/IPullableObject.h"
 
 namespace fd {
 

@@ -1,12 +1,12 @@
 #include "ui/framework/OverlayPopupPanel.h"
 
+#include "contracts/tutorial/IHardTutorial.h"
+#include "contracts/tutorial/configurable/IGeneralTutorial.h"
+#include "contracts/tutorial/configurable/IHintTutorial.h"
+#include "contracts/ui/framework/IUIManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ui/Button.h"
-#include "tutorial/IHardTutorial.h"
-#include "tutorial/configurable/IGeneralTutorial.h"
-#include "tutorial/configurable/IHintTutorial.h"
-#include "ui/framework/IUIManager.h"
 
 namespace fd {
 

@@ -1,9 +1,9 @@
 #include "ui/framework/RewardsContainerServiceProvider.h"
 
-#include "city/mapobjects/IMapObjectsData.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
+#include "contracts/views/map/IMapObjectsGenerator.h"
 #include "data/resources/ResourcesPolicy.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "views/map/IMapObjectsGenerator.h"
 
 namespace fd {
 namespace {

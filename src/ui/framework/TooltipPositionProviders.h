@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/types/Vector3F.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "vocabulary/Vector3F.h"
 
 namespace fd::ui {
 class RectTransform;

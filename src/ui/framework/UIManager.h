@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "contracts/ui/framework/IUIManager.h"
 #include "platform/engine/Object.h"
-#include "ui/framework/IUIManager.h"
 #include "ui/framework/UIView.h"
 
 namespace fd::engine {

@@ -7,16 +7,16 @@
 #include <typeindex>
 #include <utility>
 
+#include "contracts/ui/framework/IUIManager.h"
+#include "contracts/ui/framework/UISignals.h"
+#include "contracts/ui/popups/IPopupManager.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ioc/TypeName.h"
 #include "platform/ioc/View.h"
 #include "ui/framework/IEnqueueablePanelView.h"
-#include "ui/framework/IUIManager.h"
 #include "ui/framework/IUIMediator.h"
 #include "ui/framework/UIPanelView.h"
-#include "ui/framework/UISignals.h"
-#include "ui/popups/IPopupManager.h"
 
 namespace fd {
 

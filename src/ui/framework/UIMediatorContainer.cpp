@@ -3,15 +3,15 @@
 #include <exception>
 #include <string>
 
+#include "contracts/ui/framework/IUIManager.h"
+#include "contracts/ui/framework/UISignals.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ioc/TypeName.h"
 #include "ui/framework/IEnqueueablePanelView.h"
-#include "ui/framework/IUIManager.h"
 #include "ui/framework/IUIMediator.h"
 #include "ui/framework/UIFilter.h"
-#include "ui/framework/UISignals.h"
 #include "ui/framework/UIView.h"
 
 namespace fd {

@@ -1,14 +1,14 @@
 #include "ui/framework/UIPanelView.h"
 
 #include "camera/SignalOnCameraSwiped.h"
+#include "contracts/ui/framework/UISignals.h"
+#include "contracts/ui/popups/IPopupManager.h"
 #include "core/logging/Logging.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
 #include "ui/framework/UIPanelEffects.h"
-#include "ui/framework/UISignals.h"
-#include "ui/popups/IPopupManager.h"
 
 namespace fd {
 

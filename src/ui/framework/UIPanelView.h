@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "core/types/Vector3F.h"
 #include "platform/engine/Object.h"
 #include "platform/signals/Signal.h"
 #include "ui/framework/IUiBackground.h"
 #include "ui/framework/UIView.h"
+#include "vocabulary/Vector3F.h"
 
 namespace fd::ui {
 class Button;

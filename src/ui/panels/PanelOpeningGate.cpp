@@ -2,12 +2,12 @@
 
 #include <typeinfo>
 
+#include "contracts/ui/framework/IUIManager.h"
+#include "contracts/ui/hud/IBuildConfirmPanelView.h"
+#include "contracts/ui/panels/IBuildingPanelViews.h"
+#include "contracts/ui/popups/IPopupManager.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "ui/framework/IUIManager.h"
 #include "ui/framework/UIView.h"
-#include "ui/hud/IBuildConfirmPanelView.h"
-#include "ui/panels/IBuildingPanelViews.h"
-#include "ui/popups/IPopupManager.h"
 
 namespace fd {
 

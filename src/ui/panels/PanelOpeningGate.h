@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/panels/IPanelOpeningGate.h"
+#include "contracts/ui/panels/IPanelOpeningGate.h"
 
 namespace fd {
 

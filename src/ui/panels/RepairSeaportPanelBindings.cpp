@@ -1,8 +1,8 @@
 #include "ui/panels/RepairSeaportPanelBindings.h"
 
+#include "contracts/ui/panels/RepairSeaportPanelSignals.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
-#include "ui/panels/RepairSeaportPanelSignals.h"
 #include "views/mapobjects/MapObjectView.h"
 
 namespace fd {

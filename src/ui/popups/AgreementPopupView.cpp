@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "analytics/AnalyticsConsent.h"
-#include "analytics/IQueltAnalytics.h"
+#include "contracts/analytics/IQueltAnalytics.h"
+#include "contracts/debug/IMemoryObserver.h"
 #include "core/logging/Logging.h"
 #include "core/sound/ISoundManager.h"
 #include "core/utilities/WebAddress.h"
 #include "data/settings/LinksConfigsHolder.h"
-#include "debug/IMemoryObserver.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/ioc/InjectionBinder.h"

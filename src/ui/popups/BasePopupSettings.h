@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/popups/IPopupManager.h"
+#include "contracts/ui/popups/IPopupManager.h"
 #include "ui/popups/PopupTexts.h"
 
 namespace fd {

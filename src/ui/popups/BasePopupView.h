@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "contracts/ui/popups/IPopupManager.h"
 #include "ui/framework/UIPanelView.h"
-#include "ui/popups/IPopupManager.h"
 #include "ui/popups/PopupTexts.h"
 
 namespace fd::ui {

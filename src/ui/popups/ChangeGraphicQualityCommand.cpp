@@ -1,5 +1,9 @@
 #include "ui/popups/ChangeGraphicQualityCommand.h"
 
+#include "contracts/ui/framework/HideWindowSignal.h"
+#include "contracts/ui/popups/DownloadPopupSettings.h"
+#include "contracts/ui/popups/NetworkErrorPopupSettings.h"
+#include "contracts/ui/popups/QualityPopupSettings.h"
 #include "data/resources/AssetBundleManager.h"
 #include "data/resources/AssetBundleWebRequestOperation.h"
 #include "data/resources/AssetBundlesNames.h"
@@ -7,10 +11,6 @@
 #include "data/settings/IGameSettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "ui/framework/HideWindowSignal.h"
-#include "ui/popups/DownloadPopupSettings.h"
-#include "ui/popups/NetworkErrorPopupSettings.h"
-#include "ui/popups/QualityPopupSettings.h"
 #include "ui/popups/SettingsPanelView.h"
 #include "vocabulary/SignalReloadApplication.h"
 

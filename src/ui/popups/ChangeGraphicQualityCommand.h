@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "contracts/ui/popups/IPopupManager.h"
 #include "core/types/AGameCommand.h"
 #include "platform/bundles/AssetBundle.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
-#include "ui/popups/IPopupManager.h"
 
 namespace fd::ioc {
 class Injector;

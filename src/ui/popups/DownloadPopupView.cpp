@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "contracts/ui/framework/SignalOnShownPanel.h"
+#include "contracts/ui/popups/NetworkErrorPopupSettings.h"
 #include "core/localization/LocalizationHolder.h"
 #include "core/localization/LocalizationMLS.h"
 #include "core/localization/LocalizationUtils.h"
@@ -12,10 +14,8 @@
 #include "data/resources/IResourcesAnalytics.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "ui/framework/SignalOnShownPanel.h"
 #include "ui/framework/UIPanelView.h"
 #include "ui/panels/CityHallTaxesView.h"
-#include "ui/popups/NetworkErrorPopupSettings.h"
 #include "vocabulary/SignalReloadApplication.h"
 
 namespace fd {

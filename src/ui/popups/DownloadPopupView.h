@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "contracts/ui/popups/IPopupManager.h"
 #include "platform/bundles/AssetBundle.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 #include "platform/signals/Signal.h"
-#include "ui/popups/IPopupManager.h"
 
 namespace fd::ioc {
 class Injector;

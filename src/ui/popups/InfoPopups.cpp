@@ -6,15 +6,15 @@
 #include <typeindex>
 #include <typeinfo>
 
-#include "city/map/IWorkersService.h"
+#include "contracts/city/map/IWorkersService.h"
+#include "contracts/store/IWorkersShopPanelView.h"
+#include "contracts/ui/framework/UISignals.h"
 #include "core/sound/ISoundManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiQueries.h"
-#include "store/IWorkersShopPanelView.h"
-#include "ui/framework/UISignals.h"
 #include "ui/popups/BasePopupSettings.h"
 #include "ui/popups/InfoPopupSettings.h"
 #include "ui/popups/PopupParts.h"

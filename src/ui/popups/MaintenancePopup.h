@@ -4,9 +4,9 @@
 #include <memory>
 #include <string_view>
 
-#include "core/types/Vector3F.h"
 #include "platform/engine/Component.h"
 #include "ui/popups/BasePopupView.h"
+#include "vocabulary/Vector3F.h"
 
 namespace fd {
 

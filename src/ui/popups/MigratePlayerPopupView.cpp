@@ -4,11 +4,14 @@
 #include <string>
 #include <utility>
 
+#include "contracts/data/settings/IBuildSettings.h"
+#include "contracts/quests/awards/IAwardAction.h"
+#include "contracts/server/IMigrationEndpoints.h"
+#include "contracts/ui/hud/IIconProvider.h"
 #include "core/localization/LocalizationUtils.h"
 #include "core/logging/Logging.h"
 #include "core/sound/ISoundManager.h"
 #include "data/prefs/IGamePrefs.h"
-#include "data/settings/IBuildSettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -18,11 +21,8 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiQueries.h"
 #include "player/IRewardService.h"
-#include "quests/awards/IAwardAction.h"
-#include "server/IMigrationEndpoints.h"
 #include "server/PlayerUpdateResponse.h"
 #include "ui/framework/LoadingSpinnerV2.h"
-#include "ui/hud/IIconProvider.h"
 #include "ui/popups/PopupParts.h"
 #include "ui/popups/StartupPopupSettings.h"
 #include "vocabulary/SignalReloadApplication.h"

@@ -1,11 +1,11 @@
 #include "ui/popups/NetworkErrorPopup.h"
 
+#include "contracts/ui/popups/NetworkErrorPopupSettings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiQueries.h"
-#include "ui/popups/NetworkErrorPopupSettings.h"
 #include "ui/popups/PopupParts.h"
 #include "ui/popups/PopupTexts.h"
 #include "ui/popups/UserReportPopupSettings.h"

@@ -4,10 +4,13 @@
 #include <string>
 #include <typeinfo>
 
+#include "contracts/data/settings/IBuildSettings.h"
+#include "contracts/ui/framework/UISignals.h"
+#include "contracts/ui/hud/SignalOnCancelConstruct.h"
+#include "contracts/ui/popups/NotEnoughMoneyPopupSettings.h"
 #include "core/localization/LocalizationUtils.h"
 #include "core/logging/Logging.h"
 #include "core/sound/ISoundManager.h"
-#include "data/settings/IBuildSettings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/localization/TranslationTable.h"
@@ -15,10 +18,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UiQueries.h"
 #include "store/IEnergyShopPanelView.h"
-#include "ui/framework/UISignals.h"
 #include "ui/hud/IBalancePanelView.h"
-#include "ui/hud/SignalOnCancelConstruct.h"
-#include "ui/popups/NotEnoughMoneyPopupSettings.h"
 #include "ui/popups/PopupParts.h"
 
 namespace fd {

@@ -3,10 +3,10 @@
 #include <array>
 #include <memory>
 
+#include "contracts/ui/popups/IPopupManager.h"
 #include "core/localization/LocalizationUtils.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/localization/TranslationTable.h"
-#include "ui/popups/IPopupManager.h"
 #include "ui/popups/InfoPopupSettings.h"
 
 namespace fd {

@@ -1,5 +1,6 @@
 #include "ui/popups/PopupsManager.h"
 
+#include "contracts/triggers/ITriggersService.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -8,7 +9,6 @@
 #include "platform/ioc/TypeName.h"
 #include "triggers/ConditionTrigger.h"
 #include "triggers/ConditionTriggeredSignal.h"
-#include "triggers/ITriggersService.h"
 #include "ui/framework/IPanelTemplates.h"
 #include "ui/framework/SiblingOrder.h"
 #include "ui/popups/BasePopupView.h"

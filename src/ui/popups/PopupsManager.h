@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "contracts/ui/popups/IPopupManager.h"
 #include "platform/engine/Object.h"
 #include "platform/ioc/View.h"
 #include "platform/signals/Signal.h"
-#include "ui/popups/IPopupManager.h"
 #include "ui/popups/RateUsPopupSettings.h"
 
 namespace fd {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/conditions/ConditionData.h"
+#include "contracts/data/conditions/ConditionData.h"
 #include "ui/popups/BasePopupSettings.h"
 
 namespace fd {

@@ -1,14 +1,14 @@
 #include <string>
 
+#include "contracts/ui/popups/IPopupManager.h"
+#include "contracts/ui/popups/NotEnoughMoneyPopupSettings.h"
+#include "contracts/ui/popups/PopulationLimitPopupSettings.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/popups/IPopupManager.h"
-#include "ui/popups/NotEnoughMoneyPopupSettings.h"
 #include "ui/popups/NotEnoughMoneyPopupView.h"
-#include "ui/popups/PopulationLimitPopupSettings.h"
 #include "ui/popups/PopulationLimitPopupView.h"
 #include "ui/popups/PopupTemplateParts.h"
 #include "ui/popups/PopupTemplates.h"

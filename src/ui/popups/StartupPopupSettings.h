@@ -5,8 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "contracts/ui/popups/IPopupManager.h"
 #include "ui/popups/BasePopupSettings.h"
-#include "ui/popups/IPopupManager.h"
 #include "vocabulary/Rewards.h"
 
 namespace fd {

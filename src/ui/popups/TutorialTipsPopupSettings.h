@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "ui/popups/IPopupManager.h"
+#include "contracts/ui/popups/IPopupManager.h"
 
 namespace fd {
 

@@ -1,12 +1,12 @@
 #include "ui/popups/UnlockAreaPopupView.h"
 
+#include "contracts/ui/hud/OnHudBottomPanelIsVisibleSignal.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiQueries.h"
 #include "ui/framework/ItemContainer.h"
-#include "ui/hud/OnHudBottomPanelIsVisibleSignal.h"
 #include "ui/popups/UnlockAreaPanelItem.h"
 
 namespace fd {

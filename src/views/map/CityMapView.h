@@ -6,20 +6,20 @@
 #include <set>
 #include <vector>
 
-#include "core/types/Id.h"
-#include "core/types/Id_IMapObject.h"
-#include "core/types/Vector2F.h"
+#include "contracts/views/map/ICityMapView.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Vector2Int.h"
 #include "platform/engine/Vector3.h"
 #include "platform/ioc/View.h"
 #include "platform/signals/Signal.h"
-#include "views/map/ICityMapView.h"
 #include "views/map/LockedSubMapView.h"
 #include "views/map/RoadViewGrid.h"
 #include "vocabulary/BusinessSectorsTypes.h"
+#include "vocabulary/Id.h"
+#include "vocabulary/Id_IMapObject.h"
 #include "vocabulary/MapObjectintTypes.h"
+#include "vocabulary/Vector2F.h"
 
 namespace fd {
 namespace engine {

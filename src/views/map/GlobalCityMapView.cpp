@@ -1,9 +1,9 @@
 #include "views/map/GlobalCityMapView.h"
 
-#include "app/gamemanager/IGameManager.h"
-#include "city/map/CityMapSignals.h"
-#include "city/map/IGlobalCityMap.h"
-#include "data/resources/ResourceSignals.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/IGlobalCityMap.h"
+#include "contracts/data/resources/ResourceSignals.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 

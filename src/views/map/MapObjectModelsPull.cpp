@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/IMapObject.h"
 #include "core/logging/Logging.h"
 
 namespace fd {

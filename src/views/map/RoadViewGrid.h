@@ -5,10 +5,10 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/types/Vector2F.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Vector2Int.h"
 #include "platform/signals/Signal.h"
+#include "vocabulary/Vector2F.h"
 
 namespace fd {
 

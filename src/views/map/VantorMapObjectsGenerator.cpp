@@ -5,15 +5,15 @@
 #include <optional>
 #include <string>
 
-#include "analytics/IQueltAnalytics.h"
-#include "city/mapobjects/IMapBuilding.h"
-#include "city/mapobjects/IMapObject.h"
+#include "contracts/analytics/IQueltAnalytics.h"
+#include "contracts/city/mapobjects/IMapBuilding.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/data/resources/IResourcesManager.h"
+#include "contracts/ui/popups/IPopupManager.h"
+#include "contracts/ui/popups/NetworkErrorPopupSettings.h"
 #include "core/logging/Logging.h"
 #include "core/pools/MObjectsPull.h"
-#include "data/resources/IResourcesManager.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "ui/popups/IPopupManager.h"
-#include "ui/popups/NetworkErrorPopupSettings.h"
 #include "views/map/MapObjectModelsPull.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "vocabulary/MapObjectintTypes.h"

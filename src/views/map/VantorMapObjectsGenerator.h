@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/types/Id_IMapObject.h"
-#include "views/map/IMapObjectsGenerator.h"
+#include "contracts/views/map/IMapObjectsGenerator.h"
+#include "vocabulary/Id_IMapObject.h"
 #include "vocabulary/MapObjectId.h"
 
 namespace fd::ioc {

@@ -4,9 +4,9 @@
 #include <memory>
 #include <typeinfo>
 
-#include "core/types/Id_IMapObject.h"
 #include "platform/signals/Signal.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "vocabulary/Id_IMapObject.h"
 #include "vocabulary/MapObjectintTypes.h"
 
 namespace fd {

@@ -2,20 +2,20 @@
 
 #include <algorithm>
 
-#include "city/map/CityMapSignals.h"
-#include "city/map/IConstructionController.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/IConstructionController.h"
+#include "contracts/triggers/DarkModeStateChangedSignal.h"
+#include "contracts/triggers/IDarkModeService.h"
+#include "contracts/views/rendering/IGlobalMapObjectViewSettings.h"
 #include "core/resources/LocalAddressableCache.h"
 #include "platform/addressables/IAddressables.h"
 #include "platform/assets/Asset.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/rx/FrameScheduler.h"
-#include "triggers/DarkModeStateChangedSignal.h"
-#include "triggers/IDarkModeService.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/components/MapObjectStaticAnimations.h"
 #include "views/mapobjects/components/ModeMaterialSettings.h"
-#include "views/rendering/IGlobalMapObjectViewSettings.h"
 
 namespace fd {
 

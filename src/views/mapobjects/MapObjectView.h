@@ -9,9 +9,6 @@
 #include <typeindex>
 #include <vector>
 
-#include "core/pools/IPullableObject.h"
-#include "core/types/Id.h"
-#include "core/types/Id_IMapObject.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Material.h"
@@ -29,6 +26,9 @@
 #include "views/mapobjects/IMapObjectView.h"
 #include "views/mapobjects/IMaterialProvider.h"
 #include "views/mapobjects/IStaticPosition.h"
+#include "vocabulary/IPullableObject.h"
+#include "vocabulary/Id.h"
+#include "vocabulary/Id_IMapObject.h"
 #include "vocabulary/MapObjectId.h"
 
 namespace fd {

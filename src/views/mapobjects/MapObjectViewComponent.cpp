@@ -1,6 +1,6 @@
 #include "views/mapobjects/MapObjectViewComponent.h"
 
-#include "city/mapobjects/IMapBuilding.h"
+#include "contracts/city/mapobjects/IMapBuilding.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/GameObject.h"
 #include "views/mapobjects/MapObjectView.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "data/settings/ICityMapSettings.h"
+#include "contracts/data/settings/ICityMapSettings.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"

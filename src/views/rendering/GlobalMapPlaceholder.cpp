@@ -1,9 +1,11 @@
 #include "views/rendering/GlobalMapPlaceholder.h"
 
+#include "contracts/data/resources/IResourcesManager.h"
+#include "contracts/data/resources/ResourceSignals.h"
+#include "contracts/triggers/DarkModeStateChangedSignal.h"
+#include "contracts/views/rendering/IGlobalMapObjectViewSettings.h"
 #include "core/logging/Logging.h"
 #include "core/resources/LocalAddressableCache.h"
-#include "data/resources/IResourcesManager.h"
-#include "data/resources/ResourceSignals.h"
 #include "platform/addressables/IAddressables.h"
 #include "platform/assets/Asset.h"
 #include "platform/engine/FrameTime.h"
@@ -11,9 +13,7 @@
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Transform.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "triggers/DarkModeStateChangedSignal.h"
 #include "views/mapobjects/components/ModeMaterialSettings.h"
-#include "views/rendering/IGlobalMapObjectViewSettings.h"
 #include "views/rendering/MaterialsHelper.h"
 
 namespace fd {

@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "contracts/views/rendering/IMaterialsHelperFactory.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 #include "platform/rx/Disposable.h"
-#include "views/rendering/IMaterialsHelperFactory.h"
 
 namespace fd {
 

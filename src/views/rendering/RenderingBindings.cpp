@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "contracts/views/rendering/IMaterialsHelperFactory.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/engine/Transform.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "views/rendering/IMaterialsHelperFactory.h"
 #include "views/rendering/MaterialsHelper.h"
 
 namespace fd {

@@ -3,16 +3,16 @@
 #include <optional>
 #include <vector>
 
-#include "app/gamemanager/IGameManager.h"
 #include "app/root/FarrowdaleGameContext.h"
 #include "city/map/BuildingService.h"
-#include "city/map/ICityMap.h"
-#include "city/mapobjects/IMapBuilding.h"
-#include "city/mapobjects/IMapObject.h"
-#include "city/mapobjects/IMapObjectsData.h"
 #include "city/mapobjects/MapAnswerModels.h"
-#include "citylife/IBuildingAttentionsController.h"
 #include "citylife/attentions/components/BuildingAttentionComponent.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/city/mapobjects/IMapBuilding.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
+#include "contracts/citylife/IBuildingAttentionsController.h"
 #include "core/sound/ISoundManager.h"
 #include "core/sound/SoundChannel.h"
 #include "platform/ioc/InjectionBinder.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/root/FarrowdaleGameContext.h"
-#include "city/mapobjects/IMapObject.h"
 #include "citylife/attentions/AttentionPolicyTable.h"
 #include "citylife/attentions/policies/AttentionPolicies.h"
+#include "contracts/city/mapobjects/IMapObject.h"
 #include "data/serialization/IStringSerializer.h"
 #include "data/serialization/StringSerializerJson.h"
 #include "data/serialization/ValueReadersJson.h"

@@ -2,20 +2,20 @@
 #include <optional>
 #include <utility>
 
-#include "app/gamemanager/IGameManager.h"
 #include "city/map/BuildingService.h"
-#include "city/mapobjects/IMapBuilding.h"
-#include "city/mapobjects/IMapObject.h"
-#include "city/mapobjects/IMapObjectsData.h"
 #include "city/mapobjects/MapAnswerModels.h"
-#include "citylife/IBuildingAttentionsController.h"
 #include "citylife/attentions/components/BuildingAttentionComponent.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/mapobjects/IMapBuilding.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
+#include "contracts/citylife/IBuildingAttentionsController.h"
+#include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "platform/engine/GameObject.h"
 #include "support/CityLoad.h"
 #include "support/WholeGame.h"
 #include "ui/hud/worldspace/BuildingStatesAttentionView.h"
 #include "views/map/CityMapView.h"
-#include "views/map/IWorldSpaceCanvas.h"
 #include "views/mapobjects/MapObjectView.h"
 
 #include <gtest/gtest.h>

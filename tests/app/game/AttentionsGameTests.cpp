@@ -1,9 +1,10 @@
 #include <memory>
 #include <utility>
 
-#include "app/gamemanager/IGameManager.h"
-#include "citylife/IBuildingAttentionsController.h"
 #include "citylife/attentions/AttentionService.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/citylife/IBuildingAttentionsController.h"
+#include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "core/resources/LocalAddressableCache.h"
 #include "platform/addressables/Addressables.h"
 #include "platform/addressables/AssetReference.h"
@@ -12,7 +13,6 @@
 #include "platform/engine/GameObject.h"
 #include "support/WholeGame.h"
 #include "ui/hud/worldspace/BuildingStatesAttentionView.h"
-#include "views/map/IWorldSpaceCanvas.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/root/FarrowdaleGameContext.h"
+#include "contracts/server/IServerCommunicator.h"
 #include "data/localdata/ILocalDataManager.h"
 #include "data/serialization/IStringSerializer.h"
 #include "data/serialization/StringSerializerJson.h"
@@ -15,7 +16,6 @@
 #include "player/MUserLevelsBalanceDataJson.h"
 #include "quests/awards/AwardKinds.h"
 #include "quests/awards/BuildingAwardAction.h"
-#include "server/IServerCommunicator.h"
 #include "support/WholeGame.h"
 #include "vocabulary/WorthData.h"
 

@@ -7,12 +7,12 @@
 
 #include "app/loader/LoaderPanelView.h"
 #include "app/root/FarrowdaleGameContext.h"
-#include "data/resources/ResourceSignals.h"
+#include "contracts/data/resources/ResourceSignals.h"
+#include "contracts/ui/popups/IPopupManager.h"
+#include "contracts/ui/popups/QualityPopupSettings.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "support/WholeGame.h"
 #include "ui/framework/UIFilter.h"
-#include "ui/popups/IPopupManager.h"
-#include "ui/popups/QualityPopupSettings.h"
 
 #include <gtest/gtest.h>
 

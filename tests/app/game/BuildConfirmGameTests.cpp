@@ -6,13 +6,15 @@
 #include <string_view>
 #include <vector>
 
-#include "camera/InputSignals.h"
-#include "city/map/ICityGrid.h"
-#include "city/map/ICityMap.h"
-#include "city/map/IConstructionController.h"
-#include "city/map/IMapObjectPlacementService.h"
-#include "city/mapobjects/IMapObject.h"
-#include "core/types/Vector2F.h"
+#include "contracts/camera/InputSignals.h"
+#include "contracts/city/map/ICityGrid.h"
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/IConstructionController.h"
+#include "contracts/city/map/IMapObjectPlacementService.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/ui/framework/IUIManager.h"
+#include "contracts/ui/hud/ConstructConfirmSignals.h"
+#include "contracts/ui/hud/IBuildConfirmPanelView.h"
 #include "platform/input/PointerInput.h"
 #include "platform/ui/Button.h"
 #include "support/CityGameManager.h"
@@ -20,13 +22,11 @@
 #include "support/MapViewStandIn.h"
 #include "support/RequestParameter.h"
 #include "support/WholeGame.h"
-#include "ui/framework/IUIManager.h"
-#include "ui/hud/ConstructConfirmSignals.h"
-#include "ui/hud/IBuildConfirmPanelView.h"
 #include "ui/hud/buildconfirm/BuildConfirmPanelView.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/components/MapObjectDrag.h"
 #include "views/mapobjects/components/MapObjectSelect.h"
+#include "vocabulary/Vector2F.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/gamemanager/IGameManager.h"
-#include "city/map/ICityMap.h"
-#include "city/mapobjects/IMapObject.h"
-#include "city/mapobjects/MapObjectSignals.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "data/serialization/ConditionConverter.h"
 #include "data/serialization/IStringSerializer.h"
 #include "data/serialization/StringSerializerJson.h"

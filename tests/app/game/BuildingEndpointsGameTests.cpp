@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "city/map/IUserCity.h"
 #include "city/mapobjects/MapAnswerModels.h"
-#include "data/shop/BuildingItemData.h"
+#include "contracts/city/map/IUserCity.h"
+#include "contracts/data/shop/BuildingItemData.h"
+#include "contracts/server/IBuildingEndpoints.h"
 #include "localserver/BuildingAnswers.h"
-#include "server/IBuildingEndpoints.h"
 #include "support/WholeGame.h"
 
 #include <gtest/gtest.h>

@@ -4,16 +4,16 @@
 #include <typeindex>
 #include <vector>
 
-#include "city/mapobjects/IMapBuilding.h"
-#include "city/mapobjects/IMapObject.h"
-#include "city/mapobjects/IMapObjectKinds.h"
 #include "city/mapobjects/MapBuilding.h"
+#include "contracts/city/mapobjects/IMapBuilding.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/IMapObjectKinds.h"
+#include "contracts/ui/framework/UISignals.h"
+#include "contracts/ui/panels/IBuildingPanelViews.h"
+#include "contracts/ui/popups/IPopupManager.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "support/MapObjectViewTemplates.h"
 #include "support/PlacedBuildingGame.h"
-#include "ui/framework/UISignals.h"
-#include "ui/panels/IBuildingPanelViews.h"
-#include "ui/popups/IPopupManager.h"
 #include "ui/popups/InfoPopupSettings.h"
 #include "views/mapobjects/kinds/DecorationMapObjectView.h"
 #include "views/mapobjects/kinds/DwellingMapObjectView.h"

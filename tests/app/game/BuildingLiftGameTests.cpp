@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "camera/IGameCameraModel.h"
-#include "city/map/ICityGrid.h"
-#include "city/map/ICityMap.h"
-#include "city/map/IConstructionController.h"
-#include "city/map/IMapObjectPlacementService.h"
-#include "city/mapobjects/IMapObject.h"
 #include "citylife/effects/RecordingVfxManager.h"
+#include "contracts/camera/IGameCameraModel.h"
+#include "contracts/city/map/ICityGrid.h"
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/IConstructionController.h"
+#include "contracts/city/map/IMapObjectPlacementService.h"
+#include "contracts/city/mapobjects/IMapObject.h"
 #include "support/CityGameManager.h"
 #include "support/CityLoad.h"
 #include "support/MapViewStandIn.h"

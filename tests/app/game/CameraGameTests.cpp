@@ -3,15 +3,15 @@
 #include <tuple>
 #include <vector>
 
-#include "app/gamemanager/IGameManager.h"
 #include "camera/CameraSignals.h"
 #include "camera/GameCameraSettings.h"
-#include "camera/IGameCamera.h"
 #include "camera/IGameCameraDragSettings.h"
-#include "camera/IGameCameraModel.h"
 #include "camera/MGameCamera.h"
-#include "city/map/ICityMap.h"
-#include "city/mapobjects/IMapObject.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/camera/IGameCamera.h"
+#include "contracts/camera/IGameCameraModel.h"
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/city/mapobjects/IMapObject.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/input/Camera.h"
 #include "support/WholeGame.h"

@@ -10,16 +10,16 @@
 #include "city/mapobjects/CityBuildings.h"
 #include "city/mapobjects/DecorationMapObject.h"
 #include "city/mapobjects/FoodSupplyBuilding.h"
-#include "city/mapobjects/IMapObjectsData.h"
 #include "city/mapobjects/MMapObject.h"
 #include "city/mapobjects/MapBuilding.h"
 #include "city/mapobjects/RoadPieces.h"
 #include "city/mapobjects/ServiceBuildingMapObject.h"
 #include "city/mapobjects/TradingBuildings.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
+#include "contracts/views/map/IMapObjectsGenerator.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "support/CityLoad.h"
 #include "support/WholeGame.h"
-#include "views/map/IMapObjectsGenerator.h"
 #include "views/map/VantorMapObjectsGenerator.h"
 
 #include <gtest/gtest.h>

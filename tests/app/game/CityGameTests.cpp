@@ -3,18 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "city/map/CityMapSignals.h"
-#include "city/map/ICityPopulation.h"
-#include "city/map/IGlobalCityMap.h"
-#include "city/map/IHappinessData.h"
-#include "city/map/IUserCity.h"
-#include "city/mapobjects/IMapObject.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/ICityPopulation.h"
+#include "contracts/city/map/IGlobalCityMap.h"
+#include "contracts/city/map/IHappinessData.h"
+#include "contracts/city/map/IUserCity.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/player/IPlayerProfile.h"
+#include "contracts/player/PlayerResourceSignals.h"
 #include "data/serialization/IStringSerializer.h"
 #include "data/serialization/StringSerializerJson.h"
 #include "localserver/CityAnswers.h"
 #include "platform/signals/Signal.h"
-#include "player/IPlayerProfile.h"
-#include "player/PlayerResourceSignals.h"
 #include "support/WholeGame.h"
 
 #include <gtest/gtest.h>

@@ -2,14 +2,14 @@
 #include <string>
 #include <vector>
 
-#include "city/map/CityMapSignals.h"
-#include "city/map/ICityGrid.h"
 #include "city/map/IPlatformsService.h"
 #include "city/map/MCityGrid.h"
-#include "city/map/SearchData.h"
-#include "city/mapobjects/IMapBuilding.h"
-#include "city/mapobjects/MapObjectSignals.h"
-#include "data/settings/ICityMapSettings.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/ICityGrid.h"
+#include "contracts/city/map/SearchData.h"
+#include "contracts/city/mapobjects/IMapBuilding.h"
+#include "contracts/city/mapobjects/MapObjectSignals.h"
+#include "contracts/data/settings/ICityMapSettings.h"
 #include "support/CityMapStubs.h"
 #include "support/WholeGame.h"
 

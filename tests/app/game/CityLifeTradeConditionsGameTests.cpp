@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "city/map/CityRecords.h"
-#include "city/map/IHappinessData.h"
-#include "city/map/IUserCity.h"
 #include "city/mapobjects/OrderSignals.h"
 #include "city/mapobjects/TradeRecords.h"
+#include "contracts/city/map/CityRecords.h"
+#include "contracts/city/map/IHappinessData.h"
+#include "contracts/city/map/IUserCity.h"
 #include "data/serialization/ConditionConverter.h"
 #include "data/serialization/IStringSerializer.h"
 #include "data/serialization/StringSerializerJson.h"

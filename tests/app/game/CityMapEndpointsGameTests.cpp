@@ -5,9 +5,9 @@
 
 #include "city/map/LoadCityMapResponseModel.h"
 #include "city/mapobjects/MapAnswerModels.h"
+#include "contracts/server/IServerCommunicator.h"
 #include "localserver/CityAnswers.h"
 #include "platform/signals/Signal.h"
-#include "server/IServerCommunicator.h"
 #include "support/WholeGame.h"
 
 #include <gtest/gtest.h>

@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "app/gamemanager/IGameManager.h"
-#include "city/map/CityMapSignals.h"
-#include "city/map/ICityGrid.h"
-#include "city/map/ICityMap.h"
-#include "city/map/IGlobalCityMap.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/ICityGrid.h"
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/IGlobalCityMap.h"
 #include "platform/engine/GameObject.h"
 #include "support/CityLoad.h"
 #include "support/WholeGame.h"

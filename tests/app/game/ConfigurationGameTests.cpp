@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "city/mapobjects/IServicesBuildingsService.h"
-#include "data/IGameBalanceData.h"
+#include "contracts/data/IGameBalanceData.h"
+#include "contracts/server/IServerCommunicator.h"
 #include "data/config/GameConfigData.h"
 #include "data/localdata/ILocalDataManager.h"
 #include "data/shop/IBuildingSlotsData.h"
 #include "data/tutorial/TutorialData.h"
 #include "localserver/LocalServer.h"
-#include "server/IServerCommunicator.h"
 #include "support/WholeGame.h"
 
 #include <gtest/gtest.h>

@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
+#include "contracts/ui/popups/IPopupManager.h"
 #include "player/IPlayerResources.h"
 #include "support/WholeGame.h"
 #include "ui/popups/ConfirmPopupSettings.h"
 #include "ui/popups/ConfirmPopupView.h"
-#include "ui/popups/IPopupManager.h"
 #include "ui/popups/SplitConfirmPopupView.h"
 #include "vocabulary/WorthData.h"
 

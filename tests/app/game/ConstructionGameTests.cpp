@@ -5,14 +5,14 @@
 #include <string_view>
 #include <vector>
 
-#include "camera/IGameCamera.h"
-#include "camera/IGameCameraModel.h"
-#include "city/map/ICityGrid.h"
-#include "city/map/ICityMap.h"
-#include "city/map/IConstructionController.h"
-#include "city/map/IMapObjectPlacementService.h"
-#include "city/mapobjects/IMapObject.h"
-#include "data/shop/BuildingItemData.h"
+#include "contracts/camera/IGameCamera.h"
+#include "contracts/camera/IGameCameraModel.h"
+#include "contracts/city/map/ICityGrid.h"
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/IConstructionController.h"
+#include "contracts/city/map/IMapObjectPlacementService.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/data/shop/BuildingItemData.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/Camera.h"

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "app/root/FarrowdaleGameContext.h"
+#include "contracts/ui/popups/IPopupManager.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "support/WholeGame.h"
-#include "ui/popups/IPopupManager.h"
 
 #include <gtest/gtest.h>
 

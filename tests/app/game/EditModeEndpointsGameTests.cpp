@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "city/map/EditModeRecords.h"
-#include "city/map/ICityMap.h"
 #include "city/map/LoadCityMapResponseModel.h"
-#include "city/mapobjects/IMapObject.h"
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/server/IServerCommunicator.h"
 #include "platform/signals/Signal.h"
-#include "server/IServerCommunicator.h"
 #include "support/WholeGame.h"
 
 #include <gtest/gtest.h>

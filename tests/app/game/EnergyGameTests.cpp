@@ -7,14 +7,14 @@
 
 #include "app/root/FarrowdaleGameContext.h"
 #include "app/startup/GameServicesCommand.h"
+#include "contracts/player/IPlayerProfile.h"
+#include "contracts/player/PlayerRecords.h"
 #include "core/clock/ITimerManager.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IEnergyService.h"
 #include "player/IGeneratorBoosterService.h"
-#include "player/IPlayerProfile.h"
 #include "player/IPlayerResources.h"
-#include "player/PlayerRecords.h"
 #include "support/ScopedTimeZone.h"
 #include "support/WholeGame.h"
 

@@ -2,17 +2,17 @@
 #include <utility>
 
 #include "app/gamemanager/GameManager.h"
-#include "app/gamemanager/SignalOnFinishRestoreCity.h"
-#include "city/map/ICityMap.h"
-#include "city/map/IUserCity.h"
-#include "city/mapobjects/IMapObject.h"
-#include "core/types/Vector2F.h"
+#include "contracts/app/gamemanager/SignalOnFinishRestoreCity.h"
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/IUserCity.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/server/IEditModeEndpoints.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "server/IEditModeEndpoints.h"
 #include "support/CityLoad.h"
 #include "support/MapViewStandIn.h"
 #include "support/WholeGame.h"
 #include "views/map/CityMapView.h"
+#include "vocabulary/Vector2F.h"
 
 #include <gtest/gtest.h>
 

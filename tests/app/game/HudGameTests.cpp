@@ -8,18 +8,18 @@
 
 #include "city/map/editmode/EditorPanelView.h"
 #include "city/map/editmode/LayoutEditorPanelView.h"
+#include "contracts/ui/framework/HideWindowSignal.h"
+#include "contracts/ui/framework/IUIManager.h"
+#include "contracts/ui/framework/UISignals.h"
+#include "contracts/ui/panels/IBuildingShopService.h"
+#include "contracts/ui/panels/IBuildingsShopPanelView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/signals/Signal.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiQueries.h"
 #include "support/WholeGame.h"
-#include "ui/framework/HideWindowSignal.h"
-#include "ui/framework/IUIManager.h"
-#include "ui/framework/UISignals.h"
 #include "ui/hud/panels/HudSignals.h"
 #include "ui/hud/panels/HudView.h"
-#include "ui/panels/IBuildingShopService.h"
-#include "ui/panels/IBuildingsShopPanelView.h"
 
 #include <gtest/gtest.h>
 

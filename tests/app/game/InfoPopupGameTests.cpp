@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "app/root/FarrowdaleGameContext.h"
-#include "data/settings/IBuildSettings.h"
+#include "contracts/data/settings/IBuildSettings.h"
+#include "contracts/ui/popups/IPopupManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/vendor/StandInVendorServices.h"
 #include "support/WholeGame.h"
 #include "ui/popups/GameOverPopupSettings.h"
-#include "ui/popups/IPopupManager.h"
 #include "ui/popups/InfoPopupSettings.h"
 #include "ui/popups/InfoPopups.h"
 

@@ -4,21 +4,21 @@
 #include <vector>
 
 #include "app/startup/GameLoadingModel.h"
-#include "core/utilities/AddItemSettings.h"
-#include "data/IGameBalanceData.h"
+#include "contracts/data/IGameBalanceData.h"
+#include "contracts/player/IPlayerExperience.h"
+#include "contracts/player/IPlayerProfile.h"
+#include "contracts/server/IServerCommunicator.h"
+#include "contracts/ui/framework/HideWindowSignal.h"
+#include "contracts/ui/framework/UISignals.h"
+#include "contracts/ui/hud/AddRewardItemSignal.h"
 #include "data/localdata/ILocalDataManager.h"
 #include "platform/signals/Signal.h"
-#include "player/IPlayerExperience.h"
-#include "player/IPlayerProfile.h"
 #include "player/IPlayerResources.h"
 #include "player/MUserLevelsBalanceData.h"
 #include "player/PlayerExperience.h"
 #include "player/levelup/LevelUpPanelView.h"
-#include "server/IServerCommunicator.h"
 #include "support/WholeGame.h"
-#include "ui/framework/HideWindowSignal.h"
-#include "ui/framework/UISignals.h"
-#include "ui/hud/AddRewardItemSignal.h"
+#include "vocabulary/AddItemSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "app/root/LogErrorReporter.h"
+#include "contracts/server/IServerSession.h"
 #include "core/logging/Logging.h"
-#include "server/IServerSession.h"
 #include "support/WholeGame.h"
 
 #include <gtest/gtest.h>

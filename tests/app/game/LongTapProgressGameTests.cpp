@@ -1,8 +1,9 @@
 #include <memory>
 #include <string>
 
-#include "camera/InputSignals.h"
-#include "data/settings/IBuildSettings.h"
+#include "contracts/camera/InputSignals.h"
+#include "contracts/data/settings/IBuildSettings.h"
+#include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
@@ -10,7 +11,6 @@
 #include "ui/hud/worldbuttons/LongTapProgressMediator.h"
 #include "ui/hud/worldbuttons/LongTapProgressView.h"
 #include "ui/hud/worldspace/WorldSpaceCanvas.h"
-#include "views/map/IWorldSpaceCanvas.h"
 
 #include <gtest/gtest.h>
 

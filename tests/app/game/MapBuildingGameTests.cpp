@@ -5,22 +5,22 @@
 #include <utility>
 #include <vector>
 
-#include "city/map/IBuildingService.h"
-#include "city/mapobjects/IMapBuilding.h"
-#include "city/mapobjects/IMapObjectsData.h"
-#include "city/mapobjects/IProductForUpgrade.h"
 #include "city/mapobjects/MapAnswerModels.h"
 #include "city/mapobjects/MapBuilding.h"
+#include "contracts/city/map/IBuildingService.h"
+#include "contracts/city/mapobjects/IMapBuilding.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
+#include "contracts/city/mapobjects/IProductForUpgrade.h"
+#include "contracts/server/IBuildingEndpoints.h"
+#include "contracts/views/map/IMapObjectsGenerator.h"
 #include "data/helpers/ProductsToUnlock.h"
 #include "data/serialization/IStringSerializer.h"
 #include "data/serialization/StringSerializerJson.h"
 #include "data/serialization/ValueReadersJson.h"
 #include "player/IPlayerResources.h"
-#include "server/IBuildingEndpoints.h"
 #include "support/MapBuildingDoubles.h"
 #include "support/MapObjectStubs.h"
 #include "support/WholeGame.h"
-#include "views/map/IMapObjectsGenerator.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "city/mapobjects/IMapObject.h"
-#include "city/mapobjects/IMapObjectKinds.h"
-#include "city/mapobjects/IMapObjectsData.h"
 #include "city/mapobjects/MMapObject.h"
-#include "city/mapobjects/MapObjectSignals.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/IMapObjectKinds.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
+#include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "core/clock/IClockEnvironment.h"
 #include "core/clock/ITimerManager.h"
 #include "platform/engine/Engine.h"

@@ -3,18 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "city/mapobjects/IMapBuilding.h"
-#include "city/mapobjects/IMapObjectsData.h"
 #include "city/mapobjects/MapAnswerModels.h"
 #include "city/mapobjects/MapBuilding.h"
-#include "data/IGameBalanceData.h"
+#include "contracts/city/mapobjects/IMapBuilding.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
+#include "contracts/data/IGameBalanceData.h"
+#include "contracts/server/IBuildingEndpoints.h"
+#include "contracts/server/IServerCommunicator.h"
+#include "contracts/views/map/IMapObjectsGenerator.h"
 #include "data/localdata/ILocalDataManager.h"
 #include "localserver/BuildingAnswers.h"
 #include "player/IPlayerResources.h"
-#include "server/IBuildingEndpoints.h"
-#include "server/IServerCommunicator.h"
 #include "support/WholeGame.h"
-#include "views/map/IMapObjectsGenerator.h"
 
 #include <gtest/gtest.h>
 

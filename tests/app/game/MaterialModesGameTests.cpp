@@ -2,11 +2,12 @@
 #include <memory>
 #include <optional>
 
-#include "camera/IGameCamera.h"
-#include "camera/IGameCameraModel.h"
-#include "city/map/ICityMap.h"
-#include "city/map/IConstructionController.h"
-#include "city/mapobjects/IMapObject.h"
+#include "contracts/camera/IGameCamera.h"
+#include "contracts/camera/IGameCameraModel.h"
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/IConstructionController.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/triggers/DarkModeStateChangedSignal.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -16,7 +17,6 @@
 #include "support/MapObjectViewTemplates.h"
 #include "support/MapViewStandIn.h"
 #include "support/WholeGame.h"
-#include "triggers/DarkModeStateChangedSignal.h"
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/components/DwellingSemiTransparentComponent.h"

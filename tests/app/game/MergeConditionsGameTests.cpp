@@ -5,26 +5,26 @@
 #include <string>
 #include <vector>
 
-#include "camera/SignalDragRuinRequirement.h"
-#include "city/map/CityMapSignals.h"
-#include "city/map/ICityMap.h"
-#include "city/mapobjects/BuildingSignals.h"
 #include "city/mapobjects/MapBuilding.h"
-#include "city/mapobjects/MapObjectSignals.h"
-#include "city/mapobjects/MergeSignals.h"
+#include "contracts/camera/SignalDragRuinRequirement.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/city/mapobjects/BuildingSignals.h"
+#include "contracts/city/mapobjects/MapObjectSignals.h"
+#include "contracts/city/mapobjects/MergeSignals.h"
+#include "contracts/server/IQuestEndpoints.h"
+#include "contracts/server/QuestEndpointRecords.h"
+#include "contracts/ui/hud/SignalCompletedRepairRuin.h"
+#include "contracts/ui/hud/SignalWarehouseCapacityUpgrade.h"
 #include "data/serialization/ConditionConverter.h"
 #include "data/serialization/IStringSerializer.h"
 #include "data/serialization/StringSerializerJson.h"
 #include "quests/IQuest.h"
 #include "quests/QuestsData.h"
 #include "quests/conditions/MergedByIdCondition.h"
-#include "server/IQuestEndpoints.h"
-#include "server/QuestEndpointRecords.h"
 #include "support/CityLoad.h"
 #include "support/GameConditions.h"
 #include "support/WholeGame.h"
-#include "ui/hud/SignalCompletedRepairRuin.h"
-#include "ui/hud/SignalWarehouseCapacityUpgrade.h"
 
 #include <gtest/gtest.h>
 

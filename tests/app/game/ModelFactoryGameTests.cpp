@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/root/FarrowdaleGameContext.h"
-#include "city/mapobjects/IMapBuilding.h"
+#include "contracts/city/mapobjects/IMapBuilding.h"
 #include "data/serialization/IJsonReadable.h"
 #include "data/serialization/IStringSerializer.h"
 #include "data/serialization/StringSerializerJson.h"

@@ -3,9 +3,9 @@
 #include <typeindex>
 
 #include "app/loader/LoaderPanelView.h"
+#include "contracts/ui/framework/UISignals.h"
 #include "core/logging/Logging.h"
 #include "support/WholeGame.h"
-#include "ui/framework/UISignals.h"
 
 #include <gtest/gtest.h>
 

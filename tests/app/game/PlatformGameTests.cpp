@@ -15,6 +15,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "contracts/server/IServerCommunicator.h"
 #include "core/clock/IClockEnvironment.h"
 #include "core/clock/ITimerManager.h"
 #include "data/localdata/ILocalDataManager.h"
@@ -24,7 +25,6 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/prefs/FilePlayerPrefs.h"
 #include "player/MUserLevelsBalanceData.h"
-#include "server/IServerCommunicator.h"
 #include "server/LocalReuqestDataKeeper.h"
 #include "support/TempFolder.h"
 #include "support/WholeGame.h"

@@ -5,25 +5,25 @@
 #include <typeindex>
 #include <vector>
 
-#include "analytics/AnalyticsSignals.h"
 #include "analytics/social/BaseUserProfile.h"
 #include "analytics/social/SocialNetworkSignals.h"
 #include "app/startup/CommandLoadPlayerProfile.h"
 #include "app/startup/GameLoadingModel.h"
-#include "app/startup/PostLoadingActionsCompleteSignal.h"
 #include "app/startup/SignalOnPlayerProfileLoaded.h"
 #include "app/startup/SignalPostLoadingAction.h"
+#include "contracts/analytics/AnalyticsSignals.h"
+#include "contracts/app/startup/PostLoadingActionsCompleteSignal.h"
+#include "contracts/player/IPlayerExperience.h"
+#include "contracts/player/IPlayerProfile.h"
+#include "contracts/ui/framework/UISignals.h"
+#include "contracts/ui/popups/IPopupManager.h"
 #include "core/clock/ITimerManager.h"
 #include "data/prefs/IGamePrefs.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/signals/Signal.h"
-#include "player/IPlayerExperience.h"
-#include "player/IPlayerProfile.h"
 #include "support/WholeGame.h"
 #include "ui/framework/UIFilter.h"
-#include "ui/framework/UISignals.h"
 #include "ui/popups/BasePopupSettings.h"
-#include "ui/popups/IPopupManager.h"
 
 #include <gtest/gtest.h>
 

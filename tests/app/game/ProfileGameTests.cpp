@@ -7,24 +7,24 @@
 #include <vector>
 
 #include "app/startup/GameLoadingModel.h"
-#include "city/map/IUserCity.h"
-#include "city/mapobjects/IProductsData.h"
 #include "city/mapobjects/Product.h"
-#include "data/IGameBalanceData.h"
+#include "contracts/city/map/IUserCity.h"
+#include "contracts/city/mapobjects/IProductsData.h"
+#include "contracts/data/IGameBalanceData.h"
+#include "contracts/player/IPlayerExperience.h"
+#include "contracts/player/IPlayerProfile.h"
+#include "contracts/player/PlayerResourceSignals.h"
+#include "contracts/server/IServerCommunicator.h"
+#include "contracts/ui/framework/UISignals.h"
 #include "data/localdata/ILocalDataManager.h"
 #include "platform/signals/Signal.h"
 #include "player/ICliffsData.h"
 #include "player/IOrderDeskData.h"
-#include "player/IPlayerExperience.h"
-#include "player/IPlayerProfile.h"
 #include "player/IPlayerResources.h"
 #include "player/ISwapData.h"
 #include "player/MUserLevelsBalanceData.h"
 #include "player/PlayerExperience.h"
-#include "player/PlayerResourceSignals.h"
-#include "server/IServerCommunicator.h"
 #include "support/WholeGame.h"
-#include "ui/framework/UISignals.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/root/FarrowdaleGameContext.h"
-#include "city/mapobjects/ProductionSignals.h"
+#include "contracts/city/mapobjects/ProductionSignals.h"
 #include "data/serialization/ConditionConverter.h"
 #include "data/serialization/IStringSerializer.h"
 #include "data/serialization/StringSerializerJson.h"

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/LoaderTestSupport.h"
+#include "contracts/quests/awards/IAwardAction.h"
+#include "contracts/quests/conditions/ICondition.h"
 #include "core/clock/ITimerManager.h"
 #include "localserver/LocalServer.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -21,9 +23,7 @@
 #include "quests/QuestSignals.h"
 #include "quests/QuestsData.h"
 #include "quests/QuestsService.h"
-#include "quests/awards/IAwardAction.h"
 #include "quests/conditions/Condition.h"
-#include "quests/conditions/ICondition.h"
 #include "support/TempFolder.h"
 #include "support/WholeGame.h"
 

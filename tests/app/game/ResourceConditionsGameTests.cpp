@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "citylife/ObtainProductSignals.h"
+#include "contracts/player/PlayerResourceSignals.h"
 #include "data/serialization/ConditionConverter.h"
 #include "data/serialization/IStringSerializer.h"
 #include "data/serialization/StringSerializerJson.h"
 #include "player/IEnergyService.h"
 #include "player/IPlayerResources.h"
-#include "player/PlayerResourceSignals.h"
 #include "quests/conditions/ConsumeWorkerCondition.h"
 #include "quests/conditions/HaveAnyProductWarehouseCondition.h"
 #include "quests/conditions/HaveEnergyCondition.h"

@@ -8,20 +8,20 @@
 #include <typeinfo>
 #include <vector>
 
-#include "app/gamemanager/IGameManager.h"
 #include "app/root/FarrowdaleGameContext.h"
 #include "city/map/BuildingInstanceUnlockRecords.h"
 #include "city/map/CityAreaData.h"
 #include "city/map/CitySectors.h"
-#include "city/map/IBuildingsUnlockService.h"
-#include "data/IGameBalanceData.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/IBuildingsUnlockService.h"
+#include "contracts/data/IGameBalanceData.h"
+#include "contracts/player/IPlayerExperience.h"
+#include "contracts/server/IServerCommunicator.h"
 #include "data/localdata/ILocalDataManager.h"
 #include "data/serialization/IStringSerializer.h"
 #include "data/serialization/StringSerializerJson.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/ICliffsData.h"
-#include "player/IPlayerExperience.h"
-#include "server/IServerCommunicator.h"
 #include "support/MapServiceFakes.h"
 #include "support/WholeGame.h"
 

@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/gamemanager/IGameManager.h"
-#include "camera/InputSignals.h"
-#include "city/map/IConstructionController.h"
-#include "city/mapobjects/IMapObject.h"
-#include "core/types/Vector2F.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/camera/InputSignals.h"
+#include "contracts/city/map/IConstructionController.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/views/map/IMapObjectsGenerator.h"
 #include "platform/prefs/DataFolders.h"
 #include "support/CityLoad.h"
 #include "support/ContentAssets.h"
@@ -18,10 +18,10 @@
 #include "support/TempFolder.h"
 #include "support/WholeGame.h"
 #include "views/map/CityMapView.h"
-#include "views/map/IMapObjectsGenerator.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/components/MapObjectDrag.h"
 #include "views/mapobjects/components/MapObjectSelect.h"
+#include "vocabulary/Vector2F.h"
 
 #include <gtest/gtest.h>
 

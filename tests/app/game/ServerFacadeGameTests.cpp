@@ -3,7 +3,7 @@
 #include <type_traits>
 #include <typeinfo>
 
-#include "server/IServerCommunicator.h"
+#include "contracts/server/IServerCommunicator.h"
 #include "support/WholeGame.h"
 
 #include <gtest/gtest.h>

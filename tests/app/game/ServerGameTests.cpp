@@ -15,6 +15,7 @@
 
 #include "app/loader/NetworkErrorHandlerCommand.h"
 #include "app/root/ApplicationVersion.h"
+#include "contracts/server/IServerCommunicator.h"
 #include "core/localization/LocalizationHolder.h"
 #include "core/localization/LocalizationMLS.h"
 #include "data/prefs/GamePrefs.h"
@@ -22,7 +23,6 @@
 #include "platform/analytics/RecordingFirebaseAnalytics.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ui/UiQueries.h"
-#include "server/IServerCommunicator.h"
 #include "support/WholeGame.h"
 #include "ui/popups/NetworkErrorPopup.h"
 #include "ui/popups/PopupTexts.h"

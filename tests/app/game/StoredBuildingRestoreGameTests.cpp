@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "app/root/FarrowdaleGameContext.h"
-#include "city/map/ICityMap.h"
-#include "city/mapobjects/IMapObject.h"
-#include "city/mapobjects/IMapObjectsData.h"
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
+#include "contracts/triggers/CurrentTutorialStepFinishSignal.h"
+#include "contracts/tutorial/configurable/ActionStep.h"
+#include "contracts/tutorial/configurable/IGeneralTutorial.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "support/CityLoad.h"
 #include "support/WholeGame.h"
-#include "triggers/CurrentTutorialStepFinishSignal.h"
-#include "tutorial/configurable/ActionStep.h"
-#include "tutorial/configurable/IGeneralTutorial.h"
 
 #include <gtest/gtest.h>
 

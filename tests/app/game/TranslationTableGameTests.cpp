@@ -2,12 +2,12 @@
 #include <string>
 #include <string_view>
 
+#include "contracts/ui/popups/IPopupManager.h"
 #include "platform/localization/TranslationTable.h"
 #include "platform/ui/UiQueries.h"
 #include "support/WholeGame.h"
 #include "ui/popups/BasePopupSettings.h"
 #include "ui/popups/BasePopupView.h"
-#include "ui/popups/IPopupManager.h"
 
 #include <gtest/gtest.h>
 

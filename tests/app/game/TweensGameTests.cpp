@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
-#include "app/gamemanager/IGameManager.h"
 #include "app/root/PlatformServices.h"
+#include "contracts/app/gamemanager/IGameManager.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"

@@ -3,12 +3,12 @@
 #include <string_view>
 #include <vector>
 
+#include "contracts/player/PlayerResourceSignals.h"
+#include "contracts/server/IServerCommunicator.h"
+#include "contracts/ui/popups/IPopupManager.h"
+#include "contracts/ui/popups/NotEnoughMoneyPopupSettings.h"
 #include "player/IPlayerResources.h"
-#include "player/PlayerResourceSignals.h"
-#include "server/IServerCommunicator.h"
 #include "support/WholeGame.h"
-#include "ui/popups/IPopupManager.h"
-#include "ui/popups/NotEnoughMoneyPopupSettings.h"
 #include "vocabulary/Price.h"
 #include "vocabulary/WorthData.h"
 

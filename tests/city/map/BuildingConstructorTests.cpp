@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "BuildModeFixture.h"
-#include "city/map/CityMapSignals.h"
 #include "city/map/IBaseConstructor.h"
-#include "city/map/IBuildingService.h"
-#include "ui/hud/SignalOnConfirmConstractInView.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/IBuildingService.h"
+#include "contracts/ui/hud/SignalOnConfirmConstractInView.h"
 #include "views/mapobjects/components/MapObjectDrag.h"
 #include "views/mapobjects/components/MapObjectSelect.h"
 

@@ -8,23 +8,23 @@
 #include <vector>
 
 #include "city/map/BuildingService.h"
-#include "city/map/CityMapSignals.h"
 #include "city/map/EditModeRecords.h"
 #include "city/map/MUserCity.h"
 #include "city/map/TempMapIdCounter.h"
-#include "city/mapobjects/IMapObjectKinds.h"
 #include "city/mapobjects/MapAnswerModels.h"
-#include "city/mapobjects/MapObjectSignals.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/mapobjects/IMapObjectKinds.h"
+#include "contracts/city/mapobjects/MapObjectSignals.h"
+#include "contracts/server/IBuildingEndpoints.h"
+#include "contracts/triggers/CurrentTutorialStepFinishSignal.h"
+#include "contracts/tutorial/configurable/IGeneralTutorial.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Log.h"
-#include "server/IBuildingEndpoints.h"
 #include "server/ServerEndpointStubs.h"
 #include "support/BuildingsUnlockFakes.h"
 #include "support/CityMapStubs.h"
 #include "support/EditModeServiceStub.h"
 #include "support/MapObjectStubs.h"
-#include "triggers/CurrentTutorialStepFinishSignal.h"
-#include "tutorial/configurable/IGeneralTutorial.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "city/map/CityAreaData.h"
+#include "contracts/server/ICityMapEndpoints.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Log.h"
-#include "server/ICityMapEndpoints.h"
 #include "server/ServerEndpointStubs.h"
 
 #include <gtest/gtest.h>

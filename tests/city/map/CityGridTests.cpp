@@ -6,15 +6,15 @@
 #include <utility>
 #include <vector>
 
-#include "city/map/CityMapSignals.h"
 #include "city/map/CitySectors.h"
 #include "city/map/IPlatformsService.h"
 #include "city/map/MCityGrid.h"
-#include "city/map/SearchData.h"
-#include "city/mapobjects/IMergeable.h"
 #include "city/mapobjects/IPlatformMapObject.h"
-#include "city/merge/IMergeService.h"
-#include "data/settings/ICityMapSettings.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/SearchData.h"
+#include "contracts/city/mapobjects/IMergeable.h"
+#include "contracts/city/merge/IMergeService.h"
+#include "contracts/data/settings/ICityMapSettings.h"
 #include "platform/engine/Log.h"
 #include "support/CityMapStubs.h"
 #include "support/MapModelFakes.h"

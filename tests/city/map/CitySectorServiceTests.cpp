@@ -6,16 +6,16 @@
 #include <thread>
 #include <vector>
 
-#include "city/map/CityMapSignals.h"
 #include "city/map/CitySectorService.h"
 #include "city/map/CitySectors.h"
 #include "city/map/GridBlockerService.h"
 #include "city/map/MUserCity.h"
-#include "city/mapobjects/MapObjectSignals.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/mapobjects/MapObjectSignals.h"
+#include "contracts/player/PlayerResourceSignals.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/rx/MainThreadDispatcher.h"
 #include "platform/tasks/WorkerPool.h"
-#include "player/PlayerResourceSignals.h"
 #include "support/CityMapStubs.h"
 #include "support/MapObjectStubs.h"
 

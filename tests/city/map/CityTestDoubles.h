@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "city/mapobjects/IPopulationProvider.h"
+#include "contracts/city/mapobjects/IPopulationProvider.h"
 #include "core/logging/Logging.h"
 #include "support/MapObjectStubs.h"
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "BuildModeFixture.h"
-#include "camera/SignalOnRestartToOriginalPosition.h"
-#include "city/map/CityMapSignals.h"
+#include "contracts/camera/SignalOnRestartToOriginalPosition.h"
+#include "contracts/city/map/CityMapSignals.h"
 #include "views/mapobjects/components/MapObjectDrag.h"
 #include "views/mapobjects/components/MapObjectSelect.h"
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "app/startup/IGameLoadingModel.h"
-#include "city/map/CityMapSignals.h"
 #include "city/map/CitySectors.h"
 #include "city/map/ContinuousLocationRetriever.h"
-#include "city/mapobjects/MapObjectSignals.h"
+#include "contracts/app/startup/IGameLoadingModel.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "platform/engine/Engine.h"
 #include "support/CityMapStubs.h"
 #include "support/MapObjectStubs.h"

@@ -8,8 +8,9 @@
 
 #include "CityTestDoubles.h"
 #include "city/map/CityMapBindings.h"
-#include "city/map/CityMapSignals.h"
 #include "city/map/MGlobalCityMap.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/views/map/IMapObjectsGenerator.h"
 #include "data/serialization/IJsonReadable.h"
 #include "data/serialization/ModelFactory.h"
 #include "data/serialization/SerializationConverters.h"
@@ -17,7 +18,6 @@
 #include "platform/engine/Log.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "views/map/IMapObjectsGenerator.h"
 
 #include <gtest/gtest.h>
 

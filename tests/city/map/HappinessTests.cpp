@@ -6,19 +6,19 @@
 #include <vector>
 
 #include "CityTestDoubles.h"
-#include "city/map/CityMapSignals.h"
 #include "city/map/HappinessBindings.h"
-#include "city/map/IHappinessData.h"
-#include "city/map/IUserCity.h"
 #include "city/map/PopulationBindings.h"
 #include "city/map/UserCityBindings.h"
-#include "city/production/ICityStatusEffectService.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/IHappinessData.h"
+#include "contracts/city/map/IUserCity.h"
+#include "contracts/city/production/ICityStatusEffectService.h"
+#include "contracts/player/PlayerResourceSignals.h"
+#include "contracts/server/ICityMapEndpoints.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "player/PlayerResourceSignals.h"
-#include "server/ICityMapEndpoints.h"
 #include "server/ServerEndpointStubs.h"
 
 #include <gtest/gtest.h>

@@ -5,15 +5,15 @@
 #include <utility>
 #include <vector>
 
-#include "city/map/CityMapSignals.h"
 #include "city/map/HighlightedForBuildingService.h"
-#include "city/mapobjects/IProductsData.h"
 #include "city/mapobjects/Product.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/mapobjects/IProductsData.h"
+#include "contracts/player/PlayerResourceSignals.h"
+#include "contracts/tutorial/configurable/IGeneralTutorial.h"
+#include "contracts/views/map/IHighlightController.h"
 #include "platform/engine/Engine.h"
-#include "player/PlayerResourceSignals.h"
 #include "support/MapObjectStubs.h"
-#include "tutorial/configurable/IGeneralTutorial.h"
-#include "views/map/IHighlightController.h"
 #include "views/mapobjects/MapObjectView.h"
 
 #include <gtest/gtest.h>

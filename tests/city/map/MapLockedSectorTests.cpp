@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "city/map/ITimerService.h"
-#include "city/map/IWorkersService.h"
 #include "city/map/MapLockedSector.h"
 #include "city/mapobjects/MMapObject.h"
 #include "city/mapobjects/MapObjectServices.h"
-#include "city/merge/IDepositProvider.h"
+#include "contracts/city/map/IWorkersService.h"
+#include "contracts/city/merge/IDepositProvider.h"
+#include "contracts/server/IDepositEndpoints.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "server/IDepositEndpoints.h"
 #include "support/MapModelFakes.h"
 #include "support/PlayerFakes.h"
 

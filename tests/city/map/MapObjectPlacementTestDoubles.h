@@ -10,9 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/gamemanager/IGameManager.h"
-#include "camera/ICameraView.h"
-#include "city/map/CityMapSignals.h"
 #include "city/map/CitySectors.h"
 #include "city/map/GridBlockerService.h"
 #include "city/map/ICitySectorService.h"
@@ -20,9 +17,12 @@
 #include "city/map/MCityGrid.h"
 #include "city/map/MCityMap.h"
 #include "city/map/MapObjectPlacementService.h"
-#include "city/mapobjects/IMergeable.h"
 #include "city/mapobjects/IPlatformMapObject.h"
-#include "city/merge/IMergeService.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/camera/ICameraView.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/mapobjects/IMergeable.h"
+#include "contracts/city/merge/IMergeService.h"
 #include "support/GameManagerStub.h"
 #include "support/MapObjectStubs.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "city/map/PlatformsService.h"
-#include "city/mapobjects/MapObjectSignals.h"
+#include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "support/MapObjectStubs.h"
 
 #include <gtest/gtest.h>

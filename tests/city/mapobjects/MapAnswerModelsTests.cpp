@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "city/mapobjects/IMapBuilding.h"
 #include "city/mapobjects/MapAnswerModels.h"
 #include "city/mapobjects/MapAnswerModelsJson.h"
+#include "contracts/city/mapobjects/IMapBuilding.h"
+#include "contracts/data/shop/BuildingItemData.h"
 #include "data/serialization/ConverterIMapObject.h"
 #include "data/serialization/IJsonReadable.h"
 #include "data/serialization/ModelFactory.h"
@@ -14,7 +15,6 @@
 #include "data/serialization/SerializationConvertersJson.h"
 #include "data/serialization/TypeRelations.h"
 #include "data/serialization/ValueReadersJson.h"
-#include "data/shop/BuildingItemData.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "support/MapObjectStubs.h"
 

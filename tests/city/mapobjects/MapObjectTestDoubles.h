@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
-#include "city/mapobjects/IMapObjectKinds.h"
-#include "data/IGameConfigData.h"
-#include "data/shop/BuildingItemData.h"
-#include "data/shop/BuildingSectorData.h"
+#include "contracts/city/mapobjects/IMapObjectKinds.h"
+#include "contracts/data/IGameConfigData.h"
+#include "contracts/data/shop/BuildingItemData.h"
+#include "contracts/data/shop/BuildingSectorData.h"
+#include "contracts/ui/panels/IBuildingShopService.h"
 #include "support/GameConfigStub.h"
 #include "support/MapObjectStubs.h"
-#include "ui/panels/IBuildingShopService.h"
 
 namespace fd::test {
 

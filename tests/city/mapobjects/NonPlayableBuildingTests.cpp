@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "app/root/FarrowdaleGameContext.h"
-#include "city/mapobjects/IMapObjectKinds.h"
 #include "city/mapobjects/MapAnswerModels.h"
+#include "contracts/city/mapobjects/IMapObjectKinds.h"
 #include "core/types/NotImplementedError.h"
 #include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"

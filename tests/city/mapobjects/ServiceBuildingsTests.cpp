@@ -4,18 +4,18 @@
 #include <vector>
 
 #include "MapObjectTestDoubles.h"
-#include "app/gamemanager/IGameManager.h"
 #include "app/root/FarrowdaleGameContext.h"
-#include "city/mapobjects/IMapObjectsData.h"
 #include "city/mapobjects/IServicesBuildingsService.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
+#include "contracts/ui/panels/IBuildingShopService.h"
+#include "contracts/views/map/IMapObjectsGenerator.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "support/GameContext.h"
 #include "support/MapServiceFakes.h"
-#include "ui/panels/IBuildingShopService.h"
-#include "views/map/IMapObjectsGenerator.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "AttentionsFixture.h"
-#include "citylife/attentions/AttentionSignals.h"
+#include "contracts/citylife/attentions/AttentionSignals.h"
 #include "core/pools/IVantorPool.h"
 #include "core/pools/VantorPool.h"
 #include "platform/engine/Log.h"

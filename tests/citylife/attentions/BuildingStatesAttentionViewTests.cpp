@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "AttentionsFixture.h"
-#include "citylife/attentions/AttentionSignals.h"
-#include "ui/panels/IBuildingPanelViews.h"
+#include "contracts/citylife/attentions/AttentionSignals.h"
+#include "contracts/ui/panels/IBuildingPanelViews.h"
 
 namespace fd::testing {
 namespace building_states_attention_view_tests {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/server/IServerCommunicator.h"
 #include "core/clock/IClockEnvironment.h"
 #include "core/clock/ServerTimeTickSignal.h"
 #include "core/clock/SignalOnApplicationPause.h"
@@ -13,7 +14,6 @@
 #include "core/logging/Logging.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/engine/Log.h"
-#include "server/IServerCommunicator.h"
 #include "server/ServerCommunicatorStub.h"
 #include "vocabulary/NetworkSettings.h"
 

@@ -3,12 +3,12 @@
 #include <utility>
 #include <vector>
 
+#include "contracts/data/IGameConfigData.h"
+#include "contracts/tutorial/configurable/IGeneralTutorial.h"
 #include "core/clock/SkipTimerHelper.h"
 #include "core/logging/Logging.h"
-#include "data/IGameConfigData.h"
 #include "platform/engine/Log.h"
 #include "support/GameConfigStub.h"
-#include "tutorial/configurable/IGeneralTutorial.h"
 #include "tutorial/configurable/SkipTimerActionStep.h"
 
 #include <gtest/gtest.h>

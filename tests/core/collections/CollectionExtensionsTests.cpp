@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/collections/CollectionExtensions.h"
-#include "core/collections/SerializebleKeyValuePair.h"
 #include "core/collections/SerializebleKeyValuePairJson.h"
 #include "core/types/BadInputError.h"
 #include "platform/random/Random.h"
+#include "vocabulary/SerializebleKeyValuePair.h"
 
 #include <gtest/gtest.h>
 

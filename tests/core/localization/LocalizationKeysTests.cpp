@@ -5,8 +5,8 @@
 #include "core/localization/LocalizationKeyConstants.h"
 #include "core/localization/LocalizationTestSupport.h"
 #include "core/localization/LocalizationUtils.h"
-#include "core/types/Id_IMapObject.h"
 #include "platform/engine/Log.h"
+#include "vocabulary/Id_IMapObject.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "contracts/data/ILanguageData.h"
 #include "core/localization/MLSFileReader.h"
 #include "core/localization/MLSLanguage.h"
 #include "core/logging/Logging.h"
-#include "data/ILanguageData.h"
 #include "platform/engine/Log.h"
 
 #include <gtest/gtest.h>

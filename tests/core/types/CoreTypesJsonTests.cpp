@@ -5,9 +5,9 @@
 #include "core/types/BadInputError.h"
 #include "core/types/CoreTypesJson.h"
 #include "core/types/EnumValue.h"
-#include "core/types/Id.h"
-#include "core/types/IntValue.h"
-#include "core/types/Vector2F.h"
+#include "vocabulary/Id.h"
+#include "vocabulary/IntValue.h"
+#include "vocabulary/Vector2F.h"
 
 #include <gtest/gtest.h>
 

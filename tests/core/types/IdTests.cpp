@@ -8,10 +8,10 @@
 #include <unordered_set>
 
 #include "core/types/EnumValue.h"
-#include "core/types/Id.h"
-#include "core/types/Id_IMapObject.h"
-#include "core/types/IntValue.h"
-#include "core/types/Result.h"
+#include "vocabulary/Id.h"
+#include "vocabulary/Id_IMapObject.h"
+#include "vocabulary/IntValue.h"
+#include "vocabulary/Result.h"
 
 #include <gtest/gtest.h>
 

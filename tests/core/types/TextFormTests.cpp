@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/types/TextForm.h"
+#include "vocabulary/TextForm.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "core/types/Vector2F.h"
 #include "core/utilities/VectorExtensions.h"
+#include "vocabulary/Vector2F.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include <stdexcept>
 #include <unordered_set>
 
-#include "core/types/Vector3F.h"
 #include "platform/engine/Vector3.h"
+#include "vocabulary/Vector3F.h"
 
 #include <gtest/gtest.h>
 

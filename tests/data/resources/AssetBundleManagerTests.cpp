@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "ResourcesTestSupport.h"
+#include "contracts/data/resources/ResourceSignals.h"
 #include "data/resources/AssetBundleManager.h"
 #include "data/resources/AssetBundleResourcesPolicy.h"
-#include "data/resources/ResourceSignals.h"
 #include "data/resources/ResourcesBindings.h"
 #include "data/resources/ResourcesPolicy.h"
 #include "platform/bundles/AssetBundleSystem.h"

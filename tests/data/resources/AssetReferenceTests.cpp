@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "ResourcesTestSupport.h"
+#include "contracts/data/resources/ResourceSignals.h"
 #include "core/resources/LocalAddressableCache.h"
 #include "data/resources/AssetReference.h"
 #include "data/resources/AssetReferenceStorage.h"
 #include "data/resources/ContentDownloadManager.h"
 #include "data/resources/ContentResourcesPolicy.h"
-#include "data/resources/ResourceSignals.h"
 #include "data/resources/ResourcesBindings.h"
 #include "data/resources/ResourcesPolicy.h"
 #include "platform/addressables/Addressables.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ResourcesTestSupport.h"
+#include "contracts/ui/framework/SignalOnShownPanel.h"
 #include "data/resources/AssetBundleManager.h"
 #include "data/resources/AssetBundleWebRequestOperation.h"
 #include "localserver/BundleStore.h"
@@ -14,7 +15,6 @@
 #include "platform/http/CurlHttpClient.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/rx/MainThreadDispatcher.h"
-#include "ui/framework/SignalOnShownPanel.h"
 #include "ui/popups/DownloadPopupView.h"
 #include "vocabulary/SignalReloadApplication.h"
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "ResourcesTestSupport.h"
+#include "contracts/data/resources/ResourceSignals.h"
 #include "data/resources/ContentResourcesPolicy.h"
 #include "data/resources/LocalResourcesPolicy.h"
-#include "data/resources/ResourceSignals.h"
 #include "data/resources/ResourcesBindings.h"
 #include "data/resources/ResourcesPolicy.h"
 #include "platform/addressables/Addressables.h"

@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "ResourcesTestSupport.h"
-#include "data/resources/IResourcesManager.h"
-#include "data/resources/ResourceSignals.h"
+#include "contracts/data/resources/IResourcesManager.h"
+#include "contracts/data/resources/ResourceSignals.h"
 #include "data/resources/ResourcesBindings.h"
+#include "data/resources/ResourcesPolicy.h"
 #include "data/resources/ResourcesPolicyCheck.h"
 #include "platform/addressables/Addressables.h"
 #include "platform/bundles/AssetBundleSystem.h"

@@ -1,7 +1,6 @@
 #include <string>
 
 #include "core/pools/GameObjectPullable.h"
-#include "core/utilities/AddItemSettings.h"
 #include "platform/localization/TranslationTable.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -15,6 +14,7 @@
 #include "ui/framework/UIFixer.h"
 #include "ui/framework/UIPanelView.h"
 #include "ui/framework/UIPrefabLinks.h"
+#include "vocabulary/AddItemSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "camera/SignalOnCameraSwiped.h"
+#include "contracts/tutorial/configurable/IGeneralTutorial.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
-#include "tutorial/configurable/IGeneralTutorial.h"
 #include "tutorial/configurable/IPanelActionStep.h"
 #include "ui/UiSceneFixture.h"
 #include "ui/framework/IEnqueueablePanelView.h"

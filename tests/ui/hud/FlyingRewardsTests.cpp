@@ -8,17 +8,21 @@
 #include <utility>
 #include <vector>
 
-#include "app/gamemanager/IGameManager.h"
-#include "camera/IGameCameraModel.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/camera/IGameCameraModel.h"
+#include "contracts/player/PlayerResourceSignals.h"
+#include "contracts/server/IServerCommunicator.h"
+#include "contracts/ui/framework/UISignals.h"
+#include "contracts/ui/hud/AddRewardItemSignal.h"
+#include "contracts/ui/hud/ScheduleAfterFlyingObjectSignal.h"
+#include "contracts/ui/hud/SignalExperienceUpdate.h"
+#include "contracts/ui/panels/INewItemPanelView.h"
 #include "core/sound/SoundChannel.h"
-#include "core/utilities/AddItemSettings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
-#include "player/PlayerResourceSignals.h"
 #include "quests/QuestSignals.h"
-#include "server/IServerCommunicator.h"
 #include "server/ServerCommunicatorStub.h"
 #include "support/GameManagerStub.h"
 #include "support/LogCounts.h"
@@ -26,11 +30,7 @@
 #include "support/QuestDoubles.h"
 #include "ui/UiSceneFixture.h"
 #include "ui/framework/UIMediatorContainer.h"
-#include "ui/framework/UISignals.h"
-#include "ui/hud/AddRewardItemSignal.h"
 #include "ui/hud/InitFlyingPanelSignal.h"
-#include "ui/hud/ScheduleAfterFlyingObjectSignal.h"
-#include "ui/hud/SignalExperienceUpdate.h"
 #include "ui/hud/balance/BalancePanelModel.h"
 #include "ui/hud/balance/BalancePanelView.h"
 #include "ui/hud/balance/FlyingBalanceItemMediator.h"
@@ -41,8 +41,8 @@
 #include "ui/hud/balance/FlyingRewardSignals.h"
 #include "ui/hud/balance/FlyingRewardsBindings.h"
 #include "ui/hud/balance/IFlyingObjectListService.h"
-#include "ui/panels/INewItemPanelView.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "vocabulary/AddItemSettings.h"
 
 #include <gtest/gtest.h>
 

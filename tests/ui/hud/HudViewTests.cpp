@@ -9,7 +9,12 @@
 #include <utility>
 #include <vector>
 
-#include "city/map/CityMapSignals.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/tutorial/configurable/IGeneralTutorial.h"
+#include "contracts/ui/framework/HideWindowSignal.h"
+#include "contracts/ui/hud/OnHudBottomPanelIsVisibleSignal.h"
+#include "contracts/ui/panels/IBuildingShopService.h"
+#include "contracts/ui/panels/IBuildingsShopPanelView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/TypeName.h"
 #include "platform/ui/Button.h"
@@ -20,13 +25,10 @@
 #include "store/StoreSignals.h"
 #include "support/EditModeServiceStub.h"
 #include "support/QueltAnalyticsStub.h"
-#include "tutorial/configurable/IGeneralTutorial.h"
 #include "ui/UiSceneFixture.h"
-#include "ui/framework/HideWindowSignal.h"
 #include "ui/framework/PanelOpenedSignals.h"
 #include "ui/framework/UIMediator.h"
 #include "ui/framework/UIMediatorContainer.h"
-#include "ui/hud/OnHudBottomPanelIsVisibleSignal.h"
 #include "ui/hud/panels/HudPanelModel.h"
 #include "ui/hud/panels/HudPanelTypes.h"
 #include "ui/hud/panels/HudSignals.h"
@@ -34,8 +36,6 @@
 #include "ui/hud/panels/HudViewMediator.h"
 #include "ui/hud/panels/HudViewTemplate.h"
 #include "ui/hud/panels/IHudTerrainPanelView.h"
-#include "ui/panels/IBuildingShopService.h"
-#include "ui/panels/IBuildingsShopPanelView.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,8 @@
 #include <string_view>
 
 #include "camera/CameraBindings.h"
-#include "camera/InputSignals.h"
+#include "contracts/camera/InputSignals.h"
+#include "contracts/ui/hud/IBuildConfirmPanelModel.h"
 #include "core/logging/Logging.h"
 #include "data/settings/BuildSettings.h"
 #include "platform/assets/TemplateRegistry.h"
@@ -20,7 +21,6 @@
 #include "platform/tween/Tween.h"
 #include "support/PlayerFakes.h"
 #include "ui/framework/MapObjectLooker.h"
-#include "ui/hud/IBuildConfirmPanelModel.h"
 #include "ui/hud/buildconfirm/BuildConfirmPanelModel.h"
 #include "ui/hud/worldbuttons/LongTapProgressBindings.h"
 #include "ui/hud/worldbuttons/LongTapProgressMediator.h"

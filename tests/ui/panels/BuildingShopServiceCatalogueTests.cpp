@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "city/map/CityMapSignals.h"
+#include "contracts/city/map/CityMapSignals.h"
 #include "platform/engine/Log.h"
 #include "ui/hud/panels/HudSignals.h"
 #include "ui/panels/BuildingShopServiceFixture.h"

@@ -6,24 +6,24 @@
 #include <utility>
 #include <vector>
 
-#include "analytics/AnalyticsSignals.h"
 #include "analytics/CurrencyInfo.h"
-#include "app/gamemanager/IGameManager.h"
-#include "camera/IGameCameraModel.h"
-#include "city/map/CityMapSignals.h"
-#include "city/mapobjects/BuildingSignals.h"
-#include "city/mapobjects/IMapObjectKinds.h"
-#include "city/mapobjects/MapObjectSignals.h"
+#include "contracts/analytics/AnalyticsSignals.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/camera/IGameCameraModel.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/mapobjects/BuildingSignals.h"
+#include "contracts/city/mapobjects/IMapObjectKinds.h"
+#include "contracts/city/mapobjects/MapObjectSignals.h"
+#include "contracts/ui/hud/BalanceCounterSignals.h"
+#include "contracts/views/map/ICityMapView.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/Camera.h"
 #include "platform/input/Physics.h"
 #include "support/GameManagerStub.h"
 #include "support/MapObjectStubs.h"
-#include "ui/hud/BalanceCounterSignals.h"
 #include "ui/panels/BuildingShopServiceFixture.h"
 #include "ui/panels/shop/BuildingItem.h"
-#include "views/map/ICityMapView.h"
 
 #include <gtest/gtest.h>
 

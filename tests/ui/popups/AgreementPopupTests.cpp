@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "analytics/IQueltAnalytics.h"
+#include "contracts/analytics/IQueltAnalytics.h"
+#include "contracts/debug/IMemoryObserver.h"
+#include "contracts/ui/hud/IIconProvider.h"
 #include "data/prefs/GamePrefs.h"
 #include "data/settings/BuildSettings.h"
 #include "data/settings/LinksConfigData.h"
 #include "data/settings/LinksConfigsHolder.h"
-#include "debug/IMemoryObserver.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/localization/TranslationTable.h"
@@ -22,7 +23,6 @@
 #include "support/PlayerFakes.h"
 #include "support/QueltAnalyticsStub.h"
 #include "ui/framework/LoadingSpinnerV2.h"
-#include "ui/hud/IIconProvider.h"
 #include "ui/popups/AgreementPopupView.h"
 #include "ui/popups/MigratePlayerPopupView.h"
 #include "ui/popups/PopupSceneFixture.h"

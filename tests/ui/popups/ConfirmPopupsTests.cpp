@@ -7,6 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "contracts/player/PlayerResourceSignals.h"
+#include "contracts/ui/hud/IIconProvider.h"
+#include "contracts/ui/hud/OnHudBottomPanelIsVisibleSignal.h"
+#include "contracts/ui/popups/IPopupManager.h"
 #include "core/input/LongPressTriggerBase.h"
 #include "core/sound/SoundChannel.h"
 #include "platform/engine/Engine.h"
@@ -14,17 +18,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "player/IPlayerResources.h"
-#include "player/PlayerResourceSignals.h"
 #include "support/MapModelFakes.h"
 #include "support/PlayerFakes.h"
 #include "ui/framework/ItemContainer.h"
-#include "ui/hud/IIconProvider.h"
-#include "ui/hud/OnHudBottomPanelIsVisibleSignal.h"
 #include "ui/hud/TooltipData.h"
 #include "ui/popups/BasePopupView.h"
 #include "ui/popups/ConfirmPopupSettings.h"
 #include "ui/popups/ConfirmPopupView.h"
-#include "ui/popups/IPopupManager.h"
 #include "ui/popups/PopupSceneFixture.h"
 #include "ui/popups/PopupSignals.h"
 #include "ui/popups/PopupTemplateParts.h"

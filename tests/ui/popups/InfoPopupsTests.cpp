@@ -5,14 +5,14 @@
 #include <utility>
 #include <vector>
 
-#include "city/map/IWorkersService.h"
+#include "contracts/city/map/IWorkersService.h"
+#include "contracts/store/IWorkersShopPanelView.h"
+#include "contracts/ui/framework/UISignals.h"
 #include "core/sound/ISoundManager.h"
 #include "platform/localization/TranslationTable.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "store/IWorkersShopPanelView.h"
 #include "support/MapModelFakes.h"
-#include "ui/framework/UISignals.h"
 #include "ui/popups/GameOverPopupSettings.h"
 #include "ui/popups/InfoPopupSettings.h"
 #include "ui/popups/InfoPopups.h"

@@ -2,12 +2,12 @@
 #include <string>
 #include <typeinfo>
 
+#include "contracts/ui/hud/IBuildConfirmPanelView.h"
+#include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "support/BuildingKindFakes.h"
 #include "ui/framework/UIView.h"
-#include "ui/hud/IBuildConfirmPanelView.h"
-#include "ui/panels/IBuildingPanelViews.h"
 #include "ui/panels/PanelOpeningGate.h"
 
 #include <gtest/gtest.h>

@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "app/gamemanager/IGameManager.h"
 #include "city/map/CitySectors.h"
-#include "city/map/IConstructionController.h"
-#include "city/map/IUnlockSectorService.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/IConstructionController.h"
+#include "contracts/city/map/IUnlockSectorService.h"
+#include "contracts/roads/IRoadConstructorContext.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "roads/IRoadConstructorContext.h"
 #include "support/CityMapStubs.h"
 #include "support/ConstructionControllerStub.h"
 #include "support/EditModeServiceStub.h"

@@ -2,12 +2,14 @@
 #include <string>
 #include <vector>
 
-#include "camera/SignalOnMapObjectChangedSelect.h"
-#include "camera/SignalOnMapObjectViewTap.h"
 #include "city/map/CityMapBindings.h"
-#include "city/map/CityMapSignals.h"
-#include "city/map/ICityGrid.h"
-#include "city/mapobjects/MapObjectSignals.h"
+#include "contracts/camera/SignalOnMapObjectChangedSelect.h"
+#include "contracts/camera/SignalOnMapObjectViewTap.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/ICityGrid.h"
+#include "contracts/city/mapobjects/MapObjectSignals.h"
+#include "contracts/tutorial/TutorialRoadSignals.h"
+#include "contracts/views/map/IMapObjectsGenerator.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -21,11 +23,9 @@
 #include "support/LogCounts.h"
 #include "support/MapModelFakes.h"
 #include "tutorial/TutorialBindings.h"
-#include "tutorial/TutorialRoadSignals.h"
 #include "views/map/CityMapMediator.h"
 #include "views/map/CityMapTestDoubles.h"
 #include "views/map/CityMapView.h"
-#include "views/map/IMapObjectsGenerator.h"
 #include "views/map/MapViewSignals.h"
 #include "views/map/WorldSpaceCanvasSignals.h"
 

@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "city/mapobjects/BuildingsBindings.h"
+#include "contracts/data/resources/IResourcesManager.h"
+#include "contracts/ui/popups/IPopupManager.h"
+#include "contracts/ui/popups/NetworkErrorPopupSettings.h"
 #include "core/logging/Logging.h"
 #include "core/pools/GameObjectPullable.h"
 #include "core/pools/MObjectsPull.h"
-#include "data/resources/IResourcesManager.h"
 #include "platform/assets/Asset.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -23,8 +25,6 @@
 #include "support/LogCounts.h"
 #include "support/QueltAnalyticsStub.h"
 #include "support/ViewTemplatesStub.h"
-#include "ui/popups/IPopupManager.h"
-#include "ui/popups/NetworkErrorPopupSettings.h"
 #include "views/map/MapObjectModelsPull.h"
 #include "views/map/VantorMapObjectsGenerator.h"
 #include "views/mapobjects/MapObjectView.h"

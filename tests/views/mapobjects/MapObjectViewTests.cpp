@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "contracts/data/resources/IResourcesManager.h"
 #include "core/pools/MObjectsPull.h"
 #include "core/utilities/MapObjectGeometry.h"
-#include "data/resources/IResourcesManager.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/Material.h"

@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "city/map/CityMapSignals.h"
-#include "city/map/IGridBlockerService.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/IGridBlockerService.h"
+#include "contracts/triggers/DarkModeStateChangedSignal.h"
+#include "contracts/triggers/IDarkModeService.h"
 #include "platform/addressables/Addressables.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Animator.h"
@@ -18,8 +20,6 @@
 #include "platform/input/Physics.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "support/MapObjectViewTemplates.h"
-#include "triggers/DarkModeStateChangedSignal.h"
-#include "triggers/IDarkModeService.h"
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/ViewTestFixture.h"

@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "camera/InputSignals.h"
-#include "camera/SignalOnMapObjectChangedSelect.h"
-#include "camera/SignalOnSwipeEnd.h"
-#include "city/mapobjects/IInteractable.h"
+#include "contracts/camera/InputSignals.h"
+#include "contracts/camera/SignalOnMapObjectChangedSelect.h"
+#include "contracts/camera/SignalOnSwipeEnd.h"
+#include "contracts/city/mapobjects/IInteractable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Renderer.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "camera/SignalOnMapObjectChangedSelect.h"
+#include "contracts/camera/SignalOnMapObjectChangedSelect.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "support/MapObjectViewTemplates.h"
 #include "views/mapobjects/IBuildingAttentionComponent.h"

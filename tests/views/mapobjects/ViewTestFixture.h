@@ -9,15 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "camera/IGameCameraModel.h"
-#include "camera/InputSignals.h"
-#include "camera/SignalOnMapObjectChangedSelect.h"
-#include "camera/SignalOnSwipeEnd.h"
-#include "city/map/IBlockService.h"
-#include "city/map/IConstructionController.h"
-#include "city/mapobjects/BuildingSignals.h"
+#include "contracts/camera/IGameCameraModel.h"
+#include "contracts/camera/InputSignals.h"
+#include "contracts/camera/SignalOnMapObjectChangedSelect.h"
+#include "contracts/camera/SignalOnSwipeEnd.h"
+#include "contracts/city/map/IBlockService.h"
+#include "contracts/city/map/IConstructionController.h"
+#include "contracts/city/mapobjects/BuildingSignals.h"
+#include "contracts/ui/framework/UISignals.h"
+#include "contracts/views/map/ICityMapView.h"
 #include "core/logging/Logging.h"
-#include "core/types/Vector2F.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -30,11 +31,10 @@
 #include "support/MapModelFakes.h"
 #include "support/MapObjectStubs.h"
 #include "support/PlayerFakes.h"
-#include "ui/framework/UISignals.h"
-#include "views/map/ICityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/ViewComponentBindings.h"
 #include "vocabulary/SignalReloadApplication.h"
+#include "vocabulary/Vector2F.h"
 
 #include <gtest/gtest.h>
 

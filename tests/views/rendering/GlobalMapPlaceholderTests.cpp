@@ -2,8 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "contracts/data/resources/ResourceSignals.h"
+#include "contracts/triggers/DarkModeStateChangedSignal.h"
 #include "core/logging/Logging.h"
-#include "data/resources/ResourceSignals.h"
 #include "platform/addressables/Addressables.h"
 #include "platform/assets/Asset.h"
 #include "platform/assets/TemplateRegistry.h"
@@ -15,7 +16,6 @@
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "support/ViewTemplatesStub.h"
-#include "triggers/DarkModeStateChangedSignal.h"
 #include "views/rendering/GlobalMapObjectViewSettings.h"
 #include "views/rendering/GlobalMapPlaceholder.h"
 

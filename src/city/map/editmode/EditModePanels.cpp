@@ -3,8 +3,6 @@
 #include <string>
 #include <typeinfo>
 
-#include "camera/SignalOnSwipeEnd.h"
-#include "city/map/CityMapSignals.h"
 #include "city/map/EditModeSignals.h"
 #include "city/map/editmode/EditModeHappinessPanel.h"
 #include "city/map/editmode/EditorPanelMediator.h"
@@ -12,6 +10,8 @@
 #include "city/map/editmode/LayoutEditorPanelMediator.h"
 #include "city/map/editmode/LayoutEditorPanelView.h"
 #include "city/map/editmode/StorageItem.h"
+#include "contracts/camera/SignalOnSwipeEnd.h"
+#include "contracts/city/map/CityMapSignals.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/Context.h"

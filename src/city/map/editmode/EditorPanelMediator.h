@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "city/map/editmode/EditorPanelView.h"
-#include "core/types/Vector3F.h"
 #include "platform/signals/Signal.h"
 #include "ui/framework/UIMediator.h"
 #include "vocabulary/BusinessSectorsTypes.h"
+#include "vocabulary/Vector3F.h"
 
 namespace fd::localization {
 class TranslationTable;

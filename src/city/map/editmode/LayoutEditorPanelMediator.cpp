@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "city/map/CityMapSignals.h"
-#include "city/map/IEditModeService.h"
 #include "city/map/editmode/EditorPanelView.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/IEditModeService.h"
 #include "core/logging/Logging.h"
 #include "platform/ui/Button.h"
 

@@ -4,14 +4,14 @@
 #include <cmath>
 #include <numbers>
 
-#include "city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/ui/hud/IIconProvider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiQueries.h"
-#include "ui/hud/IIconProvider.h"
 
 namespace fd {
 namespace {

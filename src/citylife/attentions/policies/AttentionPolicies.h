@@ -7,15 +7,15 @@
 #include "city/map/MapLockedSector.h"
 #include "city/mapobjects/CityBuildings.h"
 #include "city/mapobjects/FoodSupplyBuilding.h"
-#include "city/mapobjects/ICastleBuilding.h"
 #include "city/mapobjects/ICharacterMapObject.h"
-#include "city/mapobjects/IMapObjectKinds.h"
 #include "city/mapobjects/IPlatformMapObject.h"
 #include "city/mapobjects/IProductionBuilding.h"
 #include "city/mapobjects/ISeaportBuilding.h"
 #include "city/mapobjects/TradingBuildings.h"
 #include "citylife/attentions/policies/BuildingAttentionPolicyOf.h"
 #include "citylife/attentions/policies/RuinsAttentionPolicy.h"
+#include "contracts/city/mapobjects/ICastleBuilding.h"
+#include "contracts/city/mapobjects/IMapObjectKinds.h"
 
 namespace fd {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "city/mapobjects/IMapObjectKinds.h"
 #include "citylife/attentions/policies/BuildingAttentionPolicyOf.h"
+#include "contracts/city/mapobjects/IMapObjectKinds.h"
 
 namespace fd {
 

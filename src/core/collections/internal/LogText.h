@@ -5,7 +5,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "core/types/TextForm.h"
+#include "vocabulary/TextForm.h"
 
 namespace fd::collections_detail {
 

@@ -4,19 +4,19 @@
 #include <nlohmann/json.hpp>
 #include <typeinfo>
 
-#include "city/map/ICityMap.h"
-#include "city/map/ICitySectors.h"
-#include "city/mapobjects/IMapObjectsData.h"
-#include "city/mapobjects/IProductForUpgrade.h"
-#include "city/mapobjects/IProductsData.h"
-#include "data/IGameConfigData.h"
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/ICitySectors.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
+#include "contracts/city/mapobjects/IProductForUpgrade.h"
+#include "contracts/city/mapobjects/IProductsData.h"
+#include "contracts/data/IGameConfigData.h"
+#include "contracts/player/IPlayerProfile.h"
 #include "data/helpers/ProductsToUnlock.h"
 #include "data/serialization/AwardActionsConverter.h"
 #include "data/serialization/ConditionConverter.h"
 #include "data/serialization/ConverterIMapObject.h"
 #include "data/serialization/InjectedCreationConverter.h"
 #include "data/serialization/ValueReadersJson.h"
-#include "player/IPlayerProfile.h"
 #include "vocabulary/PriceType.h"
 
 namespace fd::serialization_internal {

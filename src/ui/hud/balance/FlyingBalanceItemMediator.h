@@ -6,14 +6,14 @@
 #include <unordered_map>
 
 #include "core/pools/VantorPool.h"
-#include "core/types/Id.h"
-#include "core/types/Vector3F.h"
-#include "core/utilities/FlyDestinationType.h"
 #include "platform/engine/Vector3.h"
 #include "platform/ioc/View.h"
 #include "platform/rx/Disposable.h"
 #include "platform/signals/Signal.h"
 #include "ui/hud/balance/FlyingObject.h"
+#include "vocabulary/FlyDestinationType.h"
+#include "vocabulary/Id.h"
+#include "vocabulary/Vector3F.h"
 
 namespace fd::engine {
 class GameObject;

@@ -3,12 +3,12 @@
 #include <memory>
 #include <typeinfo>
 
+#include "contracts/ui/framework/UISignals.h"
+#include "contracts/ui/panels/INewItemPanelView.h"
 #include "core/logging/Logging.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "quests/IQuest.h"
 #include "quests/QuestSignals.h"
-#include "ui/framework/UISignals.h"
-#include "ui/panels/INewItemPanelView.h"
 
 namespace fd {
 

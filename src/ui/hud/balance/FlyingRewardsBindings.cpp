@@ -2,14 +2,14 @@
 
 #include <typeindex>
 
+#include "contracts/player/PlayerResourceSignals.h"
+#include "contracts/ui/hud/ScheduleAfterFlyingObjectSignal.h"
+#include "contracts/ui/hud/SignalExperienceUpdate.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/ioc/BindSignalOnce.h"
 #include "platform/ioc/Context.h"
-#include "player/PlayerResourceSignals.h"
 #include "ui/framework/UIFilter.h"
 #include "ui/framework/UIMediatorContainer.h"
-#include "ui/hud/ScheduleAfterFlyingObjectSignal.h"
-#include "ui/hud/SignalExperienceUpdate.h"
 #include "ui/hud/balance/BalancePanelModel.h"
 #include "ui/hud/balance/BalancePanelView.h"
 #include "ui/hud/balance/FlyingBalanceItemMediator.h"

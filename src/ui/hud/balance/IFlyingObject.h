@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/utilities/FlyDestinationType.h"
 #include "platform/signals/Signal.h"
+#include "vocabulary/FlyDestinationType.h"
 
 namespace fd {
 

@@ -2,7 +2,7 @@
 
 #include <any>
 
-#include "ui/hud/ScheduleAfterFlyingObjectSignal.h"
+#include "contracts/ui/hud/ScheduleAfterFlyingObjectSignal.h"
 
 namespace fd {
 

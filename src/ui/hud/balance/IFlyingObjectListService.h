@@ -3,7 +3,7 @@
 #include <any>
 #include <cstddef>
 
-#include "ui/hud/ScheduleAfterFlyingObjectSignal.h"
+#include "contracts/ui/hud/ScheduleAfterFlyingObjectSignal.h"
 
 namespace fd {
 

@@ -3,9 +3,9 @@
 #include <functional>
 #include <optional>
 
+#include "contracts/ui/hud/IBuildConfirmPanelView.h"
 #include "platform/signals/Signal.h"
 #include "ui/framework/UIMediator.h"
-#include "ui/hud/IBuildConfirmPanelView.h"
 #include "ui/hud/buildconfirm/BuildConfirmPanelView.h"
 #include "vocabulary/Price.h"
 #include "vocabulary/PriceType.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contracts/ui/hud/IBuildConfirmPanelModel.h"
 #include "platform/rx/ReactiveProperty.h"
-#include "ui/hud/IBuildConfirmPanelModel.h"
 
 namespace fd {
 

@@ -2,14 +2,17 @@
 
 #include <utility>
 
-#include "app/startup/UpdateTickSignal.h"
-#include "camera/CameraSwipeMode.h"
-#include "camera/IGameCamera.h"
-#include "camera/InputSignals.h"
-#include "camera/SignalOnRestartToOriginalPosition.h"
-#include "city/map/IConstructionController.h"
-#include "city/mapobjects/IMapObject.h"
 #include "city/merge/IDragAndDropService.h"
+#include "contracts/app/startup/UpdateTickSignal.h"
+#include "contracts/camera/CameraSwipeMode.h"
+#include "contracts/camera/IGameCamera.h"
+#include "contracts/camera/InputSignals.h"
+#include "contracts/camera/SignalOnRestartToOriginalPosition.h"
+#include "contracts/city/map/IConstructionController.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/tutorial/configurable/IGeneralTutorial.h"
+#include "contracts/ui/hud/ConstructConfirmSignals.h"
+#include "contracts/ui/hud/IBuildConfirmPanelModel.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -17,10 +20,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/UiQueries.h"
 #include "tutorial/TutorialConstructSignals.h"
-#include "tutorial/configurable/IGeneralTutorial.h"
 #include "ui/framework/MecanimEffect.h"
-#include "ui/hud/ConstructConfirmSignals.h"
-#include "ui/hud/IBuildConfirmPanelModel.h"
 #include "views/mapobjects/MapObjectView.h"
 
 namespace fd {

@@ -5,14 +5,14 @@
 #include <string_view>
 #include <typeindex>
 
-#include "core/types/Vector2F.h"
+#include "contracts/ui/hud/IBuildConfirmPanelView.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/rx/Disposable.h"
 #include "platform/signals/Signal.h"
 #include "platform/ui/Sprite.h"
 #include "ui/framework/UIPanelView.h"
-#include "ui/hud/IBuildConfirmPanelView.h"
+#include "vocabulary/Vector2F.h"
 
 namespace fd::ui {
 class Button;

@@ -1,10 +1,10 @@
 #include "ui/hud/panels/HudViewMediator.h"
 
+#include "contracts/ui/panels/IBuildingShopService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "ui/hud/panels/HudPanelModel.h"
 #include "ui/hud/panels/HudSignals.h"
-#include "ui/panels/IBuildingShopService.h"
 
 namespace fd {
 

@@ -2,15 +2,15 @@
 
 #include <utility>
 
-#include "camera/InputSignals.h"
-#include "data/settings/IBuildSettings.h"
+#include "contracts/camera/InputSignals.h"
+#include "contracts/data/settings/IBuildSettings.h"
+#include "contracts/player/IPlayerExperience.h"
+#include "contracts/ui/hud/IBuildConfirmPanelModel.h"
+#include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "player/IPlayerExperience.h"
 #include "ui/framework/MapObjectLooker.h"
-#include "ui/hud/IBuildConfirmPanelModel.h"
 #include "ui/hud/worldbuttons/LongTapProgressView.h"
-#include "views/map/IWorldSpaceCanvas.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/kinds/ICropBuildingView.h"
 #include "views/mapobjects/kinds/IDebrisBuildingView.h"

@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "core/pools/VantorPool.h"
-#include "core/types/Vector3F.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "ui/hud/worldbuttons/LongTapProgressView.h"
-#include "views/map/IWorldSpaceCanvas.h"
+#include "vocabulary/Vector3F.h"
 
 namespace fd {
 

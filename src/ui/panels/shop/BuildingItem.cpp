@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "contracts/ui/hud/IIconProvider.h"
 #include "core/localization/CompositeFormat.h"
 #include "core/localization/LocalizationHolder.h"
 #include "core/localization/LocalizationMLS.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/ScrollSnap.h"
-#include "ui/hud/IIconProvider.h"
 #include "ui/panels/shop/BuildingItemAnimator.h"
 #include "ui/panels/shop/internal/FindPart.h"
 #include "vocabulary/MapObjectId.h"

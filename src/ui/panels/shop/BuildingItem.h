@@ -4,9 +4,9 @@
 #include <memory>
 #include <string_view>
 
-#include "city/map/BuildingsShopItemData.h"
+#include "contracts/city/map/BuildingsShopItemData.h"
+#include "contracts/data/shop/BuildingItemData.h"
 #include "core/pools/GameObjectPullable.h"
-#include "data/shop/BuildingItemData.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <string>
 
-#include "city/mapobjects/IMapObject.h"
-#include "city/mapobjects/IMapObjectsData.h"
-#include "city/mapobjects/MapObjectRecords.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
+#include "contracts/city/mapobjects/MapObjectRecords.h"
+#include "contracts/ui/hud/BalanceCounterSignals.h"
+#include "contracts/ui/hud/IIconProvider.h"
 #include "core/localization/LocalizationHolder.h"
 #include "core/localization/LocalizationMLS.h"
 #include "core/utilities/UiUtilities.h"
@@ -17,8 +19,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Label.h"
-#include "ui/hud/BalanceCounterSignals.h"
-#include "ui/hud/IIconProvider.h"
 #include "ui/panels/shop/BuildingItem.h"
 #include "ui/panels/shop/internal/FindPart.h"
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/shop/BuildingItemData.h"
+#include "contracts/data/shop/BuildingItemData.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"

@@ -6,7 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "data/shop/BuildingSectorData.h"
+#include "contracts/data/shop/BuildingSectorData.h"
+#include "contracts/ui/panels/IBuildingShopService.h"
 #include "platform/engine/Vector2Int.h"
 #include "platform/engine/Vector3.h"
 #include "platform/rx/AsyncSubject.h"
@@ -14,7 +15,6 @@
 #include "platform/rx/Unit.h"
 #include "platform/signals/Signal.h"
 #include "platform/tasks/Cancellation.h"
-#include "ui/panels/IBuildingShopService.h"
 #include "vocabulary/IGameService.h"
 
 namespace fd {

@@ -1,12 +1,12 @@
 #include "ui/panels/shop/BuildingShopServiceBindings.h"
 
-#include "city/map/CityMapSignals.h"
-#include "city/map/ICitySectors.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/ICitySectors.h"
+#include "contracts/ui/hud/BalanceCounterSignals.h"
+#include "contracts/ui/panels/IBuildingShopService.h"
 #include "platform/ioc/BindSignalOnce.h"
 #include "platform/ioc/Context.h"
-#include "ui/hud/BalanceCounterSignals.h"
 #include "ui/hud/panels/HudSignals.h"
-#include "ui/panels/IBuildingShopService.h"
 #include "ui/panels/shop/BuildingShopService.h"
 #include "ui/panels/shop/BuildingShopSignals.h"
 

@@ -1,6 +1,6 @@
 #include "ui/panels/shop/BuildingsShopItemDataText.h"
 
-#include "city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/IMapObject.h"
 
 namespace fd {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "city/map/BuildingsShopItemData.h"
+#include "contracts/city/map/BuildingsShopItemData.h"
 
 namespace fd {
 

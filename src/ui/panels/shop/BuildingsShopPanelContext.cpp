@@ -1,18 +1,18 @@
 #include "ui/panels/shop/BuildingsShopPanelContext.h"
 
-#include "analytics/AnalyticsSignals.h"
+#include "contracts/analytics/AnalyticsSignals.h"
+#include "contracts/player/IPlayerProfile.h"
+#include "contracts/server/IServerCommunicator.h"
+#include "contracts/tutorial/IHardTutorial.h"
+#include "contracts/ui/hud/ConstructConfirmSignals.h"
+#include "contracts/ui/hud/IIconProvider.h"
+#include "contracts/ui/hud/OnHudBottomPanelIsVisibleSignal.h"
+#include "contracts/ui/hud/SignalOnConfirmConstractInView.h"
+#include "contracts/ui/panels/IBuildingShopService.h"
 #include "core/localization/LocalizationHolder.h"
 #include "core/sound/ISoundManager.h"
 #include "core/sound/SoundChannel.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "player/IPlayerProfile.h"
-#include "server/IServerCommunicator.h"
-#include "tutorial/IHardTutorial.h"
-#include "ui/hud/ConstructConfirmSignals.h"
-#include "ui/hud/IIconProvider.h"
-#include "ui/hud/OnHudBottomPanelIsVisibleSignal.h"
-#include "ui/hud/SignalOnConfirmConstractInView.h"
-#include "ui/panels/IBuildingShopService.h"
 
 namespace fd {
 

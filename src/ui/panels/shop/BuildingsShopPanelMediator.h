@@ -4,10 +4,10 @@
 #include <memory>
 #include <set>
 
-#include "data/shop/BuildingSectorData.h"
+#include "contracts/data/shop/BuildingSectorData.h"
+#include "contracts/ui/panels/IBuildingsShopPanelView.h"
 #include "platform/signals/Signal.h"
 #include "ui/framework/UIMediator.h"
-#include "ui/panels/IBuildingsShopPanelView.h"
 #include "ui/panels/shop/BuildingsShopPanelView.h"
 #include "vocabulary/BuildingsCategories.h"
 #include "vocabulary/BusinessSectorsTypes.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/pools/IPullableObject.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ui/Button.h"
@@ -17,6 +16,7 @@
 #include "ui/panels/shop/PagesContainerView.h"
 #include "ui/panels/shop/ShopLayoutItems.h"
 #include "ui/panels/shop/internal/FindPart.h"
+#include "vocabulary/IPullableObject.h"
 
 namespace fd {
 

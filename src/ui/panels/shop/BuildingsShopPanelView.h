@@ -7,11 +7,11 @@
 #include <typeindex>
 #include <vector>
 
+#include "contracts/ui/panels/IBuildingsShopPanelView.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 #include "platform/signals/Signal.h"
 #include "ui/framework/UIPanelView.h"
-#include "ui/panels/IBuildingsShopPanelView.h"
 #include "vocabulary/BuildingsCategories.h"
 
 namespace fd::ui {

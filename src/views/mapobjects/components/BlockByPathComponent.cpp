@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "city/map/IBlockService.h"
-#include "city/mapobjects/IMapObject.h"
+#include "contracts/city/map/IBlockService.h"
+#include "contracts/city/mapobjects/IMapObject.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
 #include "views/mapobjects/MapObjectView.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/types/Id.h"
 #include "platform/engine/Vector2Int.h"
 #include "platform/signals/Signal.h"
 #include "views/mapobjects/MapObjectViewComponent.h"
+#include "vocabulary/Id.h"
 
 namespace fd {
 

@@ -4,16 +4,15 @@
 #include <optional>
 #include <string>
 
-#include "app/gamemanager/IGameManager.h"
-#include "city/map/ICityGrid.h"
-#include "city/map/ICityMap.h"
-#include "city/map/IMapObjectPlacementService.h"
-#include "city/mapobjects/IMapObject.h"
-#include "city/merge/IMergeService.h"
-#include "core/types/Vector2F.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/ICityGrid.h"
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/IMapObjectPlacementService.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/merge/IMergeService.h"
+#include "contracts/tutorial/configurable/IGeneralTutorial.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "tutorial/configurable/IGeneralTutorial.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/components/BuildingAnimationsComponent.h"
 #include "views/mapobjects/components/BuildingPlacementLockerComponent.h"
@@ -21,6 +20,7 @@
 #include "views/mapobjects/components/PlacementLockerSignals.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 #include "vocabulary/MapObjectintTypes.h"
+#include "vocabulary/Vector2F.h"
 
 namespace fd {
 

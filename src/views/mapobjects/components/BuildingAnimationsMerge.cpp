@@ -7,18 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "app/gamemanager/IGameManager.h"
-#include "city/map/CityMapSignals.h"
-#include "city/map/ICityMap.h"
-#include "city/map/IConstructionController.h"
-#include "city/mapobjects/IMapObject.h"
-#include "city/mapobjects/IMapObjectsData.h"
-#include "city/mapobjects/IMergeable.h"
-#include "city/mapobjects/MergeSignals.h"
-#include "city/merge/IMergeService.h"
-#include "city/merge/IMergeStateInfo.h"
-#include "citylife/effects/IVfxManager.h"
-#include "core/types/Vector2F.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/IConstructionController.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
+#include "contracts/city/mapobjects/IMergeable.h"
+#include "contracts/city/mapobjects/MergeSignals.h"
+#include "contracts/city/merge/IMergeService.h"
+#include "contracts/city/merge/IMergeStateInfo.h"
+#include "contracts/citylife/effects/IVfxManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/SpriteRenderer.h"
@@ -28,6 +27,7 @@
 #include "views/mapobjects/components/MapObjectStaticAnimations.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 #include "vocabulary/MapObjectintTypes.h"
+#include "vocabulary/Vector2F.h"
 
 namespace fd {
 

@@ -1,12 +1,12 @@
 #include "views/mapobjects/components/BuildingPlacementLockerComponent.h"
 
-#include "city/map/IMapObjectPlacementService.h"
-#include "core/types/Id.h"
+#include "contracts/city/map/IMapObjectPlacementService.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/components/BuildingAnimationsComponent.h"
 #include "views/mapobjects/components/PlacementLockerSignals.h"
 #include "vocabulary/BusinessSectorsTypes.h"
+#include "vocabulary/Id.h"
 
 namespace fd {
 

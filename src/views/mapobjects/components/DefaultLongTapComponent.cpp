@@ -1,6 +1,6 @@
 #include "views/mapobjects/components/DefaultLongTapComponent.h"
 
-#include "city/map/IConstructionController.h"
+#include "contracts/city/map/IConstructionController.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "views/mapobjects/MapObjectView.h"
 

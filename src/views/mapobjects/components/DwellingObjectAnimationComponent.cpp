@@ -1,7 +1,7 @@
 #include "views/mapobjects/components/DwellingObjectAnimationComponent.h"
 
-#include "city/mapobjects/BuildingSignals.h"
-#include "city/mapobjects/IMapBuilding.h"
+#include "contracts/city/mapobjects/BuildingSignals.h"
+#include "contracts/city/mapobjects/IMapBuilding.h"
 #include "platform/engine/Animator.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "views/mapobjects/MapObjectView.h"

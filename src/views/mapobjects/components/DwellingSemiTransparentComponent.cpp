@@ -1,10 +1,10 @@
 #include "views/mapobjects/components/DwellingSemiTransparentComponent.h"
 
+#include "contracts/views/rendering/IMaterialsHelperFactory.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/components/INewConstructionComponent.h"
-#include "views/rendering/IMaterialsHelperFactory.h"
 
 namespace fd {
 

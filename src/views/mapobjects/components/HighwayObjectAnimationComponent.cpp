@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "city/mapobjects/IHighwayRoad.h"
+#include "contracts/city/mapobjects/IHighwayRoad.h"
 #include "core/utilities/MapObjectGeometry.h"
 #include "platform/engine/AnimatorEventMapper.h"
 #include "platform/engine/Engine.h"

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "camera/InputSignals.h"
-#include "city/mapobjects/IInteractable.h"
-#include "city/mapobjects/IMapObject.h"
+#include "contracts/camera/InputSignals.h"
+#include "contracts/city/mapobjects/IInteractable.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/player/IPlayerExperience.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "player/IPlayerExperience.h"
 #include "views/mapobjects/MapObjectView.h"
 
 namespace fd {

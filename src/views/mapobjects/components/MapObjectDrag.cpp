@@ -2,17 +2,17 @@
 
 #include <optional>
 
-#include "app/gamemanager/IGameManager.h"
-#include "camera/InputSignals.h"
-#include "camera/SignalOnSwipeEnd.h"
-#include "city/map/IConstructionController.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/camera/InputSignals.h"
+#include "contracts/camera/SignalOnSwipeEnd.h"
+#include "contracts/city/map/IConstructionController.h"
+#include "contracts/views/map/ICityMapView.h"
 #include "core/logging/Logging.h"
-#include "core/types/Vector2F.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "views/map/ICityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/components/MapObjectSelect.h"
+#include "vocabulary/Vector2F.h"
 
 namespace fd {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "camera/SignalOnMapObjectChangedSelect.h"
+#include "contracts/camera/SignalOnMapObjectChangedSelect.h"
 #include "core/logging/Logging.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"

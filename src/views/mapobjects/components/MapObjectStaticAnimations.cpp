@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/IMapObject.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"

@@ -1,7 +1,7 @@
 #include "views/mapobjects/components/OpenPanelLongTapComponent.h"
 
+#include "contracts/ui/framework/UISignals.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "ui/framework/UISignals.h"
 
 namespace fd {
 

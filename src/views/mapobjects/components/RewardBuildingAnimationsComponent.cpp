@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "city/mapobjects/IRewardMapObject.h"
+#include "contracts/city/mapobjects/IRewardMapObject.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/kinds/IRewardMapObjectView.h"
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "city/mapobjects/IMapObject.h"
-#include "city/merge/IBaseConsumer.h"
-#include "city/merge/IFulfillable.h"
-#include "city/merge/IMapObjectConsumer.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/merge/IBaseConsumer.h"
+#include "contracts/city/merge/IFulfillable.h"
+#include "contracts/city/merge/IMapObjectConsumer.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Animator.h"
 #include "views/mapobjects/MapObjectView.h"

@@ -1,10 +1,10 @@
 #include "views/mapobjects/components/TileMapObjectModeComponent.h"
 
-#include "city/map/IGridBlockerService.h"
-#include "city/mapobjects/IMapObject.h"
-#include "core/types/Vector2F.h"
+#include "contracts/city/map/IGridBlockerService.h"
+#include "contracts/city/mapobjects/IMapObject.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "vocabulary/Vector2F.h"
 
 namespace fd {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/types/Id.h"
-#include "core/types/Vector2F.h"
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
+#include "vocabulary/Id.h"
+#include "vocabulary/Vector2F.h"
 
 namespace fd {
 

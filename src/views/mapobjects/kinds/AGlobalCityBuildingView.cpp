@@ -1,7 +1,7 @@
 #include "views/mapobjects/kinds/AGlobalCityBuildingView.h"
 
-#include "city/mapobjects/IMapBuilding.h"
-#include "city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/IMapBuilding.h"
+#include "contracts/city/mapobjects/IMapObject.h"
 #include "platform/engine/GameObject.h"
 #include "views/mapobjects/IMapObjectsVfxComponent.h"
 #include "views/mapobjects/ViewComponentNames.h"

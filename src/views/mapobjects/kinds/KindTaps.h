@@ -2,9 +2,9 @@
 
 #include <typeinfo>
 
-#include "city/mapobjects/IMapObject.h"
-#include "ui/framework/IUIManager.h"
-#include "ui/hud/IBuildConfirmPanelView.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/ui/framework/IUIManager.h"
+#include "contracts/ui/hud/IBuildConfirmPanelView.h"
 
 namespace fd::kinds {
 

@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "app/gamemanager/SignalOnFinishRestoreCity.h"
-#include "camera/SignalOnSwipeEnd.h"
 #include "city/map/editmode/EditModeHappinessPanel.h"
 #include "city/map/editmode/EditModePanelFixture.h"
 #include "city/map/editmode/EditorPanelMediator.h"
 #include "city/map/editmode/EditorPanelView.h"
+#include "contracts/app/gamemanager/SignalOnFinishRestoreCity.h"
+#include "contracts/camera/SignalOnSwipeEnd.h"
+#include "contracts/ui/hud/SignalOnCancelConstruct.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
-#include "ui/hud/SignalOnCancelConstruct.h"
 #include "ui/popups/ConfirmPopupView.h"
 #include "vocabulary/SignalReloadApplication.h"
 

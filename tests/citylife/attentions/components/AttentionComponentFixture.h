@@ -15,10 +15,13 @@
 #include <typeindex>
 #include <vector>
 
-#include "citylife/IBuildingAttentionsController.h"
 #include "citylife/attentions/AttentionsBindings.h"
 #include "citylife/attentions/BuildingAttentionPolicy.h"
 #include "citylife/attentions/components/BuildingAttentionComponent.h"
+#include "contracts/citylife/IBuildingAttentionsController.h"
+#include "contracts/triggers/DarkModeStateChangedSignal.h"
+#include "contracts/triggers/IDarkModeService.h"
+#include "contracts/tutorial/configurable/IGeneralTutorial.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/Context.h"
@@ -29,10 +32,7 @@
 #include "support/MapObjectStubs.h"
 #include "support/MapObjectViewTemplates.h"
 #include "support/SceneAttentionsController.h"
-#include "triggers/DarkModeStateChangedSignal.h"
 #include "triggers/DarkModeViewSignals.h"
-#include "triggers/IDarkModeService.h"
-#include "tutorial/configurable/IGeneralTutorial.h"
 #include "ui/hud/worldspace/BuildingStatesAttentionView.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "vocabulary/SignalReloadApplication.h"

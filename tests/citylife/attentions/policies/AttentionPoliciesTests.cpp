@@ -9,7 +9,6 @@
 #include <typeindex>
 #include <vector>
 
-#include "city/map/CityRecords.h"
 #include "city/map/MapLockedSector.h"
 #include "city/mapobjects/CityBuildings.h"
 #include "city/mapobjects/FoodSupplyBuilding.h"
@@ -17,6 +16,7 @@
 #include "city/merge/DragAndDropBehaviours.h"
 #include "citylife/attentions/policies/AttentionPolicies.h"
 #include "citylife/attentions/policies/PolicyFixture.h"
+#include "contracts/city/map/CityRecords.h"
 #include "platform/engine/Log.h"
 #include "support/AttentionModelFakes.h"
 #include "support/LogCounts.h"

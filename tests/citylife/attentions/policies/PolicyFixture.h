@@ -11,19 +11,20 @@
 #include <utility>
 #include <vector>
 
-#include "app/gamemanager/IGameManager.h"
-#include "city/map/CityRecords.h"
 #include "city/map/ITimerService.h"
 #include "city/mapobjects/MapObjectServices.h"
 #include "city/merge/IDragAndDropService.h"
 #include "city/production/ICityGiftsService.h"
 #include "city/production/ICityTaxesService.h"
-#include "city/production/IFoodSupplyService.h"
 #include "citylife/attentions/AttentionPolicyTable.h"
 #include "citylife/attentions/AttentionsBindings.h"
 #include "citylife/dialogs/IDialogService.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/CityRecords.h"
+#include "contracts/city/production/IFoodSupplyService.h"
+#include "contracts/data/IGameConfigData.h"
+#include "contracts/tutorial/IHardTutorial.h"
 #include "core/logging/Logging.h"
-#include "data/IGameConfigData.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/Context.h"
@@ -35,7 +36,6 @@
 #include "support/PlayerFakes.h"
 #include "trade/ISeaportService.h"
 #include "trade/ShipOrder.h"
-#include "tutorial/IHardTutorial.h"
 #include "views/mapobjects/MapObjectView.h"
 
 #include <gtest/gtest.h>

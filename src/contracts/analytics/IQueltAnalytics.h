@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "contracts/data/settings/IBuildSettings.h"
+#include "contracts/player/AwardSourcePlace.h"
+#include "contracts/player/CurrenciesSpendingPlace.h"
+#include "contracts/player/PlayerRecords.h"
+
+namespace fd {
+
+class IErrorData;
+class Price;
+
+class CustomEventData;
+class ServerResponseAnalytic;
+class UserProfileEventData;
+
+// The game's analytics facade: game code reports what happened through one operation per event
+// (or a signal the facade listens to); the facade builds the event record and hands it to the
+// analytics manager. The facade itself never checks consent. Main thread only.
+class IQueltAnalytics {
+public:
+    IQueltAnalytics() = default;
+    IQueltAnalytics(const IQueltAnalytics&) = delete;
+    IQueltAnalytics& operator=(const IQueltAnalytics&) = delete;
+    virtual ~IQueltAnalytics() = default;
+
+    // Ignored: user profiles are not reported.
+    virtual void SendEvent(const UserProfileEventData& eventData, AnalyticsType analyticsType) = 0;
+    // Statistics of the last ten server response times.
+    virtual ServerResponseAnalytic GetServerResponseTime() const = 0;
+    // The full route (default parameters added), whatever `analyticsType` says.
+    virtual void SendEvent(CustomEventData& eventData, AnalyticsType analyticsType) = 0;
+    // "get_currencies": "currencyName" (the kind's name), "award_source" (the source's name) and
+    // "virtualCurrencyAmount".
+    virtual void OnPlayerCurrenciesIncrease(CurencyType curencyType, int amount,
+                                            AwardSourcePlace sourcePlace) = 0;
+    // "spend_currency": "currencyName" (the kind's name), "virtualCurrencyAmount" and
+    // "currencies_spending_place" (the place's name); the target is not sent. Nothing by default.
+    virtual void OnPlayerCurrenciesDecrease(CurencyType /*curencyType*/, int /*amount*/,
+                                            CurrenciesSpendingPlace /*place*/,
+                                            const std::string& /*target*/) {}
+    // One "spend_currency" per currency of the price (soft as Coins, hard as Bucks, keys, bricks,
+    // energy) with an amount; products are no currency and go unreported.
+    void OnPlayerCurrenciesDecrease(const Price& price, CurrenciesSpendingPlace place,
+                                    const std::string& target);
+    // "experience_gain": "userXP" and "award_source" (the source's name).
+    virtual void OnExperienceUpdate(AwardSourcePlace sourcePlace, int experience) = 0;
+    // "coffee_booster_bought": "booster_id" and "value" (the duration in whole seconds).
+    virtual void OnBuyCoffeeBooster(int coffeeBoosterId, int duration) = 0;
+    // "coffee_booster_activate": "booster_id" and "value" (the duration in whole seconds).
+    virtual void OnActivateCoffeeBooster(int coffeeBoosterId, int duration) = 0;
+    // "MasterServerInit" with the master server address.
+    virtual void SendServerInfo() = 0;
+    // "ping" with the server's base address and the ping.
+    virtual void Ping(const std::string& serverName, int ping) = 0;
+    // "policy" {"shown": "true"}, then one "policy" {"ping": "0"} every 5 seconds until confirmed.
+    virtual void OnPolicyPopupShown() = 0;
+    // Stops the latest ping routine and sends "policy" {"confirm": "true"}.
+    virtual void OnPolicyPopupConfirmed() = 0;
+    // "policy" {"open_link": url}: the player opened one of the agreement's pages.
+    virtual void OnPolicyPopupOpenLink(const std::string& url) = 0;
+    // "policy" {"accept_privacy" / "accept_terms_of_use" / "accept_data_collection": "true"}: the
+    // first change of that agreement toggle.
+    virtual void OnPolicyPopupAcceptPrivacy() = 0;
+    virtual void OnPolicyPopupAcceptTermsOfUse() = 0;
+    virtual void OnPolicyPopupAcceptDataCollection() = 0;
+    // "timer_start" with the timer id (Firebase Analytics only).
+    virtual void StartTimer(const std::string& timerId) = 0;
+    // "request_error": "error_type" (the status code, or "Error code did not come"),
+    // "error_message" (the error data's message, else `msg`; "Error message did not come" when there
+    // is none; at most 70 characters), "request_data" (the request path, or "Error URL did not
+    // come") and "source".
+    virtual void SendRequestError(const std::string& source, const std::shared_ptr<IErrorData>& errorData,
+                                  const std::string& msg) = 0;
+    // "AssetBundleDownload": "asset_bundle_name", "asset_bundle_index", "avg_download_speed" (the
+    // time the bundle took, in game clock seconds) and "asset_bundle_link" (its remote address).
+    // Nothing by default, so facades that do not report bundles need not say so.
+    virtual void OnBundleLoaded(int /*index*/, const std::string& /*bundleName*/, std::int64_t /*timeTaken*/,
+                                const std::string& /*remotePath*/) {}
+    // "in_app_purchase_fail": "purchase_ID" (the order id as the caller may show it: the purchase
+    // confirmation passes its MD5) and "purchase_status" (the server's message). Nothing by default.
+    virtual void OnInAppPurchaseFail(const std::string& /*orderId*/, const std::string& /*status*/) {}
+    // "quest_chain_collect": "type" (the chain kind in lower case) and "index" (the step, decimal).
+    // Nothing by default.
+    virtual void CollectChainReward(const std::string& /*type*/, const std::string& /*index*/) {}
+    // "Building_shop_clicked", a bare name on the full route: the HUD's shop button opened the shop.
+    // Nothing by default.
+    virtual void OnBuildingShopClicked() {}
+    // Removes the facade's listeners; afterwards no facade of this process reports loading steps.
+    virtual void Dispose() = 0;
+};
+
+}  // namespace fd

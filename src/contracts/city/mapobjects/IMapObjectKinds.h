@@ -1,0 +1,101 @@
+#pragma once
+
+// The interfaces of the map object kinds that add little or nothing to a building: the container
+// binds each to its class, and the map object converter asks for the one its kind names.
+
+#include "contracts/city/mapobjects/IMapBuilding.h"
+#include "vocabulary/BusinessSectorsTypes.h"
+
+namespace fd {
+
+// A one-cell filler of the map (kind GroundBlock).
+class IGroundBlock : public virtual IMapObject {};
+
+// Pieces the road system lays on the grid.
+class IRoad : public virtual IMapBuilding {};
+// Tiles and walls: the building service sends them with the adornment request.
+class IAdornment : public virtual IMapBuilding {};
+class IIntercityRoad : public virtual IMapBuilding {};
+
+class ITradingShopBuilding : public virtual IMapBuilding {};
+class ITradingMarketBuilding : public virtual IMapBuilding {};
+
+// Scenery that looks like a building and takes no part in the game.
+class INonPlayableBuilding : public virtual IMapBuilding {};
+
+// The kinds whose tap handler a building view runs even while the building is not functional
+// (with the reward chest, IRewardMapObject.h). Declared as far as the views use them so far.
+class ICropBuilding : public virtual IMapBuilding {};
+
+// A dwelling house.
+class IDwellingHouseMapObject : public virtual IMapBuilding {
+public:
+    // Claims the rewards that wait on the house (HasUnclaimedRewards).
+    virtual void TryClaimReward() = 0;
+    // Makes the open dwelling panel show this house.
+    virtual void UpdateUiPiece() = 0;
+};
+
+// A decoration: it faces one of four directions (0 to 3; one with a single sprite only 0 and 1).
+class IDecorationMapObject : public virtual IMapBuilding {
+public:
+    // The direction its view shows: 0 and 1 the front sprite, 2 and 3 the back one, an odd one
+    // mirrored.
+    virtual int Direction() const = 0;
+    // The direction a preview of it faces; an odd one mirrors the sprite (and its offset).
+    virtual int PreviewDirection() const = 0;
+    // Makes the open decorations panel show this decoration.
+    virtual void UpdateUiPiece() = 0;
+};
+
+// Kinds whose models come with their own issues, declared as far as the attention policies name
+// them; until their models land no map object is of these kinds.
+// Debris: delivered whole to the consumer that requires it (a map object provider).
+class IDebrisBuilding : public virtual IMapBuilding {};
+// A ruin: repaired by bringing its requirements, then by its upgrade timer.
+class IRuinMapObject : public virtual IMapBuilding {};
+// A flora building whose character grows seeds.
+class IFloraBuilding : public virtual IMapBuilding {};
+// A generator house whose character's wishes spawn goods.
+class IGeneratorHouseMapObject : public virtual IMapBuilding {};
+
+// The food supply centre whose feeding slots the food supply service runs.
+class IFoodSupplyBuilding : public virtual IMapBuilding {};
+
+// The city hall: the population limit of its level.
+class ICityHall : public virtual IMapBuilding {
+public:
+    virtual int MaxTimeToGenerateTaxes() const = 0;  // "max_taxes"
+    virtual int LimitOfPopulation() const = 0;       // "limit_dwelling"
+    // The limit of this level; while an upgrade runs, that of the level before.
+    virtual int MaxPopulation() = 0;
+    virtual int TotalPopulation() = 0;
+    virtual int PopulationCapacity() = 0;
+    virtual bool CanFitMorePeople(int amount) = 0;
+};
+
+// The building whose quests the quest panel shows.
+class IQuestsBuilding : public virtual IMapBuilding {
+public:
+    virtual BusinessSectorsTypes QuestsSectorType() const = 0;
+    virtual int AchievedQuestsCount() const = 0;
+    virtual int ActiveQuestsCount() const = 0;
+    virtual int FirstAchievedQuestGiftBoxType() const = 0;
+};
+
+// The warehouse: the product capacity of the player's warehouse.
+class IWarehouseMapObject : public virtual IMapBuilding {
+public:
+    virtual int MaxCapacity() const = 0;  // "max_capacity"
+    // The number of products in the player's warehouse.
+    virtual int CurrentCapacity() const = 0;
+};
+
+// A school, hospital, police station and the like: raises the population limit of its kind.
+class IServiceBuildingMapObject : public virtual IMapBuilding {
+public:
+    virtual int PopulationLimited() const = 0;  // "max_population"
+    virtual void PopulationLimited(int value) = 0;
+};
+
+}  // namespace fd

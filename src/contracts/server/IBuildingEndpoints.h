@@ -1,0 +1,109 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Vector2Int.h"
+#include "vocabulary/Id.h"
+#include "vocabulary/Id_IMapObject.h"
+#include "vocabulary/MapObjectintTypes.h"
+#include "vocabulary/Vector2F.h"
+
+namespace fd {
+
+class IBusinessSector;
+class IMapObject;
+class Product;
+struct ConditionStatus;
+struct MoveMapObjectResponce;
+struct SkipAnswer;
+struct SuccessfulBuildResponse;
+struct SyncBuildingResponse;
+
+// What happens to one building of the city map: "/v1/user/building..." and its tutorial twins
+// under "/v1/tutorial/". Paths carry the absolute value of a map id (a temporary id -3 travels as
+// 3). A failed request goes to the common error handler and calls no callback. Main thread only.
+class IBuildingEndpoints {
+public:
+    using MapIdFunction = std::function<std::string()>;
+    using SyncCallback = std::function<void(SyncBuildingResponse)>;
+    using MoveCallback = std::function<void(MoveMapObjectResponce)>;
+
+    virtual ~IBuildingEndpoints() = default;
+
+    // POST "/v1/user/building": "building_id", "business_sector_id", "city_id", "x", "y", "level",
+    // "is_free"; read on a worker.
+    virtual void ConstructMapObject(int businessSectorId, int buildingId, engine::Vector2Int buildingPosition,
+                                    std::function<void(SuccessfulBuildResponse)> onSuccess, int level,
+                                    int isFree) = 0;
+    // POST "/v1/tutorial/building": as above without "level" and "is_free".
+    virtual void ConstructTutorialMapObject(int businessSectorId, int buildingId,
+                                            engine::Vector2Int buildingPosition,
+                                            std::function<void(SuccessfulBuildResponse)> onSuccess) = 0;
+    // GET "/v1/user/building/<id>": "level", "business_sector_id", "x", "y", "type".
+    virtual void SyncBuilding(int buildingMapId, engine::Vector2Int position, MapObjectintTypes type,
+                              int level, Id<IBusinessSector> businessSectorId, SyncCallback onSuccess) = 0;
+    // GET "/v1/tutorial/building/<id>".
+    virtual void SyncTutorialBuilding(int buildingMapId, SyncCallback onSuccess) = 0;
+    // PUT "/v1/user/building/<target>": "timer_build_merge" from the shop, else "timer_merge";
+    // the source id with its sign.
+    virtual void StartBuildingMerge(int removeMapId, int targetMapId, Vector2F oldPosition,
+                                    Vector2F newPosition, Id<IBusinessSector> businessSectorId, bool fromShop,
+                                    SyncCallback onSuccess) = 0;
+    // PUT "/v1/user/building/<target>": "build_merge" from the shop, else "merge"; the absolute
+    // source id.
+    virtual void BuildingMerge(int removeMapId, int targetMapId, Vector2F oldPosition, Vector2F newPosition,
+                               Id<IBusinessSector> businessSectorId, bool fromShop,
+                               SyncCallback onSuccess) = 0;
+    // PUT "/v1/tutorial/building/<target>": "build_merge" when removeMapId is negative, else
+    // "merge"; "source_building_id" with its sign, "action_id".
+    virtual void BuildingTutorialMerge(int removeMapId, int targetMapId, int actionId,
+                                       SyncCallback onSuccess) = 0;
+    // PUT "/v1/user/building/<buildingMapId>": "rotate", "direction", "target_x", "target_y", "bss_id".
+    virtual void BuildingRotate(const std::string& buildingMapId, int direction, Vector2F position,
+                                Id<IBusinessSector> businessSectorId, SyncCallback onSuccess) = 0;
+    // PUT "/v1/user/building/<buildingMapId>": "remove"; the answer is a boolean word.
+    virtual void BuildingRemove(const std::string& buildingMapId, std::function<void(bool)> onSuccess) = 0;
+    // PUT "/v1/user/building/<id>": "restore", "sector_id", "x", "y"; the callback gets the map id
+    // as given.
+    virtual void BuildingRestore(int businessSectorId, engine::Vector2Int buildingPosition, int buildingMapId,
+                                 std::function<void(int)> onSuccess) = 0;
+    virtual void BuildingTutorialRestore(int businessSectorId, engine::Vector2Int buildingPosition,
+                                         int buildingMapId, std::function<void(int)> onSuccess) = 0;
+    // PUT "/v1/user/building/<GetMapId()>": "skip", "id" = GetMapId(); both read when the request
+    // leaves the queue.
+    virtual void BuildingSkip(MapIdFunction getMapId, std::function<void(SkipAnswer)> onSuccess) = 0;
+    // PUT "/v1/user/building/<id>": "upgrade".
+    virtual void UpgradeMapObject(int buildingMapId, std::function<void()> onSuccess) = 0;
+    // PUT "/v1/user/building/<mapId()>": "upgrade_products", "product_id"; the path is read when
+    // the request leaves the queue.
+    virtual void PushUpgradeProduct(MapIdFunction mapId, fd::Id<Product> productId,
+                                    std::function<void()> onSuccess) = 0;
+    // PUT "/v1/user/building/<id>": "moving", "source_x", "source_y", "target_x", "target_y",
+    // "bss_id", "type", "level". An answer holding "status":409 calls notSuccess instead.
+    virtual void MoveMapObject(int mapId, engine::Vector2Int oldPosition, engine::Vector2Int newPosition,
+                               MapObjectintTypes type, int level, Id<IBusinessSector> businessSectorId,
+                               MoveCallback onSuccess, std::function<void()> notSuccess) = 0;
+    // PUT "/v1/tutorial/building/<mapId()>": "moving", "x", "y".
+    virtual void MoveTutorialMapObject(MapIdFunction mapId, Vector2F newPosition, MoveCallback onSuccess) = 0;
+    // POST "/v1/user/building-repair": "id" with its sign.
+    virtual void RepairBuilding(Id_IMapObject mapId, std::function<void()> onServerConfirmedRepair) = 0;
+    virtual void RepairTutorialBuilding(Id_IMapObject mapId,
+                                        std::function<void()> onServerConfirmedRepair) = 0;
+    // The same with "item_collection" when buildings or products are given.
+    virtual void RepairBuilding(int mapId, const std::vector<std::shared_ptr<IMapObject>>& buildings,
+                                const std::vector<std::shared_ptr<Product>>& products,
+                                std::function<void()> onComplete) = 0;
+    virtual void RepairTutorialBuilding(Id_IMapObject mapId,
+                                        const std::vector<std::shared_ptr<IMapObject>>& buildings,
+                                        const std::vector<std::shared_ptr<Product>>& products,
+                                        std::function<void()> onServerConfirmedRepair) = 0;
+    // GET "/v1/user/building/unlock-conditions": building type -> its conditions' states.
+    virtual void BuildingsConditionStatus(
+        std::function<void(std::map<int, std::vector<ConditionStatus>>)> onComplete) = 0;
+};
+
+}  // namespace fd

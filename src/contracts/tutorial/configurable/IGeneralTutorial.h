@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "contracts/tutorial/configurable/ActionStep.h"
+#include "platform/engine/Vector2Int.h"
+
+namespace fd {
+
+class MapObjectView;
+class StepData;
+
+// The server-configured general tutorial.
+class IGeneralTutorial {
+public:
+    IGeneralTutorial() = default;
+    IGeneralTutorial(const IGeneralTutorial&) = delete;
+    IGeneralTutorial& operator=(const IGeneralTutorial&) = delete;
+    virtual ~IGeneralTutorial() = default;
+
+    // The action step of the active step, or nullptr.
+    virtual std::shared_ptr<ActionStep> GetCurrentStepAction() const = 0;
+    // Whether a step of the general tutorial is active: by default, whether it has an action step.
+    virtual bool IsGeneralTutorialActive() const { return GetCurrentStepAction() != nullptr; }
+    // The step data of the pending general tutorial; nullptr (or empty) when there is none.
+    virtual const std::vector<std::shared_ptr<StepData>>* CurStepsData() const = 0;
+    // Whether the tutorial has switched off the highlight of locked sectors, and the highlight of
+    // the debris that yields a product a locked sector needs.
+    virtual bool NeedDisableHighlightSector() const = 0;
+    virtual void NeedDisableHighlightSector(bool value) = 0;
+    virtual bool NeedDisableHighlightProductForSector() const = 0;
+    virtual void NeedDisableHighlightProductForSector(bool value) = 0;
+
+    // The members below are answered by the tutorial of the running game; the defaults serve doubles
+    // that do not need them (no step restricts anything).
+
+    // The one view that may still merge while the active step switches merging off for the
+    // others; null when no step does.
+    virtual MapObjectView* IsMergeAbilityDeactivatedExceptView() const { return nullptr; }
+    // The view the active step points the player at; null when none. Merging stays off meanwhile.
+    virtual MapObjectView* IsTargetObjectView() const { return nullptr; }
+    // Whether the active step switched merging off; the merge service clears it when it activates.
+    virtual bool IsMergeAbilityDeactivated() const { return false; }
+    virtual void IsMergeAbilityDeactivated(bool /*value*/) {}
+    // Whether the current step action is a merge step (its merge is confirmed when it finishes).
+    virtual bool IsMergeStepActive() const { return false; }
+    // Whether the active step lets the player build on that cell.
+    virtual bool IsBuildingApprovedByTutorial(engine::Vector2Int /*cell*/) const { return true; }
+    // The active step waits (true) until the building it asked for is on the map.
+    virtual void WaitUntil(bool /*value*/) {}
+    // Whether the active step keeps the HUD from coming back when a panel closes.
+    virtual bool DisableHudAppearance() const { return false; }
+    // Whether the active step ignores taps on the HUD's terrain button.
+    virtual bool BlockTapOnRoadButton() const { return false; }
+    // Starts the general tutorial from the player's saved step.
+    virtual void StartTutorial() {}
+    // Saves every step as completed without showing it; `onSkipped` (may be empty) runs after.
+    // Taken by value: a tutorial that saves through the server keeps it until the answer.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
+    virtual void SkipTutorial(std::function<void()> onSkipped) {
+        if (onSkipped) {
+            onSkipped();
+        }
+    }
+};
+
+}  // namespace fd

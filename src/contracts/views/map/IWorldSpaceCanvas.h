@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "vocabulary/Vector3F.h"
+
+namespace fd {
+
+namespace engine {
+class GameObject;
+}
+
+class LongTapProgressView;
+
+// The style of a floating hint over the map.
+enum class TypeHintText : int {
+    Default = 1,
+    // The not-enough-workers hint.
+    Worker = 2,
+};
+
+// The canvas of buttons, hints and effects over the city map. Declared as far as the code built so
+// far uses it. Main thread only.
+class IWorldSpaceCanvas {
+public:
+    IWorldSpaceCanvas() = default;
+    IWorldSpaceCanvas(const IWorldSpaceCanvas&) = delete;
+    IWorldSpaceCanvas& operator=(const IWorldSpaceCanvas&) = delete;
+    virtual ~IWorldSpaceCanvas() = default;
+
+    // Shows `text` as a floating hint of the style at the world position; it goes when its
+    // animation ends.
+    virtual void ShowHint(Vector3F worldPosition, std::string_view text, TypeHintText type) = 0;
+
+    // The parents of the attention bubbles over buildings and of the citizen-gift attentions.
+    virtual engine::GameObject* BuildingAttentionsParent() const = 0;
+    virtual engine::GameObject* CitizensGiftsAttentionsParent() const = 0;
+    // The template the attention bubbles are cloned from ("BuildingStatesAttentionView").
+    virtual std::string AttentionTemplateReference() const = 0;
+
+    // A long-tap progress ring from the canvas's pool, and its way back (pushing a ring that is
+    // back in the pool already does nothing).
+    virtual LongTapProgressView* PopLongTapProgress() = 0;
+    virtual void PushLongTapProgress(LongTapProgressView* view) = 0;
+};
+
+}  // namespace fd
