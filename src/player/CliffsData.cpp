@@ -4,6 +4,7 @@
 
 #include "city/map/IBlockService.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "server/IBalanceEndpoints.h"
 #include "server/IServerCommunicator.h"
 
 namespace fd {
@@ -17,7 +18,7 @@ void CliffsData::Inject(ioc::Injector& in) {
 
 void CliffsData::LoadData(IServerCommunicator& serverCommunicator, ILocalDataManager&,
                           LoadedCallback callback) {
-    serverCommunicator.GetCliffsData(
+    serverCommunicator.Endpoints<IBalanceEndpoints>().GetCliffsData(
         [this, callback = std::move(callback)](std::vector<CliffSectorData> cliffs) {
             m_cliffs = std::move(cliffs);
             if (jBlockService != nullptr) {

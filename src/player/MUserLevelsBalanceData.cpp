@@ -4,6 +4,7 @@
 
 #include "core/logging/Logging.h"
 #include "quests/awards/IAwardAction.h"
+#include "server/IBalanceEndpoints.h"
 #include "server/IServerCommunicator.h"
 
 namespace fd {
@@ -23,7 +24,7 @@ const UserLevel* MUserLevelsBalanceData::GetLevel(int level) const {
 
 void MUserLevelsBalanceData::LoadData(IServerCommunicator& serverCommunicator,
                                       ILocalDataManager& /*localDataManager*/, LoadedCallback callback) {
-    serverCommunicator.LoadUserLevels(
+    serverCommunicator.Endpoints<IBalanceEndpoints>().LoadUserLevels(
         nullptr, [this, callback = std::move(callback)](std::shared_ptr<IUserLevelsData> loaded) {
             if (loaded != nullptr) {
                 if (auto* table = dynamic_cast<MUserLevelsBalanceData*>(loaded.get())) {

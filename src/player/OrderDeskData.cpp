@@ -4,6 +4,7 @@
 
 #include "city/mapobjects/IOrderDeskService.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "server/IBalanceEndpoints.h"
 #include "server/IServerCommunicator.h"
 
 namespace fd {
@@ -17,7 +18,7 @@ void OrderDeskData::Inject(ioc::Injector& in) {
 
 void OrderDeskData::LoadData(IServerCommunicator& serverCommunicator, ILocalDataManager&,
                              LoadedCallback callback) {
-    serverCommunicator.GetOrders(
+    serverCommunicator.Endpoints<IBalanceEndpoints>().GetOrders(
         [this, callback = std::move(callback)](std::vector<OrderDeskSlotData> slots) {
             m_slots = slots;
             if (callback) {

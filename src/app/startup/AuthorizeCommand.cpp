@@ -21,6 +21,8 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/vendor/ICrashReporter.h"
 #include "platform/vendor/IUrlOpener.h"
+#include "server/ILoginEndpoints.h"
+#include "server/IMigrationEndpoints.h"
 #include "server/IServerCommunicator.h"
 #include "ui/popups/StartupPopupSettings.h"
 #include "vocabulary/Rewards.h"
@@ -66,7 +68,7 @@ void AuthorizeCommand::Execute() {
         jAuthorizationAnalytics->OnBeforeAuthentication(std::string(), jGamePrefs->DeviceId().empty());
     }
     jAuthorizationStartedSignal->Dispatch();
-    jServerCommunicator->Authorize(WhileRunning(
+    jServerCommunicator->Endpoints<ILoginEndpoints>().Authorize(WhileRunning(
         [this](const std::map<std::string, std::string>& answer) { OnAuthorizeCompleted(answer); }));
 }
 
@@ -99,7 +101,7 @@ void AuthorizeCommand::OnAuthorizeCompleted(const std::map<std::string, std::str
     const bool newUser = !isNewUser || isNewUser->empty();
     if (Find(answer, "need_migration").value_or(std::string()) == "true") {
         const std::string& id = *playerId;
-        jServerCommunicator->GetMigrationRewards(
+        jServerCommunicator->Endpoints<IMigrationEndpoints>().GetMigrationRewards(
             WhileRunning([this, id, newUser](const MigrationReward& rewards) {
                 OnMigrationRewards(rewards, id, newUser);
             }));

@@ -10,6 +10,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IPlayerExperience.h"
 #include "player/IPlayerProfile.h"
+#include "server/IProfileEndpoints.h"
 #include "server/IServerCommunicator.h"
 
 namespace fd {
@@ -21,7 +22,7 @@ void CommandLoadPlayerProfile::Inject(ioc::Injector& in) {
 void CommandLoadPlayerProfile::Execute() {
     AGameCommand::Execute();
     Retain();
-    jServerCommunicator->LoadUserProfile(
+    jServerCommunicator->Endpoints<IProfileEndpoints>().LoadUserProfile(
         nullptr,
         WhileRunning([this](const std::shared_ptr<IPlayerProfile>& profile) { OnProfileLoaded(profile); }));
 }

@@ -10,6 +10,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IPlayerProfile.h"
 #include "server/IServerCommunicator.h"
+#include "server/ISocialAccountEndpoints.h"
 #include "ui/popups/AccountBindingSuccessPopupSetting.h"
 #include "ui/popups/IPopupManager.h"
 
@@ -36,7 +37,7 @@ void CommandOnAutorizeInSocialNetwork::Execute() {
         return;
     }
     const std::string socialId = AuthorizeResult.AuthorizedUser->Id();
-    ServerCommunicator->BindSocialNetwork(
+    ServerCommunicator->Endpoints<ISocialAccountEndpoints>().BindSocialNetwork(
         networkName, socialId, SelectWorld::None,
         WhileRunning([this, networkName, socialId](const std::shared_ptr<ShortCityData>& answer) {
             OnBound(networkName, socialId, answer);

@@ -21,6 +21,8 @@
 #include "platform/http/IHttpClient.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "server/IErrorData.h"
+#include "server/ILoginEndpoints.h"
+#include "server/IProfileEndpoints.h"
 #include "server/IServerCommunicator.h"
 #include "server/IServerRequest.h"
 #include "server/ServerAddressPolicy.h"
@@ -76,7 +78,7 @@ void InitializeNetworkCommand::Execute() {
         m_useCustomServerBefore = settings.UseCustomServer();
         settings.UseCustomServer(true);
         Retain();
-        jServerCommunicator->GetAvailableServers(
+        jServerCommunicator->Endpoints<ILoginEndpoints>().GetAvailableServers(
             WhileRunning([this](const std::vector<ServerSettings>& servers) { OnServersReceived(servers); }));
         return;
     }
@@ -105,7 +107,7 @@ void InitializeNetworkCommand::LoadLinks() {
         return;
     }
     LinksConfigsHolder* holder = jLinksHolder;
-    jServerCommunicator->LoadLinksConfigData(
+    jServerCommunicator->Endpoints<IProfileEndpoints>().LoadLinksConfigData(
         [holder](const LinksConfigData& links) { holder->SetLinks(links); });
 }
 
@@ -177,7 +179,7 @@ void InitializeNetworkCommand::ConnectToMasterServer() {
 // A stored target server is used only once it answers: an entry that has stopped working would
 // otherwise hold every later start.
 void InitializeNetworkCommand::CheckStoredTargetServer(const ServerSettings& stored) {
-    jServerCommunicator->GetPing(
+    jServerCommunicator->Endpoints<ILoginEndpoints>().GetPing(
         stored, WhileRunning([this, stored](int, const ServerSettings&) { ApplyTargetServer(stored); }),
         WhileRunning([this, stored](const std::shared_ptr<IErrorData>& error) {
             FD_LOG_WARNING(LoggingChannel::Network,
@@ -299,7 +301,7 @@ void InitializeNetworkCommand::OnServersReceived(const std::vector<ServerSetting
         for (int attempt = 0; attempt < kPingsPerServer; ++attempt) {
             ReportLoadingStep(
                 {{"step", "before_ping"}, {"stage", "ping_server"}, {"url", list[index].GameServerUrl}});
-            jServerCommunicator->GetPing(
+            jServerCommunicator->Endpoints<ILoginEndpoints>().GetPing(
                 list[index], WhileRunning([this, index](int milliseconds, const ServerSettings&) {
                     OnPingAnswer(index, milliseconds);
                 }),

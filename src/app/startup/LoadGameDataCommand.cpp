@@ -21,6 +21,7 @@
 #include "player/ISwapData.h"
 #include "player/MUserLevelsBalanceData.h"
 #include "quests/IQuestBalanceData.h"
+#include "server/IBalanceEndpoints.h"
 #include "server/IServerCommunicator.h"
 #include "server/LocalReuqestDataKeeper.h"
 
@@ -102,7 +103,7 @@ rx::Observable<rx::Unit> LoadGameDataCommand::GetObservableExecute() {
         m_clientUrlEtags.emplace_back(key, sent[key]);
     }
     std::shared_ptr<LoadGameDataCommand> self = shared_from_this();
-    ServerCommunicator->LoadGameBalanceHashes(
+    ServerCommunicator->Endpoints<IBalanceEndpoints>().LoadGameBalanceHashes(
         sent, [self](const std::map<std::string, std::string>& etags) { self->OnServerEtags(etags); });
     return Completion();
 }

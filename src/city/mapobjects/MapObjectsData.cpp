@@ -17,6 +17,7 @@
 #include "data/serialization/SerializationConverters.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/localization/TranslationTable.h"
+#include "server/IBalanceEndpoints.h"
 #include "server/IServerCommunicator.h"
 #include "views/map/IMapObjectsGenerator.h"
 
@@ -167,7 +168,7 @@ void MapObjectsData::OnLoadedMapObjects(const std::shared_ptr<IMapObjectsData>& 
 void MapObjectsData::LoadData(IServerCommunicator& serverCommunicator, ILocalDataManager&,
                               LoadedCallback callback) {
     m_gameBalanceUpdateCallback = std::move(callback);
-    serverCommunicator.LoadMapObjects(
+    serverCommunicator.Endpoints<IBalanceEndpoints>().LoadMapObjects(
         [this](const std::shared_ptr<IMapObjectsData>& loaded) { OnLoadedMapObjects(loaded); });
 }
 

@@ -10,6 +10,7 @@
 #include "data/serialization/ConversionLog.h"
 #include "data/serialization/ValueReadersJson.h"
 #include "platform/engine/Log.h"
+#include "server/IBalanceEndpoints.h"
 #include "server/IServerCommunicator.h"
 #include "vocabulary/RewardsJson.h"
 
@@ -119,15 +120,16 @@ void ProductsData::OnUpdateProductsFromServer() {
 void ProductsData::LoadData(IServerCommunicator& serverCommunicator, ILocalDataManager&,
                             LoadedCallback callback) {
     m_gameBalanceUpdateCallback = std::move(callback);
-    serverCommunicator.LoadProducts(nullptr, [this](const std::shared_ptr<IProductsData>& loaded) {
-        if (loaded.get() != this) {
-            // Read without the context's instance (no model factory): take its list.
-            if (const auto* other = dynamic_cast<const ProductsData*>(loaded.get())) {
-                m_products = other->m_products;
+    serverCommunicator.Endpoints<IBalanceEndpoints>().LoadProducts(
+        nullptr, [this](const std::shared_ptr<IProductsData>& loaded) {
+            if (loaded.get() != this) {
+                // Read without the context's instance (no model factory): take its list.
+                if (const auto* other = dynamic_cast<const ProductsData*>(loaded.get())) {
+                    m_products = other->m_products;
+                }
             }
-        }
-        OnUpdateProductsFromServer();
-    });
+            OnUpdateProductsFromServer();
+        });
 }
 
 std::vector<std::shared_ptr<Product>> ProductsData::GetAllProductIdByBuildingId(int buildingId) const {

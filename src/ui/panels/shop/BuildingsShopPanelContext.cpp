@@ -6,7 +6,7 @@
 #include "core/sound/SoundChannel.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IPlayerProfile.h"
-#include "server/IServerCommunicator.h"
+#include "server/IStoreEndpoints.h"
 #include "tutorial/IHardTutorial.h"
 #include "ui/hud/ConstructConfirmSignals.h"
 #include "ui/hud/IIconProvider.h"

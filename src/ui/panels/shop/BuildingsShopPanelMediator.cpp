@@ -26,7 +26,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/ScrollSnap.h"
 #include "player/IPlayerProfile.h"
-#include "server/IServerCommunicator.h"
+#include "server/IStoreEndpoints.h"
 #include "ui/framework/ItemContainer.h"
 #include "ui/framework/UIMediatorContainer.h"
 #include "ui/hud/ConstructConfirmSignals.h"
