@@ -28,15 +28,24 @@ public:
     void GetEditModeLayouts(std::function<void(std::vector<EditModeLayout>)> callback) override;
     void GetEditModeLayoutData(int layoutId, std::function<void(EditModeLayoutData)> callback) override;
     void EditModeClearMap(int layoutId, std::function<void(EditModeLayoutData)> callback) override;
-    void EditModeRemoveBuilding(int layoutObjectId, std::function<void(EditModeHappinessMap)> callback) override;
-    void EditModeApplyLayout(int layoutId, const std::string& screenshot, std::function<void(bool)> callback) override;
-    void EditModeCancelLayout(int layoutId, const std::string& screenshot, std::function<void(bool)> callback) override;
-    void EditModeChangeAOE(int layoutObjectId, int areaType, std::function<void(EditModeHappinessMap)> callback) override;
-    void EditModeMoveBuilding(int layoutObjectId, engine::Vector2Int cell, std::function<void(EditModeHappinessMap)> callback) override;
-    void EditModeRestoreBuilding(int layoutId, int mapId, engine::Vector2Int cell, std::function<void(EditModeHappinessMap)> callback) override;
-    void EditModeAddRoad(int layoutId, const std::string& sectorId, const std::vector<engine::Vector2Int>& cells, std::function<void(EditModeCreateRoadResponse)> callback) override;
-    void EditModeRemoveRoad(int layoutId, const std::string& sectorId, const std::vector<Id_IMapObject>& roadIds, std::function<void(EditModeDeleteRoadResponse)> callback) override;
-
+    void EditModeRemoveBuilding(int layoutObjectId,
+                                std::function<void(EditModeHappinessMap)> callback) override;
+    void EditModeApplyLayout(int layoutId, const std::string& screenshot,
+                             std::function<void(bool)> callback) override;
+    void EditModeCancelLayout(int layoutId, const std::string& screenshot,
+                              std::function<void(bool)> callback) override;
+    void EditModeChangeAOE(int layoutObjectId, int areaType,
+                           std::function<void(EditModeHappinessMap)> callback) override;
+    void EditModeMoveBuilding(int layoutObjectId, engine::Vector2Int cell,
+                              std::function<void(EditModeHappinessMap)> callback) override;
+    void EditModeRestoreBuilding(int layoutId, int mapId, engine::Vector2Int cell,
+                                 std::function<void(EditModeHappinessMap)> callback) override;
+    void EditModeAddRoad(int layoutId, const std::string& sectorId,
+                         const std::vector<engine::Vector2Int>& cells,
+                         std::function<void(EditModeCreateRoadResponse)> callback) override;
+    void EditModeRemoveRoad(int layoutId, const std::string& sectorId,
+                            const std::vector<Id_IMapObject>& roadIds,
+                            std::function<void(EditModeDeleteRoadResponse)> callback) override;
 };
 
 }  // namespace fd

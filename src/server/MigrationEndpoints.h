@@ -27,7 +27,6 @@ public:
 
     void GetMigrationRewards(std::function<void(MigrationReward)> callback) override;
     void ApplyPlayerUpdate(std::function<void(PlayerUpdateResponse)> callback) override;
-
 };
 
 }  // namespace fd

@@ -25,11 +25,11 @@ public:
 
     void Inject(ioc::Injector& in);
 
-    void LoadUserProfile(std::shared_ptr<IPlayerProfile> profile, std::function<void(std::shared_ptr<IPlayerProfile>)> callback) override;
+    void LoadUserProfile(std::shared_ptr<IPlayerProfile> profile,
+                         std::function<void(std::shared_ptr<IPlayerProfile>)> callback) override;
     void GetServerTime(std::function<void(std::int64_t serverTime)> callback) override;
     void LoadLinksConfigData(std::function<void(LinksConfigData)> onSuccess) override;
     void SendFirebaseMessagingToken(const std::string& token, std::function<void()> onComplete) override;
-
 };
 
 }  // namespace fd

@@ -34,7 +34,9 @@ public:
     void LoadUserAchievementsData(std::function<void(QuestJson)> callback) override;
     void VerifyAchievementUnlocked(int achievementId, std::function<void()> callback) override;
     void TakeAchievementAward(int achievementId, std::function<void(AwardActionList)> callback) override;
-    void ClaimQuestChainReward(int index, QuestChainRewardType chainType, const std::vector<UsedReward>& usedRewards, std::function<void(std::vector<MapObjectData>)> callback) override;
+    void ClaimQuestChainReward(int index, QuestChainRewardType chainType,
+                               const std::vector<UsedReward>& usedRewards,
+                               std::function<void(std::vector<MapObjectData>)> callback) override;
     void LoadDailyQuests(std::function<void(QuestsData)> callback) override;
     void LoadWeeklyQuests(std::function<void(QuestsData)> callback) override;
     void LoadLevelQuests(std::function<void(LevelsData)> callback) override;
@@ -45,8 +47,12 @@ public:
     void VerifyQuestUnlocked(int questId, std::function<void()> callback) override;
     void StartQuest(int questId, std::function<void()> callback) override;
     void VerifyQuestFinished(int questId, std::function<void()> callback) override;
-    void CollectQuest(int questId, Id<IUserCity> cityId, std::function<void(AwardActionList)> callback) override;
-    void CollectQuestsAwards(const std::vector<int>& questIds, std::function<void(std::optional<std::map<int, std::vector<std::shared_ptr<IAwardAction>>>>)> callback) override;
+    void CollectQuest(int questId, Id<IUserCity> cityId,
+                      std::function<void(AwardActionList)> callback) override;
+    void CollectQuestsAwards(
+        const std::vector<int>& questIds,
+        std::function<void(std::optional<std::map<int, std::vector<std::shared_ptr<IAwardAction>>>>)>
+            callback) override;
 
     IQueltAnalytics* jQueltAnalytics = nullptr;
     // The server time that quest starts and completions report (optional).

@@ -16,8 +16,7 @@ void* ServerFamilyFinder::Find(std::type_index family) const {
 }
 
 void ServerCommunicator::Inject(ioc::Injector& in) {
-    in(jServerRequest);
-    in.IfBound(jFamilies);
+    in(jServerRequest)(jFamilies);
 }
 
 void* ServerCommunicator::FindEndpoints(std::type_index family) {

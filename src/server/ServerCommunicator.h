@@ -56,7 +56,7 @@ public:
     static std::string Md5Sum(std::string_view text);
 
     IServerRequest* jServerRequest = nullptr;
-    // Absent in a facade made by hand (tests): it hands out no family then.
+    // Where the families are found; a facade made by hand without it hands out none.
     ServerFamilyFinder* jFamilies = nullptr;
 
 protected:

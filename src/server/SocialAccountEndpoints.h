@@ -18,8 +18,8 @@ class InjectionBinder;
 class IGamePrefs;
 class SignalReloadApplication;
 
-// The ISocialAccountEndpoints family on the common route (see EndpointFamily): each operation builds its request
-// (ordered parameters, a "/v1/" path, a success handler that turns the answer into the caller's value
+// The ISocialAccountEndpoints family on the common route (see EndpointFamily): each operation builds its
+// request (ordered parameters, a "/v1/" path, a success handler that turns the answer into the caller's value
 // or refuses it, which fails the request) and sends it through the request queue; a failure never
 // reaches the caller's callback. Main thread only.
 class SocialAccountEndpoints : public ISocialAccountEndpoints, public EndpointFamily {
@@ -29,8 +29,11 @@ public:
 
     void Inject(ioc::Injector& in);
 
-    void BindSocialNetwork(const std::string& socialNetwrokType, const std::string& socialId, SelectWorld world, std::function<void(std::shared_ptr<ShortCityData>)> callback) override;
-    void BindDeviceIdToSocialNetwork(const std::string& socialNetwrokType, const std::string& socialId, std::function<void()> callbackAction = {}) override;
+    void BindSocialNetwork(const std::string& socialNetwrokType, const std::string& socialId,
+                           SelectWorld world,
+                           std::function<void(std::shared_ptr<ShortCityData>)> callback) override;
+    void BindDeviceIdToSocialNetwork(const std::string& socialNetwrokType, const std::string& socialId,
+                                     std::function<void()> callbackAction = {}) override;
     void ConnectGameCenter(bool isConnect, std::function<void()> onSuccessCallback) override;
 
     IGamePrefs* jGamePrefs = nullptr;

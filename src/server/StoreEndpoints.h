@@ -28,13 +28,15 @@ public:
     void RestoreIAP(std::function<void(std::vector<WorthList>)> onSuccessCallback, bool claim) override;
     void IndicationWatchCategory(int categoryId) override;
     void IndicationWatchBuilding(int buildingId) override;
-    void LoadMapBuildingsPremiumSkipData(std::shared_ptr<IMapBuildingsSkipData> data, std::function<void(std::shared_ptr<IMapBuildingsSkipData>)> callback) override;
+    void LoadMapBuildingsPremiumSkipData(
+        std::shared_ptr<IMapBuildingsSkipData> data,
+        std::function<void(std::shared_ptr<IMapBuildingsSkipData>)> callback) override;
     void GetBoosters(std::function<void(BoosterList)> onComplete) override;
-    void UseBooster(int characterId, int boosterId, std::function<void(UseSeedBoosterResponse)> onComplete) override;
+    void UseBooster(int characterId, int boosterId,
+                    std::function<void(UseSeedBoosterResponse)> onComplete) override;
     void BuyBooster(int boosterId, std::function<void(BoosterList)> onComplete) override;
     void GetEnergyConfig(std::function<void(EnergyConfig)> callback) override;
     void GetEnergyShopOffers(std::function<void(EnergyShopData)> callback) override;
-
 };
 
 }  // namespace fd

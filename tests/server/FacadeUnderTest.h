@@ -11,16 +11,16 @@
 #include "server/CityMapEndpoints.h"
 #include "server/EditModeEndpoints.h"
 #include "server/EventEndpoints.h"
+#include "server/IServerCommunicator.h"
 #include "server/LoginEndpoints.h"
 #include "server/MigrationEndpoints.h"
 #include "server/NotificationEndpoints.h"
 #include "server/ProfileEndpoints.h"
 #include "server/QuestEndpoints.h"
+#include "server/ServerCommunicator.h"
 #include "server/SocialAccountEndpoints.h"
 #include "server/StoreEndpoints.h"
 #include "server/TimerEndpoints.h"
-#include "server/IServerCommunicator.h"
-#include "server/ServerCommunicator.h"
 
 namespace fd::test {
 
@@ -46,7 +46,9 @@ public:
     void AccessToken(std::string value) override { core.AccessToken(std::move(value)); }
     bool IsAuthorized() const override { return core.IsAuthorized(); }
     ErrorReceivedSignal& ErrorReceived() override { return core.ErrorReceived(); }
-    void OnRequestError(const std::shared_ptr<IErrorData>& errorData) override { core.OnRequestError(errorData); }
+    void OnRequestError(const std::shared_ptr<IErrorData>& errorData) override {
+        core.OnRequestError(errorData);
+    }
     void StopAndClearServerQueue() override { core.StopAndClearServerQueue(); }
     void ClearQueue() override { core.ClearQueue(); }
 

@@ -42,11 +42,27 @@ using ServerFacadeKeys =
 
 namespace test {
 
+// The facade and every family as one abstract object, for the stubs below to stand on.
+class ServerFacadeInterfaces : public IServerCommunicator,
+                               public ILoginEndpoints,
+                               public ISocialAccountEndpoints,
+                               public IMigrationEndpoints,
+                               public IBalanceEndpoints,
+                               public IProfileEndpoints,
+                               public ITimerEndpoints,
+                               public INotificationEndpoints,
+                               public IStoreEndpoints,
+                               public IEventBaseDataProvider,
+                               public IBuildingEndpoints,
+                               public ICityMapEndpoints,
+                               public IEditModeEndpoints,
+                               public IQuestEndpoints {};
+
 class ServerCommunicatorStub
     : public ServerSessionStub<LoginEndpointsStub<SocialAccountEndpointsStub<MigrationEndpointsStub<
           BalanceEndpointsStub<ProfileEndpointsStub<TimerEndpointsStub<NotificationEndpointsStub<
               StoreEndpointsStub<EventEndpointsStub<BuildingEndpointsStub<CityMapEndpointsStub<
-                  EditModeEndpointsStub<QuestEndpointsStub<IServerCommunicator>>>>>>>>>>>>>> {
+                  EditModeEndpointsStub<QuestEndpointsStub<ServerFacadeInterfaces>>>>>>>>>>>>>> {
 protected:
     void* FindEndpoints(std::type_index family) override { return ServerFacadeKeys::Find(*this, family); }
 };

@@ -30,7 +30,7 @@ public:
     // The answer of `method` on `path`, or none when the path is not one of these.
     std::optional<Answer> Handle(std::string_view method, std::string_view path,
                                  const Parameters& parameters);
-    // Registers Handle as the "buildings" family; `built(typeId, sector)` runs for each accepted
+    // Registers Handle among the routes; `built(typeId, sector)` runs for each accepted
     // construction ("/v1/user/building", "/v1/tutorial/building").
     void Register(Routes& routes, std::function<void(int typeId, int sector)> built);
 

@@ -507,7 +507,7 @@ int CityAnswers::CountOf(int typeId) const {
 }
 
 void CityAnswers::Register(Routes& routes) {
-    routes.Add("city", [this](const RouteRequest& request) -> std::optional<RouteAnswer> {
+    routes.Add([this](const RouteRequest& request) -> std::optional<RouteAnswer> {
         std::optional<Answer> answer =
             Handle(request.method, request.path, request.parameters, request.headers);
         if (!answer) {

@@ -50,7 +50,7 @@ public:
     // The answer of `method` on `path`, or none when the path is not one of these.
     std::optional<Answer> Handle(std::string_view method, std::string_view path, const Parameters& parameters,
                                  const Headers& headers);
-    // Registers Handle as the "city" family.
+    // Registers Handle among the routes.
     void Register(Routes& routes);
 
     // Where new map ids come from (the building answers', so that roads and buildings share one

@@ -251,9 +251,8 @@ struct LocalServer::State {
         questAnswers.Register(routes, profile, [this] { SettleProfileExperience(); });
         cityAnswers.Register(routes);
         shopAnswers.Register(routes);
-        routes.Add("sample city merges",
-                   [this](const RouteRequest& request) { return SampleCityMerge(request); });
-        routes.Add("copy limit", [this](const RouteRequest& request) -> std::optional<RouteAnswer> {
+        routes.Add([this](const RouteRequest& request) { return SampleCityMerge(request); });
+        routes.Add([this](const RouteRequest& request) -> std::optional<RouteAnswer> {
             const auto param = [&request](const std::string& name) {
                 return FindParameter(request.parameters, name);
             };

@@ -39,7 +39,7 @@ public:
     // stored profile's JSON text, which collected awards are credited to.
     std::optional<Answer> Handle(std::string_view method, std::string_view path, const Parameters& parameters,
                                  const Headers& headers, std::string& profile);
-    // Registers Handle as the "quests" family; `profile` is the server's "/v1/user" answer, and
+    // Registers Handle among the routes; `profile` is the server's "/v1/user" answer, and
     // `afterAnswer` runs after each answer (the server settles the experience it credited).
     void Register(Routes& routes, std::string& profile, std::function<void()> afterAnswer);
 

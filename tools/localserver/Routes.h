@@ -33,34 +33,20 @@ class Routes {
 public:
     using Handler = std::function<std::optional<RouteAnswer>(const RouteRequest& request)>;
 
-    // `family` names the handler in LocalServer::Families (for tests and the log).
-    void Add(std::string family, Handler handler) { m_routes.push_back({std::move(family), std::move(handler)}); }
+    void Add(Handler handler) { m_handlers.push_back(std::move(handler)); }
 
     // The answer of the first handler that knows `request`; none when no handler does.
     std::optional<RouteAnswer> Answer(const RouteRequest& request) const {
-        for (const Route& route : m_routes) {
-            if (std::optional<RouteAnswer> answer = route.handler(request)) {
+        for (const Handler& handler : m_handlers) {
+            if (std::optional<RouteAnswer> answer = handler(request)) {
                 return answer;
             }
         }
         return std::nullopt;
     }
 
-    // The families' names, in the order their handlers are asked.
-    std::vector<std::string> Families() const {
-        std::vector<std::string> names;
-        for (const Route& route : m_routes) {
-            names.push_back(route.family);
-        }
-        return names;
-    }
-
 private:
-    struct Route {
-        std::string family;
-        Handler handler;
-    };
-    std::vector<Route> m_routes;
+    std::vector<Handler> m_handlers;
 };
 
 }  // namespace fd::localserver

@@ -121,7 +121,7 @@ std::string ShopAnswers::PriceOf(int typeId, int sector) const {
 }
 
 void ShopAnswers::Register(Routes& routes) {
-    routes.Add("shop", [this](const RouteRequest& request) -> std::optional<RouteAnswer> {
+    routes.Add([this](const RouteRequest& request) -> std::optional<RouteAnswer> {
         std::optional<Answer> answer = Handle(request.method, request.path);
         if (!answer) {
             return std::nullopt;

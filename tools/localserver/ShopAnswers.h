@@ -27,7 +27,7 @@ public:
 
     // The answer of `method` on `path`, or none when the path is not the shop's.
     std::optional<Answer> Handle(std::string_view method, std::string_view path) const;
-    // Registers Handle as the "shop" family.
+    // Registers Handle among the routes.
     void Register(Routes& routes);
 
     // One more copy of `typeId` bought in `sector`; an entry that is not sold there is left alone.

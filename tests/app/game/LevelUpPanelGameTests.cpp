@@ -14,6 +14,7 @@
 #include "player/MUserLevelsBalanceData.h"
 #include "player/PlayerExperience.h"
 #include "player/levelup/LevelUpPanelView.h"
+#include "server/IProfileEndpoints.h"
 #include "server/IServerCommunicator.h"
 #include "support/WholeGame.h"
 #include "ui/framework/HideWindowSignal.h"
@@ -63,7 +64,7 @@ protected:
         experience = game.Get<IPlayerExperience>();
         wallet = game.Get<IPlayerResources>();
         bool received = false;
-        game.Get<IServerCommunicator>()->LoadUserProfile(
+        game.Get<IServerCommunicator>()->Endpoints<IProfileEndpoints>().LoadUserProfile(
             nullptr, [&](std::shared_ptr<IPlayerProfile>) { received = true; });
         ASSERT_TRUE(game.RunUntil([&] { return received; }));
         profile->Init();

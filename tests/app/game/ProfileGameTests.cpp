@@ -22,6 +22,7 @@
 #include "player/MUserLevelsBalanceData.h"
 #include "player/PlayerExperience.h"
 #include "player/PlayerResourceSignals.h"
+#include "server/IProfileEndpoints.h"
 #include "server/IServerCommunicator.h"
 #include "support/WholeGame.h"
 #include "ui/framework/UISignals.h"
@@ -100,7 +101,7 @@ protected:
 TEST_F(ProfileGameTest, TheServersProfileFillsTheBoundProfileAndStartsTheWallet) {
     StartGame();
     std::shared_ptr<IPlayerProfile> received;
-    game.Get<IServerCommunicator>()->LoadUserProfile(
+    game.Get<IServerCommunicator>()->Endpoints<IProfileEndpoints>().LoadUserProfile(
         nullptr, [&](std::shared_ptr<IPlayerProfile> p) { received = p; });
     ASSERT_TRUE(game.RunUntil([&] { return received != nullptr; }));
     EXPECT_EQ(received, profile) << "the answer is read into the context's one profile";

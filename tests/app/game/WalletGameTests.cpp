@@ -5,6 +5,7 @@
 
 #include "player/IPlayerResources.h"
 #include "player/PlayerResourceSignals.h"
+#include "server/IProfileEndpoints.h"
 #include "server/IServerCommunicator.h"
 #include "support/WholeGame.h"
 #include "ui/popups/IPopupManager.h"
@@ -85,7 +86,8 @@ TEST(WalletGameTest, EarnsAndSpendsWithTheHudSignalsAndTheRequestHeaders) {
 
     // The next request carries the wallet's balance.
     bool answered = false;
-    game.Get<IServerCommunicator>()->GetServerTime([&](std::int64_t) { answered = true; });
+    game.Get<IServerCommunicator>()->Endpoints<IProfileEndpoints>().GetServerTime(
+        [&](std::int64_t) { answered = true; });
     ASSERT_TRUE(game.RunUntil([&] { return answered; }));
     const std::vector<localserver::RecordedRequest> requests = game.Requests();
     ASSERT_FALSE(requests.empty());

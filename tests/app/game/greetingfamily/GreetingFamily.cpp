@@ -35,7 +35,7 @@ void RegisterGreetingFamily(FarrowdaleGameContext& context) {
 }
 
 void RegisterGreetingAnswers(localserver::Routes& routes) {
-    routes.Add("greeting", [](const localserver::RouteRequest& request) -> std::optional<localserver::RouteAnswer> {
+    routes.Add([](const localserver::RouteRequest& request) -> std::optional<localserver::RouteAnswer> {
         if (request.method != "GET" || request.path != "/v1/greeting") {
             return std::nullopt;
         }

@@ -37,7 +37,8 @@ TEST(GreetingFamilyGameTest, AFamilyOfItsOwnIsServedThroughTheGamesSession) {
         [&errors](const std::shared_ptr<IErrorData>& error) { errors.push_back(error); });
 
     std::optional<std::string> greeting;
-    facade->Endpoints<IGreetingEndpoints>().GetGreeting([&greeting](const std::string& text) { greeting = text; });
+    facade->Endpoints<IGreetingEndpoints>().GetGreeting(
+        [&greeting](const std::string& text) { greeting = text; });
     ASSERT_TRUE(game.RunUntil([&] { return greeting.has_value(); }));
     EXPECT_EQ(*greeting, kGreeting);
     EXPECT_TRUE(errors.empty());
