@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "contracts/city/map/IBlockService.h"
+#include "contracts/server/IBalanceEndpoints.h"
 #include "contracts/server/IServerCommunicator.h"
 #include "platform/ioc/InjectionBinder.h"
 
@@ -17,7 +18,7 @@ void CliffsData::Inject(ioc::Injector& in) {
 
 void CliffsData::LoadData(IServerCommunicator& serverCommunicator, ILocalDataManager&,
                           LoadedCallback callback) {
-    serverCommunicator.GetCliffsData(
+    serverCommunicator.Endpoints<IBalanceEndpoints>().GetCliffsData(
         [this, callback = std::move(callback)](std::vector<CliffSectorData> cliffs) {
             m_cliffs = std::move(cliffs);
             if (jBlockService != nullptr) {

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "contracts/quests/awards/IAwardAction.h"
+#include "contracts/server/IBalanceEndpoints.h"
 #include "contracts/server/IServerCommunicator.h"
 #include "core/logging/Logging.h"
 
@@ -23,7 +24,7 @@ const UserLevel* MUserLevelsBalanceData::GetLevel(int level) const {
 
 void MUserLevelsBalanceData::LoadData(IServerCommunicator& serverCommunicator,
                                       ILocalDataManager& /*localDataManager*/, LoadedCallback callback) {
-    serverCommunicator.LoadUserLevels(
+    serverCommunicator.Endpoints<IBalanceEndpoints>().LoadUserLevels(
         nullptr, [this, callback = std::move(callback)](std::shared_ptr<IUserLevelsData> loaded) {
             if (loaded != nullptr) {
                 if (auto* table = dynamic_cast<MUserLevelsBalanceData*>(loaded.get())) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "contracts/city/mapobjects/IOrderDeskService.h"
+#include "contracts/server/IBalanceEndpoints.h"
 #include "contracts/server/IServerCommunicator.h"
 #include "platform/ioc/InjectionBinder.h"
 
@@ -17,7 +18,7 @@ void OrderDeskData::Inject(ioc::Injector& in) {
 
 void OrderDeskData::LoadData(IServerCommunicator& serverCommunicator, ILocalDataManager&,
                              LoadedCallback callback) {
-    serverCommunicator.GetOrders(
+    serverCommunicator.Endpoints<IBalanceEndpoints>().GetOrders(
         [this, callback = std::move(callback)](std::vector<OrderDeskSlotData> slots) {
             m_slots = slots;
             if (callback) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "contracts/server/IBalanceEndpoints.h"
 #include "contracts/server/IServerCommunicator.h"
 
 namespace fd {
@@ -11,7 +12,7 @@ SwapData::~SwapData() = default;
 
 void SwapData::LoadData(IServerCommunicator& serverCommunicator, ILocalDataManager&,
                         LoadedCallback callback) {
-    serverCommunicator.GetSwapBuildingsData(
+    serverCommunicator.Endpoints<IBalanceEndpoints>().GetSwapBuildingsData(
         [this, callback = std::move(callback)](std::vector<SwapGameBuildingsData> swaps) {
             m_swaps = std::move(swaps);
             if (callback) {

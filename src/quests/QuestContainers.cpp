@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "contracts/server/IQuestEndpoints.h"
 #include "contracts/server/IServerCommunicator.h"
 #include "core/logging/Logging.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -117,15 +118,16 @@ void WeeklyQuestsData::LoadData(IServerCommunicator&, ILocalDataManager&, Loaded
 void LevelQuestsData::LoadData(IServerCommunicator& serverCommunicator, ILocalDataManager&,
                                LoadedCallback callback) {
     std::weak_ptr<int> life = m_life;
-    serverCommunicator.LoadLevelQuests([this, life, callback = std::move(callback)](LevelsData data) {
-        if (life.expired()) {
-            return;
-        }
-        m_data = std::move(data);
-        if (callback) {
-            callback(*this);
-        }
-    });
+    serverCommunicator.Endpoints<IQuestEndpoints>().LoadLevelQuests(
+        [this, life, callback = std::move(callback)](LevelsData data) {
+            if (life.expired()) {
+                return;
+            }
+            m_data = std::move(data);
+            if (callback) {
+                callback(*this);
+            }
+        });
 }
 
 std::shared_ptr<IQuest> QuestBalanceData::GetQuest(int questId) const {
@@ -140,7 +142,7 @@ std::shared_ptr<IQuest> QuestBalanceData::GetQuest(int questId) const {
 void QuestBalanceData::LoadData(IServerCommunicator& serverCommunicator, ILocalDataManager&,
                                 LoadedCallback callback) {
     std::weak_ptr<int> life = m_life;
-    serverCommunicator.LoadQuestBalanceData(
+    serverCommunicator.Endpoints<IQuestEndpoints>().LoadQuestBalanceData(
         [this, life, callback = std::move(callback)](StoryQuestsData data) {
             if (life.expired()) {
                 return;

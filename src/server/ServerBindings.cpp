@@ -1,15 +1,30 @@
 #include "server/ServerBindings.h"
 
+#include <memory>
+
 #include "contracts/app/startup/UpdateTickSignal.h"
 #include "core/clock/ServerTimeTickSignal.h"
 #include "data/localdata/LocalDataEntryTypes.h"
 #include "data/serialization/JsonStringSerializer.h"
 #include "platform/ioc/Command.h"
 #include "platform/ioc/Context.h"
+#include "server/BalanceEndpoints.h"
+#include "server/BuildingEndpoints.h"
+#include "server/CityMapEndpoints.h"
+#include "server/EditModeEndpoints.h"
+#include "server/EventEndpoints.h"
 #include "server/LocalReuqestDataKeeper.h"
+#include "server/LoginEndpoints.h"
 #include "server/MServerRequest.h"
+#include "server/MigrationEndpoints.h"
+#include "server/NotificationEndpoints.h"
+#include "server/ProfileEndpoints.h"
+#include "server/QuestEndpoints.h"
 #include "server/SerializedAnswerFailureHandler.h"
 #include "server/ServerCommunicator.h"
+#include "server/SocialAccountEndpoints.h"
+#include "server/StoreEndpoints.h"
+#include "server/TimerEndpoints.h"
 
 namespace fd {
 namespace {
@@ -29,7 +44,25 @@ public:
 
 void ServerBinds(ioc::Context& context) {
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
-    ServerFacadeKeys::Bind(binder).To<ServerCommunicator>().ToSingleton();
+    // The facade's core, and the finder it hands the families out with.
+    binder.Bind<IServerCommunicator, IServerSession, ServerCommunicator>()
+        .To<ServerCommunicator>()
+        .ToSingleton();
+    binder.Bind<ServerFamilyFinder>().ToValue(std::make_shared<ServerFamilyFinder>(binder));
+    // The endpoint families of the game server; each binds itself under its own interface.
+    LoginEndpoints::Register(binder);
+    SocialAccountEndpoints::Register(binder);
+    MigrationEndpoints::Register(binder);
+    BalanceEndpoints::Register(binder);
+    ProfileEndpoints::Register(binder);
+    TimerEndpoints::Register(binder);
+    NotificationEndpoints::Register(binder);
+    StoreEndpoints::Register(binder);
+    EventEndpoints::Register(binder);
+    BuildingEndpoints::Register(binder);
+    CityMapEndpoints::Register(binder);
+    EditModeEndpoints::Register(binder);
+    QuestEndpoints::Register(binder);
     binder.Bind<IServerRequest>().To<MServerRequest>().ToSingleton();
     // The ETag cache of the balance answers lives in the local data file.
     LocalDataEntryTypes::Register<LocalReuqestDataKeeper>(LocalReuqestDataKeeper::kKind);

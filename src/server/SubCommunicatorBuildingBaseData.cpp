@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "contracts/server/IServerRequest.h"
-#include "server/ServerCommunicator.h"
+#include "server/EndpointFamily.h"
 
 namespace fd {
 
@@ -28,7 +28,7 @@ std::string SubCommunicatorBuildingBaseData::AbsoluteId(int mapId) {
 void SubCommunicatorBuildingBaseData::Send(std::string path, LazyRequestParameters parameters,
                                            RequestCompleteDelegate onAnswer, RequestErrorCallback onError,
                                            std::function<std::string()> pathSuffix) {
-    m_facade.jServerRequest->SendRequest(RequestMethod::PUT, std::move(path), std::move(parameters),
+    m_family.jServerRequest->SendRequest(RequestMethod::PUT, std::move(path), std::move(parameters),
                                          std::move(onAnswer), std::move(onError), std::nullopt,
                                          std::move(pathSuffix));
 }
@@ -77,7 +77,7 @@ void SubCommunicatorBuildingBaseData::MoveTutorialMapObject(MapIdFunction mapId,
     parameters.emplace_back("action", Fixed("moving"));
     parameters.emplace_back("x", Fixed(std::to_string(newPosition.intX())));
     parameters.emplace_back("y", Fixed(std::to_string(newPosition.intY())));
-    m_facade.jServerRequest->SendRequest(RequestMethod::PUT, "/v1/tutorial/building/", std::move(parameters),
+    m_family.jServerRequest->SendRequest(RequestMethod::PUT, "/v1/tutorial/building/", std::move(parameters),
                                          std::move(onAnswer), std::move(onError), std::nullopt,
                                          std::move(mapId));
 }

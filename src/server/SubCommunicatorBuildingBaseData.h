@@ -14,17 +14,17 @@ namespace fd {
 
 class IBusinessSector;
 class Product;
-class ServerCommunicator;
+class EndpointFamily;
 
 // Builds the building requests whose map id may change while they wait in the queue (a building
 // placed with a temporary id gets its server id from an earlier answer): their parameters and path
-// suffix are read when the request leaves the queue. Owned by the facade and as long-lived; it
-// reaches the request queue through the facade at each call. Main thread only.
+// suffix are read when the request leaves the queue. Owned by the building family and as long-lived;
+// it reaches the request queue through that family at each call. Main thread only.
 class SubCommunicatorBuildingBaseData {
 public:
     using MapIdFunction = std::function<std::string()>;
 
-    explicit SubCommunicatorBuildingBaseData(ServerCommunicator& facade) : m_facade(facade) {}
+    explicit SubCommunicatorBuildingBaseData(EndpointFamily& family) : m_family(family) {}
 
     // The decimal absolute value of a map id, as paths carry it (a temporary id -3 travels as 3).
     static std::string AbsoluteId(int mapId);
@@ -46,7 +46,7 @@ private:
     void Send(std::string path, LazyRequestParameters parameters, RequestCompleteDelegate onAnswer,
               RequestErrorCallback onError, std::function<std::string()> pathSuffix);
 
-    ServerCommunicator& m_facade;
+    EndpointFamily& m_family;
 };
 
 }  // namespace fd

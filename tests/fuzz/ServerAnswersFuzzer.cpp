@@ -45,6 +45,7 @@
 #include "platform/localization/TranslationTable.h"
 #include "platform/tasks/WorkerPool.h"
 #include "player/MUserLevelsBalanceData.h"
+#include "server/FacadeUnderTest.h"
 #include "server/IClientEnvironment.h"
 #include "server/IServerTransport.h"
 #include "server/LocalReuqestDataKeeper.h"
@@ -159,13 +160,7 @@ struct Link {
         queue.jLocalDataManager = &localData;
         queue.jStringSerializer = &serializer;
         queue.jFrameHooks = &frames;
-        communicator.jLocalDataManager = &localData;
-        communicator.jServerRequest = &queue;
-        communicator.jGamePrefs = &prefs;
-        communicator.jBuildSettings = &build;
-        communicator.jNetworkSettings = &network;
-        communicator.jStringSerializer = &serializer;
-        communicator.jSignalReloadApplication = &reload;
+        communicator.Wire({&queue, &serializer, &localData, &prefs, &build, &network, &reload, nullptr});
         serializer.jWorkerPool = &Pool();
 
         // The balance cache announces the level table, so that it is asked for.
@@ -204,7 +199,7 @@ struct Link {
     engine::ManualFrameHooks frames;
     JsonStringSerializer serializer;
     MServerRequest queue;
-    ServerCommunicator communicator;
+    test::FacadeUnderTest communicator;
 };
 
 using Operation = std::function<void(Link& link, std::string_view body)>;

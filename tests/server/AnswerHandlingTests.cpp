@@ -125,7 +125,7 @@ TEST_F(CachedAnswerTest, ACachedAnswerTheHandlerRefusesFailsAsSentAndKeepsTheReq
 // callback is not called, and the request fails with the reason and stays in process.
 struct RefusalCase {
     const char* name;
-    std::function<void(ServerCommunicator&, bool& called)> call;
+    std::function<void(FacadeUnderTest&, bool& called)> call;
     const char* path;
     const char* answer;
     // Null where the reason is the JSON library's own text.
@@ -162,27 +162,26 @@ INSTANTIATE_TEST_SUITE_P(
     Readers, FacadeRefusalTest,
     ::testing::Values(
         RefusalCase{"ServerTime",
-                    [](ServerCommunicator& c, bool& called) {
+                    [](FacadeUnderTest& c, bool& called) {
                         c.GetServerTime([&called](std::int64_t) { called = true; });
                     },
                     "/v1/user/0", "12abc", "ServerCommunicator.GetServerTime: Cannot parse server time"},
-        RefusalCase{"LoginThatIsNoObject",
-                    [](ServerCommunicator& c, bool& called) {
-                        c.Authorize([&called](const auto&) { called = true; });
-                    },
-                    "/v1/auth/login", "[1]", "login answer is no JSON object"},
+        RefusalCase{
+            "LoginThatIsNoObject",
+            [](FacadeUnderTest& c, bool& called) { c.Authorize([&called](const auto&) { called = true; }); },
+            "/v1/auth/login", "[1]", "login answer is no JSON object"},
         RefusalCase{"EtagsMissing",
-                    [](ServerCommunicator& c, bool& called) {
+                    [](FacadeUnderTest& c, bool& called) {
                         c.LoadGameBalanceHashes({}, [&called](const auto&) { called = true; });
                     },
                     "/v1/game/cache", R"({"other":1})", nullptr},
         RefusalCase{"MaintenanceNoticeNotJson",
-                    [](ServerCommunicator& c, bool& called) {
+                    [](FacadeUnderTest& c, bool& called) {
                         c.GetMaintenanceData([&called](const MaintenanceData&) { called = true; });
                     },
                     "/v1/notification/reward", "<html>", "answer is not valid JSON at byte 1"},
         RefusalCase{"NotificationPlanOfTheWrongShape",
-                    [](ServerCommunicator& c, bool& called) {
+                    [](FacadeUnderTest& c, bool& called) {
                         c.GetLocalNotificationsConfig(
                             [&called](const std::vector<LocalNotificationData>&) { called = true; });
                     },

@@ -17,7 +17,7 @@ using Records = std::vector<nlohmann::json>;
 struct BalanceCase {
     const char* name;
     const char* path;
-    std::function<void(IServerCommunicator&, int& delivered)> call;
+    std::function<void(FacadeUnderTest&, int& delivered)> call;
     const char* answer;
 };
 
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
     Endpoints, BalanceRecordsEndpointTest,
     ::testing::Values(
         BalanceCase{"Products", "/v1/game/product",
-                    [](IServerCommunicator& c, int& delivered) {
+                    [](FacadeUnderTest& c, int& delivered) {
                         c.LoadProducts(nullptr, [&delivered](std::shared_ptr<IProductsData> catalogue) {
                             delivered += catalogue != nullptr && catalogue->Products().size() == 1 &&
                                          catalogue->Products()[0]->Name == "wheat";
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     R"({"products": [{"id": 1, "name": "wheat"}]})"},
         BalanceCase{"Cliffs", "/v1/game/cliffs",
-                    [](IServerCommunicator& c, int& delivered) {
+                    [](FacadeUnderTest& c, int& delivered) {
                         c.GetCliffsData([&delivered](std::vector<CliffSectorData> cliffs) {
                             // The sector whose cell is not a number is left out.
                             delivered += cliffs.size() == 1 &&
@@ -73,12 +73,12 @@ INSTANTIATE_TEST_SUITE_P(
                     R"([{"bss_id": 1, "cliffs": [{"x": 2, "y": 3, "type": 5}]},
                         {"bss_id": 2, "cliffs": [{"x": "far", "y": 3, "type": 4}]}])"},
         BalanceCase{"Orders", "/v1/game/orders",
-                    [](IServerCommunicator& c, int& delivered) {
+                    [](FacadeUnderTest& c, int& delivered) {
                         c.GetOrders([&delivered](Records slots) { delivered += slots.size() == 2; });
                     },
                     R"([{"id": 1}, {"id": 2}])"},
         BalanceCase{"Swaps", "/v1/game/swap",
-                    [](IServerCommunicator& c, int& delivered) {
+                    [](FacadeUnderTest& c, int& delivered) {
                         c.GetSwapBuildingsData([&delivered](std::vector<SwapGameBuildingsData> swaps) {
                             delivered +=
                                 swaps.size() == 1 && swaps[0].TargetBuildingId == 4 &&
@@ -116,13 +116,13 @@ TEST_F(BalanceRecordsTest, ProductsAreReadIntoTheBoundCatalogue) {
 TEST_F(BalanceRecordsTest, RecordListsThatAreNoListsFailTheirRequest) {
     struct Row {
         const char* name;
-        std::function<void(ServerCommunicator&, int&)> call;
+        std::function<void(FacadeUnderTest&, int&)> call;
     };
     const std::vector<Row> rows = {
         {"cliffs",
-         [](ServerCommunicator& c, int& n) { c.GetCliffsData([&n](std::vector<CliffSectorData>) { ++n; }); }},
-        {"orders", [](ServerCommunicator& c, int& n) { c.GetOrders([&n](Records) { ++n; }); }},
-        {"swaps", [](ServerCommunicator& c,
+         [](FacadeUnderTest& c, int& n) { c.GetCliffsData([&n](std::vector<CliffSectorData>) { ++n; }); }},
+        {"orders", [](FacadeUnderTest& c, int& n) { c.GetOrders([&n](Records) { ++n; }); }},
+        {"swaps", [](FacadeUnderTest& c,
                      int& n) { c.GetSwapBuildingsData([&n](std::vector<SwapGameBuildingsData>) { ++n; }); }},
     };
     for (const Row& row : rows) {

@@ -16,7 +16,7 @@ namespace booster_and_energy_endpoints_tests {
 
 struct BoosterEnergyWireCase {
     const char* name;
-    std::function<void(IServerCommunicator&)> call;
+    std::function<void(FacadeUnderTest&)> call;
     const char* method;
     const char* url;
     const char* body;
@@ -35,18 +35,17 @@ TEST_P(BoosterEnergyWireTest, SendsVerbPathAndParametersInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Operations, BoosterEnergyWireTest,
-    ::testing::Values(BoosterEnergyWireCase{"Boosters", [](IServerCommunicator& c) { c.GetBoosters({}); },
-                                            "GET", "/v1/user/booster", ""},
+    ::testing::Values(BoosterEnergyWireCase{"Boosters", [](FacadeUnderTest& c) { c.GetBoosters({}); }, "GET",
+                                            "/v1/user/booster", ""},
                       BoosterEnergyWireCase{"UseBoosterIdBeforeCharacter",
-                                            [](IServerCommunicator& c) { c.UseBooster(40, 3, {}); }, "POST",
+                                            [](FacadeUnderTest& c) { c.UseBooster(40, 3, {}); }, "POST",
                                             "/v1/character/boost", "booster_id=3&character_id=40"},
-                      BoosterEnergyWireCase{"BuyBooster", [](IServerCommunicator& c) { c.BuyBooster(5, {}); },
+                      BoosterEnergyWireCase{"BuyBooster", [](FacadeUnderTest& c) { c.BuyBooster(5, {}); },
                                             "POST", "/v1/user/booster/buy", "booster_id=5"},
-                      BoosterEnergyWireCase{"EnergyConfig",
-                                            [](IServerCommunicator& c) { c.GetEnergyConfig({}); }, "GET",
-                                            "/v1/user/energy", ""},
+                      BoosterEnergyWireCase{"EnergyConfig", [](FacadeUnderTest& c) { c.GetEnergyConfig({}); },
+                                            "GET", "/v1/user/energy", ""},
                       BoosterEnergyWireCase{"EnergyOffers",
-                                            [](IServerCommunicator& c) { c.GetEnergyShopOffers({}); }, "GET",
+                                            [](FacadeUnderTest& c) { c.GetEnergyShopOffers({}); }, "GET",
                                             "/v1/purchase/offer/energy", ""}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -89,7 +88,7 @@ TEST_F(BoosterAndEnergyEndpointsTest, BoostersAreReadInsideTheAnswerAndABadEntry
 // fails to the common error handling.
 struct WrongShapeCase {
     const char* name;
-    std::function<void(IServerCommunicator&, bool& called)> call;
+    std::function<void(FacadeUnderTest&, bool& called)> call;
     const char* answer;
 };
 
@@ -106,22 +105,22 @@ TEST_P(BoosterAnswerShapeTest, FailsTheRequestWithoutCallingBack) {
 INSTANTIATE_TEST_SUITE_P(
     Answers, BoosterAnswerShapeTest,
     ::testing::Values(WrongShapeCase{"ListThatIsAnObject",
-                                     [](IServerCommunicator& c, bool& called) {
+                                     [](FacadeUnderTest& c, bool& called) {
                                          c.GetBoosters([&called](auto) { called = true; });
                                      },
                                      R"({"id":1})"},
                       WrongShapeCase{"BoughtListThatIsNoJson",
-                                     [](IServerCommunicator& c, bool& called) {
+                                     [](FacadeUnderTest& c, bool& called) {
                                          c.BuyBooster(1, [&called](auto) { called = true; });
                                      },
                                      "oops"},
                       WrongShapeCase{"UseAnswerThatIsAnArray",
-                                     [](IServerCommunicator& c, bool& called) {
+                                     [](FacadeUnderTest& c, bool& called) {
                                          c.UseBooster(7, 1, [&called](auto) { called = true; });
                                      },
                                      "[]"},
                       WrongShapeCase{"CoolDownOfText",
-                                     [](IServerCommunicator& c, bool& called) {
+                                     [](FacadeUnderTest& c, bool& called) {
                                          c.UseBooster(7, 1, [&called](auto) { called = true; });
                                      },
                                      R"({"cool_down":"soon"})"}),

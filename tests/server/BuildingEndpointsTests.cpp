@@ -86,8 +86,8 @@ protected:
         models.Bind<IMapBuilding>().To<AnsweredBuilding>();
         serializer.MakeModelsWith(models);
         city.Id(12);
-        communicator.jUserCity = &city;
-        communicator.jQueltAnalytics = &analytics;
+        communicator.UserCity(&city);
+        communicator.QueltAnalytics(&analytics);
         bool loggedIn = false;
         communicator.Authorize([&loggedIn](const auto&) { loggedIn = true; });
         ASSERT_TRUE(TickUntil([&] { return loggedIn || !errors.empty(); }, "the login answer"));
@@ -506,7 +506,7 @@ class BuildingAnswerTextTest : public ServerFixture {
 protected:
     void SetUp() override {
         ServerFixture::SetUp();
-        communicator.jQueltAnalytics = &analytics;
+        communicator.QueltAnalytics(&analytics);
     }
     PurchaseAnalytics analytics;
 };

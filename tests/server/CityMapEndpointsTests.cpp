@@ -105,7 +105,7 @@ protected:
         models.Bind<IMapBuilding>().To<AnsweredBuilding>();
         serializer.MakeModelsWith(models);
         city.Id(12);
-        communicator.jUserCity = &city;
+        communicator.UserCity(&city);
         bool loggedIn = false;
         communicator.Authorize([&loggedIn](const auto&) { loggedIn = true; });
         ASSERT_TRUE(TickUntil([&] { return loggedIn || !errors.empty(); }, "the login answer"));

@@ -315,7 +315,7 @@ public:
 TEST_F(LoginTest, TimerStartIsReportedBeforeItsRequestIsQueued) {
     TimerStartAnalytics analytics;
     analytics.transport = &transport;
-    communicator.jQueltAnalytics = &analytics;
+    communicator.QueltAnalytics(&analytics);
     communicator.StartTimer(12, R"({"building_id":3})");
     EXPECT_EQ(analytics.started, (std::vector<std::string>{"12"}));
     EXPECT_EQ(analytics.requestsSentWhenReported, 0u);

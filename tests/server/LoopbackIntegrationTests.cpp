@@ -207,7 +207,7 @@ TEST_F(LoopbackTest, StartUpOperationsGetReadableAnswers) {
     std::optional<std::vector<ActiveTimersData>> running;
     std::optional<MaintenanceData> notice;
     std::vector<LocalNotificationData> plan;
-    std::optional<std::vector<IServerCommunicator::WorthList>> restored;
+    std::optional<std::vector<IStoreEndpoints::WorthList>> restored;
     std::optional<MigrationReward> migration;
     std::shared_ptr<IUserLevelsData> levels;
     // The level table's awards are made by the award bindings of a context.
@@ -220,7 +220,7 @@ TEST_F(LoopbackTest, StartUpOperationsGetReadableAnswers) {
     communicator.GetLocalNotificationsConfig(
         [&](const std::vector<LocalNotificationData>& value) { plan = value; });
     communicator.RestoreIAP(
-        [&](std::vector<IServerCommunicator::WorthList> value) { restored = std::move(value); }, false);
+        [&](std::vector<IStoreEndpoints::WorthList> value) { restored = std::move(value); }, false);
     communicator.GetMigrationRewards([&](MigrationReward value) { migration = std::move(value); });
     communicator.LoadUserLevels(nullptr, [&](std::shared_ptr<IUserLevelsData> value) { levels = value; });
     ASSERT_TRUE(

@@ -20,7 +20,7 @@ namespace profile_and_misc_endpoints_tests {
 // What one facade operation puts on the wire.
 struct WireCase {
     const char* name;
-    std::function<void(IServerCommunicator&)> call;
+    std::function<void(FacadeUnderTest&)> call;
     const char* method;
     const char* url;
     const char* body;
@@ -40,50 +40,48 @@ TEST_P(EndpointWireTest, SendsVerbPathAndParametersInOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Operations, EndpointWireTest,
     ::testing::Values(
-        WireCase{"Profile", [](IServerCommunicator& c) { c.LoadUserProfile(nullptr, {}); }, "GET", "/v1/user",
+        WireCase{"Profile", [](FacadeUnderTest& c) { c.LoadUserProfile(nullptr, {}); }, "GET", "/v1/user",
                  ""},
-        WireCase{"Levels", [](IServerCommunicator& c) { c.LoadUserLevels(nullptr, {}); }, "GET",
-                 "/v1/game/level", ""},
-        WireCase{"ActualTimers", [](IServerCommunicator& c) { c.GetActualTimers({}); }, "GET",
-                 "/v1/user/timers", ""},
-        WireCase{"TimersData", [](IServerCommunicator& c) { c.GetTimersData({}); }, "GET", "/v1/game/timers",
+        WireCase{"Levels", [](FacadeUnderTest& c) { c.LoadUserLevels(nullptr, {}); }, "GET", "/v1/game/level",
                  ""},
-        WireCase{"MaintenanceNotice", [](IServerCommunicator& c) { c.GetMaintenanceData({}); }, "GET",
+        WireCase{"ActualTimers", [](FacadeUnderTest& c) { c.GetActualTimers({}); }, "GET", "/v1/user/timers",
+                 ""},
+        WireCase{"TimersData", [](FacadeUnderTest& c) { c.GetTimersData({}); }, "GET", "/v1/game/timers", ""},
+        WireCase{"MaintenanceNotice", [](FacadeUnderTest& c) { c.GetMaintenanceData({}); }, "GET",
                  "/v1/notification/reward", ""},
-        WireCase{"NotificationPlan", [](IServerCommunicator& c) { c.GetLocalNotificationsConfig({}); }, "GET",
+        WireCase{"NotificationPlan", [](FacadeUnderTest& c) { c.GetLocalNotificationsConfig({}); }, "GET",
                  "/v1/notification", ""},
-        WireCase{"BundleHashes", [](IServerCommunicator& c) { c.LoadAssetBundleHashes({}); }, "GET",
+        WireCase{"BundleHashes", [](FacadeUnderTest& c) { c.LoadAssetBundleHashes({}); }, "GET",
                  "/v1/game/asset-bundles", ""},
-        WireCase{"RestoreAndClaim", [](IServerCommunicator& c) { c.RestoreIAP({}, true); }, "POST",
+        WireCase{"RestoreAndClaim", [](FacadeUnderTest& c) { c.RestoreIAP({}, true); }, "POST",
                  "/v1/purchase/offer/restore", "push_reward=1"},
-        WireCase{"RestoreOnly", [](IServerCommunicator& c) { c.RestoreIAP({}, false); }, "POST",
+        WireCase{"RestoreOnly", [](FacadeUnderTest& c) { c.RestoreIAP({}, false); }, "POST",
                  "/v1/purchase/offer/restore", ""},
-        WireCase{"PushToken", [](IServerCommunicator& c) { c.SendFirebaseMessagingToken("p/t+1", {}); },
-                 "PUT", "/v1/user/0", "token=p%2Ft%2B1"},
-        WireCase{"Logout", [](IServerCommunicator& c) { c.Logout({}); }, "POST", "/v1/auth/logout", ""},
-        WireCase{"Transition", [](IServerCommunicator& c) { c.MarkUserToContinuePlayOnCurrentServer({}); },
-                 "GET", "/v1/user/transition", ""},
-        WireCase{"MigrationRewards", [](IServerCommunicator& c) { c.GetMigrationRewards({}); }, "GET",
+        WireCase{"PushToken", [](FacadeUnderTest& c) { c.SendFirebaseMessagingToken("p/t+1", {}); }, "PUT",
+                 "/v1/user/0", "token=p%2Ft%2B1"},
+        WireCase{"Logout", [](FacadeUnderTest& c) { c.Logout({}); }, "POST", "/v1/auth/logout", ""},
+        WireCase{"Transition", [](FacadeUnderTest& c) { c.MarkUserToContinuePlayOnCurrentServer({}); }, "GET",
+                 "/v1/user/transition", ""},
+        WireCase{"MigrationRewards", [](FacadeUnderTest& c) { c.GetMigrationRewards({}); }, "GET",
                  "/v1/user/migration/reward", ""},
-        WireCase{"MigrationApply", [](IServerCommunicator& c) { c.ApplyPlayerUpdate({}); }, "POST",
+        WireCase{"MigrationApply", [](FacadeUnderTest& c) { c.ApplyPlayerUpdate({}); }, "POST",
                  "/v1/user/migration/apply", ""},
         WireCase{"SocialWorldNone",
-                 [](IServerCommunicator& c) { c.BindSocialNetwork("google", "s1", SelectWorld::None, {}); },
+                 [](FacadeUnderTest& c) { c.BindSocialNetwork("google", "s1", SelectWorld::None, {}); },
                  "POST", "/v1/user/social-networking", "device_type=android&type=google&social_id=s1"},
-        WireCase{
-            "SocialWorldCurrent",
-            [](IServerCommunicator& c) { c.BindSocialNetwork("google", "s1", SelectWorld::Current, {}); },
-            "POST", "/v1/user/social-networking",
-            "device_type=android&type=google&social_id=s1&method=current"},
+        WireCase{"SocialWorldCurrent",
+                 [](FacadeUnderTest& c) { c.BindSocialNetwork("google", "s1", SelectWorld::Current, {}); },
+                 "POST", "/v1/user/social-networking",
+                 "device_type=android&type=google&social_id=s1&method=current"},
         WireCase{"SocialWorldOther",
-                 [](IServerCommunicator& c) { c.BindSocialNetwork("google", "s1", SelectWorld::Other, {}); },
+                 [](FacadeUnderTest& c) { c.BindSocialNetwork("google", "s1", SelectWorld::Other, {}); },
                  "POST", "/v1/user/social-networking",
                  "device_type=android&type=google&social_id=s1&method=other"},
-        WireCase{"PlayGamesConnect", [](IServerCommunicator& c) { c.ConnectGameCenter(true, {}); }, "POST",
+        WireCase{"PlayGamesConnect", [](FacadeUnderTest& c) { c.ConnectGameCenter(true, {}); }, "POST",
                  "/v1/user/social-networking", "social_id=g-77&connection_type=google"},
-        WireCase{"PlayGamesDisconnect", [](IServerCommunicator& c) { c.ConnectGameCenter(false, {}); },
-                 "DELETE", "/v1/user/social-networking", "connection_type=google"},
-        WireCase{"SkipTimerAbsoluteMapId", [](IServerCommunicator& c) { c.SkipTimer(5, -17, true); }, "POST",
+        WireCase{"PlayGamesDisconnect", [](FacadeUnderTest& c) { c.ConnectGameCenter(false, {}); }, "DELETE",
+                 "/v1/user/social-networking", "connection_type=google"},
+        WireCase{"SkipTimerAbsoluteMapId", [](FacadeUnderTest& c) { c.SkipTimer(5, -17, true); }, "POST",
                  "/v1/user/timers/skip/5", "map_object_id=17&for_free=1"}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -283,7 +281,7 @@ TEST_F(ProfileAndMiscEndpointsTest, BundleHashOutOfRangeFailsTheAnswer) {
 }
 
 TEST_F(ProfileAndMiscEndpointsTest, RestoredPurchasesArriveAsOneRewardListEach) {
-    std::vector<IServerCommunicator::WorthList> restored;
+    std::vector<IStoreEndpoints::WorthList> restored;
     communicator.RestoreIAP([&](auto value) { restored = std::move(value); }, true);
     transport.AnswerLast(200, R"([[{"type":2,"amount":100}],[{"type":1,"amount":5},{"type":2,"amount":1}]])");
     DeliverConversions();

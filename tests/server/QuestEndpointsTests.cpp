@@ -38,7 +38,7 @@ class QuestEndpointsTest : public LoopbackFixture {
 protected:
     void SetUp() override {
         LoopbackFixture::SetUp();
-        communicator.jQueltAnalytics = &analytics;
+        communicator.QueltAnalytics(&analytics);
         // Award actions are made through a game context.
         awardContext.BindEconomy();
         QuestsBinds(awardContext.context);

@@ -6,6 +6,9 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -19,6 +22,7 @@
 #include "data/settings/BuildSettings.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/tasks/WorkerPool.h"
+#include "server/FacadeUnderTest.h"
 #include "server/IClientEnvironment.h"
 #include "server/IServerTransport.h"
 #include "server/MServerRequest.h"
@@ -165,14 +169,7 @@ protected:
         queue.jClientEnvironment = &environment;
         queue.jLocalDataManager = &localData;
         queue.jStringSerializer = &serializer;
-        communicator.jLocalDataManager = &localData;
-        communicator.jServerRequest = &queue;
-        communicator.jGamePrefs = &prefs;
-        communicator.jBuildSettings = &build;
-        communicator.jNetworkSettings = &network;
-        communicator.jStringSerializer = &serializer;
-        communicator.jSignalReloadApplication = &reload;
-        communicator.jTimerManager = &timers;
+        communicator.Wire({&queue, &serializer, &localData, &prefs, &build, &network, &reload, &timers});
         serializer.jWorkerPool = &pool;
         conversionFailures = serializer.ConversionFailed().AddListener(
             [this](const DeserializationFailure& failure) { failedConversions.push_back(failure); });
@@ -220,7 +217,7 @@ protected:
     tasks::WorkerPool pool{1};
     JsonStringSerializer serializer;
     MServerRequest queue;
-    ServerCommunicator communicator;
+    FacadeUnderTest communicator;
     signals::ScopedConnection conversionFailures;
     std::vector<DeserializationFailure> failedConversions;
     signals::ScopedConnection errorConnection;

@@ -195,4 +195,23 @@ int BuildingAnswers::CountOf(int typeId) const {
                       [typeId](const auto& entry) { return entry.second.typeId == typeId; }));
 }
 
+void BuildingAnswers::Register(Routes& routes, std::function<void(int typeId, int sector)> built) {
+    routes.Add([this, built = std::move(built)](const RouteRequest& request) -> std::optional<RouteAnswer> {
+        std::optional<Answer> answer = Handle(request.method, request.path, request.parameters);
+        if (!answer) {
+            return std::nullopt;
+        }
+        // A building bought in the shop is counted once its construction is accepted.
+        if (built && answer->status == 200 && request.method == "POST" &&
+            (request.path == "/v1/user/building" || request.path == "/v1/tutorial/building")) {
+            const std::optional<int> typeId = Integer(Param(request.parameters, "building_id"));
+            const std::optional<int> sector = Integer(Param(request.parameters, "business_sector_id"));
+            if (typeId && sector) {
+                built(*typeId, *sector);
+            }
+        }
+        return RouteAnswer{answer->status, std::move(answer->text)};
+    });
+}
+
 }  // namespace fd::localserver

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "localserver/Routes.h"
 #include "localserver/WireRules.h"
 
 namespace fd::localserver {
@@ -28,6 +30,9 @@ public:
     // The answer of `method` on `path`, or none when the path is not one of these.
     std::optional<Answer> Handle(std::string_view method, std::string_view path,
                                  const Parameters& parameters);
+    // Registers Handle among the routes; `built(typeId, sector)` runs for each accepted
+    // construction ("/v1/user/building", "/v1/tutorial/building").
+    void Register(Routes& routes, std::function<void(int typeId, int sector)> built);
 
     // The buildings of type `typeId` constructed through this server and still standing.
     int CountOf(int typeId) const;

@@ -506,4 +506,15 @@ int CityAnswers::CountOf(int typeId) const {
     return count;
 }
 
+void CityAnswers::Register(Routes& routes) {
+    routes.Add([this](const RouteRequest& request) -> std::optional<RouteAnswer> {
+        std::optional<Answer> answer =
+            Handle(request.method, request.path, request.parameters, request.headers);
+        if (!answer) {
+            return std::nullopt;
+        }
+        return RouteAnswer{answer->status, std::move(answer->text)};
+    });
+}
+
 }  // namespace fd::localserver

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "localserver/Routes.h"
 #include "localserver/WireRules.h"
 
 namespace fd::localserver {
@@ -49,6 +50,8 @@ public:
     // The answer of `method` on `path`, or none when the path is not one of these.
     std::optional<Answer> Handle(std::string_view method, std::string_view path, const Parameters& parameters,
                                  const Headers& headers);
+    // Registers Handle among the routes.
+    void Register(Routes& routes);
 
     // Where new map ids come from (the building answers', so that roads and buildings share one
     // count); until set, a count of its own from 1001.

@@ -28,6 +28,16 @@ namespace fd::localserver {
 
 namespace {
 
+// The value of the first parameter `name` (empty when there is none).
+std::string FindParameter(const Parameters& parameters, std::string_view name) {
+    for (const auto& [key, value] : parameters) {
+        if (key == name) {
+            return value;
+        }
+    }
+    return {};
+}
+
 using Json = nlohmann::json;
 
 // The balance paths the client caches by ETag, and the file each is served from.
@@ -161,6 +171,7 @@ struct LocalServer::State {
     CityAnswers cityAnswers;
     ShopAnswers shopAnswers;
     QuestAnswers questAnswers;
+    Routes routes;
     int nextTimerId = 1;
     int nextDeviceNumber = 1;
 
@@ -209,6 +220,7 @@ struct LocalServer::State {
             return false;
         }
         cityAnswers.TakeMapIdsFrom([this] { return buildingAnswers.TakeMapId(); });
+        RegisterRoutes();
         boosters = Json::parse(boosterList);
         if (!boosters.is_array()) {
             lastError = (dir / "booster.json").string() + " is no JSON array";
@@ -232,6 +244,60 @@ struct LocalServer::State {
 
     void Handle(const httplib::Request& request, httplib::Response& response);
     void Answer(const RecordedRequest& record, httplib::Response& response);
+    // The answer families' handlers, in the order they are asked: the server's own families, the
+    // merges of the sample city's buildings and the copy limit (which join several families), then
+    // the families of the options.
+    void RegisterRoutes() {
+        questAnswers.Register(routes, profile, [this] { SettleProfileExperience(); });
+        cityAnswers.Register(routes);
+        shopAnswers.Register(routes);
+        routes.Add([this](const RouteRequest& request) { return SampleCityMerge(request); });
+        routes.Add([this](const RouteRequest& request) -> std::optional<RouteAnswer> {
+            const auto param = [&request](const std::string& name) {
+                return FindParameter(request.parameters, name);
+            };
+            const std::optional<std::string> refusal =
+                PastTheCopyLimit(std::string(request.method), std::string(request.path), param);
+            if (!refusal) {
+                return std::nullopt;
+            }
+            // A construction past the copies the player's level opens changes nothing.
+            return RouteAnswer{
+                409,
+                Json{{"code", 409}, {"status", 409}, {"name", "Error"}, {"message", *refusal}, {"type", ""}}
+                    .dump()};
+        });
+        buildingAnswers.Register(
+            routes, [this](int typeId, int sector) { shopAnswers.CountPurchase(typeId, sector); });
+        for (const auto& family : options.families) {
+            family(routes);
+        }
+    }
+
+    // Merges of the sample city's buildings (those built through the server keep the building
+    // answers' own merge) change the stored city and the profile's wallet and experience.
+    std::optional<RouteAnswer> SampleCityMerge(const RouteRequest& request) {
+        static constexpr std::string_view kPrefix = "/v1/user/building/";
+        const std::string action = FindParameter(request.parameters, "action");
+        if (request.method != "PUT" || !request.path.starts_with(kPrefix) ||
+            (action != "merge" && action != "build_merge" && action != "timer_merge" &&
+             action != "timer_build_merge")) {
+            return std::nullopt;
+        }
+        const std::optional<long long> target = Integer(request.path.substr(kPrefix.size()));
+        if (!target || buildingAnswers.Knows(static_cast<int>(*target))) {
+            return std::nullopt;
+        }
+        const int targetId = static_cast<int>(*target);
+        const int sector = static_cast<int>(Integer(FindParameter(request.parameters, "bss_id")).value_or(0));
+        const auto catalogue = balances.find("/v1/game/building");
+        const CityAnswers::Answer merged = cityAnswers.Merge(
+            targetId, action, request.parameters,
+            catalogue != balances.end() ? catalogue->second : std::string(),
+            [this, sector](int typeId) { return shopAnswers.PriceOf(typeId, sector); }, profile);
+        SettleProfileExperience();
+        return RouteAnswer{merged.status, merged.text};
+    }
     // Keeps the stored experience towards the next level after an answer that credited some.
     void SettleProfileExperience() {
         if (const auto levels = balances.find("/v1/game/level"); levels != balances.end()) {
@@ -667,63 +733,10 @@ void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response
         }
     } else if (path.starts_with("/v1/user/social-networking/") && method == "PUT") {
         text = Json{{"access_token", token}}.dump();
-    } else if (std::optional<QuestAnswers::Answer> quest =
-                   questAnswers.Handle(method, path, record.parameters, record.headers, profile)) {
-        SettleProfileExperience();
+    } else if (std::optional<RouteAnswer> routed =
+                   routes.Answer(RouteRequest{method, path, record.parameters, record.headers})) {
         lock.unlock();
-        SendJson(response, quest->status, quest->text);
-        return;
-    } else if (std::optional<CityAnswers::Answer> city =
-                   cityAnswers.Handle(method, path, record.parameters, record.headers)) {
-        lock.unlock();
-        SendJson(response, city->status, city->text);
-        return;
-    } else if (std::optional<ShopAnswers::Answer> shop = shopAnswers.Handle(method, path)) {
-        lock.unlock();
-        SendJson(response, shop->status, shop->text);
-        return;
-    } else if (const std::string action = param("action");
-               method == "PUT" && path.starts_with("/v1/user/building/") &&
-               (action == "merge" || action == "build_merge" || action == "timer_merge" ||
-                action == "timer_build_merge") &&
-               Integer(path.substr(std::string("/v1/user/building/").size())) &&
-               !buildingAnswers.Knows(
-                   static_cast<int>(*Integer(path.substr(std::string("/v1/user/building/").size()))))) {
-        // Merges of the sample city's buildings (those built through the server keep the building
-        // answers' own merge) change the stored city and the profile's wallet and experience.
-        const int targetId =
-            static_cast<int>(*Integer(path.substr(std::string("/v1/user/building/").size())));
-        const int sector = static_cast<int>(Integer(param("bss_id")).value_or(0));
-        const auto catalogue = balances.find("/v1/game/building");
-        const CityAnswers::Answer merged = cityAnswers.Merge(
-            targetId, action, record.parameters,
-            catalogue != balances.end() ? catalogue->second : std::string(),
-            [this, sector](int typeId) { return shopAnswers.PriceOf(typeId, sector); }, profile);
-        SettleProfileExperience();
-        lock.unlock();
-        SendJson(response, merged.status, merged.text);
-        return;
-    } else if (const std::optional<std::string> refusal = PastTheCopyLimit(method, path, param);
-               refusal.has_value()) {
-        // A construction past the copies the player's level opens changes nothing.
-        lock.unlock();
-        SendJson(response, 409,
-                 Json{{"code", 409}, {"status", 409}, {"name", "Error"}, {"message", *refusal}, {"type", ""}}
-                     .dump());
-        return;
-    } else if (std::optional<BuildingAnswers::Answer> building =
-                   buildingAnswers.Handle(method, path, record.parameters)) {
-        // A building bought in the shop is counted once its construction is accepted.
-        if (building->status == 200 && method == "POST" &&
-            (path == "/v1/user/building" || path == "/v1/tutorial/building")) {
-            const std::optional<long long> typeId = Integer(param("building_id"));
-            const std::optional<long long> sector = Integer(param("business_sector_id"));
-            if (typeId && sector) {
-                shopAnswers.CountPurchase(static_cast<int>(*typeId), static_cast<int>(*sector));
-            }
-        }
-        lock.unlock();
-        SendJson(response, building->status, building->text);
+        SendJson(response, routed->status, routed->text);
         return;
     } else {
         status = 404;

@@ -2,11 +2,13 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "localserver/BundleStore.h"
+#include "localserver/Routes.h"
 #include "localserver/WireRules.h"
 
 namespace fd::localserver {
@@ -34,7 +36,8 @@ struct RecordedRequest {
 // ("/v1/character/boost") and purchase ("/v1/user/booster/buy"), which refuse a "booster_id" or
 // "character_id" that is not a number or names no booster with 400 and the reason, the building
 // paths and purchase confirmations (see BuildingAnswers), the city paths from the sample city (see
-// CityAnswers), and as the master server "/master/<bundle version>" (a plain GET outside the wire
+// CityAnswers), the paths of every answer family registered in the options (see Routes), and as
+// the master server "/master/<bundle version>" (a plain GET outside the wire
 // rules, answering this server's entry). Balance
 // answers come from the JSON files of the data folder (one file per path, "building.json" for
 // "/v1/game/building"); the ETag of each is the MD5 of its text.
@@ -63,6 +66,9 @@ public:
         // Serves further requests on an open connection (HTTP keep-alive) instead of closing it
         // after one answer. Off, nothing waits in a keep-alive read when the server stops; on, `Stop`
         // waits for connections the clients still hold open, at most `keepAliveSeconds` each.
+        // Further answer families, each registering its handlers (see Routes) after the server's
+        // own: a family that is not part of the game's sample server (one of a test, for example).
+        std::vector<std::function<void(Routes&)>> families;
         bool keepAlive = false;
         int keepAliveSeconds = 1;
     };

@@ -409,4 +409,19 @@ std::string QuestAnswers::PlayerQuest(int questId) const {
     return record == nullptr ? "{}" : record->dump();
 }
 
+void QuestAnswers::Register(Routes& routes, std::string& profile, std::function<void()> afterAnswer) {
+    routes.Add([this, &profile, afterAnswer = std::move(afterAnswer)](
+                   const RouteRequest& request) -> std::optional<RouteAnswer> {
+        std::optional<Answer> answer =
+            Handle(request.method, request.path, request.parameters, request.headers, profile);
+        if (!answer) {
+            return std::nullopt;
+        }
+        if (afterAnswer) {
+            afterAnswer();
+        }
+        return RouteAnswer{answer->status, std::move(answer->text)};
+    });
+}
+
 }  // namespace fd::localserver

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "localserver/Routes.h"
 #include "localserver/WireRules.h"
 
 namespace fd::localserver {
@@ -37,6 +39,9 @@ public:
     // stored profile's JSON text, which collected awards are credited to.
     std::optional<Answer> Handle(std::string_view method, std::string_view path, const Parameters& parameters,
                                  const Headers& headers, std::string& profile);
+    // Registers Handle among the routes; `profile` is the server's "/v1/user" answer, and
+    // `afterAnswer` runs after each answer (the server settles the experience it credited).
+    void Register(Routes& routes, std::string& profile, std::function<void()> afterAnswer);
 
     // The player's record of `questId` as JSON text ("{}" when the player has none).
     std::string PlayerQuest(int questId) const;

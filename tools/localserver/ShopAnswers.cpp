@@ -120,4 +120,14 @@ std::string ShopAnswers::PriceOf(int typeId, int sector) const {
     return found;
 }
 
+void ShopAnswers::Register(Routes& routes) {
+    routes.Add([this](const RouteRequest& request) -> std::optional<RouteAnswer> {
+        std::optional<Answer> answer = Handle(request.method, request.path);
+        if (!answer) {
+            return std::nullopt;
+        }
+        return RouteAnswer{answer->status, std::move(answer->text)};
+    });
+}
+
 }  // namespace fd::localserver

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "localserver/Routes.h"
+
 namespace fd::localserver {
 
 // The building shop's catalogue ("/v1/user/building-shop"), from "city/building-shop.json" of the
@@ -25,6 +27,8 @@ public:
 
     // The answer of `method` on `path`, or none when the path is not the shop's.
     std::optional<Answer> Handle(std::string_view method, std::string_view path) const;
+    // Registers Handle among the routes.
+    void Register(Routes& routes);
 
     // One more copy of `typeId` bought in `sector`; an entry that is not sold there is left alone.
     void CountPurchase(int typeId, int sector);

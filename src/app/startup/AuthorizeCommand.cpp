@@ -12,6 +12,8 @@
 #include "contracts/app/startup/AuthorizationSuccessSignal.h"
 #include "contracts/app/startup/SignalUserCreated.h"
 #include "contracts/data/settings/IBuildSettings.h"
+#include "contracts/server/ILoginEndpoints.h"
+#include "contracts/server/IMigrationEndpoints.h"
 #include "contracts/server/IServerCommunicator.h"
 #include "core/clock/ITimerManager.h"
 #include "core/logging/Logging.h"
@@ -66,7 +68,7 @@ void AuthorizeCommand::Execute() {
         jAuthorizationAnalytics->OnBeforeAuthentication(std::string(), jGamePrefs->DeviceId().empty());
     }
     jAuthorizationStartedSignal->Dispatch();
-    jServerCommunicator->Authorize(WhileRunning(
+    jServerCommunicator->Endpoints<ILoginEndpoints>().Authorize(WhileRunning(
         [this](const std::map<std::string, std::string>& answer) { OnAuthorizeCompleted(answer); }));
 }
 
@@ -99,7 +101,7 @@ void AuthorizeCommand::OnAuthorizeCompleted(const std::map<std::string, std::str
     const bool newUser = !isNewUser || isNewUser->empty();
     if (Find(answer, "need_migration").value_or(std::string()) == "true") {
         const std::string& id = *playerId;
-        jServerCommunicator->GetMigrationRewards(
+        jServerCommunicator->Endpoints<IMigrationEndpoints>().GetMigrationRewards(
             WhileRunning([this, id, newUser](const MigrationReward& rewards) {
                 OnMigrationRewards(rewards, id, newUser);
             }));

@@ -7,6 +7,7 @@
 #include "app/startup/SignalOnPlayerProfileLoaded.h"
 #include "contracts/player/IPlayerExperience.h"
 #include "contracts/player/IPlayerProfile.h"
+#include "contracts/server/IProfileEndpoints.h"
 #include "contracts/server/IServerCommunicator.h"
 #include "core/clock/ITimerManager.h"
 #include "data/prefs/IGamePrefs.h"
@@ -21,7 +22,7 @@ void CommandLoadPlayerProfile::Inject(ioc::Injector& in) {
 void CommandLoadPlayerProfile::Execute() {
     AGameCommand::Execute();
     Retain();
-    jServerCommunicator->LoadUserProfile(
+    jServerCommunicator->Endpoints<IProfileEndpoints>().LoadUserProfile(
         nullptr,
         WhileRunning([this](const std::shared_ptr<IPlayerProfile>& profile) { OnProfileLoaded(profile); }));
 }

@@ -8,6 +8,7 @@
 #include "contracts/analytics/social/SocialNetworkName.h"
 #include "contracts/player/IPlayerProfile.h"
 #include "contracts/server/IServerCommunicator.h"
+#include "contracts/server/ISocialAccountEndpoints.h"
 #include "contracts/ui/popups/IPopupManager.h"
 #include "core/logging/IDebug.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -36,7 +37,7 @@ void CommandOnAutorizeInSocialNetwork::Execute() {
         return;
     }
     const std::string socialId = AuthorizeResult.AuthorizedUser->Id();
-    ServerCommunicator->BindSocialNetwork(
+    ServerCommunicator->Endpoints<ISocialAccountEndpoints>().BindSocialNetwork(
         networkName, socialId, SelectWorld::None,
         WhileRunning([this, networkName, socialId](const std::shared_ptr<ShortCityData>& answer) {
             OnBound(networkName, socialId, answer);

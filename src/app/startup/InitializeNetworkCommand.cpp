@@ -9,10 +9,11 @@
 #include "analytics/LoadingAnalytics.h"
 #include "contracts/data/settings/IBuildSettings.h"
 #include "contracts/server/IErrorData.h"
+#include "contracts/server/ILoginEndpoints.h"
+#include "contracts/server/IProfileEndpoints.h"
 #include "contracts/server/IServerCommunicator.h"
 #include "contracts/server/IServerRequest.h"
 #include "contracts/ui/popups/IPopupManager.h"
-#include "contracts/ui/popups/NetworkErrorPopupSettings.h"
 #include "core/localization/LocalizationHolder.h"
 #include "core/localization/LocalizationMLS.h"
 #include "core/logging/Logging.h"
@@ -77,7 +78,7 @@ void InitializeNetworkCommand::Execute() {
         m_useCustomServerBefore = settings.UseCustomServer();
         settings.UseCustomServer(true);
         Retain();
-        jServerCommunicator->GetAvailableServers(
+        jServerCommunicator->Endpoints<ILoginEndpoints>().GetAvailableServers(
             WhileRunning([this](const std::vector<ServerSettings>& servers) { OnServersReceived(servers); }));
         return;
     }
@@ -106,7 +107,7 @@ void InitializeNetworkCommand::LoadLinks() {
         return;
     }
     LinksConfigsHolder* holder = jLinksHolder;
-    jServerCommunicator->LoadLinksConfigData(
+    jServerCommunicator->Endpoints<IProfileEndpoints>().LoadLinksConfigData(
         [holder](const LinksConfigData& links) { holder->SetLinks(links); });
 }
 
@@ -178,7 +179,7 @@ void InitializeNetworkCommand::ConnectToMasterServer() {
 // A stored target server is used only once it answers: an entry that has stopped working would
 // otherwise hold every later start.
 void InitializeNetworkCommand::CheckStoredTargetServer(const ServerSettings& stored) {
-    jServerCommunicator->GetPing(
+    jServerCommunicator->Endpoints<ILoginEndpoints>().GetPing(
         stored, WhileRunning([this, stored](int, const ServerSettings&) { ApplyTargetServer(stored); }),
         WhileRunning([this, stored](const std::shared_ptr<IErrorData>& error) {
             FD_LOG_WARNING(LoggingChannel::Network,
@@ -300,7 +301,7 @@ void InitializeNetworkCommand::OnServersReceived(const std::vector<ServerSetting
         for (int attempt = 0; attempt < kPingsPerServer; ++attempt) {
             ReportLoadingStep(
                 {{"step", "before_ping"}, {"stage", "ping_server"}, {"url", list[index].GameServerUrl}});
-            jServerCommunicator->GetPing(
+            jServerCommunicator->Endpoints<ILoginEndpoints>().GetPing(
                 list[index], WhileRunning([this, index](int milliseconds, const ServerSettings&) {
                     OnPingAnswer(index, milliseconds);
                 }),

@@ -11,6 +11,7 @@
 #include "contracts/city/mapobjects/IProductsData.h"
 #include "contracts/data/IGameConfigData.h"
 #include "contracts/debug/IMemoryObserver.h"
+#include "contracts/server/IBalanceEndpoints.h"
 #include "contracts/server/IServerCommunicator.h"
 #include "core/logging/Logging.h"
 #include "data/localdata/ILocalDataManager.h"
@@ -102,7 +103,7 @@ rx::Observable<rx::Unit> LoadGameDataCommand::GetObservableExecute() {
         m_clientUrlEtags.emplace_back(key, sent[key]);
     }
     std::shared_ptr<LoadGameDataCommand> self = shared_from_this();
-    ServerCommunicator->LoadGameBalanceHashes(
+    ServerCommunicator->Endpoints<IBalanceEndpoints>().LoadGameBalanceHashes(
         sent, [self](const std::map<std::string, std::string>& etags) { self->OnServerEtags(etags); });
     return Completion();
 }

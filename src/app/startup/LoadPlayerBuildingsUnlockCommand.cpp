@@ -2,6 +2,7 @@
 
 #include "city/map/BuildingInstanceUnlockRecords.h"
 #include "contracts/city/map/IBuildingsUnlockService.h"
+#include "contracts/server/ICityMapEndpoints.h"
 #include "contracts/server/IServerCommunicator.h"
 
 namespace fd {
@@ -15,7 +16,7 @@ void LoadPlayerBuildingsUnlockCommand::Inject(ioc::Injector& in) {
 
 rx::Observable<rx::Unit> LoadPlayerBuildingsUnlockCommand::GetObservableExecute() {
     std::shared_ptr<LoadPlayerBuildingsUnlockCommand> self = shared_from_this();
-    jServerCommunicator->LoadBuildingInstancesUnlockData(
+    jServerCommunicator->Endpoints<ICityMapEndpoints>().LoadBuildingInstancesUnlockData(
         [self](std::vector<BuildingInstanceUnlockInfo> list) {
             self->m_instancesUnlockList = std::move(list);
             self->jBuildingsUnlockService->Init(*self->m_instancesUnlockList);

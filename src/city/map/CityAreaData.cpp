@@ -31,7 +31,7 @@ const nlohmann::json* ListMember(const nlohmann::json& json, const char* key) {
 
 void CityAreaData::LoadData(IServerCommunicator& serverCommunicator, ILocalDataManager& /*localDataManager*/,
                             LoadedCallback callback) {
-    if (auto* endpoints = dynamic_cast<ICityMapEndpoints*>(&serverCommunicator)) {
+    if (auto* endpoints = serverCommunicator.EndpointsIfBound<ICityMapEndpoints>()) {
         LoadFrom(*endpoints, std::move(callback));
         return;
     }

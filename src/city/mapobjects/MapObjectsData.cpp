@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "contracts/city/mapobjects/IMapBuilding.h"
+#include "contracts/server/IBalanceEndpoints.h"
 #include "contracts/server/IServerCommunicator.h"
 #include "contracts/views/map/IMapObjectsGenerator.h"
 #include "core/localization/LocalizationUtils.h"
@@ -167,7 +168,7 @@ void MapObjectsData::OnLoadedMapObjects(const std::shared_ptr<IMapObjectsData>& 
 void MapObjectsData::LoadData(IServerCommunicator& serverCommunicator, ILocalDataManager&,
                               LoadedCallback callback) {
     m_gameBalanceUpdateCallback = std::move(callback);
-    serverCommunicator.LoadMapObjects(
+    serverCommunicator.Endpoints<IBalanceEndpoints>().LoadMapObjects(
         [this](const std::shared_ptr<IMapObjectsData>& loaded) { OnLoadedMapObjects(loaded); });
 }
 

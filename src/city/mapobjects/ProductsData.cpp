@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "city/mapobjects/Product.h"
+#include "contracts/server/IBalanceEndpoints.h"
 #include "contracts/server/IServerCommunicator.h"
 #include "core/logging/Logging.h"
 #include "data/prefs/SecretMask.h"
@@ -119,15 +120,16 @@ void ProductsData::OnUpdateProductsFromServer() {
 void ProductsData::LoadData(IServerCommunicator& serverCommunicator, ILocalDataManager&,
                             LoadedCallback callback) {
     m_gameBalanceUpdateCallback = std::move(callback);
-    serverCommunicator.LoadProducts(nullptr, [this](const std::shared_ptr<IProductsData>& loaded) {
-        if (loaded.get() != this) {
-            // Read without the context's instance (no model factory): take its list.
-            if (const auto* other = dynamic_cast<const ProductsData*>(loaded.get())) {
-                m_products = other->m_products;
+    serverCommunicator.Endpoints<IBalanceEndpoints>().LoadProducts(
+        nullptr, [this](const std::shared_ptr<IProductsData>& loaded) {
+            if (loaded.get() != this) {
+                // Read without the context's instance (no model factory): take its list.
+                if (const auto* other = dynamic_cast<const ProductsData*>(loaded.get())) {
+                    m_products = other->m_products;
+                }
             }
-        }
-        OnUpdateProductsFromServer();
-    });
+            OnUpdateProductsFromServer();
+        });
 }
 
 std::vector<std::shared_ptr<Product>> ProductsData::GetAllProductIdByBuildingId(int buildingId) const {

@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 
+#include "contracts/server/IBalanceEndpoints.h"
 #include "contracts/server/IServerCommunicator.h"
 #include "data/config/GameConfigRecordsJson.h"
 #include "data/serialization/ValueReadersJson.h"
@@ -35,7 +36,7 @@ std::vector<std::pair<MapObjectintTypes, int>> ReadServiceCaps(const nlohmann::j
 
 void GameConfigData::LoadData(IServerCommunicator& serverCommunicator,
                               ILocalDataManager& /*localDataManager*/, LoadedCallback callback) {
-    serverCommunicator.LoadGameConfigData(
+    serverCommunicator.Endpoints<IBalanceEndpoints>().LoadGameConfigData(
         nullptr, [this, callback = std::move(callback)](const std::shared_ptr<IGameConfigData>& loaded) {
             if (loaded.get() != this) {
                 // Read without the context's instance (no model factory): take its values.

@@ -1,6 +1,6 @@
 #pragma once
 
-// The readers the server facade's families share. Included by the facade's own .cpp files only.
+// The readers the server facade's families share. Included by the families' own .cpp files only.
 #include <algorithm>
 #include <cctype>
 #include <exception>
@@ -14,12 +14,16 @@
 #include <utility>
 
 #include "data/serialization/StringSerializerJson.h"
-#include "server/ServerCommunicator.h"
+#include "server/EndpointFamily.h"
 #include "vocabulary/AnswerResult.h"
+#include "vocabulary/Id.h"
 #include "vocabulary/RequestData.h"
 #include "vocabulary/Result.h"
 
 namespace fd {
+
+class IGameManager;
+class IUserCity;
 
 namespace answers {
 
@@ -74,6 +78,15 @@ inline std::optional<bool> ReadBooleanWord(std::string_view text) {
     return std::nullopt;
 }
 
+// The header "city-id" with the city's id.
+inline RequestHeaders CityIdHeader(Id<IUserCity> userCityId) {
+    return RequestHeaders{{"city-id", std::to_string(userCityId.Value())}};
+}
+
+// The id of the city played now, as a construction sends it: the game manager's current city when
+// one is given, else `userCity`; "0" (logged) when there is neither.
+std::string CurrentCityId(IGameManager* gameManager, IUserCity* userCity);
+
 // The answer text of a request made only for its effect: no reading.
 inline RequestCompleteDelegate CallWithoutArguments(std::function<void()> callback) {
     return [callback = std::move(callback)](const std::string&) {
@@ -89,7 +102,7 @@ inline RequestCompleteDelegate CallWithoutArguments(std::function<void()> callba
 // model at a later frame. An answer that cannot be converted fails its request as any unreadable
 // answer does: the callback is not called and the error goes to the common error callback.
 template <typename T>
-RequestCompleteDelegate ServerCommunicator::ReadAsync(std::function<void(T)> callback, std::string path) {
+RequestCompleteDelegate EndpointFamily::ReadAsync(std::function<void(T)> callback, std::string path) {
     // Takes the answer over: the text moves on to the conversion, and is kept (shared, not
     // copied) for the report of an answer that cannot be read.
     return [this, callback = std::move(callback), path = std::move(path)](std::string&& answer) {

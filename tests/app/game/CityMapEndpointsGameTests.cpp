@@ -5,6 +5,7 @@
 
 #include "city/map/LoadCityMapResponseModel.h"
 #include "city/mapobjects/MapAnswerModels.h"
+#include "contracts/server/ICityMapEndpoints.h"
 #include "contracts/server/IServerCommunicator.h"
 #include "localserver/CityAnswers.h"
 #include "platform/signals/Signal.h"
@@ -56,7 +57,7 @@ TEST_F(CityMapEndpointsGameTest, TheFarmMapOfAPlayerIsAskedForInThePathAlone) {
     farm.BusinessSectorId = BusinessSectorsTypes::Farm;
     farm.SuccessCallback = [](Id<IUserCity>, std::shared_ptr<ICityMap>, Id<IPlayerProfile>,
                               BusinessSectorsTypes) {};
-    facade->LoadBusinessSectorMap(farm);
+    facade->Endpoints<ICityMapEndpoints>().LoadBusinessSectorMap(farm);
     ASSERT_TRUE(game.RunUntil([&] { return !AnsweredTo("/v1/user/map").empty(); }));
     const localserver::RecordedRequest request = AnsweredTo("/v1/user/map").front();
     EXPECT_EQ(request.method, "GET");
@@ -74,9 +75,10 @@ TEST_F(CityMapEndpointsGameTest, RenameBatchUnlockAndHappinessGoOutAndComeBackAs
     std::optional<bool> renamed;
     std::optional<std::size_t> unlockedAreas;
     std::optional<int> happiness;
-    facade->RenameCity("Riverside", 1, [&](bool ok) { renamed = ok; });
-    facade->UnlockSubSectors(1, {2, 3}, [&](auto areas) { unlockedAreas = areas.size(); });
-    facade->GetHappinessInfo([&](int value) { happiness = value; });
+    facade->Endpoints<ICityMapEndpoints>().RenameCity("Riverside", 1, [&](bool ok) { renamed = ok; });
+    facade->Endpoints<ICityMapEndpoints>().UnlockSubSectors(
+        1, {2, 3}, [&](auto areas) { unlockedAreas = areas.size(); });
+    facade->Endpoints<ICityMapEndpoints>().GetHappinessInfo([&](int value) { happiness = value; });
     ASSERT_TRUE(game.RunUntil([&] { return happiness.has_value() || errors > 0; }));
     EXPECT_EQ(errors, 0);
     EXPECT_EQ(renamed, true);
@@ -99,8 +101,8 @@ TEST_F(CityMapEndpointsGameTest, AFailedRenameCallsBackFalseAndTheNextQueuedRequ
     game.Server().FailNext(500, R"({"code": 500, "message": "rename refused"})", "/v1/user/city/");
     std::optional<bool> renamed;
     std::optional<int> happiness;
-    facade->RenameCity("Riverside", 1, [&](bool ok) { renamed = ok; });
-    facade->GetHappinessInfo([&](int value) { happiness = value; });
+    facade->Endpoints<ICityMapEndpoints>().RenameCity("Riverside", 1, [&](bool ok) { renamed = ok; });
+    facade->Endpoints<ICityMapEndpoints>().GetHappinessInfo([&](int value) { happiness = value; });
     ASSERT_TRUE(game.RunUntil([&] { return happiness.has_value(); }));
     EXPECT_EQ(renamed, false);
     EXPECT_EQ(errors, 0);

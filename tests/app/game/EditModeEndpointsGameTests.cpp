@@ -7,6 +7,8 @@
 #include "city/map/LoadCityMapResponseModel.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/server/ICityMapEndpoints.h"
+#include "contracts/server/IEditModeEndpoints.h"
 #include "contracts/server/IServerCommunicator.h"
 #include "platform/signals/Signal.h"
 #include "support/WholeGame.h"
@@ -39,7 +41,7 @@ protected:
         std::shared_ptr<ICityMap> map;
         town.SuccessCallback = [&map](Id<IUserCity>, std::shared_ptr<ICityMap> answer, Id<IPlayerProfile>,
                                       BusinessSectorsTypes) { map = std::move(answer); };
-        facade->LoadBusinessSectorMap(town);
+        facade->Endpoints<ICityMapEndpoints>().LoadBusinessSectorMap(town);
         if (!game.RunUntil([&] { return map != nullptr || errors > 0; }) || !map) {
             return std::nullopt;
         }
@@ -57,14 +59,15 @@ protected:
         std::optional<EditModeLayoutData> opened;
         std::optional<EditModeHappinessMap> moved;
         std::optional<bool> finished;
-        facade->GetEditModeLayoutData(1, [&](EditModeLayoutData data) { opened = std::move(data); });
-        facade->EditModeMoveBuilding(502, {12, 30},
-                                     [&](EditModeHappinessMap map) { moved = std::move(map); });
+        facade->Endpoints<IEditModeEndpoints>().GetEditModeLayoutData(
+            1, [&](EditModeLayoutData data) { opened = std::move(data); });
+        facade->Endpoints<IEditModeEndpoints>().EditModeMoveBuilding(
+            502, {12, 30}, [&](EditModeHappinessMap map) { moved = std::move(map); });
         const auto done = [&](bool value) { finished = value; };
         if (apply) {
-            facade->EditModeApplyLayout(1, "", done);
+            facade->Endpoints<IEditModeEndpoints>().EditModeApplyLayout(1, "", done);
         } else {
-            facade->EditModeCancelLayout(1, "", done);
+            facade->Endpoints<IEditModeEndpoints>().EditModeCancelLayout(1, "", done);
         }
         ASSERT_TRUE(game.RunUntil([&] { return finished.has_value() || errors > 0; }));
         ASSERT_EQ(errors, 0);

@@ -7,6 +7,7 @@
 #include "contracts/data/IGameBalanceData.h"
 #include "contracts/player/IPlayerExperience.h"
 #include "contracts/player/IPlayerProfile.h"
+#include "contracts/server/IProfileEndpoints.h"
 #include "contracts/server/IServerCommunicator.h"
 #include "contracts/ui/framework/HideWindowSignal.h"
 #include "contracts/ui/framework/UISignals.h"
@@ -63,7 +64,7 @@ protected:
         experience = game.Get<IPlayerExperience>();
         wallet = game.Get<IPlayerResources>();
         bool received = false;
-        game.Get<IServerCommunicator>()->LoadUserProfile(
+        game.Get<IServerCommunicator>()->Endpoints<IProfileEndpoints>().LoadUserProfile(
             nullptr, [&](std::shared_ptr<IPlayerProfile>) { received = true; });
         ASSERT_TRUE(game.RunUntil([&] { return received; }));
         profile->Init();

@@ -15,6 +15,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "contracts/server/IBalanceEndpoints.h"
 #include "contracts/server/IServerCommunicator.h"
 #include "core/clock/IClockEnvironment.h"
 #include "core/clock/ITimerManager.h"
@@ -81,15 +82,16 @@ std::string ParameterOf(const localserver::RecordedRequest& request, std::string
 std::shared_ptr<IUserLevelsData> LoadLevelsThroughTheCache(WholeGame& game, LocalReuqestDataKeeper& keeper) {
     const auto server = game.Get<IServerCommunicator>();
     bool exchanged = false;
-    server->LoadGameBalanceHashes(keeper.ClientEtags({std::string(kLevels).substr(1)}),
-                                  [&](const std::map<std::string, std::string>& etags) {
-                                      keeper.ApplyAnnouncedEtags(etags);
-                                      exchanged = true;
-                                  });
+    server->Endpoints<IBalanceEndpoints>().LoadGameBalanceHashes(
+        keeper.ClientEtags({std::string(kLevels).substr(1)}),
+        [&](const std::map<std::string, std::string>& etags) {
+            keeper.ApplyAnnouncedEtags(etags);
+            exchanged = true;
+        });
     EXPECT_TRUE(game.RunUntil([&] { return exchanged; }));
     std::shared_ptr<IUserLevelsData> levels;
-    server->LoadUserLevels(nullptr,
-                           [&](std::shared_ptr<IUserLevelsData> loaded) { levels = std::move(loaded); });
+    server->Endpoints<IBalanceEndpoints>().LoadUserLevels(
+        nullptr, [&](std::shared_ptr<IUserLevelsData> loaded) { levels = std::move(loaded); });
     EXPECT_TRUE(game.RunUntil([&] { return levels != nullptr; }));
     return levels;
 }
@@ -464,7 +466,7 @@ TEST(PlatformGameTest, ANumberBeyondItsFieldInTheLevelTableIsAConversionError) {
         {"id": 2, "experience": 150, "gift_box_type": 1}]})");
 
     std::shared_ptr<IUserLevelsData> levels;
-    game.Get<IServerCommunicator>()->LoadUserLevels(
+    game.Get<IServerCommunicator>()->Endpoints<IBalanceEndpoints>().LoadUserLevels(
         nullptr, [&](std::shared_ptr<IUserLevelsData> loaded) { levels = std::move(loaded); });
     ASSERT_TRUE(game.RunUntil([&] { return levels != nullptr || game.Logged("DeserializationWorker"); }));
     game.RunFrames(10);

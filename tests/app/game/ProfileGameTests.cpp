@@ -14,6 +14,7 @@
 #include "contracts/player/IPlayerExperience.h"
 #include "contracts/player/IPlayerProfile.h"
 #include "contracts/player/PlayerResourceSignals.h"
+#include "contracts/server/IProfileEndpoints.h"
 #include "contracts/server/IServerCommunicator.h"
 #include "contracts/ui/framework/UISignals.h"
 #include "data/localdata/ILocalDataManager.h"
@@ -100,7 +101,7 @@ protected:
 TEST_F(ProfileGameTest, TheServersProfileFillsTheBoundProfileAndStartsTheWallet) {
     StartGame();
     std::shared_ptr<IPlayerProfile> received;
-    game.Get<IServerCommunicator>()->LoadUserProfile(
+    game.Get<IServerCommunicator>()->Endpoints<IProfileEndpoints>().LoadUserProfile(
         nullptr, [&](std::shared_ptr<IPlayerProfile> p) { received = p; });
     ASSERT_TRUE(game.RunUntil([&] { return received != nullptr; }));
     EXPECT_EQ(received, profile) << "the answer is read into the context's one profile";

@@ -16,6 +16,7 @@
 #include "app/loader/NetworkErrorHandlerCommand.h"
 #include "app/root/ApplicationVersion.h"
 #include "contracts/server/IServerCommunicator.h"
+#include "contracts/server/ITimerEndpoints.h"
 #include "core/localization/LocalizationHolder.h"
 #include "core/localization/LocalizationMLS.h"
 #include "data/prefs/GamePrefs.h"
@@ -113,7 +114,7 @@ TEST_F(ServerDiscoveryGameTest, DiscoveryStepsAndTimerStartsReachFirebase) {
     }
     EXPECT_EQ(stages, (std::vector<std::string>{"before_request/<absent>", "response/success"}));
 
-    game->Get<IServerCommunicator>()->StartTimer(3, "{}");
+    game->Get<IServerCommunicator>()->Endpoints<ITimerEndpoints>().StartTimer(3, "{}");
     ASSERT_TRUE(game->RunUntil([this] { return game->Received("/v1/user/timers/start/3"); }));
     const auto timerStarts = game->FirebaseEvents("timer_start");
     ASSERT_EQ(timerStarts.size(), 1u);
@@ -502,7 +503,7 @@ TEST_F(ServerGameTest, ARequestWhoseConnectionDiesAfterTheServerTookItIsSentOnce
     ASSERT_TRUE(game->RunUntil([this] { return game->StartUpEnds() > 0; })) << game->LogText();
     ASSERT_EQ(ShownErrorPopup(*game), nullptr);
 
-    game->Get<IServerCommunicator>()->StartTimer(3, "{}");
+    game->Get<IServerCommunicator>()->Endpoints<ITimerEndpoints>().StartTimer(3, "{}");
     ASSERT_TRUE(game->RunUntil([this] { return ShownErrorPopup(*game) != nullptr; })) << game->LogText();
     EXPECT_TRUE(front.HungUp());
     EXPECT_EQ(game->RequestCount("/v1/user/timers/start/3"), 1u) << "the timer was started twice";

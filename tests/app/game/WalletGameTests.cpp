@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "contracts/player/PlayerResourceSignals.h"
+#include "contracts/server/IProfileEndpoints.h"
 #include "contracts/server/IServerCommunicator.h"
 #include "contracts/ui/popups/IPopupManager.h"
-#include "contracts/ui/popups/NotEnoughMoneyPopupSettings.h"
 #include "player/IPlayerResources.h"
 #include "support/WholeGame.h"
 #include "vocabulary/Price.h"
@@ -86,7 +86,8 @@ TEST(WalletGameTest, EarnsAndSpendsWithTheHudSignalsAndTheRequestHeaders) {
 
     // The next request carries the wallet's balance.
     bool answered = false;
-    game.Get<IServerCommunicator>()->GetServerTime([&](std::int64_t) { answered = true; });
+    game.Get<IServerCommunicator>()->Endpoints<IProfileEndpoints>().GetServerTime(
+        [&](std::int64_t) { answered = true; });
     ASSERT_TRUE(game.RunUntil([&] { return answered; }));
     const std::vector<localserver::RecordedRequest> requests = game.Requests();
     ASSERT_FALSE(requests.empty());

@@ -2,7 +2,7 @@
 
 #include "contracts/analytics/AnalyticsSignals.h"
 #include "contracts/player/IPlayerProfile.h"
-#include "contracts/server/IServerCommunicator.h"
+#include "contracts/server/IStoreEndpoints.h"
 #include "contracts/tutorial/IHardTutorial.h"
 #include "contracts/ui/hud/ConstructConfirmSignals.h"
 #include "contracts/ui/hud/IIconProvider.h"

@@ -10,7 +10,7 @@
 #include "contracts/city/mapobjects/IMapBuilding.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/player/IPlayerProfile.h"
-#include "contracts/server/IServerCommunicator.h"
+#include "contracts/server/IStoreEndpoints.h"
 #include "contracts/ui/hud/ConstructConfirmSignals.h"
 #include "contracts/ui/hud/IBuildConfirmPanelModel.h"
 #include "contracts/ui/hud/IIconProvider.h"

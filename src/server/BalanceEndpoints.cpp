@@ -1,3 +1,5 @@
+#include "server/BalanceEndpoints.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,15 +11,24 @@
 #include "core/logging/Logging.h"
 #include "data/localdata/ILocalDataManager.h"
 #include "data/shop/BuildingSlotDataJson.h"
+#include "platform/ioc/InjectionBinder.h"
 #include "platform/serialization/JsonNumbers.h"
 #include "player/CliffSectorDataJson.h"
 #include "player/MUserLevelsBalanceDataJson.h"
 #include "player/SwapDataJson.h"
 #include "server/LocalReuqestDataKeeper.h"
-#include "server/ServerCommunicator.h"
 #include "server/internal/ServerCommunicatorJson.h"
 
 namespace fd {
+
+void BalanceEndpoints::Register(ioc::InjectionBinder& binder) {
+    binder.Bind<IBalanceEndpoints>().To<BalanceEndpoints>().ToSingleton();
+}
+
+void BalanceEndpoints::Inject(ioc::Injector& in) {
+    EndpointFamily::Inject(in);
+    in(jLocalDataManager);
+}
 
 namespace {
 
@@ -130,14 +141,14 @@ std::function<void(CliffSectorList)> DeliverCliffs(
 
 }  // namespace
 
-void ServerCommunicator::LoadProducts(std::shared_ptr<IProductsData>,
-                                      std::function<void(std::shared_ptr<IProductsData>)> callback) {
+void BalanceEndpoints::LoadProducts(std::shared_ptr<IProductsData>,
+                                    std::function<void(std::shared_ptr<IProductsData>)> callback) {
     jServerRequest->SendRequestHash(RequestMethod::GET, std::nullopt, "/v1/game/product",
                                     ReadAsync(std::move(callback), "/v1/game/product"),
                                     CommonErrorCallback());
 }
 
-void ServerCommunicator::LoadMapObjects(std::function<void(std::shared_ptr<IMapObjectsData>)> callback) {
+void BalanceEndpoints::LoadMapObjects(std::function<void(std::shared_ptr<IMapObjectsData>)> callback) {
     constexpr std::string_view kPath = "/v1/game/building";
     const bool willChange = HashWillChange(kPath);
     std::function<void(std::shared_ptr<IMapObjectsData>)> deliver =
@@ -153,14 +164,14 @@ void ServerCommunicator::LoadMapObjects(std::function<void(std::shared_ptr<IMapO
                                     ReadAsync(std::move(deliver), std::string(kPath)), CommonErrorCallback());
 }
 
-void ServerCommunicator::LoadGameConfigData(std::shared_ptr<IGameConfigData>,
-                                            std::function<void(std::shared_ptr<IGameConfigData>)> onSuccess) {
+void BalanceEndpoints::LoadGameConfigData(std::shared_ptr<IGameConfigData>,
+                                          std::function<void(std::shared_ptr<IGameConfigData>)> onSuccess) {
     jServerRequest->SendRequestHash(RequestMethod::GET, std::nullopt, "/v1/game/config",
                                     ReadAsync(std::move(onSuccess), "/v1/game/config"),
                                     CommonErrorCallback());
 }
 
-void ServerCommunicator::LoadBuildingSlotsData(std::function<void(std::vector<BuildingSlotData>)> callback) {
+void BalanceEndpoints::LoadBuildingSlotsData(std::function<void(std::vector<BuildingSlotData>)> callback) {
     std::function<void(BuildingSlotsList)> deliver;
     if (callback) {
         deliver = [callback = std::move(callback)](BuildingSlotsList list) {
@@ -172,13 +183,13 @@ void ServerCommunicator::LoadBuildingSlotsData(std::function<void(std::vector<Bu
                                 CommonErrorCallback());
 }
 
-void ServerCommunicator::GetCliffsData(std::function<void(std::vector<CliffSectorData>)> callback) {
+void BalanceEndpoints::GetCliffsData(std::function<void(std::vector<CliffSectorData>)> callback) {
     jServerRequest->SendRequestHash(RequestMethod::GET, std::nullopt, "/v1/game/cliffs",
                                     ReadAsync(DeliverCliffs(std::move(callback)), "/v1/game/cliffs"),
                                     CommonErrorCallback());
 }
 
-void ServerCommunicator::GetOrders(std::function<void(std::vector<OrderDeskSlotData>)> orders) {
+void BalanceEndpoints::GetOrders(std::function<void(std::vector<OrderDeskSlotData>)> orders) {
     jServerRequest->SendRequestHash(
         RequestMethod::GET, std::nullopt, "/v1/game/orders",
         [orders = std::move(orders)](const std::string& answer) {
@@ -195,7 +206,7 @@ void ServerCommunicator::GetOrders(std::function<void(std::vector<OrderDeskSlotD
         CommonErrorCallback());
 }
 
-void ServerCommunicator::GetSwapBuildingsData(
+void BalanceEndpoints::GetSwapBuildingsData(
     std::function<void(std::vector<SwapGameBuildingsData>)> callback) {
     jServerRequest->SendRequestHash(
         RequestMethod::GET, std::nullopt, "/v1/game/swap",
@@ -207,8 +218,8 @@ void ServerCommunicator::GetSwapBuildingsData(
         CommonErrorCallback());
 }
 
-void ServerCommunicator::LoadGameBalanceHashes(const std::map<std::string, std::string>& clientEtags,
-                                               EtagsCallback callback) {
+void BalanceEndpoints::LoadGameBalanceHashes(const std::map<std::string, std::string>& clientEtags,
+                                             EtagsCallback callback) {
     const nlohmann::json etags(clientEtags);
     jServerRequest->SendRequest(
         RequestMethod::GET, RequestParameters{{"etags", etags.dump(2)}}, "/v1/game/cache",
@@ -229,14 +240,14 @@ void ServerCommunicator::LoadGameBalanceHashes(const std::map<std::string, std::
         CommonErrorCallback());
 }
 
-bool ServerCommunicator::HashWillChange(std::string_view url) const {
+bool BalanceEndpoints::HashWillChange(std::string_view url) const {
     const auto keeper = jLocalDataManager ? jLocalDataManager->GetData<LocalReuqestDataKeeper>() : nullptr;
     const auto record = keeper ? keeper->GetLocalRequestData(url) : nullptr;
     return !record || !record->IsCurrent();
 }
 
-void ServerCommunicator::LoadUserLevels(std::shared_ptr<IUserLevelsData>,
-                                        std::function<void(std::shared_ptr<IUserLevelsData>)> callback) {
+void BalanceEndpoints::LoadUserLevels(std::shared_ptr<IUserLevelsData>,
+                                      std::function<void(std::shared_ptr<IUserLevelsData>)> callback) {
     std::function<void(MUserLevelsBalanceData)> deliver;
     if (callback) {
         deliver = [callback = std::move(callback)](MUserLevelsBalanceData levels) {
@@ -247,7 +258,7 @@ void ServerCommunicator::LoadUserLevels(std::shared_ptr<IUserLevelsData>,
                                     ReadAsync(std::move(deliver), "/v1/game/level"), CommonErrorCallback());
 }
 
-void ServerCommunicator::LoadAssetBundleHashes(
+void BalanceEndpoints::LoadAssetBundleHashes(
     std::function<void(std::map<engine::RuntimePlatform, std::uint32_t>)> onSuccess) {
     std::function<void(AssetBundleHashes)> deliver;
     if (onSuccess) {

@@ -1,13 +1,23 @@
+#include "server/EventEndpoints.h"
+
 #include "contracts/server/IServerRequest.h"
 #include "core/logging/Logging.h"
-#include "server/ServerCommunicator.h"
+#include "platform/ioc/InjectionBinder.h"
 #include "server/internal/ServerCommunicatorJson.h"
 #include "store/BaseEventDataJson.h"
 
 namespace fd {
 
-void ServerCommunicator::GetEventBaseData(std::function<void(std::shared_ptr<BaseEventData>)> onSuccess,
-                                          std::function<void()> onError) {
+void EventEndpoints::Register(ioc::InjectionBinder& binder) {
+    binder.Bind<IEventBaseDataProvider>().To<EventEndpoints>().ToSingleton();
+}
+
+void EventEndpoints::Inject(ioc::Injector& in) {
+    EndpointFamily::Inject(in);
+}
+
+void EventEndpoints::GetEventBaseData(std::function<void(std::shared_ptr<BaseEventData>)> onSuccess,
+                                      std::function<void()> onError) {
     constexpr const char* kPath = "/v1/event";
     jServerRequest->SendRequest(
         RequestMethod::GET, std::nullopt, kPath,

@@ -1,3 +1,5 @@
+#include "server/EditModeEndpoints.h"
+
 #include <exception>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -10,11 +12,19 @@
 #include "core/logging/Logging.h"
 #include "core/types/CoreTypesJson.h"
 #include "platform/engine/Log.h"
-#include "server/ServerCommunicator.h"
+#include "platform/ioc/InjectionBinder.h"
 #include "server/internal/ServerCommunicatorJson.h"
 #include "vocabulary/Vector2F.h"
 
 namespace fd {
+
+void EditModeEndpoints::Register(ioc::InjectionBinder& binder) {
+    binder.Bind<IEditModeEndpoints>().To<EditModeEndpoints>().ToSingleton();
+}
+
+void EditModeEndpoints::Inject(ioc::Injector& in) {
+    EndpointFamily::Inject(in);
+}
 
 namespace {
 
@@ -66,7 +76,7 @@ RequestCompleteDelegate ReadBoolean(std::function<void(bool)> callback) {
 
 }  // namespace
 
-void ServerCommunicator::GetEditModeLayouts(std::function<void(std::vector<EditModeLayout>)> callback) {
+void EditModeEndpoints::GetEditModeLayouts(std::function<void(std::vector<EditModeLayout>)> callback) {
     jServerRequest->SendRequest(
         RequestMethod::GET, std::nullopt, kLayoutPath,
         [this, callback = std::move(callback)](const std::string& answer) {
@@ -86,53 +96,53 @@ void ServerCommunicator::GetEditModeLayouts(std::function<void(std::vector<EditM
         CommonErrorCallback());
 }
 
-void ServerCommunicator::GetEditModeLayoutData(int layoutId,
-                                               std::function<void(EditModeLayoutData)> callback) {
+void EditModeEndpoints::GetEditModeLayoutData(int layoutId,
+                                              std::function<void(EditModeLayoutData)> callback) {
     jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, LayoutPath("edit", layoutId),
                                 ReadModel(std::move(callback)), CommonErrorCallback());
 }
 
-void ServerCommunicator::EditModeClearMap(int layoutId, std::function<void(EditModeLayoutData)> callback) {
+void EditModeEndpoints::EditModeClearMap(int layoutId, std::function<void(EditModeLayoutData)> callback) {
     jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, LayoutPath("clear", layoutId),
                                 ReadModel(std::move(callback)), CommonErrorCallback());
 }
 
-void ServerCommunicator::EditModeRemoveBuilding(int layoutObjectId,
-                                                std::function<void(EditModeHappinessMap)> callback) {
+void EditModeEndpoints::EditModeRemoveBuilding(int layoutObjectId,
+                                               std::function<void(EditModeHappinessMap)> callback) {
     jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, LayoutPath("remove", layoutObjectId),
                                 ReadModel(std::move(callback)), CommonErrorCallback());
 }
 
-void ServerCommunicator::EditModeApplyLayout(int layoutId, const std::string& screenshot,
-                                             std::function<void(bool)> callback) {
+void EditModeEndpoints::EditModeApplyLayout(int layoutId, const std::string& screenshot,
+                                            std::function<void(bool)> callback) {
     jServerRequest->SendRequest(RequestMethod::POST, RequestParameters{{"image", screenshot}},
                                 LayoutPath("apply", layoutId), ReadBoolean(std::move(callback)),
                                 CommonErrorCallback());
 }
 
-void ServerCommunicator::EditModeCancelLayout(int layoutId, const std::string& screenshot,
-                                              std::function<void(bool)> callback) {
+void EditModeEndpoints::EditModeCancelLayout(int layoutId, const std::string& screenshot,
+                                             std::function<void(bool)> callback) {
     jServerRequest->SendRequest(RequestMethod::POST, RequestParameters{{"image", screenshot}},
                                 LayoutPath("cancel", layoutId), ReadBoolean(std::move(callback)),
                                 CommonErrorCallback());
 }
 
-void ServerCommunicator::EditModeChangeAOE(int layoutObjectId, int areaType,
-                                           std::function<void(EditModeHappinessMap)> callback) {
+void EditModeEndpoints::EditModeChangeAOE(int layoutObjectId, int areaType,
+                                          std::function<void(EditModeHappinessMap)> callback) {
     jServerRequest->SendRequest(
         RequestMethod::POST, RequestParameters{{"aoe_type", std::to_string(areaType)}},
         LayoutPath("change-aoe", layoutObjectId), ReadModel(std::move(callback)), CommonErrorCallback());
 }
 
-void ServerCommunicator::EditModeMoveBuilding(int layoutObjectId, engine::Vector2Int cell,
-                                              std::function<void(EditModeHappinessMap)> callback) {
+void EditModeEndpoints::EditModeMoveBuilding(int layoutObjectId, engine::Vector2Int cell,
+                                             std::function<void(EditModeHappinessMap)> callback) {
     jServerRequest->SendRequest(
         RequestMethod::POST, RequestParameters{{"x", std::to_string(cell.x)}, {"y", std::to_string(cell.y)}},
         LayoutPath("move", layoutObjectId), ReadModel(std::move(callback)), CommonErrorCallback());
 }
 
-void ServerCommunicator::EditModeRestoreBuilding(int layoutId, int mapId, engine::Vector2Int cell,
-                                                 std::function<void(EditModeHappinessMap)> callback) {
+void EditModeEndpoints::EditModeRestoreBuilding(int layoutId, int mapId, engine::Vector2Int cell,
+                                                std::function<void(EditModeHappinessMap)> callback) {
     jServerRequest->SendRequest(RequestMethod::POST,
                                 RequestParameters{{"player_building_id", std::to_string(mapId)},
                                                   {"x", std::to_string(cell.x)},
@@ -141,9 +151,9 @@ void ServerCommunicator::EditModeRestoreBuilding(int layoutId, int mapId, engine
                                 CommonErrorCallback());
 }
 
-void ServerCommunicator::EditModeAddRoad(int layoutId, const std::string& sectorId,
-                                         const std::vector<engine::Vector2Int>& cells,
-                                         std::function<void(EditModeCreateRoadResponse)> callback) {
+void EditModeEndpoints::EditModeAddRoad(int layoutId, const std::string& sectorId,
+                                        const std::vector<engine::Vector2Int>& cells,
+                                        std::function<void(EditModeCreateRoadResponse)> callback) {
     std::vector<Vector2F> points;
     points.reserve(cells.size());
     for (const engine::Vector2Int& cell : cells) {
@@ -161,9 +171,9 @@ void ServerCommunicator::EditModeAddRoad(int layoutId, const std::string& sector
         LayoutPath("create-road", layoutId), ReadModel(std::move(callback)), CommonErrorCallback());
 }
 
-void ServerCommunicator::EditModeRemoveRoad(int layoutId, const std::string& sectorId,
-                                            const std::vector<Id_IMapObject>& roadIds,
-                                            std::function<void(EditModeDeleteRoadResponse)> callback) {
+void EditModeEndpoints::EditModeRemoveRoad(int layoutId, const std::string& sectorId,
+                                           const std::vector<Id_IMapObject>& roadIds,
+                                           std::function<void(EditModeDeleteRoadResponse)> callback) {
     std::vector<std::string> texts;
     texts.reserve(roadIds.size());
     for (const Id_IMapObject& id : roadIds) {

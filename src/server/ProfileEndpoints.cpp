@@ -1,15 +1,25 @@
+#include "server/ProfileEndpoints.h"
+
 #include <charconv>
 #include <cstdint>
 
 #include "contracts/player/IPlayerProfile.h"
 #include "contracts/server/IServerRequest.h"
 #include "data/settings/LinksConfigDataJson.h"
-#include "server/ServerCommunicator.h"
+#include "platform/ioc/InjectionBinder.h"
 #include "server/internal/ServerCommunicatorJson.h"
 
 namespace fd {
 
-void ServerCommunicator::GetServerTime(std::function<void(std::int64_t serverTime)> callback) {
+void ProfileEndpoints::Register(ioc::InjectionBinder& binder) {
+    binder.Bind<IProfileEndpoints>().To<ProfileEndpoints>().ToSingleton();
+}
+
+void ProfileEndpoints::Inject(ioc::Injector& in) {
+    EndpointFamily::Inject(in);
+}
+
+void ProfileEndpoints::GetServerTime(std::function<void(std::int64_t serverTime)> callback) {
     jServerRequest->SendRequest(
         RequestMethod::GET, RequestParameters{}, "/v1/user/0",
         [callback = std::move(callback)](const std::string& answer) {
@@ -29,18 +39,18 @@ void ServerCommunicator::GetServerTime(std::function<void(std::int64_t serverTim
         CommonErrorCallback());
 }
 
-void ServerCommunicator::SendFirebaseMessagingToken(const std::string& token, std::function<void()>) {
+void ProfileEndpoints::SendFirebaseMessagingToken(const std::string& token, std::function<void()>) {
     jServerRequest->SendRequest(RequestMethod::PUT, RequestParameters{{"token", token}}, "/v1/user/0", {},
                                 CommonErrorCallback());
 }
 
-void ServerCommunicator::LoadUserProfile(std::shared_ptr<IPlayerProfile>,
-                                         std::function<void(std::shared_ptr<IPlayerProfile>)> callback) {
+void ProfileEndpoints::LoadUserProfile(std::shared_ptr<IPlayerProfile>,
+                                       std::function<void(std::shared_ptr<IPlayerProfile>)> callback) {
     jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, "/v1/user",
                                 ReadAsync(std::move(callback), "/v1/user"), CommonErrorCallback());
 }
 
-void ServerCommunicator::LoadLinksConfigData(std::function<void(LinksConfigData)> onSuccess) {
+void ProfileEndpoints::LoadLinksConfigData(std::function<void(LinksConfigData)> onSuccess) {
     jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, "/v1/auth/web-urls",
                                 ReadAsync(std::move(onSuccess), "/v1/auth/web-urls"), CommonErrorCallback());
 }

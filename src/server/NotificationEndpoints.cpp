@@ -1,12 +1,22 @@
+#include "server/NotificationEndpoints.h"
+
 #include "analytics/notifications/LocalNotificationDataJson.h"
 #include "contracts/server/IServerRequest.h"
-#include "server/ServerCommunicator.h"
+#include "platform/ioc/InjectionBinder.h"
 #include "server/internal/ServerCommunicatorJson.h"
 #include "vocabulary/MaintenanceDataJson.h"
 
 namespace fd {
 
-void ServerCommunicator::GetMaintenanceData(std::function<void(const MaintenanceData&)> callback) {
+void NotificationEndpoints::Register(ioc::InjectionBinder& binder) {
+    binder.Bind<INotificationEndpoints>().To<NotificationEndpoints>().ToSingleton();
+}
+
+void NotificationEndpoints::Inject(ioc::Injector& in) {
+    EndpointFamily::Inject(in);
+}
+
+void NotificationEndpoints::GetMaintenanceData(std::function<void(const MaintenanceData&)> callback) {
     jServerRequest->SendRequest(
         RequestMethod::GET, RequestParameters{}, "/v1/notification/reward",
         [callback = std::move(callback)](const std::string& answer) {
@@ -24,7 +34,7 @@ void ServerCommunicator::GetMaintenanceData(std::function<void(const Maintenance
         CommonErrorCallback());
 }
 
-void ServerCommunicator::GetLocalNotificationsConfig(
+void NotificationEndpoints::GetLocalNotificationsConfig(
     std::function<void(const std::vector<LocalNotificationData>&)> callback) {
     jServerRequest->SendRequest(
         RequestMethod::GET, RequestParameters{}, "/v1/notification",

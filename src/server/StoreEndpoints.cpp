@@ -1,15 +1,25 @@
+#include "server/StoreEndpoints.h"
+
 #include <exception>
 #include <string>
 
 #include "contracts/server/IServerRequest.h"
 #include "core/logging/Logging.h"
+#include "platform/ioc/InjectionBinder.h"
 #include "player/BoosterDataJson.h"
 #include "player/EnergyDataJson.h"
-#include "server/ServerCommunicator.h"
 #include "server/internal/ServerCommunicatorJson.h"
 #include "vocabulary/RewardsJson.h"
 
 namespace fd {
+
+void StoreEndpoints::Register(ioc::InjectionBinder& binder) {
+    binder.Bind<IStoreEndpoints>().To<StoreEndpoints>().ToSingleton();
+}
+
+void StoreEndpoints::Inject(ioc::Injector& in) {
+    EndpointFamily::Inject(in);
+}
 
 namespace {
 
@@ -52,8 +62,7 @@ RequestCompleteDelegate ReadBoosterAnswer(std::function<void(T)> callback, Read 
 
 }  // namespace
 
-void ServerCommunicator::RestoreIAP(std::function<void(std::vector<WorthList>)> onSuccessCallback,
-                                    bool claim) {
+void StoreEndpoints::RestoreIAP(std::function<void(std::vector<WorthList>)> onSuccessCallback, bool claim) {
     RequestParameters parameters;
     if (claim) {
         parameters.emplace_back("push_reward", "1");
@@ -63,18 +72,18 @@ void ServerCommunicator::RestoreIAP(std::function<void(std::vector<WorthList>)> 
                                 CommonErrorCallback());
 }
 
-void ServerCommunicator::IndicationWatchCategory(int categoryId) {
+void StoreEndpoints::IndicationWatchCategory(int categoryId) {
     // Prepared for a report the server does not take yet: nothing is sent.
     const RequestParameters parameters{{"category_id", std::to_string(categoryId)}};
     static_cast<void>(parameters);
 }
 
-void ServerCommunicator::IndicationWatchBuilding(int buildingId) {
+void StoreEndpoints::IndicationWatchBuilding(int buildingId) {
     const RequestParameters parameters{{"building_id", std::to_string(buildingId)}};
     static_cast<void>(parameters);
 }
 
-void ServerCommunicator::LoadMapBuildingsPremiumSkipData(
+void StoreEndpoints::LoadMapBuildingsPremiumSkipData(
     std::shared_ptr<IMapBuildingsSkipData> data,
     std::function<void(std::shared_ptr<IMapBuildingsSkipData>)> callback) {
     if (callback) {
@@ -82,7 +91,7 @@ void ServerCommunicator::LoadMapBuildingsPremiumSkipData(
     }
 }
 
-void ServerCommunicator::GetBoosters(std::function<void(BoosterList)> onComplete) {
+void StoreEndpoints::GetBoosters(std::function<void(BoosterList)> onComplete) {
     static const std::string kPath = "/v1/user/booster";
     jServerRequest->SendRequest(
         RequestMethod::GET, RequestParameters{}, kPath,
@@ -91,8 +100,8 @@ void ServerCommunicator::GetBoosters(std::function<void(BoosterList)> onComplete
         CommonErrorCallback());
 }
 
-void ServerCommunicator::UseBooster(int characterId, int boosterId,
-                                    std::function<void(UseSeedBoosterResponse)> onComplete) {
+void StoreEndpoints::UseBooster(int characterId, int boosterId,
+                                std::function<void(UseSeedBoosterResponse)> onComplete) {
     RequestParameters parameters{{"booster_id", std::to_string(boosterId)},
                                  {"character_id", std::to_string(characterId)}};
     jServerRequest->SendRequest(RequestMethod::POST, std::move(parameters), "/v1/character/boost",
@@ -108,7 +117,7 @@ void ServerCommunicator::UseBooster(int characterId, int boosterId,
                                 CommonErrorCallback());
 }
 
-void ServerCommunicator::BuyBooster(int boosterId, std::function<void(BoosterList)> onComplete) {
+void StoreEndpoints::BuyBooster(int boosterId, std::function<void(BoosterList)> onComplete) {
     static const std::string kPath = "/v1/user/booster/buy";
     jServerRequest->SendRequest(
         RequestMethod::POST, RequestParameters{{"booster_id", std::to_string(boosterId)}}, kPath,
@@ -117,12 +126,12 @@ void ServerCommunicator::BuyBooster(int boosterId, std::function<void(BoosterLis
         CommonErrorCallback());
 }
 
-void ServerCommunicator::GetEnergyConfig(std::function<void(EnergyConfig)> callback) {
+void StoreEndpoints::GetEnergyConfig(std::function<void(EnergyConfig)> callback) {
     jServerRequest->SendRequest(RequestMethod::GET, RequestParameters{}, "/v1/user/energy",
                                 ReadAsync(std::move(callback), "/v1/user/energy"), CommonErrorCallback());
 }
 
-void ServerCommunicator::GetEnergyShopOffers(std::function<void(EnergyShopData)> callback) {
+void StoreEndpoints::GetEnergyShopOffers(std::function<void(EnergyShopData)> callback) {
     jServerRequest->SendRequest(RequestMethod::GET, RequestParameters{}, "/v1/purchase/offer/energy",
                                 ReadAsync(std::move(callback), "/v1/purchase/offer/energy"),
                                 CommonErrorCallback());

@@ -1,3 +1,5 @@
+#include "server/CityMapEndpoints.h"
+
 #include <limits>
 #include <optional>
 #include <string>
@@ -20,10 +22,20 @@
 #include "data/serialization/IJsonReadable.h"
 #include "data/shop/BuildingSectorDataJson.h"
 #include "platform/engine/Log.h"
-#include "server/ServerCommunicator.h"
+#include "platform/ioc/InjectionBinder.h"
 #include "server/internal/ServerCommunicatorJson.h"
 
 namespace fd {
+
+void CityMapEndpoints::Register(ioc::InjectionBinder& binder) {
+    binder.Bind<ICityMapEndpoints>().To<CityMapEndpoints>().ToSingleton();
+}
+
+void CityMapEndpoints::Inject(ioc::Injector& in) {
+    EndpointFamily::Inject(in);
+    in.IfBound(jGameManager);
+    in.IfBound(jUserCity);
+}
 
 namespace {
 
@@ -122,12 +134,12 @@ std::optional<int> ReadHappiness(std::string_view answer) {
 
 }  // namespace
 
-std::string ServerCommunicator::CityMapPath(int businessSectorId, Id<IPlayerProfile> userId) {
+std::string CityMapEndpoints::CityMapPath(int businessSectorId, Id<IPlayerProfile> userId) {
     return "/v1/user/map?type=" + std::to_string(businessSectorId) +
            "&player_id=" + std::to_string(userId.Value());
 }
 
-void ServerCommunicator::LoadGlobalCityMap(
+void CityMapEndpoints::LoadGlobalCityMap(
     Id<IUserCity>, Id<IPlayerProfile> userId, int businessSectorId,
     std::function<void(std::shared_ptr<IGlobalCityMap>)> successCallback) {
     std::string path = CityMapPath(businessSectorId, userId);
@@ -136,7 +148,7 @@ void ServerCommunicator::LoadGlobalCityMap(
                                 CommonErrorCallback());
 }
 
-void ServerCommunicator::LoadBusinessSectorMap(const LoadCityMapResponseModel& responseModel) {
+void CityMapEndpoints::LoadBusinessSectorMap(const LoadCityMapResponseModel& responseModel) {
     if (!responseModel.SuccessCallback) {
         // Nobody would take the map: the load is a caller's fault and is not sent.
         FD_LOG_ERROR(LoggingChannel::Network, "[Server] A sector map load without a callback is not sent.");
@@ -151,18 +163,14 @@ void ServerCommunicator::LoadBusinessSectorMap(const LoadCityMapResponseModel& r
                                 ReadAsync(DeliverModel(std::move(deliver)), path), CommonErrorCallback());
 }
 
-void ServerCommunicator::LoadSubSectors(Id<IUserCity> userCityId,
-                                        std::function<void(std::shared_ptr<CitySubLockedMap>)> callback) {
+void CityMapEndpoints::LoadSubSectors(Id<IUserCity> userCityId,
+                                      std::function<void(std::shared_ptr<CitySubLockedMap>)> callback) {
     std::string path = "/v1/user/locked-sector/" + std::to_string(userCityId.Value());
     jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, path,
                                 ReadAsync(DeliverModel(std::move(callback)), path), CommonErrorCallback());
 }
 
-RequestHeaders ServerCommunicator::CityIdHeader(Id<IUserCity> userCityId) {
-    return RequestHeaders{{"city-id", std::to_string(userCityId.Value())}};
-}
-
-void ServerCommunicator::UnlockSubSector(
+void CityMapEndpoints::UnlockSubSector(
     Id<IUserCity> userCityId, const CityLockedSector& sector,
     std::function<void(std::vector<UnlockSectorResponse>)> successCallback) {
     if (!sector.LockedSector) {
@@ -179,10 +187,10 @@ void ServerCommunicator::UnlockSubSector(
             DebugLog(kUnlockLogPrefix + answer);
             return read(std::move(answer));
         },
-        CommonErrorCallback(), CityIdHeader(userCityId));
+        CommonErrorCallback(), answers::CityIdHeader(userCityId));
 }
 
-void ServerCommunicator::UnlockSubSectors(
+void CityMapEndpoints::UnlockSubSectors(
     Id<IUserCity> userCityId, const std::vector<int>& sectorsIds,
     std::function<void(std::vector<UnlockSectorsResponse>)> successCallback) {
     Result<std::string> areas = jStringSerializer->Serialize(sectorsIds);
@@ -199,18 +207,18 @@ void ServerCommunicator::UnlockSubSectors(
             DebugLog(kUnlockLogPrefix + answer);
             return read(std::move(answer));
         },
-        CommonErrorCallback(), CityIdHeader(userCityId));
+        CommonErrorCallback(), answers::CityIdHeader(userCityId));
 }
 
-void ServerCommunicator::SubSectorDowngrade(Id<IUserCity> userCityId, Id<ILockedSector> subSectorId) {
+void CityMapEndpoints::SubSectorDowngrade(Id<IUserCity> userCityId, Id<ILockedSector> subSectorId) {
     const std::string id = std::to_string(subSectorId.Value());
     jServerRequest->SendRequest(RequestMethod::PUT, RequestParameters{{"sectorID", id}},
                                 "/v1/user/locked-sector/downgrade/" + id, answers::CallWithoutArguments({}),
-                                CommonErrorCallback(), CityIdHeader(userCityId));
+                                CommonErrorCallback(), answers::CityIdHeader(userCityId));
 }
 
-void ServerCommunicator::UnlockTutorialSubSector(Id<IUserCity> userCityId, Id<ILockedSector> subSectorId,
-                                                 std::function<void(bool)> successCallback) {
+void CityMapEndpoints::UnlockTutorialSubSector(Id<IUserCity> userCityId, Id<ILockedSector> subSectorId,
+                                               std::function<void(bool)> successCallback) {
     const std::string id = std::to_string(subSectorId.Value());
     jServerRequest->SendRequest(
         RequestMethod::PUT, RequestParameters{{"sectorID", id}}, "/v1/tutorial/locked-sector/" + id,
@@ -220,11 +228,11 @@ void ServerCommunicator::UnlockTutorialSubSector(Id<IUserCity> userCityId, Id<IL
                 successCallback(answers::ReadBooleanWord(answer).value_or(false));
             }
         },
-        CommonErrorCallback(), CityIdHeader(userCityId));
+        CommonErrorCallback(), answers::CityIdHeader(userCityId));
 }
 
-void ServerCommunicator::RenameCity(const std::string& cityName, Id<IUserCity> cityId,
-                                    std::function<void(bool)> callback) {
+void CityMapEndpoints::RenameCity(const std::string& cityName, Id<IUserCity> cityId,
+                                  std::function<void(bool)> callback) {
     const std::string path = "/v1/user/city/" + std::to_string(cityId.Value());
     // The rename has its own error handling: the failure is the caller's false, not the common
     // error handler's. A failed request would stay in process and hold every later one back, so
@@ -249,19 +257,19 @@ void ServerCommunicator::RenameCity(const std::string& cityName, Id<IUserCity> c
         std::move(onError));
 }
 
-void ServerCommunicator::GetTiles() {
+void CityMapEndpoints::GetTiles() {
     jServerRequest->SendRequest(
         RequestMethod::GET, std::nullopt, "/v1/user/adornment",
         [](const std::string& answer) { engine::Log::Info(answer); }, CommonErrorCallback());
 }
 
-void ServerCommunicator::LoadAdornments(
+void CityMapEndpoints::LoadAdornments(
     std::function<void(std::vector<AdornmentData::DataBySector>)> callback) {
     jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, "/v1/user/adornment",
                                 ReadAsync(std::move(callback), "/v1/user/adornment"), CommonErrorCallback());
 }
 
-void ServerCommunicator::LoadDebris(int debrisId, std::function<void(LoadDebrisResponse)> onComplete) {
+void CityMapEndpoints::LoadDebris(int debrisId, std::function<void(LoadDebrisResponse)> onComplete) {
     jServerRequest->SendRequest(
         RequestMethod::GET, RequestParameters{{"type", std::to_string(debrisId)}}, "/v1/user/map/debris",
         [this, onComplete = std::move(onComplete)](const std::string& answer) {
@@ -279,48 +287,48 @@ void ServerCommunicator::LoadDebris(int debrisId, std::function<void(LoadDebrisR
         CommonErrorCallback());
 }
 
-void ServerCommunicator::GetMinePartitions(std::function<void(std::vector<MinePartitionData>)> callback) {
+void CityMapEndpoints::GetMinePartitions(std::function<void(std::vector<MinePartitionData>)> callback) {
     jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, "/v1/game/building/partitions",
                                 ReadAsync(std::move(callback), "/v1/game/building/partitions"),
                                 CommonErrorCallback());
 }
 
-void ServerCommunicator::GetBuildingsShopData(std::function<void(std::vector<BuildingSectorData>)> callback) {
+void CityMapEndpoints::GetBuildingsShopData(std::function<void(std::vector<BuildingSectorData>)> callback) {
     jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, "/v1/user/building-shop",
                                 ReadAsync(std::move(callback), "/v1/user/building-shop"),
                                 CommonErrorCallback());
 }
 
-void ServerCommunicator::GetTerrainShopData(std::function<void(std::vector<BuildingSectorData>)> callback) {
+void CityMapEndpoints::GetTerrainShopData(std::function<void(std::vector<BuildingSectorData>)> callback) {
     jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, "/v1/user/adornment/shop",
                                 ReadAsync(std::move(callback), "/v1/user/adornment/shop"),
                                 CommonErrorCallback());
 }
 
-void ServerCommunicator::GetClouds(std::function<void(std::vector<CloudData>)> callback) {
+void CityMapEndpoints::GetClouds(std::function<void(std::vector<CloudData>)> callback) {
     jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, "/v1/user/cloud",
                                 ReadAsync(std::move(callback), "/v1/user/cloud"), CommonErrorCallback());
 }
 
-void ServerCommunicator::CloudOpen(int id) {
+void CityMapEndpoints::CloudOpen(int id) {
     jServerRequest->SendRequest(RequestMethod::PUT, std::nullopt, "/v1/user/cloud/" + std::to_string(id),
                                 answers::CallWithoutArguments({}), CommonErrorCallback());
 }
 
-void ServerCommunicator::DebugUnlockSector(int businessSectorId, std::function<void()> callback) {
+void CityMapEndpoints::DebugUnlockSector(int businessSectorId, std::function<void()> callback) {
     jServerRequest->SendRequest(RequestMethod::POST, std::nullopt,
                                 "/v1/user/cheating/unlock-map/" + std::to_string(businessSectorId),
                                 answers::CallWithoutArguments(std::move(callback)), CommonErrorCallback());
 }
 
-void ServerCommunicator::DebugDisableObstacles(int businessSectorId, std::function<void()> callback) {
+void CityMapEndpoints::DebugDisableObstacles(int businessSectorId, std::function<void()> callback) {
     jServerRequest->SendRequest(RequestMethod::POST, std::nullopt,
                                 "/v1/user/cheating/disable-obstacles/" + std::to_string(businessSectorId),
                                 answers::CallWithoutArguments(std::move(callback)), CommonErrorCallback());
 }
 
-void ServerCommunicator::LoadCityAreaData(std::shared_ptr<ICityAreaData> cityAreaData,
-                                          std::function<void(std::shared_ptr<ICityAreaData>)> onSuccess) {
+void CityMapEndpoints::LoadCityAreaData(std::shared_ptr<ICityAreaData> cityAreaData,
+                                        std::function<void(std::shared_ptr<ICityAreaData>)> onSuccess) {
     jServerRequest->SendRequestHash(
         RequestMethod::GET, std::nullopt, "/v1/game/area",
         [this, cityAreaData = std::move(cityAreaData),
@@ -365,7 +373,7 @@ void ServerCommunicator::LoadCityAreaData(std::shared_ptr<ICityAreaData> cityAre
         CommonErrorCallback());
 }
 
-void ServerCommunicator::GetHappinessInfo(std::function<void(int)> callback) {
+void CityMapEndpoints::GetHappinessInfo(std::function<void(int)> callback) {
     jServerRequest->SendRequest(
         RequestMethod::GET, std::nullopt, "/v1/user/building/option/0",
         [callback = std::move(callback)](const std::string& answer) {
@@ -377,10 +385,10 @@ void ServerCommunicator::GetHappinessInfo(std::function<void(int)> callback) {
         CommonErrorCallback());
 }
 
-void ServerCommunicator::SendRoad(const char* path, int businessSectorId, int type,
-                                  const std::vector<engine::Vector2Int>& positionsList,
-                                  std::function<void(CreateRoadResponse)> onSuccess) {
-    const std::string cityId = CurrentCityId();
+void CityMapEndpoints::SendRoad(const char* path, int businessSectorId, int type,
+                                const std::vector<engine::Vector2Int>& positionsList,
+                                std::function<void(CreateRoadResponse)> onSuccess) {
+    const std::string cityId = answers::CurrentCityId(jGameManager, jUserCity);
     jServerRequest->SendRequest(RequestMethod::POST,
                                 RequestParameters{{"city_id", cityId},
                                                   {"business_sector_id", std::to_string(businessSectorId)},
@@ -390,22 +398,22 @@ void ServerCommunicator::SendRoad(const char* path, int businessSectorId, int ty
                                 RequestHeaders{{"city-id", cityId}});
 }
 
-void ServerCommunicator::ConstructRoad(int businessSectorId, int type, const std::vector<int>& /*oldMapIds*/,
-                                       const std::vector<engine::Vector2Int>& positionsList,
-                                       std::function<void(CreateRoadResponse)> onSuccess) {
+void CityMapEndpoints::ConstructRoad(int businessSectorId, int type, const std::vector<int>& /*oldMapIds*/,
+                                     const std::vector<engine::Vector2Int>& positionsList,
+                                     std::function<void(CreateRoadResponse)> onSuccess) {
     SendRoad("/v1/user/road", businessSectorId, type, positionsList, std::move(onSuccess));
 }
 
-void ServerCommunicator::ConstructTutorialRoad(int businessSectorId, int type,
-                                               const std::vector<int>& /*oldMapIds*/,
-                                               const std::vector<engine::Vector2Int>& positionsList,
-                                               std::function<void(CreateRoadResponse)> onSuccess) {
+void CityMapEndpoints::ConstructTutorialRoad(int businessSectorId, int type,
+                                             const std::vector<int>& /*oldMapIds*/,
+                                             const std::vector<engine::Vector2Int>& positionsList,
+                                             std::function<void(CreateRoadResponse)> onSuccess) {
     SendRoad("/v1/tutorial/road", businessSectorId, type, positionsList, std::move(onSuccess));
 }
 
-void ServerCommunicator::SendAdornment(const char* path, int businessSectorId, int type,
-                                       const std::vector<engine::Vector2Int>& positionsList,
-                                       std::function<void(CreateRoadResponse)> onSuccess) {
+void CityMapEndpoints::SendAdornment(const char* path, int businessSectorId, int type,
+                                     const std::vector<engine::Vector2Int>& positionsList,
+                                     std::function<void(CreateRoadResponse)> onSuccess) {
     std::vector<Vector2F> positions;
     positions.reserve(positionsList.size());
     for (const engine::Vector2Int cell : positionsList) {
@@ -438,21 +446,21 @@ void ServerCommunicator::SendAdornment(const char* path, int businessSectorId, i
         CommonErrorCallback());
 }
 
-void ServerCommunicator::ConstructAdornment(int businessSectorId, int type,
-                                            const std::vector<engine::Vector2Int>& positionsList,
-                                            std::function<void(CreateRoadResponse)> onSuccess) {
+void CityMapEndpoints::ConstructAdornment(int businessSectorId, int type,
+                                          const std::vector<engine::Vector2Int>& positionsList,
+                                          std::function<void(CreateRoadResponse)> onSuccess) {
     SendAdornment("/v1/user/adornment/", businessSectorId, type, positionsList, std::move(onSuccess));
 }
 
-void ServerCommunicator::ConstructTutorialAdornment(int businessSectorId, int type,
-                                                    const std::vector<engine::Vector2Int>& positionsList,
-                                                    std::function<void(CreateRoadResponse)> onSuccess) {
+void CityMapEndpoints::ConstructTutorialAdornment(int businessSectorId, int type,
+                                                  const std::vector<engine::Vector2Int>& positionsList,
+                                                  std::function<void(CreateRoadResponse)> onSuccess) {
     SendAdornment("/v1/tutorial/adornment/", businessSectorId, type, positionsList, std::move(onSuccess));
 }
 
-void ServerCommunicator::DeleteRoad(const std::vector<Vector2F>& positions, int sectorId,
-                                    std::function<void(DeleteRoadResponse)> onSuccess) {
-    const std::string cityId = CurrentCityId();
+void CityMapEndpoints::DeleteRoad(const std::vector<Vector2F>& positions, int sectorId,
+                                  std::function<void(DeleteRoadResponse)> onSuccess) {
+    const std::string cityId = answers::CurrentCityId(jGameManager, jUserCity);
     jServerRequest->SendRequest(
         RequestMethod::POST,
         RequestParameters{{"positions", DeletedRoadText(positions)},
@@ -472,8 +480,8 @@ void ServerCommunicator::DeleteRoad(const std::vector<Vector2F>& positions, int 
         CommonErrorCallback(), RequestHeaders{{"city-id", cityId}});
 }
 
-void ServerCommunicator::RemoveAdornments(int sectorId, int type, const std::vector<Vector2F>& positions,
-                                          std::function<void(std::map<int, int>)> callback) {
+void CityMapEndpoints::RemoveAdornments(int sectorId, int type, const std::vector<Vector2F>& positions,
+                                        std::function<void(std::map<int, int>)> callback) {
     Result<std::string> cells = jStringSerializer->Serialize(positions);
     if (!cells.Ok()) {
         FD_LOG_ERROR(

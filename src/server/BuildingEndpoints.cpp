@@ -1,3 +1,5 @@
+#include "server/BuildingEndpoints.h"
+
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -11,11 +13,23 @@
 #include "contracts/server/IServerRequest.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Log.h"
+#include "platform/ioc/InjectionBinder.h"
 #include "server/ItemCollectionText.h"
-#include "server/ServerCommunicator.h"
+#include "server/RequestEncoding.h"
 #include "server/internal/ServerCommunicatorJson.h"
 
 namespace fd {
+
+void BuildingEndpoints::Register(ioc::InjectionBinder& binder) {
+    binder.Bind<IBuildingEndpoints>().To<BuildingEndpoints>().ToSingleton();
+}
+
+void BuildingEndpoints::Inject(ioc::Injector& in) {
+    EndpointFamily::Inject(in);
+    in(jQueltAnalytics);
+    in.IfBound(jGameManager);
+    in.IfBound(jUserCity);
+}
 
 namespace {
 
@@ -65,8 +79,8 @@ RequestParameters MergeParameters(std::string action, std::string sourceId, Vect
 
 }  // namespace
 
-std::string ServerCommunicator::CurrentCityId() const {
-    IUserCity* city = jGameManager ? jGameManager->CurrentUserCity() : jUserCity;
+std::string answers::CurrentCityId(IGameManager* gameManager, IUserCity* userCity) {
+    IUserCity* city = gameManager ? gameManager->CurrentUserCity() : userCity;
     if (!city) {
         FD_LOG_ERROR(LoggingChannel::Network,
                      "[Server] No city is played: a construction is sent with city 0");
@@ -75,13 +89,13 @@ std::string ServerCommunicator::CurrentCityId() const {
     return std::to_string(city->Id().Value());
 }
 
-void ServerCommunicator::ConstructMapObject(int businessSectorId, int buildingId,
-                                            engine::Vector2Int buildingPosition,
-                                            std::function<void(SuccessfulBuildResponse)> onSuccess, int level,
-                                            int isFree) {
+void BuildingEndpoints::ConstructMapObject(int businessSectorId, int buildingId,
+                                           engine::Vector2Int buildingPosition,
+                                           std::function<void(SuccessfulBuildResponse)> onSuccess, int level,
+                                           int isFree) {
     RequestParameters parameters{{"building_id", std::to_string(buildingId)},
                                  {"business_sector_id", std::to_string(businessSectorId)},
-                                 {"city_id", CurrentCityId()},
+                                 {"city_id", answers::CurrentCityId(jGameManager, jUserCity)},
                                  {"x", std::to_string(buildingPosition.x)},
                                  {"y", std::to_string(buildingPosition.y)},
                                  {"level", std::to_string(level)},
@@ -90,12 +104,12 @@ void ServerCommunicator::ConstructMapObject(int businessSectorId, int buildingId
                                 ReadAsync(std::move(onSuccess), "/v1/user/building"), CommonErrorCallback());
 }
 
-void ServerCommunicator::ConstructTutorialMapObject(int businessSectorId, int buildingId,
-                                                    engine::Vector2Int buildingPosition,
-                                                    std::function<void(SuccessfulBuildResponse)> onSuccess) {
+void BuildingEndpoints::ConstructTutorialMapObject(int businessSectorId, int buildingId,
+                                                   engine::Vector2Int buildingPosition,
+                                                   std::function<void(SuccessfulBuildResponse)> onSuccess) {
     RequestParameters parameters{{"building_id", std::to_string(buildingId)},
                                  {"business_sector_id", std::to_string(businessSectorId)},
-                                 {"city_id", CurrentCityId()},
+                                 {"city_id", answers::CurrentCityId(jGameManager, jUserCity)},
                                  {"x", std::to_string(buildingPosition.x)},
                                  {"y", std::to_string(buildingPosition.y)}};
     jServerRequest->SendRequest(RequestMethod::POST, std::move(parameters), "/v1/tutorial/building",
@@ -103,9 +117,9 @@ void ServerCommunicator::ConstructTutorialMapObject(int businessSectorId, int bu
                                 CommonErrorCallback());
 }
 
-void ServerCommunicator::SyncBuilding(int buildingMapId, engine::Vector2Int position, MapObjectintTypes type,
-                                      int level, Id<IBusinessSector> businessSectorId,
-                                      SyncCallback onSuccess) {
+void BuildingEndpoints::SyncBuilding(int buildingMapId, engine::Vector2Int position, MapObjectintTypes type,
+                                     int level, Id<IBusinessSector> businessSectorId,
+                                     SyncCallback onSuccess) {
     engine::Log::Error("SyncBuilding");
     const std::string path = kUserBuilding + Absolute(buildingMapId);
     RequestParameters parameters{{"level", std::to_string(level)},
@@ -117,15 +131,15 @@ void ServerCommunicator::SyncBuilding(int buildingMapId, engine::Vector2Int posi
                                 ReadAsync(std::move(onSuccess), path), CommonErrorCallback());
 }
 
-void ServerCommunicator::SyncTutorialBuilding(int buildingMapId, SyncCallback onSuccess) {
+void BuildingEndpoints::SyncTutorialBuilding(int buildingMapId, SyncCallback onSuccess) {
     const std::string path = kTutorialBuilding + Absolute(buildingMapId);
     jServerRequest->SendRequest(RequestMethod::GET, RequestParameters{}, path,
                                 ReadAsync(std::move(onSuccess), path), CommonErrorCallback());
 }
 
-void ServerCommunicator::StartBuildingMerge(int removeMapId, int targetMapId, Vector2F oldPosition,
-                                            Vector2F newPosition, Id<IBusinessSector> businessSectorId,
-                                            bool fromShop, SyncCallback onSuccess) {
+void BuildingEndpoints::StartBuildingMerge(int removeMapId, int targetMapId, Vector2F oldPosition,
+                                           Vector2F newPosition, Id<IBusinessSector> businessSectorId,
+                                           bool fromShop, SyncCallback onSuccess) {
     const std::string path = kUserBuilding + Absolute(targetMapId);
     jServerRequest->SendRequest(
         RequestMethod::PUT,
@@ -134,9 +148,9 @@ void ServerCommunicator::StartBuildingMerge(int removeMapId, int targetMapId, Ve
         path, ReadAsync(std::move(onSuccess), path), CommonErrorCallback());
 }
 
-void ServerCommunicator::BuildingMerge(int removeMapId, int targetMapId, Vector2F oldPosition,
-                                       Vector2F newPosition, Id<IBusinessSector> businessSectorId,
-                                       bool fromShop, SyncCallback onSuccess) {
+void BuildingEndpoints::BuildingMerge(int removeMapId, int targetMapId, Vector2F oldPosition,
+                                      Vector2F newPosition, Id<IBusinessSector> businessSectorId,
+                                      bool fromShop, SyncCallback onSuccess) {
     const std::string path = kUserBuilding + Absolute(targetMapId);
     jServerRequest->SendRequest(RequestMethod::PUT,
                                 MergeParameters(fromShop ? "build_merge" : "merge", Absolute(removeMapId),
@@ -144,8 +158,8 @@ void ServerCommunicator::BuildingMerge(int removeMapId, int targetMapId, Vector2
                                 path, ReadAsync(std::move(onSuccess), path), CommonErrorCallback());
 }
 
-void ServerCommunicator::BuildingTutorialMerge(int removeMapId, int targetMapId, int actionId,
-                                               SyncCallback onSuccess) {
+void BuildingEndpoints::BuildingTutorialMerge(int removeMapId, int targetMapId, int actionId,
+                                              SyncCallback onSuccess) {
     const std::string path = kTutorialBuilding + Absolute(targetMapId);
     RequestParameters parameters{{"action", removeMapId < 0 ? "build_merge" : "merge"},
                                  {"source_building_id", std::to_string(removeMapId)},
@@ -154,8 +168,8 @@ void ServerCommunicator::BuildingTutorialMerge(int removeMapId, int targetMapId,
                                 ReadAsync(std::move(onSuccess), path), CommonErrorCallback());
 }
 
-void ServerCommunicator::BuildingRotate(const std::string& buildingMapId, int direction, Vector2F position,
-                                        Id<IBusinessSector> businessSectorId, SyncCallback onSuccess) {
+void BuildingEndpoints::BuildingRotate(const std::string& buildingMapId, int direction, Vector2F position,
+                                       Id<IBusinessSector> businessSectorId, SyncCallback onSuccess) {
     const std::string path = kUserBuilding + buildingMapId;
     RequestParameters parameters{{"action", "rotate"},
                                  {"direction", std::to_string(direction)},
@@ -166,8 +180,8 @@ void ServerCommunicator::BuildingRotate(const std::string& buildingMapId, int di
                                 ReadAsync(std::move(onSuccess), path), CommonErrorCallback());
 }
 
-void ServerCommunicator::BuildingRemove(const std::string& buildingMapId,
-                                        std::function<void(bool)> onSuccess) {
+void BuildingEndpoints::BuildingRemove(const std::string& buildingMapId,
+                                       std::function<void(bool)> onSuccess) {
     jServerRequest->SendRequest(
         RequestMethod::PUT, RequestParameters{{"action", "remove"}}, kUserBuilding + buildingMapId,
         [onSuccess = std::move(onSuccess)](const std::string& answer) {
@@ -183,8 +197,8 @@ void ServerCommunicator::BuildingRemove(const std::string& buildingMapId,
         CommonErrorCallback());
 }
 
-void ServerCommunicator::BuildingRestore(int businessSectorId, engine::Vector2Int buildingPosition,
-                                         int buildingMapId, std::function<void(int)> onSuccess) {
+void BuildingEndpoints::BuildingRestore(int businessSectorId, engine::Vector2Int buildingPosition,
+                                        int buildingMapId, std::function<void(int)> onSuccess) {
     RequestParameters parameters{{"action", "restore"},
                                  {"sector_id", std::to_string(businessSectorId)},
                                  {"x", std::to_string(buildingPosition.x)},
@@ -199,8 +213,8 @@ void ServerCommunicator::BuildingRestore(int businessSectorId, engine::Vector2In
         CommonErrorCallback());
 }
 
-void ServerCommunicator::BuildingTutorialRestore(int businessSectorId, engine::Vector2Int buildingPosition,
-                                                 int buildingMapId, std::function<void(int)> onSuccess) {
+void BuildingEndpoints::BuildingTutorialRestore(int businessSectorId, engine::Vector2Int buildingPosition,
+                                                int buildingMapId, std::function<void(int)> onSuccess) {
     RequestParameters parameters{{"action", "restore"},
                                  {"sector_id", std::to_string(businessSectorId)},
                                  {"x", std::to_string(buildingPosition.x)},
@@ -215,28 +229,28 @@ void ServerCommunicator::BuildingTutorialRestore(int businessSectorId, engine::V
         CommonErrorCallback());
 }
 
-void ServerCommunicator::BuildingSkip(MapIdFunction getMapId, std::function<void(SkipAnswer)> onSuccess) {
+void BuildingEndpoints::BuildingSkip(MapIdFunction getMapId, std::function<void(SkipAnswer)> onSuccess) {
     m_buildingBaseData.BuildingSkip(std::move(getMapId), ReadAsync(std::move(onSuccess), kUserBuilding),
                                     CommonErrorCallback());
 }
 
-void ServerCommunicator::UpgradeMapObject(int buildingMapId, std::function<void()> onSuccess) {
+void BuildingEndpoints::UpgradeMapObject(int buildingMapId, std::function<void()> onSuccess) {
     jServerRequest->SendRequest(RequestMethod::PUT, RequestParameters{{"action", "upgrade"}},
                                 kUserBuilding + Absolute(buildingMapId),
                                 answers::CallWithoutArguments(std::move(onSuccess)), CommonErrorCallback());
 }
 
-void ServerCommunicator::PushUpgradeProduct(MapIdFunction mapId, fd::Id<Product> productId,
-                                            std::function<void()> onSuccess) {
+void BuildingEndpoints::PushUpgradeProduct(MapIdFunction mapId, fd::Id<Product> productId,
+                                           std::function<void()> onSuccess) {
     m_buildingBaseData.PushUpgradeProduct(std::move(mapId), productId,
                                           answers::CallWithoutArguments(std::move(onSuccess)),
                                           CommonErrorCallback());
 }
 
-void ServerCommunicator::MoveMapObject(int mapId, engine::Vector2Int oldPosition,
-                                       engine::Vector2Int newPosition, MapObjectintTypes type, int level,
-                                       Id<IBusinessSector> businessSectorId, MoveCallback onSuccess,
-                                       std::function<void()> notSuccess) {
+void BuildingEndpoints::MoveMapObject(int mapId, engine::Vector2Int oldPosition,
+                                      engine::Vector2Int newPosition, MapObjectintTypes type, int level,
+                                      Id<IBusinessSector> businessSectorId, MoveCallback onSuccess,
+                                      std::function<void()> notSuccess) {
     auto onAnswer = [this, onSuccess = std::move(onSuccess),
                      notSuccess = std::move(notSuccess)](const std::string& answer) {
         // The server refuses a move it cannot make with this mark in an answer of success.
@@ -252,8 +266,8 @@ void ServerCommunicator::MoveMapObject(int mapId, engine::Vector2Int oldPosition
                                      std::move(onAnswer), CommonErrorCallback());
 }
 
-void ServerCommunicator::MoveTutorialMapObject(MapIdFunction mapId, Vector2F newPosition,
-                                               MoveCallback onSuccess) {
+void BuildingEndpoints::MoveTutorialMapObject(MapIdFunction mapId, Vector2F newPosition,
+                                              MoveCallback onSuccess) {
     m_buildingBaseData.MoveTutorialMapObject(
         std::move(mapId), newPosition,
         [this, onSuccess = std::move(onSuccess)](const std::string& answer) {
@@ -262,7 +276,7 @@ void ServerCommunicator::MoveTutorialMapObject(MapIdFunction mapId, Vector2F new
         CommonErrorCallback());
 }
 
-AnswerResult ServerCommunicator::ReadMoveAnswer(const std::string& answer, const MoveCallback& onSuccess) {
+AnswerResult BuildingEndpoints::ReadMoveAnswer(const std::string& answer, const MoveCallback& onSuccess) {
     const nlohmann::json json = nlohmann::json::parse(answer, nullptr, false);
     if (json.is_discarded()) {
         return AnswerResult::Failed("the move answer is no JSON");
@@ -282,39 +296,39 @@ AnswerResult ServerCommunicator::ReadMoveAnswer(const std::string& answer, const
     return AnswerResult::Ok();
 }
 
-void ServerCommunicator::RepairBuilding(Id_IMapObject mapId, std::function<void()> onServerConfirmedRepair) {
+void BuildingEndpoints::RepairBuilding(Id_IMapObject mapId, std::function<void()> onServerConfirmedRepair) {
     jServerRequest->SendRequest(
         RequestMethod::POST, RepairParameters(mapId.Value(), nullptr, nullptr), "/v1/user/building-repair",
         answers::CallWithoutArguments(std::move(onServerConfirmedRepair)), CommonErrorCallback());
 }
 
-void ServerCommunicator::RepairTutorialBuilding(Id_IMapObject mapId,
-                                                std::function<void()> onServerConfirmedRepair) {
+void BuildingEndpoints::RepairTutorialBuilding(Id_IMapObject mapId,
+                                               std::function<void()> onServerConfirmedRepair) {
     jServerRequest->SendRequest(RequestMethod::POST, RepairParameters(mapId.Value(), nullptr, nullptr),
                                 "/v1/tutorial/building-repair",
                                 answers::CallWithoutArguments(std::move(onServerConfirmedRepair)),
                                 CommonErrorCallback());
 }
 
-void ServerCommunicator::RepairBuilding(int mapId, const std::vector<std::shared_ptr<IMapObject>>& buildings,
-                                        const std::vector<std::shared_ptr<Product>>& products,
-                                        std::function<void()> onComplete) {
+void BuildingEndpoints::RepairBuilding(int mapId, const std::vector<std::shared_ptr<IMapObject>>& buildings,
+                                       const std::vector<std::shared_ptr<Product>>& products,
+                                       std::function<void()> onComplete) {
     jServerRequest->SendRequest(RequestMethod::POST, RepairParameters(mapId, &buildings, &products),
                                 "/v1/user/building-repair",
                                 answers::CallWithoutArguments(std::move(onComplete)), CommonErrorCallback());
 }
 
-void ServerCommunicator::RepairTutorialBuilding(Id_IMapObject mapId,
-                                                const std::vector<std::shared_ptr<IMapObject>>& buildings,
-                                                const std::vector<std::shared_ptr<Product>>& products,
-                                                std::function<void()> onServerConfirmedRepair) {
+void BuildingEndpoints::RepairTutorialBuilding(Id_IMapObject mapId,
+                                               const std::vector<std::shared_ptr<IMapObject>>& buildings,
+                                               const std::vector<std::shared_ptr<Product>>& products,
+                                               std::function<void()> onServerConfirmedRepair) {
     jServerRequest->SendRequest(RequestMethod::POST, RepairParameters(mapId.Value(), &buildings, &products),
                                 "/v1/tutorial/building-repair",
                                 answers::CallWithoutArguments(std::move(onServerConfirmedRepair)),
                                 CommonErrorCallback());
 }
 
-void ServerCommunicator::BuildingsConditionStatus(
+void BuildingEndpoints::BuildingsConditionStatus(
     std::function<void(std::map<int, std::vector<ConditionStatus>>)> onComplete) {
     static const std::string kPath = "/v1/user/building/unlock-conditions";
     std::function<void(ConditionStatusMap)> delivered;
@@ -327,9 +341,9 @@ void ServerCommunicator::BuildingsConditionStatus(
                                 ReadAsync(std::move(delivered), kPath), CommonErrorCallback());
 }
 
-void ServerCommunicator::BuyProduct(int productId, const std::string& token, const std::string& orderId,
-                                    std::function<void(int productId, bool success)> callback,
-                                    const std::string& url) {
+void BuildingEndpoints::BuyProduct(int productId, const std::string& token, const std::string& orderId,
+                                   std::function<void(int productId, bool success)> callback,
+                                   const std::string& url) {
     RequestParameters parameters{{"token", token}, {"orderId", orderId}, {"debug", "0"}};
     jServerRequest->SendRequest(
         RequestMethod::POST, std::move(parameters), url,
@@ -350,7 +364,7 @@ void ServerCommunicator::BuyProduct(int productId, const std::string& token, con
                 }
                 if (jQueltAnalytics) {
                     // The order id is a secret: analytics gets its MD5 only.
-                    jQueltAnalytics->OnInAppPurchaseFail(Md5Sum(orderId), message->second);
+                    jQueltAnalytics->OnInAppPurchaseFail(RequestEncoding::Md5Sum(orderId), message->second);
                 }
             }
             if (callback) {

@@ -1,3 +1,5 @@
+#include "server/SocialAccountEndpoints.h"
+
 #include "city/map/ShortCityDataJson.h"
 #include "contracts/server/IServerRequest.h"
 #include "core/logging/IDebug.h"
@@ -5,16 +7,25 @@
 #include "data/prefs/IGamePrefs.h"
 #include "data/prefs/SecretMask.h"
 #include "data/prefs/StoredIdentifier.h"
+#include "platform/ioc/InjectionBinder.h"
 #include "server/RequestEncoding.h"
-#include "server/ServerCommunicator.h"
 #include "server/internal/ServerCommunicatorJson.h"
 #include "vocabulary/SignalReloadApplication.h"
 
 namespace fd {
 
-void ServerCommunicator::BindSocialNetwork(const std::string& socialNetwrokType, const std::string& socialId,
-                                           SelectWorld world,
-                                           std::function<void(std::shared_ptr<ShortCityData>)> callback) {
+void SocialAccountEndpoints::Register(ioc::InjectionBinder& binder) {
+    binder.Bind<ISocialAccountEndpoints>().To<SocialAccountEndpoints>().ToSingleton();
+}
+
+void SocialAccountEndpoints::Inject(ioc::Injector& in) {
+    EndpointFamily::Inject(in);
+    in(jGamePrefs)(jSignalReloadApplication)(jLogin);
+}
+
+void SocialAccountEndpoints::BindSocialNetwork(const std::string& socialNetwrokType,
+                                               const std::string& socialId, SelectWorld world,
+                                               std::function<void(std::shared_ptr<ShortCityData>)> callback) {
     RequestParameters parameters{
         {"device_type", "android"}, {"type", socialNetwrokType}, {"social_id", socialId}};
     if (world != SelectWorld::None) {
@@ -29,7 +40,7 @@ void ServerCommunicator::BindSocialNetwork(const std::string& socialNetwrokType,
             try {
                 city = std::make_shared<ShortCityData>(nlohmann::json::parse(answer).get<ShortCityData>());
             } catch (const nlohmann::json::exception& error) {
-                GetAccessTokenFromResponce(answer);
+                jLogin->GetAccessTokenFromResponce(answer);
                 // A parse message would quote the answer, which may hold tokens.
                 const std::string reason = AnswerFailureReason(error);
                 if (jDebug) {
@@ -43,7 +54,7 @@ void ServerCommunicator::BindSocialNetwork(const std::string& socialNetwrokType,
                 return;
             }
             if (!city->CityData) {
-                GetAccessTokenFromResponce(answer);
+                jLogin->GetAccessTokenFromResponce(answer);
             }
             if (callback) {
                 callback(city);
@@ -52,8 +63,8 @@ void ServerCommunicator::BindSocialNetwork(const std::string& socialNetwrokType,
         CommonErrorCallback());
 }
 
-void ServerCommunicator::BindDeviceIdToSocialNetwork(const std::string& socialNetwrokType,
-                                                     const std::string& socialId, std::function<void()>) {
+void SocialAccountEndpoints::BindDeviceIdToSocialNetwork(const std::string& socialNetwrokType,
+                                                         const std::string& socialId, std::function<void()>) {
     RequestParameters parameters{{"type", socialNetwrokType}, {"device_id", jGamePrefs->DeviceId()}};
     // The device id is the account's credential: the log names the parameters, not their values.
     DebugLog("BindDeviceIdToSocialNetwork: PUT /v1/user/social-networking/ {type, device_id}");
@@ -62,12 +73,12 @@ void ServerCommunicator::BindDeviceIdToSocialNetwork(const std::string& socialNe
         "/v1/user/social-networking/" + RequestEncoding::PathEscape(socialId),
         [this](const std::string& answer) {
             DebugLog("BindDeviceIdToSocialNetwork response: " + RequestEncoding::MaskAnswerForLog(answer));
-            GetAccessTokenFromResponce(answer);
+            jLogin->GetAccessTokenFromResponce(answer);
         },
         CommonErrorCallback());
 }
 
-void ServerCommunicator::ConnectGameCenter(bool isConnect, std::function<void()> onSuccessCallback) {
+void SocialAccountEndpoints::ConnectGameCenter(bool isConnect, std::function<void()> onSuccessCallback) {
     RequestParameters parameters;
     if (isConnect) {
         parameters.emplace_back("social_id", jGamePrefs->PlayGamesPlatformUserId());

@@ -5,7 +5,7 @@
 #include "contracts/server/IServerRequest.h"
 #include "core/logging/Logging.h"
 #include "data/serialization/JsonSerializationError.h"
-#include "server/ServerCommunicator.h"
+#include "server/CityMapEndpoints.h"
 #include "server/internal/ServerCommunicatorJson.h"
 
 namespace fd {
@@ -34,7 +34,7 @@ void from_json(const nlohmann::json& json, InstanceUnlockList& value) {
 
 }  // namespace
 
-void ServerCommunicator::LoadBuildingInstancesUnlockData(
+void CityMapEndpoints::LoadBuildingInstancesUnlockData(
     std::function<void(std::vector<BuildingInstanceUnlockInfo>)> callback) {
     std::function<void(InstanceUnlockList)> deliver;
     if (callback) {

@@ -1,3 +1,5 @@
+#include "server/LoginEndpoints.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -14,6 +16,7 @@
 #include "data/prefs/SecretMask.h"
 #include "data/prefs/StoredIdentifier.h"
 #include "data/settings/NetworkSettingsJson.h"
+#include "platform/ioc/InjectionBinder.h"
 #include "platform/serialization/JsonNumbers.h"
 #include "server/RequestEncoding.h"
 #include "server/ServerAddressPolicy.h"
@@ -22,6 +25,15 @@
 #include "vocabulary/NetworkSettings.h"
 
 namespace fd {
+
+void LoginEndpoints::Register(ioc::InjectionBinder& binder) {
+    binder.Bind<ILoginEndpoints>().To<LoginEndpoints>().ToSingleton();
+}
+
+void LoginEndpoints::Inject(ioc::Injector& in) {
+    EndpointFamily::Inject(in);
+    in(jCore)(jGamePrefs)(jBuildSettings)(jNetworkSettings)(jFirebaseAnalytics);
+}
 
 namespace {
 
@@ -117,12 +129,12 @@ std::vector<ServerSettings> AllowedServers(const std::vector<ServerSettings>& se
 
 }  // namespace
 
-struct ServerCommunicator::Discovery {
+struct LoginEndpoints::Discovery {
     std::deque<PingSettings> remaining;
     ServersCallback onSuccess;
 };
 
-void ServerCommunicator::Authorize(LoginCallback callback) {
+void LoginEndpoints::Authorize(LoginCallback callback) {
     const std::string deviceId =
         !jBuildSettings->CustomUdid().empty() ? jBuildSettings->CustomUdid() : jGamePrefs->DeviceId();
     std::string playGamesId = jGamePrefs->PlayGamesPlatformUserId();
@@ -158,8 +170,8 @@ void ServerCommunicator::Authorize(LoginCallback callback) {
             jGamePrefs->SetBool(kAuthorizeWithRewardKey, false);
             std::map<std::string, std::string> values = answers::FlatTexts(json);
             values["isNewUser"] = deviceId;
-            m_accessToken = values.at("access_token");
-            m_isAuthorized = true;
+            jCore->AccessToken(values.at("access_token"));
+            jCore->MarkAuthorized();
             if (callback) {
                 callback(values);
             }
@@ -168,29 +180,29 @@ void ServerCommunicator::Authorize(LoginCallback callback) {
         CommonErrorCallback());
 }
 
-void ServerCommunicator::Logout(std::function<void()> callback) {
+void LoginEndpoints::Logout(std::function<void()> callback) {
     jServerRequest->SendRequest(RequestMethod::POST, std::nullopt, "/v1/auth/logout",
                                 answers::CallWithoutArguments(std::move(callback)), CommonErrorCallback());
 }
 
-void ServerCommunicator::MarkUserToContinuePlayOnCurrentServer(std::function<void()> successCallback) {
+void LoginEndpoints::MarkUserToContinuePlayOnCurrentServer(std::function<void()> successCallback) {
     jServerRequest->SendRequest(RequestMethod::GET, RequestParameters{}, "/v1/user/transition",
                                 answers::CallWithoutArguments(std::move(successCallback)),
                                 CommonErrorCallback());
 }
 
-void ServerCommunicator::GetAccessTokenFromResponce(std::string_view data) {
+void LoginEndpoints::GetAccessTokenFromResponce(std::string_view data) {
     const auto values = answers::ReadFlatObject(data);
     if (!values) {
         return;
     }
     const auto token = values->find("access_token");
     if (token != values->end()) {
-        m_accessToken = token->second;
+        jCore->AccessToken(token->second);
     }
 }
 
-void ServerCommunicator::GetAvailableServers(ServersCallback onSuccess) {
+void LoginEndpoints::GetAvailableServers(ServersCallback onSuccess) {
     auto discovery = std::make_shared<Discovery>();
     discovery->remaining.assign(jNetworkSettings->PingSettings().begin(),
                                 jNetworkSettings->PingSettings().end());
@@ -216,8 +228,8 @@ void ServerCommunicator::GetAvailableServers(ServersCallback onSuccess) {
                                  {"Play-Games-Platform-Id", jGamePrefs->PlayGamesPlatformUserId()}});
 }
 
-void ServerCommunicator::SendDiscovery(const std::shared_ptr<Discovery>& discovery, std::string path,
-                                       std::optional<RequestHeaders> headers) {
+void LoginEndpoints::SendDiscovery(const std::shared_ptr<Discovery>& discovery, std::string path,
+                                   std::optional<RequestHeaders> headers) {
     jServerRequest->SendRequest(
         RequestMethod::GET, RequestParameters{}, std::move(path),
         [this, discovery](const std::string& answer) {
@@ -242,7 +254,7 @@ void ServerCommunicator::SendDiscovery(const std::shared_ptr<Discovery>& discove
         std::move(headers));
 }
 
-void ServerCommunicator::ReportDiscoveryStep(std::vector<analytics::FirebaseParameter> parameters) const {
+void LoginEndpoints::ReportDiscoveryStep(std::vector<analytics::FirebaseParameter> parameters) const {
     if (!jFirebaseAnalytics || !jGamePrefs) {
         return;
     }
@@ -250,8 +262,8 @@ void ServerCommunicator::ReportDiscoveryStep(std::vector<analytics::FirebasePara
     LoadingAnalytics::ReportStep(firebase, *jGamePrefs, "get_available_servers", std::move(parameters));
 }
 
-void ServerCommunicator::OnDiscoveryFailed(const std::shared_ptr<Discovery>& discovery,
-                                           const std::shared_ptr<IErrorData>& error) {
+void LoginEndpoints::OnDiscoveryFailed(const std::shared_ptr<Discovery>& discovery,
+                                       const std::shared_ptr<IErrorData>& error) {
     ReportDiscoveryStep({{"stage", "response"},
                          {"status", "error"},
                          {"url", error ? error->URL() : std::string()},
@@ -267,7 +279,7 @@ void ServerCommunicator::OnDiscoveryFailed(const std::shared_ptr<Discovery>& dis
         return;
     }
     if (jNetworkSettings->ReserveServers().empty()) {
-        OnRequestError(error);
+        ReportError(error);
         return;
     }
     jServerRequest->ClearRequestInProcess();
@@ -277,8 +289,8 @@ void ServerCommunicator::OnDiscoveryFailed(const std::shared_ptr<Discovery>& dis
     }
 }
 
-void ServerCommunicator::GetPing(const ServerSettings& server, PingCallback onSuccess,
-                                 RequestErrorCallback onFail) {
+void LoginEndpoints::GetPing(const ServerSettings& server, PingCallback onSuccess,
+                             RequestErrorCallback onFail) {
     jServerRequest->SendRequestCustomServer(
         RequestMethod::GET, "/v1/ping/1", server.GameServerUrl,
         [server, onSuccess = std::move(onSuccess)](const std::string& milliseconds) {

@@ -1,3 +1,5 @@
+#include "server/QuestEndpoints.h"
+
 #include <string>
 #include <utility>
 
@@ -8,13 +10,23 @@
 #include "contracts/server/IServerRequest.h"
 #include "core/clock/ITimerManager.h"
 #include "data/serialization/ValueReadersJson.h"
+#include "platform/ioc/InjectionBinder.h"
 #include "quests/ChainRewardsState.h"
 #include "quests/QuestsDataJson.h"
-#include "server/ServerCommunicator.h"
 #include "server/internal/ServerCommunicatorJson.h"
 #include "vocabulary/RewardsJson.h"
 
 namespace fd {
+
+void QuestEndpoints::Register(ioc::InjectionBinder& binder) {
+    binder.Bind<IQuestEndpoints>().To<QuestEndpoints>().ToSingleton();
+}
+
+void QuestEndpoints::Inject(ioc::Injector& in) {
+    EndpointFamily::Inject(in);
+    in(jQueltAnalytics);
+    in.IfBound(jTimerManager);
+}
 
 void from_json(const nlohmann::json& json, ChainRewardState& value) {
     ReadMember(json, "index", value.Index);
@@ -84,7 +96,7 @@ std::string UsedRewardsText(const std::vector<UsedReward>& usedRewards) {
 
 }  // namespace
 
-AnswerResult ServerCommunicator::ReadAwardList(const nlohmann::json& answer, AwardActionList& awards) const {
+AnswerResult QuestEndpoints::ReadAwardList(const nlohmann::json& answer, AwardActionList& awards) const {
     awards.reset();
     if (!answer.is_array()) {
         return AnswerResult::Ok();  // empty, null or no list: nothing
@@ -98,24 +110,23 @@ AnswerResult ServerCommunicator::ReadAwardList(const nlohmann::json& answer, Awa
     return AnswerResult::Ok();
 }
 
-void ServerCommunicator::LoadAchievementsData(std::function<void(QuestJson)> callback) {
+void QuestEndpoints::LoadAchievementsData(std::function<void(QuestJson)> callback) {
     jServerRequest->SendRequestHash(RequestMethod::GET, std::nullopt, "/v1/game/achieve",
                                     ReadAsync(DeliverJson(std::move(callback)), "/v1/game/achieve"),
                                     CommonErrorCallback());
 }
 
-void ServerCommunicator::LoadUserAchievementsData(std::function<void(QuestJson)> callback) {
+void QuestEndpoints::LoadUserAchievementsData(std::function<void(QuestJson)> callback) {
     jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, "/v1/quest/player-achieve",
                                 ReadAsync(DeliverJson(std::move(callback)), "/v1/quest/player-achieve"),
                                 CommonErrorCallback());
 }
 
-void ServerCommunicator::VerifyAchievementUnlocked(int, std::function<void()> callback) {
+void QuestEndpoints::VerifyAchievementUnlocked(int, std::function<void()> callback) {
     callback();
 }
 
-void ServerCommunicator::TakeAchievementAward(int achievementId,
-                                              std::function<void(AwardActionList)> callback) {
+void QuestEndpoints::TakeAchievementAward(int achievementId, std::function<void(AwardActionList)> callback) {
     const std::string id = std::to_string(achievementId);
     jServerRequest->SendRequest(
         RequestMethod::PUT, RequestParameters{{"id", id}, {"type", "achieve"}},
@@ -133,9 +144,9 @@ void ServerCommunicator::TakeAchievementAward(int achievementId,
         CommonErrorCallback());
 }
 
-void ServerCommunicator::ClaimQuestChainReward(int index, QuestChainRewardType chainType,
-                                               const std::vector<UsedReward>& usedRewards,
-                                               std::function<void(std::vector<MapObjectData>)> callback) {
+void QuestEndpoints::ClaimQuestChainReward(int index, QuestChainRewardType chainType,
+                                           const std::vector<UsedReward>& usedRewards,
+                                           std::function<void(std::vector<MapObjectData>)> callback) {
     const std::string type = ChainTypeName(chainType);
     std::string path = "/v1/quest/player-chain-rewards/claim/" + std::to_string(index);
     RequestCompleteDelegate read = ReadAsync(std::move(callback), path);
@@ -151,43 +162,43 @@ void ServerCommunicator::ClaimQuestChainReward(int index, QuestChainRewardType c
         CommonErrorCallback());
 }
 
-void ServerCommunicator::LoadDailyQuests(std::function<void(QuestsData)> callback) {
+void QuestEndpoints::LoadDailyQuests(std::function<void(QuestsData)> callback) {
     jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, "/v1/game/quest/daily",
                                 ReadAsync(std::move(callback), "/v1/game/quest/daily"),
                                 CommonErrorCallback());
 }
 
-void ServerCommunicator::LoadWeeklyQuests(std::function<void(QuestsData)> callback) {
+void QuestEndpoints::LoadWeeklyQuests(std::function<void(QuestsData)> callback) {
     jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, "/v1/game/quest/weekly",
                                 ReadAsync(std::move(callback), "/v1/game/quest/weekly"),
                                 CommonErrorCallback());
 }
 
-void ServerCommunicator::LoadLevelQuests(std::function<void(LevelsData)> callback) {
+void QuestEndpoints::LoadLevelQuests(std::function<void(LevelsData)> callback) {
     jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, "/v1/game/quest/level",
                                 ReadAsync(std::move(callback), "/v1/game/quest/level"),
                                 CommonErrorCallback());
 }
 
-void ServerCommunicator::LoadDailyChainStatesRewards(std::function<void(ChainRewardsState)> callback) {
+void QuestEndpoints::LoadDailyChainStatesRewards(std::function<void(ChainRewardsState)> callback) {
     jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, "/v1/quest/player-chain-rewards/daily",
                                 ReadAsync(std::move(callback), "/v1/quest/player-chain-rewards/daily"),
                                 CommonErrorCallback());
 }
 
-void ServerCommunicator::LoadWeeklyChainStatesRewards(std::function<void(ChainRewardsState)> callback) {
+void QuestEndpoints::LoadWeeklyChainStatesRewards(std::function<void(ChainRewardsState)> callback) {
     jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, "/v1/quest/player-chain-rewards/weekly",
                                 ReadAsync(std::move(callback), "/v1/quest/player-chain-rewards/weekly"),
                                 CommonErrorCallback());
 }
 
-void ServerCommunicator::LoadQuestBalanceData(std::function<void(StoryQuestsData)> callback) {
+void QuestEndpoints::LoadQuestBalanceData(std::function<void(StoryQuestsData)> callback) {
     jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, "/v1/game/quest/story",
                                 ReadAsync(std::move(callback), "/v1/game/quest/story"),
                                 CommonErrorCallback());
 }
 
-void ServerCommunicator::LoadUserQuestsData(std::function<void(UserQuestRecords)> callback) {
+void QuestEndpoints::LoadUserQuestsData(std::function<void(UserQuestRecords)> callback) {
     jServerRequest->SendRequest(
         RequestMethod::GET, std::nullopt, "/v1/quest/player-quest",
         [this, callback = std::move(callback)](const std::string& answer) {
@@ -204,13 +215,13 @@ void ServerCommunicator::LoadUserQuestsData(std::function<void(UserQuestRecords)
         CommonErrorCallback());
 }
 
-void ServerCommunicator::VerifyQuestUnlocked(int questId, std::function<void()> callback) {
+void QuestEndpoints::VerifyQuestUnlocked(int questId, std::function<void()> callback) {
     jServerRequest->SendRequest(RequestMethod::GET, std::nullopt,
                                 "/v1/quest/player-quest/" + std::to_string(questId),
                                 answers::CallWithoutArguments(std::move(callback)), CommonErrorCallback());
 }
 
-void ServerCommunicator::StartQuest(int questId, std::function<void()> callback) {
+void QuestEndpoints::StartQuest(int questId, std::function<void()> callback) {
     // The moment of the call, not of the request leaving the queue.
     const std::string offset = std::to_string(jTimerManager != nullptr ? jTimerManager->CurrentTime() : 0);
     jServerRequest->SendRequest(
@@ -218,15 +229,15 @@ void ServerCommunicator::StartQuest(int questId, std::function<void()> callback)
         "/v1/quest/player-quest", answers::CallWithoutArguments(std::move(callback)), CommonErrorCallback());
 }
 
-void ServerCommunicator::VerifyQuestFinished(int questId, std::function<void()> callback) {
+void QuestEndpoints::VerifyQuestFinished(int questId, std::function<void()> callback) {
     const std::string offset = std::to_string(jTimerManager != nullptr ? jTimerManager->CurrentTime() : 0);
     jServerRequest->SendRequest(RequestMethod::PUT, RequestParameters{{"offset", offset}},
                                 "/v1/quest/player-quest/" + std::to_string(questId),
                                 answers::CallWithoutArguments(std::move(callback)), CommonErrorCallback());
 }
 
-void ServerCommunicator::CollectQuest(int questId, Id<IUserCity> cityId,
-                                      std::function<void(AwardActionList)> callback) {
+void QuestEndpoints::CollectQuest(int questId, Id<IUserCity> cityId,
+                                  std::function<void(AwardActionList)> callback) {
     const std::string id = std::to_string(questId);
     jServerRequest->SendRequest(
         RequestMethod::PUT, RequestParameters{{"id", id}}, "/v1/quest/player-award/" + id,
@@ -239,10 +250,10 @@ void ServerCommunicator::CollectQuest(int questId, Id<IUserCity> cityId,
             callback(std::move(awards));
             return AnswerResult::Ok();
         },
-        CommonErrorCallback(), CityIdHeader(cityId));
+        CommonErrorCallback(), answers::CityIdHeader(cityId));
 }
 
-void ServerCommunicator::CollectQuestsAwards(
+void QuestEndpoints::CollectQuestsAwards(
     const std::vector<int>& questIds,
     std::function<void(std::optional<std::map<int, std::vector<std::shared_ptr<IAwardAction>>>>)> callback) {
     jServerRequest->SendRequest(

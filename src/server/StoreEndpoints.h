@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "contracts/server/IStoreEndpoints.h"
+#include "server/EndpointFamily.h"
+
+namespace fd {
+
+namespace ioc {
+class Injector;
+class InjectionBinder;
+}  // namespace ioc
+
+// The IStoreEndpoints family on the common route (see EndpointFamily): each operation builds its request
+// (ordered parameters, a "/v1/" path, a success handler that turns the answer into the caller's value
+// or refuses it, which fails the request) and sends it through the request queue; a failure never
+// reaches the caller's callback. Main thread only.
+class StoreEndpoints : public IStoreEndpoints, public EndpointFamily {
+public:
+    // Binds this family under IStoreEndpoints, one instance made at the first request.
+    static void Register(ioc::InjectionBinder& binder);
+
+    void Inject(ioc::Injector& in);
+
+    void RestoreIAP(std::function<void(std::vector<WorthList>)> onSuccessCallback, bool claim) override;
+    void IndicationWatchCategory(int categoryId) override;
+    void IndicationWatchBuilding(int buildingId) override;
+    void LoadMapBuildingsPremiumSkipData(
+        std::shared_ptr<IMapBuildingsSkipData> data,
+        std::function<void(std::shared_ptr<IMapBuildingsSkipData>)> callback) override;
+    void GetBoosters(std::function<void(BoosterList)> onComplete) override;
+    void UseBooster(int characterId, int boosterId,
+                    std::function<void(UseSeedBoosterResponse)> onComplete) override;
+    void BuyBooster(int boosterId, std::function<void(BoosterList)> onComplete) override;
+    void GetEnergyConfig(std::function<void(EnergyConfig)> callback) override;
+    void GetEnergyShopOffers(std::function<void(EnergyShopData)> callback) override;
+};
+
+}  // namespace fd
