@@ -25,9 +25,9 @@
 #include "platform/http/Encoding.h"
 #include "platform/rx/MainThreadDispatcher.h"
 #include "server/DeviceClientEnvironment.h"
+#include "server/FacadeUnderTest.h"
 #include "server/HttpServerTransport.h"
 #include "server/MServerRequest.h"
-#include "server/ServerCommunicator.h"
 #include "server/ServerFakes.h"
 #include "vocabulary/NetworkSettings.h"
 #include "vocabulary/SignalReloadApplication.h"
@@ -131,8 +131,9 @@ double WallSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// The client's server link on loopback: queue, facade and libcurl transport against the local
-// server process, completions drained by hand as the frame's Deferred phase would.
+// The client's server link on loopback: queue, the facade's families and libcurl transport
+// against the local server process, completions drained by hand as the frame's Deferred phase
+// would.
 class LoopbackClient {
 public:
     LoopbackClient() {
@@ -151,10 +152,12 @@ public:
         queue.jPlayerResources = &player;
         queue.jBuildSettings = &build;
         queue.jClientEnvironment = &environment;
-        communicator.jServerRequest = &queue;
-        communicator.jGamePrefs = &prefs;
-        communicator.jBuildSettings = &build;
-        communicator.jNetworkSettings = &network;
+        communicator.Wire({.queue = &queue,
+                           .prefs = &prefs,
+                           .build = &build,
+                           .network = &network,
+                           .reload = &reload,
+                           .timers = &timers});
         errors = communicator.ErrorReceived().AddListener(
             [this](const std::shared_ptr<IErrorData>& error) { lastError = error->ErrorMessage(); });
         bool loggedIn = false;
@@ -191,7 +194,7 @@ public:
     NetworkSettings network;
     SignalReloadApplication reload;
     MServerRequest queue;
-    ServerCommunicator communicator;
+    test::FacadeUnderTest communicator;
     signals::ScopedConnection errors;
     std::string lastError;
 };

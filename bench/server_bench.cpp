@@ -16,6 +16,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/tasks/WorkerPool.h"
 #include "server/DeviceClientEnvironment.h"
+#include "server/EndpointFamily.h"
 #include "server/IServerTransport.h"
 #include "server/MServerRequest.h"
 #include "server/ServerCommunicator.h"
@@ -130,8 +131,9 @@ private:
     Completion m_pending;
 };
 
-// The facade with one operation whose answer is read on the common asynchronous model route.
-class BenchFacade final : public ServerCommunicator {
+// An endpoint family with one operation whose answer is read on the common asynchronous model
+// route.
+class BenchFamily final : public EndpointFamily {
 public:
     template <typename T>
     void Load(std::function<void(T)> callback) {
@@ -140,7 +142,7 @@ public:
     }
 };
 
-// Queue, facade and serializer wired as the game wires them, over the memory transport; the
+// Queue, session, family and serializer wired as the game wires them, over the memory transport; the
 // serializer's completions are drained by hand as the frame tick would.
 class AnswerPath {
 public:
@@ -151,7 +153,7 @@ public:
         network._currentServer.emplace();
         network._currentServer->GameServerUrl = "https://game.example";
         queue.jTransport = &transport;
-        queue.jServerCommunicator = &facade;
+        queue.jServerCommunicator = &session;
         queue.jNetworkSettings = &network;
         queue.jTimerManager = &timers;
         queue.jGamePrefs = &prefs;
@@ -161,13 +163,12 @@ public:
         queue.jBuildSettings = &build;
         queue.jClientEnvironment = &environment;
         queue.jStringSerializer = &serializer;
+        session.jServerRequest = &queue;
+        facade.jSession = &session;
         facade.jServerRequest = &queue;
-        facade.jGamePrefs = &prefs;
-        facade.jBuildSettings = &build;
-        facade.jNetworkSettings = &network;
         facade.jStringSerializer = &serializer;
         serializer.jWorkerPool = &workers;
-        errors = facade.ErrorReceived().AddListener(
+        errors = session.ErrorReceived().AddListener(
             [this](const std::shared_ptr<IErrorData>& error) { lastError = error->ErrorMessage(); });
     }
     ~AnswerPath() { engine::PlayerPrefs::DeleteAll(); }
@@ -207,7 +208,8 @@ public:
     NetworkSettings network;
     SignalReloadApplication reload;
     MServerRequest queue;
-    BenchFacade facade;
+    ServerCommunicator session;
+    BenchFamily facade;
     signals::ScopedConnection errors;
     std::string lastError;
 };

@@ -14,6 +14,7 @@
 #include "contracts/server/IServerCommunicator.h"
 #include "contracts/server/IServerRequest.h"
 #include "contracts/ui/popups/IPopupManager.h"
+#include "contracts/ui/popups/NetworkErrorPopupSettings.h"
 #include "core/localization/LocalizationHolder.h"
 #include "core/localization/LocalizationMLS.h"
 #include "core/logging/Logging.h"

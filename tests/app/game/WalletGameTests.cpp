@@ -7,6 +7,7 @@
 #include "contracts/server/IProfileEndpoints.h"
 #include "contracts/server/IServerCommunicator.h"
 #include "contracts/ui/popups/IPopupManager.h"
+#include "contracts/ui/popups/NotEnoughMoneyPopupSettings.h"
 #include "player/IPlayerResources.h"
 #include "support/WholeGame.h"
 #include "vocabulary/Price.h"
