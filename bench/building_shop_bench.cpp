@@ -7,16 +7,14 @@
 #include <utility>
 #include <vector>
 
-#include "contracts/city/map/CityMapSignals.h"
+#include "BenchGameContext.h"
 #include "contracts/data/shop/BuildingItemData.h"
 #include "contracts/server/IServerCommunicator.h"
 #include "contracts/ui/panels/IBuildingShopService.h"
-#include "platform/ioc/CommandBinder.h"
-#include "platform/ioc/Context.h"
+#include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "server/ServerCommunicatorStub.h"
 #include "ui/panels/shop/BuildingShopService.h"
-#include "ui/panels/shop/BuildingShopServiceBindings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -76,18 +74,11 @@ std::vector<BuildingSectorData> MakeCatalogue(int entries) {
 void BM_BuildingShopIndexes2000Entries(benchmark::State& state) {
     constexpr int kEntries = 2000;
     auto server = std::make_shared<CatalogueServer>();
-    ioc::Context context;
-    ioc::CommandBinder& commands = context.GetCommandBinder();
-    commands.BindSignal<OnUpdateBuildingShopDataSignal>();
-    commands.BindSignal<SignalUpdateFreeItemsCountView>();
-    commands.BindSignal<SignalRemoveShopItem>();
-    commands.BindSignal<SignalUpdateAdornmentsFreeBuildingsCount>();
-    commands.BindSignal<SignalChangeFreeBuildingCount>();
-    ServerFacadeKeys::Bind(context.GetInjectionBinder()).ToValue(server);
-    BindBuildingShopService(context);
-    context.Start();
-    auto* shop = dynamic_cast<BuildingShopService*>(
-        context.GetInjectionBinder().GetInstance<IBuildingShopService>().get());
+    engine::Engine engine;
+    bench::BenchGameContext context{engine};
+    ServerFacadeKeys::Bind(context.Binder()).ToValue(server);
+    auto* shop =
+        dynamic_cast<BuildingShopService*>(context.Binder().GetInstance<IBuildingShopService>().get());
     if (shop == nullptr) {
         state.SkipWithError("the shop is not bound");
         return;
