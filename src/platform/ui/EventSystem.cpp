@@ -443,8 +443,11 @@ void EventSystem::ProcessInput() {
         PointerDown(mouse, kMousePointerId);
     } else if (m_input->GetMouseButtonUp(input::MouseButton::Left)) {
         PointerUp(mouse, kMousePointerId);
-    } else if (m_input->GetMouseButton(input::MouseButton::Left) || !m_pointers.contains(kMousePointerId)) {
-        PointerMove(mouse, kMousePointerId);  // drags while held, hovers otherwise
+    } else if (m_input->GetMouseButton(input::MouseButton::Left)) {
+        PointerMove(mouse, kMousePointerId);  // drags while held
+    } else if (!m_pointers.contains(kMousePointerId) && m_lastHover != mouse) {
+        m_lastHover = mouse;
+        PointerMove(mouse, kMousePointerId);  // hovers where it moved to
     }
     // A mouse press made by code (Click, Drag, PointerDown) while the polled button is up is not
     // the polled mouse's to move: it ends with its own PointerUp.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -133,6 +134,9 @@ private:
     input::PointerInput* m_input = nullptr;
     std::map<int, LastPress> m_lastPress;
     std::map<int, PointerEventData> m_pointers;
+    // Where the polled mouse last hovered: an unmoved, unpressed mouse hovers nothing new, so a
+    // frame without input walks no UI.
+    std::optional<engine::Vector2> m_lastHover;
     std::map<int, engine::ObjectRef<engine::GameObject>> m_hovered;  // also for pointers that are up
     engine::ObjectRef<engine::GameObject> m_selected;
     float m_dragThreshold = kDefaultDragThreshold;
