@@ -7,6 +7,12 @@
 
 namespace fd::ioc {
 
+CommandChain& CommandChain::Add(std::shared_ptr<Command> (*make)(InjectionBinder&, const ArgumentFrame&)) {
+    m_record->commands.push_back(make);
+    m_record->removed = false;
+    return *this;
+}
+
 CommandBinder::~CommandBinder() {
     for (auto& [signal, record] : m_records) {
         record->connection.Disconnect();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <tuple>
 #include <type_traits>
@@ -17,22 +16,26 @@ namespace fd::ioc {
 
 namespace detail {
 
-template <typename... Args>
-std::tuple<std::decay_t<Args>...> SignalArgsOf(const signals::Signal<Args...>*);
-
-template <typename S>
-using SignalArgs = decltype(SignalArgsOf(static_cast<const S*>(nullptr)));
-
 // One signal's command binding, independent of the signal's argument types.
 struct CommandBindingRecord {
     std::type_index signal = typeid(void);
-    std::vector<std::function<std::shared_ptr<Command>(InjectionBinder&, const ArgumentFrame&)>> commands;
+    // Makes and injects one command of the binding, in the order they were given.
+    std::vector<std::shared_ptr<Command> (*)(InjectionBinder&, const ArgumentFrame&)> commands;
     bool inSequence = false;
     bool once = false;
     bool used = false;     // a once binding has taken its one dispatch
     bool removed = false;  // unbound: dispatches run nothing
     signals::Connection connection;
 };
+
+// Makes one command of class C and injects it with the dispatch's arguments. A pointer to the base
+// owns it, so that every command class shares one control block type.
+template <typename C>
+std::shared_ptr<Command> MakeCommand(InjectionBinder& binder, const ArgumentFrame& frame) {
+    std::shared_ptr<Command> command(static_cast<Command*>(new C()));
+    binder.InjectInto(static_cast<C&>(*command), &frame);
+    return command;
+}
 
 }  // namespace detail
 
@@ -41,31 +44,38 @@ class CommandBinder;
 // Fluent form of a signal's command binding:
 //   binder.Bind<StartInitApplicationSignal>().To<A>().To<B>().InSequence().Once();
 // As with the injection binder's builder, a bare `binder.Bind<S>();` is refused (the builder is
-// [[nodiscard]]); a signal bound without commands yet is bound with BindSignal<S>().
-template <typename S>
-class [[nodiscard]] CommandBinding {
+// [[nodiscard]]); a signal bound without commands yet is bound with BindSignal<S>(). The chain does
+// not depend on the signal's class (CommandBinding<S> names it for any S).
+class [[nodiscard]] CommandChain {
 public:
-    CommandBinding(CommandBinder& binder, std::shared_ptr<detail::CommandBindingRecord> record)
-        : m_binder(binder), m_record(std::move(record)) {}
+    explicit CommandChain(std::shared_ptr<detail::CommandBindingRecord> record)
+        : m_record(std::move(record)) {}
 
     // Adds a command class; the order of To calls is the order of the commands.
     template <typename C>
-    CommandBinding& To();
+    CommandChain& To() {
+        static_assert(std::is_base_of_v<Command, C>, "commands derive from ioc::Command");
+        return Add(&detail::MakeCommand<C>);
+    }
     // The commands of one dispatch run one after another; the next starts when the previous ends.
-    CommandBinding& InSequence() {
+    CommandChain& InSequence() {
         m_record->inSequence = true;
         return *this;
     }
     // The binding serves one dispatch and is removed when that dispatch's commands have ended.
-    CommandBinding& Once() {
+    CommandChain& Once() {
         m_record->once = true;
         return *this;
     }
 
 private:
-    CommandBinder& m_binder;
+    CommandChain& Add(std::shared_ptr<Command> (*make)(InjectionBinder&, const ArgumentFrame&));
+
     std::shared_ptr<detail::CommandBindingRecord> m_record;
 };
+
+template <typename S>
+using CommandBinding = CommandChain;
 
 // Binds signal classes to the commands their dispatch runs.
 //
@@ -138,8 +148,10 @@ private:
         bool stopped = false;
     };
 
-    template <typename S>
-    void Listen(S& signal, const std::shared_ptr<detail::CommandBindingRecord>& record);
+    // Listens by the signal's argument types, so that signal classes of one argument list share it.
+    template <typename... Args>
+    void Listen(signals::Signal<Args...>& signal,
+                const std::shared_ptr<detail::CommandBindingRecord>& record);
     void StartRun(const std::shared_ptr<detail::CommandBindingRecord>& record,
                   std::shared_ptr<void> arguments, ArgumentFrame frame);
     void Advance(std::uint64_t runId);
@@ -158,19 +170,6 @@ private:
 };
 
 template <typename S>
-template <typename C>
-CommandBinding<S>& CommandBinding<S>::To() {
-    static_assert(std::is_base_of_v<Command, C>, "commands derive from ioc::Command");
-    m_record->commands.push_back([](InjectionBinder& binder, const ArgumentFrame& frame) {
-        auto command = std::make_shared<C>();
-        binder.InjectInto(*command, &frame);
-        return std::static_pointer_cast<Command>(command);
-    });
-    m_record->removed = false;
-    return *this;
-}
-
-template <typename S>
 CommandBinding<S> CommandBinder::Bind() {
     const std::type_index key(typeid(S));
     auto it = m_records.find(key);
@@ -184,19 +183,19 @@ CommandBinding<S> CommandBinder::Bind() {
         Listen(*signal, record);
         it = m_records.emplace(key, std::move(record)).first;
     }
-    return CommandBinding<S>(*this, it->second);
+    return CommandChain(it->second);
 }
 
-template <typename S>
-void CommandBinder::Listen(S& signal, const std::shared_ptr<detail::CommandBindingRecord>& record) {
-    using Args = detail::SignalArgs<S>;
+template <typename... Args>
+void CommandBinder::Listen(signals::Signal<Args...>& signal,
+                           const std::shared_ptr<detail::CommandBindingRecord>& record) {
     std::weak_ptr<detail::CommandBindingRecord> weak = record;
     record->connection = signal.AddListener([this, weak](const auto&... args) {
         auto locked = weak.lock();
         if (!locked || locked->removed || locked->commands.empty() || (locked->once && locked->used)) {
             return;
         }
-        auto stored = std::make_shared<Args>(args...);
+        auto stored = std::make_shared<std::tuple<std::decay_t<Args>...>>(args...);
         ArgumentFrame frame;
         std::apply(
             [&frame](const auto&... values) {

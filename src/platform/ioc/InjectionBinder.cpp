@@ -33,6 +33,84 @@ InjectionBinder::SingletonCreationRefused::~SingletonCreationRefused() {
     t_singletonCreationRefused = m_previous;
 }
 
+namespace detail {
+
+BindingBuilderBase::~BindingBuilderBase() = default;
+
+void BindingBuilderBase::SetTarget(TypeId target, std::shared_ptr<void> (*create)(),
+                                   void (*inject)(void*, InjectionBinder&, const ArgumentFrame*),
+                                   std::initializer_list<Cast> casts) {
+    if (!m_core) {
+        m_core = std::make_shared<BindingCore>();
+    }
+    m_core->target = target;
+    m_core->hasTarget = true;
+    m_core->create = create;
+    m_core->inject = inject;
+    m_casts.assign(casts.begin(), casts.end());
+    Commit();
+}
+
+void BindingBuilderBase::MarkSingleton() {
+    m_core->kind = BindingKind::Singleton;
+    Commit();
+}
+
+void BindingBuilderBase::SetValue(TypeId type, std::shared_ptr<void> value,
+                                  std::initializer_list<Cast> casts) {
+    m_core = std::make_shared<BindingCore>();
+    m_core->kind = BindingKind::Value;
+    m_core->target = type;
+    m_core->hasTarget = true;
+    m_core->instance = std::move(value);
+    m_core->ready.store(m_core->instance.get(), std::memory_order_relaxed);
+    m_casts.assign(casts.begin(), casts.end());
+    m_committed = false;
+    Commit();
+}
+
+bool BindingBuilderBase::SetName(BindingName name) {
+    if (m_committed) {
+        for (std::size_t i = 0; i < m_casts.size(); ++i) {
+            m_binder.Unregister(m_casts[i].first, m_name, m_core.get(), m_displaced[i]);
+        }
+        m_displaced.clear();
+        m_committed = false;
+    }
+    m_name = std::move(name);
+    if (!m_core) {
+        return false;
+    }
+    Commit();
+    return true;
+}
+
+void BindingBuilderBase::Commit() {
+    if (m_committed) {
+        return;
+    }
+    // A builder that commits again under the same name (a value given after a target) keeps what
+    // it displaced the first time.
+    const bool keepDisplaced = m_displaced.size() == m_casts.size();
+    for (const Cast& cast : m_casts) {
+        const KeyEntry* displaced = m_binder.Register(cast.first, m_name, KeyEntry{m_core, cast.second});
+        if (!keepDisplaced) {
+            m_displaced.push_back(displaced);
+        }
+    }
+    m_committed = true;
+}
+
+void BindingBuilderBase::ThrowNeedsTarget(const char* what) {
+    throw BindingError(what);
+}
+
+void BindingBuilderBase::ThrowNullValue(const std::type_info& type) {
+    throw BindingError("a value binding of '" + TypeName(type) + "' needs an object");
+}
+
+}  // namespace detail
+
 InjectionBinder::~InjectionBinder() {
     Dispose();
 }

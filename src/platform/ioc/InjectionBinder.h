@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <type_traits>
@@ -133,8 +134,21 @@ struct KeyEqual {
 };
 
 template <typename Target>
+void DeleteAs(void* object) {
+    delete static_cast<Target*>(object);
+}
+
+// Makes the target object. The control block of a pointer to void with a plain deleter function is
+// one type for every target, so a binding costs the compiler one constructor call and one delete,
+// not a control block class per target; a class that hands out `shared_from_this` needs the owner
+// to know its type, and is made by make_shared.
+template <typename Target>
 std::shared_ptr<void> Create() {
-    return std::make_shared<Target>();
+    if constexpr (requires(Target & object) { object.weak_from_this(); }) {
+        return std::make_shared<Target>();
+    } else {
+        return std::shared_ptr<void>(static_cast<void*>(new Target()), &DeleteAs<Target>);
+    }
 }
 
 template <typename From, typename To>
@@ -145,6 +159,41 @@ void* CastTo(void* object) {
 template <typename T>
 void InjectAndConstruct(void* object, InjectionBinder& binder, const ArgumentFrame* args);
 
+// What a binding builder keeps, whatever its key types: the typed builder below only names the
+// types, so each binding of a new type costs the compiler a few one-line functions.
+class BindingBuilderBase {
+public:
+    using Cast = std::pair<TypeId, void* (*)(void*)>;
+
+protected:
+    explicit BindingBuilderBase(InjectionBinder& binder) : m_binder(binder) {}
+    ~BindingBuilderBase();
+    BindingBuilderBase(const BindingBuilderBase&) = delete;
+    BindingBuilderBase& operator=(const BindingBuilderBase&) = delete;
+
+    void SetTarget(TypeId target, std::shared_ptr<void> (*create)(),
+                   void (*inject)(void*, InjectionBinder&, const ArgumentFrame*),
+                   std::initializer_list<Cast> casts);
+    bool HasTarget() const { return m_core && m_core->hasTarget; }
+    void MarkSingleton();
+    void SetValue(TypeId type, std::shared_ptr<void> value, std::initializer_list<Cast> casts);
+    // Gives the binding its name; false when there is nothing to name yet (no target).
+    bool SetName(BindingName name);
+    [[noreturn]] static void ThrowNeedsTarget(const char* what);
+    [[noreturn]] static void ThrowNullValue(const std::type_info& type);
+
+private:
+    void Commit();
+
+    InjectionBinder& m_binder;
+    std::shared_ptr<BindingCore> m_core;
+    std::vector<Cast> m_casts;
+    // What each key was bound to before this binding was committed, restored if a name moves it.
+    std::vector<const KeyEntry*> m_displaced;
+    BindingName m_name;
+    bool m_committed = false;
+};
+
 }  // namespace detail
 
 // Fluent form of one binding: `binder.Bind<IGameManager>().To<GameManager>().ToSingleton();`.
@@ -152,40 +201,66 @@ void InjectAndConstruct(void* object, InjectionBinder& binder, const ArgumentFra
 // bare `binder.Bind<T>();` would do nothing: the builder is [[nodiscard]] and the warnings-as-errors
 // build refuses that statement.
 template <typename... Keys>
-class [[nodiscard]] BindingBuilder {
+class [[nodiscard]] BindingBuilder : private detail::BindingBuilderBase {
     static_assert(sizeof...(Keys) >= 1, "a binding needs at least one key type");
 
 public:
-    explicit BindingBuilder(InjectionBinder& binder) : m_binder(binder) {}
+    explicit BindingBuilder(InjectionBinder& binder) : BindingBuilderBase(binder) {}
 
     // Each request yields a new, injected `Target` (until ToSingleton is given).
     template <typename Target>
-    BindingBuilder& To();
+    BindingBuilder& To() {
+        static_assert((std::is_base_of_v<Keys, Target> && ...),
+                      "the target class must derive from every key");
+        static_assert(!std::is_abstract_v<Target>, "the target class must be concrete");
+        SetTarget(TypeIdOf<Target>(), &detail::Create<Target>, &detail::InjectAndConstruct<Target>,
+                  {Cast{TypeIdOf<Keys>(), &detail::CastTo<Target, Keys>}...});
+        return *this;
+    }
 
     // One instance for the life of the context, created and injected at the first request. Without
     // To<>() the single key is bound to itself.
-    BindingBuilder& ToSingleton();
+    BindingBuilder& ToSingleton() {
+        if (!HasTarget()) {
+            if constexpr (sizeof...(Keys) == 1 && (!std::is_abstract_v<Keys> && ...)) {
+                To<Keys...>();
+            } else {
+                ThrowNeedsTarget("ToSingleton without a target needs one concrete key type");
+            }
+        }
+        MarkSingleton();
+        return *this;
+    }
 
     // Every request yields this object unchanged; the container never injects into it. The shared
     // form keeps the object alive with the binding, the reference form does not own it.
     template <typename Value>
-    BindingBuilder& ToValue(std::shared_ptr<Value> value);
+    BindingBuilder& ToValue(std::shared_ptr<Value> value) {
+        static_assert((std::is_base_of_v<Keys, Value> && ...), "the value must derive from every key");
+        if (!value) {
+            ThrowNullValue(typeid(Value));
+        }
+        SetValue(TypeIdOf<Value>(), std::static_pointer_cast<void>(std::move(value)),
+                 {Cast{TypeIdOf<Keys>(), &detail::CastTo<Value, Keys>}...});
+        return *this;
+    }
     template <typename Value>
-    BindingBuilder& ToValue(Value& value);
+    BindingBuilder& ToValue(Value& value) {
+        return ToValue(std::shared_ptr<Value>(std::shared_ptr<Value>{}, &value));
+    }
 
     // Serves only requests that give this name.
-    BindingBuilder& ToName(BindingName name);
-
-private:
-    void Commit();
-
-    InjectionBinder& m_binder;
-    std::shared_ptr<detail::BindingCore> m_core;
-    std::vector<std::pair<TypeId, void* (*)(void*)>> m_casts;
-    // What each key was bound to before this binding was committed, restored if a name moves it.
-    std::vector<const detail::KeyEntry*> m_displaced;
-    BindingName m_name;
-    bool m_committed = false;
+    BindingBuilder& ToName(BindingName name) {
+        if (!SetName(std::move(name))) {
+            // A name alone: the single key bound to itself, per request.
+            if constexpr (sizeof...(Keys) == 1 && (!std::is_abstract_v<Keys> && ...)) {
+                To<Keys...>();
+            } else {
+                ThrowNeedsTarget("a named binding needs a target");
+            }
+        }
+        return *this;
+    }
 };
 
 // Binds key types to what requests for them yield, and injects objects. Thread-safe: resolution
@@ -270,8 +345,7 @@ public:
     };
 
 private:
-    template <typename... Keys>
-    friend class BindingBuilder;
+    friend class detail::BindingBuilderBase;
     friend class Injector;
 
     using Slot = std::atomic<const detail::KeyEntry*>;
@@ -445,102 +519,5 @@ void InjectAndConstruct(void* object, InjectionBinder& binder, const ArgumentFra
 }
 
 }  // namespace detail
-
-template <typename... Keys>
-template <typename Target>
-BindingBuilder<Keys...>& BindingBuilder<Keys...>::To() {
-    static_assert((std::is_base_of_v<Keys, Target> && ...), "the target class must derive from every key");
-    static_assert(!std::is_abstract_v<Target>, "the target class must be concrete");
-    if (!m_core) {
-        m_core = std::make_shared<detail::BindingCore>();
-    }
-    m_core->target = TypeIdOf<Target>();
-    m_core->hasTarget = true;
-    m_core->create = &detail::Create<Target>;
-    m_core->inject = &detail::InjectAndConstruct<Target>;
-    m_casts = {{TypeIdOf<Keys>(), &detail::CastTo<Target, Keys>}...};
-    Commit();
-    return *this;
-}
-
-template <typename... Keys>
-BindingBuilder<Keys...>& BindingBuilder<Keys...>::ToSingleton() {
-    if (!m_core || !m_core->hasTarget) {
-        if constexpr (sizeof...(Keys) == 1 && (!std::is_abstract_v<Keys> && ...)) {
-            To<Keys...>();
-        } else {
-            throw BindingError("ToSingleton without a target needs one concrete key type");
-        }
-    }
-    m_core->kind = detail::BindingKind::Singleton;
-    Commit();
-    return *this;
-}
-
-template <typename... Keys>
-template <typename Value>
-BindingBuilder<Keys...>& BindingBuilder<Keys...>::ToValue(std::shared_ptr<Value> value) {
-    static_assert((std::is_base_of_v<Keys, Value> && ...), "the value must derive from every key");
-    if (!value) {
-        throw BindingError("a value binding of '" + TypeName<Value>() + "' needs an object");
-    }
-    m_core = std::make_shared<detail::BindingCore>();
-    m_core->kind = detail::BindingKind::Value;
-    m_core->target = TypeIdOf<Value>();
-    m_core->hasTarget = true;
-    m_core->instance = std::static_pointer_cast<void>(std::move(value));
-    m_core->ready.store(m_core->instance.get(), std::memory_order_relaxed);
-    m_casts = {{TypeIdOf<Keys>(), &detail::CastTo<Value, Keys>}...};
-    m_committed = false;
-    Commit();
-    return *this;
-}
-
-template <typename... Keys>
-template <typename Value>
-BindingBuilder<Keys...>& BindingBuilder<Keys...>::ToValue(Value& value) {
-    return ToValue(std::shared_ptr<Value>(std::shared_ptr<Value>{}, &value));
-}
-
-template <typename... Keys>
-BindingBuilder<Keys...>& BindingBuilder<Keys...>::ToName(BindingName name) {
-    if (m_committed) {
-        for (std::size_t i = 0; i < m_casts.size(); ++i) {
-            m_binder.Unregister(m_casts[i].first, m_name, m_core.get(), m_displaced[i]);
-        }
-        m_displaced.clear();
-        m_committed = false;
-    }
-    m_name = std::move(name);
-    if (!m_core) {
-        // A name alone: the single key bound to itself, per request.
-        if constexpr (sizeof...(Keys) == 1 && (!std::is_abstract_v<Keys> && ...)) {
-            To<Keys...>();
-            return *this;
-        } else {
-            throw BindingError("a named binding needs a target");
-        }
-    }
-    Commit();
-    return *this;
-}
-
-template <typename... Keys>
-void BindingBuilder<Keys...>::Commit() {
-    if (m_committed) {
-        return;
-    }
-    // A builder that commits again under the same name (a value given after a target) keeps what
-    // it displaced the first time.
-    const bool keepDisplaced = m_displaced.size() == m_casts.size();
-    for (std::size_t i = 0; i < m_casts.size(); ++i) {
-        const detail::KeyEntry* displaced =
-            m_binder.Register(m_casts[i].first, m_name, detail::KeyEntry{m_core, m_casts[i].second});
-        if (!keepDisplaced) {
-            m_displaced.push_back(displaced);
-        }
-    }
-    m_committed = true;
-}
 
 }  // namespace fd::ioc

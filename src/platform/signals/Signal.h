@@ -54,46 +54,33 @@ template <typename F, typename Listener, typename... Args>
 concept ListenerCallable = !std::is_same_v<std::remove_cvref_t<F>, Listener> &&
                            std::is_invocable_v<std::decay_t<F>&, const Args&...>;
 
-// A listener's callable as the dispatch loop calls it: one function pointer and, for small
-// captures that can be copied byte for byte (a reference or two, an object with its member
-// function), the captures themselves in place. Anything else lives on the heap and the storage
-// holds its address; then `destroy` frees it. Moving a callable is a copy of its bytes.
-template <typename... Args>
-class SmallListener {
+// A listener's callable as the dispatch loop calls it, whatever the signal's argument types: one
+// function pointer that takes the arguments as an array of their addresses and, for small captures
+// that can be copied byte for byte (a reference or two, an object with its member function), the
+// captures themselves in place. Anything else lives on the heap and the storage holds its address;
+// then `destroy` frees it. Moving a callable is a copy of its bytes. The listener table and the
+// dispatch loop work on this form, so they are compiled once, not once per signal type.
+class ErasedListener {
 public:
     static constexpr std::size_t kInlineSize = 3 * sizeof(void*);
+    using Invoke = void (*)(void* storage, const void* const* args);
+    using Destroy = void (*)(void* storage);
 
-    SmallListener() = default;
-    template <typename F>
-    explicit SmallListener(F&& callable) {
-        using Fn = std::decay_t<F>;
-        if constexpr (kFitsInline<Fn>) {
-            ::new (static_cast<void*>(m_storage)) Fn(std::forward<F>(callable));
-            m_invoke = [](void* storage, const Args&... args) {
-                (*std::launder(static_cast<Fn*>(storage)))(args...);
-            };
-        } else {
-            Fn* const held = new Fn(std::forward<F>(callable));
-            std::memcpy(m_storage, &held, sizeof(held));
-            m_invoke = [](void* storage, const Args&... args) { (*HeapHeld<Fn>(storage))(args...); };
-            m_destroy = [](void* storage) { delete HeapHeld<Fn>(storage); };
-        }
-    }
-    SmallListener(const SmallListener&) = delete;
-    SmallListener& operator=(const SmallListener&) = delete;
-    SmallListener(SmallListener&& other) noexcept { Take(other); }
-    SmallListener& operator=(SmallListener&& other) noexcept {
+    ErasedListener() = default;
+    ErasedListener(const ErasedListener&) = delete;
+    ErasedListener& operator=(const ErasedListener&) = delete;
+    ErasedListener(ErasedListener&& other) noexcept { Take(other); }
+    ErasedListener& operator=(ErasedListener&& other) noexcept {
         if (this != &other) {
             Reset();
             Take(other);
         }
         return *this;
     }
-    ~SmallListener() { Reset(); }
+    ~ErasedListener() { Reset(); }
 
-    void operator()(const Args&... args) { m_invoke(m_storage, args...); }
+    void operator()(const void* const* args) { m_invoke(m_storage, args); }
 
-private:
     template <typename Fn>
     static constexpr bool kFitsInline =
         sizeof(Fn) <= kInlineSize && alignof(Fn) <= alignof(void*) &&
@@ -106,7 +93,32 @@ private:
         return held;
     }
 
-    void Take(SmallListener& other) noexcept {
+    // Builds the listener around `callable`, called through `invoke` (see MakeListener).
+    template <typename Fn, typename F>
+    static ErasedListener Hold(F&& callable, Invoke invoke) {
+        ErasedListener listener;
+        if constexpr (kFitsInline<Fn>) {
+            ::new (static_cast<void*>(listener.m_storage)) Fn(std::forward<F>(callable));
+        } else {
+            Fn* const held = new Fn(std::forward<F>(callable));
+            std::memcpy(listener.m_storage, &held, sizeof(held));
+            listener.m_destroy = [](void* storage) { delete HeapHeld<Fn>(storage); };
+        }
+        listener.m_invoke = invoke;
+        return listener;
+    }
+
+    template <typename Fn>
+    static Fn& Held(void* storage) {
+        if constexpr (kFitsInline<Fn>) {
+            return *std::launder(static_cast<Fn*>(storage));
+        } else {
+            return *HeapHeld<Fn>(storage);
+        }
+    }
+
+private:
+    void Take(ErasedListener& other) noexcept {
         m_invoke = other.m_invoke;
         m_destroy = std::exchange(other.m_destroy, nullptr);
         std::memcpy(m_storage, other.m_storage, kInlineSize);
@@ -118,10 +130,33 @@ private:
         }
     }
 
-    void (*m_invoke)(void*, const Args&...) = nullptr;
+    Invoke m_invoke = nullptr;
     alignas(void*) unsigned char m_storage[kInlineSize]{};
-    void (*m_destroy)(void*) = nullptr;
+    Destroy m_destroy = nullptr;
 };
+
+// The argument of type `const Arg&` (which is `T&` for a signal argument `T&`) at `address`, the
+// address the dispatch took of that very argument.
+template <typename Arg>
+std::remove_reference_t<const Arg&>& ArgumentAt(const void* address) {
+    return *static_cast<std::remove_reference_t<const Arg&>*>(const_cast<void*>(address));  // NOLINT
+}
+
+template <typename Fn, typename... Args, std::size_t... I>
+void InvokeHeld(void* storage, const void* const* args, std::index_sequence<I...> /*unused*/) {
+    ErasedListener::Held<Fn>(storage)(ArgumentAt<Args>(args[I])...);
+}
+
+// The erased form of a callable taking `const Args&...`.
+template <typename... Args, typename F>
+ErasedListener MakeListener(F&& callable) {
+    using Fn = std::decay_t<F>;
+    return ErasedListener::Hold<Fn>(std::forward<F>(callable), [](void* storage, const void* const* args) {
+        InvokeHeld<Fn, Args...>(storage, args, std::index_sequence_for<Args...>{});
+    });
+}
+
+class SignalState;
 
 }  // namespace detail
 
@@ -227,6 +262,23 @@ private:
     std::vector<ScopedConnection> m_connections;
 };
 
+namespace detail {
+
+// The listener table of one signal and its dispatch loop (Signal.cpp), reached through these
+// functions so that no signal type compiles them again.
+struct SignalStateHandle {
+    static std::shared_ptr<SignalState> Make();
+    static void Close(std::shared_ptr<SignalState> state);
+    static Connection Add(const std::shared_ptr<SignalState>& state, ErasedListener listener, bool once,
+                          const MethodKey& key);
+    static void RemoveByKey(const std::shared_ptr<SignalState>& state, const MethodKey& key);
+    static void RemoveAll(const std::shared_ptr<SignalState>& state);
+    static std::size_t LiveCount(const std::shared_ptr<SignalState>& state);
+    static void Dispatch(const std::shared_ptr<SignalState>& state, const void* const* args);
+};
+
+}  // namespace detail
+
 // Base of every signal class, without argument types: lets containers hold and create signals of
 // any kind.
 class ISignal {
@@ -258,8 +310,8 @@ class Signal : public ISignal {
 public:
     using Listener = std::function<void(const Args&...)>;
 
-    Signal() : m_state(std::make_shared<State>()) {}
-    ~Signal() override { State::Close(std::move(m_state)); }
+    Signal() : m_state(detail::SignalStateHandle::Make()) {}
+    ~Signal() override { detail::SignalStateHandle::Close(std::move(m_state)); }
 
     // Any callable taking the arguments; an empty one (a null pointer, an empty function object)
     // adds nothing and returns an empty handle.
@@ -279,11 +331,13 @@ public:
     // Member-function forms: the pair (object, method) identifies the listener for RemoveListener.
     template <typename T, typename R, typename... Params>
     Connection AddListener(T* object, R (T::*method)(Params...)) {
-        return m_state->Add(Stored(Bind(object, method)), false, detail::MakeMethodKey(object, method));
+        return detail::SignalStateHandle::Add(m_state, detail::MakeListener<Args...>(Bind(object, method)),
+                                              false, detail::MakeMethodKey(object, method));
     }
     template <typename T, typename R, typename... Params>
     Connection AddOnce(T* object, R (T::*method)(Params...)) {
-        return m_state->Add(Stored(Bind(object, method)), true, detail::MakeMethodKey(object, method));
+        return detail::SignalStateHandle::Add(m_state, detail::MakeListener<Args...>(Bind(object, method)),
+                                              true, detail::MakeMethodKey(object, method));
     }
 
     void RemoveListener(Connection& connection) { connection.Disconnect(); }
@@ -291,20 +345,25 @@ public:
     // Removes every listener added with this object and method; nothing happens when none was.
     template <typename T, typename R, typename... Params>
     void RemoveListener(T* object, R (T::*method)(Params...)) {
-        m_state->RemoveByKey(detail::MakeMethodKey(object, method));
+        detail::SignalStateHandle::RemoveByKey(m_state, detail::MakeMethodKey(object, method));
     }
 
-    void RemoveAllListeners() override { m_state->RemoveAll(); }
+    void RemoveAllListeners() override { detail::SignalStateHandle::RemoveAll(m_state); }
 
-    std::size_t ListenerCount() const override { return m_state->LiveCount(); }
+    std::size_t ListenerCount() const override { return detail::SignalStateHandle::LiveCount(m_state); }
 
     // Takes no reference on the listener table: a listener that destroys this signal hands the
     // table to the running dispatch, which lets it go when it returns.
-    void Dispatch(const Args&... args) { State::Dispatch(m_state, args...); }
+    void Dispatch(const Args&... args) {
+        if constexpr (sizeof...(Args) == 0) {
+            detail::SignalStateHandle::Dispatch(m_state, nullptr);
+        } else {
+            const void* const addresses[] = {static_cast<const void*>(&args)...};
+            detail::SignalStateHandle::Dispatch(m_state, addresses);
+        }
+    }
 
 private:
-    using Stored = detail::SmallListener<Args...>;
-
     template <typename F>
     Connection AddCallable(F&& listener, bool once) {
         using Fn = std::decay_t<F>;
@@ -313,7 +372,8 @@ private:
                 return {};
             }
         }
-        return m_state->Add(Stored(std::forward<F>(listener)), once, {});
+        return detail::SignalStateHandle::Add(
+            m_state, detail::MakeListener<Args...>(std::forward<F>(listener)), once, {});
     }
 
     template <typename T, typename R, typename... Params>
@@ -321,245 +381,7 @@ private:
         return [object, method](const Args&... args) { (object->*method)(args...); };
     }
 
-    static constexpr std::uint8_t kAlive = 1;
-    static constexpr std::uint8_t kOnce = 2;
-
-    // One cache line each: what a dispatch reads (the callable and its flags) comes first.
-    struct alignas(64) Slot {
-        Stored listener;
-        std::uint8_t flags = kAlive;
-        std::uint64_t id = 0;
-        // Only for listeners given as object and member function.
-        std::unique_ptr<const detail::MethodKey> key;
-
-        bool Alive() const { return (flags & kAlive) != 0; }
-    };
-
-    class State final : public detail::SignalCore, public std::enable_shared_from_this<State> {
-    public:
-        Connection Add(Stored listener, bool once, detail::MethodKey key) {
-            if (m_closed) {
-                return {};
-            }
-            const std::uint64_t id = ++m_nextId;
-            if (m_depth == 0) {
-                m_slots.push_back(MakeSlot(id, std::move(listener), key, once));
-            } else {
-                // The slots do not move while a dispatch runs (the running listener lives in one).
-                m_added.push_back(std::make_unique<Slot>(MakeSlot(id, std::move(listener), key, once)));
-                m_dirty = true;
-            }
-            ++m_live;
-            return Connection(this->weak_from_this(), id);
-        }
-
-        // Outside a dispatch the listener is destroyed at once, but its slot stays in place until
-        // dead slots outnumber live ones, so that taking n listeners off one by one costs O(n log n)
-        // rather than a pass over the table each.
-        void Disconnect(std::uint64_t slotId) override {
-            Slot* slot = FindSlot(*this, slotId);
-            if (slot == nullptr || !slot->Alive()) {
-                return;
-            }
-            Kill(*slot);
-            if (m_depth != 0) {
-                return;
-            }
-            {
-                // Its captures may disconnect other listeners of this signal from their destructors.
-                const Stored gone = std::move(slot->listener);
-            }
-            if (m_slots.size() - m_live > m_live) {
-                Compact();
-            }
-        }
-
-        bool IsConnected(std::uint64_t slotId) const override {
-            const Slot* slot = FindSlot(*this, slotId);
-            return slot != nullptr && slot->Alive();
-        }
-
-        void RemoveByKey(const detail::MethodKey& key) {
-            ForEachSlot([this, &key](Slot& slot) {
-                if (slot.key != nullptr && *slot.key == key) {
-                    Kill(slot);
-                }
-            });
-            Compact();
-        }
-
-        void RemoveAll() {
-            ForEachSlot([this](Slot& slot) { Kill(slot); });
-            Compact();
-        }
-
-        std::size_t LiveCount() const { return m_live; }
-
-        // The signal is gone. While a dispatch runs, the table stays with it until it returns.
-        static void Close(std::shared_ptr<State> state) {
-            state->m_closed = true;
-            state->RemoveAll();
-            if (state->m_depth != 0) {
-                state->m_dirty = true;
-                state->m_keptByDispatch = std::move(state);
-            }
-        }
-
-        static void Dispatch(const std::shared_ptr<State>& owner, const Args&... args) {
-            State& state = *owner;
-            if (!state.m_closed) {
-                state.Run(args...);
-            }
-        }
-
-    private:
-        // May destroy this table on its way out (see DepthGuard): nothing follows it.
-        void Run(const Args&... args) {
-            // Listeners added from here on wait in `m_added` for the next dispatch, and slots are
-            // never erased while a dispatch runs, so indices and the running listener stay valid.
-            // A signal destroyed by a listener kills every slot first, so the rest of the loop
-            // calls nobody.
-            Slot* const slots = m_slots.data();
-            Slot* const end = slots + m_slots.size();
-            const std::size_t added = m_added.size();
-            const DepthGuard guard(*this);
-            for (Slot* slot = slots; slot != end; ++slot) {
-                Call(*slot, args...);
-            }
-            for (std::size_t i = 0; i < added; ++i) {
-                Call(*m_added[i], args...);
-            }
-        }
-
-        void Call(Slot& slot, const Args&... args) {
-            if (slot.flags == kAlive) [[likely]] {
-                slot.listener(args...);
-            } else if (slot.Alive()) {
-                // A once-listener goes before its call.
-                Kill(slot);
-                slot.listener(args...);
-            }
-        }
-
-        class DepthGuard {
-        public:
-            explicit DepthGuard(State& state) : m_state(state) { ++m_state.m_depth; }
-            DepthGuard(const DepthGuard&) = delete;
-            DepthGuard& operator=(const DepthGuard&) = delete;
-            ~DepthGuard() {
-                if (--m_state.m_depth == 0 && m_state.m_dirty) {
-                    m_state.Settle();
-                }
-            }
-
-        private:
-            State& m_state;
-        };
-
-        template <typename F>
-        void ForEachSlot(F&& visit) {
-            for (Slot& slot : m_slots) {
-                visit(slot);
-            }
-            for (const std::unique_ptr<Slot>& slot : m_added) {
-                visit(*slot);
-            }
-        }
-
-        // The table is in the order of ids (slots are appended with growing ids, and compaction
-        // keeps their order).
-        template <typename Self>
-        static auto* FindSlot(Self& self, std::uint64_t slotId) {
-            const auto found =
-                std::lower_bound(self.m_slots.begin(), self.m_slots.end(), slotId,
-                                 [](const Slot& slot, std::uint64_t id) { return slot.id < id; });
-            if (found != self.m_slots.end() && found->id == slotId) {
-                return &*found;
-            }
-            for (const std::unique_ptr<Slot>& slot : self.m_added) {
-                if (slot->id == slotId) {
-                    return static_cast<decltype(&self.m_slots.front())>(slot.get());
-                }
-            }
-            return static_cast<decltype(&self.m_slots.front())>(nullptr);
-        }
-
-        static Slot MakeSlot(std::uint64_t id, Stored listener, const detail::MethodKey& key, bool once) {
-            Slot slot;
-            slot.listener = std::move(listener);
-            slot.flags = once ? kAlive | kOnce : kAlive;
-            slot.id = id;
-            if (key.valid) {
-                slot.key = std::make_unique<const detail::MethodKey>(key);
-            }
-            return slot;
-        }
-
-        void Kill(Slot& slot) {
-            if (slot.Alive()) {
-                slot.flags &= static_cast<std::uint8_t>(~kAlive);
-                --m_live;
-                m_dirty = true;
-            }
-        }
-
-        // After the outermost dispatch, when something changed during it.
-        void Settle() {
-            Compact();
-            if (m_keptByDispatch) {
-                // A listener destroyed the signal: the outermost dispatch lets the table go, also
-                // when a listener throws.
-                const std::shared_ptr<State> last = std::move(m_keptByDispatch);
-            }
-        }
-
-        void Compact() {
-            if (m_depth != 0 || !m_dirty) {
-                return;
-            }
-            // Cleared first: destroying a listener below may change the table again and come back.
-            m_dirty = false;
-            // Take the dead slots out before destroying them: a listener's captures may disconnect
-            // other listeners of this signal from their destructors, which re-enters here.
-            std::vector<Slot> dead;
-            std::vector<std::unique_ptr<Slot>> added = std::move(m_added);
-            m_added.clear();
-            auto live = m_slots.begin();
-            for (Slot& slot : m_slots) {
-                if (slot.Alive()) {
-                    if (&*live != &slot) {
-                        *live = std::move(slot);
-                    }
-                    ++live;
-                } else {
-                    dead.push_back(std::move(slot));
-                }
-            }
-            m_slots.erase(live, m_slots.end());
-            for (std::unique_ptr<Slot>& slot : added) {
-                if (slot->Alive()) {
-                    m_slots.push_back(std::move(*slot));
-                } else {
-                    dead.push_back(std::move(*slot));
-                }
-            }
-            added.clear();
-            dead.clear();
-        }
-
-        std::vector<Slot> m_slots;
-        // Listeners added while a dispatch runs; they join `m_slots` when it ends.
-        std::vector<std::unique_ptr<Slot>> m_added;
-        std::shared_ptr<State> m_keptByDispatch;
-        std::uint64_t m_nextId = 0;
-        std::size_t m_live = 0;
-        int m_depth = 0;
-        bool m_closed = false;
-        // Slots were killed or added, or the table was handed over, since the last Compact.
-        bool m_dirty = false;
-    };
-
-    std::shared_ptr<State> m_state;
+    std::shared_ptr<detail::SignalState> m_state;
 };
 
 }  // namespace fd::signals
