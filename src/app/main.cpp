@@ -24,8 +24,6 @@
 
 namespace {
 
-std::atomic<bool> g_stop{false};
-
 // The exit code of a run refused because its input script is not valid.
 constexpr int kExitBadInput = 2;
 // The exit code of a run refused because its data folder cannot be used.
@@ -37,7 +35,7 @@ constexpr fd::LoggingChannel kLogChannels = fd::LoggingChannel::Debug | fd::Logg
                                             fd::LoggingChannel::Core | fd::LoggingChannel::Commands;
 
 extern "C" void OnStopSignal(int /*signal*/) {
-    g_stop.store(true);
+    fd::engine::Process::RequestStop();
 }
 
 struct Arguments {
@@ -148,8 +146,6 @@ int main(int argc, char** argv) {
     }
     fd::prefs::DataFolders::SetReadOnlyDataPath(data.folder);
 
-    std::signal(SIGINT, OnStopSignal);
-    std::signal(SIGTERM, OnStopSignal);
     // The preferences of earlier runs (the device's account among them), kept in the persistent
     // data folder.
     fd::prefs::FilePlayerPrefs storedPrefs;
@@ -157,8 +153,11 @@ int main(int argc, char** argv) {
     // The console keeps showing the log when other sinks (the problem reporter) listen too; it shows
     // the markup as colours at a terminal and plain text in a pipe or a file.
     const int consoleSink = fd::engine::Log::AddSink(&fd::engine::Log::WriteToConsole);
-    // The run's process-wide state (the log's channels); it outlives everything below.
+    // The run's process-wide state (the log's channels, the stop request); it outlives everything
+    // below. The stop signals reach it from here on.
     fd::engine::Process run;
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
     const fd::LoggingChannel logChannels =
         arguments.logUi ? kLogChannels | fd::LoggingChannel::Ui : kLogChannels;
     fd::Logging::Initialize({});
@@ -178,14 +177,14 @@ int main(int argc, char** argv) {
     fd::ScriptedInput input(std::move(script.entries), engine, process.Platform().Events(),
                             process.Platform().Pointer());
     std::int64_t framesRun = 0;
-    fd::FrameRunner runner(arguments.options, [&engine, &input, &framesRun](float delta) {
+    fd::FrameRunner runner(arguments.options, [&engine, &input, &framesRun, &run](float delta) {
         engine.Tick(delta);
         input.OnFrame(++framesRun);
         if (engine.App().IsQuitRequested()) {
-            g_stop.store(true);
+            run.StopRequested().store(true);
         }
     });
-    const auto frames = runner.Run(g_stop);
+    const auto frames = runner.Run(run.StopRequested());
     input.Finish();
     engine.App().Quit();
 

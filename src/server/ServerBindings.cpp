@@ -65,7 +65,7 @@ void ServerBinds(ioc::Context& context) {
     QuestEndpoints::Register(binder);
     binder.Bind<IServerRequest>().To<MServerRequest>().ToSingleton();
     // The ETag cache of the balance answers lives in the local data file.
-    LocalDataEntryTypes::Register<LocalReuqestDataKeeper>(LocalReuqestDataKeeper::kKind);
+    LocalDataEntryTypes::Of(binder).Register<LocalReuqestDataKeeper>(LocalReuqestDataKeeper::kKind);
     binder.Bind<IStringSerializer, JsonStringSerializer>().To<JsonStringSerializer>().ToSingleton();
     binder.Bind<SerializedAnswerFailureHandler>().ToSingleton();
     ioc::CommandBinder& commands = context.GetCommandBinder();

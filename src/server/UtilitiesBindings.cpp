@@ -14,7 +14,7 @@ void UtilitiesBinds(ioc::Context& context) {
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
     binder.Bind<ILocalDataManager>().To<LocalDataManager>().ToSingleton();
     // The store's purchase waiting for its confirmation is kept in the local data file.
-    LocalDataEntryTypes::Register<PendingPurchase>(PendingPurchase::kKind);
+    LocalDataEntryTypes::Of(binder).Register<PendingPurchase>(PendingPurchase::kKind);
     binder.Bind<IDebug>().To<Debug>().ToSingleton();
     binder.Bind<ITimerManager>().To<TimerManager>().ToSingleton();
     ioc::CommandBinder& commands = context.GetCommandBinder();

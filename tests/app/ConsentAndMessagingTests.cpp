@@ -40,11 +40,9 @@ protected:
     void SetUp() override {
         engine::PlayerPrefs::DeleteAll();
         Logging::ActiveChannels(LoggingChannel::All);
-        InitializeFirebaseCommand::ResetFirebaseAnalyticId();
     }
     void TearDown() override {
         Logging::ActiveChannels(LoggingChannel::None);
-        InitializeFirebaseCommand::ResetFirebaseAnalyticId();
         engine::PlayerPrefs::DeleteAll();
     }
     engine::ScopedLogCapture log;
@@ -230,14 +228,18 @@ protected:
 TEST_F(InitializeFirebaseTest, AvailableFirebaseSetsUpReportingMessagingAndTheInstanceId) {
     consent.SetInstanceId("instance-9");
     bool done = false;
-    InitializeFirebaseCommand::InitializeFirebase(Services(), [&done] { done = true; });
+    std::string analyticId;
+    InitializeFirebaseCommand::InitializeFirebase(Services(), [&](const std::string& id) {
+        done = true;
+        analyticId = id;
+    });
     for (int drain = 0; drain < 10 && !done; ++drain) {
         dispatcher.Drain();
     }
     ASSERT_TRUE(done) << "the initialisation did not finish within 10 drains";
     EXPECT_EQ(crash.UncaughtExceptionsFatal(), true);
     EXPECT_TRUE(messaging.HasHandlers());
-    EXPECT_EQ(InitializeFirebaseCommand::FirebaseAnalyticId(), "instance-9");
+    EXPECT_EQ(analyticId, "instance-9");
     EXPECT_TRUE(HasLine(log, "Firebase initialized "));
 }
 
@@ -257,13 +259,12 @@ TEST_F(InitializeFirebaseTest, UnavailableFirebaseIsReportedAndStartUpGoesOn) {
     EXPECT_TRUE(command->IsFinished());
     EXPECT_FALSE(messaging.HasHandlers());
     EXPECT_EQ(crash.UncaughtExceptionsFatal(), std::nullopt);
-    EXPECT_EQ(InitializeFirebaseCommand::FirebaseAnalyticId(), InitializeFirebaseCommand::kNotInitialized);
     EXPECT_TRUE(HasLine(log, "Could not resolve all Firebase dependencies: UnavailableUpdating"));
 }
 
 TEST_F(InitializeFirebaseTest, ATokenFromTheMessagingThreadIsStoredOnTheMainThreadAndNeverLogged) {
     bool done = false;
-    InitializeFirebaseCommand::InitializeFirebase(Services(), [&done] { done = true; });
+    InitializeFirebaseCommand::InitializeFirebase(Services(), [&done](const std::string&) { done = true; });
     for (int drain = 0; drain < 10 && !done; ++drain) {
         dispatcher.Drain();
     }

@@ -152,12 +152,12 @@ TEST_F(GameRootTest, StartsTheChainAtTheEndOfTheFirstFrameAndTicksFromTheSecond)
     const signals::ScopedConnection ticking =
         Binder().GetInstance<UpdateTickSignal>()->AddListener([&ticks] { ++ticks; });
 
-    EXPECT_EQ(RewardsContainerServiceProvider::Instance(), nullptr);
+    EXPECT_EQ(Root().RewardsContainerServices(), nullptr);
     Frames(1);
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(ticks, 0) << "no tick in the first frame";
-    ASSERT_NE(RewardsContainerServiceProvider::Instance(), nullptr) << "made at the end of the first frame";
-    EXPECT_EQ(RewardsContainerServiceProvider::ResourcesPolicy(),
+    ASSERT_NE(Root().RewardsContainerServices(), nullptr) << "made at the end of the first frame";
+    EXPECT_EQ(Root().RewardsContainerServices()->ResourcesPolicy(),
               Binder().GetInstance<ResourcesPolicy>().get());
     Frames(3);
     EXPECT_EQ(starts, 1);

@@ -10,6 +10,7 @@
 #include "data/serialization/ValueReadersJson.h"
 #include "data/settings/BuildSettings.h"
 #include "platform/engine/Log.h"
+#include "platform/ioc/InjectionBinder.h"
 #include "platform/prefs/AtomicFile.h"
 
 #include <gtest/gtest.h>
@@ -54,20 +55,17 @@ protected:
     void SetUp() override {
         testing_support::ResetProcessState();
         prefs::AtomicFile::SetBeforeRenameHook(nullptr);
-        LocalDataEntryTypes::Clear();
-        LocalDataEntryTypes::Register<CachedAnswers>("cached_answers");
-        LocalDataEntryTypes::Register<DerivedCachedAnswers>("derived_cached_answers");
-        LocalDataEntryTypes::Register<PendingPurchase>("pending_purchase");
+        m_types.Register<CachedAnswers>("cached_answers");
+        m_types.Register<DerivedCachedAnswers>("derived_cached_answers");
+        m_types.Register<PendingPurchase>("pending_purchase");
         m_settings.LocalDataValidityHours(24);
     }
-    void TearDown() override {
-        prefs::AtomicFile::SetBeforeRenameHook(nullptr);
-        LocalDataEntryTypes::Clear();
-    }
+    void TearDown() override { prefs::AtomicFile::SetBeforeRenameHook(nullptr); }
 
     std::unique_ptr<LocalDataManager> Make(std::chrono::hours age = 0h) {
         auto manager = std::make_unique<LocalDataManager>();
         manager->jBuildSettings = &m_settings;
+        manager->jEntryTypes = &m_types;
         const fs::path path = m_folder.Path() / "AppData.bin";
         manager->SetNow([path, age] {
             std::error_code error;
@@ -105,7 +103,30 @@ protected:
 
     testing_support::TempFolder m_folder;
     BuildSettings m_settings;
+    LocalDataEntryTypes m_types;
 };
+
+// Each context stores the kinds its own binding groups registered: a kind of one context is
+// neither written nor read by another's manager.
+TEST(LocalDataEntryTypesTest, EachContextStoresOnlyTheKindsRegisteredInIt) {
+    ioc::InjectionBinder first;
+    ioc::InjectionBinder second;
+    LocalDataEntryTypes::Of(first).Register<CachedAnswers>("cached_answers");
+    EXPECT_EQ(&LocalDataEntryTypes::Of(first), &LocalDataEntryTypes::Of(first)) << "one table per context";
+
+    const CachedAnswers entry;
+    EXPECT_EQ(LocalDataEntryTypes::Of(first).KindOf(entry), "cached_answers");
+    EXPECT_NE(LocalDataEntryTypes::Of(first).Make("cached_answers"), nullptr);
+    EXPECT_EQ(LocalDataEntryTypes::Of(second).KindOf(entry), std::nullopt) << "another context's kind leaked";
+    EXPECT_EQ(LocalDataEntryTypes::Of(second).Make("cached_answers"), nullptr);
+
+    LocalDataManager manager;
+    manager.jEntryTypes = &LocalDataEntryTypes::Of(first);
+    EXPECT_NO_THROW(manager.AddData(std::make_shared<CachedAnswers>()));
+    LocalDataManager other;
+    other.jEntryTypes = &LocalDataEntryTypes::Of(second);
+    EXPECT_THROW(other.AddData(std::make_shared<CachedAnswers>()), std::invalid_argument);
+}
 
 TEST_F(LocalDataManagerTest, NoFileGivesANewEmptyStore) {
     engine::ScopedLogCapture capture;

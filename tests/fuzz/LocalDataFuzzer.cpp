@@ -35,8 +35,17 @@ const fs::path& Folder() {
 }
 
 std::unique_ptr<fd::LocalDataManager> Make(fd::BuildSettings& settings, std::chrono::hours age) {
+    // The kinds the game's binding groups register.
+    static fd::LocalDataEntryTypes types;
+    static const bool registered = [] {
+        types.Register<fd::PendingPurchase>(fd::PendingPurchase::kKind);
+        types.Register<fd::LocalReuqestDataKeeper>(fd::LocalReuqestDataKeeper::kKind);
+        return true;
+    }();
+    static_cast<void>(registered);
     auto manager = std::make_unique<fd::LocalDataManager>();
     manager->jBuildSettings = &settings;
+    manager->jEntryTypes = &types;
     const fs::path path = Folder() / "AppData.bin";
     manager->SetNow([path, age] {
         std::error_code error;
@@ -51,8 +60,6 @@ std::unique_ptr<fd::LocalDataManager> Make(fd::BuildSettings& settings, std::chr
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fd::fuzz::QuietEngineLog();
     fd::Logging::ActiveChannels(fd::LoggingChannel::All);
-    fd::LocalDataEntryTypes::Register<fd::PendingPurchase>(fd::PendingPurchase::kKind);
-    fd::LocalDataEntryTypes::Register<fd::LocalReuqestDataKeeper>(fd::LocalReuqestDataKeeper::kKind);
     std::atexit([] {
         std::error_code error;
         fs::remove_all(Folder(), error);

@@ -23,11 +23,6 @@ float g_lastProgress = 0.0f;
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fd::fuzz::QuietEngineLog();
     fd::Logging::ActiveChannels(fd::LoggingChannel::All);
-    fd::MLSFileReader::Progress() = [](float fraction) {
-        fd::fuzz::Require(fraction >= 0.0f && fraction <= 1.0f, "CSV progress outside [0, 1]");
-        fd::fuzz::Require(fraction >= g_lastProgress, "CSV progress went back");
-        g_lastProgress = fraction;
-    };
     return 0;
 }
 
@@ -40,8 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     switch (data[0] % 3) {
         case 0: {
             g_lastProgress = 0.0f;
-            const auto languages =
-                fd::MLSFileReader::ReadLanguadesFormString(text, fd::MLSFileReader::EMLSFileType::CSV);
+            const auto languages = fd::MLSFileReader::ReadLanguadesFormString(
+                text, fd::MLSFileReader::EMLSFileType::CSV, [](float fraction) {
+                    fd::fuzz::Require(fraction >= 0.0f && fraction <= 1.0f, "CSV progress outside [0, 1]");
+                    fd::fuzz::Require(fraction >= g_lastProgress, "CSV progress went back");
+                    g_lastProgress = fraction;
+                });
             Require(languages.has_value(), "a CSV container gave no languages at all");
             break;
         }

@@ -170,7 +170,10 @@ void BuildInput(engine::Engine& engine, engine::GameObject& root, FarrowdaleGame
 
 struct GameProcessState {
     explicit GameProcessState(engine::Engine& engine)
-        : platform(engine), panelTemplates(platform.Templates()), audio(engine) {
+        : platform(engine),
+          panelTemplates(platform.Templates()),
+          audio(engine),
+          rawImageTextures(&platform.Content()) {
         RegisterPopupTemplates(platform.Templates());
         // The templates the shipped content names (the map, the spawners, the map object views): content
         // loads build them from here, whichever resources policy the build selects.
@@ -181,12 +184,11 @@ struct GameProcessState {
         // The resource managers reach the content systems through these for the whole run.
         process.Resources().UseContent(&platform.Content());
         process.Resources().Bundles().UseBundleSystem(&platform.Bundles());
-        LoadRawImageFromResourcesEffect::UseAddressables(&platform.Content());
     }
     ~GameProcessState() {
         process.Resources().UseContent(nullptr);
         process.Resources().Bundles().UseBundleSystem(nullptr);
-        LoadRawImageFromResourcesEffect::UseAddressables(nullptr);
+        rawImageTextures.UseAddressables(nullptr);
     }
     GameProcessState(const GameProcessState&) = delete;
     GameProcessState& operator=(const GameProcessState&) = delete;
@@ -196,6 +198,8 @@ struct GameProcessState {
     assets::SettingsAssetStore settingsAssets;
     RegistryPanelTemplates panelTemplates;
     GameAudio audio;
+    // The one texture slot of the raw image effects of the run, loading from its content system.
+    RawImageTextureSlot rawImageTextures;
 };
 
 GameProcess::GameProcess(engine::Engine& engine, Options options)

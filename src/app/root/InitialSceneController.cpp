@@ -44,10 +44,11 @@ void InitialSceneController::Start() {
     PlatformServices* platform = m_platform;
     // The platform services and the engine outlive the scene; the preferences object lives until
     // `done` ran.
-    InitializeFirebaseCommand::InitializeFirebase(services, [platform, prefs, engine] {
-        platform->Environment().FirebaseAnalyticId(InitializeFirebaseCommand::FirebaseAnalyticId());
-        LoadGameScene(engine);
-    });
+    InitializeFirebaseCommand::InitializeFirebase(services,
+                                                  [platform, prefs, engine](const std::string& analyticId) {
+                                                      platform->Environment().FirebaseAnalyticId(analyticId);
+                                                      LoadGameScene(engine);
+                                                  });
 }
 
 }  // namespace fd

@@ -21,11 +21,6 @@ namespace fd {
 
 namespace {
 
-std::string& AnalyticId() {
-    static std::string id = InitializeFirebaseCommand::kNotInitialized;
-    return id;
-}
-
 void ReportStep(const InitializeFirebaseCommand::Services& services, const std::string& step,
                 std::vector<analytics::FirebaseParameter> parameters = {}) {
     if (services.loadingEvents == nullptr || services.prefs == nullptr) {
@@ -37,7 +32,8 @@ void ReportStep(const InitializeFirebaseCommand::Services& services, const std::
 
 }  // namespace
 
-void InitializeFirebaseCommand::InitializeFirebase(const Services& services, std::function<void()> done) {
+void InitializeFirebaseCommand::InitializeFirebase(const Services& services,
+                                                   std::function<void(const std::string& analyticId)> done) {
     ReportStep(services, "start_init_firebase");
     services.app->CheckAndFixDependencies(
         [services, done = std::move(done)](vendor::DependencyStatus status) {
@@ -46,7 +42,7 @@ void InitializeFirebaseCommand::InitializeFirebase(const Services& services, std
                 ReportStep(services, "error_init_firebase", {{"dependencies", name}});
                 engine::Log::Error("Could not resolve all Firebase dependencies: " + name);
                 if (done) {
-                    done();
+                    done(kNotInitialized);
                 }
                 return;
             }
@@ -54,24 +50,13 @@ void InitializeFirebaseCommand::InitializeFirebase(const Services& services, std
             services.messaging->SetHandlers(&InitializeFirebaseCommand::OnTokenReceived,
                                             &InitializeFirebaseCommand::OnMessageReceived);
             services.analytics->GetAnalyticsInstanceId([services, done](const std::string& instanceId) {
-                if (!instanceId.empty()) {
-                    AnalyticId() = instanceId;
-                }
                 ReportStep(services, "finish_init_firebase");
                 engine::Log::Info("Firebase initialized ");
                 if (done) {
-                    done();
+                    done(instanceId.empty() ? std::string(kNotInitialized) : instanceId);
                 }
             });
         });
-}
-
-const std::string& InitializeFirebaseCommand::FirebaseAnalyticId() {
-    return AnalyticId();
-}
-
-void InitializeFirebaseCommand::ResetFirebaseAnalyticId() {
-    AnalyticId() = kNotInitialized;
 }
 
 void InitializeFirebaseCommand::AcceptConsent(vendor::IAnalyticsConsent& analytics) {
@@ -109,7 +94,7 @@ void InitializeFirebaseCommand::Execute() {
     Retain();
     Services services{jFirebaseApp,      jCrashReporter,     jPushMessaging,
                       jAnalyticsConsent, jFirebaseAnalytics, jGamePrefs};
-    InitializeFirebase(services, WhileRunning([this] { Release(); }));
+    InitializeFirebase(services, WhileRunning([this](const std::string& /*analyticId*/) { Release(); }));
 }
 
 }  // namespace fd

@@ -45,13 +45,11 @@ public:
 
     // Checks the dependencies; when they are available sets up crash reporting and the messaging
     // handlers and fetches the analytics instance id. `done` runs once everything has finished,
-    // also when Firebase is unavailable (start-up goes on without it). The services must outlive
-    // the initialisation.
-    static void InitializeFirebase(const Services& services, std::function<void()> done);
-    // "Not Initialized" until the instance id has arrived.
-    static const std::string& FirebaseAnalyticId();
-    // Back to "Not Initialized" (a new process; tests).
-    static void ResetFirebaseAnalyticId();
+    // also when Firebase is unavailable (start-up goes on without it), with the instance id, or
+    // kNotInitialized when none arrived; the caller keeps it (the process's environment). The
+    // services must outlive the initialisation.
+    static void InitializeFirebase(const Services& services,
+                                   std::function<void(const std::string& analyticId)> done);
     // The agreement popup's confirm step: grants the analytics consents and enables collection
     // only when the player accepted data collection ("CollectingDataFlagKey" is 1); otherwise
     // denies them and disables collection.

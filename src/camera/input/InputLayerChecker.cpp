@@ -71,8 +71,6 @@ std::string CellText(engine::Vector2Int cell) {
 
 }  // namespace
 
-std::array<input::RaycastHit, InputLayerChecker::kHitBufferSize> InputLayerChecker::s_hits{};
-
 InputLayerChecker::InputLayerChecker()
     : m_onTouch(
           [this](double startTime, bool swipe, bool overUi) { CheckForTouch(startTime, swipe, overUi); }),
@@ -264,22 +262,22 @@ bool InputLayerChecker::RaycastByBuildMode(const engine::Vector3& position, inpu
         return false;
     }
     const input::Ray ray = camera->ScreenPointToRay({position.x, position.y, 0.0f});
-    const int count = input::Physics::RaycastNonAlloc(ray, s_hits, kRayLength, layerMask);
+    const int count = input::Physics::RaycastNonAlloc(ray, m_hits, kRayLength, layerMask);
     if (count <= 0) {
         return false;
     }
     if (count == 1) {
-        result = s_hits[0];
+        result = m_hits[0];
         return true;
     }
     // The buffer is nearest first.
     for (int i = 0; i < count; ++i) {
-        if (CountsAsHit(s_hits[static_cast<std::size_t>(i)])) {
-            result = s_hits[static_cast<std::size_t>(i)];
+        if (CountsAsHit(m_hits[static_cast<std::size_t>(i)])) {
+            result = m_hits[static_cast<std::size_t>(i)];
             return true;
         }
     }
-    result = s_hits[static_cast<std::size_t>(count - 1)];
+    result = m_hits[static_cast<std::size_t>(count - 1)];
     return true;
 }
 

@@ -231,8 +231,8 @@ private:
 
     signals::ConnectionGroup m_listeners;
 
-    // The multi-hit cast's buffer, shared by every checker.
-    static std::array<input::RaycastHit, kHitBufferSize> s_hits;
+    // The multi-hit cast's buffer.
+    std::array<input::RaycastHit, kHitBufferSize> m_hits{};
 };
 
 }  // namespace fd

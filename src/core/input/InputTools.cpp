@@ -4,8 +4,6 @@
 
 namespace fd {
 
-std::array<input::RaycastHit, InputTools::kHitBufferSize> InputTools::s_raycastHits{};
-
 bool InputTools::MainRay(const engine::Vector3& touchPosition, input::Ray& ray) {
     const input::Camera* camera = input::Camera::Main();
     if (camera == nullptr) {
@@ -20,9 +18,9 @@ int InputTools::RaycastScene(const engine::Vector3& touchPosition, std::span<con
     input::Ray ray;
     int count = 0;
     if (MainRay(touchPosition, ray)) {
-        count = input::Physics::RaycastNonAlloc(ray, s_raycastHits, kRayDistance, layerMask);
+        count = input::Physics::RaycastNonAlloc(ray, m_raycastHits, kRayDistance, layerMask);
     }
-    hits = std::span<const input::RaycastHit>(s_raycastHits.data(), static_cast<std::size_t>(count));
+    hits = std::span<const input::RaycastHit>(m_raycastHits.data(), static_cast<std::size_t>(count));
     return count;
 }
 

@@ -9,7 +9,8 @@
 namespace fd {
 
 // Ray casts from the main camera through a screen point, and the conversion of screen movement to
-// map directions.
+// map directions. The casts are static but for the one that hands out a hit buffer: that buffer
+// is the tools object's own, so each owner of one keeps its hits apart from everybody else's.
 class InputTools final {
 public:
     static constexpr float kRayDistance = 1000.0f;
@@ -17,11 +18,11 @@ public:
     static constexpr std::size_t kHitBufferSize = 100;
     static constexpr float kCos45 = 0.70710677f;
 
-    // Casts the ray through (x, y, 0) against `layerMask`, fills the shared buffer (at most 100
-    // hits, nearest first) and hands it out as `hits`; the next call overwrites it. No main camera:
-    // no hits.
-    static int RaycastScene(const engine::Vector3& touchPosition, std::span<const input::RaycastHit>& hits,
-                            int layerMask);
+    // Casts the ray through (x, y, 0) against `layerMask`, fills this object's buffer (at most 100
+    // hits, nearest first) and hands it out as `hits`; the next call on this object overwrites it.
+    // No main camera: no hits.
+    int RaycastScene(const engine::Vector3& touchPosition, std::span<const input::RaycastHit>& hits,
+                     int layerMask);
     // The nearest hit of the same ray, or an empty hit.
     static input::RaycastHit RaycastScene(const engine::Vector3& touchPosition, int layerMask);
     static bool RaycastSceneOptimized(const engine::Vector3& touchPosition, input::RaycastHit& hit,
@@ -39,7 +40,7 @@ public:
 
 private:
     static bool MainRay(const engine::Vector3& touchPosition, input::Ray& ray);
-    static std::array<input::RaycastHit, kHitBufferSize> s_raycastHits;
+    std::array<input::RaycastHit, kHitBufferSize> m_raycastHits{};
 };
 
 }  // namespace fd

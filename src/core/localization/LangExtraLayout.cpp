@@ -24,7 +24,7 @@ void LangExtraLayout::SetDefaultLayout() {
 
 void LangExtraLayout::OnChangedLanguage() {
     const LocalizationMLS* mls = m_localization.Get();
-    if (LocalizationMLS::IsQuitting() || mls == nullptr) {
+    if (mls == nullptr || mls->IsQuitting()) {
         return;
     }
     ui::RichTextLabel* label = DefaultLabel();
@@ -49,7 +49,7 @@ void LangExtraLayout::Start() {
 }
 
 void LangExtraLayout::OnDestroy() {
-    if (!LocalizationMLS::IsQuitting() && m_localization.Get() != nullptr) {
+    if (m_localization.Get() != nullptr && !m_localization.Get()->IsQuitting()) {
         m_languageChanged.Disconnect();
     }
 }

@@ -19,11 +19,6 @@ namespace fd {
 
 namespace {
 
-bool& QuittingFlag() {
-    static bool quitting = false;
-    return quitting;
-}
-
 void ReplaceAll(std::string& text, std::string_view find, std::string_view replacement) {
     std::size_t at = 0;
     while ((at = text.find(find, at)) != std::string::npos) {
@@ -37,14 +32,6 @@ bool Contains(const std::vector<std::string>& codes, std::string_view code) {
 }
 
 }  // namespace
-
-bool LocalizationMLS::IsQuitting() {
-    return QuittingFlag();
-}
-
-void LocalizationMLS::SetQuitting(bool quitting) {
-    QuittingFlag() = quitting;
-}
 
 void LocalizationMLS::Inject(ioc::Injector& injector) {
     ioc::View::Inject(injector);

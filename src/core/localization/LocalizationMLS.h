@@ -34,8 +34,8 @@ public:
     static constexpr std::string_view kArabicLanguageCode = "ar";
 
     // Set when the application quits: labels being destroyed stop talking to this object.
-    static bool IsQuitting();
-    static void SetQuitting(bool quitting);
+    bool IsQuitting() const { return m_isQuitting; }
+    void SetQuitting(bool quitting) { m_isQuitting = quitting; }
 
     // Raised after every language change, and when initialisation completes.
     signals::Signal<> OnChangedLanguage;
@@ -110,6 +110,7 @@ private:
     std::string m_nativeName = "English";
     std::string m_englishName = "English";
     bool m_isInited = false;
+    bool m_isQuitting = false;
     bool m_isRtlLanguage = false;
 };
 

@@ -40,13 +40,8 @@ private:
 
 }  // namespace
 
-std::function<void(float)>& MLSFileReader::Progress() {
-    static std::function<void(float)> progress;
-    return progress;
-}
-
 std::optional<std::vector<MLSLanguage>> MLSFileReader::ReadLanguadesFormFile(
-    const std::filesystem::path& filePath, EMLSFileType fileType) {
+    const std::filesystem::path& filePath, EMLSFileType fileType, const Progress& progress) {
     std::ifstream stream(filePath, std::ios::binary);
     std::ostringstream text;
     text << stream.rdbuf();
@@ -54,25 +49,25 @@ std::optional<std::vector<MLSLanguage>> MLSFileReader::ReadLanguadesFormFile(
         engine::Log::Error("[MLSFileReader] Cannot read " + filePath.string());
         return std::nullopt;
     }
-    return ReadLanguadesFormString(text.str(), fileType);
+    return ReadLanguadesFormString(text.str(), fileType, progress);
 }
 
 std::optional<std::vector<MLSLanguage>> MLSFileReader::ReadLanguadesFormString(std::string_view containerText,
-                                                                               EMLSFileType fileType) {
+                                                                               EMLSFileType fileType,
+                                                                               const Progress& progress) {
     if (fileType == EMLSFileType::CSV) {
-        return CSVContainerRead(containerText);
+        return CSVContainerRead(containerText, progress);
     }
     engine::Log::Error("MLSFileReader::ReadLanguadesFormString, return NULL!");
     return std::nullopt;
 }
 
-std::vector<MLSLanguage> MLSFileReader::CSVContainerRead(std::string_view srcCSV) {
+std::vector<MLSLanguage> MLSFileReader::CSVContainerRead(std::string_view srcCSV, const Progress& progress) {
     std::vector<MLSLanguage> result;
     CsvLines lines(result);
     std::vector<std::string> fields;
     std::string field;
     bool inQuotes = false;
-    const std::function<void(float)> progress = Progress();
     const auto report = [&](std::size_t read) {
         if (progress) {
             progress(srcCSV.empty() ? 1.0f : static_cast<float>(read) / static_cast<float>(srcCSV.size()));

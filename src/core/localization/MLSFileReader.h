@@ -23,17 +23,19 @@ class MLSFileReader final {
 public:
     enum class EMLSFileType : int { CSV = 0 };
 
-    // Called with the fraction of the text read while a CSV container is read; may be empty.
-    static std::function<void(float)>& Progress();
+    // Called with the fraction of the text read while a CSV container is read, by the reading
+    // call it is handed to; may be empty.
+    using Progress = std::function<void(float)>;
 
     // The languages of the file; nullopt, with a logged error, when it cannot be read.
     static std::optional<std::vector<MLSLanguage>> ReadLanguadesFormFile(
-        const std::filesystem::path& filePath, EMLSFileType fileType);
+        const std::filesystem::path& filePath, EMLSFileType fileType, const Progress& progress = {});
     // The languages of a container text; nullopt for an unknown file type, with the engine
     // error "MLSFileReader::ReadLanguadesFormString, return NULL!".
     static std::optional<std::vector<MLSLanguage>> ReadLanguadesFormString(std::string_view containerText,
-                                                                           EMLSFileType fileType);
-    static std::vector<MLSLanguage> CSVContainerRead(std::string_view srcCSV);
+                                                                           EMLSFileType fileType,
+                                                                           const Progress& progress = {});
+    static std::vector<MLSLanguage> CSVContainerRead(std::string_view srcCSV, const Progress& progress = {});
 };
 
 }  // namespace fd

@@ -12,7 +12,7 @@ namespace {
 // The text to show for `key`, or nullopt when the label must not talk to the system now.
 std::optional<std::string> LookUp(const engine::Component& label, const LocalizationMLS* mls,
                                   const std::string& key, bool isRichText) {
-    if (LocalizationMLS::IsQuitting() || mls == nullptr) {
+    if (mls == nullptr || mls->IsQuitting()) {
         return std::nullopt;
     }
     if (key.empty()) {
@@ -48,7 +48,7 @@ void UITextMLS::Start() {
 }
 
 void UITextMLS::OnDestroy() {
-    if (!LocalizationMLS::IsQuitting() && m_localization.Get() != nullptr) {
+    if (m_localization.Get() != nullptr && !m_localization.Get()->IsQuitting()) {
         m_languageChanged.Disconnect();
     }
 }
@@ -83,7 +83,7 @@ void UIRegularTextMLS::Start() {
 }
 
 void UIRegularTextMLS::OnDestroy() {
-    if (!LocalizationMLS::IsQuitting() && m_localization.Get() != nullptr) {
+    if (m_localization.Get() != nullptr && !m_localization.Get()->IsQuitting()) {
         m_languageChanged.Disconnect();
     }
 }

@@ -11,12 +11,16 @@
 namespace fd {
 namespace {
 
-// A random (version 4) GUID, "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx". Drawn from a generator of its
-// own so that state ids never disturb the shared game random sequence.
+// A random (version 4) GUID, "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx". Drawn from the system's
+// random source, so that state ids never disturb the shared game random sequence and no generator
+// state is kept between states.
 std::string NewGuid() {
-    thread_local std::mt19937_64 generator{std::random_device{}()};
-    std::uint64_t high = generator();
-    std::uint64_t low = generator();
+    std::random_device device;
+    const auto draw64 = [&device] {
+        return (static_cast<std::uint64_t>(device()) << 32) | static_cast<std::uint64_t>(device());
+    };
+    std::uint64_t high = draw64();
+    std::uint64_t low = draw64();
     high = (high & 0xFFFFFFFFFFFF0FFFull) | 0x0000000000004000ull;
     low = (low & 0x3FFFFFFFFFFFFFFFull) | 0x8000000000000000ull;
     char text[37];

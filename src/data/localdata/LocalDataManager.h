@@ -16,6 +16,7 @@ class Injector;
 }
 class IDebug;
 class IBuildSettings;
+class LocalDataEntryTypes;
 
 // ILocalDataManager over one file (the start-up uses "AppData.bin" in the persistent data
 // folder), bound as a single instance. Messages go to the debug service (channel Debug).
@@ -65,6 +66,9 @@ public:
 
     IDebug* jDebug = nullptr;                  // not owned
     IBuildSettings* jBuildSettings = nullptr;  // not owned
+    // The context's storable kinds (LocalDataEntryTypes::Of its binder); without a table nothing
+    // is storable. Not owned.
+    const LocalDataEntryTypes* jEntryTypes = nullptr;
 
 private:
     void Log(const std::string& message) const;

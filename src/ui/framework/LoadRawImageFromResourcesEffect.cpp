@@ -9,44 +9,34 @@
 #include "platform/ui/RawImage.h"
 
 namespace fd {
-namespace {
 
-// The one texture all instances share, with the load that holds it.
-struct SharedTexture {
-    addressables::IAddressables* addressables = nullptr;
-    assets::AsyncOperation<assets::AssetPtr> load;
-    std::shared_ptr<assets::TextureAsset> texture;
-};
-
-SharedTexture& Shared() {
-    static SharedTexture shared;
-    return shared;
+void RawImageTextureSlot::UseAddressables(addressables::IAddressables* addressables) {
+    if (m_addressables != addressables) {
+        Release();
+    }
+    m_addressables = addressables;
 }
 
-void ReleaseShared() {
-    SharedTexture& shared = Shared();
-    if (shared.texture == nullptr) {
+void RawImageTextureSlot::Release() {
+    if (m_texture == nullptr) {
         return;
     }
-    const assets::AsyncOperation<assets::AssetPtr> load = std::move(shared.load);
-    shared.load = {};
-    shared.texture.reset();
-    if (shared.addressables != nullptr) {
-        shared.addressables->Release(load);
+    const assets::AsyncOperation<assets::AssetPtr> load = std::move(m_load);
+    m_load = {};
+    m_texture.reset();
+    if (m_addressables != nullptr) {
+        m_addressables->Release(load);
     }
 }
 
-// Loads the asset at `path` into the shared slot when it is a texture; anything else is given
-// back at once and leaves the slot empty.
-void LoadShared(const std::string& path) {
-    SharedTexture& shared = Shared();
-    if (shared.addressables == nullptr) {
+void RawImageTextureSlot::Load(const std::string& path) {
+    if (m_addressables == nullptr) {
         FD_LOG_ERROR(
             LoggingChannel::Ui,
             "[LoadRawImageFromResourcesEffect] No content system to load the texture " + path + " from.");
         return;
     }
-    const assets::AsyncOperation<assets::AssetPtr> load = shared.addressables->LoadAssetAsync(path);
+    const assets::AsyncOperation<assets::AssetPtr> load = m_addressables->LoadAssetAsync(path);
     load.WaitForCompletion();
     std::shared_ptr<assets::TextureAsset> texture =
         load.Succeeded() ? assets::AssetAs<assets::TextureAsset>(load.Result()) : nullptr;
@@ -59,30 +49,18 @@ void LoadShared(const std::string& path) {
                            "[LoadRawImageFromResourcesEffect] " + path + " is not a texture.");
         }
         // A failed load holds nothing; another asset, or one still loading, is given back.
-        shared.addressables->Release(load);
+        m_addressables->Release(load);
         return;
     }
-    shared.load = load;
-    shared.texture = std::move(texture);
+    m_load = load;
+    m_texture = std::move(texture);
 }
-
-}  // namespace
 
 LoadRawImageFromResourcesEffect::LoadRawImageFromResourcesEffect(const LoadRawImageFromResourcesEffect& other)
     : engine::CloneableComponent<LoadRawImageFromResourcesEffect, BaseSpecialEffect>(other),
       TexturePatch(other.TexturePatch),
-      m_textureRawImage(other.m_textureRawImage) {}
-
-void LoadRawImageFromResourcesEffect::UseAddressables(addressables::IAddressables* addressables) {
-    if (Shared().addressables != addressables) {
-        ReleaseShared();
-    }
-    Shared().addressables = addressables;
-}
-
-std::shared_ptr<const assets::TextureAsset> LoadRawImageFromResourcesEffect::LoadedTexture() {
-    return Shared().texture;
-}
+      m_textureRawImage(other.m_textureRawImage),
+      m_slot(other.m_slot) {}
 
 void LoadRawImageFromResourcesEffect::SetTextureRawImage(ui::RawImage* image) {
     m_textureRawImage = engine::ObjectRef<ui::RawImage>(image);
@@ -96,9 +74,16 @@ void LoadRawImageFromResourcesEffect::Play() {
     BaseSpecialEffect::Play();
     Unload();
     if (!TexturePatch.empty()) {
-        LoadShared(TexturePatch);
+        if (m_slot != nullptr) {
+            m_slot->Load(TexturePatch);
+        } else {
+            FD_LOG_ERROR(LoggingChannel::Ui,
+                         "[LoadRawImageFromResourcesEffect] No content system to load the texture " +
+                             TexturePatch + " from.");
+        }
         if (ui::RawImage* image = m_textureRawImage.Get()) {
-            const std::shared_ptr<assets::TextureAsset>& texture = Shared().texture;
+            const std::shared_ptr<const assets::TextureAsset> texture =
+                m_slot != nullptr ? m_slot->LoadedTexture() : nullptr;
             image->SetTexture(texture != nullptr ? std::optional<ui::Texture>(texture->Texture())
                                                  : std::nullopt);
         }
@@ -120,7 +105,9 @@ void LoadRawImageFromResourcesEffect::Unload() {
     if (ui::RawImage* image = m_textureRawImage.Get()) {
         image->SetTexture(std::nullopt);
     }
-    ReleaseShared();
+    if (m_slot != nullptr) {
+        m_slot->Release();
+    }
 }
 
 }  // namespace fd

@@ -11,23 +11,20 @@ class IMapObjectsGenerator;
 class ResourcesPolicy;
 
 // The services that reward containers (the widgets that show a reward's icon and building) read
-// without being injected themselves: one object, made by the game root once the context runs;
-// constructing it makes it the instance the static accessors read, until it goes. The game root
-// has the context inject it; each service is optional (its accessor reads null until the game
-// binds it: the map object services come with the map objects).
+// without being injected themselves: one object, made by the game root once the context runs and
+// handed out by it (FarrowdaleGameRoot::RewardsContainerServices) to whoever makes a container.
+// The game root has the context inject it; each service is optional (its accessor reads null until
+// the game binds it: the map object services come with the map objects).
 class RewardsContainerServiceProvider final {
 public:
-    RewardsContainerServiceProvider();
-    ~RewardsContainerServiceProvider();
+    RewardsContainerServiceProvider() = default;
     RewardsContainerServiceProvider(const RewardsContainerServiceProvider&) = delete;
     RewardsContainerServiceProvider& operator=(const RewardsContainerServiceProvider&) = delete;
 
-    // The current instance, or null.
-    static RewardsContainerServiceProvider* Instance();
-    // The current instance's services; null without an instance or a bound service.
-    static fd::ResourcesPolicy* ResourcesPolicy();
-    static IMapObjectsData* MapObjectsData();
-    static IMapObjectsGenerator* MapObjectsGenerator();
+    // The services; null for one the game has not bound.
+    fd::ResourcesPolicy* ResourcesPolicy() const { return jResourcesPolicy; }
+    IMapObjectsData* MapObjectsData() const { return jMapObjectsData; }
+    IMapObjectsGenerator* MapObjectsGenerator() const { return jMapObjectsGenerator; }
 
     void Inject(ioc::Injector& in);
 

@@ -66,12 +66,6 @@ constexpr float kTapPunchElasticity = 0.5f;
 constexpr float kFootprintQuadShare = 0.95f;
 constexpr float kFootprintQuadHeight = 0.095f;
 
-// A binder without the record of missing names: each is warned about once per process.
-bool FirstWarningFor(std::string_view name) {
-    static MissingViewComponents missed;
-    return missed.FirstMiss(name);
-}
-
 }  // namespace
 
 MapObjectView::MapObjectView(const MapObjectView& other)
@@ -212,9 +206,10 @@ void MapObjectView::InjectComponents() {
                 // The game has no class for it yet: the view goes on without it.
                 continue;
             }
-            // A class that exists but whose binding group did not run in this context.
-            const bool first = jMissingViewComponents != nullptr ? jMissingViewComponents->FirstMiss(name)
-                                                                 : FirstWarningFor(name);
+            // A class that exists but whose binding group did not run in this context: warned once
+            // per context through its record; a context without the record (one that did not bind
+            // the view components) has it warned by each view, which gets here once.
+            const bool first = jMissingViewComponents == nullptr || jMissingViewComponents->FirstMiss(name);
             if (first) {
                 FD_LOG_WARNING(LoggingChannel::Debug, "[MapObjectView] No component class is bound for " +
                                                           key + "; views go without it.");

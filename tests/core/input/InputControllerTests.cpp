@@ -327,11 +327,12 @@ TEST(InputStateTextTest, NamesTheAllowedFlags) {
     EXPECT_EQ(none.ToString(), "InputState: Active types:None");
 }
 
-TEST(InputToolsTest, CastsFromTheMainCameraIntoTheSharedBuffer) {
+TEST(InputToolsTest, CastsFromTheMainCameraIntoTheToolsObjectsOwnBuffer) {
     engine::ScopedLogCapture log;
     engine::Engine engine;
+    InputTools tools;
     std::span<const input::RaycastHit> hits;
-    EXPECT_EQ(InputTools::RaycastScene({0, 0, 0}, hits, input::LayerMask::kEverything), 0);
+    EXPECT_EQ(tools.RaycastScene({0, 0, 0}, hits, input::LayerMask::kEverything), 0);
 
     engine::GameObject& cameraObject = engine.CreateGameObject("Camera");
     cameraObject.SetTag(std::string(input::Camera::kMainCameraTag));
@@ -344,8 +345,16 @@ TEST(InputToolsTest, CastsFromTheMainCameraIntoTheSharedBuffer) {
         object.GetTransform().SetPosition({0, 0, static_cast<float>(i)});
         object.AddComponent<input::BoxCollider>();
     }
-    EXPECT_EQ(InputTools::RaycastScene({50, 50, 99}, hits, input::LayerMask::kEverything), 100);
+    EXPECT_EQ(tools.RaycastScene({50, 50, 99}, hits, input::LayerMask::kEverything), 100);
     ASSERT_EQ(hits.size(), 100u);
+    EXPECT_NEAR(hits[0].distance, 9.5f, 1e-4f);
+
+    // Another owner's cast (a miss, away from the boxes) leaves these hits as they were.
+    InputTools other;
+    std::span<const input::RaycastHit> otherHits;
+    EXPECT_EQ(other.RaycastScene({99, 0, 0}, otherHits, input::LayerMask::kEverything), 0);
+    EXPECT_NE(otherHits.data(), hits.data());
+    ASSERT_NE(hits[0].collider, nullptr) << "another tools object's cast overwrote these hits";
     EXPECT_NEAR(hits[0].distance, 9.5f, 1e-4f);
     EXPECT_TRUE(InputTools::RaycastScene({50, 50, 0}, input::LayerMask::kEverything).collider != nullptr);
     EXPECT_EQ(InputTools::RaycastScene({50, 50, 0}, 0).collider, nullptr);

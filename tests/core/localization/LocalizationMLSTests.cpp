@@ -272,11 +272,16 @@ TEST_F(LocalizationMLSTest, TheContextsHolderFollowsTheRegisteredLanguageObject)
     EXPECT_EQ(m_holder.Get(), nullptr);
 }
 
-TEST_F(LocalizationMLSTest, QuittingTheApplicationSetsIsQuitting) {
-    MakeLocalization([](LocalizationMLS&) {});
-    EXPECT_FALSE(LocalizationMLS::IsQuitting());
+TEST_F(LocalizationMLSTest, QuittingTheApplicationSetsIsQuittingOnItsOwnLanguageObjectOnly) {
+    LocalizationMLS& mls = MakeLocalization([](LocalizationMLS&) {});
+    EXPECT_FALSE(mls.IsQuitting());
     m_engine.App().Quit();
-    EXPECT_TRUE(LocalizationMLS::IsQuitting());
+    EXPECT_TRUE(mls.IsQuitting());
+
+    // The flag is the quitting object's own: a language object made afterwards (as a restarted
+    // game makes its own) starts without it.
+    const LocalizationMLS& later = MakeLocalization([](LocalizationMLS&) {});
+    EXPECT_FALSE(later.IsQuitting());
 }
 
 TEST(LocalizationMLSStatic, IsArabicCharCoversExactlyTheArabicBlocks) {

@@ -18,26 +18,21 @@ namespace fd::test {
 
 using Terms = std::map<std::string, std::string, std::less<>>;
 
-// Fresh state for every test: preferences, the device's language, the quitting flag and the log
-// mask; an engine, a translation table of the fixture's own and a context that binds it with the
-// build settings. MakeLocalization() creates the scene object, set up by `configure` before it
-// wakes.
+// Fresh state for every test: preferences, the device's language and the log mask; an engine, a
+// translation table of the fixture's own and a context that binds it with the build settings.
+// MakeLocalization() creates the scene object, set up by `configure` before it wakes.
 class LocalizationFixture {
 public:
     LocalizationFixture() {
         engine::PlayerPrefs::DeleteAll();
         localization::DeviceLanguage::Reset();
-        LocalizationMLS::SetQuitting(false);
         Logging::ActiveChannels(LoggingChannel::All);
         m_context.GetInjectionBinder().Bind<IBuildSettings>().ToValue(m_buildSettings);
         m_context.GetInjectionBinder().Bind<localization::TranslationTable>().ToValue(m_table);
         m_context.GetInjectionBinder().Bind<LocalizationHolder>().ToValue(m_holder);
         m_buildSettings.AvailableLanguages({"en", "ar", "pt", "es", "uk", "es-US", "pt-BR"});
     }
-    ~LocalizationFixture() {
-        engine::PlayerPrefs::DeleteAll();
-        LocalizationMLS::SetQuitting(false);
-    }
+    ~LocalizationFixture() { engine::PlayerPrefs::DeleteAll(); }
     LocalizationFixture(const LocalizationFixture&) = delete;
     LocalizationFixture& operator=(const LocalizationFixture&) = delete;
 

@@ -97,10 +97,10 @@ TEST_F(LocalizedLabelTest, QuittingOrNoLocalizationLeavesTheTextAlone) {
     LocalizationMLS& mls = MakeInitialized("en");
     UITextMLS& label = MakeLabel<ui::RichTextLabel, UITextMLS>("HELLO");
     m_engine.Tick(0.016f);
-    LocalizationMLS::SetQuitting(true);
+    mls.SetQuitting(true);
     mls.ChangeLanguage("ar");
     EXPECT_EQ(label.Label()->Text(), "Hello");
-    LocalizationMLS::SetQuitting(false);
+    mls.SetQuitting(false);
 
     engine::DestroyImmediate(&mls.GetGameObject());
     label.Refresh();

@@ -17,8 +17,6 @@ namespace m_l_s_file_reader_tests {
 
 class MLSFileReaderTest : public ::testing::Test {
 protected:
-    void SetUp() override { MLSFileReader::Progress() = nullptr; }
-    void TearDown() override { MLSFileReader::Progress() = nullptr; }
 };
 
 std::vector<std::pair<std::string, std::string>> Entries(const MLSLanguage& language) {
@@ -91,9 +89,12 @@ TEST_F(MLSFileReaderTest, UnknownCultureKeepsTheLanguageWithoutCulture) {
 
 TEST_F(MLSFileReaderTest, ReportsProgressUpToTheWholeText) {
     std::vector<float> reported;
-    MLSFileReader::Progress() = [&reported](float fraction) { reported.push_back(fraction); };
+    const MLSFileReader::Progress progress = [&reported](float fraction) { reported.push_back(fraction); };
     const std::string text = "t\n,en\nA,a";
+    MLSFileReader::CSVContainerRead(text, progress);
+    const std::size_t afterFirst = reported.size();
     MLSFileReader::CSVContainerRead(text);
+    EXPECT_EQ(reported.size(), afterFirst) << "a read without a progress callback reports to none";
     ASSERT_FALSE(reported.empty());
     EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
     EXPECT_FLOAT_EQ(reported.back(), 1.0f);

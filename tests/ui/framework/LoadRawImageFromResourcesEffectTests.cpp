@@ -57,11 +57,14 @@ protected:
         const auto init = system->InitializeAsync();
         ASSERT_TRUE(init.WaitForCompletion());
         ASSERT_TRUE(init.Succeeded()) << init.Error();
-        LoadRawImageFromResourcesEffect::UseAddressables(system.get());
+        slot.UseAddressables(system.get());
     }
 
     void TearDown() override {
-        LoadRawImageFromResourcesEffect::UseAddressables(nullptr);
+        // The effects go before the slots they were handed.
+        engine::DestroyImmediate(canvasObject);
+        slot.UseAddressables(nullptr);
+        otherSlot.UseAddressables(nullptr);
         UiSceneFixture::TearDown();
     }
 
@@ -71,10 +74,12 @@ protected:
         ui::RawImage* image;
         LoadRawImageFromResourcesEffect* effect;
     };
-    Shown Make(const std::string& name, const std::string& path) {
+    Shown Make(const std::string& name, const std::string& path) { return Make(name, path, slot); }
+    Shown Make(const std::string& name, const std::string& path, RawImageTextureSlot& into) {
         engine::GameObject& object = Child(*canvasObject, name);
         auto& image = object.AddComponent<ui::RawImage>();
         auto& effect = object.AddComponent<LoadRawImageFromResourcesEffect>();
+        effect.SetTextureSlot(&into);
         effect.SetTextureRawImage(&image);
         effect.TexturePatch = path;
         return {&object, &image, &effect};
@@ -89,14 +94,17 @@ protected:
             effect.EffectCanceled().AddListener([this](ISpecialEffect*) { events.push_back("canceled"); });
     }
 
-    static std::optional<ui::Texture> Slot() {
-        const std::shared_ptr<const assets::TextureAsset> texture =
-            LoadRawImageFromResourcesEffect::LoadedTexture();
+    std::optional<ui::Texture> Slot() const { return Slot(slot); }
+    static std::optional<ui::Texture> Slot(const RawImageTextureSlot& of) {
+        const std::shared_ptr<const assets::TextureAsset> texture = of.LoadedTexture();
         return texture != nullptr ? std::optional<ui::Texture>(texture->Texture()) : std::nullopt;
     }
 
     ::fd::testing::TempFolder content;
     std::unique_ptr<addressables::Addressables> system;
+    // Declared after the system, so that they give their textures back before it goes.
+    RawImageTextureSlot slot;
+    RawImageTextureSlot otherSlot;
     std::vector<std::string> events;
     signals::ConnectionGroup connections;
 };
@@ -169,6 +177,25 @@ TEST_F(LoadRawImageEffectTest, TheSlotIsSharedSoTheLastToPlayHoldsTheOneTexture)
     EXPECT_EQ(Slot(), kBackgroundTexture);
 }
 
+// Effects share a slot only when they are handed the same one: a game's slot (the process's) is
+// untouched by the effects of another.
+TEST_F(LoadRawImageEffectTest, EffectsOfAnotherSlotNeitherTakeNorReleaseThisSlotsTexture) {
+    otherSlot.UseAddressables(system.get());
+    const Shown mine = Make("Mine", kBackground);
+    const Shown theirs = Make("Theirs", kOther, otherSlot);
+
+    mine.effect->Play();
+    theirs.effect->Play();
+    EXPECT_EQ(Slot(), kBackgroundTexture) << "another slot's effect released this slot's texture";
+    EXPECT_EQ(Slot(otherSlot), kOtherTexture);
+    EXPECT_EQ(system->LoadCount(kBackgroundGuid), 1);
+    EXPECT_EQ(system->LoadCount(kOtherGuid), 1);
+
+    theirs.object->SetActive(false);
+    EXPECT_EQ(Slot(), kBackgroundTexture);
+    EXPECT_EQ(Slot(otherSlot), std::nullopt);
+}
+
 TEST_F(LoadRawImageEffectTest, SwitchingAnInstanceOffUnloadsTheSharedTexture) {
     const Shown dialog = Make("Dialog", kBackground);
     const Shown other = Make("Other", kOther);
@@ -208,7 +235,7 @@ TEST_F(LoadRawImageEffectTest, WithoutAContentSystemNothingLoadsAndAChangedSyste
     dialog.effect->Play();
     ASSERT_EQ(system->LoadCount(kBackgroundGuid), 1);
 
-    LoadRawImageFromResourcesEffect::UseAddressables(nullptr);
+    slot.UseAddressables(nullptr);
     EXPECT_EQ(system->LoadCount(kBackgroundGuid), 0) << "released through the system that loaded it";
     EXPECT_EQ(Slot(), std::nullopt);
 
@@ -224,6 +251,7 @@ TEST_F(LoadRawImageEffectTest, WithoutAContentSystemNothingLoadsAndAChangedSyste
 TEST_F(LoadRawImageEffectTest, AnEffectWithoutARawImageStillHoldsTheTexture) {
     engine::GameObject& object = Child(*canvasObject, "Dialog");
     auto& effect = object.AddComponent<LoadRawImageFromResourcesEffect>();
+    effect.SetTextureSlot(&slot);
     effect.TexturePatch = kBackground;
     effect.Play();
     EXPECT_EQ(Slot(), kBackgroundTexture);
@@ -234,6 +262,7 @@ TEST_F(LoadRawImageEffectTest, CopiesKeepThePathAndShowOnTheirOwnRawImage) {
     engine::GameObject dialog("Dialog");
     auto& image = dialog.AddComponent<ui::RawImage>();
     auto& effect = dialog.AddComponent<LoadRawImageFromResourcesEffect>();
+    effect.SetTextureSlot(&slot);
     effect.SetTextureRawImage(&image);
     effect.TexturePatch = kBackground;
 
