@@ -7,10 +7,13 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/root/ScriptedInput.h"
 #include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/city/mapobjects/IMapObject.h"
 #include "platform/engine/Log.h"
 #include "platform/input/Camera.h"
 #include "platform/input/Physics.h"
@@ -33,8 +36,13 @@ class ExampleScriptsGameTest : public ::testing::Test {
 protected:
     // Starts the game and runs the script until every entry ran, then on until `settled` holds.
     void RunScript(const std::string& name, const std::function<bool()>& settled) {
-        ScriptedInputScript script =
-            LoadScriptedInput(std::filesystem::path(FD_SCRIPTS_DIR) / "input" / name);
+        RunParsed(LoadScriptedInput(std::filesystem::path(FD_SCRIPTS_DIR) / "input" / name), settled);
+    }
+    // The same with a script written by the test.
+    void RunScriptText(std::string_view text, const std::function<bool()>& settled) {
+        RunParsed(ParseScriptedInput(text, "test"), settled);
+    }
+    void RunParsed(ScriptedInputScript script, const std::function<bool()>& settled) {
         ASSERT_TRUE(script.error.empty()) << script.error;
         entries = script.entries;
         WholeGame::Options options;
@@ -233,6 +241,36 @@ TEST_F(ExampleScriptsGameTest, EditModeMoveSavesTheCityHallAtItsNewCellAndNothin
     }
     EXPECT_EQ(ServerTown(), expected);
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
+// Outside edit mode a standing building lifted by a long press and let go on free ground is moved
+// there: the server is told the new cell once and the model stands on it (the held model keeps its
+// old cell until the release confirms the move, so the move is not taken for a building put back).
+TEST_F(ExampleScriptsGameTest, AStandingBuildingDraggedOntoFreeGroundIsMovedThere) {
+    const auto moves = [&] { return Sent("PUT", "/v1/user/building/113"); };
+    ASSERT_NO_FATAL_FAILURE(
+        RunScriptText("1 press AgreementPopupView/PrivacyPolicyToggle\n"
+                      "1 press AgreementPopupView/TermsOfUseToggle\n"
+                      "1 press AgreementPopupView/CollectingDataToggle\n"
+                      "1 press AgreementPopupView/ConfirmButton\n"
+                      "ready+120 drag map:113 285 1425 hold 60 30\n",
+                      [&] { return !moves().empty() && moves().back().status != 0; }));
+    ASSERT_EQ(moves().size(), 1u) << game->LogText();
+    const localserver::RecordedRequest move = moves().front();
+    EXPECT_EQ(move.status, 200);
+    EXPECT_EQ(fd::testing::Parameter(move, "action"), "moving");
+    EXPECT_EQ(fd::testing::Parameter(move, "source_x") + "," + fd::testing::Parameter(move, "source_y"),
+              "16,16")
+        << "moved from the cell it stood on";
+    const std::string cell =
+        fd::testing::Parameter(move, "target_x") + "," + fd::testing::Parameter(move, "target_y");
+    EXPECT_NE(cell, "16,16");
+    const auto cityHall =
+        game->Get<IGameManager>()->GetMap(BusinessSectorsTypes::Town)->GetMapObject(Id_IMapObject(113));
+    ASSERT_NE(cityHall, nullptr);
+    EXPECT_EQ(
+        std::to_string(cityHall->MapPosition().intX()) + "," + std::to_string(cityHall->MapPosition().intY()),
+        cell);
 }
 
 }  // namespace example_scripts_game_tests
