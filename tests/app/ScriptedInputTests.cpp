@@ -300,6 +300,27 @@ TEST_F(ScriptedInputRunTest, APressWaitsForItsTargetAndLaterEntriesWaitBehindIt)
     EXPECT_EQ(Logged("Scripted input: pressed ShopButton", engine::LogType::Log), 1u);
 }
 
+// A button that takes no presses yet (its panel waits for an answer) is waited for, the entries
+// after it too; once it is interactable the press reaches it.
+TEST_F(ScriptedInputRunTest, APressWaitsUntilItsButtonIsInteractable) {
+    int editClicks = 0;
+    int saveClicks = 0;
+    engine::GameObject& edit = AddButton(AddGroup("Chooser"), "EditButton", {-200.0f, 0.0f}, editClicks);
+    AddButton(AddGroup("Editor"), "SaveButton", {200.0f, 0.0f}, saveClicks);
+    edit.GetComponent<ui::Button>()->SetInteractable(false);
+    ScriptedInput input = Script("0 press Chooser/EditButton\n0 press SaveButton\n");
+
+    input.OnFrame(1);
+    input.OnFrame(2);
+    EXPECT_EQ(editClicks + saveClicks, 0) << "nothing pressed while the edit button is switched off";
+    EXPECT_EQ(Logged("Scripted input: pressed", engine::LogType::Log), 0u);
+    edit.GetComponent<ui::Button>()->SetInteractable(true);
+    input.OnFrame(3);
+    EXPECT_EQ(editClicks, 1);
+    EXPECT_EQ(saveClicks, 1);
+    EXPECT_TRUE(input.Done());
+}
+
 TEST_F(ScriptedInputRunTest, APathMatchesWholeNamesAndACoveredObjectIsNotPressed) {
     int covered = 0;
     int partName = 0;

@@ -112,35 +112,48 @@ TEST_F(GamePrefsTest, SavesOnQuitAndOnPauseButNotOnResume) {
     EXPECT_EQ(m_storage.writes, 2);
 }
 
+// An identifier from outside that the preferences keep and that goes back in a request.
+struct StoredIdentifier {
+    const char* key;
+    const char* what;  // as the warning names it
+    std::string (IGamePrefs::*read)() const;
+};
+
+const StoredIdentifier kDeviceId{GamePrefs::kDeviceIdKey, "device id", &IGamePrefs::DeviceId};
+const StoredIdentifier kPlayGamesId{GamePrefs::kPlayGamesPlatformIdKey, "Play Games player id",
+                                    &IGamePrefs::PlayGamesPlatformUserId};
+
 struct StoredDeviceIdCase {
     const char* name;
-    std::size_t length;  // of the device id stored by an earlier build (0: none)
+    StoredIdentifier identifier;
+    std::size_t length;  // of the identifier stored by an earlier build (0: none)
     bool kept;
 };
 
 class StoredDeviceIds : public GamePrefsTest, public ::testing::WithParamInterface<StoredDeviceIdCase> {};
 
-// A device id that no request can carry, stored by a build that took any length from a login, is
-// dropped when the context first makes the store (the next login then makes a new account), with
-// one warning that gives its length and not the id; one that fits is kept as it is, unlogged.
+// A device id or Play Games player id that no request can carry, stored by a build that took any
+// length from outside, is dropped when the context first makes the store (the next login then
+// makes a new account, or goes without a Play Games id), with one warning that gives its length and
+// not the id; one that fits is kept as it is, unlogged.
 TEST_P(StoredDeviceIds, OneLongerThanARequestCarriesIsDroppedWhenTheStoreIsMade) {
     const StoredDeviceIdCase& row = GetParam();
     const std::string id(row.length, 'd');
     if (row.length > 0) {
-        engine::PlayerPrefs::SetString(GamePrefs::kDeviceIdKey, id);
+        engine::PlayerPrefs::SetString(row.identifier.key, id);
     }
     engine::ScopedLogCapture capture;
     for (int start = 0; start < 2; ++start) {  // a reload makes the store again: one warning in all
         FarrowdaleGameContext context;
         const auto prefs = testing::StartGameContext(context).GetInjectionBinder().GetInstance<IGamePrefs>();
-        EXPECT_EQ(prefs->DeviceId(), row.kept ? id : "");
+        EXPECT_EQ(((*prefs).*(row.identifier.read))(), row.kept ? id : "");
     }
-    EXPECT_EQ(engine::PlayerPrefs::HasKey(GamePrefs::kDeviceIdKey), row.kept && row.length > 0);
+    EXPECT_EQ(engine::PlayerPrefs::HasKey(row.identifier.key), row.kept && row.length > 0);
     std::size_t warnings = 0;
     for (const engine::LogEntry& entry : capture.Entries()) {
         EXPECT_EQ(entry.message.find("ddd"), std::string::npos) << entry.message;
-        if (entry.message.find("The stored device id is " + std::to_string(row.length) +
-                               " characters long") != std::string::npos) {
+        if (entry.message.find("The stored " + std::string(row.identifier.what) + " is " +
+                               std::to_string(row.length) + " characters long") != std::string::npos) {
             ++warnings;
             EXPECT_EQ(entry.type, engine::LogType::Warning);
         }
@@ -148,16 +161,20 @@ TEST_P(StoredDeviceIds, OneLongerThanARequestCarriesIsDroppedWhenTheStoreIsMade)
     EXPECT_EQ(warnings, row.kept ? 0u : 1u);
     EXPECT_EQ(m_storage.writes, row.kept ? 0 : 1) << "the dropped id is gone from storage too";
     if (!row.kept) {
-        EXPECT_FALSE(m_storage.last.contains(GamePrefs::kDeviceIdKey));
+        EXPECT_FALSE(m_storage.last.contains(row.identifier.key));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lengths, StoredDeviceIds,
-    ::testing::Values(StoredDeviceIdCase{"None", 0, true}, StoredDeviceIdCase{"One", 1, true},
-                      StoredDeviceIdCase{"TheLongestThatFits", kMaxStoredIdentifierChars, true},
-                      StoredDeviceIdCase{"OneTooMany", kMaxStoredIdentifierChars + 1, false},
-                      StoredDeviceIdCase{"FiveThousand", 5000, false}),
+    ::testing::Values(
+        StoredDeviceIdCase{"None", kDeviceId, 0, true}, StoredDeviceIdCase{"One", kDeviceId, 1, true},
+        StoredDeviceIdCase{"TheLongestThatFits", kDeviceId, kMaxStoredIdentifierChars, true},
+        StoredDeviceIdCase{"OneTooMany", kDeviceId, kMaxStoredIdentifierChars + 1, false},
+        StoredDeviceIdCase{"FiveThousand", kDeviceId, 5000, false},
+        StoredDeviceIdCase{"PlayGamesIdThatFits", kPlayGamesId, kMaxStoredIdentifierChars, true},
+        StoredDeviceIdCase{"PlayGamesIdOneTooMany", kPlayGamesId, kMaxStoredIdentifierChars + 1, false},
+        StoredDeviceIdCase{"PlayGamesIdFiveThousand", kPlayGamesId, 5000, false}),
     [](const ::testing::TestParamInfo<StoredDeviceIdCase>& row) { return std::string(row.param.name); });
 
 struct ObjectCase {

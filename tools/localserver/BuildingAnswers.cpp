@@ -195,6 +195,19 @@ int BuildingAnswers::CountOf(int typeId) const {
                       [typeId](const auto& entry) { return entry.second.typeId == typeId; }));
 }
 
+std::string BuildingAnswers::ConstructedText() const {
+    Json list = Json::array();
+    for (const auto& [mapId, building] : m_buildings) {
+        list.push_back({{"building_map_id", mapId},
+                        {"building_id", building.typeId},
+                        {"building_logic_type", building.kind},
+                        {"building_level", building.level},
+                        {"building_position", {{"x", building.x}, {"y", building.y}}},
+                        {"business_sector_id", building.sector}});
+    }
+    return list.dump();
+}
+
 void BuildingAnswers::Register(Routes& routes, std::function<void(int typeId, int sector)> built) {
     routes.Add([this, built = std::move(built)](const RouteRequest& request) -> std::optional<RouteAnswer> {
         std::optional<Answer> answer = Handle(request.method, request.path, request.parameters);

@@ -37,6 +37,12 @@ public:
     // The buildings of type `typeId` constructed through this server and still standing.
     int CountOf(int typeId) const;
 
+    // The buildings constructed through this server and still standing, in map id order, as a JSON
+    // list of the records a map answer carries ("building_map_id", "building_id",
+    // "building_logic_type", "building_level", "building_position") with their
+    // "business_sector_id".
+    std::string ConstructedText() const;
+
     // Whether `mapId` is a building constructed through this server.
     bool Knows(int mapId) const { return m_buildings.contains(mapId); }
 

@@ -1000,6 +1000,11 @@ std::string LocalServer::StoredMap(int sector) const {
     return answer && answer->status == 200 ? answer->text : std::string();
 }
 
+std::string LocalServer::StoredConstructions() const {
+    const std::lock_guard lock(m_state->mutex);
+    return m_state->buildingAnswers.ConstructedText();
+}
+
 std::string LocalServer::TokenOf(const std::string& deviceId) const {
     const std::lock_guard lock(m_state->mutex);
     for (const auto& [token, device] : m_state->tokens) {

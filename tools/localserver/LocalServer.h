@@ -146,6 +146,9 @@ public:
     // aside) and the map of `sector` as "/v1/user/map" answers it (empty for an unknown sector).
     std::string StoredProfile() const;
     std::string StoredMap(int sector) const;
+    // The buildings constructed through the server since it started and still standing (a JSON
+    // list; see BuildingAnswers::ConstructedText), which the maps above do not list.
+    std::string StoredConstructions() const;
     // The access token the login handed to `deviceId` (empty when none).
     std::string TokenOf(const std::string& deviceId) const;
 

@@ -12,6 +12,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 
 namespace fd {
 
@@ -355,6 +356,12 @@ engine::GameObject* ScriptedInput::FindPressable(std::string_view name) const {
     for (ui::RectTransform* rect : m_engine.FindObjectsOfType<ui::RectTransform>()) {
         engine::GameObject& object = rect->GetGameObject();
         if (!object.ActiveInHierarchy() || !EndsWithPath(PathOf(object), name)) {
+            continue;
+        }
+        // A button or toggle that does not take presses yet (its panel still waits for an answer)
+        // is waited for: pressed now, it would do nothing and the script would run on without it.
+        if (const auto* widget = object.GetComponent<ui::Selectable>();
+            widget != nullptr && !widget->IsInteractable()) {
             continue;
         }
         const engine::GameObject* hit = m_events.RaycastTop(rect->ScreenRect().Center());

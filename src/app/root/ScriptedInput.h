@@ -31,8 +31,9 @@ namespace fd {
 //     <frame>          due once <frame> frames have run
 //     ready+<frames>   due once <frames> frames have run since the game was first ready
 // and goes on with one action:
-//     press <name>     the first active object that the pointer can hit at its centre and whose
-//                      hierarchy path ends with <name> (names separated by '/')
+//     press <name>     the first active object that the pointer can hit at its centre, whose
+//                      hierarchy path ends with <name> (names separated by '/') and which, when it
+//                      is a button or a toggle, is interactable
 //     press map:<id>   a tap on the view of that map object
 //     tap <at>         a touch down and up: a button under it is pressed, else the city hears it
 //     down <at>        a finger goes down
@@ -50,7 +51,8 @@ namespace fd {
 //
 // Entries run in file order, each once the touches of the one before were all given. A due entry
 // that cannot run yet waits, without holding frames back, and later entries wait behind it: a press
-// until its object appears and can be hit (screens appear after network answers, in wall time), a
+// until its object appears, can be hit and takes presses (screens appear and buttons come alive
+// after network answers, in wall time), a
 // map point until the object's view is placed, on screen, under no UI and the nearest thing a touch
 // there hits. Main thread only.
 struct ScriptedPoint {
@@ -115,8 +117,8 @@ public:
     // are none, so a caller that stops here leaves no touch behind in the pointer state.
     bool Done() const { return m_next == m_entries.size() && m_touches.Done() && !m_touching; }
 
-    // The first active object of the scene whose path ends with `name` and that a press at its
-    // centre reaches; null when there is none.
+    // The first active object of the scene whose path ends with `name`, that a press at its centre
+    // reaches and that, as a button or toggle, is interactable; null when there is none.
     engine::GameObject* FindPressable(std::string_view name) const;
 
 private:

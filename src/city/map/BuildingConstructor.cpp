@@ -86,6 +86,7 @@ void BuildingConstructor::IsBuildModeEnabled(bool value) {
         jMergeService->ExecuteMergeService(state, true);
     }
     if (!value) {
+        ReleaseHeldModelsCell();
         SwitchOffBuildingMode();
     }
 }
@@ -138,6 +139,31 @@ void BuildingConstructor::OnSelectMapObject(MapObjectView* view, bool isSelected
     if (m_isBuildNewBuilding && m_selectedModel != nullptr && m_selectedModel->MapID().Value() > 0 &&
         !m_selectedModel->RestoredBuilding() && !IsEditModeOn()) {
         m_isBuildNewBuilding = false;
+    }
+    if (!m_isBuildNewBuilding) {
+        KeepHeldModelsCell();
+    }
+}
+
+void BuildingConstructor::KeepHeldModelsCell() {
+    if (m_selectedModel == nullptr || m_cellKeptFor == m_selectedModel) {
+        return;
+    }
+    ReleaseHeldModelsCell();
+    std::function<void(engine::Vector2Int)>& onChange = m_selectedModel->OnChangeGridPosition();
+    // A view layer that follows the model's cell itself (the grid overlay) already keeps it.
+    if (onChange) {
+        return;
+    }
+    // A moved view tells its model the new cell unless this is set: the held model ignores it.
+    onChange = [](engine::Vector2Int) {};
+    m_cellKeptFor = m_selectedModel;
+}
+
+void BuildingConstructor::ReleaseHeldModelsCell() {
+    if (m_cellKeptFor != nullptr) {
+        m_cellKeptFor->OnChangeGridPosition() = nullptr;
+        m_cellKeptFor = nullptr;
     }
 }
 
@@ -474,6 +500,8 @@ void BuildingConstructor::CancelChangeObject() {
 }
 
 void BuildingConstructor::DeselectObject() {
+    // Let go first: the view's landing on deselection moves the model as any view move does.
+    ReleaseHeldModelsCell();
     if (m_selectedObjectView != nullptr) {
         if (MapObjectSelect* select = m_selectedObjectView->SelectComponent()) {
             select->ChangeSelect(false);

@@ -101,11 +101,17 @@ private:
     // The creation of the held new model found no cell: it ends as a cancel does.
     void EndCreationWithoutCell(const std::shared_ptr<IMapObject>& mapObject);
     void DeselectObject();
+    // While a standing building is held its model keeps the cell it stands on, however its view
+    // moves under the finger: the confirmation moves it from there, a cancel takes it back there.
+    void KeepHeldModelsCell();
+    void ReleaseHeldModelsCell();
 
     bool m_isCurrentlySelectObject = false;
     bool m_isBuildNewBuilding = false;
     MapObjectView* m_selectedObjectView = nullptr;  // not owned: its scene object owns it
     std::shared_ptr<IMapObject> m_selectedModel;
+    // The model whose view's moves KeepHeldModelsCell holds off its position; null when none.
+    std::shared_ptr<IMapObject> m_cellKeptFor;
     // Outlives nothing: answers of searches that end after the constructor are dropped.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

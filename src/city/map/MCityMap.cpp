@@ -460,7 +460,14 @@ void MCityMap::RestoreMap(std::function<void()> onInitCallback) {
 
 void MCityMap::RunRestoreStep(std::function<void()> onInitCallback) {
     ClearCache();
-    const MapObjects objects = m_mapObjects;
+    // An object kept without a cell (at kInvalid) stays in the map's list and off the grid, as the
+    // first initialisation leaves it.
+    MapObjects objects;
+    for (const auto& mapObject : m_mapObjects) {
+        if (CellOf(mapObject->MapPosition()) != kInvalid) {
+            objects.push_back(mapObject);
+        }
+    }
     if (objects.empty()) {
         if (onInitCallback) {
             onInitCallback();

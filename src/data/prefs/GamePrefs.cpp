@@ -17,7 +17,7 @@ void GamePrefs::Inject(ioc::Injector& in) {
 }
 
 void GamePrefs::PostConstruct() {
-    DropOverlongDeviceId();
+    DropOverlongIdentifiers();
     if (jSignalOnApplicationQuit != nullptr) {
         m_quitConnection = jSignalOnApplicationQuit->AddListener([this] { OnApplicationQuit(); });
     }
@@ -30,17 +30,25 @@ void GamePrefs::PostConstruct() {
 // An earlier build kept whatever device id a login answered. One longer than a request can carry
 // makes the server refuse every request of the account, at every start, so that account cannot be
 // used again: the device goes on as one that has no device id, whose next login makes a new account.
-void GamePrefs::DropOverlongDeviceId() {
-    const std::size_t length = PlayerPrefs::GetString(kDeviceIdKey).size();
+// The Play Games player id goes in the login's header the same way: an overlong one is dropped, and
+// the next sign-in stores a usable one or none.
+void GamePrefs::DropOverlongIdentifiers() {
+    DropOverlongIdentifier(kDeviceIdKey, "device id", "the next login makes a new account");
+    DropOverlongIdentifier(kPlayGamesPlatformIdKey, "Play Games player id",
+                           "the next login goes without one");
+}
+
+void GamePrefs::DropOverlongIdentifier(const char* key, std::string_view what, std::string_view after) {
+    const std::size_t length = PlayerPrefs::GetString(key).size();
     if (length <= kMaxStoredIdentifierChars) {
         return;
     }
-    PlayerPrefs::DeleteKey(kDeviceIdKey);
+    PlayerPrefs::DeleteKey(key);
     Save();
     FD_LOG_WARNING(LoggingChannel::Network,
-                   "The stored device id is " + std::to_string(length) + " characters long, more than the " +
-                       std::to_string(kMaxStoredIdentifierChars) +
-                       " a request can carry; it is dropped, and the next login makes a new account.");
+                   "The stored " + std::string(what) + " is " + std::to_string(length) +
+                       " characters long, more than the " + std::to_string(kMaxStoredIdentifierChars) +
+                       " a request can carry; it is dropped, and " + std::string(after) + ".");
 }
 
 std::string GamePrefs::DeviceId() const {

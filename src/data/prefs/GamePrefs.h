@@ -27,8 +27,9 @@ public:
     static constexpr const char* kObstacleDisabledKey = "obstacle_disabled";
 
     void Inject(ioc::Injector& in);
-    // Also drops a stored device id longer than kMaxStoredIdentifierChars (see StoredIdentifier.h),
-    // with one warning that does not show it: the device then logs in as one without a device id.
+    // Also drops a stored device id or Play Games player id longer than kMaxStoredIdentifierChars
+    // (see StoredIdentifier.h), with one warning each that does not show it: the device then logs
+    // in as one without that id.
     void PostConstruct();
 
     std::string DeviceId() const override;
@@ -73,7 +74,8 @@ protected:
     void OnObjectUnreadable(std::string_view key, std::string_view text, std::string_view reason) override;
 
 private:
-    void DropOverlongDeviceId();
+    void DropOverlongIdentifiers();
+    void DropOverlongIdentifier(const char* key, std::string_view what, std::string_view after);
 
     signals::ScopedConnection m_quitConnection;
     signals::ScopedConnection m_pauseConnection;

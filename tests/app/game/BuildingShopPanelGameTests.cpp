@@ -17,6 +17,7 @@
 #include "contracts/tutorial/IHardTutorial.h"
 #include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/framework/UISignals.h"
+#include "contracts/ui/hud/IBuildConfirmPanelModel.h"
 #include "contracts/ui/panels/IBuildingShopService.h"
 #include "contracts/ui/panels/IBuildingsShopPanelView.h"
 #include "core/sound/ISoundManager.h"
@@ -24,8 +25,10 @@
 #include "platform/engine/Transform.h"
 #include "platform/input/Camera.h"
 #include "platform/input/Physics.h"
+#include "platform/input/PointerInput.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollSnap.h"
 #include "support/MapModelFakes.h"
@@ -63,6 +66,9 @@ public:
     }
     void BuyBuilding(BuildingItem& item, BuyCallback onSuccess, std::function<void()>,
                      std::optional<engine::Vector2Int>) override {
+        if (onBuy) {
+            onBuy();
+        }
         bought.push_back(item.CurrentBuildingItemData());
         if (onSuccess) {
             onSuccess(item);
@@ -71,6 +77,7 @@ public:
 
     std::shared_ptr<BuildingItemData> house = std::make_shared<BuildingItemData>();
     std::map<BuildingsCategories, BuildingShopCategoryData> categories;
+    std::function<void()> onBuy;  // called as a purchase starts
     std::vector<std::shared_ptr<BuildingItemData>> bought;
 };
 
@@ -165,6 +172,72 @@ TEST_F(BuildingShopPanelGameTest, TheWindowSignalOpensThePanelAndATapBuysThrough
     EXPECT_EQ(shop->bought[0], shop->house);
     EXPECT_EQ(Panel(), nullptr) << "the purchase closes the panel";
     EXPECT_TRUE(SoundPlayed(SfxSoundTypes::ChangeBuildingmenu));
+}
+
+// The shop lies on the portrait screen the game runs on: each sector button and listed item is
+// inside the screen and the first thing a finger at its centre reaches, so a player can press and
+// drag it.
+TEST_F(BuildingShopPanelGameTest, TheShopsButtonsAndItemsLieOnTheScreenUnderTheFinger) {
+    const auto shop = std::make_shared<OneHouseShop>();
+    StartGame(shop, WholeGame::kBeforeThePlayersData);
+    OpenPanel();
+    ASSERT_NE(Panel(), nullptr) << game->LogText();
+    ASSERT_TRUE(PressSector(BuildingsCategories::Residential)) << game->LogText();
+    game->RunFrames(2);
+    std::vector<const engine::GameObject*> touched;
+    for (BuildingShopSectorButton* button : Panel()->SectorFilters()) {
+        if (button->GetGameObject().ActiveInHierarchy()) {
+            touched.push_back(&button->GetGameObject());
+        }
+    }
+    for (BuildingItem* item : Panel()->BuildingItems()) {
+        touched.push_back(&item->GetGameObject());
+    }
+    ASSERT_GE(touched.size(), 2u);
+    const engine::Vector2 screen{static_cast<float>(game->Platform().Pointer().ScreenWidth()),
+                                 static_cast<float>(game->Platform().Pointer().ScreenHeight())};
+    for (const engine::GameObject* object : touched) {
+        const ui::Rect rect = object->GetComponent<ui::RectTransform>()->ScreenRect();
+        EXPECT_TRUE(rect.min.x >= 0.0f && rect.min.y >= 0.0f && rect.max.x <= screen.x &&
+                    rect.max.y <= screen.y)
+            << object->Name() << " lies at " << rect.min.x << ", " << rect.min.y << " - " << rect.max.x
+            << ", " << rect.max.y << " on a screen of " << screen.x << " x " << screen.y;
+        const engine::GameObject* top = game->Platform().Events().RaycastTop(rect.Center());
+        EXPECT_TRUE(top != nullptr && top->IsChildOf(*object)) << object->Name() << " is covered";
+    }
+}
+
+// A tap on an item is a quick build (the building goes where the shop finds room, confirmed at
+// once); a drag up out of the shop puts the building under the finger, which carries it on, so
+// that purchase is no quick build.
+TEST_F(BuildingShopPanelGameTest, ATapIsAQuickBuildAndADragOutOfTheShopIsNot) {
+    const struct {
+        const char* name;
+        bool drag;
+        bool quickBuild;
+    } rows[] = {{"tap", false, true}, {"drag up", true, false}};
+    const auto shop = std::make_shared<OneHouseShop>();
+    StartGame(shop, WholeGame::kBeforeThePlayersData);
+    auto* model = game->Get<IBuildConfirmPanelModel>().get();
+    std::optional<bool> quickBuild;
+    shop->onBuy = [&] { quickBuild = model->IsQuickBuild(); };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        quickBuild.reset();
+        OpenPanel();
+        ASSERT_NE(Panel(), nullptr) << game->LogText();
+        ASSERT_TRUE(PressSector(BuildingsCategories::Residential)) << game->LogText();
+        game->RunFrames(2);
+        ASSERT_EQ(Panel()->BuildingItems().size(), 1u);
+        if (row.drag) {
+            DragUp(*Panel()->BuildingItems()[0], 300.0f);
+        } else {
+            Tap(*Panel()->BuildingItems()[0]);
+        }
+        ASSERT_TRUE(quickBuild.has_value()) << "nothing was bought";
+        EXPECT_EQ(*quickBuild, row.quickBuild);
+        game->RunFrames(5);
+    }
 }
 
 // The carousel's page indicator shows one icon per page of the listed items and lights the page

@@ -1,15 +1,26 @@
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/root/ScriptedInput.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/city/mapobjects/IMapObject.h"
 #include "platform/engine/Log.h"
+#include "platform/input/Camera.h"
+#include "platform/input/Physics.h"
+#include "player/IPlayerResources.h"
 #include "support/RequestParameter.h"
 #include "support/WholeGame.h"
+#include "views/map/CityMapView.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +36,15 @@ class ExampleScriptsGameTest : public ::testing::Test {
 protected:
     // Starts the game and runs the script until every entry ran, then on until `settled` holds.
     void RunScript(const std::string& name, const std::function<bool()>& settled) {
-        ScriptedInputScript script =
-            LoadScriptedInput(std::filesystem::path(FD_SCRIPTS_DIR) / "input" / name);
+        RunParsed(LoadScriptedInput(std::filesystem::path(FD_SCRIPTS_DIR) / "input" / name), settled);
+    }
+    // The same with a script written by the test.
+    void RunScriptText(std::string_view text, const std::function<bool()>& settled) {
+        RunParsed(ParseScriptedInput(text, "test"), settled);
+    }
+    void RunParsed(ScriptedInputScript script, const std::function<bool()>& settled) {
         ASSERT_TRUE(script.error.empty()) << script.error;
+        entries = script.entries;
         WholeGame::Options options;
         options.agreementAccepted = false;
         options.dataCollectionAccepted = false;
@@ -42,6 +59,9 @@ protected:
                                                 game->Platform().Events(), game->Platform().Pointer());
         ASSERT_TRUE(game->RunUntil([&] {
             input->OnFrame(++frames);
+            if (eachFrame) {
+                eachFrame();
+            }
             return input->Done();
         })) << game->LogText();
         ASSERT_TRUE(game->RunUntil([&] {
@@ -88,6 +108,43 @@ protected:
         return found;
     }
 
+    // "<map id>:<level>@<x>,<y>" of every building of the server's Town, in its order; the sample
+    // data's before the game starts.
+    std::vector<std::string> ServerTown() const {
+        std::string text;
+        if (game != nullptr) {
+            text = game->Server().StoredMap(1);
+        } else {
+            std::ifstream file(std::filesystem::path(localserver::LocalServer::DefaultDataDir()) / "city" /
+                               "town.json");
+            text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        }
+        std::vector<std::string> found;
+        const Json map = Json::parse(text);
+        for (const Json& building : map["map_buildings"]) {
+            found.push_back(std::to_string(building["building_map_id"].get<int>()) + ":" +
+                            std::to_string(building["building_level"].get<int>()) + "@" +
+                            std::to_string(building["building_position"]["x"].get<int>()) + "," +
+                            std::to_string(building["building_position"]["y"].get<int>()));
+        }
+        return found;
+    }
+    // The Town's cell under a screen point, through the main camera onto the ground.
+    std::optional<engine::Vector2Int> TownCellAt(engine::Vector2 screen) {
+        const input::Camera* camera = input::Camera::Main();
+        const CityMapView* town = game->Get<IGameManager>()->GetMapView(BusinessSectorsTypes::Town);
+        input::RaycastHit hit;
+        if (camera == nullptr || town == nullptr ||
+            !input::Physics::Raycast(camera->ScreenPointToRay({screen.x, screen.y, 0.0f}), hit, 10000.0f,
+                                     input::LayerMask::GetMask({"Ground"}))) {
+            return std::nullopt;
+        }
+        return town->ConvertToGridPos(hit.point);
+    }
+
+    std::vector<ScriptedInputEntry> entries;
+    // Called after each frame of the script's run.
+    std::function<void()> eachFrame;
     std::unique_ptr<WholeGame> game;
     std::unique_ptr<ScriptedInput> input;
     std::int64_t frames = 0;
@@ -110,6 +167,110 @@ TEST_F(ExampleScriptsGameTest, MergeStatuesMergesTheTwoStatuesOnTheServer) {
     EXPECT_EQ(profile.value("experience", -1), profileBefore.value("experience", 0) + 12)
         << "the level-3 statue's merge experience";
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
+// A house bought by a drag up out of the building shop follows the finger onto free ground and is
+// built where the finger lets go: one construction request, answered, for the cell under the drop
+// point; the server keeps that house, the player pays the shop's price once, and the rest of the
+// city stays as it was.
+TEST_F(ExampleScriptsGameTest, BuyAndPlaceBuildsTheHouseWhereItIsDroppedAndPaysOnce) {
+    constexpr int kHouse = 1;
+    constexpr int kHousePrice = 100;
+    const auto constructions = [&] { return Sent("POST", "/v1/user/building"); };
+    // The wallet as the shop opens, the start's rewards credited.
+    int coinsBefore = -1;
+    eachFrame = [&] {
+        if (coinsBefore < 0 && game->Logged("Scripted input: pressed Sectors/Sector2")) {
+            coinsBefore = game->Get<IPlayerResources>()->SoftCurrency();
+        }
+    };
+    const std::vector<std::string> townBefore = ServerTown();
+    ASSERT_NO_FATAL_FAILURE(RunScript(
+        "buy-and-place.txt", [&] { return !constructions().empty() && constructions().back().status != 0; }));
+    ASSERT_GE(coinsBefore, kHousePrice);
+    ASSERT_EQ(constructions().size(), 1u) << game->LogText();
+    const localserver::RecordedRequest built = constructions().front();
+    EXPECT_EQ(built.status, 200);
+    EXPECT_EQ(fd::testing::Parameter(built, "building_id"), std::to_string(kHouse));
+    const engine::Vector2Int cell{std::stoi(fd::testing::Parameter(built, "x")),
+                                  std::stoi(fd::testing::Parameter(built, "y"))};
+
+    // The drop point is the script's last one; the 2 x 2 house stands over the cell under it.
+    ASSERT_FALSE(entries.empty());
+    ASSERT_EQ(entries.back().kind, ScriptedInputEntry::Kind::Drag);
+    const std::optional<engine::Vector2Int> dropped = TownCellAt(entries.back().points.back().position);
+    ASSERT_TRUE(dropped.has_value());
+    EXPECT_TRUE(cell.x <= dropped->x && dropped->x <= cell.x + 1 && cell.y <= dropped->y &&
+                dropped->y <= cell.y + 1)
+        << "built at " << cell.x << ", " << cell.y << "; dropped over " << dropped->x << ", " << dropped->y;
+
+    const Json kept = Json::parse(game->Server().StoredConstructions());
+    ASSERT_EQ(kept.size(), 1u) << kept.dump();
+    EXPECT_EQ(kept[0]["building_id"], kHouse);
+    EXPECT_EQ(kept[0]["business_sector_id"], 1);
+    EXPECT_EQ(kept[0]["building_position"], (Json{{"x", cell.x}, {"y", cell.y}}));
+    EXPECT_EQ(game->Get<IPlayerResources>()->SoftCurrency(), coinsBefore - kHousePrice) << "paid once";
+    EXPECT_EQ(ServerTown(), townBefore);
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
+// In edit mode the city hall is lifted by a long press, dragged to free ground and the layout is
+// saved: one move request for the city hall's layout object to the cell it was dropped on, the
+// layout applied, and the server's Town has the city hall there and every other building where it
+// stood.
+TEST_F(ExampleScriptsGameTest, EditModeMoveSavesTheCityHallAtItsNewCellAndNothingElse) {
+    const auto moves = [&] { return Sent("POST", "/v1/user/layout/move/505"); };
+    const auto applies = [&] { return Sent("POST", "/v1/user/layout/apply/1"); };
+    const std::vector<std::string> before = ServerTown();
+    ASSERT_NO_FATAL_FAILURE(RunScript("edit-mode-move.txt", [&] {
+        return !applies().empty() && applies().back().status != 0 &&
+               game->Logged("Panel EditorPanelView Hide");
+    }));
+    ASSERT_EQ(moves().size(), 1u) << game->LogText();
+    EXPECT_EQ(moves().front().status, 200);
+    ASSERT_EQ(applies().size(), 1u);
+    EXPECT_EQ(applies().front().status, 200);
+    const std::string moved = "113:1@" + fd::testing::Parameter(moves().front(), "x") + "," +
+                              fd::testing::Parameter(moves().front(), "y");
+    EXPECT_NE(moved, "113:1@16,16") << "the city hall moved";
+    std::vector<std::string> expected = before;
+    for (std::string& building : expected) {
+        if (building.starts_with("113:")) {
+            building = moved;
+        }
+    }
+    EXPECT_EQ(ServerTown(), expected);
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
+// Outside edit mode a standing building lifted by a long press and let go on free ground is moved
+// there: the server is told the new cell once and the model stands on it (the held model keeps its
+// old cell until the release confirms the move, so the move is not taken for a building put back).
+TEST_F(ExampleScriptsGameTest, AStandingBuildingDraggedOntoFreeGroundIsMovedThere) {
+    const auto moves = [&] { return Sent("PUT", "/v1/user/building/113"); };
+    ASSERT_NO_FATAL_FAILURE(
+        RunScriptText("1 press AgreementPopupView/PrivacyPolicyToggle\n"
+                      "1 press AgreementPopupView/TermsOfUseToggle\n"
+                      "1 press AgreementPopupView/CollectingDataToggle\n"
+                      "1 press AgreementPopupView/ConfirmButton\n"
+                      "ready+120 drag map:113 285 1425 hold 60 30\n",
+                      [&] { return !moves().empty() && moves().back().status != 0; }));
+    ASSERT_EQ(moves().size(), 1u) << game->LogText();
+    const localserver::RecordedRequest move = moves().front();
+    EXPECT_EQ(move.status, 200);
+    EXPECT_EQ(fd::testing::Parameter(move, "action"), "moving");
+    EXPECT_EQ(fd::testing::Parameter(move, "source_x") + "," + fd::testing::Parameter(move, "source_y"),
+              "16,16")
+        << "moved from the cell it stood on";
+    const std::string cell =
+        fd::testing::Parameter(move, "target_x") + "," + fd::testing::Parameter(move, "target_y");
+    EXPECT_NE(cell, "16,16");
+    const auto cityHall =
+        game->Get<IGameManager>()->GetMap(BusinessSectorsTypes::Town)->GetMapObject(Id_IMapObject(113));
+    ASSERT_NE(cityHall, nullptr);
+    EXPECT_EQ(
+        std::to_string(cityHall->MapPosition().intX()) + "," + std::to_string(cityHall->MapPosition().intY()),
+        cell);
 }
 
 }  // namespace example_scripts_game_tests

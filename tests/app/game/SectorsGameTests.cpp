@@ -57,7 +57,7 @@ TEST(SectorsGameTest, TheShippedAreasLandInTheContextsHolderAndABadAnswerKeepsTh
     EXPECT_EQ(game.Get<ICityAreaData>(), holder) << "one holder for the whole game";
 
     EXPECT_EQ(ReadAreas(game, SampleFile("area.json")), holder);
-    ASSERT_EQ(holder->Areas().size(), 3U);
+    ASSERT_EQ(holder->Areas().size(), 4U);
     for (const auto& area : holder->Areas()) {
         const ISectorArea& read = *area;
         EXPECT_EQ(typeid(read), typeid(SectorArea));
@@ -82,7 +82,7 @@ TEST(SectorsGameTest, TheShippedAreasLandInTheContextsHolderAndABadAnswerKeepsTh
             R"({"areas": {"id": 1}, "sectors": []})");
     ASSERT_FALSE(refused.Ok());
     EXPECT_NE(refused.Error().message.find("Could not deserialize ICityAreaData!"), std::string::npos);
-    EXPECT_EQ(holder->Areas().size(), 3U);
+    EXPECT_EQ(holder->Areas().size(), 4U);
     EXPECT_EQ(holder->Sectors().size(), 3U);
 }
 
@@ -196,7 +196,7 @@ TEST(SectorsGameTest, TheContextsAreasLoadFromTheLocalServer) {
                      [&loaded](IGameBalanceData&) { loaded = true; });
     ASSERT_TRUE(game.RunUntil([&loaded] { return loaded; }));
     EXPECT_EQ(game.RequestCount("/v1/game/area"), 1u);
-    EXPECT_EQ(holder->Areas().size(), 3u);
+    EXPECT_EQ(holder->Areas().size(), 4u);
     EXPECT_EQ(holder->Sectors().size(), 3u);
     EXPECT_EQ(game.LogCount("The areas cannot be asked for"), 0u);
     EXPECT_EQ(game.LogCount("Could not deserialize ICityAreaData!"), 0u);

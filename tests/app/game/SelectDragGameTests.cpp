@@ -105,9 +105,10 @@ protected:
 };
 
 // A long tap on the house puts it into move mode: build mode on, the view selected. The finger's
-// drag then moves the model cell by cell through the construction controller, keeping the offset
-// the finger grabbed it at, and each new cell is told once; the cancel lets it go and tells of the
-// drag's end once, with the cell it stands on.
+// drag then moves the view cell by cell through the construction controller, keeping the offset
+// the finger grabbed it at, and each new cell is told once, while the model keeps the cell it
+// stands on until a confirmation; the cancel takes the view home, lets it go and tells of the drag's
+// end once, with the cell it stands on.
 TEST_F(SelectDragGameTest, ALongTapLiftsTheHouseAndTheDragMovesItCellByCell) {
     MapObjectView* view = PlacedHouse({10, 10});
     ASSERT_NE(view, nullptr);
@@ -132,11 +133,12 @@ TEST_F(SelectDragGameTest, ALongTapLiftsTheHouseAndTheDragMovesItCellByCell) {
     drag.Dispatch(view, Over({11, 10}));
     EXPECT_TRUE(movedTo.empty());
     drag.Dispatch(view, Over({12, 10}));
-    EXPECT_EQ(HouseCell(), Vector2Int(11, 10));
     EXPECT_EQ(view->GridPosition(), Vector2Int(11, 10));
+    EXPECT_EQ(HouseCell(), Vector2Int(10, 10)) << "the held model keeps its cell";
     drag.Dispatch(view, Over({12, 10}));
     drag.Dispatch(view, Over({12, 11}));
-    EXPECT_EQ(HouseCell(), Vector2Int(11, 11));
+    EXPECT_EQ(view->GridPosition(), Vector2Int(11, 11));
+    EXPECT_EQ(HouseCell(), Vector2Int(10, 10));
     EXPECT_EQ(movedTo, (std::vector<Vector2Int>{{11, 10}, {11, 11}}));
     EXPECT_EQ(view->DragComponent()->CurrentGridPosition(), Vector2Int(11, 11));
     EXPECT_TRUE(view->IgnoreDepthSort());
@@ -146,6 +148,8 @@ TEST_F(SelectDragGameTest, ALongTapLiftsTheHouseAndTheDragMovesItCellByCell) {
     EXPECT_FALSE(controller->IsBuildModeEnabled());
     EXPECT_FALSE(view->SelectComponent()->IsSelected());
     const Vector2Int left = view->GridPosition();
+    EXPECT_EQ(left, Vector2Int(10, 10)) << "the cancel takes the house home";
+    EXPECT_EQ(HouseCell(), Vector2Int(10, 10));
     EXPECT_EQ(ended, std::vector<Vector2Int>{left});
     EXPECT_FALSE(view->IgnoreDepthSort());
 

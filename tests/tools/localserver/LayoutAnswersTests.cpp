@@ -81,7 +81,7 @@ TEST_F(LayoutAnswersTest, RemoveRestoreAndClearMoveBuildingsThroughTheStorage) {
 
     const Json cleared = Read("GET", "/v1/user/layout/clear/1");
     EXPECT_EQ(cleared["map"].size(), 0u);
-    EXPECT_EQ(cleared["storage"][0]["buildings"].size(), 2u);
+    EXPECT_EQ(cleared["storage"][0]["buildings"].size(), 3u) << "the warehouse, the house, the city hall";
 }
 
 TEST_F(LayoutAnswersTest, RoadsAreAddedAndRemovedByTheirIds) {

@@ -147,6 +147,8 @@ void BuildLayoutChooser(engine::GameObject& root) {
             AddButtonAt(row, "Preview" + std::to_string(index),
                         {-375.0f + 250.0f * static_cast<float>(index), 0.0f}, {220.0f, 220.0f});
         preview.AddComponent<LayoutPreview>();
+        // Empty until the chooser's layouts arrive.
+        preview.GetComponent<ui::Button>()->SetInteractable(false);
     }
     AddButton(root, std::string(LayoutEditorPanelView::kEditButton), 0);
     AddButton(root, std::string(LayoutEditorPanelView::kApplyButton), 2);

@@ -325,7 +325,13 @@ void EditorPanelMediator::Save() {
     }
     jEditModeService->ApplyLayout(
         [](bool applied) {
-            FD_LOG_WARNING(LoggingChannel::Debug, std::string("Apply layout ") + BoolText(applied));
+            // A layout the server applied is no cause for a warning; one it did not apply is.
+            const std::string line = std::string("Apply layout ") + BoolText(applied);
+            if (applied) {
+                FD_LOG(LoggingChannel::Debug, line);
+            } else {
+                FD_LOG_WARNING(LoggingChannel::Debug, line);
+            }
         },
         -1);
 }

@@ -88,8 +88,13 @@ void LayoutEditorPanelMediator::Apply() {
     const engine::ObjectRef<LayoutEditorPanelMediator> self(this);
     jEditModeService->ApplyLayout(
         [self](bool applied) {
-            FD_LOG_WARNING(LoggingChannel::Debug,
-                           std::string("Apply layout ") + (applied ? "True" : "False"));
+            // A layout the server applied is no cause for a warning; one it did not apply is.
+            const std::string line = std::string("Apply layout ") + (applied ? "True" : "False");
+            if (applied) {
+                FD_LOG(LoggingChannel::Debug, line);
+            } else {
+                FD_LOG_WARNING(LoggingChannel::Debug, line);
+            }
             if (LayoutEditorPanelMediator* mediator = self.Get()) {
                 mediator->jSignalOnEditModeStateChange->Dispatch(false);
                 mediator->Hide();

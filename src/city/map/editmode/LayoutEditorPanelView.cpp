@@ -28,12 +28,15 @@ void LayoutPreview::Fill(int layoutId, std::function<void(int)> onSelect) {
     _index = layoutId;
     SelectLayoutClicked = std::move(onSelect);
     SetText(std::to_string(layoutId));
+    SetInteractable(GetGameObject().GetComponent<ui::Button>(), true);
 }
 
+// An empty preview selects nothing, so its button takes no presses until a layout fills it.
 void LayoutPreview::Empty() {
     _index = -1;
     SelectLayoutClicked = nullptr;
     SetText("");
+    SetInteractable(GetGameObject().GetComponent<ui::Button>(), false);
 }
 
 void LayoutPreview::ShowSelected(int selectedLayoutId) {

@@ -534,7 +534,10 @@ void BuildingsShopPanelMediator::OnBuyBuildingSignal(BuildingItem* item) {
         jContext->jSignalOnConfirmConstractInView->AddListener([this] { UpdateNewItemMarker(); });
     m_cancelConstruct =
         jContext->jSignalOnCancelConstractWithoutExit->AddListener([this] { RemoveConstructListeners(); });
-    jBuildConfirmPanelModel->IsQuickBuild(true);
+    // A tap places the building at once where the shop finds room. A drag out of the shop places it
+    // at the finger, which goes on carrying it until it is lifted: that placement waits for the
+    // release, as a drag out of the buy tooltip does, so it is no quick build.
+    jBuildConfirmPanelModel->IsQuickBuild(!item->IsDragNow());
     const engine::ObjectRef<BuildingsShopPanelMediator> self(this);
     jContext->jIBuildingShopService->BuyBuilding(*item, [self](BuildingItem& bought) {
         if (BuildingsShopPanelMediator* mediator = self.Get()) {
@@ -657,7 +660,9 @@ void RegisterBuildingsShopPanel(assets::TemplateRegistry& registry, ioc::Mediati
                 child.AddComponent<ui::Button>();
                 return child;
             };
-            root.AddComponent<ui::RectTransform>().SetSizeDelta({1920.0f, 1080.0f});
+            // The panel covers the portrait screen (1080 x 1920): its rows lie along the bottom edge, under
+            // the city that the bought buildings are dragged onto.
+            root.AddComponent<ui::RectTransform>().SetSizeDelta({1080.0f, 1920.0f});
             root.AddComponent<ui::CanvasGroup>();
 
             // The pooled templates first, so that their names find them before their copies.
@@ -700,15 +705,15 @@ void RegisterBuildingsShopPanel(assets::TemplateRegistry& registry, ioc::Mediati
             rect(root, BuildingsShopPanelView::kDecorThemes, {}, {}).SetActive(false);
             label(root, BuildingsShopPanelView::kText).SetActive(false);
             engine::GameObject& row =
-                rect(root, BuildingsShopPanelView::kCarouselSubSector, {160.0f, 600.0f}, {1600.0f, 160.0f});
+                rect(root, BuildingsShopPanelView::kCarouselSubSector, {60.0f, 600.0f}, {960.0f, 160.0f});
             engine::GameObject& categories =
-                rect(row, BuildingsShopPanelView::kCategoriesContent, {}, {1600.0f, 160.0f});
+                rect(row, BuildingsShopPanelView::kCategoriesContent, {}, {960.0f, 160.0f});
             categories.AddComponent<ui::HorizontalLayoutGroup>().SetSpacing(10.0f);
             categories.AddComponent<ItemContainer>();
             row.SetActive(false);
 
             engine::GameObject& carousel =
-                rect(root, BuildingsShopPanelView::kCarouselBuildItem, {160.0f, 200.0f}, {880.0f, 260.0f});
+                rect(root, BuildingsShopPanelView::kCarouselBuildItem, {100.0f, 200.0f}, {880.0f, 260.0f});
             carousel.AddComponent<ui::Image>();
             auto& scroll = carousel.AddComponent<ui::ScrollRect>();
             scroll.SetVertical(false);
@@ -734,7 +739,7 @@ void RegisterBuildingsShopPanel(assets::TemplateRegistry& registry, ioc::Mediati
             indicator.DeselectedPage = ui::Sprite{"PageDeselected", 24.0f, 24.0f, {0.5f, 0.5f}};
 
             engine::GameObject& sectors =
-                rect(root, BuildingsShopPanelView::kSectors, {160.0f, 40.0f}, {1600.0f, 140.0f});
+                rect(root, BuildingsShopPanelView::kSectors, {60.0f, 40.0f}, {960.0f, 140.0f});
             float x = 0.0f;
             for (const BuildingsCategories category :
                  {BuildingsCategories::Residential, BuildingsCategories::Crops, BuildingsCategories::Animals,
@@ -747,13 +752,13 @@ void RegisterBuildingsShopPanel(assets::TemplateRegistry& registry, ioc::Mediati
                 rect(sector, BuildingShopSectorButton::kNewItemIndicator, {}, {}).SetActive(false);
                 x += 160.0f;
             }
-            button(root, BuildingsShopPanelView::kCloseButton, {1800.0f, 980.0f}, {80.0f, 80.0f});
-            button(root, BuildingsShopPanelView::kBackButton, {40.0f, 980.0f}, {80.0f, 80.0f});
+            button(root, BuildingsShopPanelView::kCloseButton, {960.0f, 1800.0f}, {80.0f, 80.0f});
+            button(root, BuildingsShopPanelView::kBackButton, {40.0f, 1800.0f}, {80.0f, 80.0f});
             rect(root, BuildingsShopPanelView::kSectorsSelector, {}, {});
             rect(root, BuildingsShopPanelView::kNewItemsMarker, {}, {}).SetActive(false);
 
             engine::GameObject& tooltip =
-                rect(root, BuildingsShopPanelView::kTooltip, {160.0f, 480.0f}, {400.0f, 300.0f});
+                rect(root, BuildingsShopPanelView::kTooltip, {100.0f, 480.0f}, {400.0f, 300.0f});
             tooltip.AddComponent<ui::CanvasGroup>();
             label(tooltip, BuildingPropertiesTooltip::kHappiness);
             label(tooltip, BuildingPropertiesTooltip::kTimeRequierments);
