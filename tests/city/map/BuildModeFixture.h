@@ -16,6 +16,7 @@
 #include "city/map/BuildingConstructor.h"
 #include "city/map/CityMapBindings.h"
 #include "city/map/MUserCity.h"
+#include "city/mapobjects/BuildingsBindings.h"
 #include "contracts/app/gamemanager/SignalOnFinishRestoreCity.h"
 #include "contracts/camera/InputSignals.h"
 #include "contracts/camera/SignalOnSwipeEnd.h"
@@ -111,6 +112,7 @@ class BuildModeTest : public ::testing::Test {
 protected:
     BuildModeTest() {
         Logging::ActiveChannels(LoggingChannel::All);
+        BuildingsBinds(context);
         BuildingSystemBinds(context);
         ioc::InjectionBinder& binder = Binder();
         binder.Bind<IUserCity>().To<MUserCity>().ToSingleton();

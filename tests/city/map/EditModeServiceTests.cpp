@@ -11,6 +11,7 @@
 #include "city/map/EditModeService.h"
 #include "city/map/EditModeSignals.h"
 #include "city/map/MUserCity.h"
+#include "city/mapobjects/BuildingsBindings.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/camera/GetScreenshotSignal.h"
 #include "contracts/city/map/CityMapSignals.h"
@@ -177,6 +178,7 @@ class EditModeServiceTest : public ::testing::Test {
 protected:
     explicit EditModeServiceTest(bool withGameManager = true) {
         Logging::ActiveChannels(LoggingChannel::All);
+        BuildingsBinds(context);
         BuildingSystemBinds(context);
         ioc::InjectionBinder& binder = Binder();
         // The player's city as its group binds it (the group's converters are global, so not run here).

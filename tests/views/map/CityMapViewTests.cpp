@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "city/map/CityMapBindings.h"
+#include "city/mapobjects/BuildingsBindings.h"
 #include "contracts/camera/SignalOnMapObjectChangedSelect.h"
 #include "contracts/camera/SignalOnMapObjectViewTap.h"
 #include "contracts/city/map/CityMapSignals.h"
@@ -142,6 +143,7 @@ class CityMapViewFixture : public ::testing::Test {
 protected:
     CityMapViewFixture() {
         Logging::ActiveChannels(LoggingChannel::All);
+        BuildingsBinds(context);
         BuildingSystemBinds(context);
         TutorialBinds(context);
         // The input layer's signal (its group binds it in the game).
