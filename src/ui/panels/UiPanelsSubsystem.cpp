@@ -11,7 +11,6 @@
 
 namespace fd {
 namespace {
-constexpr std::string_view kNeeds[] = {"ui/framework"};
 constexpr GameServiceDeclaration kServices[] = {
     {"jBuildingShopService", {}, &FindGameService<IBuildingShopService>},
 };
@@ -27,7 +26,6 @@ void Bind(ioc::Context& context) {
 Subsystem UiPanelsSubsystem() {
     Subsystem subsystem;
     subsystem.name = "ui/panels";
-    subsystem.needs = kNeeds;
     subsystem.bind = &Bind;
     subsystem.services = kServices;
     return subsystem;
