@@ -5,6 +5,9 @@
 #include "camera/TakeScreenshotCommand.h"
 #include "contracts/camera/GetScreenshotSignal.h"
 #include "contracts/camera/InputSignals.h"
+#include "contracts/camera/SignalOnMapObjectChangedSelect.h"
+#include "contracts/camera/SignalOnRestartToOriginalPosition.h"
+#include "contracts/camera/SignalSimulateLongTap.h"
 #include "platform/ioc/Context.h"
 #include "views/mapobjects/MapObjectView.h"  // the signals carry views: their type tags need the class
 
@@ -34,6 +37,11 @@ void BindingCamera(ioc::Context& context) {
     commands.BindSignal<SignalOnManualZoom>();
     commands.BindSignal<SignalEnableCamera>();
     commands.BindSignal<SignalDisableCamera>();
+    // What the build mode asks of the camera: follow the selected object, return to where it was,
+    // and a long tap simulated on a view.
+    commands.BindSignal<SignalOnMapObjectChangedSelect>();
+    commands.BindSignal<SignalOnRestartToOriginalPosition>();
+    commands.BindSignal<SignalSimulateLongTap>();
     BindGameCamera(context);
     BindInputLayer(context);
 }

@@ -4,13 +4,18 @@
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "player/BoosterSignals.h"
 #include "player/CliffsData.h"
+#include "player/EnergyService.h"
+#include "player/EnergySignals.h"
+#include "player/GeneratorBoosterService.h"
 #include "player/MUserLevelsBalanceData.h"
 #include "player/OrderDeskData.h"
 #include "player/PlayerExperience.h"
 #include "player/PlayerProfile.h"
 #include "player/PlayerProfileSignals.h"
 #include "player/PlayerResources.h"
+#include "player/RewardService.h"
 #include "player/SwapData.h"
 
 namespace fd {
@@ -50,6 +55,22 @@ void PlayerProfileBinds(ioc::Context& context) {
     commands.BindSignal<UserLevelUpSignal>();
     commands.BindSignal<SignalOnUserInvited>();
     commands.BindSignal<SignalOnQueltGemsDropped>();
+}
+
+void PlayerServicesBinds(ioc::Context& context) {
+    ioc::InjectionBinder& binder = context.GetInjectionBinder();
+    ioc::CommandBinder& commands = context.GetCommandBinder();
+    binder.Bind<IGeneratorBoosterService>().To<GeneratorBoosterService>().ToSingleton();
+    binder.Bind<IEnergyService>().To<EnergyService>().ToSingleton();
+    // The signals of the energy and the boosters, and the energy capacity and population signals
+    // they dispatch.
+    commands.BindSignal<SignalOnEnergyTimerTick>();
+    commands.BindSignal<SignalUpdateEnergyTimerVisibility>();
+    commands.BindSignal<SignalUseCoffee>();
+    commands.BindSignal<SignalOnBoosterStateChange>();
+    commands.BindSignal<SignalEnergyCapacityUpdate>();
+    commands.BindSignal<SignalPopulationUpdate>();
+    binder.Bind<IRewardService>().To<RewardService>().ToSingleton();
 }
 
 void CommonLevelsBinds(ioc::Context& context) {

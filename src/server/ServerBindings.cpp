@@ -42,14 +42,8 @@ public:
 
 }  // namespace
 
-void ServerBinds(ioc::Context& context) {
-    ioc::InjectionBinder& binder = context.GetInjectionBinder();
-    // The facade's core, and the finder it hands the families out with.
-    binder.Bind<IServerCommunicator, IServerSession, ServerCommunicator>()
-        .To<ServerCommunicator>()
-        .ToSingleton();
-    binder.Bind<ServerFamilyFinder>().ToValue(std::make_shared<ServerFamilyFinder>(binder));
-    // The endpoint families of the game server; each binds itself under its own interface.
+void RegisterEndpointFamilies(ioc::InjectionBinder& binder) {
+    // Each family binds itself under its own interface.
     LoginEndpoints::Register(binder);
     SocialAccountEndpoints::Register(binder);
     MigrationEndpoints::Register(binder);
@@ -63,6 +57,15 @@ void ServerBinds(ioc::Context& context) {
     CityMapEndpoints::Register(binder);
     EditModeEndpoints::Register(binder);
     QuestEndpoints::Register(binder);
+}
+
+void ServerBinds(ioc::Context& context) {
+    ioc::InjectionBinder& binder = context.GetInjectionBinder();
+    // The facade's core, and the finder it hands the families out with.
+    binder.Bind<IServerCommunicator, IServerSession, ServerCommunicator>()
+        .To<ServerCommunicator>()
+        .ToSingleton();
+    binder.Bind<ServerFamilyFinder>().ToValue(std::make_shared<ServerFamilyFinder>(binder));
     binder.Bind<IServerRequest>().To<MServerRequest>().ToSingleton();
     // The ETag cache of the balance answers lives in the local data file.
     LocalDataEntryTypes::Of(binder).Register<LocalReuqestDataKeeper>(LocalReuqestDataKeeper::kKind);

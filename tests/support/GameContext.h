@@ -36,13 +36,14 @@ struct GameContextValues {
     // The engine the context's frame hooks and application are; by default the current one.
     engine::Engine* engine = nullptr;
     PlatformServices* platform = nullptr;
-    // Runs once every binding group has bound, before the start ends (see
+    // Runs once every subsystem has bound, before the start ends (see
     // FarrowdaleGameContext::AfterBindings).
     std::function<void(FarrowdaleGameContext&)> rebind;
 };
 
-// Fills `context` as the game root fills it and starts it: the core components and every binding
-// group of the game, in the order of FarrowdaleGameContext::BindingGroups(). A test replaces a
+// Fills `context` as the game root fills it and starts it: the core components and the
+// registration of every subsystem of the game, in the order derived from their declarations
+// (FarrowdaleGameContext::Order()). A test replaces a
 // bound service with its double by binding the key again afterwards (a later Bind of a key
 // replaces the earlier one); nothing the groups bind is created before it is first asked for, so a
 // double bound before the first request is the one everybody gets.

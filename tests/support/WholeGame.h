@@ -31,6 +31,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiQueries.h"
 #include "support/TempFolder.h"
+#include "support/TestTreeSubsystems.h"
 #include "vocabulary/SignalReloadApplication.h"
 
 #include <gtest/gtest.h>
@@ -42,10 +43,10 @@
 namespace fd::testing {
 
 // The game as the executable runs it, for tests: `GameProcess` with both scenes, the shipped data,
-// the platform stand-ins and the real context with every binding group, against the local game
-// server started in-process on a loopback port, with the preferences in a file of a fresh data
-// folder. The test drives frames, presses buttons through the event system and reads the log
-// (without markup), the analytics records and the server's recorded requests.
+// the platform stand-ins and the real context with every subsystem (the game's and the test
+// tree's), against the local game server started in-process on a loopback port, with the
+// preferences in a file of a fresh data folder. The test drives frames, presses buttons through the event
+// system and reads the log (without markup), the analytics records and the server's recorded requests.
 //
 // A test double replaces a bound service by binding its key again in `Options::rebind`, which runs
 // once the real groups have bound. Main thread only; one at a time (the engine log, the preference
@@ -63,10 +64,15 @@ public:
         bool dataCollectionAccepted = true;
         LoggingChannel channels =
             LoggingChannel::Debug | LoggingChannel::Core | LoggingChannel::Commands | LoggingChannel::Network;
-        // Runs in every game context after its binding groups (see GameProcess::Options).
+        // Runs in every game context after its subsystems have bound (see GameProcess::Options).
         std::function<void(FarrowdaleGameContext&)> rebind;
         // Set up the server before it starts (its options); the default serves the sample data.
+        // The local server answers of the subsystems below are added to its families.
         localserver::LocalServer::Options server;
+        // The subsystems the game runs beside its own: by default those the folders of this test
+        // program declare (fd_subsystem with PROGRAM), each with its templates, its registration in
+        // every context and its local server answers.
+        std::vector<Subsystem> subsystems = TestTreeSubsystems();
         // When above 0, the start-up chain ends before this step, saying so ("Start-up stops before
         // step N"). By default it stops before the player's profile and the balance are loaded, and
         // the test drives the loads it is about itself; 0 runs the whole start to the game being
@@ -77,7 +83,8 @@ public:
     };
 
     WholeGame() : WholeGame(Options{}) {}
-    explicit WholeGame(Options options) : m_options(std::move(options)), m_server(m_options.server) {
+    explicit WholeGame(Options options)
+        : m_options(std::move(options)), m_server(WithSubsystemAnswers(m_options)) {
         engine::PlayerPrefs::DeleteAll();
         prefs::DataFolders::SetReadOnlyDataPath(FD_SHIPPED_DATA_DIR);
         prefs::DataFolders::SetPersistentDataPath(m_home.Path() / "persistent");
@@ -111,6 +118,7 @@ public:
         process.logChannels = m_options.channels;
         process.serverUrl = m_server.BaseUrl();
         process.afterBindings = AfterBindings();
+        process.subsystems = m_options.subsystems;
         m_process = std::make_unique<GameProcess>(m_engine, std::move(process));
         m_process->RegisterScenes();
         m_engine.Scenes().LoadScene(0);
@@ -123,6 +131,7 @@ public:
         process.logChannels = m_options.channels;
         process.serverUrl = serverUrl;
         process.afterBindings = AfterBindings();
+        process.subsystems = m_options.subsystems;
         m_process = std::make_unique<GameProcess>(m_engine, std::move(process));
         m_process->RegisterScenes();
         m_engine.Scenes().LoadScene(0);
@@ -273,6 +282,17 @@ public:
 
 private:
     // The test's rebinding, then the start-up chain cut short when the test asks for it.
+    // The server's options with the local server answers of the subsystems added to its families.
+    static localserver::LocalServer::Options WithSubsystemAnswers(const Options& options) {
+        localserver::LocalServer::Options server = options.server;
+        for (const Subsystem& subsystem : options.subsystems) {
+            if (subsystem.localServerAnswers != nullptr) {
+                server.families.emplace_back(subsystem.localServerAnswers);
+            }
+        }
+        return server;
+    }
+
     std::function<void(FarrowdaleGameContext&)> AfterBindings() const {
         return [rebind = m_options.rebind,
                 stopBefore = m_options.startUpStopsBefore](FarrowdaleGameContext& context) {

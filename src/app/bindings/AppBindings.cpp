@@ -7,7 +7,6 @@
 #include "app/loader/ReloadApplicationCommand.h"
 #include "app/root/UserDataEraser.h"
 #include "app/root/UserReportContext.h"
-#include "city/map/editmode/EditModePanels.h"
 #include "contracts/data/resources/ResourceSignals.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/ioc/Context.h"
@@ -30,8 +29,6 @@ void AppBinds(ioc::Context& context) {
     if (binder.HasBinding<assets::TemplateRegistry>()) {
         RegisterLoaderPanel(*binder.GetInstance<assets::TemplateRegistry>(), context.GetMediationBinder());
     }
-    // The edit mode's editor panel and layout chooser (their unit sits above the UI group's).
-    EditModePanelsBinds(context);
     // The settings popup's quality change ends with a reload, which runs only when the change has
     // released itself.
     context.GetCommandBinder()

@@ -2,9 +2,10 @@
 
 #include <functional>
 #include <memory>
-#include <span>
-#include <string_view>
+#include <vector>
 
+#include "app/root/SubsystemOrder.h"
+#include "contracts/app/Subsystem.h"
 #include "platform/ioc/Context.h"
 
 namespace fd {
@@ -32,25 +33,18 @@ class SoundSettings;
 
 class FarrowdaleGameContext;
 
-// One binding group of the context: its name and what it binds; `bind` is null for a group whose
-// classes are not in the game yet. A group binds into the context's three binders and takes what it
-// needs of the values the context was given from the injection binder, so that it need not know
-// the game's context class.
-struct BindingGroup {
-    std::string_view name;
-    void (*bind)(ioc::Context& context) = nullptr;
-};
-
 // The game's IoC context. The root fills the properties below from its scene, then starts it:
-// Start() adds the core components and runs every binding group once, in the fixed order of
-// BindingGroups(). One context exists per loaded game scene; a reload builds a new one, so every
-// single instance, value binding and signal instance exists anew. Main thread only.
+// Start() adds the core components, derives the order of the subsystems and their game services
+// from their declarations (see SubsystemOrder.h) and runs each subsystem's registration once, in
+// that order. One context exists per loaded game scene; a reload builds a new one, so every single
+// instance, value binding and signal instance exists anew. Main thread only.
 class FarrowdaleGameContext final : public ioc::Context {
 public:
     FarrowdaleGameContext() = default;
 
-    // The binding groups in the order Start() runs them.
-    static std::span<const BindingGroup> BindingGroups();
+    // The orders Start() derived: the subsystems' registrations and the game services' lifecycle.
+    // Empty before Start().
+    const DerivedOrder& Order() const { return m_order; }
 
     // Dispatches StartInitApplicationSignal: the start-up chain begins.
     void StartApplication();
@@ -81,13 +75,20 @@ public:
     // The process's own state; bound with the core components. Without one the context makes a
     // fresh one, which its injection binder owns (it goes after everything that uses it).
     ProcessState* Process = nullptr;
-    // Runs once every binding group has bound, before anything is resolved: the place where a test
+    // The subsystems whose registrations Start() runs, in any order (their needs order them). Left
+    // empty, the game's own (GameSubsystems()); a test tree's come beside those. Start() fails
+    // (throws SubsystemOrderError) when their needs name nothing declared or make a cycle.
+    std::vector<Subsystem> Subsystems;
+    // Runs once every subsystem has bound, before anything is resolved: the place where a test
     // replaces a bound service with its double by binding the key again. Empty in the game.
     std::function<void(FarrowdaleGameContext&)> AfterBindings;
 
 protected:
     void AddCoreComponents() override;
     void MapBindings() override;
+
+private:
+    DerivedOrder m_order;
 };
 
 }  // namespace fd

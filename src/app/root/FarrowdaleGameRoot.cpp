@@ -9,6 +9,7 @@
 #include "analytics/FirebaseAnalyticsProvider.h"
 #include "analytics/LoadingAnalytics.h"
 #include "app/root/FarrowdaleGameContext.h"
+#include "app/root/GameSubsystems.h"
 #include "camera/GameCameraSettings.h"
 #include "contracts/app/startup/UpdateTickSignal.h"
 #include "contracts/data/settings/IBuildSettings.h"
@@ -71,6 +72,9 @@ void FarrowdaleGameRoot::Awake() {
     context.Platform = m_fields.platformServices;
     context.Process = m_fields.processState;
     context.AfterBindings = m_fields.afterBindings;
+    context.Subsystems = GameSubsystems();
+    context.Subsystems.insert(context.Subsystems.end(), m_fields.subsystems.begin(),
+                              m_fields.subsystems.end());
     if (context.CityMapSettings) {
         context.CityMapSettings->Init();
     }

@@ -3,7 +3,9 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include "contracts/app/Subsystem.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Routine.h"
 #include "platform/ioc/View.h"
@@ -58,6 +60,8 @@ struct FarrowdaleGameRootFields {
     std::function<void()> onContextStarted;
     // Handed to the context's AfterBindings (tests rebind doubles there); empty in the game.
     std::function<void(FarrowdaleGameContext&)> afterBindings;
+    // Subsystems the context registers beside the game's own (a test tree's); empty in the game.
+    std::vector<Subsystem> subsystems;
     // Colours of the log channels.
     Logging::ColorTable logColors;
     // The mask active for this run (not stored).

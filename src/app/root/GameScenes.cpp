@@ -8,11 +8,13 @@
 #include "app/root/FarrowdaleGameRoot.h"
 #include "app/root/GameSceneSettings.h"
 #include "app/root/GameSceneUi.h"
+#include "app/root/GameSubsystems.h"
 #include "app/root/InitialSceneController.h"
 #include "app/root/LogErrorReporter.h"
 #include "app/root/PlatformServices.h"
 #include "app/root/ProcessState.h"
 #include "app/root/StartCameraFraming.h"
+#include "app/root/SubsystemOrder.h"
 #include "camera/CameraBounds.h"
 #include "camera/GameCameraInitView.h"
 #include "camera/GameCameraSettings.h"
@@ -39,13 +41,9 @@
 #include "ui/framework/LoadRawImageFromResourcesEffect.h"
 #include "ui/framework/RegistryPanelTemplates.h"
 #include "ui/framework/UIManager.h"
-#include "ui/hud/worldbuttons/LongTapProgressTemplate.h"
-#include "ui/hud/worldspace/BuildingStatesAttentionView.h"
-#include "ui/popups/PopupTemplates.h"
 #include "ui/popups/PopupsManager.h"
 #include "views/map/CityMapView.h"
 #include "views/map/GlobalCityMapView.h"
-#include "views/map/MapObjectViewTemplates.h"
 #include "views/rendering/GlobalMapPlaceholder.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 #include "vocabulary/NetworkSettings.h"
@@ -169,18 +167,22 @@ void BuildInput(engine::Engine& engine, engine::GameObject& root, FarrowdaleGame
 }  // namespace
 
 struct GameProcessState {
-    explicit GameProcessState(engine::Engine& engine)
+    GameProcessState(engine::Engine& engine, const std::vector<Subsystem>& extra)
         : platform(engine),
           panelTemplates(platform.Templates()),
           audio(engine),
           rawImageTextures(&platform.Content()) {
-        RegisterPopupTemplates(platform.Templates());
-        // The templates the shipped content names (the map, the spawners, the map object views): content
-        // loads build them from here, whichever resources policy the build selects.
-        assets::RegisterSampleTemplates(platform.Templates());
-        RegisterMapObjectViewTemplates(platform.Templates());
-        RegisterLongTapProgressTemplate(platform.Templates());
-        RegisterBuildingStatesAttentionViewTemplate(platform.Templates());
+        // The templates built in code (the popups, the map object views, the map, the spawners, the
+        // HUD's): content loads build them from here, whichever resources policy the build selects.
+        // Each subsystem registers its own, in the derived order of the subsystems.
+        std::vector<Subsystem> subsystems = GameSubsystems();
+        subsystems.insert(subsystems.end(), extra.begin(), extra.end());
+        const DerivedOrder order = DeriveOrder(subsystems);
+        for (const Subsystem* subsystem : order.subsystems) {
+            if (subsystem->templates != nullptr) {
+                subsystem->templates(platform.Templates());
+            }
+        }
         // The resource managers reach the content systems through these for the whole run.
         process.Resources().UseContent(&platform.Content());
         process.Resources().Bundles().UseBundleSystem(&platform.Bundles());
@@ -203,7 +205,9 @@ struct GameProcessState {
 };
 
 GameProcess::GameProcess(engine::Engine& engine, Options options)
-    : m_engine(engine), m_options(std::move(options)), m_state(std::make_unique<GameProcessState>(engine)) {}
+    : m_engine(engine),
+      m_options(std::move(options)),
+      m_state(std::make_unique<GameProcessState>(engine, m_options.subsystems)) {}
 
 GameProcess::~GameProcess() {
     // Every scene object goes while the services it uses still exist: an empty scene replaces ours.
@@ -232,6 +236,7 @@ void GameProcess::RegisterScenes() {
         fields.processState = &m_state->process;
         fields.soundSettings = m_state->audio.MakeSettings();
         fields.afterBindings = m_options.afterBindings;
+        fields.subsystems = m_options.subsystems;
         if (!m_options.serverUrl.empty() && fields.networkSettings) {
             ServerSettings server = fields.networkSettings->ServerSettings().value_or(ServerSettings{});
             server.GameServerUrl = m_options.serverUrl;

@@ -3,7 +3,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "contracts/app/Subsystem.h"
 #include "core/logging/Logging.h"
 
 namespace fd {
@@ -30,6 +32,9 @@ public:
         // Runs in every game context once its binding groups have bound (see
         // FarrowdaleGameContext::AfterBindings); tests rebind doubles there.
         std::function<void(FarrowdaleGameContext&)> afterBindings;
+        // Subsystems of the program beside the game's own (a test tree's): their templates are
+        // registered with the game's, and every game context registers them.
+        std::vector<Subsystem> subsystems;
     };
 
     GameProcess(engine::Engine& engine, Options options);

@@ -19,6 +19,7 @@
 #include "contracts/app/startup/HidePreloaderAfterGameLaunchSignal.h"
 #include "contracts/app/startup/PostLoadingActionsCompleteSignal.h"
 #include "contracts/app/startup/SignalGameInitialized.h"
+#include "contracts/app/startup/SignalTheEventDataIsLoaded.h"
 #include "contracts/app/startup/SignalUserCreated.h"
 #include "contracts/app/startup/UpdateTickSignal.h"
 #include "platform/ioc/Context.h"
@@ -56,6 +57,8 @@ void StartApplicationSequenceBinds(ioc::Context& context) {
     commands.BindSignal<HidePreloaderAfterGameLaunchSignal>();
     commands.BindSignal<SignalGameInitialized>();
     commands.BindSignal<SignalUserCreated>();
+    // The live event's data, loaded by a step of the chain.
+    commands.BindSignal<SignalTheEventDataIsLoaded>();
     commands.BindSignal<PostLoadingActionsCompleteSignal>();
     commands.BindSignal<UpdateTickSignal>();
     commands.BindSignal<FinishApplicationInitSignal>();

@@ -22,14 +22,7 @@
 #include "city/map/MapObjectPlacementService.h"
 #include "city/map/PlatformsService.h"
 #include "city/map/TempMapIdCounter.h"
-#include "city/mapobjects/BuildingsBindings.h"
-#include "city/mapobjects/MapBuilding.h"
-#include "city/mapobjects/ServiceBuildingMapObject.h"
 #include "contracts/app/startup/SignalOnCityMapLoaded.h"
-#include "contracts/camera/GetScreenshotSignal.h"
-#include "contracts/camera/SignalOnMapObjectChangedSelect.h"
-#include "contracts/camera/SignalOnRestartToOriginalPosition.h"
-#include "contracts/camera/SignalSimulateLongTap.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/ICityGrid.h"
 #include "contracts/city/mapobjects/BuildingSignals.h"
@@ -37,83 +30,52 @@
 #include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "contracts/citylife/CityLifeSignals.h"
 #include "contracts/triggers/DarkModeStateChangedSignal.h"
-#include "contracts/ui/hud/SignalOnConfirmConstractInView.h"
-#include "contracts/ui/hud/SignalWarehouseCapacityUpgrade.h"
 #include "data/helpers/ProductsToUnlock.h"
-#include "data/serialization/ConverterIMapObject.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "platform/ioc/MediationBinder.h"
 #include "player/RewardSignals.h"
-#include "views/map/CityMapMediator.h"
 #include "views/map/CityMapView.h"
-#include "views/map/MapObjectMediator.h"
 #include "views/map/MapViewSignals.h"
 #include "views/map/WorldSpaceCanvasSignals.h"
 #include "views/mapobjects/MapObjectView.h"
-#include "views/mapobjects/ViewComponentBindings.h"
 #include "views/mapobjects/components/PlacementLockerSignals.h"
-#include "views/rendering/RenderingBindings.h"
 
 namespace fd {
 
 void BuildingSystemBinds(ioc::Context& context) {
-    BuildingsBinds(context);
-    // The building bindings' registry of platform slots: BuildingsBinds sits with the map objects,
-    // below the map unit that holds the registry, so it is bound here, right after them.
+    // The registry of the map objects' platform slots.
     context.GetInjectionBinder().Bind<IPlatformsService>().To<PlatformsService>().ToSingleton();
     CityMapLogicBings(context);
 
-    // Every building of a kind without its own class: a new model per request (the catalogue's
-    // entries, the pools' clones and the buildings read from the city are each their own).
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
-    binder.Bind<IMapBuilding>().To<MapBuilding>();
-    // The service kinds, so that their buildings read "max_population" and count towards the
-    // population limits.
-    binder.Bind<IServiceBuildingMapObject>().To<ServiceBuildingMapObject>();
-    for (MapObjectintTypes kind : {MapObjectintTypes::School, MapObjectintTypes::EntertainmentBuilding,
-                                   MapObjectintTypes::Police, MapObjectintTypes::Hospital}) {
-        ConverterIMapObject::RegisterKind<IServiceBuildingMapObject>(binder, kind);
-    }
     // A building's "unlock_products", read through their converters.
     binder.Bind<IProductsToUnlock>().To<ProductsToUnlock>();
     binder.Bind<IProductsToUnlockItem>().To<ProductsToUnlockItem>();
     ioc::CommandBinder& commands = context.GetCommandBinder();
     commands.BindSignal<SignalOnMovedMapObjectOnServer>();
-    // The HUD's signal of a warehouse capacity upgrade is one of the buildings group.
-    commands.BindSignal<SignalWarehouseCapacityUpgrade>();
     commands.BindSignal<MapBuildingSyncSignal>();
     commands.BindSignal<SignalOnMapBuildingsUpgradeStarted>();
     commands.BindSignal<SignalOnMapBuildingUpgradeVerificated>();
-    // Taps on the attention markers over buildings, which the building views follow (the
-    // attentions come with the city life, which has no group yet).
-    commands.BindSignal<SignalOnBuildingUpgradeAttentionTap>();
-    commands.BindSignal<SignalOnDwellingHouseAttentionTap>();
 
     binder.Bind<IBuildingsUnlockService>().To<BuildingsUnlockService>().ToSingleton();
     // The one counter of temporary map ids, which the constructors draw from too, and the service
     // that confirms placed buildings with the server.
     binder.Bind<IBaseConstructor>().To<TempMapIdCounter>().ToSingleton();
     binder.Bind<BuildingService, IBuildingService>().To<BuildingService>().ToSingleton();
-    // The edit mode, with the signals it hears and dispatches (the screenshot request is the
-    // camera's, which has no group of its own yet).
+    // The edit mode, with the signals it hears and dispatches (the screenshot it asks for is the
+    // camera's).
     binder.Bind<EditModeService, IEditModeService>().To<EditModeService>().ToSingleton();
     commands.BindSignal<SignalOnEditModeStateChange>();
     commands.BindSignal<SignalOnEditModeEraseStateChange>();
     commands.BindSignal<SignalOnEditModeRemoveBuild>();
     commands.BindSignal<SignalOnEditModeHappinessUpdate>();
     commands.BindSignal<SignalOnEditModeStorageUpdate>();
-    commands.BindSignal<GetScreenshotSignal>();
 
-    // The build mode: the controller and its building constructor, with the signals of the camera,
-    // the map view and the HUD that they use and that no group of their own binds yet.
+    // The build mode: the controller and its building constructor, with their signals (the
+    // camera's and the HUD's they use are bound by the camera and the HUD).
     binder.Bind<BuildingConstructor>().To<BuildingConstructor>().ToSingleton();
     binder.Bind<IConstructionController>().To<ConstructionController>().ToSingleton();
-    commands.BindSignal<SignalOnMapObjectChangedSelect>();
-    commands.BindSignal<SignalOnRestartToOriginalPosition>();
-    commands.BindSignal<SignalSimulateLongTap>();
-    commands.BindSignal<SignalOnConfirmConstractInView>();
     commands.BindSignal<SignalOnConstructControllerChangeState>();
     commands.BindSignal<RoadConstructSetActiveSignal>();
 
@@ -168,14 +130,7 @@ void CityMapLogicBings(ioc::Context& context) {
     binder.Bind<ICityMap>().To<MCityMap>();
     binder.Bind<ICityGrid>().To<MCityGrid>();
     binder.Bind<CityGridCell>().To<CityGridCell>();
-    // The map object views' named components, one new instance per name a view lists.
-    BindViewComponents(binder);
-    // What the components reach of the rendering unit (the materials helpers of the overlays).
-    BindRenderingServices(binder);
     binder.Bind<IGlobalCityMap>().To<MGlobalCityMap>().ToSingleton();
-    // Each sector's map view registers with the game manager through its mediator.
-    context.GetMediationBinder().Bind<CityMapView>().To<CityMapMediator>();
-    context.GetMediationBinder().Bind<MapObjectView>().To<MapObjectMediator>();
 
     ioc::CommandBinder& commands = context.GetCommandBinder();
     commands.BindSignal<SignalMergeBuilding>();
@@ -185,7 +140,7 @@ void CityMapLogicBings(ioc::Context& context) {
     commands.BindSignal<SignalDisableGrid>();
     commands.BindSignal<SignalAddLockedBuildingLocation>();
     commands.BindSignal<SignalRemoveLockedBuildingLocation>();
-    // The map view's signal; its views have no binding group of their own yet.
+    // The map view's signal.
     commands.BindSignal<SignalOnMapObjectMoved>();
     // The map views' signals and those of the sub-sectors they follow.
     commands.BindSignal<SignalOnMapObjectViewMoved>();

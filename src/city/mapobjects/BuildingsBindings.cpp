@@ -6,12 +6,15 @@
 #include "city/mapobjects/DecorationMapObject.h"
 #include "city/mapobjects/FoodSupplyBuilding.h"
 #include "city/mapobjects/MMapObject.h"
+#include "city/mapobjects/MapBuilding.h"
 #include "city/mapobjects/MapObjectServices.h"
 #include "city/mapobjects/MapObjectsData.h"
 #include "city/mapobjects/NonPlayableBuilding.h"
 #include "city/mapobjects/RoadPieces.h"
+#include "city/mapobjects/ServiceBuildingMapObject.h"
 #include "city/mapobjects/TradingBuildings.h"
 #include "contracts/city/mapobjects/BuildingSignals.h"
+#include "contracts/city/mapobjects/IMapBuilding.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
@@ -69,6 +72,17 @@ void BuildingsBinds(ioc::Context& context) {
     ConverterIMapObject::RegisterKind<MWall>(binder, MapObjectintTypes::Walls);
     ConverterIMapObject::RegisterKind<MTile>(binder, MapObjectintTypes::Tiles);
     ConverterIMapObject::RegisterKind<IDecorationMapObject>(binder, MapObjectintTypes::Decoration);
+
+    // Every building of a kind without its own class: a new model per request (the catalogue's
+    // entries, the pools' clones and the buildings read from the city are each their own).
+    binder.Bind<IMapBuilding>().To<MapBuilding>();
+    // The service kinds, so that their buildings read "max_population" and count towards the
+    // population limits.
+    binder.Bind<IServiceBuildingMapObject>().To<ServiceBuildingMapObject>();
+    for (MapObjectintTypes kind : {MapObjectintTypes::School, MapObjectintTypes::EntertainmentBuilding,
+                                   MapObjectintTypes::Police, MapObjectintTypes::Hospital}) {
+        ConverterIMapObject::RegisterKind<IServiceBuildingMapObject>(binder, kind);
+    }
 }
 
 }  // namespace fd

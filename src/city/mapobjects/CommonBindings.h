@@ -6,8 +6,8 @@ class Context;
 
 namespace fd {
 
-// The common services' binding group of the game context: the services that are in the game so far
-// (energy, generator boosters) and their signals, and the signal of the live event data loaded.
+// The map objects' part of the common services: the service buildings' limits and the house
+// upgrade data, with the merge, repair and construction signals of the map objects.
 void CommonBinds(ioc::Context& context);
 
 }  // namespace fd

@@ -6,11 +6,10 @@ class Context;
 
 namespace fd {
 
-// The UI binding group of the game context: the UI filter (with the panel types of the UI's own
-// folders), the popup helpers, the user report client, and the UI, popup and piece signals. The
-// scene's UI and popup managers are the context's values, bound before any group runs; the panels
-// of the application (the loader) and what reports tell of the game are bound by the application's
-// own group.
+// The popups' bindings: the popup helpers, the user report client, the popup signals and the
+// no-video panel, the farm sector's mediator of the UI's mediator container, and the HUD's
+// settings button's panel (so after the HUD's bindings). The scene's UI and popup managers are
+// the context's values, bound before any subsystem binds.
 void UIsBinds(ioc::Context& context);
 
 }  // namespace fd

@@ -1,9 +1,11 @@
+#include <iostream>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/root/FarrowdaleGameContext.h"
+#include "app/root/SubsystemOrder.h"
 #include "app/startup/GameServicesCommand.h"
 #include "city/map/BlockService.h"
 #include "city/map/BuildingService.h"
@@ -14,6 +16,7 @@
 #include "city/map/GridBlockerService.h"
 #include "city/map/HighlightedForBuildingService.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "player/IGeneratorBoosterService.h"
 #include "quests/QuestsService.h"
 #include "support/WholeGame.h"
 #include "vocabulary/IGameService.h"
@@ -25,8 +28,71 @@ namespace game_services_list_game_tests {
 
 using fd::testing::WholeGame;
 
+// The game's subsystems in the order of cmake/layers.txt where their needs leave it, then this test
+// program's own (tests/app/game/greetingfamily/).
+constexpr const char* kExpectedOrder =
+    "bindings:\n"
+    "  1 core\n"
+    "  2 views/mapobjects\n"
+    "  3 views/rendering\n"
+    "  4 views/map\n"
+    "  5 data\n"
+    "  6 player\n"
+    "  7 city/mapobjects\n"
+    "  8 city/map\n"
+    "  9 citylife\n"
+    "  10 store\n"
+    "  11 quests\n"
+    "  12 analytics\n"
+    "  13 city/merge\n"
+    "  14 server\n"
+    "  15 camera\n"
+    "  16 tutorial\n"
+    "  17 ui/framework\n"
+    "  18 ui/hud\n"
+    "  19 player/levelup\n"
+    "  20 ui/panels\n"
+    "  21 ui/popups\n"
+    "  22 citylife/attentions\n"
+    "  23 city/map/editmode\n"
+    "  24 debug\n"
+    "  25 app\n"
+    "  26 test/greeting\n"
+    "game services:\n"
+    "  1 jRewardService\n"
+    "  2 jEnergyService\n"
+    "  3 jGeneratorBoosterService\n"
+    "  4 jServicesBuildingsService\n"
+    "  5 jHouseUpgradeService\n"
+    "  6 jCitySectorService\n"
+    "  7 jBuildingService\n"
+    "  8 jEditModeService\n"
+    "  9 jHighlightedForBuildingService\n"
+    "  10 jBlockService\n"
+    "  11 jGridBlockerService\n"
+    "  12 jContinuousLocationRetriever\n"
+    "  13 jDepositService\n"
+    "  14 jQuestsService\n"
+    "  15 jMergeService\n"
+    "  16 jFlyingObjectListService\n"
+    "  17 jBuildingShopService\n"
+    "  18 jGreetingService\n";
+
+// The orders the game runs, derived from the subsystems' declarations: printed, and compared with
+// the order the game is known to work in, so that a change of a declaration's needs (or a new
+// subsystem) shows here as a change of the orders.
+TEST(GameServicesListGameTest, TheDerivedOrdersAreTheGamesOwn) {
+    WholeGame game;
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+    ASSERT_NE(game.Context(), nullptr);
+    const std::string described = DescribeOrder(game.Context()->Order());
+    std::cout << described;
+    EXPECT_EQ(described, kExpectedOrder);
+}
+
 // The game service list of the assembled game: every service that exists so far stands in it, in
-// the list's order, as the instance the game binds under its class.
+// the derived order, as the instance the game binds under its class.
 TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
     WholeGame game;
     ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
@@ -41,12 +107,13 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
         names.emplace_back(entry.name);
         EXPECT_NE(entry.service, nullptr) << entry.name << " is not in the game";
     }
-    EXPECT_EQ(names, (std::vector<std::string>{
-                         "jCitySectorService", "jBuildingService", "jEditModeService",
-                         "jServicesBuildingsService", "jQuestsService", "jHighlightedForBuildingService",
-                         "jBlockService", "jGridBlockerService", "jMergeService", "jHouseUpgradeService",
-                         "jContinuousLocationRetriever", "jBuildingShopService", "jRewardService",
-                         "jDepositService", "jEnergyService", "jFlyingObjectListService"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{
+                  "jRewardService", "jEnergyService", "jGeneratorBoosterService", "jServicesBuildingsService",
+                  "jHouseUpgradeService", "jCitySectorService", "jBuildingService", "jEditModeService",
+                  "jHighlightedForBuildingService", "jBlockService", "jGridBlockerService",
+                  "jContinuousLocationRetriever", "jDepositService", "jQuestsService", "jMergeService",
+                  "jFlyingObjectListService", "jBuildingShopService", "jGreetingService"}));
 
     const auto service = [&services](std::string_view name) {
         for (const GameServiceEntry& entry : services) {
@@ -65,6 +132,8 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
     EXPECT_EQ(service("jGridBlockerService"), game.Get<GridBlockerService>().get());
     EXPECT_EQ(service("jContinuousLocationRetriever"), game.Get<ContinuousLocationRetriever>().get());
     EXPECT_EQ(service("jDepositService"), game.Get<DepositService>().get());
+    EXPECT_EQ(service("jGeneratorBoosterService"),
+              dynamic_cast<IGameService*>(game.Get<IGeneratorBoosterService>().get()));
 }
 
 }  // namespace game_services_list_game_tests

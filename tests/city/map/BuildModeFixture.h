@@ -16,9 +16,14 @@
 #include "city/map/BuildingConstructor.h"
 #include "city/map/CityMapBindings.h"
 #include "city/map/MUserCity.h"
+#include "city/mapobjects/BuildingsBindings.h"
 #include "contracts/app/gamemanager/SignalOnFinishRestoreCity.h"
+#include "contracts/camera/GetScreenshotSignal.h"
 #include "contracts/camera/InputSignals.h"
+#include "contracts/camera/SignalOnMapObjectChangedSelect.h"
+#include "contracts/camera/SignalOnRestartToOriginalPosition.h"
 #include "contracts/camera/SignalOnSwipeEnd.h"
+#include "contracts/camera/SignalSimulateLongTap.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/IConstructionController.h"
 #include "contracts/city/map/IEditModeService.h"
@@ -31,6 +36,8 @@
 #include "contracts/data/shop/BuildingItemData.h"
 #include "contracts/server/ICityMapEndpoints.h"
 #include "contracts/ui/hud/IBuildConfirmPanelModel.h"
+#include "contracts/ui/hud/SignalOnConfirmConstractInView.h"
+#include "contracts/ui/hud/SignalWarehouseCapacityUpgrade.h"
 #include "contracts/views/map/IMapObjectsGenerator.h"
 #include "core/logging/Logging.h"
 #include "data/serialization/ConverterIMapObject.h"
@@ -45,6 +52,9 @@
 #include "support/MapModelFakes.h"
 #include "support/MapObjectStubs.h"
 #include "support/MapViewStandIn.h"
+#include "views/map/ViewsMapSubsystem.h"
+#include "views/mapobjects/ViewsMapObjectsSubsystem.h"
+#include "views/rendering/ViewsRenderingSubsystem.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +121,21 @@ class BuildModeTest : public ::testing::Test {
 protected:
     BuildModeTest() {
         Logging::ActiveChannels(LoggingChannel::All);
+        // The neighbours' signals the build mode and the edit mode hear, which the camera's and the
+        // HUD's registrations bind in the game (neither unit is in this program).
+        context.GetCommandBinder().BindSignal<SignalSimulateLongTap>();
+        context.GetCommandBinder().BindSignal<SignalOnMapObjectChangedSelect>();
+        context.GetCommandBinder().BindSignal<SignalOnRestartToOriginalPosition>();
+        context.GetCommandBinder().BindSignal<GetScreenshotSignal>();
+        context.GetCommandBinder().BindSignal<SignalOnConfirmConstractInView>();
+        context.GetCommandBinder().BindSignal<SignalWarehouseCapacityUpgrade>();
+        BuildingsBinds(context);
         BuildingSystemBinds(context);
+        // The map views' registrations (their components, rendering services and mediators).
+        for (const Subsystem& registration :
+             {ViewsMapObjectsSubsystem(), ViewsRenderingSubsystem(), ViewsMapSubsystem()}) {
+            registration.bind(context);
+        }
         ioc::InjectionBinder& binder = Binder();
         binder.Bind<IUserCity>().To<MUserCity>().ToSingleton();
         binder.Bind<ICityMapSettings>().ToValue(std::make_shared<FakeCityMapSettings>());

@@ -11,8 +11,12 @@
 #include "city/map/EditModeService.h"
 #include "city/map/EditModeSignals.h"
 #include "city/map/MUserCity.h"
+#include "city/mapobjects/BuildingsBindings.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/camera/GetScreenshotSignal.h"
+#include "contracts/camera/SignalOnMapObjectChangedSelect.h"
+#include "contracts/camera/SignalOnRestartToOriginalPosition.h"
+#include "contracts/camera/SignalSimulateLongTap.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/ICityGrid.h"
 #include "contracts/city/map/ICityMap.h"
@@ -23,9 +27,12 @@
 #include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "contracts/data/settings/ICityMapSettings.h"
 #include "contracts/server/IEditModeEndpoints.h"
+#include "contracts/ui/hud/SignalOnConfirmConstractInView.h"
+#include "contracts/ui/hud/SignalWarehouseCapacityUpgrade.h"
 #include "core/logging/Logging.h"
 #include "data/serialization/ConverterIMapObject.h"
 #include "platform/engine/Log.h"
+#include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "server/ServerEndpointStubs.h"
@@ -33,7 +40,10 @@
 #include "support/GameManagerStub.h"
 #include "support/MapModelFakes.h"
 #include "support/MapObjectStubs.h"
+#include "views/map/ViewsMapSubsystem.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/ViewsMapObjectsSubsystem.h"
+#include "views/rendering/ViewsRenderingSubsystem.h"
 
 #include <gtest/gtest.h>
 
@@ -177,7 +187,21 @@ class EditModeServiceTest : public ::testing::Test {
 protected:
     explicit EditModeServiceTest(bool withGameManager = true) {
         Logging::ActiveChannels(LoggingChannel::All);
+        // The neighbours' signals the build mode and the edit mode hear, which the camera's and the
+        // HUD's registrations bind in the game (neither unit is in this program).
+        context.GetCommandBinder().BindSignal<SignalSimulateLongTap>();
+        context.GetCommandBinder().BindSignal<SignalOnMapObjectChangedSelect>();
+        context.GetCommandBinder().BindSignal<SignalOnRestartToOriginalPosition>();
+        context.GetCommandBinder().BindSignal<GetScreenshotSignal>();
+        context.GetCommandBinder().BindSignal<SignalOnConfirmConstractInView>();
+        context.GetCommandBinder().BindSignal<SignalWarehouseCapacityUpgrade>();
+        BuildingsBinds(context);
         BuildingSystemBinds(context);
+        // The map views' registrations (their components, rendering services and mediators).
+        for (const Subsystem& registration :
+             {ViewsMapObjectsSubsystem(), ViewsRenderingSubsystem(), ViewsMapSubsystem()}) {
+            registration.bind(context);
+        }
         ioc::InjectionBinder& binder = Binder();
         // The player's city as its group binds it (the group's converters are global, so not run here).
         binder.Bind<IUserCity>().To<MUserCity>().ToSingleton();

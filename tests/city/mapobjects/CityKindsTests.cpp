@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "city/map/CityMapBindings.h"
+#include "city/mapobjects/BuildingsBindings.h"
 #include "city/mapobjects/CityBuildings.h"
 #include "city/mapobjects/RoadPieces.h"
 #include "city/mapobjects/TradingBuildings.h"
@@ -88,6 +89,7 @@ public:
 class CityKindsTest : public ::testing::Test {
 public:
     CityKindsTest() {
+        BuildingsBinds(context);
         BuildingSystemBinds(context);
         ioc::InjectionBinder& binder = Binder();
         binder.Bind<IMapObjectsData>().ToValue(catalogue);
@@ -235,6 +237,7 @@ TEST_F(CityKindsTest, WarehouseUpgradeWithoutAServiceDoesNothing) {
     for (const auto& [name, unbind] : unbinds) {
         SCOPED_TRACE(name);
         ioc::Context bare;
+        BuildingsBinds(bare);
         BuildingSystemBinds(bare);
         ioc::InjectionBinder& binder = bare.GetInjectionBinder();
         binder.Bind<IMapObjectsData>().ToValue(catalogue);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "city/map/CityMapBindings.h"
+#include "city/mapobjects/BuildingsBindings.h"
 #include "city/mapobjects/MMapObject.h"
 #include "city/mapobjects/MapAnswerModels.h"
 #include "city/mapobjects/MapObjectRecordsJson.h"
@@ -99,6 +100,7 @@ public:
 protected:
     void MapBindings() override {
         // The real groups first; the doubles replace the services the models look up.
+        BuildingsBinds(*this);
         BuildingSystemBinds(*this);
         ioc::InjectionBinder& binder = GetInjectionBinder();
         binder.Bind<IGridBlockerService>().ToValue(static_cast<IGridBlockerService&>(grid));

@@ -11,6 +11,7 @@
 
 #include "city/map/CityMapBindings.h"
 #include "city/map/MUserCity.h"
+#include "city/mapobjects/BuildingsBindings.h"
 #include "city/mapobjects/MapAnswerModels.h"
 #include "city/mapobjects/MapBuilding.h"
 #include "city/mapobjects/Mergeable.h"
@@ -221,6 +222,7 @@ class MapBuildingTest : public ::testing::Test {
 public:
     void SetUp() override {
         Logging::ActiveChannels(LoggingChannel::All);
+        BuildingsBinds(context);
         BuildingSystemBinds(context);
         ProductsBinds(context);
         ioc::InjectionBinder& binder = context.GetInjectionBinder();

@@ -7,6 +7,7 @@
 
 #include "MapObjectTestDoubles.h"
 #include "city/map/CityMapBindings.h"
+#include "city/mapobjects/BuildingsBindings.h"
 #include "city/mapobjects/CommonBindings.h"
 #include "city/mapobjects/FoodSupplyBuilding.h"
 #include "city/mapobjects/IServicesBuildingsService.h"
@@ -126,6 +127,7 @@ class ServiceBuildingModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Logging::ActiveChannels(LoggingChannel::All);
+        BuildingsBinds(context);
         BuildingSystemBinds(context);
         CommonBinds(context);
         ioc::InjectionBinder& binder = context.GetInjectionBinder();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "city/map/CityMapBindings.h"
+#include "city/mapobjects/BuildingsBindings.h"
 #include "contracts/camera/SignalOnMapObjectChangedSelect.h"
 #include "contracts/camera/SignalOnMapObjectViewTap.h"
 #include "contracts/city/map/CityMapSignals.h"
@@ -27,7 +28,10 @@
 #include "views/map/CityMapTestDoubles.h"
 #include "views/map/CityMapView.h"
 #include "views/map/MapViewSignals.h"
+#include "views/map/ViewsMapSubsystem.h"
 #include "views/map/WorldSpaceCanvasSignals.h"
+#include "views/mapobjects/ViewsMapObjectsSubsystem.h"
+#include "views/rendering/ViewsRenderingSubsystem.h"
 
 #include <gtest/gtest.h>
 
@@ -142,7 +146,16 @@ class CityMapViewFixture : public ::testing::Test {
 protected:
     CityMapViewFixture() {
         Logging::ActiveChannels(LoggingChannel::All);
+        // The camera's signal of a changed selection, which the map view hears (the camera's
+        // registration binds it in the game; the camera is not in this program).
+        context.GetCommandBinder().BindSignal<SignalOnMapObjectChangedSelect>();
+        BuildingsBinds(context);
         BuildingSystemBinds(context);
+        // The map views' registrations (their components, rendering services and mediators).
+        for (const Subsystem& registration :
+             {ViewsMapObjectsSubsystem(), ViewsRenderingSubsystem(), ViewsMapSubsystem()}) {
+            registration.bind(context);
+        }
         TutorialBinds(context);
         // The input layer's signal (its group binds it in the game).
         context.GetCommandBinder().BindSignal<SignalOnMapObjectViewTap>();

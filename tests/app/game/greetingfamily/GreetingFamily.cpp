@@ -2,11 +2,14 @@
 
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string_view>
 #include <utility>
 
-#include "app/root/FarrowdaleGameContext.h"
 #include "contracts/server/IServerRequest.h"
 #include "localserver/Routes.h"
+#include "platform/assets/TemplateRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "server/ErrorData.h"
 
@@ -30,8 +33,13 @@ void GreetingEndpoints::GetGreeting(std::function<void(const std::string& text)>
         CommonErrorCallback());
 }
 
-void RegisterGreetingFamily(FarrowdaleGameContext& context) {
-    context.GetInjectionBinder().Bind<IGreetingEndpoints>().To<GreetingEndpoints>().ToSingleton();
+void GreetingService::Inject(ioc::Injector& in) {
+    in(jGreetingEndpoints);
+}
+
+void GreetingService::Init() {
+    calls.emplace_back("Init");
+    jGreetingEndpoints->GetGreeting([this](const std::string& text) { greeting = text; });
 }
 
 void RegisterGreetingAnswers(localserver::Routes& routes) {
@@ -41,6 +49,40 @@ void RegisterGreetingAnswers(localserver::Routes& routes) {
         }
         return localserver::RouteAnswer{200, nlohmann::json{{"text", kGreeting}}.dump()};
     });
+}
+
+namespace {
+
+constexpr std::string_view kNeeds[] = {"server"};
+constexpr std::string_view kServiceNeeds[] = {"jEnergyService"};
+constexpr GameServiceDeclaration kServices[] = {
+    {"jGreetingService", kServiceNeeds, &FindGameService<GreetingService>},
+};
+
+void Bind(ioc::Context& context) {
+    context.GetInjectionBinder().Bind<GreetingService>().ToSingleton();
+}
+
+void BindEndpoints(ioc::InjectionBinder& binder) {
+    binder.Bind<IGreetingEndpoints>().To<GreetingEndpoints>().ToSingleton();
+}
+
+void RegisterTemplates(assets::TemplateRegistry& registry) {
+    registry.Register(kGreetingBannerTemplate, [](engine::GameObject& root) { root.CreateChild("Text"); });
+}
+
+}  // namespace
+
+Subsystem GreetingSubsystem() {
+    Subsystem subsystem;
+    subsystem.name = "test/greeting";
+    subsystem.needs = kNeeds;
+    subsystem.bind = &Bind;
+    subsystem.services = kServices;
+    subsystem.templates = &RegisterTemplates;
+    subsystem.endpoints = &BindEndpoints;
+    subsystem.localServerAnswers = &RegisterGreetingAnswers;
+    return subsystem;
 }
 
 }  // namespace fd::test::greeting

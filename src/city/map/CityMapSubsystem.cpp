@@ -1,0 +1,52 @@
+#include "city/map/CityMapSubsystem.h"
+
+#include <string_view>
+
+#include "city/map/BusinessSectorsBindings.h"
+#include "city/map/CityMapBindings.h"
+#include "city/map/HappinessBindings.h"
+#include "city/map/ICitySectorService.h"
+#include "city/map/IContinuousLocationRetriever.h"
+#include "city/map/IDepositService.h"
+#include "city/map/IHighlightedForBuildingService.h"
+#include "city/map/PopulationBindings.h"
+#include "city/map/UserCityBindings.h"
+#include "contracts/city/map/IBlockService.h"
+#include "contracts/city/map/IBuildingService.h"
+#include "contracts/city/map/IEditModeService.h"
+#include "contracts/city/map/IGridBlockerService.h"
+#include "platform/ioc/Context.h"
+
+namespace fd {
+namespace {
+constexpr std::string_view kNeeds[] = {"city/mapobjects"};
+constexpr GameServiceDeclaration kServices[] = {
+    {"jCitySectorService", {}, &FindGameService<ICitySectorService>},
+    {"jBuildingService", {}, &FindGameService<IBuildingService>},
+    {"jEditModeService", {}, &FindGameService<IEditModeService>},
+    {"jHighlightedForBuildingService", {}, &FindGameService<IHighlightedForBuildingService>},
+    {"jBlockService", {}, &FindGameService<IBlockService>},
+    {"jGridBlockerService", {}, &FindGameService<IGridBlockerService>},
+    {"jContinuousLocationRetriever", {}, &FindGameService<IContinuousLocationRetriever>},
+    {"jDepositService", {}, &FindGameService<IDepositService>},
+};
+void Bind(ioc::Context& context) {
+    UserCityBinds(context);
+    BusinessSectorsBinds(context);
+    BuildingSystemBinds(context);
+    PopulationBinds(context);
+    HappinessBinds(context);
+}
+
+}  // namespace
+
+Subsystem CityMapSubsystem() {
+    Subsystem subsystem;
+    subsystem.name = "city/map";
+    subsystem.needs = kNeeds;
+    subsystem.bind = &Bind;
+    subsystem.services = kServices;
+    return subsystem;
+}
+
+}  // namespace fd

@@ -1,0 +1,36 @@
+#include "city/mapobjects/CityMapObjectsSubsystem.h"
+
+#include <string_view>
+
+#include "city/mapobjects/BuildingsBindings.h"
+#include "city/mapobjects/CommonBindings.h"
+#include "city/mapobjects/FarmBindings.h"
+#include "city/mapobjects/IHouseUpgradeService.h"
+#include "city/mapobjects/IServicesBuildingsService.h"
+#include "city/mapobjects/ProductsBindings.h"
+#include "platform/ioc/Context.h"
+
+namespace fd {
+namespace {
+constexpr GameServiceDeclaration kServices[] = {
+    {"jServicesBuildingsService", {}, &FindGameService<IServicesBuildingsService>},
+    {"jHouseUpgradeService", {}, &FindGameService<IHouseUpgradeService>},
+};
+void Bind(ioc::Context& context) {
+    CommonBinds(context);
+    BuildingsBinds(context);
+    ProductsBinds(context);
+    FarmBinds(context);
+}
+
+}  // namespace
+
+Subsystem CityMapObjectsSubsystem() {
+    Subsystem subsystem;
+    subsystem.name = "city/mapobjects";
+    subsystem.bind = &Bind;
+    subsystem.services = kServices;
+    return subsystem;
+}
+
+}  // namespace fd

@@ -1,0 +1,28 @@
+#include "city/merge/CityMergeSubsystem.h"
+
+#include <string_view>
+
+#include "city/merge/MergeBindings.h"
+#include "contracts/city/merge/IMergeService.h"
+#include "platform/ioc/Context.h"
+
+namespace fd {
+namespace {
+constexpr GameServiceDeclaration kServices[] = {
+    {"jMergeService", {}, &FindGameService<IMergeService>},
+};
+void Bind(ioc::Context& context) {
+    MergeBinds(context);
+}
+
+}  // namespace
+
+Subsystem CityMergeSubsystem() {
+    Subsystem subsystem;
+    subsystem.name = "city/merge";
+    subsystem.bind = &Bind;
+    subsystem.services = kServices;
+    return subsystem;
+}
+
+}  // namespace fd

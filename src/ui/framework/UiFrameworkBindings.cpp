@@ -1,0 +1,37 @@
+#include "ui/framework/UiFrameworkBindings.h"
+
+#include <memory>
+
+#include "contracts/ui/framework/HideWindowSignal.h"
+#include "contracts/ui/framework/SignalOnShownPanel.h"
+#include "contracts/ui/framework/UISignals.h"
+#include "platform/ioc/CommandBinder.h"
+#include "platform/ioc/Context.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "ui/framework/PanelOpenedSignals.h"
+#include "ui/framework/UIFilter.h"
+#include "ui/framework/UIPiece.h"
+
+namespace fd {
+
+void UiFrameworkBinds(ioc::Context& context) {
+    // The HUD and balance panels (shown at start-up, reset the background), the dialog, editor,
+    // build confirm, FX popup and marketplace bubble (never closed in bulk), the level-up panel
+    // (never hard-closed) and the full-screen new item and quest panels join their sets as their
+    // units bind them.
+    context.GetInjectionBinder().Bind<UIFilter>().ToValue(std::make_shared<UIFilter>());
+    ioc::CommandBinder& commands = context.GetCommandBinder();
+    commands.BindSignal<SignalOnShownPanel>();
+    commands.BindSignal<SignalOnHidePanel>();
+    commands.BindSignal<SetWindowLastSiblingSignal>();
+    commands.BindSignal<ShowWindowSignal>();
+    commands.BindSignal<HideWindowSignal>();
+    commands.BindSignal<WindowClosedSignal>();
+    commands.BindSignal<WindowOpenedSignal>();
+    commands.BindSignal<SignalRegisterUIPiece>();
+    commands.BindSignal<PlayerOpenedPanelSignal>();
+    commands.BindSignal<RewardPanelOpenedSignal>();
+    commands.BindSignal<SignalCloseBuildingConfirmPanel>();
+}
+
+}  // namespace fd

@@ -1,0 +1,65 @@
+#include "ui/hud/HudBindings.h"
+
+#include "contracts/ui/hud/AddRewardItemSignal.h"
+#include "contracts/ui/hud/BalanceCounterSignals.h"
+#include "contracts/ui/hud/ConstructConfirmSignals.h"
+#include "contracts/ui/hud/IBuildConfirmPanelModel.h"
+#include "contracts/ui/hud/OnHudBottomPanelIsVisibleSignal.h"
+#include "contracts/ui/hud/SignalCompletedRepairRuin.h"
+#include "contracts/ui/hud/SignalOnCancelConstruct.h"
+#include "contracts/ui/hud/SignalOnConfirmConstractInView.h"
+#include "contracts/ui/hud/SignalWarehouseCapacityUpgrade.h"
+#include "platform/assets/TemplateRegistry.h"
+#include "platform/ioc/CommandBinder.h"
+#include "platform/ioc/Context.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "ui/hud/OnHudButtonsIsClickableSignal.h"
+#include "ui/hud/TooltipData.h"
+#include "ui/hud/buildconfirm/BuildConfirmPanelMediator.h"
+#include "ui/hud/buildconfirm/BuildConfirmPanelModel.h"
+#include "ui/hud/buildconfirm/ShownPanelTouchRule.h"
+#include "ui/hud/worldbuttons/LongTapProgressTemplate.h"
+#include "ui/hud/worldspace/BuildingStatesAttentionView.h"
+
+namespace fd {
+
+void HudBinds(ioc::Context& context) {
+    ioc::InjectionBinder& binder = context.GetInjectionBinder();
+    ioc::CommandBinder& commands = context.GetCommandBinder();
+    commands.BindSignal<AddRewardItemSignal>();
+    // The shared product tooltip and the HUD's bottom panel, asked for by popups and panels.
+    commands.BindSignal<SignalOnNeedToShowTooltip>();
+    commands.BindSignal<OnHudBottomPanelIsVisibleSignal>();
+    commands.BindSignal<SignalCompletedRepairRuin>();
+    commands.BindSignal<SignalOnCancelConstruct>();
+    // The HUD's signal of a warehouse capacity upgrade, which the buildings follow.
+    commands.BindSignal<SignalWarehouseCapacityUpgrade>();
+
+    // The build confirm panel: its shared model, the signals of the pending placement, the HUD
+    // signals it dispatches and the panel with its mediator.
+    binder.Bind<BuildConfirmPanelModel, IBuildConfirmPanelModel>().To<BuildConfirmPanelModel>().ToSingleton();
+    // Which shown panels end a touch on the city (the input layer checker asks).
+    binder.Bind<IShownPanelTouchRule>().To<ShownPanelTouchRule>().ToSingleton();
+    commands.BindSignal<SignalOnConfirmConstractInView>();
+    commands.BindSignal<SignalOnCancelConstractInView>();
+    commands.BindSignal<SignalOnCloseConstractInView>();
+    commands.BindSignal<SignalOnConfirmConstructSucceed>();
+    commands.BindSignal<SignalOnCancelConstractWithoutExit>();
+    commands.BindSignal<SignalSkipFocusMapObj>();
+    commands.BindSignal<SetBalanceCounterSignal>();
+    commands.BindSignal<ResetBalanceCountersSignal>();
+    commands.BindSignal<SetBalancePanelElementActiveSignal>();
+    commands.BindSignal<OnShownBuildConfirmPanelSignal>();
+    commands.BindSignal<OnHudButtonsIsClickableSignal>();
+    if (binder.HasBinding<assets::TemplateRegistry>()) {
+        RegisterBuildConfirmPanel(*binder.GetInstance<assets::TemplateRegistry>(),
+                                  context.GetMediationBinder());
+    }
+}
+
+void RegisterHudTemplates(assets::TemplateRegistry& registry) {
+    RegisterLongTapProgressTemplate(registry);
+    RegisterBuildingStatesAttentionViewTemplate(registry);
+}
+
+}  // namespace fd

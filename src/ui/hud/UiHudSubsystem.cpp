@@ -1,0 +1,37 @@
+#include "ui/hud/UiHudSubsystem.h"
+
+#include <string_view>
+
+#include "platform/ioc/Context.h"
+#include "ui/hud/HudBindings.h"
+#include "ui/hud/balance/FlyingRewardsBindings.h"
+#include "ui/hud/balance/IFlyingObjectListService.h"
+#include "ui/hud/panels/HudPanelsBindings.h"
+#include "ui/hud/worldbuttons/LongTapProgressBindings.h"
+
+namespace fd {
+namespace {
+constexpr std::string_view kNeeds[] = {"ui/framework"};
+constexpr GameServiceDeclaration kServices[] = {
+    {"jFlyingObjectListService", {}, &FindGameService<IFlyingObjectListService>},
+};
+void Bind(ioc::Context& context) {
+    HudBinds(context);
+    BindHudPanels(context);
+    BindFlyingRewards(context);
+    LongTapProgressBinds(context);
+}
+
+}  // namespace
+
+Subsystem UiHudSubsystem() {
+    Subsystem subsystem;
+    subsystem.name = "ui/hud";
+    subsystem.needs = kNeeds;
+    subsystem.bind = &Bind;
+    subsystem.services = kServices;
+    subsystem.templates = &RegisterHudTemplates;
+    return subsystem;
+}
+
+}  // namespace fd

@@ -1,0 +1,34 @@
+#include "ui/panels/UiPanelsSubsystem.h"
+
+#include <string_view>
+
+#include "contracts/ui/panels/IBuildingShopService.h"
+#include "platform/ioc/Context.h"
+#include "ui/panels/PanelsBindings.h"
+#include "ui/panels/RepairSeaportPanelBindings.h"
+#include "ui/panels/shop/BuildingShopPanelBindings.h"
+#include "ui/panels/shop/BuildingShopServiceBindings.h"
+
+namespace fd {
+namespace {
+constexpr GameServiceDeclaration kServices[] = {
+    {"jBuildingShopService", {}, &FindGameService<IBuildingShopService>},
+};
+void Bind(ioc::Context& context) {
+    PanelsBinds(context);
+    RepairSeaportPanelBinds(context);
+    BindBuildingShopService(context);
+    BindBuildingShopPanel(context);
+}
+
+}  // namespace
+
+Subsystem UiPanelsSubsystem() {
+    Subsystem subsystem;
+    subsystem.name = "ui/panels";
+    subsystem.bind = &Bind;
+    subsystem.services = kServices;
+    return subsystem;
+}
+
+}  // namespace fd

@@ -1,0 +1,17 @@
+#include "views/map/MapViewBindings.h"
+
+#include "platform/ioc/Context.h"
+#include "platform/ioc/MediationBinder.h"
+#include "views/map/CityMapMediator.h"
+#include "views/map/CityMapView.h"
+#include "views/map/MapObjectMediator.h"
+#include "views/mapobjects/MapObjectView.h"
+
+namespace fd {
+
+void BindMapViews(ioc::Context& context) {
+    context.GetMediationBinder().Bind<CityMapView>().To<CityMapMediator>();
+    context.GetMediationBinder().Bind<MapObjectView>().To<MapObjectMediator>();
+}
+
+}  // namespace fd

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace fd::ioc {
+class Context;
+}
+
+namespace fd {
+
+// The map views' mediators: each sector's map view registers with the game manager through its
+// mediator, and each map object view joins its model through its own.
+void BindMapViews(ioc::Context& context);
+
+}  // namespace fd
