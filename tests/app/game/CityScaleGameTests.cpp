@@ -1,6 +1,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -43,6 +44,19 @@ std::vector<std::string> Errors(const WholeGame& game) {
     return errors;
 }
 
+// What each sector map holds once the game is ready: the server's map objects with the adornments
+// and debris placed on it.
+std::map<BusinessSectorsTypes, std::size_t> LoadedObjects(WholeGame& game) {
+    std::map<BusinessSectorsTypes, std::size_t> counts;
+    const auto manager = game.Get<IGameManager>();
+    for (const BusinessSectorsTypes sector : kSectors) {
+        if (const ICityMap* map = manager->GetMap(sector)) {
+            counts[sector] = map->GetMapObjects().size();
+        }
+    }
+    return counts;
+}
+
 std::unique_ptr<WholeGame> StartWhole(localserver::LocalServer::Options server) {
     WholeGame::Options options;
     options.startUpStopsBefore = WholeGame::kWholeStart;
@@ -55,22 +69,24 @@ std::unique_ptr<WholeGame> StartWhole(localserver::LocalServer::Options server) 
 }
 
 // The sample city grown tenfold by the local server's option starts as the sample does: every
-// sector map holds ten times the sample's objects, and the start logs no more errors than the
-// sample's own.
+// sector map holds nine more copies of the sample's map objects beside what the sample's start
+// places, and the start logs no more errors than the sample's own.
 TEST(CityScaleGameTest, TheCityGrownTenfoldLoadsEveryObject) {
     std::size_t sampleErrors = 0;
+    std::map<BusinessSectorsTypes, std::size_t> sampleObjects;
     {
         const auto sample = StartWhole({});
         sampleErrors = Errors(*sample).size();
+        sampleObjects = LoadedObjects(*sample);
     }
     localserver::LocalServer::Options server;
     server.cityScale = 10;
     const auto game = StartWhole(server);
-    const auto manager = game->Get<IGameManager>();
+    const std::map<BusinessSectorsTypes, std::size_t> grown = LoadedObjects(*game);
     for (const BusinessSectorsTypes sector : kSectors) {
-        const ICityMap* map = manager->GetMap(sector);
-        ASSERT_NE(map, nullptr) << static_cast<int>(sector);
-        EXPECT_EQ(map->GetMapObjects().size(), SampleObjects(sector) * 10) << static_cast<int>(sector);
+        ASSERT_TRUE(sampleObjects.contains(sector) && grown.contains(sector)) << static_cast<int>(sector);
+        EXPECT_EQ(grown.at(sector), sampleObjects.at(sector) + SampleObjects(sector) * 9)
+            << static_cast<int>(sector);
     }
     const std::vector<std::string> errors = Errors(*game);
     EXPECT_EQ(errors.size(), sampleErrors) << ::testing::PrintToString(errors);
@@ -91,6 +107,11 @@ TEST(CityScaleGameTest, AnOversizedSectorMapIsRefusedWithOneErrorAndTheRestOfThe
     town["map_size"] = {{"width", 40}, {"height", 900}};
     std::ofstream(townFile, std::ios::trunc) << town.dump();
 
+    std::map<BusinessSectorsTypes, std::size_t> sampleObjects;
+    {
+        const auto sample = StartWhole({});
+        sampleObjects = LoadedObjects(*sample);
+    }
     localserver::LocalServer::Options server;
     server.dataDir = data.Path().string();
     const auto game = StartWhole(server);
@@ -112,7 +133,7 @@ TEST(CityScaleGameTest, AnOversizedSectorMapIsRefusedWithOneErrorAndTheRestOfThe
          {BusinessSectorsTypes::HeavyIndustry, BusinessSectorsTypes::Farm}) {
         const ICityMap* map = manager->GetMap(sector);
         ASSERT_NE(map, nullptr) << static_cast<int>(sector);
-        EXPECT_EQ(map->GetMapObjects().size(), SampleObjects(sector)) << static_cast<int>(sector);
+        EXPECT_EQ(map->GetMapObjects().size(), sampleObjects[sector]) << static_cast<int>(sector);
         EXPECT_GT(map->GetTotalCellsCount(), 0) << static_cast<int>(sector);
     }
     const ICityMap* refused = manager->GetMap(BusinessSectorsTypes::Town);

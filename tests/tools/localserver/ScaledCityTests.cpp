@@ -35,7 +35,8 @@ const std::string& Catalogue() {
 // The footprint of each (type, level) of the sample catalogue.
 std::map<std::pair<int, int>, std::pair<int, int>> Footprints() {
     std::map<std::pair<int, int>, std::pair<int, int>> footprints;
-    for (const Json& entry : Json::parse(Catalogue())["buildings"]) {
+    const Json catalogue = Json::parse(Catalogue());
+    for (const Json& entry : catalogue["buildings"]) {
         footprints[{entry["building_id"].get<int>(), entry["building_level"].get<int>()}] = {
             entry["dimensions"]["x"].get<int>(), entry["dimensions"]["y"].get<int>()};
     }
@@ -145,7 +146,7 @@ TEST(ScaledCityTest, RefusesAFactorOrAMapItCannotGrow) {
     const std::string town =
         ReadText(std::filesystem::path(LocalServer::DefaultDataDir()) / "city" / "town.json");
     const std::string crowded =
-        Json{{"map_size", {{"width", 500}, {"height", 500}}},
+        Json{{"map_size", {{"width", 511}, {"height", 511}}},
              {"map_buildings", Json::array({Json{{"building_map_id", 1},
                                                  {"building_id", 2},
                                                  {"building_level", 1},
