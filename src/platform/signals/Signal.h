@@ -258,8 +258,14 @@ class Signal : public ISignal {
 public:
     using Listener = std::function<void(const Args&...)>;
 
-    Signal() : m_state(std::make_shared<State>()) {}
-    ~Signal() override { State::Close(std::move(m_state)); }
+    // The listener table is made by the first listener: most signals of a model or a view are
+    // never listened to, and a city holds thousands of them.
+    Signal() = default;
+    ~Signal() override {
+        if (m_state != nullptr) {
+            State::Close(std::move(m_state));
+        }
+    }
 
     // Any callable taking the arguments; an empty one (a null pointer, an empty function object)
     // adds nothing and returns an empty handle.
@@ -279,11 +285,11 @@ public:
     // Member-function forms: the pair (object, method) identifies the listener for RemoveListener.
     template <typename T, typename R, typename... Params>
     Connection AddListener(T* object, R (T::*method)(Params...)) {
-        return m_state->Add(Stored(Bind(object, method)), false, detail::MakeMethodKey(object, method));
+        return Table().Add(Stored(Bind(object, method)), false, detail::MakeMethodKey(object, method));
     }
     template <typename T, typename R, typename... Params>
     Connection AddOnce(T* object, R (T::*method)(Params...)) {
-        return m_state->Add(Stored(Bind(object, method)), true, detail::MakeMethodKey(object, method));
+        return Table().Add(Stored(Bind(object, method)), true, detail::MakeMethodKey(object, method));
     }
 
     void RemoveListener(Connection& connection) { connection.Disconnect(); }
@@ -291,16 +297,26 @@ public:
     // Removes every listener added with this object and method; nothing happens when none was.
     template <typename T, typename R, typename... Params>
     void RemoveListener(T* object, R (T::*method)(Params...)) {
-        m_state->RemoveByKey(detail::MakeMethodKey(object, method));
+        if (m_state != nullptr) {
+            m_state->RemoveByKey(detail::MakeMethodKey(object, method));
+        }
     }
 
-    void RemoveAllListeners() override { m_state->RemoveAll(); }
+    void RemoveAllListeners() override {
+        if (m_state != nullptr) {
+            m_state->RemoveAll();
+        }
+    }
 
-    std::size_t ListenerCount() const override { return m_state->LiveCount(); }
+    std::size_t ListenerCount() const override { return m_state != nullptr ? m_state->LiveCount() : 0; }
 
     // Takes no reference on the listener table: a listener that destroys this signal hands the
     // table to the running dispatch, which lets it go when it returns.
-    void Dispatch(const Args&... args) { State::Dispatch(m_state, args...); }
+    void Dispatch(const Args&... args) {
+        if (m_state != nullptr) {
+            State::Dispatch(m_state, args...);
+        }
+    }
 
 private:
     using Stored = detail::SmallListener<Args...>;
@@ -313,12 +329,20 @@ private:
                 return {};
             }
         }
-        return m_state->Add(Stored(std::forward<F>(listener)), once, {});
+        return Table().Add(Stored(std::forward<F>(listener)), once, {});
     }
 
     template <typename T, typename R, typename... Params>
     static auto Bind(T* object, R (T::*method)(Params...)) {
         return [object, method](const Args&... args) { (object->*method)(args...); };
+    }
+
+    class State;
+    State& Table() {
+        if (m_state == nullptr) {
+            m_state = std::make_shared<State>();
+        }
+        return *m_state;
     }
 
     static constexpr std::uint8_t kAlive = 1;
