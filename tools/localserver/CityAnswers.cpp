@@ -11,6 +11,7 @@
 
 #include "localserver/LayoutAnswers.h"
 #include "localserver/Numbers.h"
+#include "localserver/ScaledCity.h"
 
 namespace fd::localserver {
 
@@ -137,6 +138,29 @@ bool CityAnswers::Load(const std::string& dir, std::string& error) {
         m_locked.insert(entry.at("map_sub_sector").value("id", 0));
     }
     return m_layouts->Load(dir, kHappiness, error);
+}
+
+bool CityAnswers::Scale(int factor, const std::string& catalogueJson, std::string& error) {
+    const ScaledCity scaled(catalogueJson);
+    std::map<int, int> copyNumbers;
+    for (auto& [type, text] : m_maps) {
+        if (type == 0) {
+            continue;  // the global map is the city's, not a sector's
+        }
+        std::optional<std::string> grown = scaled.Scale(text, factor, error, &copyNumbers);
+        if (!grown) {
+            error = "sector " + std::to_string(type) + ": " + error;
+            return false;
+        }
+        text = std::move(*grown);
+    }
+    std::optional<std::string> unlocks =
+        ScaledCity::ExtendInstanceUnlocks(m_instanceUnlocks, copyNumbers, error);
+    if (!unlocks) {
+        return false;
+    }
+    m_instanceUnlocks = std::move(*unlocks);
+    return true;
 }
 
 std::optional<CityAnswers::Answer> CityAnswers::Handle(std::string_view method, std::string_view path,

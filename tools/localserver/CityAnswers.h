@@ -46,6 +46,10 @@ public:
 
     // Reads the sample city from `dir`; false with `error` when a file is missing or no JSON.
     bool Load(const std::string& dir, std::string& error);
+    // Grows every sector map (not the global one) `factor` times (see ScaledCity), with the
+    // footprints of the building catalogue `catalogueJson`; false with `error` when a map cannot
+    // grow so. Called after Load, before serving.
+    bool Scale(int factor, const std::string& catalogueJson, std::string& error);
 
     // The answer of `method` on `path`, or none when the path is not one of these.
     std::optional<Answer> Handle(std::string_view method, std::string_view path, const Parameters& parameters,

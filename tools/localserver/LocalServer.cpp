@@ -213,6 +213,10 @@ struct LocalServer::State {
         if (!cityAnswers.Load((dir / "city").string(), lastError)) {
             return false;
         }
+        if (options.cityScale != 1 &&
+            !cityAnswers.Scale(options.cityScale, balances["/v1/game/building"], lastError)) {
+            return false;
+        }
         if (!shopAnswers.Load((dir / "city").string(), lastError)) {
             return false;
         }

@@ -71,6 +71,9 @@ public:
         std::vector<std::function<void(Routes&)>> families;
         bool keepAlive = false;
         int keepAliveSeconds = 1;
+        // Serves the sample city grown this many times (1..ScaledCity::kMaxFactor; see ScaledCity):
+        // every sector map holds the sample's objects and `cityScale - 1` copies of them.
+        int cityScale = 1;
     };
 
     LocalServer();

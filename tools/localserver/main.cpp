@@ -1,5 +1,5 @@
 // The local game server as a program:
-// `localserver [--port N] [--data DIR] [--delay-ms N] [--keep-alive]`.
+// `localserver [--port N] [--data DIR] [--delay-ms N] [--keep-alive] [--scale N]`.
 // It prints "listening on <address>" once it accepts requests and runs until SIGINT or SIGTERM.
 #include <csignal>
 #include <cstdlib>
@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "localserver/LocalServer.h"
+#include "localserver/ScaledCity.h"
 
 namespace {
 
@@ -33,11 +34,13 @@ bool ParseNumber(std::string_view text, long minimum, long maximum, long& out) {
 }
 
 int Usage() {
-    std::cerr << "usage: localserver [--port N] [--data DIR] [--delay-ms N] [--keep-alive]\n"
+    std::cerr << "usage: localserver [--port N] [--data DIR] [--delay-ms N] [--keep-alive] [--scale N]\n"
                  "  --port N      loopback port to listen on (0 or absent: a free one)\n"
                  "  --data DIR    folder with the sample balance, profile and timers\n"
                  "  --delay-ms N  wait N milliseconds before every answer\n"
-                 "  --keep-alive  serve further requests on an open connection\n";
+                 "  --keep-alive  serve further requests on an open connection\n"
+                 "  --scale N     serve the sample city grown N times (1 to 1000): each sector map\n"
+                 "                holds its objects and N - 1 copies of them\n";
     return 2;
 }
 
@@ -55,6 +58,10 @@ int main(int argc, char** argv) {
             ++i;
         } else if (argument == "--data" && hasValue) {
             options.dataDir = argv[++i];
+        } else if (argument == "--scale" && hasValue &&
+                   ParseNumber(argv[i + 1], 1, fd::localserver::ScaledCity::kMaxFactor, number)) {
+            options.cityScale = static_cast<int>(number);
+            ++i;
         } else if (argument == "--keep-alive") {
             options.keepAlive = true;
         } else if (argument == "--delay-ms" && hasValue && ParseNumber(argv[i + 1], 0, 60000, number)) {

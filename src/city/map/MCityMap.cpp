@@ -188,16 +188,14 @@ std::shared_ptr<ICityMap> MCityMap::Self() {
 // Properties.
 
 void MCityMap::SetMapSize(fd::MapSize value) {
+    // Also set on workers while an answer is converted, before the map knows its sector: the
+    // initialisation reports the refusal.
     if (value.Width <= 0 || value.Height <= 0 || value.Width > kMaxMapSide || value.Height > kMaxMapSide) {
-        // Also read on workers while an answer is converted: the conversion's log keeps the line.
-        ConversionLog::Write(ConversionLog::Level::Error, LoggingChannel::Map,
-                             "The map size " + std::to_string(value.Width) + " x " +
-                                 std::to_string(value.Height) + " of sector " +
-                                 std::to_string(static_cast<int>(m_businessSector)) +
-                                 " is refused: each side must lie in 1.." + std::to_string(kMaxMapSide));
+        m_refusedSize = value;
         m_mapSize = {};
         return;
     }
+    m_refusedSize.reset();
     m_mapSize = value;
 }
 
@@ -400,6 +398,17 @@ void MCityMap::InitMap(std::function<void()> onInitCallback) {
 
 void MCityMap::RunInitStep(std::function<void()> onInitCallback) {
     ClearCache();
+    if (m_refusedSize) {
+        // No cell of the map exists: its objects cannot stand anywhere, and one error says so
+        // (not one per object or per cell). It goes to the engine log whatever channels are on,
+        // as a sector of the city is missing.
+        engine::Log::Error("The map size " + std::to_string(m_refusedSize->Width) + " x " +
+                           std::to_string(m_refusedSize->Height) + " of sector " +
+                           std::to_string(static_cast<int>(m_businessSector)) +
+                           " is refused: each side must lie in 1.." + std::to_string(kMaxMapSide) + "; its " +
+                           std::to_string(m_mapObjects.size()) + " map objects are left out");
+        m_mapObjects.clear();
+    }
     const auto sectorId = fd::Id<IBusinessSector>(static_cast<int>(m_businessSector));
     // A copy: the signals' listeners may change the list.
     const MapObjects objects = m_mapObjects;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -53,7 +54,8 @@ enum class UpdateFreeAdornmentsCountOptions : int;
 
 // The sector map (see ICityMap). JSON: "map_buildings" (each entry through the map object
 // converter; an entry that cannot be read is logged and left out, a null entry is dropped) and
-// "map_size" (refused, with a logged error, when a side is not positive or exceeds kMaxMapSide).
+// "map_size" (refused when a side is not positive or exceeds kMaxMapSide: such a map is initialised
+// empty, its objects left out, with one error that names the sector, the size and the limit).
 //
 // The free-cell tests answer from the grid (which knows the object on every cell) and a mask of
 // the locked sectors' cells, rebuilt when the locked map or the number of its entries changes;
@@ -76,8 +78,9 @@ public:
     const MapObjects& GetMapObjects() const override { return m_mapObjects; }
     void SetMapObjects(MapObjects value) override { m_mapObjects = std::move(value); }
     fd::MapSize GetMapSize() const override { return m_mapSize; }
-    // A size with a side that is not positive or above kMaxMapSide is refused (logged); the map
-    // keeps an empty size then.
+    // A size with a side that is not positive or above kMaxMapSide is refused: the map keeps an
+    // empty size, and its initialisation leaves its objects out with one error (engine log) that
+    // names the sector, the size and the limit (the sector is known only by then).
     void SetMapSize(fd::MapSize value) override;
     Id<IUserCity> UserCityId() const override { return m_userCityId; }
     void UserCityId(Id<IUserCity> value) override { m_userCityId = value; }
@@ -181,6 +184,7 @@ private:
 
     MapObjects m_mapObjects;
     fd::MapSize m_mapSize;
+    std::optional<fd::MapSize> m_refusedSize;  // the size the server gave, when refused
     Id<IUserCity> m_userCityId;
     BusinessSectorsTypes m_businessSector = BusinessSectorsTypes::Unsupported;
     std::shared_ptr<CitySubLockedMap> m_subLockedMap;

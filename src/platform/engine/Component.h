@@ -99,8 +99,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base Update and LateUpdate do nothing, and tell the engine so: once one has run, the
+    // engine stops calling it for this component, whose class has no per-frame work of that kind.
+    // An override therefore never calls Component::Update or Component::LateUpdate.
+    virtual void Update() { m_noUpdate = true; }
+    virtual void LateUpdate() { m_noLateUpdate = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -112,12 +115,16 @@ private:
 
     GameObject* m_gameObject = nullptr;
     std::vector<std::shared_ptr<detail::RoutineSlot>> m_routines;
-    int m_runningSlot = -1;  // index in the engine's list of running components
-    int m_startSlot = -1;    // index in the engine's list of components waiting for Start
+    int m_updateSlot = -1;      // index in the engine's list of running components to Update
+    int m_lateUpdateSlot = -1;  // index in the engine's list of running components to LateUpdate
+    int m_startSlot = -1;       // index in the engine's list of components waiting for Start
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;
     bool m_running = false;
+    // The class has no Update (or LateUpdate) of its own: the base's ran once.
+    bool m_noUpdate = false;
+    bool m_noLateUpdate = false;
 };
 
 // Gives `Derived` a Clone() made from its copy constructor:

@@ -87,11 +87,12 @@ void Engine::Tick(float deltaSeconds) {
 
         RunStarts();
         Dispatch(FramePhase::Input);
-        RunUpdates(&Component::Update);
+        RunUpdates(m_updating, &Component::m_updateSlot, &Component::m_noUpdate, &Component::Update);
         Dispatch(FramePhase::Update);
         StepRoutines(false);
         Dispatch(FramePhase::Deferred);
-        RunUpdates(&Component::LateUpdate);
+        RunUpdates(m_lateUpdating, &Component::m_lateUpdateSlot, &Component::m_noLateUpdate,
+                   &Component::LateUpdate);
         Dispatch(FramePhase::LateUpdate);
         Dispatch(FramePhase::EndOfFrame);
         RunEndOfFrameCallbacks();
@@ -132,13 +133,22 @@ void Engine::RunStarts() {
     }
 }
 
-void Engine::RunUpdates(void (Component::*callback)()) {
+void Engine::RunUpdates(std::vector<Component*>& list, int Component::*slot, bool Component::*none,
+                        void (Component::*callback)()) {
     // Indexing (not iterators): callbacks may enable components, which appends to the list.
-    const std::size_t count = m_running.size();
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = m_running[i];
-        if (component != nullptr && component->m_started) {
-            Invoke(*component, callback);
+        Component* component = list[i];
+        if (component == nullptr || !component->m_started) {
+            continue;
+        }
+        Invoke(*component, callback);
+        // The base's callback ran: the class has none of its own, so it leaves the list. A
+        // component disabled or destroyed by its callback has left it already.
+        if (list[i] == component && component->*none) {
+            list[i] = nullptr;
+            component->*slot = -1;
+            m_listsHaveGaps = true;
         }
     }
 }

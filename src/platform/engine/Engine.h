@@ -168,7 +168,8 @@ private:
     // Frame.
     void Dispatch(FramePhase phase);
     void RunStarts();
-    void RunUpdates(void (Component::*callback)());
+    void RunUpdates(std::vector<Component*>& list, int Component::*slot, bool Component::*none,
+                    void (Component::*callback)());
     void RunEndOfFrameCallbacks();
 
     // Application.
@@ -182,7 +183,10 @@ private:
     Application m_application;
     ShaderGlobals m_shaders;
 
-    std::vector<Component*> m_running;       // active and enabled, in enabling order; gaps are null
+    // Active and enabled, in enabling order, less those whose class has no Update (or LateUpdate);
+    // gaps are null.
+    std::vector<Component*> m_updating;
+    std::vector<Component*> m_lateUpdating;
     std::vector<Component*> m_pendingStart;  // active and enabled, not started yet; gaps are null
     bool m_listsHaveGaps = false;
     std::vector<std::shared_ptr<detail::RoutineSlot>> m_routines;  // in start order

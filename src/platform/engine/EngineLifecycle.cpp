@@ -133,8 +133,14 @@ void Engine::SyncComponent(Component& component) {
 }
 
 void Engine::Enlist(Component& component) {
-    component.m_runningSlot = static_cast<int>(m_running.size());
-    m_running.push_back(&component);
+    if (!component.m_noUpdate) {
+        component.m_updateSlot = static_cast<int>(m_updating.size());
+        m_updating.push_back(&component);
+    }
+    if (!component.m_noLateUpdate) {
+        component.m_lateUpdateSlot = static_cast<int>(m_lateUpdating.size());
+        m_lateUpdating.push_back(&component);
+    }
     if (!component.m_started && component.m_startSlot < 0) {
         component.m_startSlot = static_cast<int>(m_pendingStart.size());
         m_pendingStart.push_back(&component);
@@ -142,9 +148,14 @@ void Engine::Enlist(Component& component) {
 }
 
 void Engine::Delist(Component& component) {
-    if (component.m_runningSlot >= 0) {
-        m_running[static_cast<std::size_t>(component.m_runningSlot)] = nullptr;
-        component.m_runningSlot = -1;
+    if (component.m_updateSlot >= 0) {
+        m_updating[static_cast<std::size_t>(component.m_updateSlot)] = nullptr;
+        component.m_updateSlot = -1;
+        m_listsHaveGaps = true;
+    }
+    if (component.m_lateUpdateSlot >= 0) {
+        m_lateUpdating[static_cast<std::size_t>(component.m_lateUpdateSlot)] = nullptr;
+        component.m_lateUpdateSlot = -1;
         m_listsHaveGaps = true;
     }
     if (component.m_startSlot >= 0) {
@@ -172,7 +183,8 @@ void Engine::CompactLists() {
             list[i]->*slot = static_cast<int>(i);
         }
     };
-    compact(m_running, &Component::m_runningSlot);
+    compact(m_updating, &Component::m_updateSlot);
+    compact(m_lateUpdating, &Component::m_lateUpdateSlot);
     compact(m_pendingStart, &Component::m_startSlot);
     m_listsHaveGaps = false;
 }

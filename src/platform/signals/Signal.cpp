@@ -254,16 +254,15 @@ bool SignalState::IsConnected(std::uint64_t slotId) const {
     return slot != nullptr && slot->Alive();
 }
 
-std::shared_ptr<SignalState> SignalStateHandle::Make() {
-    return std::make_shared<SignalState>();
-}
-
 void SignalStateHandle::Close(std::shared_ptr<SignalState> state) {
     SignalState::Close(std::move(state));
 }
 
-Connection SignalStateHandle::Add(const std::shared_ptr<SignalState>& state, ErasedListener listener,
-                                  bool once, const MethodKey& key) {
+Connection SignalStateHandle::Add(std::shared_ptr<SignalState>& state, ErasedListener listener, bool once,
+                                  const MethodKey& key) {
+    if (state == nullptr) {
+        state = std::make_shared<SignalState>();
+    }
     return state->Add(std::move(listener), once, key);
 }
 

@@ -267,9 +267,9 @@ namespace detail {
 // The listener table of one signal and its dispatch loop (Signal.cpp), reached through these
 // functions so that no signal type compiles them again.
 struct SignalStateHandle {
-    static std::shared_ptr<SignalState> Make();
     static void Close(std::shared_ptr<SignalState> state);
-    static Connection Add(const std::shared_ptr<SignalState>& state, ErasedListener listener, bool once,
+    // Makes the table when the signal has none yet.
+    static Connection Add(std::shared_ptr<SignalState>& state, ErasedListener listener, bool once,
                           const MethodKey& key);
     static void RemoveByKey(const std::shared_ptr<SignalState>& state, const MethodKey& key);
     static void RemoveAll(const std::shared_ptr<SignalState>& state);
@@ -310,8 +310,14 @@ class Signal : public ISignal {
 public:
     using Listener = std::function<void(const Args&...)>;
 
-    Signal() : m_state(detail::SignalStateHandle::Make()) {}
-    ~Signal() override { detail::SignalStateHandle::Close(std::move(m_state)); }
+    // The listener table is made by the first listener: most signals of a model or a view are
+    // never listened to, and a city holds thousands of them.
+    Signal() = default;
+    ~Signal() override {
+        if (m_state != nullptr) {
+            detail::SignalStateHandle::Close(std::move(m_state));
+        }
+    }
 
     // Any callable taking the arguments; an empty one (a null pointer, an empty function object)
     // adds nothing and returns an empty handle.
@@ -345,16 +351,27 @@ public:
     // Removes every listener added with this object and method; nothing happens when none was.
     template <typename T, typename R, typename... Params>
     void RemoveListener(T* object, R (T::*method)(Params...)) {
-        detail::SignalStateHandle::RemoveByKey(m_state, detail::MakeMethodKey(object, method));
+        if (m_state != nullptr) {
+            detail::SignalStateHandle::RemoveByKey(m_state, detail::MakeMethodKey(object, method));
+        }
     }
 
-    void RemoveAllListeners() override { detail::SignalStateHandle::RemoveAll(m_state); }
+    void RemoveAllListeners() override {
+        if (m_state != nullptr) {
+            detail::SignalStateHandle::RemoveAll(m_state);
+        }
+    }
 
-    std::size_t ListenerCount() const override { return detail::SignalStateHandle::LiveCount(m_state); }
+    std::size_t ListenerCount() const override {
+        return m_state != nullptr ? detail::SignalStateHandle::LiveCount(m_state) : 0;
+    }
 
     // Takes no reference on the listener table: a listener that destroys this signal hands the
     // table to the running dispatch, which lets it go when it returns.
     void Dispatch(const Args&... args) {
+        if (m_state == nullptr) {
+            return;
+        }
         if constexpr (sizeof...(Args) == 0) {
             detail::SignalStateHandle::Dispatch(m_state, nullptr);
         } else {

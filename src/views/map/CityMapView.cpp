@@ -256,7 +256,8 @@ void CityMapView::AddMapObjectView(MapObjectView& view, const std::shared_ptr<IM
     if (Entry* listed = FindEntry(view)) {
         listed->commit.Disconnect();
     } else {
-        m_mapObjects.push_back(Entry{engine::ObjectRef<MapObjectView>(&view), {}});
+        m_entryIndex[&view] = m_mapObjects.size();
+        m_mapObjects.push_back(Entry{engine::ObjectRef<MapObjectView>(&view), {}, &view});
     }
     m_mapObjectsById[mapObject->MapID().Value()] = engine::ObjectRef<MapObjectView>(&view);
     if (mapObject->MapID().Value() >= 0) {
@@ -396,10 +397,17 @@ void CityMapView::RemoveMapObject(Id_IMapObject mapId) {
 }
 
 void CityMapView::Unlist(MapObjectView& view) {
-    const auto entry = std::find_if(m_mapObjects.begin(), m_mapObjects.end(),
-                                    [&view](const Entry& listed) { return listed.view.Get() == &view; });
-    if (entry != m_mapObjects.end()) {
-        m_mapObjects.erase(entry);
+    if (const Entry* entry = FindEntry(view)) {
+        const auto place = static_cast<std::size_t>(entry - m_mapObjects.data());
+        m_entryIndex.erase(&view);
+        m_mapObjects.erase(m_mapObjects.begin() + static_cast<std::ptrdiff_t>(place));
+        // The entries after it moved up by one; a key that names a newer entry stays.
+        for (std::size_t i = place; i < m_mapObjects.size(); ++i) {
+            const auto indexed = m_entryIndex.find(m_mapObjects[i].key);
+            if (indexed != m_entryIndex.end() && indexed->second == i + 1) {
+                indexed->second = i;
+            }
+        }
     }
     if (const std::optional<Id_IMapObject> mapId = view.MapId()) {
         if (const auto listed = m_mapObjectsById.find(mapId->Value());
@@ -418,6 +426,7 @@ void CityMapView::RemoveMapObjectView(MapObjectView& view) {
 void CityMapView::ClearMap() {
     std::vector<Entry> views = std::move(m_mapObjects);
     m_mapObjects.clear();
+    m_entryIndex.clear();
     m_mapObjectsById.clear();
     m_currentSelectedRoads.clear();
     for (Entry& entry : views) {
@@ -479,9 +488,12 @@ MapObjectView* CityMapView::GetMapObjectViewByType(MapObjectintTypes type) const
 }
 
 CityMapView::Entry* CityMapView::FindEntry(const MapObjectView& view) {
-    const auto found = std::find_if(m_mapObjects.begin(), m_mapObjects.end(),
-                                    [&view](const Entry& entry) { return entry.view.Get() == &view; });
-    return found != m_mapObjects.end() ? &*found : nullptr;
+    const auto found = m_entryIndex.find(&view);
+    if (found == m_entryIndex.end()) {
+        return nullptr;
+    }
+    Entry& entry = m_mapObjects[found->second];
+    return entry.view.Get() == &view ? &entry : nullptr;
 }
 
 // --- Roads and tiles ---

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "contracts/views/map/ICityMapView.h"
@@ -241,6 +242,8 @@ private:
         engine::ObjectRef<MapObjectView> view;
         // Follows the model's commits while its map id is temporary.
         signals::ScopedConnection commit;
+        // The view's address when listed, its key in m_entryIndex (the view itself may be gone).
+        const MapObjectView* key = nullptr;
     };
 
     const engine::Transform& Origin() const;
@@ -253,6 +256,10 @@ private:
     IsometricDepthSorter& Sorter();
 
     std::vector<Entry> m_mapObjects;
+    // The place in m_mapObjects of each view listed there, so that a city of thousands of views
+    // finds one without a scan. An entry whose view is gone may share its key with a newer view,
+    // which the index then names; FindEntry checks the entry's view.
+    std::unordered_map<const MapObjectView*, std::size_t> m_entryIndex;
     std::map<int, engine::ObjectRef<MapObjectView>> m_mapObjectsById;
     std::unique_ptr<RoadViewGrid> m_roadGrid;
     std::unique_ptr<RoadViewGrid> m_tileGrid;

@@ -25,6 +25,29 @@ constexpr const char* kColor = "_Color";
 
 }  // namespace
 
+namespace {
+
+// The mode materials are the same few for every view, and a load of its own for each view and mode
+// cost about 6 KB a view in load records: the views over one content system share one cache, whose
+// loads are released when the last of them lets go (disposed or destroyed). Main thread only, as the
+// cache; the entry of a content system that is gone expires with its last user.
+std::shared_ptr<LocalAddressableCache<assets::MaterialAsset>> SharedModeMaterials(
+    addressables::IAddressables& system) {
+    static std::map<const addressables::IAddressables*,
+                    std::weak_ptr<LocalAddressableCache<assets::MaterialAsset>>>
+        caches;
+    std::erase_if(caches, [](const auto& entry) { return entry.second.expired(); });
+    std::weak_ptr<LocalAddressableCache<assets::MaterialAsset>>& slot = caches[&system];
+    if (std::shared_ptr<LocalAddressableCache<assets::MaterialAsset>> shared = slot.lock()) {
+        return shared;
+    }
+    auto created = std::make_shared<LocalAddressableCache<assets::MaterialAsset>>(system);
+    slot = created;
+    return created;
+}
+
+}  // namespace
+
 MapObjectSemiTransparentComponent::MapObjectSemiTransparentComponent() = default;
 
 MapObjectSemiTransparentComponent::~MapObjectSemiTransparentComponent() {
@@ -273,8 +296,7 @@ void MapObjectSemiTransparentComponent::InitializeComponent(MapObjectView& targe
                      : nullptr;
     if (m_settings != nullptr && jAddressables != nullptr) {
         if (m_addressableCache == nullptr) {
-            m_addressableCache =
-                std::make_unique<LocalAddressableCache<assets::MaterialAsset>>(*jAddressables);
+            m_addressableCache = SharedModeMaterials(*jAddressables);
         }
         for (const MaterialMode mode : MaterialModesByPriority()) {
             const MaterialModeSetting* setting = m_settings->GetSetting(mode);
@@ -297,9 +319,7 @@ void MapObjectSemiTransparentComponent::DisposeComponent() {
     // material is still held.
     CancelAnimation();
     m_materialsForMode.clear();
-    if (m_addressableCache != nullptr) {
-        m_addressableCache->Dispose();
-    }
+    m_addressableCache.reset();
     m_activeModes.clear();
     m_modeSortingHelperList.clear();
     m_listeners.DisconnectAll();

@@ -127,7 +127,9 @@ private:
     bool m_isConstructionEnabled = false;
     const ModeMaterialSettings* m_settings = nullptr;
     rx::Disposable m_lastMaterialAnimateHandler;
-    std::unique_ptr<LocalAddressableCache<assets::MaterialAsset>> m_addressableCache;
+    // The loads of the mode materials, shared by every such component over the same content system
+    // (see SharedModeMaterials in the .cpp); this component's share goes when it is disposed.
+    std::shared_ptr<LocalAddressableCache<assets::MaterialAsset>> m_addressableCache;
     std::vector<MaterialMode> m_modeSortingHelperList;
     std::map<MaterialMode, engine::MaterialPtr> m_materialsForMode;
     signals::ConnectionGroup m_listeners;

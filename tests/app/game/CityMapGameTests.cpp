@@ -216,8 +216,8 @@ TEST_F(CityMapGameTest, AnOversizedOrEmptyMapSizeIsRefusedAndTheMapStillInitiali
         const auto map = ReadMap(SampleSector(size));
         ASSERT_NE(map, nullptr);
         EXPECT_EQ(map->GetMapSize().Width, 0) << size.dump();
-        EXPECT_TRUE(game.Logged("is refused: each side must lie in 1..512")) << size.dump();
         ASSERT_TRUE(Init(*map)) << size.dump();
+        EXPECT_TRUE(game.Logged("is refused: each side must lie in 1..512")) << size.dump();
         EXPECT_EQ(map->GetTotalCellsCount(), 0);
         EXPECT_EQ(map->GetMapObject(Vector2F(1, 1)), nullptr);
         EXPECT_TRUE(map->GetEmptyCells().empty());

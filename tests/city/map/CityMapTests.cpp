@@ -311,16 +311,30 @@ TEST_F(CityMapTest, MapSizeOutsideTheLimitsIsRefusedAndInitStillCallsBack) {
         engine::ScopedLogCapture log;
         fresh->SetMapSize(c.size);
         const std::string label = std::to_string(c.size.Width) + " x " + std::to_string(c.size.Height);
-        EXPECT_EQ(log.Entries().empty(), c.accepted) << label;
         const MapSize expected = c.accepted ? c.size : MapSize{};
         EXPECT_EQ(fresh->GetMapSize().Width, expected.Width) << label;
         EXPECT_EQ(fresh->GetMapSize().Height, expected.Height) << label;
         const auto building = Building(1, {0, 0});
-        fresh->SetMapObjects({building});
+        fresh->SetMapObjects({building, Building(2, {-10, -10})});  // the second off the grid
         bool called = false;
         fresh->InitMap([&called] { called = true; });
         EXPECT_TRUE(called) << label;
         EXPECT_EQ(fresh->GetMapObject(Vector2F(0, 0)) == building, c.accepted) << label;
+        // A refused map is reported once, with its size and the limit, and keeps none of its objects.
+        const std::vector<engine::LogEntry> entries = log.Entries();
+        if (c.accepted) {
+            EXPECT_TRUE(entries.empty()) << label;
+            EXPECT_EQ(fresh->GetMapObjects().size(), 2U) << label;
+        } else {
+            ASSERT_EQ(entries.size(), 1U) << label;
+            EXPECT_EQ(entries[0].type, engine::LogType::Error);
+            EXPECT_NE(entries[0].message.find("The map size " + label), std::string::npos)
+                << entries[0].message;
+            EXPECT_NE(entries[0].message.find("each side must lie in 1..512; its 2 map objects are left out"),
+                      std::string::npos)
+                << entries[0].message;
+            EXPECT_TRUE(fresh->GetMapObjects().empty()) << label;
+        }
         fresh->RemoveMapObject(building);
         EXPECT_EQ(fresh->GetTotalCellsCount(), expected.Width * expected.Height) << label;
         EXPECT_EQ(fresh->HasEmptyCell(), c.accepted) << label;

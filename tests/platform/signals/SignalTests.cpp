@@ -74,6 +74,48 @@ TEST(Signal, RemoveByHandleAndByMethod) {
     EXPECT_FALSE(lambda.IsConnected());
 }
 
+// A signal that was never listened to has no listener table yet: every operation on it is
+// harmless, the first listener of any form makes the table, and a signal given its first listener
+// by another signal's listener dispatches to it at once.
+TEST(Signal, ASignalWithoutListenersYetTakesEveryOperation) {
+    struct Receiver {
+        int calls = 0;
+        void OnNumber(int) { ++calls; }
+    };
+    Receiver receiver;
+    {
+        NumberSignal untouched;
+        EXPECT_EQ(untouched.ListenerCount(), 0U);
+        untouched.Dispatch(1);
+        untouched.RemoveAllListeners();
+        untouched.RemoveListener(&receiver, &Receiver::OnNumber);
+        EXPECT_EQ(untouched.ListenerCount(), 0U);
+    }  // destroyed without a table
+
+    NumberSignal byMethod;
+    byMethod.AddOnce(&receiver, &Receiver::OnNumber).Forget();
+    EXPECT_EQ(byMethod.ListenerCount(), 1U);
+    byMethod.Dispatch(1);
+    byMethod.Dispatch(2);
+    EXPECT_EQ(receiver.calls, 1);
+
+    NumberSignal outer;
+    NumberSignal inner;
+    std::vector<int> heard;
+    outer
+        .AddListener([&](int n) {
+            inner.AddListener([&](int m) { heard.push_back(m); }).Forget();
+            inner.Dispatch(n);
+        })
+        .Forget();
+    outer.Dispatch(5);
+    EXPECT_EQ(heard, (std::vector<int>{5}));
+    Connection connection = inner.AddListener([](int) {});
+    EXPECT_EQ(inner.ListenerCount(), 2U);
+    connection.Disconnect();
+    EXPECT_EQ(inner.ListenerCount(), 1U);
+}
+
 int g_freeCalls = 0;
 void FreeListener(int value) {
     g_freeCalls += value;

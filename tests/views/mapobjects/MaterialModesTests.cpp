@@ -424,6 +424,33 @@ TEST_F(MaterialModesTest, ModesSortByTheirIndexInTheOrder) {
     EXPECT_EQ(alone.MaterialModesByPriority().front(), kD);
 }
 
+// The views over one content system load each mode material once between them: a second view
+// adds no load and shows the same material, and the loads are given back when the last view is
+// disposed, not before.
+TEST_F(MaterialModesTest, ViewsShareTheLoadsOfTheModeMaterialsUntilTheLastIsDisposed) {
+    ASSERT_TRUE(initialized);
+    const std::string guid = kShippedMaterials.at(kC);
+    const int before = content.LoadCount(guid);
+    auto& first = PlaceDefault();
+    const int loaded = content.LoadCount(guid);
+    EXPECT_EQ(loaded, before + 1);
+    auto& second = PlaceDefault();
+    EXPECT_EQ(content.LoadCount(guid), loaded) << "the second view shares the first one's load";
+    EXPECT_NE(second.SemiTransparentComponent()->GetMaterial(kC), nullptr);
+    EXPECT_EQ(second.SemiTransparentComponent()->GetMaterial(kC),
+              first.SemiTransparentComponent()->GetMaterial(kC));
+
+    first.DisposeView();
+    EXPECT_EQ(content.LoadCount(guid), loaded) << "still held for the second view";
+    second.DisposeView();
+    EXPECT_EQ(content.LoadCount(guid), before);
+
+    // A view made afterwards loads again.
+    auto& third = PlaceDefault();
+    EXPECT_EQ(content.LoadCount(guid), loaded);
+    EXPECT_NE(third.SemiTransparentComponent()->GetMaterial(kC), nullptr);
+}
+
 // A mode without a material cannot be requested; an override gives it one, and the view shows it.
 TEST_F(MaterialModesTest, AModeWithoutAMaterialIsIgnoredUntilItGetsOne) {
     ASSERT_TRUE(initialized);

@@ -1,0 +1,357 @@
+// The whole game at the size players grow their city to: the release game executable runs in a
+// process of its own against the local server (in this process, so the server's CPU is not counted)
+// serving the sample city grown 1, 10, 100 and 1000 times (16 to 16,000 map objects), side by side
+// in one run. For each size, the median of a few runs of:
+// - the client's CPU to the last start-up answer: its CPU when the log shows the last answer it
+//   received ("Request Received") before "The game is ready.";
+// - its CPU to "The game is ready.";
+// - its CPU per idle frame after ready: the CPU between two points of a quiet stretch after ready
+//   (which starts once the answers that follow the start have come), divided by the frames the
+//   steady 60 frames per second loop runs in that time;
+// - its peak memory (`ru_maxrss`, from wait4 once it is killed).
+// The CPU of a running process is read from the scheduler's run time of each of its threads
+// (/proc/<pid>/task/<tid>/schedstat, in nanoseconds); a thread that has ended keeps the time it had
+// when last read.
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <string>
+#include <string_view>
+#include <sys/resource.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "localserver/LocalServer.h"
+
+#include <benchmark/benchmark.h>
+
+extern char** environ;
+
+namespace fd {
+namespace {
+
+constexpr std::array<int, 4> kScales{1, 10, 100, 1000};
+// Map objects on the sample city's sector maps.
+constexpr int kSampleObjects = 16;
+constexpr int kRuns = 3;
+constexpr int kFramesPerSecond = 60;
+constexpr std::string_view kReadyLine = "The game is ready.";
+constexpr std::string_view kAnswerLine = "Request Received:";
+// After ready: the wait for the answers that follow the start, then the stretch that is measured.
+constexpr auto kSettle = std::chrono::milliseconds(2000);
+constexpr auto kIdleStretch = std::chrono::milliseconds(3000);
+// A run that has not reached ready by then has failed.
+constexpr auto kRunDeadline = std::chrono::seconds(90);
+
+constexpr double kIdleFrameGoalUs = 20.0;
+constexpr double kIdleFrameGrowthGoal = 1.5;
+constexpr double kAnswersGoalMs = 30.0;
+constexpr double kAnswersGrowthGoal = 11.0;
+constexpr double kPeakMemoryGoalMb = 200.0;
+
+struct RunFigures {
+    double toLastAnswerMs = 0;
+    double toReadyMs = 0;
+    double idleFrameUs = 0;
+    double peakMb = 0;
+};
+
+// The CPU of a running process: the sum of its threads' run times, each as last read.
+class ProcessCpu {
+public:
+    explicit ProcessCpu(pid_t pid) : m_folder("/proc/" + std::to_string(pid) + "/task") {}
+
+    double Ms() {
+        if (DIR* tasks = ::opendir(m_folder.c_str())) {
+            while (const dirent* entry = ::readdir(tasks)) {
+                if (entry->d_name[0] == '.') {
+                    continue;
+                }
+                std::ifstream stat(m_folder + "/" + entry->d_name + "/schedstat");
+                std::uint64_t runNs = 0;
+                if (stat >> runNs) {
+                    m_threads[entry->d_name] = runNs;
+                }
+            }
+            ::closedir(tasks);
+        }
+        std::uint64_t total = 0;
+        for (const auto& [thread, ns] : m_threads) {
+            total += ns;
+        }
+        return static_cast<double>(total) / 1e6;
+    }
+
+private:
+    std::string m_folder;
+    std::map<std::string, std::uint64_t> m_threads;
+};
+
+// A fresh persistent data folder whose preferences hold the accepted agreement, so that the start
+// goes on to the city; a new device logs in on each run.
+std::filesystem::path MakeDataHome(const std::filesystem::path& root, int run) {
+    const std::filesystem::path home = root / ("run-" + std::to_string(run));
+    std::filesystem::create_directories(home / "fd-client");
+    std::ofstream(home / "fd-client" / "prefs.json")
+        << R"({"format":"fd-prefs","values":[{"key":"UserAgreementFlagKey","type":"int","value":1}],"version":1})";
+    return home;
+}
+
+std::optional<RunFigures> RunGame(const std::string& serverUrl, const std::filesystem::path& dataHome,
+                                  std::string& error) {
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        if (std::string_view(*entry).substr(0, 14) != "XDG_DATA_HOME=") {
+            environment.emplace_back(*entry);
+        }
+    }
+    environment.push_back("XDG_DATA_HOME=" + dataHome.string());
+    std::vector<char*> envp;
+    for (std::string& entry : environment) {
+        envp.push_back(entry.data());
+    }
+    envp.push_back(nullptr);
+    std::vector<std::string> argvStrings{
+        FD_GAME_EXECUTABLE, "--data", std::string(FD_SOURCE_DIR) + "/data", "--server",
+        serverUrl,          "--fps",  std::to_string(kFramesPerSecond)};
+    std::vector<char*> argv;
+    for (std::string& argument : argvStrings) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+
+    std::array<int, 2> pipeEnds{};
+    if (::pipe2(pipeEnds.data(), O_CLOEXEC) != 0) {
+        error = "pipe failed";
+        return std::nullopt;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
+    pid_t pid = 0;
+    const int spawned = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeEnds[1]);
+    if (spawned != 0) {
+        ::close(pipeEnds[0]);
+        error = std::string("cannot start ") + FD_GAME_EXECUTABLE;
+        return std::nullopt;
+    }
+
+    using Clock = std::chrono::steady_clock;
+    ProcessCpu cpu(pid);
+    RunFigures figures;
+    std::optional<double> lastAnswerMs;
+    std::optional<Clock::time_point> readyAt;
+    std::optional<std::pair<Clock::time_point, double>> stretchStart;
+    bool measured = false;
+    std::string line;
+    std::array<char, 65536> buffer{};
+    const auto deadline = Clock::now() + kRunDeadline;
+    while (!measured && Clock::now() < deadline) {
+        // Reads the log as it comes (the pipe must not fill); after ready, wakes for the stretch.
+        const auto now = Clock::now();
+        if (readyAt) {
+            if (!stretchStart && now >= *readyAt + kSettle) {
+                stretchStart = {now, cpu.Ms()};
+            } else if (stretchStart && now >= stretchStart->first + kIdleStretch) {
+                const double ms = cpu.Ms() - stretchStart->second;
+                const double frames =
+                    std::chrono::duration<double>(now - stretchStart->first).count() * kFramesPerSecond;
+                figures.idleFrameUs = ms * 1e3 / frames;
+                measured = true;
+                break;
+            }
+        }
+        pollfd waiting{pipeEnds[0], POLLIN, 0};
+        if (::poll(&waiting, 1, 5) <= 0) {
+            continue;
+        }
+        const ssize_t got = ::read(pipeEnds[0], buffer.data(), buffer.size());
+        if (got <= 0) {
+            break;  // the game ended
+        }
+        for (ssize_t i = 0; i < got; ++i) {
+            if (buffer[static_cast<std::size_t>(i)] != '\n') {
+                line.push_back(buffer[static_cast<std::size_t>(i)]);
+                continue;
+            }
+            if (!readyAt && line.find(kAnswerLine) != std::string::npos) {
+                lastAnswerMs = cpu.Ms();
+            } else if (!readyAt && line.find(kReadyLine) != std::string::npos) {
+                figures.toReadyMs = cpu.Ms();
+                readyAt = Clock::now();
+            }
+            line.clear();
+        }
+    }
+    ::kill(pid, SIGKILL);
+    ::close(pipeEnds[0]);
+    int status = 0;
+    rusage usage{};
+    if (::wait4(pid, &status, 0, &usage) != pid) {
+        error = "wait4 failed";
+        return std::nullopt;
+    }
+    if (!measured || !lastAnswerMs) {
+        error = readyAt ? "the game ended before its idle frames were measured"
+                        : "the game did not print \"" + std::string(kReadyLine) + "\"";
+        return std::nullopt;
+    }
+    figures.toLastAnswerMs = *lastAnswerMs;
+    figures.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kB
+    return figures;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+}
+
+struct Figures {
+    std::map<int, RunFigures> bySize;  // scale -> the medians of its runs
+    std::string error;
+};
+
+// Every size, measured once for all the benchmarks of this file.
+const Figures& Measured() {
+    static const Figures figures = [] {
+        Figures out;
+        const std::filesystem::path root =
+            std::filesystem::temp_directory_path() / ("fd-scale-bench-" + std::to_string(::getpid()));
+        int run = 0;
+        for (const int scale : kScales) {
+            localserver::LocalServer::Options options;
+            options.cityScale = scale;
+            localserver::LocalServer server(options);
+            if (!server.Start()) {
+                out.error = "local server at scale " + std::to_string(scale) + ": " + server.LastError();
+                break;
+            }
+            std::vector<double> answers;
+            std::vector<double> ready;
+            std::vector<double> idle;
+            std::vector<double> peak;
+            for (int i = 0; i < kRuns && out.error.empty(); ++i) {
+                if (const auto one = RunGame(server.BaseUrl(), MakeDataHome(root, run++), out.error)) {
+                    answers.push_back(one->toLastAnswerMs);
+                    ready.push_back(one->toReadyMs);
+                    idle.push_back(one->idleFrameUs);
+                    peak.push_back(one->peakMb);
+                }
+            }
+            if (!out.error.empty()) {
+                out.error = "at scale " + std::to_string(scale) + ": " + out.error;
+                break;
+            }
+            out.bySize[scale] = {Median(answers), Median(ready), Median(idle), Median(peak)};
+        }
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+        return out;
+    }();
+    return figures;
+}
+
+// Runs `report` with the figures, or skips when they could not be measured.
+template <typename Report>
+void WithFigures(benchmark::State& state, Report report) {
+    for ([[maybe_unused]] auto _ : state) {
+        benchmark::DoNotOptimize(Measured());
+    }
+    const Figures& figures = Measured();
+    if (!figures.error.empty()) {
+        state.SkipWithError(figures.error.c_str());
+        return;
+    }
+    report(figures.bySize);
+}
+
+// One row per size: the four figures side by side.
+void BM_CityScale(benchmark::State& state) {
+    const int scale = static_cast<int>(state.range(0));
+    WithFigures(state, [&](const std::map<int, RunFigures>& bySize) {
+        const RunFigures& size = bySize.at(scale);
+        state.counters["map_objects"] = kSampleObjects * scale;
+        state.counters["to_last_answer_ms"] = size.toLastAnswerMs;
+        state.counters["to_ready_ms"] = size.toReadyMs;
+        state.counters["idle_frame_us"] = size.idleFrameUs;
+        state.counters["peak_mb"] = size.peakMb;
+    });
+}
+BENCHMARK(BM_CityScale)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Goal: an idle frame of the sample city under 20 µs of client CPU.
+void BM_CityScaleIdleFrameAt1x(benchmark::State& state) {
+    WithFigures(state, [&](const std::map<int, RunFigures>& bySize) {
+        state.counters["measured"] = bySize.at(1).idleFrameUs;
+        state.counters["goal"] = kIdleFrameGoalUs;
+    });
+}
+BENCHMARK(BM_CityScaleIdleFrameAt1x)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Goal: an idle frame at 1000× costs at most 1.5 times one at 100× (idle work flat in city size).
+void BM_CityScaleIdleFrame1000xOver100x(benchmark::State& state) {
+    WithFigures(state, [&](const std::map<int, RunFigures>& bySize) {
+        state.counters["measured"] = bySize.at(1000).idleFrameUs / bySize.at(100).idleFrameUs;
+        state.counters["goal"] = kIdleFrameGrowthGoal;
+    });
+}
+BENCHMARK(BM_CityScaleIdleFrame1000xOver100x)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Goal: the client's CPU to the last start-up answer under 30 ms with the sample city.
+void BM_CityScaleStartUpAnswersAt1x(benchmark::State& state) {
+    WithFigures(state, [&](const std::map<int, RunFigures>& bySize) {
+        state.counters["measured"] = bySize.at(1).toLastAnswerMs;
+        state.counters["goal"] = kAnswersGoalMs;
+    });
+}
+BENCHMARK(BM_CityScaleStartUpAnswersAt1x)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Goal: loading stays linear: the CPU to the last start-up answer at 1000× is at most 11 times the
+// figure at 100× (ten times the objects, plus what does not grow).
+void BM_CityScaleStartUpAnswers1000xOver100x(benchmark::State& state) {
+    WithFigures(state, [&](const std::map<int, RunFigures>& bySize) {
+        state.counters["measured"] = bySize.at(1000).toLastAnswerMs / bySize.at(100).toLastAnswerMs;
+        state.counters["goal"] = kAnswersGrowthGoal;
+    });
+}
+BENCHMARK(BM_CityScaleStartUpAnswers1000xOver100x)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Goal: peak memory of the city of 16,000 map objects under 200 MB.
+void BM_CityScalePeakMemoryAt1000x(benchmark::State& state) {
+    WithFigures(state, [&](const std::map<int, RunFigures>& bySize) {
+        state.counters["measured"] = bySize.at(1000).peakMb;
+        state.counters["goal"] = kPeakMemoryGoalMb;
+    });
+}
+BENCHMARK(BM_CityScalePeakMemoryAt1000x)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace fd

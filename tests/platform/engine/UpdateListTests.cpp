@@ -1,0 +1,94 @@
+#include <string>
+
+#include "EngineTestSupport.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace fd::engine::test {
+namespace update_list_tests {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// A component with per-frame work of one kind only; its other callbacks are the base's.
+class OnlyLate : public CloneableComponent<OnlyLate> {
+public:
+    OnlyLate(EventLog& events, std::string label) : m_events(&events), m_label(std::move(label)) {}
+
+protected:
+    void Start() override { m_events->push_back(m_label + ".Start"); }
+    void LateUpdate() override { m_events->push_back(m_label + ".LateUpdate"); }
+
+private:
+    EventLog* m_events;
+    std::string m_label;
+};
+
+class OnlyUpdate : public CloneableComponent<OnlyUpdate> {
+public:
+    OnlyUpdate(EventLog& events, std::string label) : m_events(&events), m_label(std::move(label)) {}
+
+protected:
+    void Update() override { m_events->push_back(m_label + ".Update"); }
+
+private:
+    EventLog* m_events;
+    std::string m_label;
+};
+
+// A component of a class without Update or LateUpdate leaves the frame's lists after its first
+// frame; the others keep their enabling order in each phase, through disabling, re-enabling and
+// clones, and components enabled later still join at the end.
+TEST(UpdateListTest, ComponentsWithoutPerFrameWorkLeaveTheFramesListsAndTheOthersKeepTheirOrder) {
+    Harness h;
+    GameObject& object = h.engine.CreateGameObject("go");
+    h.Record(object, "a");
+    OnlyLate& late = object.AddComponent<OnlyLate>(h.events, "late");
+    OnlyUpdate& update = object.AddComponent<OnlyUpdate>(h.events, "update");
+    h.Record(object, "b");
+    h.engine.Tick(0.1f);
+    EXPECT_THAT(h.events, ElementsAre("a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.Start",
+                                      "late.Start", "b.Start", "a.Update", "update.Update", "b.Update",
+                                      "a.LateUpdate", "late.LateUpdate", "b.LateUpdate"));
+
+    h.events.clear();
+    h.engine.Tick(0.1f);
+    EXPECT_THAT(h.events, ElementsAre("a.Update", "update.Update", "b.Update", "a.LateUpdate",
+                                      "late.LateUpdate", "b.LateUpdate"));
+
+    // Off and on again: each goes to the end of the lists it belongs to, and only those.
+    h.events.clear();
+    late.SetEnabled(false);
+    update.SetEnabled(false);
+    late.SetEnabled(true);
+    update.SetEnabled(true);
+    h.engine.Tick(0.1f);
+    EXPECT_THAT(h.events, ElementsAre("a.Update", "b.Update", "update.Update", "a.LateUpdate", "b.LateUpdate",
+                                      "late.LateUpdate"));
+
+    // A clone learns for itself which callbacks its class has.
+    h.events.clear();
+    GameObject* copy = Instantiate(object);
+    ASSERT_NE(copy, nullptr);
+    h.engine.Tick(0.1f);
+    h.events.clear();
+    h.engine.Tick(0.1f);
+    EXPECT_THAT(h.events, ElementsAre("a.Update", "b.Update", "update.Update", "a.Update", "update.Update",
+                                      "b.Update", "a.LateUpdate", "b.LateUpdate", "late.LateUpdate",
+                                      "a.LateUpdate", "late.LateUpdate", "b.LateUpdate"));
+    ASSERT_NE(copy->GetComponent<OnlyLate>(), nullptr);
+
+    // Destroyed with its object, a component that had left the lists leaves no hole behind.
+    h.events.clear();
+    Destroy(copy);
+    h.engine.Tick(0.1f);
+    h.events.clear();
+    h.engine.Tick(0.1f);
+    EXPECT_THAT(h.events, ElementsAre("a.Update", "b.Update", "update.Update", "a.LateUpdate", "b.LateUpdate",
+                                      "late.LateUpdate"));
+    EXPECT_THAT(h.Errors(), IsEmpty());
+}
+
+}  // namespace update_list_tests
+}  // namespace fd::engine::test
