@@ -14,6 +14,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/rx/FrameScheduler.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/ModeMaterialLoads.h"
 #include "views/mapobjects/components/MapObjectStaticAnimations.h"
 #include "views/mapobjects/components/ModeMaterialSettings.h"
 
@@ -22,29 +23,6 @@ namespace fd {
 namespace {
 
 constexpr const char* kColor = "_Color";
-
-}  // namespace
-
-namespace {
-
-// The mode materials are the same few for every view, and a load of its own for each view and mode
-// cost about 6 KB a view in load records: the views over one content system share one cache, whose
-// loads are released when the last of them lets go (disposed or destroyed). Main thread only, as the
-// cache; the entry of a content system that is gone expires with its last user.
-std::shared_ptr<LocalAddressableCache<assets::MaterialAsset>> SharedModeMaterials(
-    addressables::IAddressables& system) {
-    static std::map<const addressables::IAddressables*,
-                    std::weak_ptr<LocalAddressableCache<assets::MaterialAsset>>>
-        caches;
-    std::erase_if(caches, [](const auto& entry) { return entry.second.expired(); });
-    std::weak_ptr<LocalAddressableCache<assets::MaterialAsset>>& slot = caches[&system];
-    if (std::shared_ptr<LocalAddressableCache<assets::MaterialAsset>> shared = slot.lock()) {
-        return shared;
-    }
-    auto created = std::make_shared<LocalAddressableCache<assets::MaterialAsset>>(system);
-    slot = created;
-    return created;
-}
 
 }  // namespace
 
@@ -63,6 +41,7 @@ void MapObjectSemiTransparentComponent::Inject(ioc::Injector& in) {
         .IfBound(jSignalOnConstructControllerChangeState)
         .IfBound(jGlobalMapObjectViewSettings)
         .IfBound(jAddressables)
+        .IfBound(jModeMaterialLoads)
         .IfBound(jFrameHooks);
 }
 
@@ -296,7 +275,11 @@ void MapObjectSemiTransparentComponent::InitializeComponent(MapObjectView& targe
                      : nullptr;
     if (m_settings != nullptr && jAddressables != nullptr) {
         if (m_addressableCache == nullptr) {
-            m_addressableCache = SharedModeMaterials(*jAddressables);
+            // Shared with the context's other views; a view without the context's record loads alone.
+            m_addressableCache =
+                jModeMaterialLoads != nullptr
+                    ? jModeMaterialLoads->Share(*jAddressables)
+                    : std::make_shared<LocalAddressableCache<assets::MaterialAsset>>(*jAddressables);
         }
         for (const MaterialMode mode : MaterialModesByPriority()) {
             const MaterialModeSetting* setting = m_settings->GetSetting(mode);

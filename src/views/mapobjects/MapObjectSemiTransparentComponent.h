@@ -28,6 +28,7 @@ class Injector;
 
 template <typename T>
 class LocalAddressableCache;
+class ModeMaterialLoads;
 class DarkModeStateChangedSignal;
 class IDarkModeService;
 class IGlobalMapObjectViewSettings;
@@ -104,6 +105,7 @@ public:
     SignalOnConstructControllerChangeState* jSignalOnConstructControllerChangeState = nullptr;
     IGlobalMapObjectViewSettings* jGlobalMapObjectViewSettings = nullptr;
     addressables::IAddressables* jAddressables = nullptr;
+    ModeMaterialLoads* jModeMaterialLoads = nullptr;
     engine::IFrameHooks* jFrameHooks = nullptr;
 
 protected:
@@ -128,7 +130,7 @@ private:
     const ModeMaterialSettings* m_settings = nullptr;
     rx::Disposable m_lastMaterialAnimateHandler;
     // The loads of the mode materials, shared by every such component over the same content system
-    // (see SharedModeMaterials in the .cpp); this component's share goes when it is disposed.
+    // (ModeMaterialLoads); this component's share goes when it is disposed.
     std::shared_ptr<LocalAddressableCache<assets::MaterialAsset>> m_addressableCache;
     std::vector<MaterialMode> m_modeSortingHelperList;
     std::map<MaterialMode, engine::MaterialPtr> m_materialsForMode;

@@ -5,6 +5,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "views/mapobjects/IMapObjectViewComponent.h"
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
+#include "views/mapobjects/ModeMaterialLoads.h"
 #include "views/mapobjects/components/BlockByPathComponent.h"
 #include "views/mapobjects/components/BuildingAnimationsComponent.h"
 #include "views/mapobjects/components/BuildingPlacementLockerComponent.h"
@@ -26,6 +27,7 @@ namespace fd {
 
 void BindViewComponents(ioc::InjectionBinder& binder) {
     binder.Bind<MissingViewComponents>().ToValue(std::make_shared<MissingViewComponents>());
+    binder.Bind<ModeMaterialLoads>().ToSingleton();
     binder.Bind<IMapObjectViewComponent>().To<MapObjectSelect>().ToName("SelectComponent");
     binder.Bind<IMapObjectViewComponent>().To<MapObjectDrag>().ToName("DragComponent");
     binder.Bind<IMapObjectViewComponent>().To<MapObjectSemiTransparentComponent>().ToName(
