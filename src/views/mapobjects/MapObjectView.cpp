@@ -680,9 +680,14 @@ void MapObjectView::AddMapAlignedQuadCollider() {
     const float scale = GridCellScale();
     const float sx = scale * static_cast<float>(m_gridDimensions.x) * kFootprintQuadShare;
     const float sz = scale * static_cast<float>(m_gridDimensions.y) * kFootprintQuadShare;
-    quad->sharedMesh = std::make_shared<const engine::Mesh>(
-        MakeRectMesh({sx / 4.0f, 0.0f, sz / 4.0f}, {sx, kFootprintQuadHeight, sz},
-                     engine::Quaternion::Euler(60.0f, 0.0f, 45.0f)));
+    if (m_quadMesh == nullptr || m_quadMeshX != sx || m_quadMeshZ != sz) {
+        m_quadMesh = std::make_shared<const engine::Mesh>(
+            MakeRectMesh({sx / 4.0f, 0.0f, sz / 4.0f}, {sx, kFootprintQuadHeight, sz},
+                         engine::Quaternion::Euler(60.0f, 0.0f, 45.0f)));
+        m_quadMeshX = sx;
+        m_quadMeshZ = sz;
+    }
+    quad->sharedMesh = m_quadMesh;
 }
 
 void MapObjectView::CacheCurrentColliders() {

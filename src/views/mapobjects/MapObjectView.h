@@ -37,6 +37,7 @@ namespace engine {
 class Animation;
 class Animator;
 class GameObject;
+struct Mesh;
 class Renderer;
 class Transform;
 }  // namespace engine
@@ -398,6 +399,11 @@ private:
     std::vector<ViewComponentEntry> m_components;
     engine::ObjectRef<input::MeshCollider> m_meshCollider;
     engine::ObjectRef<input::MeshCollider> m_quadCollider;
+    // The footprint quad's mesh and the size it was built for: a view taken again from its pool
+    // for a footprint of the same size reuses it (meshes are shared and never changed).
+    std::shared_ptr<const engine::Mesh> m_quadMesh;
+    float m_quadMeshX = 0.0f;
+    float m_quadMeshZ = 0.0f;
     std::vector<engine::ObjectRef<input::Collider>> m_colliders;
     bool m_created = false;
     bool m_componentsInjected = false;
