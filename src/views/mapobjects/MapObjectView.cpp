@@ -232,6 +232,9 @@ void MapObjectView::InjectComponents() {
                          "MapObject: " + GetGameObject().Name() + " already has component of type: " + key);
             continue;
         }
+        if (auto* placed = dynamic_cast<MapObjectViewComponent*>(instance.get())) {
+            m_placedComponents.push_back(placed);
+        }
         m_components.push_back({type, std::move(instance)});
     }
 }
@@ -398,18 +401,14 @@ void MapObjectView::InitializeComponents() {
 }
 
 void MapObjectView::InitializeComponentsPositionSet() {
-    for (const ViewComponentEntry& entry : m_components) {
-        if (auto* component = dynamic_cast<MapObjectViewComponent*>(entry.component.get())) {
-            component->OnPositionSet();
-        }
+    for (MapObjectViewComponent* component : m_placedComponents) {
+        component->OnPositionSet();
     }
 }
 
 void MapObjectView::InitializeComponentsCollidersSet() {
-    for (const ViewComponentEntry& entry : m_components) {
-        if (auto* component = dynamic_cast<MapObjectViewComponent*>(entry.component.get())) {
-            component->OnCollidersSet();
-        }
+    for (MapObjectViewComponent* component : m_placedComponents) {
+        component->OnCollidersSet();
     }
 }
 
