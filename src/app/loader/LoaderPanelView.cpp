@@ -91,7 +91,11 @@ void LoaderPanelView::UpdateProgressbar(float value) {
             image->SetFillAmount(value);
         }
     }
-    SetLabel(kPercent, PercentText(value));
+    const auto percent = static_cast<long long>(std::nearbyint(static_cast<double>(value) * 100.0));
+    if (percent != m_shownPercent) {
+        m_shownPercent = percent;
+        SetLabel(kPercent, PercentText(value));
+    }
 }
 
 std::string LoaderPanelView::PercentText(float value) {

@@ -57,7 +57,8 @@ public:
     // The hint label shows the term's translation.
     void SetHintsText(std::string_view term);
     const std::string& HintTerm() const { return m_hintTerm; }
-    // The bar's fill becomes `value`; the percent label shows PercentText(value).
+    // The bar's fill becomes `value`; the percent label shows PercentText(value). Called in every
+    // frame of the loader's wait: the label is written only when its whole percent changes.
     void UpdateProgressbar(float value);
     void SetActiveLoadingAssets(bool visible);
     void SetLoadingAssetsText(std::string_view text);
@@ -76,6 +77,7 @@ private:
     signals::Signal<> m_cloudShowEnded;
     signals::ScopedConnection m_cloudStopped;
     std::string m_hintTerm;
+    long long m_shownPercent = -1;  // what the percent label was last set to; -1 before the first
 };
 
 }  // namespace fd
