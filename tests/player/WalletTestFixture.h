@@ -66,7 +66,7 @@ protected:
 };
 
 inline Price MakePrice(PriceType type, int soft, int hard, int keys, int bricks, int energy,
-                std::optional<Map> products = {}) {
+                       std::optional<Map> products = {}) {
     Price price;
     price.PriceType = type;
     price.SoftPrice = soft;
@@ -77,7 +77,6 @@ inline Price MakePrice(PriceType type, int soft, int hard, int keys, int bricks,
     price.ProductsPrice = std::move(products);
     return price;
 }
-
 
 constexpr int kMax = std::numeric_limits<int>::max();
 

@@ -222,45 +222,12 @@ const std::vector<ExperienceData> kExperience = {
 // doubles of the neighbour services; a bakery of levels 1 to 3 in the catalogue.
 class MapBuildingTest : public ::testing::Test {
 public:
-    void SetUp() override {
-        Logging::ActiveChannels(LoggingChannel::All);
-        BuildingSystemBinds(context);
-        ProductsBinds(context);
-        ioc::InjectionBinder& binder = context.GetInjectionBinder();
-        binder.Bind<IMapObjectsData>().ToValue(catalogue);
-        binder.Bind<IMapObjectsGenerator>().ToValue(generator);
-        binder.Bind<IBuildingService>().ToValue(buildings);
-        if (BindsEndpoints()) {
-            binder.Bind<IBuildingEndpoints>().ToValue(endpoints);
-        }
-        binder.Bind<ITimerManager>().ToValue(clock);
-        binder.Bind<IPlayerResources>().ToValue(wallet);
-        binder.Bind<IPlayerExperience>().ToValue(experience);
-        binder.Bind<IQueltAnalytics>().ToValue(analytics);
-        binder.Bind<IHappinessData>().ToValue(happiness);
-        binder.Bind<IBuildingsUnlockService>().ToValue(unlock);
-        binder.Bind<IGameManager>().ToValue(gameManager);
-        binder.Bind<IPlayerProfile>().ToValue(profile);
-        binder.Bind<TestMergeable>().To<TestMergeable>();
-        context.GetCommandBinder().BindSignal<SignalOnSkipBuilding>();
-        for (const int level : {1, 2, 3}) {
-            catalogue->entries[{kBakery, level}] = Entry(level);
-        }
-    }
+    void SetUp() override;
     void TearDown() override { Logging::ActiveChannels(LoggingChannel::None); }
     virtual bool BindsEndpoints() const { return true; }
 
     // A catalogue entry as the catalogue reads it: made by the container, filled from balance data.
-    std::shared_ptr<IMapBuilding> Entry(int level) {
-        auto entry = context.GetInjectionBinder().GetInstance<IMapBuilding>();
-        entry->ObjectTypeID(kBakery);
-        entry->Level(level);
-        entry->BalanceName("bakery");
-        entry->Dimensions({2, 2});
-        entry->ExperienceSource(std::make_shared<std::vector<ExperienceData>>(kExperience));
-        entry->Art(std::make_shared<ArtLevelData>(11, level));
-        return entry;
-    }
+    std::shared_ptr<IMapBuilding> Entry(int level);
 
     // A placed bakery of the town.
     template <typename T = IMapBuilding>

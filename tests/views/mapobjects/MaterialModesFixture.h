@@ -313,7 +313,6 @@ protected:
     engine::Animator* animator = nullptr;
 };
 
-
 // The modes by their initials.
 const Mode kD = Mode::Default;
 const Mode kC = Mode::Construction;
