@@ -49,13 +49,13 @@ using merge_kind_context::Building;
 using merge_kind_context::DwellingUpgraded;
 using merge_kind_context::Event;
 using merge_kind_context::HeardMerge;
+using merge_kind_context::kPowerStation;
 using merge_kind_context::Merged;
 using merge_kind_context::MergeKindContext;
 using merge_kind_context::NamedEntry;
 using merge_kind_context::RequirementDropped;
 using merge_kind_context::RuinRepaired;
 using merge_kind_context::WarehouseUpgraded;
-using merge_kind_context::kPowerStation;
 
 struct RepairCase {
     const char* name;
@@ -227,6 +227,5 @@ TEST(MergeConditionKindsTest, ParametersTravelAndDisposeEndsTheListening) {
         EXPECT_EQ(heard.achievedCount + heard.updateCount, 0);
     }
 }
-
 
 }  // namespace fd::test::merge_kind_map_text_and_parameters_tests

@@ -30,17 +30,16 @@
 #include "support/PlayerFakes.h"
 #include "support/QuestDoubles.h"
 
-
 #include <gtest/gtest.h>
 
 namespace fd::test::open_chest_condition_tests {
 
 using progress_kind_context::Counts;
 using progress_kind_context::ExpectRequirement;
-using progress_kind_context::KindContext;
-using progress_kind_context::RowName;
 using progress_kind_context::kChest;
+using progress_kind_context::KindContext;
 using progress_kind_context::kOpenChest;
+using progress_kind_context::RowName;
 
 // --- Chests -------------------------------------------------------------------------------------
 
@@ -84,7 +83,6 @@ TEST_P(OpenChestConditionTest, CountsFullyCollectedChests) {
     ExpectRequirement(*condition, row.requirement);
 }
 
-
 INSTANTIATE_TEST_SUITE_P(
     Claims, OpenChestConditionTest,
     ::testing::Values(ChestCase{"AnyChest",
@@ -123,6 +121,5 @@ TEST(OpenChestConditionTest, RestoresItsValues) {
     EXPECT_TRUE(saved->IsAchived());
     EXPECT_EQ(heard.achievedCount, 1);
 }
-
 
 }  // namespace fd::test::open_chest_condition_tests

@@ -18,7 +18,6 @@
 // group with the signals those kinds listen to, and the checks of a requirement.
 namespace fd::test::progress_kind_context {
 
-
 enum Kind : int {
     kProductProduced = 4,
     kCoinsGained = 6,
@@ -61,7 +60,6 @@ public:
     std::shared_ptr<ICondition> Started(int type, const std::vector<std::string>& values);
 
     void Collect(int productId, int amount);
-
 
     ioc::Context context;
     std::shared_ptr<FakePlayerProfile> profile = std::make_shared<FakePlayerProfile>();

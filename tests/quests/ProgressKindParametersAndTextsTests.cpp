@@ -30,27 +30,25 @@
 #include "support/PlayerFakes.h"
 #include "support/QuestDoubles.h"
 
-
 #include <gtest/gtest.h>
 
 namespace fd::test::progress_kind_parameters_and_texts_tests {
 
 using progress_kind_context::ExpectRequirement;
+using progress_kind_context::kChest;
+using progress_kind_context::kCoinsGained;
+using progress_kind_context::kCollectTaxes;
+using progress_kind_context::kCommercialCoins;
 using progress_kind_context::KindCase;
 using progress_kind_context::KindContext;
-using progress_kind_context::RowName;
-using progress_kind_context::kChest;
-using progress_kind_context::kProductProduced;
-using progress_kind_context::kCoinsGained;
+using progress_kind_context::kOpenChest;
 using progress_kind_context::kPremiumCoinsGained;
-using progress_kind_context::kCommercialCoins;
+using progress_kind_context::kProductProduced;
 using progress_kind_context::kProductsTotal;
 using progress_kind_context::kProductsUnique;
-using progress_kind_context::kCollectTaxes;
-using progress_kind_context::kOpenChest;
+using progress_kind_context::RowName;
 
 // --- Parameters, copies and the end of listening ------------------------------------------------
-
 
 class ProgressKindsTest : public ::testing::TestWithParam<KindCase> {};
 

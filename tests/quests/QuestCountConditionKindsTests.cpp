@@ -30,25 +30,24 @@
 #include "support/PlayerFakes.h"
 #include "support/QuestDoubles.h"
 
-
 #include <gtest/gtest.h>
 
 namespace fd::test::quest_count_condition_kinds_tests {
 
+using progress_kind_context::Complete;
 using progress_kind_context::Counts;
 using progress_kind_context::ExpectRequirement;
-using progress_kind_context::KindContext;
-using progress_kind_context::RowName;
-using progress_kind_context::kQuestAchived;
-using progress_kind_context::kQuestsDoneCount;
 using progress_kind_context::kCertainQuestDone;
 using progress_kind_context::kCompleteQuestByType;
 using progress_kind_context::kDaily;
+using progress_kind_context::KindContext;
+using progress_kind_context::kQuestAchived;
+using progress_kind_context::kQuestsDoneCount;
 using progress_kind_context::kStory;
-using progress_kind_context::States;
 using progress_kind_context::QuestSeed;
+using progress_kind_context::RowName;
 using progress_kind_context::Seed;
-using progress_kind_context::Complete;
+using progress_kind_context::States;
 
 // --- Quest progress -----------------------------------------------------------------------------
 
@@ -233,6 +232,5 @@ INSTANTIATE_TEST_SUITE_P(
                          3},
         CertainQuestCase{"NoSuchQuest", {}, true, {{6, kDaily}}, false, 0, 2}),
     RowName<CertainQuestCase>);
-
 
 }  // namespace fd::test::quest_count_condition_kinds_tests

@@ -30,27 +30,25 @@
 #include "support/PlayerFakes.h"
 #include "support/QuestDoubles.h"
 
-
 #include <gtest/gtest.h>
 
 namespace fd::test::quest_event_condition_kinds_tests {
 
 using progress_kind_context::ExpectRequirement;
+using progress_kind_context::kCertainQuestDone;
+using progress_kind_context::kCoinsGained;
+using progress_kind_context::kCompleteQuestByType;
+using progress_kind_context::kDaily;
+using progress_kind_context::kFinishStartQuestAnimation;
 using progress_kind_context::KindCase;
 using progress_kind_context::KindContext;
-using progress_kind_context::States;
-using progress_kind_context::RowName;
-using progress_kind_context::kCoinsGained;
-using progress_kind_context::kQuestsDoneCount;
-using progress_kind_context::kCertainQuestDone;
 using progress_kind_context::kQuestCompletedById;
-using progress_kind_context::kCompleteQuestByType;
-using progress_kind_context::kFinishStartQuestAnimation;
-using progress_kind_context::kDaily;
+using progress_kind_context::kQuestsDoneCount;
 using progress_kind_context::kStory;
 using progress_kind_context::QuestSeed;
+using progress_kind_context::RowName;
 using progress_kind_context::Seed;
-
+using progress_kind_context::States;
 
 enum class QuestEvent { Completed, AnimationEnded };
 
@@ -202,6 +200,5 @@ TEST(QuestProgressDescriptionTest, FillsTheKindsText) {
         EXPECT_EQ(condition->Description(), expected) << record.dump();
     }
 }
-
 
 }  // namespace fd::test::quest_event_condition_kinds_tests

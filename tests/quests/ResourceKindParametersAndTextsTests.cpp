@@ -36,18 +36,18 @@
 
 namespace fd::test::resource_kind_parameters_and_texts_tests {
 
-using resource_kind_context::Params;
-using resource_kind_context::kPlanks;
-using resource_kind_context::ResourceContext;
-using resource_kind_context::Step;
-using resource_kind_context::Coins;
-using resource_kind_context::Change;
-using resource_kind_context::Stock;
-using resource_kind_context::Energy;
 using resource_kind_context::Capacity;
-using resource_kind_context::Workers;
-using resource_kind_context::Rewards;
+using resource_kind_context::Change;
+using resource_kind_context::Coins;
+using resource_kind_context::Energy;
 using resource_kind_context::Item;
+using resource_kind_context::kPlanks;
+using resource_kind_context::Params;
+using resource_kind_context::ResourceContext;
+using resource_kind_context::Rewards;
+using resource_kind_context::Step;
+using resource_kind_context::Stock;
+using resource_kind_context::Workers;
 
 struct KindCase {
     const char* name;
@@ -260,6 +260,5 @@ INSTANTIATE_TEST_SUITE_P(
         DescriptionCase{
             "TooManyPlaceholders", 110, {{"value_1", "13"}}, "Spend {0} of {1}", "Spend {0} of {1}"}),
     [](const auto& row) { return std::string(row.param.name); });
-
 
 }  // namespace fd::test::resource_kind_parameters_and_texts_tests

@@ -36,13 +36,12 @@
 #include "quests/QuestsBindings.h"
 #include "quests/conditions/Condition.h"
 
-
 #include <gtest/gtest.h>
 
 namespace fd::test::trade_condition_kinds_tests {
 
-using city_life_trade_kind_context::ExpectProgress;
 using city_life_trade_kind_context::Expected;
+using city_life_trade_kind_context::ExpectProgress;
 using city_life_trade_kind_context::KindContext;
 using city_life_trade_kind_context::Params;
 

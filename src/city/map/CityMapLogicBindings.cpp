@@ -1,5 +1,4 @@
 #include "city/map/CityMapBindings.h"
-
 #include "city/map/CityMapServices.h"
 #include "city/map/MCityGrid.h"
 #include "city/map/MCityMap.h"

@@ -229,5 +229,4 @@ TEST_F(MaintenanceFlyTest, NothingFliesWithoutARewardsContainerOrForEntriesNotGr
     EXPECT_TRUE(items.empty()) << "a None entry ends the claim before anything flies";
 }
 
-
 }  // namespace fd::maintenance_popup_tests

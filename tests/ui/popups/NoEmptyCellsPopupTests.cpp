@@ -54,5 +54,4 @@ TEST_F(NoEmptyCellsTest, WhileAnInfoPopupIsShownNothingHappensAndNothingCallsBac
     EXPECT_EQ(results, std::vector<PopupResult>{PopupResult::Ok});
 }
 
-
 }  // namespace fd::no_empty_cells_popup_tests

@@ -31,7 +31,6 @@ private:
     signals::ScopedConnection m_close;
 };
 
-
 void PopupsTest::SetUp() {
     PopupSceneFixture::SetUp();
     engine::PlayerPrefs::DeleteAll();

@@ -167,5 +167,4 @@ TEST_F(RateUsTest, TriggersOfOtherSourcesAndAManagerWithoutDataShowNothing) {
     EXPECT_TRUE(triggers.made.empty()) << "no groups, no triggers";
 }
 
-
 }  // namespace fd::rate_us_popup_tests
