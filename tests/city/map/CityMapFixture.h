@@ -158,7 +158,7 @@ public:
 };
 
 inline std::shared_ptr<CountingBuilding> Building(int mapId, Vector2F position, Vector2F size = {1, 1},
-                                           int typeId = 7, int level = 1) {
+                                                  int typeId = 7, int level = 1) {
     auto building = std::make_shared<CountingBuilding>();
     building->MapID(Id_IMapObject(mapId));
     building->MapPosition(position);

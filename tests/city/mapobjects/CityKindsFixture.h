@@ -143,7 +143,6 @@ inline Price Soft(int amount) {
     return price;
 }
 
-
 constexpr int kHallType = 5;
 
 inline nlohmann::json Hall(int level, int limit, int buildTime = -1) {

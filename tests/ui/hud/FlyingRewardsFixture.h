@@ -52,7 +52,6 @@
 // and flying objects moved by hand.
 namespace fd::test::flying_rewards_fixture {
 
-
 // A camera that shows the world shifted by (1000, 2000).
 class ShiftingCamera final : public IGameCameraModel {
 public:

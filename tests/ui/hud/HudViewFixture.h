@@ -45,7 +45,6 @@
 // tutorial, edit mode, shop and analytics as doubles.
 namespace fd::test::hud_view_fixture {
 
-
 // A panel that covers the city, as the game's full-screen panels do: its mediator asks the HUD to
 // hide when it is shown and to come back once it has closed.
 template <typename Self>

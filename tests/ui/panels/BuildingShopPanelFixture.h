@@ -49,7 +49,6 @@
 // catalogue's icons.
 namespace fd::test::building_shop_panel_fixture {
 
-
 // What the named label under `root` shows; "(none)" without one.
 inline std::string TextOf(engine::GameObject& root, std::string_view name) {
     engine::GameObject* object = shop::FindPart(root, name);
