@@ -1,10 +1,276 @@
-#include "city/map/DepositServiceFixture.h"
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "city/map/DepositService.h"
+#include "city/map/MUserCity.h"
+#include "city/mapobjects/IUnlockableByCondition.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/IBlockService.h"
+#include "contracts/city/map/IGlobalCityMap.h"
+#include "contracts/city/mapobjects/BuildingSignals.h"
+#include "contracts/city/mapobjects/MapObjectSignals.h"
+#include "contracts/city/merge/IDepositConsumer.h"
+#include "contracts/city/merge/IDepositProvider.h"
+#include "contracts/city/merge/IFulfillable.h"
+#include "contracts/city/merge/IMapObjectConsumer.h"
+#include "contracts/city/merge/IMapObjectProvider.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "player/RewardSignals.h"
+#include "support/CityMapStubs.h"
+#include "support/GameManagerStub.h"
+#include "support/MapObjectStubs.h"
+#include "support/MapObjectViewTemplates.h"
+#include "views/map/GlobalCityMapView.h"
+#include "views/mapobjects/IBuildingAttentionComponent.h"
+#include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/MapObjectViewComponent.h"
 
 #include <gtest/gtest.h>
 
-namespace fd::deposit_service_tests {
+namespace fd {
+namespace deposit_service_tests {
 
-using namespace deposit_service_fixture;
+// A map object whose registration flags the test sets.
+class Thing : public test::StubMapBuilding {
+public:
+    std::string locked;
+    bool blocked = false;
+    bool removed = false;
+    MapObjectintTypes kind = MapObjectintTypes::DwellingHouse;
+    BusinessSectorsTypes sector = BusinessSectorsTypes::Town;
+
+    using StubMapBuilding::IsRemovedBuilding;
+    using StubMapBuilding::LockedSectorId;
+    using StubMapBuilding::MapObjectType;
+    using StubMapBuilding::SectorId;
+
+    std::string LockedSectorId() const override { return locked; }
+    bool IsBlocked() const override { return blocked; }
+    bool IsRemovedBuilding() const override { return removed; }
+    MapObjectintTypes MapObjectType() const override { return kind; }
+    fd::Id<IBusinessSector> SectorId() const override {
+        return fd::Id<IBusinessSector>(static_cast<int>(sector));
+    }
+};
+
+class DepositConsumerPart : public IDepositConsumer {
+public:
+    float total = 6;
+    float remaining = 6;
+    float TotalDeposit() const override { return total; }
+    float RemainingDeposit() const override { return remaining; }
+    void AddDeposit(IDepositProvider*) override {}
+    void Unlock() override {}
+    const std::optional<Price>& StartTimerPrice() const override { return m_price; }
+    signals::Signal<>* OnTimerStarted() override { return nullptr; }
+    signals::Signal<>* OnTimerEnded() override { return nullptr; }
+    signals::Signal<>* OnUnlocked() override { return nullptr; }
+    bool ReadyToPickUp() const override { return false; }
+    bool IsConstructionInProgress() const override { return false; }
+    void StartTimer() override {}
+    bool IsNeedAndCanDecreaseWorkers() override { return true; }
+    bool IsNeedWorkers() const override { return false; }
+
+private:
+    std::optional<Price> m_price;
+};
+
+// Requires the objects of its list.
+class RequirementsPart : public IMapObjectConsumer {
+public:
+    std::vector<const IMapObject*> required;
+    bool availableProviders = false;
+    bool Requires(const IMapObject& mapObject) const override {
+        return std::find(required.begin(), required.end(), &mapObject) != required.end();
+    }
+    bool HasAvailableProviders() const override { return availableProviders; }
+};
+
+class Debris final : public Thing, public IDepositProvider, public IMapObjectProvider {
+public:
+    int DepositAmount() const override { return 2; }
+};
+
+class DepositSector final : public Thing, public DepositConsumerPart, public IFulfillable {
+public:
+    bool IsFulfilled() const override { return remaining <= 0; }
+};
+
+class Ruin final : public Thing, public RequirementsPart, public IFulfillable {
+public:
+    bool fulfilled = false;
+    bool IsFulfilled() const override { return fulfilled; }
+};
+
+// A dwelling plays every role.
+class Dwelling final : public Thing,
+                       public IDepositProvider,
+                       public IMapObjectProvider,
+                       public DepositConsumerPart,
+                       public RequirementsPart,
+                       public IFulfillable {
+public:
+    int DepositAmount() const override { return 1; }
+    bool IsFulfilled() const override { return false; }
+};
+
+class GlobalBuilding final : public Thing, public IMapObjectProvider, public IUnlockableByCondition {
+public:
+    explicit GlobalBuilding(bool available) : m_available(available) {}
+    rx::ReactiveProperty<bool>& IsAvailable() override { return m_available; }
+
+private:
+    rx::ReactiveProperty<bool> m_available;
+};
+
+class RecordingAttention final : public MapObjectViewComponent, public IBuildingAttentionComponent {
+public:
+    void UpdateAttentionView() override { ++updates; }
+    engine::GameObject* AttentionView() const override { return nullptr; }
+    void SetViewVisible(bool /*visible*/) override {}
+    void ShowAttentionView(const AttentionData& attention) override {
+        shown.push_back(attention.AttentionType);
+    }
+    void FreeView(bool /*force*/) override {}
+    bool IsGeneratorForcedHidden() const override { return false; }
+    int updates = 0;
+    std::vector<AttentionsTypes> shown;
+};
+
+class FakeGameManager final : public fd::testing::GameManagerStub {
+public:
+    IUserCity* city = nullptr;
+    fd::GlobalCityMapView* globalView = nullptr;
+    std::map<const IMapObject*, MapObjectView*> views;
+
+    IUserCity* CurrentUserCity() const override { return city; }
+    fd::GlobalCityMapView* GlobalCityMapView() const override { return globalView; }
+    MapObjectView* GetMapObjectView(const std::shared_ptr<IMapObject>& mapObject) const override {
+        const auto found = views.find(mapObject.get());
+        return found != views.end() ? found->second : nullptr;
+    }
+};
+
+class FakeBlockService final : public IBlockService {
+public:
+    std::set<std::pair<BusinessSectorsTypes, std::pair<int, int>>> blocked;
+    void InitCliffsData(const std::vector<CliffSectorData>&) override {}
+    bool IsCellBlocked(BusinessSectorsTypes sector, engine::Vector2Int cell) const override {
+        return blocked.count({sector, {cell.x, cell.y}}) != 0;
+    }
+    void SetBlocked(BusinessSectorsTypes, engine::Vector2Int, bool) override {}
+    void NeedRecalculateGrid() override {}
+    void WaitRecalculate(std::function<void()>) override {}
+    CellStateChangedSignal& OnCellStateChanged() override { return cellStateChanged; }
+    CellStateChangedSignal cellStateChanged;
+};
+
+class StubGlobalCityMap final : public IGlobalCityMap {
+public:
+    MapObjects objects;
+    MapObjects& GetMapObjects() override { return objects; }
+    const MapObjects& GetMapObjects() const override { return objects; }
+    Id<IPlayerProfile> UserId() const override { return {}; }
+    Id<IUserCity> UserCityId() const override { return {}; }
+    Id<IBusinessSector> BusinessSectorId() const override { return {}; }
+    void Init(Id<IPlayerProfile>, Id<IUserCity>, Id<IBusinessSector>) override {}
+    void UpgradeObject(Id_IMapObject) override {}
+    std::shared_ptr<IMapObject> FindMapObject(Id_IMapObject) const override { return nullptr; }
+    std::shared_ptr<IMapObject> FindMapObject(MapObjectintTypes) const override { return nullptr; }
+    std::shared_ptr<IMapObject> FindMapObject(Id_IMapObjectType) const override { return nullptr; }
+    const MapObjects* FindAllMapObjects(MapObjectintTypes) const override { return nullptr; }
+    const MapObjects* FindAllMapObjects(Id_IMapObjectType) const override { return nullptr; }
+    void Clear() override {}
+};
+
+template <typename Role>
+bool Listed(const IDepositService::List<Role>& list, const std::shared_ptr<IMapObject>& mapObject) {
+    return std::count_if(list.begin(), list.end(),
+                         [&](const DepositRolePair<Role>& pair) { return pair.mapObject == mapObject; }) == 1;
+}
+
+// Which lists hold the object, as four letters: deposit provider, map object provider, deposit
+// consumer, map object consumer ("-" where absent).
+std::string Roles(const IDepositService& service, const std::shared_ptr<IMapObject>& mapObject) {
+    std::string roles;
+    roles += Listed(service.DepositProviders(), mapObject) ? 'D' : '-';
+    roles += Listed(service.MapObjectProviders(), mapObject) ? 'P' : '-';
+    roles += Listed(service.DepositConsumers(), mapObject) ? 'C' : '-';
+    roles += Listed(service.MapObjectConsumers(), mapObject) ? 'R' : '-';
+    return roles;
+}
+
+std::size_t Pairs(const IDepositService& service) {
+    return service.DepositProviders().size() + service.MapObjectProviders().size() +
+           service.DepositConsumers().size() + service.MapObjectConsumers().size();
+}
+
+// The table cases act through a reference to the fixture, so its members are public.
+class DepositServiceTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        viewBinder.Bind<IMapObjectViewComponent>().To<RecordingAttention>().ToName(
+            "BuildingAttentionComponent");
+        SetUpService(service);
+        gameManager.city = &city;
+        city.CityMaps().push_back(map);
+    }
+
+    // Everything bound.
+    void SetUpService(DepositService& target) {
+        target.jSignalOnMapObjectRemoved = &removed;
+        target.jOnSignalOnMapObjectViewRemoved = &viewRemoved;
+        target.jMapBuildingDroppedSignal = &dropped;
+        target.jSignalOnDwellingUpgrade = &dwellingUpgrade;
+        target.jSignalOnMapObjectBlockedStateChange = &blockedChange;
+        target.jSignalOnMapObjectLockedAreaIdChange = &lockedAreaChange;
+        target.jSignalOnClaimRewardDispatcher = &claimReward;
+        target.jGameManager = &gameManager;
+        target.jBlockService = &blocks;
+        target.jFrameHooks = &engine;
+    }
+
+    // Gives the object a view at `cell` with an attention component.
+    RecordingAttention& ViewFor(const std::shared_ptr<IMapObject>& mapObject, engine::Vector2Int cell = {}) {
+        engine::GameObject& object = engine.CreateGameObject("View");
+        auto& view = object.AddComponent<fd::testing::NamedComponentsView>(
+            std::initializer_list<std::string_view>{"BuildingAttentionComponent"});
+        viewBinder.InjectInto(view);
+        view.MapObjectModel(mapObject);
+        view.SetGridPosition(cell);
+        gameManager.views[mapObject.get()] = &view;
+        return *view.FindComponent<RecordingAttention>();
+    }
+
+    // The views' binder: the attention class stands under its name (SetUp).
+    ioc::InjectionBinder viewBinder;
+
+    engine::Engine engine;
+    SignalOnMapObjectRemoved removed;
+    SignalOnMapObjectViewRemoved viewRemoved;
+    MapBuildingDroppedSignal dropped;
+    SignalOnDwellingUpgrade dwellingUpgrade;
+    SignalOnMapObjectBlockedStateChange blockedChange;
+    SignalOnMapObjectLockedAreaIdChange lockedAreaChange;
+    SignalOnClaimReward claimReward;
+    FakeGameManager gameManager;
+    FakeBlockService blocks;
+    MUserCity city;
+    std::shared_ptr<test::StubCityMap> map = std::make_shared<test::StubCityMap>();
+    DepositService service;
+
+    std::shared_ptr<Debris> debris = std::make_shared<Debris>();
+    std::shared_ptr<Ruin> ruin = std::make_shared<Ruin>();
+};
 
 TEST_F(DepositServiceTest, AnObjectIsListedOncePerRoleItHasWhileItIsFree) {
     struct Case {
@@ -202,4 +468,175 @@ TEST_F(DepositServiceTest, EachSignalUpdatesTheListsAndTheAttentionsAsItShould) 
     }
 }
 
-}  // namespace fd::deposit_service_tests
+// An object freed later (unblocked, or its locked area opened) is listed at once, and the
+// consumers that require it show their requirement attention one frame later; the seaport never
+// shows it.
+TEST_F(DepositServiceTest, AFreedProviderIsListedAndItsConsumersShowTheRequirementOneFrameLater) {
+    struct Case {
+        const char* name;
+        std::function<void(Debris&)> hold;
+        std::function<void(DepositServiceTest&)> free;
+    };
+    const std::vector<Case> cases = {
+        {"unblocked", [](Debris& d) { d.blocked = true; },
+         [](DepositServiceTest& t) {
+             t.debris->blocked = false;
+             t.blockedChange.Dispatch(t.debris, false);
+         }},
+        {"locked area opened", [](Debris& d) { d.locked = "7"; },
+         [](DepositServiceTest& t) {
+             t.debris->locked.clear();
+             t.lockedAreaChange.Dispatch(t.debris);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gameManager.views.clear();
+        debris = std::make_shared<Debris>();
+        c.hold(*debris);
+        auto requiring = std::make_shared<Ruin>();
+        requiring->required = {debris.get()};
+        auto other = std::make_shared<Ruin>();
+        auto seaport = std::make_shared<Ruin>();
+        seaport->kind = MapObjectintTypes::Seaport;
+        seaport->required = {debris.get()};
+        DepositService fresh;
+        SetUpService(fresh);
+        fresh.Init();
+        for (const auto& consumer : {requiring, other, seaport}) {
+            fresh.AddMapObject(consumer);
+        }
+        RecordingAttention& requiringAttention = ViewFor(requiring);
+        RecordingAttention& otherAttention = ViewFor(other);
+        RecordingAttention& seaportAttention = ViewFor(seaport);
+
+        fresh.AddMapObject(debris);
+        EXPECT_EQ(Roles(fresh, debris), "----");
+        c.free(*this);
+        EXPECT_EQ(Roles(fresh, debris), "DP--");
+        EXPECT_TRUE(requiringAttention.shown.empty());
+        engine.Tick(0.016F);
+        EXPECT_EQ(requiringAttention.shown, std::vector<AttentionsTypes>{AttentionsTypes::Requirements});
+        EXPECT_TRUE(otherAttention.shown.empty());
+        EXPECT_TRUE(seaportAttention.shown.empty());
+        engine.Tick(0.016F);
+        EXPECT_EQ(requiringAttention.shown.size(), 1u);
+        fresh.Dispose();
+    }
+}
+
+TEST_F(DepositServiceTest, AFreedConsumerShowsItsOwnRequirementAtOnceWhenProvidersAreAvailable) {
+    for (const bool available : {true, false}) {
+        SCOPED_TRACE(available);
+        auto consumer = std::make_shared<Ruin>();
+        consumer->availableProviders = available;
+        RecordingAttention& attention = ViewFor(consumer);
+        service.Init();
+        lockedAreaChange.Dispatch(consumer);
+        EXPECT_EQ(Roles(service, consumer), "---R");
+        EXPECT_EQ(attention.shown.size(), available ? 1u : 0u);
+        engine.Tick(0.016F);
+        EXPECT_EQ(attention.shown.size(), available ? 1u : 0u);
+    }
+}
+
+// Init lists the objects of every sector map and the global buildings; one that is not available
+// yet is listed the first time it becomes available, once.
+TEST_F(DepositServiceTest, InitListsTheMapsAndTheGlobalBuildingsAsTheyBecomeAvailable) {
+    auto farm = std::make_shared<test::StubCityMap>();
+    auto sector = std::make_shared<DepositSector>();
+    auto hidden = std::make_shared<Debris>();
+    hidden->locked = "3";
+    map->objects = {debris, hidden};
+    farm->objects = {sector, ruin};
+    city.CityMaps().push_back(farm);
+    engine::GameObject& global = engine.CreateGameObject("Global");
+    auto& globalView = global.AddComponent<GlobalCityMapView>();
+    gameManager.globalView = &globalView;
+    auto open = std::make_shared<GlobalBuilding>(true);
+    auto waiting = std::make_shared<GlobalBuilding>(false);
+    for (const auto& building : {open, waiting}) {
+        engine::GameObject& object = engine.CreateGameObject("GlobalBuilding");
+        auto& view = object.AddComponent<MapObjectView>();
+        view.MapObjectModel(building);
+        globalView.Objects().emplace_back(&view);
+    }
+    RecordingAttention& consumerAttention = ViewFor(ruin);
+
+    service.Init();
+    EXPECT_EQ(Roles(service, debris), "DP--");
+    EXPECT_EQ(Roles(service, hidden), "----");
+    EXPECT_EQ(Roles(service, sector), "--C-");
+    EXPECT_EQ(Roles(service, ruin), "---R");
+    EXPECT_EQ(Roles(service, open), "-P--");
+    EXPECT_EQ(Roles(service, waiting), "----");
+
+    waiting->IsAvailable().SetValue(true);
+    EXPECT_EQ(Roles(service, waiting), "-P--");
+    EXPECT_EQ(consumerAttention.updates, 1);
+    // Later changes do not register it again or refresh.
+    service.RemoveMapObject(waiting);
+    waiting->IsAvailable().SetValue(false);
+    waiting->IsAvailable().SetValue(true);
+    EXPECT_EQ(Roles(service, waiting), "----");
+    EXPECT_EQ(consumerAttention.updates, 1);
+}
+
+// Without the game manager the maps come from the bound city, nothing is shown, nothing counts as
+// blocked, and the signals still keep the lists.
+TEST_F(DepositServiceTest, WithoutViewsTheListsAreKeptAndNothingIsShown) {
+    DepositService bare;
+    SetUpService(bare);
+    bare.jGameManager = nullptr;
+    bare.jFrameHooks = nullptr;
+    bare.jUserCity = &city;
+    auto global = std::make_shared<StubGlobalCityMap>();
+    auto waiting = std::make_shared<GlobalBuilding>(false);
+    global->objects = {waiting};
+    city.GlobalCityMap(global);
+    ruin->required = {debris.get()};
+    map->objects = {ruin};
+    blocks.blocked.insert({BusinessSectorsTypes::Town, {0, 0}});
+
+    bare.Init();
+    EXPECT_EQ(Roles(bare, ruin), "---R");
+    EXPECT_TRUE(bare.HasAnyUnfulfilledMapObjectConsumers(debris));
+    waiting->IsAvailable().SetValue(true);
+    EXPECT_EQ(Roles(bare, waiting), "-P--");
+    lockedAreaChange.Dispatch(debris);
+    claimReward.Dispatch(debris, false);
+    dropped.Dispatch(ruin);
+    EXPECT_EQ(Roles(bare, debris), "DP--");
+    removed.Dispatch(ruin);
+    EXPECT_EQ(Roles(bare, ruin), "----");
+}
+
+TEST_F(DepositServiceTest, DisposeRemovesTheHandlersAndTheWaitsAndKeepsTheLists) {
+    ruin->required = {debris.get()};
+    auto waiting = std::make_shared<GlobalBuilding>(false);
+    auto global = std::make_shared<StubGlobalCityMap>();
+    global->objects = {waiting};
+    city.GlobalCityMap(global);
+    map->objects = {ruin};
+    RecordingAttention& attention = ViewFor(ruin);
+    service.Init();
+    lockedAreaChange.Dispatch(debris);
+
+    service.Dispose();
+    engine.Tick(0.016F);
+    EXPECT_TRUE(attention.shown.empty());
+    waiting->IsAvailable().SetValue(true);
+    removed.Dispatch(ruin);
+    EXPECT_EQ(Roles(service, waiting), "----");
+    EXPECT_EQ(Roles(service, ruin), "---R");
+    EXPECT_EQ(Roles(service, debris), "DP--");
+    EXPECT_EQ(attention.updates, 0);
+
+    // Init again listens again.
+    service.Init();
+    removed.Dispatch(ruin);
+    EXPECT_EQ(Roles(service, ruin), "----");
+}
+
+}  // namespace deposit_service_tests
+}  // namespace fd
