@@ -1,0 +1,111 @@
+#include "views/map/CityMapViewFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test::city_map_view_roads_and_tiles_tests {
+
+using namespace city_map_view_fixture;
+
+struct RoadKindCase {
+    const char* name;
+    Kind kind;
+    bool tileGrid;
+};
+
+class CityMapViewRoadKindTest : public CityMapViewFixture,
+                                public ::testing::WithParamInterface<RoadKindCase> {};
+
+// Every road kind enters its grid when placed and leaves it when removed, with the tutorial told
+// both times; a building's removal leaves the grids as they are.
+TEST_P(CityMapViewRoadKindTest, RemovalTakesTheRoadOutOfItsGrid) {
+    const RoadKindCase& c = GetParam();
+    CityMapView& town = MakeMapView(Sector::Town);
+    const auto road = Model(10, c.kind, {3, 4}, 6);
+    const auto house = Model(11, Kind::DwellingHouse, {8, 8});
+    Load(MakeMap(Sector::Town), {road, house});
+    RoadViewGrid* grid = c.tileGrid ? town.TileGrid() : town.RoadGrid();
+    RoadViewGrid* other = c.tileGrid ? town.RoadGrid() : town.TileGrid();
+    MapObjectView* view = town.GetMapObjectById(10);
+    ASSERT_EQ(grid->GetRoad({3, 4}), view);
+    EXPECT_EQ(other->RoadCount(), 0u);
+    EXPECT_EQ(town.GetRoadElement(Vector2F(3.5f, 4.2f), c.tileGrid), view);
+    roadConstructor.drawingTiles = c.tileGrid;
+    EXPECT_EQ(town.GetRoadElement(Vector2F(3, 4)), view);
+    EXPECT_EQ(roadsCreated, std::vector<MapObjectView*>{view});
+
+    Get<SignalOnMapObjectRemoved>().Dispatch(house);
+    EXPECT_EQ(grid->RoadCount(), 1u);
+    EXPECT_TRUE(roadsRemoved.empty());
+
+    Get<SignalOnMapObjectRemoved>().Dispatch(road);
+    EXPECT_EQ(grid->GetRoad({3, 4}), nullptr);
+    EXPECT_EQ(grid->RoadCount(), 0u);
+    EXPECT_EQ(roadsRemoved, std::vector<MapObjectView*>{view});
+    EXPECT_EQ(town.GetMapObjectById(10), nullptr);
+    EXPECT_EQ(town.ObjectCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, CityMapViewRoadKindTest,
+                         ::testing::Values(RoadKindCase{"Road", Kind::Road, false},
+                                           RoadKindCase{"IntercityRoad", Kind::IntercityRoad, false},
+                                           RoadKindCase{"Walls", Kind::Walls, false},
+                                           RoadKindCase{"Tiles", Kind::Tiles, true}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// Road lookups outside the grid warn and find nothing; tiles are found and taken by position.
+TEST_F(CityMapViewFixture, LooksRoadsAndTilesUpByCell) {
+    CityMapView& town = MakeMapView(Sector::Town);
+    const auto tile = Model(20, Kind::Tiles, {2, 2}, 7);
+    const auto next = Model(21, Kind::Tiles, {3, 2}, 7);
+    Load(MakeMap(Sector::Town), {tile, next});
+
+    EXPECT_EQ(town.GetRoadElement(Vector2F(25.0f, 2.0f), false), nullptr);
+    EXPECT_EQ(Logged("The are not exist road in position " + Vector2F(25.0f, 2.0f).ToString()), 1);
+    EXPECT_EQ(town.GetRoadElement(Vector2F(5.0f, 5.0f), true), nullptr);
+    EXPECT_EQ(Logged("The are not exist road in position"), 1) << "an empty cell is no error";
+    EXPECT_EQ(town.GetTileByPosition(Vector2F(2.5f, 2.5f)), tile);
+
+    const auto taken = town.RemoveTilesByPosition(Vector2F(2, 2), Vector2F(3, 1));
+    ASSERT_EQ(taken.size(), 3u);
+    EXPECT_EQ(taken[0], tile);
+    EXPECT_EQ(taken[1], next);
+    EXPECT_EQ(taken[2], nullptr);
+    EXPECT_EQ(town.GetTileByPosition(Vector2F(2, 2)), nullptr);
+}
+
+// A locked sector added over paving tiles hides them: their models get the sector's id and wait
+// on the hidden list, their views go; roads under it and tiles beside it stay. Its border is
+// drawn with every locked sector of the map.
+TEST_F(CityMapViewFixture, ALockedSectorOverTilesHidesThemAndKeepsRoads) {
+    CityMapView& town = MakeMapView(Sector::Town);
+    const auto under = Model(30, Kind::Tiles, {1, 1}, 7);
+    const auto underToo = Model(31, Kind::Tiles, {2, 3}, 7);
+    const auto beside = Model(32, Kind::Tiles, {6, 6}, 7);
+    const auto road = Model(33, Kind::Road, {1, 2}, 6);
+    const auto locked = MakeLockedSector(11, Sector::Town, {0, 0}, {4, 4});
+    Load(MakeMap(Sector::Town), {under, underToo, beside, road}, {locked});
+
+    EXPECT_EQ(town.GetMapObjectById(30), nullptr);
+    EXPECT_EQ(town.GetMapObjectById(31), nullptr);
+    EXPECT_NE(town.GetMapObjectById(32), nullptr);
+    EXPECT_NE(town.GetMapObjectById(33), nullptr);
+    EXPECT_EQ(town.TileGrid()->GetRoad({1, 1}), nullptr);
+    EXPECT_EQ(town.RoadGrid()->GetRoad({1, 2}), town.GetMapObjectById(33));
+    EXPECT_EQ(under->lockedSectorId, "11");
+    EXPECT_EQ(underToo->lockedSectorId, "11");
+    EXPECT_EQ(beside->lockedSectorId, "");
+    EXPECT_EQ(unlock.hidden, (std::vector<std::shared_ptr<IMapObject>>{under, underToo}));
+    EXPECT_EQ(town.SubSectorBorderGenerator().MeshSectors(), LockedSubMapView::Views{locked});
+    EXPECT_TRUE(town.SubSectorBorderGenerator().IsActive());
+
+    // Unlocked: the sector leaves the map and the borders are drawn again without it.
+    const auto second = MakeLockedSector(12, Sector::Town, {10, 10}, {2, 2});
+    Get<LockedSectorAddedSignal>().Dispatch(second);
+    Get<SignalOnSubSectorUnlocked>().Dispatch(MakeLockedSector(11, Sector::Town, {0, 0}, {4, 4}));
+    EXPECT_EQ(town.LockedSubMapView().GetViews(), LockedSubMapView::Views{second});
+    EXPECT_EQ(town.SubSectorBorderGenerator().MeshSectors(), LockedSubMapView::Views{second});
+    Get<SignalOnSubSectorsUpdated>().Dispatch();
+    EXPECT_EQ(town.LockedSubMapView().Updates(), 1u);
+}
+
+}  // namespace fd::test::city_map_view_roads_and_tiles_tests
