@@ -1,6 +1,6 @@
 // The whole game at the size players grow their city to: the release game executable runs in a
 // process of its own against the local server (in this process, so the server's CPU is not counted)
-// serving the sample city grown 1, 10, 100 and 1000 times (16 to 16,000 map objects), side by side
+// serving the sample city grown 1, 10, 100 and 1000 times (17 to 17,000 map objects), side by side
 // in one run. For each size, the median of a few runs of:
 // - the client's CPU to the last start-up answer: its CPU when the log shows the last answer it
 //   received ("Request Received") before "The game is ready.";
@@ -344,7 +344,7 @@ BENCHMARK(BM_CityScaleStartUpAnswers1000xOver100x)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// Goal: peak memory of the city of 16,000 map objects under 200 MB.
+// Goal: peak memory of the city of 17,000 map objects under 200 MB.
 void BM_CityScalePeakMemoryAt1000x(benchmark::State& state) {
     WithFigures(state, [&](const std::map<int, RunFigures>& bySize) {
         state.counters["measured"] = bySize.at(1000).peakMb;

@@ -65,7 +65,7 @@ protected:
     std::unique_ptr<LocalDataManager> Make(std::chrono::hours age = 0h) {
         auto manager = std::make_unique<LocalDataManager>();
         manager->jBuildSettings = &m_settings;
-        manager->jEntryTypes = &m_types;
+        manager->entryTypes = &m_types;
         const fs::path path = m_folder.Path() / "AppData.bin";
         manager->SetNow([path, age] {
             std::error_code error;
@@ -121,10 +121,10 @@ TEST(LocalDataEntryTypesTest, EachContextStoresOnlyTheKindsRegisteredInIt) {
     EXPECT_EQ(LocalDataEntryTypes::Of(second).Make("cached_answers"), nullptr);
 
     LocalDataManager manager;
-    manager.jEntryTypes = &LocalDataEntryTypes::Of(first);
+    manager.entryTypes = &LocalDataEntryTypes::Of(first);
     EXPECT_NO_THROW(manager.AddData(std::make_shared<CachedAnswers>()));
     LocalDataManager other;
-    other.jEntryTypes = &LocalDataEntryTypes::Of(second);
+    other.entryTypes = &LocalDataEntryTypes::Of(second);
     EXPECT_THROW(other.AddData(std::make_shared<CachedAnswers>()), std::invalid_argument);
 }
 

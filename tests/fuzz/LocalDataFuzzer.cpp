@@ -45,7 +45,7 @@ std::unique_ptr<fd::LocalDataManager> Make(fd::BuildSettings& settings, std::chr
     static_cast<void>(registered);
     auto manager = std::make_unique<fd::LocalDataManager>();
     manager->jBuildSettings = &settings;
-    manager->jEntryTypes = &types;
+    manager->entryTypes = &types;
     const fs::path path = Folder() / "AppData.bin";
     manager->SetNow([path, age] {
         std::error_code error;

@@ -92,7 +92,7 @@ TEST_F(EditModeEndpointsTest, EveryOperationSendsItsRequestAndReadsItsAnswer) {
          "GET",
          "/v1/user/layout/edit/1",
          {},
-         "layout 1 with 4 objects"},
+         "layout 1 with 5 objects"},
         {"EditModeRemoveBuilding",
          [&] { c.EditModeRemoveBuilding(502, Happiness()); },
          "GET",

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "city/map/FootprintCells.h"
 #include "city/map/ICitySectorService.h"
 #include "city/map/IPlatformsService.h"
 #include "city/map/SectorMapLookup.h"
@@ -24,10 +25,6 @@
 
 namespace fd {
 namespace {
-
-engine::Vector2Int EndOf(engine::Vector2Int origin, engine::Vector2Int size) {
-    return {origin.x + size.x - 1, origin.y + size.y - 1};
-}
 
 std::string Text(engine::Vector2Int cell) {
     return "(" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ")";
@@ -434,9 +431,10 @@ bool MapObjectPlacementService::IsMovable(engine::Vector2Int position, const Sea
 }
 
 bool MapObjectPlacementService::IsNotBlocked(engine::Vector2Int position, const SearchData& searchData) {
-    return IsMovable(position, searchData) && !searchData.CityMap->CityGrid().ContainsBlockingMapObjects(
-                                                  position, EndOf(position, searchData.BuildingDimension),
-                                                  *searchData.CityMap, searchData.BuildingMapId.Value());
+    return IsMovable(position, searchData) &&
+           !searchData.CityMap->CityGrid().ContainsBlockingMapObjects(
+               position, LastCellOf(position, searchData.BuildingDimension), *searchData.CityMap,
+               searchData.BuildingMapId.Value());
 }
 
 bool MapObjectPlacementService::IsConstructable(engine::Vector2Int position, bool sendEvents,
@@ -448,7 +446,7 @@ bool MapObjectPlacementService::IsConstructable(engine::Vector2Int position, boo
         return false;
     }
     ICityGrid& grid = searchData.CityMap->CityGrid();
-    if (grid.ContainsOtherMapObjects(position, EndOf(position, searchData.BuildingDimension), searchData,
+    if (grid.ContainsOtherMapObjects(position, LastCellOf(position, searchData.BuildingDimension), searchData,
                                      sendEvents)) {
         return false;
     }

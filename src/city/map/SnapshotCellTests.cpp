@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "city/map/FootprintCells.h"
 #include "contracts/city/map/SearchData.h"
 
 namespace fd {
@@ -13,10 +14,6 @@ using Wide = long long;
 bool InsideGrid(const SectorSnapshot& snapshot, engine::Vector2Int origin, engine::Vector2Int size) {
     return 0 <= origin.x && Wide{origin.x} <= Wide{snapshot.Width} - size.x && 0 <= origin.y &&
            Wide{origin.y} <= Wide{snapshot.Height} - size.y;
-}
-
-engine::Vector2Int EndOf(engine::Vector2Int origin, engine::Vector2Int size) {
-    return {origin.x + size.x - 1, origin.y + size.y - 1};
 }
 
 }  // namespace
@@ -149,13 +146,13 @@ bool SnapshotIsMovable(const PlacementSnapshot& snapshot, engine::Vector2Int ori
 
 bool SnapshotIsNotBlocked(const PlacementSnapshot& snapshot, engine::Vector2Int origin) {
     return SnapshotIsMovable(snapshot, origin) &&
-           !SnapshotContainsBlockingMapObjects(snapshot.Sector, origin, EndOf(origin, snapshot.Size),
+           !SnapshotContainsBlockingMapObjects(snapshot.Sector, origin, LastCellOf(origin, snapshot.Size),
                                                snapshot.BuildingMapId);
 }
 
 bool SnapshotIsConstructable(const PlacementSnapshot& snapshot, engine::Vector2Int origin) {
     return SnapshotIsMovable(snapshot, origin) &&
-           !SnapshotContainsOtherMapObjects(snapshot, origin, EndOf(origin, snapshot.Size)) &&
+           !SnapshotContainsOtherMapObjects(snapshot, origin, LastCellOf(origin, snapshot.Size)) &&
            SnapshotIsEmptyCell(snapshot.Sector, origin);
 }
 

@@ -19,7 +19,7 @@ LocalDataManager::LocalDataManager() : m_now([] { return Clock::now(); }) {}
 
 void LocalDataManager::Inject(ioc::Injector& in) {
     in(jDebug)(jBuildSettings);
-    jEntryTypes = &LocalDataEntryTypes::Of(in.Binder());
+    entryTypes = &LocalDataEntryTypes::Of(in.Binder());
 }
 
 void LocalDataManager::Log(const std::string& message) const {
@@ -136,7 +136,7 @@ std::vector<std::shared_ptr<ILocalDataEntry>> LocalDataManager::Decode(const std
         }
         const std::string& kindName = kind->get_ref<const std::string&>();
         std::shared_ptr<ILocalDataEntry> entry =
-            jEntryTypes != nullptr ? jEntryTypes->Make(kindName) : nullptr;
+            entryTypes != nullptr ? entryTypes->Make(kindName) : nullptr;
         if (entry == nullptr) {
             LogWarning("Local data entry of the unknown kind '" + PrintableKind(kindName) +
                        "' skipped; the other entries are kept.");
@@ -159,7 +159,7 @@ std::string LocalDataManager::Encode() const {
     nlohmann::json entries = nlohmann::json::array();
     for (const std::shared_ptr<ILocalDataEntry>& entry : m_entries) {
         const std::optional<std::string> kind =
-            jEntryTypes != nullptr ? jEntryTypes->KindOf(*entry) : std::nullopt;
+            entryTypes != nullptr ? entryTypes->KindOf(*entry) : std::nullopt;
         if (!kind) {
             throw std::logic_error("The object is not serializable");
         }
@@ -247,7 +247,7 @@ void LocalDataManager::SaveData() {
 }
 
 void LocalDataManager::AddData(std::shared_ptr<ILocalDataEntry> data) {
-    if (data == nullptr || jEntryTypes == nullptr || !jEntryTypes->KindOf(*data)) {
+    if (data == nullptr || entryTypes == nullptr || !entryTypes->KindOf(*data)) {
         throw std::invalid_argument("The object is not serializable");
     }
     m_entries.push_back(std::move(data));

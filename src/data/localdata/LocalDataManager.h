@@ -68,7 +68,7 @@ public:
     IBuildSettings* jBuildSettings = nullptr;  // not owned
     // The context's storable kinds (LocalDataEntryTypes::Of its binder); without a table nothing
     // is storable. Not owned.
-    const LocalDataEntryTypes* jEntryTypes = nullptr;
+    const LocalDataEntryTypes* entryTypes = nullptr;
 
 private:
     void Log(const std::string& message) const;
