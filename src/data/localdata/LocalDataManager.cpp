@@ -135,8 +135,7 @@ std::vector<std::shared_ptr<ILocalDataEntry>> LocalDataManager::Decode(const std
             continue;
         }
         const std::string& kindName = kind->get_ref<const std::string&>();
-        std::shared_ptr<ILocalDataEntry> entry =
-            entryTypes != nullptr ? entryTypes->Make(kindName) : nullptr;
+        std::shared_ptr<ILocalDataEntry> entry = entryTypes != nullptr ? entryTypes->Make(kindName) : nullptr;
         if (entry == nullptr) {
             LogWarning("Local data entry of the unknown kind '" + PrintableKind(kindName) +
                        "' skipped; the other entries are kept.");
