@@ -18,14 +18,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <dirent.h>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <string>
 #include <string_view>
 #include <sys/resource.h>
@@ -34,11 +32,10 @@
 #include <unistd.h>
 #include <vector>
 
+#include "GameProcess.h"
 #include "localserver/LocalServer.h"
 
 #include <benchmark/benchmark.h>
-
-extern char** environ;
 
 namespace fd {
 namespace {
@@ -100,58 +97,17 @@ private:
     std::map<std::string, std::uint64_t> m_threads;
 };
 
-// A fresh persistent data folder whose preferences hold the accepted agreement, so that the start
-// goes on to the city; a new device logs in on each run.
-std::filesystem::path MakeDataHome(const std::filesystem::path& root, int run) {
-    const std::filesystem::path home = root / ("run-" + std::to_string(run));
-    std::filesystem::create_directories(home / "fd-client");
-    std::ofstream(home / "fd-client" / "prefs.json")
-        << R"({"format":"fd-prefs","values":[{"key":"UserAgreementFlagKey","type":"int","value":1}],"version":1})";
-    return home;
-}
-
 std::optional<RunFigures> RunGame(const std::string& serverUrl, const std::filesystem::path& dataHome,
                                   std::string& error) {
-    std::vector<std::string> environment;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        if (std::string_view(*entry).substr(0, 14) != "XDG_DATA_HOME=") {
-            environment.emplace_back(*entry);
-        }
-    }
-    environment.push_back("XDG_DATA_HOME=" + dataHome.string());
-    std::vector<char*> envp;
-    for (std::string& entry : environment) {
-        envp.push_back(entry.data());
-    }
-    envp.push_back(nullptr);
-    std::vector<std::string> argvStrings{
-        FD_GAME_EXECUTABLE, "--data", std::string(FD_SOURCE_DIR) + "/data", "--server",
-        serverUrl,          "--fps",  std::to_string(kFramesPerSecond)};
-    std::vector<char*> argv;
-    for (std::string& argument : argvStrings) {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
-
-    std::array<int, 2> pipeEnds{};
-    if (::pipe2(pipeEnds.data(), O_CLOEXEC) != 0) {
-        error = "pipe failed";
+    const std::optional<bench::GameProcess> game =
+        bench::StartGame({"--data", std::string(FD_SOURCE_DIR) + "/data", "--server", serverUrl, "--fps",
+                          std::to_string(kFramesPerSecond)},
+                         dataHome, error);
+    if (!game) {
         return std::nullopt;
     }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
-    pid_t pid = 0;
-    const int spawned = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipeEnds[1]);
-    if (spawned != 0) {
-        ::close(pipeEnds[0]);
-        error = std::string("cannot start ") + FD_GAME_EXECUTABLE;
-        return std::nullopt;
-    }
+    const pid_t pid = game->pid;
+    const int logEnd = game->log;
 
     using Clock = std::chrono::steady_clock;
     ProcessCpu cpu(pid);
@@ -178,11 +134,11 @@ std::optional<RunFigures> RunGame(const std::string& serverUrl, const std::files
                 break;
             }
         }
-        pollfd waiting{pipeEnds[0], POLLIN, 0};
+        pollfd waiting{logEnd, POLLIN, 0};
         if (::poll(&waiting, 1, 5) <= 0) {
             continue;
         }
-        const ssize_t got = ::read(pipeEnds[0], buffer.data(), buffer.size());
+        const ssize_t got = ::read(logEnd, buffer.data(), buffer.size());
         if (got <= 0) {
             break;  // the game ended
         }
@@ -201,7 +157,7 @@ std::optional<RunFigures> RunGame(const std::string& serverUrl, const std::files
         }
     }
     ::kill(pid, SIGKILL);
-    ::close(pipeEnds[0]);
+    ::close(logEnd);
     int status = 0;
     rusage usage{};
     if (::wait4(pid, &status, 0, &usage) != pid) {
@@ -249,7 +205,8 @@ const Figures& Measured() {
             std::vector<double> idle;
             std::vector<double> peak;
             for (int i = 0; i < kRuns && out.error.empty(); ++i) {
-                if (const auto one = RunGame(server.BaseUrl(), MakeDataHome(root, run++), out.error)) {
+                if (const auto one =
+                        RunGame(server.BaseUrl(), bench::MakeAgreedDataHome(root, run++), out.error)) {
                     answers.push_back(one->toLastAnswerMs);
                     ready.push_back(one->toReadyMs);
                     idle.push_back(one->idleFrameUs);

@@ -10,13 +10,10 @@
 #include <array>
 #include <chrono>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <string>
 #include <string_view>
 #include <sys/resource.h>
@@ -26,11 +23,10 @@
 #include <unistd.h>
 #include <vector>
 
+#include "GameProcess.h"
 #include "localserver/LocalServer.h"
 
 #include <benchmark/benchmark.h>
-
-extern char** environ;
 
 namespace fd {
 namespace {
@@ -40,16 +36,6 @@ constexpr double kGoalMs = 20.0;
 constexpr std::string_view kStopLine = "The game is ready.";
 // A run that has not reached the stop line by then has failed (the server answers in milliseconds).
 constexpr auto kRunDeadline = std::chrono::seconds(20);
-
-// A fresh persistent data folder whose preferences hold the accepted agreement, so that the chain
-// goes past the agreement step to where it stops; a new device logs in on each run.
-std::filesystem::path MakeDataHome(const std::filesystem::path& root, int run) {
-    const std::filesystem::path home = root / ("run-" + std::to_string(run));
-    std::filesystem::create_directories(home / "fd-client");
-    std::ofstream(home / "fd-client" / "prefs.json")
-        << R"({"format":"fd-prefs","values":[{"key":"UserAgreementFlagKey","type":"int","value":1}],"version":1})";
-    return home;
-}
 
 double CpuMs(const rusage& usage) {
     const auto ms = [](const timeval& t) {
@@ -64,45 +50,12 @@ double CpuMs(const rusage& usage) {
 std::optional<double> RunGame(const std::vector<std::string>& arguments,
                               const std::filesystem::path& dataHome, std::string_view marker,
                               std::string& error) {
-    std::vector<std::string> environment;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        if (std::string_view(*entry).substr(0, 14) != "XDG_DATA_HOME=") {
-            environment.emplace_back(*entry);
-        }
-    }
-    environment.push_back("XDG_DATA_HOME=" + dataHome.string());
-    std::vector<char*> envp;
-    for (std::string& entry : environment) {
-        envp.push_back(entry.data());
-    }
-    envp.push_back(nullptr);
-    std::vector<std::string> argvStrings{FD_GAME_EXECUTABLE};
-    argvStrings.insert(argvStrings.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& argument : argvStrings) {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
-
-    std::array<int, 2> pipeEnds{};
-    if (::pipe2(pipeEnds.data(), O_CLOEXEC) != 0) {
-        error = "pipe failed";
+    const std::optional<bench::GameProcess> game = bench::StartGame(arguments, dataHome, error);
+    if (!game) {
         return std::nullopt;
     }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
-    pid_t pid = 0;
-    const int spawned = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipeEnds[1]);
-    if (spawned != 0) {
-        ::close(pipeEnds[0]);
-        error = std::string("cannot start ") + FD_GAME_EXECUTABLE;
-        return std::nullopt;
-    }
+    const pid_t pid = game->pid;
+    const int logEnd = game->log;
 
     // Reads the log as it comes (the pipe must not fill), watching for the marker.
     bool stopped = false;
@@ -115,11 +68,11 @@ std::optional<double> RunGame(const std::vector<std::string>& arguments,
         if (left.count() <= 0) {
             break;
         }
-        pollfd waiting{pipeEnds[0], POLLIN, 0};
+        pollfd waiting{logEnd, POLLIN, 0};
         if (::poll(&waiting, 1, static_cast<int>(left.count())) <= 0) {
             continue;
         }
-        const ssize_t got = ::read(pipeEnds[0], buffer.data(), buffer.size());
+        const ssize_t got = ::read(logEnd, buffer.data(), buffer.size());
         if (got <= 0) {
             break;  // the game ended
         }
@@ -140,7 +93,7 @@ std::optional<double> RunGame(const std::vector<std::string>& arguments,
     if (!stopped) {
         ::kill(pid, SIGKILL);  // past the deadline; harmless when it has ended already
     }
-    ::close(pipeEnds[0]);
+    ::close(logEnd);
     int status = 0;
     rusage usage{};
     if (::wait4(pid, &status, 0, &usage) != pid) {
@@ -180,7 +133,7 @@ void BM_StartUpCpuToStopPoint(benchmark::State& state) {
     int run = 0;
     for ([[maybe_unused]] auto _ : state) {
         for (int i = 0; i < kRuns && error.empty(); ++i) {
-            const std::filesystem::path home = MakeDataHome(root, run++);
+            const std::filesystem::path home = bench::MakeAgreedDataHome(root, run++);
             if (const auto cpu = RunGame({"--exit-at-main"}, home, {}, error)) {
                 processStart.push_back(*cpu);
             }
