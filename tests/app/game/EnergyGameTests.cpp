@@ -119,10 +119,12 @@ TEST_F(EnergyGameTest, InitAsksForTheConfigAndOffersAndRegeneratesOnTheServerClo
     EXPECT_EQ(RequestsTo("/v1/purchase/offer/energy").size(), 1u);
     EXPECT_EQ(energy->Offers().size(), 2u);
     EXPECT_EQ(energy->InAppPurchaseOffers().size(), 1u);
-    // The answers took some frames of 1/60 s; the first period is what is left of 200 s.
+    // The answers took some frames of 1/60 s of game time (more of them on a loaded machine, as
+    // frames run while the sockets wait): the first period is what is left of 200 s after them.
+    const std::int64_t elapsed = game.Get<ITimerManager>()->CurrentTime() - now;
     const std::optional<int> first = SecondsUntilEnergy(300);
     ASSERT_TRUE(first.has_value());
-    EXPECT_GE(*first, 195);
+    EXPECT_GE(*first, 200 - elapsed - 1) << elapsed << " s went by";
     EXPECT_LE(*first, 200);
     EXPECT_EQ(SecondsUntilEnergy(400), 300) << "then whole periods";
 }
