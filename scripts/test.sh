@@ -2,16 +2,17 @@
 # Sets up what is missing, then builds the tree twice and runs every test in both builds, then
 # builds and runs the fuzz targets. Each build carries guarantees of its own:
 #   dev    g++, Debug, AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors: the
-#          tests under the sanitizers;
+#          tests under the sanitizers, a process per share of each test program
+#          (FD_CTEST_MODE=shards: a sanitized program takes most of a second to start);
 #   clang  clang++ 14, Debug without sanitizers, warnings as errors, the benchmarks compiled and
 #          every header compiled on its own (syntax only): the tests without what the sanitizers
-#          change (memory layout, initialised stacks, timing), and a tree that both compilers
-#          accept;
+#          change (memory layout, initialised stacks, timing), each in a process of its own, and a
+#          tree that both compilers accept;
 #   fuzz   clang++ 14, the libFuzzer targets of tests/fuzz/ and the libraries they link only, each
-#          target run for a few seconds on its seed corpus (about a minute in all,
-#          tests/fuzz/run.sh), failing on any crash, leak, time-out or sanitizer report.
+#          target run for 30 seconds on its seed corpus, all at once (tests/fuzz/run.sh),
+#          failing on any crash, leak, time-out or sanitizer report.
 # It stops at the first phase that fails. Extra arguments go to both ctest runs (for example
-# -R Signal). FD_CI_BUILDS picks builds by hand (for example FD_CI_BUILDS=clang runs the set-up
+# -R core_tests: the dev run's tests are named after their program's shards). FD_CI_BUILDS picks builds by hand (for example FD_CI_BUILDS=clang runs the set-up
 # and the clang phases only); CI runs all three. After each build it prints the build's ten
 # slowest translation units, its largest links and its size on disk; at the end (also after a
 # failure) the wall time of every phase.
@@ -47,9 +48,12 @@ phase() {
 
 builds=" ${FD_CI_BUILDS:-dev clang fuzz} "
 phase "set-up" scripts/setup.sh
+# What each preset's configure adds for CI.
+declare -A configure_options=([dev]="-DFD_CTEST_MODE=shards" [clang]="")
 for preset in dev clang; do
     [[ "${builds}" == *" ${preset} "* ]] || continue
-    phase "${preset}: configure" cmake --preset "${preset}"
+    # shellcheck disable=SC2086 # the options are words
+    phase "${preset}: configure" cmake --preset "${preset}" ${configure_options[${preset}]}
     phase "${preset}: build" cmake --build --preset "${preset}"
     scripts/ci/report-build.sh "build/${preset}"
     phase "${preset}: test" ctest --preset "${preset}" -j "${jobs}" "$@"
