@@ -54,16 +54,18 @@ template <typename F, typename Listener, typename... Args>
 concept ListenerCallable = !std::is_same_v<std::remove_cvref_t<F>, Listener> &&
                            std::is_invocable_v<std::decay_t<F>&, const Args&...>;
 
-// A listener's callable as the dispatch loop calls it, whatever the signal's argument types: one
-// function pointer that takes the arguments as an array of their addresses and, for small captures
-// that can be copied byte for byte (a reference or two, an object with its member function), the
-// captures themselves in place. Anything else lives on the heap and the storage holds its address;
-// then `destroy` frees it. Moving a callable is a copy of its bytes. The listener table and the
-// dispatch loop work on this form, so they are compiled once, not once per signal type.
+// A listener's callable, whatever the signal's argument types: one function pointer to the typed
+// call of the callable and, for small captures that can be copied byte for byte (a reference or
+// two, an object with its member function), the captures themselves in place. Anything else lives
+// on the heap and the storage holds its address; then `destroy` frees it. Moving a callable is a
+// copy of its bytes. The listener table works on this form, so adding, removing and compaction are
+// compiled once, not once per signal type; only the signal's own dispatch loop (typed, in
+// SignalState::Dispatch) casts the pointer back to the type it was made with and calls it.
 class ErasedListener {
 public:
     static constexpr std::size_t kInlineSize = 3 * sizeof(void*);
-    using Invoke = void (*)(void* storage, const void* const* args);
+    // The typed call `void (*)(void* storage, const Args&...)`, kept as a plain function pointer.
+    using Invoke = void (*)();
     using Destroy = void (*)(void* storage);
 
     ErasedListener() = default;
@@ -79,7 +81,12 @@ public:
     }
     ~ErasedListener() { Reset(); }
 
-    void operator()(const void* const* args) { m_invoke(m_storage, args); }
+    // `Args` must be the argument types the listener was made for (MakeListener<Args...>).
+    template <typename... Args>
+    void Call(const Args&... args) {
+        using Typed = void (*)(void*, const Args&...);
+        reinterpret_cast<Typed>(m_invoke)(m_storage, args...);  // NOLINT: the type it was made with
+    }
 
     template <typename Fn>
     static constexpr bool kFitsInline =
@@ -135,28 +142,19 @@ private:
     Destroy m_destroy = nullptr;
 };
 
-// The argument of type `const Arg&` (which is `T&` for a signal argument `T&`) at `address`, the
-// address the dispatch took of that very argument.
-template <typename Arg>
-std::remove_reference_t<const Arg&>& ArgumentAt(const void* address) {
-    return *static_cast<std::remove_reference_t<const Arg&>*>(const_cast<void*>(address));  // NOLINT
-}
-
-template <typename Fn, typename... Args, std::size_t... I>
-void InvokeHeld(void* storage, const void* const* args, std::index_sequence<I...> /*unused*/) {
-    ErasedListener::Held<Fn>(storage)(ArgumentAt<Args>(args[I])...);
+template <typename Fn, typename... Args>
+void InvokeHeld(void* storage, const Args&... args) {
+    ErasedListener::Held<Fn>(storage)(args...);
 }
 
 // The erased form of a callable taking `const Args&...`.
 template <typename... Args, typename F>
 ErasedListener MakeListener(F&& callable) {
     using Fn = std::decay_t<F>;
-    return ErasedListener::Hold<Fn>(std::forward<F>(callable), [](void* storage, const void* const* args) {
-        InvokeHeld<Fn, Args...>(storage, args, std::index_sequence_for<Args...>{});
-    });
+    void (*const typed)(void*, const Args&...) = &InvokeHeld<Fn, Args...>;
+    return ErasedListener::Hold<Fn>(std::forward<F>(callable),
+                                    reinterpret_cast<ErasedListener::Invoke>(typed));  // NOLINT
 }
-
-class SignalState;
 
 }  // namespace detail
 
@@ -264,17 +262,122 @@ private:
 
 namespace detail {
 
-// The listener table of one signal and its dispatch loop (Signal.cpp), reached through these
-// functions so that no signal type compiles them again.
-struct SignalStateHandle {
-    static void Close(std::shared_ptr<SignalState> state);
+// One listener table. Dispatch calls the listeners in the order they were added; the reentrancy
+// rules are those of Signal (below). The dispatch loop is typed (a template, so each listener is
+// called with the signal's own arguments); everything else is compiled once, in Signal.cpp.
+class SignalState final : public SignalCore, public std::enable_shared_from_this<SignalState> {
+public:
+    SignalState();
+    SignalState(const SignalState&) = delete;
+    SignalState& operator=(const SignalState&) = delete;
+    ~SignalState() override;
+
     // Makes the table when the signal has none yet.
     static Connection Add(std::shared_ptr<SignalState>& state, ErasedListener listener, bool once,
                           const MethodKey& key);
-    static void RemoveByKey(const std::shared_ptr<SignalState>& state, const MethodKey& key);
-    static void RemoveAll(const std::shared_ptr<SignalState>& state);
-    static std::size_t LiveCount(const std::shared_ptr<SignalState>& state);
-    static void Dispatch(const std::shared_ptr<SignalState>& state, const void* const* args);
+    // The signal is gone. While a dispatch runs, the table stays with it until it returns.
+    static void Close(std::shared_ptr<SignalState> state);
+
+    // Outside a dispatch the listener is destroyed at once, but its slot stays in place until
+    // dead slots outnumber live ones, so that taking n listeners off one by one costs O(n log n)
+    // rather than a pass over the table each.
+    void Disconnect(std::uint64_t slotId) override;
+    bool IsConnected(std::uint64_t slotId) const override;
+    void RemoveByKey(const MethodKey& key);
+    void RemoveAll();
+    std::size_t LiveCount() const { return m_live; }
+
+    // May destroy this table on its way out (see DepthGuard): nothing follows it. `Args` are the
+    // argument types every listener of the table was made for.
+    template <typename... Args>
+    void Dispatch(const Args&... args) {
+        if (m_closed) {
+            return;
+        }
+        // Listeners added from here on wait in `m_added` for the next dispatch, and slots are
+        // never erased while a dispatch runs, so indices and the running listener stay valid.
+        // A signal destroyed by a listener kills every slot first, so the rest of the loop
+        // calls nobody.
+        Slot* const slots = m_slots.data();
+        Slot* const end = slots + m_slots.size();
+        const std::size_t added = m_added.size();
+        const DepthGuard guard(*this);
+        for (Slot* slot = slots; slot != end; ++slot) {
+            Call<Args...>(*slot, args...);
+        }
+        for (std::size_t i = 0; i < added; ++i) {
+            Call<Args...>(*m_added[i], args...);
+        }
+    }
+
+private:
+    static constexpr std::uint8_t kAlive = 1;
+    static constexpr std::uint8_t kOnce = 2;
+
+    // One cache line each: what a dispatch reads (the callable and its flags) comes first.
+    struct alignas(64) Slot {
+        ErasedListener listener;
+        std::uint8_t flags = kAlive;
+        std::uint64_t id = 0;
+        // Only for listeners given as object and member function.
+        std::unique_ptr<const MethodKey> key;
+
+        bool Alive() const { return (flags & kAlive) != 0; }
+    };
+
+    class DepthGuard {
+    public:
+        explicit DepthGuard(SignalState& state) : m_state(state) { ++m_state.m_depth; }
+        DepthGuard(const DepthGuard&) = delete;
+        DepthGuard& operator=(const DepthGuard&) = delete;
+        ~DepthGuard() {
+            if (--m_state.m_depth == 0 && m_state.m_dirty) {
+                m_state.Settle();
+            }
+        }
+
+    private:
+        SignalState& m_state;
+    };
+
+    template <typename... Args>
+    void Call(Slot& slot, const Args&... args) {
+        if (slot.flags == kAlive) [[likely]] {
+            slot.listener.Call<Args...>(args...);
+        } else if (slot.Alive()) {
+            // A once-listener goes before its call.
+            Kill(slot);
+            slot.listener.Call<Args...>(args...);
+        }
+    }
+
+    Connection AddSlot(ErasedListener listener, bool once, const MethodKey& key);
+    template <typename Self>
+    static auto* FindSlot(Self& self, std::uint64_t slotId);
+    static Slot MakeSlot(std::uint64_t id, ErasedListener listener, const MethodKey& key, bool once);
+    template <typename F>
+    void ForEachSlot(F&& visit);
+    void Kill(Slot& slot) {
+        if (slot.Alive()) {
+            slot.flags &= static_cast<std::uint8_t>(~kAlive);
+            --m_live;
+            m_dirty = true;
+        }
+    }
+    // After the outermost dispatch, when something changed during it.
+    void Settle();
+    void Compact();
+
+    std::vector<Slot> m_slots;
+    // Listeners added while a dispatch runs; they join `m_slots` when it ends.
+    std::vector<std::unique_ptr<Slot>> m_added;
+    std::shared_ptr<SignalState> m_keptByDispatch;
+    std::uint64_t m_nextId = 0;
+    std::size_t m_live = 0;
+    int m_depth = 0;
+    bool m_closed = false;
+    // Slots were killed or added, or the table was handed over, since the last Compact.
+    bool m_dirty = false;
 };
 
 }  // namespace detail
@@ -315,7 +418,7 @@ public:
     Signal() = default;
     ~Signal() override {
         if (m_state != nullptr) {
-            detail::SignalStateHandle::Close(std::move(m_state));
+            detail::SignalState::Close(std::move(m_state));
         }
     }
 
@@ -337,12 +440,12 @@ public:
     // Member-function forms: the pair (object, method) identifies the listener for RemoveListener.
     template <typename T, typename R, typename... Params>
     Connection AddListener(T* object, R (T::*method)(Params...)) {
-        return detail::SignalStateHandle::Add(m_state, detail::MakeListener<Args...>(Bind(object, method)),
+        return detail::SignalState::Add(m_state, detail::MakeListener<Args...>(Bind(object, method)),
                                               false, detail::MakeMethodKey(object, method));
     }
     template <typename T, typename R, typename... Params>
     Connection AddOnce(T* object, R (T::*method)(Params...)) {
-        return detail::SignalStateHandle::Add(m_state, detail::MakeListener<Args...>(Bind(object, method)),
+        return detail::SignalState::Add(m_state, detail::MakeListener<Args...>(Bind(object, method)),
                                               true, detail::MakeMethodKey(object, method));
     }
 
@@ -352,18 +455,18 @@ public:
     template <typename T, typename R, typename... Params>
     void RemoveListener(T* object, R (T::*method)(Params...)) {
         if (m_state != nullptr) {
-            detail::SignalStateHandle::RemoveByKey(m_state, detail::MakeMethodKey(object, method));
+            m_state->RemoveByKey(detail::MakeMethodKey(object, method));
         }
     }
 
     void RemoveAllListeners() override {
         if (m_state != nullptr) {
-            detail::SignalStateHandle::RemoveAll(m_state);
+            m_state->RemoveAll();
         }
     }
 
     std::size_t ListenerCount() const override {
-        return m_state != nullptr ? detail::SignalStateHandle::LiveCount(m_state) : 0;
+        return m_state != nullptr ? m_state->LiveCount() : 0;
     }
 
     // Takes no reference on the listener table: a listener that destroys this signal hands the
@@ -372,12 +475,7 @@ public:
         if (m_state == nullptr) {
             return;
         }
-        if constexpr (sizeof...(Args) == 0) {
-            detail::SignalStateHandle::Dispatch(m_state, nullptr);
-        } else {
-            const void* const addresses[] = {static_cast<const void*>(&args)...};
-            detail::SignalStateHandle::Dispatch(m_state, addresses);
-        }
+        m_state->Dispatch<Args...>(args...);
     }
 
 private:
@@ -389,7 +487,7 @@ private:
                 return {};
             }
         }
-        return detail::SignalStateHandle::Add(
+        return detail::SignalState::Add(
             m_state, detail::MakeListener<Args...>(std::forward<F>(listener)), once, {});
     }
 
