@@ -9,7 +9,14 @@
 namespace fd::signals::detail {
 
 SignalState::SignalState() = default;
-SignalState::~SignalState() = default;
+SignalState::~SignalState() {
+    if (m_link != nullptr) {
+        m_link->core = nullptr;
+        if (m_link->handles == 0) {
+            delete m_link;
+        }
+    }
+}
 
 Connection SignalState::Add(std::shared_ptr<SignalState>& state, ErasedListener listener, bool once,
                             const MethodKey& key) {
@@ -32,7 +39,10 @@ Connection SignalState::AddSlot(ErasedListener listener, bool once, const Method
         m_dirty = true;
     }
     ++m_live;
-    return Connection(this->weak_from_this(), id);
+    if (m_link == nullptr) {
+        m_link = new SignalLink{this, 0};
+    }
+    return Connection(m_link, id);
 }
 
 void SignalState::Close(std::shared_ptr<SignalState> state) {
@@ -149,13 +159,12 @@ void SignalState::Disconnect(std::uint64_t slotId) {
     if (m_depth != 0) {
         return;
     }
-    {
-        // Its captures may disconnect other listeners of this signal from their destructors.
-        const ErasedListener gone = std::move(slot->listener);
-    }
+    const ErasedListener gone = std::move(slot->listener);
     if (m_slots.size() - m_live > m_live) {
         Compact();
     }
+    // `gone` goes last, when nothing of this table is touched any more: its captures may
+    // disconnect other listeners of this signal from their destructors, or destroy the signal.
 }
 
 bool SignalState::IsConnected(std::uint64_t slotId) const {

@@ -24,6 +24,15 @@ public:
     virtual bool IsConnected(std::uint64_t slotId) const = 0;
 };
 
+// What the handles of a signal's listeners hold: the listener table while it lives (null after),
+// and how many handles point here; the last of the two to go frees it. Counted without atomics,
+// since signals belong to the main thread: a view's components add and take off their listeners
+// by the thousand when views come from and go back to their pools.
+struct SignalLink {
+    SignalCore* core = nullptr;
+    std::size_t handles = 0;
+};
+
 // Identity of a listener given as object plus member function, so that it can be removed by the
 // same pair later (a lambda cannot be compared).
 struct MethodKey {
@@ -165,45 +174,55 @@ ErasedListener MakeListener(F&& callable) {
 class [[nodiscard]] Connection {
 public:
     Connection() = default;
-    Connection(std::weak_ptr<detail::SignalCore> core, std::uint64_t slotId)
-        : m_core(std::move(core)), m_slotId(slotId) {}
+    Connection(detail::SignalLink* link, std::uint64_t slotId) : m_link(link), m_slotId(slotId) {
+        ++m_link->handles;
+    }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
     Connection(Connection&& other) noexcept
-        : m_core(std::move(other.m_core)), m_slotId(std::exchange(other.m_slotId, 0)) {}
+        : m_link(std::exchange(other.m_link, nullptr)), m_slotId(std::exchange(other.m_slotId, 0)) {}
     Connection& operator=(Connection&& other) noexcept {
-        m_core = std::move(other.m_core);
-        m_slotId = std::exchange(other.m_slotId, 0);
+        if (this != &other) {
+            Release();
+            m_link = std::exchange(other.m_link, nullptr);
+            m_slotId = std::exchange(other.m_slotId, 0);
+        }
         return *this;
     }
-    ~Connection() = default;
+    ~Connection() { Release(); }
 
     // Removes the listener; safe to call more than once and after the signal is destroyed.
     void Disconnect() {
-        if (auto core = m_core.lock()) {
-            core->Disconnect(m_slotId);
+        if (m_link != nullptr && m_link->core != nullptr) {
+            // The link stays while this handle holds it, even when the listener's captures
+            // destroy the signal.
+            m_link->core->Disconnect(m_slotId);
         }
-        m_core.reset();
-        m_slotId = 0;
+        Release();
     }
 
     // True while the listener is still attached to a live signal.
     bool IsConnected() const {
-        const auto core = m_core.lock();
-        return core != nullptr && core->IsConnected(m_slotId);
+        return m_link != nullptr && m_link->core != nullptr && m_link->core->IsConnected(m_slotId);
     }
 
     explicit operator bool() const { return IsConnected(); }
 
     // Gives up the handle and leaves the listener attached for as long as its signal lives (or
     // until it is removed by object and method).
-    void Forget() {
-        m_core.reset();
+    void Forget() { Release(); }
+
+private:
+    void Release() noexcept {
+        if (detail::SignalLink* const link = std::exchange(m_link, nullptr)) {
+            if (--link->handles == 0 && link->core == nullptr) {
+                delete link;
+            }
+        }
         m_slotId = 0;
     }
 
-private:
-    std::weak_ptr<detail::SignalCore> m_core;
+    detail::SignalLink* m_link = nullptr;
     std::uint64_t m_slotId = 0;
 };
 
@@ -265,7 +284,7 @@ namespace detail {
 // One listener table. Dispatch calls the listeners in the order they were added; the reentrancy
 // rules are those of Signal (below). The dispatch loop is typed (a template, so each listener is
 // called with the signal's own arguments); everything else is compiled once, in Signal.cpp.
-class SignalState final : public SignalCore, public std::enable_shared_from_this<SignalState> {
+class SignalState final : public SignalCore {
 public:
     SignalState();
     SignalState(const SignalState&) = delete;
@@ -372,6 +391,8 @@ private:
     // Listeners added while a dispatch runs; they join `m_slots` when it ends.
     std::vector<std::unique_ptr<Slot>> m_added;
     std::shared_ptr<SignalState> m_keptByDispatch;
+    // Made with the first listener's handle.
+    SignalLink* m_link = nullptr;
     std::uint64_t m_nextId = 0;
     std::size_t m_live = 0;
     int m_depth = 0;
@@ -440,13 +461,13 @@ public:
     // Member-function forms: the pair (object, method) identifies the listener for RemoveListener.
     template <typename T, typename R, typename... Params>
     Connection AddListener(T* object, R (T::*method)(Params...)) {
-        return detail::SignalState::Add(m_state, detail::MakeListener<Args...>(Bind(object, method)),
-                                              false, detail::MakeMethodKey(object, method));
+        return detail::SignalState::Add(m_state, detail::MakeListener<Args...>(Bind(object, method)), false,
+                                        detail::MakeMethodKey(object, method));
     }
     template <typename T, typename R, typename... Params>
     Connection AddOnce(T* object, R (T::*method)(Params...)) {
-        return detail::SignalState::Add(m_state, detail::MakeListener<Args...>(Bind(object, method)),
-                                              true, detail::MakeMethodKey(object, method));
+        return detail::SignalState::Add(m_state, detail::MakeListener<Args...>(Bind(object, method)), true,
+                                        detail::MakeMethodKey(object, method));
     }
 
     void RemoveListener(Connection& connection) { connection.Disconnect(); }
@@ -465,9 +486,7 @@ public:
         }
     }
 
-    std::size_t ListenerCount() const override {
-        return m_state != nullptr ? m_state->LiveCount() : 0;
-    }
+    std::size_t ListenerCount() const override { return m_state != nullptr ? m_state->LiveCount() : 0; }
 
     // Takes no reference on the listener table: a listener that destroys this signal hands the
     // table to the running dispatch, which lets it go when it returns.
@@ -487,8 +506,8 @@ private:
                 return {};
             }
         }
-        return detail::SignalState::Add(
-            m_state, detail::MakeListener<Args...>(std::forward<F>(listener)), once, {});
+        return detail::SignalState::Add(m_state, detail::MakeListener<Args...>(std::forward<F>(listener)),
+                                        once, {});
     }
 
     template <typename T, typename R, typename... Params>

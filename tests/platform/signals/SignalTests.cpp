@@ -431,6 +431,38 @@ TEST(SignalLifetime, ListenerWhoseCapturesDisconnectAnotherListenerWhenDestroyed
     EXPECT_EQ(calls, 0);
 }
 
+// The handles of a signal's listeners outlive it in every order: a listener whose captures hold
+// handles of the same signal is destroyed with it, and a listener whose captures own the signal
+// destroys it while its own handle disconnects it.
+TEST(SignalLifetime, HandlesOutliveTheirSignalInEveryOrder) {
+    std::vector<Connection> kept;
+    {
+        auto signal = std::make_unique<NumberSignal>();
+        auto scoped = std::make_shared<ScopedConnection>(signal->AddListener([](int) {}));
+        kept.push_back(signal->AddListener([scoped](int) {}));
+        kept.push_back(signal->AddListener([](int) {}));
+        EXPECT_TRUE(kept.back().IsConnected());
+        scoped.reset();
+    }
+    for (Connection& handle : kept) {
+        EXPECT_FALSE(handle.IsConnected());
+        handle.Disconnect();
+    }
+
+    auto owned = std::make_shared<std::unique_ptr<NumberSignal>>(std::make_unique<NumberSignal>());
+    NumberSignal& signal = **owned;
+    Connection other = signal.AddListener([](int) {});
+    Connection owner = signal.AddListener([owned](int) {});
+    // The only owner of the signal is the listener's capture: disconnecting it destroys both.
+    std::weak_ptr<std::unique_ptr<NumberSignal>> watch = owned;
+    owned.reset();
+    owner.Disconnect();
+    EXPECT_FALSE(owner.IsConnected());
+    EXPECT_TRUE(watch.expired());
+    EXPECT_FALSE(other.IsConnected());
+    other.Disconnect();
+}
+
 // Many listeners taken off one by one, from both ends and the middle, with listeners added in
 // between: the rest keep their order, the counts stay right, and a removed listener's captures are
 // released when it is removed, not when the table is next tidied.
