@@ -110,12 +110,15 @@ public:
 
 // One locked sector of the player's city. JSON: "city_id", "bss_id", "map_sub_sector" (the
 // LockedSector), "level", "deposit_actual_amount".
-struct CityLockedSector {
+struct CityLockedSector final : public ICityLockedSector {
     Id<IUserCity> CityId;                            // "city_id"
     Id<IBusinessSector> BusinessSectorId;            // "bss_id"
     std::shared_ptr<fd::LockedSector> LockedSector;  // "map_sub_sector"
     int CurrentLevel = 0;                            // "level"
     int DepositActualAmount = 0;                     // "deposit_actual_amount"
+
+    Id<IBusinessSector> GetBusinessSectorId() const override { return BusinessSectorId; }
+    std::shared_ptr<ILockedSector> GetLockedSector() const override { return LockedSector; }
 
     // Reads the members; the sector of "map_sub_sector" is read into a new LockedSector and
     // initialised (Init). Fails on a value of the wrong kind.

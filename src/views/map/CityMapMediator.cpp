@@ -1,10 +1,10 @@
 #include "views/map/CityMapMediator.h"
 
-#include "city/map/CitySectors.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/ICityGrid.h"
 #include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/ICitySectors.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "contracts/data/settings/ICityMapSettings.h"
@@ -56,10 +56,10 @@ void CityMapMediator::OnRegister() {
     m_connections += jSignalOnMapObjectRemoved->AddListener(
         [this](const std::shared_ptr<IMapObject>& model) { OnRemoveMapObject(model); });
     m_connections += jLockedSectorAddedSignal->AddListener(
-        [this](const std::shared_ptr<CityLockedSector>& sector) { OnLockedSectorAdded(sector); });
+        [this](const std::shared_ptr<ICityLockedSector>& sector) { OnLockedSectorAdded(sector); });
     m_connections += jSignalOnSubSectorsUpdated->AddListener([this] { OnSubSectorsUpdated(); });
     m_connections += jSignalOnSubSectorUnlocked->AddListener(
-        [this](const std::shared_ptr<CityLockedSector>& sector) { OnSubSectorUnlocked(sector); });
+        [this](const std::shared_ptr<ICityLockedSector>& sector) { OnSubSectorUnlocked(sector); });
 }
 
 void CityMapMediator::OnRemove() {
@@ -87,8 +87,8 @@ void CityMapMediator::AddObjectOnMap(engine::Vector2Int cell, const std::shared_
     MapView()->SetMapObject(cell, model, callback);
 }
 
-void CityMapMediator::OnLockedSectorAdded(const std::shared_ptr<CityLockedSector>& sector) {
-    if (sector == nullptr || !IsOwnSector(sector->BusinessSectorId.Value())) {
+void CityMapMediator::OnLockedSectorAdded(const std::shared_ptr<ICityLockedSector>& sector) {
+    if (sector == nullptr || !IsOwnSector(sector->GetBusinessSectorId().Value())) {
         return;
     }
     MapView()->AddLockedSector(sector);
@@ -145,7 +145,7 @@ void CityMapMediator::OnSubSectorsUpdated() {
     }
 }
 
-void CityMapMediator::OnSubSectorUnlocked(const std::shared_ptr<CityLockedSector>& sector) {
+void CityMapMediator::OnSubSectorUnlocked(const std::shared_ptr<ICityLockedSector>& sector) {
     CityMapView* view = MapView();
     if (view == nullptr) {
         return;

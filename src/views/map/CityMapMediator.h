@@ -25,7 +25,7 @@ class SignalOnSubSectorUnlocked;
 class SignalOnSubSectorsUpdated;
 class SignalRemoveMapObjectView;
 class StartCityMapInitializationSignal;
-struct CityLockedSector;
+class ICityLockedSector;
 
 // The mediator of a sector's city map view: registers the view with the game manager under its
 // sector (the first view of a sector wins) and turns the sector map's signals into calls on it,
@@ -57,7 +57,7 @@ private:
     void OnInitMap(const std::shared_ptr<ICityMap>& map);
     void AddObjectOnMap(engine::Vector2Int cell, const std::shared_ptr<IMapObject>& model,
                         const std::function<void()>& callback);
-    void OnLockedSectorAdded(const std::shared_ptr<CityLockedSector>& sector);
+    void OnLockedSectorAdded(const std::shared_ptr<ICityLockedSector>& sector);
     void OnBuildingSettingOnMap(const std::shared_ptr<ICityMap>& map);
     void OnFullClearMap(const std::shared_ptr<ICityMap>& map);
     void MoveObjectOnMap(engine::Vector2Int cell, const std::shared_ptr<IMapObject>& model,
@@ -65,7 +65,7 @@ private:
     void OnRemoveMapObjectView(const std::shared_ptr<IMapObject>& model);
     void OnRemoveMapObject(const std::shared_ptr<IMapObject>& model);
     void OnSubSectorsUpdated();
-    void OnSubSectorUnlocked(const std::shared_ptr<CityLockedSector>& sector);
+    void OnSubSectorUnlocked(const std::shared_ptr<ICityLockedSector>& sector);
 
     signals::ConnectionGroup m_connections;
 };

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
-#include "city/map/CitySectors.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/camera/SignalOnMapObjectChangedSelect.h"
 #include "contracts/camera/SignalOnMapObjectViewTap.h"
 #include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/ICitySectors.h"
 #include "contracts/city/map/IConstructionController.h"
 #include "contracts/city/map/IEditModeService.h"
 #include "contracts/city/map/IUnlockSectorService.h"
@@ -552,19 +552,19 @@ void CityMapView::DeselectRoads(const std::vector<RoadMapObjectView*>& roads) {
 
 // --- Locked sectors ---
 
-void CityMapView::AddLockedSector(const std::shared_ptr<CityLockedSector>& cityLockedSector) {
+void CityMapView::AddLockedSector(const std::shared_ptr<ICityLockedSector>& cityLockedSector) {
     if (cityLockedSector == nullptr) {
         return;
     }
     m_lockedSubMapView.Add(cityLockedSector);
     RedrawSubSectorsBorders(m_lockedSubMapView.GetViews());
-    const std::shared_ptr<LockedSector>& sector = cityLockedSector->LockedSector;
+    const std::shared_ptr<ILockedSector> sector = cityLockedSector->GetLockedSector();
     if (sector == nullptr) {
         return;
     }
     const engine::Vector2Int leftBottom = sector->LeftBottomGridPos();
     const engine::Vector2Int dimensions = sector->GridDimensions();
-    const std::string sectorId = std::to_string(sector->Id.Value());
+    const std::string sectorId = std::to_string(sector->SectorId().Value());
     for (int x = leftBottom.x; x < leftBottom.x + dimensions.x; ++x) {
         for (int y = leftBottom.y; y < leftBottom.y + dimensions.y; ++y) {
             // Outside the map there is no tile to hide: no warning for every such cell.

@@ -55,7 +55,7 @@ class SignalRoadMapReselect;
 class SignalTutorialRoadCreate;
 class SignalTutorialRoadRemove;
 class UpdateWorldSpaceDepth;
-struct CityLockedSector;
+class ICityLockedSector;
 
 // The scene object of one business sector's city map: every map object view of the sector hangs
 // under it. Its transform places the sector in the world, cells of `GridCellScale` world units
@@ -202,7 +202,7 @@ public:
 
     // Adds the locked sector and redraws the borders; the paving tiles under it are hidden (their
     // models wait on the hidden list), roads and walls stay.
-    void AddLockedSector(const std::shared_ptr<CityLockedSector>& cityLockedSector);
+    void AddLockedSector(const std::shared_ptr<ICityLockedSector>& cityLockedSector);
     void RedrawSubSectorsBorders(const LockedSubMapView::Views& views);
 
     // --- Taps ---

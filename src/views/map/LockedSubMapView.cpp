@@ -2,25 +2,29 @@
 
 #include <algorithm>
 
-#include "city/map/CitySectors.h"
+#include "contracts/city/map/ICitySectors.h"
 
 namespace fd {
 
-void LockedSubMapView::Add(const std::shared_ptr<CityLockedSector>& sector) {
+void LockedSubMapView::Add(const std::shared_ptr<ICityLockedSector>& sector) {
     if (sector == nullptr || std::find(m_views.begin(), m_views.end(), sector) != m_views.end()) {
         return;
     }
     m_views.push_back(sector);
 }
 
-void LockedSubMapView::UnlockSector(const std::shared_ptr<CityLockedSector>& sector) {
+void LockedSubMapView::UnlockSector(const std::shared_ptr<ICityLockedSector>& sector) {
     if (sector == nullptr) {
         return;
     }
     // The unlock may carry another copy of the sector: the locked sector's id decides.
-    const auto sameSector = [&sector](const std::shared_ptr<CityLockedSector>& shown) {
-        return shown == sector || (shown->LockedSector != nullptr && sector->LockedSector != nullptr &&
-                                   shown->LockedSector->Id == sector->LockedSector->Id);
+    const std::shared_ptr<ILockedSector> unlocked = sector->GetLockedSector();
+    const auto sameSector = [&sector, &unlocked](const std::shared_ptr<ICityLockedSector>& shown) {
+        if (shown == sector) {
+            return true;
+        }
+        const std::shared_ptr<ILockedSector> record = shown->GetLockedSector();
+        return record != nullptr && unlocked != nullptr && record->SectorId() == unlocked->SectorId();
     };
     std::erase_if(m_views, sameSector);
 }

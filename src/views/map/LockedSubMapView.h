@@ -6,21 +6,21 @@
 
 namespace fd {
 
-struct CityLockedSector;
+class ICityLockedSector;
 
 // The locked sub-sectors of one city map as the map shows them. Declared as far as the city map
 // view and its mediator use it: it keeps the locked sectors added to the map, in order; their
 // scene views, labels and unlock effects come with the locked sector views. Main thread only.
 class LockedSubMapView {
 public:
-    using Views = std::vector<std::shared_ptr<CityLockedSector>>;
+    using Views = std::vector<std::shared_ptr<ICityLockedSector>>;
 
     // Adds a locked sector (null is ignored; a sector already there is not added twice).
-    void Add(const std::shared_ptr<CityLockedSector>& sector);
+    void Add(const std::shared_ptr<ICityLockedSector>& sector);
     // The locked sectors on the map, in the order they were added.
     const Views& GetViews() const { return m_views; }
     // The sector was opened: it leaves the map.
-    void UnlockSector(const std::shared_ptr<CityLockedSector>& sector);
+    void UnlockSector(const std::shared_ptr<ICityLockedSector>& sector);
     // The locked sectors changed: the views refresh.
     void UpdateMap() { ++m_updates; }
     void Clear() { m_views.clear(); }

@@ -15,6 +15,7 @@
 namespace fd {
 
 struct CityLockedSector;
+class ICityLockedSector;
 class ICityMap;
 class IGlobalCityMap;
 class ILockedSector;
@@ -28,7 +29,7 @@ struct SwappedPlayerBuildingsData;
 // The player's business sectors changed.
 class SignalOnUserBusinessSectorsUpdate : public signals::Signal<std::vector<BusinessSectorsTypes>> {};
 // A locked sub-sector was unlocked.
-class SignalOnSubSectorUnlocked : public signals::Signal<std::shared_ptr<CityLockedSector>> {};
+class SignalOnSubSectorUnlocked : public signals::Signal<std::shared_ptr<ICityLockedSector>> {};
 // These sub-sectors started unlocking.
 class SignalOnSubSectorStartedUnlocking
     : public signals::Signal<std::vector<std::shared_ptr<CityLockedSector>>> {};
@@ -90,7 +91,7 @@ class MergingObjectsSignal
 class UpdateGraphStateSignal
     : public signals::Signal<engine::Vector2Int, std::shared_ptr<IMapObject>, std::function<void()>> {};
 // A locked sector was added to a sector map.
-class LockedSectorAddedSignal : public signals::Signal<std::shared_ptr<CityLockedSector>> {};
+class LockedSectorAddedSignal : public signals::Signal<std::shared_ptr<ICityLockedSector>> {};
 // The last hut was removed.
 class OnUnlockedAllHutsSignal : public signals::Signal<> {};
 // A number of huts was unlocked.

@@ -52,6 +52,22 @@ public:
     virtual bool ContainsBuildingTypeId(Id_IMapObjectType typeId) const = 0;
 };
 
+// One locked sector of the player's city, as the map's views read it: whose map it lies on and
+// its rectangle.
+class ICityLockedSector {
+public:
+    virtual ~ICityLockedSector() = default;
+
+    virtual Id<IBusinessSector> GetBusinessSectorId() const = 0;
+    // The sector's record; null when the city's entry carried none.
+    virtual std::shared_ptr<ILockedSector> GetLockedSector() const = 0;
+
+protected:
+    ICityLockedSector() = default;
+    ICityLockedSector(const ICityLockedSector&) = default;
+    ICityLockedSector& operator=(const ICityLockedSector&) = default;
+};
+
 // The areas and locked sectors of the whole game ("/v1/game/area"), loaded with the balance data.
 class ICityAreaData : public IGameBalanceData {
 public:
