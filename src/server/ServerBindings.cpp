@@ -8,6 +8,7 @@
 #include "data/serialization/JsonStringSerializer.h"
 #include "platform/ioc/Command.h"
 #include "platform/ioc/Context.h"
+#include "platform/signals/Signal.h"
 #include "server/BalanceEndpoints.h"
 #include "server/BuildingEndpoints.h"
 #include "server/CityMapEndpoints.h"
@@ -29,15 +30,34 @@
 namespace fd {
 namespace {
 
-// Hands out one finished conversion of the string serializer per frame tick. Asking for the
-// failure handler makes it listen before the first completion runs.
-class DispatchSerializedAnswersCommand final : public ioc::Command {
+// Hands out one finished conversion of the string serializer per frame tick, for as long as the
+// context lives. It listens to the tick itself, so a frame costs one call rather than a command
+// made through injection. Asking for the failure handler makes it listen before the first
+// completion runs.
+class SerializedAnswersTicker final {
 public:
-    void Inject(ioc::Injector& in) { in(jSerializer)(jFailureHandler); }
-    void Execute() override { jSerializer->DispatcherWorker(); }
+    void Inject(ioc::Injector& in) { in(jSerializer)(jFailureHandler)(jUpdateTickSignal); }
+    // Listening from here on: the tick that makes the ticker calls it only from its next dispatch.
+    void PostConstruct() {
+        m_listening =
+            jUpdateTickSignal->AddListener([serializer = jSerializer] { serializer->DispatcherWorker(); });
+    }
 
     JsonStringSerializer* jSerializer = nullptr;
     SerializedAnswerFailureHandler* jFailureHandler = nullptr;
+    UpdateTickSignal* jUpdateTickSignal = nullptr;
+
+private:
+    signals::ScopedConnection m_listening;
+};
+
+// The first frame tick makes the ticker and hands out that tick's conversion itself.
+class StartSerializedAnswersCommand final : public ioc::Command {
+public:
+    void Inject(ioc::Injector& in) { in(jTicker); }
+    void Execute() override { jTicker->jSerializer->DispatcherWorker(); }
+
+    SerializedAnswersTicker* jTicker = nullptr;
 };
 
 }  // namespace
@@ -73,7 +93,8 @@ void ServerBinds(ioc::Context& context) {
     binder.Bind<SerializedAnswerFailureHandler>().ToSingleton();
     ioc::CommandBinder& commands = context.GetCommandBinder();
     commands.BindSignal<ServerTimeTickSignal>();
-    commands.Bind<UpdateTickSignal>().To<DispatchSerializedAnswersCommand>();
+    binder.Bind<SerializedAnswersTicker>().ToSingleton();
+    commands.Bind<UpdateTickSignal>().To<StartSerializedAnswersCommand>().Once();
 }
 
 }  // namespace fd

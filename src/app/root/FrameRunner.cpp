@@ -1,8 +1,13 @@
 #include "app/root/FrameRunner.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <thread>
 #include <utility>
+
+#if defined(__linux__)
+#include <time.h>
+#endif
 
 namespace fd {
 namespace {
@@ -10,6 +15,26 @@ namespace {
 // A frame longer than this (a debugger stop, a suspended process) is counted as this long, so that
 // game timers do not leap.
 constexpr float kMaxDeltaSeconds = 0.25f;
+
+// One wake-up per frame at the deadline itself: on Linux the steady clock is CLOCK_MONOTONIC, so an
+// absolute sleep on it needs no reading of the clock before it and no second sleep after a signal
+// cut it short.
+void SleepUntil(FrameRunner::Clock::time_point until) {
+#if defined(__linux__)
+    static_assert(FrameRunner::Clock::is_steady);
+    const auto sinceEpoch = std::chrono::duration_cast<std::chrono::nanoseconds>(until.time_since_epoch());
+    if (sinceEpoch.count() <= 0) {
+        return;
+    }
+    timespec deadline{};
+    deadline.tv_sec = static_cast<time_t>(sinceEpoch.count() / 1'000'000'000);
+    deadline.tv_nsec = static_cast<long>(sinceEpoch.count() % 1'000'000'000);
+    while (::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
+    }
+#else
+    std::this_thread::sleep_until(until);
+#endif
+}
 
 }  // namespace
 
@@ -20,7 +45,7 @@ FrameRunner::FrameRunner(Options options, TickFn tick, NowFn now, SleepUntilFn s
       m_sleepUntil(std::move(sleepUntil)) {
     m_options.framesPerSecond = std::max(1, m_options.framesPerSecond);
     if (!m_sleepUntil) {
-        m_sleepUntil = [](Clock::time_point until) { std::this_thread::sleep_until(until); };
+        m_sleepUntil = &SleepUntil;
     }
 }
 

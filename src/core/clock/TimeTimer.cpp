@@ -48,16 +48,18 @@ void TimeTimer::StartServerTimer(float durationTime, TimerAction onFinishedActio
     AddCallbacks(std::move(onFinishedAction), std::move(onTickAction));
     m_tickListening =
         m_serverTimeTickSignal.AddListener([this](const std::int64_t& time) { OnServerTick(time); });
-    m_onCancel.AddListener([this] { m_tickListening = signals::ScopedConnection(); }).Forget();
 }
 
 void TimeTimer::OnServerTick(std::int64_t serverTime) {
-    const std::shared_ptr<TimeTimer> keepAlive = shared_from_this();
     m_timePassed = static_cast<float>(serverTime - m_startUtc);
     if (m_timePassed < m_timeoutDuration) {
+        // Every running timer ticks each second, so this path takes no reference: nothing of the
+        // timer is touched after the dispatch, which itself survives a listener that drops the
+        // last owner (and with it the signal).
         m_onTick.Dispatch(m_timePassed);
         return;
     }
+    const std::shared_ptr<TimeTimer> keepAlive = shared_from_this();
     m_isFinished = true;
     m_tickListening = signals::ScopedConnection();
     m_onFinished.Dispatch();
@@ -83,6 +85,9 @@ void TimeTimer::CancelTimer(bool complete) {
         m_onFinished.Dispatch();
     }
     m_onCancel.Dispatch();
+    // A cancelled server timer stops counting; held here rather than as a listener of the cancel,
+    // which would give every timer of the city a listener table of its own.
+    m_tickListening = signals::ScopedConnection();
     Dispose();
 }
 

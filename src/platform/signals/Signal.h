@@ -333,16 +333,19 @@ private:
     static constexpr std::uint8_t kAlive = 1;
     static constexpr std::uint8_t kOnce = 2;
 
-    // One cache line each: what a dispatch reads (the callable and its flags) comes first.
-    struct alignas(64) Slot {
+    // What a dispatch reads (the callable and its flags) comes first. The flags share the id's
+    // word and the slot keeps to the allocator's own alignment: most tables belong to one model or
+    // view and hold a listener or two, and a city holds tens of thousands of them.
+    struct Slot {
         ErasedListener listener;
-        std::uint8_t flags = kAlive;
-        std::uint64_t id = 0;
+        std::uint64_t flags : 2 = kAlive;
+        std::uint64_t id : 62 = 0;
         // Only for listeners given as object and member function.
         std::unique_ptr<const MethodKey> key;
 
         bool Alive() const { return (flags & kAlive) != 0; }
     };
+    static_assert(sizeof(Slot) <= sizeof(ErasedListener) + 2 * sizeof(void*));
 
     class DepthGuard {
     public:

@@ -70,7 +70,7 @@ bool MapObjectSemiTransparentComponent::IsAnimating() const {
 // --- Requests ---
 
 void MapObjectSemiTransparentComponent::SetModeState(MaterialMode mode, bool on) {
-    if (!m_materialsForMode.contains(mode)) {
+    if (!HasMaterial(mode)) {
         return;
     }
     if (on) {
@@ -223,12 +223,21 @@ void MapObjectSemiTransparentComponent::SetVfxParticlesActive(bool on) {
 // --- Materials ---
 
 void MapObjectSemiTransparentComponent::SetMaterialOverride(MaterialMode mode, engine::MaterialPtr material) {
-    m_materialsForMode[mode] = std::move(material);
+    const auto index = static_cast<std::size_t>(mode);
+    if (index >= m_materialsForMode.size()) {
+        return;  // not a mode of the enumeration
+    }
+    m_materialsForMode[index] = std::move(material);
+    m_modesWithMaterial.set(index);
+}
+
+bool MapObjectSemiTransparentComponent::HasMaterial(MaterialMode mode) const {
+    const auto index = static_cast<std::size_t>(mode);
+    return index < m_modesWithMaterial.size() && m_modesWithMaterial.test(index);
 }
 
 engine::MaterialPtr MapObjectSemiTransparentComponent::GetMaterial(MaterialMode mode) const {
-    const auto found = m_materialsForMode.find(mode);
-    return found != m_materialsForMode.end() ? found->second : nullptr;
+    return HasMaterial(mode) ? m_materialsForMode[static_cast<std::size_t>(mode)] : nullptr;
 }
 
 // --- Build and dark modes ---
@@ -288,7 +297,7 @@ void MapObjectSemiTransparentComponent::InitializeComponent(MapObjectView& targe
             }
             // A failed load is logged by the cache; the mode then cannot be requested.
             if (const auto asset = m_addressableCache->LoadAsset(&setting->ReferenceMaterial)) {
-                m_materialsForMode[mode] = asset->Material();
+                SetMaterialOverride(mode, asset->Material());
             }
         }
     }
@@ -301,7 +310,8 @@ void MapObjectSemiTransparentComponent::DisposeComponent() {
     // A running fade would go on over the view's next model: it ends here, while its target
     // material is still held.
     CancelAnimation();
-    m_materialsForMode.clear();
+    m_materialsForMode.fill(nullptr);
+    m_modesWithMaterial.reset();
     m_addressableCache.reset();
     m_activeModes.clear();
     m_modeSortingHelperList.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <map>
 #include <memory>
 #include <vector>
@@ -86,6 +87,8 @@ public:
     void SetMaterialOverride(MaterialMode mode, engine::MaterialPtr material);
     // The mode's material; null when it has none.
     engine::MaterialPtr GetMaterial(MaterialMode mode) const;
+    // Whether the mode has a material (loaded or given), so that it can be requested.
+    bool HasMaterial(MaterialMode mode) const;
     // Follows the build mode after a view was placed or restored while it may have changed.
     void RefreshModeState();
     // A running fade jumps to its end: the target material on, the particles off.
@@ -133,7 +136,10 @@ private:
     // (ModeMaterialLoads); this component's share goes when it is disposed.
     std::shared_ptr<LocalAddressableCache<assets::MaterialAsset>> m_addressableCache;
     std::vector<MaterialMode> m_modeSortingHelperList;
-    std::map<MaterialMode, engine::MaterialPtr> m_materialsForMode;
+    // The material of each mode, by the mode's number, and which modes have one (a mode given a
+    // null material has one): kept in place, since every view of the city holds its own.
+    std::array<engine::MaterialPtr, kAllMaterialModes.size()> m_materialsForMode{};
+    std::bitset<kAllMaterialModes.size()> m_modesWithMaterial;
     signals::ConnectionGroup m_listeners;
 };
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <exception>
+#include <map>
+#include <memory>
 #include <utility>
 
 #include "contracts/app/gamemanager/IGameManager.h"
@@ -65,6 +67,23 @@ constexpr int kTapPunchVibrato = 5;
 constexpr float kTapPunchElasticity = 0.5f;
 constexpr float kFootprintQuadShare = 0.95f;
 constexpr float kFootprintQuadHeight = 0.095f;
+
+// The footprint quad of a width and depth, made once for all the views that have them: the mesh
+// is immutable, and a city has thousands of views of a few sizes. An entry lives as long as a
+// view holds its mesh. Main thread only, as the views are.
+std::shared_ptr<const engine::Mesh> SharedFootprintQuad(float sx, float sz) {
+    static std::map<std::pair<float, float>, std::weak_ptr<const engine::Mesh>> quads;
+    std::weak_ptr<const engine::Mesh>& entry = quads[{sx, sz}];
+    if (std::shared_ptr<const engine::Mesh> shared = entry.lock()) {
+        return shared;
+    }
+    std::erase_if(quads, [](const auto& item) { return item.second.expired(); });
+    auto made = std::make_shared<const engine::Mesh>(
+        MakeRectMesh({sx / 4.0f, 0.0f, sz / 4.0f}, {sx, kFootprintQuadHeight, sz},
+                     engine::Quaternion::Euler(60.0f, 0.0f, 45.0f)));
+    quads[{sx, sz}] = made;
+    return made;
+}
 
 }  // namespace
 
@@ -680,9 +699,7 @@ void MapObjectView::AddMapAlignedQuadCollider() {
     const float sx = scale * static_cast<float>(m_gridDimensions.x) * kFootprintQuadShare;
     const float sz = scale * static_cast<float>(m_gridDimensions.y) * kFootprintQuadShare;
     if (m_quadMesh == nullptr || m_quadMeshX != sx || m_quadMeshZ != sz) {
-        m_quadMesh = std::make_shared<const engine::Mesh>(
-            MakeRectMesh({sx / 4.0f, 0.0f, sz / 4.0f}, {sx, kFootprintQuadHeight, sz},
-                         engine::Quaternion::Euler(60.0f, 0.0f, 45.0f)));
+        m_quadMesh = SharedFootprintQuad(sx, sz);
         m_quadMeshX = sx;
         m_quadMeshZ = sz;
     }

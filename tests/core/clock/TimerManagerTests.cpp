@@ -387,6 +387,29 @@ TEST_F(TimerManagerTest, EndedTimersLeaveTheClock) {
     EXPECT_FALSE(running.expired());
 }
 
+// The clock is the only owner of timers nobody else holds: a tick listener that disposes it
+// drops the running timer and the later ones of the same tick while they are being ticked.
+TEST_F(TimerManagerTest, ATickListenerMayDropTheLastOwnerOfTheTimersBeingTicked) {
+    clock.PostConstruct();
+    clock.Init(4500);
+    std::vector<std::string> events;
+    const std::weak_ptr<ITimer> first = clock.StartServerTimerForDuration(
+        10.0f, [&] { events.push_back("first finished"); },
+        [&](float passed) {
+            events.push_back("first " + ToText(passed));
+            clock.Dispose();
+        });
+    const std::weak_ptr<ITimer> second = clock.StartServerTimerForDuration(
+        10.0f, [&] { events.push_back("second finished"); },
+        [&](float passed) { events.push_back("second " + ToText(passed)); });
+    Step(1.0);
+    EXPECT_EQ(events, (std::vector<std::string>{"first 1"}));
+    EXPECT_TRUE(first.expired());
+    EXPECT_TRUE(second.expired());
+    Step(20.0);
+    EXPECT_EQ(events, (std::vector<std::string>{"first 1"}));
+}
+
 TEST_F(TimerManagerTest, DisposeStopsTheClockAndItsTimers) {
     clock.PostConstruct();
     clock.Init(4000);

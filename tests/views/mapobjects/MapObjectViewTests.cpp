@@ -472,5 +472,27 @@ TEST_F(MapObjectViewColliderTest, AViewWithoutASpriteGetsOnlyTheFootprintQuad) {
     EXPECT_EQ(object.GetComponents<input::MeshCollider>().size(), 1u);
 }
 
+// The footprint quad is one mesh for every view of a footprint; a view of another footprint, or
+// one whose footprint changes, gets a quad of its own size.
+TEST_F(MapObjectViewColliderTest, ViewsOfOneFootprintShareOneQuad) {
+    const auto quadOf = [this](const char* name, Vector2F dimensions) {
+        MapObjectView& view = MakeView<MapObjectView>(name);
+        auto model = std::make_shared<ViewModel>();
+        model->dimensions = dimensions;
+        view.InitializeView(model);
+        view.SetGridPosition({0, 0});
+        view.OnPositionSet();
+        return view.GetGameObject().GetComponents<input::MeshCollider>().back()->sharedMesh;
+    };
+    const std::shared_ptr<const engine::Mesh> first = quadOf("First", {2.0f, 2.0f});
+    const std::shared_ptr<const engine::Mesh> second = quadOf("Second", {2.0f, 2.0f});
+    const std::shared_ptr<const engine::Mesh> wide = quadOf("Wide", {3.0f, 1.0f});
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(wide, nullptr);
+    EXPECT_EQ(first, second);
+    EXPECT_NE(first, wide);
+    EXPECT_NE(first->vertices, wide->vertices);
+}
+
 }  // namespace map_object_view_tests
 }  // namespace fd
