@@ -3,7 +3,9 @@
 #include <chrono>
 #include <future>
 #include <httplib.h>
+#include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <netinet/in.h>
 #include <string>
 #include <sys/socket.h>
@@ -195,6 +197,16 @@ private:
 
 class CurlHttpClientTransferTest : public ::testing::Test {
 protected:
+    // Drains the dispatcher (which moves the transfers) until `condition` holds; false when it never
+    // did within a generous bound, so that a fault fails the test instead of hanging it.
+    template <typename Condition>
+    bool DrainUntil(Condition condition) {
+        return EventuallyTrue([&] {
+            dispatcher.Drain();
+            return condition();
+        });
+    }
+
     // Sends a GET whose response is appended to `responses` when it is delivered.
     void Fetch(CurlHttpClient& client, const std::string& url, HttpRequest request = {}) {
         request.url = url;
@@ -211,19 +223,16 @@ TEST_F(CurlHttpClientTransferTest, RequestsInFlightTogetherCompleteOnceEachInThe
     for (int gate = 0; gate < 3; ++gate) {
         Fetch(client, server.Url("/wait/" + std::to_string(gate)));
     }
-    ASSERT_TRUE(EventuallyTrue([this] { return server.Waiting() == 3; }))
+    ASSERT_TRUE(DrainUntil([this] { return server.Waiting() == 3; }))
         << "the transfers did not run at the same time: " << server.Waiting() << " waiting";
 
-    // Answers come as 2, 0, 1; each completion is posted before the next answer is let out.
-    std::size_t posted = 0;
+    // Answers come as 2, 0, 1; each completion runs in a drain before the next answer is let out.
+    std::size_t delivered = 0;
     for (const int gate : {2, 0, 1}) {
         server.Open(gate);
-        ++posted;
-        ASSERT_TRUE(EventuallyTrue([&] { return dispatcher.PendingCount() == posted; })) << "gate " << gate;
+        ++delivered;
+        ASSERT_TRUE(DrainUntil([&] { return responses.size() == delivered; })) << "gate " << gate;
     }
-    client.WaitIdle();
-    EXPECT_TRUE(responses.empty()) << "a completion ran off the dispatcher";
-    dispatcher.Drain();
 
     ASSERT_EQ(responses.size(), 3u);
     const char* expected[] = {"2", "0", "1"};
@@ -231,8 +240,74 @@ TEST_F(CurlHttpClientTransferTest, RequestsInFlightTogetherCompleteOnceEachInThe
         EXPECT_EQ(responses[i].statusCode, 200) << responses[i].ErrorText();
         EXPECT_EQ(responses[i].BodyText(), expected[i]) << "completion " << i;
     }
+    client.WaitIdle();
     dispatcher.Drain();
     EXPECT_EQ(responses.size(), 3u) << "a request completed twice";
+}
+
+// Nothing but the dispatcher's drains moves a transfer: a completion runs in a drain on the thread
+// that drains (never inside Send, never on another thread), and one that sends the next request
+// gets its answer in later drains, over the connection the first one left open.
+TEST_F(CurlHttpClientTransferTest, TransfersMoveInTheDrainsOfTheThreadThatSends) {
+    CurlHttpClient client(dispatcher);
+    std::vector<std::thread::id> deliveredOn;
+    HttpRequest first;
+    first.url = server.Url("/port");
+    client.Send(first, [&](HttpResponse&& response) {
+        deliveredOn.push_back(std::this_thread::get_id());
+        responses.push_back(std::move(response));
+        HttpRequest next;
+        next.url = server.Url("/port");
+        client.Send(next, [&](HttpResponse&& answer) {
+            deliveredOn.push_back(std::this_thread::get_id());
+            responses.push_back(std::move(answer));
+        });
+        EXPECT_EQ(responses.size(), 1u) << "the next request completed inside Send";
+    });
+    EXPECT_TRUE(responses.empty()) << "a completion ran inside Send";
+
+    ASSERT_TRUE(DrainUntil([this] { return responses.size() == 2; }));
+    for (const HttpResponse& response : responses) {
+        EXPECT_EQ(response.statusCode, 200) << response.ErrorText();
+    }
+    EXPECT_EQ(responses[1].BodyText(), responses[0].BodyText()) << "the kept connection was not reused";
+    ASSERT_EQ(deliveredOn.size(), 2u);
+    EXPECT_EQ(deliveredOn[0], std::this_thread::get_id());
+    EXPECT_EQ(deliveredOn[1], std::this_thread::get_id());
+}
+
+// Completions of transfers that ended together: one that throws does not cost the others theirs,
+// and one that destroys the client leaves every other request its one completion.
+TEST_F(CurlHttpClientTransferTest, ACompletionThatThrowsOrDestroysTheClientCostsNoOtherItsCompletion) {
+    for (const bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "the first completion destroys the client" : "the first completion throws");
+        responses.clear();
+        auto client = std::make_unique<CurlHttpClient>(dispatcher);
+        int firstRan = 0;
+        HttpRequest request;
+        request.url = server.Url("/port");
+        client->Send(request, [&](HttpResponse&&) {
+            ++firstRan;
+            if (destroy) {
+                client.reset();
+            } else {
+                throw std::runtime_error("handler fault");
+            }
+        });
+        Fetch(*client, server.Url("/port"));
+        Fetch(*client, server.Url("/port"));
+        client->WaitIdle();  // all three ended before any completion runs
+
+        for (int drain = 0; drain < 4; ++drain) {
+            dispatcher.Drain();
+        }
+        EXPECT_EQ(firstRan, 1);
+        ASSERT_EQ(responses.size(), 2u) << "a request lost its completion or had two";
+        for (const HttpResponse& response : responses) {
+            EXPECT_EQ(response.statusCode, 200) << response.ErrorText();
+        }
+        EXPECT_EQ(dispatcher.PendingCount(), 0u) << "work is still posted after every request ended";
+    }
 }
 
 TEST_F(CurlHttpClientTransferTest, RequestsToTheSameHostReuseTheConnection) {
@@ -265,8 +340,7 @@ TEST_F(CurlHttpClientTransferTest, ATimeOutEndsOnlyItsOwnRequest) {
     impatient.timeout = std::chrono::milliseconds(100);
     Fetch(client, server.Url("/wait/0"), impatient);
     Fetch(client, server.Url("/wait/1"));
-    ASSERT_TRUE(EventuallyTrue([this] { return dispatcher.PendingCount() == 1; }))
-        << "the time-out did not end the first request";
+    ASSERT_TRUE(DrainUntil([this] { return responses.size() == 1; })) << "the time-out did not end the first request";
     server.Open(1);
     client.WaitIdle();
     dispatcher.Drain();
@@ -285,12 +359,10 @@ TEST_F(CurlHttpClientTransferTest, DestructionAbortsWhatRunsAndPostsNothingAfter
         for (int gate = 0; gate < 3; ++gate) {
             Fetch(client, server.Url("/wait/" + std::to_string(gate)));
         }
-        ASSERT_TRUE(EventuallyTrue([this] { return server.Waiting() == 3; }));
+        ASSERT_TRUE(DrainUntil([this] { return server.Waiting() == 3; }));
         Fetch(client, server.Url("/port"));  // may not have started when the client goes
     }
     EXPECT_TRUE(responses.empty()) << "a completion ran inside the destructor";
-    EXPECT_EQ(dispatcher.PendingCount(), 4u)
-        << "every request posts its one completion before the client is gone";
 
     // The held answers come out now; nothing reaches the dispatcher any more.
     for (int gate = 0; gate < 3; ++gate) {
@@ -315,7 +387,7 @@ TEST_F(CurlHttpClientTransferTest, DestructionAbortsWhatRunsAndPostsNothingAfter
 
 TEST_F(CurlHttpClientTransferTest, AClientThatSentNothingOrEverythingIsIdle) {
     CurlHttpClient client(dispatcher);
-    client.WaitIdle();  // no transfer thread yet
+    client.WaitIdle();  // nothing sent yet
     Fetch(client, "ftp://127.0.0.1/x");
     client.WaitIdle();
     dispatcher.Drain();
