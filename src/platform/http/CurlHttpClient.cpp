@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <curl/curl.h>
 #include <exception>
 #include <iterator>
@@ -86,15 +87,48 @@ struct Transfer {
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
     ~Transfer() { curl_slist_free_all(headers); }
+};
 
-    bool Append(const std::string& line) {
-        curl_slist* next = curl_slist_append(headers, line.c_str());
-        if (next == nullptr) {
+// Writes a request's header lines over the list the handle's last request left: a line equal to
+// the one in its place stays as it is and only the others are copied, so the headers that stay the
+// same from request to request (most of a session's) are not copied again for each of them.
+// Every node and text stays curl's own (a changed text trades places with the one of a new node).
+class HeaderListWriter {
+public:
+    explicit HeaderListWriter(curl_slist*& list) : m_next(&list) {}
+    HeaderListWriter(const HeaderListWriter&) = delete;
+    HeaderListWriter& operator=(const HeaderListWriter&) = delete;
+
+    bool Put(const std::string& line) {
+        curl_slist* const node = *m_next;
+        if (node != nullptr && std::strcmp(node->data, line.c_str()) == 0) {
+            m_next = &node->next;
+            return true;
+        }
+        curl_slist* const fresh = curl_slist_append(nullptr, line.c_str());
+        if (fresh == nullptr) {
             return false;
         }
-        headers = next;
+        if (node == nullptr) {
+            *m_next = fresh;
+            m_next = &fresh->next;
+            return true;
+        }
+        std::swap(node->data, fresh->data);
+        curl_slist_free_all(fresh);
+        m_next = &node->next;
         return true;
     }
+
+    // Drops the lines the last request had beyond this one's.
+    void Finish() {
+        curl_slist* const rest = *m_next;
+        *m_next = nullptr;
+        curl_slist_free_all(rest);
+    }
+
+private:
+    curl_slist** m_next;
 };
 
 std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* user) {
@@ -173,8 +207,10 @@ bool Prepare(Transfer& transfer, const HttpRequest& request, CURL* easy,
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorBuffer);
 
-    // One line buffer for every header line (curl copies each into its list).
+    // One line buffer for every header line (the list keeps copies).
     std::string line;
+    line.reserve(128);
+    HeaderListWriter list(transfer.headers);
     bool ok = true;
     switch (request.method) {
         case HttpMethod::Get: curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L); break;
@@ -199,18 +235,18 @@ bool Prepare(Transfer& transfer, const HttpRequest& request, CURL* easy,
             // curl would add a form content type of its own; send the caller's or none.
             if (!HasHeader(request, "Content-Type")) {
                 line = request.contentType.empty() ? "Content-Type:" : "Content-Type: " + request.contentType;
-                ok = ok && transfer.Append(line);
+                ok = ok && list.Put(line);
             }
             if (!HasHeader(request, "Expect")) {
                 line = "Expect:";  // no "100 Continue" round trip for big bodies
-                ok = ok && transfer.Append(line);
+                ok = ok && list.Put(line);
             }
             break;
     }
     if (request.method == HttpMethod::Get && !request.contentType.empty() &&
         !HasHeader(request, "Content-Type")) {
         line = "Content-Type: " + request.contentType;
-        ok = ok && transfer.Append(line);
+        ok = ok && list.Put(line);
     }
     for (const HttpHeader& header : request.headers) {
         // "Name;" is curl's way of sending a header with an empty value.
@@ -221,8 +257,9 @@ bool Prepare(Transfer& transfer, const HttpRequest& request, CURL* easy,
             line += ": ";
             line += header.value;
         }
-        ok = ok && transfer.Append(line);
+        ok = ok && list.Put(line);
     }
+    list.Finish();
     if (!ok) {
         transfer.response.error = "could not build the request headers";
         return false;
@@ -274,6 +311,7 @@ public:
         if (m_multi == nullptr) {
             throw std::runtime_error("no transfer handle");
         }
+        m_idleHandles.reserve(kIdleHandles);  // so that taking a handle back cannot throw
     }
     Transfers(const Transfers&) = delete;
     Transfers& operator=(const Transfers&) = delete;
@@ -288,7 +326,7 @@ public:
         auto transfer = std::make_unique<Transfer>(m_options.maxBodyBytes);
         m_finished.reserve(m_finished.size() + 1);
         m_running.reserve(m_running.size() + 1);
-        transfer->easy = TakeHandle();
+        TakeHandle(*transfer);
         if (transfer->easy == nullptr) {
             throw std::runtime_error("could not create a transfer");
         }
@@ -343,8 +381,9 @@ public:
             Post(*transfer);
         }
         m_finished.clear();
-        for (CURL* easy : m_idleHandles) {
-            curl_easy_cleanup(easy);
+        for (const IdleHandle& idle : m_idleHandles) {
+            curl_easy_cleanup(idle.easy);
+            curl_slist_free_all(idle.headers);
         }
         m_idleHandles.clear();
     }
@@ -369,7 +408,9 @@ private:
         if (m_closed) {
             return;
         }
-        Drive();
+        if (!m_running.empty()) {
+            Drive();  // with nothing running (all ended in WaitIdle) curl has nothing to do
+        }
         if (!m_running.empty()) {
             SchedulePump();
         }
@@ -455,23 +496,28 @@ private:
         m_finished.push_back(std::move(transfer));
     }
 
-    CURL* TakeHandle() {
+    // Gives `transfer` a kept handle (with the header list of its last request) or a new one.
+    void TakeHandle(Transfer& transfer) {
         if (m_idleHandles.empty()) {
-            return curl_easy_init();
+            transfer.easy = curl_easy_init();
+            return;
         }
-        CURL* easy = m_idleHandles.back();
+        const IdleHandle idle = m_idleHandles.back();
         m_idleHandles.pop_back();
-        return easy;
+        transfer.easy = idle.easy;
+        transfer.headers = idle.headers;
     }
 
-    // Takes the handle back from a transfer that is not (or no longer) in the multi handle.
+    // Takes the handle, and its header list, back from a transfer that is not (or no longer) in
+    // the multi handle.
     void DropHandle(Transfer& transfer) {
         if (transfer.easy == nullptr) {
             return;
         }
         if (m_idleHandles.size() < kIdleHandles && !m_closed) {
             curl_easy_reset(transfer.easy);
-            m_idleHandles.push_back(transfer.easy);
+            m_idleHandles.push_back({transfer.easy, transfer.headers});
+            transfer.headers = nullptr;
         } else {
             curl_easy_cleanup(transfer.easy);
         }
@@ -498,7 +544,11 @@ private:
     std::vector<std::unique_ptr<Transfer>> m_running;   // in the multi handle
     std::vector<std::unique_ptr<Transfer>> m_finished;  // ended, completion not run yet
     std::vector<std::unique_ptr<Transfer>> m_spare;     // m_finished's other buffer
-    std::vector<CURL*> m_idleHandles;
+    struct IdleHandle {
+        CURL* easy = nullptr;
+        curl_slist* headers = nullptr;  // the list its last request sent, rewritten by the next
+    };
+    std::vector<IdleHandle> m_idleHandles;
     bool m_pumpScheduled = false;
     bool m_closed = false;
 };

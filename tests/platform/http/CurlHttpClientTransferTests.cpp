@@ -5,8 +5,8 @@
 #include <httplib.h>
 #include <memory>
 #include <mutex>
-#include <stdexcept>
 #include <netinet/in.h>
+#include <stdexcept>
 #include <string>
 #include <sys/socket.h>
 #include <thread>
@@ -35,7 +35,8 @@ bool EventuallyTrue(Condition condition) {
 }
 
 // A keep-alive server on an ephemeral port. "/port" answers with the client's port, so a test
-// sees which connection carried a request; "/wait/<n>" (n below kGates) answers "<n>" once the
+// sees which connection carried a request; "/x-headers" lists the request's headers named "x-...";
+// "/wait/<n>" (n below kGates) answers "<n>" once the
 // test opens gate n, and counts the requests waiting at their gates.
 class TransferServer {
 public:
@@ -45,6 +46,15 @@ public:
         m_server.set_keep_alive_max_count(100);
         m_server.Get("/port", [](const httplib::Request& request, httplib::Response& response) {
             response.set_content(request.get_header_value("REMOTE_PORT"), "text/plain");
+        });
+        m_server.Get("/x-headers", [](const httplib::Request& request, httplib::Response& response) {
+            std::string lines;  // by name (the server's own order)
+            for (const auto& [name, value] : request.headers) {
+                if (name.starts_with("x-")) {
+                    lines += name + ": " + value + "\n";
+                }
+            }
+            response.set_content(lines, "text/plain");
         });
         m_server.Get(R"(/wait/(\d))", [this](const httplib::Request& request, httplib::Response& response) {
             const int gate = std::stoi(request.matches[1].str());
@@ -310,6 +320,35 @@ TEST_F(CurlHttpClientTransferTest, ACompletionThatThrowsOrDestroysTheClientCosts
     }
 }
 
+// Requests one after the other take the same kept handle, whose header list the next request
+// rewrites: each request carries its own headers, none of the one before.
+TEST_F(CurlHttpClientTransferTest, EachRequestOnAKeptHandleCarriesItsOwnHeadersOnly) {
+    struct Row {
+        std::vector<HttpHeader> headers;
+        const char* received;
+    };
+    const Row rows[] = {
+        {{{"x-a", "1"}, {"x-b", "2"}, {"x-c", "3"}}, "x-a: 1\nx-b: 2\nx-c: 3\n"},
+        {{{"x-a", "1"}, {"x-b", "changed"}}, "x-a: 1\nx-b: changed\n"},
+        {{}, ""},
+        {{{"x-c", "3"}, {"x-a", "1"}}, "x-a: 1\nx-c: 3\n"},
+        {{{"x-c", "3"}, {"x-a", "1"}, {"x-d", "4"}, {"x-e", "5"}}, "x-a: 1\nx-c: 3\nx-d: 4\nx-e: 5\n"},
+    };
+    CurlHttpClient client(dispatcher);
+    for (const Row& row : rows) {
+        HttpRequest request;
+        request.headers = row.headers;
+        Fetch(client, server.Url("/x-headers"), request);
+        client.WaitIdle();
+        dispatcher.Drain();
+    }
+    ASSERT_EQ(responses.size(), std::size(rows));
+    for (std::size_t i = 0; i < responses.size(); ++i) {
+        EXPECT_EQ(responses[i].statusCode, 200) << responses[i].ErrorText();
+        EXPECT_EQ(responses[i].BodyText(), rows[i].received) << "request " << i;
+    }
+}
+
 TEST_F(CurlHttpClientTransferTest, RequestsToTheSameHostReuseTheConnection) {
     CurlHttpClient client(dispatcher);
     for (int i = 0; i < 3; ++i) {
@@ -340,7 +379,8 @@ TEST_F(CurlHttpClientTransferTest, ATimeOutEndsOnlyItsOwnRequest) {
     impatient.timeout = std::chrono::milliseconds(100);
     Fetch(client, server.Url("/wait/0"), impatient);
     Fetch(client, server.Url("/wait/1"));
-    ASSERT_TRUE(DrainUntil([this] { return responses.size() == 1; })) << "the time-out did not end the first request";
+    ASSERT_TRUE(DrainUntil([this] { return responses.size() == 1; }))
+        << "the time-out did not end the first request";
     server.Open(1);
     client.WaitIdle();
     dispatcher.Drain();
