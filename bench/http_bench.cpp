@@ -109,7 +109,7 @@ private:
     std::string m_baseUrl;
 };
 
-// CPU time of the whole process (every client thread, the transfer thread among them), in seconds.
+// CPU time of the whole process (every client thread), in seconds.
 double ProcessCpuSeconds() {
     timespec now{};
     ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);

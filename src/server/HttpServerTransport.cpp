@@ -29,6 +29,7 @@ void HttpServerTransport::Send(TransportRequest request, Completion completion) 
     wire.method = MethodOf(request.method);
     wire.url = std::move(request.url);
     wire.body = std::move(request.body);
+    wire.headers.reserve(request.headers.size());
     for (auto& [name, value] : request.headers) {
         wire.headers.push_back({std::move(name), std::move(value)});
     }

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <exception>
+#include <iterator>
 #include <stdexcept>
 #include <string_view>
 
@@ -45,6 +46,8 @@ constexpr std::size_t kShortestKnownSecret = 4;
 
 // Longest answer text a log line shows.
 constexpr std::size_t kMaxLoggedAnswer = 1000;
+// The headers every request carries (CommonHeaders).
+constexpr std::size_t kCommonHeaderCount = 20;
 
 bool SameHeaderName(const std::string& a, const std::string& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -313,6 +316,7 @@ std::string MServerRequest::MaskKnownSecrets(std::string line) const {
 
 RequestHeaders MServerRequest::CommonHeaders(const RequestData& request) {
     RequestHeaders headers;
+    headers.reserve(kCommonHeaderCount);
     const std::string token = jServerCommunicator ? jServerCommunicator->AccessToken() : std::string();
     if (!token.empty()) {
         headers.emplace_back("access-token", token);
@@ -434,6 +438,8 @@ void MServerRequest::BuildAndSend(std::uint64_t attempt, std::string path) {
     }
 
     TransportRequest wire;
+    // The content type, the common headers, the request's own and an "If-None-Match".
+    wire.headers.reserve(kCommonHeaderCount + 2 + (request->Headers ? request->Headers->size() : 0));
     const std::string base = BaseAddress(*request);
     wire.url = base + path;
     const std::string parameterString = RequestEncoding::ParameterString(parameters);
@@ -464,9 +470,8 @@ void MServerRequest::BuildAndSend(std::uint64_t attempt, std::string path) {
             ReportError(attempt, 0, "requestMethod out of range");
             return;
     }
-    for (auto& header : CommonHeaders(*request)) {
-        wire.headers.push_back(std::move(header));
-    }
+    RequestHeaders common = CommonHeaders(*request);
+    std::move(common.begin(), common.end(), std::back_inserter(wire.headers));
     if (request->Headers) {
         for (const auto& extra : *request->Headers) {
             // A named reference, not a structured binding: lambdas capture it on every compiler.

@@ -48,7 +48,7 @@ PlatformServices::PlatformServices(engine::Engine& engine, std::size_t workerThr
                                                              *m_templates, m_http.get())),
       m_translations(std::make_unique<localization::TranslationTable>()) {}
 
-// The HTTP client first: it joins its thread, which may still post to the dispatcher.
+// The HTTP client first: it posts the completions still owed to the dispatcher.
 PlatformServices::~PlatformServices() {
     m_bundles.reset();
     m_content.reset();

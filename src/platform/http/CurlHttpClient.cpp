@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <condition_variable>
 #include <cstdint>
+#include <cstring>
 #include <curl/curl.h>
 #include <exception>
+#include <iterator>
 #include <mutex>
 #include <stdexcept>
 #include <string_view>
-#include <sys/eventfd.h>
-#include <thread>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -72,35 +70,65 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-// One request from the moment the transfer thread takes it until its completion is posted. It
-// owns what curl reads while the transfer runs (the request body, the header list, the error
-// buffer) and what it writes (the response).
+// One request from the moment it is handed to curl until its completion runs. It owns what curl
+// reads while the transfer runs (the request body, the header list, the error buffer) and what it
+// writes (the response); curl copies the address and the other texts it is given.
 struct Transfer {
-    HttpRequest request;
     HttpCompletion completion;
     HttpResponse response;
+    std::string body;
     std::size_t maxBodyBytes = 0;
     bool tooLarge = false;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
-    // The completion is taken only once the request is copied, so a copy that throws leaves it
-    // with the caller.
-    Transfer(const HttpRequest& what, HttpCompletion&& done, std::size_t limit)
-        : request(what), completion(std::move(done)), maxBodyBytes(limit) {}
+    explicit Transfer(std::size_t limit) : maxBodyBytes(limit) {}
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
     ~Transfer() { curl_slist_free_all(headers); }
+};
 
-    bool Append(const std::string& line) {
-        curl_slist* next = curl_slist_append(headers, line.c_str());
-        if (next == nullptr) {
+// Writes a request's header lines over the list the handle's last request left: a line equal to
+// the one in its place stays as it is and only the others are copied, so the headers that stay the
+// same from request to request (most of a session's) are not copied again for each of them.
+// Every node and text stays curl's own (a changed text trades places with the one of a new node).
+class HeaderListWriter {
+public:
+    explicit HeaderListWriter(curl_slist*& list) : m_next(&list) {}
+    HeaderListWriter(const HeaderListWriter&) = delete;
+    HeaderListWriter& operator=(const HeaderListWriter&) = delete;
+
+    bool Put(const std::string& line) {
+        curl_slist* const node = *m_next;
+        if (node != nullptr && std::strcmp(node->data, line.c_str()) == 0) {
+            m_next = &node->next;
+            return true;
+        }
+        curl_slist* const fresh = curl_slist_append(nullptr, line.c_str());
+        if (fresh == nullptr) {
             return false;
         }
-        headers = next;
+        if (node == nullptr) {
+            *m_next = fresh;
+            m_next = &fresh->next;
+            return true;
+        }
+        std::swap(node->data, fresh->data);
+        curl_slist_free_all(fresh);
+        m_next = &node->next;
         return true;
     }
+
+    // Drops the lines the last request had beyond this one's.
+    void Finish() {
+        curl_slist* const rest = *m_next;
+        *m_next = nullptr;
+        curl_slist_free_all(rest);
+    }
+
+private:
+    curl_slist** m_next;
 };
 
 std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* user) {
@@ -150,9 +178,10 @@ std::size_t WriteHeader(char* data, std::size_t size, std::size_t count, void* u
     return bytes;
 }
 
-// Sets `transfer` up on `easy`; false with the response's error when the request cannot be sent.
-bool Prepare(Transfer& transfer, CURL* easy, const CurlHttpClient::Options& options) {
-    const HttpRequest& request = transfer.request;
+// Sets `transfer` up on `easy` for `request`; false with the response's error when the request
+// cannot be sent.
+bool Prepare(Transfer& transfer, const HttpRequest& request, CURL* easy,
+             const CurlHttpClient::Options& options) {
     for (const HttpHeader& header : request.headers) {
         if (!IsSafeHeader(header)) {
             transfer.response.error = "invalid request header \"" + header.name + "\"";
@@ -178,6 +207,10 @@ bool Prepare(Transfer& transfer, CURL* easy, const CurlHttpClient::Options& opti
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorBuffer);
 
+    // One line buffer for every header line (the list keeps copies).
+    std::string line;
+    line.reserve(128);
+    HeaderListWriter list(transfer.headers);
     bool ok = true;
     switch (request.method) {
         case HttpMethod::Get: curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L); break;
@@ -189,34 +222,44 @@ bool Prepare(Transfer& transfer, CURL* easy, const CurlHttpClient::Options& opti
             // when a reused connection dies before any answer byte came, and the server may have
             // acted on the first one (a purchase bought twice). On a connection of its own the
             // request is never repeated; a failure goes to the caller, who decides.
+            transfer.body = request.body;
             curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
             curl_easy_setopt(easy, CURLOPT_POST, 1L);
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                             static_cast<curl_off_t>(transfer.body.size()));
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.body.data());
             if (request.method != HttpMethod::Post) {
                 curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST,
                                  std::string(MethodName(request.method)).c_str());
             }
             // curl would add a form content type of its own; send the caller's or none.
             if (!HasHeader(request, "Content-Type")) {
-                ok = ok &&
-                     transfer.Append(request.contentType.empty() ? "Content-Type:"
-                                                                 : "Content-Type: " + request.contentType);
+                line = request.contentType.empty() ? "Content-Type:" : "Content-Type: " + request.contentType;
+                ok = ok && list.Put(line);
             }
             if (!HasHeader(request, "Expect")) {
-                ok = ok && transfer.Append("Expect:");  // no "100 Continue" round trip for big bodies
+                line = "Expect:";  // no "100 Continue" round trip for big bodies
+                ok = ok && list.Put(line);
             }
             break;
     }
     if (request.method == HttpMethod::Get && !request.contentType.empty() &&
         !HasHeader(request, "Content-Type")) {
-        ok = ok && transfer.Append("Content-Type: " + request.contentType);
+        line = "Content-Type: " + request.contentType;
+        ok = ok && list.Put(line);
     }
     for (const HttpHeader& header : request.headers) {
         // "Name;" is curl's way of sending a header with an empty value.
-        ok = ok &&
-             transfer.Append(header.value.empty() ? header.name + ";" : header.name + ": " + header.value);
+        line.assign(header.name);
+        if (header.value.empty()) {
+            line += ';';
+        } else {
+            line += ": ";
+            line += header.value;
+        }
+        ok = ok && list.Put(line);
     }
+    list.Finish();
     if (!ok) {
         transfer.response.error = "could not build the request headers";
         return false;
@@ -254,147 +297,181 @@ constexpr std::size_t kIdleHandles = 8;
 
 }  // namespace
 
-// The one thread that runs every transfer of a client. `Add` (main thread) queues a request and
-// wakes the thread; the thread starts queued transfers, lets curl move them all, posts each
-// completion as its transfer ends and sleeps in `curl_multi_poll` in between. `active` counts the
-// requests added and not yet posted, for `WaitIdle`. The wake-up is an event counter polled beside
-// curl's sockets (one write to wake, one read to take it), cheaper than curl's own wake-up socket
-// pair; without one the thread falls back to `curl_multi_wakeup`.
-class CurlHttpClient::TransferThread {
+// Every transfer of a client, driven on the main thread through one curl multi handle. `Start`
+// hands a request to curl and lets curl move it at once (on a kept connection the request is
+// written before `Send` returns); from then on the transfers move in each dispatcher drain while
+// any runs: a pump posted to the dispatcher lets curl read what came, runs the completions of the
+// transfers that ended and posts itself again while transfers still run. No other thread and no
+// wake-up stands between a request and its answer. `WaitIdle` sleeps in `curl_multi_poll` instead.
+// The pump holds only a weak reference: the client may go between two drains.
+class CurlHttpClient::Transfers : public std::enable_shared_from_this<Transfers> {
 public:
-    TransferThread(rx::MainThreadDispatcher& dispatcher, const Options& options)
+    Transfers(rx::MainThreadDispatcher& dispatcher, const Options& options)
         : m_dispatcher(dispatcher), m_options(options), m_multi(curl_multi_init()) {
         if (m_multi == nullptr) {
             throw std::runtime_error("no transfer handle");
         }
-        m_wakeup = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-        try {
-            m_thread = std::thread([this] { Run(); });
-        } catch (...) {
-            CloseWakeup();
-            curl_multi_cleanup(m_multi);
-            throw;
-        }
+        m_idleHandles.reserve(kIdleHandles);  // so that taking a handle back cannot throw
     }
-    TransferThread(const TransferThread&) = delete;
-    TransferThread& operator=(const TransferThread&) = delete;
-
-    // Aborts what still runs (each posts its "aborted" completion) and joins the thread.
-    ~TransferThread() {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_stopping = true;
-        }
-        Wake();
-        m_thread.join();
-        CloseWakeup();
+    Transfers(const Transfers&) = delete;
+    Transfers& operator=(const Transfers&) = delete;
+    ~Transfers() {
+        Close();
         curl_multi_cleanup(m_multi);
     }
 
-    // Takes `transfer` (it stays with the caller when this throws).
-    void Add(std::unique_ptr<Transfer>& transfer) {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_incoming.push_back(std::move(transfer));
-            ++m_active;
+    // Hands `request` to curl. The completion is taken only once nothing can throw any more, so a
+    // throw leaves it with the caller. Its completion never runs in here.
+    void Start(const HttpRequest& request, HttpCompletion& completion) {
+        auto transfer = std::make_unique<Transfer>(m_options.maxBodyBytes);
+        m_finished.reserve(m_finished.size() + 1);
+        m_running.reserve(m_running.size() + 1);
+        TakeHandle(*transfer);
+        if (transfer->easy == nullptr) {
+            throw std::runtime_error("could not create a transfer");
         }
-        Wake();
+        try {
+            if (!Prepare(*transfer, request, transfer->easy, m_options)) {
+                DropHandle(*transfer);
+                transfer->completion = std::move(completion);
+                m_finished.push_back(std::move(transfer));  // reserved: does not throw
+                SchedulePump();
+                return;
+            }
+        } catch (...) {
+            DropHandle(*transfer);
+            throw;
+        }
+        if (curl_multi_add_handle(m_multi, transfer->easy) != CURLM_OK) {
+            DropHandle(*transfer);
+            throw std::runtime_error("could not start the transfer");
+        }
+        transfer->completion = std::move(completion);
+        m_running.push_back(std::move(transfer));  // reserved: does not throw
+        Drive();
+        SchedulePump();
     }
 
+    // Lets curl run every transfer to its end, sleeping on their sockets in between; their
+    // completions then wait for the dispatcher's next drain.
     void WaitIdle() {
-        std::unique_lock lock(m_mutex);
-        m_idleCondition.wait(lock, [this] { return m_active == 0; });
+        while (!m_running.empty()) {
+            curl_multi_poll(m_multi, nullptr, 0, 1000, nullptr);
+            Drive();
+        }
+    }
+
+    // Ends what still runs: every transfer's completion is posted, "aborted" for those without an
+    // answer, and no pump does anything any more. Runs once; main thread.
+    void Close() {
+        if (m_closed) {
+            return;
+        }
+        m_closed = true;
+        for (auto& transfer : m_running) {
+            curl_multi_remove_handle(m_multi, transfer->easy);
+            curl_easy_cleanup(transfer->easy);
+            transfer->easy = nullptr;
+            transfer->response = HttpResponse{};
+            transfer->response.error = "aborted";
+            Post(*transfer);
+        }
+        m_running.clear();
+        for (auto& transfer : m_finished) {
+            Post(*transfer);
+        }
+        m_finished.clear();
+        for (const IdleHandle& idle : m_idleHandles) {
+            curl_easy_cleanup(idle.easy);
+            curl_slist_free_all(idle.headers);
+        }
+        m_idleHandles.clear();
     }
 
 private:
-    void Wake() {
-        const std::uint64_t one = 1;
-        if (m_wakeup < 0 || ::write(m_wakeup, &one, sizeof(one)) != static_cast<ssize_t>(sizeof(one))) {
-            curl_multi_wakeup(m_multi);  // a full counter cannot happen; the fallback is still sound
-        }
-    }
-
-    // Sleeps until a socket is ready, curl's next time-out, or a wake-up by Add or the destructor.
-    void Sleep() {
-        if (m_wakeup < 0) {
-            curl_multi_poll(m_multi, nullptr, 0, 1000, nullptr);
+    void SchedulePump() {
+        if (m_pumpScheduled || m_closed) {
             return;
         }
-        curl_waitfd wakeup{m_wakeup, CURL_WAIT_POLLIN, 0};
-        curl_multi_poll(m_multi, &wakeup, 1, 1000, nullptr);
-        if ((wakeup.revents & CURL_WAIT_POLLIN) != 0) {
-            std::uint64_t count = 0;
-            [[maybe_unused]] const ssize_t taken = ::read(m_wakeup, &count, sizeof(count));
-        }
+        m_dispatcher.Post([weak = weak_from_this()] {
+            if (const auto self = weak.lock()) {
+                self->Pump();
+            }
+        });
+        m_pumpScheduled = true;
     }
 
-    void CloseWakeup() {
-        if (m_wakeup >= 0) {
-            ::close(m_wakeup);
-            m_wakeup = -1;
+    // One drain's share: lets curl move, then runs the completions of what ended. A completion may
+    // start requests or destroy the client; one that throws leaves the rest for the next drain.
+    void Pump() {
+        m_pumpScheduled = false;
+        if (m_closed) {
+            return;
         }
-    }
-
-    void Run() {
-        std::vector<std::unique_ptr<Transfer>> fresh;
-        for (;;) {
-            bool stopping = false;
-            {
-                const std::lock_guard lock(m_mutex);
-                fresh.swap(m_incoming);
-                stopping = m_stopping;
+        if (!m_running.empty()) {
+            Drive();  // with nothing running (all ended in WaitIdle) curl has nothing to do
+        }
+        if (!m_running.empty()) {
+            SchedulePump();
+        }
+        // The two lists trade places, so neither grows anew in every drain.
+        std::vector<std::unique_ptr<Transfer>> ended = std::move(m_spare);
+        ended.clear();
+        ended.swap(m_finished);
+        for (std::size_t i = 0; i < ended.size(); ++i) {
+            const std::unique_ptr<Transfer> transfer = std::move(ended[i]);
+            if (!transfer->completion) {
+                continue;
             }
-            if (stopping) {
-                AbortAll(fresh);
-                return;
+            try {
+                transfer->completion(std::move(transfer->response));
+            } catch (...) {
+                Requeue(ended, i + 1);
+                throw;
             }
-            for (auto& transfer : fresh) {
-                Start(std::move(transfer));
-            }
-            fresh.clear();
-            int stillRunning = 0;
-            curl_multi_perform(m_multi, &stillRunning);
-            int left = 0;
-            while (CURLMsg* message = curl_multi_info_read(m_multi, &left)) {
-                if (message->msg == CURLMSG_DONE) {
-                    Finish(message->easy_handle, message->data.result);
+            if (m_closed) {
+                // The client went inside that completion: the others are posted, as every request
+                // still owed an answer is when the client goes.
+                for (std::size_t j = i + 1; j < ended.size(); ++j) {
+                    Post(*ended[j]);
                 }
+                return;
             }
-            Sleep();
         }
+        ended.clear();
+        m_spare = std::move(ended);
     }
 
-    void Start(std::unique_ptr<Transfer> transfer) {
-        Transfer& started = *transfer;
-        try {
-            started.easy = TakeHandle();
-            if (started.easy == nullptr) {
-                started.response.error = "could not create a transfer";
-                Deliver(started);
-                return;
+    // Puts the ended transfers from `from` on back in front of any that ended since.
+    void Requeue(std::vector<std::unique_ptr<Transfer>>& ended, std::size_t from) {
+        if (from >= ended.size()) {
+            return;
+        }
+        std::vector<std::unique_ptr<Transfer>> waiting(
+            std::make_move_iterator(ended.begin() + static_cast<std::ptrdiff_t>(from)),
+            std::make_move_iterator(ended.end()));
+        for (auto& transfer : m_finished) {
+            waiting.push_back(std::move(transfer));
+        }
+        m_finished.swap(waiting);
+        if (m_closed) {
+            for (auto& transfer : m_finished) {
+                Post(*transfer);
             }
-            if (!Prepare(started, started.easy, m_options)) {
-                DropHandle(started);
-                Deliver(started);
-                return;
-            }
-            m_running.push_back(std::move(transfer));  // a throw leaves it with `transfer`
-            if (curl_multi_add_handle(m_multi, started.easy) != CURLM_OK) {
-                transfer = std::move(m_running.back());
-                m_running.pop_back();
-                DropHandle(started);
-                started.response.error = "could not start the transfer";
-                Deliver(started);
-            }
-        } catch (const std::exception& exception) {
-            if (transfer) {
-                DropHandle(started);
-                Fail(started, std::string("transport failure: ") + exception.what());
-            }
-        } catch (...) {
-            if (transfer) {
-                DropHandle(started);
-                Fail(started, "transport failure");
+            m_finished.clear();
+            return;
+        }
+        SchedulePump();
+    }
+
+    // Lets curl move every transfer and takes those that ended out of the multi handle.
+    void Drive() {
+        int stillRunning = 0;
+        curl_multi_perform(m_multi, &stillRunning);
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(m_multi, &left)) {
+            if (message->msg == CURLMSG_DONE) {
+                Finish(message->easy_handle, message->data.result);
             }
         }
     }
@@ -416,61 +493,39 @@ private:
             transfer->response.error = "transport failure";
         }
         DropHandle(*transfer);
-        Deliver(*transfer);
+        m_finished.push_back(std::move(transfer));
     }
 
-    void AbortAll(std::vector<std::unique_ptr<Transfer>>& notStarted) {
-        for (auto& transfer : m_running) {
-            curl_multi_remove_handle(m_multi, transfer->easy);
-            curl_easy_cleanup(transfer->easy);
-            transfer->easy = nullptr;
-            Fail(*transfer, "aborted");
-        }
-        m_running.clear();
-        for (auto& transfer : notStarted) {
-            Fail(*transfer, "aborted");
-        }
-        notStarted.clear();
-        for (CURL* easy : m_idleHandles) {
-            curl_easy_cleanup(easy);
-        }
-        m_idleHandles.clear();
-    }
-
-    CURL* TakeHandle() {
+    // Gives `transfer` a kept handle (with the header list of its last request) or a new one.
+    void TakeHandle(Transfer& transfer) {
         if (m_idleHandles.empty()) {
-            return curl_easy_init();
+            transfer.easy = curl_easy_init();
+            return;
         }
-        CURL* easy = m_idleHandles.back();
+        const IdleHandle idle = m_idleHandles.back();
         m_idleHandles.pop_back();
-        return easy;
+        transfer.easy = idle.easy;
+        transfer.headers = idle.headers;
     }
 
-    // Takes the handle back from a transfer that is not (or no longer) in the multi handle.
+    // Takes the handle, and its header list, back from a transfer that is not (or no longer) in
+    // the multi handle.
     void DropHandle(Transfer& transfer) {
-        if (transfer.easy != nullptr) {
-            ReturnHandle(transfer.easy);
-            transfer.easy = nullptr;
+        if (transfer.easy == nullptr) {
+            return;
         }
-    }
-
-    void ReturnHandle(CURL* easy) {
-        if (m_idleHandles.size() < kIdleHandles) {
-            curl_easy_reset(easy);
-            m_idleHandles.push_back(easy);
+        if (m_idleHandles.size() < kIdleHandles && !m_closed) {
+            curl_easy_reset(transfer.easy);
+            m_idleHandles.push_back({transfer.easy, transfer.headers});
+            transfer.headers = nullptr;
         } else {
-            curl_easy_cleanup(easy);
+            curl_easy_cleanup(transfer.easy);
         }
+        transfer.easy = nullptr;
     }
 
-    void Fail(Transfer& transfer, std::string error) {
-        transfer.response = HttpResponse{};
-        transfer.response.error = std::move(error);
-        Deliver(transfer);
-    }
-
-    // Posts the one completion of `transfer` (the response moves into it), then counts it done.
-    void Deliver(Transfer& transfer) {
+    // Posts the one completion of `transfer` (the response moves into it).
+    void Post(Transfer& transfer) {
         try {
             m_dispatcher.Post(
                 [done = std::move(transfer.completion), response = std::move(transfer.response)]() mutable {
@@ -479,30 +534,23 @@ private:
                     }
                 });
         } catch (...) {
-            // Nothing can reach the main thread any more; the request at least stops counting.
+            // Nothing can reach the main thread any more.
         }
-        {
-            const std::lock_guard lock(m_mutex);
-            --m_active;
-        }
-        m_idleCondition.notify_all();
     }
 
     rx::MainThreadDispatcher& m_dispatcher;
     const Options m_options;
     CURLM* m_multi = nullptr;
-    int m_wakeup = -1;  // the event counter that wakes the thread, -1 when there is none
-
-    std::mutex m_mutex;
-    std::condition_variable m_idleCondition;
-    std::vector<std::unique_ptr<Transfer>> m_incoming;  // added, not yet taken by the thread
-    bool m_stopping = false;
-    std::size_t m_active = 0;
-
-    // The transfer thread's own.
-    std::vector<std::unique_ptr<Transfer>> m_running;
-    std::vector<CURL*> m_idleHandles;
-    std::thread m_thread;
+    std::vector<std::unique_ptr<Transfer>> m_running;   // in the multi handle
+    std::vector<std::unique_ptr<Transfer>> m_finished;  // ended, completion not run yet
+    std::vector<std::unique_ptr<Transfer>> m_spare;     // m_finished's other buffer
+    struct IdleHandle {
+        CURL* easy = nullptr;
+        curl_slist* headers = nullptr;  // the list its last request sent, rewritten by the next
+    };
+    std::vector<IdleHandle> m_idleHandles;
+    bool m_pumpScheduled = false;
+    bool m_closed = false;
 };
 
 CurlHttpClient::CurlHttpClient(rx::MainThreadDispatcher& dispatcher)
@@ -513,7 +561,11 @@ CurlHttpClient::CurlHttpClient(rx::MainThreadDispatcher& dispatcher, Options opt
     EnsureCurlInitialised();
 }
 
-CurlHttpClient::~CurlHttpClient() = default;
+CurlHttpClient::~CurlHttpClient() {
+    if (m_transfers) {
+        m_transfers->Close();
+    }
+}
 
 void CurlHttpClient::Get(const std::string& url, HttpCompletion completion) {
     HttpRequest request;
@@ -535,25 +587,20 @@ void CurlHttpClient::Send(const HttpRequest& request, HttpCompletion completion)
         refuse(std::move(completion), "only http and https addresses are allowed");
         return;
     }
-    std::unique_ptr<Transfer> transfer;
     try {
-        if (!m_thread) {
-            m_thread = std::make_unique<TransferThread>(m_dispatcher, m_options);
+        if (!m_transfers) {
+            m_transfers = std::make_shared<Transfers>(m_dispatcher, m_options);
         }
-        transfer = std::make_unique<Transfer>(request, std::move(completion), m_options.maxBodyBytes);
-        m_thread->Add(transfer);
+        m_transfers->Start(request, completion);
     } catch (const std::exception& exception) {
-        // No transfer could be queued: the request still ends in its one completion.
-        if (transfer) {
-            completion = std::move(transfer->completion);
-        }
+        // No transfer could be started: the request still ends in its one completion.
         refuse(std::move(completion), std::string("could not start the transfer: ") + exception.what());
     }
 }
 
 void CurlHttpClient::WaitIdle() {
-    if (m_thread) {
-        m_thread->WaitIdle();
+    if (m_transfers) {
+        m_transfers->WaitIdle();
     }
 }
 

@@ -3,8 +3,10 @@
 #include <chrono>
 #include <future>
 #include <httplib.h>
+#include <memory>
 #include <mutex>
 #include <netinet/in.h>
+#include <stdexcept>
 #include <string>
 #include <sys/socket.h>
 #include <thread>
@@ -33,7 +35,8 @@ bool EventuallyTrue(Condition condition) {
 }
 
 // A keep-alive server on an ephemeral port. "/port" answers with the client's port, so a test
-// sees which connection carried a request; "/wait/<n>" (n below kGates) answers "<n>" once the
+// sees which connection carried a request; "/x-headers" lists the request's headers named "x-...";
+// "/wait/<n>" (n below kGates) answers "<n>" once the
 // test opens gate n, and counts the requests waiting at their gates.
 class TransferServer {
 public:
@@ -43,6 +46,15 @@ public:
         m_server.set_keep_alive_max_count(100);
         m_server.Get("/port", [](const httplib::Request& request, httplib::Response& response) {
             response.set_content(request.get_header_value("REMOTE_PORT"), "text/plain");
+        });
+        m_server.Get("/x-headers", [](const httplib::Request& request, httplib::Response& response) {
+            std::string lines;  // by name (the server's own order)
+            for (const auto& [name, value] : request.headers) {
+                if (name.starts_with("x-")) {
+                    lines += name + ": " + value + "\n";
+                }
+            }
+            response.set_content(lines, "text/plain");
         });
         m_server.Get(R"(/wait/(\d))", [this](const httplib::Request& request, httplib::Response& response) {
             const int gate = std::stoi(request.matches[1].str());
@@ -195,6 +207,16 @@ private:
 
 class CurlHttpClientTransferTest : public ::testing::Test {
 protected:
+    // Drains the dispatcher (which moves the transfers) until `condition` holds; false when it never
+    // did within a generous bound, so that a fault fails the test instead of hanging it.
+    template <typename Condition>
+    bool DrainUntil(Condition condition) {
+        return EventuallyTrue([&] {
+            dispatcher.Drain();
+            return condition();
+        });
+    }
+
     // Sends a GET whose response is appended to `responses` when it is delivered.
     void Fetch(CurlHttpClient& client, const std::string& url, HttpRequest request = {}) {
         request.url = url;
@@ -211,19 +233,16 @@ TEST_F(CurlHttpClientTransferTest, RequestsInFlightTogetherCompleteOnceEachInThe
     for (int gate = 0; gate < 3; ++gate) {
         Fetch(client, server.Url("/wait/" + std::to_string(gate)));
     }
-    ASSERT_TRUE(EventuallyTrue([this] { return server.Waiting() == 3; }))
+    ASSERT_TRUE(DrainUntil([this] { return server.Waiting() == 3; }))
         << "the transfers did not run at the same time: " << server.Waiting() << " waiting";
 
-    // Answers come as 2, 0, 1; each completion is posted before the next answer is let out.
-    std::size_t posted = 0;
+    // Answers come as 2, 0, 1; each completion runs in a drain before the next answer is let out.
+    std::size_t delivered = 0;
     for (const int gate : {2, 0, 1}) {
         server.Open(gate);
-        ++posted;
-        ASSERT_TRUE(EventuallyTrue([&] { return dispatcher.PendingCount() == posted; })) << "gate " << gate;
+        ++delivered;
+        ASSERT_TRUE(DrainUntil([&] { return responses.size() == delivered; })) << "gate " << gate;
     }
-    client.WaitIdle();
-    EXPECT_TRUE(responses.empty()) << "a completion ran off the dispatcher";
-    dispatcher.Drain();
 
     ASSERT_EQ(responses.size(), 3u);
     const char* expected[] = {"2", "0", "1"};
@@ -231,8 +250,103 @@ TEST_F(CurlHttpClientTransferTest, RequestsInFlightTogetherCompleteOnceEachInThe
         EXPECT_EQ(responses[i].statusCode, 200) << responses[i].ErrorText();
         EXPECT_EQ(responses[i].BodyText(), expected[i]) << "completion " << i;
     }
+    client.WaitIdle();
     dispatcher.Drain();
     EXPECT_EQ(responses.size(), 3u) << "a request completed twice";
+}
+
+// Nothing but the dispatcher's drains moves a transfer: a completion runs in a drain on the thread
+// that drains (never inside Send, never on another thread), and one that sends the next request
+// gets its answer in later drains, over the connection the first one left open.
+TEST_F(CurlHttpClientTransferTest, TransfersMoveInTheDrainsOfTheThreadThatSends) {
+    CurlHttpClient client(dispatcher);
+    std::vector<std::thread::id> deliveredOn;
+    HttpRequest first;
+    first.url = server.Url("/port");
+    client.Send(first, [&](HttpResponse&& response) {
+        deliveredOn.push_back(std::this_thread::get_id());
+        responses.push_back(std::move(response));
+        HttpRequest next;
+        next.url = server.Url("/port");
+        client.Send(next, [&](HttpResponse&& answer) {
+            deliveredOn.push_back(std::this_thread::get_id());
+            responses.push_back(std::move(answer));
+        });
+        EXPECT_EQ(responses.size(), 1u) << "the next request completed inside Send";
+    });
+    EXPECT_TRUE(responses.empty()) << "a completion ran inside Send";
+
+    ASSERT_TRUE(DrainUntil([this] { return responses.size() == 2; }));
+    for (const HttpResponse& response : responses) {
+        EXPECT_EQ(response.statusCode, 200) << response.ErrorText();
+    }
+    EXPECT_EQ(responses[1].BodyText(), responses[0].BodyText()) << "the kept connection was not reused";
+    ASSERT_EQ(deliveredOn.size(), 2u);
+    EXPECT_EQ(deliveredOn[0], std::this_thread::get_id());
+    EXPECT_EQ(deliveredOn[1], std::this_thread::get_id());
+}
+
+// Completions of transfers that ended together: one that throws does not cost the others theirs,
+// and one that destroys the client leaves every other request its one completion.
+TEST_F(CurlHttpClientTransferTest, ACompletionThatThrowsOrDestroysTheClientCostsNoOtherItsCompletion) {
+    for (const bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "the first completion destroys the client" : "the first completion throws");
+        responses.clear();
+        auto client = std::make_unique<CurlHttpClient>(dispatcher);
+        int firstRan = 0;
+        HttpRequest request;
+        request.url = server.Url("/port");
+        client->Send(request, [&](HttpResponse&&) {
+            ++firstRan;
+            if (destroy) {
+                client.reset();
+            } else {
+                throw std::runtime_error("handler fault");
+            }
+        });
+        Fetch(*client, server.Url("/port"));
+        Fetch(*client, server.Url("/port"));
+        client->WaitIdle();  // all three ended before any completion runs
+
+        for (int drain = 0; drain < 4; ++drain) {
+            dispatcher.Drain();
+        }
+        EXPECT_EQ(firstRan, 1);
+        ASSERT_EQ(responses.size(), 2u) << "a request lost its completion or had two";
+        for (const HttpResponse& response : responses) {
+            EXPECT_EQ(response.statusCode, 200) << response.ErrorText();
+        }
+        EXPECT_EQ(dispatcher.PendingCount(), 0u) << "work is still posted after every request ended";
+    }
+}
+
+// Requests one after the other take the same kept handle, whose header list the next request
+// rewrites: each request carries its own headers, none of the one before.
+TEST_F(CurlHttpClientTransferTest, EachRequestOnAKeptHandleCarriesItsOwnHeadersOnly) {
+    struct Row {
+        std::vector<HttpHeader> headers;
+        const char* received;
+    };
+    const Row rows[] = {
+        {{{"x-a", "1"}, {"x-b", "2"}, {"x-c", "3"}}, "x-a: 1\nx-b: 2\nx-c: 3\n"},
+        {{{"x-a", "1"}, {"x-b", "changed"}}, "x-a: 1\nx-b: changed\n"},
+        {{}, ""},
+        {{{"x-c", "3"}, {"x-a", "1"}}, "x-a: 1\nx-c: 3\n"},
+        {{{"x-c", "3"}, {"x-a", "1"}, {"x-d", "4"}, {"x-e", "5"}}, "x-a: 1\nx-c: 3\nx-d: 4\nx-e: 5\n"},
+    };
+    CurlHttpClient client(dispatcher);
+    for (const Row& row : rows) {
+        HttpRequest request;
+        request.headers = row.headers;
+        Fetch(client, server.Url("/x-headers"), request);
+        client.WaitIdle();
+        dispatcher.Drain();
+    }
+    ASSERT_EQ(responses.size(), std::size(rows));
+    for (std::size_t i = 0; i < responses.size(); ++i) {
+        EXPECT_EQ(responses[i].statusCode, 200) << responses[i].ErrorText();
+        EXPECT_EQ(responses[i].BodyText(), rows[i].received) << "request " << i;
+    }
 }
 
 TEST_F(CurlHttpClientTransferTest, RequestsToTheSameHostReuseTheConnection) {
@@ -265,7 +379,7 @@ TEST_F(CurlHttpClientTransferTest, ATimeOutEndsOnlyItsOwnRequest) {
     impatient.timeout = std::chrono::milliseconds(100);
     Fetch(client, server.Url("/wait/0"), impatient);
     Fetch(client, server.Url("/wait/1"));
-    ASSERT_TRUE(EventuallyTrue([this] { return dispatcher.PendingCount() == 1; }))
+    ASSERT_TRUE(DrainUntil([this] { return responses.size() == 1; }))
         << "the time-out did not end the first request";
     server.Open(1);
     client.WaitIdle();
@@ -285,12 +399,10 @@ TEST_F(CurlHttpClientTransferTest, DestructionAbortsWhatRunsAndPostsNothingAfter
         for (int gate = 0; gate < 3; ++gate) {
             Fetch(client, server.Url("/wait/" + std::to_string(gate)));
         }
-        ASSERT_TRUE(EventuallyTrue([this] { return server.Waiting() == 3; }));
+        ASSERT_TRUE(DrainUntil([this] { return server.Waiting() == 3; }));
         Fetch(client, server.Url("/port"));  // may not have started when the client goes
     }
     EXPECT_TRUE(responses.empty()) << "a completion ran inside the destructor";
-    EXPECT_EQ(dispatcher.PendingCount(), 4u)
-        << "every request posts its one completion before the client is gone";
 
     // The held answers come out now; nothing reaches the dispatcher any more.
     for (int gate = 0; gate < 3; ++gate) {
@@ -315,7 +427,7 @@ TEST_F(CurlHttpClientTransferTest, DestructionAbortsWhatRunsAndPostsNothingAfter
 
 TEST_F(CurlHttpClientTransferTest, AClientThatSentNothingOrEverythingIsIdle) {
     CurlHttpClient client(dispatcher);
-    client.WaitIdle();  // no transfer thread yet
+    client.WaitIdle();  // nothing sent yet
     Fetch(client, "ftp://127.0.0.1/x");
     client.WaitIdle();
     dispatcher.Drain();
