@@ -43,7 +43,8 @@ RequestCompleteDelegate ReadModel(std::function<void(T)> callback) {
             if (json.is_null()) {
                 throw std::runtime_error("the answer is null");
             }
-            return json.get<T>();
+            ConversionContext plain;
+            return ReadAs<T>(json, plain);
         });
         if (!read.Ok()) {
             return AnswerResult::Failed(read.Error().message);

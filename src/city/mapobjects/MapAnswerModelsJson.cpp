@@ -30,22 +30,22 @@ std::shared_ptr<IMapBuilding> AsBuilding(const std::shared_ptr<IMapObject>& obje
 }
 
 void ReadBuildingMember(const nlohmann::json& object, std::string_view key,
-                        std::shared_ptr<IMapBuilding>& member) {
+                        std::shared_ptr<IMapBuilding>& member, ConversionContext& context) {
     std::shared_ptr<IMapObject> read;
-    ReadMember(object, key, read);
+    ReadMember(object, key, read, context);
     if (read) {
         member = AsBuilding(read);
     }
 }
 
 void ReadBuildingsMember(const nlohmann::json& object, std::string_view key,
-                         std::vector<std::shared_ptr<IMapBuilding>>& member) {
+                         std::vector<std::shared_ptr<IMapBuilding>>& member, ConversionContext& context) {
     std::vector<std::shared_ptr<IMapObject>> read;
     const auto it = object.find(key);
     if (it == object.end() || it->is_null()) {
         return;
     }
-    ReadValue(*it, read);
+    ReadValue(*it, read, context);
     member.clear();
     for (const std::shared_ptr<IMapObject>& entry : read) {
         member.push_back(AsBuilding(entry));
@@ -67,115 +67,115 @@ std::map<int, int> ReadDecimalKeyedCounts(const nlohmann::json& json) {
     return counts;
 }
 
-void from_json(const nlohmann::json& json, Buildings& value) {
+void Read(const nlohmann::json& json, Buildings& value, ConversionContext& context) {
     RequireJsonObject(json, "the buildings of a road change");
-    ReadMember(json, "exit_main_road", value.ExitToMainRoadBuildings);
-    ReadMember(json, "not_exit_main_road", value.NotExitToMainRoadBuildings);
+    ReadMember(json, "exit_main_road", value.ExitToMainRoadBuildings, context);
+    ReadMember(json, "not_exit_main_road", value.NotExitToMainRoadBuildings, context);
 }
 
-void from_json(const nlohmann::json& json, CreateRoadResponse& value) {
+void Read(const nlohmann::json& json, CreateRoadResponse& value, ConversionContext& context) {
     RequireJsonObject(json, "a road construction answer");
-    ReadMember(json, "roads", value.Roads);
-    ReadMember(json, "buildings", value.Buildings);
+    ReadMember(json, "roads", value.Roads, context);
+    ReadMember(json, "buildings", value.Buildings, context);
     if (const auto it = json.find("free_buildings"); it != json.end() && !it->is_null()) {
         value.FreeBuildings = ReadDecimalKeyedCounts(*it);
     }
 }
 
-void from_json(const nlohmann::json& json, DeleteRoadResponse& value) {
+void Read(const nlohmann::json& json, DeleteRoadResponse& value, ConversionContext& context) {
     RequireJsonObject(json, "a road deletion answer");
-    ReadMember(json, "exit_main_road", value.ExitToMainRoadBuildings);
-    ReadMember(json, "not_exit_main_road", value.NotExitToMainRoadBuildings);
+    ReadMember(json, "exit_main_road", value.ExitToMainRoadBuildings, context);
+    ReadMember(json, "not_exit_main_road", value.NotExitToMainRoadBuildings, context);
     if (const auto it = json.find("free_buildings"); it != json.end() && !it->is_null()) {
         value.FreeBuildings = ReadDecimalKeyedCounts(*it);
     }
 }
 
-void from_json(const nlohmann::json& json, SyncBuildingResponse& value) {
+void Read(const nlohmann::json& json, SyncBuildingResponse& value, ConversionContext& context) {
     RequireJsonObject(json, "a building sync answer");
-    ReadMember(json, "happiness", value.Happiness);
-    ReadMember(json, "model", value.Building);
+    ReadMember(json, "happiness", value.Happiness, context);
+    ReadMember(json, "model", value.Building, context);
 }
 
-void from_json(const nlohmann::json& json, MoveMapObjectResponce& value) {
+void Read(const nlohmann::json& json, MoveMapObjectResponce& value, ConversionContext& context) {
     RequireJsonObject(json, "a move answer");
     if (const auto it = json.find("happiness"); it != json.end() && !it->is_null()) {
         int happiness = 0;
-        ReadValue(*it, happiness);
+        ReadValue(*it, happiness, context);
         value.Happiness = happiness;
     }
-    ReadMember(json, "model", value.MapObject);
+    ReadMember(json, "model", value.MapObject, context);
 }
 
-void from_json(const nlohmann::json& json, SkipAnswer& value) {
+void Read(const nlohmann::json& json, SkipAnswer& value, ConversionContext& context) {
     RequireJsonObject(json, "a skip answer");
-    ReadMember(json, "skip_price", value.SkipPrice);
-    ReadMember(json, "skip", value.SkipBuildPrice);
+    ReadMember(json, "skip_price", value.SkipPrice, context);
+    ReadMember(json, "skip", value.SkipBuildPrice, context);
 }
 
-void from_json(const nlohmann::json& json, UnlockSectorResponse& value) {
+void Read(const nlohmann::json& json, UnlockSectorResponse& value, ConversionContext& context) {
     RequireJsonObject(json, "a sector unlock answer");
-    ReadBuildingMember(json, "model", value.Building);
+    ReadBuildingMember(json, "model", value.Building, context);
 }
 
-void from_json(const nlohmann::json& json, UnlockSectorsResponse& value) {
+void Read(const nlohmann::json& json, UnlockSectorsResponse& value, ConversionContext& context) {
     RequireJsonObject(json, "an area unlock answer");
-    ReadMember(json, "locked_area_id", value.LockedAreaId);
-    ReadBuildingsMember(json, "result", value.Buildings);
+    ReadMember(json, "locked_area_id", value.LockedAreaId, context);
+    ReadBuildingsMember(json, "result", value.Buildings, context);
 }
 
-void from_json(const nlohmann::json& json, LoadDebrisResponse& value) {
+void Read(const nlohmann::json& json, LoadDebrisResponse& value, ConversionContext& context) {
     RequireJsonObject(json, "a debris answer");
-    ReadMember(json, "map_buildings", value.MapObjects);
+    ReadMember(json, "map_buildings", value.MapObjects, context);
 }
 
-void from_json(const nlohmann::json& json, ClaimOrbDebrisResponse& value) {
+void Read(const nlohmann::json& json, ClaimOrbDebrisResponse& value, ConversionContext& context) {
     RequireJsonObject(json, "an orb debris answer");
-    ReadMember(json, "model", value.Building);
+    ReadMember(json, "model", value.Building, context);
 }
 
-void from_json(const nlohmann::json& json, MapBuildingResponse& value) {
+void Read(const nlohmann::json& json, MapBuildingResponse& value, ConversionContext& context) {
     RequireJsonObject(json, "a map building answer");
-    ReadBuildingMember(json, "model", value.Building);
+    ReadBuildingMember(json, "model", value.Building, context);
 }
 
-void from_json(const nlohmann::json& json, MapIdResponse& value) {
+void Read(const nlohmann::json& json, MapIdResponse& value, ConversionContext& context) {
     RequireJsonObject(json, "a map id answer");
-    ReadMember(json, "id", value.MapId);
-    ReadMember(json, "buildingShopData", value.Building);
+    ReadMember(json, "id", value.MapId, context);
+    ReadMember(json, "buildingShopData", value.Building, context);
 }
 
-void from_json(const nlohmann::json& json, SimpleMapIdResponse& value) {
+void Read(const nlohmann::json& json, SimpleMapIdResponse& value, ConversionContext& context) {
     RequireJsonObject(json, "a map id answer");
-    ReadMember(json, "id", value.MapId);
+    ReadMember(json, "id", value.MapId, context);
 }
 
-void from_json(const nlohmann::json& json, Params& value) {
+void Read(const nlohmann::json& json, Params& value, ConversionContext& context) {
     RequireJsonObject(json, "a condition parameter");
-    ReadMember(json, "attribute_name", value.attibuteName);
-    ReadMember(json, "value", value.value);
+    ReadMember(json, "attribute_name", value.attibuteName, context);
+    ReadMember(json, "value", value.value, context);
 }
 
-void from_json(const nlohmann::json& json, ConditionStatus& value) {
+void Read(const nlohmann::json& json, ConditionStatus& value, ConversionContext& context) {
     RequireJsonObject(json, "a condition state");
     // The server writes the type id as a number or as text; both are kept as its text.
     if (const auto it = json.find("building_id"); it != json.end() && !it->is_null()) {
         value.buildingID = it->is_string() ? it->get<std::string>() : std::to_string(ReadInteger<int>(*it));
     }
-    ReadMember(json, "level", value.level);
-    ReadMember(json, "condition_id", value.conditionID);
-    ReadMember(json, "condition_type", value.conditionType);
-    ReadMember(json, "params", value.parameters);
-    ReadMember(json, "status", value.status);
+    ReadMember(json, "level", value.level, context);
+    ReadMember(json, "condition_id", value.conditionID, context);
+    ReadMember(json, "condition_type", value.conditionType, context);
+    ReadMember(json, "params", value.parameters, context);
+    ReadMember(json, "status", value.status, context);
 }
 
-void from_json(const nlohmann::json& json, ConditionStatusResponse& value) {
+void Read(const nlohmann::json& json, ConditionStatusResponse& value, ConversionContext& context) {
     RequireJsonObject(json, "the conditions of a building");
-    ReadMember(json, "buildingID", value.buildingID);
-    ReadMember(json, "conditionStatus", value.conditionStatus);
+    ReadMember(json, "buildingID", value.buildingID, context);
+    ReadMember(json, "conditionStatus", value.conditionStatus, context);
 }
 
-void from_json(const nlohmann::json& json, ConditionStatusMap& value) {
+void Read(const nlohmann::json& json, ConditionStatusMap& value, ConversionContext& context) {
     RequireJsonObject(json, "the unlock conditions");
     for (const auto& [key, conditions] : json.items()) {
         const std::optional<std::int32_t> id = ParseDecimalInt32(key);
@@ -184,36 +184,36 @@ void from_json(const nlohmann::json& json, ConditionStatusMap& value) {
         }
         std::vector<ConditionStatus> list;
         if (!conditions.is_null()) {
-            ReadValue(conditions, list);
+            ReadValue(conditions, list, context);
         }
         value.Conditions[*id] = std::move(list);
     }
 }
 
-void from_json(const nlohmann::json& json, MapObjectData& value) {
+void Read(const nlohmann::json& json, MapObjectData& value, ConversionContext& context) {
     RequireJsonObject(json, "a map object answer");
-    ReadMember(json, "model", value.BuildingData);
+    ReadMember(json, "model", value.BuildingData, context);
 }
 
-void from_json(const nlohmann::json& json, WishData& value) {
+void Read(const nlohmann::json& json, WishData& value, ConversionContext& context) {
     RequireJsonObject(json, "a wish");
-    ReadMember(json, "id", value.Id);
-    ReadMember(json, "done_at", value.DoneAt);
+    ReadMember(json, "id", value.Id, context);
+    ReadMember(json, "done_at", value.DoneAt, context);
     if (const auto it = json.find("building"); it != json.end() && !it->is_null()) {
         RequireJsonObject(*it, "a wished building");
-        ReadMember(*it, "id", value.Building.Id);
-        ReadMember(*it, "level", value.Building.Level);
+        ReadMember(*it, "id", value.Building.Id, context);
+        ReadMember(*it, "level", value.Building.Level, context);
     }
 }
 
-void from_json(const nlohmann::json& json, CollectBuildingsResponse& value) {
+void Read(const nlohmann::json& json, CollectBuildingsResponse& value, ConversionContext& context) {
     RequireJsonObject(json, "a collection answer");
     if (const auto it = json.find("buildings"); it != json.end() && !it->is_null()) {
         std::vector<MapObjectData> buildings;
-        ReadValue(*it, buildings);
+        ReadValue(*it, buildings, context);
         value.MapObjectDatas = std::move(buildings);
     }
-    ReadMember(json, "cool_down", value.SeedCooldown);
+    ReadMember(json, "cool_down", value.SeedCooldown, context);
     if (const auto it = json.find("wish_time"); it != json.end() && !it->is_null()) {
         if (!it->is_array()) {
             throw JsonSerializationError("\"wish_time\" is not a JSON array");
@@ -225,49 +225,49 @@ void from_json(const nlohmann::json& json, CollectBuildingsResponse& value) {
     }
     if (const auto it = json.find("wishes"); it != json.end() && !it->is_null()) {
         std::vector<WishData> wishes;
-        ReadValue(*it, wishes);
+        ReadValue(*it, wishes, context);
         value.Wishes = std::move(wishes);
     }
-    ReadMember(json, "frequency", value.SeedFrequency);
+    ReadMember(json, "frequency", value.SeedFrequency, context);
 }
 
-void from_json(const nlohmann::json& json, SuccessfulBuildResponse& value) {
+void Read(const nlohmann::json& json, SuccessfulBuildResponse& value, ConversionContext& context) {
     RequireJsonObject(json, "a construction answer");
-    ReadMember(json, "id", value.BuildingMapId);
-    ReadMember(json, "buildingShopData", value.BuildingShopData);
+    ReadMember(json, "id", value.BuildingMapId, context);
+    ReadMember(json, "buildingShopData", value.BuildingShopData, context);
 }
 
-void from_json(const nlohmann::json& json, UsedPartition& value) {
+void Read(const nlohmann::json& json, UsedPartition& value, ConversionContext& context) {
     RequireJsonObject(json, "a used partition");
-    ReadMember(json, "id", value.Id);
-    ReadMember(json, "index", value.Index);
-    ReadMember(json, "data", value.Data);
+    ReadMember(json, "id", value.Id, context);
+    ReadMember(json, "index", value.Index, context);
+    ReadMember(json, "data", value.Data, context);
 }
 
-void from_json(const nlohmann::json& json, MineRewardData& value) {
+void Read(const nlohmann::json& json, MineRewardData& value, ConversionContext& context) {
     RequireJsonObject(json, "a mine reward");
-    ReadMember(json, "id", value.Id);
-    ReadMember(json, "building_id", value.BuildingId);
-    ReadMember(json, "building_level", value.Level);
-    ReadMember(json, "level_from", value.LevelRewardUnlockedFrom);
-    ReadMember(json, "level_to", value.LevelRewardUnlockedTo);
-    ReadMember(json, "group_id", value.GroupId);
-    ReadMember(json, "weight", value.Weight);
-    ReadMember(json, "on_discovery", value.OnDiscovery);
-    ReadMember(json, "claimed", value.SubPartitionState);
-    ReadMember(json, "min_range", value.MinRange);
-    ReadMember(json, "max_range", value.MaxRange);
+    ReadMember(json, "id", value.Id, context);
+    ReadMember(json, "building_id", value.BuildingId, context);
+    ReadMember(json, "building_level", value.Level, context);
+    ReadMember(json, "level_from", value.LevelRewardUnlockedFrom, context);
+    ReadMember(json, "level_to", value.LevelRewardUnlockedTo, context);
+    ReadMember(json, "group_id", value.GroupId, context);
+    ReadMember(json, "weight", value.Weight, context);
+    ReadMember(json, "on_discovery", value.OnDiscovery, context);
+    ReadMember(json, "claimed", value.SubPartitionState, context);
+    ReadMember(json, "min_range", value.MinRange, context);
+    ReadMember(json, "max_range", value.MaxRange, context);
 }
 
-void from_json(const nlohmann::json& json, MinePartitionData& value) {
+void Read(const nlohmann::json& json, MinePartitionData& value, ConversionContext& context) {
     RequireJsonObject(json, "a mine partition");
-    ReadMember(json, "id", value.ID);
-    ReadMember(json, "index", value.Index);
-    ReadMember(json, "building_id", value.BuildingId);
-    ReadMember(json, "claim_amount", value.ClaimAmount);
-    ReadMember(json, "price", value.PricesData);
-    ReadMember(json, "reward", value.Rewards);
-    ReadMember(json, "scenario", value.Scenario);
+    ReadMember(json, "id", value.ID, context);
+    ReadMember(json, "index", value.Index, context);
+    ReadMember(json, "building_id", value.BuildingId, context);
+    ReadMember(json, "claim_amount", value.ClaimAmount, context);
+    ReadMember(json, "price", value.PricesData, context);
+    ReadMember(json, "reward", value.Rewards, context);
+    ReadMember(json, "scenario", value.Scenario, context);
 }
 
 }  // namespace fd
