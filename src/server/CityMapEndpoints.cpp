@@ -472,11 +472,8 @@ void CityMapEndpoints::DeleteRoad(const std::vector<Vector2F>& positions, int se
                           {"business_sector_id", std::to_string(sectorId)}},
         "/v1/user/road/extra/4",
         [onSuccess = std::move(onSuccess)](const std::string& answer) {
-            Result<DeleteRoadResponse> read =
-                answers::ReadAnswerNow<DeleteRoadResponse>(answer, [](const nlohmann::json& json) {
-                    ConversionContext plain;
-                    return ReadAs<DeleteRoadResponse>(json, plain);
-                });
+            Result<DeleteRoadResponse> read = answers::ReadAnswerNow<DeleteRoadResponse>(
+                answer, [](const nlohmann::json& json) { return json.get<DeleteRoadResponse>(); });
             if (!read.Ok()) {
                 return AnswerResult::Failed(read.Error().message);
             }

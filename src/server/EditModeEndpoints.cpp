@@ -43,8 +43,7 @@ RequestCompleteDelegate ReadModel(std::function<void(T)> callback) {
             if (json.is_null()) {
                 throw std::runtime_error("the answer is null");
             }
-            ConversionContext plain;
-            return ReadAs<T>(json, plain);
+            return json.get<T>();
         });
         if (!read.Ok()) {
             return AnswerResult::Failed(read.Error().message);

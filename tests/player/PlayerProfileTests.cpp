@@ -60,8 +60,8 @@ protected:
     }
     void TearDown() override { Logging::ActiveChannels(LoggingChannel::None); }
 
-    ConversionContext plain;
-    void Read(const std::string& text) { profile.ReadJson(nlohmann::json::parse(text), plain); }
+    ConversionContext conversion;  // reads without a game context
+    void Read(const std::string& text) { profile.ReadJson(nlohmann::json::parse(text), conversion); }
     // Loads a profile with that streak and collection time and starts it.
     void StartWith(int day, int collectedAt) {
         Read(R"({"daily_bonus_day":)" + std::to_string(day) + R"(,"daily_bonus_collected_at":)" +
@@ -129,8 +129,7 @@ TEST_F(PlayerProfileTest, AbsentOrNullMembersKeepTheirValuesAndMapsAreReplacedWh
 
     PlayerProfile fresh;
     fresh.PostConstruct();
-    ConversionContext plain;
-    fresh.ReadJson(nlohmann::json::parse(R"({"level": 1})"), plain);
+    fresh.ReadJson(nlohmann::json::parse(R"({"level": 1})"), conversion);
     EXPECT_TRUE(fresh.SocialAccounts().empty()) << "an answer without social networks leaves an empty map";
 }
 

@@ -8,25 +8,25 @@
 
 namespace fd {
 
-void Read(const nlohmann::json& json, EditModeLayout& value, ConversionContext& context) {
+void from_json(const nlohmann::json& json, EditModeLayout& value) {
     RequireJsonObject(json, "a layout");
-    ReadMember(json, "id", value.LayoutId, context);
-    ReadMember(json, "image", value.LayoutImage, context);
-    ReadMember(json, "active", value.IsLayoutActive, context);
+    ReadMember(json, "id", value.LayoutId);
+    ReadMember(json, "image", value.LayoutImage);
+    ReadMember(json, "active", value.IsLayoutActive);
 }
 
-void Read(const nlohmann::json& json, EditModeMapBuildingData& value, ConversionContext& context) {
+void from_json(const nlohmann::json& json, EditModeMapBuildingData& value) {
     RequireJsonObject(json, "a layout's object");
-    ReadMember(json, "layout_object_id", value.LayoutObjectId, context);
-    ReadMember(json, "player_building_id", value.BuildingId, context);
-    ReadMember(json, "position", value.Position, context);
-    ReadMember(json, "bss_id", value.BusinessSectorsType, context);
-    ReadMember(json, "exit_road", value.ExitMainRoad, context);
+    ReadMember(json, "layout_object_id", value.LayoutObjectId);
+    ReadMember(json, "player_building_id", value.BuildingId);
+    ReadMember(json, "position", value.Position);
+    ReadMember(json, "bss_id", value.BusinessSectorsType);
+    ReadMember(json, "exit_road", value.ExitMainRoad);
 }
 
-void Read(const nlohmann::json& json, EditModeStorageBuildingData& value, ConversionContext& context) {
+void from_json(const nlohmann::json& json, EditModeStorageBuildingData& value) {
     RequireJsonObject(json, "a layout's storage");
-    ReadMember(json, "bss_id", value.BusinessSectorsType, context);
+    ReadMember(json, "bss_id", value.BusinessSectorsType);
     if (const auto it = json.find("buildings"); it != json.end() && !it->is_null()) {
         if (!it->is_array()) {
             throw JsonSerializationError("\"buildings\" is not a JSON array");
@@ -38,30 +38,30 @@ void Read(const nlohmann::json& json, EditModeStorageBuildingData& value, Conver
     }
 }
 
-void Read(const nlohmann::json& json, EditModeLayoutData& value, ConversionContext& context) {
+void from_json(const nlohmann::json& json, EditModeLayoutData& value) {
     RequireJsonObject(json, "a layout's content");
-    ReadMember(json, "id", value.LayoutId, context);
-    ReadMember(json, "happiness", value.Happiness, context);
-    ReadMember(json, "map", value.MapBuildingData, context);
-    ReadMember(json, "storage", value.StorageBuildingData, context);
+    ReadMember(json, "id", value.LayoutId);
+    ReadMember(json, "happiness", value.Happiness);
+    ReadMember(json, "map", value.MapBuildingData);
+    ReadMember(json, "storage", value.StorageBuildingData);
 }
 
-void Read(const nlohmann::json& json, EditModeHappinessMap& value, ConversionContext& context) {
+void from_json(const nlohmann::json& json, EditModeHappinessMap& value) {
     RequireJsonObject(json, "a layout change answer");
-    ReadMember(json, "id", value.LayoutId, context);
-    ReadMember(json, "happiness", value.Happiness, context);
-    ReadMember(json, "map", value.BuildingData, context);
-    ReadMember(json, "storage", value.StorageBuildingData, context);
+    ReadMember(json, "id", value.LayoutId);
+    ReadMember(json, "happiness", value.Happiness);
+    ReadMember(json, "map", value.BuildingData);
+    ReadMember(json, "storage", value.StorageBuildingData);
 }
 
-void Read(const nlohmann::json& json, EditModeCreateRoadResponse& value, ConversionContext& context) {
-    Read(json, static_cast<CreateRoadResponse&>(value), context);
-    ReadMember(json, "happiness", value.Happiness, context);
+void from_json(const nlohmann::json& json, EditModeCreateRoadResponse& value) {
+    from_json(json, static_cast<CreateRoadResponse&>(value));
+    ReadMember(json, "happiness", value.Happiness);
 }
 
-void Read(const nlohmann::json& json, EditModeDeleteRoadResponse& value, ConversionContext& context) {
-    Read(json, static_cast<DeleteRoadResponse&>(value), context);
-    ReadMember(json, "happiness", value.Happiness, context);
+void from_json(const nlohmann::json& json, EditModeDeleteRoadResponse& value) {
+    from_json(json, static_cast<DeleteRoadResponse&>(value));
+    ReadMember(json, "happiness", value.Happiness);
 }
 
 }  // namespace fd

@@ -10,14 +10,12 @@
 
 namespace fd {
 
-class ConversionContext;
-
-void Read(const nlohmann::json& json, EditModeLayout& value, ConversionContext& context);
-void Read(const nlohmann::json& json, EditModeMapBuildingData& value, ConversionContext& context);
-void Read(const nlohmann::json& json, EditModeStorageBuildingData& value, ConversionContext& context);
-void Read(const nlohmann::json& json, EditModeLayoutData& value, ConversionContext& context);
-void Read(const nlohmann::json& json, EditModeHappinessMap& value, ConversionContext& context);
-void Read(const nlohmann::json& json, EditModeCreateRoadResponse& value, ConversionContext& context);
-void Read(const nlohmann::json& json, EditModeDeleteRoadResponse& value, ConversionContext& context);
+void from_json(const nlohmann::json& json, EditModeLayout& value);
+void from_json(const nlohmann::json& json, EditModeMapBuildingData& value);
+void from_json(const nlohmann::json& json, EditModeStorageBuildingData& value);
+void from_json(const nlohmann::json& json, EditModeLayoutData& value);
+void from_json(const nlohmann::json& json, EditModeHappinessMap& value);
+void from_json(const nlohmann::json& json, EditModeCreateRoadResponse& value);
+void from_json(const nlohmann::json& json, EditModeDeleteRoadResponse& value);
 
 }  // namespace fd

@@ -67,25 +67,25 @@ std::map<int, int> ReadDecimalKeyedCounts(const nlohmann::json& json) {
     return counts;
 }
 
-void Read(const nlohmann::json& json, Buildings& value, ConversionContext& context) {
+void from_json(const nlohmann::json& json, Buildings& value) {
     RequireJsonObject(json, "the buildings of a road change");
-    ReadMember(json, "exit_main_road", value.ExitToMainRoadBuildings, context);
-    ReadMember(json, "not_exit_main_road", value.NotExitToMainRoadBuildings, context);
+    ReadMember(json, "exit_main_road", value.ExitToMainRoadBuildings);
+    ReadMember(json, "not_exit_main_road", value.NotExitToMainRoadBuildings);
 }
 
-void Read(const nlohmann::json& json, CreateRoadResponse& value, ConversionContext& context) {
+void from_json(const nlohmann::json& json, CreateRoadResponse& value) {
     RequireJsonObject(json, "a road construction answer");
-    ReadMember(json, "roads", value.Roads, context);
-    ReadMember(json, "buildings", value.Buildings, context);
+    ReadMember(json, "roads", value.Roads);
+    ReadMember(json, "buildings", value.Buildings);
     if (const auto it = json.find("free_buildings"); it != json.end() && !it->is_null()) {
         value.FreeBuildings = ReadDecimalKeyedCounts(*it);
     }
 }
 
-void Read(const nlohmann::json& json, DeleteRoadResponse& value, ConversionContext& context) {
+void from_json(const nlohmann::json& json, DeleteRoadResponse& value) {
     RequireJsonObject(json, "a road deletion answer");
-    ReadMember(json, "exit_main_road", value.ExitToMainRoadBuildings, context);
-    ReadMember(json, "not_exit_main_road", value.NotExitToMainRoadBuildings, context);
+    ReadMember(json, "exit_main_road", value.ExitToMainRoadBuildings);
+    ReadMember(json, "not_exit_main_road", value.NotExitToMainRoadBuildings);
     if (const auto it = json.find("free_buildings"); it != json.end() && !it->is_null()) {
         value.FreeBuildings = ReadDecimalKeyedCounts(*it);
     }
@@ -93,7 +93,7 @@ void Read(const nlohmann::json& json, DeleteRoadResponse& value, ConversionConte
 
 void Read(const nlohmann::json& json, SyncBuildingResponse& value, ConversionContext& context) {
     RequireJsonObject(json, "a building sync answer");
-    ReadMember(json, "happiness", value.Happiness, context);
+    ReadMember(json, "happiness", value.Happiness);
     ReadMember(json, "model", value.Building, context);
 }
 
@@ -101,16 +101,16 @@ void Read(const nlohmann::json& json, MoveMapObjectResponce& value, ConversionCo
     RequireJsonObject(json, "a move answer");
     if (const auto it = json.find("happiness"); it != json.end() && !it->is_null()) {
         int happiness = 0;
-        ReadValue(*it, happiness, context);
+        ReadValue(*it, happiness);
         value.Happiness = happiness;
     }
     ReadMember(json, "model", value.MapObject, context);
 }
 
-void Read(const nlohmann::json& json, SkipAnswer& value, ConversionContext& context) {
+void from_json(const nlohmann::json& json, SkipAnswer& value) {
     RequireJsonObject(json, "a skip answer");
-    ReadMember(json, "skip_price", value.SkipPrice, context);
-    ReadMember(json, "skip", value.SkipBuildPrice, context);
+    ReadMember(json, "skip_price", value.SkipPrice);
+    ReadMember(json, "skip", value.SkipBuildPrice);
 }
 
 void Read(const nlohmann::json& json, UnlockSectorResponse& value, ConversionContext& context) {
@@ -120,7 +120,7 @@ void Read(const nlohmann::json& json, UnlockSectorResponse& value, ConversionCon
 
 void Read(const nlohmann::json& json, UnlockSectorsResponse& value, ConversionContext& context) {
     RequireJsonObject(json, "an area unlock answer");
-    ReadMember(json, "locked_area_id", value.LockedAreaId, context);
+    ReadMember(json, "locked_area_id", value.LockedAreaId);
     ReadBuildingsMember(json, "result", value.Buildings, context);
 }
 
@@ -141,41 +141,41 @@ void Read(const nlohmann::json& json, MapBuildingResponse& value, ConversionCont
 
 void Read(const nlohmann::json& json, MapIdResponse& value, ConversionContext& context) {
     RequireJsonObject(json, "a map id answer");
-    ReadMember(json, "id", value.MapId, context);
+    ReadMember(json, "id", value.MapId);
     ReadMember(json, "buildingShopData", value.Building, context);
 }
 
-void Read(const nlohmann::json& json, SimpleMapIdResponse& value, ConversionContext& context) {
+void from_json(const nlohmann::json& json, SimpleMapIdResponse& value) {
     RequireJsonObject(json, "a map id answer");
-    ReadMember(json, "id", value.MapId, context);
+    ReadMember(json, "id", value.MapId);
 }
 
-void Read(const nlohmann::json& json, Params& value, ConversionContext& context) {
+void from_json(const nlohmann::json& json, Params& value) {
     RequireJsonObject(json, "a condition parameter");
-    ReadMember(json, "attribute_name", value.attibuteName, context);
-    ReadMember(json, "value", value.value, context);
+    ReadMember(json, "attribute_name", value.attibuteName);
+    ReadMember(json, "value", value.value);
 }
 
-void Read(const nlohmann::json& json, ConditionStatus& value, ConversionContext& context) {
+void from_json(const nlohmann::json& json, ConditionStatus& value) {
     RequireJsonObject(json, "a condition state");
     // The server writes the type id as a number or as text; both are kept as its text.
     if (const auto it = json.find("building_id"); it != json.end() && !it->is_null()) {
         value.buildingID = it->is_string() ? it->get<std::string>() : std::to_string(ReadInteger<int>(*it));
     }
-    ReadMember(json, "level", value.level, context);
-    ReadMember(json, "condition_id", value.conditionID, context);
-    ReadMember(json, "condition_type", value.conditionType, context);
-    ReadMember(json, "params", value.parameters, context);
-    ReadMember(json, "status", value.status, context);
+    ReadMember(json, "level", value.level);
+    ReadMember(json, "condition_id", value.conditionID);
+    ReadMember(json, "condition_type", value.conditionType);
+    ReadMember(json, "params", value.parameters);
+    ReadMember(json, "status", value.status);
 }
 
-void Read(const nlohmann::json& json, ConditionStatusResponse& value, ConversionContext& context) {
+void from_json(const nlohmann::json& json, ConditionStatusResponse& value) {
     RequireJsonObject(json, "the conditions of a building");
-    ReadMember(json, "buildingID", value.buildingID, context);
-    ReadMember(json, "conditionStatus", value.conditionStatus, context);
+    ReadMember(json, "buildingID", value.buildingID);
+    ReadMember(json, "conditionStatus", value.conditionStatus);
 }
 
-void Read(const nlohmann::json& json, ConditionStatusMap& value, ConversionContext& context) {
+void from_json(const nlohmann::json& json, ConditionStatusMap& value) {
     RequireJsonObject(json, "the unlock conditions");
     for (const auto& [key, conditions] : json.items()) {
         const std::optional<std::int32_t> id = ParseDecimalInt32(key);
@@ -184,7 +184,7 @@ void Read(const nlohmann::json& json, ConditionStatusMap& value, ConversionConte
         }
         std::vector<ConditionStatus> list;
         if (!conditions.is_null()) {
-            ReadValue(conditions, list, context);
+            ReadValue(conditions, list);
         }
         value.Conditions[*id] = std::move(list);
     }
@@ -195,14 +195,14 @@ void Read(const nlohmann::json& json, MapObjectData& value, ConversionContext& c
     ReadMember(json, "model", value.BuildingData, context);
 }
 
-void Read(const nlohmann::json& json, WishData& value, ConversionContext& context) {
+void from_json(const nlohmann::json& json, WishData& value) {
     RequireJsonObject(json, "a wish");
-    ReadMember(json, "id", value.Id, context);
-    ReadMember(json, "done_at", value.DoneAt, context);
+    ReadMember(json, "id", value.Id);
+    ReadMember(json, "done_at", value.DoneAt);
     if (const auto it = json.find("building"); it != json.end() && !it->is_null()) {
         RequireJsonObject(*it, "a wished building");
-        ReadMember(*it, "id", value.Building.Id, context);
-        ReadMember(*it, "level", value.Building.Level, context);
+        ReadMember(*it, "id", value.Building.Id);
+        ReadMember(*it, "level", value.Building.Level);
     }
 }
 
@@ -213,7 +213,7 @@ void Read(const nlohmann::json& json, CollectBuildingsResponse& value, Conversio
         ReadValue(*it, buildings, context);
         value.MapObjectDatas = std::move(buildings);
     }
-    ReadMember(json, "cool_down", value.SeedCooldown, context);
+    ReadMember(json, "cool_down", value.SeedCooldown);
     if (const auto it = json.find("wish_time"); it != json.end() && !it->is_null()) {
         if (!it->is_array()) {
             throw JsonSerializationError("\"wish_time\" is not a JSON array");
@@ -225,49 +225,49 @@ void Read(const nlohmann::json& json, CollectBuildingsResponse& value, Conversio
     }
     if (const auto it = json.find("wishes"); it != json.end() && !it->is_null()) {
         std::vector<WishData> wishes;
-        ReadValue(*it, wishes, context);
+        ReadValue(*it, wishes);
         value.Wishes = std::move(wishes);
     }
-    ReadMember(json, "frequency", value.SeedFrequency, context);
+    ReadMember(json, "frequency", value.SeedFrequency);
 }
 
-void Read(const nlohmann::json& json, SuccessfulBuildResponse& value, ConversionContext& context) {
+void from_json(const nlohmann::json& json, SuccessfulBuildResponse& value) {
     RequireJsonObject(json, "a construction answer");
-    ReadMember(json, "id", value.BuildingMapId, context);
-    ReadMember(json, "buildingShopData", value.BuildingShopData, context);
+    ReadMember(json, "id", value.BuildingMapId);
+    ReadMember(json, "buildingShopData", value.BuildingShopData);
 }
 
-void Read(const nlohmann::json& json, UsedPartition& value, ConversionContext& context) {
+void from_json(const nlohmann::json& json, UsedPartition& value) {
     RequireJsonObject(json, "a used partition");
-    ReadMember(json, "id", value.Id, context);
-    ReadMember(json, "index", value.Index, context);
-    ReadMember(json, "data", value.Data, context);
+    ReadMember(json, "id", value.Id);
+    ReadMember(json, "index", value.Index);
+    ReadMember(json, "data", value.Data);
 }
 
-void Read(const nlohmann::json& json, MineRewardData& value, ConversionContext& context) {
+void from_json(const nlohmann::json& json, MineRewardData& value) {
     RequireJsonObject(json, "a mine reward");
-    ReadMember(json, "id", value.Id, context);
-    ReadMember(json, "building_id", value.BuildingId, context);
-    ReadMember(json, "building_level", value.Level, context);
-    ReadMember(json, "level_from", value.LevelRewardUnlockedFrom, context);
-    ReadMember(json, "level_to", value.LevelRewardUnlockedTo, context);
-    ReadMember(json, "group_id", value.GroupId, context);
-    ReadMember(json, "weight", value.Weight, context);
-    ReadMember(json, "on_discovery", value.OnDiscovery, context);
-    ReadMember(json, "claimed", value.SubPartitionState, context);
-    ReadMember(json, "min_range", value.MinRange, context);
-    ReadMember(json, "max_range", value.MaxRange, context);
+    ReadMember(json, "id", value.Id);
+    ReadMember(json, "building_id", value.BuildingId);
+    ReadMember(json, "building_level", value.Level);
+    ReadMember(json, "level_from", value.LevelRewardUnlockedFrom);
+    ReadMember(json, "level_to", value.LevelRewardUnlockedTo);
+    ReadMember(json, "group_id", value.GroupId);
+    ReadMember(json, "weight", value.Weight);
+    ReadMember(json, "on_discovery", value.OnDiscovery);
+    ReadMember(json, "claimed", value.SubPartitionState);
+    ReadMember(json, "min_range", value.MinRange);
+    ReadMember(json, "max_range", value.MaxRange);
 }
 
-void Read(const nlohmann::json& json, MinePartitionData& value, ConversionContext& context) {
+void from_json(const nlohmann::json& json, MinePartitionData& value) {
     RequireJsonObject(json, "a mine partition");
-    ReadMember(json, "id", value.ID, context);
-    ReadMember(json, "index", value.Index, context);
-    ReadMember(json, "building_id", value.BuildingId, context);
-    ReadMember(json, "claim_amount", value.ClaimAmount, context);
-    ReadMember(json, "price", value.PricesData, context);
-    ReadMember(json, "reward", value.Rewards, context);
-    ReadMember(json, "scenario", value.Scenario, context);
+    ReadMember(json, "id", value.ID);
+    ReadMember(json, "index", value.Index);
+    ReadMember(json, "building_id", value.BuildingId);
+    ReadMember(json, "claim_amount", value.ClaimAmount);
+    ReadMember(json, "price", value.PricesData);
+    ReadMember(json, "reward", value.Rewards);
+    ReadMember(json, "scenario", value.Scenario);
 }
 
 }  // namespace fd
