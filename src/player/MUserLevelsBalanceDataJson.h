@@ -14,19 +14,19 @@
 
 namespace fd {
 
-inline void from_json(const nlohmann::json& json, UserLevel& value) {
+inline void Read(const nlohmann::json& json, UserLevel& value, ConversionContext& context) {
     ReadMember(json, "id", value.ID);
     ReadMember(json, "experience", value.Experience);
     ReadMember(json, "gift_box_type", value.GiftBoxType);
     if (const auto awards = json.find("award_actions"); awards != json.end()) {
-        AwardActionsConverter::ReadList(*awards, value.awards);
+        AwardActionsConverter::ReadList(*awards, value.awards, context);
     }
 }
 
-inline void from_json(const nlohmann::json& json, MUserLevelsBalanceData& value) {
+inline void Read(const nlohmann::json& json, MUserLevelsBalanceData& value, ConversionContext& context) {
     std::vector<UserLevel> levels = value.Levels();
     int levelToOpenHappiness = value.LevelToOpenHappiness();
-    ReadMember(json, "levels", levels);
+    ReadMember(json, "levels", levels, context);
     ReadMember(json, "config", levelToOpenHappiness);
     std::string hash = value.DataHash();
     value = MUserLevelsBalanceData(std::move(levels), levelToOpenHappiness);

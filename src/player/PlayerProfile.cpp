@@ -11,7 +11,7 @@
 #include "core/clock/ITimerManager.h"
 #include "core/logging/Logging.h"
 #include "data/prefs/SecretMask.h"
-#include "data/serialization/ConversionLog.h"
+#include "data/serialization/ConversionContext.h"
 #include "data/serialization/ValueReadersJson.h"
 #include "platform/ioc/InjectionBinder.h"
 
@@ -39,9 +39,9 @@ void ReadAd(const nlohmann::json& json, AdStructData& value) {
     ReadMember(json, "time", value.AdsGenerationTime);
 }
 
-void LeftOut(const std::string& what) {
-    ConversionLog::Write(ConversionLog::Level::Error, LoggingChannel::Core,
-                         "[PlayerProfile] Left out of the profile: " + what);
+void LeftOut(const std::string& what, ConversionContext& context) {
+    context.Log(ConversionLog::Level::Error, LoggingChannel::Core,
+                "[PlayerProfile] Left out of the profile: " + what);
 }
 
 std::string Quoted(const nlohmann::json& json) {
@@ -76,7 +76,7 @@ void PlayerProfile::PostConstruct() {
     m_userCity = jUserCity;
 }
 
-void PlayerProfile::ReadJson(const nlohmann::json& json) {
+void PlayerProfile::ReadJson(const nlohmann::json& json, ConversionContext& context) {
     ReadMember(json, "id", m_id);
     ReadMember(json, "level", m_currentLevel);
     ReadMember(json, "experience", m_currentExp);
@@ -106,7 +106,7 @@ void PlayerProfile::ReadJson(const nlohmann::json& json) {
             const std::optional<int> count =
                 amount.is_number_integer() ? serialization::IntegerAs<int>(amount) : std::nullopt;
             if (!productId || !count) {
-                LeftOut("the stock entry \"" + key + "\": " + Quoted(amount));
+                LeftOut("the stock entry \"" + key + "\": " + Quoted(amount), context);
                 continue;
             }
             read.emplace_back(*productId, *count);
@@ -116,7 +116,7 @@ void PlayerProfile::ReadJson(const nlohmann::json& json) {
     ReadMember(json, "tutorial_step", m_tutorialStep);
     if (const auto city = json.find("city"); city != json.end() && city->is_object()) {
         if (auto* readable = dynamic_cast<IJsonReadable*>(m_userCity.get())) {
-            readable->ReadJson(*city);
+            readable->ReadJson(*city, context);
         }
     }
     ReadMember(json, "seconds_since_registration", m_secondsSinceRegistration);
@@ -136,7 +136,7 @@ void PlayerProfile::ReadJson(const nlohmann::json& json) {
         for (const auto& [key, record] : ads->items()) {
             const std::optional<int> place = IntegerKey(key);
             if (!place || !record.is_object()) {
-                LeftOut("the ad counter \"" + key + "\": " + Quoted(record));
+                LeftOut("the ad counter \"" + key + "\": " + Quoted(record), context);
                 continue;
             }
             ReadAd(record, read[static_cast<AdTypePanel>(*place)]);

@@ -72,7 +72,7 @@ public:
     // Hands the balances and the stock to the wallet again (no signal).
     void UpdateUser();
 
-    void ReadJson(const nlohmann::json& json) override;
+    void ReadJson(const nlohmann::json& json, ConversionContext& context) override;
 
     int QueltCoins() const { return m_queltCoins; }
     void QueltCoins(int value) { m_queltCoins = value; }

@@ -93,7 +93,7 @@ std::shared_ptr<Quest> Quest::Self() {
     return shared_from_this();
 }
 
-void Quest::ReadJson(const nlohmann::json& json) {
+void Quest::ReadJson(const nlohmann::json& json, ConversionContext& context) {
     RequireJsonObject(json, "a quest record");
     ReadMember(json, "quest_id", m_questId);
     ReadMember(json, "title", m_name);
@@ -107,21 +107,21 @@ void Quest::ReadJson(const nlohmann::json& json) {
         m_dialogs = std::move(read);
     }
     if (const auto unlock = json.find("conditions_unlock"); unlock != json.end()) {
-        ConditionConverter::ReadList(*unlock, m_unlockConditions);
+        ConditionConverter::ReadList(*unlock, m_unlockConditions, context);
     }
     if (const auto achieve = json.find("conditions_achieve"); achieve != json.end()) {
-        ConditionConverter::ReadList(*achieve, m_achiveConditions);
+        ConditionConverter::ReadList(*achieve, m_achiveConditions, context);
     }
     if (const auto awards = json.find("award_actions"); awards != json.end() && !awards->is_null()) {
         auto read = std::make_shared<AwardList>();
-        AwardActionsConverter::ReadList(*awards, *read);
+        AwardActionsConverter::ReadList(*awards, *read, context);
         m_awardActions = std::move(read);
     }
     ReadMember(json, "gift_box_type", m_giftBoxType);
     ReadMember(json, "quest_icon", m_questCustomIcon);
     ReadMember(json, "status", m_questState);
     if (const auto states = json.find("conditions_current_achieve"); states != json.end()) {
-        ConditionConverter::ReadList(*states, m_achiveConditionsStates);
+        ConditionConverter::ReadList(*states, m_achiveConditionsStates, context);
     }
     ReadMember(json, "created_at", m_createdAt);
 }

@@ -76,7 +76,7 @@ public:
     void SetQuestType(fd::QuestType type) override { m_questType = type; }
     void Dispose() override;
 
-    void ReadJson(const nlohmann::json& json) override;
+    void ReadJson(const nlohmann::json& json, ConversionContext& context) override;
 
     // "{title} (id: {id})".
     std::string ToString() const;

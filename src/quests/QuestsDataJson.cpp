@@ -1,9 +1,9 @@
 #include "quests/QuestsDataJson.h"
 
 #include "data/conditions/ConditionDataJson.h"
+#include "data/serialization/ConversionContext.h"
 #include "data/serialization/IJsonReadable.h"
 #include "data/serialization/JsonSerializationError.h"
-#include "data/serialization/ModelFactory.h"
 #include "data/serialization/SerializationConvertersJson.h"
 #include "data/serialization/ValueReadersJson.h"
 #include "quests/IQuest.h"
@@ -14,15 +14,16 @@ namespace fd {
 namespace {
 
 void ReadQuestListMember(const nlohmann::json& json, const char* key,
-                         std::vector<std::shared_ptr<IQuest>>& quests) {
+                         std::vector<std::shared_ptr<IQuest>>& quests, ConversionContext& context) {
     if (const auto member = json.find(key); member != json.end()) {
-        ReadQuestList(*member, quests);
+        ReadQuestList(*member, quests, context);
     }
 }
 
 }  // namespace
 
-void ReadQuestList(const nlohmann::json& json, std::vector<std::shared_ptr<IQuest>>& quests) {
+void ReadQuestList(const nlohmann::json& json, std::vector<std::shared_ptr<IQuest>>& quests,
+                   ConversionContext& context) {
     if (json.is_null()) {
         return;
     }
@@ -30,8 +31,7 @@ void ReadQuestList(const nlohmann::json& json, std::vector<std::shared_ptr<IQues
         throw JsonSerializationError(std::string("a list of quests cannot be read from a JSON ") +
                                      json.type_name());
     }
-    ModelFactory* factory = ModelFactory::Current();
-    if (factory == nullptr) {
+    if (context.Factory() == nullptr) {
         throw JsonSerializationError("quests are read through the game context, and there is none");
     }
     std::vector<std::shared_ptr<IQuest>> read;
@@ -40,12 +40,12 @@ void ReadQuestList(const nlohmann::json& json, std::vector<std::shared_ptr<IQues
         if (record.is_null()) {
             continue;
         }
-        std::shared_ptr<IQuest> quest = factory->GetInstance<IQuest>();
+        std::shared_ptr<IQuest> quest = context.GetInstance<IQuest>();
         auto* readable = dynamic_cast<IJsonReadable*>(quest.get());
         if (readable == nullptr) {
             throw JsonSerializationError("the quest bound to IQuest cannot be read from JSON");
         }
-        readable->ReadJson(record);
+        readable->ReadJson(record, context);
         read.push_back(std::move(quest));
     }
     quests = std::move(read);
@@ -57,37 +57,37 @@ void from_json(const nlohmann::json& json, ChainReward& value) {
     ReadListMember(json, "reward", value.Reward);
 }
 
-void from_json(const nlohmann::json& json, QuestsData& value) {
+void Read(const nlohmann::json& json, QuestsData& value, ConversionContext& context) {
     RequireJsonObject(json, "a quests record");
     ReadListMember(json, "unlock", value.UnlockConditions);
     ReadListMember(json, "chain_reward", value.ChainRewards);
     ReadMember(json, "reset", value.ResetTime);
-    ReadQuestListMember(json, "quests", value.Quests);
+    ReadQuestListMember(json, "quests", value.Quests, context);
 }
 
-void from_json(const nlohmann::json& json, LevelQuests& value) {
+void Read(const nlohmann::json& json, LevelQuests& value, ConversionContext& context) {
     RequireJsonObject(json, "a level quests record");
     ReadMember(json, "level", value.Level);
     ReadListMember(json, "reward", value.ChestRewards);
-    ReadQuestListMember(json, "quests", value.Quests);
+    ReadQuestListMember(json, "quests", value.Quests, context);
     ReadMember(json, "is_collected", value.IsChestCollected);
 }
 
-void from_json(const nlohmann::json& json, LevelsData& value) {
+void Read(const nlohmann::json& json, LevelsData& value, ConversionContext& context) {
     RequireJsonObject(json, "a levels record");
     ReadListMember(json, "unlock", value.UnlockConditions);
-    ReadListMember(json, "quests", value.Levels);
+    ReadListMember(json, "quests", value.Levels, context);
 }
 
-void from_json(const nlohmann::json& json, StoryQuestsData& value) {
+void Read(const nlohmann::json& json, StoryQuestsData& value, ConversionContext& context) {
     RequireJsonObject(json, "a story quests record");
-    ReadQuestListMember(json, "quests", value.StoryQuests);
+    ReadQuestListMember(json, "quests", value.StoryQuests, context);
 }
 
-void from_json(const nlohmann::json& json, UserQuestRecords& value) {
+void Read(const nlohmann::json& json, UserQuestRecords& value, ConversionContext& context) {
     RequireJsonObject(json, "the player's quest records");
-    ReadQuestListMember(json, "available", value.Available);
-    ReadQuestListMember(json, "part_available", value.PartAvailable);
+    ReadQuestListMember(json, "available", value.Available, context);
+    ReadQuestListMember(json, "part_available", value.PartAvailable, context);
 }
 
 }  // namespace fd

@@ -21,6 +21,7 @@
 #include "core/logging/IDebug.h"
 #include "core/logging/Logging.h"
 #include "core/types/CoreTypesJson.h"
+#include "data/serialization/ConversionContext.h"
 #include "data/serialization/IJsonReadable.h"
 #include "data/shop/BuildingSectorDataJson.h"
 #include "platform/engine/Log.h"
@@ -52,17 +53,17 @@ struct ModelAnswer {
 };
 
 template <typename T>
-void from_json(const nlohmann::json& json, ModelAnswer<T>& value) {
+void Read(const nlohmann::json& json, ModelAnswer<T>& value, ConversionContext& context) {
     if (json.is_null()) {
         value.model = nullptr;
         return;
     }
-    if constexpr (!std::is_abstract_v<T> && requires(T & model) { model.ReadJson(json); }) {
+    if constexpr (!std::is_abstract_v<T> && requires(T & model) { model.ReadJson(json, context); }) {
         auto made = std::make_shared<T>();
-        made->ReadJson(json);
+        made->ReadJson(json, context);
         value.model = std::move(made);
     } else {
-        value.model = json.get<std::shared_ptr<T>>();
+        ReadPointer(json, value.model, context);
     }
 }
 
@@ -342,7 +343,9 @@ void CityMapEndpoints::LoadCityAreaData(std::shared_ptr<ICityAreaData> cityAreaD
                 const nlohmann::json json = nlohmann::json::parse(answer, nullptr, false);
                 try {
                     if (!json.is_discarded()) {
-                        readable->ReadJson(json);
+                        // Read on the main thread into the caller's object: nothing is made.
+                        ConversionContext plain;
+                        readable->ReadJson(json, plain);
                         read = cityAreaData;
                     }
                 } catch (const std::exception& exception) {

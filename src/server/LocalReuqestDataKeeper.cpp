@@ -53,7 +53,7 @@ void LocalReuqestDataKeeper::ApplyAnnouncedEtags(const std::map<std::string, std
     }
 }
 
-void LocalReuqestDataKeeper::ReadJson(const nlohmann::json& json) {
+void LocalReuqestDataKeeper::ReadJson(const nlohmann::json& json, ConversionContext& /*context*/) {
     Items.clear();
     const auto items = json.find("Items");
     if (items == json.end() || !items->is_array()) {

@@ -45,7 +45,7 @@ public:
     // Sets the announced ETag (quotes removed) of "/" + key, adding records that are missing.
     void ApplyAnnouncedEtags(const std::map<std::string, std::string>& etags);
 
-    void ReadJson(const nlohmann::json& json) override;
+    void ReadJson(const nlohmann::json& json, ConversionContext& context) override;
     void WriteJson(nlohmann::json& json) const override;
 };
 

@@ -7,6 +7,7 @@
 #include "DataTestSupport.h"
 #include "contracts/city/mapobjects/IMapBuilding.h"
 #include "data/helpers/ProductsToUnlock.h"
+#include "data/serialization/ConversionContext.h"
 #include "data/serialization/ConverterIMapObject.h"
 #include "data/serialization/InjectedCreationConverter.h"
 #include "data/serialization/ModelFactory.h"
@@ -35,11 +36,11 @@ class IHighwayRoad : public virtual IMapObject {};
 class FakeMapObjectBase : public test::StubMapBuilding, public IJsonReadable {
 public:
     void Inject(ioc::Injector& in) { in(jService); }
-    void ReadJson(const nlohmann::json& json) override {
+    void ReadJson(const nlohmann::json& json, ConversionContext& context) override {
         ReadMember(json, "level", level);
         ReadMember(json, "name", name);
         ReadMember(json, "cells", cells);
-        ReadMember(json, "products", products);
+        ReadMember(json, "products", products, context);
     }
     ModelService* jService = nullptr;
     int level = 1;
@@ -58,17 +59,17 @@ struct City {
     std::shared_ptr<IDwellingHouseMapObject> home;
 };
 
-void from_json(const nlohmann::json& json, City& city) {
-    ReadMember(json, "map_buildings", city.buildings);
-    ReadMember(json, "home", city.home);
+void Read(const nlohmann::json& json, City& city, ConversionContext& context) {
+    ReadMember(json, "map_buildings", city.buildings, context);
+    ReadMember(json, "home", city.home, context);
 }
 
 struct Unconvertible {
     std::shared_ptr<IHighwayRoad> road;  // an interface no converter accepts (never registered)
 };
 
-void from_json(const nlohmann::json& json, Unconvertible& value) {
-    ReadMember(json, "road", value.road);
+void Read(const nlohmann::json& json, Unconvertible& value, ConversionContext& context) {
+    ReadMember(json, "road", value.road, context);
 }
 
 class ConvertersTest : public ::testing::Test {
@@ -87,10 +88,10 @@ protected:
         binder.Bind<IProductsToUnlockItem>().To<ProductsToUnlockItem>();
         ConverterIMapObject::RegisterKind<IDwellingHouseMapObject>(binder, MapObjectintTypes::DwellingHouse);
         m_factory = std::make_unique<ModelFactory>(binder);
-        m_scope.emplace(m_factory.get());
+        m_conversion.emplace(m_factory.get(), false);
     }
     void TearDown() override {
-        m_scope.reset();
+        m_conversion.reset();
         m_factory.reset();
         m_context.reset();
         SerializationConverters::Reset();
@@ -109,14 +110,20 @@ protected:
     std::unique_ptr<ioc::Context> m_context;
     // The conversions of a test make their models through the test's context.
     std::unique_ptr<ModelFactory> m_factory;
-    std::optional<ModelFactory::Scope> m_scope;
+    std::optional<ConversionContext> m_conversion;
+
+    // Converts `text` through the test's context, or without one once it is reset.
+    template <typename T>
+    Result<T> Convert(std::string_view text) {
+        return m_conversion ? DeserializeObject<T>(text, *m_conversion) : DeserializeObject<T>(text);
+    }
 };
 
 TEST_F(ConvertersTest, KindsChooseTheBoundClassOrTheLoggedDefault) {
     ConverterIMapObject::RegisterKind<IHighwayRoad>(m_context->GetInjectionBinder(),
                                                     MapObjectintTypes::IntercityRoad);
     engine::ScopedLogCapture capture;
-    const Result<City> city = DeserializeObject<City>(R"({"map_buildings": [
+    const Result<City> city = Convert<City>(R"({"map_buildings": [
         {"building_logic_type": 1, "level": 3},
         {"building_logic_type": 29},
         {"building_logic_type": 46},
@@ -155,14 +162,14 @@ TEST_F(ConvertersTest, AContextReadsOnlyTheKindsItRegistered) {
     const char* text = R"({"map_buildings": [{"building_logic_type": 1}]})";
     {
         ModelFactory factory(binder);
-        const ModelFactory::Scope scope(&factory);
-        const Result<City> city = DeserializeObject<City>(text);
+        ConversionContext conversion(&factory, false);
+        const Result<City> city = DeserializeObject<City>(text, conversion);
         ASSERT_TRUE(city.Ok()) << city.Error().message;
         ASSERT_EQ(city.Value().buildings.size(), 1u);
         EXPECT_EQ(dynamic_cast<const MDwellingHouseMapObject*>(city.Value().buildings[0].get()), nullptr);
         EXPECT_NE(dynamic_cast<const MapBuilding*>(city.Value().buildings[0].get()), nullptr);
     }
-    const Result<City> city = DeserializeObject<City>(text);
+    const Result<City> city = Convert<City>(text);
     ASSERT_TRUE(city.Ok()) << city.Error().message;
     ASSERT_EQ(city.Value().buildings.size(), 1u);
     EXPECT_NE(dynamic_cast<const MDwellingHouseMapObject*>(city.Value().buildings[0].get()), nullptr)
@@ -170,7 +177,7 @@ TEST_F(ConvertersTest, AContextReadsOnlyTheKindsItRegistered) {
 }
 
 TEST_F(ConvertersTest, NullKeepsTheConstructorValueListsAndObjectsAreReplaced) {
-    const Result<City> city = DeserializeObject<City>(R"({"map_buildings": [
+    const Result<City> city = Convert<City>(R"({"map_buildings": [
         {"building_logic_type": 1, "level": null, "name": null, "cells": null},
         {"building_logic_type": 1, "cells": [1], "products": {"products_both": [{"product_id": "5", "count": 2}]}},
         {"building_logic_type": 1, "cells": [], "products": null}]})");
@@ -194,13 +201,13 @@ TEST_F(ConvertersTest, NullKeepsTheConstructorValueListsAndObjectsAreReplaced) {
 
 TEST_F(ConvertersTest, MissingDiscriminatorFailsTheWholeConversion) {
     const Result<City> city =
-        DeserializeObject<City>(R"({"map_buildings": [{"building_logic_type": 1}, {"level": 2}]})");
+        Convert<City>(R"({"map_buildings": [{"building_logic_type": 1}, {"level": 2}]})");
     ASSERT_FALSE(city.Ok());
     EXPECT_EQ(city.Error().message, R"(MapObjectType is absent in {"level":2})");
 }
 
 TEST_F(ConvertersTest, NestedFailureIsWrappedByEachEnclosingCreatedObject) {
-    const Result<City> city = DeserializeObject<City>(
+    const Result<City> city = Convert<City>(
         R"({"map_buildings": [{"building_logic_type": 1, "products": {"products_both": [{"product_id": "4a"}]}}]})");
     ASSERT_FALSE(city.Ok());
     const std::string& message = city.Error().message;
@@ -213,20 +220,19 @@ TEST_F(ConvertersTest, NestedFailureIsWrappedByEachEnclosingCreatedObject) {
 }
 
 TEST_F(ConvertersTest, MemberDeclaredAsADerivedInterfaceStillGoesByKind) {
-    Result<City> city = DeserializeObject<City>(R"({"home": {"building_logic_type": 1, "level": 4}})");
+    Result<City> city = Convert<City>(R"({"home": {"building_logic_type": 1, "level": 4}})");
     ASSERT_TRUE(city.Ok()) << city.Error().message;
     ASSERT_NE(city.Value().home, nullptr);
     EXPECT_EQ(dynamic_cast<const MDwellingHouseMapObject&>(*city.Value().home).level, 4);
 
     engine::ScopedLogCapture capture;
-    city = DeserializeObject<City>(R"({"home": {"building_logic_type": 2}})");
+    city = Convert<City>(R"({"home": {"building_logic_type": 2}})");
     ASSERT_FALSE(city.Ok());
     EXPECT_NE(city.Error().message.find("Unable to cast"), std::string::npos) << city.Error().message;
 }
 
 TEST_F(ConvertersTest, InterfaceWithoutConverterFailsWithTheHint) {
-    const Result<Unconvertible> value =
-        DeserializeObject<Unconvertible>(R"({"road": {"building_logic_type": 29}})");
+    const Result<Unconvertible> value = Convert<Unconvertible>(R"({"road": {"building_logic_type": 29}})");
     ASSERT_FALSE(value.Ok());
     EXPECT_EQ(value.Error().message.rfind(
                   "Looks like you forgot to write a converter for the interface named below", 0),
@@ -242,18 +248,18 @@ TEST_F(ConvertersTest, BadShapesFailInsteadOfCrashing) {
           // The largest unsigned number must not wrap to -1, a kind like any other.
           R"({"map_buildings": [{"building_logic_type": 18446744073709551615}]})",
           R"({"map_buildings": [5]})", R"({"map_buildings": {"a": 1}})", R"({"map_buildings": [)"}) {
-        const Result<City> city = DeserializeObject<City>(text);
+        const Result<City> city = Convert<City>(text);
         EXPECT_FALSE(city.Ok()) << text;
     }
 }
 
 TEST_F(ConvertersTest, CreationWithoutAModelFactoryGivesNoObject) {
-    m_scope.reset();
+    m_conversion.reset();
     const Result<std::shared_ptr<IProductsToUnlock>> products =
-        DeserializeObject<std::shared_ptr<IProductsToUnlock>>(R"({"products_both": []})");
+        Convert<std::shared_ptr<IProductsToUnlock>>(R"({"products_both": []})");
     ASSERT_TRUE(products.Ok()) << products.Error().message;
     EXPECT_EQ(products.Value(), nullptr);
-    const Result<City> city = DeserializeObject<City>(R"({"map_buildings": [{"building_logic_type": 1}]})");
+    const Result<City> city = Convert<City>(R"({"map_buildings": [{"building_logic_type": 1}]})");
     EXPECT_FALSE(city.Ok()) << "map objects always need the context";
 }
 
@@ -305,15 +311,14 @@ TEST_F(ConvertersTest, BooleansAndPriceTypesHeldByPointerReadTheServersForms) {
         {"0", false},        {R"("0")", false}, {R"("no")", false}, {"2", false},
     };
     for (const auto& [text, expected] : bools) {
-        const Result<std::shared_ptr<bool>> read = DeserializeObject<std::shared_ptr<bool>>(text);
+        const Result<std::shared_ptr<bool>> read = Convert<std::shared_ptr<bool>>(text);
         ASSERT_TRUE(read.Ok() && read.Value() != nullptr) << text;
         EXPECT_EQ(*read.Value(), expected) << text;
     }
-    const Result<std::shared_ptr<PriceType>> combined = DeserializeObject<std::shared_ptr<PriceType>>("4");
+    const Result<std::shared_ptr<PriceType>> combined = Convert<std::shared_ptr<PriceType>>("4");
     ASSERT_TRUE(combined.Ok() && combined.Value() != nullptr);
     EXPECT_EQ(*combined.Value(), static_cast<PriceType>(3));
-    EXPECT_FALSE(DeserializeObject<std::shared_ptr<PriceType>>(R"("4")").Ok())
-        << "a price code is an integer";
+    EXPECT_FALSE(Convert<std::shared_ptr<PriceType>>(R"("4")").Ok()) << "a price code is an integer";
 }
 
 TEST_F(ConvertersTest, SerializeLeavesOutTheMemberThatWouldLoop) {

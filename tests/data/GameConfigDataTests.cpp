@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/config/GameConfigData.h"
+#include "data/serialization/ConversionContext.h"
 #include "data/serialization/JsonSerializationError.h"
 
 #include <gtest/gtest.h>
@@ -45,13 +46,15 @@ constexpr const char* kConfiguration = R"({
 
 std::unique_ptr<GameConfigData> Read(const std::string& text) {
     auto config = std::make_unique<GameConfigData>();
-    config->ReadJson(nlohmann::json::parse(text));
+    ConversionContext plain;
+    config->ReadJson(nlohmann::json::parse(text), plain);
     return config;
 }
 
 TEST(GameConfigDataTest, ReadsEveryMemberUnderItsKey) {
     GameConfigData config;
-    config.ReadJson(nlohmann::json::parse(kConfiguration));
+    ConversionContext plain;
+    config.ReadJson(nlohmann::json::parse(kConfiguration), plain);
 
     using Caps = std::vector<std::pair<MapObjectintTypes, int>>;
     EXPECT_EQ(config.ServiceCapLimit(),
@@ -164,8 +167,9 @@ TEST(GameConfigDataTest, AMemberThatCannotBeReadFailsTheReadAndKeepsTheEarlierVa
     for (const auto& [name, text] : cases) {
         SCOPED_TRACE(name);
         GameConfigData config;
-        config.ReadJson(nlohmann::json::parse(kConfiguration));
-        EXPECT_THROW(config.ReadJson(nlohmann::json::parse(text)), std::exception);
+        ConversionContext plain;
+        config.ReadJson(nlohmann::json::parse(kConfiguration), plain);
+        EXPECT_THROW(config.ReadJson(nlohmann::json::parse(text), plain), std::exception);
         EXPECT_EQ(config.AdsLimit(), 5);
         EXPECT_EQ(config.ServiceCapLimit().size(), 2u);
         ASSERT_NE(config.TimerConfigs(), nullptr);

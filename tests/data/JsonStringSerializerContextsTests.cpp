@@ -33,7 +33,7 @@ class CountedBuilding final : public test::StubMapBuilding, public IJsonReadable
 public:
     CountedBuilding() { ++g_countedMade; }
     void Inject(ioc::Injector& in) { in(jService); }
-    void ReadJson(const nlohmann::json&) override {}
+    void ReadJson(const nlohmann::json&, ConversionContext&) override {}
     SerializerModelService* jService = nullptr;
 };
 
@@ -45,9 +45,9 @@ struct GatedBuildings {
     Buildings buildings;
 };
 
-void from_json(const nlohmann::json& json, GatedBuildings& value) {
+void Read(const nlohmann::json& json, GatedBuildings& value, ConversionContext& context) {
     g_gate.wait();
-    from_json(json, value.buildings);
+    Read(json, value.buildings, context);
 }
 
 // Opens the gate at the latest when the test leaves, so that a failed assertion does not leave a

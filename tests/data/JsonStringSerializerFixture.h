@@ -62,15 +62,15 @@ inline void from_json(const nlohmann::json& json, Probe& probe) {
 
 class SerializerMapBuilding final : public test::StubMapBuilding, public IJsonReadable {
 public:
-    void ReadJson(const nlohmann::json&) override {}
+    void ReadJson(const nlohmann::json&, ConversionContext&) override {}
 };
 
 struct Buildings {
     std::vector<std::shared_ptr<IMapObject>> list;
 };
 
-inline void from_json(const nlohmann::json& json, Buildings& value) {
-    ReadMember(json, "map_buildings", value.list);
+inline void Read(const nlohmann::json& json, Buildings& value, ConversionContext& context) {
+    ReadMember(json, "map_buildings", value.list, context);
 }
 
 class JsonStringSerializerTest : public ::testing::Test {

@@ -7,6 +7,7 @@
 #include "DataTestSupport.h"
 #include "data/localdata/LocalDataEntryTypes.h"
 #include "data/localdata/LocalDataManager.h"
+#include "data/serialization/ConversionContext.h"
 #include "data/serialization/ValueReadersJson.h"
 #include "data/settings/BuildSettings.h"
 #include "platform/engine/Log.h"
@@ -24,7 +25,9 @@ using namespace std::chrono_literals;
 // A cached answer: expires with the file's age.
 class CachedAnswers : public ILocalDataEntry {
 public:
-    void ReadJson(const nlohmann::json& json) override { ReadMember(json, "etag", etag); }
+    void ReadJson(const nlohmann::json& json, ConversionContext& /*context*/) override {
+        ReadMember(json, "etag", etag);
+    }
     void WriteJson(nlohmann::json& json) const override { json = {{"etag", etag}}; }
     std::string etag;
 };
@@ -34,7 +37,7 @@ class DerivedCachedAnswers final : public CachedAnswers {};
 // A purchase waiting for the server's confirmation: survives the age limit.
 class PendingPurchase final : public ILocalDataEntry {
 public:
-    void ReadJson(const nlohmann::json& json) override {
+    void ReadJson(const nlohmann::json& json, ConversionContext& /*context*/) override {
         ReadMember(json, "order_id", orderId);
         ReadMember(json, "token", token);
     }
@@ -46,7 +49,7 @@ public:
 
 class NotRegistered final : public ILocalDataEntry {
 public:
-    void ReadJson(const nlohmann::json&) override {}
+    void ReadJson(const nlohmann::json&, ConversionContext&) override {}
     void WriteJson(nlohmann::json&) const override {}
 };
 

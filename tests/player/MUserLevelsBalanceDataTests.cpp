@@ -4,6 +4,7 @@
 
 #include "contracts/quests/awards/IAwardAction.h"
 #include "core/logging/Logging.h"
+#include "data/serialization/ConversionContext.h"
 #include "data/serialization/ModelFactory.h"
 #include "data/serialization/SerializationConvertersJson.h"
 #include "platform/engine/Log.h"
@@ -69,8 +70,8 @@ protected:
 
     std::shared_ptr<MUserLevelsBalanceData> Read(std::string_view text) {
         ModelFactory factory(context.GetInjectionBinder());
-        const ModelFactory::Scope scope(&factory, true);
-        Result<MUserLevelsBalanceData> read = DeserializeObject<MUserLevelsBalanceData>(text);
+        ConversionContext conversion(&factory, true);
+        Result<MUserLevelsBalanceData> read = DeserializeObject<MUserLevelsBalanceData>(text, conversion);
         EXPECT_TRUE(read.Ok()) << (read.Ok() ? "" : read.Error().message);
         return read.Ok() ? std::make_shared<MUserLevelsBalanceData>(std::move(read).Value()) : nullptr;
     }
@@ -116,10 +117,10 @@ TEST_F(LevelTableTest, ABadAwardCostsOnlyItself) {
 // A record without "action_type" fails the whole answer.
 TEST_F(LevelTableTest, AnAwardWithoutItsKindFailsTheAnswer) {
     ModelFactory factory(context.GetInjectionBinder());
-    const ModelFactory::Scope scope(&factory, true);
-    EXPECT_FALSE(
-        DeserializeObject<MUserLevelsBalanceData>(R"({"levels":[{"id":1,"award_actions":[{"id":3}]}]})")
-            .Ok());
+    ConversionContext conversion(&factory, true);
+    EXPECT_FALSE(DeserializeObject<MUserLevelsBalanceData>(
+                     R"({"levels":[{"id":1,"award_actions":[{"id":3}]}]})", conversion)
+                     .Ok());
 }
 
 TEST(LevelTableGetLevelTest, ClampsToTheTable) {

@@ -6,6 +6,7 @@
 #include "contracts/city/map/CityRecords.h"
 #include "contracts/city/map/IUserCity.h"
 #include "core/logging/Logging.h"
+#include "data/serialization/ConversionContext.h"
 #include "data/serialization/IJsonReadable.h"
 #include "platform/engine/Log.h"
 #include "player/PlayerProfile.h"
@@ -36,7 +37,7 @@ public:
     std::shared_ptr<ICityMap> GetBusinessSectorById(int) const override { return nullptr; }
     std::shared_ptr<IMapObject> GetMapObjectInCityByID(Id_IMapObject) const override { return nullptr; }
     std::shared_ptr<IMapObject> GetMapObjectInCityByType(MapObjectintTypes) const override { return nullptr; }
-    void ReadJson(const nlohmann::json& json) override {
+    void ReadJson(const nlohmann::json& json, ConversionContext& /*context*/) override {
         name = json.value("name", name);
         id = json.value("id", 0);
     }
@@ -59,7 +60,8 @@ protected:
     }
     void TearDown() override { Logging::ActiveChannels(LoggingChannel::None); }
 
-    void Read(const std::string& text) { profile.ReadJson(nlohmann::json::parse(text)); }
+    ConversionContext conversion;  // reads without a game context
+    void Read(const std::string& text) { profile.ReadJson(nlohmann::json::parse(text), conversion); }
     // Loads a profile with that streak and collection time and starts it.
     void StartWith(int day, int collectedAt) {
         Read(R"({"daily_bonus_day":)" + std::to_string(day) + R"(,"daily_bonus_collected_at":)" +
@@ -127,7 +129,7 @@ TEST_F(PlayerProfileTest, AbsentOrNullMembersKeepTheirValuesAndMapsAreReplacedWh
 
     PlayerProfile fresh;
     fresh.PostConstruct();
-    fresh.ReadJson(nlohmann::json::parse(R"({"level": 1})"));
+    fresh.ReadJson(nlohmann::json::parse(R"({"level": 1})"), conversion);
     EXPECT_TRUE(fresh.SocialAccounts().empty()) << "an answer without social networks leaves an empty map";
 }
 

@@ -12,6 +12,7 @@
 #include "contracts/player/PlayerResourceSignals.h"
 #include "contracts/quests/awards/IAwardAction.h"
 #include "data/serialization/AwardActionsConverter.h"
+#include "data/serialization/ConversionContext.h"
 #include "data/serialization/ModelFactory.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -83,9 +84,9 @@ public:
     // The awards of `records` as the converter reads them (on this thread, as on a worker).
     std::vector<std::shared_ptr<IAwardAction>> Read(const nlohmann::json& records) {
         ModelFactory factory(Binder());
-        const ModelFactory::Scope scope(&factory, true);
+        ConversionContext conversion(&factory, true);
         std::vector<std::shared_ptr<IAwardAction>> awards;
-        AwardActionsConverter::ReadList(records, awards);
+        AwardActionsConverter::ReadList(records, awards, conversion);
         return awards;
     }
     std::shared_ptr<IAwardAction> ReadOne(const nlohmann::json& record) {

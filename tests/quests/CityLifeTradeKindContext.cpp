@@ -1,6 +1,7 @@
 #include "quests/CityLifeTradeKindContext.h"
 
 #include "data/serialization/ConditionConverter.h"
+#include "data/serialization/ConversionContext.h"
 #include "data/serialization/ModelFactory.h"
 #include "quests/QuestsBindings.h"
 
@@ -33,9 +34,9 @@ KindContext::KindContext() {
 
 std::shared_ptr<ICondition> KindContext::Read(const nlohmann::json& record) {
     ModelFactory factory(Binder());
-    const ModelFactory::Scope scope(&factory, true);
+    ConversionContext conversion(&factory, true);
     std::vector<std::shared_ptr<ICondition>> conditions;
-    ConditionConverter::ReadList(nlohmann::json::array({record}), conditions);
+    ConditionConverter::ReadList(nlohmann::json::array({record}), conditions, conversion);
     return conditions.at(0);
 }
 

@@ -5,6 +5,7 @@
 
 #include "contracts/player/PlayerResourceSignals.h"
 #include "data/serialization/ConditionConverter.h"
+#include "data/serialization/ConversionContext.h"
 #include "data/serialization/ModelFactory.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -32,9 +33,9 @@ public:
 
     std::shared_ptr<ICondition> Read(const nlohmann::json& record) {
         ModelFactory factory(Binder());
-        const ModelFactory::Scope scope(&factory, true);
+        ConversionContext conversion(&factory, true);
         std::vector<std::shared_ptr<ICondition>> conditions;
-        ConditionConverter::ReadList(nlohmann::json::array({record}), conditions);
+        ConditionConverter::ReadList(nlohmann::json::array({record}), conditions, conversion);
         return conditions.at(0);
     }
 

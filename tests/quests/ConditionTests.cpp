@@ -7,6 +7,7 @@
 #include "core/logging/Logging.h"
 #include "data/serialization/ConditionConverter.h"
 #include "data/serialization/ConditionKinds.h"
+#include "data/serialization/ConversionContext.h"
 #include "data/serialization/JsonSerializationError.h"
 #include "data/serialization/ModelFactory.h"
 #include "platform/engine/Log.h"
@@ -42,9 +43,9 @@ public:
 
     std::vector<std::shared_ptr<ICondition>> Read(const nlohmann::json& records) {
         ModelFactory factory(Binder());
-        const ModelFactory::Scope scope(&factory, true);
+        ConversionContext conversion(&factory, true);
         std::vector<std::shared_ptr<ICondition>> conditions;
-        ConditionConverter::ReadList(records, conditions);
+        ConditionConverter::ReadList(records, conditions, conversion);
         return conditions;
     }
     std::shared_ptr<ICondition> ReadOne(const nlohmann::json& record) {
@@ -175,9 +176,10 @@ INSTANTIATE_TEST_SUITE_P(
 // Without the game context a record cannot be read.
 TEST(ConditionConverterTest, NeedsTheGameContext) {
     std::vector<std::shared_ptr<ICondition>> conditions;
-    EXPECT_THROW(
-        ConditionConverter::ReadList(nlohmann::json::array({ConditionContext::Record(70)}), conditions),
-        JsonSerializationError);
+    EXPECT_THROW(ConversionContext plain;
+                 ConditionConverter::ReadList(nlohmann::json::array({ConditionContext::Record(70)}),
+                                              conditions, plain),
+                 JsonSerializationError);
 }
 
 // Every kind of the table is found by its value and its name; every kind with a class is made

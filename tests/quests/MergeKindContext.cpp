@@ -11,6 +11,7 @@
 #include "contracts/ui/hud/SignalCompletedRepairRuin.h"
 #include "contracts/ui/hud/SignalWarehouseCapacityUpgrade.h"
 #include "data/serialization/ConditionConverter.h"
+#include "data/serialization/ConversionContext.h"
 #include "data/serialization/ModelFactory.h"
 #include "quests/QuestsBindings.h"
 #include "support/PlayerFakes.h"
@@ -53,9 +54,9 @@ std::shared_ptr<ICondition> MergeKindContext::Read(int type, const std::vector<i
     const nlohmann::json record = {
         {"condition_id", 1}, {"condition_type", type}, {"status", status}, {"params", params}};
     ModelFactory factory(Binder());
-    const ModelFactory::Scope scope(&factory, true);
+    ConversionContext conversion(&factory, true);
     std::vector<std::shared_ptr<ICondition>> conditions;
-    ConditionConverter::ReadList(nlohmann::json::array({record}), conditions);
+    ConditionConverter::ReadList(nlohmann::json::array({record}), conditions, conversion);
     return conditions.at(0);
 }
 

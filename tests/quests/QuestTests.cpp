@@ -5,6 +5,7 @@
 
 #include "contracts/quests/conditions/ICondition.h"
 #include "core/logging/Logging.h"
+#include "data/serialization/ConversionContext.h"
 #include "data/serialization/ModelFactory.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/Context.h"
@@ -52,9 +53,9 @@ public:
 
     std::shared_ptr<IQuest> Read(const json& record) {
         ModelFactory factory(context.GetInjectionBinder());
-        const ModelFactory::Scope scope(&factory, true);
+        ConversionContext conversion(&factory, true);
         std::vector<std::shared_ptr<IQuest>> quests;
-        ReadQuestList(json::array({record}), quests);
+        ReadQuestList(json::array({record}), quests, conversion);
         return quests.front();
     }
 

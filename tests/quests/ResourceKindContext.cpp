@@ -5,6 +5,7 @@
 #include "citylife/ObtainProductSignals.h"
 #include "contracts/player/PlayerResourceSignals.h"
 #include "data/serialization/ConditionConverter.h"
+#include "data/serialization/ConversionContext.h"
 #include "data/serialization/ModelFactory.h"
 #include "player/IEnergyService.h"
 #include "quests/QuestsBindings.h"
@@ -35,9 +36,9 @@ std::shared_ptr<ICondition> ResourceContext::Read(int type, const Params& params
     const nlohmann::json record = {
         {"condition_id", 1}, {"condition_type", type}, {"status", status}, {"params", list}};
     ModelFactory factory(Binder());
-    const ModelFactory::Scope scope(&factory, true);
+    ConversionContext conversion(&factory, true);
     std::vector<std::shared_ptr<ICondition>> conditions;
-    ConditionConverter::ReadList(nlohmann::json::array({record}), conditions);
+    ConditionConverter::ReadList(nlohmann::json::array({record}), conditions, conversion);
     return conditions.at(0);
 }
 

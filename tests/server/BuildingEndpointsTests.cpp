@@ -9,6 +9,7 @@
 #include "city/mapobjects/MapAnswerModels.h"
 #include "city/mapobjects/Product.h"
 #include "contracts/data/shop/BuildingItemData.h"
+#include "data/serialization/ConversionContext.h"
 #include "data/serialization/ConverterIMapObject.h"
 #include "data/serialization/IJsonReadable.h"
 #include "data/serialization/ValueReadersJson.h"
@@ -30,7 +31,7 @@ public:
     using StubMapBuilding::Level;
     using StubMapBuilding::MapID;
     using StubMapBuilding::ObjectTypeID;
-    void ReadJson(const nlohmann::json& json) override {
+    void ReadJson(const nlohmann::json& json, ConversionContext& /*context*/) override {
         ReadMember(json, "building_map_id", mapId);
         ReadMember(json, "building_id", typeId);
         ReadMember(json, "building_level", level);

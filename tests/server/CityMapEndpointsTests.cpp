@@ -15,6 +15,7 @@
 #include "contracts/city/map/ICitySectors.h"
 #include "contracts/data/shop/BuildingItemData.h"
 #include "contracts/data/shop/BuildingSectorData.h"
+#include "data/serialization/ConversionContext.h"
 #include "data/serialization/ConverterIMapObject.h"
 #include "data/serialization/IJsonReadable.h"
 #include "data/serialization/ValueReadersJson.h"
@@ -33,7 +34,9 @@ namespace city_map_endpoints_tests {
 class AnsweredBuilding final : public StubMapBuilding, public IJsonReadable {
 public:
     using StubMapBuilding::MapID;
-    void ReadJson(const nlohmann::json& json) override { ReadMember(json, "building_map_id", mapId); }
+    void ReadJson(const nlohmann::json& json, ConversionContext& /*context*/) override {
+        ReadMember(json, "building_map_id", mapId);
+    }
     Id_IMapObject MapID() const override { return mapId; }
 
     Id_IMapObject mapId;
@@ -47,7 +50,7 @@ public:
     const std::string& DataHash() const override { return hash; }
     void DataHash(std::string value) override { hash = std::move(value); }
     void LoadData(IServerCommunicator&, ILocalDataManager&, LoadedCallback) override {}
-    void ReadJson(const nlohmann::json& json) override {
+    void ReadJson(const nlohmann::json& json, ConversionContext& /*context*/) override {
         if (!json.is_object() || !json.contains("areas")) {
             throw std::runtime_error("the answer holds no areas");
         }

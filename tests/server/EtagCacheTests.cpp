@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ServerTestDoubles.h"
+#include "data/serialization/ConversionContext.h"
 #include "server/LocalReuqestDataKeeper.h"
 #include "server/RequestEncoding.h"
 
@@ -147,7 +148,8 @@ TEST(LocalReuqestDataKeeperTest, RoundTripsThroughJson) {
     nlohmann::json json;
     keeper.WriteJson(json);
     LocalReuqestDataKeeper read;
-    read.ReadJson(json);
+    ConversionContext plain;
+    read.ReadJson(json, plain);
     ASSERT_EQ(read.Items.size(), 1u);
     EXPECT_EQ(read.Items[0]->Url, "/v1/game/area");
     EXPECT_TRUE(read.Items[0]->IsCurrent());

@@ -169,7 +169,8 @@ public:
     explicit TestProfileConverter(std::shared_ptr<TestProfile> instance) : m_instance(std::move(instance)) {}
     std::string Name() const override { return "ProfileConverter"; }
     bool CanConvert(std::type_index declared) const override { return declared == typeid(IPlayerProfile); }
-    std::shared_ptr<void> Read(const nlohmann::json& json, std::type_index) const override {
+    std::shared_ptr<void> Read(const nlohmann::json& json, std::type_index,
+                               ConversionContext&) const override {
         m_instance->soft = json.at("soft").get<int>();
         return std::static_pointer_cast<IPlayerProfile>(m_instance);
     }

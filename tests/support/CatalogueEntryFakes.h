@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/pools/IObjectsPull.h"
+#include "data/serialization/ConversionContext.h"
 #include "data/serialization/IJsonReadable.h"
 #include "data/serialization/ValueReadersJson.h"
 #include "support/MapObjectStubs.h"
@@ -46,7 +47,7 @@ public:
 
     // Numbers are range-checked as the game's own readers check them: a value out of range is a
     // serialization error, never an undefined conversion.
-    void ReadJson(const nlohmann::json& json) override {
+    void ReadJson(const nlohmann::json& json, ConversionContext& /*context*/) override {
         ReadMember(json, "building_id", fields.typeId);
         ReadMember(json, "building_level", fields.level);
         ReadMember(json, "art_id", fields.artId);

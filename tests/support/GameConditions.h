@@ -8,6 +8,7 @@
 
 #include "contracts/quests/conditions/ICondition.h"
 #include "data/serialization/ConditionConverter.h"
+#include "data/serialization/ConversionContext.h"
 #include "data/serialization/IStringSerializer.h"
 #include "data/serialization/StringSerializerJson.h"
 #include "support/WholeGame.h"
@@ -22,8 +23,8 @@ struct ConditionList {
     std::vector<std::shared_ptr<ICondition>> conditions;
 };
 
-inline void from_json(const nlohmann::json& json, ConditionList& value) {
-    ConditionConverter::ReadList(json.at("conditions"), value.conditions);
+inline void Read(const nlohmann::json& json, ConditionList& value, ConversionContext& context) {
+    ConditionConverter::ReadList(json.at("conditions"), value.conditions, context);
 }
 
 // The condition records read by the game's serializer, on its worker, through the game's context;

@@ -4,7 +4,7 @@
 
 namespace fd {
 
-void BusinessSector::ReadJson(const nlohmann::json& json) {
+void BusinessSector::ReadJson(const nlohmann::json& json, ConversionContext& /*context*/) {
     ReadMember(json, "id", m_type);
     ReadMember(json, "name", m_name);
 }

@@ -18,7 +18,7 @@ public:
     const std::string& BusinessSectorName() const override { return m_name; }
     void BusinessSectorName(std::string value) override { m_name = std::move(value); }
 
-    void ReadJson(const nlohmann::json& json) override;
+    void ReadJson(const nlohmann::json& json, ConversionContext& context) override;
 
 private:
     Id<IBusinessSector> m_type;

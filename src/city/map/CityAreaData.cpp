@@ -58,7 +58,7 @@ void CityAreaData::LoadFrom(ICityMapEndpoints& endpoints, LoadedCallback callbac
     });
 }
 
-void CityAreaData::ReadJson(const nlohmann::json& json) {
+void CityAreaData::ReadJson(const nlohmann::json& json, ConversionContext& context) {
     std::vector<std::shared_ptr<ISectorArea>> areas;
     std::vector<std::shared_ptr<LockedSector>> sectors;
     try {
@@ -72,10 +72,10 @@ void CityAreaData::ReadJson(const nlohmann::json& json) {
                     continue;
                 }
                 // The context's area; a reading without a context gets one of its own.
-                auto area = entry.get<std::shared_ptr<ISectorArea>>();
+                auto area = ReadAs<std::shared_ptr<ISectorArea>>(entry, context);
                 if (area == nullptr) {
                     auto own = std::make_shared<SectorArea>();
-                    own->ReadJson(entry);
+                    own->ReadJson(entry, context);
                     area = std::move(own);
                 }
                 area->Init();
@@ -88,7 +88,7 @@ void CityAreaData::ReadJson(const nlohmann::json& json) {
                     continue;
                 }
                 auto sector = std::make_shared<LockedSector>();
-                sector->ReadJson(entry);
+                sector->ReadJson(entry, context);
                 sectors.push_back(std::move(sector));
             }
         }

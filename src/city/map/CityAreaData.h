@@ -40,7 +40,7 @@ public:
     // member cannot be read it throws JsonSerializationError ("Could not deserialize
     // ICityAreaData!" with the reason) and both lists keep what they had; the area request then
     // fails through the common error handling, which may send it again.
-    void ReadJson(const nlohmann::json& json) override;
+    void ReadJson(const nlohmann::json& json, ConversionContext& context) override;
 
 private:
     std::vector<std::shared_ptr<ISectorArea>> m_areas;

@@ -7,8 +7,8 @@
 #include "city/map/BusinessSector.h"
 #include "city/map/MGlobalCityMap.h"
 #include "city/map/MUserCity.h"
+#include "data/serialization/ConversionContext.h"
 #include "data/serialization/JsonCreationConverter.h"
-#include "data/serialization/ModelFactory.h"
 #include "data/serialization/SerializationConverters.h"
 
 namespace fd {
@@ -23,9 +23,10 @@ public:
     std::string Name() const override { return m_name; }
 
 protected:
-    std::shared_ptr<I> Create(std::type_index /*declared*/, const nlohmann::json& /*json*/) const override {
-        if (ModelFactory* factory = ModelFactory::Current()) {
-            return factory->GetInstance<I>();
+    std::shared_ptr<I> Create(std::type_index /*declared*/, const nlohmann::json& /*json*/,
+                              ConversionContext& context) const override {
+        if (context.Factory() != nullptr) {
+            return context.GetInstance<I>();
         }
         return std::make_shared<Model>();
     }

@@ -10,7 +10,7 @@
 
 #include "contracts/city/map/CityRecords.h"
 #include "core/types/CoreTypesJson.h"
-#include "data/serialization/ConversionLog.h"
+#include "data/serialization/ConversionContext.h"
 #include "data/serialization/JsonSerializationError.h"
 #include "data/serialization/ValueReadersJson.h"
 
@@ -22,7 +22,8 @@ namespace city_records_json_detail {
 // ids in decimal ("12": 40). An empty list stands for an empty dictionary. An entry whose name is
 // no id or whose value is no 32-bit integer is left out and logged; the others are kept.
 template <typename Key>
-void ReadIdCounts(const nlohmann::json& json, std::string_view key, std::unordered_map<Key, int>& member) {
+void ReadIdCounts(const nlohmann::json& json, std::string_view key, std::unordered_map<Key, int>& member,
+                  ConversionContext& context) {
     const auto it = json.find(key);
     if (it == json.end() || it->is_null()) {
         return;
@@ -46,9 +47,8 @@ void ReadIdCounts(const nlohmann::json& json, std::string_view key, std::unorder
             }
         }
         if (!id.Ok() || !count) {
-            ConversionLog::Write(
-                ConversionLog::Level::Warning, LoggingChannel::Core,
-                "[CityStatistics] Left out of \"" + std::string(key) + "\": \"" + name + "\"");
+            context.Log(ConversionLog::Level::Warning, LoggingChannel::Core,
+                        "[CityStatistics] Left out of \"" + std::string(key) + "\": \"" + name + "\"");
             continue;
         }
         read[id.Value()] = *count;
@@ -58,10 +58,11 @@ void ReadIdCounts(const nlohmann::json& json, std::string_view key, std::unorder
 
 }  // namespace city_records_json_detail
 
-inline void from_json(const nlohmann::json& json, CityStatistics& value) {
+// The statistics log the entries they leave out, within their conversion's context.
+inline void Read(const nlohmann::json& json, CityStatistics& value, ConversionContext& context) {
     RequireJsonObject(json, "the city statistics");
-    city_records_json_detail::ReadIdCounts(json, "produced_products", value.ProducedProducts);
-    city_records_json_detail::ReadIdCounts(json, "collected_coins", value.CollectedCoinsData);
+    city_records_json_detail::ReadIdCounts(json, "produced_products", value.ProducedProducts, context);
+    city_records_json_detail::ReadIdCounts(json, "collected_coins", value.CollectedCoinsData, context);
     ReadMember(json, "auction_earn_coins", value.AuctionEarnedCoins);
     ReadMember(json, "auction_buy_lots", value.AuctionPurchasedItemsCount);
     ReadMember(json, "auction_spend_coins", value.AuctionSpendCoins);

@@ -70,7 +70,7 @@ void CitySector::ReadSectorJson(const nlohmann::json& json) {
     ReadMember(json, "count_levels", CountDecrease);
 }
 
-void LockedSector::ReadJson(const nlohmann::json& json) {
+void LockedSector::ReadJson(const nlohmann::json& json, ConversionContext& /*context*/) {
     ReadSectorJson(json);
     if (const auto it = json.find("cost"); it != json.end() && !it->is_null()) {
         fd::Price price;
@@ -83,7 +83,7 @@ void LockedSector::ReadJson(const nlohmann::json& json) {
     Init();
 }
 
-void SectorArea::ReadJson(const nlohmann::json& json) {
+void SectorArea::ReadJson(const nlohmann::json& json, ConversionContext& /*context*/) {
     ReadSectorJson(json);
     if (const auto it = json.find("buildings_id"); it != json.end() && !it->is_null()) {
         if (!it->is_array()) {
@@ -100,13 +100,13 @@ void SectorArea::ReadJson(const nlohmann::json& json) {
     Init();
 }
 
-void CityLockedSector::ReadJson(const nlohmann::json& json) {
+void CityLockedSector::ReadJson(const nlohmann::json& json, ConversionContext& context) {
     RequireJsonObject(json, "a locked sector of the city");
     ReadMember(json, "city_id", CityId);
     ReadMember(json, "bss_id", BusinessSectorId);
     if (const auto it = json.find("map_sub_sector"); it != json.end() && !it->is_null()) {
         auto sector = std::make_shared<fd::LockedSector>();
-        sector->ReadJson(*it);
+        sector->ReadJson(*it, context);
         sector->Init();
         LockedSector = std::move(sector);
     }
@@ -114,7 +114,7 @@ void CityLockedSector::ReadJson(const nlohmann::json& json) {
     ReadMember(json, "deposit_actual_amount", DepositActualAmount);
 }
 
-void CitySubLockedMap::ReadJson(const nlohmann::json& json) {
+void CitySubLockedMap::ReadJson(const nlohmann::json& json, ConversionContext& context) {
     RequireJsonObject(json, "a locked map");
     const auto it = json.find("locked_sectors");
     if (it == json.end() || it->is_null()) {
@@ -133,7 +133,7 @@ void CitySubLockedMap::ReadJson(const nlohmann::json& json) {
         }
         try {
             auto sector = std::make_shared<CityLockedSector>();
-            sector->ReadJson(entry);
+            sector->ReadJson(entry, context);
             if (sector->LockedSector == nullptr) {
                 FD_LOG_ERROR(LoggingChannel::Map, where + " has no \"map_sub_sector\" and is left out.");
                 continue;

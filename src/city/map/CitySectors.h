@@ -91,7 +91,7 @@ public:
     int GetHeight() const override { return Height; }
 
     // Fails on a value of the wrong kind; absent members keep their values.
-    void ReadJson(const nlohmann::json& json) override;
+    void ReadJson(const nlohmann::json& json, ConversionContext& context) override;
 };
 
 // An area of a sector with the building types allowed in it. JSON beyond the base:
@@ -105,7 +105,7 @@ public:
     // False for a disabled area; otherwise whether the list holds the type.
     bool ContainsBuildingTypeId(Id_IMapObjectType typeId) const override;
 
-    void ReadJson(const nlohmann::json& json) override;
+    void ReadJson(const nlohmann::json& json, ConversionContext& context) override;
 };
 
 // One locked sector of the player's city. JSON: "city_id", "bss_id", "map_sub_sector" (the
@@ -122,7 +122,7 @@ struct CityLockedSector final : public ICityLockedSector {
 
     // Reads the members; the sector of "map_sub_sector" is read into a new LockedSector and
     // initialised (Init). Fails on a value of the wrong kind.
-    void ReadJson(const nlohmann::json& json);
+    void ReadJson(const nlohmann::json& json, ConversionContext& context);
 };
 
 // The locked sectors of one city map. JSON: "locked_sectors". Reading leaves out entries that are
@@ -140,7 +140,7 @@ struct CitySubLockedMap {
 
     // Reads "locked_sectors". An entry that is null, has no "map_sub_sector" or cannot be read is
     // logged and left out, so that one bad sector does not cost the map the others.
-    void ReadJson(const nlohmann::json& json);
+    void ReadJson(const nlohmann::json& json, ConversionContext& context);
 };
 
 }  // namespace fd

@@ -32,7 +32,7 @@
 #include "core/logging/Logging.h"
 #include "core/sound/ISoundManager.h"
 #include "core/sound/SoundChannel.h"
-#include "data/serialization/ConversionLog.h"
+#include "data/serialization/ConversionContext.h"
 #include "data/serialization/SerializationConvertersJson.h"
 #include "data/serialization/ValueReadersJson.h"
 #include "platform/engine/Log.h"
@@ -1096,7 +1096,7 @@ engine::Vector2Int MCityMap::CheckAndReplacePosition(engine::Vector2Int cell) co
 
 // JSON.
 
-void MCityMap::ReadJson(const nlohmann::json& json) {
+void MCityMap::ReadJson(const nlohmann::json& json, ConversionContext& context) {
     if (const auto size = json.find("map_size"); size != json.end() && size->is_object()) {
         fd::MapSize read;
         ReadMember(*size, "width", read.Width);
@@ -1108,8 +1108,8 @@ void MCityMap::ReadJson(const nlohmann::json& json) {
         return;
     }
     if (!buildings->is_array()) {
-        ConversionLog::Write(ConversionLog::Level::Error, LoggingChannel::Map,
-                             std::string("\"map_buildings\" is not a list but a ") + buildings->type_name());
+        context.Log(ConversionLog::Level::Error, LoggingChannel::Map,
+                    std::string("\"map_buildings\" is not a list but a ") + buildings->type_name());
         return;
     }
     MapObjects read;
@@ -1117,20 +1117,19 @@ void MCityMap::ReadJson(const nlohmann::json& json) {
     for (std::size_t i = 0; i < buildings->size(); ++i) {
         const nlohmann::json& entry = (*buildings)[i];
         if (entry.is_null()) {
-            ConversionLog::Write(ConversionLog::Level::Warning, LoggingChannel::Map,
-                                 "map_buildings[" + std::to_string(i) + "] is null and left out");
+            context.Log(ConversionLog::Level::Warning, LoggingChannel::Map,
+                        "map_buildings[" + std::to_string(i) + "] is null and left out");
             continue;
         }
         try {
             std::shared_ptr<IMapObject> mapObject;
-            ReadValue(entry, mapObject);
+            ReadValue(entry, mapObject, context);
             if (mapObject != nullptr) {
                 read.push_back(std::move(mapObject));
             }
         } catch (const std::exception& error) {
-            ConversionLog::Write(
-                ConversionLog::Level::Error, LoggingChannel::Map,
-                "map_buildings[" + std::to_string(i) + "] is left out: " + std::string(error.what()));
+            context.Log(ConversionLog::Level::Error, LoggingChannel::Map,
+                        "map_buildings[" + std::to_string(i) + "] is left out: " + std::string(error.what()));
         }
     }
     m_mapObjects = std::move(read);

@@ -157,7 +157,7 @@ public:
     // Needs the Farm's map view; without one it logs and does nothing.
     void ClearTilesBehindAgroField(Vector2F position, Vector2F dimension);
 
-    void ReadJson(const nlohmann::json& json) override;
+    void ReadJson(const nlohmann::json& json, ConversionContext& context) override;
 
 private:
     mutable bool m_servicesResolved = false;

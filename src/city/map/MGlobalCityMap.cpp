@@ -11,7 +11,7 @@
 #include "core/logging/IDebug.h"
 #include "core/logging/Logging.h"
 #include "data/prefs/SecretMask.h"
-#include "data/serialization/ConversionLog.h"
+#include "data/serialization/ConversionContext.h"
 #include "data/serialization/JsonSerializationError.h"
 #include "data/serialization/SerializationConvertersJson.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -164,7 +164,7 @@ void MGlobalCityMap::Warn(const std::string& message) const {
     }
 }
 
-void MGlobalCityMap::ReadJson(const nlohmann::json& json) {
+void MGlobalCityMap::ReadJson(const nlohmann::json& json, ConversionContext& context) {
     const auto list = json.find("map_buildings");
     if (list == json.end() || list->is_null()) {
         return;
@@ -179,12 +179,11 @@ void MGlobalCityMap::ReadJson(const nlohmann::json& json) {
         if (!record.is_null()) {
             try {
                 object = std::static_pointer_cast<IMapObject>(
-                    SerializationConverters::Read(record, typeid(IMapObject), "IMapObject"));
+                    SerializationConverters::Read(record, typeid(IMapObject), "IMapObject", context));
             } catch (const std::exception& error) {
-                ConversionLog::Write(ConversionLog::Level::Error, LoggingChannel::Map,
-                                     "[GlobalCityMap] A map object was not read: " +
-                                         SecretMask::MaskedDump(record, kMaxQuotedEntry) + ": " +
-                                         error.what());
+                context.Log(ConversionLog::Level::Error, LoggingChannel::Map,
+                            "[GlobalCityMap] A map object was not read: " +
+                                SecretMask::MaskedDump(record, kMaxQuotedEntry) + ": " + error.what());
             }
         }
         read.push_back(std::move(object));

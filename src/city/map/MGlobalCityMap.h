@@ -52,7 +52,7 @@ public:
 
     void Clear() override;
 
-    void ReadJson(const nlohmann::json& json) override;
+    void ReadJson(const nlohmann::json& json, ConversionContext& context) override;
 
     // Optional: without it the warnings go to the engine log's Debug channel.
     IDebug* jDebug = nullptr;

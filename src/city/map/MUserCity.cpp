@@ -45,10 +45,10 @@ std::shared_ptr<IMapObject> MUserCity::GetMapObjectInCityByType(MapObjectintType
                        [kind](const IMapObject& object) { return object.MapObjectType() == kind; });
 }
 
-void MUserCity::ReadJson(const nlohmann::json& json) {
+void MUserCity::ReadJson(const nlohmann::json& json, ConversionContext& context) {
     ReadMember(json, "name", m_cityName);
     ReadMember(json, "id", m_id);
-    ReadMember(json, "stat", m_statistics);
+    ReadMember(json, "stat", m_statistics, context);
     ReadMember(json, "happiness", m_happiness);
 }
 

@@ -31,7 +31,7 @@ public:
     std::shared_ptr<IMapObject> GetMapObjectInCityByID(Id_IMapObject mapObjectId) const override;
     std::shared_ptr<IMapObject> GetMapObjectInCityByType(MapObjectintTypes kind) const override;
 
-    void ReadJson(const nlohmann::json& json) override;
+    void ReadJson(const nlohmann::json& json, ConversionContext& context) override;
 
 private:
     std::string m_cityName;

@@ -17,8 +17,8 @@ namespace fd {
 
 // The city hall.
 
-void MCityHall::ReadJson(const nlohmann::json& json) {
-    MapBuilding::ReadJson(json);
+void MCityHall::ReadJson(const nlohmann::json& json, ConversionContext& context) {
+    MapBuilding::ReadJson(json, context);
     ReadMember(json, "max_taxes", m_maxTimeToGenerateTaxes);
     ReadMember(json, "limit_dwelling", m_limitOfPopulation);
 }
@@ -90,8 +90,8 @@ std::shared_ptr<IMapObject> MQuestsBuilding::Clone() {
 
 // The warehouse.
 
-void WarehouseMapObject::ReadJson(const nlohmann::json& json) {
-    MapBuilding::ReadJson(json);
+void WarehouseMapObject::ReadJson(const nlohmann::json& json, ConversionContext& context) {
+    MapBuilding::ReadJson(json, context);
     ReadMember(json, "max_capacity", m_maxCapacity);
 }
 

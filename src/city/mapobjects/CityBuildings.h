@@ -13,7 +13,7 @@ namespace fd {
 // CityHall.
 class MCityHall final : public MapBuilding, public ICityHall {
 public:
-    void ReadJson(const nlohmann::json& json) override;
+    void ReadJson(const nlohmann::json& json, ConversionContext& context) override;
 
     MapObjectintTypes MapObjectType() const override { return MapObjectintTypes::CityHall; }
     void MapObjectType(MapObjectintTypes /*value*/) override {}
@@ -58,7 +58,7 @@ public:
 // on the spot and reported to the server. Its kind is always Warehouse.
 class WarehouseMapObject final : public MapBuilding, public IWarehouseMapObject {
 public:
-    void ReadJson(const nlohmann::json& json) override;
+    void ReadJson(const nlohmann::json& json, ConversionContext& context) override;
 
     MapObjectintTypes MapObjectType() const override { return MapObjectintTypes::Warehouse; }
     void MapObjectType(MapObjectintTypes /*value*/) override {}

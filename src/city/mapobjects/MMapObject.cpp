@@ -94,7 +94,7 @@ MMapObject::~MMapObject() {
 
 // JSON.
 
-void MMapObject::ReadJson(const nlohmann::json& json) {
+void MMapObject::ReadJson(const nlohmann::json& json, ConversionContext& /*context*/) {
     if (!json.is_object()) {
         throw JsonSerializationError(std::string("a map object cannot be read from a JSON ") +
                                      json.type_name());

@@ -33,7 +33,7 @@ public:
     void Inject(ioc::Injector& in) { in(jServices); }
 
     // JSON (IJsonReadable): the members named in the field comments; OnDeserialized runs after.
-    void ReadJson(const nlohmann::json& json) override;
+    void ReadJson(const nlohmann::json& json, ConversionContext& context) override;
     virtual void OnDeserialized();
 
     // IMapObject.

@@ -30,22 +30,22 @@ std::shared_ptr<IMapBuilding> AsBuilding(const std::shared_ptr<IMapObject>& obje
 }
 
 void ReadBuildingMember(const nlohmann::json& object, std::string_view key,
-                        std::shared_ptr<IMapBuilding>& member) {
+                        std::shared_ptr<IMapBuilding>& member, ConversionContext& context) {
     std::shared_ptr<IMapObject> read;
-    ReadMember(object, key, read);
+    ReadMember(object, key, read, context);
     if (read) {
         member = AsBuilding(read);
     }
 }
 
 void ReadBuildingsMember(const nlohmann::json& object, std::string_view key,
-                         std::vector<std::shared_ptr<IMapBuilding>>& member) {
+                         std::vector<std::shared_ptr<IMapBuilding>>& member, ConversionContext& context) {
     std::vector<std::shared_ptr<IMapObject>> read;
     const auto it = object.find(key);
     if (it == object.end() || it->is_null()) {
         return;
     }
-    ReadValue(*it, read);
+    ReadValue(*it, read, context);
     member.clear();
     for (const std::shared_ptr<IMapObject>& entry : read) {
         member.push_back(AsBuilding(entry));
@@ -91,20 +91,20 @@ void from_json(const nlohmann::json& json, DeleteRoadResponse& value) {
     }
 }
 
-void from_json(const nlohmann::json& json, SyncBuildingResponse& value) {
+void Read(const nlohmann::json& json, SyncBuildingResponse& value, ConversionContext& context) {
     RequireJsonObject(json, "a building sync answer");
     ReadMember(json, "happiness", value.Happiness);
-    ReadMember(json, "model", value.Building);
+    ReadMember(json, "model", value.Building, context);
 }
 
-void from_json(const nlohmann::json& json, MoveMapObjectResponce& value) {
+void Read(const nlohmann::json& json, MoveMapObjectResponce& value, ConversionContext& context) {
     RequireJsonObject(json, "a move answer");
     if (const auto it = json.find("happiness"); it != json.end() && !it->is_null()) {
         int happiness = 0;
         ReadValue(*it, happiness);
         value.Happiness = happiness;
     }
-    ReadMember(json, "model", value.MapObject);
+    ReadMember(json, "model", value.MapObject, context);
 }
 
 void from_json(const nlohmann::json& json, SkipAnswer& value) {
@@ -113,36 +113,36 @@ void from_json(const nlohmann::json& json, SkipAnswer& value) {
     ReadMember(json, "skip", value.SkipBuildPrice);
 }
 
-void from_json(const nlohmann::json& json, UnlockSectorResponse& value) {
+void Read(const nlohmann::json& json, UnlockSectorResponse& value, ConversionContext& context) {
     RequireJsonObject(json, "a sector unlock answer");
-    ReadBuildingMember(json, "model", value.Building);
+    ReadBuildingMember(json, "model", value.Building, context);
 }
 
-void from_json(const nlohmann::json& json, UnlockSectorsResponse& value) {
+void Read(const nlohmann::json& json, UnlockSectorsResponse& value, ConversionContext& context) {
     RequireJsonObject(json, "an area unlock answer");
     ReadMember(json, "locked_area_id", value.LockedAreaId);
-    ReadBuildingsMember(json, "result", value.Buildings);
+    ReadBuildingsMember(json, "result", value.Buildings, context);
 }
 
-void from_json(const nlohmann::json& json, LoadDebrisResponse& value) {
+void Read(const nlohmann::json& json, LoadDebrisResponse& value, ConversionContext& context) {
     RequireJsonObject(json, "a debris answer");
-    ReadMember(json, "map_buildings", value.MapObjects);
+    ReadMember(json, "map_buildings", value.MapObjects, context);
 }
 
-void from_json(const nlohmann::json& json, ClaimOrbDebrisResponse& value) {
+void Read(const nlohmann::json& json, ClaimOrbDebrisResponse& value, ConversionContext& context) {
     RequireJsonObject(json, "an orb debris answer");
-    ReadMember(json, "model", value.Building);
+    ReadMember(json, "model", value.Building, context);
 }
 
-void from_json(const nlohmann::json& json, MapBuildingResponse& value) {
+void Read(const nlohmann::json& json, MapBuildingResponse& value, ConversionContext& context) {
     RequireJsonObject(json, "a map building answer");
-    ReadBuildingMember(json, "model", value.Building);
+    ReadBuildingMember(json, "model", value.Building, context);
 }
 
-void from_json(const nlohmann::json& json, MapIdResponse& value) {
+void Read(const nlohmann::json& json, MapIdResponse& value, ConversionContext& context) {
     RequireJsonObject(json, "a map id answer");
     ReadMember(json, "id", value.MapId);
-    ReadMember(json, "buildingShopData", value.Building);
+    ReadMember(json, "buildingShopData", value.Building, context);
 }
 
 void from_json(const nlohmann::json& json, SimpleMapIdResponse& value) {
@@ -190,9 +190,9 @@ void from_json(const nlohmann::json& json, ConditionStatusMap& value) {
     }
 }
 
-void from_json(const nlohmann::json& json, MapObjectData& value) {
+void Read(const nlohmann::json& json, MapObjectData& value, ConversionContext& context) {
     RequireJsonObject(json, "a map object answer");
-    ReadMember(json, "model", value.BuildingData);
+    ReadMember(json, "model", value.BuildingData, context);
 }
 
 void from_json(const nlohmann::json& json, WishData& value) {
@@ -206,11 +206,11 @@ void from_json(const nlohmann::json& json, WishData& value) {
     }
 }
 
-void from_json(const nlohmann::json& json, CollectBuildingsResponse& value) {
+void Read(const nlohmann::json& json, CollectBuildingsResponse& value, ConversionContext& context) {
     RequireJsonObject(json, "a collection answer");
     if (const auto it = json.find("buildings"); it != json.end() && !it->is_null()) {
         std::vector<MapObjectData> buildings;
-        ReadValue(*it, buildings);
+        ReadValue(*it, buildings, context);
         value.MapObjectDatas = std::move(buildings);
     }
     ReadMember(json, "cool_down", value.SeedCooldown);

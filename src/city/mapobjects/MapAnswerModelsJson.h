@@ -13,25 +13,27 @@
 
 namespace fd {
 
+class ConversionContext;
+
 void from_json(const nlohmann::json& json, Buildings& value);
 void from_json(const nlohmann::json& json, CreateRoadResponse& value);
 void from_json(const nlohmann::json& json, DeleteRoadResponse& value);
-void from_json(const nlohmann::json& json, SyncBuildingResponse& value);
-void from_json(const nlohmann::json& json, MoveMapObjectResponce& value);
+void Read(const nlohmann::json& json, SyncBuildingResponse& value, ConversionContext& context);
+void Read(const nlohmann::json& json, MoveMapObjectResponce& value, ConversionContext& context);
 void from_json(const nlohmann::json& json, SkipAnswer& value);
-void from_json(const nlohmann::json& json, UnlockSectorResponse& value);
-void from_json(const nlohmann::json& json, UnlockSectorsResponse& value);
-void from_json(const nlohmann::json& json, LoadDebrisResponse& value);
-void from_json(const nlohmann::json& json, ClaimOrbDebrisResponse& value);
-void from_json(const nlohmann::json& json, MapBuildingResponse& value);
-void from_json(const nlohmann::json& json, MapIdResponse& value);
+void Read(const nlohmann::json& json, UnlockSectorResponse& value, ConversionContext& context);
+void Read(const nlohmann::json& json, UnlockSectorsResponse& value, ConversionContext& context);
+void Read(const nlohmann::json& json, LoadDebrisResponse& value, ConversionContext& context);
+void Read(const nlohmann::json& json, ClaimOrbDebrisResponse& value, ConversionContext& context);
+void Read(const nlohmann::json& json, MapBuildingResponse& value, ConversionContext& context);
+void Read(const nlohmann::json& json, MapIdResponse& value, ConversionContext& context);
 void from_json(const nlohmann::json& json, SimpleMapIdResponse& value);
 void from_json(const nlohmann::json& json, Params& value);
 void from_json(const nlohmann::json& json, ConditionStatus& value);
 void from_json(const nlohmann::json& json, ConditionStatusResponse& value);
-void from_json(const nlohmann::json& json, MapObjectData& value);
+void Read(const nlohmann::json& json, MapObjectData& value, ConversionContext& context);
 void from_json(const nlohmann::json& json, WishData& value);
-void from_json(const nlohmann::json& json, CollectBuildingsResponse& value);
+void Read(const nlohmann::json& json, CollectBuildingsResponse& value, ConversionContext& context);
 void from_json(const nlohmann::json& json, SuccessfulBuildResponse& value);
 void from_json(const nlohmann::json& json, UsedPartition& value);
 void from_json(const nlohmann::json& json, MineRewardData& value);

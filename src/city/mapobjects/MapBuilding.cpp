@@ -99,15 +99,15 @@ std::string DescribeModel(IMapObject* model) {
 MapBuilding::MapBuilding() = default;
 MapBuilding::~MapBuilding() = default;
 
-void MapBuilding::ReadJson(const nlohmann::json& json) {
-    MMapObject::ReadJson(json);
+void MapBuilding::ReadJson(const nlohmann::json& json, ConversionContext& context) {
+    MMapObject::ReadJson(json, context);
     ReadMember(json, "lock", m_isLocked);
     ReadMember(json, "free_repair", m_freeRepair);
     ReadMember(json, "isUpgradable", m_canBeUpgrade);
-    ReadMember(json, "products_for_upgrade", m_productsForUpgrade);
+    ReadMember(json, "products_for_upgrade", m_productsForUpgrade, context);
     // A list read through the converters may hold nulls (an entry that could not be made).
     std::erase(m_productsForUpgrade, nullptr);
-    ReadMember(json, "unlock_products", m_productsToUnlock);
+    ReadMember(json, "unlock_products", m_productsToUnlock, context);
     ReadMember(json, "user_exp_for_up", m_userExpForConstruct);
     ReadMember(json, "max_construction_time", m_maxConstructionTime);
     ReadMember(json, "experience_up", m_experienceUp);

@@ -24,7 +24,7 @@ public:
     MapBuilding();
     ~MapBuilding() override;
 
-    void ReadJson(const nlohmann::json& json) override;
+    void ReadJson(const nlohmann::json& json, ConversionContext& context) override;
 
     // IMapBuilding: balance data.
     bool IsLocked() const override { return m_isLocked; }

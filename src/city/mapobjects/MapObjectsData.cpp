@@ -15,7 +15,7 @@
 #include "core/localization/LocalizationUtils.h"
 #include "core/logging/Logging.h"
 #include "data/prefs/SecretMask.h"
-#include "data/serialization/ConversionLog.h"
+#include "data/serialization/ConversionContext.h"
 #include "data/serialization/JsonSerializationError.h"
 #include "data/serialization/SerializationConverters.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -76,7 +76,7 @@ void MapObjectsData::Inject(ioc::Injector& in) {
     in(jMapObjectsGenerator)(jTranslationTable);
 }
 
-void MapObjectsData::ReadJson(const nlohmann::json& json) {
+void MapObjectsData::ReadJson(const nlohmann::json& json, ConversionContext& context) {
     const auto list = json.find("buildings");
     if (list == json.end() || list->is_null()) {
         return;
@@ -92,15 +92,15 @@ void MapObjectsData::ReadJson(const nlohmann::json& json) {
         }
         try {
             auto entry = std::static_pointer_cast<IMapObject>(
-                SerializationConverters::Read(record, typeid(IMapObject), "IMapObject"));
+                SerializationConverters::Read(record, typeid(IMapObject), "IMapObject", context));
             if (entry == nullptr) {
                 throw JsonSerializationError("no map object was made for it");
             }
             entries.push_back(std::move(entry));
         } catch (const std::exception& error) {
-            ConversionLog::Write(ConversionLog::Level::Error, LoggingChannel::Map,
-                                 "[MapObjectsData] A catalogue entry was left out: " +
-                                     SecretMask::MaskedDump(record, kMaxQuotedEntry) + ": " + error.what());
+            context.Log(ConversionLog::Level::Error, LoggingChannel::Map,
+                        "[MapObjectsData] A catalogue entry was left out: " +
+                            SecretMask::MaskedDump(record, kMaxQuotedEntry) + ": " + error.what());
         }
     }
     const std::lock_guard lock(m_readMutex);

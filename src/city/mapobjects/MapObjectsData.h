@@ -70,7 +70,7 @@ public:
 
     // Reads "buildings" (absent or null: nothing read); may run on a worker, and keeps what it read
     // aside until the catalogue caches it on the main thread.
-    void ReadJson(const nlohmann::json& json) override;
+    void ReadJson(const nlohmann::json& json, ConversionContext& context) override;
     // Takes `entries` as the catalogue and rebuilds the sector, kind and type-id indexes; category
     // records of type ids seen before are updated in place.
     void Cache(EntryList entries);

@@ -14,7 +14,7 @@ public:
     int ProductsCount() const override { return m_count; }
     bool IsLoaded() const override { return m_isLoaded; }
     void IsLoaded(bool value) override { m_isLoaded = value; }
-    void ReadJson(const nlohmann::json& json) override;
+    void ReadJson(const nlohmann::json& json, ConversionContext& context) override;
 
 private:
     Id<Product> m_productId;

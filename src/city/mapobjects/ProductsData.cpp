@@ -9,7 +9,7 @@
 #include "contracts/server/IServerCommunicator.h"
 #include "core/logging/Logging.h"
 #include "data/prefs/SecretMask.h"
-#include "data/serialization/ConversionLog.h"
+#include "data/serialization/ConversionContext.h"
 #include "data/serialization/ValueReadersJson.h"
 #include "platform/engine/Log.h"
 #include "vocabulary/RewardsJson.h"
@@ -79,7 +79,7 @@ std::optional<int> ParseProductName(std::string_view name) {
     return value;
 }
 
-void ProductsData::ReadJson(const nlohmann::json& json) {
+void ProductsData::ReadJson(const nlohmann::json& json, ConversionContext& context) {
     const auto list = json.find("products");
     if (list == json.end() || list->is_null()) {
         return;
@@ -95,9 +95,9 @@ void ProductsData::ReadJson(const nlohmann::json& json) {
         try {
             products.push_back(ReadProduct(record));
         } catch (const std::exception& error) {
-            ConversionLog::Write(ConversionLog::Level::Error, LoggingChannel::Core,
-                                 "[ProductsData] A product record was left out: " +
-                                     SecretMask::MaskedDump(record, kMaxQuotedRecord) + ": " + error.what());
+            context.Log(ConversionLog::Level::Error, LoggingChannel::Core,
+                        "[ProductsData] A product record was left out: " +
+                            SecretMask::MaskedDump(record, kMaxQuotedRecord) + ": " + error.what());
         }
     }
     m_products = std::move(products);

@@ -33,7 +33,7 @@ public:
                   LoadedCallback callback) override;
 
     // Reads "products"; may run on a worker (its lines go through the conversion log).
-    void ReadJson(const nlohmann::json& json) override;
+    void ReadJson(const nlohmann::json& json, ConversionContext& context) override;
     // Indexes the list and calls the loader back.
     void OnUpdateProductsFromServer();
 

@@ -11,8 +11,8 @@
 
 namespace fd {
 
-void ServiceBuildingMapObject::ReadJson(const nlohmann::json& json) {
-    MapBuilding::ReadJson(json);
+void ServiceBuildingMapObject::ReadJson(const nlohmann::json& json, ConversionContext& context) {
+    MapBuilding::ReadJson(json, context);
     ReadMember(json, "max_population", m_populationLimited);
 }
 

@@ -13,7 +13,7 @@ namespace fd {
 // service adds the limits up again when the server confirms its construction or a move.
 class ServiceBuildingMapObject final : public MapBuilding, public IServiceBuildingMapObject {
 public:
-    void ReadJson(const nlohmann::json& json) override;
+    void ReadJson(const nlohmann::json& json, ConversionContext& context) override;
 
     int PopulationLimited() const override { return m_populationLimited; }
     void PopulationLimited(int value) override { m_populationLimited = value; }

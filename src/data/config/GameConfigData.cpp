@@ -50,7 +50,7 @@ void GameConfigData::LoadData(IServerCommunicator& serverCommunicator,
         });
 }
 
-void GameConfigData::ReadJson(const nlohmann::json& json) {
+void GameConfigData::ReadJson(const nlohmann::json& json, ConversionContext& /*context*/) {
     RequireJsonObject(json, "the game configuration");
     Values read;
     if (const auto caps = json.find("service_cap_limit"); caps != json.end() && !caps->is_null()) {

@@ -53,7 +53,7 @@ public:
 
     // Reads the whole configuration; a member that cannot be read (a number outside its field's
     // range, a list that is none) throws and leaves this configuration unchanged.
-    void ReadJson(const nlohmann::json& json) override;
+    void ReadJson(const nlohmann::json& json, ConversionContext& context) override;
 
 private:
     struct Values {

@@ -4,7 +4,7 @@
 
 namespace fd {
 
-void ProductsToUnlockItem::ReadJson(const nlohmann::json& json) {
+void ProductsToUnlockItem::ReadJson(const nlohmann::json& json, ConversionContext& /*context*/) {
     ReadMember(json, "product_id", m_productId);
     ReadMember(json, "count", m_count);
 }
@@ -15,8 +15,8 @@ void ProductsToUnlockItem::WriteJson(nlohmann::json& json) const {
     json["count"] = m_count;
 }
 
-void ProductsToUnlock::ReadJson(const nlohmann::json& json) {
-    ReadMember(json, "products_both", m_products);
+void ProductsToUnlock::ReadJson(const nlohmann::json& json, ConversionContext& context) {
+    ReadMember(json, "products_both", m_products, context);
 }
 
 void ProductsToUnlock::WriteJson(nlohmann::json& json) const {

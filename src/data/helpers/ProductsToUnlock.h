@@ -38,7 +38,7 @@ class ProductsToUnlockItem final : public IProductsToUnlockItem, public IJsonRea
 public:
     Id<Product> ProductID() const override { return m_productId; }
     int Count() const override { return m_count; }
-    void ReadJson(const nlohmann::json& json) override;
+    void ReadJson(const nlohmann::json& json, ConversionContext& context) override;
     void WriteJson(nlohmann::json& json) const override;
 
 private:
@@ -52,7 +52,7 @@ public:
     const std::vector<std::shared_ptr<IProductsToUnlockItem>>& Products() const override {
         return m_products;
     }
-    void ReadJson(const nlohmann::json& json) override;
+    void ReadJson(const nlohmann::json& json, ConversionContext& context) override;
     void WriteJson(nlohmann::json& json) const override;
 
 private:

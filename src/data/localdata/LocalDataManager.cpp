@@ -9,6 +9,7 @@
 #include "core/logging/IDebug.h"
 #include "core/logging/Logging.h"
 #include "data/localdata/LocalDataEntryTypes.h"
+#include "data/serialization/ConversionContext.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/prefs/AtomicFile.h"
 #include "platform/serialization/JsonNumbers.h"
@@ -142,7 +143,8 @@ std::vector<std::shared_ptr<ILocalDataEntry>> LocalDataManager::Decode(const std
             continue;
         }
         try {
-            entry->ReadJson(*data);
+            ConversionContext plain;
+            entry->ReadJson(*data, plain);
         } catch (const std::exception&) {
             // The reason may quote the record, which can hold a purchase token: only the kind is told.
             LogWarning("Local data entry of the kind '" + PrintableKind(kindName) +

@@ -7,7 +7,7 @@
 
 namespace fd {
 
-void PendingPurchase::ReadJson(const nlohmann::json& json) {
+void PendingPurchase::ReadJson(const nlohmann::json& json, ConversionContext& /*context*/) {
     if (!json.is_object()) {
         throw JsonSerializationError("a pending purchase is a JSON object");
     }

@@ -22,7 +22,7 @@ public:
     PendingPurchase(std::string productId, std::string storeOrderId, std::string purchaseToken)
         : id(std::move(productId)), orderId(std::move(storeOrderId)), token(std::move(purchaseToken)) {}
 
-    void ReadJson(const nlohmann::json& json) override;
+    void ReadJson(const nlohmann::json& json, ConversionContext& context) override;
     void WriteJson(nlohmann::json& json) const override;
     bool ExpiresWithCache() const override { return false; }
 

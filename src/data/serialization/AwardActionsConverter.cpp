@@ -7,9 +7,8 @@
 
 #include "contracts/quests/awards/IAwardActionKinds.h"
 #include "data/prefs/SecretMask.h"
-#include "data/serialization/ConversionLog.h"
+#include "data/serialization/ConversionContext.h"
 #include "data/serialization/JsonSerializationError.h"
-#include "data/serialization/ModelFactory.h"
 #include "data/serialization/SerializationConverters.h"
 #include "platform/serialization/JsonNumbers.h"
 
@@ -68,7 +67,8 @@ AwardActionsConverter::AwardActionsConverter() {
 }
 
 std::shared_ptr<IAwardAction> AwardActionsConverter::Create(std::type_index /*declared*/,
-                                                            const nlohmann::json& json) const {
+                                                            const nlohmann::json& json,
+                                                            ConversionContext& context) const {
     const auto member = json.find(kKindKey);
     if (member == json.end() || !member->is_number_integer()) {
         throw JsonSerializationError(std::string(kKindKey) + " is absent or not an integer in " +
@@ -84,19 +84,19 @@ std::shared_ptr<IAwardAction> AwardActionsConverter::Create(std::type_index /*de
     }
     const Maker maker = MakerFor(*value);
     if (maker == nullptr) {
-        ConversionLog::Write(ConversionLog::Level::Info, LoggingChannel::Debug,
-                             "Not valid AwardActionType [" + std::to_string(*value) + "]");
+        context.Log(ConversionLog::Level::Info, LoggingChannel::Debug,
+                    "Not valid AwardActionType [" + std::to_string(*value) + "]");
         return nullptr;
     }
-    ModelFactory* factory = ModelFactory::Current();
-    if (factory == nullptr) {
+    if (context.Factory() == nullptr) {
         throw JsonSerializationError("award actions are read through the game context, and there is none");
     }
-    return maker(*factory);
+    return maker(context);
 }
 
 void AwardActionsConverter::ReadList(const nlohmann::json& json,
-                                     std::vector<std::shared_ptr<IAwardAction>>& awards) {
+                                     std::vector<std::shared_ptr<IAwardAction>>& awards,
+                                     ConversionContext& context) {
     if (json.is_null()) {
         return;
     }
@@ -110,12 +110,11 @@ void AwardActionsConverter::ReadList(const nlohmann::json& json,
             continue;
         }
         std::shared_ptr<IAwardAction> award = std::static_pointer_cast<IAwardAction>(
-            SerializationConverters::Read(element, typeid(IAwardAction), "IAwardAction"));
+            SerializationConverters::Read(element, typeid(IAwardAction), "IAwardAction", context));
         if (award == nullptr) {
-            ConversionLog::Write(ConversionLog::Level::Error, LoggingChannel::Debug,
-                                 "WRONG CONFIG! The award " +
-                                     SecretMask::MaskedDump(element, kMaxQuotedJson) +
-                                     " makes no award and is left out.");
+            context.Log(ConversionLog::Level::Error, LoggingChannel::Debug,
+                        "WRONG CONFIG! The award " + SecretMask::MaskedDump(element, kMaxQuotedJson) +
+                            " makes no award and is left out.");
             continue;
         }
         read.push_back(std::move(award));

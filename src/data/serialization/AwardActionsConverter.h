@@ -28,10 +28,12 @@ public:
     // that makes no award (kind 8 or an unknown kind), each of the latter logged "WRONG CONFIG!",
     // so that one bad award does not cost the rest of the list. Anything else that fails a record
     // fails the list. A JSON null leaves `awards` as it is; anything but a list fails.
-    static void ReadList(const nlohmann::json& json, std::vector<std::shared_ptr<IAwardAction>>& awards);
+    static void ReadList(const nlohmann::json& json, std::vector<std::shared_ptr<IAwardAction>>& awards,
+                         ConversionContext& context);
 
 protected:
-    std::shared_ptr<IAwardAction> Create(std::type_index declared, const nlohmann::json& json) const override;
+    std::shared_ptr<IAwardAction> Create(std::type_index declared, const nlohmann::json& json,
+                                         ConversionContext& context) const override;
 };
 
 }  // namespace fd

@@ -7,9 +7,8 @@
 #include "contracts/quests/conditions/IConditionKinds.h"
 #include "data/prefs/SecretMask.h"
 #include "data/serialization/ConditionKinds.h"
-#include "data/serialization/ConversionLog.h"
+#include "data/serialization/ConversionContext.h"
 #include "data/serialization/JsonSerializationError.h"
-#include "data/serialization/ModelFactory.h"
 #include "data/serialization/SerializationConverters.h"
 #include "platform/serialization/JsonNumbers.h"
 
@@ -84,7 +83,8 @@ ConditionConverter::ConditionConverter() {
 }
 
 std::shared_ptr<ICondition> ConditionConverter::Create(std::type_index /*declared*/,
-                                                       const nlohmann::json& json) const {
+                                                       const nlohmann::json& json,
+                                                       ConversionContext& context) const {
     const auto member = json.find(kKindKey);
     if (member == json.end() || member->is_null()) {
         throw JsonSerializationError("Condition type is absent in " +
@@ -99,22 +99,21 @@ std::shared_ptr<ICondition> ConditionConverter::Create(std::type_index /*declare
         throw JsonSerializationError(std::string(kKindKey) + " is out of range in " +
                                      SecretMask::MaskedDump(json, kMaxQuotedJson));
     }
-    ModelFactory* factory = ModelFactory::Current();
-    if (factory == nullptr) {
+    if (context.Factory() == nullptr) {
         throw JsonSerializationError("conditions are read through the game context, and there is none");
     }
     const ConditionKind* kind = FindConditionKind(*value);
     if (kind == nullptr || kind->make == nullptr) {
-        ConversionLog::Write(
-            ConversionLog::Level::Warning, LoggingChannel::Debug,
-            kUnknownConditionWarning + ConditionTypeName(static_cast<ConditionTypes>(*value)));
-        return factory->GetInstance<IUnknownCondition>();
+        context.Log(ConversionLog::Level::Warning, LoggingChannel::Debug,
+                    kUnknownConditionWarning + ConditionTypeName(static_cast<ConditionTypes>(*value)));
+        return context.GetInstance<IUnknownCondition>();
     }
-    return kind->make(*factory);
+    return kind->make(context);
 }
 
 void ConditionConverter::ReadList(const nlohmann::json& json,
-                                  std::vector<std::shared_ptr<ICondition>>& conditions) {
+                                  std::vector<std::shared_ptr<ICondition>>& conditions,
+                                  ConversionContext& context) {
     if (json.is_null()) {
         return;
     }
@@ -129,7 +128,7 @@ void ConditionConverter::ReadList(const nlohmann::json& json,
             continue;
         }
         read.push_back(std::static_pointer_cast<ICondition>(
-            SerializationConverters::Read(element, typeid(ICondition), "ICondition")));
+            SerializationConverters::Read(element, typeid(ICondition), "ICondition", context)));
     }
     conditions = std::move(read);
 }

@@ -27,10 +27,12 @@ public:
 
     // Reads a JSON list of condition records into `conditions`, leaving out JSON nulls. A JSON null
     // leaves `conditions` as it is; anything but a list fails, as does any record that fails.
-    static void ReadList(const nlohmann::json& json, std::vector<std::shared_ptr<ICondition>>& conditions);
+    static void ReadList(const nlohmann::json& json, std::vector<std::shared_ptr<ICondition>>& conditions,
+                         ConversionContext& context);
 
 protected:
-    std::shared_ptr<ICondition> Create(std::type_index declared, const nlohmann::json& json) const override;
+    std::shared_ptr<ICondition> Create(std::type_index declared, const nlohmann::json& json,
+                                       ConversionContext& context) const override;
 };
 
 }  // namespace fd

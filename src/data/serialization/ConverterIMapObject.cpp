@@ -7,9 +7,8 @@
 #include <utility>
 
 #include "data/prefs/SecretMask.h"
-#include "data/serialization/ConversionLog.h"
+#include "data/serialization/ConversionContext.h"
 #include "data/serialization/JsonSerializationError.h"
-#include "data/serialization/ModelFactory.h"
 #include "platform/serialization/JsonNumbers.h"
 
 namespace fd {
@@ -44,7 +43,8 @@ std::vector<MapObjectintTypes> MapObjectKinds::Kinds() const {
 }
 
 std::shared_ptr<IMapObject> ConverterIMapObject::Create(std::type_index /*declared*/,
-                                                        const nlohmann::json& json) const {
+                                                        const nlohmann::json& json,
+                                                        ConversionContext& context) const {
     const auto member = json.find(kKindKey);
     if (member == json.end()) {
         throw JsonSerializationError("MapObjectType is absent in " +
@@ -61,22 +61,20 @@ std::shared_ptr<IMapObject> ConverterIMapObject::Create(std::type_index /*declar
                                      SecretMask::MaskedDump(json, kMaxQuotedJson));
     }
     const std::int32_t kind = *value;
-    ModelFactory* factory = ModelFactory::Current();
-    if (factory == nullptr) {
+    if (context.Factory() == nullptr) {
         throw JsonSerializationError("map objects are read through the game context, and there is none");
     }
     MapObjectKinds::Maker maker;
-    if (factory->HasBinding(typeid(MapObjectKinds))) {
-        maker = factory->Get<MapObjectKinds>().Find(static_cast<MapObjectintTypes>(kind));
+    if (context.HasBinding(typeid(MapObjectKinds))) {
+        maker = context.GetInstance<MapObjectKinds>()->Find(static_cast<MapObjectintTypes>(kind));
     }
     try {
         if (maker) {
-            return maker(*factory);
+            return maker(context);
         }
-        ConversionLog::Write(
-            ConversionLog::Level::Info, LoggingChannel::Buildings,
-            ToString(static_cast<MapObjectintTypes>(kind)) + " parsed to a default building.");
-        return factory->GetInstance<IMapBuilding>();
+        context.Log(ConversionLog::Level::Info, LoggingChannel::Buildings,
+                    ToString(static_cast<MapObjectintTypes>(kind)) + " parsed to a default building.");
+        return context.GetInstance<IMapBuilding>();
     } catch (const std::exception& error) {
         throw JsonSerializationError("cannot create the map object of kind " + std::to_string(kind) + ": " +
                                      error.what());

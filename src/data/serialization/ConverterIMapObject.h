@@ -71,7 +71,8 @@ public:
     }
 
 protected:
-    std::shared_ptr<IMapObject> Create(std::type_index declared, const nlohmann::json& json) const override;
+    std::shared_ptr<IMapObject> Create(std::type_index declared, const nlohmann::json& json,
+                                       ConversionContext& context) const override;
 };
 
 }  // namespace fd

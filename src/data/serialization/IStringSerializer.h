@@ -13,6 +13,8 @@
 
 namespace fd {
 
+class ConversionContext;
+
 namespace detail {
 template <typename T, typename Text>
 class TypedConversion;
@@ -101,8 +103,9 @@ protected:
         Conversion& operator=(const Conversion&) = delete;
         virtual ~Conversion() = default;
 
-        // Reads the text into the value; a failure is left in `failed` and `failure` (or thrown).
-        virtual void Convert() = 0;
+        // Reads the text into the value within `context`; a failure is left in `failed` and
+        // `failure` (or thrown).
+        virtual void Convert(ConversionContext& context) = 0;
         // Hands the value to the success callback. Main thread, only after a successful Convert.
         virtual void Deliver() = 0;
 
@@ -112,8 +115,9 @@ protected:
         DeserializationFailure failure;
     };
 
-    // Runs `work` on this thread under the conversion lock.
-    virtual void RunExclusive(const std::function<void()>& work) = 0;
+    // Runs `work` on this thread under the conversion lock, with a context over the serializer's
+    // game context whose lines are logged at once.
+    virtual void RunExclusive(const std::function<void(ConversionContext&)>& work) = 0;
     // Converts on a worker, or at once on this thread when `inlineAllowed` and no conversion
     // runs, and queues the delivery in the order of the calls.
     virtual void StartConversion(std::unique_ptr<Conversion> conversion, bool inlineAllowed) = 0;

@@ -21,7 +21,8 @@ bool IsNull(const nlohmann::json& json);
 // Fails unless `json` is an object.
 void RequireObject(const nlohmann::json& json, std::string_view typeName);
 // Fills `target` from `json`; any failure is raised again as "Can't parse json for object [...".
-void Fill(IJsonReadable* target, const nlohmann::json& json, std::string_view typeName);
+void Fill(IJsonReadable* target, const nlohmann::json& json, std::string_view typeName,
+          ConversionContext& context);
 bool HasMember(const nlohmann::json& json, std::string_view name);
 // The pointer adjusted from `base` to `declared`; throws when the object is not a `declared`.
 std::shared_ptr<void> CastTo(std::shared_ptr<void> object, std::type_index declared, std::type_index base,
@@ -40,17 +41,18 @@ public:
         return TypeRelations::IsAssignable(declared, typeid(T));
     }
 
-    std::shared_ptr<void> Read(const nlohmann::json& json, std::type_index declared) const override {
+    std::shared_ptr<void> Read(const nlohmann::json& json, std::type_index declared,
+                               ConversionContext& context) const override {
         if (creation_converter_detail::IsNull(json)) {
             return nullptr;
         }
         const std::string typeName = ShortName();
         creation_converter_detail::RequireObject(json, typeName);
-        std::shared_ptr<T> object = Create(declared, json);
+        std::shared_ptr<T> object = Create(declared, json, context);
         if (object == nullptr) {
             return nullptr;
         }
-        creation_converter_detail::Fill(dynamic_cast<IJsonReadable*>(object.get()), json, typeName);
+        creation_converter_detail::Fill(dynamic_cast<IJsonReadable*>(object.get()), json, typeName, context);
         return creation_converter_detail::CastTo(std::static_pointer_cast<void>(object), declared, typeid(T),
                                                  typeName);
     }
@@ -61,8 +63,9 @@ public:
     }
 
 protected:
-    // The object to fill for `json`, or null.
-    virtual std::shared_ptr<T> Create(std::type_index declared, const nlohmann::json& json) const = 0;
+    // The object to fill for `json`, made within the conversion's `context`, or null.
+    virtual std::shared_ptr<T> Create(std::type_index declared, const nlohmann::json& json,
+                                      ConversionContext& context) const = 0;
 
     static std::string ShortName() {
         const std::string full = ioc::TypeName<T>();

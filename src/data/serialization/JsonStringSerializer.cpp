@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/logging/Logging.h"
+#include "data/serialization/ConversionContext.h"
 #include "data/serialization/ConversionLog.h"
 #include "data/serialization/ModelFactory.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -45,18 +46,17 @@ std::size_t JsonStringSerializer::PendingCompletions() const {
                                                   [](const Pending& entry) { return !entry.dropped; }));
 }
 
-void JsonStringSerializer::RunExclusive(const std::function<void()>& work) {
+void JsonStringSerializer::RunExclusive(const std::function<void(ConversionContext&)>& work) {
     const std::lock_guard lock(m_shared->classLocker);
-    const ModelFactory::Scope scope(m_factory.get());
-    work();
+    ConversionContext context(m_factory.get(), false);
+    work(context);
 }
 
 std::vector<ConversionLog::Line> JsonStringSerializer::Convert(Conversion& conversion,
                                                                ModelFactory* factory) {
-    ConversionLog::Collect collect;
+    ConversionContext context(factory, true, ConversionContext::Lines::Collect);
     try {
-        const ModelFactory::Scope scope(factory, true);
-        conversion.Convert();
+        conversion.Convert(context);
     } catch (const std::exception& error) {
         conversion.failed = true;
         conversion.failure = DeserializationFailure{conversion.path, error.what()};
@@ -64,7 +64,7 @@ std::vector<ConversionLog::Line> JsonStringSerializer::Convert(Conversion& conve
         conversion.failed = true;
         conversion.failure = DeserializationFailure{conversion.path, "unknown error"};
     }
-    return collect.Take();
+    return context.TakeLines();
 }
 
 void JsonStringSerializer::ReportFailure(Conversion& conversion) {

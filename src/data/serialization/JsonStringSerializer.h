@@ -68,7 +68,7 @@ public:
     tasks::WorkerPool* jWorkerPool = nullptr;  // not owned
 
 protected:
-    void RunExclusive(const std::function<void()>& work) override;
+    void RunExclusive(const std::function<void(ConversionContext&)>& work) override;
     void StartConversion(std::unique_ptr<Conversion> conversion, bool inlineAllowed) override;
 
 private:

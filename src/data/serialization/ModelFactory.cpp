@@ -5,24 +5,22 @@
 #include "data/serialization/JsonSerializationError.h"
 
 namespace fd {
-namespace {
-
-thread_local ModelFactory* t_current = nullptr;
-thread_local bool t_asWorker = false;
-
-}  // namespace
-
 ModelFactory::ModelFactory(ioc::InjectionBinder& binder)
     : m_binder(&binder), m_owner(std::this_thread::get_id()) {}
 
 std::shared_ptr<void> ModelFactory::GetInstance(std::type_index key, const ioc::BindingName& name) {
+    return GetInstance(key, name, false);
+}
+
+std::shared_ptr<void> ModelFactory::GetInstance(std::type_index key, const ioc::BindingName& name,
+                                                bool asWorker) {
     // Held for the whole request, so that Invalidate cannot return while the binder is in use.
     const std::lock_guard lock(m_mutex);
     if (m_binder == nullptr) {
         throw JsonSerializationError("the game context of this conversion has ended");
     }
     std::optional<ioc::InjectionBinder::SingletonCreationRefused> refused;
-    if (t_asWorker || std::this_thread::get_id() != m_owner) {
+    if (asWorker || std::this_thread::get_id() != m_owner) {
         refused.emplace();
     }
     return m_binder->GetInstance(key, name);
@@ -36,21 +34,6 @@ bool ModelFactory::HasBinding(std::type_index key, const ioc::BindingName& name)
 void ModelFactory::Invalidate() {
     const std::lock_guard lock(m_mutex);
     m_binder = nullptr;
-}
-
-ModelFactory* ModelFactory::Current() {
-    return t_current;
-}
-
-ModelFactory::Scope::Scope(ModelFactory* factory, bool asWorker)
-    : m_previous(t_current), m_previousAsWorker(t_asWorker) {
-    t_current = factory;
-    t_asWorker = asWorker;
-}
-
-ModelFactory::Scope::~Scope() {
-    t_current = m_previous;
-    t_asWorker = m_previousAsWorker;
 }
 
 }  // namespace fd

@@ -11,15 +11,15 @@ namespace fd {
 
 // Where the converters get the models they fill: the game context's instances, reached through a
 // factory that the serializer makes on the main thread from its own context's injection binder.
-// A conversion takes the factory with it to the worker (JsonStringSerializer::StartConversion)
-// and installs it there for its length (Scope), so a converter never looks for "the" context
+// Each conversion's ConversionContext holds the factory and goes with the conversion to its
+// worker (JsonStringSerializer::StartConversion), so a converter never looks for "the" context
 // and cannot reach another one during a reload.
 //
 // Invalidate (at the end of the serializer's context, or in its destructor) waits for a request
 // under way and makes every later one fail with a JsonSerializationError, so a conversion that
-// outlives its context fails cleanly. On any thread but the one that made the factory, a
-// request that would create a single instance is refused: workers use the context's single
-// instances that exist and never make one.
+// outlives its context fails cleanly. On any thread but the one that made the factory, and for a
+// request made `asWorker`, a request that would create a single instance is refused: workers use
+// the context's single instances that exist and never make one.
 class ModelFactory final : public ioc::IInstanceProvider {
 public:
     explicit ModelFactory(ioc::InjectionBinder& binder);
@@ -28,6 +28,9 @@ public:
     // The context's instance for `key`; throws JsonSerializationError once invalidated and
     // ioc::BindingError as the binder does.
     std::shared_ptr<void> GetInstance(std::type_index key, const ioc::BindingName& name) override;
+    // The same; `asWorker` serves the request as on a worker (no single instance is made) also on
+    // the thread that made the factory, for conversions that may run on either.
+    std::shared_ptr<void> GetInstance(std::type_index key, const ioc::BindingName& name, bool asWorker);
 
     // True when the context binds `key` (false once invalidated).
     bool HasBinding(std::type_index key, const ioc::BindingName& name = {});
@@ -40,24 +43,6 @@ public:
 
     // Main thread. Waits for a request under way on another thread; every later request fails.
     void Invalidate();
-
-    // The factory installed on the calling thread, or null.
-    static ModelFactory* Current();
-
-    // Installs a factory on the calling thread for its own length (null installs none).
-    class [[nodiscard]] Scope {
-    public:
-        // `asWorker`: requests are served as on a worker (no single instance is made) also on
-        // the thread that made the factory, for conversions that may run on either.
-        explicit Scope(ModelFactory* factory, bool asWorker = false);
-        ~Scope();
-        Scope(const Scope&) = delete;
-        Scope& operator=(const Scope&) = delete;
-
-    private:
-        ModelFactory* m_previous;
-        bool m_previousAsWorker;
-    };
 
 private:
     std::mutex m_mutex;

@@ -7,6 +7,7 @@
 
 #include "core/logging/Logging.h"
 #include "data/prefs/SecretMask.h"
+#include "data/serialization/ConversionContext.h"
 #include "data/serialization/IJsonReadable.h"
 #include "data/serialization/JsonCreationConverter.h"
 #include "data/serialization/JsonSerializationError.h"
@@ -149,7 +150,8 @@ const JsonConverter* SerializationConverters::FindConverter(std::type_index decl
 }
 
 std::shared_ptr<void> SerializationConverters::Read(const nlohmann::json& json, std::type_index declared,
-                                                    const std::string& declaredName) {
+                                                    const std::string& declaredName,
+                                                    ConversionContext& context) {
     if (json.is_null()) {
         return nullptr;
     }
@@ -158,7 +160,7 @@ std::shared_ptr<void> SerializationConverters::Read(const nlohmann::json& json, 
         throw JsonSerializationError(ProcessErrorMessage(
             "Could not create an instance of type " + declaredName + ". " + std::string(kAbstractMessage)));
     }
-    return converter->Read(json, declared);
+    return converter->Read(json, declared, context);
 }
 
 std::string SerializationConverters::ProcessErrorMessage(const std::string& message) {
@@ -213,13 +215,14 @@ void RequireObject(const nlohmann::json& json, std::string_view typeName) {
     }
 }
 
-void Fill(IJsonReadable* target, const nlohmann::json& json, std::string_view typeName) {
+void Fill(IJsonReadable* target, const nlohmann::json& json, std::string_view typeName,
+          ConversionContext& context) {
     try {
         if (target == nullptr) {
             throw JsonSerializationError("the object made for " + std::string(typeName) +
                                          " cannot be filled from JSON");
         }
-        target->ReadJson(json);
+        target->ReadJson(json, context);
     } catch (const std::exception& error) {
         throw JsonSerializationError("Can't parse json for object [" + std::string(typeName) + " json:[" +
                                      SecretMask::MaskedDump(json, kMaxQuotedJson) +
@@ -248,6 +251,10 @@ std::shared_ptr<void> CastTo(std::shared_ptr<void> object, std::type_index decla
 }  // namespace creation_converter_detail
 
 namespace serialization_detail {
+
+void ThrowNotAnArray(const nlohmann::json& json) {
+    throw JsonSerializationError(std::string("type must be array, but is ") + json.type_name());
+}
 
 std::unordered_set<const void*>& ObjectsBeingWritten() {
     thread_local std::unordered_set<const void*> objects;

@@ -14,6 +14,8 @@
 
 namespace fd {
 
+class ConversionContext;
+
 // The ordered registry of the game model's converters, and the rules every conversion follows:
 // a JSON null keeps the constructor's value; lists and objects are replaced, never merged; type
 // names inside the input are not honoured (the class comes from the declared member type and
@@ -45,11 +47,11 @@ public:
     // The first converter that accepts `declared`, or null.
     static const JsonConverter* FindConverter(std::type_index declared);
 
-    // Reads `json` as the declared type through the registry: a pointer adjusted to `declared`,
-    // null for JSON null. Throws JsonSerializationError, with the hint about a missing converter
-    // when no converter accepts the type.
+    // Reads `json` as the declared type through the registry, within the conversion's `context`:
+    // a pointer adjusted to `declared`, null for JSON null. Throws JsonSerializationError, with the
+    // hint about a missing converter when no converter accepts the type.
     static std::shared_ptr<void> Read(const nlohmann::json& json, std::type_index declared,
-                                      const std::string& declaredName);
+                                      const std::string& declaredName, ConversionContext& context);
 
     // The hint that replaces the library's error for an interface without a converter.
     static std::string ProcessErrorMessage(const std::string& message);

@@ -10,7 +10,10 @@
 #include <type_traits>
 #include <typeinfo>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
+#include "data/serialization/ConversionContext.h"
 #include "data/serialization/IJsonWritable.h"
 #include "data/serialization/JsonSerializationError.h"
 #include "data/serialization/SerializationConverters.h"
@@ -49,26 +52,28 @@ void WriteObject(nlohmann::json& json, const T& value) {
 
 }  // namespace fd::serialization_detail
 
-// Members declared as shared pointers go through the registry: the converter for the declared
-// type decides the class. A type without converter is read by its own from_json when it can be
-// constructed; an interface without one fails with the missing-converter hint.
+// A shared pointer read without a conversion context holds a plain record, read by its own
+// from_json (or the registry's converter for a value type, such as bool). Members declared as an
+// interface or a polymorphic record are read through the conversion's context (fd::ReadValue with
+// a ConversionContext), which the build insists on.
 template <typename T>
 struct nlohmann::adl_serializer<std::shared_ptr<T>> {
     static void from_json(const nlohmann::json& json, std::shared_ptr<T>& value) {
+        static_assert(fd::serialization_detail::ReadableByItsOwnFromJson<T>,
+                      "a member that the converters read is read through its conversion's context");
         if (json.is_null()) {
             value = nullptr;
             return;
         }
-        if constexpr (fd::serialization_detail::ReadableByItsOwnFromJson<T>) {
-            if (fd::SerializationConverters::FindConverter(typeid(T)) == nullptr) {
-                auto made = std::make_shared<T>();
-                nlohmann::adl_serializer<T>::from_json(json, *made);
-                value = std::move(made);
-                return;
-            }
+        if (fd::SerializationConverters::FindConverter(typeid(T)) == nullptr) {
+            auto made = std::make_shared<T>();
+            nlohmann::adl_serializer<T>::from_json(json, *made);
+            value = std::move(made);
+            return;
         }
+        fd::ConversionContext plain;
         value = std::static_pointer_cast<T>(
-            fd::SerializationConverters::Read(json, typeid(T), fd::ioc::TypeName<T>()));
+            fd::SerializationConverters::Read(json, typeid(T), fd::ioc::TypeName<T>(), plain));
     }
 
     static void to_json(nlohmann::json& json, const std::shared_ptr<T>& value) {
@@ -99,6 +104,93 @@ struct nlohmann::adl_serializer<std::shared_ptr<T>> {
 
 namespace fd {
 
+// Reading within a conversion's context. A record whose members include injected models or
+// polymorphic records has a reader `void Read(const nlohmann::json&, Record&, ConversionContext&)`
+// in its own namespace (found by argument-dependent lookup); a plain record keeps its from_json.
+
+template <typename T>
+concept ReadWithContext = requires(const nlohmann::json& json, T& value, ConversionContext& context) {
+    Read(json, value, context);
+};
+
+// Reads a pointer member declared as T: the registry's converter for T decides the class and is
+// handed `context`; a type without converter that can be made is read by its own reader.
+template <typename T>
+void ReadPointer(const nlohmann::json& json, std::shared_ptr<T>& value, ConversionContext& context) {
+    if (json.is_null()) {
+        value = nullptr;
+        return;
+    }
+    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+        if constexpr (ReadWithContext<T>) {
+            if (SerializationConverters::FindConverter(typeid(T)) == nullptr) {
+                auto made = std::make_shared<T>();
+                Read(json, *made, context);
+                value = std::move(made);
+                return;
+            }
+        } else if constexpr (serialization_detail::ReadableByItsOwnFromJson<T>) {
+            if (SerializationConverters::FindConverter(typeid(T)) == nullptr) {
+                auto made = std::make_shared<T>();
+                nlohmann::adl_serializer<T>::from_json(json, *made);
+                value = std::move(made);
+                return;
+            }
+        }
+    }
+    value = std::static_pointer_cast<T>(
+        SerializationConverters::Read(json, typeid(T), ioc::TypeName<T>(), context));
+}
+
+namespace serialization_detail {
+
+template <typename T>
+struct IsSharedPointer : std::false_type {};
+template <typename T>
+struct IsSharedPointer<std::shared_ptr<T>> : std::true_type {};
+template <typename T>
+struct IsVector : std::false_type {};
+template <typename T>
+struct IsVector<std::vector<T>> : std::true_type {};
+
+[[noreturn]] void ThrowNotAnArray(const nlohmann::json& json);
+
+}  // namespace serialization_detail
+
+// Converts `json` into `value` as the JSON library would, with the members that need it read
+// within `context`: pointers through the registry, lists element by element (a list is replaced,
+// never merged), records by their context reader, anything else by its from_json.
+template <typename T>
+void ReadParsed(const nlohmann::json& json, T& value, ConversionContext& context) {
+    if constexpr (serialization_detail::IsSharedPointer<T>::value) {
+        ReadPointer(json, value, context);
+    } else if constexpr (ReadWithContext<T>) {
+        Read(json, value, context);
+    } else if constexpr (serialization_detail::IsVector<T>::value) {
+        if (!json.is_array()) {
+            serialization_detail::ThrowNotAnArray(json);
+        }
+        T read;
+        read.reserve(json.size());
+        for (const nlohmann::json& element : json) {
+            typename T::value_type entry{};
+            ReadParsed(element, entry, context);
+            read.push_back(std::move(entry));
+        }
+        value = std::move(read);
+    } else {
+        nlohmann::adl_serializer<T>::from_json(json, value);
+    }
+}
+
+// `json` read as a T within `context`: the context's form of json.get<T>().
+template <typename T>
+T ReadAs(const nlohmann::json& json, ConversionContext& context) {
+    T value{};
+    ReadParsed(json, value, context);
+    return value;
+}
+
 namespace serialization_detail {
 
 // The error of a failed conversion: a parse error by its position only (the library's message
@@ -112,14 +204,15 @@ inline Error ConversionError(const std::exception& error) {
 
 }  // namespace serialization_detail
 
-// Converts JSON parsed already into a T with the registry's rules, as DeserializeObject converts a
-// text; for a caller that has looked into the JSON itself and would otherwise parse it twice.
+// Converts JSON parsed already into a T with the registry's rules within `context`, as
+// DeserializeObject converts a text; for a caller that has looked into the JSON itself and would
+// otherwise parse it twice.
 template <typename T>
-Result<T> DeserializeParsed(const nlohmann::json& json) {
+Result<T> DeserializeParsed(const nlohmann::json& json, ConversionContext& context) {
     try {
         if constexpr (std::is_default_constructible_v<T>) {
             T value{};
-            nlohmann::adl_serializer<T>::from_json(json, value);
+            ReadParsed(json, value, context);
             return value;
         } else {
             return json.get<T>();
@@ -129,17 +222,30 @@ Result<T> DeserializeParsed(const nlohmann::json& json) {
     }
 }
 
-// Converts `text` into a T with the registry's rules. Every failure (bad JSON, a bad shape, a
-// missing discriminator) comes back as an Error naming the reason.
+// Converts `text` into a T with the registry's rules within `context`. Every failure (bad JSON, a
+// bad shape, a missing discriminator) comes back as an Error naming the reason.
 template <typename T>
-Result<T> DeserializeObject(std::string_view text) {
+Result<T> DeserializeObject(std::string_view text, ConversionContext& context) {
     nlohmann::json json;
     try {
         json = nlohmann::json::parse(text);
     } catch (const std::exception& error) {
         return serialization_detail::ConversionError(error);
     }
-    return DeserializeParsed<T>(json);
+    return DeserializeParsed<T>(json, context);
+}
+
+// The same for readers outside any game context: nothing is made, lines are logged at once.
+template <typename T>
+Result<T> DeserializeParsed(const nlohmann::json& json) {
+    ConversionContext plain;
+    return DeserializeParsed<T>(json, plain);
+}
+
+template <typename T>
+Result<T> DeserializeObject(std::string_view text) {
+    ConversionContext plain;
+    return DeserializeObject<T>(text, plain);
 }
 
 // The JSON of `value`, indented by four blanks, members that would loop left out.

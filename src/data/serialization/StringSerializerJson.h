@@ -18,7 +18,7 @@ namespace fd {
 template <typename T>
 Result<std::string> IStringSerializer::Serialize(const T& value) {
     std::optional<Result<std::string>> result;
-    RunExclusive([&] {
+    RunExclusive([&](ConversionContext& /*context*/) {
         try {
             result.emplace(SerializeObject(value));
         } catch (const std::exception& error) {
@@ -31,14 +31,15 @@ Result<std::string> IStringSerializer::Serialize(const T& value) {
 template <typename T>
 Result<T> IStringSerializer::Deserialize(std::string_view text) {
     std::optional<Result<T>> result;
-    RunExclusive([&] { result.emplace(DeserializeObject<T>(text)); });
+    RunExclusive([&](ConversionContext& context) { result.emplace(DeserializeObject<T>(text, context)); });
     return std::move(*result);
 }
 
 template <typename T>
 Result<T> IStringSerializer::DeserializeParsed(const nlohmann::json& json) {
     std::optional<Result<T>> result;
-    RunExclusive([&] { result.emplace(fd::DeserializeParsed<T>(json)); });
+    RunExclusive(
+        [&](ConversionContext& context) { result.emplace(fd::DeserializeParsed<T>(json, context)); });
     return std::move(*result);
 }
 
@@ -55,8 +56,8 @@ public:
           m_text(std::move(text)),
           m_onSuccess(std::move(onSuccess)) {}
 
-    void Convert() override {
-        Result<T> result = Read();
+    void Convert(ConversionContext& context) override {
+        Result<T> result = Read(context);
         m_text = Text();
         if (!result.Ok()) {
             failed = true;
@@ -73,11 +74,12 @@ public:
     }
 
 private:
-    Result<T> Read() const {
+    Result<T> Read(ConversionContext& context) const {
         if constexpr (std::is_same_v<Text, std::string>) {
-            return DeserializeObject<T>(m_text);
+            return DeserializeObject<T>(m_text, context);
         } else {
-            return m_text ? DeserializeObject<T>(*m_text) : DeserializeObject<T>(std::string_view());
+            return m_text ? DeserializeObject<T>(*m_text, context)
+                          : DeserializeObject<T>(std::string_view(), context);
         }
     }
 

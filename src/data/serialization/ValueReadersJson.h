@@ -144,4 +144,60 @@ void ReadListMember(const nlohmann::json& object, std::string_view key, std::vec
     list = std::move(read);
 }
 
+// The same rules within a conversion's context, for members that are injected models, polymorphic
+// records or records that hold them: pointers through the registry, records by their context
+// reader, lists element by element; any other member as ReadValue reads it.
+template <typename T>
+void ReadValue(const nlohmann::json& json, T& value, ConversionContext& context) {
+    if constexpr (serialization_detail::IsSharedPointer<T>::value) {
+        ReadPointer(json, value, context);
+    } else if constexpr (ReadWithContext<T>) {
+        Read(json, value, context);
+    } else if constexpr (serialization_detail::IsVector<T>::value) {
+        if (!json.is_array()) {
+            serialization_detail::ThrowNotAnArray(json);
+        }
+        T read;
+        read.reserve(json.size());
+        for (const nlohmann::json& element : json) {
+            typename T::value_type entry{};
+            ReadValue(element, entry, context);
+            read.push_back(std::move(entry));
+        }
+        value = std::move(read);
+    } else {
+        ReadValue(json, value);
+    }
+}
+
+template <typename T>
+void ReadMember(const nlohmann::json& object, std::string_view key, T& member, ConversionContext& context) {
+    const auto it = object.find(key);
+    if (it == object.end() || it->is_null()) {
+        return;
+    }
+    ReadValue(*it, member, context);
+}
+
+template <typename T>
+void ReadListMember(const nlohmann::json& object, std::string_view key, std::vector<T>& list,
+                    ConversionContext& context) {
+    const auto it = object.find(key);
+    if (it == object.end() || it->is_null()) {
+        return;
+    }
+    if (!it->is_array()) {
+        throw JsonSerializationError("\"" + std::string(key) + "\" is not a JSON array but " +
+                                     it->type_name());
+    }
+    std::vector<T> read;
+    read.reserve(it->size());
+    for (const nlohmann::json& entry : *it) {
+        T value{};
+        ReadValue(entry, value, context);
+        read.push_back(std::move(value));
+    }
+    list = std::move(read);
+}
+
 }  // namespace fd

@@ -31,7 +31,7 @@ std::string AwardAction::GetAwardDescriptionText(IAwardActionDescription& /*desc
     throw std::logic_error("GetAwardDescriptionText");
 }
 
-void AwardAction::ReadJson(const nlohmann::json& json) {
+void AwardAction::ReadJson(const nlohmann::json& json, ConversionContext& /*context*/) {
     ReadMember(json, "id", m_awardId);
     ReadMember(json, "action_type", m_awardType);
     ReadMember(json, "params", m_serverParams);

@@ -62,7 +62,7 @@ public:
     const std::vector<SerializebleKeyValuePair>& ServerParams() const { return m_serverParams; }
     void ServerParams(std::vector<SerializebleKeyValuePair> value) { m_serverParams = std::move(value); }
 
-    void ReadJson(const nlohmann::json& json) override;
+    void ReadJson(const nlohmann::json& json, ConversionContext& context) override;
 
     // The value of the parameter `name` (the first pair with that key; the empty text when none).
     std::string Parameter(std::string_view name) const;

@@ -84,7 +84,7 @@ void Condition::CopyMembers(ICondition& target) const {
     target.SectorsType(m_sectorsType);
 }
 
-void Condition::ReadJson(const nlohmann::json& json) {
+void Condition::ReadJson(const nlohmann::json& json, ConversionContext& /*context*/) {
     ReadMember(json, "condition_id", m_conditionId);
     ReadMember(json, "condition_type", m_conditionType);
     ReadMember(json, "status", m_conditionState);

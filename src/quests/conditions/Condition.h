@@ -82,7 +82,7 @@ public:
     // Nothing to remove in the base; kinds remove their listeners (and may be disposed again).
     void Dispose() override {}
 
-    void ReadJson(const nlohmann::json& json) override;
+    void ReadJson(const nlohmann::json& json, ConversionContext& context) override;
 
     // The value of the first parameter named `key` exactly; the empty text when there is none.
     std::string GetParameterValue(std::string_view key) const;

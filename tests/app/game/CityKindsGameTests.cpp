@@ -34,8 +34,8 @@ struct MapObjects {
     std::vector<std::shared_ptr<IMapObject>> buildings;
 };
 
-void from_json(const nlohmann::json& json, MapObjects& objects) {
-    ReadMember(json, "map_buildings", objects.buildings);
+void Read(const nlohmann::json& json, MapObjects& objects, ConversionContext& context) {
+    ReadMember(json, "map_buildings", objects.buildings, context);
 }
 
 // The map objects of `buildings` read through the running game's serializer, as a city is read.

@@ -114,8 +114,8 @@ struct ReadCity {
     std::vector<std::shared_ptr<IMapObject>> buildings;
 };
 
-void from_json(const nlohmann::json& json, ReadCity& city) {
-    ReadMember(json, "map_buildings", city.buildings);
+void Read(const nlohmann::json& json, ReadCity& city, ConversionContext& context) {
+    ReadMember(json, "map_buildings", city.buildings, context);
 }
 
 // A building of the player's city is read by the game's converters with its balance members,

@@ -30,7 +30,7 @@ std::atomic<int> g_buildingsMade{0};
 class CountedBuilding final : public StubMapBuilding, public IJsonReadable {
 public:
     CountedBuilding() { ++g_buildingsMade; }
-    void ReadJson(const nlohmann::json&) override {}
+    void ReadJson(const nlohmann::json&, ConversionContext&) override {}
 };
 
 // Map objects whose reading waits on the worker until the test opens the gate.
@@ -60,9 +60,9 @@ struct GatedCity {
     std::vector<std::shared_ptr<IMapObject>> buildings;
 };
 
-void from_json(const nlohmann::json& json, GatedCity& city) {
+void Read(const nlohmann::json& json, GatedCity& city, ConversionContext& context) {
     g_gate.wait();
-    ReadMember(json, "map_buildings", city.buildings);
+    ReadMember(json, "map_buildings", city.buildings, context);
 }
 
 // An answer still being read when the game reloads belongs to the context that asked for it: the

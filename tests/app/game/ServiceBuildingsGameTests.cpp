@@ -24,6 +24,7 @@
 #include "contracts/player/PlayerResourceSignals.h"
 #include "contracts/ui/panels/IBuildingShopService.h"
 #include "contracts/views/map/IMapObjectsGenerator.h"
+#include "data/serialization/ConversionContext.h"
 #include "data/serialization/ModelFactory.h"
 #include "data/serialization/SerializationConvertersJson.h"
 #include "data/serialization/ValueReadersJson.h"
@@ -98,8 +99,8 @@ struct CityRead {
     std::vector<std::shared_ptr<IMapObject>> buildings;
 };
 
-void from_json(const nlohmann::json& json, CityRead& city) {
-    ReadMember(json, "map_buildings", city.buildings);
+void Read(const nlohmann::json& json, CityRead& city, ConversionContext& context) {
+    ReadMember(json, "map_buildings", city.buildings, context);
 }
 
 // The assembled game against the local server, with the neighbours the game does not have yet (the
@@ -130,8 +131,8 @@ protected:
     // Map objects read from a city answer by the running context, as the city's converter reads them.
     std::vector<std::shared_ptr<IMapObject>> ReadCity(const std::string& text) {
         ModelFactory factory(game.Context()->GetInjectionBinder());
-        const ModelFactory::Scope scope(&factory, true);
-        Result<CityRead> read = DeserializeObject<CityRead>(text);
+        ConversionContext conversion(&factory, true);
+        Result<CityRead> read = DeserializeObject<CityRead>(text, conversion);
         EXPECT_TRUE(read.Ok());
         return read.Ok() ? read.Value().buildings : std::vector<std::shared_ptr<IMapObject>>{};
     }

@@ -8,6 +8,7 @@
 #include "city/map/CityAreaData.h"
 #include "contracts/server/ICityMapEndpoints.h"
 #include "core/logging/Logging.h"
+#include "data/serialization/ConversionContext.h"
 #include "platform/engine/Log.h"
 #include "server/ServerEndpointStubs.h"
 
@@ -30,7 +31,9 @@ public:
         ++requests;
         auto* readable = dynamic_cast<IJsonReadable*>(cityAreaData.get());
         try {
-            readable->ReadJson(nlohmann::json::parse(answers.at(static_cast<std::size_t>(requests - 1))));
+            ConversionContext plain;
+            readable->ReadJson(nlohmann::json::parse(answers.at(static_cast<std::size_t>(requests - 1))),
+                               plain);
         } catch (const std::exception& error) {
             failures.emplace_back(error.what());
             return;

@@ -5,6 +5,7 @@
 
 #include "city/map/CitySectors.h"
 #include "core/logging/Logging.h"
+#include "data/serialization/ConversionContext.h"
 #include "platform/engine/Log.h"
 
 #include <gtest/gtest.h>
@@ -93,7 +94,8 @@ TEST_F(CitySectorsTest, AnAreaWithoutBuildingsIsDisabledAndAllowsNone) {
     };
     for (const Case& c : cases) {
         SectorArea area;
-        area.ReadJson(nlohmann::json::parse(c.json));
+        ConversionContext plain;
+        area.ReadJson(nlohmann::json::parse(c.json), plain);
         EXPECT_EQ(area.IsDisabled(), c.disabled) << c.name;
         EXPECT_EQ(area.ContainsBuildingTypeId(Id_IMapObjectType(7)), c.allowsType7) << c.name;
     }
@@ -101,12 +103,14 @@ TEST_F(CitySectorsTest, AnAreaWithoutBuildingsIsDisabledAndAllowsNone) {
 
 TEST_F(CitySectorsTest, ALockedSectorIsReadWithItsPriceRewardsAndGeometry) {
     CityLockedSector entry;
+    ConversionContext plain;
     entry.ReadJson(nlohmann::json::parse(R"({
         "city_id": 5, "bss_id": 2, "level": 1, "deposit_actual_amount": 4,
         "map_sub_sector": {"id": 31, "bss_id": 2, "x": 4, "y": 1, "width": 3, "height": 2,
                            "art_key": "rocks", "type": 1, "count_levels": 2,
                            "cost": {"cost_soft": 150, "cost_type": 1}, "population": 12,
-                           "reward": [{"type": 1, "amount": 40}], "deposit_total_amount": 9}})"));
+                           "reward": [{"type": 1, "amount": 40}], "deposit_total_amount": 9}})"),
+                   plain);
     EXPECT_EQ(entry.CityId.Value(), 5);
     EXPECT_EQ(entry.BusinessSectorId.Value(), 2);
     EXPECT_EQ(entry.CurrentLevel, 1);
@@ -130,12 +134,14 @@ TEST_F(CitySectorsTest, ALockedSectorIsReadWithItsPriceRewardsAndGeometry) {
 
 TEST_F(CitySectorsTest, ABadLockedSectorIsLoggedAndTheOthersStillLoad) {
     CitySubLockedMap map;
+    ConversionContext plain;
     map.ReadJson(nlohmann::json::parse(R"({"locked_sectors": [
         {"map_sub_sector": {"id": 1, "x": 0, "y": 0, "width": 2, "height": 2}},
         null,
         {"level": 3},
         {"map_sub_sector": {"id": 3, "x": "far", "width": 2, "height": 2}},
-        {"map_sub_sector": {"id": 4, "x": 10, "y": 10, "width": 2, "height": 2}}]})"));
+        {"map_sub_sector": {"id": 4, "x": 10, "y": 10, "width": 2, "height": 2}}]})"),
+                 plain);
     ASSERT_EQ(map.LockedSectors.size(), 2U);
     EXPECT_EQ(map.LockedSectors[0]->LockedSector->SectorId().Value(), 1);
     EXPECT_EQ(map.LockedSectors[1]->LockedSector->SectorId().Value(), 4);

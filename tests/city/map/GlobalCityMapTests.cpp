@@ -11,6 +11,7 @@
 #include "city/map/MGlobalCityMap.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/views/map/IMapObjectsGenerator.h"
+#include "data/serialization/ConversionContext.h"
 #include "data/serialization/IJsonReadable.h"
 #include "data/serialization/ModelFactory.h"
 #include "data/serialization/SerializationConverters.h"
@@ -53,7 +54,7 @@ public:
 class ReadObject final : public CityObject, public IJsonReadable {
 public:
     ReadObject() : CityObject(0, Kind::None) {}
-    void ReadJson(const nlohmann::json& json) override {
+    void ReadJson(const nlohmann::json& json, ConversionContext& /*context*/) override {
         ReadMember(json, "map_id", mapId);
         ReadMember(json, "building_id", typeId);
         ReadMember(json, "building_level", level);
@@ -209,9 +210,9 @@ TEST_F(GlobalCityMapTest, ReadsTheServersListKeepingThePlacesOfBadEntries) {
         {"map_id": 8, "building_id": 27, "building_level": 3, "building_logic_type": 3}]})");
     {
         ModelFactory factory(Binder());
-        const ModelFactory::Scope scope(&factory);
+        ConversionContext conversion(&factory, false);
         const auto read = std::static_pointer_cast<IGlobalCityMap>(
-            SerializationConverters::Read(json, typeid(IGlobalCityMap), "IGlobalCityMap"));
+            SerializationConverters::Read(json, typeid(IGlobalCityMap), "IGlobalCityMap", conversion));
         EXPECT_EQ(read, Binder().GetInstance<IGlobalCityMap>());
     }
     const Objects& objects = map->GetMapObjects();
@@ -236,7 +237,8 @@ TEST_F(GlobalCityMapTest, ReadsTheServersListKeepingThePlacesOfBadEntries) {
 
     for (const char* bad : {R"({"map_buildings": {}})", R"({"map_buildings": 3})"}) {
         SCOPED_TRACE(bad);
-        EXPECT_ANY_THROW(map->ReadJson(nlohmann::json::parse(bad)));
+        ConversionContext plain;
+        EXPECT_ANY_THROW(map->ReadJson(nlohmann::json::parse(bad), plain));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "city/map/MUserCity.h"
 #include "city/map/ShortCityDataJson.h"
 #include "city/map/UserCityBindings.h"
+#include "data/serialization/ConversionContext.h"
 #include "data/serialization/ModelFactory.h"
 #include "data/serialization/SerializationConverters.h"
 #include "platform/engine/Log.h"
@@ -101,12 +102,14 @@ TEST(BusinessSectorExtensionsTest, OnlyTheBuildingSectorsAreSupported) {
 TEST(UserCityJsonTest, ReadsTheCityWithEveryStatisticsKey) {
     MUserCity city;
     city.CityStatistics().CityRenamesCount = 2;
+    ConversionContext plain;
     city.ReadJson(nlohmann::json::parse(R"({
         "name": "Harbour", "id": 12, "happiness": 64,
         "stat": {"produced_products": {"101": 4, "102": 6}, "collected_coins": {"7": 30, "9": 12},
                  "auction_earn_coins": 1, "auction_buy_lots": 2, "auction_spend_coins": 3,
                  "auction_sell_lots": 4, "social_friends": 5, "unlock_sub_sectors": 6, "research": 7}
-    })"));
+    })"),
+                  plain);
     EXPECT_EQ(city.CityName(), "Harbour");
     EXPECT_EQ(city.Id().Value(), 12);
     EXPECT_EQ(city.Happiness(), 64);
@@ -151,7 +154,8 @@ TEST(UserCityJsonTest, StatisticsDictionariesInEveryShape) {
         const AllLogChannels channels;
         engine::ScopedLogCapture log;
         CityStatistics stat;
-        from_json(nlohmann::json::parse(row.stat), stat);
+        ConversionContext plain;
+        Read(nlohmann::json::parse(row.stat), stat, plain);
         EXPECT_EQ(stat.ProducedProducts, row.produced);
         EXPECT_TRUE(stat.CollectedCoinsData.empty());
         EXPECT_EQ(stat.TotalCollectCommercialBuilingCoins(), 0);
@@ -164,7 +168,8 @@ TEST(UserCityJsonTest, StatisticsOfTheWrongKindFailTheRead) {
     for (const char* stat : {R"([1, 2])", R"({"produced_products": 4})", R"({"research": "many"})"}) {
         SCOPED_TRACE(stat);
         CityStatistics read;
-        EXPECT_ANY_THROW(from_json(nlohmann::json::parse(stat), read));
+        ConversionContext plain;
+        EXPECT_ANY_THROW(Read(nlohmann::json::parse(stat), read, plain));
     }
 }
 
@@ -218,8 +223,10 @@ TEST(CityDataTest, ReadsEveryKeyAndShowsNoSecret) {
 // The city's converters read into the context's instances; without a context they make new ones.
 TEST(CityConvertersTest, ReadIntoTheContextsInstanceElseANewOne) {
     const auto json = nlohmann::json::parse(R"({"name": "Harbour", "id": 12, "map_buildings": []})");
-    const auto read = [&json](const std::type_info& type, const char* name) {
-        return SerializationConverters::Read(json, type, name);
+    ConversionContext plain;
+    ConversionContext* conversion = &plain;
+    const auto read = [&json, &conversion](const std::type_info& type, const char* name) {
+        return SerializationConverters::Read(json, type, name, *conversion);
     };
     {
         SCOPED_TRACE("no context");
@@ -243,7 +250,8 @@ TEST(CityConvertersTest, ReadIntoTheContextsInstanceElseANewOne) {
         ioc::InjectionBinder& binder = context.GetInjectionBinder();
         const auto bound = binder.GetInstance<IUserCity>();
         ModelFactory factory(binder);
-        const ModelFactory::Scope scope(&factory);
+        ConversionContext withFactory(&factory, false);
+        conversion = &withFactory;
         const auto city = std::static_pointer_cast<IUserCity>(read(typeid(IUserCity), "IUserCity"));
         EXPECT_EQ(city, bound);
         EXPECT_EQ(bound->Id().Value(), 12);

@@ -24,6 +24,7 @@
 #include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "contracts/server/IBuildingEndpoints.h"
 #include "core/clock/ITimerManager.h"
+#include "data/serialization/ConversionContext.h"
 #include "data/serialization/ConverterIMapObject.h"
 #include "data/serialization/IJsonReadable.h"
 #include "platform/ioc/Context.h"
@@ -109,7 +110,8 @@ public:
     template <typename I>
     std::shared_ptr<I> Make(const nlohmann::json& json) {
         std::shared_ptr<I> made = Binder().GetInstance<I>();
-        dynamic_cast<IJsonReadable&>(*made).ReadJson(json);
+        ConversionContext plain;
+        dynamic_cast<IJsonReadable&>(*made).ReadJson(json, plain);
         return made;
     }
     // Puts a model of the key's binding into the catalogue under its type id and level.

@@ -1,4 +1,5 @@
 #include "city/mapobjects/CityKindsFixture.h"
+#include "data/serialization/ConversionContext.h"
 
 #include <gtest/gtest.h>
 
@@ -113,7 +114,8 @@ TEST_F(CityKindsTest, WarehouseUpgradeWithoutAServiceDoesNothing) {
         wallet->charges.clear();
         endpoints->upgrades.clear();
         const auto warehouse = binder.GetInstance<IWarehouseMapObject>();
-        dynamic_cast<IJsonReadable&>(*warehouse).ReadJson(Warehouse(2, 100));
+        ConversionContext plain;
+        dynamic_cast<IJsonReadable&>(*warehouse).ReadJson(Warehouse(2, 100), plain);
         warehouse->UpgradeMapObject();
         EXPECT_TRUE(wallet->charges.empty());
         EXPECT_TRUE(endpoints->upgrades.empty());

@@ -23,6 +23,7 @@
 #include "core/logging/Logging.h"
 #include "core/pools/IObjectsPull.h"
 #include "core/sound/ISoundManager.h"
+#include "data/serialization/ConversionContext.h"
 #include "data/serialization/ConverterIMapObject.h"
 #include "data/serialization/JsonSerializationError.h"
 #include "data/serialization/ModelFactory.h"
@@ -172,7 +173,8 @@ protected:
     std::shared_ptr<IMapObject> Make() { return Binder().GetInstance<IMapObject>(); }
     std::shared_ptr<IMapObject> Read(const std::string& text) {
         auto object = Make();
-        dynamic_cast<IJsonReadable&>(*object).ReadJson(nlohmann::json::parse(text));
+        ConversionContext plain;
+        dynamic_cast<IJsonReadable&>(*object).ReadJson(nlohmann::json::parse(text), plain);
         return object;
     }
 

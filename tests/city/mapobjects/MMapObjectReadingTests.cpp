@@ -1,4 +1,5 @@
 #include "city/mapobjects/MMapObjectFixture.h"
+#include "data/serialization/ConversionContext.h"
 
 #include <gtest/gtest.h>
 
@@ -54,11 +55,13 @@ TEST_F(MMapObjectTest, ACatalogueEntryIsReadWhole) {
 TEST_F(MMapObjectTest, ACityObjectIsReadWithoutDispatchingAndListsDefaultToEmpty) {
     const auto object = Make();
     Heard heard(Binder(), *object);
+    ConversionContext plain;
     dynamic_cast<IJsonReadable&>(*object).ReadJson(nlohmann::json::parse(R"({
         "building_id": 21, "building_level": 1, "building_map_id": 340, "instance_index": 2,
         "building_logic_type": 2, "building_position": {"x": 14, "y": 9}, "exit_to_main_road": true,
         "locked_sector_id": "s4", "building_build_time": -1, "sector_ids": null,
-        "used_rewards": [{"reward_id": 3, "building_id": 7, "building_level": 1, "claimed": 2, "x": 1, "y": 2}]})"));
+        "used_rewards": [{"reward_id": 3, "building_id": 7, "building_level": 1, "claimed": 2, "x": 1, "y": 2}]})"),
+                                                   plain);
     EXPECT_TRUE(heard.lines.empty()) << "reading runs on workers: it dispatches nothing";
     EXPECT_EQ(object->MapID().Value(), 340);
     EXPECT_EQ(object->InstanceIndex(), 2);
@@ -83,7 +86,9 @@ TEST_F(MMapObjectTest, BadMembersFailTheRead) {
     };
     for (const char* row : rows) {
         const auto object = Make();
-        EXPECT_ANY_THROW(dynamic_cast<IJsonReadable&>(*object).ReadJson(nlohmann::json::parse(row))) << row;
+        ConversionContext plain;
+        EXPECT_ANY_THROW(dynamic_cast<IJsonReadable&>(*object).ReadJson(nlohmann::json::parse(row), plain))
+            << row;
     }
 }
 
@@ -95,8 +100,9 @@ TEST_F(MMapObjectTest, AGroundBlockIsOneCellOfItsOwnKindAndClonesAsOne) {
     EXPECT_EQ(block->AreaInCells(), 1);
     EXPECT_EQ(block->MapObjectType(), MapObjectintTypes::GroundBlock);
     block->MapObjectType(MapObjectintTypes::Road);
+    ConversionContext plain;
     dynamic_cast<IJsonReadable&>(*block).ReadJson(
-        nlohmann::json{{"building_logic_type", 5}, {"building_id", 3}});
+        nlohmann::json{{"building_logic_type", 5}, {"building_id", 3}}, plain);
     EXPECT_EQ(block->MapObjectType(), MapObjectintTypes::GroundBlock);
     const auto clone = block->Clone();
     ASSERT_NE(std::dynamic_pointer_cast<IGroundBlock>(clone), nullptr);
@@ -109,15 +115,16 @@ struct City {
     std::vector<std::shared_ptr<IMapObject>> buildings;
 };
 
-void from_json(const nlohmann::json& json, City& city) {
-    ReadMember(json, "buildings", city.buildings);
+void Read(const nlohmann::json& json, City& city, ConversionContext& context) {
+    ReadMember(json, "buildings", city.buildings, context);
 }
 
 TEST_F(MMapObjectTest, TheConverterMakesGroundBlocksThroughTheContext) {
     ModelFactory factory(Binder());
-    const ModelFactory::Scope scope(&factory);
+    ConversionContext conversion(&factory, false);
     const Result<City> city = DeserializeObject<City>(
-        R"({"buildings": [{"building_logic_type": 31, "building_id": 2, "building_position": {"x": 4, "y": 1}}]})");
+        R"({"buildings": [{"building_logic_type": 31, "building_id": 2, "building_position": {"x": 4, "y": 1}}]})",
+        conversion);
     ASSERT_TRUE(city.Ok()) << city.Error().message;
     ASSERT_EQ(city.Value().buildings.size(), 1u);
     const auto& block = city.Value().buildings[0];

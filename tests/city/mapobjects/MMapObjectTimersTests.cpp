@@ -79,8 +79,11 @@ TEST_F(MMapObjectTest, BuildingTimersStartFromTheBuildTimeAsLoaded) {
         MapModelContext local;
         local.Start();
         const auto object = local.GetInjectionBinder().GetInstance<IMapObject>();
-        dynamic_cast<IJsonReadable&>(*object).ReadJson(nlohmann::json{
-            {"building_id", 12}, {"building_level", 1}, {"building_build_time", row.buildTime}});
+        ConversionContext plain;
+        dynamic_cast<IJsonReadable&>(*object).ReadJson(
+            nlohmann::json{
+                {"building_id", 12}, {"building_level", 1}, {"building_build_time", row.buildTime}},
+            plain);
         Heard heard(local.GetInjectionBinder(), *object);
         object->InitializeBuildingTimers();
         EXPECT_EQ(static_cast<int>(local.clock.started.size()), row.timersStarted) << row.buildTime;

@@ -8,6 +8,7 @@
 #include "city/mapobjects/MapAnswerModelsJson.h"
 #include "contracts/city/mapobjects/IMapBuilding.h"
 #include "contracts/data/shop/BuildingItemData.h"
+#include "data/serialization/ConversionContext.h"
 #include "data/serialization/ConverterIMapObject.h"
 #include "data/serialization/IJsonReadable.h"
 #include "data/serialization/ModelFactory.h"
@@ -29,7 +30,9 @@ class IHouseKind : public virtual IMapBuilding {};
 class ReadBuilding : public test::StubMapBuilding, public IJsonReadable {
 public:
     using test::StubMapBuilding::MapID;
-    void ReadJson(const nlohmann::json& json) override { ReadMember(json, "building_map_id", mapId); }
+    void ReadJson(const nlohmann::json& json, ConversionContext& /*context*/) override {
+        ReadMember(json, "building_map_id", mapId);
+    }
     Id_IMapObject MapID() const override { return mapId; }
     virtual std::string Kind() const { return "default"; }
     Id_IMapObject mapId;
@@ -66,9 +69,10 @@ std::string Counts(const std::map<int, int>& counts) {
 
 // Reads `text` as a T and describes it with `describe`, or gives "error: " and the reason.
 template <typename T>
-std::function<std::string()> Reading(const char* text, std::function<std::string(const T&)> describe) {
-    return [text, describe] {
-        Result<T> value = DeserializeObject<T>(text);
+std::function<std::string(ConversionContext&)> Reading(const char* text,
+                                                       std::function<std::string(const T&)> describe) {
+    return [text, describe](ConversionContext& conversion) {
+        Result<T> value = DeserializeObject<T>(text, conversion);
         return value.Ok() ? describe(value.Value()) : "error: " + value.Error().message;
     };
 }
@@ -82,10 +86,10 @@ protected:
         binder.Bind<IHouseKind>().To<House>();
         ConverterIMapObject::RegisterKind<IHouseKind>(binder, MapObjectintTypes(13));
         factory = std::make_unique<ModelFactory>(binder);
-        scope.emplace(factory.get());
+        conversion.emplace(factory.get(), false);
     }
     void TearDown() override {
-        scope.reset();
+        conversion.reset();
         factory.reset();
         SerializationConverters::Reset();
         TypeRelations::Clear();
@@ -93,13 +97,13 @@ protected:
 
     ioc::InjectionBinder binder;
     std::unique_ptr<ModelFactory> factory;
-    std::optional<ModelFactory::Scope> scope;
+    std::optional<ConversionContext> conversion;
 };
 
 TEST_F(MapAnswerModelsTest, AnswersReadTheirMembersAndMakeMapObjectsByKind) {
     struct Case {
         const char* name;
-        std::function<std::string()> read;
+        std::function<std::string(ConversionContext&)> read;
         std::string expected;
     };
     const std::vector<Case> cases = {
@@ -292,7 +296,7 @@ TEST_F(MapAnswerModelsTest, AnswersReadTheirMembersAndMakeMapObjectsByKind) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        const std::string read = test.read();
+        const std::string read = test.read(*conversion);
         if (test.expected == "error") {
             EXPECT_EQ(read.rfind("error: ", 0), 0u) << read;
         } else {

@@ -1,4 +1,5 @@
 #include "city/mapobjects/MapBuildingFixture.h"
+#include "data/serialization/ConversionContext.h"
 
 #include <gtest/gtest.h>
 
@@ -103,8 +104,8 @@ TEST_F(MapBuildingTest, ReadsItsBalanceMembers) {
     const auto building = std::make_shared<MapBuilding>();
     ModelFactory factory(context.GetInjectionBinder());
     {
-        const ModelFactory::Scope scope(&factory, true);
-        building->ReadJson(json);
+        ConversionContext conversion(&factory, true);
+        building->ReadJson(json, conversion);
     }
     EXPECT_EQ(building->Level(), 2);
     EXPECT_TRUE(building->IsLocked());

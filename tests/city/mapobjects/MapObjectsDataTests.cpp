@@ -8,6 +8,7 @@
 #include "city/mapobjects/MapObjectsData.h"
 #include "core/logging/Logging.h"
 #include "data/localdata/ILocalDataManager.h"
+#include "data/serialization/ConversionContext.h"
 #include "data/serialization/ConverterIMapObject.h"
 #include "data/serialization/ModelFactory.h"
 #include "platform/engine/Log.h"
@@ -85,8 +86,8 @@ protected:
     // Reads `text` as the converter does on a worker.
     void Read(const std::string& text) {
         ModelFactory factory(binder);
-        const ModelFactory::Scope scope(&factory, true);
-        catalogue->ReadJson(nlohmann::json::parse(text));
+        ConversionContext conversion(&factory, true);
+        catalogue->ReadJson(nlohmann::json::parse(text), conversion);
     }
     // Reads `text` and takes it in on the main thread, as the answer of LoadData does.
     void Load(const std::string& text) {
@@ -155,8 +156,8 @@ TEST_F(MapObjectsDataTest, TakesTheEntriesOfAnotherCatalogue) {
     auto other = std::make_shared<MapObjectsData>();
     {
         ModelFactory factory(binder);
-        const ModelFactory::Scope scope(&factory, true);
-        other->ReadJson(nlohmann::json::parse(kCatalogue));
+        ConversionContext conversion(&factory, true);
+        other->ReadJson(nlohmann::json::parse(kCatalogue), conversion);
     }
     other->OnLoadedMapObjects(other);
     other->DataWasUpdated(true);

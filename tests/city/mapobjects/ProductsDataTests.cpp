@@ -6,6 +6,7 @@
 #include "city/mapobjects/ProductForUpgrade.h"
 #include "city/mapobjects/ProductsData.h"
 #include "core/logging/Logging.h"
+#include "data/serialization/ConversionContext.h"
 #include "platform/engine/Log.h"
 #include "support/LogCounts.h"
 
@@ -30,7 +31,8 @@ protected:
     void TearDown() override { Logging::ActiveChannels(LoggingChannel::None); }
 
     void Load(const std::string& text) {
-        catalogue.ReadJson(nlohmann::json::parse(text));
+        ConversionContext plain;
+        catalogue.ReadJson(nlohmann::json::parse(text), plain);
         catalogue.OnUpdateProductsFromServer();
     }
     // How many captured lines contain `text`.
@@ -125,7 +127,8 @@ TEST(ProductNameTest, ReadsTheIdBeforeTheFirstUnderscore) {
 
 TEST(ProductForUpgradeTest, ReadsTheDeliveredProduct) {
     ProductForUpgrade product;
-    product.ReadJson(nlohmann::json::parse(R"({"id": 3, "count": 4, "done": true})"));
+    ConversionContext plain;
+    product.ReadJson(nlohmann::json::parse(R"({"id": 3, "count": 4, "done": true})"), plain);
     EXPECT_EQ(product.ProductID(), Id<Product>(3));
     EXPECT_EQ(product.ProductsCount(), 4);
     EXPECT_TRUE(product.IsLoaded());

@@ -23,6 +23,7 @@
 #include "contracts/player/IPlayerExperience.h"
 #include "core/clock/ITimerManager.h"
 #include "core/logging/Logging.h"
+#include "data/serialization/ConversionContext.h"
 #include "data/serialization/ModelFactory.h"
 #include "data/serialization/SerializationConvertersJson.h"
 #include "data/serialization/ValueReadersJson.h"
@@ -117,8 +118,8 @@ struct CityRead {
     std::vector<std::shared_ptr<IMapObject>> buildings;
 };
 
-void from_json(const nlohmann::json& json, CityRead& city) {
-    ReadMember(json, "map_buildings", city.buildings);
+void Read(const nlohmann::json& json, CityRead& city, ConversionContext& context) {
+    ReadMember(json, "map_buildings", city.buildings, context);
 }
 
 // The building system's and the common services' real bindings, with doubles of the neighbour
@@ -174,8 +175,8 @@ protected:
     }
     std::vector<std::shared_ptr<IMapObject>> ReadCity(const std::string& text) {
         ModelFactory factory(context.GetInjectionBinder());
-        const ModelFactory::Scope scope(&factory, true);
-        Result<CityRead> city = DeserializeObject<CityRead>(text);
+        ConversionContext conversion(&factory, true);
+        Result<CityRead> city = DeserializeObject<CityRead>(text, conversion);
         EXPECT_TRUE(city.Ok());
         return city.Ok() ? city.Value().buildings : std::vector<std::shared_ptr<IMapObject>>{};
     }

@@ -70,7 +70,8 @@ class BoolConverter final : public JsonConverter {
 public:
     std::string Name() const override { return "BoolConverter"; }
     bool CanConvert(std::type_index declared) const override { return declared == typeid(bool); }
-    std::shared_ptr<void> Read(const nlohmann::json& json, std::type_index /*declared*/) const override {
+    std::shared_ptr<void> Read(const nlohmann::json& json, std::type_index /*declared*/,
+                               ConversionContext& /*context*/) const override {
         return std::make_shared<bool>(ReadLenientBool(json));
     }
 };
@@ -80,7 +81,8 @@ class PriceTypeConverter final : public JsonConverter {
 public:
     std::string Name() const override { return "PriceTypeConverter"; }
     bool CanConvert(std::type_index declared) const override { return declared == typeid(PriceType); }
-    std::shared_ptr<void> Read(const nlohmann::json& json, std::type_index /*declared*/) const override {
+    std::shared_ptr<void> Read(const nlohmann::json& json, std::type_index /*declared*/,
+                               ConversionContext& /*context*/) const override {
         return std::make_shared<PriceType>(ReadPriceType(json));
     }
 };
