@@ -22,20 +22,11 @@ struct ConditionList {
     std::vector<std::shared_ptr<ICondition>> conditions;
 };
 
-inline void from_json(const nlohmann::json& json, ConditionList& value) {
-    ConditionConverter::ReadList(json.at("conditions"), value.conditions);
-}
+// Reads the list from the answer's "conditions".
+void from_json(const nlohmann::json& json, ConditionList& value);
 
 // The condition records read by the game's serializer, on its worker, through the game's context;
 // empty (with a test failure) when the answer does not arrive.
-inline std::vector<std::shared_ptr<ICondition>> ReadConditions(WholeGame& game,
-                                                               const nlohmann::json& records) {
-    std::optional<ConditionList> read;
-    game.Get<IStringSerializer>()->DeserializeAsync<ConditionList>(
-        nlohmann::json{{"conditions", records}}.dump(),
-        [&](ConditionList value) { read.emplace(std::move(value)); });
-    EXPECT_TRUE(game.RunUntil([&] { return read.has_value(); }));
-    return read.has_value() ? read->conditions : std::vector<std::shared_ptr<ICondition>>{};
-}
+std::vector<std::shared_ptr<ICondition>> ReadConditions(WholeGame& game, const nlohmann::json& records);
 
 }  // namespace fd::testing
