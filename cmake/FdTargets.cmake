@@ -242,12 +242,33 @@ function(fd_add_subsystem name)
 endfunction()
 
 function(fd_add_subsystem_tests name)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     fd_drop_nested_units(sources)
+    # Files of the folder that a shared test support library compiles (fd_add_test_support).
+    foreach(excluded ${ARG_EXCLUDE})
+        list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+    endforeach()
     if(sources)
         fd_add_test(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
     endif()
+endfunction()
+
+# A static library of fixtures and test doubles that the test programs of several folders share
+# (sources relative to tests/): its bodies and virtual tables are compiled once for all of them,
+# where a header that defines them is compiled again in every file that includes it.
+function(fd_add_test_support name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;DEFINITIONS" ${ARGN})
+    set(sources "")
+    foreach(source ${ARG_SOURCES})
+        list(APPEND sources ${PROJECT_SOURCE_DIR}/tests/${source})
+    endforeach()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS} GTest::gtest GTest::gmock)
+    target_compile_definitions(${name} PRIVATE ${ARG_DEFINITIONS})
+    fd_apply_flags(${name})
+    fd_use_pch(${name})
 endfunction()
 
 function(fd_add_executable name)

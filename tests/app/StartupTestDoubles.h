@@ -23,12 +23,22 @@
 
 namespace fd::test {
 
+// Each double's constructor and destructor are in StartupTestDoubles.cpp, so that its virtual table
+// and virtual bodies are compiled there once, not in every test file of the program.
+
 // A request queue that sends nothing and records what start-up sets on it.
-class FakeServerRequest final : public ServerRequestStub {};
+class FakeServerRequest final : public ServerRequestStub {
+public:
+    FakeServerRequest();
+    ~FakeServerRequest() override;
+};
 
 // A facade whose answers the test gives by hand: every pending callback is kept.
 class StartupCommunicator final : public ServerCommunicatorStub {
 public:
+    StartupCommunicator();
+    ~StartupCommunicator() override;
+
     struct PingCall {
         ServerSettings server;
         PingCallback onSuccess;
@@ -65,6 +75,9 @@ public:
 // Keeps every request and its completion; the test completes them.
 class FakeHttpClient final : public http::IHttpClient {
 public:
+    FakeHttpClient();
+    ~FakeHttpClient() override;
+
     void Get(const std::string& url, http::HttpCompletion completion) override {
         http::HttpRequest request;
         request.url = url;
@@ -93,6 +106,9 @@ public:
 // Shows nothing; keeps every popup and its result callback for the test to answer.
 class AnsweringPopupManager final : public IPopupManager {
 public:
+    AnsweringPopupManager();
+    ~AnsweringPopupManager() override;
+
     bool IsPopupActive(std::string_view popupKind) const override {
         for (const auto& settings : shown) {
             if (settings->PopupKind() == popupKind) {
@@ -124,6 +140,9 @@ public:
 
 class RecordingAuthorizationAnalytics final : public IAuthorizationAnalytics {
 public:
+    RecordingAuthorizationAnalytics();
+    ~RecordingAuthorizationAnalytics() override;
+
     void OnBeforeAuthentication(const std::string& playerId, bool newUser) override {
         events.push_back("before " + playerId + " " + (newUser ? "true" : "false"));
     }

@@ -23,20 +23,11 @@ struct ConditionList {
     std::vector<std::shared_ptr<ICondition>> conditions;
 };
 
-inline void Read(const nlohmann::json& json, ConditionList& value, ConversionContext& context) {
-    ConditionConverter::ReadList(json.at("conditions"), value.conditions, context);
-}
+// Reads the list from the answer's "conditions".
+void Read(const nlohmann::json& json, ConditionList& value, ConversionContext& context);
 
 // The condition records read by the game's serializer, on its worker, through the game's context;
 // empty (with a test failure) when the answer does not arrive.
-inline std::vector<std::shared_ptr<ICondition>> ReadConditions(WholeGame& game,
-                                                               const nlohmann::json& records) {
-    std::optional<ConditionList> read;
-    game.Get<IStringSerializer>()->DeserializeAsync<ConditionList>(
-        nlohmann::json{{"conditions", records}}.dump(),
-        [&](ConditionList value) { read.emplace(std::move(value)); });
-    EXPECT_TRUE(game.RunUntil([&] { return read.has_value(); }));
-    return read.has_value() ? read->conditions : std::vector<std::shared_ptr<ICondition>>{};
-}
+std::vector<std::shared_ptr<ICondition>> ReadConditions(WholeGame& game, const nlohmann::json& records);
 
 }  // namespace fd::testing

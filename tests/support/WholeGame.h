@@ -36,10 +36,6 @@
 
 #include <gtest/gtest.h>
 
-#ifndef FD_SHIPPED_DATA_DIR
-#error "a test program that uses the whole game defines FD_SHIPPED_DATA_DIR (the source tree's data/)"
-#endif
-
 namespace fd::testing {
 
 // The game as the executable runs it, for tests: `GameProcess` with both scenes, the shipped data,
@@ -80,32 +76,20 @@ public:
         int startUpStopsBefore = kBeforeThePlayersData;
         // Bound of the wall-clock time a RunUntil waits for answers of real sockets.
         std::chrono::seconds deadline{20};
+
+        // Out of line, so that the server's options and the subsystem list are made and copied in
+        // WholeGame.cpp and not in every test file.
+        Options();
+        ~Options();
+        Options(const Options& other);
+        Options(Options&& other) noexcept;
+        Options& operator=(const Options& other);
+        Options& operator=(Options&& other) noexcept;
     };
 
-    WholeGame() : WholeGame(Options{}) {}
-    explicit WholeGame(Options options)
-        : m_options(std::move(options)), m_server(WithSubsystemAnswers(m_options)) {
-        engine::PlayerPrefs::DeleteAll();
-        prefs::DataFolders::SetReadOnlyDataPath(FD_SHIPPED_DATA_DIR);
-        prefs::DataFolders::SetPersistentDataPath(m_home.Path() / "persistent");
-        m_started = m_server.Start();
-        m_prefs = std::make_unique<prefs::FilePlayerPrefs>(PrefsPath());
-        m_prefs->Open();
-        if (m_options.agreementAccepted) {
-            engine::PlayerPrefs::SetInt("UserAgreementFlagKey", 1);
-        }
-        if (m_options.dataCollectionAccepted) {
-            engine::PlayerPrefs::SetInt("CollectingDataFlagKey", 1);
-        }
-    }
-    ~WholeGame() {
-        m_process.reset();
-        m_server.Stop();
-        m_prefs.reset();
-        prefs::DataFolders::Reset();
-        engine::PlayerPrefs::DeleteAll();
-        Logging::ActiveChannels(LoggingChannel::None);
-    }
+    WholeGame();
+    explicit WholeGame(Options options);
+    ~WholeGame();
     WholeGame(const WholeGame&) = delete;
     WholeGame& operator=(const WholeGame&) = delete;
 
@@ -113,72 +97,31 @@ public:
     bool ServerStarted() const { return m_started; }
 
     // Makes the process and loads the first scene; the game runs as frames are ticked.
-    void Start() {
-        GameProcess::Options process;
-        process.logChannels = m_options.channels;
-        process.serverUrl = m_server.BaseUrl();
-        process.afterBindings = AfterBindings();
-        process.subsystems = m_options.subsystems;
-        m_process = std::make_unique<GameProcess>(m_engine, std::move(process));
-        m_process->RegisterScenes();
-        m_engine.Scenes().LoadScene(0);
-    }
+    void Start();
 
     // Makes the process as Start does, with `serverUrl` as the game server's address instead of the
     // local server's (a stand-in in front of it, for example).
-    void StartAgainst(const std::string& serverUrl) {
-        GameProcess::Options process;
-        process.logChannels = m_options.channels;
-        process.serverUrl = serverUrl;
-        process.afterBindings = AfterBindings();
-        process.subsystems = m_options.subsystems;
-        m_process = std::make_unique<GameProcess>(m_engine, std::move(process));
-        m_process->RegisterScenes();
-        m_engine.Scenes().LoadScene(0);
-    }
+    void StartAgainst(const std::string& serverUrl);
 
     // Reads the preferences file again, as the next start of the game would (after the test wrote
     // it); what the fixture set before is replaced by the file's values.
-    void ReopenPreferences() {
-        m_prefs.reset();
-        m_prefs = std::make_unique<prefs::FilePlayerPrefs>(PrefsPath());
-        m_prefs->Open();
-    }
+    void ReopenPreferences();
 
     // Ticks frames of 1/60 s until `done` holds, bounded by the wall clock (real sockets answer in
     // wall time) and by `maxFrames`.
-    ::testing::AssertionResult RunUntil(const std::function<bool()>& done, int maxFrames = 20000) {
-        const auto deadline = std::chrono::steady_clock::now() + m_options.deadline;
-        for (int frame = 0; frame < maxFrames && std::chrono::steady_clock::now() < deadline; ++frame) {
-            Tick();
-            if (done()) {
-                return ::testing::AssertionSuccess();
-            }
-            std::this_thread::yield();
-        }
-        return ::testing::AssertionFailure() << "the game never got there; its log:\n" << LogText();
-    }
+    ::testing::AssertionResult RunUntil(const std::function<bool()>& done, int maxFrames = 20000);
     // Starts the game and runs it until `done` holds.
-    ::testing::AssertionResult StartUntil(const std::function<bool()>& done) {
-        Start();
-        return RunUntil(done);
-    }
+    ::testing::AssertionResult StartUntil(const std::function<bool()>& done);
     // The line the game writes when its start has ended: the post-loading chain has made the game
     // ready, or, in a game whose start-up chain cannot run every step, the chain stopped there.
     static constexpr std::string_view kGameReadyLine = "The game is ready";
     static constexpr std::string_view kStartUpStopLine = "Start-up stops before step";
     // How many times a start has ended in this run (a reload starts again).
-    std::size_t StartUpEnds() const { return LogCount(kGameReadyLine) + LogCount(kStartUpStopLine); }
+    std::size_t StartUpEnds() const;
     // Runs until the start-up has reached its end.
-    ::testing::AssertionResult StartUpToTheChainsEnd() {
-        return StartUntil([this] { return StartUpEnds() > 0; });
-    }
-    void Tick(float seconds = 1.0f / 60.0f) { m_engine.Tick(seconds); }
-    void RunFrames(int frames) {
-        for (int frame = 0; frame < frames; ++frame) {
-            Tick();
-        }
-    }
+    ::testing::AssertionResult StartUpToTheChainsEnd();
+    void Tick(float seconds = 1.0f / 60.0f);
+    void RunFrames(int frames);
 
     engine::Engine& Engine() { return m_engine; }
     GameProcess& Process() { return *m_process; }
@@ -186,11 +129,8 @@ public:
     localserver::LocalServer& Server() { return m_server; }
 
     // The root and context of the game scene now loaded; null before it is (or after it went).
-    FarrowdaleGameRoot* Root() const { return m_engine.FindObjectOfType<FarrowdaleGameRoot>(); }
-    FarrowdaleGameContext* Context() const {
-        FarrowdaleGameRoot* root = Root();
-        return root != nullptr ? root->GameContext() : nullptr;
-    }
+    FarrowdaleGameRoot* Root() const;
+    FarrowdaleGameContext* Context() const;
     // What the running context serves for `T` (throws ioc::BindingError when it is not bound).
     template <typename T>
     std::shared_ptr<T> Get(const ioc::BindingName& name = {}) const {
@@ -207,113 +147,39 @@ public:
     }
 
     // Clicks `target` through the UI event system, as a finger would; false when it is not hit.
-    bool Press(const engine::GameObject& target) { return Platform().Events().Click(target); }
+    bool Press(const engine::GameObject& target);
     // Clicks the descendant of `root` at `path` (names separated by '/'); false when missing.
-    bool Press(engine::GameObject& root, std::string_view path) {
-        engine::GameObject* target = ui::FindDescendant(root, path);
-        return target != nullptr && Press(*target);
-    }
+    bool Press(engine::GameObject& root, std::string_view path);
 
     // The log since the start, without markup, one entry per line.
-    std::vector<std::string> LogLines() const { return m_capture.PlainMessages(); }
-    const std::vector<engine::LogEntry>& LogEntries() const { return m_capture.Entries(); }
-    bool Logged(std::string_view text) const { return LogCount(text) > 0; }
-    std::size_t LogCount(std::string_view text) const {
-        const std::vector<std::string> lines = LogLines();
-        return static_cast<std::size_t>(
-            std::count_if(lines.begin(), lines.end(),
-                          [&](const std::string& line) { return line.find(text) != std::string::npos; }));
-    }
+    std::vector<std::string> LogLines() const;
+    const std::vector<engine::LogEntry>& LogEntries() const;
+    bool Logged(std::string_view text) const;
+    std::size_t LogCount(std::string_view text) const;
     // Dispatches a reload of the game scene and runs until the new context has started again (its
     // start-up chain has reached its end once more).
-    ::testing::AssertionResult Reload() {
-        const std::shared_ptr<SignalReloadApplication> reload = Get<SignalReloadApplication>();
-        if (reload == nullptr) {
-            return ::testing::AssertionFailure() << "no reload signal";
-        }
-        const std::size_t starts = StartUpEnds();
-        reload->Dispatch();
-        if (!RunUntil([&] {
-                return Get<SignalReloadApplication>() != nullptr && Get<SignalReloadApplication>() != reload;
-            })) {
-            return ::testing::AssertionFailure() << "the scene was not loaded again";
-        }
-        if (!RunUntil([&] { return StartUpEnds() > starts; })) {
-            return ::testing::AssertionFailure() << "the game did not start again";
-        }
-        return ::testing::AssertionSuccess();
-    }
+    ::testing::AssertionResult Reload();
 
-    std::string LogText() const {
-        std::string text;
-        for (const std::string& line : LogLines()) {
-            text += line;
-            text += '\n';
-        }
-        return text;
-    }
-    void ClearLog() { m_capture.Clear(); }
+    std::string LogText() const;
+    void ClearLog();
 
     // The requests the server received, and whether one went to `path` (without query).
-    std::vector<localserver::RecordedRequest> Requests() const { return m_server.Requests(); }
-    std::size_t RequestCount(std::string_view path) const {
-        const auto requests = m_server.Requests();
-        return static_cast<std::size_t>(std::count_if(
-            requests.begin(), requests.end(), [&](const auto& request) { return request.path == path; }));
-    }
-    bool Received(std::string_view path) const { return RequestCount(path) > 0; }
+    std::vector<localserver::RecordedRequest> Requests() const;
+    std::size_t RequestCount(std::string_view path) const;
+    bool Received(std::string_view path) const;
 
     // Firebase Analytics events recorded so far with the name `name`.
-    std::vector<analytics::FirebaseEvent> FirebaseEvents(std::string_view name) {
-        std::vector<analytics::FirebaseEvent> events;
-        for (const auto& event : Platform().FirebaseAnalytics().Events()) {
-            if (event.name == name) {
-                events.push_back(event);
-            }
-        }
-        return events;
-    }
+    std::vector<analytics::FirebaseEvent> FirebaseEvents(std::string_view name);
 
     // The folder of the game's persistent data and its preferences file.
-    std::filesystem::path DataFolder() const { return m_home.Path() / "persistent"; }
-    std::filesystem::path PrefsPath() const {
-        return DataFolder() / prefs::FilePlayerPrefs::kDefaultFileName;
-    }
+    std::filesystem::path DataFolder() const;
+    std::filesystem::path PrefsPath() const;
 
 private:
-    // The test's rebinding, then the start-up chain cut short when the test asks for it.
     // The server's options with the local server answers of the subsystems added to its families.
-    static localserver::LocalServer::Options WithSubsystemAnswers(const Options& options) {
-        localserver::LocalServer::Options server = options.server;
-        for (const Subsystem& subsystem : options.subsystems) {
-            if (subsystem.localServerAnswers != nullptr) {
-                server.families.emplace_back(subsystem.localServerAnswers);
-            }
-        }
-        return server;
-    }
-
-    std::function<void(FarrowdaleGameContext&)> AfterBindings() const {
-        return [rebind = m_options.rebind,
-                stopBefore = m_options.startUpStopsBefore](FarrowdaleGameContext& context) {
-            if (rebind) {
-                rebind(context);
-            }
-            if (stopBefore <= 0) {
-                return;
-            }
-            static constexpr std::string_view kLeftOut = "left out by this test";
-            std::vector<StartUpStep> steps(StartUpSteps().begin(), StartUpSteps().end());
-            for (StartUpStep& step : steps) {
-                if (step.number == stopBefore) {
-                    step.add = nullptr;
-                    step.missing = kLeftOut;
-                }
-            }
-            context.GetCommandBinder().Unbind<StartInitApplicationSignal>();
-            BindStartUpSequence(context.GetCommandBinder(), context.GetInjectionBinder(), steps);
-        };
-    }
+    static localserver::LocalServer::Options WithSubsystemAnswers(const Options& options);
+    // The test's rebinding, then the start-up chain cut short when the test asks for it.
+    std::function<void(FarrowdaleGameContext&)> AfterBindings() const;
 
     // This game's process-wide state (the log's channels), made first and gone last, so a game
     // starts with nothing of the one before it.

@@ -33,14 +33,8 @@ namespace fd::testing {
 // Records what the UI manager does to the background.
 class RecordingBackground final : public IUiBackground {
 public:
-    void SetBackground(const BackgroundMoveState& state) override {
-        looks.push_back(state);
-        resets.push_back(false);
-    }
-    void ResetBackground() override {
-        looks.push_back(BackgroundMoveState{});
-        resets.push_back(true);
-    }
+    void SetBackground(const BackgroundMoveState& state) override;
+    void ResetBackground() override;
     // Whether the latest change was a reset; false before any change.
     bool LastWasReset() const { return !resets.empty() && resets.back(); }
     std::vector<BackgroundMoveState> looks;
@@ -55,36 +49,11 @@ public:
 // builds it anew; the logging mask is opened to every channel for the test and restored after it.
 class UiSceneFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_savedChannels = Logging::ActiveChannels();
-        Logging::ActiveChannels(LoggingChannel::All);
+    UiSceneFixture();
+    ~UiSceneFixture() override;
 
-        canvasObject = &engine.CreateGameObject("Canvas");
-        canvasObject->AddComponent<ui::Canvas>();
-        canvasObject->AddComponent<ui::GraphicRaycaster>();
-        canvasObject->AddComponent<ui::RectTransform>();
-        activeParent = &Child(*canvasObject, "Active");
-        fullscreenParent = &Child(*canvasObject, "Fullscreen");
-        cachedParent = &Child(*canvasObject, "Cached");
-        cachedParent->GetComponent<ui::RectTransform>()->SetAnchoredPosition({-100000.0f, -100000.0f});
-        engine::GameObject& managerObject = Child(*canvasObject, "UIManager");
-        managerObject.SetActive(false);
-        m_manager = &managerObject.AddComponent<UIManager>();
-        m_manager->SetParents({activeParent, fullscreenParent, cachedParent});
-        m_manager->SetBackground(&background);
-        m_manager->SetTemplates(&templates);
-
-        GameContextValues values;
-        values.uiManager = m_manager;
-        values.engine = &engine;
-        values.platform = Platform();
-        BeforeContextStarts(values);
-        StartGameContext(context, std::move(values));
-        // The tweener stands in for the platform's (it outlives the scene here).
-        context.GetInjectionBinder().Bind<tween::Tweener>().ToValue(tweener);
-    }
-
-    void TearDown() override { Logging::ActiveChannels(m_savedChannels); }
+    void SetUp() override;
+    void TearDown() override;
 
     // The platform services the context binds; none by default.
     virtual PlatformServices* Platform() { return nullptr; }
@@ -95,46 +64,22 @@ protected:
     UIManager& SceneUiManager() const { return *m_manager; }
 
     // Switches the scene's UI manager on: it registers with the context and is injected.
-    UIManager& MakeManager() {
-        manager = m_manager;
-        manager->GetGameObject().SetActive(true);
-        return *manager;
-    }
+    UIManager& MakeManager();
 
     template <typename T>
     T& Instance() {
         return *context.GetInjectionBinder().GetInstance<T>();
     }
 
-    UIFilter& Filter() { return *context.GetInjectionBinder().GetInstance<UIFilter>(); }
+    UIFilter& Filter();
 
     // Ticks frames of 0.1 s until `done`, at most `limit` frames.
-    bool TickUntil(const std::function<bool()>& done, int limit = 100) {
-        for (int frame = 0; frame < limit; ++frame) {
-            if (done()) {
-                return true;
-            }
-            engine.Tick(0.1f);
-        }
-        return done();
-    }
+    bool TickUntil(const std::function<bool()>& done, int limit = 100);
 
     // Presses at the centre of the named descendant's rectangle, by screen position.
-    void PressAt(engine::GameObject& root, std::string_view path) {
-        engine::GameObject* target = ui::FindDescendant(root, path);
-        ASSERT_NE(target, nullptr) << "no " << path << " under " << root.Name();
-        const auto* rect = target->GetComponent<ui::RectTransform>();
-        ASSERT_NE(rect, nullptr);
-        events.Click(rect->ScreenRect().Center());
-    }
+    void PressAt(engine::GameObject& root, std::string_view path);
 
-    static engine::GameObject& Child(engine::GameObject& parent, std::string name) {
-        engine::GameObject& child = parent.CreateChild(std::move(name));
-        auto& rect = child.AddComponent<ui::RectTransform>();
-        rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-        rect.SetSizeDelta({0.0f, 0.0f});
-        return child;
-    }
+    static engine::GameObject& Child(engine::GameObject& parent, std::string name);
 
     // The context and the tweener outlive the engine, so that the scene goes while its signals
     // and tweens still exist.

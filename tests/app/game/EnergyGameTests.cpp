@@ -1,7 +1,10 @@
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -82,6 +85,19 @@ protected:
         }
         return std::nullopt;
     }
+    // Runs frames of no game time until `done` holds: the answers arrive in wall time, and the
+    // periods a test counts must not depend on how many frames a loaded machine ran meanwhile.
+    ::testing::AssertionResult RunWithoutGameTimeUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < deadline) {
+            game.Tick(0.0f);
+            if (done()) {
+                return ::testing::AssertionSuccess();
+            }
+            std::this_thread::yield();
+        }
+        return ::testing::AssertionFailure() << "the answers never came; the game's log:\n" << game.LogText();
+    }
     void RunSeconds(int seconds) {
         for (int second = 0; second < seconds; ++second) {
             game.Tick(1.0f);
@@ -111,7 +127,8 @@ TEST_F(EnergyGameTest, InitAsksForTheConfigAndOffersAndRegeneratesOnTheServerClo
     ASSERT_NE(ScopedTimeZone::IsDaylightSaving(now - 1000), ScopedTimeZone::IsDaylightSaving(now))
         << "the clocks change while the game is closed";
     InitServices(0, 1000);
-    ASSERT_TRUE(game.RunUntil([&] { return wallet->EnergyCurrency() > 0 && !energy->Offers().empty(); }));
+    ASSERT_TRUE(RunWithoutGameTimeUntil([&] { return wallet->EnergyCurrency() > 0 && !energy->Offers().empty(); }));
+    EXPECT_EQ(game.Get<ITimerManager>()->CurrentTime(), now) << "no game time went by";
     EXPECT_EQ(wallet->EnergyCurrency(), 3) << "three whole periods of 300 s";
     EXPECT_EQ(energy->Capacity(), 30);
     EXPECT_TRUE(energy->TimerIsActive());
@@ -119,13 +136,8 @@ TEST_F(EnergyGameTest, InitAsksForTheConfigAndOffersAndRegeneratesOnTheServerClo
     EXPECT_EQ(RequestsTo("/v1/purchase/offer/energy").size(), 1u);
     EXPECT_EQ(energy->Offers().size(), 2u);
     EXPECT_EQ(energy->InAppPurchaseOffers().size(), 1u);
-    // The answers took some frames of 1/60 s of game time (more of them on a loaded machine, as
-    // frames run while the sockets wait): the first period is what is left of 200 s after them.
-    const std::int64_t elapsed = game.Get<ITimerManager>()->CurrentTime() - now;
-    const std::optional<int> first = SecondsUntilEnergy(300);
-    ASSERT_TRUE(first.has_value());
-    EXPECT_GE(*first, 200 - elapsed - 1) << elapsed << " s went by";
-    EXPECT_LE(*first, 200);
+    // 1000 s closed is three periods and 100 s of the fourth: 200 s are left of it.
+    EXPECT_EQ(SecondsUntilEnergy(300), 200);
     EXPECT_EQ(SecondsUntilEnergy(400), 300) << "then whole periods";
 }
 

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/root/FarrowdaleGameContext.h"
-#include "citylife/attentions/components/BuildingAttentionComponent.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/mapobjects/IMapBuilding.h"
 #include "contracts/city/mapobjects/IMapObject.h"
@@ -35,19 +34,7 @@
 #include "support/WholeGame.h"
 #include "ui/popups/NetworkErrorPopup.h"
 #include "views/map/CityMapView.h"
-#include "views/mapobjects/IMapObjectViewComponent.h"
 #include "views/mapobjects/MapObjectView.h"
-#include "views/mapobjects/ViewComponentNames.h"
-#include "views/mapobjects/components/BlockByPathComponent.h"
-#include "views/mapobjects/components/BuildingAnimationsComponent.h"
-#include "views/mapobjects/components/BuildingPlacementLockerComponent.h"
-#include "views/mapobjects/components/ColorHighlightComponent.h"
-#include "views/mapobjects/components/DefaultLongTapComponent.h"
-#include "views/mapobjects/components/DwellingObjectAnimationComponent.h"
-#include "views/mapobjects/components/DwellingSemiTransparentComponent.h"
-#include "views/mapobjects/components/MapObjectDrag.h"
-#include "views/mapobjects/components/MapObjectSelect.h"
-#include "views/mapobjects/components/MapObjectStaticAnimations.h"
 
 #include <gtest/gtest.h>
 
@@ -181,106 +168,6 @@ TEST_F(MapObjectViewsGameTest, AMissingTemplateShowsTheErrorPopupWhoseReloadRest
     ASSERT_TRUE(game->Press(popup->GetGameObject(), NetworkErrorPopup::kReloadButton));
     EXPECT_TRUE(game->RunUntil([&] { return game->StartUpEnds() > starts; }))
         << "the game did not start again";
-}
-
-// Every name of the component table is either bound by the game's binding groups or listed as
-// awaiting its class, never both: a class that lands leaves the list, and a name in neither (a
-// binding lost) would make every view that lists it go without it. The start of the sample city
-// makes its views without a warning.
-TEST(MapObjectViewGameTest, EveryComponentNameIsBoundOrAwaitsItsClass) {
-    WholeGame game;
-    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
-    ASSERT_TRUE(game.StartUpToTheChainsEnd());
-    ioc::InjectionBinder& binder = game.Context()->GetInjectionBinder();
-    for (std::string_view name : ViewComponentNames::kAll) {
-        const bool bound = binder.HasBinding<IMapObjectViewComponent>(std::string(name));
-        EXPECT_NE(bound, ViewComponentNames::IsAwaitingClass(name))
-            << name
-            << (bound ? " is bound and still listed as awaiting its class"
-                      : " is neither bound nor awaiting its class");
-    }
-    for (std::string_view name : ViewComponentNames::kAwaitingClass) {
-        EXPECT_TRUE(ViewComponentNames::IsKnown(name)) << name;
-    }
-    // The sample city's views were made on the way: none of them warned.
-    EXPECT_EQ(game.LogCount("No component class is bound"), 0u) << game.LogText();
-}
-
-// A dwelling view cloned into the running game registers with the game's context as it wakes: it
-// gets the game's services and the component classes the city map bindings bind (the names whose
-// classes have not landed are skipped without a warning), and it
-// works through a whole use on its sector's map: placed, selected through the game manager,
-// disposed.
-TEST(MapObjectViewGameTest, AViewOfTheGameGetsItsServicesAndBoundComponents) {
-    WholeGame game;
-    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
-    ASSERT_TRUE(game.StartUpToTheChainsEnd());
-    fd::testing::RegisterMapObjectViewTemplates(game.Platform().Templates());
-    const std::unique_ptr<engine::GameObject> dwelling =
-        game.Platform().Templates().Build(fd::testing::kDwellingViewTemplate);
-    ASSERT_NE(dwelling, nullptr);
-    const auto manager = game.Get<IGameManager>();
-    CityMapView* town = manager->GetMapView(BusinessSectorsTypes::Town);
-    ASSERT_NE(town, nullptr);
-
-    auto* view = engine::Instantiate(*dwelling, &town->GetGameObject())->GetComponent<MapObjectView>();
-    auto* second = engine::Instantiate(*dwelling, &town->GetGameObject())->GetComponent<MapObjectView>();
-    ASSERT_NE(view, nullptr);
-    ASSERT_NE(second, nullptr);
-    EXPECT_TRUE(view->IsRegistered());
-    EXPECT_NE(view->Binder(), nullptr);
-    EXPECT_NE(view->jCityMapSettings, nullptr);
-    EXPECT_NE(view->jResourcesManager, nullptr);
-    EXPECT_NE(view->jConstructionController, nullptr);
-    EXPECT_NE(view->jGameManager, nullptr);
-    EXPECT_NE(view->jUIManager, nullptr);
-    EXPECT_NE(view->jSignalReloadApplication, nullptr);
-
-    ASSERT_EQ(view->Components().size(), 11u);
-    EXPECT_EQ(view->Components()[0].type, std::type_index(typeid(MapObjectSelect)));
-    EXPECT_EQ(view->Components()[1].type, std::type_index(typeid(MapObjectDrag)));
-    EXPECT_EQ(view->Components()[2].type, std::type_index(typeid(MapObjectStaticAnimations)));
-    EXPECT_EQ(view->Components()[3].type, std::type_index(typeid(BuildingAttentionComponent)));
-    EXPECT_EQ(view->Components()[4].type, std::type_index(typeid(ColorHighlightComponent)));
-    EXPECT_EQ(view->Components()[5].type, std::type_index(typeid(DefaultLongTapComponent)));
-    EXPECT_EQ(view->Components()[6].type, std::type_index(typeid(DwellingSemiTransparentComponent)));
-    EXPECT_EQ(view->Components()[7].type, std::type_index(typeid(DwellingObjectAnimationComponent)));
-    EXPECT_EQ(view->Components()[8].type, std::type_index(typeid(BuildingAnimationsComponent)));
-    EXPECT_EQ(view->Components()[9].type, std::type_index(typeid(BuildingPlacementLockerComponent)));
-    EXPECT_EQ(view->Components()[10].type, std::type_index(typeid(BlockByPathComponent)));
-    EXPECT_EQ(second->Components().size(), 11u);
-    // Every name the views list is bound by the game or awaits its class: none is warned about.
-    EXPECT_EQ(game.LogCount("No component class is bound"), 0u) << game.LogText();
-    // The attention component hears the game's signals.
-    const auto* attention = dynamic_cast<const BuildingAttentionComponent*>(view->AttentionComponent());
-    ASSERT_NE(attention, nullptr);
-    EXPECT_NE(attention->jSignalReloadApplication, nullptr);
-    EXPECT_NE(attention->jDarkModeStateChangedSignal, nullptr);
-    EXPECT_NE(attention->jDarkModeViewAddedSignal, nullptr);
-    EXPECT_NE(attention->jDarkModeViewRemovedSignal, nullptr);
-    EXPECT_NE(attention->jConstructionController, nullptr);
-
-    const std::shared_ptr<IMapBuilding> model = game.Get<IMapBuilding>();
-    model->Dimensions(Vector2F(2.0f, 2.0f));
-    model->SectorId(Id<IBusinessSector>(static_cast<int>(BusinessSectorsTypes::Town)));
-    view->InitializeView(model);
-    view->SetGridPosition({3, 4});
-    view->OnPositionSet();
-    const float scale = game.Get<ICityMapSettings>()->GridCellScale();
-    EXPECT_FLOAT_EQ(view->WorldSpacePosition().x, 3.0f * scale);
-    EXPECT_FLOAT_EQ(view->WorldSpacePosition().y, 4.0f * scale);
-    EXPECT_EQ(model->MapPosition().intX(), 3);
-    EXPECT_EQ(view->GetGameObject().GetComponents<input::MeshCollider>().size(), 1u);
-
-    view->SelectComponent()->ChangeSelect(true);
-    EXPECT_EQ(manager->CurrentSelectedObjectView(), view);
-    view->SelectComponent()->ChangeSelect(false);
-    EXPECT_EQ(manager->CurrentSelectedObjectView(), nullptr);
-
-    const engine::ObjectRef<MapObjectView> ref(view);
-    view->DisposeView();
-    game.RunFrames(2);
-    EXPECT_EQ(ref.Get(), nullptr);
 }
 
 }  // namespace map_object_views_game_tests

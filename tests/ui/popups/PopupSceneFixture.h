@@ -27,31 +27,19 @@ namespace fd::testing {
 // switches the manager on so that it is injected with those doubles.
 class PopupSceneFixture : public UiSceneFixture {
 protected:
-    void BeforeContextStarts(GameContextValues& values) override {
-        engine::GameObject& object = Child(*canvasObject, "Popups");
-        object.SetActive(false);
-        popups = &object.AddComponent<PopupsManager>();
-        popups->SetTemplates(&templates);
-        values.popupManager = popups;
-    }
+    PopupSceneFixture();
+    ~PopupSceneFixture() override;
+
+    void BeforeContextStarts(GameContextValues& values) override;
 
     // Where a derived fixture registers templates of its own before the game's.
     virtual void RegisterOwnTemplates() {}
 
     // Registers the templates and switches the scene's popup manager on.
-    void WakePopups() {
-        RegisterOwnTemplates();
-        RegisterPopupTemplates(registry);
-        popups->GetGameObject().SetActive(true);
-    }
+    void WakePopups();
 
     // Makes English, with these terms, the current language of the context's table.
-    localization::TranslationTable& UseEnglish(const std::map<std::string, std::string, std::less<>>& terms) {
-        auto& table = Instance<localization::TranslationTable>();
-        table.AddLanguage("game", {"English", "en"}, terms);
-        table.SetCurrentLanguage("en");
-        return table;
-    }
+    localization::TranslationTable& UseEnglish(const std::map<std::string, std::string, std::less<>>& terms);
 
     // Shows the popup and records its results in `results`.
     template <typename Settings>
@@ -66,42 +54,15 @@ protected:
     virtual void OnResult(PopupResult /*result*/) {}
 
     // The active popup of the kind; the test fails when there is none.
-    BasePopupView& Shown(std::string_view kind) {
-        BasePopupView* view = popups->GetActivePopupByType(kind);
-        if (view == nullptr) {
-            throw std::runtime_error(std::string(kind) + " is not shown");
-        }
-        return *view;
-    }
+    BasePopupView& Shown(std::string_view kind);
 
     // The shown text at the path under the view, "<missing>" when there is no such part.
-    static std::string TextOf(const engine::Component& view, std::string_view path) {
-        engine::GameObject* object = ui::FindDescendant(view.GetGameObject(), path);
-        return object != nullptr ? ui::ShownText(*object) : std::string("<missing>");
-    }
+    static std::string TextOf(const engine::Component& view, std::string_view path);
     // Switched on (the popup may still be fading in).
-    static bool IsShownPart(BasePopupView& view, std::string_view path) {
-        engine::GameObject* object = ui::FindDescendant(view.GetGameObject(), path);
-        return object != nullptr && object->ActiveInHierarchy();
-    }
+    static bool IsShownPart(BasePopupView& view, std::string_view path);
 
     // Ticks until no popup of the manager plays a show or hide effect.
-    void FinishEffects() {
-        ASSERT_TRUE(TickUntil(
-            [&] {
-                for (BasePopupView* view :
-                     popups->GetGameObject().GetComponentsInChildren<BasePopupView>(true)) {
-                    const ISpecialEffect* show = view->SpecialShowEffect();
-                    if (view->IsHiding || view->IsHideAnimationPlaying() ||
-                        (show != nullptr && show->IsPlaying())) {
-                        return false;
-                    }
-                }
-                return true;
-            },
-            30))
-            << "an effect never ended";
-    }
+    void FinishEffects();
 
     // Null until BeforeContextStarts; switched on by WakePopups.
     PopupsManager* popups = nullptr;

@@ -1,6 +1,12 @@
 #include "ui/popups/PopupsFixture.h"
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "contracts/ui/popups/NetworkErrorPopupSettings.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -30,6 +36,87 @@ protected:
 private:
     signals::ScopedConnection m_close;
 };
+
+RecordingAward::RecordingAward(const WorthData& worth) : worthType(worth.Type) {
+    type = AwardActionTypes{};
+    count = worth.Amount;
+}
+RecordingAward::~RecordingAward() = default;
+
+RecordingRewardService::RecordingRewardService() = default;
+RecordingRewardService::~RecordingRewardService() = default;
+
+std::shared_ptr<IAwardAction> RecordingRewardService::ConvertRewardDataToAwardAction(
+    const WorthData& worthData, std::optional<engine::Vector2Int>) {
+    return std::make_shared<RecordingAward>(worthData);
+}
+
+void RecordingRewardService::AddAward(const std::shared_ptr<IAwardAction>& award, AwardSourcePlace source,
+                                      PlacedCallback) {
+    granted.push_back(award->AwardCount());
+    sources.push_back(source);
+}
+
+ClaimRecordingRequest::ClaimRecordingRequest() = default;
+ClaimRecordingRequest::~ClaimRecordingRequest() = default;
+
+void ClaimRecordingRequest::ClaimRequestOutOfQueueSend(RequestCompleteDelegate, int id) {
+    claims.push_back(id);
+}
+
+TransitionServer::TransitionServer() = default;
+TransitionServer::~TransitionServer() = default;
+
+void TransitionServer::MarkUserToContinuePlayOnCurrentServer(std::function<void()> successCallback) {
+    pending = std::move(successCallback);
+}
+
+RecordingReportService::RecordingReportService() = default;
+RecordingReportService::~RecordingReportService() = default;
+
+void RecordingReportService::Prepare() {
+    ++prepared;
+}
+
+void RecordingReportService::Update() {
+    ++updates;
+}
+
+void RecordingReportService::CreateUserReport(std::function<void(std::shared_ptr<UserReport>)> done) {
+    ++created;
+    auto report = std::make_shared<UserReport>();
+    report->ProjectIdentifier = "farrow";
+    report->DeviceMetadata = metadata;
+    done(makesReports ? report : nullptr);
+}
+
+void RecordingReportService::SendUserReport(std::shared_ptr<UserReport> report, std::function<void(float)>,
+                                            std::function<void(bool)> done) {
+    sent = std::move(report);
+    answer = std::move(done);
+}
+
+FixedReportContext::FixedReportContext() = default;
+FixedReportContext::~FixedReportContext() = default;
+
+std::optional<std::string> FixedReportContext::ServerAddress() const {
+    return "https://game.example";
+}
+
+std::optional<std::string> FixedReportContext::PlayerId() const {
+    return playerId;
+}
+
+std::string FixedReportContext::LogText() const {
+    return "E: lost the city";
+}
+
+std::optional<std::vector<std::uint8_t>> FixedReportContext::LastErrorScreenshotPng() const {
+    return screenshot;
+}
+
+PopupsTest::PopupsTest() = default;
+PopupsTest::~PopupsTest() = default;
 
 void PopupsTest::SetUp() {
     PopupSceneFixture::SetUp();

@@ -36,24 +36,19 @@ public:
 
 class RecordingAward final : public test::FakeAwardAction {
 public:
-    explicit RecordingAward(const WorthData& worth) : worthType(worth.Type) {
-        type = AwardActionTypes{};
-        count = worth.Amount;
-    }
+    explicit RecordingAward(const WorthData& worth);
+    ~RecordingAward() override;
     WorthType worthType;
 };
 
 class RecordingRewardService final : public test::FakeRewardService {
 public:
+    RecordingRewardService();
+    ~RecordingRewardService() override;
     std::shared_ptr<IAwardAction> ConvertRewardDataToAwardAction(const WorthData& worthData,
-                                                                 std::optional<engine::Vector2Int>) override {
-        return std::make_shared<RecordingAward>(worthData);
-    }
+                                                                 std::optional<engine::Vector2Int>) override;
     void AddAward(const std::shared_ptr<IAwardAction>& award, AwardSourcePlace source,
-                  PlacedCallback) override {
-        granted.push_back(award->AwardCount());
-        sources.push_back(source);
-    }
+                  PlacedCallback) override;
     std::vector<int> granted;
     std::vector<AwardSourcePlace> sources;
 };
@@ -61,16 +56,18 @@ public:
 // Records claims; everything else does nothing.
 class ClaimRecordingRequest final : public test::ServerRequestStub {
 public:
-    void ClaimRequestOutOfQueueSend(RequestCompleteDelegate, int id) override { claims.push_back(id); }
+    ClaimRecordingRequest();
+    ~ClaimRecordingRequest() override;
+    void ClaimRequestOutOfQueueSend(RequestCompleteDelegate, int id) override;
 
     std::vector<int> claims;
 };
 
 class TransitionServer final : public test::ServerCommunicatorStub {
 public:
-    void MarkUserToContinuePlayOnCurrentServer(std::function<void()> successCallback) override {
-        pending = std::move(successCallback);
-    }
+    TransitionServer();
+    ~TransitionServer() override;
+    void MarkUserToContinuePlayOnCurrentServer(std::function<void()> successCallback) override;
     std::function<void()> pending;
 };
 
@@ -78,20 +75,13 @@ public:
 // answers.
 class RecordingReportService final : public IUserReportService {
 public:
-    void Prepare() override { ++prepared; }
-    void Update() override { ++updates; }
-    void CreateUserReport(std::function<void(std::shared_ptr<UserReport>)> done) override {
-        ++created;
-        auto report = std::make_shared<UserReport>();
-        report->ProjectIdentifier = "farrow";
-        report->DeviceMetadata = metadata;
-        done(makesReports ? report : nullptr);
-    }
+    RecordingReportService();
+    ~RecordingReportService() override;
+    void Prepare() override;
+    void Update() override;
+    void CreateUserReport(std::function<void(std::shared_ptr<UserReport>)> done) override;
     void SendUserReport(std::shared_ptr<UserReport> report, std::function<void(float)>,
-                        std::function<void(bool)> done) override {
-        sent = std::move(report);
-        answer = std::move(done);
-    }
+                        std::function<void(bool)> done) override;
     std::map<std::string, std::string> metadata{{"Platform", "Android"}, {"Version", "13"}};
     bool makesReports = true;
     int prepared = 0;
@@ -103,16 +93,23 @@ public:
 
 class FixedReportContext final : public IUserReportContext {
 public:
-    std::optional<std::string> ServerAddress() const override { return "https://game.example"; }
-    std::optional<std::string> PlayerId() const override { return playerId; }
-    std::string LogText() const override { return "E: lost the city"; }
-    std::optional<std::vector<std::uint8_t>> LastErrorScreenshotPng() const override { return screenshot; }
+    FixedReportContext();
+    ~FixedReportContext() override;
+    std::optional<std::string> ServerAddress() const override;
+    std::optional<std::string> PlayerId() const override;
+    std::string LogText() const override;
+    std::optional<std::vector<std::uint8_t>> LastErrorScreenshotPng() const override;
     std::optional<std::string> playerId = std::string("4711");
     std::optional<std::vector<std::uint8_t>> screenshot;
 };
 
+// The doubles and the scene are made, destroyed and given their virtual tables in the fixture's
+// own file (PopupsFixture.cpp), once for the program.
 class PopupsTest : public testing::PopupSceneFixture {
 protected:
+    PopupsTest();
+    ~PopupsTest() override;
+
     void SetUp() override;
 
     void RegisterOwnTemplates() override;

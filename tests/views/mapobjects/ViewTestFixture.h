@@ -49,6 +49,8 @@ public:
     using StubMapBuilding::IsRemovedBuilding;
     using StubMapBuilding::Level;
     using StubMapBuilding::SectorId;
+    ViewModel();
+    ~ViewModel() override;
     int Level() const override { return level; }
     int ArtId() const override { return artId; }
     Vector2F Dimensions() const override { return dimensions; }
@@ -74,6 +76,8 @@ public:
 
 class FixedCameraModel final : public IGameCameraModel {
 public:
+    FixedCameraModel();
+    ~FixedCameraModel() override;
     float MaxZoom() const override { return 20.0f; }
     float MinZoom() const override { return 5.0f; }
     float DefaultZoom() const override { return 10.0f; }
@@ -86,6 +90,8 @@ public:
 // records the cells it is asked to place the held object on.
 class PlacingController final : public testing::ConstructionControllerStub {
 public:
+    PlacingController();
+    ~PlacingController() override;
     bool IsBuildModeEnabled() const override { return buildMode; }
     bool IsCurrentlySelectObject() const override { return selecting; }
     void PlaceMapObject(engine::Vector2Int cell) override { placed.push_back(cell); }
@@ -98,6 +104,8 @@ public:
 // A sector's map whose cells are one world unit, from the origin: world X to cell x, world Z to y.
 class UnitCityMapView final : public ICityMapView {
 public:
+    UnitCityMapView();
+    ~UnitCityMapView() override;
     Vector2F ConvertToGridPosOnMap(const engine::Vector3& point) const override {
         return {static_cast<float>(static_cast<int>(point.x)), static_cast<float>(static_cast<int>(point.z))};
     }
@@ -106,6 +114,8 @@ public:
 // A game manager whose every sector is shown by one map view (none when `mapView` is null).
 class MapViewGameManager final : public GameManagerStub {
 public:
+    MapViewGameManager();
+    ~MapViewGameManager() override;
     ICityMapView* GetCityMapView(BusinessSectorsTypes /*sector*/) const override { return mapView; }
     ICityMapView* mapView = nullptr;
 };
@@ -113,17 +123,9 @@ public:
 // The touch signals over map object views and the selection signal, as the camera group binds
 // them.
 struct TouchSignals {
-    void BindTo(ioc::InjectionBinder& binder) {
-        binder.Bind<SignalOnMapObjectChangedSelect>().ToValue(changedSelect);
-        binder.Bind<SignalMapObjectViewTouchDown>().ToValue(touchDown);
-        binder.Bind<SignalMapObjectViewDrag>().ToValue(drag);
-        binder.Bind<SignalOnReleaseTouch>().ToValue(release);
-        binder.Bind<SignalOnLongTapMapObjectView>().ToValue(longTap);
-        binder.Bind<SignalMoveDragObject>().ToValue(moveDragObject);
-        binder.Bind<SignalMoveObjectEnd>().ToValue(moveObjectEnd);
-        binder.Bind<MapObjectMovedSignal>().ToValue(moved);
-        binder.Bind<SignalOnSwipeEnd>().ToValue(swipeEnd);
-    }
+    TouchSignals();
+    ~TouchSignals();
+    void BindTo(ioc::InjectionBinder& binder);
     SignalOnMapObjectChangedSelect changedSelect;
     SignalMapObjectViewTouchDown touchDown;
     SignalMapObjectViewDrag drag;
@@ -137,24 +139,10 @@ struct TouchSignals {
 
 class ViewFixture : public ::testing::Test {
 protected:
-    ViewFixture() {
-        Logging::ActiveChannels(LoggingChannel::All);
-        BindViewComponents(binder);
-        binder.Bind<ICityMapSettings>().ToValue(settings);
-        binder.Bind<IGameCameraModel>().ToValue(camera);
-        binder.Bind<IConstructionController>().ToValue(controller);
-        binder.Bind<tween::Tweener>().ToValue(tweener);
-        binder.Bind<SignalReloadApplication>().ToValue(reload);
-        binder.Bind<IBlockService>().ToValue(blocks);
-        binder.Bind<SignalOnMapBuildingUpgradeVerificated>().ToValue(upgradeVerificated);
-        touch.BindTo(binder);
-        gameManager.mapView = &mapView;
-        binder.Bind<IGameManager>().ToValue(static_cast<IGameManager&>(gameManager));
-        binder.Bind<IPlayerExperience>().ToValue(static_cast<IPlayerExperience&>(experience));
-        binder.Bind<ShowWindowSignal>().ToValue(showWindow);
-    }
-
-    ~ViewFixture() override { Logging::ActiveChannels(LoggingChannel::None); }
+    // Out of the class: the doubles are made, bound and destroyed in ViewTestFixture.cpp, once
+    // for the program.
+    ViewFixture();
+    ~ViewFixture() override;
 
     // Makes a scene object with the view kind `View` and injects it as the factory does.
     template <typename View, typename... Args>

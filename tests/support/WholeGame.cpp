@@ -1,0 +1,246 @@
+#include "support/WholeGame.h"
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#ifndef FD_SHIPPED_DATA_DIR
+#error "the whole-game fixture is built with FD_SHIPPED_DATA_DIR (the source tree's data/)"
+#endif
+
+namespace fd::testing {
+
+WholeGame::Options::Options() = default;
+WholeGame::Options::~Options() = default;
+WholeGame::Options::Options(const Options& other) = default;
+WholeGame::Options::Options(Options&& other) noexcept = default;
+WholeGame::Options& WholeGame::Options::operator=(const Options& other) = default;
+WholeGame::Options& WholeGame::Options::operator=(Options&& other) noexcept = default;
+
+WholeGame::WholeGame() : WholeGame(Options{}) {}
+
+WholeGame::WholeGame(Options options)
+    : m_options(std::move(options)), m_server(WithSubsystemAnswers(m_options)) {
+    engine::PlayerPrefs::DeleteAll();
+    prefs::DataFolders::SetReadOnlyDataPath(FD_SHIPPED_DATA_DIR);
+    prefs::DataFolders::SetPersistentDataPath(m_home.Path() / "persistent");
+    m_started = m_server.Start();
+    m_prefs = std::make_unique<prefs::FilePlayerPrefs>(PrefsPath());
+    m_prefs->Open();
+    if (m_options.agreementAccepted) {
+        engine::PlayerPrefs::SetInt("UserAgreementFlagKey", 1);
+    }
+    if (m_options.dataCollectionAccepted) {
+        engine::PlayerPrefs::SetInt("CollectingDataFlagKey", 1);
+    }
+}
+
+WholeGame::~WholeGame() {
+    m_process.reset();
+    m_server.Stop();
+    m_prefs.reset();
+    prefs::DataFolders::Reset();
+    engine::PlayerPrefs::DeleteAll();
+    Logging::ActiveChannels(LoggingChannel::None);
+}
+
+void WholeGame::Start() {
+    GameProcess::Options process;
+    process.logChannels = m_options.channels;
+    process.serverUrl = m_server.BaseUrl();
+    process.afterBindings = AfterBindings();
+    process.subsystems = m_options.subsystems;
+    m_process = std::make_unique<GameProcess>(m_engine, std::move(process));
+    m_process->RegisterScenes();
+    m_engine.Scenes().LoadScene(0);
+}
+
+void WholeGame::StartAgainst(const std::string& serverUrl) {
+    GameProcess::Options process;
+    process.logChannels = m_options.channels;
+    process.serverUrl = serverUrl;
+    process.afterBindings = AfterBindings();
+    process.subsystems = m_options.subsystems;
+    m_process = std::make_unique<GameProcess>(m_engine, std::move(process));
+    m_process->RegisterScenes();
+    m_engine.Scenes().LoadScene(0);
+}
+
+void WholeGame::ReopenPreferences() {
+    m_prefs.reset();
+    m_prefs = std::make_unique<prefs::FilePlayerPrefs>(PrefsPath());
+    m_prefs->Open();
+}
+
+::testing::AssertionResult WholeGame::RunUntil(const std::function<bool()>& done, int maxFrames) {
+    const auto deadline = std::chrono::steady_clock::now() + m_options.deadline;
+    for (int frame = 0; frame < maxFrames && std::chrono::steady_clock::now() < deadline; ++frame) {
+        Tick();
+        if (done()) {
+            return ::testing::AssertionSuccess();
+        }
+        std::this_thread::yield();
+    }
+    return ::testing::AssertionFailure() << "the game never got there; its log:\n" << LogText();
+}
+
+::testing::AssertionResult WholeGame::StartUntil(const std::function<bool()>& done) {
+    Start();
+    return RunUntil(done);
+}
+
+std::size_t WholeGame::StartUpEnds() const {
+    return LogCount(kGameReadyLine) + LogCount(kStartUpStopLine);
+}
+
+::testing::AssertionResult WholeGame::StartUpToTheChainsEnd() {
+    return StartUntil([this] { return StartUpEnds() > 0; });
+}
+
+void WholeGame::Tick(float seconds) {
+    m_engine.Tick(seconds);
+}
+
+void WholeGame::RunFrames(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        Tick();
+    }
+}
+
+FarrowdaleGameRoot* WholeGame::Root() const {
+    return m_engine.FindObjectOfType<FarrowdaleGameRoot>();
+}
+
+FarrowdaleGameContext* WholeGame::Context() const {
+    FarrowdaleGameRoot* root = Root();
+    return root != nullptr ? root->GameContext() : nullptr;
+}
+
+bool WholeGame::Press(const engine::GameObject& target) {
+    return Platform().Events().Click(target);
+}
+
+bool WholeGame::Press(engine::GameObject& root, std::string_view path) {
+    engine::GameObject* target = ui::FindDescendant(root, path);
+    return target != nullptr && Press(*target);
+}
+
+std::vector<std::string> WholeGame::LogLines() const {
+    return m_capture.PlainMessages();
+}
+
+const std::vector<engine::LogEntry>& WholeGame::LogEntries() const {
+    return m_capture.Entries();
+}
+
+bool WholeGame::Logged(std::string_view text) const {
+    return LogCount(text) > 0;
+}
+
+std::size_t WholeGame::LogCount(std::string_view text) const {
+    const std::vector<std::string> lines = LogLines();
+    return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+        return line.find(text) != std::string::npos;
+    }));
+}
+
+::testing::AssertionResult WholeGame::Reload() {
+    const std::shared_ptr<SignalReloadApplication> reload = Get<SignalReloadApplication>();
+    if (reload == nullptr) {
+        return ::testing::AssertionFailure() << "no reload signal";
+    }
+    const std::size_t starts = StartUpEnds();
+    reload->Dispatch();
+    if (!RunUntil([&] {
+            return Get<SignalReloadApplication>() != nullptr && Get<SignalReloadApplication>() != reload;
+        })) {
+        return ::testing::AssertionFailure() << "the scene was not loaded again";
+    }
+    if (!RunUntil([&] { return StartUpEnds() > starts; })) {
+        return ::testing::AssertionFailure() << "the game did not start again";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+std::string WholeGame::LogText() const {
+    std::string text;
+    for (const std::string& line : LogLines()) {
+        text += line;
+        text += '\n';
+    }
+    return text;
+}
+
+void WholeGame::ClearLog() {
+    m_capture.Clear();
+}
+
+std::vector<localserver::RecordedRequest> WholeGame::Requests() const {
+    return m_server.Requests();
+}
+
+std::size_t WholeGame::RequestCount(std::string_view path) const {
+    const auto requests = m_server.Requests();
+    return static_cast<std::size_t>(std::count_if(requests.begin(), requests.end(),
+                                                  [&](const auto& request) { return request.path == path; }));
+}
+
+bool WholeGame::Received(std::string_view path) const {
+    return RequestCount(path) > 0;
+}
+
+std::vector<analytics::FirebaseEvent> WholeGame::FirebaseEvents(std::string_view name) {
+    std::vector<analytics::FirebaseEvent> events;
+    for (const auto& event : Platform().FirebaseAnalytics().Events()) {
+        if (event.name == name) {
+            events.push_back(event);
+        }
+    }
+    return events;
+}
+
+std::filesystem::path WholeGame::DataFolder() const {
+    return m_home.Path() / "persistent";
+}
+
+std::filesystem::path WholeGame::PrefsPath() const {
+    return DataFolder() / prefs::FilePlayerPrefs::kDefaultFileName;
+}
+
+localserver::LocalServer::Options WholeGame::WithSubsystemAnswers(const Options& options) {
+    localserver::LocalServer::Options server = options.server;
+    for (const Subsystem& subsystem : options.subsystems) {
+        if (subsystem.localServerAnswers != nullptr) {
+            server.families.emplace_back(subsystem.localServerAnswers);
+        }
+    }
+    return server;
+}
+
+std::function<void(FarrowdaleGameContext&)> WholeGame::AfterBindings() const {
+    return [rebind = m_options.rebind,
+            stopBefore = m_options.startUpStopsBefore](FarrowdaleGameContext& context) {
+        if (rebind) {
+            rebind(context);
+        }
+        if (stopBefore <= 0) {
+            return;
+        }
+        static constexpr std::string_view kLeftOut = "left out by this test";
+        std::vector<StartUpStep> steps(StartUpSteps().begin(), StartUpSteps().end());
+        for (StartUpStep& step : steps) {
+            if (step.number == stopBefore) {
+                step.add = nullptr;
+                step.missing = kLeftOut;
+            }
+        }
+        context.GetCommandBinder().Unbind<StartInitApplicationSignal>();
+        BindStartUpSequence(context.GetCommandBinder(), context.GetInjectionBinder(), steps);
+    };
+}
+
+}  // namespace fd::testing
