@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "analytics/AbsentAppsFlyerAnalyticsService.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/AnalyticsRunState.h"
 #include "analytics/AuthorizationAnalytics.h"
@@ -38,6 +39,8 @@ void AnalyticsBinds(ioc::Context& context) {
     }
     binder.Bind<IQueltAnalytics>().To<QueltAnalytics>().ToSingleton();
     binder.Bind<IAnalyticsManager>().To<AnalyticsManager>().ToSingleton();
+    // A new instance per request: the analytics manager is its one user.
+    binder.Bind<IAppsFlyerAnalyticsService>().To<AbsentAppsFlyerAnalyticsService>();
     binder.Bind<IAuthorizationAnalytics>().To<AuthorizationAnalytics>().ToSingleton();
     binder.Bind<IResourcesAnalytics>().To<ResourcesAnalytics>().ToSingleton();
 }

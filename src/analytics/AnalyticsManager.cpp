@@ -36,7 +36,7 @@ std::string ParameterLog(const analytics::ParameterMap& parameters) {
 void AnalyticsManager::Inject(ioc::Injector& in) {
     in(jBuildSettings)(jQueltAnalytics)(jServerRequest)(jTimerManager)(jGamePrefs)(jFirebaseAnalytics)(jVantorAnalyticsService);
     // No attribution service in a build without one.
-    in.IfBound(jAppsFlyerAnalyticsService);
+    in(jAppsFlyerAnalyticsService);
 }
 
 void AnalyticsManager::PostConstruct() {
@@ -72,9 +72,7 @@ void AnalyticsManager::InitAnalyticManager(const std::string& playerId) {
 }
 
 void AnalyticsManager::Init() {
-    if (jAppsFlyerAnalyticsService) {
-        jAppsFlyerAnalyticsService->Initialize();
-    }
+    jAppsFlyerAnalyticsService->Initialize();
     if (jBuildSettings == nullptr || !jBuildSettings->EnableLiveAnalytics()) {
         FD_LOG(kChannel, "Analytics are disabled is build settings.");
         return;

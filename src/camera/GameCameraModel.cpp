@@ -9,7 +9,7 @@
 namespace fd {
 
 void GameCameraModel::Inject(ioc::Injector& in) {
-    in.IfBound(jSettings);
+    in(jSettings);
 }
 
 void GameCameraModel::PostConstruct() {

@@ -20,7 +20,7 @@ public:
     void Inject(ioc::Injector& in);
     // The zoom range starts as the settings' so that it holds before the camera is initialised.
     void PostConstruct();
-    GameCameraSettings* jSettings = nullptr;  // not owned; may be null: the range starts at 0..0
+    GameCameraSettings* jSettings = nullptr;  // not owned
 
     rx::ReactiveProperty<bool>* GrayscaleActiveProperty() override { return &m_grayscaleActive; }
     rx::ReactiveProperty<bool>* HighlightActiveProperty() override { return &m_highlightActive; }

@@ -61,9 +61,9 @@ MGameCamera::~MGameCamera() = default;
 
 void MGameCamera::Inject(ioc::Injector& in) {
     in(jSettings)(jState)(jZoomCameraSignal)(jInertiaCameraSignal)(jStartCameraAutoZoomSignal)(jSignalOnAutoSwipeCamera)(jSignalOnCameraSwiped);
-    in.IfBound(jGameManager).IfBound(jSignalReloadApplication).IfBound(jFrameHooks);
+    in.IfBound(jGameManager)(jSignalReloadApplication).IfBound(jFrameHooks);
     if (in.Binder().HasBinding<IGamePrefs>()) {
-        in.IfBound(jDragSettings);
+        in(jDragSettings);
     }
 }
 

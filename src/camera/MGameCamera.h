@@ -103,10 +103,10 @@ public:
     SignalOnAutoSwipeCamera* jSignalOnAutoSwipeCamera = nullptr;      // not owned
     SignalOnCameraSwiped* jSignalOnCameraSwiped = nullptr;            // not owned
     IGameManager* jGameManager = nullptr;                             // not owned; may be null: no views
-    SignalReloadApplication* jSignalReloadApplication = nullptr;      // not owned; may be null
+    SignalReloadApplication* jSignalReloadApplication = nullptr;      // not owned
     // Made with the service where the preference store is bound, so that the records saved by an
     // earlier run are in the settings before Init reads them.
-    IGameCameraDragSettings* jDragSettings = nullptr;  // not owned; may be null
+    IGameCameraDragSettings* jDragSettings = nullptr;  // not owned
 
 private:
     // The camera state holds the properties the service writes (a stand-in state may not).

@@ -13,7 +13,7 @@ CliffsData::CliffsData() = default;
 CliffsData::~CliffsData() = default;
 
 void CliffsData::Inject(ioc::Injector& in) {
-    in.IfBound(jBlockService);
+    in(jBlockService);
 }
 
 void CliffsData::LoadData(IServerCommunicator& serverCommunicator, ILocalDataManager&,

@@ -78,11 +78,9 @@ void PlayerResources::Inject(ioc::Injector& in) {
     in(jDebug)(jPopupManager)(jQueltAnalytics)(jFrameHooks)(jShowWindowSignal);
     in.IfBound(jEnergyService)
         .IfBound(jBuildingService)
-        .IfBound(jWorkersService)
-        .IfBound(jWorldSpaceCanvas)
+        .IfBound(jWorkersService)(jWorldSpaceCanvas)
         .IfBound(jHardTutorial)
-        .IfBound(jHintTutorial)
-        .IfBound(jPlayerProfile)
+        .IfBound(jHintTutorial)(jPlayerProfile)
         .IfBound(jTranslationTable);
     in(
         jSignalOnSoftCurrencyStateChanged)(jSignalOnHardCurrencyStateChanged)(jSignalOnHardCurrencyConsumed)(jSignalOnGoldCurrencyStateChanged)(jSignalOnBricksCurrencyStateChanged)(jSignalOnEnergyCurrencyStateChanged)(jSignalOnMaxWorkersCurrencyStateChanged)(jSignalOnAvailableWorkersCurrencyStateChanged)(jSignalOnQueltGemsStateChanged)(jSignalOnCurrencyStateChanged)(jSignalOnProductsStateChanged)(jSignalWarehouseProductsAmountChanged)(jSignalUpdateLockedSectorHighlight)(jSignalHighlightDebrisNeededForLockedSector)(jSignalSoftCurrencyUpdate)(jSignalHardCurrencyUpdate)(jSignalGoldCurrencyUpdate)(jSignalBrickCurrencyUpdate)(jSignalEnergyCurrencyUpdate)(jSignalWorksUpdate);

@@ -145,13 +145,12 @@ public:
     IQueltAnalytics* jQueltAnalytics = nullptr;
     engine::IFrameHooks* jFrameHooks = nullptr;
     ShowWindowSignal* jShowWindowSignal = nullptr;
-    // Optional services (IfBound). Without the energy service the capacity is unknown: energy is
-    // added without a cap and nothing is awaited. Without the building service no product counts as
-    // withdrawn by a swap. Without the workers service there are no worker offers, so a missing
-    // worker shows the hint; without the world-space canvas that hint is not shown. Without the
-    // opening tutorial it counts as completed; without the hint tutorial no hint is active. Without
-    // the profile an experience reward is not granted (logged). Without the translation table the
-    // hint text is empty.
+    // Optional services (IfBound), except the world-space canvas and the profile, which are
+    // required. Without the energy service the capacity is unknown: energy is added without a cap
+    // and nothing is awaited. Without the building service no product counts as withdrawn by a
+    // swap. Without the workers service there are no worker offers, so a missing worker shows the
+    // hint. Without the opening tutorial it counts as completed; without the hint tutorial no hint
+    // is active. Without the translation table the hint text is empty.
     IEnergyService* jEnergyService = nullptr;
     IBuildingService* jBuildingService = nullptr;
     IWorkersService* jWorkersService = nullptr;

@@ -16,10 +16,7 @@ namespace fd {
 
 void SerializedAnswerFailureHandler::Inject(ioc::Injector& in) {
     in(jSerializer);
-    in.IfBound(jPopupManager)
-        .IfBound(jSignalReloadApplication)
-        .IfBound(jQueltAnalytics)
-        .IfBound(jLocalizationHolder);
+    in.IfBound(jPopupManager)(jSignalReloadApplication)(jQueltAnalytics).IfBound(jLocalizationHolder);
 }
 
 void SerializedAnswerFailureHandler::PostConstruct() {

@@ -653,6 +653,26 @@ public:
         return filled;
     }
 
+    // The members filled as the argument of an `IfBound` call made on the injector, each with the
+    // line of the call.
+    std::map<std::string, int> OptionalMembers() const {
+        std::map<std::string, int> optional;
+        if (m_body.injector.empty()) {
+            return optional;
+        }
+        for (std::size_t k = m_body.begin; k < m_body.end; ++k) {
+            if (m_t[k].kind != Kind::Identifier || !IsInjectedName(m_t[k].text)) {
+                continue;
+            }
+            const std::optional<std::size_t> open = EnclosingCall(k);
+            if (open && *open + 1 == k && Is(*open - 1, "IfBound") && Is(*open - 2, ".") &&
+                ChainsFromInjector(*open)) {
+                optional.emplace(m_t[k].text, m_t[k].line);
+            }
+        }
+        return optional;
+    }
+
     // Whether the body calls `Name[<args>]::Inject(` for one of `names`.
     bool CallsInjectOf(const std::set<std::string>& names) const {
         for (std::size_t k = m_body.begin + 2; k + 1 < m_body.end; ++k) {
@@ -848,6 +868,23 @@ public:
         return summaries;
     }
 
+    std::vector<OptionalMember> Optional() {
+        AttachDefinitions();
+        std::vector<OptionalMember> optional;
+        for (const auto& cls : m_classes) {
+            if (!cls->inject) {
+                continue;
+            }
+            for (const auto& [member, line] : BodyReader(*cls->inject).OptionalMembers()) {
+                optional.push_back({cls->inject->file->path, cls->qualified, member, line});
+            }
+        }
+        std::sort(optional.begin(), optional.end(), [](const OptionalMember& a, const OptionalMember& b) {
+            return std::tie(a.file, a.line, a.cls, a.member) < std::tie(b.file, b.line, b.cls, b.member);
+        });
+        return optional;
+    }
+
     std::vector<Finding> Run() {
         AttachDefinitions();
         for (const auto& cls : m_classes) {
@@ -861,6 +898,10 @@ public:
 
 private:
     void AttachDefinitions() {
+        if (m_attached) {
+            return;
+        }
+        m_attached = true;
         for (const OutOfLineInject& definition : m_definitions) {
             const auto byKey = m_byKey.find(definition.key);
             std::vector<ClassInfo*> candidates;
@@ -1013,6 +1054,7 @@ private:
     std::vector<OutOfLineInject> m_definitions;
     std::map<std::string, std::vector<ClassInfo*>> m_byKey;
     std::vector<Finding> m_findings;
+    bool m_attached = false;
 };
 
 std::string Trim(std::string_view text) {
@@ -1032,6 +1074,61 @@ std::vector<Finding> Check(const std::vector<SourceFile>& files) {
 
 std::vector<ClassSummary> Survey(const std::vector<SourceFile>& files) {
     return Checker(files).Summaries();
+}
+
+std::vector<OptionalMember> OptionalMembers(const std::vector<SourceFile>& files) {
+    return Checker(files).Optional();
+}
+
+OptionalList ParseOptionalList(std::string_view text) {
+    OptionalList list;
+    int line = 0;
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        ++line;
+        const std::string content = Trim(text.substr(at, end - at));
+        at = end + 1;
+        if (content.empty() || content[0] == '#') {
+            continue;
+        }
+        std::vector<std::string> words;
+        std::size_t from = 0;
+        while (words.size() < 4 && from < content.size()) {
+            const std::size_t space = std::min(content.find_first_of(" \t", from), content.size());
+            words.push_back(content.substr(from, space - from));
+            from = std::min(content.find_first_not_of(" \t", space), content.size());
+        }
+        const std::string where = "line " + std::to_string(line) + ": ";
+        if (words.size() < 4) {
+            list.errors.push_back(where +
+                                  "an entry reads '<file> <Class> <member> <why the class may run without "
+                                  "it, and how it behaves then>'");
+        } else if (!IsInjectedName(words[2])) {
+            list.errors.push_back(where + "'" + words[2] + "' is not an injected member's name");
+        } else if (!list.entries.emplace(words[0] + " " + words[1] + " " + words[2], line).second) {
+            list.errors.push_back(where + "the member is listed twice");
+        }
+    }
+    return list;
+}
+
+OptionalReport ApplyOptionalList(const std::vector<OptionalMember>& members, const OptionalList& list) {
+    OptionalReport report;
+    std::set<std::string> used;
+    for (const OptionalMember& member : members) {
+        if (list.entries.count(member.Key()) > 0) {
+            used.insert(member.Key());
+        } else {
+            report.unlisted.push_back(member);
+        }
+    }
+    for (const auto& [key, line] : list.entries) {
+        if (used.count(key) == 0) {
+            report.stale.push_back(key);
+        }
+    }
+    return report;
 }
 
 std::map<std::string, int> ParseExceptions(std::string_view text) {

@@ -59,4 +59,33 @@ struct Report {
 
 Report ApplyExceptions(const std::vector<Finding>& findings, const std::map<std::string, int>& exceptions);
 
+// A member its class's Inject fills with `in.IfBound(...)`: it stays null when nothing binds its
+// type. Such a member is allowed only where the optional list names it.
+struct OptionalMember {
+    std::string file;    // the file of the Inject that fills it
+    std::string cls;     // "Outer::Inner"
+    std::string member;  // "jName"
+    int line = 0;        // the line of the IfBound call
+    // What the optional list names: "<file> <Class> <member>".
+    std::string Key() const { return file + " " + cls + " " + member; }
+};
+
+// Every member filled through IfBound, in file and line order.
+std::vector<OptionalMember> OptionalMembers(const std::vector<SourceFile>& files);
+
+// The optional list: one member a line, "<file> <Class> <member> <why the class may run without it,
+// and how it behaves then>"; a '#' at the start of a line makes a comment or a heading; blank lines
+// are skipped.
+struct OptionalList {
+    std::map<std::string, int> entries;  // "<file> <Class> <member>" -> its line
+    std::vector<std::string> errors;     // lines that cannot be read: "line N: ..."
+};
+OptionalList ParseOptionalList(std::string_view text);
+
+struct OptionalReport {
+    std::vector<OptionalMember> unlisted;  // optional members the list does not name: failures
+    std::vector<std::string> stale;        // entries that name no optional member: to be removed
+};
+OptionalReport ApplyOptionalList(const std::vector<OptionalMember>& members, const OptionalList& list);
+
 }  // namespace fd::injectioncheck

@@ -1,10 +1,12 @@
-// injectioncheck <source-root> [--exceptions FILE] [--list]
+// injectioncheck <source-root> [--exceptions FILE] [--optional FILE] [--list]
 //
 // Reads every .h and .cpp under the source root and reports each injected member that its class's
 // Inject leaves out, and each Inject that skips the Inject of a base with injected members (see
 // InjectionCheck.h). A finding named in the exceptions file is listed but does not fail; an
 // exception that names no finding fails, so that mended entries are removed. Exit status 0 when
-// nothing fails, 1 otherwise, 2 on a usage or file error. --list prints what was read instead: each
+// nothing fails, 1 otherwise, 2 on a usage or file error.
+// With --optional, each member filled through `in.IfBound(...)` must be named in that file (see
+// ParseOptionalList), and each entry must name such a member. --list prints what was read instead: each
 // class with injected members and where its Inject is.
 #include <algorithm>
 #include <filesystem>
@@ -36,17 +38,21 @@ int main(int argc, char** argv) {
     using namespace fd::injectioncheck;
     fs::path root;
     fs::path exceptionsPath;
+    fs::path optionalPath;
     bool list = false;
     for (int index = 1; index < argc; ++index) {
         const std::string argument = argv[index];
         if (argument == "--exceptions" && index + 1 < argc) {
             exceptionsPath = argv[++index];
+        } else if (argument == "--optional" && index + 1 < argc) {
+            optionalPath = argv[++index];
         } else if (argument == "--list") {
             list = true;
         } else if (root.empty() && argument.rfind("--", 0) != 0) {
             root = argument;
         } else {
-            std::cerr << "usage: injectioncheck <source-root> [--exceptions FILE] [--list]\n";
+            std::cerr
+                << "usage: injectioncheck <source-root> [--exceptions FILE] [--optional FILE] [--list]\n";
             return 2;
         }
     }
@@ -92,6 +98,34 @@ int main(int argc, char** argv) {
     }
     const Report report = ApplyExceptions(Check(files), ParseExceptions(exceptionsText));
 
+    std::size_t optionalFailures = 0;
+    if (!optionalPath.empty()) {
+        std::string optionalText;
+        if (!ReadFile(optionalPath, optionalText)) {
+            std::cerr << "injectioncheck: cannot read " << optionalPath << "\n";
+            return 2;
+        }
+        const OptionalList optionalList = ParseOptionalList(optionalText);
+        const std::vector<OptionalMember> members = OptionalMembers(files);
+        const OptionalReport optional = ApplyOptionalList(members, optionalList);
+        for (const std::string& problem : optionalList.errors) {
+            std::cout << optionalPath.generic_string() << ": " << problem << "\n";
+        }
+        for (const OptionalMember& member : optional.unlisted) {
+            std::cout << member.file << ":" << member.line << ": " << member.cls << "::" << member.member
+                      << " is injected IfBound but not in the optional list: inject it with in(...), or "
+                         "list it with why the class may run without it ["
+                      << member.Key() << "]\n";
+        }
+        for (const std::string& key : optional.stale) {
+            std::cout << optionalPath.generic_string() << ": the optional entry '" << key
+                      << "' names no member injected IfBound any more: remove it\n";
+        }
+        std::cout << members.size() << " optional members, " << optional.unlisted.size() << " unlisted, "
+                  << optional.stale.size() << " stale optional entries\n";
+        optionalFailures = optionalList.errors.size() + optional.unlisted.size() + optional.stale.size();
+    }
+
     for (const std::string& key : report.excepted) {
         std::cout << "excepted: " << key << "\n";
     }
@@ -105,5 +139,5 @@ int main(int argc, char** argv) {
     }
     std::cout << files.size() << " files read, " << report.failures.size() << " findings, "
               << report.excepted.size() << " excepted, " << report.stale.size() << " stale exceptions\n";
-    return report.failures.empty() && report.stale.empty() ? 0 : 1;
+    return report.failures.empty() && report.stale.empty() && optionalFailures == 0 ? 0 : 1;
 }

@@ -60,7 +60,7 @@ void LoaderPanelMediator::Inject(ioc::Injector& in) {
     in(jAuthorizationSuccessSignal)(jBundleLoadedSignal)(jBundlesLoadingStartedSignal)(jBundlesLoadingFinishedSignal);
     in(jTranslationTable);
     in(jAssetBundles);
-    in.IfBound(jBuildSettings);
+    in(jBuildSettings);
     in.IfBound(jGeneralTutorial);
 }
 

@@ -62,7 +62,7 @@ public:
 
     ISoundManager* jSoundManager = nullptr;
     IGameSettings* jGameSettings = nullptr;
-    IBuildSettings* jBuildSettings = nullptr;      // when bound
+    IBuildSettings* jBuildSettings = nullptr;
     IGeneralTutorial* jGeneralTutorial = nullptr;  // when bound
     HidePreloaderAfterGameLaunchSignal* jHidePreloaderAfterGameLaunchSignal = nullptr;
     SignalPostLoadingAction* jSignalPostLoadingAction = nullptr;

@@ -8,7 +8,7 @@
 namespace fd {
 
 void UserReportContext::Inject(ioc::Injector& in) {
-    in.IfBound(jServerRequest).IfBound(jPlayerProfile).IfBound(jLogErrorReporter);
+    in(jServerRequest)(jPlayerProfile)(jLogErrorReporter);
 }
 
 std::optional<std::string> UserReportContext::ServerAddress() const {

@@ -23,9 +23,9 @@ class IServerRequest;
 class UserReportContext final : public IUserReportContext {
 public:
     void Inject(ioc::Injector& in);
-    IServerRequest* jServerRequest = nullptr;       // when bound
-    IPlayerProfile* jPlayerProfile = nullptr;       // when bound
-    LogErrorReporter* jLogErrorReporter = nullptr;  // the game scene's, when bound
+    IServerRequest* jServerRequest = nullptr;
+    IPlayerProfile* jPlayerProfile = nullptr;
+    LogErrorReporter* jLogErrorReporter = nullptr;  // the game scene's
 
     std::optional<std::string> ServerAddress() const override;
     std::optional<std::string> PlayerId() const override;

@@ -55,7 +55,7 @@ std::optional<std::int64_t> ParseInt64(const std::string& text) {
 
 void AuthorizeCommand::Inject(ioc::Injector& in) {
     in(jServerCommunicator)(jPopupManager)(jBuildSettings)(jAuthorizationStartedSignal)(jAuthorizationSuccessSignal)(jTimerManager)(jGamePrefs)(jSignalUserCreated)(jAnalyticsManager)(jApplication)(jUrlOpener);
-    in.IfBound(jLinksHolder).IfBound(jAuthorizationAnalytics).IfBound(jCrashReporter);
+    in(jLinksHolder)(jAuthorizationAnalytics)(jCrashReporter);
 }
 
 void AuthorizeCommand::Execute() {

@@ -54,7 +54,7 @@ void InitializeNetworkCommand::Inject(ioc::Injector& in) {
     in(jBuildSettings)(jPopupManager)(jNetworkSettings)(jSignalReloadApplication)(jServerCommunicator)(jServerRequest)(jServerPlayerSettings)(jGamePrefs)(jHttpClient);
     in.IfBound(jFirebaseAnalytics);
     in.IfBound(jRequestErrorAnalytics);
-    in.IfBound(jLinksHolder);
+    in(jLinksHolder);
     in.IfBound(jLocalizationHolder);
 }
 

@@ -31,7 +31,7 @@ bool IsAddressables(ResourcesPolicyType policy) {
 
 void LoadAssetBundlesCommand::Inject(ioc::Injector& in) {
     in(jPopupManager)(jGameSettings)(jBuildSettings)(jBundleLoadedSignal)(jSignalReloadApplication)(jBundlesLoadingStartedSignal)(jBundlesLoadingFinishedSignal)(jTimerManager)(jAnalytics)(jEngine)(jAssetBundles);
-    in.IfBound(jBundleSystem);
+    in(jBundleSystem);
 }
 
 void LoadAssetBundlesCommand::Execute() {

@@ -31,7 +31,7 @@ public:
 
 void LoadGameBalanceCommand::Inject(ioc::Injector& in) {
     m_binder = &in.Binder();
-    in.IfBound(jMemoryObserver);
+    in(jMemoryObserver);
 }
 
 void LoadGameBalanceCommand::Execute() {

@@ -33,7 +33,7 @@ public:
         return MakeLoadingStep<T>(*m_binder);
     }
 
-    IMemoryObserver* jMemoryObserver = nullptr;  // may be null
+    IMemoryObserver* jMemoryObserver = nullptr;
 
 private:
     void LoadHashBalance();

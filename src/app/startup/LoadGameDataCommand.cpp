@@ -61,7 +61,7 @@ void LoadGameDataCommand::Inject(ioc::Injector& in) {
     in(ServerCommunicator)(LocalDataManager)(GameBalanceLoadedSignal)(jSignalGameDataIsUpdated);
     in(jGameConfigData)(jMaintenanceModel)(UserUserLevelsData)(ProductsData)(MapObjectsData)(jCityAreaData);
     in(SwapData)(OrderDeskData)(CliffsData)(QuestBalanceData)(jBuildingSlotsData);
-    in.IfBound(jMemoryObserver);
+    in(jMemoryObserver);
 }
 
 void LoadGameDataCommand::Init() {

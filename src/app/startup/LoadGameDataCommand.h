@@ -63,7 +63,7 @@ public:
     ILocalDataManager* LocalDataManager = nullptr;
     GameDataLoadedSignal* GameBalanceLoadedSignal = nullptr;
     SignalGameDataIsUpdated* jSignalGameDataIsUpdated = nullptr;
-    IMemoryObserver* jMemoryObserver = nullptr;  // may be null
+    IMemoryObserver* jMemoryObserver = nullptr;
     std::shared_ptr<IGameConfigData> jGameConfigData;
     std::shared_ptr<IMaintenanceModel> jMaintenanceModel;
     std::shared_ptr<IUserLevelsData> UserUserLevelsData;

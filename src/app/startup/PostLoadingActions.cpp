@@ -126,7 +126,7 @@ void PostLoadingActionShowHUD::Execute() {
 }
 
 void PostLoadingActionRewardMaintenance::Inject(ioc::Injector& in) {
-    in(jPopupManager)(jPopupClosedSignal).IfBound(jMaintenanceModel);
+    in(jPopupManager)(jPopupClosedSignal)(jMaintenanceModel);
 }
 
 void PostLoadingActionRewardMaintenance::Execute() {

@@ -233,19 +233,13 @@ BlockService::~BlockService() {
 }
 
 void BlockService::Inject(ioc::Injector& in) {
-    in.IfBound(jGridBlockerService)
-        .IfBound(jUserCity)
-        .IfBound(jCityAreaData)
-        .IfBound(jGamePrefs)
-        .IfBound(jDebugConsoleCommands)
-        .IfBound(jScriptableObjects)
+    in(jGridBlockerService)
+        .IfBound(jUserCity)(jCityAreaData)(jGamePrefs)
+        .IfBound(jDebugConsoleCommands)(jScriptableObjects)
         .IfBound(jFrameHooks)
         .IfBound(jWorkerPool)
-        .IfBound(jDispatcher)
-        .IfBound(jSignalOnMapObjectRemoved)
-        .IfBound(jMapObjectAddedSignal)
-        .IfBound(jSignalOnSubSectorsUpdated)
-        .IfBound(jSignalOnRecaclutationExecuted);
+        .IfBound(jDispatcher)(jSignalOnMapObjectRemoved)(
+            jMapObjectAddedSignal)(jSignalOnSubSectorsUpdated)(jSignalOnRecaclutationExecuted);
 }
 
 BlockService::SectorData* BlockService::Find(BusinessSectorsTypes sector) {

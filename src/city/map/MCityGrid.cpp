@@ -54,7 +54,7 @@ bool IsLocked(const ICityMap* cityMap, engine::Vector2Int cell) {
 }  // namespace
 
 void MCityGrid::Inject(ioc::Injector& in) {
-    in(jCityMapSettings).IfBound(jServices);
+    in(jCityMapSettings)(jServices);
 }
 
 void MCityGrid::ResolveServices() const {

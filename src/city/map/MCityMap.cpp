@@ -89,7 +89,7 @@ MCityMap::MCityMap() : m_subLockedMap(std::make_shared<CitySubLockedMap>()) {
 MCityMap::~MCityMap() = default;
 
 void MCityMap::Inject(ioc::Injector& in) {
-    in(jCityGrid).IfBound(jServices);
+    in(jCityGrid)(jServices);
 }
 
 void MCityMap::ResolveServices() const {

@@ -35,11 +35,7 @@ BuildingAttentionsController::~BuildingAttentionsController() {
 }
 
 void BuildingAttentionsController::Inject(ioc::Injector& in) {
-    in(jSwitchBuildingAttentionsSignal)(jInteractBuildingAttentionsSignal)(jSignalOnHideAttention)(jPool)
-        .IfBound(jUpdateWorldSpaceDepth)
-        .IfBound(jSignalOnConstructControllerChangeState)
-        .IfBound(jWorldSpaceCanvas)
-        .IfBound(jGameCameraModel)
+    in(jSwitchBuildingAttentionsSignal)(jInteractBuildingAttentionsSignal)(jSignalOnHideAttention)(jPool)(jUpdateWorldSpaceDepth)(jSignalOnConstructControllerChangeState)(jWorldSpaceCanvas)(jGameCameraModel)
         .IfBound(jAddressables);
     m_binder = &in.Binder();
 }

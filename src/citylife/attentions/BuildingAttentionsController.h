@@ -78,11 +78,11 @@ public:
     InteractBuildingAttentionsSignal* jInteractBuildingAttentionsSignal = nullptr;
     SignalOnHideAttention* jSignalOnHideAttention = nullptr;
     IVantorPool<BuildingStatesAttentionView>* jPool = nullptr;
-    UpdateWorldSpaceDepth* jUpdateWorldSpaceDepth = nullptr;                                    // when bound
-    SignalOnConstructControllerChangeState* jSignalOnConstructControllerChangeState = nullptr;  // when bound
-    IWorldSpaceCanvas* jWorldSpaceCanvas = nullptr;                                             // when bound
-    IGameCameraModel* jGameCameraModel = nullptr;                                               // when bound
-    addressables::IAddressables* jAddressables = nullptr;                                       // when bound
+    UpdateWorldSpaceDepth* jUpdateWorldSpaceDepth = nullptr;
+    SignalOnConstructControllerChangeState* jSignalOnConstructControllerChangeState = nullptr;
+    IWorldSpaceCanvas* jWorldSpaceCanvas = nullptr;
+    IGameCameraModel* jGameCameraModel = nullptr;
+    addressables::IAddressables* jAddressables = nullptr;  // when bound
 
 private:
     struct Held {

@@ -15,7 +15,7 @@ LoadedOrbConfigsStorage::LoadedOrbConfigsStorage() : m_defaults(std::make_unique
 LoadedOrbConfigsStorage::~LoadedOrbConfigsStorage() = default;
 
 void LoadedOrbConfigsStorage::Inject(ioc::Injector& in) {
-    in.IfBound(jScriptableObjects);
+    in(jScriptableObjects);
 }
 
 const OrbConfigsStorage& LoadedOrbConfigsStorage::Storage() const {
@@ -55,7 +55,7 @@ LoadedCarConfigsStorage::LoadedCarConfigsStorage() : m_empty(std::make_unique<Ca
 LoadedCarConfigsStorage::~LoadedCarConfigsStorage() = default;
 
 void LoadedCarConfigsStorage::Inject(ioc::Injector& in) {
-    in.IfBound(jScriptableObjects);
+    in(jScriptableObjects);
 }
 
 const ICarConfigsStorage& LoadedCarConfigsStorage::Storage() const {

@@ -8,7 +8,7 @@
 namespace fd {
 
 void RewardsContainerServiceProvider::Inject(ioc::Injector& in) {
-    in.IfBound(jResourcesPolicy).IfBound(jMapObjectsData).IfBound(jMapObjectsGenerator);
+    in(jResourcesPolicy)(jMapObjectsData)(jMapObjectsGenerator);
 }
 
 }  // namespace fd

@@ -24,8 +24,8 @@ UIPanelView::~UIPanelView() = default;
 void UIPanelView::Inject(ioc::Injector& in) {
     UIView::Inject(in);
     in.IfBound(jSignalOnCameraSwiped);
-    in.IfBound(jSignalOnShownPanel);
-    in.IfBound(jSignalOnHidePanel);
+    in(jSignalOnShownPanel);
+    in(jSignalOnHidePanel);
     in.IfBound(jHideWindowSignal);
     in.IfBound(jPopupManager);
     in.IfBound(jTweener);

@@ -6,7 +6,7 @@ namespace fd {
 
 void UIPiece<void>::Inject(ioc::Injector& in) {
     UIView::Inject(in);
-    in.IfBound(jSignalRegisterUIPiece);
+    in(jSignalRegisterUIPiece);
 }
 
 void UIPiece<void>::Start() {

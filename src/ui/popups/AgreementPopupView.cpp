@@ -24,7 +24,7 @@ namespace fd {
 void AgreementPopupView::Inject(ioc::Injector& in) {
     BasePopupView::Inject(in);
     in(jLinksHolder)(jQueltAnalytics)(jMemoryObserver)(jUrlOpener)(jAnalyticsConsent);
-    in.IfBound(jSoundManager);
+    in(jSoundManager);
 }
 
 void AgreementPopupView::Show(IPopupManager::PopupResultCallback callback) {

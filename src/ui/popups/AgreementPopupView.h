@@ -52,7 +52,7 @@ public:
     IMemoryObserver* jMemoryObserver = nullptr;
     vendor::IUrlOpener* jUrlOpener = nullptr;
     vendor::IAnalyticsConsent* jAnalyticsConsent = nullptr;
-    ISoundManager* jSoundManager = nullptr;  // when bound
+    ISoundManager* jSoundManager = nullptr;
 
     using BasePopupView::Show;
     void Show(IPopupManager::PopupResultCallback callback) override;

@@ -17,7 +17,7 @@ namespace fd {
 
 void QuestionPopupView::Inject(ioc::Injector& in) {
     BasePopupView::Inject(in);
-    in.IfBound(jSoundManager);
+    in(jSoundManager);
 }
 
 void QuestionPopupView::Show(IPopupManager::PopupResultCallback callback) {

@@ -40,7 +40,7 @@ std::string TermOrText(const PopupTexts& texts, const std::string& text) {
 
 void MessagePopupView::Inject(ioc::Injector& in) {
     BasePopupView::Inject(in);
-    in.IfBound(jSoundManager);
+    in(jSoundManager);
 }
 
 void MessagePopupView::Initialize(const std::shared_ptr<PopupSettings>& settings) {

@@ -26,7 +26,7 @@ namespace fd {
 void NotEnoughMoneyPopupView::Inject(ioc::Injector& in) {
     BasePopupView::Inject(in);
     in(jShowWindowSignal)(jBuildSettings)(jSignalOnCancelConstruct);
-    in.IfBound(jSoundManager);
+    in(jSoundManager);
     in.IfBound(jBalancePanelView);
 }
 

@@ -83,7 +83,7 @@ public:
     ShowWindowSignal* jShowWindowSignal = nullptr;
     IBuildSettings* jBuildSettings = nullptr;
     SignalOnCancelConstruct* jSignalOnCancelConstruct = nullptr;
-    ISoundManager* jSoundManager = nullptr;  // when bound
+    ISoundManager* jSoundManager = nullptr;
     // When bound: the HUD's balance panel has no view in the game yet.
     IBalancePanelView* jBalancePanelView = nullptr;
 

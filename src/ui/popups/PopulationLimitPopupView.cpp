@@ -33,7 +33,7 @@ void PopulationLimitPopupView::Inject(ioc::Injector& in) {
     BasePopupView::Inject(in);
     in(jShowWindowSignal)(jUIManager)(jServicesBuildingsService)(jCityPopulation)(jGameManager)(jResourcesManager)(jSignalOnMapObjectViewTap);
     in.IfBound(jGameCamera);
-    in.IfBound(jSoundManager);
+    in(jSoundManager);
 }
 
 std::string PopulationLimitPopupView::FillParameters(

@@ -56,7 +56,7 @@ public:
     SignalOnMapObjectViewTap* jSignalOnMapObjectViewTap = nullptr;
     // When bound: the game has no city camera service yet.
     IGameCamera* jGameCamera = nullptr;
-    ISoundManager* jSoundManager = nullptr;  // when bound
+    ISoundManager* jSoundManager = nullptr;
 
     using BasePopupView::Show;
     void Show(IPopupManager::PopupResultCallback callback) override;

@@ -8,7 +8,7 @@
 namespace fd {
 
 void RecordingUserReportService::Inject(ioc::Injector& in) {
-    in.IfBound(jClientEnvironment);
+    in(jClientEnvironment);
 }
 
 void RecordingUserReportService::Prepare() {

@@ -29,7 +29,7 @@ public:
     static constexpr const char* kProjectIdentifier = "farrowdale";
 
     void Inject(ioc::Injector& in);
-    IClientEnvironment* jClientEnvironment = nullptr;  // when bound
+    IClientEnvironment* jClientEnvironment = nullptr;
 
     void Prepare() override;
     void Update() override;

@@ -29,8 +29,8 @@ std::string Metadata(const UserReport& report, const std::string& key, const cha
 void UserReportPopupView::Inject(ioc::Injector& in) {
     BasePopupView::Inject(in);
     in(jSignalReloadApplication);
-    in.IfBound(jUserReportService);
-    in.IfBound(jUserReportContext);
+    in(jUserReportService);
+    in(jUserReportContext);
 }
 
 std::string UserReportPopupView::Summary(std::string_view text) {

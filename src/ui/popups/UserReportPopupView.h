@@ -42,8 +42,8 @@ public:
 
     void Inject(ioc::Injector& in) override;
     SignalReloadApplication* jSignalReloadApplication = nullptr;
-    IUserReportService* jUserReportService = nullptr;  // when bound
-    IUserReportContext* jUserReportContext = nullptr;  // when bound
+    IUserReportService* jUserReportService = nullptr;
+    IUserReportContext* jUserReportContext = nullptr;
 
     // The summary of a report with this text.
     static std::string Summary(std::string_view text);

@@ -3,6 +3,7 @@
 #include <string>
 #include <variant>
 
+#include "analytics/IAnalyticsManager.h"
 #include "app/loader/LoaderPanelView.h"
 #include "app/root/FarrowdaleGameContext.h"
 #include "contracts/app/startup/SignalGameInitialized.h"
@@ -89,6 +90,22 @@ TEST(AnalyticsGameTest, TheGamesFirstStartIsReportedAsABareName) {
     const auto initialized = game.FirebaseEvents("game_initialized");
     ASSERT_EQ(initialized.size(), 1u) << game.LogText();
     EXPECT_TRUE(initialized[0].parameters.empty()) << "built without a map: no default parameters";
+}
+
+TEST(AnalyticsGameTest, TheAttributionStandInSaysOnceThatItStandsInAndTheManagerStillStarts) {
+    WholeGame::Options options = WithLiveAnalytics();
+    options.channels = options.channels | LoggingChannel::Analytics;
+    WholeGame game(options);
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+    game.Get<IAnalyticsManager>()->InitAnalyticManager("1");
+
+    const std::string log = game.LogText();
+    const std::string line = "No attribution service is built";
+    const std::size_t first = log.find(line);
+    ASSERT_NE(first, std::string::npos) << log;
+    EXPECT_EQ(log.find(line, first + 1), std::string::npos) << "said once, at its first use";
+    EXPECT_NE(log.find("AnalyticsManager initialized"), std::string::npos) << log;
 }
 
 TEST(ContentGameTest, TheContentPolicyLoadsTheShippedMapAndSpawnerTemplates) {

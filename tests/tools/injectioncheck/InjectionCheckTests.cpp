@@ -349,5 +349,59 @@ TEST(InjectionCheckExceptionsTest, ExceptedFindingsPassAndExceptionsNamingNothin
     EXPECT_EQ(report.stale, std::vector<std::string>{"S::jGone"});
 }
 
+TEST(InjectionCheckOptionalTest, FindsEachMemberFilledIfBoundWithTheClassAndLineOfItsInject) {
+    const std::vector<OptionalMember> members = OptionalMembers(
+        {{"a/B.h",
+          "class B {\npublic:\n    void Inject(ioc::Injector& in);\n    IA* jA = nullptr;\n"
+          "    IB* jB = nullptr;\n    IC* jC = nullptr;\n    ID* jD = nullptr;\n"
+          "    struct Inner {\n        void Inject(ioc::Injector& in) { in(jE).IfBound(jF); }\n"
+          "        IE* jE = nullptr;\n        IF* jF = nullptr;\n    };\n};\n"},
+         {"a/B.cpp",
+          "void B::Inject(ioc::Injector& in) {\n    in(jA);\n    in.IfBound(jB)\n"
+          "        .IfBound(jC);\n    other.IfBound(jD);\n}\n"}});
+    std::vector<std::string> found;
+    for (const OptionalMember& member : members) {
+        found.push_back(member.Key() + ":" + std::to_string(member.line));
+    }
+    // jA is required, jD is filled through something other than the injector, jE is required.
+    EXPECT_EQ(found, (std::vector<std::string>{"a/B.cpp B jB:3", "a/B.cpp B jC:4", "a/B.h B::Inner jF:9"}));
+}
+
+TEST(InjectionCheckOptionalTest, AnUnlistedOptionalMemberAndAnEntryNamingNothingBothFail) {
+    const OptionalList list = ParseOptionalList(
+        "# heading\n"
+        "\n"
+        "a/B.cpp B jB  runs without it: the counter stays at zero\n"
+        "a/B.cpp B jGone  was mended\n");
+    ASSERT_TRUE(list.errors.empty());
+    EXPECT_EQ(list.entries, (std::map<std::string, int>{{"a/B.cpp B jB", 3}, {"a/B.cpp B jGone", 4}}));
+
+    const OptionalReport report =
+        ApplyOptionalList({{"a/B.cpp", "B", "jB", 3}, {"a/B.cpp", "B", "jC", 4}}, list);
+    ASSERT_EQ(report.unlisted.size(), 1u);
+    EXPECT_EQ(report.unlisted[0].Key(), "a/B.cpp B jC");
+    EXPECT_EQ(report.stale, std::vector<std::string>{"a/B.cpp B jGone"});
+
+    // The same member in another class or file is another entry.
+    const OptionalReport elsewhere =
+        ApplyOptionalList({{"a/C.cpp", "B", "jB", 1}, {"a/B.cpp", "C", "jB", 1}}, list);
+    EXPECT_EQ(elsewhere.unlisted.size(), 2u);
+}
+
+TEST(InjectionCheckOptionalTest, AnEntryWithoutAReasonOrNamingNoMemberOrListedTwiceIsAnError) {
+    struct Row {
+        const char* text;
+        const char* error;
+    };
+    for (const Row& row :
+         {Row{"a/B.cpp B jB\n", "line 1: an entry reads"},
+          Row{"a/B.cpp B member why\n", "line 1: 'member' is not an injected member's name"},
+          Row{"a/B.cpp B jB why\na/B.cpp  B\tjB  again\n", "line 2: the member is listed twice"}}) {
+        const OptionalList list = ParseOptionalList(row.text);
+        ASSERT_EQ(list.errors.size(), 1u) << row.text;
+        EXPECT_EQ(list.errors[0].rfind(row.error, 0), 0u) << list.errors[0];
+    }
+}
+
 }  // namespace injection_check_tests
 }  // namespace fd::injectioncheck::test

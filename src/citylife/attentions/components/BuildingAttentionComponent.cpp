@@ -36,15 +36,11 @@ constexpr AttentionsTypes kVisibleOutsideDarkMode = AttentionsTypes::Dialog | At
 }  // namespace
 
 void BuildingAttentionComponent::Inject(ioc::Injector& in) {
-    in.IfBound(jAttentionsController)
-        .IfBound(jSoundManager)
+    in(jAttentionsController)(jSoundManager)
         .IfBound(jConstructionController)
         .IfBound(jDarkModeService)
-        .IfBound(jGeneralTutorial)
-        .IfBound(jDarkModeViewAddedSignal)
-        .IfBound(jDarkModeViewRemovedSignal)
-        .IfBound(jDarkModeStateChangedSignal)
-        .IfBound(jSignalReloadApplication);
+        .IfBound(jGeneralTutorial)(jDarkModeViewAddedSignal)(
+            jDarkModeViewRemovedSignal)(jDarkModeStateChangedSignal)(jSignalReloadApplication);
 }
 
 // --- Lifecycle ---

@@ -58,11 +58,9 @@ HudView::~HudView() = default;
 void HudView::Inject(ioc::Injector& in) {
     UIPanelView::Inject(in);
     in(jSignalPlayerOpenedPanel)(jRoadConstructSetActiveSignal)(jOnHudBottomPanelIsVisibleSignal)(jOnHudBottomPanelWithoutPanelVisibleSignal)(jSwitchHudPanelButtonVisibleStateSignal)(jSignalPopulationUpdate)(jShowWindowSignal)(jSignalOnConstructControllerChangeState)(jUIManager)(jSignalEnableEventButton)(jSignalHudIsInitialized)(jSignalOpenTheEventPanel)(jSignalSetEventTimerOnHud)(jOnHudButtonsIsClickableSignal)(jBackgroundMoveSignal);
-    in.IfBound(jEditModeService)
+    in(jEditModeService)
         .IfBound(jGeneralTutorial)
-        .IfBound(jBuildingShopService)
-        .IfBound(jQueltAnalytics)
-        .IfBound(jHudPanelTypes);
+        .IfBound(jBuildingShopService)(jQueltAnalytics)(jHudPanelTypes);
 }
 
 void HudView::OnCloned(const engine::CloneMap& clones) {

@@ -109,11 +109,11 @@ public:
     SignalSetEventTimerOnHud* jSignalSetEventTimerOnHud = nullptr;
     OnHudButtonsIsClickableSignal* jOnHudButtonsIsClickableSignal = nullptr;  // held, not used
     BackgroundMoveSignal* jBackgroundMoveSignal = nullptr;
-    IEditModeService* jEditModeService = nullptr;          // may be null: never in edit mode
+    IEditModeService* jEditModeService = nullptr;
     IGeneralTutorial* jGeneralTutorial = nullptr;          // may be null: no step holds the HUD back
     IBuildingShopService* jBuildingShopService = nullptr;  // may be null: the shop opens at once
-    IQueltAnalytics* jQueltAnalytics = nullptr;            // may be null: nothing is reported
-    HudPanelTypes* jHudPanelTypes = nullptr;               // may be null: those buttons open nothing
+    IQueltAnalytics* jQueltAnalytics = nullptr;
+    HudPanelTypes* jHudPanelTypes = nullptr;
 
     // Registers, reports the population to the counters, listens to the HUD signals and tells the
     // live event that the HUD is up. Runs on each show.

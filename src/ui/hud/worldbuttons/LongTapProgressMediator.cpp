@@ -19,8 +19,7 @@ namespace fd {
 
 void LongTapProgressMediator::Inject(ioc::Injector& in) {
     ioc::Mediator::Inject(in);
-    in(jSignalOnStartLongTapMapObjectView)(jSignalOnEndLongTapMapObjectView)(jWorldSpaceCanvas)(jBuildSettings)(jPlayerExperience)
-        .IfBound(jBuildConfirmPanelModel);
+    in(jSignalOnStartLongTapMapObjectView)(jSignalOnEndLongTapMapObjectView)(jWorldSpaceCanvas)(jBuildSettings)(jPlayerExperience)(jBuildConfirmPanelModel);
 }
 
 void LongTapProgressMediator::OnRegister() {

@@ -11,7 +11,7 @@ namespace fd {
 
 void LongTapProgressView::Inject(ioc::Injector& in) {
     ioc::View::Inject(in);
-    in.IfBound(jTweener);
+    in(jTweener);
 }
 
 void LongTapProgressView::FIll(int fillTime, std::function<void()> onComplete) {

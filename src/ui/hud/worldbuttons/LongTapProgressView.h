@@ -52,7 +52,7 @@ public:
     void Restore() override;
     bool IsRetained() const override { return m_retained; }
 
-    tween::Tweener* jTweener = nullptr;  // not owned; when bound: the ring fills over time
+    tween::Tweener* jTweener = nullptr;  // not owned
 
 private:
     void SetFill(float amount) const;

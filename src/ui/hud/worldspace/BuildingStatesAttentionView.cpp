@@ -42,21 +42,10 @@ BuildingStatesAttentionView::BuildingStatesAttentionView(const BuildingStatesAtt
 void BuildingStatesAttentionView::Inject(ioc::Injector& injector) {
     View::Inject(injector);
     injector.IfBound(jShowWindowSignal)
-        .IfBound(jSignalOnBuildingAttentionTap)
-        .IfBound(jSignalOnTaxesAttentionTap)
-        .IfBound(jSignalOnFoodSupplyAttentionTap)
-        .IfBound(jSignalOnDwellingHouseCoinAttentionTap)
-        .IfBound(jSignalOnBuildingUpgradeAttentionTap)
-        .IfBound(jSignalOnCharacterAttentionTap)
-        .IfBound(jSignalOnCharacterQuestAttentionTap)
-        .IfBound(jSignalOnCharacterReadySeaportAttentionTap)
-        .IfBound(jSignalOnDwellingHouseAttentionTap)
-        .IfBound(jSignalOnDialogBuildingAttentionTap)
-        .IfBound(jSignalRefreshWishNumber)
-        .IfBound(jSignalOnConstructControllerChangeState)
+        .IfBound(jSignalOnBuildingAttentionTap)(jSignalOnTaxesAttentionTap)(
+            jSignalOnFoodSupplyAttentionTap)(jSignalOnDwellingHouseCoinAttentionTap)(jSignalOnBuildingUpgradeAttentionTap)(jSignalOnCharacterAttentionTap)(jSignalOnCharacterQuestAttentionTap)(jSignalOnCharacterReadySeaportAttentionTap)(jSignalOnDwellingHouseAttentionTap)(jSignalOnDialogBuildingAttentionTap)(jSignalRefreshWishNumber)(jSignalOnConstructControllerChangeState)
         .IfBound(jUIManager)
-        .IfBound(jSeaportService)
-        .IfBound(jTweener);
+        .IfBound(jSeaportService)(jTweener);
     // A view registered with the context is injected but gets no post-construct call: finish here.
     PostConstruct();
 }

@@ -125,7 +125,7 @@ public:
     SignalOnConstructControllerChangeState* jSignalOnConstructControllerChangeState = nullptr;
     IUIManager* jUIManager = nullptr;            // when bound: the booster panel's visibility
     ISeaportService* jSeaportService = nullptr;  // when bound: the ready ship order
-    tween::Tweener* jTweener = nullptr;          // when bound: the requirements list fades out
+    tween::Tweener* jTweener = nullptr;
 
 protected:
     void OnDisable() override;

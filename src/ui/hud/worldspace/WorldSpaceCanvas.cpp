@@ -13,7 +13,7 @@
 namespace fd {
 
 void WorldSpaceCanvas::Inject(ioc::Injector& in) {
-    in.IfBound(jEngine).IfBound(jTemplates).IfBound(jTweener);
+    in(jEngine).IfBound(jTemplates).IfBound(jTweener);
 }
 
 void WorldSpaceCanvas::PostConstruct() {

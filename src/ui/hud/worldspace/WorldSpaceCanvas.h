@@ -80,7 +80,7 @@ public:
     std::size_t LongTapProgressCount() const { return m_longTapPool.InstanceCount(); }
     std::size_t LongTapProgressInUse() const { return m_longTapPool.InUseCount(); }
 
-    engine::Engine* jEngine = nullptr;               // not owned; when bound: the canvas has its objects
+    engine::Engine* jEngine = nullptr;               // not owned
     assets::TemplateRegistry* jTemplates = nullptr;  // not owned; when bound: the rings' template
     tween::Tweener* jTweener = nullptr;              // not owned; when bound: hints rise before they go
 

@@ -32,7 +32,7 @@ BuildingPropertiesTooltip::~BuildingPropertiesTooltip() = default;
 void BuildingPropertiesTooltip::Inject(ioc::Injector& in) {
     UIPanelView::Inject(in);
     in(jSetBalanceCounterSignal)(jResetBalanceCountersSignal);
-    in.IfBound(jMapObjectsData).IfBound(jLocalizationHolder).IfBound(jIconProvider);
+    in(jMapObjectsData).IfBound(jLocalizationHolder).IfBound(jIconProvider);
 }
 
 engine::GameObject* BuildingPropertiesTooltip::Part(std::string_view name) const {

@@ -46,7 +46,7 @@ public:
     void Inject(ioc::Injector& in) override;
     SetBalanceCounterSignal* jSetBalanceCounterSignal = nullptr;
     ResetBalanceCountersSignal* jResetBalanceCountersSignal = nullptr;
-    IMapObjectsData* jMapObjectsData = nullptr;         // may be null: no experience figure
+    IMapObjectsData* jMapObjectsData = nullptr;
     LocalizationHolder* jLocalizationHolder = nullptr;  // may be null: the time reads with letters
     IIconProvider* jIconProvider = nullptr;             // may be null: no product icons
 
