@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/root/LogErrorReporter.h"
-#include "app/root/LogLineMask.h"
+#include "data/prefs/LogLineMask.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"

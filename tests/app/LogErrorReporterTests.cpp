@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "app/root/LogErrorReporter.h"
-#include "app/root/LogLineMask.h"
+#include "data/prefs/LogLineMask.h"
 #include "data/prefs/SecretMask.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"

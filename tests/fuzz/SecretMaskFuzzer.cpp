@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "FuzzSupport.h"
-#include "app/root/LogLineMask.h"
+#include "data/prefs/LogLineMask.h"
 #include "core/logging/Logging.h"
 #include "data/prefs/SecretMask.h"
 #include "server/RequestEncoding.h"

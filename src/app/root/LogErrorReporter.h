@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/root/LogLineMask.h"
+#include "data/prefs/LogLineMask.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Routine.h"

@@ -1,6 +1,6 @@
 #include "app/startup/AddDataToCrashlyticsCommand.h"
 
-#include "app/root/LogLineMask.h"
+#include "data/prefs/LogLineMask.h"
 #include "contracts/player/IPlayerProfile.h"
 #include "contracts/server/IServerSession.h"
 #include "data/prefs/IGamePrefs.h"

@@ -1,4 +1,4 @@
-#include "app/root/LogLineMask.h"
+#include "data/prefs/LogLineMask.h"
 
 #include <algorithm>
 #include <array>
