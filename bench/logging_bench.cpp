@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/root/LogErrorReporter.h"
-#include "data/prefs/LogLineMask.h"
 #include "core/logging/Logging.h"
+#include "data/prefs/LogLineMask.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "server/RequestEncoding.h"

@@ -13,8 +13,8 @@
 #include <string_view>
 
 #include "FuzzSupport.h"
-#include "data/prefs/LogLineMask.h"
 #include "core/logging/Logging.h"
+#include "data/prefs/LogLineMask.h"
 #include "data/prefs/SecretMask.h"
 #include "server/RequestEncoding.h"
 

@@ -1,9 +1,9 @@
 #include "app/startup/AddDataToCrashlyticsCommand.h"
 
-#include "data/prefs/LogLineMask.h"
 #include "contracts/player/IPlayerProfile.h"
 #include "contracts/server/IServerSession.h"
 #include "data/prefs/IGamePrefs.h"
+#include "data/prefs/LogLineMask.h"
 #include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/vendor/ICrashReporter.h"

@@ -42,6 +42,7 @@
 #include "platform/ioc/View.h"
 #include "platform/tween/UiTweens.h"
 #include "platform/ui/SpriteRenderer.h"
+#include "views/mapobjects/FootprintQuads.h"
 #include "views/mapobjects/IBuildingAttentionComponent.h"
 #include "views/mapobjects/IColliderMeshProvider.h"
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
@@ -66,24 +67,6 @@ constexpr double kTapPunchSeconds = 0.4;
 constexpr int kTapPunchVibrato = 5;
 constexpr float kTapPunchElasticity = 0.5f;
 constexpr float kFootprintQuadShare = 0.95f;
-constexpr float kFootprintQuadHeight = 0.095f;
-
-// The footprint quad of a width and depth, made once for all the views that have them: the mesh
-// is immutable, and a city has thousands of views of a few sizes. An entry lives as long as a
-// view holds its mesh. Main thread only, as the views are.
-std::shared_ptr<const engine::Mesh> SharedFootprintQuad(float sx, float sz) {
-    static std::map<std::pair<float, float>, std::weak_ptr<const engine::Mesh>> quads;
-    std::weak_ptr<const engine::Mesh>& entry = quads[{sx, sz}];
-    if (std::shared_ptr<const engine::Mesh> shared = entry.lock()) {
-        return shared;
-    }
-    std::erase_if(quads, [](const auto& item) { return item.second.expired(); });
-    auto made = std::make_shared<const engine::Mesh>(
-        MakeRectMesh({sx / 4.0f, 0.0f, sz / 4.0f}, {sx, kFootprintQuadHeight, sz},
-                     engine::Quaternion::Euler(60.0f, 0.0f, 45.0f)));
-    quads[{sx, sz}] = made;
-    return made;
-}
 
 }  // namespace
 
@@ -148,7 +131,8 @@ void MapObjectView::Inject(ioc::Injector& in) {
         .IfBound(jSignalReloadApplication)
         .IfBound(jPostLoadingActionsCompleteSignal)
         .IfBound(jSignalOnBuildingRepaired)
-        .IfBound(jMissingViewComponents);
+        .IfBound(jMissingViewComponents)
+        .IfBound(jFootprintQuads);
     m_binder = &in.Binder();
     // The components come with the first injection after the creation step began; later
     // injections (each time the view leaves its pool) refill the services only.
@@ -699,7 +683,8 @@ void MapObjectView::AddMapAlignedQuadCollider() {
     const float sx = scale * static_cast<float>(m_gridDimensions.x) * kFootprintQuadShare;
     const float sz = scale * static_cast<float>(m_gridDimensions.y) * kFootprintQuadShare;
     if (m_quadMesh == nullptr || m_quadMeshX != sx || m_quadMeshZ != sz) {
-        m_quadMesh = SharedFootprintQuad(sx, sz);
+        m_quadMesh =
+            jFootprintQuads != nullptr ? jFootprintQuads->Share(sx, sz) : FootprintQuads::Make(sx, sz);
         m_quadMeshX = sx;
         m_quadMeshZ = sz;
     }

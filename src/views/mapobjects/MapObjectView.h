@@ -57,6 +57,7 @@ class SpriteRenderer;
 }
 
 class BuildingAnimationsComponent;
+class FootprintQuads;
 class IBuildingAttentionComponent;
 class IBusinessSector;
 class ICityMapSettings;
@@ -325,6 +326,8 @@ public:
     IPlayerProfile* jPlayerProfile = nullptr;
     ICityMapSettings* jCityMapSettings = nullptr;
     IResourcesManager* jResourcesManager = nullptr;
+    // The context's shared footprint quads; a view without them makes a quad of its own.
+    FootprintQuads* jFootprintQuads = nullptr;
     IGlobalMapObjectViewSettings* jGlobalMapObjectViewSettings = nullptr;
     IUIManager* jUIManager = nullptr;
     tween::Tweener* jTweener = nullptr;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/ioc/InjectionBinder.h"
+#include "views/mapobjects/FootprintQuads.h"
 #include "views/mapobjects/IMapObjectViewComponent.h"
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
 #include "views/mapobjects/ModeMaterialLoads.h"
@@ -28,6 +29,7 @@ namespace fd {
 void BindViewComponents(ioc::InjectionBinder& binder) {
     binder.Bind<MissingViewComponents>().ToValue(std::make_shared<MissingViewComponents>());
     binder.Bind<ModeMaterialLoads>().ToSingleton();
+    binder.Bind<FootprintQuads>().ToSingleton();
     binder.Bind<IMapObjectViewComponent>().To<MapObjectSelect>().ToName("SelectComponent");
     binder.Bind<IMapObjectViewComponent>().To<MapObjectDrag>().ToName("DragComponent");
     binder.Bind<IMapObjectViewComponent>().To<MapObjectSemiTransparentComponent>().ToName(

@@ -127,7 +127,8 @@ TEST_F(EnergyGameTest, InitAsksForTheConfigAndOffersAndRegeneratesOnTheServerClo
     ASSERT_NE(ScopedTimeZone::IsDaylightSaving(now - 1000), ScopedTimeZone::IsDaylightSaving(now))
         << "the clocks change while the game is closed";
     InitServices(0, 1000);
-    ASSERT_TRUE(RunWithoutGameTimeUntil([&] { return wallet->EnergyCurrency() > 0 && !energy->Offers().empty(); }));
+    ASSERT_TRUE(
+        RunWithoutGameTimeUntil([&] { return wallet->EnergyCurrency() > 0 && !energy->Offers().empty(); }));
     EXPECT_EQ(game.Get<ITimerManager>()->CurrentTime(), now) << "no game time went by";
     EXPECT_EQ(wallet->EnergyCurrency(), 3) << "three whole periods of 300 s";
     EXPECT_EQ(energy->Capacity(), 30);
