@@ -157,11 +157,12 @@ struct IsVector<std::vector<T>> : std::true_type {};
 
 }  // namespace serialization_detail
 
-// Converts `json` into `value` as the JSON library would, with the members that need it read
-// within `context`: pointers through the registry, lists element by element (a list is replaced,
-// never merged), records by their context reader, anything else by its from_json.
-template <typename T>
-void ReadParsed(const nlohmann::json& json, T& value, ConversionContext& context) {
+// Reads `json` into `value` with the members that need it read within `context`: pointers through
+// the registry, records by their context reader, lists element by element (a list is replaced,
+// never merged); anything else, lists' elements included, by `readOther(json, value)`.
+template <typename T, typename ReadOther>
+void ReadInContextOr(const nlohmann::json& json, T& value, ConversionContext& context,
+                     const ReadOther& readOther) {
     if constexpr (serialization_detail::IsSharedPointer<T>::value) {
         ReadPointer(json, value, context);
     } else if constexpr (ReadWithContext<T>) {
@@ -174,13 +175,22 @@ void ReadParsed(const nlohmann::json& json, T& value, ConversionContext& context
         read.reserve(json.size());
         for (const nlohmann::json& element : json) {
             typename T::value_type entry{};
-            ReadParsed(element, entry, context);
+            ReadInContextOr(element, entry, context, readOther);
             read.push_back(std::move(entry));
         }
         value = std::move(read);
     } else {
-        nlohmann::adl_serializer<T>::from_json(json, value);
+        readOther(json, value);
     }
+}
+
+// Converts `json` into `value` as the JSON library would, with the members that need it read
+// within `context` (see ReadInContextOr); anything else by its from_json.
+template <typename T>
+void ReadParsed(const nlohmann::json& json, T& value, ConversionContext& context) {
+    ReadInContextOr(json, value, context, [](const nlohmann::json& other, auto& read) {
+        nlohmann::adl_serializer<std::remove_cvref_t<decltype(read)>>::from_json(other, read);
+    });
 }
 
 // `json` read as a T within `context`: the context's form of json.get<T>().

@@ -149,25 +149,8 @@ void ReadListMember(const nlohmann::json& object, std::string_view key, std::vec
 // reader, lists element by element; any other member as ReadValue reads it.
 template <typename T>
 void ReadValue(const nlohmann::json& json, T& value, ConversionContext& context) {
-    if constexpr (serialization_detail::IsSharedPointer<T>::value) {
-        ReadPointer(json, value, context);
-    } else if constexpr (ReadWithContext<T>) {
-        Read(json, value, context);
-    } else if constexpr (serialization_detail::IsVector<T>::value) {
-        if (!json.is_array()) {
-            serialization_detail::ThrowNotAnArray(json);
-        }
-        T read;
-        read.reserve(json.size());
-        for (const nlohmann::json& element : json) {
-            typename T::value_type entry{};
-            ReadValue(element, entry, context);
-            read.push_back(std::move(entry));
-        }
-        value = std::move(read);
-    } else {
-        ReadValue(json, value);
-    }
+    ReadInContextOr(json, value, context,
+                    [](const nlohmann::json& other, auto& read) { ReadValue(other, read); });
 }
 
 template <typename T>
@@ -190,14 +173,7 @@ void ReadListMember(const nlohmann::json& object, std::string_view key, std::vec
         throw JsonSerializationError("\"" + std::string(key) + "\" is not a JSON array but " +
                                      it->type_name());
     }
-    std::vector<T> read;
-    read.reserve(it->size());
-    for (const nlohmann::json& entry : *it) {
-        T value{};
-        ReadValue(entry, value, context);
-        read.push_back(std::move(value));
-    }
-    list = std::move(read);
+    ReadValue(*it, list, context);
 }
 
 }  // namespace fd
