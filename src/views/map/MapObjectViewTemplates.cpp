@@ -8,6 +8,7 @@
 #include "views/mapobjects/kinds/CastleMapObjectView.h"
 #include "views/mapobjects/kinds/DecorationMapObjectView.h"
 #include "views/mapobjects/kinds/DwellingMapObjectView.h"
+#include "views/mapobjects/kinds/NonPlayableView.h"
 
 namespace fd {
 namespace {
@@ -37,6 +38,7 @@ void RegisterMapObjectViewTemplates(assets::TemplateRegistry& registry) {
     RegisterViewTemplate<DwellingMapObjectView>(registry, kDwellingMapObjectViewTemplate);
     RegisterViewTemplate<DecorationMapObjectView>(registry, kDecorationMapObjectViewTemplate);
     RegisterViewTemplate<CastleMapObjectView>(registry, kCastleMapObjectViewTemplate);
+    RegisterViewTemplate<NonPlayableView>(registry, kNonPlayableViewTemplate);
 }
 
 }  // namespace fd

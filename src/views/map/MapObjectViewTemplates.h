@@ -13,6 +13,8 @@ inline constexpr const char* kPlainMapObjectViewTemplate = "PlainMapObjectView";
 inline constexpr const char* kDwellingMapObjectViewTemplate = "DwellingMapObjectView";
 inline constexpr const char* kDecorationMapObjectViewTemplate = "DecorationMapObjectView";
 inline constexpr const char* kCastleMapObjectViewTemplate = "CastleMapObjectView";
+// The template of the view of non-playable scenery, made the same way; the view makes its model.
+inline constexpr const char* kNonPlayableViewTemplate = "NonPlayableView";
 
 // Registers the map object view templates content may name (a name already registered stays as
 // it is).

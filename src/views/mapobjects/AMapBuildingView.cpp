@@ -55,7 +55,7 @@ void AMapBuildingView::Inject(ioc::Injector& in) {
 
 // --- Use ---
 
-void AMapBuildingView::InitializeView(const std::shared_ptr<IMapObject>& model) {
+void AMapBuildingView::InitializeView(const std::shared_ptr<IMapObjectViewModel>& model) {
     MapObjectView::InitializeView(model);
     m_mapBuildingModel = std::dynamic_pointer_cast<IMapBuilding>(model);
     m_buildStarted.Disconnect();
@@ -145,8 +145,11 @@ void AMapBuildingView::RemoveListeners() {
 // --- Taps ---
 
 void AMapBuildingView::OnObjectTapInternal() {
-    const std::shared_ptr<IMapObject> model = MapObjectModel();
-    if (!Interactable || model == nullptr || model->IsBlocked()) {
+    const std::shared_ptr<IMapObjectViewModel> model = Model();
+    if (!Interactable || model == nullptr) {
+        return;
+    }
+    if (const auto* status = model->As<IMapObjectStatus>(); status != nullptr && status->IsBlocked()) {
         return;
     }
     MapObjectView::OnObjectTapInternal();

@@ -44,8 +44,8 @@ public:
 
     void Inject(ioc::Injector& in) override;
 
-    // The model as a building: set by InitializeView (null when the model is not one), cleared by
-    // DisposeView.
+    // The model as a building: set by InitializeView (null when the model is not one, as the
+    // placeholder model of scenery is not), cleared by DisposeView.
     std::shared_ptr<IMapBuilding> MapBuildingModel() const { return m_mapBuildingModel.lock(); }
     // The kind of map object the view shows; None for a kind that does not say.
     virtual MapObjectintTypes MapObjectIntType() const { return MapObjectintTypes::None; }
@@ -53,7 +53,7 @@ public:
     // The base's use, then: the model as a building, its build-started event heard, the custom
     // scale, and a model that asks for an invisible view gets an inactive one (once: the model's
     // flag is cleared).
-    void InitializeView(const std::shared_ptr<IMapObject>& model) override;
+    void InitializeView(const std::shared_ptr<IMapObjectViewModel>& model) override;
     // The base's disposal; the build-started event is no longer heard and the building goes.
     void DisposeView() override;
 
@@ -79,10 +79,10 @@ protected:
     void AddListeners() override;
     void RemoveListeners() override;
     // A tap the view accepted. Nothing on a view that is not interactable or whose model is
-    // blocked; otherwise the base's punch, then: the construction sound while the model is not
-    // constructed; the locked-building tap while the building is locked or the player's level is
-    // below its unlock level; the kind's OnBuildingTap when the building is functional or is a crop
-    // field, a dwelling, a decoration or a reward object.
+    // blocked (a model without a status is never blocked); otherwise the base's punch, then: the construction
+    // sound while the model is not constructed; the locked-building tap while the building is locked or the
+    // player's level is below its unlock level; the kind's OnBuildingTap when the building is functional or
+    // is a crop field, a dwelling, a decoration or a reward object.
     void OnObjectTapInternal() override;
 
     // Refreshes the attention marker, when the view has an attention component and a building.

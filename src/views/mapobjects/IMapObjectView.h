@@ -22,6 +22,7 @@ class SpriteRenderer;
 }
 
 class IMapObject;
+class IMapObjectViewModel;
 
 // One named component of a view, keyed by the instance's exact run-time type.
 struct ViewComponentEntry {
@@ -32,13 +33,18 @@ struct ViewComponentEntry {
 // What features ask of a map object view. The component finders walk Components() in list order.
 class IMapObjectView : public IDefaultMaterialProvider, public IMaterialProvider {
 public:
+    // The model the view shows, as what a view reads of it; null before one is given and once it
+    // is gone.
+    virtual std::shared_ptr<IMapObjectViewModel> Model() const = 0;
+    // The same model as a whole map object; null as well when the model is only what a view reads
+    // (the placeholder model of scenery).
     virtual std::shared_ptr<IMapObject> MapObjectModel() const = 0;
     virtual engine::Transform& Transform() const = 0;
     virtual ui::SpriteRenderer* SpriteRenderer() const = 0;
     virtual std::vector<ui::SpriteRenderer*> AnimatedSprites() const = 0;
     virtual std::vector<engine::Renderer*> VfxParticles() const = 0;
     virtual engine::Animator* Animator() const = 0;
-    virtual void InitializeView(const std::shared_ptr<IMapObject>& model) = 0;
+    virtual void InitializeView(const std::shared_ptr<IMapObjectViewModel>& model) = 0;
     virtual void DisposeView() = 0;
     virtual void SetVisible(bool show) = 0;
     virtual bool IsVisible() const = 0;

@@ -310,23 +310,28 @@ void MapObjectView::SetClipNames(std::string appear, std::string looping, std::s
     m_disappearAnimation = std::move(disappear);
 }
 
+void MapObjectView::MapObjectModel(const std::shared_ptr<IMapObject>& model) {
+    m_model = model;
+    m_mapObjectModel = model;
+}
+
 std::optional<Id_IMapObject> MapObjectView::MapId() const {
-    const std::shared_ptr<IMapObject> model = MapObjectModel();
+    const std::shared_ptr<IMapObjectViewModel> model = Model();
     return model != nullptr ? std::optional<Id_IMapObject>(model->MapID()) : std::nullopt;
 }
 
 std::optional<Id<IBusinessSector>> MapObjectView::SectorId() const {
-    const std::shared_ptr<IMapObject> model = MapObjectModel();
+    const std::shared_ptr<IMapObjectViewModel> model = Model();
     return model != nullptr ? std::optional<Id<IBusinessSector>>(model->SectorId()) : std::nullopt;
 }
 
 bool MapObjectView::IsMovable() const {
-    const std::shared_ptr<IMapObject> model = MapObjectModel();
+    const std::shared_ptr<IMapObjectViewModel> model = Model();
     return model != nullptr && model->IsMovable();
 }
 
 MapObjectId MapObjectView::VisualId() const {
-    const std::shared_ptr<IMapObject> model = MapObjectModel();
+    const std::shared_ptr<IMapObjectViewModel> model = Model();
     return MapObjectId::Make(ObjectTypeId.Value(), model != nullptr ? model->ArtId() : 0, m_visualLevel);
 }
 
@@ -492,7 +497,7 @@ void MapObjectView::DestroyObject() {
 void MapObjectView::SetGridPosition(engine::Vector2Int cell) {
     const bool changed = cell != m_cityGridPosition;
     if (changed) {
-        if (const std::shared_ptr<IMapObject> model = MapObjectModel()) {
+        if (const std::shared_ptr<IMapObjectViewModel> model = Model()) {
             if (auto& onChange = model->OnChangeGridPosition()) {
                 onChange(cell);
             } else {
@@ -580,9 +585,10 @@ engine::Vector3 MapObjectView::GetCenteredWorldPosition() const {
 
 // --- Use ---
 
-void MapObjectView::InitializeView(const std::shared_ptr<IMapObject>& model) {
+void MapObjectView::InitializeView(const std::shared_ptr<IMapObjectViewModel>& model) {
     IsDisposing = false;
-    m_mapObjectModel = model;
+    m_model = model;
+    m_mapObjectModel = std::dynamic_pointer_cast<IMapObject>(model);
     m_modelLevel = model != nullptr ? model->Level() : 0;
     if (model != nullptr) {
         const Vector2F dimensions = model->Dimensions();
@@ -795,8 +801,9 @@ void MapObjectView::ResetAnimations() {
         return;
     }
     animation->Stop();
-    const std::shared_ptr<IMapObject> model = MapObjectModel();
-    if (model != nullptr && model->GetVeiledType() != VeiledType::Open) {
+    const std::shared_ptr<IMapObjectViewModel> model = Model();
+    const auto* status = model != nullptr ? model->As<IMapObjectStatus>() : nullptr;
+    if (status != nullptr && status->GetVeiledType() != VeiledType::Open) {
         animation->Stop();
         return;
     }
@@ -842,8 +849,9 @@ engine::Routine MapObjectView::PlayAnimationCoroutine(std::string animationName)
         if (playing == nullptr || !playing->IsPlaying()) {
             break;
         }
-        const std::shared_ptr<IMapObject> model = MapObjectModel();
-        if (model == nullptr || (model->IsRemovedBuilding() && !IsDisposing)) {
+        const std::shared_ptr<IMapObjectViewModel> model = Model();
+        const auto* status = model != nullptr ? model->As<IMapObjectStatus>() : nullptr;
+        if (model == nullptr || (status != nullptr && status->IsRemovedBuilding() && !IsDisposing)) {
             break;
         }
     }

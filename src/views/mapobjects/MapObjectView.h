@@ -69,6 +69,7 @@ class IGlobalMapObjectViewSettings;
 class IHardTutorial;
 class IMapObject;
 class IMapObjectType;
+class IMapObjectViewModel;
 class MapObjectViewComponent;
 class IPlayerProfile;
 class IResourcesManager;
@@ -165,11 +166,13 @@ public:
     // True once the appear clip has ended (or there is none).
     bool Appear = false;
 
-    // The model the view shows; null before one is given and once the model is gone (its map
-    // owns it). The setter gives a model without a use (tests, stand-ins); InitializeView is the
-    // map's way.
+    // The model the view shows; null before one is given and once the model is gone (its owner,
+    // a map for a map object, keeps it). The view reads it through Model(); MapObjectModel() is the
+    // same model as a whole map object, null for a model that is only what a view reads. The
+    // setter gives a model without a use (tests, stand-ins); InitializeView is the map's way.
+    std::shared_ptr<IMapObjectViewModel> Model() const override { return m_model.lock(); }
     std::shared_ptr<IMapObject> MapObjectModel() const override { return m_mapObjectModel.lock(); }
-    void MapObjectModel(const std::shared_ptr<IMapObject>& model) { m_mapObjectModel = model; }
+    void MapObjectModel(const std::shared_ptr<IMapObject>& model);
 
     // The context's binder that made the components; null before the first injection.
     ioc::InjectionBinder* Binder() const { return m_binder; }
@@ -264,7 +267,7 @@ public:
 
     // --- Use ---
 
-    void InitializeView(const std::shared_ptr<IMapObject>& model) override;
+    void InitializeView(const std::shared_ptr<IMapObjectViewModel>& model) override;
     // Called by the map once the view has its first position: components, colliders, components.
     void OnPositionSet();
     // Plays the disappear clip, then disposes the components and frees the view.
@@ -381,6 +384,8 @@ private:
     std::string m_loopingAnimation;
     std::string m_disappearAnimation;
 
+    std::weak_ptr<IMapObjectViewModel> m_model;
+    // m_model as a whole map object, when it is one.
     std::weak_ptr<IMapObject> m_mapObjectModel;
     ioc::InjectionBinder* m_binder = nullptr;  // not owned: the context's
     IObjectsPull* m_pullSource = nullptr;      // not owned

@@ -9,6 +9,8 @@ namespace fd {
 
 void MapObjectViewComponent::InitializeComponent(MapObjectView& target) {
     m_target = &target;
+    // A whole map object that is not a building is a fault of the view's kind; a model that is
+    // only what a view reads (scenery) has no building to give.
     const std::shared_ptr<IMapObject> model = target.MapObjectModel();
     std::shared_ptr<IMapBuilding> building = std::dynamic_pointer_cast<IMapBuilding>(model);
     if (model != nullptr && building == nullptr) {

@@ -16,8 +16,9 @@ public:
     // The view's model as a building; null between uses, without a model or once the model is gone.
     std::shared_ptr<IMapBuilding> TargetModel() const { return m_targetModel.lock(); }
 
-    // Target = the view, TargetModel = its model as a building. A model that is not a building is
-    // logged as an error and leaves TargetModel null.
+    // Target = the view, TargetModel = its model as a building. A map object that is not a building
+    // is logged as an error and leaves TargetModel null; so does, without a word, a model that is
+    // no map object (scenery's placeholder).
     void InitializeComponent(MapObjectView& target) override;
     // After the view got its first position.
     virtual void OnPositionSet() {}

@@ -4,6 +4,7 @@
 // binds each to its class, and the map object converter asks for the one its kind names.
 
 #include "contracts/city/mapobjects/IMapBuilding.h"
+#include "contracts/city/mapobjects/IMapObjectViewModel.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 
 namespace fd {
@@ -20,8 +21,9 @@ class IIntercityRoad : public virtual IMapBuilding {};
 class ITradingShopBuilding : public virtual IMapBuilding {};
 class ITradingMarketBuilding : public virtual IMapBuilding {};
 
-// Scenery that looks like a building and takes no part in the game.
-class INonPlayableBuilding : public virtual IMapBuilding {};
+// The model of scenery that looks like a building and takes no part in the game: what its view
+// reads and nothing more. It is no map object, so no map, catalogue or kind lookup holds one.
+class INonPlayableBuilding : public virtual IMapObjectViewModel {};
 
 // The kinds whose tap handler a building view runs even while the building is not functional
 // (with the reward chest, IRewardMapObject.h). Declared as far as the views use them so far.

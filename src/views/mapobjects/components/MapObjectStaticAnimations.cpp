@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/IMapObjectViewModel.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
@@ -58,7 +58,7 @@ engine::Animator* MapObjectStaticAnimations::MapObjectAnimator() const {
 
 bool MapObjectStaticAnimations::IsModelConstructed() const {
     const MapObjectView* view = Target();
-    const std::shared_ptr<IMapObject> model = view != nullptr ? view->MapObjectModel() : nullptr;
+    const std::shared_ptr<IMapObjectViewModel> model = view != nullptr ? view->Model() : nullptr;
     return model != nullptr && model->IsConstructed();
 }
 
@@ -84,7 +84,7 @@ void MapObjectStaticAnimations::SwitchVfxParticles(bool on) {
 
 void MapObjectStaticAnimations::SwitchAnimationsRenders(bool on) {
     MapObjectView* view = Target();
-    if (view == nullptr || view->MapObjectModel() == nullptr) {
+    if (view == nullptr || view->Model() == nullptr) {
         FD_LOG_ERROR(LoggingChannel::Buildings, "[MapObjectStaticAnimations] Can't switch animations.");
         return;
     }

@@ -8,7 +8,7 @@
 
 namespace fd {
 
-void AGlobalCityBuildingView::InitializeView(const std::shared_ptr<IMapObject>& model) {
+void AGlobalCityBuildingView::InitializeView(const std::shared_ptr<IMapObjectViewModel>& model) {
     if (model == nullptr) {
         GetGameObject().SetActive(false);
         return;

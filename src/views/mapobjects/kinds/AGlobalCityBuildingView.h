@@ -26,7 +26,7 @@ public:
 
     // No model: the view's object is made inactive. Otherwise the building view's initialisation,
     // the type id of the model, and the indicators.
-    void InitializeView(const std::shared_ptr<IMapObject>& model) override;
+    void InitializeView(const std::shared_ptr<IMapObjectViewModel>& model) override;
     // (world x, 0, world y): the view stands where its world position says.
     engine::Vector3 IzoPosition() const override;
     bool IsMovable() const override { return !m_isGlobal; }

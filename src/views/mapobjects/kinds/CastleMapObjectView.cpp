@@ -46,7 +46,7 @@ std::optional<Id<IBusinessSector>> CastleMapObjectView::SectorId() const {
 
 // --- Use ---
 
-void CastleMapObjectView::InitializeView(const std::shared_ptr<IMapObject>& model) {
+void CastleMapObjectView::InitializeView(const std::shared_ptr<IMapObjectViewModel>& model) {
     AGlobalCityBuildingView::InitializeView(model);
     if (model == nullptr) {
         return;
@@ -55,7 +55,7 @@ void CastleMapObjectView::InitializeView(const std::shared_ptr<IMapObject>& mode
         rewards->InitTimerForReward();
         return;
     }
-    const IMapObject& shown = *model;
+    const IMapObjectViewModel& shown = *model;
     FD_LOG_ERROR(LoggingChannel::Debug, "Expected ITimedRewards but got " + ioc::TypeName(typeid(shown)));
 }
 

@@ -26,7 +26,7 @@ public:
 
     // The global building's initialisation, then the timer of the castle's rewards (logged when the
     // model has none).
-    void InitializeView(const std::shared_ptr<IMapObject>& model) override;
+    void InitializeView(const std::shared_ptr<IMapObjectViewModel>& model) override;
     // Hides the satisfaction indicator, then the building view's disposal.
     void DisposeView() override;
     // Always the town.

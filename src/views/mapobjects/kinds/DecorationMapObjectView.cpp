@@ -30,7 +30,7 @@ std::span<const std::string_view> DecorationMapObjectView::GetComponentsNames() 
     return ViewComponentNames::kDecorationMapObjectView;
 }
 
-void DecorationMapObjectView::InitializeView(const std::shared_ptr<IMapObject>& model) {
+void DecorationMapObjectView::InitializeView(const std::shared_ptr<IMapObjectViewModel>& model) {
     AMapBuildingView::InitializeView(model);
     const auto* decoration = dynamic_cast<const IDecorationMapObject*>(model.get());
     if (decoration == nullptr) {

@@ -30,9 +30,9 @@ public:
     bool SingleSprite() const { return !_second.has_value(); }
 
     // The building view's initialisation, then the model's direction.
-    void InitializeView(const std::shared_ptr<IMapObject>& model) override;
+    void InitializeView(const std::shared_ptr<IMapObjectViewModel>& model) override;
     // The building view's initialisation only.
-    void BaseInitializeView(const std::shared_ptr<IMapObject>& model) {
+    void BaseInitializeView(const std::shared_ptr<IMapObjectViewModel>& model) {
         AMapBuildingView::InitializeView(model);
     }
     // Shows the direction (0 to 3; another changes nothing), then turns the shadow with it. A

@@ -53,7 +53,7 @@ std::span<const std::string_view> DwellingMapObjectView::GetComponentsNames() co
 
 // --- Use ---
 
-void DwellingMapObjectView::InitializeView(const std::shared_ptr<IMapObject>& model) {
+void DwellingMapObjectView::InitializeView(const std::shared_ptr<IMapObjectViewModel>& model) {
     AMapBuildingView::InitializeView(model);
     if (model == nullptr) {
         FD_LOG_ERROR(LoggingChannel::Debug,

@@ -42,7 +42,7 @@ public:
     // The building view's initialisation; a model at level 0 goes to level 1, a model with timed
     // rewards starts their timer; then the view listens to drags, the construct mode and the
     // model's build end, and announces itself (SignalInitializeDwellingView).
-    void InitializeView(const std::shared_ptr<IMapObject>& model) override;
+    void InitializeView(const std::shared_ptr<IMapObjectViewModel>& model) override;
     // Stops listening, hides the satisfaction indicator, then the building view's disposal.
     void DisposeView() override;
     // The model's flag, and then its manual unblock.

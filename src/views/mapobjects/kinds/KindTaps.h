@@ -2,7 +2,7 @@
 
 #include <typeinfo>
 
-#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/IMapObjectConstruction.h"
 #include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/hud/IBuildConfirmPanelView.h"
 
@@ -12,7 +12,7 @@ namespace fd::kinds {
 
 // A construction whose timer has run but which the server has neither confirmed nor finished: a
 // tap on it is ignored until the server answers.
-inline bool IsUnconfirmedConstruction(const IMapObject& model) {
+inline bool IsUnconfirmedConstruction(const IMapObjectConstruction& model) {
     return !model.IsVerificated() && !model.IsConstructFinished() && model.IsTimerFinished();
 }
 
