@@ -23,7 +23,6 @@
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "views/map/VantorMapObjectsGenerator.h"
 #include "vocabulary/MapObjectintTypes.h"
 
 namespace fd {
@@ -32,7 +31,6 @@ void BuildingsBinds(ioc::Context& context) {
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
     // A value, so that it exists before any model is made on a worker (see MapObjectServices).
     binder.Bind<MapObjectServices>().ToValue(std::make_shared<MapObjectServices>(binder));
-    binder.Bind<IMapObjectsGenerator>().To<VantorMapObjectsGenerator>().ToSingleton();
     binder.Bind<IMapObjectsData>().To<MapObjectsData>().ToSingleton();
 
     binder.Bind<IMapObject>().To<MMapObject>();
