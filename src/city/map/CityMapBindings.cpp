@@ -115,6 +115,9 @@ void BuildingSystemBinds(ioc::Context& context) {
         .ToSingleton();
     commands.BindSignal<SignalLocationLocked>();
     commands.BindSignal<SignalLocationUnlocked>();
+    // The map changes that empty the building shop's free-space cache.
+    commands.BindSignal<SignalOnDeleteRoads>();
+    commands.BindSignal<SignalOnSubSectorUnlockedVerified>();
 }
 
 }  // namespace fd

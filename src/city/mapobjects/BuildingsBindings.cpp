@@ -10,8 +10,10 @@
 #include "city/mapobjects/MapObjectServices.h"
 #include "city/mapobjects/MapObjectsData.h"
 #include "city/mapobjects/NonPlayableBuilding.h"
+#include "city/mapobjects/OrderSignals.h"
 #include "city/mapobjects/RoadPieces.h"
 #include "city/mapobjects/ServiceBuildingMapObject.h"
+#include "city/mapobjects/TradeRecords.h"
 #include "city/mapobjects/TradingBuildings.h"
 #include "contracts/city/mapobjects/BuildingSignals.h"
 #include "contracts/city/mapobjects/IMapBuilding.h"
@@ -19,6 +21,7 @@
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "contracts/city/mapobjects/ProductionSignals.h"
+#include "data/config/GameConfigRecords.h"
 #include "data/serialization/ConverterIMapObject.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
@@ -81,6 +84,13 @@ void BuildingsBinds(ioc::Context& context) {
                                    MapObjectintTypes::Police, MapObjectintTypes::Hospital}) {
         ConverterIMapObject::RegisterKind<IServiceBuildingMapObject>(binder, kind);
     }
+}
+
+void OrderSignalsBinds(ioc::Context& context) {
+    ioc::CommandBinder& commands = context.GetCommandBinder();
+    commands.BindSignal<SignalOrderCompleted>();
+    commands.BindSignal<BazaarBuyLootBoxSignal>();
+    commands.BindSignal<BazaarBuyProductSignal>();
 }
 
 }  // namespace fd

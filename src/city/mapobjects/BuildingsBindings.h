@@ -12,5 +12,8 @@ namespace fd {
 // the signals of map objects. It also registers the kinds of the models bound here with the map object
 // converter.
 void BuildingsBinds(ioc::Context& context);
+// The signals of the order desks, the seaport and the bazaar (OrderSignals.h) that the quests'
+// conditions hear, one instance each for the context.
+void OrderSignalsBinds(ioc::Context& context);
 
 }  // namespace fd

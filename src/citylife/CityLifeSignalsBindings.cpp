@@ -1,0 +1,22 @@
+#include "citylife/CityLifeSignalsBindings.h"
+
+#include "citylife/ObtainProductSignals.h"
+#include "contracts/citylife/CityLifeSignals.h"
+#include "platform/ioc/BindSignalOnce.h"
+#include "platform/ioc/Context.h"
+#include "platform/ioc/InjectionBinder.h"
+
+namespace fd {
+
+void CityLifeSignalsBinds(ioc::Context& context) {
+    ioc::InjectionBinder& binder = context.GetInjectionBinder();
+    ioc::BindSignalOnce<OrbCollectedSignal>(binder);
+    ioc::BindSignalOnce<SignalSwitchVisibleCharacter>(binder);
+    ioc::BindSignalOnce<SignalCharacterOrderComplete>(binder);
+    ioc::BindSignalOnce<SignalObtainProductFromSpecificSource>(binder);
+    // The attentions' group binds these two as well, once.
+    ioc::BindSignalOnce<SignalOnCharacterAttentionTap>(binder);
+    ioc::BindSignalOnce<SignalOnSeedCollected>(binder);
+}
+
+}  // namespace fd
