@@ -32,7 +32,7 @@ class InjectionBinder;
 //
 // One registry per game context, bound in its injection binder (Of): the serializer's model
 // factory takes it from the binder that injects the serializer, and every conversion reaches it
-// through its ConversionContext. It has one slot per converter name in a fixed order (kOrder);
+// through its ConversionContext. It has one slot per converter name in a fixed order (Order());
 // the slots whose model types this library holds are filled when it is made, the others by the
 // units that own those models, from their registration functions (RegisterConverter).
 //
