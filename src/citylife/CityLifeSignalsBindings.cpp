@@ -14,9 +14,10 @@ void CityLifeSignalsBinds(ioc::Context& context) {
     ioc::BindSignalOnce<SignalSwitchVisibleCharacter>(binder);
     ioc::BindSignalOnce<SignalCharacterOrderComplete>(binder);
     ioc::BindSignalOnce<SignalObtainProductFromSpecificSource>(binder);
-    // The attentions' group binds these two as well, once.
     ioc::BindSignalOnce<SignalOnCharacterAttentionTap>(binder);
     ioc::BindSignalOnce<SignalOnSeedCollected>(binder);
+    ioc::BindSignalOnce<SignalOnBuildingUpgradeAttentionTap>(binder);
+    ioc::BindSignalOnce<SignalOnDwellingHouseAttentionTap>(binder);
 }
 
 }  // namespace fd

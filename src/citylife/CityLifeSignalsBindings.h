@@ -7,8 +7,8 @@ class Context;
 namespace fd {
 
 // The signals of the city's life (contracts/citylife/CityLifeSignals.h, ObtainProductSignals.h)
-// that the orbs, the map characters and their service send and the quests' conditions hear: one
-// instance each for the context, bound once whichever of this group and the attentions' runs first.
+// that the orbs, the map characters, their service and the attention markers send, and the quests'
+// conditions and the attentions hear: one instance each for the context.
 void CityLifeSignalsBinds(ioc::Context& context);
 
 }  // namespace fd
