@@ -1,5 +1,6 @@
 #include "citylife/CityLifeSubsystem.h"
 
+#include "citylife/CityLifeSignalsBindings.h"
 #include "citylife/effects/VfxManagerBindings.h"
 #include "platform/ioc/Context.h"
 
@@ -7,6 +8,7 @@ namespace fd {
 namespace {
 void Bind(ioc::Context& context) {
     VfxManagerBinds(context);
+    CityLifeSignalsBinds(context);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "data/DataSubsystem.h"
 
+#include "data/helpers/HelpersBindings.h"
 #include "data/localdata/LocalDataBindings.h"
 #include "data/resources/ResourcesBindings.h"
 #include "data/settings/SettingsBindings.h"
@@ -12,6 +13,7 @@ void Bind(ioc::Context& context) {
     BindResourcesGroup(context);
     GameSettingsBinds(context);
     LocalDataBinds(context);
+    HelpersBinds(context);
 }
 
 }  // namespace

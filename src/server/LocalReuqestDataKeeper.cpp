@@ -76,7 +76,7 @@ void LocalReuqestDataKeeper::ReadJson(const nlohmann::json& json, ConversionCont
     }
 }
 
-void LocalReuqestDataKeeper::WriteJson(nlohmann::json& json) const {
+void LocalReuqestDataKeeper::WriteJson(nlohmann::json& json, JsonWriteContext& /*context*/) const {
     nlohmann::json items = nlohmann::json::array();
     for (const auto& item : Items) {
         if (item) {

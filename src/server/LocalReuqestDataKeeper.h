@@ -46,7 +46,7 @@ public:
     void ApplyAnnouncedEtags(const std::map<std::string, std::string>& etags);
 
     void ReadJson(const nlohmann::json& json, ConversionContext& context) override;
-    void WriteJson(nlohmann::json& json) const override;
+    void WriteJson(nlohmann::json& json, JsonWriteContext& context) const override;
 };
 
 }  // namespace fd

@@ -11,7 +11,6 @@ namespace fd {
 namespace condition_data_tests {
 
 TEST(ConditionData, ReadsTheServerMembersAndLeavesClientMembersAlone) {
-    SerializationConverters::Reset();
     const Result<ConditionGroup> group = DeserializeObject<ConditionGroup>(R"({
         "id": 3, "allow_condition_index": "1",
         "unlock_conditions": [

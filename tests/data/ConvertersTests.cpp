@@ -1,6 +1,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -76,8 +77,6 @@ class ConvertersTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testing_support::ResetProcessState();
-        SerializationConverters::Reset();
-        TypeRelations::Clear();
         m_context = std::make_unique<ioc::Context>();
         auto& binder = m_context->GetInjectionBinder();
         binder.Bind<ModelService>().ToSingleton();
@@ -94,8 +93,6 @@ protected:
         m_conversion.reset();
         m_factory.reset();
         m_context.reset();
-        SerializationConverters::Reset();
-        TypeRelations::Clear();
     }
 
     static std::vector<std::string> Bodies(const engine::ScopedLogCapture& capture) {
@@ -268,29 +265,31 @@ TEST_F(ConvertersTest, RegistryKeepsItsOrderAndRefusesLateOrUnknownConverters) {
     public:
         std::string Name() const override { return "ProductsForRepairItemConverter"; }
     };
-    EXPECT_TRUE(SerializationConverters::RegisterConverter("ProductsForRepairItemConverter",
-                                                           [] { return std::make_unique<FirstProducts>(); }));
+    SerializationConverters& converters = SerializationConverters::Of(m_context->GetInjectionBinder());
+    EXPECT_TRUE(converters.RegisterConverter("ProductsForRepairItemConverter",
+                                             [] { return std::make_unique<FirstProducts>(); }));
     engine::ScopedLogCapture capture;
-    EXPECT_FALSE(SerializationConverters::RegisterConverter("NoSuchConverter", nullptr));
+    EXPECT_FALSE(converters.RegisterConverter("NoSuchConverter", nullptr));
     std::vector<std::string> names;
-    for (const auto& converter : SerializationConverters::Converters()) {
+    for (const auto& converter : converters.Converters()) {
         names.push_back(converter->Name());
     }
-    // The city's converters are the program's own, registered while it starts.
+    // The library's own and the one registered; the city's are registered by the city's group,
+    // which this context does not bind.
     EXPECT_EQ(names, (std::vector<std::string>{
                          "ProfileConverter", "ConverterIMapObject", "MapObjectsDataConverter",
-                         "ProductsDataContainerConverter", "BusinessSectorsDataConverter", "CityMapConverter",
-                         "GlobalCityMapConverter", "CitiesDataConverter", "ProductsForRepairItemConverter",
-                         "ProductForUpgradeConverter", "ProductsForRepairConverter", "ConditionConverter",
-                         "AwardActionsConverter", "BoolConverter", "PriceTypeConverter",
-                         "GameConfigDataContainerConverter", "CityAreaDataContainerConverter",
-                         "SectorAreaContainerConverter"}));
+                         "ProductsDataContainerConverter", "CityMapConverter",
+                         "ProductsForRepairItemConverter", "ProductForUpgradeConverter",
+                         "ProductsForRepairConverter", "ConditionConverter", "AwardActionsConverter",
+                         "BoolConverter", "PriceTypeConverter", "GameConfigDataContainerConverter",
+                         "CityAreaDataContainerConverter", "SectorAreaContainerConverter"}));
     // Slot 11 comes before slot 13, so it wins for IProductsToUnlock.
-    EXPECT_EQ(SerializationConverters::FindConverter(typeid(IProductsToUnlock))->Name(),
-              "ProductsForRepairItemConverter");
-    EXPECT_FALSE(SerializationConverters::RegisterConverter("ProductsForRepairConverter", nullptr))
-        << "the registry is built once";
-    EXPECT_EQ(capture.Entries().size(), 2u);
+    EXPECT_EQ(converters.FindConverter(typeid(IProductsToUnlock))->Name(), "ProductsForRepairItemConverter");
+    // The conversions under way would miss a converter registered now: a late one throws.
+    EXPECT_THROW(converters.RegisterConverter("ProductsForRepairConverter", nullptr), std::logic_error);
+    EXPECT_THROW((converters.RegisterRelation<IDwellingHouseMapObject, IMapObject>()), std::logic_error);
+    EXPECT_TRUE(converters.Sealed());
+    EXPECT_EQ(capture.Entries().size(), 3u);
 }
 
 struct Node {
@@ -298,10 +297,10 @@ struct Node {
     std::shared_ptr<Node> next;
 };
 
-void to_json(nlohmann::json& json, const Node& node) {
+void Write(nlohmann::json& json, const Node& node, JsonWriteContext& context) {
     json = nlohmann::json::object();
     json["value"] = node.value;
-    json["next"] = node.next;
+    WriteValue(json["next"], node.next, context);
 }
 
 // Values held by pointer go through the boolean and price type converters, in the server's forms.
@@ -331,6 +330,11 @@ TEST_F(ConvertersTest, SerializeLeavesOutTheMemberThatWouldLoop) {
     const std::string text = SerializeObject(a);
     EXPECT_EQ(nlohmann::json::parse(text), nlohmann::json::parse(R"({"value":1,"next":{"value":2}})"));
     EXPECT_NE(text.find("\n    \"next\""), std::string::npos) << "indented by four: " << text;
+    // Only a member that leads back is left out: an object met twice side by side is written twice.
+    b->next = nullptr;
+    const std::vector<std::shared_ptr<Node>> twice = {b, b};
+    EXPECT_EQ(nlohmann::json::parse(SerializeObject(twice)),
+              nlohmann::json::parse(R"([{"value":2,"next":null},{"value":2,"next":null}])"));
     a->next = nullptr;  // break the cycle so that the test frees both
     b->next = nullptr;
 }

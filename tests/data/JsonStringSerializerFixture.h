@@ -77,14 +77,9 @@ class JsonStringSerializerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testing_support::ResetProcessState();
-        SerializationConverters::Reset();
-        TypeRelations::Clear();
         m_serializer.jWorkerPool = &m_pool;
     }
-    void TearDown() override {
-        m_pool.WaitIdle();
-        SerializationConverters::Reset();
-    }
+    void TearDown() override { m_pool.WaitIdle(); }
 
     // Waits for the workers, then ticks until `done` holds, at most `limit` ticks; returns the ticks.
     int TickUntil(const std::function<bool()>& done, int limit = 10) {

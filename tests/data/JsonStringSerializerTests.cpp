@@ -1,4 +1,7 @@
+#include <stdexcept>
+
 #include "data/JsonStringSerializerFixture.h"
+#include "data/serialization/SerializationConverters.h"
 
 #include <gtest/gtest.h>
 
@@ -283,6 +286,91 @@ TEST_F(JsonStringSerializerTest, WithoutAWorkerPoolTheCallerHearsOfTheFailure) {
         "{}", [](Answer) { FAIL(); }, [&](const DeserializationFailure&) { failed = true; }, "/p");
     m_serializer.DispatcherWorker();
     EXPECT_TRUE(failed);
+}
+
+// A model that only a converter of the context's units reads, and the thread that read it.
+class IRegisteredModel {
+public:
+    virtual ~IRegisteredModel() = default;
+    int value = 0;
+    std::thread::id readOn;
+};
+class RegisteredModel final : public IRegisteredModel {};
+class IDerivedRegisteredModel : public IRegisteredModel {};
+
+class RegisteredModelConverter final : public JsonConverter {
+public:
+    std::string Name() const override { return "QuestDataConverter"; }
+    bool CanConvert(std::type_index declared, const TypeRelations& relations) const override {
+        return relations.IsAssignable(declared, typeid(IRegisteredModel));
+    }
+    std::shared_ptr<void> Read(const nlohmann::json& json, std::type_index,
+                               ConversionContext&) const override {
+        auto model = std::make_shared<RegisteredModel>();
+        model->value = json.at("value").get<int>();
+        model->readOn = std::this_thread::get_id();
+        return std::static_pointer_cast<IRegisteredModel>(model);
+    }
+};
+
+// The context's units register their converters while they bind; the first conversion seals the
+// registry, so a worker reads it complete, and a registration after it throws instead of being
+// missed by the conversions under way.
+TEST_F(JsonStringSerializerTest, AWorkerReadsTheContextsRegistryWhichTakesNoLateRegistration) {
+    ioc::Context context;
+    SerializationConverters& converters = SerializationConverters::Of(context.GetInjectionBinder());
+    ASSERT_TRUE(converters.RegisterConverter("QuestDataConverter",
+                                             [] { return std::make_unique<RegisteredModelConverter>(); }));
+    m_serializer.MakeModelsWith(context.GetInjectionBinder());
+    EXPECT_EQ(&m_serializer.Converters(), &converters);
+    EXPECT_FALSE(converters.Sealed());
+
+    std::vector<std::shared_ptr<IRegisteredModel>> read;
+    m_interface.DeserializeAsync<std::shared_ptr<IRegisteredModel>>(
+        R"({"value": 5})",
+        [&](std::shared_ptr<IRegisteredModel> model) { read.push_back(std::move(model)); });
+    EXPECT_TRUE(converters.Sealed()) << "sealed on the main thread before the worker starts";
+    TickUntil([&] { return read.size() == 1; });
+    ASSERT_NE(read[0], nullptr);
+    EXPECT_EQ(read[0]->value, 5);
+    EXPECT_NE(read[0]->readOn, std::this_thread::get_id()) << "read on a worker";
+
+    engine::ScopedLogCapture capture;
+    EXPECT_THROW(converters.RegisterConverter("QuestConverter",
+                                              [] { return std::make_unique<RegisteredModelConverter>(); }),
+                 std::logic_error);
+    EXPECT_THROW((converters.RegisterRelation<IDerivedRegisteredModel, IRegisteredModel>()),
+                 std::logic_error);
+    ASSERT_EQ(capture.Entries().size(), 2u);
+    EXPECT_EQ(capture.Entries()[0].type, engine::LogType::Error);
+    EXPECT_NE(capture.Entries()[0].message.find("The converter QuestConverter was registered after the first "
+                                                "conversion"),
+              std::string::npos)
+        << capture.Entries()[0].message;
+
+    // The registry is as it was: the next conversion on a worker reads as the first did.
+    m_interface.DeserializeAsync<std::shared_ptr<IRegisteredModel>>(
+        R"({"value": 6})",
+        [&](std::shared_ptr<IRegisteredModel> model) { read.push_back(std::move(model)); });
+    TickUntil([&] { return read.size() == 2; });
+    EXPECT_EQ(read[1]->value, 6);
+    EXPECT_EQ(converters.Converters().size(), SerializationConverters::BuiltIn().Converters().size() + 1);
+}
+
+// Registries are the contexts': a serializer of a context that registered nothing does not know
+// the other context's converter, nor does a conversion made without a game context.
+TEST_F(JsonStringSerializerTest, AConverterIsKnownOnlyToTheContextThatRegisteredIt) {
+    ioc::Context registering;
+    SerializationConverters::Of(registering.GetInjectionBinder()).RegisterConverter("QuestDataConverter", [] {
+        return std::make_unique<RegisteredModelConverter>();
+    });
+    ioc::Context other;
+    m_serializer.MakeModelsWith(other.GetInjectionBinder());
+    const Result<std::shared_ptr<IRegisteredModel>> inOther =
+        m_interface.Deserialize<std::shared_ptr<IRegisteredModel>>(R"({"value": 5})");
+    EXPECT_FALSE(inOther.Ok());
+    EXPECT_FALSE(DeserializeObject<std::shared_ptr<IRegisteredModel>>(R"({"value": 5})").Ok());
+    EXPECT_FALSE(SerializationConverters::Of(registering.GetInjectionBinder()).Sealed());
 }
 
 }  // namespace fd::json_string_serializer_tests

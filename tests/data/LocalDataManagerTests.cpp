@@ -28,7 +28,9 @@ public:
     void ReadJson(const nlohmann::json& json, ConversionContext& /*context*/) override {
         ReadMember(json, "etag", etag);
     }
-    void WriteJson(nlohmann::json& json) const override { json = {{"etag", etag}}; }
+    void WriteJson(nlohmann::json& json, JsonWriteContext& /*context*/) const override {
+        json = {{"etag", etag}};
+    }
     std::string etag;
 };
 
@@ -41,7 +43,9 @@ public:
         ReadMember(json, "order_id", orderId);
         ReadMember(json, "token", token);
     }
-    void WriteJson(nlohmann::json& json) const override { json = {{"order_id", orderId}, {"token", token}}; }
+    void WriteJson(nlohmann::json& json, JsonWriteContext& /*context*/) const override {
+        json = {{"order_id", orderId}, {"token", token}};
+    }
     bool ExpiresWithCache() const override { return false; }
     std::string orderId;
     std::string token;
@@ -50,7 +54,7 @@ public:
 class NotRegistered final : public ILocalDataEntry {
 public:
     void ReadJson(const nlohmann::json&, ConversionContext&) override {}
-    void WriteJson(nlohmann::json&) const override {}
+    void WriteJson(nlohmann::json&, JsonWriteContext&) const override {}
 };
 
 class LocalDataManagerTest : public ::testing::Test {

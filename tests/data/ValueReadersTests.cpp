@@ -181,10 +181,7 @@ struct IdCase {
     std::optional<int> expected;  // none: the read fails
 };
 
-class MapObjectIds : public ::testing::TestWithParam<IdCase> {
-protected:
-    void SetUp() override { SerializationConverters::Reset(); }
-};
+class MapObjectIds : public ::testing::TestWithParam<IdCase> {};
 
 TEST_P(MapObjectIds, ReadFromNumberOrText) {
     const nlohmann::json json = nlohmann::json::parse(std::string(R"({"id":)") + GetParam().json + "}");

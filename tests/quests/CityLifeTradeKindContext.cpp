@@ -1,5 +1,7 @@
 #include "quests/CityLifeTradeKindContext.h"
 
+#include "city/mapobjects/BuildingsBindings.h"
+#include "citylife/CityLifeSignalsBindings.h"
 #include "data/serialization/ConditionConverter.h"
 #include "data/serialization/ConversionContext.h"
 #include "data/serialization/ModelFactory.h"
@@ -11,6 +13,9 @@ namespace fd::test::city_life_trade_kind_context {
 
 KindContext::KindContext() {
     QuestsBinds(context);
+    // The senders' groups bind the signals these kinds hear.
+    CityLifeSignalsBinds(context);
+    OrderSignalsBinds(context);
     table->AddLanguage("game", {"English", "en"},
                        {{"Quests/OBJECT_CONDITION_DSCR_137", "complete {0} orders"},
                         {"Quests/OBJECT_CONDITION_DSCR_48", "buy loot boxes {0}/{1}"},

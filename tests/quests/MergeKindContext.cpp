@@ -39,6 +39,8 @@ MergeKindContext::MergeKindContext() {
     Binder().Bind<SignalOnMapObjectBuildFinished>().ToSingleton();
     Binder().Bind<SignalOnBuildingRepaired>().ToSingleton();
     Binder().Bind<SignalCompletedRepairRuin>().ToSingleton();
+    // The input layer's, which the camera's registration binds in the game (not in this program).
+    Binder().Bind<SignalDragRuinRequirement>().ToSingleton();
     Binder().Bind<IMapObjectsData>().ToValue(static_cast<IMapObjectsData&>(catalogue));
     Binder().Bind<IGameManager>().ToValue(static_cast<IGameManager&>(game));
     Binder().Bind<localization::TranslationTable>().ToValue(table);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "citylife/CityLifeSignalsBindings.h"
 #include "citylife/ObtainProductSignals.h"
 #include "contracts/player/PlayerResourceSignals.h"
 #include "data/serialization/ConditionConverter.h"
@@ -14,6 +15,7 @@ namespace fd::test::resource_kind_context {
 
 ResourceContext::ResourceContext() {
     QuestsBinds(context);
+    CityLifeSignalsBinds(context);
     Binder().Bind<IPlayerResources>().ToValue(wallet);
     Binder().Bind<IEnergyService>().ToValue(energy);
     Binder().Bind<localization::TranslationTable>().ToValue(texts);

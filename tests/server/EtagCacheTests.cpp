@@ -2,6 +2,7 @@
 
 #include "ServerTestDoubles.h"
 #include "data/serialization/ConversionContext.h"
+#include "data/serialization/JsonWriteContext.h"
 #include "server/LocalReuqestDataKeeper.h"
 #include "server/RequestEncoding.h"
 
@@ -146,7 +147,8 @@ TEST(LocalReuqestDataKeeperTest, RoundTripsThroughJson) {
     keeper.Items[0]->Hash = "x";
     keeper.Items[0]->Store("[area]");
     nlohmann::json json;
-    keeper.WriteJson(json);
+    JsonWriteContext writing;
+    keeper.WriteJson(json, writing);
     LocalReuqestDataKeeper read;
     ConversionContext plain;
     read.ReadJson(json, plain);

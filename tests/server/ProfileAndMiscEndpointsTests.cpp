@@ -168,7 +168,9 @@ class TestProfileConverter final : public JsonConverter {
 public:
     explicit TestProfileConverter(std::shared_ptr<TestProfile> instance) : m_instance(std::move(instance)) {}
     std::string Name() const override { return "ProfileConverter"; }
-    bool CanConvert(std::type_index declared) const override { return declared == typeid(IPlayerProfile); }
+    bool CanConvert(std::type_index declared, const TypeRelations& /*relations*/) const override {
+        return declared == typeid(IPlayerProfile);
+    }
     std::shared_ptr<void> Read(const nlohmann::json& json, std::type_index,
                                ConversionContext&) const override {
         m_instance->soft = json.at("soft").get<int>();
@@ -181,7 +183,7 @@ private:
 
 TEST_F(ProfileAndMiscEndpointsTest, ProfileIsReadByTheProfileConverterIntoItsInstance) {
     auto bound = std::make_shared<TestProfile>();
-    ASSERT_TRUE(SerializationConverters::RegisterConverter(
+    ASSERT_TRUE(serializer.Converters().RegisterConverter(
         "ProfileConverter", [bound] { return std::make_unique<TestProfileConverter>(bound); }));
     std::shared_ptr<IPlayerProfile> received;
     communicator.LoadUserProfile(nullptr,

@@ -179,7 +179,6 @@ protected:
     }
     void TearDown() override {
         pool.WaitIdle();
-        SerializationConverters::Reset();
         Logging::ActiveChannels(LoggingChannel::None);
         engine::PlayerPrefs::DeleteAll();
     }

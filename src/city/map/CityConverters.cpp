@@ -36,26 +36,17 @@ private:
 };
 
 template <typename I, typename Model>
-void Register(const char* name) {
-    SerializationConverters::RegisterStartupConverter(
-        name, [name] { return std::make_unique<ContextOrNewConverter<I, Model>>(name); });
+void Register(SerializationConverters& converters, const char* name) {
+    converters.RegisterConverter(name,
+                                 [name] { return std::make_unique<ContextOrNewConverter<I, Model>>(name); });
 }
-
-// Conversions start before any binding group runs (the settings are read first), and the registry
-// is built at the first one: the converters are registered while the program starts, once this
-// file is linked in, which every caller of RegisterCityConverters makes sure of.
-[[maybe_unused]] const bool g_registeredAtStart = (RegisterCityConverters(), true);
 
 }  // namespace
 
-void RegisterCityConverters() {
-    static const bool registered = [] {
-        Register<IBusinessSector, BusinessSector>("BusinessSectorsDataConverter");
-        Register<IGlobalCityMap, MGlobalCityMap>("GlobalCityMapConverter");
-        Register<IUserCity, MUserCity>("CitiesDataConverter");
-        return true;
-    }();
-    static_cast<void>(registered);
+void RegisterCityConverters(SerializationConverters& converters) {
+    Register<IBusinessSector, BusinessSector>(converters, "BusinessSectorsDataConverter");
+    Register<IGlobalCityMap, MGlobalCityMap>(converters, "GlobalCityMapConverter");
+    Register<IUserCity, MUserCity>(converters, "CitiesDataConverter");
 }
 
 }  // namespace fd

@@ -30,7 +30,6 @@
 #include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "contracts/citylife/CityLifeSignals.h"
 #include "contracts/triggers/DarkModeStateChangedSignal.h"
-#include "data/helpers/ProductsToUnlock.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -49,9 +48,6 @@ void BuildingSystemBinds(ioc::Context& context) {
     CityMapLogicBings(context);
 
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
-    // A building's "unlock_products", read through their converters.
-    binder.Bind<IProductsToUnlock>().To<ProductsToUnlock>();
-    binder.Bind<IProductsToUnlockItem>().To<ProductsToUnlockItem>();
     ioc::CommandBinder& commands = context.GetCommandBinder();
     commands.BindSignal<SignalOnMovedMapObjectOnServer>();
     commands.BindSignal<MapBuildingSyncSignal>();
@@ -119,6 +115,9 @@ void BuildingSystemBinds(ioc::Context& context) {
         .ToSingleton();
     commands.BindSignal<SignalLocationLocked>();
     commands.BindSignal<SignalLocationUnlocked>();
+    // The map changes that empty the building shop's free-space cache.
+    commands.BindSignal<SignalOnDeleteRoads>();
+    commands.BindSignal<SignalOnSubSectorUnlockedVerified>();
 }
 
 }  // namespace fd

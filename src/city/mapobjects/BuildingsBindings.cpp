@@ -10,8 +10,10 @@
 #include "city/mapobjects/MapObjectServices.h"
 #include "city/mapobjects/MapObjectsData.h"
 #include "city/mapobjects/NonPlayableBuilding.h"
+#include "city/mapobjects/OrderSignals.h"
 #include "city/mapobjects/RoadPieces.h"
 #include "city/mapobjects/ServiceBuildingMapObject.h"
+#include "city/mapobjects/TradeRecords.h"
 #include "city/mapobjects/TradingBuildings.h"
 #include "contracts/city/mapobjects/BuildingSignals.h"
 #include "contracts/city/mapobjects/IMapBuilding.h"
@@ -19,11 +21,11 @@
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "contracts/city/mapobjects/ProductionSignals.h"
+#include "data/config/GameConfigRecords.h"
 #include "data/serialization/ConverterIMapObject.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "views/map/VantorMapObjectsGenerator.h"
 #include "vocabulary/MapObjectintTypes.h"
 
 namespace fd {
@@ -32,7 +34,6 @@ void BuildingsBinds(ioc::Context& context) {
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
     // A value, so that it exists before any model is made on a worker (see MapObjectServices).
     binder.Bind<MapObjectServices>().ToValue(std::make_shared<MapObjectServices>(binder));
-    binder.Bind<IMapObjectsGenerator>().To<VantorMapObjectsGenerator>().ToSingleton();
     binder.Bind<IMapObjectsData>().To<MapObjectsData>().ToSingleton();
 
     binder.Bind<IMapObject>().To<MMapObject>();
@@ -83,6 +84,13 @@ void BuildingsBinds(ioc::Context& context) {
                                    MapObjectintTypes::Police, MapObjectintTypes::Hospital}) {
         ConverterIMapObject::RegisterKind<IServiceBuildingMapObject>(binder, kind);
     }
+}
+
+void OrderSignalsBinds(ioc::Context& context) {
+    ioc::CommandBinder& commands = context.GetCommandBinder();
+    commands.BindSignal<SignalOrderCompleted>();
+    commands.BindSignal<BazaarBuyLootBoxSignal>();
+    commands.BindSignal<BazaarBuyProductSignal>();
 }
 
 }  // namespace fd

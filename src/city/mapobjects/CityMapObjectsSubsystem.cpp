@@ -19,6 +19,7 @@ constexpr GameServiceDeclaration kServices[] = {
 void Bind(ioc::Context& context) {
     CommonBinds(context);
     BuildingsBinds(context);
+    OrderSignalsBinds(context);
     ProductsBinds(context);
     FarmBinds(context);
 }

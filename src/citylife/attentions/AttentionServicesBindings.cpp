@@ -55,10 +55,8 @@ void BindAttentionServices(ioc::Context& context) {
     commands.BindSignal<SignalOnDialogBuildingAttentionTap>();
     commands.BindSignal<SignalOnSeedWishesTimerChange>();
     commands.BindSignal<SignalRefreshWishNumber>();
-    ioc::BindSignalOnce<SignalOnBuildingUpgradeAttentionTap>(binder);
-    ioc::BindSignalOnce<SignalOnDwellingHouseAttentionTap>(binder);
-    ioc::BindSignalOnce<SignalOnCharacterAttentionTap>(binder);
-    ioc::BindSignalOnce<SignalOnSeedCollected>(binder);
+    // The upgrade, dwelling and character taps and the generator claim (CityLifeSignals.h) are
+    // bound by the city's life group (CityLifeSignalsBinds).
     // The controller dispatches it for every bubble it removes by id.
     ioc::BindSignalOnce<SignalOnHideAttention>(binder);
 }

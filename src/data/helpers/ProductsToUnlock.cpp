@@ -9,7 +9,7 @@ void ProductsToUnlockItem::ReadJson(const nlohmann::json& json, ConversionContex
     ReadMember(json, "count", m_count);
 }
 
-void ProductsToUnlockItem::WriteJson(nlohmann::json& json) const {
+void ProductsToUnlockItem::WriteJson(nlohmann::json& json, JsonWriteContext& /*context*/) const {
     json = nlohmann::json::object();
     json["product_id"] = m_productId.Value();
     json["count"] = m_count;
@@ -19,9 +19,9 @@ void ProductsToUnlock::ReadJson(const nlohmann::json& json, ConversionContext& c
     ReadMember(json, "products_both", m_products, context);
 }
 
-void ProductsToUnlock::WriteJson(nlohmann::json& json) const {
+void ProductsToUnlock::WriteJson(nlohmann::json& json, JsonWriteContext& context) const {
     json = nlohmann::json::object();
-    json["products_both"] = m_products;
+    WriteValue(json["products_both"], m_products, context);
 }
 
 }  // namespace fd

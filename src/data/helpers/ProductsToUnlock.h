@@ -39,7 +39,7 @@ public:
     Id<Product> ProductID() const override { return m_productId; }
     int Count() const override { return m_count; }
     void ReadJson(const nlohmann::json& json, ConversionContext& context) override;
-    void WriteJson(nlohmann::json& json) const override;
+    void WriteJson(nlohmann::json& json, JsonWriteContext& context) const override;
 
 private:
     Id<Product> m_productId;
@@ -53,7 +53,7 @@ public:
         return m_products;
     }
     void ReadJson(const nlohmann::json& json, ConversionContext& context) override;
-    void WriteJson(nlohmann::json& json) const override;
+    void WriteJson(nlohmann::json& json, JsonWriteContext& context) const override;
 
 private:
     std::vector<std::shared_ptr<IProductsToUnlockItem>> m_products;

@@ -10,6 +10,7 @@
 #include "core/logging/Logging.h"
 #include "data/localdata/LocalDataEntryTypes.h"
 #include "data/serialization/ConversionContext.h"
+#include "data/serialization/JsonWriteContext.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/prefs/AtomicFile.h"
 #include "platform/serialization/JsonNumbers.h"
@@ -158,6 +159,7 @@ std::vector<std::shared_ptr<ILocalDataEntry>> LocalDataManager::Decode(const std
 
 std::string LocalDataManager::Encode() const {
     nlohmann::json entries = nlohmann::json::array();
+    JsonWriteContext writing;
     for (const std::shared_ptr<ILocalDataEntry>& entry : m_entries) {
         const std::optional<std::string> kind =
             entryTypes != nullptr ? entryTypes->KindOf(*entry) : std::nullopt;
@@ -165,7 +167,7 @@ std::string LocalDataManager::Encode() const {
             throw std::logic_error("The object is not serializable");
         }
         nlohmann::json data;
-        entry->WriteJson(data);
+        entry->WriteJson(data, writing);
         entries.push_back({{"kind", *kind}, {"data", std::move(data)}});
     }
     nlohmann::json root;

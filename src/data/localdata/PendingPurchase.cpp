@@ -16,7 +16,7 @@ void PendingPurchase::ReadJson(const nlohmann::json& json, ConversionContext& /*
     ReadMember(json, "token", token);
 }
 
-void PendingPurchase::WriteJson(nlohmann::json& json) const {
+void PendingPurchase::WriteJson(nlohmann::json& json, JsonWriteContext& /*context*/) const {
     json = nlohmann::json{{"id", id}, {"orderId", orderId}, {"token", token}};
 }
 

@@ -23,7 +23,7 @@ public:
         : id(std::move(productId)), orderId(std::move(storeOrderId)), token(std::move(purchaseToken)) {}
 
     void ReadJson(const nlohmann::json& json, ConversionContext& context) override;
-    void WriteJson(nlohmann::json& json) const override;
+    void WriteJson(nlohmann::json& json, JsonWriteContext& context) const override;
     bool ExpiresWithCache() const override { return false; }
 
     std::string id;       // the product's store id

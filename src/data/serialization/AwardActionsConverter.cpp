@@ -47,23 +47,23 @@ Maker MakerFor(std::int32_t kind) {
 
 }  // namespace
 
-AwardActionsConverter::AwardActionsConverter() {
-    TypeRelations::Register<ILevelUpAward, IAwardAction>();
-    TypeRelations::Register<ISoftCurrencyAward, IAwardAction>();
-    TypeRelations::Register<IPremiumCurrencyAwardAction, IAwardAction>();
-    TypeRelations::Register<IExperienceAward, IAwardAction>();
-    TypeRelations::Register<IGiveProductAward, IAwardAction>();
-    TypeRelations::Register<IGiveRandomProductAward, IAwardAction>();
-    TypeRelations::Register<IQueltGemsAward, IAwardAction>();
-    TypeRelations::Register<IGoldBarAwardAction, IAwardAction>();
-    TypeRelations::Register<IBuildingAwardAction, IAwardAction>();
-    TypeRelations::Register<IBricksAwardAction, IAwardAction>();
-    TypeRelations::Register<IBoosterAwardAction, IAwardAction>();
-    TypeRelations::Register<IUnlockBuildingLevelAwardAction, IAwardAction>();
-    TypeRelations::Register<IEnergyCurrencyAwardAction, IAwardAction>();
-    TypeRelations::Register<IWorkersCurrencyAwardAction, IAwardAction>();
-    TypeRelations::Register<IWeeklyPointsAwardAction, IAwardAction>();
-    TypeRelations::Register<IEnergyBonusCapacityAwardAction, IAwardAction>();
+void AwardActionsConverter::RegisterRelations(TypeRelations& relations) const {
+    relations.Register<ILevelUpAward, IAwardAction>();
+    relations.Register<ISoftCurrencyAward, IAwardAction>();
+    relations.Register<IPremiumCurrencyAwardAction, IAwardAction>();
+    relations.Register<IExperienceAward, IAwardAction>();
+    relations.Register<IGiveProductAward, IAwardAction>();
+    relations.Register<IGiveRandomProductAward, IAwardAction>();
+    relations.Register<IQueltGemsAward, IAwardAction>();
+    relations.Register<IGoldBarAwardAction, IAwardAction>();
+    relations.Register<IBuildingAwardAction, IAwardAction>();
+    relations.Register<IBricksAwardAction, IAwardAction>();
+    relations.Register<IBoosterAwardAction, IAwardAction>();
+    relations.Register<IUnlockBuildingLevelAwardAction, IAwardAction>();
+    relations.Register<IEnergyCurrencyAwardAction, IAwardAction>();
+    relations.Register<IWorkersCurrencyAwardAction, IAwardAction>();
+    relations.Register<IWeeklyPointsAwardAction, IAwardAction>();
+    relations.Register<IEnergyBonusCapacityAwardAction, IAwardAction>();
 }
 
 std::shared_ptr<IAwardAction> AwardActionsConverter::Create(std::type_index /*declared*/,

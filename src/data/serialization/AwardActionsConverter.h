@@ -20,7 +20,8 @@ class AwardActionsConverter final : public JsonCreationConverter<IAwardAction> {
 public:
     static constexpr const char* kKindKey = "action_type";
 
-    AwardActionsConverter();
+    // The kinds' interfaces, as types that members may be declared as.
+    void RegisterRelations(TypeRelations& relations) const override;
 
     std::string Name() const override { return "AwardActionsConverter"; }
 

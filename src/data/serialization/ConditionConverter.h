@@ -21,7 +21,8 @@ class ConditionConverter final : public JsonCreationConverter<ICondition> {
 public:
     static constexpr const char* kKindKey = "condition_type";
 
-    ConditionConverter();
+    // The kinds' interfaces, as types that members may be declared as.
+    void RegisterRelations(TypeRelations& relations) const override;
 
     std::string Name() const override { return "ConditionConverter"; }
 

@@ -4,13 +4,23 @@
 
 #include "data/serialization/JsonSerializationError.h"
 #include "data/serialization/ModelFactory.h"
+#include "data/serialization/SerializationConverters.h"
 
 namespace fd {
 
-ConversionContext::ConversionContext() = default;
+ConversionContext::ConversionContext() : m_converters(&SerializationConverters::BuiltIn()) {}
 
 ConversionContext::ConversionContext(ModelFactory* factory, bool asWorker, Lines lines)
-    : m_factory(factory), m_asWorker(asWorker), m_lines(lines) {}
+    : m_factory(factory),
+      m_converters(factory != nullptr ? &factory->Converters() : &SerializationConverters::BuiltIn()),
+      m_asWorker(asWorker),
+      m_lines(lines) {}
+
+ConversionContext::ConversionContext(const SerializationConverters& converters, ModelFactory* factory,
+                                     bool asWorker, Lines lines)
+    : m_factory(factory), m_converters(&converters), m_asWorker(asWorker), m_lines(lines) {}
+
+ConversionContext::ConversionContext(const SerializationConverters& converters) : m_converters(&converters) {}
 
 std::shared_ptr<void> ConversionContext::GetInstance(std::type_index key, const ioc::BindingName& name) {
     if (m_factory == nullptr) {

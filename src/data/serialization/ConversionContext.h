@@ -12,12 +12,14 @@
 namespace fd {
 
 class ModelFactory;
+class SerializationConverters;
 
 // What one conversion reads through: the game context's models (through the serializer's
-// ModelFactory) and where its log lines go. Whoever starts a conversion makes one and hands it to
-// every reader that builds injected models or reads polymorphic records; a reader never looks one
-// up, so a conversion taken to a worker carries its context with it and two conversions on one
-// thread never share one.
+// ModelFactory), the context's converter registry (the factory's, or the one given; a context with
+// neither reads through the library's built-in converters only) and where its log lines go. Whoever starts a
+// conversion makes one and hands it to every reader that builds injected models or reads polymorphic records;
+// a reader never looks one up, so a conversion taken to a worker carries its context with it and two
+// conversions on one thread never share one.
 //
 // As an IInstanceProvider it serves the factory's instances as this conversion may have them: a
 // context made `asWorker` (every conversion of the serializer, inline or not) never makes a single
@@ -31,7 +33,16 @@ public:
 
     // A context that makes nothing and logs at once: for records read outside the serializer.
     ConversionContext();
+    // Reads through the registry of `factory`'s context (the built-in converters without one).
     ConversionContext(ModelFactory* factory, bool asWorker, Lines lines = Lines::LogAtOnce);
+    // Reads through `converters`, which outlive the conversion.
+    ConversionContext(const SerializationConverters& converters, ModelFactory* factory, bool asWorker,
+                      Lines lines = Lines::LogAtOnce);
+    // A context that makes nothing and reads through `converters`.
+    explicit ConversionContext(const SerializationConverters& converters);
+
+    // The converter registry this conversion reads through.
+    const SerializationConverters& Converters() const { return *m_converters; }
 
     // The factory of this conversion, or null.
     ModelFactory* Factory() const { return m_factory; }
@@ -59,6 +70,7 @@ public:
 
 private:
     ModelFactory* m_factory = nullptr;
+    const SerializationConverters* m_converters;
     bool m_asWorker = false;
     Lines m_lines = Lines::LogAtOnce;
     std::vector<ConversionLog::Line> m_collected;

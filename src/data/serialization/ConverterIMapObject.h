@@ -11,6 +11,7 @@
 
 #include "contracts/city/mapobjects/IMapBuilding.h"
 #include "data/serialization/JsonCreationConverter.h"
+#include "data/serialization/SerializationConverters.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "vocabulary/MapObjectintTypes.h"
 
@@ -56,13 +57,14 @@ public:
     std::string Name() const override { return "ConverterIMapObject"; }
 
     // Makes `kind` ask the context of `binder` for I. I must derive from IMapObject; it is also
-    // registered as a type that members may be declared as.
+    // registered in the context's converter registry as a type that members may be declared as,
+    // so this runs while the context's subsystems bind, before its first conversion.
     template <typename I>
     static void RegisterKind(ioc::InjectionBinder& binder, MapObjectintTypes kind) {
         static_assert(std::is_base_of_v<IMapObject, I>,
                       "a map object kind's interface derives from IMapObject");
         if constexpr (!std::is_same_v<I, IMapObject>) {
-            TypeRelations::Register<I, IMapObject>();
+            SerializationConverters::Of(binder).RegisterRelation<I, IMapObject>();
         }
         MapObjectKinds::Of(binder).Add(kind, ioc::TypeName<I>(),
                                        [](ioc::IInstanceProvider& provider) -> std::shared_ptr<IMapObject> {

@@ -25,20 +25,21 @@ void Fill(IJsonReadable* target, const nlohmann::json& json, std::string_view ty
           ConversionContext& context);
 bool HasMember(const nlohmann::json& json, std::string_view name);
 // The pointer adjusted from `base` to `declared`; throws when the object is not a `declared`.
+// The casters come from the converter registry of `context`.
 std::shared_ptr<void> CastTo(std::shared_ptr<void> object, std::type_index declared, std::type_index base,
-                             std::string_view typeName);
+                             std::string_view typeName, ConversionContext& context);
 
 }  // namespace creation_converter_detail
 
 // A converter that separates choosing the object from filling it: a derived converter decides the
 // object for a JSON object (Create); the base fills it through IJsonReadable. Serves T (as a rule
-// an interface) and every type registered with TypeRelations as deriving from T. A member always
+// an interface) and every type that its registry's TypeRelations know as deriving from T. A member always
 // receives a new object. When Create yields no object the member becomes null.
 template <typename T>
 class JsonCreationConverter : public JsonConverter {
 public:
-    bool CanConvert(std::type_index declared) const override {
-        return TypeRelations::IsAssignable(declared, typeid(T));
+    bool CanConvert(std::type_index declared, const TypeRelations& relations) const override {
+        return relations.IsAssignable(declared, typeid(T));
     }
 
     std::shared_ptr<void> Read(const nlohmann::json& json, std::type_index declared,
@@ -54,7 +55,7 @@ public:
         }
         creation_converter_detail::Fill(dynamic_cast<IJsonReadable*>(object.get()), json, typeName, context);
         return creation_converter_detail::CastTo(std::static_pointer_cast<void>(object), declared, typeid(T),
-                                                 typeName);
+                                                 typeName, context);
     }
 
     // Whether the JSON object has a member of that name, whatever its value.

@@ -9,12 +9,14 @@
 #include "data/serialization/ConversionContext.h"
 #include "data/serialization/ConversionLog.h"
 #include "data/serialization/ModelFactory.h"
+#include "data/serialization/SerializationConverters.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/tasks/WorkerPool.h"
 
 namespace fd {
 
-JsonStringSerializer::JsonStringSerializer() : m_shared(std::make_shared<Shared>()) {}
+JsonStringSerializer::JsonStringSerializer()
+    : m_shared(std::make_shared<Shared>()), m_converters(std::make_shared<SerializationConverters>()) {}
 
 JsonStringSerializer::~JsonStringSerializer() {
     if (m_factory) {
@@ -32,6 +34,7 @@ void JsonStringSerializer::MakeModelsWith(ioc::InjectionBinder& binder) {
         m_factory->Invalidate();
     }
     m_factory = std::make_shared<ModelFactory>(binder);
+    m_converters = SerializationConverters::SharedOf(binder);
     // Someone may keep the serializer past its context: the factory still ends with the context.
     binder.WhenDisposed([factory = std::weak_ptr<ModelFactory>(m_factory)] {
         if (const std::shared_ptr<ModelFactory> alive = factory.lock()) {
@@ -46,15 +49,20 @@ std::size_t JsonStringSerializer::PendingCompletions() const {
                                                   [](const Pending& entry) { return !entry.dropped; }));
 }
 
+void JsonStringSerializer::SealConverters() const {
+    m_converters->Seal();
+}
+
 void JsonStringSerializer::RunExclusive(const std::function<void(ConversionContext&)>& work) {
+    SealConverters();
     const std::lock_guard lock(m_shared->classLocker);
-    ConversionContext context(m_factory.get(), false);
+    ConversionContext context(*m_converters, m_factory.get(), false);
     work(context);
 }
 
-std::vector<ConversionLog::Line> JsonStringSerializer::Convert(Conversion& conversion,
-                                                               ModelFactory* factory) {
-    ConversionContext context(factory, true, ConversionContext::Lines::Collect);
+std::vector<ConversionLog::Line> JsonStringSerializer::Convert(Conversion& conversion, ModelFactory* factory,
+                                                               const SerializationConverters& converters) {
+    ConversionContext context(converters, factory, true, ConversionContext::Lines::Collect);
     try {
         conversion.Convert(context);
     } catch (const std::exception& error) {
@@ -109,13 +117,14 @@ private:
 }  // namespace
 
 void JsonStringSerializer::StartConversion(std::unique_ptr<Conversion> conversion, bool inlineAllowed) {
+    SealConverters();
     if (inlineAllowed) {
         std::unique_lock exclusive(m_shared->classLocker, std::try_to_lock);
         if (exclusive.owns_lock()) {
             // Cheaper here than a worker's hand-over; delivered at a tick all the same, behind
             // every conversion started before it.
             Pending entry;
-            entry.lines = Convert(*conversion, m_factory.get());
+            entry.lines = Convert(*conversion, m_factory.get(), *m_converters);
             exclusive.unlock();
             entry.conversion = std::move(conversion);
             entry.done = true;
@@ -140,21 +149,21 @@ void JsonStringSerializer::StartConversion(std::unique_ptr<Conversion> conversio
         }
         entry->conversion = std::move(conversion);
     }
-    // The factory is taken here, on the main thread: the worker makes its models through this
-    // context only.
-    jWorkerPool->Run(
-        [guard = DroppedJobGuard<Shared, Pending>(m_shared, entry), factory = m_factory]() mutable {
-            Pending* const own = guard.Take();
-            Shared& shared = guard.State();
-            std::vector<ConversionLog::Line> lines;
-            {
-                const std::lock_guard exclusive(shared.classLocker);
-                lines = Convert(*own->conversion, factory.get());
-            }
-            const std::lock_guard lock(shared.locker);
-            own->lines = std::move(lines);
-            own->done = true;
-        });
+    // The factory and the sealed registry are taken here, on the main thread: the worker makes its
+    // models through this context only, and reads a registry that no one writes any more.
+    jWorkerPool->Run([guard = DroppedJobGuard<Shared, Pending>(m_shared, entry), factory = m_factory,
+                      converters = std::shared_ptr<const SerializationConverters>(m_converters)]() mutable {
+        Pending* const own = guard.Take();
+        Shared& shared = guard.State();
+        std::vector<ConversionLog::Line> lines;
+        {
+            const std::lock_guard exclusive(shared.classLocker);
+            lines = Convert(*own->conversion, factory.get(), *converters);
+        }
+        const std::lock_guard lock(shared.locker);
+        own->lines = std::move(lines);
+        own->done = true;
+    });
 }
 
 void JsonStringSerializer::DispatcherWorker() {

@@ -15,6 +15,7 @@
 namespace fd {
 
 class ModelFactory;
+class SerializationConverters;
 
 namespace ioc {
 class InjectionBinder;
@@ -45,6 +46,12 @@ class WorkerPool;
 // instead of reaching the context's binder after its end, or another context's. A conversion run
 // inline is served as on a worker (it makes no single instance), so its result does not depend on
 // where it ran.
+//
+// The converters are the registry of the same context (SerializationConverters::Of the binder),
+// which the serializer holds from MakeModelsWith on (a registry of its own before that). The subsystems
+// register theirs while they bind; the serializer seals the registry on the main thread before it starts its
+// first conversion (and before Serialize), so every worker reads a complete registry that no one writes any
+// more, and a registration that comes later throws instead of being missed by the conversions under way.
 class JsonStringSerializer final : public IStringSerializer {
 public:
     JsonStringSerializer();
@@ -58,6 +65,10 @@ public:
 
     // Main thread, once per frame.
     void DispatcherWorker();
+
+    // The converter registry of the serializer's context; registrations only before the first
+    // conversion.
+    SerializationConverters& Converters() { return *m_converters; }
 
     signals::Signal<DeserializationFailure>& ConversionFailed() override { return m_conversionFailed; }
     // The text of an exception that escaped a completion.
@@ -87,13 +98,17 @@ private:
         std::deque<Pending> queue;
     };
 
+    // Seals the converter registry of the factory. Main thread.
+    void SealConverters() const;
     // Reads `conversion` with the conversion lock held by the caller, collecting its log lines.
-    static std::vector<ConversionLog::Line> Convert(Conversion& conversion, ModelFactory* factory);
+    static std::vector<ConversionLog::Line> Convert(Conversion& conversion, ModelFactory* factory,
+                                                    const SerializationConverters& converters);
     // Logs and reports a failed conversion. Main thread.
     void ReportFailure(Conversion& conversion);
 
     std::shared_ptr<Shared> m_shared;
-    std::shared_ptr<ModelFactory> m_factory;  // null until a binder is given
+    std::shared_ptr<ModelFactory> m_factory;                // null until a binder is given
+    std::shared_ptr<SerializationConverters> m_converters;  // never null
     signals::Signal<DeserializationFailure> m_conversionFailed;
     signals::Signal<std::string> m_completionFailed;
 };

@@ -3,10 +3,13 @@
 #include <optional>
 
 #include "data/serialization/JsonSerializationError.h"
+#include "data/serialization/SerializationConverters.h"
 
 namespace fd {
 ModelFactory::ModelFactory(ioc::InjectionBinder& binder)
-    : m_binder(&binder), m_owner(std::this_thread::get_id()) {}
+    : m_binder(&binder),
+      m_owner(std::this_thread::get_id()),
+      m_converters(SerializationConverters::SharedOf(binder)) {}
 
 std::shared_ptr<void> ModelFactory::GetInstance(std::type_index key, const ioc::BindingName& name) {
     return GetInstance(key, name, false);

@@ -9,11 +9,15 @@
 
 namespace fd {
 
+class SerializationConverters;
+
 // Where the converters get the models they fill: the game context's instances, reached through a
 // factory that the serializer makes on the main thread from its own context's injection binder.
 // Each conversion's ConversionContext holds the factory and goes with the conversion to its
 // worker (JsonStringSerializer::StartConversion), so a converter never looks for "the" context
-// and cannot reach another one during a reload.
+// and cannot reach another one during a reload. It also holds the context's converter registry
+// (SerializationConverters::Of its binder), taken when it is made, which outlives the context for
+// as long as a conversion holds the factory.
 //
 // Invalidate (at the end of the serializer's context, or in its destructor) waits for a request
 // under way and makes every later one fail with a JsonSerializationError, so a conversion that
@@ -44,10 +48,14 @@ public:
     // Main thread. Waits for a request under way on another thread; every later request fails.
     void Invalidate();
 
+    // The converter registry of the factory's context.
+    const SerializationConverters& Converters() const { return *m_converters; }
+
 private:
     std::mutex m_mutex;
     ioc::InjectionBinder* m_binder;  // null once invalidated
     std::thread::id m_owner;
+    std::shared_ptr<const SerializationConverters> m_converters;
 };
 
 }  // namespace fd

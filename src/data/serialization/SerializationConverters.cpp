@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <utility>
 
 #include "core/logging/Logging.h"
@@ -13,6 +14,7 @@
 #include "data/serialization/JsonSerializationError.h"
 #include "data/serialization/SerializationConvertersJson.h"
 #include "data/serialization/internal/BuiltInConverters.h"
+#include "platform/ioc/InjectionBinder.h"
 
 namespace fd {
 namespace {
@@ -23,20 +25,6 @@ constexpr std::string_view kHint =
     "Looks like you forgot to write a converter for the interface named below in the SerializationConverters "
     "class.\n You should create nested converter class inherited from "
     "JsonCreationConverter<InterfaceNamedFromBelow> in the SerializationConverters class. \n\n";
-struct Registry {
-    std::mutex mutex;
-    std::map<std::string, SerializationConverters::Factory, std::less<>> registrations;
-    // Made while the program starts; a Reset puts them back.
-    std::map<std::string, SerializationConverters::Factory, std::less<>> startup;
-    bool built = false;
-    std::vector<std::unique_ptr<JsonConverter>> converters;
-};
-
-Registry& TheRegistry() {
-    static Registry registry;
-    return registry;
-}
-
 bool IsKnownName(std::string_view name) {
     for (const std::string_view known : SerializationConverters::Order()) {
         if (known == name) {
@@ -46,27 +34,33 @@ bool IsKnownName(std::string_view name) {
     return false;
 }
 
-const std::vector<std::unique_ptr<JsonConverter>>& Built() {
-    Registry& registry = TheRegistry();
-    const std::lock_guard lock(registry.mutex);
-    if (!registry.built) {
-        std::map<std::string, SerializationConverters::Factory, std::less<>> factories =
-            serialization_internal::BuiltInConverterFactories();
-        for (auto& [name, factory] : registry.registrations) {
-            factories.insert_or_assign(name, factory);
-        }
-        for (const std::string_view name : SerializationConverters::Order()) {
-            const auto it = factories.find(name);
-            if (it != factories.end() && it->second) {
-                registry.converters.push_back(it->second());
-            }
-        }
-        registry.built = true;
-    }
-    return registry.converters;
+}  // namespace
+
+SerializationConverters::SerializationConverters()
+    : m_registrations(serialization_internal::BuiltInConverterFactories()) {}
+
+SerializationConverters::SerializationConverters(SealedAtOnce) : SerializationConverters() {
+    Seal();
 }
 
-}  // namespace
+SerializationConverters::~SerializationConverters() = default;
+
+SerializationConverters& SerializationConverters::Of(ioc::InjectionBinder& binder) {
+    return *SharedOf(binder);
+}
+
+std::shared_ptr<SerializationConverters> SerializationConverters::SharedOf(ioc::InjectionBinder& binder) {
+    if (!binder.HasBinding<SerializationConverters>()) {
+        binder.Bind<SerializationConverters>().ToValue(std::make_shared<SerializationConverters>());
+    }
+    return binder.GetInstance<SerializationConverters>();
+}
+
+const SerializationConverters& SerializationConverters::BuiltIn() {
+    // Made sealed, under the guard of a function-local static's initialisation: never written after.
+    static const SerializationConverters builtIn{SealedAtOnce{}};
+    return builtIn;
+}
 
 const std::vector<std::string_view>& SerializationConverters::Order() {
     static const std::vector<std::string_view> order = {
@@ -108,41 +102,61 @@ const std::vector<std::string_view>& SerializationConverters::Order() {
     return order;
 }
 
+void SerializationConverters::RefuseWhenSealed(const std::string& what) const {
+    if (m_sealed.load(std::memory_order_relaxed)) {
+        const std::string refusal =
+            what + " was registered after the first conversion; register it while the subsystems bind";
+        FD_LOG_ERROR(LoggingChannel::Core, refusal);
+        throw std::logic_error(refusal);
+    }
+}
+
 bool SerializationConverters::RegisterConverter(std::string_view name, Factory factory) {
-    Registry& registry = TheRegistry();
-    std::string refusal;
     {
-        const std::lock_guard lock(registry.mutex);
-        if (!IsKnownName(name)) {
-            refusal = "Detected an invalid json converter " + std::string(name);
-        } else if (registry.built) {
-            refusal = "The converter " + std::string(name) + " was registered after the first conversion";
-        } else {
-            registry.registrations.insert_or_assign(std::string(name), std::move(factory));
+        const std::lock_guard lock(m_mutex);
+        RefuseWhenSealed("The converter " + std::string(name));
+        if (IsKnownName(name)) {
+            m_registrations.insert_or_assign(std::string(name), std::move(factory));
             return true;
         }
     }
-    FD_LOG_ERROR(LoggingChannel::Core, refusal);
+    FD_LOG_ERROR(LoggingChannel::Core, "Detected an invalid json converter " + std::string(name));
     return false;
 }
 
-bool SerializationConverters::RegisterStartupConverter(std::string_view name, Factory factory) {
-    if (!RegisterConverter(name, factory)) {
-        return false;
+void SerializationConverters::Seal() const {
+    if (m_sealed.load(std::memory_order_acquire)) {
+        return;
     }
-    Registry& registry = TheRegistry();
-    const std::lock_guard lock(registry.mutex);
-    registry.startup.insert_or_assign(std::string(name), std::move(factory));
-    return true;
+    const std::lock_guard lock(m_mutex);
+    if (m_sealed.load(std::memory_order_relaxed)) {
+        return;
+    }
+    for (const std::string_view name : Order()) {
+        const auto it = m_registrations.find(name);
+        if (it != m_registrations.end() && it->second) {
+            std::unique_ptr<JsonConverter> converter = it->second();
+            converter->RegisterRelations(m_relations);
+            m_converters.push_back(std::move(converter));
+        }
+    }
+    m_sealed.store(true, std::memory_order_release);
 }
 
-const std::vector<std::unique_ptr<JsonConverter>>& SerializationConverters::Converters() {
-    return Built();
+const std::vector<std::unique_ptr<JsonConverter>>& SerializationConverters::Converters() const {
+    Seal();
+    return m_converters;
 }
 
-const JsonConverter* SerializationConverters::FindConverter(std::type_index declared) {
-    for (const std::unique_ptr<JsonConverter>& converter : Built()) {
-        if (converter->CanConvert(declared)) {
+const TypeRelations& SerializationConverters::Relations() const {
+    Seal();
+    return m_relations;
+}
+
+const JsonConverter* SerializationConverters::FindConverter(std::type_index declared) const {
+    Seal();
+    for (const std::unique_ptr<JsonConverter>& converter : m_converters) {
+        if (converter->CanConvert(declared, m_relations)) {
             return converter.get();
         }
     }
@@ -155,7 +169,7 @@ std::shared_ptr<void> SerializationConverters::Read(const nlohmann::json& json, 
     if (json.is_null()) {
         return nullptr;
     }
-    const JsonConverter* converter = FindConverter(declared);
+    const JsonConverter* converter = context.Converters().FindConverter(declared);
     if (converter == nullptr) {
         throw JsonSerializationError(ProcessErrorMessage(
             "Could not create an instance of type " + declaredName + ". " + std::string(kAbstractMessage)));
@@ -194,14 +208,6 @@ Result<std::map<std::string, std::string>> SerializationConverters::DeserializeO
     return values;
 }
 
-void SerializationConverters::Reset() {
-    Registry& registry = TheRegistry();
-    const std::lock_guard lock(registry.mutex);
-    registry.registrations = registry.startup;
-    registry.converters.clear();
-    registry.built = false;
-}
-
 namespace creation_converter_detail {
 
 bool IsNull(const nlohmann::json& json) {
@@ -235,11 +241,11 @@ bool HasMember(const nlohmann::json& json, std::string_view name) {
 }
 
 std::shared_ptr<void> CastTo(std::shared_ptr<void> object, std::type_index declared, std::type_index base,
-                             std::string_view typeName) {
+                             std::string_view typeName, ConversionContext& context) {
     if (declared == base) {
         return object;
     }
-    const TypeRelations::Caster caster = TypeRelations::CasterFor(declared, base);
+    const TypeRelations::Caster caster = context.Converters().Relations().CasterFor(declared, base);
     std::shared_ptr<void> cast = caster ? caster(object) : nullptr;
     if (cast == nullptr) {
         throw JsonSerializationError("Unable to cast the object made for " + std::string(typeName) + " to " +
@@ -254,11 +260,6 @@ namespace serialization_detail {
 
 void ThrowNotAnArray(const nlohmann::json& json) {
     throw JsonSerializationError(std::string("type must be array, but is ") + json.type_name());
-}
-
-std::unordered_set<const void*>& ObjectsBeingWritten() {
-    thread_local std::unordered_set<const void*> objects;
-    return objects;
 }
 
 void DropLeftOut(nlohmann::json& json) {

@@ -9,13 +9,13 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "data/serialization/ConversionContext.h"
 #include "data/serialization/IJsonWritable.h"
 #include "data/serialization/JsonSerializationError.h"
+#include "data/serialization/JsonWriteContext.h"
 #include "data/serialization/SerializationConverters.h"
 #include "platform/ioc/TypeName.h"
 #include "vocabulary/Result.h"
@@ -28,27 +28,8 @@ concept ReadableByItsOwnFromJson = std::is_default_constructible_v<T> && !std::i
     nlohmann::adl_serializer<T>::from_json(json, value);
 };
 
-// The objects being written by the current thread's Serialize, to leave out members that would
-// lead back to one of them.
-std::unordered_set<const void*>& ObjectsBeingWritten();
-
 // Removes the members and elements left out as loops.
 void DropLeftOut(nlohmann::json& json);
-
-template <typename T>
-void WriteObject(nlohmann::json& json, const T& value) {
-    if constexpr (std::is_polymorphic_v<T>) {
-        if (const auto* writable = dynamic_cast<const IJsonWritable*>(&value)) {
-            writable->WriteJson(json);
-            return;
-        }
-    }
-    if constexpr (std::is_abstract_v<T>) {
-        throw JsonSerializationError("no JSON writer for " + ioc::TypeName<T>());
-    } else {
-        json = value;
-    }
-}
 
 }  // namespace fd::serialization_detail
 
@@ -65,40 +46,29 @@ struct nlohmann::adl_serializer<std::shared_ptr<T>> {
             value = nullptr;
             return;
         }
-        if (fd::SerializationConverters::FindConverter(typeid(T)) == nullptr) {
+        fd::ConversionContext plain;
+        if (plain.Converters().FindConverter(typeid(T)) == nullptr) {
             auto made = std::make_shared<T>();
             nlohmann::adl_serializer<T>::from_json(json, *made);
             value = std::move(made);
             return;
         }
-        fd::ConversionContext plain;
         value = std::static_pointer_cast<T>(
             fd::SerializationConverters::Read(json, typeid(T), fd::ioc::TypeName<T>(), plain));
     }
 
+    // A plain value held by pointer (a list of texts, a settings record) is written as its value. A
+    // model held by pointer, which may lead back to an object being written, is written within
+    // its writing's context (fd::WriteValue), which leaves such a member out; the library's
+    // to_json has no place for that context, so the build refuses it here.
     static void to_json(nlohmann::json& json, const std::shared_ptr<T>& value) {
+        static_assert(!std::is_polymorphic_v<T>,
+                      "a model held by pointer is written with fd::WriteValue within its JsonWriteContext");
         if (value == nullptr) {
             json = nullptr;
             return;
         }
-        auto& writing = fd::serialization_detail::ObjectsBeingWritten();
-        const void* identity = nullptr;
-        if constexpr (std::is_polymorphic_v<T>) {
-            identity = dynamic_cast<const void*>(value.get());
-        } else {
-            identity = value.get();
-        }
-        if (!writing.insert(identity).second) {
-            json = nlohmann::json(nlohmann::json::value_t::discarded);  // a loop: left out
-            return;
-        }
-        try {
-            fd::serialization_detail::WriteObject(json, *value);
-        } catch (...) {
-            writing.erase(identity);
-            throw;
-        }
-        writing.erase(identity);
+        json = *value;
     }
 };
 
@@ -123,14 +93,14 @@ void ReadPointer(const nlohmann::json& json, std::shared_ptr<T>& value, Conversi
     }
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
         if constexpr (ReadWithContext<T>) {
-            if (SerializationConverters::FindConverter(typeid(T)) == nullptr) {
+            if (context.Converters().FindConverter(typeid(T)) == nullptr) {
                 auto made = std::make_shared<T>();
                 Read(json, *made, context);
                 value = std::move(made);
                 return;
             }
         } else if constexpr (serialization_detail::ReadableByItsOwnFromJson<T>) {
-            if (SerializationConverters::FindConverter(typeid(T)) == nullptr) {
+            if (context.Converters().FindConverter(typeid(T)) == nullptr) {
                 auto made = std::make_shared<T>();
                 nlohmann::adl_serializer<T>::from_json(json, *made);
                 value = std::move(made);
@@ -258,10 +228,74 @@ Result<T> DeserializeObject(std::string_view text) {
     return DeserializeObject<T>(text, plain);
 }
 
+// Writing within a write context. A record whose members include ones held by pointer has a
+// writer `void Write(nlohmann::json&, const Record&, JsonWriteContext&)` in its own namespace
+// (found by argument-dependent lookup); a plain record keeps its to_json.
+
+template <typename T>
+concept WriteWithContext = requires(nlohmann::json& json, const T& value, JsonWriteContext& context) {
+    Write(json, value, context);
+};
+
+// Writes `value` into `json` within `context`: a pointer as its object (null as null, one that
+// is being written already as a left-out member, see DropLeftOut), a model that writes itself by
+// its WriteJson, a record by its context writer, a list element by element; anything else by its
+// to_json.
+template <typename T>
+void WriteValue(nlohmann::json& json, const T& value, JsonWriteContext& context) {
+    if constexpr (serialization_detail::IsSharedPointer<T>::value) {
+        if (value == nullptr) {
+            json = nullptr;
+            return;
+        }
+        using Object = typename T::element_type;
+        const void* identity = nullptr;
+        if constexpr (std::is_polymorphic_v<Object>) {
+            identity = dynamic_cast<const void*>(value.get());
+        } else {
+            identity = value.get();
+        }
+        if (!context.Enter(identity)) {
+            json = nlohmann::json(nlohmann::json::value_t::discarded);  // a loop: left out
+            return;
+        }
+        try {
+            WriteValue(json, *value, context);
+        } catch (...) {
+            context.Leave(identity);
+            throw;
+        }
+        context.Leave(identity);
+    } else if constexpr (WriteWithContext<T>) {
+        Write(json, value, context);
+    } else if constexpr (serialization_detail::IsVector<T>::value) {
+        json = nlohmann::json::array();
+        for (const auto& element : value) {
+            nlohmann::json written;
+            WriteValue(written, element, context);
+            json.push_back(std::move(written));
+        }
+    } else if constexpr (std::is_polymorphic_v<T>) {
+        if (const auto* writable = dynamic_cast<const IJsonWritable*>(&value)) {
+            writable->WriteJson(json, context);
+            return;
+        }
+        if constexpr (std::is_abstract_v<T>) {
+            throw JsonSerializationError("no JSON writer for " + ioc::TypeName<T>());
+        } else {
+            json = value;
+        }
+    } else {
+        json = value;
+    }
+}
+
 // The JSON of `value`, indented by four blanks, members that would loop left out.
 template <typename T>
 std::string SerializeObject(const T& value) {
-    nlohmann::json json = value;
+    JsonWriteContext context;
+    nlohmann::json json;
+    WriteValue(json, value, context);
     serialization_detail::DropLeftOut(json);
     return json.dump(4);
 }

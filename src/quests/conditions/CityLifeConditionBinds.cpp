@@ -1,4 +1,3 @@
-#include "contracts/citylife/CityLifeSignals.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "quests/conditions/CatchOrbCondition.h"
 #include "quests/conditions/ConditionFamilies.h"
@@ -9,21 +8,13 @@
 #include "quests/conditions/MPopulationSatisfactionCondition.h"
 #include "quests/conditions/OnClickCharacterCondition.h"
 #include "quests/conditions/PopulationAchivedCondition.h"
-#include "quests/conditions/internal/BindSignalOnce.h"
 
 namespace fd {
 
-using conditions::internal::BindSignalOnce;
-
 void BindCityLifeConditions(ioc::InjectionBinder& binder) {
-    // The orbs and the map characters that send these have no binding group yet; the signals are
-    // bound here, once, until their senders bind them. The population's signals and the food
-    // supply's events belong to their services' groups.
-    BindSignalOnce<OrbCollectedSignal>(binder);
-    BindSignalOnce<SignalSwitchVisibleCharacter>(binder);
-    BindSignalOnce<SignalOnCharacterAttentionTap>(binder);
-    BindSignalOnce<SignalOnSeedCollected>(binder);
-
+    // The signals these hear are bound by their senders' groups: the orbs' and the map
+    // characters' by the city's life (CityLifeSignalsBinds), the population's and the food
+    // supply's by their services' groups.
     binder.Bind<ICatchOrbCondition>().To<CatchOrbCondition>();
     binder.Bind<IFindCharacterCondition>().To<FindCharacterCondition>();
     binder.Bind<IOnClickCharacterCondition>().To<OnClickCharacterCondition>();

@@ -1,4 +1,3 @@
-#include "contracts/camera/SignalDragRuinRequirement.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "quests/conditions/CompletelyRepairRuinsCondition.h"
 #include "quests/conditions/ConditionFamilies.h"
@@ -11,11 +10,8 @@
 #include "quests/conditions/UpgradeBuildingByTypeCondition.h"
 #include "quests/conditions/UpgradePowerStationCondition.h"
 #include "quests/conditions/UpgradeWarehouseTimesCondition.h"
-#include "quests/conditions/internal/BindSignalOnce.h"
 
 namespace fd {
-
-using conditions::internal::BindSignalOnce;
 
 void BindMergeConditions(ioc::InjectionBinder& binder) {
     binder.Bind<IMergedByIdCondition>().To<MergedByIdCondition>();
@@ -28,9 +24,7 @@ void BindMergeConditions(ioc::InjectionBinder& binder) {
     binder.Bind<IRepairBuildingCondition>().To<RepairBuildingCondition>();
     binder.Bind<ICompletelyRepairRuinsCondition>().To<CompletelyRepairRuinsCondition>();
     binder.Bind<IDragRuinRequirementsCondition>().To<DragRuinRequirementsCondition>();
-    // The input controllers' group that owns this signal binds nothing yet; until it does, the
-    // one instance that the drag-and-drop behaviours and these kinds share is bound here.
-    BindSignalOnce<SignalDragRuinRequirement>(binder);
+    // SignalDragRuinRequirement, which the last one hears, is bound by the input layer's group.
 }
 
 }  // namespace fd

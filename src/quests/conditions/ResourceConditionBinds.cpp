@@ -1,4 +1,3 @@
-#include "citylife/ObtainProductSignals.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "quests/conditions/ConditionFamilies.h"
 #include "quests/conditions/ConsumeWorkerCondition.h"
@@ -12,11 +11,8 @@
 #include "quests/conditions/SpendCurrencyCondition.h"
 #include "quests/conditions/SpendEnergyCondition.h"
 #include "quests/conditions/SpendProductCondition.h"
-#include "quests/conditions/internal/BindSignalOnce.h"
 
 namespace fd {
-
-using conditions::internal::BindSignalOnce;
 
 void BindResourceConditions(ioc::InjectionBinder& binder) {
     binder.Bind<IHaveResourcesCondition>().To<HaveResourcesCondition>();
@@ -30,8 +26,8 @@ void BindResourceConditions(ioc::InjectionBinder& binder) {
     binder.Bind<IHaveEnergyCondition>().To<HaveEnergyCondition>();
     binder.Bind<IReachEnergyCapacityCondition>().To<ReachEnergyCapacityCondition>();
     binder.Bind<IConsumeWorkerCondition>().To<ConsumeWorkerCondition>();
-    // Sent by the map character service, whose group is not built yet; bound here until it is.
-    BindSignalOnce<SignalObtainProductFromSpecificSource>(binder);
+    // SignalObtainProductFromSpecificSource, which ObtainProductFromSourceCondition hears, is
+    // bound by the city's life group (CityLifeSignalsBinds).
 }
 
 }  // namespace fd

@@ -1,5 +1,3 @@
-#include "city/mapobjects/OrderSignals.h"
-#include "contracts/citylife/CityLifeSignals.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "quests/conditions/AuctionGetCoinsCondition.h"
 #include "quests/conditions/AuctionPurchaseCondition.h"
@@ -13,20 +11,12 @@
 #include "quests/conditions/CompleteOrdersCondition.h"
 #include "quests/conditions/CompleteSeaportOrderCondition.h"
 #include "quests/conditions/ConditionFamilies.h"
-#include "quests/conditions/internal/BindSignalOnce.h"
 
 namespace fd {
 
-using conditions::internal::BindSignalOnce;
-
 void BindTradeConditions(ioc::InjectionBinder& binder) {
-    // The order desks, the seaport, the bazaar and the map characters that send these have no
-    // binding group yet; the signals are bound here, once, until their senders bind them.
-    BindSignalOnce<SignalOrderCompleted>(binder);
-    BindSignalOnce<BazaarBuyLootBoxSignal>(binder);
-    BindSignalOnce<BazaarBuyProductSignal>(binder);
-    BindSignalOnce<SignalCharacterOrderComplete>(binder);
-
+    // The signals these hear are bound by their senders' groups: the order desks' and the
+    // bazaar's by the map objects' (OrderSignalsBinds), the map characters' by the city's life.
     binder.Bind<ICompleteOrderByDeskTypeCondition>().To<CompleteOrderByDeskCondition>();
     binder.Bind<ICompleteOrderDeskOrdersCondition>().To<CompleteOrderDeskOrdersCondition>();
     binder.Bind<ICompleteSeaportOrderCondition>().To<CompleteSeaportOrderCondition>();

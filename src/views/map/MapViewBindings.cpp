@@ -1,10 +1,12 @@
 #include "views/map/MapViewBindings.h"
 
 #include "platform/ioc/Context.h"
+#include "platform/ioc/InjectionBinder.h"
 #include "platform/ioc/MediationBinder.h"
 #include "views/map/CityMapMediator.h"
 #include "views/map/CityMapView.h"
 #include "views/map/MapObjectMediator.h"
+#include "views/map/VantorMapObjectsGenerator.h"
 #include "views/mapobjects/MapObjectView.h"
 
 namespace fd {
@@ -12,6 +14,10 @@ namespace fd {
 void BindMapViews(ioc::Context& context) {
     context.GetMediationBinder().Bind<CityMapView>().To<CityMapMediator>();
     context.GetMediationBinder().Bind<MapObjectView>().To<MapObjectMediator>();
+}
+
+void BindMapObjectsGenerator(ioc::Context& context) {
+    context.GetInjectionBinder().Bind<IMapObjectsGenerator>().To<VantorMapObjectsGenerator>().ToSingleton();
 }
 
 }  // namespace fd

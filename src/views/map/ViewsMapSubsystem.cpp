@@ -8,6 +8,7 @@ namespace fd {
 namespace {
 void Bind(ioc::Context& context) {
     BindMapViews(context);
+    BindMapObjectsGenerator(context);
 }
 
 }  // namespace

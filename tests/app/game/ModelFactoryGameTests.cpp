@@ -3,13 +3,19 @@
 #include <future>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
 #include "app/root/FarrowdaleGameContext.h"
+#include "contracts/city/map/IUserCity.h"
 #include "contracts/city/mapobjects/IMapBuilding.h"
+#include "contracts/city/mapobjects/IMapObjectKinds.h"
 #include "data/serialization/IJsonReadable.h"
 #include "data/serialization/IStringSerializer.h"
+#include "data/serialization/JsonConverter.h"
+#include "data/serialization/JsonStringSerializer.h"
+#include "data/serialization/SerializationConverters.h"
 #include "data/serialization/StringSerializerJson.h"
 #include "data/serialization/ValueReadersJson.h"
 #include "platform/tasks/WorkerPool.h"
@@ -97,6 +103,33 @@ TEST(ModelFactoryGameTest, AnAnswerReadAcrossAReloadFailsWithoutTouchingTheNewCo
     ASSERT_TRUE(game.RunUntil([&] { return game.StartUpEnds() >= 2; })) << "the game did not start again";
     EXPECT_EQ(g_buildingsMade.load(), 0) << "the late answer made its model in the new context";
     EXPECT_FALSE(heard) << "a callback of the ended context was called";
+}
+
+// The game's converter registry is its context's: the serializer reads through the one the
+// subsystems registered into while they bound (the city's converters, the map object kinds), it is
+// sealed by the start-up's conversions and takes no registration afterwards, and a reload starts
+// with a registry of its own.
+TEST(ModelFactoryGameTest, TheContextsConverterRegistryIsCompleteAtTheFirstConversionAndSealedAfterIt) {
+    fd::testing::WholeGame game;
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+
+    const std::shared_ptr<SerializationConverters> converters = game.Get<SerializationConverters>();
+    ASSERT_NE(converters, nullptr);
+    EXPECT_EQ(&game.Get<JsonStringSerializer>()->Converters(), converters.get());
+    EXPECT_TRUE(converters->Sealed());
+    const JsonConverter* city = converters->FindConverter(typeid(IUserCity));
+    ASSERT_NE(city, nullptr) << "the city's group registers its converters";
+    EXPECT_EQ(city->Name(), "CitiesDataConverter");
+    EXPECT_TRUE(converters->Relations().IsAssignable(typeid(IRoad), typeid(IMapObject)))
+        << "the map objects' group registers its kinds";
+    EXPECT_THROW(converters->RegisterConverter("QuestDataConverter", nullptr), std::logic_error);
+
+    ASSERT_TRUE(game.Reload());
+    const std::shared_ptr<SerializationConverters> again = game.Get<SerializationConverters>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, converters);
+    EXPECT_NE(again->FindConverter(typeid(IUserCity)), nullptr);
 }
 
 }  // namespace model_factory_game_tests

@@ -9,6 +9,7 @@
 #include "CityTestDoubles.h"
 #include "city/map/CityMapBindings.h"
 #include "city/map/MGlobalCityMap.h"
+#include "city/map/UserCityBindings.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/views/map/IMapObjectsGenerator.h"
 #include "data/serialization/ConversionContext.h"
@@ -208,6 +209,8 @@ TEST_F(GlobalCityMapTest, ReadsTheServersListKeepingThePlacesOfBadEntries) {
         {"map_id": 6, "building_id": 41},
         null,
         {"map_id": 8, "building_id": 27, "building_level": 3, "building_logic_type": 3}]})");
+    // The city's group registers the global map's converter.
+    UserCityBinds(context);
     {
         ModelFactory factory(Binder());
         ConversionContext conversion(&factory, false);

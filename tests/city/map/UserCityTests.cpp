@@ -9,6 +9,7 @@
 #include "CityTestDoubles.h"
 #include "city/map/BusinessSector.h"
 #include "city/map/BusinessSectorExtensions.h"
+#include "city/map/CityConverters.h"
 #include "city/map/CityRecordsJson.h"
 #include "city/map/MGlobalCityMap.h"
 #include "city/map/MUserCity.h"
@@ -223,7 +224,9 @@ TEST(CityDataTest, ReadsEveryKeyAndShowsNoSecret) {
 // The city's converters read into the context's instances; without a context they make new ones.
 TEST(CityConvertersTest, ReadIntoTheContextsInstanceElseANewOne) {
     const auto json = nlohmann::json::parse(R"({"name": "Harbour", "id": 12, "map_buildings": []})");
-    ConversionContext plain;
+    SerializationConverters converters;
+    RegisterCityConverters(converters);
+    ConversionContext plain(converters);
     ConversionContext* conversion = &plain;
     const auto read = [&json, &conversion](const std::type_info& type, const char* name) {
         return SerializationConverters::Read(json, type, name, *conversion);
@@ -258,14 +261,18 @@ TEST(CityConvertersTest, ReadIntoTheContextsInstanceElseANewOne) {
     }
 }
 
-// A test that resets the registry (to drop converters of its own) leaves the city's converters,
-// which the program registers while it starts, for the tests after it in the same process.
-TEST(CityConvertersTest, AResetOfTheRegistryKeepsTheCitysConverters) {
-    SerializationConverters::Reset();
+// The city's binding group registers the converters in its own context's registry, and only there.
+TEST(CityConvertersTest, TheCitysGroupRegistersItsConvertersInItsContext) {
+    ioc::Context city;
+    UserCityBinds(city);
+    ioc::Context other;
     for (const std::type_index type :
          {std::type_index(typeid(IUserCity)), std::type_index(typeid(IGlobalCityMap)),
           std::type_index(typeid(IBusinessSector))}) {
-        EXPECT_NE(SerializationConverters::FindConverter(type), nullptr) << type.name();
+        EXPECT_NE(SerializationConverters::Of(city.GetInjectionBinder()).FindConverter(type), nullptr)
+            << type.name();
+        EXPECT_EQ(SerializationConverters::Of(other.GetInjectionBinder()).FindConverter(type), nullptr)
+            << type.name();
     }
 }
 

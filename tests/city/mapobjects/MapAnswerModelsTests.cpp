@@ -80,8 +80,6 @@ std::function<std::string(ConversionContext&)> Reading(const char* text,
 class MapAnswerModelsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SerializationConverters::Reset();
-        TypeRelations::Clear();
         binder.Bind<IMapBuilding>().To<ReadBuilding>();
         binder.Bind<IHouseKind>().To<House>();
         ConverterIMapObject::RegisterKind<IHouseKind>(binder, MapObjectintTypes(13));
@@ -91,8 +89,6 @@ protected:
     void TearDown() override {
         conversion.reset();
         factory.reset();
-        SerializationConverters::Reset();
-        TypeRelations::Clear();
     }
 
     ioc::InjectionBinder binder;

@@ -1,5 +1,7 @@
 #include "city/mapobjects/MapBuildingFixture.h"
 
+#include "data/helpers/HelpersBindings.h"
+
 namespace fd::test::map_building_fixture {
 
 void MapBuildingTest::SetUp() {
@@ -7,6 +9,7 @@ void MapBuildingTest::SetUp() {
     BuildingsBinds(context);
     BuildingSystemBinds(context);
     ProductsBinds(context);
+    HelpersBinds(context);
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
     binder.Bind<IMapObjectsData>().ToValue(catalogue);
     binder.Bind<IMapObjectsGenerator>().ToValue(generator);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "citylife/CityLifeSignalsBindings.h"
 #include "citylife/attentions/AttentionsBindings.h"
 #include "citylife/attentions/BuildingAttentionsController.h"
 #include "contracts/camera/IGameCameraModel.h"
@@ -140,6 +141,8 @@ protected:
         binder.Bind<tween::Tweener>().ToValue(tweener);
         binder.Bind<IWorldSpaceCanvas>().ToValue(canvas);
         binder.Bind<IGameCameraModel>().ToValue(camera);
+        // The city's life group binds the taps and claims the attentions send.
+        CityLifeSignalsBinds(context);
         AttentionsBinds(context);
         context.Start();
     }

@@ -29,6 +29,7 @@
 #include "support/ViewTemplatesStub.h"
 #include "views/map/MapObjectModelsPull.h"
 #include "views/map/VantorMapObjectsGenerator.h"
+#include "views/map/ViewsMapSubsystem.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "vocabulary/SignalReloadApplication.h"
 

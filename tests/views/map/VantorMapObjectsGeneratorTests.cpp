@@ -255,12 +255,13 @@ TEST_F(ModelsPullTest, PreMadeLentAndFailedClones) {
     EXPECT_EQ(unstarted.Pop(), nullptr);
 }
 
-// The view half's services are taken when first needed: a context with the buildings group alone
-// makes the factory and serves models; a view request there logs which service is missing and
-// yields no view.
+// The view half's services are taken when first needed: a context with the buildings group and
+// the map views' registration alone makes the factory and serves models; a view request there
+// logs which service is missing and yields no view.
 TEST_F(GeneratorTest, AContextWithoutTheViewServicesServesModels) {
     ioc::Context bare;
     BuildingsBinds(bare);
+    ViewsMapSubsystem().bind(bare);
     const auto made = bare.GetInjectionBinder().GetInstance<IMapObjectsGenerator>();
     ASSERT_NE(made, nullptr);
     made->AddObjectModel(FakeCatalogueBuilding::Make(1, 1));

@@ -61,14 +61,15 @@ public:
     std::vector<std::shared_ptr<PopupSettings>> shown;
 };
 
-// The factory as the buildings group binds it, in a context whose resources, analytics, popups
-// and reload signal are the test's.
+// The factory as the map views' registration binds it, beside the buildings group, in a context
+// whose resources, analytics, popups and reload signal are the test's.
 class GeneratorViewsTest : public GeneratorTest {
 protected:
     void SetUp() override {
         GeneratorTest::SetUp();
         context = std::make_unique<ioc::Context>();
         BuildingsBinds(*context);
+        ViewsMapSubsystem().bind(*context);
         ioc::InjectionBinder& binder = context->GetInjectionBinder();
         binder.Bind<IResourcesManager>().ToValue(static_cast<IResourcesManager&>(resources));
         binder.Bind<IQueltAnalytics>().ToValue(static_cast<IQueltAnalytics&>(analytics));

@@ -69,7 +69,9 @@ public:
 class BoolConverter final : public JsonConverter {
 public:
     std::string Name() const override { return "BoolConverter"; }
-    bool CanConvert(std::type_index declared) const override { return declared == typeid(bool); }
+    bool CanConvert(std::type_index declared, const TypeRelations& /*relations*/) const override {
+        return declared == typeid(bool);
+    }
     std::shared_ptr<void> Read(const nlohmann::json& json, std::type_index /*declared*/,
                                ConversionContext& /*context*/) const override {
         return std::make_shared<bool>(ReadLenientBool(json));
@@ -80,7 +82,9 @@ public:
 class PriceTypeConverter final : public JsonConverter {
 public:
     std::string Name() const override { return "PriceTypeConverter"; }
-    bool CanConvert(std::type_index declared) const override { return declared == typeid(PriceType); }
+    bool CanConvert(std::type_index declared, const TypeRelations& /*relations*/) const override {
+        return declared == typeid(PriceType);
+    }
     std::shared_ptr<void> Read(const nlohmann::json& json, std::type_index /*declared*/,
                                ConversionContext& /*context*/) const override {
         return std::make_shared<PriceType>(ReadPriceType(json));

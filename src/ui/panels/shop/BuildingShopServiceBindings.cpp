@@ -1,12 +1,8 @@
 #include "ui/panels/shop/BuildingShopServiceBindings.h"
 
-#include "contracts/city/map/CityMapSignals.h"
-#include "contracts/city/map/ICitySectors.h"
 #include "contracts/ui/hud/BalanceCounterSignals.h"
 #include "contracts/ui/panels/IBuildingShopService.h"
-#include "platform/ioc/BindSignalOnce.h"
 #include "platform/ioc/Context.h"
-#include "ui/hud/panels/HudSignals.h"
 #include "ui/panels/shop/BuildingShopService.h"
 #include "ui/panels/shop/BuildingShopSignals.h"
 
@@ -22,11 +18,8 @@ void BindBuildingShopService(ioc::Context& context) {
     commands.BindSignal<DiscoveryMapObject>();
     // The balance panel's building preview, which the shop asks for before the panel exists.
     commands.BindSignal<SetBalanceCounterInfoSignal>();
-    // The HUD's new-item marker (the HUD's group binds it first once it lands) and the map changes
-    // that empty the free-space cache whose senders bind no signal of their own yet.
-    ioc::BindSignalOnce<SignalEnableNewItemOnHudShopButton>(binder);
-    ioc::BindSignalOnce<SignalOnDeleteRoads>(binder);
-    ioc::BindSignalOnce<SignalOnSubSectorUnlockedVerified>(binder);
+    // The HUD's new-item marker is bound by the HUD's group, the map changes that empty the
+    // free-space cache by the city map's.
 }
 
 }  // namespace fd

@@ -1,0 +1,23 @@
+#include "citylife/CityLifeSignalsBindings.h"
+
+#include "citylife/ObtainProductSignals.h"
+#include "contracts/citylife/CityLifeSignals.h"
+#include "platform/ioc/BindSignalOnce.h"
+#include "platform/ioc/Context.h"
+#include "platform/ioc/InjectionBinder.h"
+
+namespace fd {
+
+void CityLifeSignalsBinds(ioc::Context& context) {
+    ioc::InjectionBinder& binder = context.GetInjectionBinder();
+    ioc::BindSignalOnce<OrbCollectedSignal>(binder);
+    ioc::BindSignalOnce<SignalSwitchVisibleCharacter>(binder);
+    ioc::BindSignalOnce<SignalCharacterOrderComplete>(binder);
+    ioc::BindSignalOnce<SignalObtainProductFromSpecificSource>(binder);
+    ioc::BindSignalOnce<SignalOnCharacterAttentionTap>(binder);
+    ioc::BindSignalOnce<SignalOnSeedCollected>(binder);
+    ioc::BindSignalOnce<SignalOnBuildingUpgradeAttentionTap>(binder);
+    ioc::BindSignalOnce<SignalOnDwellingHouseAttentionTap>(binder);
+}
+
+}  // namespace fd
