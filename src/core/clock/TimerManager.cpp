@@ -8,6 +8,7 @@
 #include "contracts/server/IProfileEndpoints.h"
 #include "core/clock/IClockEnvironment.h"
 #include "core/clock/ServerTimeTickSignal.h"
+#include "core/clock/ServerTimerSchedule.h"
 #include "core/clock/SignalOnApplicationPause.h"
 #include "core/clock/TimeTimer.h"
 #include "core/logging/Logging.h"
@@ -172,7 +173,10 @@ void TimerManager::OnHideVantor(bool isGameShown) {
 
 std::shared_ptr<TimeTimer> TimerManager::CreateTimer() {
     PruneEndedTimers();
-    auto timer = std::make_shared<TimeTimer>(*jServerTimeTickSignal, *jFrameHooks);
+    if (m_schedule == nullptr) {
+        m_schedule = std::make_shared<ServerTimerSchedule>(*jServerTimeTickSignal);
+    }
+    auto timer = std::make_shared<TimeTimer>(m_schedule, *jFrameHooks);
     m_timers.push_back(timer);
     return timer;
 }
@@ -215,6 +219,9 @@ void TimerManager::Dispose() {
         timer->Dispose();
     }
     m_timers.clear();
+    if (m_schedule != nullptr) {
+        m_schedule->Clear();
+    }
     m_outstanding.clear();
     m_serverTimerDisposable.Dispose();
     m_isInitialized = false;

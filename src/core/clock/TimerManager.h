@@ -22,6 +22,7 @@ class IClockEnvironment;
 class IProfileEndpoints;
 class NetworkSettings;
 class ServerTimeTickSignal;
+class ServerTimerSchedule;
 class SignalOnApplicationPause;
 class TimeTimer;
 
@@ -95,6 +96,7 @@ private:
     void OnApplicationPause(bool paused);
 
     std::vector<std::shared_ptr<TimeTimer>> m_timers;
+    std::shared_ptr<ServerTimerSchedule> m_schedule;  // made with the first timer
     double m_currentTime = 0.0;
     double m_lastRealTime = 0.0;
     double m_startTime = 0.0;
