@@ -15,6 +15,7 @@
 #include "views/mapobjects/components/DwellingObjectAnimationComponent.h"
 #include "views/mapobjects/components/DwellingSemiTransparentComponent.h"
 #include "views/mapobjects/components/HighwayObjectAnimationComponent.h"
+#include "views/mapobjects/components/LongTapMapObjectComponent.h"
 #include "views/mapobjects/components/MapObjectDrag.h"
 #include "views/mapobjects/components/MapObjectDrags.h"
 #include "views/mapobjects/components/MapObjectSelect.h"
@@ -32,6 +33,8 @@ void BindViewComponents(ioc::InjectionBinder& binder) {
     binder.Bind<ModeMaterialLoads>().ToSingleton();
     binder.Bind<FootprintQuads>().ToSingleton();
     binder.Bind<MapObjectDrags>().ToSingleton();
+    binder.Bind<BuildingPlacementLockers>().ToSingleton();
+    binder.Bind<LongTapMapObjectComponents>().ToSingleton();
     binder.Bind<IMapObjectViewComponent>().To<MapObjectSelect>().ToName("SelectComponent");
     binder.Bind<IMapObjectViewComponent>().To<MapObjectDrag>().ToName("DragComponent");
     binder.Bind<IMapObjectViewComponent>().To<MapObjectSemiTransparentComponent>().ToName(
