@@ -1,6 +1,7 @@
 #include "citylife/attentions/components/BuildingAttentionComponent.h"
 
 #include <typeindex>
+#include <vector>
 
 #include "citylife/attentions/BuildingAttentionPolicy.h"
 #include "citylife/attentions/policies/RuinsAttentionPolicy.h"
@@ -36,7 +37,7 @@ constexpr AttentionsTypes kVisibleOutsideDarkMode = AttentionsTypes::Dialog | At
 }  // namespace
 
 void BuildingAttentionComponent::Inject(ioc::Injector& in) {
-    in(jAttentionsController)(jSoundManager)
+    in(jAttentionsController)(jSoundManager)(jBuildingAttentionComponents)
         .IfBound(jConstructionController)
         .IfBound(jDarkModeService)
         .IfBound(jGeneralTutorial)(jDarkModeViewAddedSignal)(
@@ -64,6 +65,7 @@ void BuildingAttentionComponent::DisposeComponent() {
     StopWaitingForMapId();
     m_modelListeners.DisconnectAll();
     m_signalListeners.DisconnectAll();
+    m_hearsDarkModeViews = false;
     m_attentionPolicy.reset();
     m_currentAttentionData = AttentionData();
     MapObjectViewComponent::DisposeComponent();
@@ -99,14 +101,8 @@ void BuildingAttentionComponent::ListenToModel() {
 }
 
 void BuildingAttentionComponent::ListenToSignals() {
-    if (jDarkModeViewAddedSignal != nullptr) {
-        m_signalListeners +=
-            jDarkModeViewAddedSignal->AddListener(this, &BuildingAttentionComponent::OnDarkModeView);
-    }
-    if (jDarkModeViewRemovedSignal != nullptr) {
-        m_signalListeners +=
-            jDarkModeViewRemovedSignal->AddListener(this, &BuildingAttentionComponent::OnDarkModeView);
-    }
+    jBuildingAttentionComponents->Listen(jDarkModeViewAddedSignal, jDarkModeViewRemovedSignal);
+    m_hearsDarkModeViews = true;
     if (jDarkModeStateChangedSignal != nullptr) {
         m_signalListeners +=
             jDarkModeStateChangedSignal->AddListener([this](bool /*on*/) { UpdateAttentionView(); });
@@ -117,7 +113,7 @@ void BuildingAttentionComponent::ListenToSignals() {
 }
 
 void BuildingAttentionComponent::OnDarkModeView(MapObjectView* view) {
-    if (view != nullptr && view == Target()) {
+    if (m_hearsDarkModeViews && view != nullptr && view == Target()) {
         UpdateAttentionView();
     }
 }
@@ -354,6 +350,35 @@ void BuildingAttentionComponent::StopWaitingForMapId() {
         Target()->StopRoutine(m_waitMapIdHandler);
     }
     m_waitMapIdHandler = engine::RoutineHandle();
+}
+
+namespace {
+
+// The attention components of `view` that hear the dark-mode views, as they stand now.
+void ToAttentionsOf(MapObjectView* view) {
+    if (view == nullptr) {
+        return;
+    }
+    std::vector<BuildingAttentionComponent*> components;
+    for (const ViewComponentEntry& entry : view->Components()) {
+        if (auto* component = dynamic_cast<BuildingAttentionComponent*>(entry.component.get())) {
+            components.push_back(component);
+        }
+    }
+    for (BuildingAttentionComponent* component : components) {
+        component->OnDarkModeView(view);
+    }
+}
+
+}  // namespace
+
+void BuildingAttentionComponents::Listen(DarkModeViewAddedSignal* added, DarkModeViewRemovedSignal* removed) {
+    if (added != nullptr && !m_added.IsConnected()) {
+        m_added = added->AddListener([](MapObjectView* view) { ToAttentionsOf(view); });
+    }
+    if (removed != nullptr && !m_removed.IsConnected()) {
+        m_removed = removed->AddListener([](MapObjectView* view) { ToAttentionsOf(view); });
+    }
 }
 
 }  // namespace fd

@@ -21,6 +21,7 @@ namespace ioc {
 class Injector;
 }
 
+class BuildingAttentionComponents;
 class BuildingAttentionPolicy;
 class BuildingStatesAttentionView;
 class DarkModeStateChangedSignal;
@@ -101,6 +102,7 @@ public:
     // Injected (each when bound).
     IBuildingAttentionsController* jAttentionsController = nullptr;
     ISoundManager* jSoundManager = nullptr;
+    BuildingAttentionComponents* jBuildingAttentionComponents = nullptr;
     IConstructionController* jConstructionController = nullptr;
     IDarkModeService* jDarkModeService = nullptr;
     IGeneralTutorial* jGeneralTutorial = nullptr;
@@ -135,8 +137,14 @@ private:
     void StopWaitingForMapId();
     engine::Routine WaitForAValidMapId();
     bool StillWaitingForMapId() const;
+
+public:
+    // A dark-mode view was added or removed for `view`, as the context's
+    // BuildingAttentionComponents hand it on; nothing unless this component serves `view` (from its
+    // initialisation to its disposal).
     void OnDarkModeView(MapObjectView* view);
 
+private:
     std::shared_ptr<BuildingAttentionPolicy> m_attentionPolicy;
     AttentionData m_currentAttentionData;
     std::set<CharacterType> m_forcedHiddenByType;
@@ -147,6 +155,20 @@ private:
     bool m_appIsRestarting = false;
     signals::ConnectionGroup m_modelListeners;
     signals::ConnectionGroup m_signalListeners;
+    bool m_hearsDarkModeViews = false;
+};
+
+// The one listener of each dark-mode view signal for all the attention components of a context (a
+// city of thousands of views keeps one, not one per view): each goes to the attention components
+// of the view it names. Connected by the first component that finds the signal bound. Main thread
+// only.
+class BuildingAttentionComponents {
+public:
+    void Listen(DarkModeViewAddedSignal* added, DarkModeViewRemovedSignal* removed);
+
+private:
+    signals::ScopedConnection m_added;
+    signals::ScopedConnection m_removed;
 };
 
 }  // namespace fd
