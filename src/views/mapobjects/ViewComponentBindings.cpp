@@ -35,6 +35,7 @@ void BindViewComponents(ioc::InjectionBinder& binder) {
     binder.Bind<MapObjectDrags>().ToSingleton();
     binder.Bind<BuildingPlacementLockers>().ToSingleton();
     binder.Bind<LongTapMapObjectComponents>().ToSingleton();
+    binder.Bind<MapObjectSemiTransparentComponents>().ToSingleton();
     binder.Bind<IMapObjectViewComponent>().To<MapObjectSelect>().ToName("SelectComponent");
     binder.Bind<IMapObjectViewComponent>().To<MapObjectDrag>().ToName("DragComponent");
     binder.Bind<IMapObjectViewComponent>().To<MapObjectSemiTransparentComponent>().ToName(

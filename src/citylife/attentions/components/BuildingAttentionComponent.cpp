@@ -64,7 +64,7 @@ void BuildingAttentionComponent::DisposeComponent() {
     m_attentionViewId.reset();
     StopWaitingForMapId();
     m_modelListeners.DisconnectAll();
-    m_signalListeners.DisconnectAll();
+    m_rosterPlace.Leave();
     m_hearsDarkModeViews = false;
     m_attentionPolicy.reset();
     m_currentAttentionData = AttentionData();
@@ -103,13 +103,8 @@ void BuildingAttentionComponent::ListenToModel() {
 void BuildingAttentionComponent::ListenToSignals() {
     jBuildingAttentionComponents->Listen(jDarkModeViewAddedSignal, jDarkModeViewRemovedSignal);
     m_hearsDarkModeViews = true;
-    if (jDarkModeStateChangedSignal != nullptr) {
-        m_signalListeners +=
-            jDarkModeStateChangedSignal->AddListener([this](bool /*on*/) { UpdateAttentionView(); });
-    }
-    if (jSignalReloadApplication != nullptr) {
-        m_signalListeners += jSignalReloadApplication->AddListener([this] { m_appIsRestarting = true; });
-    }
+    m_rosterPlace =
+        jBuildingAttentionComponents->Join(*this, jDarkModeStateChangedSignal, jSignalReloadApplication);
 }
 
 void BuildingAttentionComponent::OnDarkModeView(MapObjectView* view) {
@@ -371,6 +366,22 @@ void ToAttentionsOf(MapObjectView* view) {
 }
 
 }  // namespace
+
+ComponentRoster<BuildingAttentionComponent>::Place BuildingAttentionComponents::Join(
+    BuildingAttentionComponent& component, DarkModeStateChangedSignal* stateChanged,
+    SignalReloadApplication* reload) {
+    if (stateChanged != nullptr && !m_stateChanged.IsConnected()) {
+        m_stateChanged = stateChanged->AddListener([this](bool /*on*/) {
+            m_roster.ForEach([](BuildingAttentionComponent& member) { member.UpdateAttentionView(); });
+        });
+    }
+    if (reload != nullptr && !m_reload.IsConnected()) {
+        m_reload = reload->AddListener([this] {
+            m_roster.ForEach([](BuildingAttentionComponent& member) { member.m_appIsRestarting = true; });
+        });
+    }
+    return m_roster.Join(component);
+}
 
 void BuildingAttentionComponents::Listen(DarkModeViewAddedSignal* added, DarkModeViewRemovedSignal* removed) {
     if (added != nullptr && !m_added.IsConnected()) {

@@ -7,6 +7,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 #include "platform/signals/Signal.h"
+#include "views/mapobjects/ComponentRoster.h"
 #include "views/mapobjects/IBuildingAttentionComponent.h"
 #include "views/mapobjects/MapObjectViewComponent.h"
 #include "vocabulary/AttentionData.h"
@@ -49,6 +50,8 @@ class SignalReloadApplication;
 //
 // Without a bound attentions controller the component shows nothing. Main thread only.
 class BuildingAttentionComponent : public MapObjectViewComponent, public IBuildingAttentionComponent {
+    friend class BuildingAttentionComponents;
+
 public:
     using CharacterType = MapCharacterData::Type;
 
@@ -154,21 +157,29 @@ private:
     engine::RoutineHandle m_waitMapIdHandler;
     bool m_appIsRestarting = false;
     signals::ConnectionGroup m_modelListeners;
-    signals::ConnectionGroup m_signalListeners;
     bool m_hearsDarkModeViews = false;
+    ComponentRoster<BuildingAttentionComponent>::Place m_rosterPlace;
 };
 
-// The one listener of each dark-mode view signal for all the attention components of a context (a
-// city of thousands of views keeps one, not one per view): each goes to the attention components
-// of the view it names. Connected by the first component that finds the signal bound. Main thread
-// only.
+// The one listener of each dark-mode signal and of the reload for all the attention components of a
+// context (a city of thousands of views keeps one, not one per view): a dark-mode view signal goes
+// to the attention components of the view it names, the others to every component. Connected by
+// the first component that finds the signal bound. Main thread only.
 class BuildingAttentionComponents {
 public:
     void Listen(DarkModeViewAddedSignal* added, DarkModeViewRemovedSignal* removed);
+    // The dark mode's switch and the application's reload reach every component that joined, in
+    // the order they joined; the component is in while its place is.
+    ComponentRoster<BuildingAttentionComponent>::Place Join(BuildingAttentionComponent& component,
+                                                            DarkModeStateChangedSignal* stateChanged,
+                                                            SignalReloadApplication* reload);
 
 private:
     signals::ScopedConnection m_added;
     signals::ScopedConnection m_removed;
+    signals::ScopedConnection m_stateChanged;
+    signals::ScopedConnection m_reload;
+    ComponentRoster<BuildingAttentionComponent> m_roster;
 };
 
 }  // namespace fd
