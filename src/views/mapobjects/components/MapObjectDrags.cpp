@@ -83,7 +83,7 @@ void MapObjectDrags::Inject(ioc::Injector& in) {
 
 void MapObjectDrags::PostConstruct() {
     m_listeners +=
-        jSignalMapObjectViewTouchDown->AddListener([this](MapObjectView* view, const engine::Vector3& point) {
+        jSignalMapObjectViewTouchDown->AddListener([](MapObjectView* view, const engine::Vector3& point) {
             MapObjectDrag* drag = view != nullptr ? view->DragComponent() : nullptr;
             if (drag != nullptr && drag->IsDragListening()) {
                 drag->OnTouchDown(view, point);
