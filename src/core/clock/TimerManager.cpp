@@ -172,7 +172,11 @@ void TimerManager::OnHideVantor(bool isGameShown) {
 }
 
 std::shared_ptr<TimeTimer> TimerManager::CreateTimer() {
-    PruneEndedTimers();
+    // Ended timers leave at every tick; between two, only a list that has doubled since it was last
+    // pruned is pruned, so that the thousands of timers a city makes at load cost linear time.
+    if (m_timers.size() >= m_pruneAt) {
+        PruneEndedTimers();
+    }
     if (m_schedule == nullptr) {
         m_schedule = std::make_shared<ServerTimerSchedule>(*jServerTimeTickSignal);
     }
@@ -183,6 +187,7 @@ std::shared_ptr<TimeTimer> TimerManager::CreateTimer() {
 
 void TimerManager::PruneEndedTimers() {
     std::erase_if(m_timers, [](const std::shared_ptr<TimeTimer>& timer) { return timer->HasEnded(); });
+    m_pruneAt = std::max(kFirstPrune, m_timers.size() * 2);
 }
 
 std::shared_ptr<ITimer> TimerManager::StartRealTimer(float durationTime, TimerAction onFinishedAction,
