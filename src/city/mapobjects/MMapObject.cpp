@@ -138,7 +138,9 @@ void MMapObject::ReadJson(const nlohmann::json& json, ConversionContext& /*conte
         m_experienceSource = std::move(list);
     }
     ReadMember(json, "is_movable", m_isMovable);
-    ReadMember(json, "building_build_time", currentBuildTime);
+    // Read in place over the countdown as its timer shows it now.
+    m_buildCountdown.Read(m_buildTimer.get(), startBuildingTime);
+    ReadMember(json, "building_build_time", m_buildCountdown.Stored());
     ReadMember(json, "open_popup_sound", m_openPopupSound);
     // The stored value only: reading dispatches nothing (it may run on a worker).
     ReadMember(json, "exit_to_main_road", m_isConnectedToGeneralRoad);
@@ -344,9 +346,10 @@ void MMapObject::CopyMembersTo(IMapObject& target) const {
 }
 
 void MMapObject::InitializeBuildingTimers() {
-    if (currentBuildTime > 0) {
-        StartBuildTimer(currentBuildTime);
-    } else if (currentBuildTime == 0) {
+    const int buildTime = CurrentConstructTime();
+    if (buildTime > 0) {
+        StartBuildTimer(buildTime);
+    } else if (buildTime == 0) {
         FinishBuildingLocal();
     }
 }
@@ -405,8 +408,7 @@ void MMapObject::CommitBuilding(Id_IMapObject mapId) {
 
 // Timers.
 
-std::shared_ptr<ITimer> MMapObject::StartOwnTimer(int seconds, void (MMapObject::*onTick)(int),
-                                                  void (MMapObject::*onFinished)()) {
+std::shared_ptr<ITimer> MMapObject::StartOwnTimer(int seconds, void (MMapObject::*onFinished)()) {
     auto* clock = Service<ITimerManager>();
     if (clock == nullptr) {
         FD_LOG_WARNING(LoggingChannel::Debug,
@@ -423,16 +425,12 @@ std::shared_ptr<ITimer> MMapObject::StartOwnTimer(int seconds, void (MMapObject:
                 (this->*onFinished)();
             }
         },
-        [this, alive, onTick](float elapsed) {
-            if (!alive.expired()) {
-                (this->*onTick)(static_cast<int>(elapsed));
-            }
-        });
+        nullptr);
 }
 
 void MMapObject::StartBuildTimer(int seconds) {
+    ConstructTimeLeft(seconds);
     startBuildingTime = seconds;
-    currentBuildTime = seconds;
     m_eventOnMapObjectBuildStarted.Dispatch(*this);
     // A timer still running from an earlier start would finish this construction early.
     DropBuildTimer();
@@ -440,15 +438,11 @@ void MMapObject::StartBuildTimer(int seconds) {
         FinishBuildingLocal();
         return;
     }
-    m_buildTimer = StartOwnTimer(seconds, &MMapObject::OnTickBuildTimer, &MMapObject::FinishBuildingLocal);
-}
-
-void MMapObject::OnTickBuildTimer(int elapsed) {
-    currentBuildTime = startBuildingTime - elapsed;
+    m_buildTimer = StartOwnTimer(seconds, &MMapObject::FinishBuildingLocal);
 }
 
 void MMapObject::FinishBuildingLocal() {
-    currentBuildTime = -1;
+    ConstructTimeLeft(-1);
     const std::shared_ptr<ITimer> finished = m_buildTimer;
     FinishBuilding();
     // A timer that FinishBuilding started stays.
@@ -461,29 +455,26 @@ void MMapObject::FinishBuildingLocal() {
 }
 
 void MMapObject::DropBuildTimer() {
+    m_buildCountdown.Read(m_buildTimer.get(), startBuildingTime);
     if (std::shared_ptr<ITimer> timer = std::move(m_buildTimer)) {
         timer->CancelTimer(false);
     }
 }
 
 void MMapObject::StartTimer(int seconds) {
+    m_mapObjectTimerCountdown.Write(seconds, m_mapObjectTimer.get(), startMapObjectTime);
     startMapObjectTime = seconds;
-    m_mapObjectTimerTime = seconds;
     m_eventOnMapObjectTimerStarted.Dispatch(*this);
     DropMapObjectTimer();
     if (seconds < 1) {
         FinishTimer();
         return;
     }
-    m_mapObjectTimer = StartOwnTimer(seconds, &MMapObject::OnTickTimer, &MMapObject::FinishTimer);
-}
-
-void MMapObject::OnTickTimer(int elapsed) {
-    m_mapObjectTimerTime = startMapObjectTime - elapsed;
+    m_mapObjectTimer = StartOwnTimer(seconds, &MMapObject::FinishTimer);
 }
 
 void MMapObject::FinishTimer() {
-    m_mapObjectTimerTime = -1;
+    m_mapObjectTimerCountdown.Write(-1, m_mapObjectTimer.get(), startMapObjectTime);
     const std::shared_ptr<ITimer> finished = m_mapObjectTimer;
     m_eventOnMapObjectTimerFinished.Dispatch(*this);
     if (m_mapObjectTimer == finished) {
@@ -495,6 +486,7 @@ void MMapObject::FinishTimer() {
 }
 
 void MMapObject::DropMapObjectTimer() {
+    m_mapObjectTimerCountdown.Read(m_mapObjectTimer.get(), startMapObjectTime);
     if (std::shared_ptr<ITimer> timer = std::move(m_mapObjectTimer)) {
         timer->CancelTimer(false);
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "city/mapobjects/MapObjectServices.h"
+#include "city/mapobjects/TimerCountdown.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
 #include "data/serialization/IJsonReadable.h"
@@ -151,13 +152,17 @@ public:
     void IsNeedWorker(bool value) override { m_isNeedWorker = value; }
     ExperienceType GetExperienceType() const override { return m_experienceType; }
     void SetExperienceType(ExperienceType value) override { m_experienceType = value; }
-    bool IsConstructed() const override { return currentBuildTime < 1; }
+    bool IsConstructed() const override { return CurrentConstructTime() < 1; }
     bool IsFunctionalConstructionComplete() const override { return m_level > 0; }
-    bool IsUpgradingNow() const override { return currentBuildTime >= 1 && m_level > 0; }
+    bool IsUpgradingNow() const override { return CurrentConstructTime() >= 1 && m_level > 0; }
     bool IsTimerStarted() const override { return BuildTimer() != nullptr; }
-    bool IsTimerFinished() const override { return m_mapObjectTimerTime < 1; }
-    int CurrentConstructTime() const override { return currentBuildTime; }
-    int CurrentTimerTime() const override { return m_mapObjectTimerTime; }
+    bool IsTimerFinished() const override { return CurrentTimerTime() < 1; }
+    int CurrentConstructTime() const override {
+        return m_buildCountdown.Read(m_buildTimer.get(), startBuildingTime);
+    }
+    int CurrentTimerTime() const override {
+        return m_mapObjectTimerCountdown.Read(m_mapObjectTimer.get(), startMapObjectTime);
+    }
     std::shared_ptr<ITimer> BuildTimer() const override { return m_buildTimer; }
     std::shared_ptr<ITimer> MapObjectTimer() const override { return m_mapObjectTimer; }
 
@@ -211,9 +216,6 @@ protected:
     // The building text of the type id.
     virtual std::string GetNameLocalization() const;
     virtual void InitInternal();
-    // Runs each build timer report: the seconds left are the start minus `elapsed`.
-    virtual void OnTickBuildTimer(int elapsed);
-    virtual void OnTickTimer(int elapsed);
     // The grid blocker's callback for the registered cell.
     virtual void OnBlockedStateChanged(bool isBlocked);
 
@@ -236,15 +238,17 @@ protected:
     }
     // This object as a shared_ptr of its interface (every map object is owned by one).
     std::shared_ptr<IMapObject> Self() { return shared_from_this(); }
-    // Cancels the build timer without completing it and drops it.
+    // Cancels the build timer without completing it and drops it (its countdown keeps the seconds
+    // it showed).
     void DropBuildTimer();
     void DropMapObjectTimer();
+    // Sets the seconds of construction or upgrade left.
+    void ConstructTimeLeft(int seconds) {
+        m_buildCountdown.Write(seconds, m_buildTimer.get(), startBuildingTime);
+    }
 
     MapObjectServices* jServices = nullptr;  // not owned
 
-    // Seconds of construction or upgrade left: 0 asks for an immediate finish, below 0 finished
-    // ("building_build_time").
-    int currentBuildTime = -1;
     // The durations the timers were started with.
     int startBuildingTime = 0;
     int startMapObjectTime = 0;
@@ -256,10 +260,10 @@ private:
     // This object as a shared_ptr, or null when no shared_ptr owns it (then nothing is dispatched
     // that would carry it).
     std::shared_ptr<IMapObject> SharedSelf();
-    // A server-time timer of the game clock that reports to `onTick` and `onFinished` while this
-    // object lives; null without a clock.
-    std::shared_ptr<ITimer> StartOwnTimer(int seconds, void (MMapObject::*onTick)(int),
-                                          void (MMapObject::*onFinished)());
+    // A server-time timer of the game clock that reports its end to `onFinished` while this object
+    // lives; null without a clock. Its countdown is read from it (CurrentConstructTime,
+    // CurrentTimerTime), so it does no work at the clock's ticks.
+    std::shared_ptr<ITimer> StartOwnTimer(int seconds, void (MMapObject::*onFinished)());
 
     // Expires with the object: what timers and the grid blocker call back holds it weakly, so a
     // late call reaches nothing.
@@ -296,7 +300,10 @@ private:
     std::shared_ptr<std::vector<ExperienceData>> m_experienceSource;  // "experience"
     bool m_isMovable = false;                                         // "is_movable"
     bool m_manualUnblockMove = false;
-    int m_mapObjectTimerTime = -1;
+    // Seconds of construction or upgrade left: 0 asks for an immediate finish, below 0 finished
+    // ("building_build_time").
+    TimerCountdown m_buildCountdown{-1};
+    TimerCountdown m_mapObjectTimerCountdown{-1};
     std::string m_openPopupSound;                            // "open_popup_sound"
     bool m_isConnectedToGeneralRoad = false;                 // "exit_to_main_road"
     std::string m_lockedSectorId;                            // "locked_sector_id"

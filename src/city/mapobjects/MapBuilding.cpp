@@ -245,7 +245,7 @@ void MapBuilding::SkipConstructionTimer() {
                             });
     IsSkipped(true);
     DropBuildTimer();
-    if (currentBuildTime > 0) {
+    if (CurrentConstructTime() > 0) {
         FinishBuildingLocal();
     }
 }

@@ -3,7 +3,7 @@
 namespace fd {
 
 void RoadPiece::FinishBuildingLocal() {
-    currentBuildTime = -1;
+    ConstructTimeLeft(-1);
     FinishBuilding();
     DropBuildTimer();
 }

@@ -20,7 +20,7 @@ public:
 
     bool IsNeedRoad() const override { return true; }
     // Only once the construction was finished and its time cleared, not while a timer runs.
-    bool IsConstructed() const override { return currentBuildTime < 0; }
+    bool IsConstructed() const override { return CurrentConstructTime() < 0; }
     void InitFromPrototype(IMapObject* prototype) override;
     void CopyMembersTo(IMapObject& target) const override;
     // The upgrade to the next level, timed by that level's entry; the level is counted once the

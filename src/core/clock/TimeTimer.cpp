@@ -2,14 +2,14 @@
 
 #include <utility>
 
-#include "core/clock/ServerTimeTickSignal.h"
+#include "core/clock/ServerTimerSchedule.h"
 #include "core/logging/Logging.h"
 #include "platform/rx/FrameScheduler.h"
 
 namespace fd {
 
-TimeTimer::TimeTimer(ServerTimeTickSignal& serverTimeTickSignal, engine::IFrameHooks& frameHooks)
-    : m_serverTimeTickSignal(serverTimeTickSignal), m_frameHooks(frameHooks) {}
+TimeTimer::TimeTimer(std::shared_ptr<ServerTimerSchedule> schedule, engine::IFrameHooks& frameHooks)
+    : m_schedule(std::move(schedule)), m_frameHooks(frameHooks) {}
 
 TimeTimer::~TimeTimer() {
     m_timerDisposable.Dispose();
@@ -24,8 +24,24 @@ void TimeTimer::AddCallbacks(TimerAction onFinishedAction, TimerTickAction onTic
     }
 }
 
+signals::Signal<float>& TimeTimer::OnTickAction() {
+    if (m_serverRunning && !m_ticking) {
+        m_ticking = true;
+        m_schedule->StartTicking(shared_from_this(), m_start);
+    }
+    return m_onTick;
+}
+
+float TimeTimer::TimePassed() const {
+    if (m_serverRunning && m_schedule->TickCount() != m_startTick) {
+        return static_cast<float>(m_schedule->TickedTime() - m_startUtc);
+    }
+    return m_timePassed;
+}
+
 void TimeTimer::StartRealTimer(float durationTime, TimerAction onFinishedAction, TimerTickAction onTickAction,
                                float tickDuration) {
+    m_serverRunning = false;
     m_timeoutDuration = durationTime;
     m_timeoutTickDuration = tickDuration;
     m_disposed = false;
@@ -42,26 +58,26 @@ void TimeTimer::StartRealTimer(float durationTime, TimerAction onFinishedAction,
 
 void TimeTimer::StartServerTimer(float durationTime, TimerAction onFinishedAction,
                                  TimerTickAction onTickAction, std::int64_t startUtc) {
+    m_timePassed = TimePassed();  // until the first tick of this start
     m_timeoutDuration = durationTime;
     m_startUtc = startUtc;
     m_disposed = false;
     AddCallbacks(std::move(onFinishedAction), std::move(onTickAction));
-    m_tickListening =
-        m_serverTimeTickSignal.AddListener([this](const std::int64_t& time) { OnServerTick(time); });
+    m_ticking = m_onTick.ListenerCount() > 0;
+    m_serverRunning = true;
+    m_startTick = m_schedule->TickCount();
+    m_start = m_schedule->Start(shared_from_this(), startUtc, durationTime, m_ticking);
 }
 
 void TimeTimer::OnServerTick(std::int64_t serverTime) {
+    // The schedule holds the timer while it is called.
     m_timePassed = static_cast<float>(serverTime - m_startUtc);
     if (m_timePassed < m_timeoutDuration) {
-        // Every running timer ticks each second, so this path takes no reference: nothing of the
-        // timer is touched after the dispatch, which itself survives a listener that drops the
-        // last owner (and with it the signal).
         m_onTick.Dispatch(m_timePassed);
         return;
     }
-    const std::shared_ptr<TimeTimer> keepAlive = shared_from_this();
     m_isFinished = true;
-    m_tickListening = signals::ScopedConnection();
+    m_serverRunning = false;
     m_onFinished.Dispatch();
     m_onCancel.Dispatch();
 }
@@ -80,14 +96,14 @@ void TimeTimer::OnRealTick(std::int64_t firing, float tickDuration) {
 
 void TimeTimer::CancelTimer(bool complete) {
     const std::shared_ptr<TimeTimer> keepAlive = shared_from_this();
+    // A cancelled server timer stops counting at the seconds of the last tick.
+    m_timePassed = TimePassed();
+    m_serverRunning = false;
     m_isFinished = true;
     if (complete) {
         m_onFinished.Dispatch();
     }
     m_onCancel.Dispatch();
-    // A cancelled server timer stops counting; held here rather than as a listener of the cancel,
-    // which would give every timer of the city a listener table of its own.
-    m_tickListening = signals::ScopedConnection();
     Dispose();
 }
 
@@ -100,6 +116,7 @@ void TimeTimer::SetTimeLeft(float value) {
 }
 
 void TimeTimer::Dispose() {
+    m_serverRunning = false;
     m_timeoutDuration = 0.0f;
     m_timeoutTickDuration = 0.0f;
     m_timePassed = 0.0f;

@@ -8,6 +8,7 @@
 #include "contracts/server/IProfileEndpoints.h"
 #include "core/clock/IClockEnvironment.h"
 #include "core/clock/ServerTimeTickSignal.h"
+#include "core/clock/ServerTimerSchedule.h"
 #include "core/clock/SignalOnApplicationPause.h"
 #include "core/clock/TimeTimer.h"
 #include "core/logging/Logging.h"
@@ -171,14 +172,22 @@ void TimerManager::OnHideVantor(bool isGameShown) {
 }
 
 std::shared_ptr<TimeTimer> TimerManager::CreateTimer() {
-    PruneEndedTimers();
-    auto timer = std::make_shared<TimeTimer>(*jServerTimeTickSignal, *jFrameHooks);
+    // Ended timers leave at every tick; between two, only a list that has doubled since it was last
+    // pruned is pruned, so that the thousands of timers a city makes at load cost linear time.
+    if (m_timers.size() >= m_pruneAt) {
+        PruneEndedTimers();
+    }
+    if (m_schedule == nullptr) {
+        m_schedule = std::make_shared<ServerTimerSchedule>(*jServerTimeTickSignal);
+    }
+    auto timer = std::make_shared<TimeTimer>(m_schedule, *jFrameHooks);
     m_timers.push_back(timer);
     return timer;
 }
 
 void TimerManager::PruneEndedTimers() {
     std::erase_if(m_timers, [](const std::shared_ptr<TimeTimer>& timer) { return timer->HasEnded(); });
+    m_pruneAt = std::max(kFirstPrune, m_timers.size() * 2);
 }
 
 std::shared_ptr<ITimer> TimerManager::StartRealTimer(float durationTime, TimerAction onFinishedAction,
@@ -215,6 +224,9 @@ void TimerManager::Dispose() {
         timer->Dispose();
     }
     m_timers.clear();
+    if (m_schedule != nullptr) {
+        m_schedule->Clear();
+    }
     m_outstanding.clear();
     m_serverTimerDisposable.Dispose();
     m_isInitialized = false;

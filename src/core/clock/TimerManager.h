@@ -22,6 +22,7 @@ class IClockEnvironment;
 class IProfileEndpoints;
 class NetworkSettings;
 class ServerTimeTickSignal;
+class ServerTimerSchedule;
 class SignalOnApplicationPause;
 class TimeTimer;
 
@@ -42,7 +43,7 @@ class TimeTimer;
 // answers in order). At most kMaxOutstandingRequests are outstanding at once: a slow server gets
 // one request queued behind the one it is answering, never a growing pile; one outstanding for
 // kGiveUpIntervals intervals is given up, so a lost answer never stops the clock from asking again.
-// Ended timers leave the clock's list.
+// Ended timers leave the clock's list at the next tick (or earlier, when the list has grown).
 class TimerManager final : public ITimerManager {
 public:
     static constexpr double kTimerDelay = 1.0;
@@ -95,6 +96,9 @@ private:
     void OnApplicationPause(bool paused);
 
     std::vector<std::shared_ptr<TimeTimer>> m_timers;
+    static constexpr std::size_t kFirstPrune = 64;
+    std::size_t m_pruneAt = kFirstPrune;              // the list's size at which a new timer prunes it
+    std::shared_ptr<ServerTimerSchedule> m_schedule;  // made with the first timer
     double m_currentTime = 0.0;
     double m_lastRealTime = 0.0;
     double m_startTime = 0.0;

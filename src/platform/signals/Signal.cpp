@@ -1,12 +1,28 @@
 #include "platform/signals/Signal.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
 
 namespace fd::signals::detail {
+namespace {
+
+// From this many slots a table grows by a quarter rather than by doubling, so that a signal every
+// view of a city listens to keeps a small part of its table spare.
+constexpr std::size_t kLargeTable = 1024;
+
+template <typename Slots>
+void ReserveForOneMore(Slots& slots) {
+    const std::size_t size = slots.size();
+    if (size == slots.capacity() && size >= kLargeTable) {
+        slots.reserve(size + size / 4);
+    }
+}
+
+}  // namespace
 
 SignalState::SignalState() = default;
 SignalState::~SignalState() {
@@ -32,6 +48,7 @@ Connection SignalState::AddSlot(ErasedListener listener, bool once, const Method
     }
     const std::uint64_t id = ++m_nextId;
     if (m_depth == 0) {
+        ReserveForOneMore(m_slots);
         m_slots.push_back(MakeSlot(id, std::move(listener), key, once));
     } else {
         // The slots do not move while a dispatch runs (the running listener lives in one).
@@ -141,6 +158,7 @@ void SignalState::Compact() {
     m_slots.erase(live, m_slots.end());
     for (std::unique_ptr<Slot>& slot : added) {
         if (slot->Alive()) {
+            ReserveForOneMore(m_slots);
             m_slots.push_back(std::move(*slot));
         } else {
             dead.push_back(std::move(*slot));

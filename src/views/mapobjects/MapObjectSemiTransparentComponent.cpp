@@ -36,7 +36,8 @@ MapObjectSemiTransparentComponent::~MapObjectSemiTransparentComponent() {
 }
 
 void MapObjectSemiTransparentComponent::Inject(ioc::Injector& in) {
-    in.IfBound(jDarkModeService)
+    in(jMapObjectSemiTransparentComponents)
+        .IfBound(jDarkModeService)
         .IfBound(jDarkModeStateChanged)
         .IfBound(jSignalOnConstructControllerChangeState)
         .IfBound(jGlobalMapObjectViewSettings)
@@ -269,14 +270,8 @@ void MapObjectSemiTransparentComponent::RefreshModeState() {
 
 void MapObjectSemiTransparentComponent::InitializeComponent(MapObjectView& target) {
     m_currentMode = MaterialMode::Default;
-    m_listeners.DisconnectAll();
-    if (jSignalOnConstructControllerChangeState != nullptr) {
-        m_listeners += jSignalOnConstructControllerChangeState->AddListener(
-            [this](bool on) { OnConstructionControllerStateChangedSignal(on); });
-    }
-    if (jDarkModeStateChanged != nullptr) {
-        m_listeners += jDarkModeStateChanged->AddListener([this](bool on) { OnDarkModeStateChanged(on); });
-    }
+    m_rosterPlace = jMapObjectSemiTransparentComponents->Join(*this, jSignalOnConstructControllerChangeState,
+                                                              jDarkModeStateChanged);
     MapObjectViewComponent::InitializeComponent(target);
     m_settings = target._modeMaterialSettings != nullptr ? target._modeMaterialSettings.get()
                  : jGlobalMapObjectViewSettings != nullptr
@@ -315,9 +310,28 @@ void MapObjectSemiTransparentComponent::DisposeComponent() {
     m_addressableCache.reset();
     m_activeModes.clear();
     m_modeSortingHelperList.clear();
-    m_listeners.DisconnectAll();
+    m_rosterPlace.Leave();
     SignalOnSemiTransparentChanged.RemoveAllListeners();
     MapObjectViewComponent::DisposeComponent();
+}
+
+ComponentRoster<MapObjectSemiTransparentComponent>::Place MapObjectSemiTransparentComponents::Join(
+    MapObjectSemiTransparentComponent& component, SignalOnConstructControllerChangeState* construction,
+    DarkModeStateChangedSignal* darkMode) {
+    if (construction != nullptr && !m_construction.IsConnected()) {
+        m_construction = construction->AddListener([this](bool on) {
+            m_roster.ForEach([on](MapObjectSemiTransparentComponent& member) {
+                member.OnConstructionControllerStateChangedSignal(on);
+            });
+        });
+    }
+    if (darkMode != nullptr && !m_darkMode.IsConnected()) {
+        m_darkMode = darkMode->AddListener([this](bool on) {
+            m_roster.ForEach(
+                [on](MapObjectSemiTransparentComponent& member) { member.OnDarkModeStateChanged(on); });
+        });
+    }
+    return m_roster.Join(component);
 }
 
 }  // namespace fd

@@ -9,6 +9,7 @@
 #include "platform/engine/Material.h"
 #include "platform/rx/Disposable.h"
 #include "platform/signals/Signal.h"
+#include "views/mapobjects/ComponentRoster.h"
 #include "views/mapobjects/MapObjectViewComponent.h"
 #include "views/mapobjects/components/MaterialMode.h"
 
@@ -33,6 +34,7 @@ class ModeMaterialLoads;
 class DarkModeStateChangedSignal;
 class IDarkModeService;
 class IGlobalMapObjectViewSettings;
+class MapObjectSemiTransparentComponents;
 class MapObjectStaticAnimations;
 class MapObjectView;
 class ModeMaterialSettings;
@@ -102,6 +104,7 @@ public:
     // Once the materials of a use are loaded.
     signals::Signal<> OnInitialized;
 
+    MapObjectSemiTransparentComponents* jMapObjectSemiTransparentComponents = nullptr;
     // Injected (each when bound).
     IDarkModeService* jDarkModeService = nullptr;
     DarkModeStateChangedSignal* jDarkModeStateChanged = nullptr;
@@ -140,7 +143,26 @@ private:
     // null material has one): kept in place, since every view of the city holds its own.
     std::array<engine::MaterialPtr, kAllMaterialModes.size()> m_materialsForMode{};
     std::bitset<kAllMaterialModes.size()> m_modesWithMaterial;
-    signals::ConnectionGroup m_listeners;
+    ComponentRoster<MapObjectSemiTransparentComponent>::Place m_rosterPlace;
+
+    friend class MapObjectSemiTransparentComponents;
+};
+
+// The one listener of the build mode's switch and of the dark mode's for all the mode components of
+// a context (a city of thousands of views keeps one of each, not one per view): each reaches every
+// component that joined, in the order they joined. Connected by the first component that finds the
+// signal bound. Main thread only.
+class MapObjectSemiTransparentComponents {
+public:
+    // `component` is in while the returned place is.
+    ComponentRoster<MapObjectSemiTransparentComponent>::Place Join(
+        MapObjectSemiTransparentComponent& component, SignalOnConstructControllerChangeState* construction,
+        DarkModeStateChangedSignal* darkMode);
+
+private:
+    signals::ScopedConnection m_construction;
+    signals::ScopedConnection m_darkMode;
+    ComponentRoster<MapObjectSemiTransparentComponent> m_roster;
 };
 
 }  // namespace fd

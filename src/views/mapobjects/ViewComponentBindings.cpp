@@ -15,7 +15,9 @@
 #include "views/mapobjects/components/DwellingObjectAnimationComponent.h"
 #include "views/mapobjects/components/DwellingSemiTransparentComponent.h"
 #include "views/mapobjects/components/HighwayObjectAnimationComponent.h"
+#include "views/mapobjects/components/LongTapMapObjectComponent.h"
 #include "views/mapobjects/components/MapObjectDrag.h"
+#include "views/mapobjects/components/MapObjectDrags.h"
 #include "views/mapobjects/components/MapObjectSelect.h"
 #include "views/mapobjects/components/MapObjectStaticAnimations.h"
 #include "views/mapobjects/components/OpenPanelLongTapComponent.h"
@@ -30,6 +32,10 @@ void BindViewComponents(ioc::InjectionBinder& binder) {
     binder.Bind<MissingViewComponents>().ToValue(std::make_shared<MissingViewComponents>());
     binder.Bind<ModeMaterialLoads>().ToSingleton();
     binder.Bind<FootprintQuads>().ToSingleton();
+    binder.Bind<MapObjectDrags>().ToSingleton();
+    binder.Bind<BuildingPlacementLockers>().ToSingleton();
+    binder.Bind<LongTapMapObjectComponents>().ToSingleton();
+    binder.Bind<MapObjectSemiTransparentComponents>().ToSingleton();
     binder.Bind<IMapObjectViewComponent>().To<MapObjectSelect>().ToName("SelectComponent");
     binder.Bind<IMapObjectViewComponent>().To<MapObjectDrag>().ToName("DragComponent");
     binder.Bind<IMapObjectViewComponent>().To<MapObjectSemiTransparentComponent>().ToName(

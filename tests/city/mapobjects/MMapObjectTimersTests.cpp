@@ -99,6 +99,41 @@ TEST_F(MMapObjectTest, BuildingTimersStartFromTheBuildTimeAsLoaded) {
     }
 }
 
+// The countdowns are read from their timers, which no one asks to tick; a build time re-read while
+// the timer runs stands until the timer counts its next second.
+TEST_F(MMapObjectTest, CountdownsAreReadFromTheirTimersAndARereadStandsUntilTheNextSecond) {
+    const auto object = Make();
+    object->StartBuildTimer(10);
+    object->StartTimer(20);
+    ASSERT_EQ(context.clock.started.size(), 2u);
+    for (const auto& timer : context.clock.started) {
+        EXPECT_EQ(timer->OnTickAction().ListenerCount(), 0u) << "nothing runs at the clock's ticks";
+    }
+    context.clock.Advance(3);
+    EXPECT_EQ(object->CurrentConstructTime(), 7);
+    EXPECT_EQ(object->CurrentTimerTime(), 17);
+
+    ConversionContext plain;
+    dynamic_cast<IJsonReadable&>(*object).ReadJson(nlohmann::json{{"building_build_time", 30}}, plain);
+    EXPECT_EQ(object->CurrentConstructTime(), 30) << "the re-read value, until the next second";
+    context.clock.Advance(1);
+    EXPECT_EQ(object->CurrentConstructTime(), 6) << "the timer's countdown again";
+    EXPECT_FALSE(object->IsConstructed());
+
+    // A second passes unread, then the data is re-read: the re-read value stands.
+    context.clock.Advance(1);
+    dynamic_cast<IJsonReadable&>(*object).ReadJson(nlohmann::json{{"building_build_time", 40}}, plain);
+    EXPECT_EQ(object->CurrentConstructTime(), 40);
+    context.clock.Advance(1);
+    EXPECT_EQ(object->CurrentConstructTime(), 4);
+
+    // Ended timers leave the finished value.
+    context.clock.Advance(20);
+    EXPECT_EQ(object->CurrentConstructTime(), -1);
+    EXPECT_EQ(object->CurrentTimerTime(), -1);
+    EXPECT_TRUE(object->IsTimerFinished());
+}
+
 TEST_F(MMapObjectTest, AZeroBuildTimerFinishesAtOnceWithoutAClockTimer) {
     const auto object = Make();
     Heard heard(Binder(), *object);

@@ -410,6 +410,104 @@ TEST_F(TimerManagerTest, ATickListenerMayDropTheLastOwnerOfTheTimersBeingTicked)
     EXPECT_EQ(events, (std::vector<std::string>{"first 1"}));
 }
 
+// Timers nobody listens to the ticks of are called only at the tick that ends them, yet read the
+// seconds of every tick; the timers ending at one tick end in the order they were started, among
+// those that tick.
+TEST_F(TimerManagerTest, TimersWithoutTickListenersAreCalledOnlyWhenTheyEnd) {
+    clock.PostConstruct();
+    clock.Init(5000);
+    std::vector<std::string> events;
+    const auto finishing = [&](const std::string& name) {
+        return [&events, name] { events.push_back(name); };
+    };
+    const auto late = clock.StartServerTimerForDuration(300.0f, finishing("late"), nullptr);
+    const auto early = clock.StartServerTimerForDuration(2.0f, finishing("early"), nullptr);
+    clock.StartServerTimerForDuration(400.0f, finishing("ticking"),
+                                      [&](float passed) { events.push_back("ticking " + ToText(passed)); });
+    const auto middle = clock.StartServerTimerForDuration(250.0f, finishing("middle"), nullptr);
+
+    Step(1.0, 1.0);
+    EXPECT_EQ(events, (std::vector<std::string>{"ticking 1"}));
+    EXPECT_FLOAT_EQ(late->TimeLeft(), 299.0f) << "the seconds of the last tick, read when asked";
+    EXPECT_FLOAT_EQ(early->TimeLeft(), 1.0f);
+    Step(1.0, 1.0);
+    EXPECT_EQ(events, (std::vector<std::string>{"ticking 1", "early", "ticking 2"}));
+    EXPECT_TRUE(early->IsFinished());
+    EXPECT_FLOAT_EQ(early->TimeLeft(), 0.0f);
+    EXPECT_FLOAT_EQ(middle->TimeLeft(), 248.0f);
+
+    // A pause ends the 300 s and the 250 s timers at one tick: in their start order, with the
+    // ticking one where it was started.
+    events.clear();
+    PauseFor(500.0);
+    EXPECT_EQ(events, (std::vector<std::string>{"late", "ticking", "middle"}));
+    EXPECT_TRUE(late->IsFinished());
+    EXPECT_TRUE(middle->IsFinished());
+    EXPECT_FLOAT_EQ(late->TimeLeft(), -202.0f) << "a finished timer keeps the seconds of its last tick";
+}
+
+TEST_F(TimerManagerTest, ATickListenerAddedToARunningTimerHearsTheFollowingTicks) {
+    clock.PostConstruct();
+    clock.Init(6000);
+    bool finished = false;
+    const auto timer = clock.StartServerTimerForDuration(
+        3.0f, [&] { finished = true; }, nullptr);
+    Step(1.0, 1.0);
+    std::vector<float> passed;
+    const signals::ScopedConnection listening =
+        timer->OnTickAction().AddListener([&](float value) { passed.push_back(value); });
+    Step(3.0, 1.0);
+    EXPECT_EQ(passed, (std::vector<float>{2.0f}));
+    EXPECT_TRUE(finished) << "it still ends once";
+}
+
+// What a call at a tick does to the other timers of the same tick: a timer it cancels or restarts
+// is not called for its earlier start, and one it starts is first looked at by the next tick.
+TEST_F(TimerManagerTest, ACallAtATickMayEndRestartOrStartOtherTimers) {
+    clock.PostConstruct();
+    clock.Init(7000);
+    std::vector<std::string> events;
+    std::shared_ptr<ITimer> cancelled;
+    std::shared_ptr<ITimer> started;
+    clock.StartServerTimerForDuration(
+        1.0f,
+        [&] {
+            events.push_back("first");
+            cancelled->CancelTimer(false);
+            started = clock.StartServerTimerForDuration(
+                0.0f, [&] { events.push_back("started"); }, nullptr);
+        },
+        nullptr);
+    cancelled = clock.StartServerTimerForDuration(
+        1.0f, [&] { events.push_back("cancelled"); }, nullptr);
+    Step(1.0, 1.0);
+    EXPECT_EQ(events, (std::vector<std::string>{"first"}));
+    ASSERT_NE(started, nullptr);
+    EXPECT_FALSE(started->IsFinished());
+    Step(1.0, 1.0);
+    EXPECT_EQ(events, (std::vector<std::string>{"first", "started"}));
+}
+
+// Cancelled timers are not kept by the clock's schedule, however far their end.
+TEST_F(TimerManagerTest, TheScheduleDoesNotKeepCancelledTimers) {
+    clock.PostConstruct();
+    clock.Init(8000);
+    std::weak_ptr<ITimer> first;
+    for (int i = 0; i < 1000; ++i) {
+        const auto timer = clock.StartServerTimerForDuration(100000.0f, nullptr, nullptr);
+        if (i == 0) {
+            first = timer;
+        }
+        timer->CancelTimer(false);
+    }
+    EXPECT_TRUE(first.expired()) << "the schedule holds its timers weakly";
+    bool finished = false;
+    clock.StartServerTimerForDuration(
+        1.0f, [&] { finished = true; }, nullptr);
+    Step(1.0, 1.0);
+    EXPECT_TRUE(finished);
+}
+
 TEST_F(TimerManagerTest, DisposeStopsTheClockAndItsTimers) {
     clock.PostConstruct();
     clock.Init(4000);

@@ -51,6 +51,17 @@ TEST_F(BuildingAnimationsTest, TheLockersReservationFollowsTheViewsCellUntilItIs
     placement.locks.clear();
     view.SetGridPosition({5, 6});
     EXPECT_TRUE(placement.locks.empty()) << "nothing to follow without a reservation";
+
+    // One listener of each signal serves every locker; a disposed view's locker hears nothing.
+    for (int i = 0; i < 10; ++i) {
+        Place({10 + i, 1});
+    }
+    EXPECT_EQ(addLocked.ListenerCount(), 1U);
+    EXPECT_EQ(removeLocked.ListenerCount(), 1U);
+    other.Dispose();
+    addLocked.Dispatch(&other, {8, 8});
+    EXPECT_FALSE(Locked(other).has_value());
+    EXPECT_TRUE(placement.locks.empty());
 }
 
 // --- Select ---

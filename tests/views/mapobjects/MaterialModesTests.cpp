@@ -210,6 +210,25 @@ TEST_F(MaterialModesTest, TheBuildModeRequestsConstruction) {
     EXPECT_EQ(modes.TransparencyCurrentMode(), kC) << "the refresh remembered the state it saw";
 }
 
+// The mode components of all views hear the build mode and the dark mode through one listener
+// each; a disposed view's component hears neither.
+TEST_F(MaterialModesTest, TheModesOfManyViewsShareOneListenerPerSignal) {
+    ASSERT_TRUE(initialized);
+    Order({kD, kC, Mode::Dark});
+    auto& first = PlaceDefault();
+    auto& second = PlaceDefault();
+    auto& gone = PlaceDefault();
+    EXPECT_EQ(constructChanged.ListenerCount(), 1U);
+    EXPECT_EQ(darkChanged.ListenerCount(), 1U);
+
+    MapObjectSemiTransparentComponent& goneModes = *gone.SemiTransparentComponent();
+    gone.Dispose();
+    constructChanged.Dispatch(true);
+    EXPECT_EQ(first.SemiTransparentComponent()->TransparencyCurrentMode(), kC);
+    EXPECT_EQ(second.SemiTransparentComponent()->TransparencyCurrentMode(), kC);
+    EXPECT_TRUE(goneModes.ActiveMods().empty()) << "a disposed view's modes are not asked";
+}
+
 // A view that comes while the dark focus mode is on starts dark.
 TEST_F(MaterialModesTest, AViewPlacedInDarkModeStartsDark) {
     ASSERT_TRUE(initialized);

@@ -328,6 +328,48 @@ TEST_F(SelectDragTest, AViewDisposedInMidDragStartsAfresh) {
     EXPECT_EQ(recorder.placed.size(), 1u);
 }
 
+// The drags of all views hear each touch signal through one listener: the touch-down reaches the
+// drag of the touched view only, a drag step every drag in the order the views were initialised
+// (only a selected one moves). A view disposed by a drag step is not called later in it; one
+// initialised by it first hears the next.
+TEST_F(SelectDragTest, TheDragsOfManyViewsShareOneListenerPerTouchSignal) {
+    MapObjectView& first = PlaceBuilding();
+    const std::size_t listeners[] = {touch.touchDown.ListenerCount(), touch.drag.ListenerCount(),
+                                     touch.moveDragObject.ListenerCount(), touch.swipeEnd.ListenerCount()};
+    std::vector<MapObjectView*> views{&first};
+    for (int i = 0; i < 20; ++i) {
+        views.push_back(&PlaceBuilding());
+    }
+    EXPECT_EQ(touch.touchDown.ListenerCount(), listeners[0]);
+    EXPECT_EQ(touch.drag.ListenerCount(), listeners[1]);
+    EXPECT_EQ(touch.moveDragObject.ListenerCount(), listeners[2]);
+    EXPECT_EQ(touch.swipeEnd.ListenerCount(), listeners[3]);
+
+    // Only the touched view keeps the finger's offset: its drag moves from the grabbed cell.
+    MapObjectView& dragged = *views[7];
+    dragged.SelectComponent()->ChangeSelect(true);
+    touch.touchDown.Dispatch(&dragged, Over({5, 6}));  // two right of and two above {3, 4}
+    touch.touchDown.Dispatch(views[3], Over({9, 9}));
+    touch.drag.Dispatch(views[3], Over({6, 6}));
+    EXPECT_EQ(recorder.placed, std::vector<Vector2Int>{Vector2Int(4, 4)});
+    EXPECT_EQ(dragged.DragComponent()->CurrentGridPosition(), Vector2Int(4, 4));
+
+    // A view disposed by a drag step hears no more of it.
+    dragged.SelectComponent()->ChangeSelect(false);
+    views[2]->SelectComponent()->ChangeSelect(true);
+    views[12]->SelectComponent()->ChangeSelect(true);
+    const signals::ScopedConnection disposing = touch.moved.AddListener([&](MapObjectView* sender) {
+        if (sender == views[2]) {
+            views[12]->Dispose();
+        }
+    });
+    recorder.placed.clear();
+    touch.moveDragObject.Dispatch({9, 9});
+    EXPECT_EQ(recorder.placed, std::vector<Vector2Int>{Vector2Int(9, 9)})
+        << "only the first selected view moved";
+    EXPECT_FALSE(views[12]->DragComponent() != nullptr && views[12]->DragComponent()->IsDragListening());
+}
+
 // --- Long tap ---
 
 // A long tap puts the building in move mode only when it is on this view, its model is verified,

@@ -17,6 +17,7 @@ void BindAttentionComponents(ioc::Context& context) {
     ioc::BindSignalOnce<DarkModeViewAddedSignal>(binder);
     ioc::BindSignalOnce<DarkModeViewRemovedSignal>(binder);
     ioc::BindSignalOnce<DarkModeStateChangedSignal>(binder);
+    binder.Bind<BuildingAttentionComponents>().ToSingleton();
     // One new component per view that lists the name.
     binder.Bind<IMapObjectViewComponent>().To<BuildingAttentionComponent>().ToName(
         "BuildingAttentionComponent");

@@ -1,6 +1,7 @@
 #include "citylife/attentions/components/BuildingAttentionComponent.h"
 
 #include <typeindex>
+#include <vector>
 
 #include "citylife/attentions/BuildingAttentionPolicy.h"
 #include "citylife/attentions/policies/RuinsAttentionPolicy.h"
@@ -36,7 +37,7 @@ constexpr AttentionsTypes kVisibleOutsideDarkMode = AttentionsTypes::Dialog | At
 }  // namespace
 
 void BuildingAttentionComponent::Inject(ioc::Injector& in) {
-    in(jAttentionsController)(jSoundManager)
+    in(jAttentionsController)(jSoundManager)(jBuildingAttentionComponents)
         .IfBound(jConstructionController)
         .IfBound(jDarkModeService)
         .IfBound(jGeneralTutorial)(jDarkModeViewAddedSignal)(
@@ -63,7 +64,8 @@ void BuildingAttentionComponent::DisposeComponent() {
     m_attentionViewId.reset();
     StopWaitingForMapId();
     m_modelListeners.DisconnectAll();
-    m_signalListeners.DisconnectAll();
+    m_rosterPlace.Leave();
+    m_hearsDarkModeViews = false;
     m_attentionPolicy.reset();
     m_currentAttentionData = AttentionData();
     MapObjectViewComponent::DisposeComponent();
@@ -99,25 +101,14 @@ void BuildingAttentionComponent::ListenToModel() {
 }
 
 void BuildingAttentionComponent::ListenToSignals() {
-    if (jDarkModeViewAddedSignal != nullptr) {
-        m_signalListeners +=
-            jDarkModeViewAddedSignal->AddListener(this, &BuildingAttentionComponent::OnDarkModeView);
-    }
-    if (jDarkModeViewRemovedSignal != nullptr) {
-        m_signalListeners +=
-            jDarkModeViewRemovedSignal->AddListener(this, &BuildingAttentionComponent::OnDarkModeView);
-    }
-    if (jDarkModeStateChangedSignal != nullptr) {
-        m_signalListeners +=
-            jDarkModeStateChangedSignal->AddListener([this](bool /*on*/) { UpdateAttentionView(); });
-    }
-    if (jSignalReloadApplication != nullptr) {
-        m_signalListeners += jSignalReloadApplication->AddListener([this] { m_appIsRestarting = true; });
-    }
+    jBuildingAttentionComponents->Listen(jDarkModeViewAddedSignal, jDarkModeViewRemovedSignal);
+    m_hearsDarkModeViews = true;
+    m_rosterPlace =
+        jBuildingAttentionComponents->Join(*this, jDarkModeStateChangedSignal, jSignalReloadApplication);
 }
 
 void BuildingAttentionComponent::OnDarkModeView(MapObjectView* view) {
-    if (view != nullptr && view == Target()) {
+    if (m_hearsDarkModeViews && view != nullptr && view == Target()) {
         UpdateAttentionView();
     }
 }
@@ -354,6 +345,51 @@ void BuildingAttentionComponent::StopWaitingForMapId() {
         Target()->StopRoutine(m_waitMapIdHandler);
     }
     m_waitMapIdHandler = engine::RoutineHandle();
+}
+
+namespace {
+
+// The attention components of `view` that hear the dark-mode views, as they stand now.
+void ToAttentionsOf(MapObjectView* view) {
+    if (view == nullptr) {
+        return;
+    }
+    std::vector<BuildingAttentionComponent*> components;
+    for (const ViewComponentEntry& entry : view->Components()) {
+        if (auto* component = dynamic_cast<BuildingAttentionComponent*>(entry.component.get())) {
+            components.push_back(component);
+        }
+    }
+    for (BuildingAttentionComponent* component : components) {
+        component->OnDarkModeView(view);
+    }
+}
+
+}  // namespace
+
+ComponentRoster<BuildingAttentionComponent>::Place BuildingAttentionComponents::Join(
+    BuildingAttentionComponent& component, DarkModeStateChangedSignal* stateChanged,
+    SignalReloadApplication* reload) {
+    if (stateChanged != nullptr && !m_stateChanged.IsConnected()) {
+        m_stateChanged = stateChanged->AddListener([this](bool /*on*/) {
+            m_roster.ForEach([](BuildingAttentionComponent& member) { member.UpdateAttentionView(); });
+        });
+    }
+    if (reload != nullptr && !m_reload.IsConnected()) {
+        m_reload = reload->AddListener([this] {
+            m_roster.ForEach([](BuildingAttentionComponent& member) { member.m_appIsRestarting = true; });
+        });
+    }
+    return m_roster.Join(component);
+}
+
+void BuildingAttentionComponents::Listen(DarkModeViewAddedSignal* added, DarkModeViewRemovedSignal* removed) {
+    if (added != nullptr && !m_added.IsConnected()) {
+        m_added = added->AddListener([](MapObjectView* view) { ToAttentionsOf(view); });
+    }
+    if (removed != nullptr && !m_removed.IsConnected()) {
+        m_removed = removed->AddListener([](MapObjectView* view) { ToAttentionsOf(view); });
+    }
 }
 
 }  // namespace fd

@@ -7,6 +7,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 #include "platform/signals/Signal.h"
+#include "views/mapobjects/ComponentRoster.h"
 #include "views/mapobjects/IBuildingAttentionComponent.h"
 #include "views/mapobjects/MapObjectViewComponent.h"
 #include "vocabulary/AttentionData.h"
@@ -21,6 +22,7 @@ namespace ioc {
 class Injector;
 }
 
+class BuildingAttentionComponents;
 class BuildingAttentionPolicy;
 class BuildingStatesAttentionView;
 class DarkModeStateChangedSignal;
@@ -48,6 +50,8 @@ class SignalReloadApplication;
 //
 // Without a bound attentions controller the component shows nothing. Main thread only.
 class BuildingAttentionComponent : public MapObjectViewComponent, public IBuildingAttentionComponent {
+    friend class BuildingAttentionComponents;
+
 public:
     using CharacterType = MapCharacterData::Type;
 
@@ -101,6 +105,7 @@ public:
     // Injected (each when bound).
     IBuildingAttentionsController* jAttentionsController = nullptr;
     ISoundManager* jSoundManager = nullptr;
+    BuildingAttentionComponents* jBuildingAttentionComponents = nullptr;
     IConstructionController* jConstructionController = nullptr;
     IDarkModeService* jDarkModeService = nullptr;
     IGeneralTutorial* jGeneralTutorial = nullptr;
@@ -135,8 +140,14 @@ private:
     void StopWaitingForMapId();
     engine::Routine WaitForAValidMapId();
     bool StillWaitingForMapId() const;
+
+public:
+    // A dark-mode view was added or removed for `view`, as the context's
+    // BuildingAttentionComponents hand it on; nothing unless this component serves `view` (from its
+    // initialisation to its disposal).
     void OnDarkModeView(MapObjectView* view);
 
+private:
     std::shared_ptr<BuildingAttentionPolicy> m_attentionPolicy;
     AttentionData m_currentAttentionData;
     std::set<CharacterType> m_forcedHiddenByType;
@@ -146,7 +157,29 @@ private:
     engine::RoutineHandle m_waitMapIdHandler;
     bool m_appIsRestarting = false;
     signals::ConnectionGroup m_modelListeners;
-    signals::ConnectionGroup m_signalListeners;
+    bool m_hearsDarkModeViews = false;
+    ComponentRoster<BuildingAttentionComponent>::Place m_rosterPlace;
+};
+
+// The one listener of each dark-mode signal and of the reload for all the attention components of a
+// context (a city of thousands of views keeps one, not one per view): a dark-mode view signal goes
+// to the attention components of the view it names, the others to every component. Connected by
+// the first component that finds the signal bound. Main thread only.
+class BuildingAttentionComponents {
+public:
+    void Listen(DarkModeViewAddedSignal* added, DarkModeViewRemovedSignal* removed);
+    // The dark mode's switch and the application's reload reach every component that joined, in
+    // the order they joined; the component is in while its place is.
+    ComponentRoster<BuildingAttentionComponent>::Place Join(BuildingAttentionComponent& component,
+                                                            DarkModeStateChangedSignal* stateChanged,
+                                                            SignalReloadApplication* reload);
+
+private:
+    signals::ScopedConnection m_added;
+    signals::ScopedConnection m_removed;
+    signals::ScopedConnection m_stateChanged;
+    signals::ScopedConnection m_reload;
+    ComponentRoster<BuildingAttentionComponent> m_roster;
 };
 
 }  // namespace fd

@@ -21,18 +21,17 @@ BusinessSectorsTypes SectorOf(const MapObjectView& view) {
 }  // namespace
 
 void BuildingPlacementLockerComponent::Inject(ioc::Injector& in) {
-    in.IfBound(jAddLockedLocation).IfBound(jRemoveLockedLocation).IfBound(jMapPlacementService);
+    in(jBuildingPlacementLockers)
+        .IfBound(jAddLockedLocation)
+        .IfBound(jRemoveLockedLocation)
+        .IfBound(jMapPlacementService);
 }
 
 void BuildingPlacementLockerComponent::InitializeComponent(MapObjectView& target) {
     MapObjectViewComponent::InitializeComponent(target);
     m_location.reset();
-    if (jAddLockedLocation != nullptr) {
-        m_listeners += jAddLockedLocation->AddListener(this, &BuildingPlacementLockerComponent::OnAdd);
-    }
-    if (jRemoveLockedLocation != nullptr) {
-        m_listeners += jRemoveLockedLocation->AddListener(this, &BuildingPlacementLockerComponent::OnRemove);
-    }
+    jBuildingPlacementLockers->Listen(jAddLockedLocation, jRemoveLockedLocation);
+    m_serving = true;
     if (fd::BuildingAnimationsComponent* animations = target.BuildingAnimationsComponent()) {
         m_onLandingFinished = animations->OnLandingFinished.AddListener([this] { Release(); });
     }
@@ -41,7 +40,7 @@ void BuildingPlacementLockerComponent::InitializeComponent(MapObjectView& target
 }
 
 void BuildingPlacementLockerComponent::DisposeComponent() {
-    m_listeners.DisconnectAll();
+    m_serving = false;
     m_onLandingFinished.Disconnect();
     m_onGridPosition.Disconnect();
     // The pooled view serves another model next: the reservation is dropped, not carried over.
@@ -50,7 +49,7 @@ void BuildingPlacementLockerComponent::DisposeComponent() {
 }
 
 void BuildingPlacementLockerComponent::OnAdd(MapObjectView* view, engine::Vector2Int cell) {
-    if (view == nullptr || view != Target()) {
+    if (!m_serving || view == nullptr || view != Target()) {
         return;
     }
     Release();
@@ -58,7 +57,7 @@ void BuildingPlacementLockerComponent::OnAdd(MapObjectView* view, engine::Vector
 }
 
 void BuildingPlacementLockerComponent::OnRemove(MapObjectView* view) {
-    if (view != nullptr && view == Target()) {
+    if (m_serving && view != nullptr && view == Target()) {
         Release();
     }
 }
@@ -93,6 +92,30 @@ void BuildingPlacementLockerComponent::Release() {
     m_location.reset();
     if (jMapPlacementService != nullptr && Target() != nullptr) {
         jMapPlacementService->UnlockLocation(cell, m_size, SectorOf(*Target()));
+    }
+}
+
+void BuildingPlacementLockers::Listen(SignalAddLockedBuildingLocation* add,
+                                      SignalRemoveLockedBuildingLocation* remove) {
+    if (add != nullptr && !m_add.IsConnected()) {
+        m_add = add->AddListener([](MapObjectView* view, engine::Vector2Int cell) {
+            if (view == nullptr) {
+                return;
+            }
+            if (auto* locker = view->GetCachedComponent<BuildingPlacementLockerComponent>()) {
+                locker->OnAdd(view, cell);
+            }
+        });
+    }
+    if (remove != nullptr && !m_remove.IsConnected()) {
+        m_remove = remove->AddListener([](MapObjectView* view) {
+            if (view == nullptr) {
+                return;
+            }
+            if (auto* locker = view->GetCachedComponent<BuildingPlacementLockerComponent>()) {
+                locker->OnRemove(view);
+            }
+        });
     }
 }
 

@@ -12,6 +12,7 @@ namespace ioc {
 class Injector;
 }
 
+class BuildingPlacementLockers;
 class IMapObjectPlacementService;
 class SignalAddLockedBuildingLocation;
 class SignalRemoveLockedBuildingLocation;
@@ -32,22 +33,38 @@ public:
     // The cell of the held reservation; none without one.
     std::optional<engine::Vector2Int> AssociatedLockedLocation() const { return m_location; }
 
+    // The two signals for `view`, as the context's BuildingPlacementLockers hand them on; nothing
+    // unless `view` is the one this locker serves (from its initialisation to its disposal).
+    void OnAdd(MapObjectView* view, engine::Vector2Int cell);
+    void OnRemove(MapObjectView* view);
+
+    BuildingPlacementLockers* jBuildingPlacementLockers = nullptr;
     SignalAddLockedBuildingLocation* jAddLockedLocation = nullptr;        // when bound
     SignalRemoveLockedBuildingLocation* jRemoveLockedLocation = nullptr;  // when bound
     IMapObjectPlacementService* jMapPlacementService = nullptr;           // when bound
 
 private:
-    void OnAdd(MapObjectView* view, engine::Vector2Int cell);
-    void OnRemove(MapObjectView* view);
     void OnGridPositionChanged(engine::Vector2Int cell);
     void Lock(engine::Vector2Int cell);
     void Release();
 
     std::optional<engine::Vector2Int> m_location;
     engine::Vector2Int m_size{1, 1};
-    signals::ConnectionGroup m_listeners;
+    bool m_serving = false;
     signals::ScopedConnection m_onLandingFinished;
     signals::ScopedConnection m_onGridPosition;
+};
+
+// The one listener of each placement locker signal for all the lockers of a context (a city of
+// thousands of views keeps two listeners, not two per view): each signal goes to the locker of the
+// view it names. Connected by the first locker that finds the signal bound. Main thread only.
+class BuildingPlacementLockers {
+public:
+    void Listen(SignalAddLockedBuildingLocation* add, SignalRemoveLockedBuildingLocation* remove);
+
+private:
+    signals::ScopedConnection m_add;
+    signals::ScopedConnection m_remove;
 };
 
 }  // namespace fd

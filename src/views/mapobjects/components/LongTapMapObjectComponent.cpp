@@ -1,6 +1,7 @@
 #include "views/mapobjects/components/LongTapMapObjectComponent.h"
 
 #include <memory>
+#include <vector>
 
 #include "contracts/camera/InputSignals.h"
 #include "contracts/city/mapobjects/IInteractable.h"
@@ -12,19 +13,17 @@
 namespace fd {
 
 void LongTapMapObjectComponent::Inject(ioc::Injector& in) {
-    in(jSignalOnLongTapMapObjectView)(jPlayerExperience);
+    in(jLongTapMapObjectComponents)(jSignalOnLongTapMapObjectView)(jPlayerExperience);
 }
 
 void LongTapMapObjectComponent::InitializeComponent(MapObjectView& target) {
     MapObjectViewComponent::InitializeComponent(target);
-    m_longTapListener = jSignalOnLongTapMapObjectView->AddListener(
-        [this](int holdTime, const engine::Vector3& point, MapObjectView* view) {
-            OnLongTap(holdTime, point, view);
-        });
+    jLongTapMapObjectComponents->Listen(*jSignalOnLongTapMapObjectView);
+    m_listening = true;
 }
 
 void LongTapMapObjectComponent::DisposeComponent() {
-    m_longTapListener.Disconnect();
+    m_listening = false;
     MapObjectViewComponent::DisposeComponent();
 }
 
@@ -41,6 +40,29 @@ void LongTapMapObjectComponent::OnLongTap(int /*holdTime*/, const engine::Vector
     if (view->Interactable && (interactable == nullptr || interactable->Interactable())) {
         OnTargetLongTapped();
     }
+}
+
+void LongTapMapObjectComponents::Listen(SignalOnLongTapMapObjectView& signal) {
+    if (m_listening.IsConnected()) {
+        return;
+    }
+    m_listening = signal.AddListener([](int holdTime, const engine::Vector3& point, MapObjectView* view) {
+        if (view == nullptr) {
+            return;
+        }
+        // The components as they stand now: a call may change the view.
+        std::vector<LongTapMapObjectComponent*> tapped;
+        for (const ViewComponentEntry& entry : view->Components()) {
+            if (auto* component = dynamic_cast<LongTapMapObjectComponent*>(entry.component.get())) {
+                tapped.push_back(component);
+            }
+        }
+        for (LongTapMapObjectComponent* component : tapped) {
+            if (component->IsListening()) {
+                component->OnLongTap(holdTime, point, view);
+            }
+        }
+    });
 }
 
 }  // namespace fd

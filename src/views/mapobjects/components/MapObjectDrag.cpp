@@ -4,7 +4,6 @@
 
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/camera/InputSignals.h"
-#include "contracts/camera/SignalOnSwipeEnd.h"
 #include "contracts/city/map/IConstructionController.h"
 #include "contracts/views/map/ICityMapView.h"
 #include "core/logging/Logging.h"
@@ -17,21 +16,17 @@
 namespace fd {
 
 void MapObjectDrag::Inject(ioc::Injector& in) {
-    in(jConstructionController)(jGameManager)(jSignalOnSwipeEnd)(jSignalMapObjectViewDrag)(jSignalMapObjectViewTouchDown)(jSignalMoveObjectEnd)(jSignalMoveDragObject)(jMapObjectMovedSignal);
+    in(jConstructionController)(jGameManager)(jMapObjectDrags)(jSignalMoveObjectEnd)(jMapObjectMovedSignal);
 }
 
 void MapObjectDrag::InitializeComponent(MapObjectView& target) {
     MapObjectViewComponent::InitializeComponent(target);
-    m_listeners.DisconnectAll();
-    m_listeners += jSignalMapObjectViewDrag->AddListener(
-        [this](MapObjectView* view, const engine::Vector3& point) { OnDrag(view, point); });
-    m_listeners += jSignalMapObjectViewTouchDown->AddListener(
-        [this](MapObjectView* view, const engine::Vector3& point) { OnTouchDown(view, point); });
-    m_listeners += jSignalMoveDragObject->AddListener([this](engine::Vector2Int cell) { MoveToCell(cell); });
-    m_listeners += jSignalOnSwipeEnd->AddListener([this] { m_reset = true; });
+    m_routed.Remove();
+    m_selectListening = signals::ScopedConnection();
+    m_routed = jMapObjectDrags->Add(*this);
     m_selectComponent = target.SelectComponent();
     if (m_selectComponent != nullptr) {
-        m_listeners += m_selectComponent->SignalOnSelectChanged.AddListener(
+        m_selectListening = m_selectComponent->SignalOnSelectChanged.AddListener(
             [this](bool selected) { OnSelectChanged(selected); });
     } else {
         FD_LOG_ERROR(LoggingChannel::Buildings,
@@ -45,7 +40,8 @@ void MapObjectDrag::InitializeComponent(MapObjectView& target) {
 }
 
 void MapObjectDrag::DisposeComponent() {
-    m_listeners.DisconnectAll();
+    m_routed.Remove();
+    m_selectListening = signals::ScopedConnection();
     // A view handed back in mid-drag goes back to the depth sort.
     if (m_didStartDragging && Target() != nullptr) {
         Target()->IgnoreDepthSort(false);

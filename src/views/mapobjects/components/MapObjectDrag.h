@@ -4,6 +4,7 @@
 #include "platform/engine/Vector3.h"
 #include "platform/signals/Signal.h"
 #include "views/mapobjects/MapObjectViewComponent.h"
+#include "views/mapobjects/components/MapObjectDrags.h"
 
 namespace fd {
 
@@ -16,11 +17,7 @@ class IConstructionController;
 class IGameManager;
 class MapObjectMovedSignal;
 class MapObjectSelect;
-class SignalMapObjectViewDrag;
-class SignalMapObjectViewTouchDown;
-class SignalMoveDragObject;
 class SignalMoveObjectEnd;
-class SignalOnSwipeEnd;
 
 // The drag of a map object view ("DragComponent"): turns the finger's drag over the ground into
 // cells of the view's sector map for the selected building, and hands each new cell to the
@@ -43,8 +40,9 @@ public:
     // The view was put on a cell by the map (not a drag: nobody is told).
     void CurrentGridPosition(engine::Vector2Int cell) { m_currentGridPosition = cell; }
 
-    // Listens to the touch signals and the view's selection; the current cell is the view's; the
-    // city map view of the view's sector is taken from the game manager.
+    // Hears the touch signals (through the context's MapObjectDrags) and the view's selection; the
+    // current cell is the view's; the city map view of the view's sector is taken from the game
+    // manager.
     void InitializeComponent(MapObjectView& target) override;
     // Stops listening; the view and model go.
     void DisposeComponent() override;
@@ -56,17 +54,18 @@ public:
     void OnDrag(MapObjectView* view, const engine::Vector3& point);
     // Moves the selected building in build mode to `cell`, when it is another than the current one.
     void MoveToCell(engine::Vector2Int cell);
+    // A camera swipe ended: the next drag step measures from the building's present cell.
+    void OnSwipeEnd() { m_reset = true; }
+    // Whether it hears the touch signals (from its initialisation to its disposal).
+    bool IsDragListening() const { return m_routed.IsIn(); }
 
     // Whether the building has left its cell in this selection's drag.
     bool DidStartDragging() const { return m_didStartDragging; }
 
     IConstructionController* jConstructionController = nullptr;
     IGameManager* jGameManager = nullptr;
-    SignalOnSwipeEnd* jSignalOnSwipeEnd = nullptr;
-    SignalMapObjectViewDrag* jSignalMapObjectViewDrag = nullptr;
-    SignalMapObjectViewTouchDown* jSignalMapObjectViewTouchDown = nullptr;
+    MapObjectDrags* jMapObjectDrags = nullptr;
     SignalMoveObjectEnd* jSignalMoveObjectEnd = nullptr;
-    SignalMoveDragObject* jSignalMoveDragObject = nullptr;
     MapObjectMovedSignal* jMapObjectMovedSignal = nullptr;
 
 private:
@@ -83,7 +82,8 @@ private:
     engine::Vector2Int m_dragOffset;
     bool m_didStartDragging = false;
     ICityMapView* m_cityMapView = nullptr;  // not owned
-    signals::ConnectionGroup m_listeners;
+    MapObjectDrags::Entry m_routed;
+    signals::ScopedConnection m_selectListening;
 };
 
 }  // namespace fd

@@ -312,6 +312,13 @@ TEST_F(AttentionComponentTest, ThePolicyOfTheModelsClassIsAskedAgainOnEachEvent)
     binder.GetInstance<DarkModeViewAddedSignal>()->Dispatch(&other);
     EXPECT_EQ(attention.StatesAttentionView()->CurrentAttentionsType(), AttentionsTypes::Dialog)
         << "another view's dark mode change is not this one's";
+
+    // One listener of each dark mode view signal serves the attentions of every view.
+    for (int i = 0; i < 5; ++i) {
+        MakeView(std::make_shared<testing::OtherAttentionModel>());
+    }
+    EXPECT_EQ(binder.GetInstance<DarkModeViewAddedSignal>()->ListenerCount(), 1u);
+    EXPECT_EQ(binder.GetInstance<DarkModeViewRemovedSignal>()->ListenerCount(), 1u);
 }
 
 // The character variant listens to no road or gift event; the locked area variant shows without
