@@ -13,7 +13,7 @@ namespace {
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
-bool IsBlank(char c) {
+bool IsJsonWhitespace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
@@ -177,7 +177,7 @@ private:
     }
 
     void SkipBlanks() {
-        while (m_pos < m_text.size() && IsBlank(m_text[m_pos])) {
+        while (m_pos < m_text.size() && IsJsonWhitespace(m_text[m_pos])) {
             ++m_pos;
         }
     }
