@@ -38,59 +38,33 @@ namespace fd::test {
 // Records every request; the test answers them one by one, in any order.
 class RecordingTransport final : public IServerTransport {
 public:
+    RecordingTransport();
+    ~RecordingTransport() override;
     struct Call {
         TransportRequest request;
         Completion completion;
         bool answered = false;
     };
 
-    void Send(TransportRequest request, Completion completion) override {
-        calls.push_back({std::move(request), std::move(completion), false});
-    }
+    void Send(TransportRequest request, Completion completion) override;
 
-    void Answer(std::size_t call, TransportResponse response) {
-        ASSERT_LT(call, calls.size()) << "no request " << call << " was sent";
-        ASSERT_FALSE(calls[call].answered) << "request " << call << " answered twice";
-        calls[call].answered = true;
-        auto completion = calls[call].completion;  // the completion may send more requests
-        completion(std::move(response));
-    }
+    void Answer(std::size_t call, TransportResponse response);
     void AnswerLast(long status, std::string body,
-                    std::vector<std::pair<std::string, std::string>> headers = {}) {
-        ASSERT_FALSE(calls.empty()) << "nothing was sent";
-        Answer(calls.size() - 1, Reply(status, std::move(body), std::move(headers)));
-    }
+                    std::vector<std::pair<std::string, std::string>> headers = {});
     static TransportResponse Reply(long status, std::string body,
-                                   std::vector<std::pair<std::string, std::string>> headers = {}) {
-        TransportResponse response;
-        response.statusCode = status;
-        response.hasHeaders = true;
-        response.headers = std::move(headers);
-        response.headers.emplace_back("Content-Type", "application/json");
-        response.body = std::move(body);
-        return response;
-    }
-    static TransportResponse NoAnswer(std::string error) {
-        TransportResponse response;
-        response.error = std::move(error);
-        return response;
-    }
+                                   std::vector<std::pair<std::string, std::string>> headers = {});
+    static TransportResponse NoAnswer(std::string error);
 
     const TransportRequest& Last() const { return calls.back().request; }
-    std::string HeaderOf(std::size_t call, std::string_view name) const {
-        for (const auto& [key, value] : calls.at(call).request.headers) {
-            if (key == name) {
-                return value;
-            }
-        }
-        return "<absent>";
-    }
+    std::string HeaderOf(std::size_t call, std::string_view name) const;
 
     std::vector<Call> calls;
 };
 
 class ScriptedClientEnvironment final : public IClientEnvironment {
 public:
+    ScriptedClientEnvironment();
+    ~ScriptedClientEnvironment() override;
     std::string ClientVersion() const override { return "1.2.3"; }
     std::string BuildSource() const override { return "test-store"; }
     std::string DeviceModel() const override { return "TestPhone"; }
@@ -98,12 +72,7 @@ public:
     std::string FirebaseAnalyticId() const override { return "Not Initialized"; }
     std::int64_t UtcMilliseconds() const override { return millis; }
     double MonotonicMilliseconds() const override { return monotonic; }
-    std::string NewUuid() override {
-        ++uuids;
-        char text[37];
-        std::snprintf(text, sizeof text, "00000000-0000-4000-8000-%012d", uuids);
-        return text;
-    }
+    std::string NewUuid() override;
 
     std::int64_t millis = 1'700'000'000'123;
     double monotonic = 1000.0;
@@ -112,6 +81,8 @@ public:
 
 class RecordingPopupManager final : public IPopupManager {
 public:
+    RecordingPopupManager();
+    ~RecordingPopupManager() override;
     bool IsPopupActive(std::string_view popupKind) const override { return popupKind == activeKind; }
     bool HasNoActivePopup() const override { return activeKind.empty(); }
     void Show(std::shared_ptr<PopupSettings> settings, ResultCallback) override {
@@ -126,6 +97,8 @@ public:
 // The local data file in memory.
 class MemoryLocalDataManager final : public ILocalDataManager {
 public:
+    MemoryLocalDataManager();
+    ~MemoryLocalDataManager() override;
     void Init(std::string, std::string) override {}
     bool IsDataNew() const override { return entries.empty(); }
     void SaveData() override { ++saves; }
@@ -148,60 +121,17 @@ public:
 // A request queue and facade wired to the fakes above, with a fresh preference store.
 class ServerFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::PlayerPrefs::DeleteAll();
-        Logging::ActiveChannels(LoggingChannel::All);
-        prefs.DeviceId("device-1");
-        build.BundleVersion(12);
-        network._currentServer.emplace();
-        network._currentServer->GameServerUrl = "https://game.example";
-
-        queue.jTransport = &transport;
-        queue.jServerCommunicator = &communicator;
-        queue.jNetworkSettings = &network;
-        queue.jTimerManager = &timers;
-        queue.jPopupManager = &popups;
-        queue.jGamePrefs = &prefs;
-        queue.jSignalReloadApplication = &reload;
-        queue.jPlayerExperience = &player;
-        queue.jPlayerResources = &player;
-        queue.jBuildSettings = &build;
-        queue.jClientEnvironment = &environment;
-        queue.jLocalDataManager = &localData;
-        queue.jStringSerializer = &serializer;
-        communicator.Wire({&queue, &serializer, &localData, &prefs, &build, &network, &reload, &timers});
-        serializer.jWorkerPool = &pool;
-        conversionFailures = serializer.ConversionFailed().AddListener(
-            [this](const DeserializationFailure& failure) { failedConversions.push_back(failure); });
-
-        errorConnection = communicator.ErrorReceived().AddListener(
-            [this](const std::shared_ptr<IErrorData>& error) { errors.push_back(error); });
-    }
-    void TearDown() override {
-        pool.WaitIdle();
-        Logging::ActiveChannels(LoggingChannel::None);
-        engine::PlayerPrefs::DeleteAll();
-    }
+    ServerFixture();
+    ~ServerFixture() override;
+    void SetUp() override;
+    void TearDown() override;
 
     // Lets the workers finish the answers' conversions and delivers every result, one per frame
     // tick as the game does; fails the test when they do not all arrive within `limit` ticks.
-    void DeliverConversions(int limit = 20) {
-        ASSERT_TRUE(pool.WaitIdleFor(std::chrono::seconds(30))) << "conversions did not finish";
-        for (int tick = 0; tick < limit && serializer.PendingCompletions() > 0; ++tick) {
-            serializer.DispatcherWorker();
-        }
-        ASSERT_EQ(serializer.PendingCompletions(), 0u)
-            << "conversions still waiting after " << limit << " ticks";
-    }
+    void DeliverConversions(int limit = 20);
 
     // A GET on the common route whose answers land in `answers`.
-    void QueueGet(const std::string& path,
-                  std::optional<RequestParameters> parameters = RequestParameters{}) {
-        queue.SendRequest(
-            RequestMethod::GET, std::move(parameters), path,
-            [this](const std::string& answer) { answers.push_back(answer); },
-            [this](const std::shared_ptr<IErrorData>& error) { communicator.OnRequestError(error); });
-    }
+    void QueueGet(const std::string& path, std::optional<RequestParameters> parameters = RequestParameters{});
 
     RecordingTransport transport;
     ScriptedClientEnvironment environment;

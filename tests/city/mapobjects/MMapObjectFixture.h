@@ -46,6 +46,8 @@ namespace fd::test::m_map_object_fixture {
 // A catalogue building: what a finished construction takes over from its entry.
 class CatalogueBuilding final : public StubMapBuilding {
 public:
+    CatalogueBuilding();
+    ~CatalogueBuilding() override;
     using StubMapBuilding::BalanceName;
     using StubMapBuilding::Dimensions;
     using StubMapBuilding::IsMovable;
@@ -70,6 +72,8 @@ public:
 // A generator that counts what is taken from its pools.
 class ModelCountingGenerator final : public StubMapObjectsGenerator {
 public:
+    ModelCountingGenerator();
+    ~ModelCountingGenerator() override;
     std::shared_ptr<IMapObject> GetMapObjectModel(Id_IMapObjectType, int) override {
         ++taken;
         return nullptr;
@@ -79,6 +83,8 @@ public:
 
 class RecordingPool final : public IObjectsPull {
 public:
+    RecordingPool();
+    ~RecordingPool() override;
     bool IsInitialized() const override { return true; }
     void IsInitialized(bool) override {}
     void InstanitePull(IPullableObject*) override {}
@@ -93,6 +99,8 @@ public:
 // they look up.
 class MapModelContext final : public ioc::Context {
 public:
+    MapModelContext();
+    ~MapModelContext() override;
     FakeGridBlocker grid;
     SteppedTimerManager clock;
     FakeBuildingService buildings;
@@ -102,59 +110,13 @@ public:
     localization::TranslationTable table;
 
 protected:
-    void MapBindings() override {
-        // The real groups first; the doubles replace the services the models look up.
-        BuildingsBinds(*this);
-        BuildingSystemBinds(*this);
-        ioc::InjectionBinder& binder = GetInjectionBinder();
-        binder.Bind<IGridBlockerService>().ToValue(static_cast<IGridBlockerService&>(grid));
-        binder.Bind<ITimerManager>().ToValue(static_cast<ITimerManager&>(clock));
-        binder.Bind<IBuildingService>().ToValue(static_cast<IBuildingService&>(buildings));
-        binder.Bind<ISoundManager>().ToValue(static_cast<ISoundManager&>(sounds));
-        binder.Bind<IMapObjectsData>().ToValue(static_cast<IMapObjectsData&>(catalogue));
-        binder.Bind<IMapObjectsGenerator>().ToValue(static_cast<IMapObjectsGenerator&>(generator));
-        binder.Bind<localization::TranslationTable>().ToValue(table);
-    }
+    void MapBindings() override;
 };
 
 // The game-wide signals and the object's own events, one line each in the order heard.
 class Heard {
 public:
-    Heard(ioc::InjectionBinder& binder, IMapObject& object) {
-        m_connections.emplace_back(binder.Get<SignalOnMapObjectBuildFinished>().AddListener(
-            [this](const std::shared_ptr<IMapObject>&) { lines.emplace_back("BuildFinished"); }));
-        m_connections.emplace_back(binder.Get<SignalOnMapObjectBlockedStateChange>().AddListener(
-            [this](const std::shared_ptr<IMapObject>&, bool blocked) {
-                lines.push_back(std::string("Blocked(") + (blocked ? "true" : "false") + ")");
-            }));
-        m_connections.emplace_back(binder.Get<SignalOnBuildingRoadConnectionChanged>().AddListener(
-            [this](const std::shared_ptr<IMapObject>&) { lines.emplace_back("Road"); }));
-        m_connections.emplace_back(binder.Get<SignalMoveMapObjectView>().AddListener(
-            [this](engine::Vector2Int cell, const std::shared_ptr<IMapObject>&,
-                   const std::function<void()>&) {
-                lines.push_back("MoveView(" + std::to_string(cell.x) + "," + std::to_string(cell.y) + ")");
-            }));
-        m_connections.emplace_back(binder.Get<SignalOnMapObjectRemoved>().AddListener(
-            [this](const std::shared_ptr<IMapObject>&) { lines.emplace_back("Removed"); }));
-        m_connections.emplace_back(object.EventOnMapObjectBuildStarted().AddListener(
-            [this](IMapObject&) { lines.emplace_back("event:BuildStarted"); }));
-        m_connections.emplace_back(object.EventOnMapObjectBuildFinished().AddListener(
-            [this](IMapObject&) { lines.emplace_back("event:BuildFinished"); }));
-        m_connections.emplace_back(object.EventOnMapObjectTimerStarted().AddListener(
-            [this](IMapObject&) { lines.emplace_back("event:TimerStarted"); }));
-        m_connections.emplace_back(object.EventOnMapObjectTimerFinished().AddListener(
-            [this](IMapObject&) { lines.emplace_back("event:TimerFinished"); }));
-        m_connections.emplace_back(object.EventOnMapObjectBuildMoved().AddListener(
-            [this](IMapObject&) { lines.emplace_back("event:Moved"); }));
-        m_connections.emplace_back(object.EventOnBuildingRoadConnectionChanged().AddListener(
-            [this](IMapObject&) { lines.emplace_back("event:Road"); }));
-        m_connections.emplace_back(
-            object.EventOnCommitBuilding().AddListener([this](Id_IMapObject previous, IMapObject&) {
-                lines.push_back("event:Commit(" + std::to_string(previous.Value()) + ")");
-            }));
-        m_connections.emplace_back(
-            object.OnInited().AddListener([this](IMapObject&) { lines.emplace_back("event:Inited"); }));
-    }
+    Heard(ioc::InjectionBinder& binder, IMapObject& object);
 
     std::vector<std::string> lines;
 
@@ -164,19 +126,15 @@ private:
 
 class MMapObjectTest : public ::testing::Test {
 protected:
-    MMapObjectTest() { context.Start(); }
+    MMapObjectTest();
+    ~MMapObjectTest() override;
     void SetUp() override { Logging::ActiveChannels(LoggingChannel::All); }
     void TearDown() override { Logging::ActiveChannels(LoggingChannel::None); }
 
     ioc::InjectionBinder& Binder() { return context.GetInjectionBinder(); }
     // A map object as the container makes it.
     std::shared_ptr<IMapObject> Make() { return Binder().GetInstance<IMapObject>(); }
-    std::shared_ptr<IMapObject> Read(const std::string& text) {
-        auto object = Make();
-        ConversionContext plain;
-        dynamic_cast<IJsonReadable&>(*object).ReadJson(nlohmann::json::parse(text), plain);
-        return object;
-    }
+    std::shared_ptr<IMapObject> Read(const std::string& text);
 
     MapModelContext context;
 };

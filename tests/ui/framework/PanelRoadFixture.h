@@ -99,6 +99,8 @@ void RegisterPanel(assets::TemplateRegistry& registry, engine::Vector2 position,
 
 class RecordingTutorial final : public IGeneralTutorial {
 public:
+    RecordingTutorial();
+    ~RecordingTutorial() override;
     class Step final : public IPanelActionStep {
     public:
         std::optional<std::type_index> CurrentViewType() const override { return type; }
@@ -117,39 +119,9 @@ public:
 
 class PanelRoadTest : public testing::UiSceneFixture {
 protected:
-    void SetUp() override {
-        UiSceneFixture::SetUp();
-        RegisterPanel<PlainPanelView>(registry, {-200.0f, 0.0f}, PanelOpenMode::Solo);
-        RegisterPanel<SecondPanelView>(registry, {200.0f, 0.0f}, PanelOpenMode::Simple);
-        RegisterPanel<FadingPanelView>(registry, {0.0f, 500.0f}, PanelOpenMode::Simple, true);
-        RegisterPanel<HudView>(registry, {0.0f, -700.0f}, PanelOpenMode::Simple);
-        RegisterPanel<LevelUpPanelView>(registry, {0.0f, 0.0f}, PanelOpenMode::Simple);
-        RegisterPanel<NewItemPanelView>(registry, {0.0f, 0.0f}, PanelOpenMode::Simple);
-        RegisterPanel<QuestStartedPanelView>(registry, {0.0f, 0.0f}, PanelOpenMode::Simple);
-        UIFilter& filter = Filter();
-        filter.DefaultOnlyVisible = {typeid(HudView), typeid(LevelUpPanelView)};
-        filter.StartupShow = {typeid(HudView)};
-        filter.NeverHardClosed = {typeid(LevelUpPanelView)};
-        filter.BackgroundResetting = {typeid(HudView)};
-        context.GetInjectionBinder().Bind<IGeneralTutorial>().ToValue(tutorial);
-        context.GetInjectionBinder().Bind<SignalOnCameraSwiped>().ToSingleton();
-        MakeManager();
-        context.GetMediationBinder()
-            .Bind<UIMediatorContainer>()
-            .To<CountingMediator<PlainPanelView>>()
-            .To<CountingMediator<SecondPanelView>>()
-            .To<CountingMediator<FadingPanelView>>()
-            .To<CountingMediator<HudView>>()
-            .To<CountingMediator<LevelUpPanelView>>()
-            .To<CountingMediator<NewItemPanelView>>()
-            .To<CountingMediator<QuestStartedPanelView>>()
-            .To<CountingMediator<MissingTemplatePanelView>>();
-        container = &engine.CreateGameObject("Mediators").AddComponent<UIMediatorContainer>();
-        opened = Instance<WindowOpenedSignal>().AddListener(
-            [this](std::type_index type) { openedTypes.push_back(type); });
-        closed = Instance<WindowClosedSignal>().AddListener(
-            [this](std::type_index type) { closedTypes.push_back(type); });
-    }
+    PanelRoadTest();
+    ~PanelRoadTest() override;
+    void SetUp() override;
 
     template <typename T>
     void Show(std::any argument = {}) {
@@ -167,13 +139,7 @@ protected:
     CountingMediator<T>* MediatorOf() {
         return container->GetGameObject().GetComponent<CountingMediator<T>>();
     }
-    std::vector<std::type_index> ActiveTypes() const {
-        std::vector<std::type_index> types;
-        for (const auto& entry : manager->ActiveUi()) {
-            types.push_back(entry.first);
-        }
-        return types;
-    }
+    std::vector<std::type_index> ActiveTypes() const;
 
     RecordingTutorial tutorial;
     UIMediatorContainer* container = nullptr;

@@ -53,6 +53,8 @@ constexpr int kRoadType = 71;
 // Build mode as the test sets it; a confirm or cancel ends build mode as the constructors do.
 class FakeController final : public testing::ConstructionControllerStub {
 public:
+    FakeController();
+    ~FakeController() override;
     bool IsRoadBuildingMode() const override { return roadMode; }
     bool IsBuildModeEnabled() const override { return buildMode; }
     MapObjectView* SelectedObjectView() const override { return selectedView; }
@@ -82,6 +84,8 @@ public:
 
 class FakeRoads final : public IRoadConstructor {
 public:
+    FakeRoads();
+    ~FakeRoads() override;
     bool IsCreateRoadMode() const override { return create; }
     bool IsDeleteRoadMode() const override { return !create; }
     bool IsRoadBuildingMode() const override { return true; }
@@ -92,12 +96,7 @@ public:
     Vector2F LastPosition() const override { return {}; }
 
     // `count` roads of the road type in a row.
-    void Draw(int count) {
-        roads.clear();
-        for (int x = 0; x < count; ++x) {
-            roads[{x, 0}] = std::make_shared<FakeBuilding>(kRoadType, 1, engine::Vector2Int{1, 1});
-        }
-    }
+    void Draw(int count);
 
     bool create = true;
     std::shared_ptr<IMapObject> road = std::make_shared<FakeBuilding>(kRoadType, 1, engine::Vector2Int{1, 1});
@@ -106,10 +105,8 @@ public:
 
 class FakeShop final : public IBuildingShopService {
 public:
-    FakeShop() {
-        item.Id = kRoadType;
-        item.Instance = std::make_shared<BuildingInstanceData>();
-    }
+    FakeShop();
+    ~FakeShop() override;
     bool BuildingShopUpdated() const override { return true; }
     const BuildingItemDataList* GetBuildingDataListById(int) const override { return nullptr; }
     const BuildingItemData* GetAdornmentDataListById(int typeId) const override {
@@ -133,6 +130,8 @@ public:
 // A wallet whose soft currency pays for what is removed.
 class Wallet final : public FakePlayerResources {
 public:
+    Wallet();
+    ~Wallet() override;
     using FakePlayerResources::RemoveCurrencyOrProduct;
     bool RemoveCurrencyOrProduct(const Price* price) override {
         removed.push_back(*price);
@@ -144,6 +143,8 @@ public:
 
 class RecordingPopups final : public IPopupManager {
 public:
+    RecordingPopups();
+    ~RecordingPopups() override;
     bool IsPopupActive(std::string_view) const override { return false; }
     bool HasNoActivePopup() const override { return shown.empty(); }
     void Show(std::shared_ptr<PopupSettings> settings, ResultCallback onResult) override {
@@ -156,6 +157,8 @@ public:
 
 class RecordingCamera final : public IGameCamera {
 public:
+    RecordingCamera();
+    ~RecordingCamera() override;
     // The overloads this double does not record keep the interface's bodies.
     using IGameCamera::FocusOnMapObject;
     using IGameCamera::GetMapObjectPosition;
@@ -179,89 +182,25 @@ public:
 // and doubles for the build mode, the roads, the shop, the wallet, the popups and the camera.
 class BuildConfirmPanelTest : public testing::UiSceneFixture {
 protected:
-    void SetUp() override {
-        UiSceneFixture::SetUp();
-        ioc::InjectionBinder& binder = context.GetInjectionBinder();
-        controller->stateSignal = &Instance<SignalOnConstructControllerChangeState>();
-        binder.Bind<IConstructionController>().ToValue(
-            std::static_pointer_cast<IConstructionController>(controller));
-        binder.Bind<IRoadConstructor>().ToValue(std::static_pointer_cast<IRoadConstructor>(roads));
-        binder.Bind<IBuildingShopService>().ToValue(std::static_pointer_cast<IBuildingShopService>(shop));
-        binder.Bind<IPlayerResources>().ToValue(std::static_pointer_cast<IPlayerResources>(wallet));
-        binder.Bind<IPopupManager>().ToValue(std::static_pointer_cast<IPopupManager>(popups));
-        binder.Bind<IGameCamera>().ToValue(std::static_pointer_cast<IGameCamera>(camera));
-        binder.Bind<input::PointerInput>().ToValue(pointer);
-        binder.Bind<IGameManager>().ToValue(std::make_shared<testing::GameManagerStub>());
-        // No merge in these tests: the game's merge service needs the player's models.
-        binder.Bind<IMergeService>().ToValue(std::static_pointer_cast<IMergeService>(
-            std::make_shared<testing::MergeServiceFake>([] { return 0.0; })));
-        ServerFacadeKeys::Bind(binder).ToValue(std::make_shared<test::ServerCommunicatorStub>());
-        MakeManager();
-        RegisterBuildConfirmPanel(registry, context.GetMediationBinder());
-        container = &engine.CreateGameObject("Mediators").AddComponent<UIMediatorContainer>();
-        mediator = container->GetGameObject().GetComponent<BuildConfirmPanelMediator>();
-        ASSERT_NE(mediator, nullptr);
-        model = &Instance<BuildConfirmPanelModel>();
-        Listen();
-    }
+    BuildConfirmPanelTest();
+    ~BuildConfirmPanelTest() override;
+    void SetUp() override;
 
-    void Listen() {
-        listeners += Instance<SignalOnConfirmConstractInView>().AddListener([this] { ++confirmsAsked; });
-        listeners += Instance<SignalOnCloseConstractInView>().AddListener([this] { ++closesAsked; });
-        listeners += Instance<SignalOnCancelConstruct>().AddListener([this] { ++cancelled; });
-        listeners += Instance<SignalOnConfirmConstructSucceed>().AddListener([this] { ++succeeded; });
-        listeners += Instance<SignalTutorialOnConfirmConstruct>().AddListener(
-            [this](MapObjectView* view) { tutorialConfirms.push_back(view); });
-        listeners += Instance<SetBalanceCounterSignal>().AddListener(
-            [this](const CounterInfo& counter) { counters.push_back(counter); });
-        listeners += Instance<SignalBuyMapObject>().AddListener(
-            [this](const std::shared_ptr<IMapObject>&, int count) { bought.push_back(count); });
-        listeners += Instance<SignalUpdateAdornmentsFreeBuildingsCount>().AddListener(
-            [this](const std::map<int, int>& counts, UpdateFreeAdornmentsCountOptions option) {
-                freeCounts.emplace_back(counts, option);
-            });
-        listeners += Instance<ShowWindowSignal>().AddListener(
-            [this](std::type_index type, const std::any& argument) { windows.emplace_back(type, argument); });
-    }
+    void Listen();
 
-    BuildConfirmPanelView* Panel() {
-        return dynamic_cast<BuildConfirmPanelView*>(manager->GetActiveView(typeid(IBuildConfirmPanelView)));
-    }
+    BuildConfirmPanelView* Panel();
 
-    void BuildMode(bool on) {
-        controller->buildMode = on;
-        Instance<SignalOnConstructControllerChangeState>().Dispatch(on);
-    }
+    void BuildMode(bool on);
 
     // Road editing on, `drawn` roads drawn of which the shop gives `free` for nothing, `perRoad`
     // coins each; the tile drawn signal prices them.
-    void DrawRoads(int drawn, int free, int perRoad, PriceType type = PriceType::Soft) {
-        controller->roadMode = true;
-        if (!mediator->IsShown()) {
-            BuildMode(true);
-        }
-        shop->RoadPrice(type, perRoad, free);
-        roads->Draw(drawn);
-        Instance<TileOfRoadEditedSignal>().Dispatch();
-    }
+    void DrawRoads(int drawn, int free, int perRoad, PriceType type = PriceType::Soft);
 
     // A building view with its model, held by build mode: a new one (not finished) or a standing one.
-    MapObjectView& HeldBuilding(bool standing) {
-        building = std::make_shared<FakeBuilding>(5, 1, engine::Vector2Int{2, 2});
-        building->IsConstructFinished(standing);
-        engine::GameObject& object = engine.CreateGameObject("Building");
-        MapObjectView& view = object.AddComponent<MapObjectView>();
-        view.MapObjectModel(building);
-        controller->selectedView = &view;
-        controller->selectedModel = building;
-        return view;
-    }
+    MapObjectView& HeldBuilding(bool standing);
 
     void Tick() { Instance<UpdateTickSignal>().Dispatch(); }
-    void Release() {
-        Instance<SignalOnReleaseTouch>().Dispatch();
-        Instance<SignalOnAfterReleaseTouch>().Dispatch();
-    }
+    void Release();
 
     std::shared_ptr<FakeController> controller = std::make_shared<FakeController>();
     std::shared_ptr<FakeRoads> roads = std::make_shared<FakeRoads>();

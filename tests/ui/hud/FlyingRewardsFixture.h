@@ -55,6 +55,8 @@ namespace fd::test::flying_rewards_fixture {
 // A camera that shows the world shifted by (1000, 2000).
 class ShiftingCamera final : public IGameCameraModel {
 public:
+    ShiftingCamera();
+    ~ShiftingCamera() override;
     float MaxZoom() const override { return 1.0f; }
     float MinZoom() const override { return 1.0f; }
     float DefaultZoom() const override { return 1.0f; }
@@ -67,6 +69,8 @@ public:
 
 class CameraGameManager final : public testing::GameManagerStub {
 public:
+    CameraGameManager();
+    ~CameraGameManager() override;
     IGameCameraModel* CurrentGameCamera() const override { return camera.get(); }
     std::shared_ptr<ShiftingCamera> camera = std::make_shared<ShiftingCamera>();
 };
@@ -101,98 +105,28 @@ inline int Completes(const std::shared_ptr<IQuest>& quest) {
 // for the HUD to stay down).
 class FlyingRewardsTest : public testing::UiSceneFixture {
 protected:
-    void SetUp() override {
-        UiSceneFixture::SetUp();
-        ioc::InjectionBinder& binder = context.GetInjectionBinder();
-        RegisterFlyingRewardTemplates(registry);
-        binder.Bind<assets::TemplateRegistry>().ToValue(registry);
-        binder.Bind<ISoundManager>().ToValue(std::static_pointer_cast<ISoundManager>(sounds));
-        binder.Bind<IGameManager>().ToValue(std::static_pointer_cast<IGameManager>(gameManager));
-        // The container's other mediators talk to the server.
-        ServerFacadeKeys::Bind(binder).ToValue(std::make_shared<test::ServerCommunicatorStub>());
-        MakeManager();
-        container = &engine.CreateGameObject("Mediators").AddComponent<UIMediatorContainer>();
-        mediator = container->GetGameObject().GetComponent<FlyingBalanceItemMediator>();
-        ASSERT_NE(mediator, nullptr);
-        list = &Instance<FlyingObjectList>();
-        Listen();
-    }
+    FlyingRewardsTest();
+    ~FlyingRewardsTest() override;
+    void SetUp() override;
 
     // What the end of loading does: the start-up panels are shown, then the flying panel binds.
-    void HudUp() {
-        for (const std::type_index& type : Filter().StartupShow) {
-            Instance<ShowWindowSignal>().Dispatch(type, std::any{});
-        }
-        Instance<InitFlyingPanelSignal>().Dispatch();
-        balance = manager->GetActiveView<BalancePanelView>();
-        ASSERT_NE(balance, nullptr);
-        ASSERT_TRUE(mediator->DestinationsBound());
-    }
+    void HudUp();
 
-    void Listen() {
-        const auto record = [this](const char* name) { return [this, name] { landed.emplace_back(name); }; };
-        listeners += Instance<SignalSoftCurrencyUpdate>().AddListener(record("soft"));
-        listeners += Instance<SignalHardCurrencyUpdate>().AddListener(record("hard"));
-        listeners += Instance<SignalGoldCurrencyUpdate>().AddListener(record("gold"));
-        listeners += Instance<SignalBrickCurrencyUpdate>().AddListener(record("brick"));
-        listeners += Instance<SignalEnergyCurrencyUpdate>().AddListener(record("energy"));
-        listeners += Instance<SignalEnergyCapacityUpdate>().AddListener(record("capacity"));
-        listeners += Instance<SignalExperienceUpdate>().AddListener(record("experience"));
-        listeners += Instance<SignalPopulationUpdate>().AddListener(record("population"));
-        listeners += Instance<SignalWarehouseProductsAmountChanged>().AddListener(record("warehouse"));
-        listeners += Instance<SignalInfoQueltGemsCurrencyUpdate>().AddListener(record("gems"));
-        listeners += Instance<SignalOnEffectEndedProcessed>().AddListener([this](IFlyingObject* item) {
-            if (auto* flying = dynamic_cast<FlyingObject*>(item)) {
-                landedAt.push_back(flying->GetTransform().Position());
-            }
-        });
-        listeners += Instance<ShowWindowSignal>().AddListener(
-            [this](std::type_index type, const std::any& argument) { windows.emplace_back(type, argument); });
-        listeners += Instance<SignalOnQuestUnlock>().AddListener(
-            [this](const std::shared_ptr<IQuest>& quest) { unlocked.push_back(quest->QuestId()); });
-    }
+    void Listen();
 
-    void Gain(FlyDestinationType target, std::string amount, Vector3F from = {10.0f, 20.0f, 0.0f}) {
-        Instance<AddRewardItemSignal>().Dispatch(
-            AddItemSettings(target, from, std::move(amount), false, nullptr));
-    }
+    void Gain(FlyDestinationType target, std::string amount, Vector3F from = {10.0f, 20.0f, 0.0f});
 
-    void Spend(Vector3F from, std::unordered_map<Id<Product>, int> products) {
-        Instance<StartSpentProductsAnimationSignal>().Dispatch(from, std::move(products));
-    }
+    void Spend(Vector3F from, std::unordered_map<Id<Product>, int> products);
 
-    void Schedule(FlyingObjectAttachmentType type, std::any data) {
-        Instance<ScheduleAfterFlyingObjectSignal>().Dispatch(type, std::move(data));
-    }
+    void Schedule(FlyingObjectAttachmentType type, std::any data);
 
     // Ticks until nothing flies (at most 100 frames of 0.1 s).
-    bool LandAll() {
-        return TickUntil([this] { return list->InFlightCount() == 0; });
-    }
+    bool LandAll();
 
     // The flying items now out of their pools, under the panel's container.
-    std::vector<FlyingObject*> ItemsOut() const {
-        std::vector<FlyingObject*> items;
-        FlyingBalanceItemPanel* panel = mediator->Panel();
-        if (panel == nullptr) {
-            return items;
-        }
-        for (FlyingObject* item : panel->Container()->GetComponentsInChildren<FlyingObject>(false)) {
-            if (item->IsRetained()) {
-                items.push_back(item);
-            }
-        }
-        return items;
-    }
+    std::vector<FlyingObject*> ItemsOut() const;
 
-    std::vector<SfxSoundTypes> Sounds() const {
-        std::vector<SfxSoundTypes> played;
-        for (const auto& [sound, channel] : sounds->effects) {
-            EXPECT_EQ(channel, SoundChannel::SoundFX);
-            played.push_back(sound);
-        }
-        return played;
-    }
+    std::vector<SfxSoundTypes> Sounds() const;
 
     std::shared_ptr<RecordingSoundManager> sounds = std::make_shared<RecordingSoundManager>();
     std::shared_ptr<CameraGameManager> gameManager = std::make_shared<CameraGameManager>();

@@ -81,6 +81,8 @@ void RegisterCoverPanel(assets::TemplateRegistry& registry, ioc::MediationBinder
 
 class FakeTutorial final : public IGeneralTutorial {
 public:
+    FakeTutorial();
+    ~FakeTutorial() override;
     std::shared_ptr<ActionStep> GetCurrentStepAction() const override { return nullptr; }
     const std::vector<std::shared_ptr<StepData>>* CurStepsData() const override { return nullptr; }
     bool NeedDisableHighlightSector() const override { return false; }
@@ -95,12 +97,16 @@ public:
 
 class FakeEditMode final : public testing::EditModeServiceStub {
 public:
+    FakeEditMode();
+    ~FakeEditMode() override;
     bool IsEditModeEnable() const override { return on; }
     bool on = false;
 };
 
 class FakeShop final : public IBuildingShopService {
 public:
+    FakeShop();
+    ~FakeShop() override;
     bool BuildingShopUpdated() const override { return true; }
     const BuildingItemDataList* GetBuildingDataListById(int) const override { return nullptr; }
     const BuildingItemData* GetAdornmentDataListById(int) const override { return nullptr; }
@@ -120,6 +126,8 @@ public:
 
 class RecordingAnalytics final : public testing::QueltAnalyticsStub {
 public:
+    RecordingAnalytics();
+    ~RecordingAnalytics() override;
     void OnBuildingShopClicked() override { ++shopClicks; }
     int shopClicks = 0;
 };
@@ -128,40 +136,11 @@ public:
 // covering panels, and doubles for the tutorial, the edit mode, the shop and the analytics.
 class HudViewTest : public testing::UiSceneFixture {
 protected:
-    void SetUp() override {
-        UiSceneFixture::SetUp();
-        ioc::InjectionBinder& binder = context.GetInjectionBinder();
-        binder.Bind<IGeneralTutorial>().ToValue(std::static_pointer_cast<IGeneralTutorial>(tutorial));
-        binder.Bind<IEditModeService>().ToValue(std::static_pointer_cast<IEditModeService>(editMode));
-        binder.Bind<IBuildingShopService>().ToValue(std::static_pointer_cast<IBuildingShopService>(shop));
-        binder.Bind<IQueltAnalytics>().ToValue(std::static_pointer_cast<IQueltAnalytics>(analytics));
-        MakeManager();
-        RegisterHudView(registry, context.GetMediationBinder());
-        RegisterCoverPanel<SettingsStandIn>(registry, context.GetMediationBinder());
-        RegisterCoverPanel<SecondPanel>(registry, context.GetMediationBinder());
-        Instance<HudPanelTypes>().Settings = typeid(SettingsStandIn);
-        container = &engine.CreateGameObject("Mediators").AddComponent<UIMediatorContainer>();
-        mediator = container->GetGameObject().GetComponent<HudViewMediator>();
-        ASSERT_NE(mediator, nullptr);
+    HudViewTest();
+    ~HudViewTest() override;
+    void SetUp() override;
 
-        listeners += Instance<ShowWindowSignal>().AddListener(
-            [this](std::type_index type, const std::any& argument) { windows.emplace_back(type, argument); });
-        listeners += Instance<RoadConstructSetActiveSignal>().AddListener(
-            [this](bool active) { roadSwitches.push_back(active); });
-        listeners += Instance<PlayerOpenedPanelSignal>().AddListener([this] { ++panelsOpened; });
-        listeners += Instance<SwitchHudPanelButtonVisibleStateSignal>().AddListener(
-            [this](HudType type, bool visible) { switches.emplace_back(type, visible); });
-        listeners += Instance<SignalHudIsInitialized>().AddListener([this] { ++hudInitialized; });
-    }
-
-    HudView& ShowHud() {
-        Instance<ShowWindowSignal>().Dispatch(typeid(HudView), std::any());
-        auto* view = dynamic_cast<HudView*>(manager->GetActiveView(typeid(HudView)));
-        EXPECT_NE(view, nullptr);
-        hud = view;
-        windows.clear();
-        return *view;
-    }
+    HudView& ShowHud();
 
     template <typename View>
     void Open() {
@@ -172,37 +151,14 @@ protected:
         Instance<HideWindowSignal>().Dispatch(typeid(View));
     }
 
-    engine::GameObject& Part(std::string_view name) const {
-        engine::GameObject* part = nullptr;
-        for (const HudView::HudObject& object : hud->HidingElements()) {
-            if (object.HudElement.Get() != nullptr && object.HudElement->Name() == name) {
-                part = object.HudElement.Get();
-            }
-        }
-        if (part == nullptr) {
-            part = hud->NewItemMarker();
-        }
-        EXPECT_NE(part, nullptr) << name;
-        return *part;
-    }
+    engine::GameObject& Part(std::string_view name) const;
 
     // The names of the listed elements that are active themselves, in list order.
-    std::vector<std::string> ActiveElements() const {
-        std::vector<std::string> names;
-        for (const HudView::HudObject& object : hud->HidingElements()) {
-            if (object.HudElement->ActiveSelf()) {
-                names.push_back(object.HudElement->Name());
-            }
-        }
-        return names;
-    }
+    std::vector<std::string> ActiveElements() const;
 
     bool HudLayerShown() const { return hud->HidingUIHolder()->ActiveSelf(); }
 
-    void Press(std::string_view name) {
-        engine::GameObject& button = Part(name);
-        ASSERT_TRUE(events.Click(button)) << name << " is not hit";
-    }
+    void Press(std::string_view name);
 
     void ConstructionMode(bool on) { Instance<SignalOnConstructControllerChangeState>().Dispatch(on); }
 

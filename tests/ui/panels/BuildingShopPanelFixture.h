@@ -83,6 +83,8 @@ private:
 // A shop whose catalogue the test writes; it records purchases and calls back when told to.
 class FakeShop final : public IBuildingShopService {
 public:
+    FakeShop();
+    ~FakeShop() override;
     bool BuildingShopUpdated() const override { return true; }
     const BuildingItemDataList* GetBuildingDataListById(int) const override { return nullptr; }
     const std::map<BuildingsCategories, BuildingShopCategoryData>& GetShopDataByCategory() const override {
@@ -106,19 +108,7 @@ public:
 
     // An entry of the category at an unlock level.
     std::shared_ptr<BuildingItemData>& Add(BuildingsCategories category, int id, int unlockLevel,
-                                           bool available) {
-        auto data = std::make_shared<BuildingItemData>();
-        data->Id = id;
-        data->IsAvailable = available;
-        data->Instance = std::make_shared<BuildingInstanceData>();
-        data->Instance->UnlockLevel = unlockLevel;
-        data->Instance->Size = {2.0f, 2.0f};
-        data->Instance->Price.PriceType = PriceType::Soft;
-        data->Instance->Price.SoftPrice = 100 + id;
-        auto& list = categories[category].BuildingItemsData;
-        list.push_back(std::move(data));
-        return list.back();
-    }
+                                           bool available);
 
     std::map<BuildingsCategories, BuildingShopCategoryData> categories;
     std::vector<BuildingSectorData> sectors;
@@ -134,57 +124,18 @@ public:
 // shop double.
 class BuildingShopPanelTest : public testing::UiSceneFixture {
 protected:
-    void SetUp() override {
-        UiSceneFixture::SetUp();
-        ioc::InjectionBinder& binder = context.GetInjectionBinder();
-        binder.Bind<IBuildingShopService>().ToValue(std::static_pointer_cast<IBuildingShopService>(shop));
-        binder.Bind<ISoundManager>().ToValue(std::static_pointer_cast<ISoundManager>(sounds));
-        binder.Bind<assets::TemplateRegistry>().ToValue(registry);
-        binder.Bind<IMapObjectsData>().ToValue(std::static_pointer_cast<IMapObjectsData>(mapObjects));
-        iconTemplate = &engine.CreateGameObject("ProductIcon");
-        iconTemplate->AddComponent<ui::RectTransform>();
-        iconTemplate->SetActive(false);
-        binder.Bind<IIconProvider>().ToValue(
-            std::static_pointer_cast<IIconProvider>(std::make_shared<TemplateIcons>(*iconTemplate)));
-        binder.Bind<IPlayerProfile>().ToValue(std::static_pointer_cast<IPlayerProfile>(profile));
-        ServerFacadeKeys::Bind(binder).ToValue(std::make_shared<test::ServerCommunicatorStub>());
-        MakeManager();
-        BindBuildingShopPanel(context);
-        container = &engine.CreateGameObject("Mediators").AddComponent<UIMediatorContainer>();
-        mediator = container->GetGameObject().GetComponent<BuildingsShopPanelMediator>();
-        ASSERT_NE(mediator, nullptr) << "the binding maps the panel's mediator";
-        listeners += Instance<OnHudBottomPanelIsVisibleSignal>().AddListener(
-            [this](bool visible) { hudBottom.push_back(visible); });
-        listeners +=
-            Instance<SignalOnCancelConstractInView>().AddListener([this] { events_.push_back("cancel"); });
-    }
+    BuildingShopPanelTest();
+    ~BuildingShopPanelTest() override;
+    void SetUp() override;
 
-    void Open(const std::any& argument = {}) {
-        Instance<ShowWindowSignal>().Dispatch(typeid(IBuildingsShopPanelView), argument);
-        engine.Tick(0.1f);
-    }
+    void Open(const std::any& argument = {});
 
-    BuildingsShopPanelView* Panel() const {
-        return dynamic_cast<BuildingsShopPanelView*>(manager->GetActiveView(typeid(IBuildingsShopPanelView)));
-    }
+    BuildingsShopPanelView* Panel() const;
 
     // The listed items' type ids, in order.
-    std::vector<int> ListedIds() const {
-        std::vector<int> ids;
-        for (BuildingItem* item : Panel()->BuildingItems()) {
-            ids.push_back(item->CurrentBuildingItemData()->Id);
-        }
-        return ids;
-    }
+    std::vector<int> ListedIds() const;
 
-    BuildingShopSectorButton* SectorButton(BuildingsCategories category) const {
-        for (BuildingShopSectorButton* button : Panel()->SectorFilters()) {
-            if (button->Category() == category) {
-                return button;
-            }
-        }
-        return nullptr;
-    }
+    BuildingShopSectorButton* SectorButton(BuildingsCategories category) const;
 
     std::shared_ptr<FakeShop> shop = std::make_shared<FakeShop>();
     std::shared_ptr<StubMapObjectsData> mapObjects = std::make_shared<StubMapObjectsData>();

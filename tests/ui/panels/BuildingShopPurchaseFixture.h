@@ -38,6 +38,8 @@ constexpr int kMill = 3;
 
 class CameraModel final : public IGameCameraModel {
 public:
+    CameraModel();
+    ~CameraModel() override;
     float MaxZoom() const override { return 30.0f; }
     float MinZoom() const override { return 10.0f; }
     float DefaultZoom() const override { return 15.0f; }
@@ -49,6 +51,8 @@ public:
 // A sector map view at the world's origin, one unit a cell.
 class FlatMapView final : public ICityMapView {
 public:
+    FlatMapView();
+    ~FlatMapView() override;
     Vector2F ConvertToGridPosOnMap(const engine::Vector3& point) const override {
         return {static_cast<float>(static_cast<int>(point.x)), static_cast<float>(static_cast<int>(point.z))};
     }
@@ -56,6 +60,8 @@ public:
 
 class CameraGameManager final : public testing::GameManagerStub {
 public:
+    CameraGameManager();
+    ~CameraGameManager() override;
     IGameCameraModel* CurrentGameCamera() const override { return camera; }
     ICityMapView* GetCityMapView(BusinessSectorsTypes sector) const override {
         return sector == BusinessSectorsTypes::Town ? view : nullptr;
@@ -67,6 +73,8 @@ public:
 // A placed building as the city map hands it to the shop.
 class PlacedBuilding : public StubMapBuilding {
 public:
+    PlacedBuilding();
+    ~PlacedBuilding() override;
     using StubMapBuilding::CostPrice;
     using StubMapBuilding::MapID;
     using StubMapBuilding::ObjectTypeID;
@@ -88,51 +96,13 @@ class PlacedCrop final : public PlacedBuilding, public ICropBuilding {};
 
 class BuildingShopPurchaseTest : public BuildingShopServiceTest {
 public:
-    void SetUp() override {
-        manager->camera = &cameraModel;
-        manager->view = &mapView;
-        rebind = [this](FarrowdaleGameContext& game) {
-            game.GetInjectionBinder().Bind<IGameManager>().ToValue(
-                std::static_pointer_cast<IGameManager>(manager));
-        };
-        BuildingShopServiceTest::SetUp();
-        // A main camera straight above the camera model, looking down on a ground plane.
-        input::LayerMask::SetLayerName(kGroundLayer, "Ground");
-        engine::GameObject& ground = engine.CreateGameObject("Ground");
-        ground.SetLayer(kGroundLayer);
-        ground.AddComponent<input::BoxCollider>().size = {1000.0f, 0.1f, 1000.0f};
-        cameraObject = &engine.CreateGameObject("Main Camera");
-        cameraObject->SetTag(std::string(input::Camera::kMainCameraTag));
-        cameraObject->GetTransform().SetRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
-        cameraObject->GetTransform().SetPosition(cameraModel.position + engine::Vector3{0.0f, 50.0f, 0.0f});
-        cameraObject->AddComponent<input::Camera>();
-
-        mill = Entry(kMill, 400);
-        mill->Instance->PriceCoefficient = PriceCoefficient{0.0f, 50, 0, 400};
-        mill->Instance->Population = 3;
-        mill->Instance->Experience = 12;
-        farmMill = Entry(kMill, 400);
-        StartWith(
-            {Sector(BusinessSectorsTypes::Town, {Category(BuildingsCategories::Factories, {mill})}),
-             Sector(BusinessSectorsTypes::Farm, {Category(BuildingsCategories::Factories, {farmMill})})});
-        item.CurrentBuildingItemData(mill);
-        item.HasEnoughSpace(false);
-        connections += Instance<SignalOnUIAction>().AddListener(
-            [this](const UiIteractionInfo& info) { uiActions.push_back(info.UiName); });
-        connections += Instance<SetBalanceCounterInfoSignal>().AddListener(
-            [this](const CounterBuildingInfo& info) { previews.push_back(info); });
-    }
-    void TearDown() override {
-        input::LayerMask::ResetNames();
-        BuildingShopServiceTest::TearDown();
-    }
+    BuildingShopPurchaseTest();
+    ~BuildingShopPurchaseTest() override;
+    void SetUp() override;
+    void TearDown() override;
 
     // Buys the item; counts the callbacks.
-    void Buy(std::optional<engine::Vector2Int> cell = std::nullopt) {
-        shop->BuyBuilding(
-            item, [this](BuildingItem& bought) { successes.push_back(&bought); }, [this] { ++shortages; },
-            cell);
-    }
+    void Buy(std::optional<engine::Vector2Int> cell = std::nullopt);
 
     std::shared_ptr<CameraGameManager> manager = std::make_shared<CameraGameManager>();
     CameraModel cameraModel;

@@ -46,6 +46,8 @@ namespace fd::test {
 // Keeps the catalogue requests for the test to answer, in the order they were made.
 class ShopServer final : public ServerCommunicatorStub {
 public:
+    ShopServer();
+    ~ShopServer() override;
     using Answer = std::function<void(std::vector<BuildingSectorData>)>;
     void GetBuildingsShopData(Answer callback) override {
         requests.push_back("buildings");
@@ -62,6 +64,8 @@ public:
 
 class ShopWallet final : public FakePlayerResources {
 public:
+    ShopWallet();
+    ~ShopWallet() override;
     using FakePlayerResources::IsEnoughForBuy;
     using FakePlayerResources::RemoveCurrencyOrProduct;
     bool IsEnoughForBuy(const Price* price, bool showPopup, PopupCallback) override {
@@ -86,6 +90,8 @@ public:
 // Creates (or refuses) what the shop asks for, recording where.
 class ShopConstruction final : public testing::ConstructionControllerStub {
 public:
+    ShopConstruction();
+    ~ShopConstruction() override;
     void CreateMapObject(const BuildingItemData& item, engine::Vector3 position,
                          std::function<void(bool)> completion) override {
         atFinger.push_back(position);
@@ -109,6 +115,8 @@ public:
 // Counts the searches; answers what the test set. The asynchronous search waits for the test.
 class ShopPlacement final : public StubMapObjectPlacementService {
 public:
+    ShopPlacement();
+    ~ShopPlacement() override;
     bool HasConstructionPosition(const IMapObject*, std::optional<BusinessSectorsTypes> sector,
                                  std::optional<engine::Vector2Int> size, std::optional<engine::Vector2Int>,
                                  tasks::CancellationToken) override {
@@ -137,6 +145,8 @@ public:
 
 class ShopPopulation final : public ICityPopulation {
 public:
+    ShopPopulation();
+    ~ShopPopulation() override;
     int CurrentDistinctionLimit() const override { return 0; }
     int GetPopulationCapacity() const override { return 0; }
     int GetTotalCityPopulation() const override { return 0; }
@@ -151,6 +161,8 @@ public:
 
 class ShopPopups final : public IPopupManager {
 public:
+    ShopPopups();
+    ~ShopPopups() override;
     bool IsPopupActive(std::string_view) const override { return false; }
     bool HasNoActivePopup() const override { return shown.empty(); }
     void Show(std::shared_ptr<PopupSettings> settings, ResultCallback) override {
@@ -161,6 +173,8 @@ public:
 
 class ShopTutorials final : public IHardTutorial, public IHintTutorial {
 public:
+    ShopTutorials();
+    ~ShopTutorials() override;
     bool IsTutorialCompleted() const override { return completed; }
     bool IsHintTutorialActive() const override { return hint; }
     bool completed = true;
@@ -169,6 +183,8 @@ public:
 
 class ShopMergeService final : public IMergeService {
 public:
+    ShopMergeService();
+    ~ShopMergeService() override;
     bool IsActive() const override { return false; }
     void ExecuteMergeService(bool construct, bool autoMerge) override {
         started.emplace_back(construct, autoMerge);
@@ -179,6 +195,8 @@ public:
 // Records the spending reports.
 class ShopAnalytics final : public testing::QueltAnalyticsStub {
 public:
+    ShopAnalytics();
+    ~ShopAnalytics() override;
     using IQueltAnalytics::OnPlayerCurrenciesDecrease;
     void OnPlayerCurrenciesDecrease(CurencyType type, int amount, CurrenciesSpendingPlace place,
                                     const std::string& target) override {
@@ -224,36 +242,10 @@ inline BuildingSectorData Sector(BusinessSectorsTypes type, std::vector<Building
 
 class BuildingShopServiceTest : public ::testing::Test {
 public:
-    void SetUp() override {
-        m_savedChannels = Logging::ActiveChannels();
-        Logging::ActiveChannels(LoggingChannel::All);
-        testing::GameContextValues values;
-        values.engine = &engine;
-        values.rebind = [this](FarrowdaleGameContext& game) {
-            ioc::InjectionBinder& binder = game.GetInjectionBinder();
-            ServerFacadeKeys::Bind(binder).ToValue(server);
-            binder.Bind<IPlayerResources>().ToValue(std::static_pointer_cast<IPlayerResources>(wallet));
-            binder.Bind<IConstructionController>().ToValue(
-                std::static_pointer_cast<IConstructionController>(construction));
-            binder.Bind<IMapObjectPlacementService>().ToValue(
-                std::static_pointer_cast<IMapObjectPlacementService>(placement));
-            binder.Bind<ICityPopulation>().ToValue(std::static_pointer_cast<ICityPopulation>(population));
-            binder.Bind<IPopupManager>().ToValue(std::static_pointer_cast<IPopupManager>(popups));
-            binder.Bind<IHardTutorial>().ToValue(std::static_pointer_cast<IHardTutorial>(tutorials));
-            binder.Bind<IHintTutorial>().ToValue(std::static_pointer_cast<IHintTutorial>(tutorials));
-            binder.Bind<IMergeService>().ToValue(std::static_pointer_cast<IMergeService>(merge));
-            binder.Bind<IQueltAnalytics>().ToValue(std::static_pointer_cast<IQueltAnalytics>(analytics));
-            binder.Bind<IGameManager>().ToValue(std::make_shared<testing::GameManagerStub>());
-            if (rebind) {
-                rebind(game);
-            }
-        };
-        testing::StartGameContext(context, std::move(values));
-        shopInterface = context.GetInjectionBinder().GetInstance<IBuildingShopService>().get();
-        shop = dynamic_cast<BuildingShopService*>(shopInterface);
-        ASSERT_NE(shop, nullptr) << "the shop is bound as the one IBuildingShopService";
-    }
-    void TearDown() override { Logging::ActiveChannels(m_savedChannels); }
+    BuildingShopServiceTest();
+    ~BuildingShopServiceTest() override;
+    void SetUp() override;
+    void TearDown() override;
 
     template <typename T>
     T& Instance() {
@@ -261,13 +253,7 @@ public:
     }
 
     // Starts the shop and answers its catalogue requests.
-    void StartWith(std::vector<BuildingSectorData> buildings, std::vector<BuildingSectorData> terrain = {}) {
-        shop->Init();
-        ASSERT_EQ(server->buildings.size(), 1U);
-        ASSERT_EQ(server->terrain.size(), 1U);
-        server->buildings.back()(std::move(buildings));
-        server->terrain.back()(std::move(terrain));
-    }
+    void StartWith(std::vector<BuildingSectorData> buildings, std::vector<BuildingSectorData> terrain = {});
 
     std::function<void(FarrowdaleGameContext&)> rebind;
     std::shared_ptr<ShopServer> server = std::make_shared<ShopServer>();

@@ -51,38 +51,8 @@ using Sector = BusinessSectorsTypes;
 // their mediators.
 class CityMapViewFixture : public ::testing::Test {
 protected:
-    CityMapViewFixture() {
-        Logging::ActiveChannels(LoggingChannel::All);
-        // The camera's signal of a changed selection, which the map view hears (the camera's
-        // registration binds it in the game; the camera is not in this program).
-        context.GetCommandBinder().BindSignal<SignalOnMapObjectChangedSelect>();
-        BuildingsBinds(context);
-        BuildingSystemBinds(context);
-        // The map views' registrations (their components, rendering services and mediators).
-        for (const Subsystem& registration :
-             {ViewsMapObjectsSubsystem(), ViewsRenderingSubsystem(), ViewsMapSubsystem()}) {
-            registration.bind(context);
-        }
-        TutorialBinds(context);
-        // The input layer's signal (its group binds it in the game).
-        context.GetCommandBinder().BindSignal<SignalOnMapObjectViewTap>();
-        ioc::InjectionBinder& binder = Binder();
-        binder.Bind<IMapObjectsGenerator>().ToValue(factory);
-        binder.Bind<IGameManager>().ToValue(manager);
-        binder.Bind<ICityMapSettings>().ToValue(settings);
-        binder.Bind<IConstructionController>().ToValue(controller);
-        binder.Bind<IEditModeService>().ToValue(editMode);
-        binder.Bind<IUnlockSectorService>().ToValue(unlock);
-        binder.Bind<IRoadConstructorContext>().ToValue(roadConstructor);
-        binder.Bind<tasks::WorkerPool>().ToValue(workers);
-        binder.Bind<rx::MainThreadDispatcher>().ToValue(dispatcher);
-        m_connections += Get<UpdateWorldSpaceDepth>().AddListener([this] { ++depthUpdates; });
-        m_connections += Get<SignalTutorialRoadCreate>().AddListener(
-            [this](MapObjectView* view) { roadsCreated.push_back(view); });
-        m_connections += Get<SignalTutorialRoadRemove>().AddListener(
-            [this](MapObjectView* view) { roadsRemoved.push_back(view); });
-    }
-    ~CityMapViewFixture() override { Logging::ActiveChannels(LoggingChannel::None); }
+    CityMapViewFixture();
+    ~CityMapViewFixture() override;
 
     ioc::InjectionBinder& Binder() { return context.GetInjectionBinder(); }
     template <typename T>
@@ -91,50 +61,18 @@ protected:
     }
 
     // The scene's map view of the sector: set up before it wakes, as the scene sets it up.
-    CityMapView& MakeMapView(Sector sector) {
-        engine::GameObject& object =
-            engine.CreateGameObject("CityMapView " + std::to_string(static_cast<int>(sector)));
-        object.SetActive(false);
-        auto& view = object.AddComponent<CityMapView>();
-        view.BusinessSector = sector;
-        view.SectorIdValue = static_cast<int>(sector);
-        object.SetActive(true);
-        return view;
-    }
+    CityMapView& MakeMapView(Sector sector);
 
-    std::shared_ptr<GriddedMap> MakeMap(Sector sector, int width = 20, int height = 16) {
-        auto grid = Binder().GetInstance<ICityGrid>();
-        grid->CreateGrid(width, height);
-        auto map = std::make_shared<GriddedMap>(sector, grid);
-        manager.maps[sector] = map.get();
-        return map;
-    }
+    std::shared_ptr<GriddedMap> MakeMap(Sector sector, int width = 20, int height = 16);
 
     // A model of the map (kept alive by the fixture, as the sector map keeps its models).
     std::shared_ptr<MapModel> Model(int mapId, Kind kind, engine::Vector2Int cell, int typeId = 1,
-                                    Sector sector = Sector::Town) {
-        auto model = std::make_shared<MapModel>(mapId, kind, typeId, sector);
-        model->position = Vector2F(static_cast<float>(cell.x), static_cast<float>(cell.y));
-        m_models.push_back(model);
-        return model;
-    }
+                                    Sector sector = Sector::Town);
 
     // A map load as the sector map drives it; `completions` counts the completions called.
     void Load(const std::shared_ptr<GriddedMap>& map, const std::vector<std::shared_ptr<MapModel>>& models,
-              const std::vector<std::shared_ptr<CityLockedSector>>& locked = {}) {
-        Get<StartCityMapInitializationSignal>().Dispatch(map);
-        for (const auto& model : models) {
-            Add(model);
-        }
-        for (const auto& sector : locked) {
-            Get<LockedSectorAddedSignal>().Dispatch(sector);
-        }
-        Get<FinishCityMapInitSignal>().Dispatch(map);
-    }
-    void Add(const std::shared_ptr<MapModel>& model) {
-        Get<MapObjectAddedSignal>().Dispatch({model->position.intX(), model->position.intY()}, model,
-                                             [this] { ++completions; });
-    }
+              const std::vector<std::shared_ptr<CityLockedSector>>& locked = {});
+    void Add(const std::shared_ptr<MapModel>& model);
     // Runs the sort's pair pass, then applies its result.
     void FinishSort() {
         workers.RunQueued();

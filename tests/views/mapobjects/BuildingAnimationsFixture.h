@@ -55,6 +55,8 @@ constexpr float kRestY[] = {0.0f, 0.3f, 0.8f, 1.1f};
 // A building that can merge, with the fields the component reads.
 class AnimatedModel final : public test::StubMapBuilding, public IMergeable {
 public:
+    AnimatedModel();
+    ~AnimatedModel() override;
     using StubMapBuilding::ArtId;
     using StubMapBuilding::Dimensions;
     using StubMapBuilding::InstanceIndex;
@@ -99,6 +101,8 @@ public:
 // The catalogue of decorations of levels 1 to 3; a level has a next level when the next is listed.
 class DecorationCatalogue final : public test::StubMapObjectsData {
 public:
+    DecorationCatalogue();
+    ~DecorationCatalogue() override;
     bool HasNextLevel(const IMapObject& building) override {
         return entries.contains({building.ObjectTypeID().Value(), building.Level() + 1});
     }
@@ -107,6 +111,8 @@ public:
 // The visual id of a model is its (type id, level, art id).
 class KeyGenerator final : public test::StubMapObjectsGenerator {
 public:
+    KeyGenerator();
+    ~KeyGenerator() override;
     using StubMapObjectsGenerator::CalculateBuildingVisualStyleLevel;
     MapObjectId CalculateBuildingVisualStyleLevel(IMapObject* mapObject) override {
         return mapObject != nullptr ? MapObjectId::Make(mapObject->ObjectTypeID().Value(), mapObject->ArtId(),
@@ -118,6 +124,8 @@ public:
 // A sector grid of cells that each hold one object (or none).
 class CellGrid final : public ICityGrid {
 public:
+    CellGrid();
+    ~CellGrid() override;
     int AddMapCellsChangedListener(CellsChangedListener) override { return 0; }
     void RemoveMapCellsChangedListener(int) override {}
     int Width() const override { return 30; }
@@ -167,6 +175,8 @@ public:
 // The Town's map: its objects, its grid, and the moves and upgrades it was asked for.
 class TownMap final : public test::StubCityMap {
 public:
+    TownMap();
+    ~TownMap() override;
     using StubCityMap::FindAllMapObjects;
     struct Move {
         Vector2Int from;
@@ -200,6 +210,8 @@ public:
 
 class TownManager final : public testing::GameManagerStub {
 public:
+    TownManager();
+    ~TownManager() override;
     ICityMap* GetMap(BusinessSectorsTypes) const override { return map; }
     MapObjectView* GetMapObjectView(const std::shared_ptr<IMapObject>& model) const override {
         const auto found = views.find(model.get());
@@ -216,6 +228,8 @@ public:
 // Answers the ring search with `answer` and records reservations.
 class ScriptedPlacement final : public test::StubMapObjectPlacementService {
 public:
+    ScriptedPlacement();
+    ~ScriptedPlacement() override;
     struct Lock {
         Vector2Int cell;
         bool locked;
@@ -242,72 +256,12 @@ constexpr std::string_view kNames[] = {"SelectComponent", "DragComponent", "Buil
 
 class BuildingAnimationsTest : public testing::ViewFixture {
 public:
-    BuildingAnimationsTest() {
-        binder.Bind<engine::IFrameHooks>().ToValue(static_cast<engine::IFrameHooks&>(engine));
-        binder.Bind<IVfxManager>().ToValue(static_cast<IVfxManager&>(vfx));
-        binder.Bind<IMapObjectsData>().ToValue(static_cast<IMapObjectsData&>(catalogue));
-        binder.Bind<IMapObjectsGenerator>().ToValue(static_cast<IMapObjectsGenerator&>(generator));
-        binder.Bind<IResourcesManager>().ToValue(static_cast<IResourcesManager&>(templates));
-        binder.Bind<IGameManager>().ToValue(static_cast<IGameManager&>(manager));
-        binder.Bind<IMapObjectPlacementService>().ToValue(
-            static_cast<IMapObjectPlacementService&>(placement));
-        binder.Bind<IMergeService>().ToValue(static_cast<IMergeService&>(merge));
-        binder.Bind<SignalMapObjectViewDrag>().ToValue(drag);
-        binder.Bind<SignalOnReleaseTouch>().ToValue(release);
-        binder.Bind<SignalMoveMapObjectView>().ToValue(moveView);
-        binder.Bind<SignalMergeBuilding>().ToValue(mergeBuilding);
-        binder.Bind<SignalMergeEnded>().ToValue(mergeEnded);
-        binder.Bind<SignalOnMergePerform>().ToValue(mergePerform);
-        binder.Bind<SignalOnMergeCancel>().ToValue(mergeCancel);
-        binder.Bind<SignalMergeCompleted>().ToValue(mergeCompleted);
-        binder.Bind<SignalEnableGrid>().ToValue(enableGrid);
-        binder.Bind<SignalOnRestartToOriginalPosition>().ToValue(restart);
-        binder.Bind<SignalAddLockedBuildingLocation>().ToValue(addLocked);
-        binder.Bind<SignalRemoveLockedBuildingLocation>().ToValue(removeLocked);
-        manager.map = &map;
-        for (int level = 1; level <= 3; ++level) {
-            auto prototype = std::make_shared<AnimatedModel>();
-            prototype->level = level;
-            catalogue.entries[{kDecorationType, level}] = prototype;
-            templates.AddTemplate(MapObjectId::Make(kDecorationType, kDecorationArt, level),
-                                  "Decoration " + std::to_string(level), [level](engine::GameObject& root) {
-                                      engine::GameObject& child = root.CreateChild("Sprite");
-                                      child.GetTransform().SetLocalPosition({0.0f, kRestY[level], 0.0f});
-                                      auto& sprite = child.AddComponent<ui::SpriteRenderer>();
-                                      ui::Sprite picture;
-                                      picture.name = "decoration-" + std::to_string(level);
-                                      sprite.SetSprite(picture);
-                                      root.GetComponent<MapObjectView>()->SpriteRenderer(&sprite);
-                                  });
-        }
-        m_heard =
-            mergeCompleted.AddListener([this](const std::shared_ptr<MapBuilding>&) { ++mergesCompleted; });
-    }
+    BuildingAnimationsTest();
+    ~BuildingAnimationsTest() override;
 
     // A view of a decoration of `level` on `cell`, placed as the city map view places one.
-    MapObjectView& Place(Vector2Int cell, int level = 1, Vector2F size = {1.0f, 1.0f}) {
-        auto model = std::make_shared<AnimatedModel>();
-        model->level = level;
-        model->dimensions = size;
-        model->instance = static_cast<int>(models.size()) + 1;
-        model->mapId = static_cast<int>(models.size()) + 100;
-        models.push_back(model);
-        NamedComponentsView& view = MakeView<NamedComponentsView>(
-            "Decoration view " + std::to_string(models.size()),
-            std::vector<std::string_view>(std::begin(kNames), std::end(kNames)));
-        engine::GameObject& child = view.GetGameObject().CreateChild("Sprite");
-        view.SpriteRenderer(&child.AddComponent<ui::SpriteRenderer>());
-        Show(view, model, cell);
-        return view;
-    }
-    void Show(MapObjectView& view, const std::shared_ptr<AnimatedModel>& model, Vector2Int cell) {
-        view.InitializeView(model);
-        view.SetGridPosition(cell);
-        view.OnPositionSet();
-        map.objects.push_back(model);
-        map.grid.SetMapObject(cell, model);
-        manager.views[model.get()] = &view;
-    }
+    MapObjectView& Place(Vector2Int cell, int level = 1, Vector2F size = {1.0f, 1.0f});
+    void Show(MapObjectView& view, const std::shared_ptr<AnimatedModel>& model, Vector2Int cell);
     static std::shared_ptr<AnimatedModel> ModelOf(const MapObjectView& view) {
         return std::dynamic_pointer_cast<AnimatedModel>(view.MapObjectModel());
     }
@@ -323,12 +277,7 @@ public:
     static std::optional<Vector2Int> Locked(const MapObjectView& view) {
         return view.GetViewComponent<BuildingPlacementLockerComponent>()->AssociatedLockedLocation();
     }
-    void Frames(float seconds) {
-        const int count = static_cast<int>(std::lround(seconds / kFrame));
-        for (int i = 0; i < count; ++i) {
-            engine.Tick(kFrame);
-        }
-    }
+    void Frames(float seconds);
     // Drags the selected view's model onto `cell` as the drag and the map do.
     static void DragOnto(MapObjectView& view, Vector2Int cell) { view.SetGridPosition(cell); }
 

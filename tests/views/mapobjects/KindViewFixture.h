@@ -52,6 +52,8 @@ struct OpenedPanel {
 // Remembers the view whose building panel was asked for last.
 class TappedShop final : public IBuildingShopService {
 public:
+    TappedShop();
+    ~TappedShop() override;
     bool BuildingShopUpdated() const override { return true; }
     const BuildingItemDataList* GetBuildingDataListById(int) const override { return nullptr; }
     MapObjectView* BuildingPanelViewTapped() const override { return tapped; }
@@ -63,22 +65,8 @@ public:
 // signals they listen to and dispatch, recorded.
 class KindViewTest : public testing::ViewFixture {
 public:
-    KindViewTest() {
-        binder.Bind<IMapObjectViewComponent>().To<RecordingAttention>().ToName("BuildingAttentionComponent");
-        binder.Bind<ShowWindowSignal>().ToValue(showWindow);
-        binder.Bind<HideWindowSignal>().ToValue(hideWindow);
-        binder.Bind<ShowRepairSeaportPanelSignal>().ToValue(repairBubble);
-        binder.Bind<SignalMapObjectViewDrag>().ToValue(drag);
-        binder.Bind<SignalOnConstructControllerChangeState>().ToValue(constructMode);
-        binder.Bind<SignalInitializeDwellingView>().ToValue(dwellingShown);
-        binder.Bind<IPopupManager>().ToValue(popups);
-        binder.Bind<ICityPopulation>().ToValue(population);
-        binder.Bind<IMapObjectsData>().ToValue(levels);
-        binder.Bind<IHighlightController>().ToValue(highlight);
-        binder.Bind<IPanelOpeningGate>().ToValue(gate);
-        binder.Bind<IUIManager>().ToValue(ui);
-        binder.Bind<IBuildingShopService>().ToValue(shop);
-    }
+    KindViewTest();
+    ~KindViewTest() override;
 
     // A view of the kind showing `model`, as the map shows one.
     template <typename View>
@@ -95,18 +83,9 @@ public:
     }
 
     // Makes the build confirm panel active.
-    void ActivateBuildConfirm() {
-        auto& panel = engine.CreateGameObject("BuildConfirm").AddComponent<UIView>();
-        ui->active.emplace_back(typeid(IBuildConfirmPanelView), &panel);
-    }
+    void ActivateBuildConfirm();
 
-    std::vector<std::type_index> OpenedTypes() const {
-        std::vector<std::type_index> types;
-        for (const OpenedPanel& panel : opened) {
-            types.push_back(panel.type);
-        }
-        return types;
-    }
+    std::vector<std::type_index> OpenedTypes() const;
 
     ShowWindowSignal showWindow;
     HideWindowSignal hideWindow;

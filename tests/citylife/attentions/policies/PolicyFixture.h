@@ -45,6 +45,8 @@ namespace fd::test {
 // A warehouse of the products the test puts in.
 class Warehouse final : public FakePlayerResources {
 public:
+    Warehouse();
+    ~Warehouse() override;
     using FakePlayerResources::GetProductCount;
     int GetProductCount(Id<Product> id) const override {
         const auto found = stock.find(id.Value());
@@ -56,6 +58,8 @@ public:
 
 class PolicyProfile final : public FakePlayerProfile {
 public:
+    PolicyProfile();
+    ~PolicyProfile() override;
     IPlayerResources& PlayerResources() override { return warehouse; }
     Warehouse warehouse;
 };
@@ -64,6 +68,8 @@ public:
 // `upgradeAvailable`.
 class UnlockLevels final : public StubBuildingsUnlockService {
 public:
+    UnlockLevels();
+    ~UnlockLevels() override;
     using StubBuildingsUnlockService::IsUpgradeAvailable;
     int GetBuildingUnlockLevel(int) const override { return level; }
     bool IsUpgradeAvailable(int, int, int) const override { return upgradeAvailable; }
@@ -73,12 +79,16 @@ public:
 
 class Boosters final : public FakeGeneratorBoosterService {
 public:
+    Boosters();
+    ~Boosters() override;
     bool BoosterAttentionIconCanBeShown(int) const override { return iconCanBeShown; }
     bool iconCanBeShown = false;
 };
 
 class Dialogs final : public IDialogService {
 public:
+    Dialogs();
+    ~Dialogs() override;
     bool HasActiveDialog(const IMapObject& mapObject) const override { return active.contains(&mapObject); }
     std::set<const IMapObject*> active;
 };
@@ -86,6 +96,8 @@ public:
 // Holds one behaviour of each kind the test adds.
 class DragAndDrop final : public IDragAndDropService {
 public:
+    DragAndDrop();
+    ~DragAndDrop() override;
     bool IsActive() const override { return active; }
     bool IsTutorialActive() const override { return false; }
     void Drop() override {}
@@ -107,6 +119,8 @@ public:
 // Timers by kind and id, and the list of removed ones.
 class Timers final : public ITimerService {
 public:
+    Timers();
+    ~Timers() override;
     std::shared_ptr<ITimer> GetActiveTimer(TimerType type, int mapId) override {
         const auto found = running.find({type, mapId});
         return found != running.end() ? found->second : nullptr;
@@ -131,6 +145,8 @@ public:
 
 class Seaport final : public ISeaportService {
 public:
+    Seaport();
+    ~Seaport() override;
     int SeaportCharacterId() const override { return characterId; }
     std::shared_ptr<ShipOrder> AnyOrderReadyToComplete() const override { return readyOrder; }
     int characterId = 900;
@@ -139,12 +155,16 @@ public:
 
 class HardTutorial final : public IHardTutorial {
 public:
+    HardTutorial();
+    ~HardTutorial() override;
     bool IsTutorialCompleted() const override { return completed; }
     bool completed = true;
 };
 
 class Taxes final : public ICityTaxesService {
 public:
+    Taxes();
+    ~Taxes() override;
     signals::Signal<int>& TaxesCollected() override { return collected; }
     const fd::CityTaxes* CityTaxes() const override { return record ? &*record : nullptr; }
     signals::Signal<int> collected;
@@ -153,18 +173,24 @@ public:
 
 class TaxesThreshold final : public GameConfigStub {
 public:
+    TaxesThreshold();
+    ~TaxesThreshold() override;
     float CollectedCoinsToShow() const override { return threshold; }
     float threshold = 0.5f;
 };
 
 class Gifts final : public ICityGiftsService {
 public:
+    Gifts();
+    ~Gifts() override;
     bool HasAvailableGifts(int mapId) const override { return atMapIds.contains(mapId); }
     std::set<int> atMapIds;
 };
 
 class Kitchen final : public IFoodSupplyService {
 public:
+    Kitchen();
+    ~Kitchen() override;
     void Init() override {}
     void PostInit() override {}
     void Dispose() override {}
@@ -182,6 +208,8 @@ public:
 // Gives each model the view the test registered for it.
 class ViewsGameManager final : public testing::GameManagerStub {
 public:
+    ViewsGameManager();
+    ~ViewsGameManager() override;
     MapObjectView* GetMapObjectView(const std::shared_ptr<IMapObject>& mapObject) const override {
         const auto found = views.find(mapObject.get());
         return found != views.end() ? found->second : nullptr;
@@ -193,39 +221,15 @@ public:
 // false leaves the services the game does not bind yet unbound.
 class PolicyFixture : public ::testing::Test {
 public:
-    void SetUp() override {
-        m_channels = Logging::ActiveChannels();
-        Logging::ActiveChannels(LoggingChannel::All);
-    }
-    void TearDown() override { Logging::ActiveChannels(m_channels); }
+    PolicyFixture();
+    ~PolicyFixture() override;
+    void SetUp() override;
+    void TearDown() override;
 
-    void Bind(bool bindOptional = true) {
-        binder.Bind<MapObjectServices>().ToValue(std::make_shared<MapObjectServices>(binder));
-        binder.Bind<IPlayerProfile>().ToValue(profile);
-        binder.Bind<IBuildingsUnlockService>().ToValue(unlock);
-        binder.Bind<IGeneratorBoosterService>().ToValue(boosters);
-        binder.Bind<IGameConfigData>().ToValue(config);
-        binder.Bind<IGameManager>().ToValue(gameManager);
-        if (bindOptional) {
-            binder.Bind<IDialogService>().ToValue(dialogs);
-            binder.Bind<IDragAndDropService>().ToValue(drag);
-            binder.Bind<ITimerService>().ToValue(timers);
-            binder.Bind<ISeaportService>().ToValue(seaport);
-            binder.Bind<IHardTutorial>().ToValue(tutorial);
-            binder.Bind<ICityTaxesService>().ToValue(taxes);
-            binder.Bind<ICityGiftsService>().ToValue(gifts);
-            binder.Bind<IFoodSupplyService>().ToValue(kitchen);
-        }
-        BindAttentionPolicies(context);
-    }
+    void Bind(bool bindOptional = true);
 
     // The game's policy for the model, initialised with it.
-    std::shared_ptr<BuildingAttentionPolicy> GamePolicy(const std::shared_ptr<IMapObject>& model) {
-        const IMapObject& object = *model;
-        auto policy = MakeAttentionPolicyTable().Make(std::type_index(typeid(object)), binder);
-        policy->Initialize(model);
-        return policy;
-    }
+    std::shared_ptr<BuildingAttentionPolicy> GamePolicy(const std::shared_ptr<IMapObject>& model);
 
     // The policy of `Policy` for a model of a kind the game's table does not list yet, added to a
     // table as the model's issue will add it.
@@ -241,11 +245,7 @@ public:
     }
 
     // A live view that shows the model.
-    MapObjectView& ViewOf(const std::shared_ptr<IMapObject>& model) {
-        MapObjectView& view = engine.CreateGameObject("View").AddComponent<MapObjectView>();
-        view.MapObjectModel(model);
-        return view;
-    }
+    MapObjectView& ViewOf(const std::shared_ptr<IMapObject>& model);
 
     engine::Engine engine;
     ioc::Context context;
