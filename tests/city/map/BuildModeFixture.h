@@ -34,6 +34,7 @@
 #include "contracts/city/merge/IMergeService.h"
 #include "contracts/data/settings/ICityMapSettings.h"
 #include "contracts/data/shop/BuildingItemData.h"
+#include "contracts/player/IPlayerExperience.h"
 #include "contracts/server/ICityMapEndpoints.h"
 #include "contracts/ui/hud/IBuildConfirmPanelModel.h"
 #include "contracts/ui/hud/SignalOnConfirmConstractInView.h"
@@ -52,6 +53,7 @@
 #include "support/MapModelFakes.h"
 #include "support/MapObjectStubs.h"
 #include "support/MapViewStandIn.h"
+#include "support/PlayerFakes.h"
 #include "views/map/ViewsMapSubsystem.h"
 #include "views/mapobjects/ViewsMapObjectsSubsystem.h"
 #include "views/rendering/ViewsRenderingSubsystem.h"
@@ -144,6 +146,7 @@ protected:
         binder.Bind<engine::IFrameHooks>().ToValue(static_cast<engine::IFrameHooks&>(engine));
         binder.Bind<IEditModeService>().ToValue(std::static_pointer_cast<IEditModeService>(editMode));
         binder.Bind<IMergeService>().ToValue(std::static_pointer_cast<IMergeService>(merge));
+        binder.Bind<IPlayerExperience>().ToValue(experience);
         binder.Bind<IBuildConfirmPanelModel>().ToValue(
             std::static_pointer_cast<IBuildConfirmPanelModel>(panel));
         context.GetCommandBinder().BindSignal<SignalOnFinishRestoreCity>();
@@ -231,6 +234,7 @@ protected:
     ioc::Context context;
     std::shared_ptr<EditMode> editMode = std::make_shared<EditMode>();
     std::shared_ptr<Merge> merge = std::make_shared<Merge>();
+    std::shared_ptr<FakePlayerExperience> experience = std::make_shared<FakePlayerExperience>();
     std::shared_ptr<ConfirmPanel> panel = std::make_shared<ConfirmPanel>();
     IUserCity* city = nullptr;
     std::shared_ptr<ICityMap> town;
