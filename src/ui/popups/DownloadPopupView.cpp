@@ -22,8 +22,8 @@ namespace fd {
 
 void DownloadPopupView::Inject(ioc::Injector& in) {
     in(jSignalReloadApplication)(jUiPanelOpenedSignal)(jPopupManager)(jAssetBundles);
-    in.IfBound(jQueltAnalytics);
-    in.IfBound(jLocalizationHolder);
+    in(jQueltAnalytics);
+    in(jLocalizationHolder);
 }
 
 float DownloadPopupView::ConvertToMegaBytes(std::uint64_t bytes) {
@@ -40,8 +40,7 @@ void DownloadPopupView::SetLabel(std::uint64_t bytes) {
     std::string format;
     if (m_textSource) {
         format = m_textSource(kLabelKey);
-    } else if (const LocalizationMLS* localization =
-                   jLocalizationHolder != nullptr ? jLocalizationHolder->Get() : nullptr) {
+    } else if (const LocalizationMLS* localization = jLocalizationHolder->Get()) {
         format = localization->GetText(kLabelKey);
     }
     const FormatArg args[] = {FormatArg(SizeText(bytes))};
@@ -179,9 +178,7 @@ void DownloadPopupView::ShowErrorPopup(const std::string& message) {
     if (jPopupManager != nullptr) {
         jPopupManager->Show(std::move(settings), {});
     }
-    if (jQueltAnalytics != nullptr) {
-        jQueltAnalytics->SendRequestError(kErrorTitle, message);
-    }
+    jQueltAnalytics->SendRequestError(kErrorTitle, message);
 }
 
 }  // namespace fd
