@@ -22,8 +22,8 @@ namespace fd {
 
 void DownloadPopupView::Inject(ioc::Injector& in) {
     in(jSignalReloadApplication)(jUiPanelOpenedSignal)(jPopupManager)(jAssetBundles);
-    in(jQueltAnalytics);
-    in(jLocalizationHolder);
+    in.IfBound(jQueltAnalytics);
+    in.IfBound(jLocalizationHolder);
 }
 
 float DownloadPopupView::ConvertToMegaBytes(std::uint64_t bytes) {
@@ -40,7 +40,8 @@ void DownloadPopupView::SetLabel(std::uint64_t bytes) {
     std::string format;
     if (m_textSource) {
         format = m_textSource(kLabelKey);
-    } else if (const LocalizationMLS* localization = jLocalizationHolder->Get()) {
+    } else if (const LocalizationMLS* localization =
+                   jLocalizationHolder != nullptr ? jLocalizationHolder->Get() : nullptr) {
         format = localization->GetText(kLabelKey);
     }
     const FormatArg args[] = {FormatArg(SizeText(bytes))};
@@ -178,7 +179,9 @@ void DownloadPopupView::ShowErrorPopup(const std::string& message) {
     if (jPopupManager != nullptr) {
         jPopupManager->Show(std::move(settings), {});
     }
-    jQueltAnalytics->SendRequestError(kErrorTitle, message);
+    if (jQueltAnalytics != nullptr) {
+        jQueltAnalytics->SendRequestError(kErrorTitle, message);
+    }
 }
 
 }  // namespace fd
