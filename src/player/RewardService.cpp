@@ -21,8 +21,8 @@ namespace fd {
 void RewardService::Inject(ioc::Injector& in) {
     in.IfBound(jPopupManager);
     in.IfBound(jIconProvider);
-    in.IfBound(jGeneratorBoosterService);
-    in.IfBound(jAddRewardItemSignal);
+    in(jGeneratorBoosterService);
+    in(jAddRewardItemSignal);
     m_awards = &in.Binder();
 }
 
@@ -113,11 +113,9 @@ void RewardService::AddRewardsUsingFlyAnimation(const std::vector<WorthData>& re
                                              : nullptr;
         // Without an icon the item still flies (its amount only) and lands, so that what waits for
         // the landing (the experience counter, a level-up) goes on.
-        if (jAddRewardItemSignal != nullptr) {
-            jAddRewardItemSignal->Dispatch(
-                AddItemSettings(FlyTargetExtensions::ToFlyDestinationType(award->AwardType()), targetPosition,
-                                amount, false, icon));
-        }
+        jAddRewardItemSignal->Dispatch(
+            AddItemSettings(FlyTargetExtensions::ToFlyDestinationType(award->AwardType()), targetPosition,
+                            amount, false, icon));
     }
     AddAwards(awards, source, std::move(callback));
 }
@@ -181,9 +179,7 @@ std::shared_ptr<IAwardAction> RewardService::ConvertRewardDataToAwardAction(
             auto made = MakeAward<IBoosterAwardAction>();
             made->BoosterAmount(worthData.Amount);
             made->BoosterId(worthData.Id);
-            const auto booster = jGeneratorBoosterService != nullptr
-                                     ? jGeneratorBoosterService->GetBoosterData(worthData.Id)
-                                     : nullptr;
+            const auto booster = jGeneratorBoosterService->GetBoosterData(worthData.Id);
             made->ArtId(booster != nullptr ? std::optional<std::string>(booster->ArtId) : std::nullopt);
             award = made;
             withIcon = true;

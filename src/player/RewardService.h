@@ -23,10 +23,9 @@ class IPopupManager;
 // grants them. Building awards are executed with the caller's callback, every other award with
 // the source alone. Main thread only.
 //
-// The popup manager, the icon provider, the booster service and the flying-icon signal are used
-// when the game has them: without the popup manager a reward box cannot be shown and its awards
-// are granted at once (logged), so that nothing is lost; without the icon provider no award gets
-// an icon and no icon flies; without the booster service a booster award gets no art id.
+// The popup manager and the icon provider are used when the game has them: without the popup
+// manager a reward box cannot be shown and its awards are granted at once (logged), so that
+// nothing is lost; without the icon provider no award gets an icon and no icon flies.
 class RewardService final : public IRewardService, public IGameService {
 public:
     void Inject(ioc::Injector& in);

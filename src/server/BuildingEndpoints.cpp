@@ -27,8 +27,8 @@ void BuildingEndpoints::Register(ioc::InjectionBinder& binder) {
 void BuildingEndpoints::Inject(ioc::Injector& in) {
     EndpointFamily::Inject(in);
     in(jQueltAnalytics);
-    in.IfBound(jGameManager);
-    in.IfBound(jUserCity);
+    in(jGameManager);
+    in(jUserCity);
 }
 
 namespace {

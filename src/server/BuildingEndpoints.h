@@ -82,8 +82,8 @@ public:
                     std::function<void(int productId, bool success)> callback, const std::string& url);
 
     IQueltAnalytics* jQueltAnalytics = nullptr;
-    // The city whose id a construction sends: the game manager's current city when a game manager
-    // is bound, else the context's one city. Both optional.
+    // The city whose id a construction sends: the game manager's current city, else the context's
+    // one city.
     IGameManager* jGameManager = nullptr;
     IUserCity* jUserCity = nullptr;
 

@@ -36,8 +36,8 @@ void CityMapEndpoints::Register(ioc::InjectionBinder& binder) {
 
 void CityMapEndpoints::Inject(ioc::Injector& in) {
     EndpointFamily::Inject(in);
-    in.IfBound(jGameManager);
-    in.IfBound(jUserCity);
+    in(jGameManager);
+    in(jUserCity);
 }
 
 namespace {

@@ -75,8 +75,8 @@ public:
     void RemoveAdornments(int sectorId, int type, const std::vector<Vector2F>& positions,
                           std::function<void(std::map<int, int>)> callback) override;
 
-    // The city whose id a road deletion and a production skip send: the game manager's current city
-    // when a game manager is bound, else the context's one city. Both optional.
+    // The city whose id a road deletion and a production skip send: the game manager's current city,
+    // else the context's one city.
     IGameManager* jGameManager = nullptr;
     IUserCity* jUserCity = nullptr;
 

@@ -25,7 +25,7 @@ void QuestEndpoints::Register(ioc::InjectionBinder& binder) {
 void QuestEndpoints::Inject(ioc::Injector& in) {
     EndpointFamily::Inject(in);
     in(jQueltAnalytics);
-    in.IfBound(jTimerManager);
+    in(jTimerManager);
 }
 
 void from_json(const nlohmann::json& json, ChainRewardState& value) {
@@ -223,14 +223,14 @@ void QuestEndpoints::VerifyQuestUnlocked(int questId, std::function<void()> call
 
 void QuestEndpoints::StartQuest(int questId, std::function<void()> callback) {
     // The moment of the call, not of the request leaving the queue.
-    const std::string offset = std::to_string(jTimerManager != nullptr ? jTimerManager->CurrentTime() : 0);
+    const std::string offset = std::to_string(jTimerManager->CurrentTime());
     jServerRequest->SendRequest(
         RequestMethod::POST, RequestParameters{{"quest_id", std::to_string(questId)}, {"offset", offset}},
         "/v1/quest/player-quest", answers::CallWithoutArguments(std::move(callback)), CommonErrorCallback());
 }
 
 void QuestEndpoints::VerifyQuestFinished(int questId, std::function<void()> callback) {
-    const std::string offset = std::to_string(jTimerManager != nullptr ? jTimerManager->CurrentTime() : 0);
+    const std::string offset = std::to_string(jTimerManager->CurrentTime());
     jServerRequest->SendRequest(RequestMethod::PUT, RequestParameters{{"offset", offset}},
                                 "/v1/quest/player-quest/" + std::to_string(questId),
                                 answers::CallWithoutArguments(std::move(callback)), CommonErrorCallback());

@@ -55,7 +55,7 @@ public:
             callback) override;
 
     IQueltAnalytics* jQueltAnalytics = nullptr;
-    // The server time that quest starts and completions report (optional).
+    // The server time that quest starts and completions report.
     ITimerManager* jTimerManager = nullptr;
 
 private:

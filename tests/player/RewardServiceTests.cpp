@@ -249,6 +249,9 @@ TEST(RewardServiceWithoutPopupsTest, GrantsTheBoxAtOnce) {
     AwardBinds(context);
     auto wallet = std::make_shared<FakePlayerResources>();
     context.GetInjectionBinder().Bind<IPlayerResources>().ToValue(wallet);
+    context.GetInjectionBinder().Bind<IGeneratorBoosterService>().ToValue(
+        std::make_shared<FakeGeneratorBoosterService>());
+    context.GetInjectionBinder().Bind<AddRewardItemSignal>().ToSingleton();
     context.GetInjectionBinder().Bind<IRewardService>().To<RewardService>().ToSingleton();
     context.GetInjectionBinder().Get<IRewardService>().AddRewardsUsingRewardBox(
         {WorthData(WorthType::Soft, 0, 10)}, 0, AwardSourcePlace::QuestsAwards);

@@ -653,8 +653,9 @@ public:
         return filled;
     }
 
-    // The members filled as the argument of an `IfBound` call made on the injector, each with the
-    // line of the call.
+    // The members that may stay null, each with the line of its fill: the argument of an `IfBound`
+    // call made on the injector, and the member `InjectIfCreatable(in, jX, ...)` fills (it leaves
+    // the member null when its type is unbound or cannot be made).
     std::map<std::string, int> OptionalMembers() const {
         std::map<std::string, int> optional;
         if (m_body.injector.empty()) {
@@ -665,8 +666,14 @@ public:
                 continue;
             }
             const std::optional<std::size_t> open = EnclosingCall(k);
-            if (open && *open + 1 == k && Is(*open - 1, "IfBound") && Is(*open - 2, ".") &&
-                ChainsFromInjector(*open)) {
+            if (!open) {
+                continue;
+            }
+            const bool ifBound =
+                *open + 1 == k && Is(*open - 1, "IfBound") && Is(*open - 2, ".") && ChainsFromInjector(*open);
+            const bool ifCreatable = *open + 3 == k && Is(*open - 1, "InjectIfCreatable") &&
+                                     Is(*open + 1, m_body.injector) && Is(*open + 2, ",");
+            if (ifBound || ifCreatable) {
                 optional.emplace(m_t[k].text, m_t[k].line);
             }
         }

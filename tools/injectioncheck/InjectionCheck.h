@@ -59,18 +59,19 @@ struct Report {
 
 Report ApplyExceptions(const std::vector<Finding>& findings, const std::map<std::string, int>& exceptions);
 
-// A member its class's Inject fills with `in.IfBound(...)`: it stays null when nothing binds its
-// type. Such a member is allowed only where the optional list names it.
+// A member its class's Inject fills with `in.IfBound(...)` or `InjectIfCreatable(in, ...)`: it stays
+// null when nothing binds its type (or, for the latter, when it cannot be made). Such a member is
+// allowed only where the optional list names it.
 struct OptionalMember {
     std::string file;    // the file of the Inject that fills it
     std::string cls;     // "Outer::Inner"
     std::string member;  // "jName"
-    int line = 0;        // the line of the IfBound call
+    int line = 0;        // the line of the optional fill
     // What the optional list names: "<file> <Class> <member>".
     std::string Key() const { return file + " " + cls + " " + member; }
 };
 
-// Every member filled through IfBound, in file and line order.
+// Every member filled through IfBound or InjectIfCreatable, in file and line order.
 std::vector<OptionalMember> OptionalMembers(const std::vector<SourceFile>& files);
 
 // The optional list: one member a line, "<file> <Class> <member> <why the class may run without it,

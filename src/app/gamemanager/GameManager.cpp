@@ -49,9 +49,7 @@ bool HasTypeId(const IMapObject& object, int typeId) {
 GameManager::~GameManager() = default;
 
 void GameManager::Inject(ioc::Injector& in) {
-    in(jCityMapEndpoints)(jSignalOnCityMapLoaded)(jSignalOnMapObjectChangedSelect)(jSignalOnUserBusinessSectorsUpdate)(jFinishApplicationInitSignal)(jSignalOnApplicationPause)(jSignalOnFinishRestoreCity)(jSignalOnFinishLoadCityMapSequence)
-        .IfBound(jBuildingAttentionsController)
-        .IfBound(jGameCameraModel);
+    in(jCityMapEndpoints)(jSignalOnCityMapLoaded)(jSignalOnMapObjectChangedSelect)(jSignalOnUserBusinessSectorsUpdate)(jFinishApplicationInitSignal)(jSignalOnApplicationPause)(jSignalOnFinishRestoreCity)(jSignalOnFinishLoadCityMapSequence)(jBuildingAttentionsController)(jGameCameraModel);
 }
 
 void GameManager::PostConstruct() {
@@ -439,9 +437,7 @@ void GameManager::ClearMapsView() {
     for (const auto& [sector, map] : m_loadedCityMaps) {
         map->ClearMapView();
     }
-    if (jBuildingAttentionsController != nullptr) {
-        jBuildingAttentionsController->RemoveAllStatesAttentionView();
-    }
+    jBuildingAttentionsController->RemoveAllStatesAttentionView();
 }
 
 void GameManager::ClearAll() {

@@ -152,9 +152,9 @@ private:
     SignalOnApplicationPause* jSignalOnApplicationPause = nullptr;
     SignalOnFinishRestoreCity* jSignalOnFinishRestoreCity = nullptr;
     SignalOnFinishLoadCityMapSequence* jSignalOnFinishLoadCityMapSequence = nullptr;
-    // When bound: its attention bubbles go with the map views.
+    // Its attention bubbles go with the map views.
     IBuildingAttentionsController* jBuildingAttentionsController = nullptr;
-    // When bound: the camera state, the current camera from the start.
+    // The camera state, the current camera from the start.
     IGameCameraModel* jGameCameraModel = nullptr;
 
     LoadedCityMaps m_loadedCityMaps;

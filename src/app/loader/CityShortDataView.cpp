@@ -26,14 +26,14 @@ void SetLabel(engine::GameObject& root, std::string_view path, std::string_view 
 
 void CityShortDataView::Inject(ioc::Injector& injector) {
     AView::Inject(injector);
-    injector.IfBound(jLocalizationHolder);
+    injector(jLocalizationHolder);
 }
 
 void CityShortDataView::UpdateCity(std::string_view name, int level, std::int64_t population,
                                    const std::optional<ui::Sprite>& image) {
     engine::GameObject& root = GetGameObject();
     SetLabel(root, kName, name);
-    const LocalizationMLS* mls = jLocalizationHolder != nullptr ? jLocalizationHolder->Get() : nullptr;
+    const LocalizationMLS* mls = jLocalizationHolder->Get();
     const std::string levelText = mls != nullptr ? mls->GetText(kLevelKey) : std::string();
     SetLabel(root, kLevel, levelText + " " + std::to_string(static_cast<long long>(level) + 1));
     SetLabel(root, kPopulation, std::to_string(population));

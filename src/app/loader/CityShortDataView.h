@@ -31,7 +31,7 @@ public:
     CityShortDataView() = default;
     CityShortDataView(const CityShortDataView& other) : CloneableComponent(other) {}
 
-    // Injected when bound: the context's language object, which translates kLevelKey.
+    // The context's language object, which translates kLevelKey.
     LocalizationHolder* jLocalizationHolder = nullptr;
     void Inject(ioc::Injector& injector) override;
 

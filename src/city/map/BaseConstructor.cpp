@@ -17,9 +17,7 @@
 namespace fd {
 
 void BaseConstructor::Inject(ioc::Injector& in) {
-    in(jTempMapIds)(jMapObjectsGenerator)(jSignalRemoveMapObjectView)(jSignalOnConstructControllerChangeState)(jMapObjectAddedSignal)
-        .IfBound(jGameManager)
-        .IfBound(jUserCity)
+    in(jTempMapIds)(jMapObjectsGenerator)(jSignalRemoveMapObjectView)(jSignalOnConstructControllerChangeState)(jMapObjectAddedSignal)(jGameManager)(jUserCity)
         .IfBound(jGeneralTutorial);
 }
 
@@ -62,7 +60,7 @@ bool BaseConstructor::RaycastCityMap(const engine::Vector3& screenPoint, input::
     if (hit.collider == nullptr) {
         return false;
     }
-    cityMap = jGameManager != nullptr ? jGameManager->GetMapAt(hit.point) : nullptr;
+    cityMap = jGameManager->GetMapAt(hit.point);
     return cityMap != nullptr;
 }
 

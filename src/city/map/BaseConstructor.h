@@ -83,8 +83,8 @@ public:
 
     IBaseConstructor* jTempMapIds = nullptr;               // not owned
     IMapObjectsGenerator* jMapObjectsGenerator = nullptr;  // not owned
-    IGameManager* jGameManager = nullptr;                  // not owned; may be null: maps from jUserCity
-    IUserCity* jUserCity = nullptr;                        // not owned; may be null: no maps
+    IGameManager* jGameManager = nullptr;                  // not owned
+    IUserCity* jUserCity = nullptr;                        // not owned
     IGeneralTutorial* jGeneralTutorial = nullptr;          // not owned; may be null: no tutorial step
     SignalRemoveMapObjectView* jSignalRemoveMapObjectView = nullptr;                            // not owned
     SignalOnConstructControllerChangeState* jSignalOnConstructControllerChangeState = nullptr;  // not owned

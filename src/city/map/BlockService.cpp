@@ -233,10 +233,8 @@ BlockService::~BlockService() {
 }
 
 void BlockService::Inject(ioc::Injector& in) {
-    in(jGridBlockerService)
-        .IfBound(jUserCity)(jCityAreaData)(jGamePrefs)
-        .IfBound(jDebugConsoleCommands)(jScriptableObjects)
-        .IfBound(jFrameHooks)
+    in(jGridBlockerService)(jUserCity)(jCityAreaData)(jGamePrefs)
+        .IfBound(jDebugConsoleCommands)(jScriptableObjects)(jFrameHooks)
         .IfBound(jWorkerPool)
         .IfBound(jDispatcher)(jSignalOnMapObjectRemoved)(
             jMapObjectAddedSignal)(jSignalOnSubSectorsUpdated)(jSignalOnRecaclutationExecuted);
@@ -313,8 +311,7 @@ void BlockService::LoadSettingsAssets() {
 }
 
 void BlockService::InitSector(SectorData& data) {
-    data.Map =
-        jUserCity != nullptr ? jUserCity->GetBusinessSectorById(static_cast<int>(data.Sector)) : nullptr;
+    data.Map = jUserCity->GetBusinessSectorById(static_cast<int>(data.Sector));
     if (data.Map == nullptr) {
         FD_LOG_WARNING(LoggingChannel::Map, "[BlockService] No map of sector " +
                                                 std::to_string(static_cast<int>(data.Sector)) + ": skipped");
@@ -524,14 +521,12 @@ void BlockService::InvokeRecalculate(bool waitFrame) {
         if (m_waitFramePending) {
             return;
         }
-        if (jFrameHooks != nullptr) {
-            m_waitFramePending = true;
-            m_waitFrame = rx::NextFrame(*jFrameHooks).Subscribe([this](rx::Unit) {
-                m_waitFramePending = false;
-                InvokeRecalculate(false);
-            });
-            return;
-        }
+        m_waitFramePending = true;
+        m_waitFrame = rx::NextFrame(*jFrameHooks).Subscribe([this](rx::Unit) {
+            m_waitFramePending = false;
+            InvokeRecalculate(false);
+        });
+        return;
     }
     ++m_recalculationsLeft;
     if (m_loopRunning) {

@@ -18,7 +18,7 @@ std::string Bracketed(int value) {
 }  // namespace
 
 void BuildingsUnlockService::Inject(ioc::Injector& in) {
-    in.IfBound(jGameManager).IfBound(jPlayerExperience);
+    in(jGameManager)(jPlayerExperience);
 }
 
 void BuildingsUnlockService::Init(const std::vector<BuildingInstanceUnlockInfo>& list) {
@@ -97,7 +97,7 @@ const BuildingLevelData* BuildingsUnlockService::FindLevel(int buildingId, int i
 }
 
 int BuildingsUnlockService::CopiesInCity(int buildingId) const {
-    return jGameManager != nullptr ? jGameManager->GetMapObjectsCountInCity(buildingId) : 0;
+    return jGameManager->GetMapObjectsCountInCity(buildingId);
 }
 
 int BuildingsUnlockService::GetPlayerLevelForUpgrade(int buildingId, int instanceIndex,
@@ -244,7 +244,7 @@ bool BuildingsUnlockService::IsUpgradeAvailable(int typeId, int level, int insta
 }
 
 int BuildingsUnlockService::CurrentPlayerLevel() const {
-    return jPlayerExperience != nullptr ? jPlayerExperience->CurrentLevel() : 0;
+    return jPlayerExperience->CurrentLevel();
 }
 
 }  // namespace fd

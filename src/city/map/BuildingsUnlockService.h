@@ -18,8 +18,7 @@ class IPlayerExperience;
 
 // The instance tables of the balance ("/v1/game/building-instances-unlock"): building id ->
 // instance index -> building level -> row. Copies in the city are counted through the game
-// manager and the player's level read from the player's experience; without either (not bound),
-// the city holds no copies and the player is at level 0. Missing data is logged and answered with
+// manager and the player's level read from the player's experience. Missing data is logged and answered with
 // the interface's missing values; nothing throws. Main thread only.
 class BuildingsUnlockService final : public IBuildingsUnlockService {
 public:
@@ -53,8 +52,8 @@ public:
         return m_cachedInstancesUnlocks.contains(buildingId);
     }
 
-    IGameManager* jGameManager = nullptr;            // may be null
-    IPlayerExperience* jPlayerExperience = nullptr;  // may be null
+    IGameManager* jGameManager = nullptr;
+    IPlayerExperience* jPlayerExperience = nullptr;
 
 private:
     using Levels = std::map<int, BuildingLevelData>;
@@ -66,7 +65,7 @@ private:
     const Levels* FindInstance(int buildingId, int instanceIndex) const;
     // The row, logged as above when the building or instance is missing; null for a missing level.
     const BuildingLevelData* FindLevel(int buildingId, int instanceIndex, int level) const;
-    // The copies of the type in the whole city; 0 without a game manager.
+    // The copies of the type in the whole city.
     int CopiesInCity(int buildingId) const;
 
     std::map<int, Instances> m_cachedInstancesUnlocks;

@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "city/map/CityMapServices.h"
 #include "city/map/EditModeSignals.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/camera/GetScreenshotSignal.h"
@@ -37,11 +36,7 @@ std::string SectorText(BusinessSectorsTypes sector) {
 }  // namespace
 
 void EditModeService::Inject(ioc::Injector& in) {
-    in(jEditModeEndpoints)(jUserCity)(jSignalOnEditModeStateChange)(jSignalOnEditModeEraseStateChange)(jSignalOnEditModeRemoveBuild)(jSignalOnEditModeHappinessUpdate)(jSignalOnEditModeStorageUpdate)(jGetScreenshotSignal)
-        .IfBound(jMapObjectsGenerator)
-        .IfBound(jGameManager)
-        .IfBound(jServices)
-        .IfBound(jBuildingAttentionsController);
+    in(jEditModeEndpoints)(jUserCity)(jSignalOnEditModeStateChange)(jSignalOnEditModeEraseStateChange)(jSignalOnEditModeRemoveBuild)(jSignalOnEditModeHappinessUpdate)(jSignalOnEditModeStorageUpdate)(jGetScreenshotSignal)(jMapObjectsGenerator)(jGameManager)(jBuildingAttentionsController);
 }
 
 void EditModeService::Init() {
@@ -59,16 +54,8 @@ void EditModeService::Dispose() {
 
 // Switching.
 
-IGameManager* EditModeService::GameManager() const {
-    if (jGameManager == nullptr && jServices != nullptr) {
-        jGameManager = jServices->Find<IGameManager>();
-    }
-    return jGameManager;
-}
-
 IUserCity* EditModeService::City() const {
-    IGameManager* manager = GameManager();
-    return manager != nullptr ? manager->CurrentUserCity() : jUserCity;
+    return jGameManager->CurrentUserCity();
 }
 
 std::vector<std::shared_ptr<ICityMap>> EditModeService::CityMaps() const {
@@ -191,10 +178,8 @@ void EditModeService::AddLayoutRoads(ICityMap& map) {
             entry.BuildingId = entry.LayoutObjectId;
             continue;
         }
-        std::shared_ptr<IMapObject> road = jMapObjectsGenerator != nullptr
-                                               ? jMapObjectsGenerator->GetMapObjectModel(
-                                                     Id_IMapObjectType(kLayoutRoadTypeId), kLayoutRoadLevel)
-                                               : nullptr;
+        std::shared_ptr<IMapObject> road =
+            jMapObjectsGenerator->GetMapObjectModel(Id_IMapObjectType(kLayoutRoadTypeId), kLayoutRoadLevel);
         if (road == nullptr) {
             FD_LOG_ERROR(LoggingChannel::Buildings, "[EditMode] The layout road " +
                                                         std::to_string(entry.LayoutObjectId) +
@@ -264,29 +249,15 @@ void EditModeService::RestoreMapObjects(std::function<void()> callback) {
 // The game manager's part.
 
 void EditModeService::ClearMapsView() {
-    if (IGameManager* manager = GameManager()) {
-        manager->ClearMapsView();
-        return;
-    }
-    for (const auto& map : CityMaps()) {
-        map->ClearMapView();
-    }
+    jGameManager->ClearMapsView();
 }
 
 void EditModeService::UpdateRoads() {
-    if (IGameManager* manager = GameManager()) {
-        manager->UpdateRoads();
-    }
+    jGameManager->UpdateRoads();
 }
 
 void EditModeService::RestoreCityMapFromServer() {
-    IGameManager* manager = GameManager();
-    if (manager == nullptr) {
-        FD_LOG_ERROR(LoggingChannel::Buildings,
-                     "[EditMode] The city cannot be reloaded from the server: there is no game manager");
-        return;
-    }
-    manager->RestoreCityMapFromServer();
+    jGameManager->RestoreCityMapFromServer();
 }
 
 // Changes of the layout.
@@ -346,9 +317,7 @@ void EditModeService::RemoveBuilding(MapObjectView& mapObjectView) {
         entry->LayoutObjectId, [this, weak, mapId](const EditModeHappinessMap& answer) {
             m_layoutData->StorageBuildingData = std::move(answer.StorageBuildingData);
             jSignalOnEditModeRemoveBuild->Dispatch();
-            if (jBuildingAttentionsController != nullptr) {
-                jBuildingAttentionsController->RemoveBuildingStatesAttentionView(mapId);
-            }
+            jBuildingAttentionsController->RemoveBuildingStatesAttentionView(mapId);
             if (const auto removed = weak.lock()) {
                 IUserCity* city = City();
                 const auto map =

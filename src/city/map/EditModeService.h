@@ -18,7 +18,6 @@ namespace ioc {
 class Injector;
 }
 
-class CityMapServices;
 class GetScreenshotSignal;
 class IBuildingAttentionsController;
 class ICityMap;
@@ -33,9 +32,7 @@ class SignalOnEditModeStateChange;
 class SignalOnEditModeStorageUpdate;
 
 // See IEditModeService. While the edit mode is on, roads are known by their layout object ids and
-// buildings by their player building ids. The city comes from the game manager when one is bound,
-// else from the bound player city; without a game manager the map views are cleared map by map,
-// the roads are not refreshed and the city is not reloaded from the server (logged). An operation
+// buildings by their player building ids. The city comes from the game manager. An operation
 // that names an object the layout does not hold, or that comes before any layout is loaded, is a
 // logged error and sends nothing. Main thread only.
 class EditModeService final : public IEditModeService, public IGameService {
@@ -79,12 +76,10 @@ public:
                     std::function<void(const EditModeDeleteRoadResponse&)> onComplete) override;
     void CancelEditMode() override;
 
-    IEditModeEndpoints* jEditModeEndpoints = nullptr;      // not owned
-    IUserCity* jUserCity = nullptr;                        // not owned
-    IMapObjectsGenerator* jMapObjectsGenerator = nullptr;  // not owned
-    // Found through the finder when the game binds one after this service was made.
-    mutable IGameManager* jGameManager = nullptr;                                   // not owned
-    CityMapServices* jServices = nullptr;                                           // not owned
+    IEditModeEndpoints* jEditModeEndpoints = nullptr;                               // not owned
+    IUserCity* jUserCity = nullptr;                                                 // not owned
+    IMapObjectsGenerator* jMapObjectsGenerator = nullptr;                           // not owned
+    IGameManager* jGameManager = nullptr;                                           // not owned
     IBuildingAttentionsController* jBuildingAttentionsController = nullptr;         // not owned
     SignalOnEditModeStateChange* jSignalOnEditModeStateChange = nullptr;            // not owned
     SignalOnEditModeEraseStateChange* jSignalOnEditModeEraseStateChange = nullptr;  // not owned
@@ -95,7 +90,6 @@ public:
 
 private:
     void OnEditModeStateChange(bool state);
-    IGameManager* GameManager() const;
     IUserCity* City() const;
     std::vector<std::shared_ptr<ICityMap>> CityMaps() const;
     // The first layout entry of that player building id; null when there is none (or no layout).

@@ -11,8 +11,7 @@
 namespace fd {
 
 void HappinessData::Inject(ioc::Injector& in) {
-    in(jUserCity)(jUpdatePopulationSatisfactionSignal)(jUserLevelUpSignal)(jSignalOnUpdatedHappiness)(jSignalUpdateDataHappiness)
-        .IfBound(jCityMapEndpoints)
+    in(jUserCity)(jUpdatePopulationSatisfactionSignal)(jUserLevelUpSignal)(jSignalOnUpdatedHappiness)(jSignalUpdateDataHappiness)(jCityMapEndpoints)
         .IfBound(jCityStatusEffectService);
 }
 
@@ -56,11 +55,6 @@ void HappinessData::TotalHappinessPercent(int value) {
 }
 
 void HappinessData::UpdateHappiness() {
-    if (jCityMapEndpoints == nullptr) {
-        FD_LOG_WARNING(LoggingChannel::Core,
-                       "[HappinessData] The happiness cannot be asked for: no city map endpoints");
-        return;
-    }
     jCityMapEndpoints->GetHappinessInfo([this, alive = std::weak_ptr<bool>(m_alive)](int happinessPercent) {
         if (alive.lock()) {
             UpdateData(happinessPercent);

@@ -24,8 +24,8 @@ class UserLevelUpSignal;
 // levels up, when buildings report a change (SignalUpdateDataHappiness) and when the city's
 // status effects change.
 //
-// It does without what the game does not bind yet: without the city map endpoints UpdateHappiness
-// logs and changes nothing; without the status effect service that hook is left out.
+// It does without what the game does not bind yet: without the status effect service that hook is
+// left out.
 class HappinessData final : public IHappinessData, public std::enable_shared_from_this<HappinessData> {
 public:
     void Inject(ioc::Injector& in);

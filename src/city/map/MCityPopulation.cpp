@@ -19,8 +19,7 @@
 namespace fd {
 
 void MCityPopulation::Inject(ioc::Injector& in) {
-    in(jSoundManager)(jServicesBuildingsService)(jSignalOnMovedMapObjectOnServer)(jSignalOnCityPopulationUpdated)(jSignalOnMapObjectBlockedStateChange)(jSignalOnBuildingRoadConnectionChanged)(jUserLevelUpSignal)(jSignalPopulationUpdate)
-        .IfBound(jGameManager)
+    in(jSoundManager)(jServicesBuildingsService)(jSignalOnMovedMapObjectOnServer)(jSignalOnCityPopulationUpdated)(jSignalOnMapObjectBlockedStateChange)(jSignalOnBuildingRoadConnectionChanged)(jUserLevelUpSignal)(jSignalPopulationUpdate)(jGameManager)
         .IfBound(jDebugConsoleCommands);
 }
 
@@ -60,8 +59,7 @@ void MCityPopulation::Announce() {
 
 std::vector<std::shared_ptr<IMapObject>> MCityPopulation::HousingBuildings() const {
     std::vector<std::shared_ptr<IMapObject>> housing;
-    const ICityMap* town =
-        jGameManager != nullptr ? jGameManager->GetMap(BusinessSectorsTypes::Town) : nullptr;
+    const ICityMap* town = jGameManager->GetMap(BusinessSectorsTypes::Town);
     if (town == nullptr) {
         return housing;
     }

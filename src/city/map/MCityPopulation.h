@@ -33,9 +33,8 @@ class UserLevelUpSignal;
 // confirmed, a dwelling or the city hall unblocked, with the population sound, a dwelling's road
 // connection changed while it is not upgrading, a level up); announcing computes nothing.
 //
-// It does without what the game does not bind yet: without the game manager there are no housing
-// buildings (capacity and population 0); without the debug console's switches every population
-// check is made.
+// It does without what the game does not bind yet: without the debug console's switches every
+// population check is made.
 class MCityPopulation final : public ICityPopulation {
 public:
     // The kinds whose buildings house people, in order.

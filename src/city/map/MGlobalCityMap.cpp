@@ -39,7 +39,7 @@ const IGlobalCityMap::MapObjects* AllOf(const Lookup& lookup, const Key& key) {
 }  // namespace
 
 void MGlobalCityMap::Inject(ioc::Injector& in) {
-    in(jMapObjectsGenerator)(jSignalOnInitGlobalCityMap)(jSignalOnMapObjectUpgradedOnMap).IfBound(jDebug);
+    in(jMapObjectsGenerator)(jSignalOnInitGlobalCityMap)(jSignalOnMapObjectUpgradedOnMap)(jDebug);
 }
 
 void MGlobalCityMap::Init(Id<IPlayerProfile> userId, Id<IUserCity> userCityId,
@@ -157,6 +157,7 @@ void MGlobalCityMap::ClearLookups() {
 }
 
 void MGlobalCityMap::Warn(const std::string& message) const {
+    // A map made without injection (a conversion without a context) has no debug service.
     if (jDebug != nullptr) {
         jDebug->LogWarning(message);
     } else {

@@ -54,7 +54,7 @@ public:
 
     void ReadJson(const nlohmann::json& json, ConversionContext& context) override;
 
-    // Optional: without it the warnings go to the engine log's Debug channel.
+    // Null only in a map made without injection; its warnings go to the engine log's Debug channel.
     IDebug* jDebug = nullptr;
     IMapObjectsGenerator* jMapObjectsGenerator = nullptr;
     SignalOnInitGlobalCityMap* jSignalOnInitGlobalCityMap = nullptr;

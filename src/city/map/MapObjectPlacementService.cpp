@@ -39,18 +39,11 @@ MapObjectPlacementService::~MapObjectPlacementService() {
 }
 
 void MapObjectPlacementService::Inject(ioc::Injector& in) {
-    in.IfBound(jGridBlocker)
-        .IfBound(jCitySectorService)
-        .IfBound(jPlatformsService)
-        .IfBound(jMergeService)
-        .IfBound(jGameManager)
-        .IfBound(jUserCity)
+    in(jGridBlocker)(jCitySectorService)(jPlatformsService)(jMergeService)(jGameManager)(jUserCity)
         .IfBound(jCameraView)
         .IfBound(jCityMapSettings)
         .IfBound(jWorkerPool)
-        .IfBound(jDispatcher)
-        .IfBound(jSignalLocationLocked)
-        .IfBound(jSignalLocationUnlocked);
+        .IfBound(jDispatcher)(jSignalLocationLocked)(jSignalLocationUnlocked);
 }
 
 ICityMap* MapObjectPlacementService::FindMap(BusinessSectorsTypes sector) const {
@@ -79,8 +72,7 @@ SearchData MapObjectPlacementService::MakeSearchData(BusinessSectorsTypes sector
     searchData.CityMap = map;
     searchData.BusinessSector = sector;
     searchData.BuildingDimension = size;
-    searchData.SectorAreas =
-        jCitySectorService != nullptr ? jCitySectorService->SectorAreas(sector) : nullptr;
+    searchData.SectorAreas = jCitySectorService->SectorAreas(sector);
     if (map == nullptr) {
         Logging::LogWarning(LoggingChannel::Map,
                             "Placement: no map of sector " + std::to_string(static_cast<int>(sector)));
@@ -137,9 +129,6 @@ PlacementSnapshot MapObjectPlacementService::TakeSnapshot(const SearchData& sear
     }
     if (searchData.LocalGrid != nullptr) {
         snapshot.Local = CellMask::Of(*searchData.LocalGrid);
-    }
-    if (jCitySectorService == nullptr) {
-        return snapshot;
     }
     const SectorSnapshot& cells = snapshot.Sector;
     const engine::Vector2Int size = snapshot.Size;
@@ -369,9 +358,7 @@ void MapObjectPlacementService::LockLocation(engine::Vector2Int position, engine
         return;
     }
     grid->SetBlocked(position, size, true);
-    if (jSignalLocationLocked != nullptr) {
-        jSignalLocationLocked->Dispatch(position, size);
-    }
+    jSignalLocationLocked->Dispatch(position, size);
 }
 
 void MapObjectPlacementService::UnlockLocation(engine::Vector2Int position, engine::Vector2Int size,
@@ -380,9 +367,7 @@ void MapObjectPlacementService::UnlockLocation(engine::Vector2Int position, engi
     if (found != m_sectorGrid.end()) {
         found->second->SetBlocked(position, size, false);
     }
-    if (jSignalLocationUnlocked != nullptr) {
-        jSignalLocationUnlocked->Dispatch(position, size);
-    }
+    jSignalLocationUnlocked->Dispatch(position, size);
 }
 
 bool MapObjectPlacementService::IsNotLocked(engine::Vector2Int position, engine::Vector2Int size,
@@ -406,13 +391,11 @@ bool MapObjectPlacementService::IsMovable(engine::Vector2Int position, const Sea
     if (!searchData.CityMap->CityGrid().Contains(position, size)) {
         return false;
     }
-    if (jGridBlocker != nullptr) {
-        const Id<IBusinessSector> sectorId = searchData.BusinessSectorId();
-        for (int y = position.y; y < position.y + size.y; ++y) {
-            for (int x = position.x; x < position.x + size.x; ++x) {
-                if (jGridBlocker->IsBlocked(sectorId, {x, y})) {
-                    return false;
-                }
+    const Id<IBusinessSector> sectorId = searchData.BusinessSectorId();
+    for (int y = position.y; y < position.y + size.y; ++y) {
+        for (int x = position.x; x < position.x + size.x; ++x) {
+            if (jGridBlocker->IsBlocked(sectorId, {x, y})) {
+                return false;
             }
         }
     }
@@ -421,9 +404,6 @@ bool MapObjectPlacementService::IsMovable(engine::Vector2Int position, const Sea
     }
     if (!IsNotLocked(position, size, searchData.BusinessSector)) {
         return false;
-    }
-    if (jCitySectorService == nullptr) {
-        return true;
     }
     return !jCitySectorService->ContainsDisabledAreas(position, size, searchData.SectorAreas,
                                                       searchData.ObjectTypeId) &&

@@ -42,9 +42,8 @@ class SignalLocationUnlocked;
 // service. Asynchronous searches wait in a queue; only the head runs: at its turn it takes its
 // snapshot (and the camera start), runs on the worker pool and answers on the main thread, and
 // only then does the next one take its snapshot, so it sees what the answer's caller did (a
-// location it locked). Without a worker pool or a dispatcher a search runs at once on the calling
-// thread. Sector maps are found through the game manager, or through the user city while the game
-// manager is not bound. Main thread only.
+// location it locked). Without a worker pool or a dispatcher a search runs
+// at once on the calling thread. Sector maps are found through the game manager. Main thread only.
 class MapObjectPlacementService final : public IMapObjectPlacementService {
 public:
     MapObjectPlacementService();
@@ -99,18 +98,18 @@ public:
     // The number of asynchronous searches waiting or running.
     std::size_t QueuedSearches() const { return m_queue.size(); }
 
-    IGridBlockerService* jGridBlocker = nullptr;            // not owned; may be null: nothing blocked
-    ICitySectorService* jCitySectorService = nullptr;       // not owned; may be null: no areas, no limits
-    IPlatformsService* jPlatformsService = nullptr;         // not owned; may be null
-    IMergeService* jMergeService = nullptr;                 // not owned; may be null: merging is off
-    IGameManager* jGameManager = nullptr;                   // not owned; may be null: the user city's maps
-    IUserCity* jUserCity = nullptr;                         // not owned; may be null
+    IGridBlockerService* jGridBlocker = nullptr;            // not owned
+    ICitySectorService* jCitySectorService = nullptr;       // not owned
+    IPlatformsService* jPlatformsService = nullptr;         // not owned
+    IMergeService* jMergeService = nullptr;                 // not owned
+    IGameManager* jGameManager = nullptr;                   // not owned
+    IUserCity* jUserCity = nullptr;                         // not owned
     ICameraView* jCameraView = nullptr;                     // not owned; may be null: the given start stays
     ICityMapSettings* jCityMapSettings = nullptr;           // not owned; may be null: cells of 1
-    tasks::WorkerPool* jWorkerPool = nullptr;               // not owned; may be null: searches run at once
-    rx::MainThreadDispatcher* jDispatcher = nullptr;        // not owned; may be null: searches run at once
-    SignalLocationLocked* jSignalLocationLocked = nullptr;  // not owned; may be null
-    SignalLocationUnlocked* jSignalLocationUnlocked = nullptr;  // not owned; may be null
+    tasks::WorkerPool* jWorkerPool = nullptr;               // not owned
+    rx::MainThreadDispatcher* jDispatcher = nullptr;        // not owned
+    SignalLocationLocked* jSignalLocationLocked = nullptr;  // not owned
+    SignalLocationUnlocked* jSignalLocationUnlocked = nullptr;  // not owned
 
 private:
     struct Request {

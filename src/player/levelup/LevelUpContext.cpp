@@ -23,13 +23,8 @@
 namespace fd {
 
 void LevelUpContext::Inject(ioc::Injector& in) {
-    in(jPlayerExperience)(jUserLevelsData)
-        .IfBound(jProductsData)
-        .IfBound(jBuildingsUnlockService)
-        .IfBound(jMapObjectsData)
-        .IfBound(jGameManager)
-        .IfBound(jIconProvider)
-        .IfBound(jSoundManager);
+    in(jPlayerExperience)(jUserLevelsData)(jProductsData)(jBuildingsUnlockService)(jMapObjectsData)(jGameManager)
+        .IfBound(jIconProvider)(jSoundManager);
 }
 
 int LevelUpContext::CurrentLevel() const {
@@ -50,9 +45,6 @@ std::vector<std::shared_ptr<IAwardAction>> LevelUpContext::GetLevelUpAwards() co
 
 std::vector<int> LevelUpContext::GetUnlockedProducts() const {
     std::vector<int> unlocked;
-    if (jProductsData == nullptr) {
-        return unlocked;
-    }
     const auto& products = jProductsData->Products();
     for (std::size_t index = 0; index < products.size(); ++index) {
         const std::shared_ptr<Product>& product = products[index];
@@ -70,9 +62,6 @@ std::vector<int> LevelUpContext::GetUnlockedProducts() const {
 
 std::vector<int> LevelUpContext::GetUnlockedBuildings() const {
     std::vector<int> unlocked;
-    if (jBuildingsUnlockService == nullptr) {
-        return unlocked;
-    }
     const std::optional<std::vector<int>> types =
         jBuildingsUnlockService->GetNewUnlockedBuildings(CurrentLevel());
     if (!types) {
@@ -104,9 +93,6 @@ std::vector<int> LevelUpContext::GetUnlockedBuildings() const {
 }
 
 std::shared_ptr<IMapObject> LevelUpContext::GetMapObject(int typeId) const {
-    if (jMapObjectsData == nullptr) {
-        return nullptr;
-    }
     const IMapObjectsData::EntryList* entries = jMapObjectsData->GetAllMapObjectsById(typeId);
     std::shared_ptr<IMapObject> lowest;
     if (entries == nullptr) {
@@ -121,8 +107,7 @@ std::shared_ptr<IMapObject> LevelUpContext::GetMapObject(int typeId) const {
 }
 
 bool LevelUpContext::HasAnyBuildingOfType(int typeId) const {
-    return jGameManager != nullptr &&
-           jGameManager->FindMapObjectByTypeId(typeId, [](const IMapObject&) { return true; }) != nullptr;
+    return jGameManager->FindMapObjectByTypeId(typeId, [](const IMapObject&) { return true; }) != nullptr;
 }
 
 const engine::GameObject* LevelUpContext::GetRewardIcon(const IAwardAction& award) const {

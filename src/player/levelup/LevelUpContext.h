@@ -26,8 +26,8 @@ struct UserLevel;
 
 // What the level-up panel reads of the game: the level reached and the one before it, the level
 // table's awards, the products and building types the level unlocks and the award icons. One
-// instance per context. The catalogues, the unlock tables, the city and the icons are optional:
-// without one the panel lists no unlocked item of that kind, or shows an award without its icon.
+// instance per context. The icons are optional: without them an award
+// shows without its icon.
 // Main thread only.
 class LevelUpContext {
 public:

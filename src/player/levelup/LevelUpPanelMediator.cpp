@@ -28,8 +28,7 @@ namespace fd {
 
 void LevelUpPanelMediator::Inject(ioc::Injector& in) {
     UIMediator::Inject(in);
-    in(jContext)(jRewardService)(jOnHudBottomPanelIsVisibleSignal)(jAddRewardItemSignal)
-        .IfBound(jSignalOnActionWithCurrency);
+    in(jContext)(jRewardService)(jOnHudBottomPanelIsVisibleSignal)(jAddRewardItemSignal)(jSignalOnActionWithCurrency);
 }
 
 void LevelUpPanelMediator::OnShown() {
@@ -84,10 +83,8 @@ void LevelUpPanelMediator::GrantOtherAwards() {
             continue;
         }
         jRewardService->AddAward(award, AwardSourcePlace::LevelUp, {});
-        if (jSignalOnActionWithCurrency != nullptr) {
-            jSignalOnActionWithCurrency->Dispatch(
-                CurrencyInfo::GetInfoFromAwardType(*award, CurrencyIncomesActions::LvlUp));
-        }
+        jSignalOnActionWithCurrency->Dispatch(
+            CurrencyInfo::GetInfoFromAwardType(*award, CurrencyIncomesActions::LvlUp));
     }
 }
 

@@ -38,7 +38,6 @@ public:
     IRewardService* jRewardService = nullptr;
     OnHudBottomPanelIsVisibleSignal* jOnHudBottomPanelIsVisibleSignal = nullptr;
     AddRewardItemSignal* jAddRewardItemSignal = nullptr;
-    // Optional: without analytics no currency record is sent.
     SignalOnActionWithCurrency* jSignalOnActionWithCurrency = nullptr;
 
     // The awards of the showing, in the order they are shown.

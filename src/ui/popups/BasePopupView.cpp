@@ -20,12 +20,11 @@ namespace fd {
 void BasePopupView::Inject(ioc::Injector& in) {
     UIPanelView::Inject(in);
     in(jPopupOpenedSignal)(jPopupClosedSignal)(jTranslationTable);
-    in.IfBound(jLocalizationHolder);
+    in(jLocalizationHolder);
 }
 
 PopupTexts BasePopupView::Texts() const {
-    return PopupTexts(jTranslationTable,
-                      jLocalizationHolder != nullptr ? jLocalizationHolder->Get() : nullptr);
+    return PopupTexts(jTranslationTable, jLocalizationHolder->Get());
 }
 
 void BasePopupView::Initialize(const std::shared_ptr<PopupSettings>& settings) {

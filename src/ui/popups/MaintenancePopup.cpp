@@ -37,11 +37,11 @@ constexpr std::string_view kServerTransitionAction = "server_transition";
 void MaintenancePopup::Inject(ioc::Injector& in) {
     BasePopupView::Inject(in);
     in(jGamePrefs)(jSignalReloadApplication)(jSignalOnShownPanel);
-    in.IfBound(jServerCommunicator);
-    in.IfBound(jServerRequest);
-    in.IfBound(jRewardService);
+    in(jServerCommunicator);
+    in(jServerRequest);
+    in(jRewardService);
     in.IfBound(jIconProvider);
-    in.IfBound(jAddRewardItemSignal);
+    in(jAddRewardItemSignal);
 }
 
 void MaintenancePopup::Initialize(const std::shared_ptr<PopupSettings>& settings) {
@@ -142,14 +142,11 @@ void MaintenancePopup::OnDeclineTransitionClick() {
     SignalReloadApplication* reload = jSignalReloadApplication;
     ILoginEndpoints* server = jServerCommunicator;
     Hide();
-    if (server != nullptr) {
-        server->MarkUserToContinuePlayOnCurrentServer([reload]() { reload->Dispatch(); });
-    }
+    server->MarkUserToContinuePlayOnCurrentServer([reload]() { reload->Dispatch(); });
 }
 
 void MaintenancePopup::FlyRewardIcon(const IAwardAction& award, const WorthData& reward, Vector3F start) {
-    if (jIconProvider == nullptr || jAddRewardItemSignal == nullptr ||
-        !jIconProvider->HasRewardsContainer()) {
+    if (jIconProvider == nullptr || !jIconProvider->HasRewardsContainer()) {
         return;
     }
     // Every kind is sent towards the soft coins; the flying panel takes it from there.
@@ -180,16 +177,12 @@ void MaintenancePopup::OnClaimClicked() {
             settings->OnRewardMaintenancePopupHide();
             return;
         }
-        if (jRewardService != nullptr) {
-            if (auto award = jRewardService->ConvertRewardDataToAwardAction(*reward, std::nullopt)) {
-                jRewardService->AddAward(award, AwardSourcePlace::Maintenance, {});
-                FlyRewardIcon(*award, *reward, start);
-            }
+        if (auto award = jRewardService->ConvertRewardDataToAwardAction(*reward, std::nullopt)) {
+            jRewardService->AddAward(award, AwardSourcePlace::Maintenance, {});
+            FlyRewardIcon(*award, *reward, start);
         }
     }
-    if (jServerRequest != nullptr) {
-        jServerRequest->ClaimRequestOutOfQueueSend([](const std::string&) {}, settings->Data.Id);
-    }
+    jServerRequest->ClaimRequestOutOfQueueSend([](const std::string&) {}, settings->Data.Id);
     settings->OnRewardMaintenancePopupHide();
     Hide();
 }

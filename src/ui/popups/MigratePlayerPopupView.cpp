@@ -39,7 +39,7 @@ constexpr float kShortestPollDelaySeconds = 1.0f;
 void MigratePlayerPopupView::Inject(ioc::Injector& in) {
     BasePopupView::Inject(in);
     in(jBuildSettings)(jServerCommunicator)(jSignalReloadApplication)(jGamePrefs);
-    in.IfBound(jSoundManager).IfBound(jRewardService).IfBound(jIconProvider).IfBound(jTweener);
+    in(jSoundManager)(jRewardService).IfBound(jIconProvider)(jTweener);
 }
 
 void MigratePlayerPopupView::Initialize(const std::shared_ptr<PopupSettings>& settings) {
@@ -66,9 +66,7 @@ void MigratePlayerPopupView::Initialize(const std::shared_ptr<PopupSettings>& se
 
 void MigratePlayerPopupView::Show(IPopupManager::PopupResultCallback callback) {
     BasePopupView::Show(std::move(callback));
-    if (jSoundManager != nullptr) {
-        jSoundManager->Play(SfxSoundTypes::AppWindow, SoundChannel::SoundFX);
-    }
+    jSoundManager->Play(SfxSoundTypes::AppWindow, SoundChannel::SoundFX);
 }
 
 void MigratePlayerPopupView::Hide() {
@@ -122,9 +120,7 @@ void MigratePlayerPopupView::AgreeStep() {
         return;  // already on its way to the restart
     }
     if (m_resetPlayer) {
-        if (jSoundManager != nullptr) {
-            jSoundManager->Play(SfxSoundTypes::CloseWindow, SoundChannel::SoundFX);
-        }
+        jSoundManager->Play(SfxSoundTypes::CloseWindow, SoundChannel::SoundFX);
         // Kept first: the Cancel result lets the login go on, which may reuse this popup.
         IGamePrefs* prefs = jGamePrefs;
         SignalReloadApplication* reload = jSignalReloadApplication;
@@ -237,8 +233,7 @@ void MigratePlayerPopupView::FillContainer(std::string_view container, std::stri
     for (std::size_t index = parent->ChildCount(); index > 0; --index) {
         engine::Destroy(&parent->GetChild(index - 1));
     }
-    const bool icons =
-        jRewardService != nullptr && jIconProvider != nullptr && jIconProvider->HasRewardsContainer();
+    const bool icons = jIconProvider != nullptr && jIconProvider->HasRewardsContainer();
     for (const std::shared_ptr<WorthData>& worth : rewards) {
         if (worth == nullptr) {
             continue;

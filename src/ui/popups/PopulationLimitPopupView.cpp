@@ -32,7 +32,7 @@ namespace fd {
 void PopulationLimitPopupView::Inject(ioc::Injector& in) {
     BasePopupView::Inject(in);
     in(jShowWindowSignal)(jUIManager)(jServicesBuildingsService)(jCityPopulation)(jGameManager)(jResourcesManager)(jSignalOnMapObjectViewTap);
-    in.IfBound(jGameCamera);
+    in(jGameCamera);
     in(jSoundManager);
 }
 
@@ -129,9 +129,7 @@ void PopulationLimitPopupView::OnGoToButtonClick() {
         jShowWindowSignal->Dispatch(typeid(IBuildingsShopPanelView), std::any(building));
         return;
     }
-    if (jGameCamera != nullptr) {
-        jGameCamera->FocusOnMapObject(building, std::nullopt, true);
-    }
+    jGameCamera->FocusOnMapObject(building, std::nullopt, true);
     if (MapObjectView* view = jGameManager->GetMapObjectView(building)) {
         jSignalOnMapObjectViewTap->Dispatch(view);
     } else {

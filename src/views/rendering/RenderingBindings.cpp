@@ -14,10 +14,10 @@ namespace {
 
 class MaterialsHelperFactory final : public IMaterialsHelperFactory {
 public:
-    void Inject(ioc::Injector& in) { in.IfBound(jFrameHooks); }
+    void Inject(ioc::Injector& in) { in(jFrameHooks); }
 
     std::unique_ptr<IMaterialsHelper> Make(engine::Transform& parent) override {
-        return jFrameHooks != nullptr ? std::make_unique<MaterialsHelper>(parent, *jFrameHooks) : nullptr;
+        return std::make_unique<MaterialsHelper>(parent, *jFrameHooks);
     }
 
     engine::IFrameHooks* jFrameHooks = nullptr;  // when bound: a context without frames makes no helpers

@@ -34,6 +34,7 @@ BuildModeTest::BuildModeTest() {
     binder.Bind<engine::IFrameHooks>().ToValue(static_cast<engine::IFrameHooks&>(engine));
     binder.Bind<IEditModeService>().ToValue(std::static_pointer_cast<IEditModeService>(editMode));
     binder.Bind<IMergeService>().ToValue(std::static_pointer_cast<IMergeService>(merge));
+    binder.Bind<IPlayerExperience>().ToValue(experience);
     binder.Bind<IBuildConfirmPanelModel>().ToValue(std::static_pointer_cast<IBuildConfirmPanelModel>(panel));
     context.GetCommandBinder().BindSignal<SignalOnFinishRestoreCity>();
     // The touch signals the drag component listens to, as the camera and edit mode groups bind them.

@@ -34,6 +34,7 @@
 #include "contracts/city/merge/IMergeService.h"
 #include "contracts/data/settings/ICityMapSettings.h"
 #include "contracts/data/shop/BuildingItemData.h"
+#include "contracts/player/IPlayerExperience.h"
 #include "contracts/server/ICityMapEndpoints.h"
 #include "contracts/ui/hud/IBuildConfirmPanelModel.h"
 #include "contracts/ui/hud/SignalOnConfirmConstractInView.h"
@@ -52,6 +53,7 @@
 #include "support/MapModelFakes.h"
 #include "support/MapObjectStubs.h"
 #include "support/MapViewStandIn.h"
+#include "support/PlayerFakes.h"
 #include "views/map/ViewsMapSubsystem.h"
 #include "views/mapobjects/ViewsMapObjectsSubsystem.h"
 #include "views/rendering/ViewsRenderingSubsystem.h"
@@ -156,6 +158,7 @@ protected:
     ioc::Context context;
     std::shared_ptr<EditMode> editMode = std::make_shared<EditMode>();
     std::shared_ptr<Merge> merge = std::make_shared<Merge>();
+    std::shared_ptr<FakePlayerExperience> experience = std::make_shared<FakePlayerExperience>();
     std::shared_ptr<ConfirmPanel> panel = std::make_shared<ConfirmPanel>();
     IUserCity* city = nullptr;
     std::shared_ptr<ICityMap> town;

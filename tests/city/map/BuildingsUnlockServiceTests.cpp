@@ -162,19 +162,6 @@ TEST_F(BuildingsUnlockServiceTest, MissingBuildingsInstancesAndLevelsAnswerMissi
     EXPECT_EQ(CountLogged("Not found level [0] for building [404] instance [1]"), 1);
 }
 
-TEST_F(BuildingsUnlockServiceTest, WithoutGameManagerOrPlayerTheCityHoldsNoCopiesAtLevelZero) {
-    BuildingsUnlockService alone;
-    alone.Init({{kHouse, {{Row(1, 0, 0)}, {Row(2, 0, 4)}}}});
-    EXPECT_EQ(alone.CurrentPlayerLevel(), 0);
-    EXPECT_EQ(alone.GetAvailableBuildingInstancesCount(kHouse), 1);
-    EXPECT_EQ(alone.GetNewBuildingInstancePrice(kHouse)->SoftPrice, 100);
-    int count = 0;
-    int level = 0;
-    EXPECT_FALSE(alone.GetNextAvailableInstancesCount(kHouse, count, level))
-        << "the first copy is open already";
-    EXPECT_EQ(level, 0);
-}
-
 TEST(BuildingInstanceUnlockRecordsTest, TheBalanceListIsRead) {
     const auto list = nlohmann::json::parse(R"([{"building_id": 7, "unlock_instances_conditions": [[
         {"instance_index": 1, "player_level": 2, "building_level": 0, "price": {"cost_soft": 50},

@@ -136,7 +136,6 @@ TEST(CityPopulationTest, CountsTheTownsHousingBuildingsOnly) {
         int population;
     };
     const std::vector<Row> rows = {
-        {"no game manager", false, true, {Make<Dwelling>(1, 10)}, 0, 0},
         {"no Town map", true, false, {}, 0, 0},
         {"no housing", true, true, {Make(1, Kind::CityHall), Make(2, Kind::DwellingHouse)}, 0, 0},
         {"a dwelling counts its maximum", true, true, {Make<Dwelling>(1, 10)}, 10, 10},

@@ -25,7 +25,9 @@
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
+#include "contracts/city/merge/IMergeService.h"
 #include "contracts/data/settings/ICityMapSettings.h"
+#include "contracts/player/IPlayerExperience.h"
 #include "contracts/server/IEditModeEndpoints.h"
 #include "contracts/ui/hud/SignalOnConfirmConstractInView.h"
 #include "contracts/ui/hud/SignalWarehouseCapacityUpgrade.h"
@@ -40,6 +42,8 @@
 #include "support/GameManagerStub.h"
 #include "support/MapModelFakes.h"
 #include "support/MapObjectStubs.h"
+#include "support/MergeServiceFake.h"
+#include "support/PlayerFakes.h"
 #include "views/map/ViewsMapSubsystem.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/ViewsMapObjectsSubsystem.h"
@@ -185,7 +189,7 @@ EditModeMapBuildingData Entry(int layoutObjectId, int buildingId, Vector2F posit
 // MapObjectAddedSignal and SignalMoveMapObjectView).
 class EditModeServiceTest : public ::testing::Test {
 protected:
-    explicit EditModeServiceTest(bool withGameManager = true) {
+    EditModeServiceTest() {
         Logging::ActiveChannels(LoggingChannel::All);
         // The neighbours' signals the build mode and the edit mode hear, which the camera's and the
         // HUD's registrations bind in the game (neither unit is in this program).
@@ -208,13 +212,13 @@ protected:
         binder.Bind<IEditModeEndpoints>().ToValue(endpoints);
         binder.Bind<IMapObjectsGenerator>().ToValue(generator);
         binder.Bind<IBuildingAttentionsController>().ToValue(attentions);
+        binder.Bind<IPlayerExperience>().ToValue(std::make_shared<FakePlayerExperience>());
+        binder.Bind<IMergeService>().ToValue(std::make_shared<testing::MergeServiceFake>([] { return 0.0; }));
         binder.Bind<ICityMapSettings>().ToValue(std::make_shared<FakeCityMapSettings>());
         binder.Bind<IMapObjectsData>().ToValue(std::make_shared<StubMapObjectsData>());
         city = &binder.Get<IUserCity>();
         manager = std::make_shared<Manager>(*city);
-        if (withGameManager) {
-            binder.Bind<IGameManager>().ToValue(std::static_pointer_cast<IGameManager>(manager));
-        }
+        binder.Bind<IGameManager>().ToValue(std::static_pointer_cast<IGameManager>(manager));
         m_views += binder.Get<MapObjectAddedSignal>().AddListener(
             [](engine::Vector2Int, const std::shared_ptr<IMapObject>&, const std::function<void()>& built) {
                 if (built) {
@@ -637,25 +641,6 @@ TEST_F(EditModeServiceTest, ApplyAndCancelSendTheirPictureAndReloadTheCity) {
         EXPECT_EQ(heard, each.apply ? std::vector<std::string>{"done true"} : std::vector<std::string>{});
     }
     EXPECT_EQ(Logged("Cancel edit mode True"), 1);
-}
-
-class EditModeServiceWithoutGameManagerTest : public EditModeServiceTest {
-public:
-    EditModeServiceWithoutGameManagerTest() : EditModeServiceTest(false) {}
-};
-
-TEST_F(EditModeServiceWithoutGameManagerTest, TheMapsAreRebuiltButTheCityIsNotReloaded) {
-    EditModeService& service = Service();
-    Load(service);
-    EXPECT_EQ(house->MapPosition(), At(7, 7));
-    EXPECT_EQ(town->GetMapObject(At(8, 8)), house) << "the grid was cleared map by map first";
-    EXPECT_EQ(town->GetMapObject(At(5, 5)), nullptr);
-    bool applied = false;
-    service.ApplyLayout([&applied](bool ok) { applied = ok; }, 2);
-    ASSERT_EQ(endpoints->finishes.size(), 1u);
-    endpoints->finishes[0].answer(true);
-    EXPECT_TRUE(applied);
-    EXPECT_EQ(Logged("The city cannot be reloaded from the server: there is no game manager"), 1);
 }
 
 }  // namespace edit_mode_service_tests

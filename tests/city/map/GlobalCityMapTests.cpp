@@ -12,6 +12,7 @@
 #include "city/map/UserCityBindings.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/views/map/IMapObjectsGenerator.h"
+#include "core/CoreBindings.h"
 #include "data/serialization/ConversionContext.h"
 #include "data/serialization/IJsonReadable.h"
 #include "data/serialization/ModelFactory.h"
@@ -67,6 +68,7 @@ public:
 class GlobalCityMapTest : public ::testing::Test {
 public:
     GlobalCityMapTest() {
+        CoreServicesBinds(context);  // the debug service that takes the map's warnings
         CityMapLogicBings(context);
         Binder().Bind<IMapObjectsGenerator>().ToValue(generator);
         map = std::dynamic_pointer_cast<MGlobalCityMap>(Binder().GetInstance<IGlobalCityMap>());

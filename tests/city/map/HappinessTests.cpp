@@ -154,17 +154,6 @@ TEST(HappinessTest, AsksTheServerWhenTheHappinessMayHaveChanged) {
     }
 }
 
-TEST(HappinessTest, WithoutTheEndpointsNothingIsAskedNorChanged) {
-    const AllLogChannels channels;
-    engine::ScopedLogCapture log;
-    HappinessFixture fixture(false);
-    fixture.city->Happiness(25);
-    fixture.Signal<SignalUpdateDataHappiness>().Dispatch();
-    EXPECT_EQ(fixture.happiness->TotalHappinessPercent(), 25);
-    EXPECT_TRUE(fixture.dispatched.empty());
-    EXPECT_FALSE(log.Entries().empty());
-}
-
 // An answer or a status change that arrives after the context has ended reaches nothing.
 TEST(HappinessTest, LateCallsAfterTheContextEndedDoNothing) {
     HappinessFixture fixture(true, true);

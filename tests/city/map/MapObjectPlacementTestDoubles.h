@@ -24,6 +24,7 @@
 #include "contracts/city/mapobjects/IMergeable.h"
 #include "contracts/city/merge/IMergeService.h"
 #include "support/GameManagerStub.h"
+#include "support/MapModelFakes.h"
 #include "support/MapObjectStubs.h"
 
 namespace fd::test {
@@ -195,6 +196,7 @@ public:
         service.jGameManager = &manager;
         service.jSignalLocationLocked = &locked;
         service.jSignalLocationUnlocked = &unlocked;
+        service.jCityMapSettings = &settings;
     }
 
     template <typename T = PlacedPiece, typename... Args>
@@ -226,6 +228,7 @@ public:
     GridBlockerService blocker;
     SignalLocationLocked locked;
     SignalLocationUnlocked unlocked;
+    FakeCityMapSettings settings;
     MapObjectPlacementService service;
 };
 

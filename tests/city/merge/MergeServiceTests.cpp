@@ -28,6 +28,7 @@
 #include "support/ConstructionControllerStub.h"
 #include "support/GameContext.h"
 #include "support/GameManagerStub.h"
+#include "support/MapModelFakes.h"
 #include "support/MapObjectStubs.h"
 #include "support/PlayerFakes.h"
 #include "support/QueltAnalyticsStub.h"
@@ -167,6 +168,7 @@ protected:
         Logging::ActiveChannels(LoggingChannel::All);
         testing::GameContextValues values;
         values.engine = &engine;
+        values.cityMapSettings = std::make_shared<test::FakeCityMapSettings>();
         values.rebind = [this](FarrowdaleGameContext& game) {
             ioc::InjectionBinder& binder = game.GetInjectionBinder();
             ServerFacadeKeys::Bind(binder).ToValue(server);

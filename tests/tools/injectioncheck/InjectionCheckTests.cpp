@@ -367,6 +367,30 @@ TEST(InjectionCheckOptionalTest, FindsEachMemberFilledIfBoundWithTheClassAndLine
     EXPECT_EQ(found, (std::vector<std::string>{"a/B.cpp B jB:3", "a/B.cpp B jC:4", "a/B.h B::Inner jF:9"}));
 }
 
+TEST(InjectionCheckOptionalTest, AMemberFilledThroughInjectIfCreatableIsOptionalToo) {
+    // The helper leaves its member null when the type is unbound or cannot be made, so it is an
+    // optional fill like IfBound; a helper not called on this Inject's injector fills nothing.
+    const std::vector<OptionalMember> members = OptionalMembers(
+        {{"app/R.cpp",
+          "class R {\npublic:\n    void Inject(ioc::Injector& injector) {\n        injector(jA);\n"
+          "        InjectIfCreatable(injector, jB, \"[R]\");\n"
+          "        InjectIfCreatable(other, jC, \"[R]\");\n"
+          "        Helper(injector, jD);\n    }\n    IA* jA = nullptr;\n    IB* jB = nullptr;\n"
+          "    IC* jC = nullptr;\n    ID* jD = nullptr;\n};\n"}});
+    std::vector<std::string> found;
+    for (const OptionalMember& member : members) {
+        found.push_back(member.Key() + ":" + std::to_string(member.line));
+    }
+    EXPECT_EQ(found, std::vector<std::string>{"app/R.cpp R jB:5"});
+
+    const OptionalReport unlisted = ApplyOptionalList(members, ParseOptionalList(""));
+    ASSERT_EQ(unlisted.unlisted.size(), 1u);
+    EXPECT_EQ(unlisted.unlisted[0].Key(), "app/R.cpp R jB");
+    EXPECT_TRUE(
+        ApplyOptionalList(members, ParseOptionalList("app/R.cpp R jB  the reload goes on without it\n"))
+            .unlisted.empty());
+}
+
 TEST(InjectionCheckOptionalTest, AnUnlistedOptionalMemberAndAnEntryNamingNothingBothFail) {
     const OptionalList list = ParseOptionalList(
         "# heading\n"

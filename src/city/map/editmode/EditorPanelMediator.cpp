@@ -62,8 +62,8 @@ void EditorPanelMediator::Inject(ioc::Injector& in) {
     in(jSignalOnEditModeStorageUpdate)(jSignalOnEditModeRemoveBuild)(jSignalOnEditModeHappinessUpdate);
     in(jSignalReloadApplication)(jSignalOnFinishRestoreCity)(jSignalOnShownPanel)(jSignalOnHidePanel);
     in(jSignalOnSwipeEnd)(jSignalOnCancelConstruct);
-    in.IfBound(jGameManager);
-    in.IfBound(jGameCamera);
+    in(jGameManager);
+    in(jGameCamera);
     in.IfBound(jInputController);
     in.IfBound(jIconProvider);
 }
@@ -156,7 +156,7 @@ void EditorPanelMediator::OnLayoutLoaded() {
 
 BusinessSectorsTypes EditorPanelMediator::SectorUnderCamera() const {
     const input::Camera* camera = input::Camera::Main();
-    if (camera == nullptr || jGameManager == nullptr) {
+    if (camera == nullptr) {
         return BusinessSectorsTypes::Unsupported;
     }
     const engine::Vector3 screenPoint{_viewportPosition.X * static_cast<float>(camera->pixelWidth),
@@ -234,7 +234,7 @@ void EditorPanelMediator::ChooseSector(BusinessSectorsTypes sector) {
 
 void EditorPanelMediator::FlyTo(BusinessSectorsTypes sector) const {
     const auto point = SectorFocusPoint(sector);
-    if (jGameCamera == nullptr || !point) {
+    if (!point) {
         return;
     }
     jGameCamera->ZoomTo(Vector2F(point->first, point->second), CameraSwipeMode::Fly, ZoomPercentage,

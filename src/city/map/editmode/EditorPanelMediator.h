@@ -42,10 +42,8 @@ class StorageItem;
 // (an int) as argument, it switches the edit mode on, loads the layout, lists the layout's storage
 // by sector, and drives the tools. Closing switches the edit mode off and gives the HUD back.
 //
-// Without a game manager no sector counts as being under the camera; without a game camera the
-// filters do not move the camera; without an input controller the finger's position of a drag is
-// the item's last drag position; without an icon provider the items show no icon. Main thread
-// only.
+// Without an input controller the finger's position of a drag is the item's last drag position;
+// without an icon provider the items show no icon. Main thread only.
 class EditorPanelMediator final : public UIMediator<EditorPanelView> {
 public:
     static constexpr std::string_view kGroundLayer = "Ground";

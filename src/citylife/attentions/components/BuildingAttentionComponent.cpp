@@ -37,8 +37,7 @@ constexpr AttentionsTypes kVisibleOutsideDarkMode = AttentionsTypes::Dialog | At
 }  // namespace
 
 void BuildingAttentionComponent::Inject(ioc::Injector& in) {
-    in(jAttentionsController)(jSoundManager)(jBuildingAttentionComponents)
-        .IfBound(jConstructionController)
+    in(jAttentionsController)(jSoundManager)(jBuildingAttentionComponents)(jConstructionController)
         .IfBound(jDarkModeService)
         .IfBound(jGeneralTutorial)(jDarkModeViewAddedSignal)(
             jDarkModeViewRemovedSignal)(jDarkModeStateChangedSignal)(jSignalReloadApplication);
@@ -154,8 +153,7 @@ void BuildingAttentionComponent::ShowAttentionView(const AttentionData& data) {
     }
     view->UpdateState(m_currentAttentionData, Target());
     SignalOnAttentionViewStateChanged.Dispatch(true);
-    SetViewVisible(VisibleInBuildMode(jConstructionController != nullptr &&
-                                      jConstructionController->IsBuildModeEnabled()));
+    SetViewVisible(VisibleInBuildMode(jConstructionController->IsBuildModeEnabled()));
 }
 
 bool BuildingAttentionComponent::VisibleInBuildMode(bool buildMode) const {
