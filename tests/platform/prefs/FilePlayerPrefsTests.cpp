@@ -660,8 +660,9 @@ TEST_F(FilePlayerPrefsTest, SavesOfAFrameReachDiskOnceWhenTheFrameEnds) {
         engine::PlayerPrefs::SetString("second", "two");
         EXPECT_TRUE(engine::PlayerPrefs::Save());
     });
-    hooks += engine.OnPhase(engine::FramePhase::EndOfFrame).AddListener(
-        [&](const engine::FrameTime&) { seenAtEndOfFrame = ReadAll(path); });
+    hooks += engine.OnPhase(engine::FramePhase::EndOfFrame).AddListener([&](const engine::FrameTime&) {
+        seenAtEndOfFrame = ReadAll(path);
+    });
     engine.Tick(0.016f);
 
     EXPECT_EQ(*replaces, 1) << "two saves in one frame, one write";
