@@ -8,6 +8,8 @@
 #include "app/LoaderTestSupport.h"
 #include "app/loader/LoaderCloudAnimation.h"
 #include "data/resources/AssetBundleManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/random/Random.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -101,6 +103,26 @@ TEST_F(LoaderPanelTest, ThePercentLabelRoundsHalvesToEven) {
             ui::FindDescendant(Loader()->GetGameObject(), LoaderPanelView::kFill)->GetComponent<ui::Image>();
         EXPECT_FLOAT_EQ(fill->FillAmount(), row.value);
     }
+}
+
+// A copy of a panel whose bar has moved moves its own bar, and the panel keeps moving its own.
+TEST_F(LoaderPanelTest, ACopyOfThePanelMovesItsOwnBar) {
+    ShowLoader();
+    Instance<SignalOnRequestError>().Dispatch(nullptr);  // the bar's own run stays out of the way
+    Loader()->UpdateProgressbar(0.3f);
+    engine::GameObject* copy = engine::Instantiate(Loader()->GetGameObject());
+    ASSERT_NE(copy, nullptr);
+    auto* copied = copy->GetComponent<LoaderPanelView>();
+    ASSERT_NE(copied, nullptr);
+    const auto fillOf = [](engine::GameObject& panel) {
+        return ui::FindDescendant(panel, LoaderPanelView::kFill)->GetComponent<ui::Image>()->FillAmount();
+    };
+    copied->UpdateProgressbar(0.6f);
+    EXPECT_FLOAT_EQ(fillOf(*copy), 0.6f);
+    EXPECT_FLOAT_EQ(fillOf(Loader()->GetGameObject()), 0.3f);
+    Loader()->UpdateProgressbar(0.4f);
+    EXPECT_FLOAT_EQ(fillOf(Loader()->GetGameObject()), 0.4f);
+    EXPECT_FLOAT_EQ(fillOf(*copy), 0.6f);
 }
 
 struct LaunchRow {

@@ -15,6 +15,20 @@
 
 namespace fd {
 
+namespace {
+
+// Whether `object` is `root` or lies under it.
+bool IsPartOf(const engine::GameObject* object, const engine::GameObject* root) {
+    for (; object != nullptr; object = object->Parent()) {
+        if (object == root) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 LoaderPanelView::~LoaderPanelView() = default;
 
 void LoaderPanelView::Hide() {
@@ -86,10 +100,14 @@ void LoaderPanelView::SetHintsText(std::string_view term) {
 }
 
 void LoaderPanelView::UpdateProgressbar(float value) {
-    if (engine::GameObject* fill = ui::FindDescendant(GetGameObject(), kFill)) {
-        if (auto* image = fill->GetComponent<ui::Image>()) {
-            image->SetFillAmount(value);
-        }
+    ui::Image* image = m_fill.Get();
+    if (image == nullptr || !IsPartOf(&image->GetGameObject(), &GetGameObject())) {
+        engine::GameObject* fill = ui::FindDescendant(GetGameObject(), kFill);
+        image = fill != nullptr ? fill->GetComponent<ui::Image>() : nullptr;
+        m_fill = image;
+    }
+    if (image != nullptr) {
+        image->SetFillAmount(value);
     }
     const auto percent = static_cast<long long>(std::nearbyint(static_cast<double>(value) * 100.0));
     if (percent != m_shownPercent) {

@@ -4,10 +4,15 @@
 #include <string_view>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
 #include "platform/signals/Signal.h"
 #include "ui/framework/UIPanelView.h"
 
 namespace fd {
+
+namespace ui {
+class Image;
+}
 
 namespace localization {
 class TranslationTable;
@@ -77,6 +82,10 @@ private:
     signals::Signal<> m_cloudShowEnded;
     signals::ScopedConnection m_cloudStopped;
     std::string m_hintTerm;
+    // The progress bar's fill, found at the first update (and again when it is gone or is not
+    // this panel's, as in a copy of a panel that had it): the bar moves in every frame of the
+    // loader's wait, and a search of the panel by name in each of them costs more than the frame.
+    engine::ObjectRef<ui::Image> m_fill;
     long long m_shownPercent = -1;  // what the percent label was last set to; -1 before the first
 };
 

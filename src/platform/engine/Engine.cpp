@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/PlayerPrefs.h"
 
 namespace fd::engine {
 namespace {
@@ -78,6 +79,8 @@ void Engine::Tick(float deltaSeconds) {
     }
     m_inFrame = true;
     {
+        // Outlives the frame's work: what the frame saved is written once, when it is over.
+        const PlayerPrefs::FrameSaves saves;
         BusyScope busy(*this);
         m_time.unscaledDeltaTime = deltaSeconds;
         m_time.deltaTime = deltaSeconds * m_time.timeScale;

@@ -15,6 +15,29 @@ IPlayerPrefsPersistence*& Persistence() {
     return persistence;
 }
 
+// The saves held while frames run: how deep the frame scopes are, and whether a save was asked
+// for in them.
+struct HeldSaves {
+    int frameDepth = 0;
+    bool pending = false;
+};
+
+HeldSaves& Held() {
+    static HeldSaves held;
+    return held;
+}
+
+// Writes a held save to the installed persistence, if one was asked for.
+bool WriteHeld() {
+    HeldSaves& held = Held();
+    if (!held.pending) {
+        return true;
+    }
+    held.pending = false;
+    IPlayerPrefsPersistence* persistence = Persistence();
+    return persistence == nullptr || persistence->Write(Store());
+}
+
 template <typename T>
 const T* Find(std::string_view key) {
     auto& store = Store();
@@ -72,10 +95,39 @@ void PlayerPrefs::DeleteAll() {
 
 bool PlayerPrefs::Save() {
     IPlayerPrefsPersistence* persistence = Persistence();
-    return persistence == nullptr || persistence->Write(Store());
+    if (persistence == nullptr) {
+        return true;
+    }
+    if (Held().frameDepth > 0) {
+        Held().pending = true;
+        return true;
+    }
+    return persistence->Write(Store());
+}
+
+PlayerPrefs::FrameSaves::FrameSaves() {
+    ++Held().frameDepth;
+}
+
+PlayerPrefs::FrameSaves::~FrameSaves() {
+    if (--Held().frameDepth > 0) {
+        return;
+    }
+    try {
+        WriteHeld();
+    } catch (...) {
+        // The values stay in memory; the next save writes them.
+    }
 }
 
 void PlayerPrefs::InstallPersistence(IPlayerPrefsPersistence* persistence) {
+    if (persistence != Persistence()) {
+        try {
+            WriteHeld();
+        } catch (...) {
+            // Called from destructors; the values stay in memory.
+        }
+    }
     Persistence() = persistence;
 }
 

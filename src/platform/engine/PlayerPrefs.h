@@ -25,6 +25,11 @@ public:
 // The engine's key-value preference store: integers, floats and texts by key, process-wide.
 // Values live in memory; Save() hands them to the persistence hook when one is installed (the
 // on-disk store installs itself there). Main thread only.
+//
+// Saves asked for while a frame runs (inside a FrameSaves scope, which Engine::Tick holds) are
+// written once, when the frame ends: every change saved in a frame is on disk before the frame is
+// over, and a frame that saves ten times writes the file once. Outside a frame Save() writes at
+// once.
 class PlayerPrefs final {
 public:
     static bool HasKey(std::string_view key);
@@ -37,11 +42,25 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     // Hands the values to the installed persistence; false when it failed. Without one it keeps
-    // the values in memory only and returns true.
+    // the values in memory only and returns true. Inside a frame it only asks for the write at the
+    // frame's end and returns true; a write that fails there is reported by the persistence (the
+    // on-disk store logs it) and the values stay in memory for the next save.
     static bool Save();
 
+    // Holds the saves of a frame until the scope ends, then writes the values once when any save
+    // was asked for. Scopes may nest (the outermost one writes); an exception from the write is
+    // not let out of the destructor.
+    class FrameSaves {
+    public:
+        FrameSaves();
+        FrameSaves(const FrameSaves&) = delete;
+        FrameSaves& operator=(const FrameSaves&) = delete;
+        ~FrameSaves();
+    };
+
     // The persistence Save() writes to (not owned; null removes it). The installer removes itself
-    // before it goes away.
+    // before it goes away; a save still held for the frame's end is written to the persistence
+    // that goes before it is replaced.
     static void InstallPersistence(IPlayerPrefsPersistence* persistence);
     static IPlayerPrefsPersistence* InstalledPersistence();
     // Every value, for the persistence and for tests.

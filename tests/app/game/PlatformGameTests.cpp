@@ -340,6 +340,20 @@ TEST(PlatformGameTest, APlantedLinkBesideThePreferencesNeverMakesTheGameWriteWhe
     EXPECT_EQ(std::get<std::string>(stored.values.at("device_id")), "local-device-1");
 }
 
+// The login answer's device id and the other values its frame saves (each one a save of its own,
+// written once for the frame) are on disk as soon as that frame is over: a crash in the next frame
+// loses none of them, and the file then holds exactly what the game holds in memory.
+TEST(PlatformGameTest, WhatTheLoginFrameSavesIsOnDiskWhenThatFrameEnds) {
+    WholeGame game;
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUntil([&] { return game.Logged("Request Received: POST /v1/auth/login"); }));
+
+    const auto stored = prefs::FilePlayerPrefs::Decode(ReadFile(game.PrefsPath()));
+    ASSERT_TRUE(stored.values.contains("device_id"));
+    EXPECT_EQ(std::get<std::string>(stored.values.at("device_id")), "local-device-1");
+    EXPECT_EQ(stored.values, engine::PlayerPrefs::Snapshot()) << "no saved value is held past its frame";
+}
+
 TEST(PlatformGameTest, TheDataFolderTheGameCreatesIsReadableByTheUserOnly) {
     const ScopedUmask usual(022);
     WholeGame game;

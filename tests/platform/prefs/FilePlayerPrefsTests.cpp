@@ -1,11 +1,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/prefs/AtomicFile.h"
@@ -623,6 +625,67 @@ TEST(DataFolders, DefaultsAndOverrides) {
     EXPECT_EQ(DataFolders::PersistentDataPath(), fs::path("/tmp/p"));
     EXPECT_EQ(DataFolders::ReadOnlyDataPath(), fs::path("/tmp/r"));
     DataFolders::Reset();
+}
+
+// Counts the replaces of `path` (the rename of each atomic write of it).
+int* CountReplacesOf(const fs::path& path) {
+    static int count = 0;
+    count = 0;
+    AtomicFile::SetBeforeRenameHook([path](const fs::path& target) {
+        count += target == path ? 1 : 0;
+        return true;
+    });
+    return &count;
+}
+
+// The saves made while a frame runs are written once, when it ends: the file holds every change of
+// the frame as soon as Tick returns (a crash from then on loses none of them), and nothing that
+// was saved before the frame is lost either. A store that goes inside a frame writes what the
+// frame had saved before it goes.
+TEST_F(FilePlayerPrefsTest, SavesOfAFrameReachDiskOnceWhenTheFrameEnds) {
+    engine::Engine engine;
+    auto store = std::make_unique<FilePlayerPrefs>();
+    store->Open();
+    const fs::path path = store->Path();
+    engine::PlayerPrefs::SetInt("before", 1);
+    ASSERT_TRUE(engine::PlayerPrefs::Save());
+    ASSERT_TRUE(fs::exists(path)) << "outside a frame a save writes at once";
+    const int* replaces = CountReplacesOf(path);
+
+    std::string seenAtEndOfFrame;
+    signals::ConnectionGroup hooks;
+    hooks += engine.OnPhase(engine::FramePhase::Update).AddListener([](const engine::FrameTime&) {
+        engine::PlayerPrefs::SetInt("first", 2);
+        EXPECT_TRUE(engine::PlayerPrefs::Save());
+        engine::PlayerPrefs::SetString("second", "two");
+        EXPECT_TRUE(engine::PlayerPrefs::Save());
+    });
+    hooks += engine.OnPhase(engine::FramePhase::EndOfFrame).AddListener([&](const engine::FrameTime&) {
+        seenAtEndOfFrame = ReadAll(path);
+    });
+    engine.Tick(0.016f);
+
+    EXPECT_EQ(*replaces, 1) << "two saves in one frame, one write";
+    const FilePlayerPrefs::Decoded onDisk = FilePlayerPrefs::Decode(ReadAll(path));
+    EXPECT_EQ(onDisk.values.at("before"), engine::PlayerPrefsValue(1));
+    EXPECT_EQ(onDisk.values.at("first"), engine::PlayerPrefsValue(2));
+    EXPECT_EQ(onDisk.values.at("second"), engine::PlayerPrefsValue(std::string("two")));
+    EXPECT_EQ(FilePlayerPrefs::Decode(seenAtEndOfFrame).values.count("first"), 0u)
+        << "the write waits for the frame's end";
+
+    hooks.DisconnectAll();
+    engine.Tick(0.016f);
+    EXPECT_EQ(*replaces, 1) << "a frame without saves writes nothing";
+
+    hooks += engine.OnPhase(engine::FramePhase::Update).AddListener([&store](const engine::FrameTime&) {
+        engine::PlayerPrefs::SetInt("last", 3);
+        engine::PlayerPrefs::Save();
+        store.reset();
+    });
+    engine.Tick(0.016f);
+    EXPECT_EQ(*replaces, 2);
+    EXPECT_EQ(FilePlayerPrefs::Decode(ReadAll(path)).values.at("last"), engine::PlayerPrefsValue(3))
+        << "the store going inside the frame wrote the frame's save first";
 }
 
 }  // namespace file_player_prefs_tests
