@@ -21,7 +21,7 @@ void MapObjectDrag::Inject(ioc::Injector& in) {
 
 void MapObjectDrag::InitializeComponent(MapObjectView& target) {
     MapObjectViewComponent::InitializeComponent(target);
-    m_routed.Remove();
+    m_routed.Leave();
     m_selectListening = signals::ScopedConnection();
     m_routed = jMapObjectDrags->Add(*this);
     m_selectComponent = target.SelectComponent();
@@ -40,7 +40,7 @@ void MapObjectDrag::InitializeComponent(MapObjectView& target) {
 }
 
 void MapObjectDrag::DisposeComponent() {
-    m_routed.Remove();
+    m_routed.Leave();
     m_selectListening = signals::ScopedConnection();
     // A view handed back in mid-drag goes back to the depth sort.
     if (m_didStartDragging && Target() != nullptr) {

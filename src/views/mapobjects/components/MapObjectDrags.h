@@ -1,10 +1,7 @@
 #pragma once
 
-#include <cstddef>
-#include <memory>
-#include <vector>
-
 #include "platform/signals/Signal.h"
+#include "views/mapobjects/ComponentRoster.h"
 
 namespace fd {
 
@@ -34,29 +31,12 @@ public:
     void Inject(ioc::Injector& in);
     void PostConstruct();
 
-    // The place of an added drag; empty when the registry is gone.
-    class Entry {
-    public:
-        Entry() = default;
-        Entry(const Entry&) = delete;
-        Entry& operator=(const Entry&) = delete;
-        Entry(Entry&& other) noexcept;
-        Entry& operator=(Entry&& other) noexcept;
-        ~Entry() { Remove(); }
-
-        // Takes the drag out; nothing when it is not in.
-        void Remove();
-        bool IsIn() const;
-
-    private:
-        friend class MapObjectDrags;
-        struct Table;
-        std::weak_ptr<Table> m_table;
-        std::size_t m_index = 0;
-    };
+    // The place of an added drag (`Leave` takes it out, `IsIn` tells whether it is in); empty when
+    // the registry is gone.
+    using Entry = ComponentRoster<MapObjectDrag>::Place;
 
     // Adds `drag` after the others; it is in while the returned entry is.
-    Entry Add(MapObjectDrag& drag);
+    Entry Add(MapObjectDrag& drag) { return m_drags.Join(drag); }
 
     SignalMapObjectViewDrag* jSignalMapObjectViewDrag = nullptr;
     SignalMapObjectViewTouchDown* jSignalMapObjectViewTouchDown = nullptr;
@@ -64,10 +44,7 @@ public:
     SignalOnSwipeEnd* jSignalOnSwipeEnd = nullptr;
 
 private:
-    template <typename Call>
-    void ForEach(Call call);
-
-    std::shared_ptr<Entry::Table> m_table;
+    ComponentRoster<MapObjectDrag> m_drags;
     signals::ConnectionGroup m_listeners;
 };
 
