@@ -365,13 +365,21 @@ TEST_F(MergeRoadScenarioGameTest, ALongPressDragOntoTheTwinMergesThroughTheServe
     ASSERT_EQ(quest->AchiveConditionsStates().size(), 1u);
     EXPECT_TRUE(quest->AchiveConditionsStates().front()->IsAchived()) << "the saved merge and this one";
     EXPECT_EQ(quest->QuestState(), UserQuestStates::Achived);
-    std::vector<localserver::RecordedRequest> verified;
-    for (const auto& sentRequest : game->Requests()) {
-        if (sentRequest.method == "PUT" &&
-            sentRequest.path == "/v1/quest/player-quest/" + std::to_string(kStatueQuest)) {
-            verified.push_back(sentRequest);
+    const auto questVerifications = [&] {
+        std::vector<localserver::RecordedRequest> found;
+        for (const auto& sentRequest : game->Requests()) {
+            if (sentRequest.method == "PUT" &&
+                sentRequest.path == "/v1/quest/player-quest/" + std::to_string(kStatueQuest)) {
+                found.push_back(sentRequest);
+            }
         }
-    }
+        return found;
+    };
+    // The quest's verification goes out once its condition is met, on a real socket: wait for it,
+    // then a few frames more for a second one that must not come.
+    ASSERT_TRUE(game->RunUntil([&] { return !questVerifications().empty(); })) << game->LogText();
+    game->RunFrames(60);
+    const std::vector<localserver::RecordedRequest> verified = questVerifications();
     ASSERT_EQ(verified.size(), 1u);
     const std::string offset = Parameter(verified.front(), "offset");
     EXPECT_NE(offset, "(none)");
