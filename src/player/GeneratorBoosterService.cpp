@@ -41,7 +41,7 @@ GeneratorBoosterService::~GeneratorBoosterService() = default;
 
 void GeneratorBoosterService::Inject(ioc::Injector& in) {
     in(jServerCommunicator)(jTimerManager)(jPlayerProfile)(jQueltAnalytics)(jFrameHooks)(jSignalOnBoosterStateChange)(jSignalUseCoffee);
-    in.IfBound(jResourcesManager).IfBound(jMapCharacterService).IfBound(jTranslationTable);
+    in(jResourcesManager)(jTranslationTable).IfBound(jMapCharacterService);
 }
 
 void GeneratorBoosterService::Init() {
@@ -71,13 +71,9 @@ void GeneratorBoosterService::OnBoosters(std::vector<std::shared_ptr<BoosterData
     m_data = std::move(boosters);
     for (const auto& booster : m_data) {
         const std::string id = std::to_string(booster->BoosterId);
-        if (jResourcesManager != nullptr) {
-            booster->BoosterSprite = jResourcesManager->GetBoosterSprite(booster->ArtId);
-        }
-        if (jTranslationTable != nullptr) {
-            booster->Description = LocalizationUtils::Localize(*jTranslationTable, "BOOSTER_DESC_" + id);
-            booster->Name = LocalizationUtils::Localize(*jTranslationTable, "BOOSTER_LABEL_" + id);
-        }
+        booster->BoosterSprite = jResourcesManager->GetBoosterSprite(booster->ArtId);
+        booster->Description = LocalizationUtils::Localize(*jTranslationTable, "BOOSTER_DESC_" + id);
+        booster->Name = LocalizationUtils::Localize(*jTranslationTable, "BOOSTER_LABEL_" + id);
     }
     CheckActiveBooster();
 }

@@ -65,9 +65,9 @@ public:
     float BoosterFrequency() const { return m_boosterFrequency; }
 
     IStoreEndpoints* jServerCommunicator = nullptr;
-    IResourcesManager* jResourcesManager = nullptr;               // optional
-    IMapCharacterService* jMapCharacterService = nullptr;         // optional
-    localization::TranslationTable* jTranslationTable = nullptr;  // optional
+    IResourcesManager* jResourcesManager = nullptr;
+    IMapCharacterService* jMapCharacterService = nullptr;  // optional
+    localization::TranslationTable* jTranslationTable = nullptr;
     ITimerManager* jTimerManager = nullptr;
     IPlayerProfile* jPlayerProfile = nullptr;
     IQueltAnalytics* jQueltAnalytics = nullptr;

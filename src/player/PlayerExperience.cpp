@@ -26,14 +26,8 @@ namespace fd {
 PlayerExperience::~PlayerExperience() = default;
 
 void PlayerExperience::Inject(ioc::Injector& in) {
-    in(jUserLevelsData)(jServerCommunicator)(jGamePrefs)(jUserLevelUpSignal)(jShowWindowSignal)(jWindowClosedSignal)
-        .IfBound(jFrameHooks)
-        .IfBound(jGameLoadingModel)
-        .IfBound(jSignalExperienceUpdate)
-        .IfBound(jGeneralTutorial)
-        .IfBound(jCurrentTutorialStepFinishSignal)
-        .IfBound(jLevelUpPanelType)
-        .IfBound(jWindowOpenedSignal);
+    in(jUserLevelsData)(jServerCommunicator)(jGamePrefs)(jUserLevelUpSignal)(jShowWindowSignal)(jWindowClosedSignal)(jFrameHooks)(jGameLoadingModel)(jSignalExperienceUpdate)(jCurrentTutorialStepFinishSignal)(jLevelUpPanelType)(jWindowOpenedSignal)
+        .IfBound(jGeneralTutorial);
 }
 
 int PlayerExperience::GetNextLevel(int add) {
@@ -97,10 +91,8 @@ void PlayerExperience::StartLevelUp(int target, bool withoutAnimation) {
     m_profileAnswers = 0;
     m_isCalculatingLevel = true;
     m_waitUntilLevelUpPopupOpened = true;
-    if (jSignalExperienceUpdate != nullptr) {
-        m_iconArrivedFlag =
-            jSignalExperienceUpdate->AddListener([this] { m_skipWaitForEndOfFlyingAnimation = true; });
-    }
+    m_iconArrivedFlag =
+        jSignalExperienceUpdate->AddListener([this] { m_skipWaitForEndOfFlyingAnimation = true; });
     RequestProfile();
 }
 
@@ -130,10 +122,6 @@ void PlayerExperience::OnProfileAnswer(std::uint64_t run, int serverLevel) {
     double delay = kFirstPollDelay;
     for (int step = 1; step < m_profileAnswers && delay < kMaxPollDelay; ++step) {
         delay *= 2.0;
-    }
-    if (jFrameHooks == nullptr) {
-        RequestProfile();
-        return;
     }
     m_pollDelay.Set(rx::FrameScheduler(*jFrameHooks).Schedule(std::min(delay, kMaxPollDelay), [this, run] {
         if (m_levelUpRunning && run == m_levelUpRun) {
@@ -166,7 +154,7 @@ void PlayerExperience::OnLevelConfirmed() {
     m_pollDelay.Set(rx::Disposable());
     const bool tutorialActive =
         jGeneralTutorial != nullptr && jGeneralTutorial->GetCurrentStepAction() != nullptr;
-    if (tutorialActive && jCurrentTutorialStepFinishSignal != nullptr) {
+    if (tutorialActive) {
         m_waitUntilLevelUpPopupOpened = false;
         m_tutorialStepFinished = jCurrentTutorialStepFinishSignal->AddOnce([this](int) {
             RaiseLevel();
@@ -177,22 +165,20 @@ void PlayerExperience::OnLevelConfirmed() {
     }
     RaiseLevel();
     EndLevelUpRoutine();
-    if (m_skipWaitForEndOfFlyingAnimation || jSignalExperienceUpdate == nullptr) {
+    if (m_skipWaitForEndOfFlyingAnimation) {
         UserLevelUp();
         return;
     }
     m_iconArrivedAnnounce = jSignalExperienceUpdate->AddOnce([this] { UserLevelUp(); });
-    if (jFrameHooks != nullptr) {
-        // An icon that cannot land (none was sent, the HUD is not up, its flight was lost) must not
-        // hold the level back: the announcement goes on without it after the bound.
-        m_iconWaitBound.Set(
-            rx::FrameScheduler(*jFrameHooks, rx::TimeKind::Unscaled).Schedule(kMaxExperienceIconWait, [this] {
-                FD_LOG(LoggingChannel::Mechanics,
-                       "[PlayerExperience] The experience icon did not land; the "
-                       "level-up is announced without it.");
-                UserLevelUp();
-            }));
-    }
+    // An icon that cannot land (none was sent, the HUD is not up, its flight was lost) must not
+    // hold the level back: the announcement goes on without it after the bound.
+    m_iconWaitBound.Set(
+        rx::FrameScheduler(*jFrameHooks, rx::TimeKind::Unscaled).Schedule(kMaxExperienceIconWait, [this] {
+            FD_LOG(LoggingChannel::Mechanics,
+                   "[PlayerExperience] The experience icon did not land; the "
+                   "level-up is announced without it.");
+            UserLevelUp();
+        }));
 }
 
 void PlayerExperience::RaiseLevel() {
@@ -205,13 +191,12 @@ void PlayerExperience::UserLevelUp() {
     m_skipWaitForEndOfFlyingAnimation = false;
     m_iconArrivedAnnounce.Disconnect();
     m_iconWaitBound.Set(rx::Disposable());
-    // Drags stay held back until the panel is on screen, when the panel can tell.
-    m_waitUntilLevelUpPopupOpened = jLevelUpPanelType != nullptr && jWindowOpenedSignal != nullptr;
+    // Drags stay held back until the panel is on screen.
+    m_waitUntilLevelUpPopupOpened = true;
     jUserLevelUpSignal->Dispatch();
     m_levelChanged.Dispatch(m_currentLevel);
     m_experienceChanged.Dispatch(m_currentExperience);
-    if (jGameLoadingModel != nullptr &&
-        jGameLoadingModel->LoadingState().Value() == GameLoadingState::PostLoadingActions) {
+    if (jGameLoadingModel->LoadingState().Value() == GameLoadingState::PostLoadingActions) {
         // The panel grants the level's awards: it opens once the game is ready.
         m_gameReadyWait.Set(
             jGameLoadingModel->LoadingState().AsObservable().Subscribe([this](const GameLoadingState& state) {
@@ -226,19 +211,13 @@ void PlayerExperience::UserLevelUp() {
 }
 
 void PlayerExperience::OpenLevelUpPanel() {
-    if (jLevelUpPanelType == nullptr) {
-        FD_LOG_WARNING(LoggingChannel::Ui, "[PlayerExperience] No level-up panel is bound; none opens.");
-        return;
-    }
     const std::type_index panel = jLevelUpPanelType->View;
-    if (jWindowOpenedSignal != nullptr) {
-        m_panelOpened = jWindowOpenedSignal->AddListener([this, panel](std::type_index opened) {
-            if (opened == panel) {
-                m_panelOpened.Disconnect();
-                m_waitUntilLevelUpPopupOpened = false;
-            }
-        });
-    }
+    m_panelOpened = jWindowOpenedSignal->AddListener([this, panel](std::type_index opened) {
+        if (opened == panel) {
+            m_panelOpened.Disconnect();
+            m_waitUntilLevelUpPopupOpened = false;
+        }
+    });
     m_panelClosed = jWindowClosedSignal->AddListener([this, panel](std::type_index closed) {
         if (closed == panel) {
             m_panelClosed.Disconnect();

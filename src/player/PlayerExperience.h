@@ -98,20 +98,17 @@ public:
     UserLevelUpSignal* jUserLevelUpSignal = nullptr;
     ShowWindowSignal* jShowWindowSignal = nullptr;
     WindowClosedSignal* jWindowClosedSignal = nullptr;
-    // Optional: the clock of the waits between profile requests and of the bound on the wait for
-    // the experience icon; without a frame loop (code wired by hand) the profile is asked again at
-    // once, still at most kMaxProfileRequests times, and the icon is waited for without a bound.
+    // The clock of the waits between profile requests and of the bound on the wait for the
+    // experience icon.
     engine::IFrameHooks* jFrameHooks = nullptr;
-    // Optional: without the loading model the panel opens at once.
     IGameLoadingModel* jGameLoadingModel = nullptr;
-    // Optional: without the HUD's signal the announcement does not wait for the experience icon.
+    // The HUD's signal that the experience icon has landed.
     SignalExperienceUpdate* jSignalExperienceUpdate = nullptr;
     // Optional: without the general tutorial no step is waited for.
     IGeneralTutorial* jGeneralTutorial = nullptr;
     CurrentTutorialStepFinishSignal* jCurrentTutorialStepFinishSignal = nullptr;
-    // Optional until the level-up panel lands: without it no panel opens.
     LevelUpPanelType* jLevelUpPanelType = nullptr;
-    // Optional: without it drags are allowed again at the announcement, not when the panel opens.
+    // Drags are allowed again when the level-up panel has opened.
     WindowOpenedSignal* jWindowOpenedSignal = nullptr;
 
 private:

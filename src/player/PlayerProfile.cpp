@@ -64,10 +64,7 @@ PlayerProfile::~PlayerProfile() {
 }
 
 void PlayerProfile::Inject(ioc::Injector& in) {
-    in(jPlayerExperience)(jTimerManager)
-        .IfBound(jPlayerResources)
-        .IfBound(jGameConfigData)
-        .IfBound(jUserCity);
+    in(jPlayerExperience)(jTimerManager)(jPlayerResources)(jGameConfigData)(jUserCity);
 }
 
 void PlayerProfile::PostConstruct() {
@@ -168,11 +165,6 @@ void PlayerProfile::UpdateUser() {
 }
 
 void PlayerProfile::HandBalancesToWallet() {
-    if (jPlayerResources == nullptr) {
-        FD_LOG_ERROR(LoggingChannel::Core,
-                     "[PlayerProfile] No wallet is bound; the balances stay with the profile.");
-        return;
-    }
     jPlayerResources->InitPlayerResources(m_queltCoins, m_premiumCoins, m_queltGems, m_gold, m_bricks,
                                           m_energy.CurrentEnergy, m_maxWorkers, m_warehouseProducts,
                                           m_dataWorkers);
@@ -183,7 +175,7 @@ bool PlayerProfile::IsDailyBonusCollectedToday() const {
 }
 
 int PlayerProfile::DailyBonusInterval() const {
-    return jGameConfigData != nullptr ? jGameConfigData->DailyBonusInterval() : kDefaultDailyBonusInterval;
+    return jGameConfigData->DailyBonusInterval();
 }
 
 void PlayerProfile::CancelDailyBonusTimer() {

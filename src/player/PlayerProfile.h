@@ -96,15 +96,12 @@ public:
     // The duration the daily bonus timer was last started with.
     float StartDailyBonusTime() const { return m_startDailyBonusTime; }
 
-    // The wallet; taken when bound, so that a context without one (a test of other subsystems)
-    // can still make the profile that other services read. Init then hands nothing over and
-    // logs an error.
+    // The wallet, which the profile's balances are handed to.
     IPlayerResources* jPlayerResources = nullptr;
     IPlayerExperience* jPlayerExperience = nullptr;
     ITimerManager* jTimerManager = nullptr;
-    // Optional: without it the interval is kDefaultDailyBonusInterval.
     IGameConfigData* jGameConfigData = nullptr;
-    // Optional: the context's city, which the answer's "city" fills; without it "city" is skipped.
+    // The context's city, which the answer's "city" fills.
     std::shared_ptr<IUserCity> jUserCity;
 
 private:

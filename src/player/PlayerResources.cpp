@@ -76,12 +76,8 @@ int ClampToInt(std::int64_t value) {
 
 void PlayerResources::Inject(ioc::Injector& in) {
     in(jDebug)(jPopupManager)(jQueltAnalytics)(jFrameHooks)(jShowWindowSignal);
-    in.IfBound(jEnergyService)
-        .IfBound(jBuildingService)
-        .IfBound(jWorkersService)(jWorldSpaceCanvas)
-        .IfBound(jHardTutorial)
-        .IfBound(jHintTutorial)(jPlayerProfile)
-        .IfBound(jTranslationTable);
+    in(jEnergyService)(jBuildingService)(jWorldSpaceCanvas)(jPlayerProfile)(jTranslationTable);
+    in.IfBound(jWorkersService).IfBound(jHardTutorial).IfBound(jHintTutorial);
     in(
         jSignalOnSoftCurrencyStateChanged)(jSignalOnHardCurrencyStateChanged)(jSignalOnHardCurrencyConsumed)(jSignalOnGoldCurrencyStateChanged)(jSignalOnBricksCurrencyStateChanged)(jSignalOnEnergyCurrencyStateChanged)(jSignalOnMaxWorkersCurrencyStateChanged)(jSignalOnAvailableWorkersCurrencyStateChanged)(jSignalOnQueltGemsStateChanged)(jSignalOnCurrencyStateChanged)(jSignalOnProductsStateChanged)(jSignalWarehouseProductsAmountChanged)(jSignalUpdateLockedSectorHighlight)(jSignalHighlightDebrisNeededForLockedSector)(jSignalSoftCurrencyUpdate)(jSignalHardCurrencyUpdate)(jSignalGoldCurrencyUpdate)(jSignalBrickCurrencyUpdate)(jSignalEnergyCurrencyUpdate)(jSignalWorksUpdate);
 }
@@ -391,9 +387,7 @@ bool PlayerResources::IsEnoughForBuyWorkers(Vector3F worldPosition) {
     if (offers == nullptr || offers->empty()) {
         if (jWorldSpaceCanvas != nullptr) {
             const std::string text =
-                jTranslationTable != nullptr
-                    ? LocalizationUtils::Localize(*jTranslationTable, "WORKER_DESCRIPTIONS_TEXT_POPUP")
-                    : std::string();
+                LocalizationUtils::Localize(*jTranslationTable, "WORKER_DESCRIPTIONS_TEXT_POPUP");
             jWorldSpaceCanvas->ShowHint(worldPosition, text, TypeHintText::Worker);
         }
     } else {
@@ -690,7 +684,7 @@ void PlayerResources::AddEnergyCurrency(int amount, std::function<void()> callba
         return;
     }
     int balance = 0;
-    if (allowOverfill || jEnergyService == nullptr) {
+    if (allowOverfill) {
         balance = Added(m_energyCurrency, amount, "energy");
     } else {
         const int capacity = jEnergyService->Capacity();
@@ -705,7 +699,7 @@ void PlayerResources::AddEnergyCurrency(int amount, std::function<void()> callba
     SetEnergyCurrency(balance);
     // The change is reported once no energy configuration is being refreshed: at once when none
     // is, else at the first frame that finds it done.
-    if (jEnergyService == nullptr || !jEnergyService->ConfigIsUpdating()) {
+    if (!jEnergyService->ConfigIsUpdating()) {
         FinishEnergy(amount, callback);
         return;
     }
@@ -723,7 +717,7 @@ void PlayerResources::WaitForEnergyConfig(int amount, std::function<void()> call
                           return;
                       }
                       PlayerResources& wallet = **alive;
-                      if (wallet.jEnergyService != nullptr && wallet.jEnergyService->ConfigIsUpdating()) {
+                      if (wallet.jEnergyService->ConfigIsUpdating()) {
                           wallet.WaitForEnergyConfig(amount, std::move(callback));
                           return;
                       }
@@ -856,7 +850,7 @@ void PlayerResources::AddCurrencyOrProduct(const std::vector<WorthData>& rewards
 // --- products ------------------------------------------------------------------------------------
 
 bool PlayerResources::IsWithdrawnSwapProduct(int productId) const {
-    return jBuildingService != nullptr && jBuildingService->IsRemovedSwapBuildingProduct(productId);
+    return jBuildingService->IsRemovedSwapBuildingProduct(productId);
 }
 
 void PlayerResources::AddProductEntry(int productId, int amount) {

@@ -145,12 +145,9 @@ public:
     IQueltAnalytics* jQueltAnalytics = nullptr;
     engine::IFrameHooks* jFrameHooks = nullptr;
     ShowWindowSignal* jShowWindowSignal = nullptr;
-    // Optional services (IfBound), except the world-space canvas and the profile, which are
-    // required. Without the energy service the capacity is unknown: energy is added without a cap
-    // and nothing is awaited. Without the building service no product counts as withdrawn by a
-    // swap. Without the workers service there are no worker offers, so a missing worker shows the
-    // hint. Without the opening tutorial it counts as completed; without the hint tutorial no hint
-    // is active. Without the translation table the hint text is empty.
+    // The workers service and the two tutorials are optional (IfBound): without the workers service
+    // there are no worker offers, so a missing worker shows the hint; without the opening tutorial
+    // it counts as completed; without the hint tutorial no hint is active.
     IEnergyService* jEnergyService = nullptr;
     IBuildingService* jBuildingService = nullptr;
     IWorkersService* jWorkersService = nullptr;

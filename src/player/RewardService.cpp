@@ -19,7 +19,7 @@
 namespace fd {
 
 void RewardService::Inject(ioc::Injector& in) {
-    in.IfBound(jPopupManager);
+    in(jPopupManager);
     in.IfBound(jIconProvider);
     in(jGeneratorBoosterService);
     in(jAddRewardItemSignal);
@@ -82,12 +82,6 @@ void RewardService::AddAwardsUsingRewardBox(const std::vector<std::shared_ptr<IA
                                             int lootBoxType, AwardSourcePlace source) {
     m_awardsToCollect = awards;
     m_rewardSource = source;
-    if (jPopupManager == nullptr) {
-        FD_LOG_ERROR(LoggingChannel::Ui, "[Rewards] No popup manager to show the reward box; its " +
-                                             std::to_string(awards.size()) + " awards are granted at once.");
-        AddAwards(awards, source, {});
-        return;
-    }
     auto settings = std::make_shared<RewardBoxPopupSettings>();
     settings->Awards = awards;
     settings->GiftBoxType = lootBoxType;

@@ -4,12 +4,15 @@
 #include <vector>
 
 #include "StartupTestDoubles.h"
+#include "analytics/AnalyticsConsent.h"
 #include "app/startup/CheckRestorePurchacesCommand.h"
 #include "app/startup/DataCollectionCommand.h"
 #include "app/startup/InitializeFirebaseCommand.h"
 #include "app/startup/ShowAgreementPopupCommand.h"
 #include "contracts/app/startup/SignalGameInitialized.h"
 #include "core/logging/Logging.h"
+#include "data/prefs/GamePrefs.h"
+#include "platform/analytics/RecordingFirebaseAnalytics.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/ioc/CommandBinder.h"
@@ -245,16 +248,29 @@ TEST_F(InitializeFirebaseTest, AvailableFirebaseSetsUpReportingMessagingAndTheIn
 
 TEST_F(InitializeFirebaseTest, UnavailableFirebaseIsReportedAndStartUpGoesOn) {
     app.SetStatus(vendor::DependencyStatus::UnavailableUpdating);
+    engine::PlayerPrefs::SetInt(AnalyticsConsent::kCollectingDataFlagKey, 1);
+    analytics::RecordingFirebaseAnalytics firebase;
+    GamePrefs prefs;
     auto command = std::make_shared<InitializeFirebaseCommand>();
     ioc::InjectionBinder binder;
     binder.Bind<vendor::IFirebaseApp>().ToValue(app);
     binder.Bind<vendor::ICrashReporter>().ToValue(crash);
     binder.Bind<vendor::IPushMessaging>().ToValue(messaging);
     binder.Bind<vendor::IAnalyticsConsent>().ToValue(consent);
+    binder.Bind<analytics::IFirebaseAnalytics>().ToValue(firebase);
+    binder.Bind<IGamePrefs>().ToValue(prefs);
     binder.InjectInto(*command);
     command->Execute();
     EXPECT_TRUE(command->IsRetained());
     dispatcher.Drain();
+
+    std::vector<std::string> steps;
+    for (const analytics::FirebaseEvent& event : firebase.Events()) {
+        ASSERT_EQ(event.name, "loading");
+        ASSERT_FALSE(event.parameters.empty());
+        steps.push_back(std::get<std::string>(event.parameters.front().value));
+    }
+    EXPECT_EQ(steps, (std::vector<std::string>{"start_init_firebase", "error_init_firebase"}));
 
     EXPECT_TRUE(command->IsFinished());
     EXPECT_FALSE(messaging.HasHandlers());

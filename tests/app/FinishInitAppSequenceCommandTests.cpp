@@ -338,18 +338,15 @@ TEST_F(FinishInitAppSequenceCommandTest, TheLoaderStaysWhileTheShopIsNeverUpdate
     EXPECT_NE(engine.FindObjectOfType<RoutineHost>(true), nullptr) << "still waiting";
 }
 
-// The camera, the shop and the prompts come with later services: without them the view is not
-// pointed, the loader waits for nothing, and the chain still ends.
-TEST_F(FinishInitAppSequenceCommandTest, WithoutCameraShopAndPromptsTheLoaderHidesAtOnce) {
-    ioc::InjectionBinder& binder = context.GetInjectionBinder();
-    binder.Unbind<IGameCamera>();
-    binder.Unbind<IGameCameraModel>();
-    binder.Unbind<IBuildingShopService>();
-    binder.Unbind<IPromptService>();
+// The prompts come with a later service: without it the loader waits for the shop only.
+TEST_F(FinishInitAppSequenceCommandTest, WithoutThePromptsTheLoaderWaitsForTheShopOnly) {
+    context.GetInjectionBinder().Unbind<IPromptService>();
     Run();
+    Tick(10);
+    EXPECT_EQ(preloaderHidden, 0) << "the shop is not updated yet";
+    shop.updated = true;
     ASSERT_TRUE(TickUntilHidden(5));
     EXPECT_EQ(preloaderHidden, 1);
-    EXPECT_TRUE(camera.zooms.empty());
 }
 
 TEST_F(FinishInitAppSequenceCommandTest, TheRoutineEndsWithItsObject) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/LoaderTestSupport.h"
 #include "app/root/ApplicationEventsView.h"
 #include "app/root/FarrowdaleGameContext.h"
 #include "app/root/FarrowdaleGameRoot.h"
@@ -12,6 +13,7 @@
 #include "contracts/app/startup/UpdateTickSignal.h"
 #include "core/clock/SignalOnApplicationPause.h"
 #include "core/logging/Logging.h"
+#include "core/sound/SoundSettings.h"
 #include "data/localdata/ILocalDataManager.h"
 #include "data/resources/ResourcesPolicy.h"
 #include "data/settings/BuildSettings.h"
@@ -21,8 +23,11 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "server/ServerCommunicatorStub.h"
+#include "support/BuildingKindFakes.h"
+#include "support/StubTimerManager.h"
 #include "ui/framework/RewardsContainerServiceProvider.h"
 #include "vocabulary/IGameService.h"
+#include "vocabulary/NetworkSettings.h"
 #include "vocabulary/SignalReloadApplication.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +106,10 @@ protected:
         engine.Scenes().RegisterScene("Game", [this](engine::Scene&) {
             FarrowdaleGameRootFields fields;
             fields.buildSettings = buildSettings;
+            // What the scene's objects give the root: the settings records and a UI manager.
+            fields.networkSettings = std::make_shared<NetworkSettings>();
+            fields.soundSettings = std::make_shared<SoundSettings>();
+            fields.uiManager = &ui;
             fields.activeLogChannels = LoggingChannel::Core;
             fields.monotonicNow = [this] { return now; };
             engine::GameObject& root = engine.CreateGameObject("FarrowdaleGameRoot");
@@ -139,6 +148,7 @@ protected:
     }
 
     engine::Engine engine;
+    test::PanelsUiManager ui;
     std::shared_ptr<BuildSettings> buildSettings = std::make_shared<BuildSettings>();
     Clock::time_point now{};
 };
@@ -228,6 +238,11 @@ TEST_F(GameRootTest, AReloadDisposesClearsTheQueueAndBuildsANewContext) {
     QueueCountingServer server;
     Binder().Bind<ReloadServices>().ToValue(services);
     ServerFacadeKeys::Bind(Binder()).ToValue(server);
+    // The sound and the clock come with the platform, which this root runs without.
+    test::SoundCallRecorder sound;
+    Binder().Bind<ISoundManager>().ToValue(sound);
+    test::StubTimerManager timers;
+    Binder().Bind<ITimerManager>().ToValue(timers);
     ioc::CommandBinder& commands = Root().GameContext()->GetCommandBinder();
     commands.Unbind<SignalDisposeGameServices>();
     commands.Bind<SignalDisposeGameServices>().To<ListedDisposeCommand>();
@@ -240,6 +255,8 @@ TEST_F(GameRootTest, AReloadDisposesClearsTheQueueAndBuildsANewContext) {
     EXPECT_EQ(services.journal,
               (std::vector<std::string>{"first disposed", "second disposed", "third disposed"}));
     EXPECT_EQ(server.cleared, 1);
+    ASSERT_FALSE(sound.calls.empty());
+    EXPECT_EQ(sound.calls.back(), "stop playlist") << "the music stops";
 
     int frames = 0;
     while (Root().GameContext()->GetInjectionBinder().GetInstance<UpdateTickSignal>() == oldTick) {

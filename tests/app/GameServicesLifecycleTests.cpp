@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/root/SubsystemOrder.h"
 #include "app/startup/GameServicesCommand.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/Context.h"
@@ -69,6 +70,8 @@ protected:
     void Run() {
         ioc::Context context;
         context.GetInjectionBinder().Bind<ServiceSet>().ToValue(set);
+        // The context's derived order, which the overridden list does not read.
+        context.GetInjectionBinder().Bind<GameServiceOrder>().ToValue(std::make_shared<GameServiceOrder>());
         context.GetInjectionBinder().Bind<IRewardService>().ToValue(
             std::make_shared<test::FakeRewardService>());
         context.GetCommandBinder().Bind<LifecycleSignal>().template To<ListedCommand<Base>>();

@@ -5,6 +5,7 @@
 #include "StartupTestDoubles.h"
 #include "app/startup/InitializeNetworkCommand.h"
 #include "contracts/ui/popups/NetworkErrorPopupSettings.h"
+#include "core/localization/LocalizationHolder.h"
 #include "core/logging/Logging.h"
 #include "data/prefs/GamePrefs.h"
 #include "data/resources/IResourcesAnalytics.h"
@@ -12,6 +13,7 @@
 #include "data/settings/LinksConfigData.h"
 #include "data/settings/LinksConfigsHolder.h"
 #include "data/settings/ServerPlayerSettings.h"
+#include "platform/analytics/RecordingFirebaseAnalytics.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -79,6 +81,8 @@ protected:
         binder.Bind<http::IHttpClient>().ToValue(http);
         binder.Bind<IResourcesAnalytics>().ToValue(requestErrors);
         binder.Bind<LinksConfigsHolder>().ToValue(linksHolder);
+        binder.Bind<analytics::IFirebaseAnalytics>().ToValue(firebase);
+        binder.Bind<LocalizationHolder>().ToValue(localization);
         binder.InjectInto(*command);
         command->Execute();
         return command;
@@ -108,6 +112,8 @@ protected:
     FakeServerRequest queue;
     ServerPlayerSettings playerServer;
     GamePrefs prefs;
+    analytics::RecordingFirebaseAnalytics firebase;
+    LocalizationHolder localization;  // holding no language
     FakeHttpClient http;
     RecordingRequestErrors requestErrors;
     LinksConfigsHolder linksHolder;

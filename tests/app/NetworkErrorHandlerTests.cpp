@@ -11,6 +11,7 @@
 #include "contracts/analytics/IQueltAnalytics.h"
 #include "contracts/ui/popups/IPopupManager.h"
 #include "contracts/ui/popups/NetworkErrorPopupSettings.h"
+#include "core/localization/LocalizationHolder.h"
 #include "platform/engine/FrameTime.h"
 #include "server/ErrorData.h"
 #include "support/QueltAnalyticsStub.h"
@@ -62,6 +63,7 @@ protected:
         handler->jQueltAnalytics = &analytics;
         handler->jPopupManager = &popups;
         handler->jNetworkSettings = &network;
+        handler->jLocalizationHolder = &localization;  // holding no language: the keys stand
         network._poorConnectionAverageMaxLatency = 0.6f;
         signalled = requestError.AddListener([this](const std::shared_ptr<IErrorData>&) { ++errorSignals; });
     }
@@ -98,6 +100,7 @@ protected:
     RecordingErrorAnalytics analytics;
     ShownPopups popups;
     NetworkSettings network;
+    LocalizationHolder localization;
     std::shared_ptr<NetworkErrorHandlerCommand> handler = std::make_shared<NetworkErrorHandlerCommand>();
     signals::ScopedConnection signalled;
     int errorSignals = 0;

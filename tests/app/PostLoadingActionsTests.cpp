@@ -18,6 +18,7 @@
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/app/startup/PostLoadingActionsCompleteSignal.h"
 #include "contracts/city/map/ICityMap.h"
+#include "contracts/debug/IMemoryObserver.h"
 #include "contracts/tutorial/configurable/IGeneralTutorial.h"
 #include "contracts/ui/framework/SignalOnShownPanel.h"
 #include "contracts/ui/framework/UISignals.h"
@@ -114,6 +115,18 @@ private:
     std::string m_hash;
 };
 
+class JournalMemory final : public IMemoryObserver {
+public:
+    explicit JournalMemory(Journal& journal) : m_journal(journal) {}
+    void LogMemoryEvent(const analytics::ParameterMap& parameters) override {
+        const analytics::Value* stage = parameters.Find("stage");
+        m_journal.push_back("memory " + (stage != nullptr ? analytics::ValueText(*stage) : "?"));
+    }
+
+private:
+    Journal& m_journal;
+};
+
 class TimedBuilding final : public StubMapBuilding {
 public:
     TimedBuilding(Journal& journal, std::string name) : m_journal(journal), m_name(std::move(name)) {}
@@ -146,6 +159,7 @@ protected:
         binder.Bind<IPopupManager>().ToValue(std::static_pointer_cast<IPopupManager>(popups));
         binder.Bind<IBuildSettings>().ToValue(std::static_pointer_cast<IBuildSettings>(settings));
         binder.Bind<IGameManager>().ToValue(std::static_pointer_cast<IGameManager>(maps));
+        binder.Bind<IMemoryObserver>().ToValue(std::static_pointer_cast<IMemoryObserver>(memory));
         commands.BindSignal<ShowWindowSignal>();
         commands.BindSignal<SignalOnShownPanel>();
         commands.BindSignal<SignalOnHidePanel>();
@@ -232,6 +246,7 @@ protected:
     std::shared_ptr<RecordingPopups> popups = std::make_shared<RecordingPopups>(journal);
     std::shared_ptr<BuildSettings> settings = std::make_shared<BuildSettings>();
     std::shared_ptr<Maps> maps = std::make_shared<Maps>();
+    std::shared_ptr<JournalMemory> memory = std::make_shared<JournalMemory>(journal);
     std::shared_ptr<Achievements> achievements = std::make_shared<Achievements>(journal);
     std::shared_ptr<Tutorial> tutorial = std::make_shared<Tutorial>(journal);
     std::shared_ptr<Maintenance> maintenance = std::make_shared<Maintenance>();
@@ -254,8 +269,8 @@ TEST_F(PostLoadingTest, RunsTheEightStepsInOrderOnceAndEndsReady) {
                                         "PostLoadingActionDaily", "PostLoadingActionRewardMaintenance",
                                         "PostLoadingActionBeginTutorial", "PostLoadingActionsComplete"}));
     EXPECT_EQ(journal, (Journal{"state 1", "achievements init", "show HUD", "show balance", "flying panel",
-                                "tutorial started", "timers Town", "timers HeavyIndustry", "timers Farm",
-                                "state 2", "complete, ready yes"}));
+                                "tutorial started", "memory PostLoadingActionsComplete", "timers Town",
+                                "timers HeavyIndustry", "timers Farm", "state 2", "complete, ready yes"}));
     EXPECT_EQ(Logged("Can not start building timers"), 0u);
 
     journal.clear();

@@ -162,22 +162,6 @@ TEST(CommandSetGlobalSettings, SetsTheZoomRangeAndTheChannelsFromThePlayersSetti
     EXPECT_FALSE(sound.IsMuted(SoundChannel::Music));
 }
 
-TEST(CommandSetGlobalSettings, MissingServicesSkipTheirPartAndTheChainGoesOn) {
-    engine::ScopedLogCapture capture;
-    ChainEnd end;
-    ioc::Context context;
-    context.GetInjectionBinder().Bind<ChainEnd>().ToValue(end);
-    context.GetCommandBinder().Bind<RunSignal>().To<CommandSetGlobalSettings>().To<EndCommand>().InSequence();
-    context.GetInjectionBinder().GetInstance<RunSignal>()->Dispatch();
-
-    EXPECT_EQ(end.reached, 1);
-    int warnings = 0;
-    for (const engine::LogEntry& entry : capture.Entries()) {
-        warnings += entry.type == engine::LogType::Warning ? 1 : 0;
-    }
-    EXPECT_EQ(warnings, 2) << "one warning per skipped part";
-}
-
 TEST(ApplicationInitCommand, SetsFrameRateLoadingPriorityAndScreenSleepAndShowsTheLoader) {
     engine::Engine engine;
     FarrowdaleGameContext context;

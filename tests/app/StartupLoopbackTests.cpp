@@ -12,8 +12,11 @@
 #include "contracts/app/startup/AuthorizationSuccessSignal.h"
 #include "contracts/app/startup/SignalUserCreated.h"
 #include "contracts/ui/popups/NetworkErrorPopupSettings.h"
+#include "core/localization/LocalizationHolder.h"
+#include "data/resources/IResourcesAnalytics.h"
 #include "data/settings/ServerPlayerSettings.h"
 #include "localserver/LocalServer.h"
+#include "platform/analytics/RecordingFirebaseAnalytics.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/engine/Log.h"
 #include "platform/http/CurlHttpClient.h"
@@ -28,6 +31,14 @@ namespace startup_loopback_tests {
 
 // Start-up steps on the real client stack (queue, facade, libcurl) against the local game server
 // on a loopback port; answers arrive in frames the test ticks.
+class RequestErrorLog final : public IResourcesAnalytics {
+public:
+    void SendRequestError(const std::string& source, const std::string& /*message*/) override {
+        sources.push_back(source);
+    }
+    std::vector<std::string> sources;
+};
+
 class StartupLoopbackTest : public LoopbackFixture {
 protected:
     void SetUp() override {
@@ -46,6 +57,9 @@ protected:
         command->jServerPlayerSettings = &playerServer;
         command->jGamePrefs = &prefs;
         command->jHttpClient = &client;
+        command->jFirebaseAnalytics = &firebase;
+        command->jRequestErrorAnalytics = &requestErrors;
+        command->jLocalizationHolder = &localization;
         command->Execute();
         return command;
     }
@@ -54,6 +68,9 @@ protected:
 
     AnsweringPopupManager answeringPopups;
     ServerPlayerSettings playerServer;
+    analytics::RecordingFirebaseAnalytics firebase;
+    RequestErrorLog requestErrors;
+    LocalizationHolder localization;  // holding no language
     engine::ScopedLogCapture quietLog;
 };
 
@@ -87,6 +104,7 @@ TEST_F(StartupLoopbackTest, AMasterServerThatNeverAnswersTimesOutIntoTheErrorPop
     const auto command = RunNetwork();
     ASSERT_TRUE(TickUntil([&] { return !answeringPopups.shown.empty(); }, "the master request's time-out"));
     EXPECT_NE(answeringPopups.Last<NetworkErrorPopupSettings>(), nullptr);
+    EXPECT_EQ(requestErrors.sources, std::vector<std::string>{"Connection Error"});
     EXPECT_FALSE(command->IsFinished());
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(InitializeNetworkCommand::MASTER_SERVER_NAME));
     server.ReleaseHeld();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PlayerTestDoubles.h"
+#include "contracts/data/resources/IResourcesManager.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/engine/Log.h"
@@ -34,6 +35,32 @@ std::shared_ptr<BoosterData> Booster(int id, int characterId, float frequency, f
     return booster;
 }
 
+// Serves a sprite named after the art id for every booster sprite asked for; nothing else.
+class BoosterSprites final : public IResourcesManager {
+public:
+    assets::AssetPtr GetAssetAt(const std::string&, const std::string&, assets::AssetKind) override {
+        return {};
+    }
+    assets::AssetPtr GetAssetAt(const std::string&, assets::AssetKind) override { return {}; }
+    std::shared_ptr<const MapObjectView> GetBuildingView(const MapObjectId&) override { return {}; }
+    TemplatePtr GetShopItem(const MapObjectId&) override { return {}; }
+    SpritePtr GetBuildingSprite(const MapObjectId&) override { return {}; }
+    SpritePtr GetEventSprite(int) override { return {}; }
+    SpritePtr GetDialogBackgroundSprite(int) override { return {}; }
+    SpritePtr GetBoosterSprite(const std::string& name) override {
+        return std::make_shared<const ui::Sprite>(ui::Sprite{"booster " + name, 1.0f, 1.0f, {}});
+    }
+    SpritePtr GetUiSprite(const std::string&) override { return {}; }
+    MeshPtr GetBuildingSpriteMesh(const MapObjectId&, const engine::Transform*,
+                                  const engine::Transform*) override {
+        return {};
+    }
+    TemplatePtr GetGlobalMap() override { return {}; }
+    TemplatePtr GetOrbSpawnerView() override { return {}; }
+    TemplatePtr GetBubbleSpawnerView() override { return {}; }
+    void UnloadBundle(const std::string&) override {}
+};
+
 class GeneratorBoosterServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -50,6 +77,8 @@ protected:
         service.jFrameHooks = &hooks;
         service.jSignalOnBoosterStateChange = &stateChange;
         service.jSignalUseCoffee = &useCoffee;
+        service.jResourcesManager = &sprites;
+        service.jTranslationTable = &noTexts;
         connections += stateChange.AddListener([this](float frequency) {
             journal.push_back("state " + std::to_string(static_cast<int>(frequency * 10)));
         });
@@ -85,6 +114,8 @@ protected:
     RecordingStore store;
     RecordingBoosterAnalytics analytics;
     FakeMapCharacterService characters;
+    BoosterSprites sprites;
+    localization::TranslationTable noTexts;  // no language loaded
     SignalOnBoosterStateChange stateChange;
     SignalUseCoffee useCoffee;
     signals::ConnectionGroup connections;
@@ -98,9 +129,13 @@ TEST_F(GeneratorBoosterServiceTest, LoadingNamesEachBoosterFromItsLocalizationKe
         "Localization/BOOSTER_LABEL_1":"Coffee","Localization/BOOSTER_DESC_1":"Faster wishes"}})"));
     translations.SetCurrentLanguage("en");
     service.jTranslationTable = &translations;
-    Load({Booster(1, 7, 2.0f, 60.0f), Booster(2, 7, 2.0f, 60.0f)});
+    auto coffee = Booster(1, 7, 2.0f, 60.0f);
+    coffee->ArtId = "cup";
+    Load({coffee, Booster(2, 7, 2.0f, 60.0f)});
     ASSERT_EQ(service.GetAllBoosters().size(), 2u);
     EXPECT_EQ(service.GetBoosterData(1)->Name, "Coffee");
+    ASSERT_NE(service.GetBoosterData(1)->BoosterSprite, nullptr);
+    EXPECT_EQ(service.GetBoosterData(1)->BoosterSprite->name, "booster cup") << "the sprite of its art id";
     EXPECT_EQ(service.GetBoosterData(1)->Description, "Faster wishes");
     EXPECT_EQ(service.GetBoosterData(2)->Name, "") << "a missing term reads as the empty text";
     EXPECT_EQ(service.GetBoosterData(3), nullptr);
@@ -172,6 +207,8 @@ TEST_F(GeneratorBoosterServiceTest, ANewBoostCancelsTheRunningOne) {
         boosters.jFrameHooks = &hooks;
         boosters.jSignalOnBoosterStateChange = &stateChange;
         boosters.jSignalUseCoffee = &useCoffee;
+        boosters.jResourcesManager = &sprites;
+        boosters.jTranslationTable = &noTexts;
         boosters.Init();
         store.boosterLoads.back()(
             {Booster(1, 7, 2.0f, 100.0f), Booster(2, row.secondCharacter, 3.0f, 100.0f)});

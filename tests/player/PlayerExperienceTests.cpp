@@ -91,6 +91,8 @@ protected:
         xp.jGameLoadingModel = &loading;
         xp.jSignalExperienceUpdate = &iconArrived;
         xp.jLevelUpPanelType = &panel;
+        xp.jWindowOpenedSignal = &opened;
+        xp.jCurrentTutorialStepFinishSignal = &stepFinished;
         events.push_back(levelUp.AddListener([this] { seen.push_back("UserLevelUpSignal"); }));
         events.push_back(xp.LevelChanged().AddListener(
             [this](int level) { seen.push_back("LevelChanged " + std::to_string(level)); }));
@@ -98,6 +100,9 @@ protected:
             [this](int experience) { seen.push_back("ExperienceChanged " + std::to_string(experience)); }));
         events.push_back(show.AddListener([this](std::type_index type, const std::any&) {
             seen.push_back(type == typeid(LevelUpPanelForTests) ? "panel" : "another panel");
+            if (openOnShow) {
+                opened.Dispatch(type);  // as the UI manager does once the panel is on screen
+            }
         }));
         events.push_back(xp.LevelUpAnimationFinished().AddListener([this] { seen.push_back("finished"); }));
     }
@@ -128,6 +133,9 @@ protected:
     LoadingModel loading;
     SignalExperienceUpdate iconArrived;
     LevelUpPanelType panel{typeid(LevelUpPanelForTests)};
+    WindowOpenedSignal opened;
+    CurrentTutorialStepFinishSignal stepFinished;
+    bool openOnShow = true;
     PlayerExperience xp;
     std::vector<std::string> seen;
     std::vector<signals::ScopedConnection> events;
@@ -231,6 +239,18 @@ TEST_F(PlayerExperienceTest, TheLevelRisesWhenTheServerConfirmsItAndIsAnnouncedI
     EXPECT_EQ(seen.back(), "finished");
 }
 
+TEST_F(PlayerExperienceTest, DragsStayHeldBackUntilTheLevelUpPanelItselfHasOpened) {
+    openOnShow = false;
+    StartTwoLevelsUp();
+    server.Answer(2);
+    ASSERT_EQ(seen.back(), "panel");
+    EXPECT_TRUE(xp.WaitUntilLevelUpPopupOpened()) << "the panel is asked for, not on screen yet";
+    opened.Dispatch(typeid(ShowWindowSignal));
+    EXPECT_TRUE(xp.WaitUntilLevelUpPopupOpened()) << "another window opening does not count";
+    opened.Dispatch(typeid(LevelUpPanelForTests));
+    EXPECT_FALSE(xp.WaitUntilLevelUpPopupOpened());
+}
+
 TEST_F(PlayerExperienceTest, TheServerIsAskedWithAGrowingDelayAndGivenUpAtTheBound) {
     engine::ScopedLogCapture log;
     StartTwoLevelsUp();
@@ -332,9 +352,7 @@ TEST_F(PlayerExperienceTest, DuringThePostLoadingActionsThePanelWaitsUntilTheGam
 TEST_F(PlayerExperienceTest, AnActiveTutorialStepIsWaitedForWithDragsAllowed) {
     Tutorial tutorial;
     tutorial.step = std::make_shared<ActionStep>();
-    CurrentTutorialStepFinishSignal stepFinished;
     xp.jGeneralTutorial = &tutorial;
-    xp.jCurrentTutorialStepFinishSignal = &stepFinished;
     StartTwoLevelsUp();
     server.Answer(2);
     EXPECT_FALSE(xp.WaitUntilLevelUpPopupOpened());

@@ -11,6 +11,7 @@
 #include "platform/engine/Log.h"
 #include "player/PlayerProfile.h"
 #include "player/ProfileTestDoubles.h"
+#include "support/GameConfigStub.h"
 #include "support/PlayerFakes.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,13 @@ public:
     std::shared_ptr<IGlobalCityMap> global;
 };
 
+// A configuration whose daily bonus interval the test sets.
+class IntervalConfig final : public GameConfigStub {
+public:
+    int DailyBonusInterval() const override { return interval; }
+    int interval = 86400;
+};
+
 class PlayerProfileTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -56,6 +64,7 @@ protected:
         profile.jPlayerExperience = &experience;
         profile.jTimerManager = &clock;
         profile.jUserCity = city;
+        profile.jGameConfigData = &config;
         profile.PostConstruct();
     }
     void TearDown() override { Logging::ActiveChannels(LoggingChannel::None); }
@@ -76,6 +85,7 @@ protected:
     FakePlayerResources wallet;
     FakePlayerExperience experience;
     ManualTimerManager clock;
+    IntervalConfig config;
     std::shared_ptr<ReadableCity> city = std::make_shared<ReadableCity>();
     PlayerProfile profile;
 };
@@ -186,6 +196,19 @@ TEST_F(PlayerProfileTest, TheIntervalRunsOutAndTheNextOneStartsCollected) {
     clock.Advance(2);
     EXPECT_FLOAT_EQ(profile.DailyBonusTime(), 3.0f);
     EXPECT_TRUE(profile.IsDailyBonusCollectedToday());
+}
+
+TEST_F(PlayerProfileTest, TheIntervalIsTheConfigurations) {
+    config.interval = 7200;
+    StartWith(3, 3600);
+    ASSERT_NE(RunningTimer(), nullptr);
+    EXPECT_FLOAT_EQ(RunningTimer()->TimeoutDuration(), 3600.0f) << "what is left of the configured interval";
+    clock.Advance(3599);
+    EXPECT_EQ(profile.DailyBonusDay(), 3);
+    clock.Advance(1);
+    EXPECT_EQ(profile.DailyBonusDay(), 0) << "the configured interval has run out";
+    ASSERT_NE(RunningTimer(), nullptr);
+    EXPECT_FLOAT_EQ(RunningTimer()->TimeoutDuration(), 7199.0f);
 }
 
 TEST_F(PlayerProfileTest, ACollectionLongerAgoThanTheIntervalEndsItAtTheFirstTick) {

@@ -392,4 +392,16 @@ INSTANTIATE_TEST_SUITE_P(Rules, WalletCases, ::testing::ValuesIn(kWalletCases),
                              return std::string(row.param.name);
                          });
 
+// The products of a building swapped out of the game are not stocked, one at a time or in a batch;
+// the others of the batch are.
+TEST_F(WalletTest, ProductsOfSwappedOutBuildingsAreNotStocked) {
+    context.buildings.withdrawn = {7};
+    Init(Stock({{9, 1}}));
+    wallet->AddProduct(7, 3, true);
+    EXPECT_EQ(wallet->PlayerProducts(), (Map{{9, 1}}));
+    EXPECT_TRUE(signals->lines.empty()) << "nothing changed, nothing announced";
+    wallet->AddProducts({{7, 2}, {9, 1}, {4, 5}});
+    EXPECT_EQ(wallet->PlayerProducts(), (Map{{9, 2}, {4, 5}}));
+}
+
 }  // namespace fd::player_resources_tests

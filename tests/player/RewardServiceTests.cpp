@@ -243,20 +243,5 @@ TEST_F(RewardServiceTest, FlyingRewardsLaunchIconsThenGrant) {
     EXPECT_EQ(boosters->boosters[0]->Amount, 1);
 }
 
-// Without a popup manager a reward box cannot be shown: its awards are granted at once.
-TEST(RewardServiceWithoutPopupsTest, GrantsTheBoxAtOnce) {
-    ioc::Context context;
-    AwardBinds(context);
-    auto wallet = std::make_shared<FakePlayerResources>();
-    context.GetInjectionBinder().Bind<IPlayerResources>().ToValue(wallet);
-    context.GetInjectionBinder().Bind<IGeneratorBoosterService>().ToValue(
-        std::make_shared<FakeGeneratorBoosterService>());
-    context.GetInjectionBinder().Bind<AddRewardItemSignal>().ToSingleton();
-    context.GetInjectionBinder().Bind<IRewardService>().To<RewardService>().ToSingleton();
-    context.GetInjectionBinder().Get<IRewardService>().AddRewardsUsingRewardBox(
-        {WorthData(WorthType::Soft, 0, 10)}, 0, AwardSourcePlace::QuestsAwards);
-    EXPECT_EQ(wallet->soft, 10);
-}
-
 }  // namespace reward_service_tests
 }  // namespace fd::test

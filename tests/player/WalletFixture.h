@@ -2,6 +2,7 @@
 
 #include <any>
 #include <memory>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <utility>
@@ -21,8 +22,10 @@
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/localization/TranslationTable.h"
 #include "player/IPlayerResources.h"
 #include "player/PlayerBindings.h"
+#include "support/MapModelFakes.h"
 #include "support/PlayerFakes.h"
 #include "support/QueltAnalyticsStub.h"
 
@@ -88,6 +91,13 @@ public:
     std::vector<Hint> hints;
 };
 
+// Tells the products of swapped-out buildings by the ids the test lists.
+class SwapBuildings final : public FakeBuildingService {
+public:
+    bool IsRemovedSwapBuildingProduct(int productId) const override { return withdrawn.contains(productId); }
+    std::set<int> withdrawn;
+};
+
 // The wallet as the player group binds it, with the services it uses as recording fakes and the
 // frames driven by hand.
 class WalletContext final : public ioc::Context {
@@ -98,6 +108,8 @@ public:
     FakeTutorials tutorials;
     FakeWorkers workers;
     FakeCanvas canvas;
+    SwapBuildings buildings;
+    localization::TranslationTable texts;  // no language loaded: the texts read empty
     engine::ManualFrameHooks frames;
     // The profile the wallet hands experience to (the real one needs the server and the clock).
     FakePlayerProfile profile;
@@ -113,6 +125,8 @@ protected:
         binder.Bind<IHintTutorial>().ToValue(static_cast<IHintTutorial&>(tutorials));
         binder.Bind<IWorkersService>().ToValue(workers);
         binder.Bind<IWorldSpaceCanvas>().ToValue(canvas);
+        binder.Bind<IBuildingService>().ToValue(static_cast<IBuildingService&>(buildings));
+        binder.Bind<localization::TranslationTable>().ToValue(texts);
         binder.Bind<engine::IFrameHooks>().ToValue(static_cast<engine::IFrameHooks&>(frames));
         GetCommandBinder().BindSignal<ShowWindowSignal>();
         PlayerProfileBinds(*this);

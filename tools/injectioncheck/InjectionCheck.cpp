@@ -654,8 +654,9 @@ public:
     }
 
     // The members that may stay null, each with the line of its fill: the argument of an `IfBound`
-    // call made on the injector, and the member `InjectIfCreatable(in, jX, ...)` fills (it leaves
-    // the member null when its type is unbound or cannot be made).
+    // call made on the injector, the member `InjectIfCreatable(in, jX, ...)` fills (it leaves the
+    // member null when its type is unbound or cannot be made), and any member filled under an `if`
+    // whose condition asks `HasBinding` (or in the `else` of one).
     std::map<std::string, int> OptionalMembers() const {
         std::map<std::string, int> optional;
         if (m_body.injector.empty()) {
@@ -673,7 +674,9 @@ public:
                 *open + 1 == k && Is(*open - 1, "IfBound") && Is(*open - 2, ".") && ChainsFromInjector(*open);
             const bool ifCreatable = *open + 3 == k && Is(*open - 1, "InjectIfCreatable") &&
                                      Is(*open + 1, m_body.injector) && Is(*open + 2, ",");
-            if (ifBound || ifCreatable) {
+            const bool filled = (*open + 1 == k && ChainsFromInjector(*open)) ||
+                                (Is(*open + 1, m_body.injector) && Is(*open + 2, ","));
+            if (ifBound || ifCreatable || (filled && UnderBindingTest(k))) {
                 optional.emplace(m_t[k].text, m_t[k].line);
             }
         }
@@ -726,6 +729,85 @@ private:
             }
         }
         return std::nullopt;
+    }
+
+    // Whether the statement holding the token at `at` runs only as one branch of an `if` whose
+    // condition names `HasBinding`: its body, braced or not, or its `else`, at any depth.
+    bool UnderBindingTest(std::size_t at) const {
+        // Back to the start of the statement, over the calls before the token in its chain.
+        std::size_t k = at;
+        while (k-- > m_body.begin) {
+            const std::string& text = m_t[k].text;
+            if (text == ")") {
+                const std::optional<std::size_t> open = OpeningOf(k);
+                if (!open) {
+                    return false;
+                }
+                if (IsIfCondition(*open)) {
+                    // A statement without braces: `if (...) in(jX);`, or `else if (...) in(jX);`.
+                    return ConditionAsksBinding(*open, k);
+                }
+                k = *open;
+            } else if (text == ";" || text == "{" || text == "}") {
+                ++k;  // the blocks around the statement are looked at from here
+                break;
+            } else if (text == "else") {
+                return ElseOfBindingTest(k);
+            }
+        }
+        // Outward through the enclosing blocks.
+        int depth = 0;
+        for (std::size_t b = k; b-- > m_body.begin;) {
+            if (Is(b, "}")) {
+                ++depth;
+            } else if (Is(b, "{") && depth-- == 0) {
+                depth = 0;
+                if (Is(b - 1, ")")) {
+                    const std::optional<std::size_t> open = OpeningOf(b - 1);
+                    if (open && IsIfCondition(*open) && ConditionAsksBinding(*open, b - 1)) {
+                        return true;
+                    }
+                } else if (Is(b - 1, "else") && ElseOfBindingTest(b - 1)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    // Whether the '(' at `open` opens the condition of an `if` (`if (`, `if constexpr (`).
+    bool IsIfCondition(std::size_t open) const {
+        return Is(open - 1, "if") || (Is(open - 1, "constexpr") && Is(open - 2, "if"));
+    }
+
+    bool ConditionAsksBinding(std::size_t open, std::size_t close) const {
+        for (std::size_t k = open + 1; k < close; ++k) {
+            if (Is(k, "HasBinding")) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Whether the `else` at `at` belongs to an `if` whose condition names `HasBinding`: `if (...)
+    // { ... } else`, the if's body braced.
+    bool ElseOfBindingTest(std::size_t at) const {
+        if (!Is(at - 1, "}")) {
+            return false;
+        }
+        int depth = 0;
+        for (std::size_t b = at - 1; b-- > m_body.begin;) {
+            if (Is(b, "}")) {
+                ++depth;
+            } else if (Is(b, "{") && depth-- == 0) {
+                if (!Is(b - 1, ")")) {
+                    return false;
+                }
+                const std::optional<std::size_t> open = OpeningOf(b - 1);
+                return open && IsIfCondition(*open) && ConditionAsksBinding(*open, b - 1);
+            }
+        }
+        return false;
     }
 
     // Whether the call opened at `open` is made on the injector: `in(`, `in(...)(`,

@@ -59,9 +59,11 @@ struct Report {
 
 Report ApplyExceptions(const std::vector<Finding>& findings, const std::map<std::string, int>& exceptions);
 
-// A member its class's Inject fills with `in.IfBound(...)` or `InjectIfCreatable(in, ...)`: it stays
-// null when nothing binds its type (or, for the latter, when it cannot be made). Such a member is
-// allowed only where the optional list names it.
+// A member its class's Inject fills with `in.IfBound(...)`, `InjectIfCreatable(in, ...)`, or under an
+// `if` whose condition asks `HasBinding` (in its body or its else): it stays null when nothing
+// binds its type (or, for InjectIfCreatable, when it cannot be made). Such a member is allowed only
+// where the optional list names it. A test of the binding written some other way (a ternary, a
+// flag set earlier) is not seen.
 struct OptionalMember {
     std::string file;    // the file of the Inject that fills it
     std::string cls;     // "Outer::Inner"
@@ -71,7 +73,8 @@ struct OptionalMember {
     std::string Key() const { return file + " " + cls + " " + member; }
 };
 
-// Every member filled through IfBound or InjectIfCreatable, in file and line order.
+// Every member filled through IfBound, InjectIfCreatable or under a HasBinding test, in file and
+// line order.
 std::vector<OptionalMember> OptionalMembers(const std::vector<SourceFile>& files);
 
 // The optional list: one member a line, "<file> <Class> <member> <why the class may run without it,

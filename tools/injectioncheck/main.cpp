@@ -5,8 +5,8 @@
 // InjectionCheck.h). A finding named in the exceptions file is listed but does not fail; an
 // exception that names no finding fails, so that mended entries are removed. Exit status 0 when
 // nothing fails, 1 otherwise, 2 on a usage or file error.
-// With --optional, each member filled through `in.IfBound(...)` or `InjectIfCreatable(in, ...)`
-// must be named in that file (see
+// With --optional, each member filled through `in.IfBound(...)`, `InjectIfCreatable(in, ...)` or
+// under an `if` that asks `HasBinding` must be named in that file (see
 // ParseOptionalList), and each entry must name such a member. --list prints what was read instead: each
 // class with injected members and where its Inject is.
 #include <algorithm>
@@ -114,7 +114,8 @@ int main(int argc, char** argv) {
         }
         for (const OptionalMember& member : optional.unlisted) {
             std::cout << member.file << ":" << member.line << ": " << member.cls << "::" << member.member
-                      << " is injected optionally (IfBound, InjectIfCreatable) but not in the optional list: "
+                      << " is injected optionally (IfBound, InjectIfCreatable, under HasBinding) but not in "
+                         "the optional list: "
                          "inject it with in(...), or "
                          "list it with why the class may run without it ["
                       << member.Key() << "]\n";

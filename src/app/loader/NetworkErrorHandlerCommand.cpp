@@ -47,8 +47,7 @@ bool Contains(const std::string& text, std::string_view part) {
 NetworkErrorHandlerCommand::~NetworkErrorHandlerCommand() = default;
 
 void NetworkErrorHandlerCommand::Inject(ioc::Injector& in) {
-    in(jServerRequest)(jServerCommunicator)(jSignalReloadApplication)(jSignalOnRequestError)(jQueltAnalytics)(jPopupManager)(jNetworkSettings)(jFrameHooks)(jTranslationTable);
-    in.IfBound(jLocalizationHolder);
+    in(jServerRequest)(jServerCommunicator)(jSignalReloadApplication)(jSignalOnRequestError)(jQueltAnalytics)(jPopupManager)(jNetworkSettings)(jFrameHooks)(jTranslationTable)(jLocalizationHolder);
 }
 
 void NetworkErrorHandlerCommand::Execute() {
@@ -266,7 +265,7 @@ void NetworkErrorHandlerCommand::OnReloadClicked() {
 }
 
 std::string NetworkErrorHandlerCommand::Text(const std::string& key) const {
-    const LocalizationMLS* mls = jLocalizationHolder != nullptr ? jLocalizationHolder->Get() : nullptr;
+    const LocalizationMLS* mls = jLocalizationHolder->Get();
     const std::string text = mls ? mls->GetText(key) : std::string();
     return text.empty() ? key : text;
 }

@@ -74,7 +74,6 @@ public:
     // Paces the silent resends; without it they go at once.
     engine::IFrameHooks* jFrameHooks = nullptr;
     localization::TranslationTable* jTranslationTable = nullptr;
-    // Injected when bound.
     LocalizationHolder* jLocalizationHolder = nullptr;
 
 private:

@@ -8,7 +8,6 @@
 
 #include "app/loader/ApplicationReloadState.h"
 #include "app/loader/LoaderPanelView.h"
-#include "app/root/InjectIfCreatable.h"
 #include "app/startup/SignalDisposeGameServices.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/server/IServerSession.h"
@@ -24,9 +23,7 @@
 #include "data/settings/IGameSettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/ioc/BindingError.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "platform/ioc/TypeName.h"
 
 namespace fd {
 
@@ -39,15 +36,8 @@ ReloadApplicationCommand::~ReloadApplicationCommand() {
 
 void ReloadApplicationCommand::Inject(ioc::Injector& in) {
     in(jSignalDisposeGameServices)(jEngine)(jReloadState)(jScriptableObjects)(jAtlases)(jAssetBundles);
-    // A reload must go on whatever the context lacks.
-    InjectIfCreatable(in, jServerCommunicator, "[Reload]");
-    InjectIfCreatable(in, jSoundManager, "[Reload]");
-    InjectIfCreatable(in, jUIManager, "[Reload]");
-    InjectIfCreatable(in, jShowWindowSignal, "[Reload]");
-    InjectIfCreatable(in, jGameManager, "[Reload]");
-    InjectIfCreatable(in, jMapObjectsGenerator, "[Reload]");
-    InjectIfCreatable(in, jTimerManager, "[Reload]");
-    InjectIfCreatable(in, jGameSettings, "[Reload]");
+    in(jServerCommunicator)(jSoundManager)(jUIManager)(jShowWindowSignal)(jGameManager)(jMapObjectsGenerator);
+    in(jTimerManager)(jGameSettings);
 }
 
 void ReloadApplicationCommand::Execute() {
@@ -59,11 +49,9 @@ void ReloadApplicationCommand::Execute() {
     }
     jReloadState->SetReloading(true);
     m_ownsReloading = true;
-    if (jSoundManager != nullptr) {
-        jSoundManager->StopPlaylist();
-    }
+    jSoundManager->StopPlaylist();
     const std::type_index loader = typeid(LoaderPanelView);
-    if (jUIManager == nullptr || jShowWindowSignal == nullptr || jUIManager->IsViewVisible(loader)) {
+    if (jUIManager->IsViewVisible(loader)) {
         OnReloadClearing();
         return;
     }
@@ -94,19 +82,11 @@ void ReloadApplicationCommand::OnReloadClearing() {
     // Kept alive to the end: the release below lets the binder drop this command.
     const std::shared_ptr<ioc::Command> keep = KeepAlive();
     jSignalDisposeGameServices->Dispatch();
-    if (jServerCommunicator != nullptr) {
-        jServerCommunicator->StopAndClearServerQueue();
-    }
-    if (jGameManager != nullptr) {
-        jGameManager->ClearAll();
-    }
-    if (jMapObjectsGenerator != nullptr) {
-        jMapObjectsGenerator->Clear();
-    }
-    if (jTimerManager != nullptr) {
-        jTimerManager->Dispose();
-    }
-    if (jGameSettings != nullptr && jGameSettings->GraphicWasChanged()) {
+    jServerCommunicator->StopAndClearServerQueue();
+    jGameManager->ClearAll();
+    jMapObjectsGenerator->Clear();
+    jTimerManager->Dispose();
+    if (jGameSettings->GraphicWasChanged()) {
         jAssetBundles->Reset();
         jAtlases->Reset();
     } else {

@@ -37,10 +37,8 @@ class SignalDisposeGameServices;
 // clearing runs between frames).
 //
 // The process's reload state (ApplicationReloadState) says a reload is running from the start
-// until the scene load is requested. A reload requested while
-// another is running is ignored. The command retains itself while it waits for the clouds.
-// Services that the context does not bind or cannot make (no UI, no server, no game manager...)
-// are skipped, so that a reload always happens.
+// until the scene load is requested. A reload requested while another is running is ignored. The
+// command retains itself while it waits for the clouds.
 class ReloadApplicationCommand final : public AGameCommand {
 public:
     ~ReloadApplicationCommand() override;
@@ -56,7 +54,6 @@ public:
     ScriptableObjectsManager* jScriptableObjects = nullptr;
     AtlasManager* jAtlases = nullptr;
     AssetBundleManager* jAssetBundles = nullptr;
-    // Each of these is taken when bound.
     IServerSession* jServerCommunicator = nullptr;
     ISoundManager* jSoundManager = nullptr;
     IUIManager* jUIManager = nullptr;

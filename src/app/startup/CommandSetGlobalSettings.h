@@ -16,10 +16,6 @@ class SoundSettings;
 // First start-up step: sets the global shader parameters from the camera's zoom range (maximum
 // first, minimum second) and switches the SoundFX, then the Music channel on or off as the
 // player's settings say. Finishes within Execute.
-//
-// Its dependencies come from subsystems that are wired step by step; one that the context cannot
-// provide yet is left empty and its part of the step is skipped with a warning naming it, so that
-// the start-up goes on.
 class CommandSetGlobalSettings final : public AGameCommand {
 public:
     void Inject(ioc::Injector& in);

@@ -28,9 +28,9 @@ namespace fd {
 
 void FinishInitAppSequenceCommand::Inject(ioc::Injector& in) {
     in(jBuildSettings)(jFinishApplicationInitSignal)(jHidePreloaderSignal)(jGameManager)(jSoundManager)(jTimerManager)(jServerCommunicator)(jMemoryObserver)(jEngine);
-    // The city camera comes with the camera model, the shop and the prompts with their own
-    // services: until they are bound the view is not pointed and the loader does not wait for them.
-    in.IfBound(jGameCamera).IfBound(jCameraModel).IfBound(jBuildingShopService).IfBound(jPromptService);
+    in(jGameCamera)(jCameraModel)(jBuildingShopService);
+    // The prompts are not built yet: until they are bound the loader does not wait for them.
+    in.IfBound(jPromptService);
 }
 
 void FinishInitAppSequenceCommand::Execute() {
@@ -52,11 +52,6 @@ void FinishInitAppSequenceCommand::Execute() {
 }
 
 void FinishInitAppSequenceCommand::PointCamera() {
-    if (jGameCamera == nullptr || jCameraModel == nullptr) {
-        FD_LOG(LoggingChannel::Camera,
-               "[FinishInitAppSequence] No city camera yet: the view is not pointed.");
-        return;
-    }
     const float zoom = jCameraModel->DefaultZoom();
     const CameraDuration duration = CameraDuration::Speed(kCameraSpeed);
     if (const auto cityHall = jGameManager->FindMapObjectByType<IMapObject>(MapObjectintTypes::CityHall)) {
@@ -78,7 +73,7 @@ engine::Routine FinishInitAppSequenceCommand::HideLoadingScreen(IBuildingShopSer
                                                                 IPromptService* prompts,
                                                                 HidePreloaderAfterGameLaunchSignal* signal,
                                                                 engine::ObjectRef<engine::GameObject> host) {
-    engine::WaitUntil shopUpdated([shop] { return shop == nullptr || shop->BuildingShopUpdated(); });
+    engine::WaitUntil shopUpdated([shop] { return shop->BuildingShopUpdated(); });
     co_await std::move(shopUpdated);
     engine::WaitUntil promptsReady([prompts] { return prompts == nullptr || prompts->IsInitialized(); });
     co_await std::move(promptsReady);

@@ -49,13 +49,13 @@ public:
     FinishApplicationInitSignal* jFinishApplicationInitSignal = nullptr;
     HidePreloaderAfterGameLaunchSignal* jHidePreloaderSignal = nullptr;
     IGameManager* jGameManager = nullptr;
-    IGameCamera* jGameCamera = nullptr;        // may be null
-    IGameCameraModel* jCameraModel = nullptr;  // may be null
+    IGameCamera* jGameCamera = nullptr;
+    IGameCameraModel* jCameraModel = nullptr;
     ISoundManager* jSoundManager = nullptr;
     ITimerManager* jTimerManager = nullptr;
     IProfileEndpoints* jServerCommunicator = nullptr;
-    IBuildingShopService* jBuildingShopService = nullptr;  // may be null
-    IPromptService* jPromptService = nullptr;              // may be null
+    IBuildingShopService* jBuildingShopService = nullptr;
+    IPromptService* jPromptService = nullptr;  // may be null
     IMemoryObserver* jMemoryObserver = nullptr;
     engine::Engine* jEngine = nullptr;
 

@@ -12,12 +12,12 @@
 namespace fd {
 
 void GameServicesCommand::Inject(ioc::Injector& in) {
-    in.IfBound(jGameServiceOrder);
+    in(jGameServiceOrder);
 }
 
 std::vector<GameServiceEntry> GameServicesCommand::Services() const {
     std::vector<GameServiceEntry> services;
-    if (jGameServiceOrder == nullptr || jGameServiceOrder->binder == nullptr) {
+    if (jGameServiceOrder->binder == nullptr) {
         return services;
     }
     ioc::InjectionBinder& binder = *jGameServiceOrder->binder;

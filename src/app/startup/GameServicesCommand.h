@@ -36,7 +36,7 @@ public:
     // A fresh list on every call, in lifecycle order.
     virtual std::vector<GameServiceEntry> Services() const;
 
-    // The derived order; a context without one (a bare test context) has no game services.
+    // The order the context derived from the subsystems' declarations.
     GameServiceOrder* jGameServiceOrder = nullptr;
 
 protected:

@@ -83,10 +83,7 @@ void InitializeFirebaseCommand::OnMessageReceived(const vendor::PushMessage& mes
 }
 
 void InitializeFirebaseCommand::Inject(ioc::Injector& in) {
-    in(jFirebaseApp)(jCrashReporter)(jPushMessaging)(jAnalyticsConsent);
-    if (in.Binder().HasBinding<analytics::IFirebaseAnalytics>() && in.Binder().HasBinding<IGamePrefs>()) {
-        in(jFirebaseAnalytics)(jGamePrefs);
-    }
+    in(jFirebaseApp)(jCrashReporter)(jPushMessaging)(jAnalyticsConsent)(jFirebaseAnalytics)(jGamePrefs);
 }
 
 void InitializeFirebaseCommand::Execute() {

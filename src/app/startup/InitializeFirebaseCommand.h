@@ -67,7 +67,6 @@ public:
     vendor::ICrashReporter* jCrashReporter = nullptr;
     vendor::IPushMessaging* jPushMessaging = nullptr;
     vendor::IAnalyticsConsent* jAnalyticsConsent = nullptr;
-    // Optional.
     analytics::IFirebaseAnalytics* jFirebaseAnalytics = nullptr;
     IGamePrefs* jGamePrefs = nullptr;
 };

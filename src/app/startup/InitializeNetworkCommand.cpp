@@ -52,10 +52,7 @@ struct InitializeNetworkCommand::PingState {
 
 void InitializeNetworkCommand::Inject(ioc::Injector& in) {
     in(jBuildSettings)(jPopupManager)(jNetworkSettings)(jSignalReloadApplication)(jServerCommunicator)(jServerRequest)(jServerPlayerSettings)(jGamePrefs)(jHttpClient);
-    in.IfBound(jFirebaseAnalytics);
-    in.IfBound(jRequestErrorAnalytics);
-    in(jLinksHolder);
-    in.IfBound(jLocalizationHolder);
+    in(jFirebaseAnalytics)(jRequestErrorAnalytics)(jLinksHolder)(jLocalizationHolder);
 }
 
 void InitializeNetworkCommand::Execute() {
@@ -225,10 +222,8 @@ void InitializeNetworkCommand::OnMasterServerAnswer(bool succeeded, const std::s
                                                     const std::string& error) {
     if (!succeeded) {
         FD_LOG_ERROR(LoggingChannel::Network, "Master server request failed: " + error);
-        if (jRequestErrorAnalytics != nullptr) {
-            jRequestErrorAnalytics->SendRequestError("Connection Error",
-                                                     "Requested master server by url: " + MasterAddress());
-        }
+        jRequestErrorAnalytics->SendRequestError("Connection Error",
+                                                 "Requested master server by url: " + MasterAddress());
         ShowMasterServerError();
         return;
     }
@@ -248,8 +243,7 @@ void InitializeNetworkCommand::OnMasterServerAnswer(bool succeeded, const std::s
 
 void InitializeNetworkCommand::ShowMasterServerError() {
     std::string title;
-    if (const LocalizationMLS* localization =
-            jLocalizationHolder != nullptr ? jLocalizationHolder->Get() : nullptr) {
+    if (const LocalizationMLS* localization = jLocalizationHolder->Get()) {
         title = localization->GetText("POORCONNECTION_LABEL_ERROR");
     }
     SignalReloadApplication* reload = jSignalReloadApplication;
@@ -382,7 +376,7 @@ void InitializeNetworkCommand::TryChooseServer() {
 }
 
 void InitializeNetworkCommand::ReportLoadingStep(std::vector<analytics::FirebaseParameter> parameters) const {
-    if (jFirebaseAnalytics == nullptr || parameters.empty()) {
+    if (parameters.empty()) {
         return;
     }
     const std::string step = std::get<std::string>(parameters.front().value);

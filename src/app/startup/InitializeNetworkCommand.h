@@ -80,9 +80,9 @@ public:
     // Optional: without it the web links are not asked for.
     LinksConfigsHolder* jLinksHolder = nullptr;
     LocalizationHolder* jLocalizationHolder = nullptr;
-    // Optional: the "loading" steps of the ping choice go to Firebase Analytics when bound.
+    // The "loading" steps of the ping choice go to it.
     analytics::IFirebaseAnalytics* jFirebaseAnalytics = nullptr;
-    // Optional: a failed master request is reported as "request_error" when bound.
+    // A failed master request is reported to it as "request_error".
     IResourcesAnalytics* jRequestErrorAnalytics = nullptr;
 
 private:

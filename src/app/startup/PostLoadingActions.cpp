@@ -180,14 +180,12 @@ void PostLoadingActionBeginTutorial::Execute() {
 }
 
 void PostLoadingActionsComplete::Inject(ioc::Injector& in) {
-    in(jPostLoadingActionsCompleteSignal)(jGameLoadingModel)(jGameManager).IfBound(jMemoryObserver);
+    in(jPostLoadingActionsCompleteSignal)(jGameLoadingModel)(jGameManager)(jMemoryObserver);
 }
 
 void PostLoadingActionsComplete::Execute() {
     AGameCommand::Execute();
-    if (jMemoryObserver != nullptr) {
-        jMemoryObserver->LogMemoryEvent({{"stage", std::string("PostLoadingActionsComplete")}});
-    }
+    jMemoryObserver->LogMemoryEvent({{"stage", std::string("PostLoadingActionsComplete")}});
     StartBuildingTimers();
     jGameLoadingModel->SetLoadingState(GameLoadingState::GameReady);
     // Straight to the engine log, whatever the channel mask: the one line that says the start is over.

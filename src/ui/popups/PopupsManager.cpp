@@ -28,13 +28,9 @@ void PopupsManager::Inject(ioc::Injector& in) {
     }
     m_opened = jPopupOpenedSignal->AddListener([this](BasePopupView* view) { OnPopupOpened(view); });
     m_closed = jPopupClosedSignal->AddListener([this](BasePopupView* view) { OnPopupClosed(view); });
-    if (in.Binder().HasBinding<ConditionTriggeredSignal>()) {
-        in(jConditionTriggeredSignal);
-        m_conditionTriggered =
-            jConditionTriggeredSignal->AddListener([this](const std::shared_ptr<ConditionTrigger>& trigger) {
-                OnConditionTriggered(trigger.get());
-            });
-    }
+    in(jConditionTriggeredSignal);
+    m_conditionTriggered = jConditionTriggeredSignal->AddListener(
+        [this](const std::shared_ptr<ConditionTrigger>& trigger) { OnConditionTriggered(trigger.get()); });
     in.IfBound(jTriggersService);
     CreateRateUsTriggers();
 }

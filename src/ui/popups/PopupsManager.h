@@ -51,7 +51,6 @@ public:
     void Inject(ioc::Injector& in) override;
     PopupOpenedSignal* jPopupOpenedSignal = nullptr;
     PopupClosedSignal* jPopupClosedSignal = nullptr;
-    // Taken when bound.
     ConditionTriggeredSignal* jConditionTriggeredSignal = nullptr;
     ITriggersService* jTriggersService = nullptr;
 

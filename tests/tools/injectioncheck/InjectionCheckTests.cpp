@@ -391,6 +391,46 @@ TEST(InjectionCheckOptionalTest, AMemberFilledThroughInjectIfCreatableIsOptional
             .unlisted.empty());
 }
 
+TEST(InjectionCheckOptionalTest, AMemberFilledOnlyWhenTheBinderHasItsBindingIsOptionalToo) {
+    // A fill under `if (in.Binder().HasBinding<T>())` leaves the member null when T is unbound,
+    // like IfBound: in the if's body, braced or not, nested deeper, in a chain, or in its else.
+    // A fill beside such an if, after it, or under an if that asks something else is required.
+    const std::vector<SourceFile> files{
+        {"ui/P.cpp",
+         "void P::Inject(ioc::Injector& in) {\n"
+         "    in(jA);\n"
+         "    if (m_t == nullptr && in.Binder().HasBinding<IB>()) {\n"
+         "        in(jB);\n"
+         "        if (ready) { in(jC)(jD); }\n"
+         "        m_x = jB->Listen([this](int) { Go(); });\n"
+         "    }\n"
+         "    in(jE);\n"
+         "    if (in.Binder().HasBinding<IF>()) in(jF);\n"
+         "    if (in.Binder().HasBinding<IG>()) {\n"
+         "    } else {\n"
+         "        in(jG);\n"
+         "    }\n"
+         "    if (ready) {\n"
+         "        in(jH);\n"
+         "    }\n"
+         "    if (in.Binder().HasBinding<II>()) { Log(); }\n"
+         "    in(jI);\n"
+         "}\n"},
+        {"ui/P.h",
+         "class P {\npublic:\n    void Inject(ioc::Injector& in);\n    IA* jA = nullptr;\n"
+         "    IB* jB = nullptr;\n    IC* jC = nullptr;\n    ID* jD = nullptr;\n    IE* jE = nullptr;\n"
+         "    IF* jF = nullptr;\n    IG* jG = nullptr;\n    IH* jH = nullptr;\n    II* jI = nullptr;\n"
+         "};\n"}};
+    std::vector<std::string> found;
+    for (const OptionalMember& member : OptionalMembers(files)) {
+        found.push_back(member.Key() + ":" + std::to_string(member.line));
+    }
+    EXPECT_EQ(found, (std::vector<std::string>{"ui/P.cpp P jB:4", "ui/P.cpp P jC:5", "ui/P.cpp P jD:5",
+                                               "ui/P.cpp P jF:9", "ui/P.cpp P jG:12"}));
+    // Each is still filled, so the member check finds nothing left out.
+    EXPECT_TRUE(Check(files).empty());
+}
+
 TEST(InjectionCheckOptionalTest, AnUnlistedOptionalMemberAndAnEntryNamingNothingBothFail) {
     const OptionalList list = ParseOptionalList(
         "# heading\n"
