@@ -2,8 +2,9 @@
 
 // The services a map object view and its building kinds inject, each a quiet double, for tests
 // that build views without caring about them. BindMissing binds only the types the binder has no
-// binding of, so a fixture binds its own doubles first, then this for the rest. Header-only; the
-// view settings need fd_views_rendering linked.
+// binding of, so a fixture binds its own doubles first, then this for the rest; BindAll binds every
+// one of them, for a context whose own services cannot be made there (a game context without its
+// platform). Header-only; the view settings need fd_views_rendering linked.
 
 #include <memory>
 #include <optional>
@@ -87,15 +88,19 @@ public:
 struct MapObjectViewServices {
     explicit MapObjectViewServices(engine::Engine& engine) : tweener(engine) {}
 
+    void BindMissing(ioc::InjectionBinder& binder) { Bind(binder, false); }
+    void BindAll(ioc::InjectionBinder& binder) { Bind(binder, true); }
+
     template <typename T, typename Double>
-    static void BindIfMissing(ioc::InjectionBinder& binder, Double& value) {
-        if (!binder.HasBinding<T>()) {
+    void BindIfMissing(ioc::InjectionBinder& binder, Double& value) {
+        if (m_all || !binder.HasBinding<T>()) {
             binder.Bind<T>().ToValue(static_cast<T&>(value));
         }
     }
 
-    void BindMissing(ioc::InjectionBinder& binder) {
-        if (!binder.HasBinding<MissingViewComponents>()) {
+    void Bind(ioc::InjectionBinder& binder, bool all) {
+        m_all = all;
+        if (all || !binder.HasBinding<MissingViewComponents>()) {
             binder.Bind<MissingViewComponents>().ToValue(missingComponents);
         }
         BindIfMissing<IConstructionController>(binder, construction);
@@ -167,6 +172,9 @@ struct MapObjectViewServices {
     FakeCityPopulation population;
     SignalMapObjectViewDrag drag;
     SignalInitializeDwellingView dwellingShown;
+
+private:
+    bool m_all = false;
 };
 
 }  // namespace fd::test
