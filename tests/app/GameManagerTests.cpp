@@ -16,6 +16,7 @@
 #include "contracts/city/map/IGlobalCityMap.h"
 #include "contracts/city/map/IUserCity.h"
 #include "contracts/server/ICityMapEndpoints.h"
+#include "core/clock/IClockEnvironment.h"
 #include "core/clock/SignalOnApplicationPause.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Engine.h"
@@ -28,6 +29,7 @@
 #include "support/CityMapStubs.h"
 #include "support/GameContext.h"
 #include "support/MapObjectStubs.h"
+#include "support/MapObjectViewServices.h"
 #include "views/map/CityMapView.h"
 #include "views/map/GlobalCityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
@@ -213,6 +215,15 @@ public:
     std::vector<LoadCityMapResponseModel> requests;
 };
 
+// The platform's clock, which this context has no platform to bind. The views' services, most of
+// which cannot be made without the platform, are quiet doubles.
+class StoppedClock final : public IClockEnvironment {
+public:
+    double RealtimeSinceStartup() const override { return 0.0; }
+    double UtcNowSeconds() const override { return 0.0; }
+    void SetTimeScale(float /*scale*/) override {}
+};
+
 constexpr auto kHouse = MapObjectintTypes::DwellingHouse;
 constexpr auto kFactory = MapObjectintTypes::Factory;
 
@@ -223,9 +234,12 @@ protected:
     void SetUp() override {
         engine::PlayerPrefs::DeleteAll();
         testing::StartGameContext(context);
+        binder().Bind<IClockEnvironment>().ToValue(clock);
         ServerFacadeKeys::Bind(binder()).ToValue(testing::Unowned(endpoints));
         city = binder().GetInstance<IUserCity>();
         manager = &binder().Get<GameManager>();
+        viewServices.BindAll(binder());
+        binder().Bind<IGameManager>().ToValue(static_cast<IGameManager&>(*manager));
         town = std::make_shared<ListMap>(
             BusinessSectorsTypes::Town,
             Objects{Make<Piece>(11, BusinessSectorsTypes::Town, kHouse, 100, 1, 1),
@@ -298,7 +312,9 @@ protected:
         return ids;
     }
 
+    StoppedClock clock;
     engine::Engine engine;
+    MapObjectViewServices viewServices{engine};
     FarrowdaleGameContext context;
     HeldMapEndpoints endpoints;
     std::shared_ptr<IUserCity> city;

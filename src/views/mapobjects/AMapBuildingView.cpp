@@ -42,15 +42,7 @@ AMapBuildingView::~AMapBuildingView() = default;
 
 void AMapBuildingView::Inject(ioc::Injector& in) {
     MapObjectView::Inject(in);
-    in.IfBound(jSignalOnConstructControllerChangeState)
-        .IfBound(jSignalOnBuildingUpgradeAttentionTap)
-        .IfBound(jSignalOnMovedMapObjectOnServer)
-        .IfBound(jSignalOnMapBuildingsUpgradeStarted)
-        .IfBound(jSignalOnProductsStateChanged)
-        .IfBound(jSignalOnTaxesCollection)
-        .IfBound(jSignalOnDwellingHouseAttentionTap)
-        .IfBound(jShowWindowSignal)
-        .IfBound(jBuildingShopService);
+    in(jSignalOnConstructControllerChangeState)(jSignalOnBuildingUpgradeAttentionTap)(jSignalOnMovedMapObjectOnServer)(jSignalOnMapBuildingsUpgradeStarted)(jSignalOnProductsStateChanged)(jSignalOnTaxesCollection)(jSignalOnDwellingHouseAttentionTap)(jShowWindowSignal)(jBuildingShopService);
 }
 
 // --- Use ---
@@ -92,49 +84,27 @@ void AMapBuildingView::SetData(std::shared_ptr<MapCharacterData> data) {
 void AMapBuildingView::AddListeners() {
     MapObjectView::AddListeners();
     m_buildingListeners.DisconnectAll();
-    if (jSignalOnConstructControllerChangeState != nullptr) {
-        m_buildingListeners += jSignalOnConstructControllerChangeState->AddListener(
-            [this](bool state) { OnConstractControllerChangeStateSignal(state); });
-    }
-    if (jPostLoadingActionsCompleteSignal != nullptr) {
-        m_buildingListeners +=
-            jPostLoadingActionsCompleteSignal->AddListener([this] { ShowAttentionIfNeeded(); });
-    }
-    if (jSignalOnDwellingHouseAttentionTap != nullptr) {
-        m_buildingListeners += jSignalOnDwellingHouseAttentionTap->AddListener(
-            [this](const std::shared_ptr<IMapBuilding>& building) {
-                ShowBuildingOrderAttentionTap(building);
-            });
-    }
-    if (jSignalOnBuildingUpgradeAttentionTap != nullptr) {
-        m_buildingListeners += jSignalOnBuildingUpgradeAttentionTap->AddListener(
-            [this](const std::shared_ptr<IMapBuilding>& building) {
-                OnMapBuildingUpgradeAttentionTap(building);
-            });
-    }
-    if (jSignalOnMovedMapObjectOnServer != nullptr) {
-        m_buildingListeners += jSignalOnMovedMapObjectOnServer->AddListener(
-            [this](const std::shared_ptr<IMapObject>& /*moved*/) { ShowAttentionIfNeeded(); });
-    }
-    if (jSignalOnMapBuildingsUpgradeStarted != nullptr) {
-        m_buildingListeners += jSignalOnMapBuildingsUpgradeStarted->AddListener(
-            [this](const std::shared_ptr<IMapBuilding>& /*upgraded*/) { ShowAttentionIfNeeded(); });
-    }
-    if (jSignalOnBuildingRepaired != nullptr) {
-        m_buildingListeners += jSignalOnBuildingRepaired->AddListener(
-            [this](Id_IMapObjectType /*type*/, Id_IMapObject /*mapId*/) { ShowAttentionIfNeeded(); });
-    }
-    if (jUserLevelUpSignal != nullptr) {
-        m_buildingListeners += jUserLevelUpSignal->AddListener([this] { ShowAttentionIfNeeded(); });
-    }
-    if (jSignalOnProductsStateChanged != nullptr) {
-        m_buildingListeners += jSignalOnProductsStateChanged->AddListener(
-            [this](const std::vector<std::pair<int, int>>& /*products*/) { ShowAttentionIfNeeded(); });
-    }
-    if (jSignalOnTaxesCollection != nullptr) {
-        m_buildingListeners +=
-            jSignalOnTaxesCollection->AddListener([this](int /*taxes*/) { ShowAttentionIfNeeded(); });
-    }
+    m_buildingListeners += jSignalOnConstructControllerChangeState->AddListener(
+        [this](bool state) { OnConstractControllerChangeStateSignal(state); });
+    m_buildingListeners +=
+        jPostLoadingActionsCompleteSignal->AddListener([this] { ShowAttentionIfNeeded(); });
+    m_buildingListeners += jSignalOnDwellingHouseAttentionTap->AddListener(
+        [this](const std::shared_ptr<IMapBuilding>& building) { ShowBuildingOrderAttentionTap(building); });
+    m_buildingListeners += jSignalOnBuildingUpgradeAttentionTap->AddListener(
+        [this](const std::shared_ptr<IMapBuilding>& building) {
+            OnMapBuildingUpgradeAttentionTap(building);
+        });
+    m_buildingListeners += jSignalOnMovedMapObjectOnServer->AddListener(
+        [this](const std::shared_ptr<IMapObject>& /*moved*/) { ShowAttentionIfNeeded(); });
+    m_buildingListeners += jSignalOnMapBuildingsUpgradeStarted->AddListener(
+        [this](const std::shared_ptr<IMapBuilding>& /*upgraded*/) { ShowAttentionIfNeeded(); });
+    m_buildingListeners += jSignalOnBuildingRepaired->AddListener(
+        [this](Id_IMapObjectType /*type*/, Id_IMapObject /*mapId*/) { ShowAttentionIfNeeded(); });
+    m_buildingListeners += jUserLevelUpSignal->AddListener([this] { ShowAttentionIfNeeded(); });
+    m_buildingListeners += jSignalOnProductsStateChanged->AddListener(
+        [this](const std::vector<std::pair<int, int>>& /*products*/) { ShowAttentionIfNeeded(); });
+    m_buildingListeners +=
+        jSignalOnTaxesCollection->AddListener([this](int /*taxes*/) { ShowAttentionIfNeeded(); });
 }
 
 void AMapBuildingView::RemoveListeners() {
@@ -154,9 +124,7 @@ void AMapBuildingView::OnObjectTapInternal() {
     }
     MapObjectView::OnObjectTapInternal();
     if (!model->IsConstructed()) {
-        if (jSoundManager != nullptr) {
-            jSoundManager->Play(SfxSoundTypes::BuildingConstruction, SoundChannel::SoundFX);
-        }
+        jSoundManager->Play(SfxSoundTypes::BuildingConstruction, SoundChannel::SoundFX);
         return;
     }
     const std::shared_ptr<IMapBuilding> building = MapBuildingModel();
@@ -164,7 +132,6 @@ void AMapBuildingView::OnObjectTapInternal() {
         return;
     }
     const bool belowUnlockLevel =
-        jPlayerProfile != nullptr &&
         jPlayerProfile->CurrentLevelData().CurrentLevel() < building->BuildingUnlockLevel();
     if (building->IsLocked() || belowUnlockLevel) {
         OnLockedBuildingTap();
@@ -230,9 +197,7 @@ bool AMapBuildingView::ShowsBuilding(const std::shared_ptr<IMapBuilding>& buildi
 }
 
 void AMapBuildingView::ShowWindow(const std::type_info& panel, const std::any& argument) const {
-    if (jShowWindowSignal != nullptr) {
-        jShowWindowSignal->Dispatch(std::type_index(panel), argument);
-    }
+    jShowWindowSignal->Dispatch(std::type_index(panel), argument);
 }
 
 // --- Attention ---

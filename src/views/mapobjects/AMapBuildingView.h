@@ -61,7 +61,6 @@ public:
     // whose model is not a building logs the error and changes nothing.
     void SetData(std::shared_ptr<MapCharacterData> data);
 
-    // Injected (each when bound).
     SignalOnConstructControllerChangeState* jSignalOnConstructControllerChangeState = nullptr;
     SignalOnBuildingUpgradeAttentionTap* jSignalOnBuildingUpgradeAttentionTap = nullptr;
     SignalOnMovedMapObjectOnServer* jSignalOnMovedMapObjectOnServer = nullptr;
@@ -101,7 +100,7 @@ protected:
     void ShowIndicators() { ShowAttentionIfNeeded(); }
     // Opens the repair panel with the building.
     void OnLockedBuildingTap();
-    // Dispatches ShowWindowSignal with the panel's key and the argument (nothing when unbound).
+    // Dispatches ShowWindowSignal with the panel's key and the argument.
     void ShowWindow(const std::type_info& panel, const std::any& argument) const;
 
 private:

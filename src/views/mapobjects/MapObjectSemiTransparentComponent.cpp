@@ -36,14 +36,9 @@ MapObjectSemiTransparentComponent::~MapObjectSemiTransparentComponent() {
 }
 
 void MapObjectSemiTransparentComponent::Inject(ioc::Injector& in) {
-    in(jMapObjectSemiTransparentComponents)
+    in(jMapObjectSemiTransparentComponents)(jDarkModeStateChanged)(jSignalOnConstructControllerChangeState)(jAddressables)(jModeMaterialLoads)(jFrameHooks)
         .IfBound(jDarkModeService)
-        .IfBound(jDarkModeStateChanged)
-        .IfBound(jSignalOnConstructControllerChangeState)
-        .IfBound(jGlobalMapObjectViewSettings)
-        .IfBound(jAddressables)
-        .IfBound(jModeMaterialLoads)
-        .IfBound(jFrameHooks);
+        .IfBound(jGlobalMapObjectViewSettings);
 }
 
 // --- Priority ---
@@ -137,8 +132,7 @@ void MapObjectSemiTransparentComponent::StartColorFade(const engine::MaterialPtr
     CancelAnimation();
     const MapObjectView* view = Target();
     const engine::MaterialPtr current = view != nullptr ? view->Material() : nullptr;
-    if (material == nullptr || current == nullptr || !current->HasProperty(kColor) || seconds <= 0.0f ||
-        jFrameHooks == nullptr) {
+    if (material == nullptr || current == nullptr || !current->HasProperty(kColor) || seconds <= 0.0f) {
         // Nothing to fade from (or no time to fade in): the new mode's material goes on at once,
         // as at the end of a fade.
         SetMaterialToAllSprites(material);
@@ -270,20 +264,17 @@ void MapObjectSemiTransparentComponent::RefreshModeState() {
 
 void MapObjectSemiTransparentComponent::InitializeComponent(MapObjectView& target) {
     m_currentMode = MaterialMode::Default;
-    m_rosterPlace = jMapObjectSemiTransparentComponents->Join(*this, jSignalOnConstructControllerChangeState,
-                                                              jDarkModeStateChanged);
+    m_rosterPlace = jMapObjectSemiTransparentComponents->Join(*this, *jSignalOnConstructControllerChangeState,
+                                                              *jDarkModeStateChanged);
     MapObjectViewComponent::InitializeComponent(target);
     m_settings = target._modeMaterialSettings != nullptr ? target._modeMaterialSettings.get()
                  : jGlobalMapObjectViewSettings != nullptr
                      ? &jGlobalMapObjectViewSettings->GetModeMaterialSettings()
                      : nullptr;
-    if (m_settings != nullptr && jAddressables != nullptr) {
+    if (m_settings != nullptr) {
         if (m_addressableCache == nullptr) {
-            // Shared with the context's other views; a view without the context's record loads alone.
-            m_addressableCache =
-                jModeMaterialLoads != nullptr
-                    ? jModeMaterialLoads->Share(*jAddressables)
-                    : std::make_shared<LocalAddressableCache<assets::MaterialAsset>>(*jAddressables);
+            // Shared with the context's other views.
+            m_addressableCache = jModeMaterialLoads->Share(*jAddressables);
         }
         for (const MaterialMode mode : MaterialModesByPriority()) {
             const MaterialModeSetting* setting = m_settings->GetSetting(mode);
@@ -316,17 +307,17 @@ void MapObjectSemiTransparentComponent::DisposeComponent() {
 }
 
 ComponentRoster<MapObjectSemiTransparentComponent>::Place MapObjectSemiTransparentComponents::Join(
-    MapObjectSemiTransparentComponent& component, SignalOnConstructControllerChangeState* construction,
-    DarkModeStateChangedSignal* darkMode) {
-    if (construction != nullptr && !m_construction.IsConnected()) {
-        m_construction = construction->AddListener([this](bool on) {
+    MapObjectSemiTransparentComponent& component, SignalOnConstructControllerChangeState& construction,
+    DarkModeStateChangedSignal& darkMode) {
+    if (!m_construction.IsConnected()) {
+        m_construction = construction.AddListener([this](bool on) {
             m_roster.ForEach([on](MapObjectSemiTransparentComponent& member) {
                 member.OnConstructionControllerStateChangedSignal(on);
             });
         });
     }
-    if (darkMode != nullptr && !m_darkMode.IsConnected()) {
-        m_darkMode = darkMode->AddListener([this](bool on) {
+    if (!m_darkMode.IsConnected()) {
+        m_darkMode = darkMode.AddListener([this](bool on) {
             m_roster.ForEach(
                 [on](MapObjectSemiTransparentComponent& member) { member.OnDarkModeStateChanged(on); });
         });

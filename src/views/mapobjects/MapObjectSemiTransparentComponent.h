@@ -105,11 +105,10 @@ public:
     signals::Signal<> OnInitialized;
 
     MapObjectSemiTransparentComponents* jMapObjectSemiTransparentComponents = nullptr;
-    // Injected (each when bound).
-    IDarkModeService* jDarkModeService = nullptr;
+    IDarkModeService* jDarkModeService = nullptr;  // when bound
     DarkModeStateChangedSignal* jDarkModeStateChanged = nullptr;
     SignalOnConstructControllerChangeState* jSignalOnConstructControllerChangeState = nullptr;
-    IGlobalMapObjectViewSettings* jGlobalMapObjectViewSettings = nullptr;
+    IGlobalMapObjectViewSettings* jGlobalMapObjectViewSettings = nullptr;  // when bound
     addressables::IAddressables* jAddressables = nullptr;
     ModeMaterialLoads* jModeMaterialLoads = nullptr;
     engine::IFrameHooks* jFrameHooks = nullptr;
@@ -150,14 +149,14 @@ private:
 
 // The one listener of the build mode's switch and of the dark mode's for all the mode components of
 // a context (a city of thousands of views keeps one of each, not one per view): each reaches every
-// component that joined, in the order they joined. Connected by the first component that finds the
-// signal bound. Main thread only.
+// component that joined, in the order they joined. Connected by the first component. Main thread
+// only.
 class MapObjectSemiTransparentComponents {
 public:
     // `component` is in while the returned place is.
     ComponentRoster<MapObjectSemiTransparentComponent>::Place Join(
-        MapObjectSemiTransparentComponent& component, SignalOnConstructControllerChangeState* construction,
-        DarkModeStateChangedSignal* darkMode);
+        MapObjectSemiTransparentComponent& component, SignalOnConstructControllerChangeState& construction,
+        DarkModeStateChangedSignal& darkMode);
 
 private:
     signals::ScopedConnection m_construction;

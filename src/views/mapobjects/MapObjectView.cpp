@@ -114,24 +114,8 @@ void MapObjectView::OnCloned(const engine::CloneMap& clones) {
 
 void MapObjectView::Inject(ioc::Injector& in) {
     CloneableComponent::Inject(in);
-    in.IfBound(jConstructionController)
-        .IfBound(jGameCamera)
-        .IfBound(jGameCameraModel)
-        .IfBound(jGameManager)
-        .IfBound(jSoundManager)
+    in(jConstructionController)(jGameCamera)(jGameCameraModel)(jGameManager)(jSoundManager)(jWorldSpaceCanvas)(jPlayerProfile)(jCityMapSettings)(jResourcesManager)(jGlobalMapObjectViewSettings)(jUIManager)(jTweener)(jUserLevelUpSignal)(jSignalReloadApplication)(jPostLoadingActionsCompleteSignal)(jSignalOnBuildingRepaired)(jMissingViewComponents)
         .IfBound(jHardTutorial)
-        .IfBound(jWorldSpaceCanvas)
-        .IfBound(jPlayerProfile)
-        .IfBound(jCityMapSettings)
-        .IfBound(jResourcesManager)
-        .IfBound(jGlobalMapObjectViewSettings)
-        .IfBound(jUIManager)
-        .IfBound(jTweener)
-        .IfBound(jUserLevelUpSignal)
-        .IfBound(jSignalReloadApplication)
-        .IfBound(jPostLoadingActionsCompleteSignal)
-        .IfBound(jSignalOnBuildingRepaired)
-        .IfBound(jMissingViewComponents)
         .IfBound(jFootprintQuads);
     m_binder = &in.Binder();
     // The components come with the first injection after the creation step began; later
@@ -210,10 +194,8 @@ void MapObjectView::InjectComponents() {
                 continue;
             }
             // A class that exists but whose binding group did not run in this context: warned once
-            // per context through its record; a context without the record (one that did not bind
-            // the view components) has it warned by each view, which gets here once.
-            const bool first = jMissingViewComponents == nullptr || jMissingViewComponents->FirstMiss(name);
-            if (first) {
+            // per context through its record.
+            if (jMissingViewComponents->FirstMiss(name)) {
                 FD_LOG_WARNING(LoggingChannel::Debug, "[MapObjectView] No component class is bound for " +
                                                           key + "; views go without it.");
             }
@@ -360,7 +342,7 @@ void MapObjectView::Material(engine::MaterialPtr material) {
 }
 
 float MapObjectView::GridCellScale() const {
-    return jCityMapSettings != nullptr ? jCityMapSettings->GridCellScale() : 1.0f;
+    return jCityMapSettings->GridCellScale();
 }
 
 engine::Vector2 MapObjectView::WorldSpaceDimensions() const {
@@ -369,7 +351,7 @@ engine::Vector2 MapObjectView::WorldSpaceDimensions() const {
 }
 
 engine::Vector3 MapObjectView::IzoPosition() const {
-    const Vector3F offset = jCityMapSettings != nullptr ? jCityMapSettings->BuildingViewOffset() : Vector3F{};
+    const Vector3F offset = jCityMapSettings->BuildingViewOffset();
     const engine::Vector2 position = WorldSpacePosition();
     return {position.x + offset.X * static_cast<float>(m_gridDimensions.x), 0.0f,
             position.y + offset.Z * static_cast<float>(m_gridDimensions.y)};
@@ -433,9 +415,7 @@ void MapObjectView::OnComponentsInitialize() {
         m_listeners +=
             select->SignalOnSelectChanged.AddListener([this](bool isActive) { OnSelectChanged(isActive); });
     }
-    if (jSignalReloadApplication != nullptr) {
-        m_listeners += jSignalReloadApplication->AddListener([this] { OnRestart(); });
-    }
+    m_listeners += jSignalReloadApplication->AddListener([this] { OnRestart(); });
 }
 
 void MapObjectView::OnComponentsDispose() {
@@ -550,8 +530,7 @@ float MapObjectView::DepthShift() const {
 }
 
 void MapObjectView::SortObject() {
-    const float pitch = jGameCameraModel != nullptr ? jGameCameraModel->AngleDegrees()
-                                                    : MapObjectGeometry::kCameraPitchDegrees;
+    const float pitch = jGameCameraModel->AngleDegrees();
     engine::Transform& transform = GetTransform();
     transform.SetRotation(engine::Quaternion::Euler(pitch, kCameraYawDegrees, 0.0f));
     transform.SetLocalPosition(IzoPosition());
@@ -650,11 +629,6 @@ void MapObjectView::CreateColliderFromSpriteAndTransform() {
     if (renderer == nullptr || !renderer->GetSprite().has_value()) {
         return;
     }
-    if (jResourcesManager == nullptr) {
-        FD_LOG_WARNING(LoggingChannel::Debug, "[MapObjectView] " + GetGameObject().Name() +
-                                                  " has no resources to build its collider from.");
-        return;
-    }
     if (m_meshCollider.Get() == nullptr) {
         m_meshCollider =
             engine::ObjectRef<input::MeshCollider>(&GetGameObject().AddComponent<input::MeshCollider>());
@@ -665,7 +639,7 @@ void MapObjectView::CreateColliderFromSpriteAndTransform() {
 
 void MapObjectView::CreateColliderFromSprite() {
     ui::SpriteRenderer* renderer = SpriteRenderer();
-    if (renderer == nullptr || !renderer->GetSprite().has_value() || jResourcesManager == nullptr) {
+    if (renderer == nullptr || !renderer->GetSprite().has_value()) {
         return;
     }
     if (m_meshCollider.Get() == nullptr) {
@@ -730,17 +704,14 @@ void MapObjectView::OnMapObjectViewTap() {
 }
 
 void MapObjectView::OnObjectTapInternal() {
-    if (jUIManager != nullptr && jUIManager->GetActiveView(typeid(IBuildConfirmPanelView)) != nullptr) {
+    if (jUIManager->GetActiveView(typeid(IBuildConfirmPanelView)) != nullptr) {
         return;
     }
     PlayScaleTap();
 }
 
 void MapObjectView::PlayScaleTap() {
-    if (jConstructionController != nullptr && jConstructionController->IsCurrentlySelectObject()) {
-        return;
-    }
-    if (jTweener == nullptr) {
+    if (jConstructionController->IsCurrentlySelectObject()) {
         return;
     }
     if (m_scaleTweener.IsActive()) {

@@ -318,13 +318,12 @@ public:
     void InitializeComponentsCollidersSet();
     void DisposeComponents();
 
-    // Injected (each when bound).
     IConstructionController* jConstructionController = nullptr;
     IGameCamera* jGameCamera = nullptr;
     IGameCameraModel* jGameCameraModel = nullptr;
     IGameManager* jGameManager = nullptr;
     ISoundManager* jSoundManager = nullptr;
-    IHardTutorial* jHardTutorial = nullptr;
+    IHardTutorial* jHardTutorial = nullptr;  // when bound
     IWorldSpaceCanvas* jWorldSpaceCanvas = nullptr;
     IPlayerProfile* jPlayerProfile = nullptr;
     ICityMapSettings* jCityMapSettings = nullptr;

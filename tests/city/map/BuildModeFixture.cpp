@@ -45,6 +45,7 @@ BuildModeTest::BuildModeTest() {
     context.GetCommandBinder().BindSignal<MapObjectMovedSignal>();
     context.GetCommandBinder().BindSignal<SignalOnSwipeEnd>();
     fd::testing::CityGameManager::BindInto(context);
+    viewServices.BindMissing(binder);
 
     city = &binder.Get<IUserCity>();
     town = binder.GetInstance<ICityMap>();

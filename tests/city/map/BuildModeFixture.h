@@ -52,6 +52,7 @@
 #include "support/EditModeServiceStub.h"
 #include "support/MapModelFakes.h"
 #include "support/MapObjectStubs.h"
+#include "support/MapObjectViewServices.h"
 #include "support/MapViewStandIn.h"
 #include "support/PlayerFakes.h"
 #include "views/map/ViewsMapSubsystem.h"
@@ -156,6 +157,7 @@ protected:
     engine::ScopedLogCapture log;
     engine::Engine engine;
     ioc::Context context;
+    test::MapObjectViewServices viewServices{engine};
     std::shared_ptr<EditMode> editMode = std::make_shared<EditMode>();
     std::shared_ptr<Merge> merge = std::make_shared<Merge>();
     std::shared_ptr<FakePlayerExperience> experience = std::make_shared<FakePlayerExperience>();

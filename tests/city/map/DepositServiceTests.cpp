@@ -28,6 +28,7 @@
 #include "support/CityMapStubs.h"
 #include "support/GameManagerStub.h"
 #include "support/MapObjectStubs.h"
+#include "support/MapObjectViewServices.h"
 #include "support/MapObjectViewTemplates.h"
 #include "views/map/GlobalCityMapView.h"
 #include "views/mapobjects/IBuildingAttentionComponent.h"
@@ -220,6 +221,7 @@ public:
     void SetUp() override {
         viewBinder.Bind<IMapObjectViewComponent>().To<RecordingAttention>().ToName(
             "BuildingAttentionComponent");
+        viewServices.BindMissing(viewBinder);
         SetUpService(service);
         gameManager.city = &city;
         city.CityMaps().push_back(map);
@@ -255,6 +257,7 @@ public:
     ioc::InjectionBinder viewBinder;
 
     engine::Engine engine;
+    test::MapObjectViewServices viewServices{engine};
     SignalOnMapObjectRemoved removed;
     SignalOnMapObjectViewRemoved viewRemoved;
     MapBuildingDroppedSignal dropped;

@@ -27,6 +27,7 @@ CityMapViewFixture::CityMapViewFixture() {
     binder.Bind<IRoadConstructorContext>().ToValue(roadConstructor);
     binder.Bind<tasks::WorkerPool>().ToValue(workers);
     binder.Bind<rx::MainThreadDispatcher>().ToValue(dispatcher);
+    viewServices.BindMissing(binder);
     m_connections += Get<UpdateWorldSpaceDepth>().AddListener([this] { ++depthUpdates; });
     m_connections += Get<SignalTutorialRoadCreate>().AddListener(
         [this](MapObjectView* view) { roadsCreated.push_back(view); });

@@ -25,6 +25,7 @@
 #include "platform/tasks/WorkerPool.h"
 #include "support/LogCounts.h"
 #include "support/MapModelFakes.h"
+#include "support/MapObjectViewServices.h"
 #include "tutorial/TutorialBindings.h"
 #include "views/map/CityMapMediator.h"
 #include "views/map/CityMapTestDoubles.h"
@@ -96,6 +97,7 @@ protected:
     SwitchedEditMode editMode;
     HiddenListUnlockService unlock;
     SteeredRoadConstructor roadConstructor;
+    MapObjectViewServices viewServices{engine};
     int depthUpdates = 0;
     int completions = 0;
     std::vector<MapObjectView*> roadsCreated;

@@ -1,3 +1,4 @@
+#include "support/MapObjectViewServices.h"
 #include "views/map/MapObjectsGeneratorFixture.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,7 @@ protected:
         binder.Bind<InjectionProbe>().ToValue(probe);
         context->GetCommandBinder().BindSignal<SignalReloadApplication>();
         reloadConnection = binder.GetInstance<SignalReloadApplication>()->AddListener([this] { ++reloads; });
+        viewServices.BindMissing(binder);
         factory = binder.GetInstance<IMapObjectsGenerator>();
         views = dynamic_cast<VantorMapObjectsGenerator*>(factory.get());
         ASSERT_NE(views, nullptr);
@@ -120,6 +122,7 @@ protected:
     }
 
     engine::Engine engine;
+    MapObjectViewServices viewServices{engine};
     ViewTemplatesStub resources;
     RecordingAnalytics analytics;
     RecordingPopups popups;

@@ -450,8 +450,7 @@ TEST_F(MapObjectViewColliderTest, SwitchingTheCollidersSwitchesAllAndTellsListen
     EXPECT_EQ(told, (std::vector<bool>{false, true}));
 }
 
-// A view without a sprite gets the footprint quad only; one without resources logs and gets the
-// quad too.
+// A view without a sprite gets the footprint quad only.
 TEST_F(MapObjectViewColliderTest, AViewWithoutASpriteGetsOnlyTheFootprintQuad) {
     MapObjectView& bare = MakeView<MapObjectView>("Bare");
     bare.InitializeView(std::make_shared<ViewModel>());
@@ -459,17 +458,6 @@ TEST_F(MapObjectViewColliderTest, AViewWithoutASpriteGetsOnlyTheFootprintQuad) {
     bare.OnPositionSet();
     EXPECT_EQ(bare.MeshCollider(), nullptr);
     EXPECT_EQ(bare.GetGameObject().GetComponents<input::MeshCollider>().size(), 1u);
-
-    engine::GameObject& object = engine.CreateGameObject("NoResources");
-    auto& renderer = object.AddComponent<ui::SpriteRenderer>();
-    renderer.SetSprite(Tower());
-    MapObjectView& unresourced = object.AddComponent<MapObjectView>();
-    unresourced.SpriteRenderer(&renderer);
-    binder.InjectInto(unresourced);
-    unresourced.InitializeView(std::make_shared<ViewModel>());
-    unresourced.OnPositionSet();
-    EXPECT_EQ(Logged("NoResources has no resources to build its collider from"), 1);
-    EXPECT_EQ(object.GetComponents<input::MeshCollider>().size(), 1u);
 }
 
 // The footprint quad is one mesh for every view of a footprint; a view of another footprint, or

@@ -225,15 +225,12 @@ TEST_F(ViewComponentsTest, ComponentsAreMadeOncePerSceneObject) {
     EXPECT_EQ(view.jConstructionController, &other);
 }
 
-// A view woken with no context and never injected has no components and logs nothing.
-TEST_F(ViewComponentsTest, AViewOfNoContextWorksWithoutComponents) {
+// A view woken with no context waits for its first injection: it has no components and logs
+// nothing until then.
+TEST_F(ViewComponentsTest, AViewOfNoContextWaitsForItsInjection) {
     engine::GameObject& object = engine.CreateGameObject("Alone");
     MapObjectView& view = object.AddComponent<testing::TestDwellingView>();
-    view.InitializeView(std::make_shared<ViewModel>());
-    view.SetGridPosition({2, 2});
-    view.OnPositionSet();
-    view.OnMapObjectViewTap();
-    view.Dispose();
+    EXPECT_TRUE(view.Components().empty());
     EXPECT_TRUE(log.Entries().empty()) << log.PlainMessages().front();
 }
 

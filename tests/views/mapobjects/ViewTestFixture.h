@@ -9,30 +9,44 @@
 #include <string>
 #include <vector>
 
+#include "citylife/effects/RecordingVfxManager.h"
 #include "contracts/camera/IGameCameraModel.h"
 #include "contracts/camera/InputSignals.h"
 #include "contracts/camera/SignalOnMapObjectChangedSelect.h"
+#include "contracts/camera/SignalOnRestartToOriginalPosition.h"
 #include "contracts/camera/SignalOnSwipeEnd.h"
+#include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/IBlockService.h"
 #include "contracts/city/map/IConstructionController.h"
 #include "contracts/city/mapobjects/BuildingSignals.h"
+#include "contracts/city/mapobjects/MapObjectSignals.h"
+#include "contracts/city/mapobjects/MergeSignals.h"
+#include "contracts/triggers/DarkModeStateChangedSignal.h"
 #include "contracts/ui/framework/UISignals.h"
 #include "contracts/views/map/ICityMapView.h"
 #include "core/logging/Logging.h"
+#include "platform/addressables/Addressables.h"
+#include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/tween/Tween.h"
 #include "support/AnimationComponentFakes.h"
+#include "support/CityMapStubs.h"
 #include "support/ConstructionControllerStub.h"
 #include "support/GameManagerStub.h"
 #include "support/LogCounts.h"
 #include "support/MapModelFakes.h"
 #include "support/MapObjectStubs.h"
+#include "support/MapObjectViewServices.h"
+#include "support/MergeServiceFake.h"
 #include "support/PlayerFakes.h"
+#include "support/ViewTemplatesStub.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/ViewComponentBindings.h"
+#include "views/mapobjects/components/PlacementLockerSignals.h"
+#include "views/rendering/GlobalMapObjectViewSettings.h"
 #include "vocabulary/SignalReloadApplication.h"
 #include "vocabulary/Vector2F.h"
 
@@ -171,6 +185,39 @@ protected:
     MapViewGameManager gameManager;
     test::FakePlayerExperience experience;
     ShowWindowSignal showWindow;
+
+    // What the view components use beyond the above; a test that steers one rebinds it.
+    struct ComponentServices {
+        explicit ComponentServices(engine::Engine& engine);
+        ~ComponentServices();
+        void BindTo(ioc::InjectionBinder& binder);
+        DarkModeStateChangedSignal darkModeChanged;
+        SignalOnConstructControllerChangeState constructionSwitched;
+        assets::TemplateRegistry contentTemplates;
+        // The shipped content, not loaded: a view whose settings name no mode material loads nothing.
+        addressables::Addressables content;
+        GlobalMapObjectViewSettings viewSettings;
+        test::FakeGridBlocker gridBlocker;
+        test::StubMapObjectPlacementService placement;
+        SignalAddLockedBuildingLocation addLocked;
+        SignalRemoveLockedBuildingLocation removeLocked;
+        SignalMoveMapObjectView moveView;
+        SignalMergeBuilding mergeBuilding;
+        SignalMergeCompleted mergeCompleted;
+        SignalMergeEnded mergeEnded;
+        SignalOnMergeCancel mergeCancel;
+        SignalOnMergePerform mergePerform;
+        SignalEnableGrid enableGrid;
+        SignalOnRestartToOriginalPosition restartToOrigin;
+        test::StubMapObjectsGenerator generator;
+        test::StubMapObjectsData catalogue;
+        test::ViewTemplatesStub viewTemplates;
+        RecordingVfxManager effects;
+        MergeServiceFake mergeService{[] { return 0.0; }};
+    };
+    ComponentServices components{engine};
+    // The rest of what a view and its kinds inject.
+    test::MapObjectViewServices viewServices{engine};
 };
 
 }  // namespace fd::testing

@@ -40,12 +40,6 @@
 
 namespace fd {
 
-namespace {
-
-const BuidlingAnimationSettings kNewInstanceSettings{};
-
-}  // namespace
-
 BuildingAnimationsComponent::BuildingAnimationsComponent() : m_alive(std::make_shared<bool>(true)) {}
 
 BuildingAnimationsComponent::~BuildingAnimationsComponent() {
@@ -62,31 +56,8 @@ BuildingAnimationsComponent::~BuildingAnimationsComponent() {
 }
 
 void BuildingAnimationsComponent::Inject(ioc::Injector& in) {
-    in.IfBound(jSignalMoveMapObjectView)
-        .IfBound(jSignalMergeBuilding)
-        .IfBound(jSignalMergeCompleted)
-        .IfBound(jSignalMergeEnded)
-        .IfBound(jSignalOnMergeCancel)
-        .IfBound(jSignalOnMergePerform)
-        .IfBound(jSignalEnableGrid)
-        .IfBound(jSignalMapObjectViewDrag)
-        .IfBound(jSignalOnReleaseTouch)
-        .IfBound(jSignalOnRestartToOriginalPosition)
-        .IfBound(jSignalAddLockedBuildingLocation)
-        .IfBound(jSignalRemoveLockedBuildingLocation)
-        .IfBound(jGameManager)
-        .IfBound(jMapObjectsGenerator)
-        .IfBound(jMapObjectPlacementService)
-        .IfBound(jConstructionController)
-        .IfBound(jResourcesManager)
-        .IfBound(jCityMapSettings)
-        .IfBound(jVfxManager)
-        .IfBound(jGlobalMapObjectViewSettings)
-        .IfBound(jMergeService)
-        .IfBound(jGeneralTutorial)
-        .IfBound(jMapObjectsData)
-        .IfBound(jTweener)
-        .IfBound(jFrameHooks);
+    in(jSignalMoveMapObjectView)(jSignalMergeBuilding)(jSignalMergeCompleted)(jSignalMergeEnded)(jSignalOnMergeCancel)(jSignalOnMergePerform)(jSignalEnableGrid)(jSignalMapObjectViewDrag)(jSignalOnReleaseTouch)(jSignalOnRestartToOriginalPosition)(jSignalAddLockedBuildingLocation)(jSignalRemoveLockedBuildingLocation)(jGameManager)(jMapObjectsGenerator)(jMapObjectPlacementService)(jConstructionController)(jResourcesManager)(jCityMapSettings)(jVfxManager)(jGlobalMapObjectViewSettings)(jMergeService)(jMapObjectsData)(jTweener)(jFrameHooks)
+        .IfBound(jGeneralTutorial);
 }
 
 // --- State ---
@@ -112,17 +83,15 @@ ui::SpriteRenderer* BuildingAnimationsComponent::ShadowRenderer() const {
 }
 
 const BuidlingAnimationSettings& BuildingAnimationsComponent::Settings() const {
-    return jGlobalMapObjectViewSettings != nullptr
-               ? jGlobalMapObjectViewSettings->GetBuidlingAnimationSettings()
-               : kNewInstanceSettings;
+    return jGlobalMapObjectViewSettings->GetBuidlingAnimationSettings();
 }
 
 bool BuildingAnimationsComponent::MergeServiceActive() const {
-    return jMergeService != nullptr && jMergeService->IsMergeServiceActive();
+    return jMergeService->IsMergeServiceActive();
 }
 
 IMergeStateInfo* BuildingAnimationsComponent::StateInfo() const {
-    return jMergeService != nullptr ? jMergeService->MergeStateInfo() : nullptr;
+    return jMergeService->MergeStateInfo();
 }
 
 bool BuildingAnimationsComponent::HasMergeInProgress() const {
@@ -154,14 +123,9 @@ void BuildingAnimationsComponent::LogError(const std::string& text) const {
 
 void BuildingAnimationsComponent::InitializeComponent(MapObjectView& target) {
     MapObjectViewComponent::InitializeComponent(target);
-    if (jSignalOnMergeCancel != nullptr) {
-        m_useListeners +=
-            jSignalOnMergeCancel->AddListener(this, &BuildingAnimationsComponent::OnMergeCancel);
-    }
-    if (jSignalOnRestartToOriginalPosition != nullptr) {
-        m_useListeners += jSignalOnRestartToOriginalPosition->AddListener(
-            this, &BuildingAnimationsComponent::OnRestartToOriginPos);
-    }
+    m_useListeners += jSignalOnMergeCancel->AddListener(this, &BuildingAnimationsComponent::OnMergeCancel);
+    m_useListeners += jSignalOnRestartToOriginalPosition->AddListener(
+        this, &BuildingAnimationsComponent::OnRestartToOriginPos);
     if (MapObjectSelect* select = target.SelectComponent()) {
         m_useListeners +=
             select->SignalOnSelectChanged.AddListener(this, &BuildingAnimationsComponent::OnSelectChanged);
@@ -367,9 +331,6 @@ void BuildingAnimationsComponent::SetDragMode(bool on) {
 std::optional<ui::Sprite> BuildingAnimationsComponent::GetSpriteForMapObjectId(const MapObjectId& id,
                                                                                engine::Vector3& offset) {
     offset = engine::Vector3::Zero();
-    if (jMapObjectsData == nullptr || jMapObjectsGenerator == nullptr || jResourcesManager == nullptr) {
-        return std::nullopt;
-    }
     const std::shared_ptr<IMapObject> prototype = jMapObjectsData->GetByBuildingIdAndLevel(id.Id, id.Level);
     if (prototype == nullptr) {
         return std::nullopt;
@@ -408,7 +369,7 @@ engine::Vector3 BuildingAnimationsComponent::CurrentOffset() {
 engine::Vector3 BuildingAnimationsComponent::NextOffset() {
     const MapObjectView* view = Target();
     const std::shared_ptr<IMapObject> model = view != nullptr ? view->MapObjectModel() : nullptr;
-    if (model == nullptr || jMapObjectsData == nullptr || !jMapObjectsData->HasNextLevel(*model)) {
+    if (model == nullptr || !jMapObjectsData->HasNextLevel(*model)) {
         return CurrentOffset();
     }
     const std::shared_ptr<IMapObject> next = jMapObjectsData->GetNextBuildingLevelData<IMapObject>(*model);
@@ -466,8 +427,8 @@ int BuildingAnimationsComponent::FootprintSize() const {
 engine::Vector3 BuildingAnimationsComponent::FootprintCentre() const {
     const MapObjectView* view = Target();
     const engine::Vector3 p = view->Transform().Position();
-    const float scale = jCityMapSettings != nullptr ? jCityMapSettings->GridCellScale() : 1.0f;
-    const Vector3F b = jCityMapSettings != nullptr ? jCityMapSettings->BuildingViewOffset() : Vector3F{};
+    const float scale = jCityMapSettings->GridCellScale();
+    const Vector3F b = jCityMapSettings->BuildingViewOffset();
     const float sx = static_cast<float>(view->GridDimensions().x) * scale;
     const float sy = static_cast<float>(view->GridDimensions().y) * scale;
     const engine::Vector3 centre{p.x + 0.5f * sx - 0.5f * sx * b.X, p.y, p.z + 0.5f * sy - 0.5f * sy * b.Z};
@@ -482,14 +443,14 @@ engine::Vector3 BuildingAnimationsComponent::GetSpriteCenter(const IMapObjectVie
 }
 
 void BuildingAnimationsComponent::SpawnLiftVfx() {
-    if (!canShowLiftVfx || Target() == nullptr || jVfxManager == nullptr) {
+    if (!canShowLiftVfx || Target() == nullptr) {
         return;
     }
     jVfxManager->Spawn("buildings/lift" + std::to_string(FootprintSize()), FootprintCentre());
 }
 
 void BuildingAnimationsComponent::SpawnLandVfx() {
-    if (Target() == nullptr || jVfxManager == nullptr) {
+    if (Target() == nullptr) {
         return;
     }
     jVfxManager->Spawn("buildings/land" + std::to_string(FootprintSize()), FootprintCentre());
@@ -537,37 +498,31 @@ void BuildingAnimationsComponent::Lift(float duration, float yOffset, float yHal
     auto setPosition = [this](const engine::Vector3& position) { SetSpriteLocalPosition(position); };
     auto getAlpha = [this] { return ShadowAlpha(); };
     auto setAlpha = [this](const float& alpha) { SetShadowAlpha(alpha); };
-    if (jTweener != nullptr) {
-        m_tweenMoveYLift = jTweener->To(getPosition, setPosition, rest + up * yOffset, duration);
-        m_tweenMoveYLift.SetEase(tween::Ease::OutCubic);
-        m_tweenMoveYHover = jTweener->To(getPosition, setPosition, rest + up * yHalfOffset, duration);
-        m_tweenMoveYHover.SetEase(tween::Ease::InOutSine).SetLoops(kEndlessLoops, tween::LoopType::Yoyo);
-        tween::Sequence position = jTweener->NewSequence();
-        position.Append(m_tweenMoveYLift).Append(m_tweenMoveYHover);
-        m_localPosYTweener = position.AsTween();
+    m_tweenMoveYLift = jTweener->To(getPosition, setPosition, rest + up * yOffset, duration);
+    m_tweenMoveYLift.SetEase(tween::Ease::OutCubic);
+    m_tweenMoveYHover = jTweener->To(getPosition, setPosition, rest + up * yHalfOffset, duration);
+    m_tweenMoveYHover.SetEase(tween::Ease::InOutSine).SetLoops(kEndlessLoops, tween::LoopType::Yoyo);
+    tween::Sequence position = jTweener->NewSequence();
+    position.Append(m_tweenMoveYLift).Append(m_tweenMoveYHover);
+    m_localPosYTweener = position.AsTween();
 
-        m_tweenShadowLift = jTweener->To(getAlpha, setAlpha, alphaMax, duration);
-        m_tweenShadowLift.SetEase(tween::Ease::OutCubic);
-        m_tweenShadowHover = jTweener->To(getAlpha, setAlpha, alphaMin, duration);
-        m_tweenShadowHover.SetEase(tween::Ease::InOutSine).SetLoops(kEndlessLoops, tween::LoopType::Yoyo);
-        tween::Sequence shadow = jTweener->NewSequence();
-        shadow.Append(m_tweenShadowLift).Append(m_tweenShadowHover);
-        m_shadowTweener = shadow.AsTween();
-    }
-    if (jFrameHooks != nullptr) {
-        std::weak_ptr<bool> alive = m_alive;
-        m_liftTimer = rx::FrameScheduler(*jFrameHooks).Schedule(duration, [this, alive, onFinishedLifting] {
-            if (alive.expired()) {
-                return;
-            }
-            m_liftTimer = rx::Disposable();
-            if (onFinishedLifting) {
-                onFinishedLifting();
-            }
-        });
-    } else if (onFinishedLifting) {
-        onFinishedLifting();
-    }
+    m_tweenShadowLift = jTweener->To(getAlpha, setAlpha, alphaMax, duration);
+    m_tweenShadowLift.SetEase(tween::Ease::OutCubic);
+    m_tweenShadowHover = jTweener->To(getAlpha, setAlpha, alphaMin, duration);
+    m_tweenShadowHover.SetEase(tween::Ease::InOutSine).SetLoops(kEndlessLoops, tween::LoopType::Yoyo);
+    tween::Sequence shadow = jTweener->NewSequence();
+    shadow.Append(m_tweenShadowLift).Append(m_tweenShadowHover);
+    m_shadowTweener = shadow.AsTween();
+    std::weak_ptr<bool> alive = m_alive;
+    m_liftTimer = rx::FrameScheduler(*jFrameHooks).Schedule(duration, [this, alive, onFinishedLifting] {
+        if (alive.expired()) {
+            return;
+        }
+        m_liftTimer = rx::Disposable();
+        if (onFinishedLifting) {
+            onFinishedLifting();
+        }
+    });
     if (!m_didLift) {
         if (yOffset > 0.0f) {
             SpawnLiftVfx();
@@ -576,26 +531,14 @@ void BuildingAnimationsComponent::Lift(float duration, float yOffset, float yHal
     }
     m_isBeingDragged = followFinger;
     if (followFinger && !m_isFlyingWhileBeingDragged) {
-        if (jSignalMoveMapObjectView != nullptr) {
-            m_dragListeners +=
-                jSignalMoveMapObjectView->AddListener(this, &BuildingAnimationsComponent::OnSnap);
-        }
-        if (jSignalMapObjectViewDrag != nullptr) {
-            m_dragListeners +=
-                jSignalMapObjectViewDrag->AddListener(this, &BuildingAnimationsComponent::OnDrag);
-        }
-        if (jSignalOnReleaseTouch != nullptr) {
-            m_dragListeners +=
-                jSignalOnReleaseTouch->AddListener(this, &BuildingAnimationsComponent::OnRelease);
-        }
-        if (jFrameHooks != nullptr) {
-            std::weak_ptr<bool> alive = m_alive;
-            m_lateUpdate = rx::EveryLateUpdate(*jFrameHooks).Subscribe([this, alive](const std::int64_t&) {
-                if (!alive.expired()) {
-                    FollowStep();
-                }
-            });
-        }
+        m_dragListeners += jSignalMoveMapObjectView->AddListener(this, &BuildingAnimationsComponent::OnSnap);
+        m_dragListeners += jSignalMapObjectViewDrag->AddListener(this, &BuildingAnimationsComponent::OnDrag);
+        m_dragListeners += jSignalOnReleaseTouch->AddListener(this, &BuildingAnimationsComponent::OnRelease);
+        m_lateUpdate = rx::EveryLateUpdate(*jFrameHooks).Subscribe([this, alive](const std::int64_t&) {
+            if (!alive.expired()) {
+                FollowStep();
+            }
+        });
         m_isFlyingWhileBeingDragged = true;
         SetDragMode(true);
     }
@@ -646,12 +589,10 @@ void BuildingAnimationsComponent::Land(float duration, bool fast) {
     EndDrag();
     const engine::Vector3 rest = GetLastRestPosition();
     const bool spawnEffect = SpriteTransform() != nullptr && rest.y != SpriteLocalPosition().y;
-    if (jTweener != nullptr) {
-        m_localPosYTweener =
-            jTweener->To([this] { return SpriteLocalPosition(); },
-                         [this](const engine::Vector3& p) { SetSpriteLocalPosition(p); }, rest, duration);
-        m_localPosYTweener.SetEase(tween::Ease::InCubic);
-    }
+    m_localPosYTweener =
+        jTweener->To([this] { return SpriteLocalPosition(); },
+                     [this](const engine::Vector3& p) { SetSpriteLocalPosition(p); }, rest, duration);
+    m_localPosYTweener.SetEase(tween::Ease::InCubic);
     OnLandingStarted.Dispatch();
     std::weak_ptr<bool> alive = m_alive;
     m_landingCompletion = [this, alive, prevState, rest, spawnEffect] {
@@ -661,31 +602,23 @@ void BuildingAnimationsComponent::Land(float duration, bool fast) {
         LandingCompleted(prevState, rest, spawnEffect);
         OnLandingFinished.Dispatch();
     };
-    if (jFrameHooks != nullptr) {
-        m_landingTimer = rx::FrameScheduler(*jFrameHooks).Schedule(duration, [this, alive] {
-            if (alive.expired()) {
-                return;
-            }
-            m_landingTimer = rx::Disposable();
-            std::function<void()> completion = std::move(m_landingCompletion);
-            m_landingCompletion = nullptr;
-            if (completion) {
-                completion();
-            }
-        });
-    }
-    if (jTweener != nullptr) {
-        m_shadowTweener = jTweener->To([this] { return ShadowAlpha(); },
-                                       [this](const float& a) { SetShadowAlpha(a); }, 0.0f, duration);
-        m_shadowTweener.SetEase(tween::Ease::InCubic);
-    }
+    m_landingTimer = rx::FrameScheduler(*jFrameHooks).Schedule(duration, [this, alive] {
+        if (alive.expired()) {
+            return;
+        }
+        m_landingTimer = rx::Disposable();
+        std::function<void()> completion = std::move(m_landingCompletion);
+        m_landingCompletion = nullptr;
+        if (completion) {
+            completion();
+        }
+    });
+    m_shadowTweener = jTweener->To([this] { return ShadowAlpha(); },
+                                   [this](const float& a) { SetShadowAlpha(a); }, 0.0f, duration);
+    m_shadowTweener.SetEase(tween::Ease::InCubic);
     if (m_isBeingDragged) {
         StartGlide(duration);
         m_isBeingDragged = false;
-    }
-    if (jFrameHooks == nullptr) {
-        // Without frames nothing would ever fire: the landing completes at once.
-        DisposeLandingTimer();
     }
 }
 
@@ -752,11 +685,6 @@ void BuildingAnimationsComponent::StartGlide(float duration) {
     if (view == nullptr) {
         return;
     }
-    if (jFrameHooks == nullptr) {
-        // Without frames there is no glide: the view is on its cell at once.
-        view->Transform().SetPosition(m_targetPosition);
-        return;
-    }
     view->Interactable = false;
     m_glideElapsed = 0.0;
     m_glideDuration = duration;
@@ -808,8 +736,7 @@ void BuildingAnimationsComponent::OnDrag(MapObjectView* /*view*/, engine::Vector
     if (const MapObjectSelect* select = view->SelectComponent(); select != nullptr && !select->IsSelected()) {
         return;
     }
-    if (jConstructionController == nullptr || !jConstructionController->IsBuildModeEnabled() ||
-        !m_isFlyingWhileBeingDragged) {
+    if (!jConstructionController->IsBuildModeEnabled() || !m_isFlyingWhileBeingDragged) {
         return;
     }
     if (!m_offset.has_value()) {

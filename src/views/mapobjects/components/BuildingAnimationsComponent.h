@@ -77,9 +77,9 @@ class SignalRemoveLockedBuildingLocation;
 // landing glide that is stopped before its end makes the view take taps again.
 //
 // A sprite renderer that sits on the view's own scene object cannot move apart from the view: its
-// lift and landing offsets are left out (the shadow, the timers and the status still run). Every
-// missing service is taken as absent (no merge service: merging is off). Logs on the Buildings
-// channel, "[BuildingAnimationsComponent] <instance index>[<view id>] <text>". Main thread only.
+// lift and landing offsets are left out (the shadow, the timers and the status still run). Logs on
+// the Buildings channel, "[BuildingAnimationsComponent] <instance index>[<view id>] <text>". Main thread
+// only.
 class BuildingAnimationsComponent : public MapObjectViewComponent {
 public:
     static constexpr float kOffsetAmount = 0.125f;
@@ -168,7 +168,7 @@ public:
     // The sprite centre of any view: its sprite renderer's bounds centre placed in depth.
     static engine::Vector3 GetSpriteCenter(const IMapObjectView& view);
 
-    // --- Injected (each when bound) ---
+    // --- Injected ---
     SignalMoveMapObjectView* jSignalMoveMapObjectView = nullptr;
     SignalMergeBuilding* jSignalMergeBuilding = nullptr;
     SignalMergeCompleted* jSignalMergeCompleted = nullptr;
@@ -190,7 +190,7 @@ public:
     IVfxManager* jVfxManager = nullptr;
     IGlobalMapObjectViewSettings* jGlobalMapObjectViewSettings = nullptr;
     IMergeService* jMergeService = nullptr;
-    IGeneralTutorial* jGeneralTutorial = nullptr;
+    IGeneralTutorial* jGeneralTutorial = nullptr;  // when bound
     IMapObjectsData* jMapObjectsData = nullptr;
     tween::Tweener* jTweener = nullptr;
     engine::IFrameHooks* jFrameHooks = nullptr;

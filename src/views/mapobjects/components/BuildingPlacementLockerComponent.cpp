@@ -21,16 +21,13 @@ BusinessSectorsTypes SectorOf(const MapObjectView& view) {
 }  // namespace
 
 void BuildingPlacementLockerComponent::Inject(ioc::Injector& in) {
-    in(jBuildingPlacementLockers)
-        .IfBound(jAddLockedLocation)
-        .IfBound(jRemoveLockedLocation)
-        .IfBound(jMapPlacementService);
+    in(jBuildingPlacementLockers)(jAddLockedLocation)(jRemoveLockedLocation)(jMapPlacementService);
 }
 
 void BuildingPlacementLockerComponent::InitializeComponent(MapObjectView& target) {
     MapObjectViewComponent::InitializeComponent(target);
     m_location.reset();
-    jBuildingPlacementLockers->Listen(jAddLockedLocation, jRemoveLockedLocation);
+    jBuildingPlacementLockers->Listen(*jAddLockedLocation, *jRemoveLockedLocation);
     m_serving = true;
     if (fd::BuildingAnimationsComponent* animations = target.BuildingAnimationsComponent()) {
         m_onLandingFinished = animations->OnLandingFinished.AddListener([this] { Release(); });
@@ -76,11 +73,9 @@ void BuildingPlacementLockerComponent::Lock(engine::Vector2Int cell) {
         return;
     }
     m_size = view->GridDimensions();
-    if (jMapPlacementService != nullptr) {
-        const BusinessSectorsTypes sector = SectorOf(*view);
-        (void)jMapPlacementService->GetSearchData(sector, m_size);
-        jMapPlacementService->LockLocation(cell, m_size, sector);
-    }
+    const BusinessSectorsTypes sector = SectorOf(*view);
+    (void)jMapPlacementService->GetSearchData(sector, m_size);
+    jMapPlacementService->LockLocation(cell, m_size, sector);
     m_location = cell;
 }
 
@@ -90,15 +85,15 @@ void BuildingPlacementLockerComponent::Release() {
     }
     const engine::Vector2Int cell = *m_location;
     m_location.reset();
-    if (jMapPlacementService != nullptr && Target() != nullptr) {
+    if (Target() != nullptr) {
         jMapPlacementService->UnlockLocation(cell, m_size, SectorOf(*Target()));
     }
 }
 
-void BuildingPlacementLockers::Listen(SignalAddLockedBuildingLocation* add,
-                                      SignalRemoveLockedBuildingLocation* remove) {
-    if (add != nullptr && !m_add.IsConnected()) {
-        m_add = add->AddListener([](MapObjectView* view, engine::Vector2Int cell) {
+void BuildingPlacementLockers::Listen(SignalAddLockedBuildingLocation& add,
+                                      SignalRemoveLockedBuildingLocation& remove) {
+    if (!m_add.IsConnected()) {
+        m_add = add.AddListener([](MapObjectView* view, engine::Vector2Int cell) {
             if (view == nullptr) {
                 return;
             }
@@ -107,8 +102,8 @@ void BuildingPlacementLockers::Listen(SignalAddLockedBuildingLocation* add,
             }
         });
     }
-    if (remove != nullptr && !m_remove.IsConnected()) {
-        m_remove = remove->AddListener([](MapObjectView* view) {
+    if (!m_remove.IsConnected()) {
+        m_remove = remove.AddListener([](MapObjectView* view) {
             if (view == nullptr) {
                 return;
             }

@@ -19,7 +19,7 @@ class SignalRemoveLockedBuildingLocation;
 
 // Holds the reservation of a building's footprint while it lands ("BuildingPlacementLockerComponent"):
 // SignalAddLockedBuildingLocation for its view reserves the footprint at the cell (in the
-// placement service, when bound, so that its searches skip it), SignalRemoveLockedBuildingLocation
+// placement service, so that its searches skip it), SignalRemoveLockedBuildingLocation
 // for its view and the end of the view's landing release it. While it holds a reservation, the
 // reservation follows the view's cell, so it always covers the cells the building stands on.
 // Disposal drops the reservation. Main thread only.
@@ -39,9 +39,9 @@ public:
     void OnRemove(MapObjectView* view);
 
     BuildingPlacementLockers* jBuildingPlacementLockers = nullptr;
-    SignalAddLockedBuildingLocation* jAddLockedLocation = nullptr;        // when bound
-    SignalRemoveLockedBuildingLocation* jRemoveLockedLocation = nullptr;  // when bound
-    IMapObjectPlacementService* jMapPlacementService = nullptr;           // when bound
+    SignalAddLockedBuildingLocation* jAddLockedLocation = nullptr;
+    SignalRemoveLockedBuildingLocation* jRemoveLockedLocation = nullptr;
+    IMapObjectPlacementService* jMapPlacementService = nullptr;
 
 private:
     void OnGridPositionChanged(engine::Vector2Int cell);
@@ -57,10 +57,10 @@ private:
 
 // The one listener of each placement locker signal for all the lockers of a context (a city of
 // thousands of views keeps two listeners, not two per view): each signal goes to the locker of the
-// view it names. Connected by the first locker that finds the signal bound. Main thread only.
+// view it names. Connected by the first locker. Main thread only.
 class BuildingPlacementLockers {
 public:
-    void Listen(SignalAddLockedBuildingLocation* add, SignalRemoveLockedBuildingLocation* remove);
+    void Listen(SignalAddLockedBuildingLocation& add, SignalRemoveLockedBuildingLocation& remove);
 
 private:
     signals::ScopedConnection m_add;

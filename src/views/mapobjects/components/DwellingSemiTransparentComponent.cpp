@@ -13,7 +13,7 @@ DwellingSemiTransparentComponent::~DwellingSemiTransparentComponent() = default;
 
 void DwellingSemiTransparentComponent::Inject(ioc::Injector& in) {
     MapObjectSemiTransparentComponent::Inject(in);
-    in.IfBound(jMaterialsHelperFactory);
+    in(jMaterialsHelperFactory);
 }
 
 void DwellingSemiTransparentComponent::InitializeComponent(MapObjectView& target) {
@@ -40,9 +40,8 @@ void DwellingSemiTransparentComponent::DisposeComponent() {
 }
 
 void DwellingSemiTransparentComponent::SetOverlay(bool reward, engine::GameObject* overlay) {
-    std::unique_ptr<IMaterialsHelper> helper = overlay != nullptr && jMaterialsHelperFactory != nullptr
-                                                   ? jMaterialsHelperFactory->Make(overlay->GetTransform())
-                                                   : nullptr;
+    std::unique_ptr<IMaterialsHelper> helper =
+        overlay != nullptr ? jMaterialsHelperFactory->Make(overlay->GetTransform()) : nullptr;
     if (helper == nullptr) {
         m_materialsHelpers.erase(reward);
         return;

@@ -32,7 +32,7 @@ public:
     // Whether an overlay has a helper: false the construction site, true the reward box.
     bool HasOverlay(bool reward) const { return m_materialsHelpers.contains(reward); }
 
-    IMaterialsHelperFactory* jMaterialsHelperFactory = nullptr;  // when bound
+    IMaterialsHelperFactory* jMaterialsHelperFactory = nullptr;
 
 protected:
     void SetMaterialToAllSprites(const engine::MaterialPtr& material) override;

@@ -10,13 +10,13 @@ namespace fd {
 
 void TileMapObjectModeComponent::Inject(ioc::Injector& in) {
     MapObjectSemiTransparentComponent::Inject(in);
-    in.IfBound(jGridBlockerService);
+    in(jGridBlockerService);
 }
 
 void TileMapObjectModeComponent::InitializeComponent(MapObjectView& target) {
     MapObjectSemiTransparentComponent::InitializeComponent(target);
     const std::shared_ptr<IMapObject> model = target.MapObjectModel();
-    if (model == nullptr || jGridBlockerService == nullptr) {
+    if (model == nullptr) {
         return;
     }
     m_savedBusinessSectorId = model->SectorId();
@@ -54,7 +54,7 @@ void TileMapObjectModeComponent::OnBlockStateChanged() {
 
 void TileMapObjectModeComponent::DisposeComponent() {
     // The cell it listened to, wherever the model is now.
-    if (m_subscription >= 0 && jGridBlockerService != nullptr) {
+    if (m_subscription >= 0) {
         jGridBlockerService->Unsubscribe(m_savedBusinessSectorId, CellOf(m_savedPosition), m_subscription);
     }
     m_subscription = -1;

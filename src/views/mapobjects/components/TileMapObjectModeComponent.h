@@ -22,7 +22,7 @@ public:
     bool IsBlocked() const { return m_isBlocked; }
     bool IsLocked() const { return m_isLocked; }
 
-    IGridBlockerService* jGridBlockerService = nullptr;  // when bound
+    IGridBlockerService* jGridBlockerService = nullptr;
 
 private:
     void OnBlockStateChanged();

@@ -29,11 +29,7 @@ namespace fd {
 
 void CastleMapObjectView::Inject(ioc::Injector& in) {
     AGlobalCityBuildingView::Inject(in);
-    in.IfBound(jPopupManager)
-        .IfBound(jMapObjectsData)
-        .IfBound(jPanelOpeningGate)
-        .IfBound(jShowRepairSeaportPanelSignal)
-        .IfBound(jHideWindowSignal);
+    in(jPopupManager)(jMapObjectsData)(jPanelOpeningGate)(jShowRepairSeaportPanelSignal)(jHideWindowSignal);
 }
 
 std::span<const std::string_view> CastleMapObjectView::GetComponentsNames() const {
@@ -108,7 +104,7 @@ void CastleMapObjectView::OnObjectTapInternal() {
 }
 
 void CastleMapObjectView::OnBuildingTap() {
-    if (kinds::IsBuildConfirmActive(jUIManager)) {
+    if (kinds::IsBuildConfirmActive(*jUIManager)) {
         return;
     }
     PlayScaleTap();
@@ -116,21 +112,17 @@ void CastleMapObjectView::OnBuildingTap() {
 }
 
 void CastleMapObjectView::ShowCastlePanel() {
-    if (jBuildingShopService != nullptr) {
-        jBuildingShopService->BuildingPanelViewTapped(this);
-    }
-    if (kinds::IsPanelVisible(jUIManager, typeid(ICastlePanelView)) && jHideWindowSignal != nullptr) {
+    jBuildingShopService->BuildingPanelViewTapped(this);
+    if (kinds::IsPanelVisible(*jUIManager, typeid(ICastlePanelView))) {
         jHideWindowSignal->Dispatch(typeid(ICastlePanelView));
     }
-    if (jPanelOpeningGate != nullptr && jPanelOpeningGate->CanOpenPanel()) {
+    if (jPanelOpeningGate->CanOpenPanel()) {
         ShowWindow(typeid(ICastlePanelView), MapBuildingModel());
     }
 }
 
 void CastleMapObjectView::ShowRepairBubble() {
-    if (jShowRepairSeaportPanelSignal != nullptr) {
-        jShowRepairSeaportPanelSignal->Dispatch(this);
-    }
+    jShowRepairSeaportPanelSignal->Dispatch(this);
 }
 
 }  // namespace fd

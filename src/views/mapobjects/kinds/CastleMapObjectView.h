@@ -40,7 +40,6 @@ public:
     // Asks for the repair bubble for this view.
     void ShowRepairBubble();
 
-    // Injected (each when bound).
     IPopupManager* jPopupManager = nullptr;
     IMapObjectsData* jMapObjectsData = nullptr;
     IPanelOpeningGate* jPanelOpeningGate = nullptr;

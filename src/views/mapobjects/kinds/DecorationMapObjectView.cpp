@@ -23,7 +23,7 @@ namespace fd {
 
 void DecorationMapObjectView::Inject(ioc::Injector& in) {
     AMapBuildingView::Inject(in);
-    in.IfBound(jHighlightController).IfBound(jPopupManager);
+    in(jPopupManager).IfBound(jHighlightController);
 }
 
 std::span<const std::string_view> DecorationMapObjectView::GetComponentsNames() const {
@@ -77,7 +77,7 @@ void DecorationMapObjectView::OnBuildingTap() {
     }
     if (auto* consumer = dynamic_cast<IBaseConsumer*>(model.get())) {
         if (consumer->IsConstructionInProgress()) {
-            if (jPopupManager == nullptr || !jPopupManager->IsPopupActive<SkipTimerPopupSettings>()) {
+            if (!jPopupManager->IsPopupActive<SkipTimerPopupSettings>()) {
                 consumer->SkipTimer({});
             }
             return;
@@ -87,10 +87,10 @@ void DecorationMapObjectView::OnBuildingTap() {
             return;
         }
     }
-    if (kinds::IsBuildConfirmActive(jUIManager)) {
+    if (kinds::IsBuildConfirmActive(*jUIManager)) {
         return;
     }
-    if (!kinds::IsPanelVisible(jUIManager, typeid(IDecorationsPanelView))) {
+    if (!kinds::IsPanelVisible(*jUIManager, typeid(IDecorationsPanelView))) {
         ShowWindow(typeid(IDecorationsPanelView), MapBuildingModel());
         return;
     }

@@ -39,8 +39,7 @@ public:
     // direction whose sprite the template lacks keeps the sprite shown and only mirrors it.
     void SetRotation(int direction);
 
-    // Injected (each when bound).
-    IHighlightController* jHighlightController = nullptr;
+    IHighlightController* jHighlightController = nullptr;  // when bound
     IPopupManager* jPopupManager = nullptr;
 
 protected:

@@ -34,13 +34,8 @@ namespace fd {
 
 void DwellingMapObjectView::Inject(ioc::Injector& in) {
     AMapBuildingView::Inject(in);
-    in.IfBound(jPopupManager)
-        .IfBound(jCityPopulation)
-        .IfBound(jMapObjectsData)
-        .IfBound(jHighlightController)
-        .IfBound(jPanelOpeningGate)
-        .IfBound(jSignalMapObjectViewDrag)
-        .IfBound(jSignalInitializeDwellingViewDispatch);
+    in(jPopupManager)(jCityPopulation)(jMapObjectsData)(jPanelOpeningGate)(jSignalMapObjectViewDrag)(jSignalInitializeDwellingViewDispatch)
+        .IfBound(jHighlightController);
 }
 
 std::shared_ptr<IDwellingHouseMapObject> DwellingMapObjectView::TargetModel() const {
@@ -67,22 +62,16 @@ void DwellingMapObjectView::InitializeView(const std::shared_ptr<IMapObjectViewM
         rewards->InitTimerForReward();
     }
     m_dwellingListeners.DisconnectAll();
-    if (jSignalMapObjectViewDrag != nullptr) {
-        m_dwellingListeners += jSignalMapObjectViewDrag->AddListener(
-            [this](MapObjectView* /*dragged*/, engine::Vector3 /*point*/) { RefreshAttention(); });
-    }
-    if (jSignalOnConstructControllerChangeState != nullptr) {
-        m_dwellingListeners += jSignalOnConstructControllerChangeState->AddListener([this](bool state) {
-            if (!state) {
-                RefreshAttention();
-            }
-        });
-    }
+    m_dwellingListeners += jSignalMapObjectViewDrag->AddListener(
+        [this](MapObjectView* /*dragged*/, engine::Vector3 /*point*/) { RefreshAttention(); });
+    m_dwellingListeners += jSignalOnConstructControllerChangeState->AddListener([this](bool state) {
+        if (!state) {
+            RefreshAttention();
+        }
+    });
     // The house's build end changes nothing of the view; heard so that a later handler has its place.
     m_buildFinished = model->EventOnMapObjectBuildFinished().AddListener([](IMapObject& /*built*/) {});
-    if (jSignalInitializeDwellingViewDispatch != nullptr) {
-        jSignalInitializeDwellingViewDispatch->Dispatch();
-    }
+    jSignalInitializeDwellingViewDispatch->Dispatch();
 }
 
 void DwellingMapObjectView::DisposeView() {
@@ -136,11 +125,9 @@ void DwellingMapObjectView::OnBuildingTap() {
             return;
         }
     }
-    if (jBuildingShopService != nullptr) {
-        jBuildingShopService->BuildingPanelViewTapped(this);
-    }
+    jBuildingShopService->BuildingPanelViewTapped(this);
     const std::shared_ptr<IDwellingHouseMapObject> house = TargetModel();
-    if (kinds::IsPanelVisible(jUIManager, typeid(IDwellingPanelView))) {
+    if (kinds::IsPanelVisible(*jUIManager, typeid(IDwellingPanelView))) {
         if (jHighlightController != nullptr) {
             jHighlightController->RemoveLastHighlight();
         }
@@ -149,7 +136,7 @@ void DwellingMapObjectView::OnBuildingTap() {
         }
         return;
     }
-    if (jPanelOpeningGate == nullptr || !jPanelOpeningGate->CanOpenPanel()) {
+    if (!jPanelOpeningGate->CanOpenPanel()) {
         return;
     }
     if (model->HasUnclaimedRewards()) {
@@ -167,7 +154,7 @@ void DwellingMapObjectView::OnBuildingTap() {
 
 void DwellingMapObjectView::OnUpgradeAttentionTap() {
     const std::shared_ptr<IMapObject> model = MapObjectModel();
-    if (model == nullptr || jMapObjectsData == nullptr || jCityPopulation == nullptr) {
+    if (model == nullptr) {
         FD_LOG_ERROR(LoggingChannel::Debug, "[DwellingMapObjectView] " + GetGameObject().Name() +
                                                 " cannot check the population of an upgrade.");
         return;
@@ -186,9 +173,7 @@ void DwellingMapObjectView::OnUpgradeAttentionTap() {
         AMapBuildingView::OnUpgradeAttentionTap();
         return;
     }
-    if (jPopupManager != nullptr) {
-        jPopupManager->Show(std::make_shared<PopulationLimitPopupSettings>(), {});
-    }
+    jPopupManager->Show(std::make_shared<PopulationLimitPopupSettings>(), {});
 }
 
 }  // namespace fd

@@ -50,11 +50,10 @@ public:
     // While the model is below level 1.
     bool KeepConstructAnimation() const override;
 
-    // Injected (each when bound).
     IPopupManager* jPopupManager = nullptr;
     ICityPopulation* jCityPopulation = nullptr;
     IMapObjectsData* jMapObjectsData = nullptr;
-    IHighlightController* jHighlightController = nullptr;
+    IHighlightController* jHighlightController = nullptr;  // when bound
     IPanelOpeningGate* jPanelOpeningGate = nullptr;
     SignalMapObjectViewDrag* jSignalMapObjectViewDrag = nullptr;
     SignalInitializeDwellingView* jSignalInitializeDwellingViewDispatch = nullptr;

@@ -17,13 +17,13 @@ inline bool IsUnconfirmedConstruction(const IMapObjectConstruction& model) {
 }
 
 // Whether the build confirm panel is active (taps open nothing then).
-inline bool IsBuildConfirmActive(const IUIManager* ui) {
-    return ui != nullptr && ui->GetActiveView(typeid(IBuildConfirmPanelView)) != nullptr;
+inline bool IsBuildConfirmActive(const IUIManager& ui) {
+    return ui.GetActiveView(typeid(IBuildConfirmPanelView)) != nullptr;
 }
 
 // Whether the panel of the key is shown.
-inline bool IsPanelVisible(const IUIManager* ui, const std::type_info& panel) {
-    return ui != nullptr && ui->IsViewVisible(panel);
+inline bool IsPanelVisible(const IUIManager& ui, const std::type_info& panel) {
+    return ui.IsViewVisible(panel);
 }
 
 }  // namespace fd::kinds

@@ -30,6 +30,7 @@
 #include "support/ConstructionControllerStub.h"
 #include "support/MapModelFakes.h"
 #include "support/MapObjectStubs.h"
+#include "support/MapObjectViewServices.h"
 #include "support/MapObjectViewTemplates.h"
 #include "support/SceneAttentionsController.h"
 #include "triggers/DarkModeViewSignals.h"
@@ -98,6 +99,7 @@ protected:
         binder.Bind<IDarkModeService>().ToValue(static_cast<IDarkModeService&>(darkMode));
         binder.Bind<IGeneralTutorial>().ToValue(static_cast<IGeneralTutorial&>(tutorial));
         binder.Bind<SignalReloadApplication>().ToValue(reload);
+        viewServices.BindMissing(binder);
     }
 
     // A view listing `names`, injected as the factory injects it (which makes its components), and
@@ -151,6 +153,7 @@ protected:
     SwitchableDarkMode darkMode;
     StepTutorial tutorial;
     SignalReloadApplication reload;
+    test::MapObjectViewServices viewServices{engine};
 
 private:
     int m_views = 0;
