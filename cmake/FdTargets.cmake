@@ -158,6 +158,33 @@ function(fd_use_pch target)
     target_precompile_headers(${target} REUSE_FROM fd_pch)
 endfunction()
 
+# The test programs and their support libraries have a precompiled header of their own (target
+# fd_test_pch): FD_PCH's standard headers and GoogleTest, which every test file includes and which
+# took about 1.4 s of each one's compile when parsed file by file. A header in a precompiled header
+# is not free for the files that do not include it: g++ instantiates at the end of every unit the
+# templates that the header's inline functions use (about 0.85 s a unit for the JSON library and
+# 0.5 s for GoogleMock), and only a third of the test files include the JSON library and a few
+# GoogleMock, so both stay out. It links GoogleTest as the test programs do, so its flags and
+# definitions (GTEST_HAS_PTHREAD among them) are theirs, which reuse needs.
+set(FD_TEST_PCH_HEADERS ${FD_PCH_HEADERS} <gtest/gtest.h>)
+
+function(fd_use_test_pch target)
+    if(NOT FD_PCH)
+        return()
+    endif()
+    if(NOT TARGET fd_test_pch)
+        set(source ${PROJECT_BINARY_DIR}/fd_test_pch.cpp)
+        if(NOT EXISTS ${source})
+            file(WRITE ${source} "// holds the test programs' precompiled header\n")
+        endif()
+        add_library(fd_test_pch OBJECT ${source})
+        target_link_libraries(fd_test_pch PRIVATE GTest::gtest GTest::gmock)
+        fd_apply_flags(fd_test_pch)
+        target_precompile_headers(fd_test_pch PRIVATE ${FD_TEST_PCH_HEADERS})
+    endif()
+    target_precompile_headers(${target} REUSE_FROM fd_test_pch)
+endfunction()
+
 # Records the declared dependencies of a unit of src/ (its folder, its target, its DEPS) for the
 # layer check (cmake/FdCheckLayers.cmake), which reads them from fd_unit_deps.txt in the build folder.
 function(fd_record_unit_deps target)
@@ -268,7 +295,7 @@ function(fd_add_test_support name)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} GTest::gtest GTest::gmock)
     target_compile_definitions(${name} PRIVATE ${ARG_DEFINITIONS})
     fd_apply_flags(${name})
-    fd_use_pch(${name})
+    fd_use_test_pch(${name})
 endfunction()
 
 function(fd_add_executable name)
@@ -285,7 +312,7 @@ function(fd_add_test name)
     set_property(GLOBAL APPEND PROPERTY FD_TEST_PROGRAMS ${name}_tests)
     target_link_libraries(${name}_tests PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
     fd_apply_flags(${name}_tests)
-    fd_use_pch(${name}_tests)
+    fd_use_test_pch(${name}_tests)
     if(FD_CTEST_MODE STREQUAL "tests")
         gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
         return()

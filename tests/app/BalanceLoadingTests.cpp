@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "BalanceLoadingFixture.h"
 #include "app/root/FarrowdaleGameContext.h"
 #include "app/root/PlatformServices.h"
 #include "app/startup/IMaintenanceModel.h"
@@ -50,207 +51,13 @@
 namespace fd::test {
 namespace balance_loading_tests {
 
-// A facade that records which balance request was made, in order, and keeps each answer for the
-// test to give. Data set answers carry nothing; the data sets read them as empty.
-class BalanceCommunicator final : public ServerCommunicatorStub {
-public:
-    void LoadGameBalanceHashes(const std::map<std::string, std::string>& clientEtags,
-                               EtagsCallback callback) override {
-        requests.push_back("/v1/game/cache");
-        sentEtags = clientEtags;
-        exchange = std::move(callback);
-    }
-    void LoadQuestBalanceData(std::function<void(StoryQuestsData)> callback) override {
-        Keep("/v1/game/quest/story", [callback] { callback({}); });
-    }
-    void LoadDailyQuests(std::function<void(QuestsData)> callback) override {
-        Keep("/v1/game/quest/daily", [callback] { callback({}); });
-    }
-    void LoadWeeklyQuests(std::function<void(QuestsData)> callback) override {
-        Keep("/v1/game/quest/weekly", [callback] { callback({}); });
-    }
-    void LoadLevelQuests(std::function<void(LevelsData)> callback) override {
-        Keep("/v1/game/quest/level", [callback] { callback({}); });
-    }
-    void LoadDailyChainStatesRewards(std::function<void(ChainRewardsState)> callback) override {
-        Keep("/v1/quest/player-chain-rewards/daily", [callback] { callback({}); });
-    }
-    void LoadWeeklyChainStatesRewards(std::function<void(ChainRewardsState)> callback) override {
-        Keep("/v1/quest/player-chain-rewards/weekly", [callback] { callback({}); });
-    }
-    void LoadUserQuestsData(std::function<void(UserQuestRecords)> callback) override {
-        Keep("/v1/quest/player-quest", [callback] { callback({}); });
-    }
-    void GetMaintenanceData(std::function<void(const MaintenanceData&)> callback) override {
-        Keep("/v1/notification/reward", [callback, this] { callback(maintenance); });
-    }
-    void LoadGameConfigData(std::shared_ptr<IGameConfigData> data,
-                            std::function<void(std::shared_ptr<IGameConfigData>)> callback) override {
-        Keep("/v1/game/config", [callback, data] { callback(data); });
-    }
-    void LoadUserLevels(std::shared_ptr<IUserLevelsData> data,
-                        std::function<void(std::shared_ptr<IUserLevelsData>)> callback) override {
-        Keep("/v1/game/level", [callback, data] { callback(data); });
-    }
-    void LoadProducts(std::shared_ptr<IProductsData> data,
-                      std::function<void(std::shared_ptr<IProductsData>)> callback) override {
-        Keep("/v1/game/product", [callback, data] { callback(data); });
-    }
-    void LoadMapObjects(std::function<void(std::shared_ptr<IMapObjectsData>)> callback) override {
-        Keep("/v1/game/building", [callback, this] { callback(catalogue); });
-    }
-    void LoadCityAreaData(std::shared_ptr<ICityAreaData> data,
-                          std::function<void(std::shared_ptr<ICityAreaData>)> callback) override {
-        Keep("/v1/game/area", [callback, data] { callback(data); });
-    }
-    void GetSwapBuildingsData(std::function<void(std::vector<SwapGameBuildingsData>)> callback) override {
-        Keep("/v1/game/swap", [callback] { callback({}); });
-    }
-    void GetOrders(std::function<void(std::vector<OrderDeskSlotData>)> callback) override {
-        Keep("/v1/game/orders", [callback] { callback({}); });
-    }
-    void GetCliffsData(std::function<void(std::vector<CliffSectorData>)> callback) override {
-        Keep("/v1/game/cliffs", [callback] { callback({}); });
-    }
-    void LoadBuildingSlotsData(std::function<void(std::vector<BuildingSlotData>)> callback) override {
-        Keep("/v1/game/factory-slots", [callback, this] { callback(slots); });
-    }
-    void LoadBuildingInstancesUnlockData(
-        std::function<void(std::vector<BuildingInstanceUnlockInfo>)> callback) override {
-        Keep("/v1/game/building-instances-unlock", [callback, this] { callback(unlocks); });
-    }
-
-    // Answers the oldest kept request.
-    void AnswerFirst() {
-        auto answer = std::move(pending.front().second);
-        pending.erase(pending.begin());
-        answer();
-    }
-
-    // Answers every kept request, also those the answers lead to; the paths answered, in order.
-    std::vector<std::string> AnswerAll() {
-        std::vector<std::string> answered;
-        while (!pending.empty()) {
-            auto [path, answer] = std::move(pending.front());
-            pending.erase(pending.begin());
-            answered.push_back(path);
-            answer();
-        }
-        return answered;
-    }
-
-    std::vector<std::string> requests;
-    std::map<std::string, std::string> sentEtags;
-    EtagsCallback exchange;
-    MaintenanceData maintenance;
-    std::shared_ptr<IMapObjectsData> catalogue;
-    std::vector<BuildingInstanceUnlockInfo> unlocks;
-    std::vector<BuildingSlotData> slots;
-    std::vector<std::pair<std::string, std::function<void()>>> pending;
-
-private:
-    void Keep(const std::string& path, std::function<void()> answer) {
-        requests.push_back(path);
-        pending.emplace_back(path, std::move(answer));
-    }
-};
+using namespace balance_loading;
 
 // Records the tables handed to Init.
 class RecordingUnlocks final : public StubBuildingsUnlockService {
 public:
     void Init(const std::vector<BuildingInstanceUnlockInfo>& list) override { inits.push_back(list.size()); }
     std::vector<std::size_t> inits;
-};
-
-// The game's context with its real binding groups; the facade is the recording one, the local data
-// file lives in a folder of the test.
-class BalanceLoadingTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        prefs::DataFolders::SetPersistentDataPath(folder.Path());
-        m_channels = Logging::ActiveChannels();
-        Logging::ActiveChannels(LoggingChannel::All);
-        testing::GameContextValues values;
-        values.engine = &engine;
-        values.platform = &platform;
-        // Cached answers are kept for a day: the file of the test is read back.
-        auto build = std::make_shared<BuildSettings>();
-        build->LocalDataValidityHours(24);
-        values.buildSettings = build;
-        // The profile that the start city's step is given reports its shortfalls through popups.
-        values.popupManager = &popups;
-        values.rebind = [this](FarrowdaleGameContext& bound) {
-            ServerFacadeKeys::Bind(bound.GetInjectionBinder()).ToValue(communicator);
-            bound.GetInjectionBinder().Bind<IServerRequest>().ToValue(queue);
-        };
-        testing::StartGameContext(context, std::move(values));
-        communicator.catalogue = Binder().GetInstance<IMapObjectsData>();
-        connections.push_back(Binder().GetInstance<GameDataLoadedSignal>()->AddListener(
-            [this] { events.push_back("GameDataLoadedSignal"); }));
-        connections.push_back(Binder().GetInstance<SignalGameDataIsUpdated>()->AddListener(
-            [this](const std::shared_ptr<IGameBalanceData>&) {
-                events.push_back("SignalGameDataIsUpdated");
-            }));
-    }
-    void TearDown() override {
-        Logging::ActiveChannels(m_channels);
-        prefs::DataFolders::Reset();
-    }
-
-    ioc::InjectionBinder& Binder() { return context.GetInjectionBinder(); }
-    RecordingPopupManager popups;
-    ILocalDataManager& LocalData() { return *Binder().GetInstance<ILocalDataManager>(); }
-
-    // Writes AppData.bin with these records, as an earlier start left it.
-    void WriteCache(std::vector<LocalRequestData> records) {
-        LocalData().Init(folder.Path().string(), LoadGameDataCommand::kLocalDataFileName);
-        auto keeper = std::make_shared<LocalReuqestDataKeeper>();
-        for (LocalRequestData& record : records) {
-            keeper->Items.push_back(std::make_shared<LocalRequestData>(std::move(record)));
-        }
-        LocalData().AddData(keeper);
-        LocalData().SaveData();
-    }
-
-    static LocalRequestData Record(std::string url, std::string hash, std::string answer = "{}") {
-        LocalRequestData record;
-        record.Url = std::move(url);
-        record.Hash = std::move(hash);
-        record.Store(std::move(answer));
-        return record;
-    }
-
-    bool Logged(const std::string& text) const {
-        for (const std::string& line : log.PlainMessages()) {
-            if (line.find(text) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    std::shared_ptr<LocalReuqestDataKeeper> Cache() { return LocalData().GetData<LocalReuqestDataKeeper>(); }
-
-    std::shared_ptr<LoadGameDataCommand> StartDataLoad(bool* done) {
-        auto command = MakeLoadingStep<LoadGameDataCommand>(Binder());
-        subscriptions.push_back(
-            command->GetObservableExecute().Subscribe([done](const rx::Unit&) { *done = true; }));
-        return command;
-    }
-
-    testing::TempFolder folder;
-    engine::Engine engine;
-    PlatformServices platform{engine};
-    BalanceCommunicator communicator;
-    ServerRequestStub queue;
-    FarrowdaleGameContext context;
-    engine::ScopedLogCapture log;
-    std::vector<signals::ScopedConnection> connections;
-    std::vector<rx::Disposable> subscriptions;
-    std::vector<std::string> events;
-
-private:
-    LoggingChannel m_channels = LoggingChannel::None;
 };
 
 // The table's data sets that are built, in table order, then the slot configuration.
