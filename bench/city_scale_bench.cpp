@@ -9,6 +9,7 @@
 //   (which starts once the answers that follow the start have come), divided by the frames the
 //   steady 60 frames per second loop runs in that time;
 // - its peak memory (`ru_maxrss`, from wait4 once it is killed).
+// The server keeps connections open between requests, as an HTTP/1.1 server does by default.
 // The CPU of a running process is read from the scheduler's run time of each of its threads
 // (/proc/<pid>/task/<tid>/schedstat, in nanoseconds); a thread that has ended keeps the time it had
 // when last read.
@@ -195,6 +196,9 @@ const Figures& Measured() {
         for (const int scale : kScales) {
             localserver::LocalServer::Options options;
             options.cityScale = scale;
+            // An HTTP/1.1 server keeps the connections curl keeps open; a new
+            // connection per request would add its connect and close to every answer's cost.
+            options.keepAlive = true;
             localserver::LocalServer server(options);
             if (!server.Start()) {
                 out.error = "local server at scale " + std::to_string(scale) + ": " + server.LastError();

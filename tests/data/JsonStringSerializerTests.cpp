@@ -47,6 +47,29 @@ TEST_F(JsonStringSerializerTest, CompletionsKeepTheOrderInWhichConversionsFinish
     EXPECT_EQ(delivered, (std::vector<int>{1, 2, 3}));
 }
 
+// A conversion whose worker job is dropped (its pool went before running it) holds the front of
+// the queue until a tick takes it away; the ticks between deliver nothing and lose nothing, and the
+// answer read after it still arrives at the next tick.
+TEST_F(JsonStringSerializerTest, AnAnswerBehindADroppedJobArrivesAtTheNextTick) {
+    std::vector<int> delivered;
+    {
+        tasks::WorkerPool manual(tasks::WorkerPool::ManualMode{});
+        m_serializer.jWorkerPool = &manual;
+        m_interface.DeserializeAsync<Answer>(R"({"id": 1})",
+                                             [&](Answer answer) { delivered.push_back(answer.id); });
+        m_serializer.DispatcherWorker();  // queued, not yet converted: nothing to deliver
+        EXPECT_TRUE(delivered.empty());
+    }
+    m_serializer.jWorkerPool = &m_pool;
+    EXPECT_EQ(m_serializer.PendingCompletions(), 0u) << "the dropped job leaves no completion";
+    m_interface.DeserializeAnswer<Answer>(R"({"id": 2})",
+                                          [&](Answer answer) { delivered.push_back(answer.id); });
+    m_serializer.DispatcherWorker();
+    EXPECT_EQ(delivered, (std::vector<int>{2}));
+    m_serializer.DispatcherWorker();
+    EXPECT_EQ(delivered, (std::vector<int>{2}));
+}
+
 // Records the thread each conversion ran on.
 struct Where {
     std::thread::id thread;

@@ -339,6 +339,64 @@ TEST_F(LocalDataManagerTest, CrashBetweenWriteAndRenameLeavesThePreviousFile) {
     EXPECT_EQ(reread->Entries().size(), 2u);
 }
 
+// A save of the entries the file already holds writes nothing but moves the file's time on, so
+// the cached answers' age still counts from the last save; a save of other entries, or of the same
+// ones over a file changed since, writes it.
+TEST_F(LocalDataManagerTest, SavingWhatTheFileHoldsOnlyMovesItsTime) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& path)> meanwhile;
+        bool addsEntry;
+        bool writes;
+    };
+    const std::vector<Case> cases{
+        {"nothing changed", [](const fs::path&) {}, false, false},
+        {"an entry added", [](const fs::path&) {}, true, true},
+        {"the file removed", [](const fs::path& path) { fs::remove(path); }, false, true},
+        {"the file edited", [](const fs::path& path) { std::ofstream(path, std::ios::app) << " "; }, false,
+         true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        fs::remove(FilePath());
+        auto manager = std::make_unique<LocalDataManager>();
+        manager->jBuildSettings = &m_settings;
+        manager->entryTypes = &m_types;
+        auto now = fs::file_time_type::clock::now() - 10h;
+        manager->SetNow([&now] { return now; });
+        manager->Init(m_folder.Path().string(), "AppData.bin");
+        auto cached = std::make_shared<CachedAnswers>();
+        cached->etag = "\"e1\"";
+        manager->AddData(cached);
+        manager->SaveData();
+        ASSERT_TRUE(fs::exists(FilePath()));
+        test.meanwhile(FilePath());
+        if (test.addsEntry) {
+            manager->AddData(std::make_shared<PendingPurchase>());
+        }
+
+        int writes = 0;
+        prefs::AtomicFile::SetBeforeRenameHook([&writes](const fs::path&) {
+            ++writes;
+            return true;
+        });
+        now += 5h;
+        engine::ScopedLogCapture capture;
+        manager->SaveData();
+        prefs::AtomicFile::SetBeforeRenameHook(nullptr);
+        EXPECT_EQ(writes, test.writes ? 1 : 0);
+        EXPECT_TRUE(Logged(capture, "Local data saved successfully"));
+        if (!test.writes) {
+            EXPECT_EQ(fs::last_write_time(FilePath()), now) << "the time moves on as a write's would";
+        }
+        // The next start reads what was saved, fresh within the validity hours from that save.
+        auto reread = Make(10h);
+        reread->Init(m_folder.Path().string(), "AppData.bin");
+        EXPECT_TRUE(reread->IsLoaded());
+        EXPECT_EQ(reread->Entries().size(), test.addsEntry ? 2u : 1u);
+    }
+}
+
 TEST_F(LocalDataManagerTest, ExactAndDerivedTypeLookups) {
     auto manager = Make();
     manager->Init(m_folder.Path().string(), "AppData.bin");

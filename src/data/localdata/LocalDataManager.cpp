@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <system_error>
 
 #include "contracts/data/settings/IBuildSettings.h"
@@ -77,6 +78,7 @@ void LocalDataManager::Init(std::string rootPath, std::string rootName) {
     m_rootPath = std::move(rootPath);
     m_rootName = std::move(rootName);
     m_isLoaded = false;
+    m_written.reset();
     LoadData();
 }
 
@@ -228,6 +230,21 @@ void LocalDataManager::LoadData() {
     }
 }
 
+namespace {
+
+// Whether `path` is a plain file (not a link) holding exactly `bytes`.
+bool Holds(const std::filesystem::path& path, const std::string& bytes) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<std::uintmax_t>(info.st_size) != bytes.size()) {
+        return false;
+    }
+    const std::optional<std::string> held = prefs::AtomicFile::Read(path);
+    return held && *held == bytes;
+}
+
+}  // namespace
+
 void LocalDataManager::SaveData() {
     Log("Saving local data...");
     if (m_rootPath.empty()) {
@@ -239,10 +256,22 @@ void LocalDataManager::SaveData() {
         return;
     }
     try {
-        const std::string bytes = Encode();
+        std::string bytes = Encode();
+        if (m_written == bytes && Holds(FilePath(), bytes)) {
+            // The age of the cached answers counts from the last save: the time moves on as a
+            // write would move it.
+            std::error_code error;
+            std::filesystem::last_write_time(FilePath(), m_now(), error);
+            if (!error) {
+                Log("Local data saved successfully to " + FilePath().string());
+                return;
+            }
+        }
+        m_written.reset();
         if (const std::optional<std::string> failure = prefs::AtomicFile::Write(FilePath(), bytes)) {
             throw std::runtime_error(*failure);
         }
+        m_written = std::move(bytes);
         Log("Local data saved successfully to " + FilePath().string());
     } catch (...) {
         LogException(std::current_exception());

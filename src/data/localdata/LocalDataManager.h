@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,8 @@ class LocalDataEntryTypes;
 // cannot read -- of a kind that is not registered (a newer build's), or whose record does not read
 // -- is skipped with a logged warning that names only its kind, and the other entries are kept. The file is
 // written atomically (temporary file, flush, rename): a crash while saving leaves the previous file.
+// A save of what the file already holds (as this manager last wrote it) writes nothing and moves
+// the file's time to now, as a write would; a crash can then only leave the earlier time.
 //
 // Age: a file whose last write lies less than IBuildSettings::LocalDataValidityHours before now is
 // loaded whole (and counts as loaded). An older file -- or one whose last write lies in the future,
@@ -87,6 +90,9 @@ private:
     bool m_isDataNew = false;
     std::vector<std::shared_ptr<ILocalDataEntry>> m_entries;
     NowFunction m_now;
+    // What this manager last wrote to the file: a save of the same bytes, while the file still
+    // holds them, only moves the file's time on instead of writing and flushing it again.
+    std::optional<std::string> m_written;
 };
 
 }  // namespace fd

@@ -103,6 +103,7 @@ public:
             const std::lock_guard lock(m_shared->locker);
             m_entry->dropped = true;
             m_entry->done = true;
+            m_shared->doneEntries.fetch_add(1, std::memory_order_release);
         }
     }
     // The job runs: the entry is its own from now on.
@@ -130,6 +131,7 @@ void JsonStringSerializer::StartConversion(std::unique_ptr<Conversion> conversio
             entry.done = true;
             const std::lock_guard lock(m_shared->locker);
             m_shared->queue.push_back(std::move(entry));
+            m_shared->doneEntries.fetch_add(1, std::memory_order_release);
             return;
         }
     }
@@ -145,6 +147,7 @@ void JsonStringSerializer::StartConversion(std::unique_ptr<Conversion> conversio
                 DeserializationFailure{conversion->path, "the serializer has no worker pool"};
             entry->conversion = std::move(conversion);
             entry->done = true;
+            m_shared->doneEntries.fetch_add(1, std::memory_order_release);
             return;
         }
         entry->conversion = std::move(conversion);
@@ -163,22 +166,30 @@ void JsonStringSerializer::StartConversion(std::unique_ptr<Conversion> conversio
         const std::lock_guard lock(shared.locker);
         own->lines = std::move(lines);
         own->done = true;
+        shared.doneEntries.fetch_add(1, std::memory_order_release);
     });
 }
 
 void JsonStringSerializer::DispatcherWorker() {
+    // Most frames have nothing done: they do not take the lock. An entry marked done after this
+    // read is delivered at the next tick, as if its conversion had ended a moment later.
+    if (m_shared->doneEntries.load(std::memory_order_acquire) == 0) {
+        return;
+    }
     Pending entry;
     {
         const std::lock_guard lock(m_shared->locker);
         std::deque<Pending>& queue = m_shared->queue;
         while (!queue.empty() && queue.front().dropped) {
             queue.pop_front();
+            m_shared->doneEntries.fetch_sub(1, std::memory_order_relaxed);
         }
         if (queue.empty() || !queue.front().done) {
             return;
         }
         entry = std::move(queue.front());
         queue.pop_front();
+        m_shared->doneEntries.fetch_sub(1, std::memory_order_relaxed);
     }
     // Run outside the queue lock: a completion may start conversions or tick again.
     try {

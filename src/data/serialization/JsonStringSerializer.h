@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -96,6 +97,9 @@ private:
         // Entries are only added at the back and taken from the front, so a worker may keep a
         // pointer to its own entry while it converts.
         std::deque<Pending> queue;
+        // Entries of the queue that are done (or dropped): written under the queue lock, read
+        // without it by the per-frame tick, which has nothing to deliver while it is 0.
+        std::atomic<std::size_t> doneEntries{0};
     };
 
     // Seals the converter registry of the factory. Main thread.

@@ -62,8 +62,10 @@ int CreateExclusively(const std::filesystem::path& path) {
     return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
 }
 
-// Writes all of `bytes` to `fd`, flushes and closes it; on failure returns why (fd is closed).
-std::optional<std::string> WriteAndClose(int fd, const std::filesystem::path& path, std::string_view bytes) {
+// Writes all of `bytes` to `fd`, flushes it (unless told not to) and closes it; on failure returns
+// why (fd is closed).
+std::optional<std::string> WriteAndClose(int fd, const std::filesystem::path& path, std::string_view bytes,
+                                         bool flush = true) {
     std::size_t written = 0;
     while (written < bytes.size()) {
         const ssize_t step = ::write(fd, bytes.data() + written, bytes.size() - written);
@@ -77,7 +79,7 @@ std::optional<std::string> WriteAndClose(int fd, const std::filesystem::path& pa
         }
         written += static_cast<std::size_t>(step);
     }
-    if (::fsync(fd) != 0) {
+    if (flush && ::fsync(fd) != 0) {
         std::string reason = ErrnoText("cannot flush '" + path.string() + "'", errno);
         ::close(fd);
         return reason;
@@ -167,7 +169,9 @@ std::optional<std::string> AtomicFile::MoveWithoutReplacing(const std::filesyste
     return std::nullopt;
 }
 
-std::optional<std::string> AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes) {
+std::optional<std::string> AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes,
+                                             Flush flush) {
+    const bool toDevice = flush == Flush::ToDevice;
     if (path.empty() || !path.has_filename()) {
         return std::string("no file name in path '") + path.string() + "'";
     }
@@ -192,7 +196,7 @@ std::optional<std::string> AtomicFile::Write(const std::filesystem::path& path, 
         return "cannot create a temporary file beside '" + path.string() + "': every name was taken";
     }
     std::error_code error;
-    if (std::optional<std::string> failure = WriteAndClose(fd, temporary, bytes)) {
+    if (std::optional<std::string> failure = WriteAndClose(fd, temporary, bytes, toDevice)) {
         std::filesystem::remove(temporary, error);
         return failure;
     }
@@ -210,7 +214,9 @@ std::optional<std::string> AtomicFile::Write(const std::filesystem::path& path, 
         std::filesystem::remove(temporary, error);
         return reason;
     }
-    SyncFolder(folder.empty() ? std::filesystem::path(".") : folder);
+    if (toDevice) {
+        SyncFolder(folder.empty() ? std::filesystem::path(".") : folder);
+    }
     return std::nullopt;
 }
 

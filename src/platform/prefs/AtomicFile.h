@@ -25,9 +25,16 @@ public:
     using BeforeRenameHook = std::function<bool(const std::filesystem::path& target)>;
     static void SetBeforeRenameHook(BeforeRenameHook hook);
 
+    // Whether a write waits for the device. `Later` still replaces the file whole, by the same
+    // rename, but leaves the bytes and the rename to the system's own write-back: after a power
+    // loss the file may be the previous one (or, on some file systems, empty). For a copy that only
+    // backs up another file written durably right after it, in the same folder.
+    enum class Flush { ToDevice, Later };
+
     // Writes `bytes` to `path`, creating missing folders. On failure returns why, and the previous
     // content of `path` is untouched (no temporary file is left behind).
-    static std::optional<std::string> Write(const std::filesystem::path& path, std::string_view bytes);
+    static std::optional<std::string> Write(const std::filesystem::path& path, std::string_view bytes,
+                                            Flush flush = Flush::ToDevice);
 
     // Creates `path` as a new file holding `bytes`; fails (returning why) when anything, a link
     // included, already has that name. Owner-only, flushed.

@@ -257,7 +257,11 @@ void FilePlayerPrefs::KeepLastGood() {
         m_lastGoodWritten = m_known;
         return;
     }
-    if (const std::optional<std::string> failure = AtomicFile::Write(m_lastGoodPath, *m_known)) {
+    // Not waited for: the preference file itself is written, and flushed with its folder, right
+    // after this. A power loss before that flush leaves the previous preference file whole, which
+    // is all a start needs; the copy only stands in for a preference file damaged some other way.
+    if (const std::optional<std::string> failure =
+            AtomicFile::Write(m_lastGoodPath, *m_known, AtomicFile::Flush::Later)) {
         engine::Log::Error(std::string(kTag) + "The last good preference file was not kept: " + *failure);
         return;
     }

@@ -15,13 +15,19 @@ void MainThreadDispatcher::Post(std::function<void()> work) {
     }
     const std::lock_guard lock(m_mutex);
     m_queue.push_back(std::move(work));
+    m_waiting.store(true, std::memory_order_release);
 }
 
 std::size_t MainThreadDispatcher::Drain() {
+    // Work whose Post ends after this read waits for the next drain, as if posted after it.
+    if (!m_waiting.load(std::memory_order_acquire)) {
+        return 0;
+    }
     std::vector<std::function<void()>> batch;
     {
         const std::lock_guard lock(m_mutex);
         batch.swap(m_queue);
+        m_waiting.store(false, std::memory_order_relaxed);
     }
     for (std::function<void()>& work : batch) {
         try {

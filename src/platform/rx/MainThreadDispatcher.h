@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <exception>
 #include <functional>
@@ -46,6 +47,9 @@ public:
 private:
     mutable std::mutex m_mutex;
     std::vector<std::function<void()>> m_queue;
+    // Whether m_queue holds work: written under the lock, read without it by Drain, so that a
+    // frame with nothing posted does not take the lock.
+    std::atomic<bool> m_waiting{false};
     signals::ScopedConnection m_connection;
 };
 

@@ -445,6 +445,9 @@ Sequence Tweener::NewSequence() {
 }
 
 void Tweener::Step(const engine::FrameTime& time) {
+    if (m_running.empty()) {
+        return;  // most frames of an idle game
+    }
     std::erase_if(m_running, [](const auto& core) { return core->nested; });
     // A copy: callbacks may add tweens (they wait for the next frame) or kill running ones. Those
     // admitted in this phase already had their step.

@@ -460,6 +460,58 @@ TEST_F(FilePlayerPrefsTest, EachReplaceKeepsTheFileBeforeItAsTheLastGoodCopy) {
     EXPECT_EQ(ModeOf(next.LastGoodPath()), 0600u);
 }
 
+// The last good copy is not flushed on its own: a crash at any step of a save, or a power loss
+// that leaves the copy empty, still starts the next run with every value of a save that ended (and
+// of the interrupted one only when its file was renamed).
+TEST_F(FilePlayerPrefsTest, ACrashAtAnyStepOfASaveLosesNoSavedValue) {
+    struct Case {
+        const char* name;
+        bool stopAtCopy;   // the run ends at the copy's rename: nothing after it happens
+        bool stopAtFile;   // the run ends at the file's own rename
+        bool copyEmptied;  // the copy's bytes never reached the device
+        int expectedLevel;
+    };
+    const std::vector<Case> cases{
+        {"at the copy's rename", true, true, false, 1},
+        {"at the file's rename", false, true, false, 1},
+        {"after the save, the copy emptied", false, false, true, 2},
+        {"no crash", false, false, false, 2},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        engine::PlayerPrefs::DeleteAll();
+        fs::remove(m_folder / FilePlayerPrefs::kDefaultFileName);
+        fs::remove(m_folder / (std::string(FilePlayerPrefs::kDefaultFileName) + ".last-good"));
+        {
+            FilePlayerPrefs store;
+            store.Open();
+            engine::PlayerPrefs::SetString("device_id", "dev-1");
+            engine::PlayerPrefs::SetInt("level", 0);
+            ASSERT_TRUE(engine::PlayerPrefs::Save());
+            engine::PlayerPrefs::SetInt("level", 1);
+            ASSERT_TRUE(engine::PlayerPrefs::Save());  // the copy now holds level 0
+
+            engine::PlayerPrefs::SetInt("level", 2);
+            AtomicFile::SetBeforeRenameHook([&test, &store](const fs::path& target) {
+                return target == store.LastGoodPath() ? !test.stopAtCopy : !test.stopAtFile;
+            });
+            engine::ScopedLogCapture quiet;
+            EXPECT_EQ(engine::PlayerPrefs::Save(), !test.stopAtFile);
+            AtomicFile::SetBeforeRenameHook(nullptr);
+            if (test.copyEmptied) {
+                WriteRaw(store.LastGoodPath(), "");
+            }
+            engine::PlayerPrefs::InstallPersistence(nullptr);
+        }
+        engine::PlayerPrefs::DeleteAll();
+        FilePlayerPrefs next;
+        next.Open();
+        EXPECT_EQ(engine::PlayerPrefs::GetString("device_id"), "dev-1");
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("level"), test.expectedLevel);
+        engine::PlayerPrefs::InstallPersistence(nullptr);
+    }
+}
+
 // A file that does not read as a whole starts from its last good copy; every entry of the damaged
 // file that is whole before the damage wins over the copy's value of its key.
 struct DamagedFileCase {

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -82,6 +83,32 @@ TEST(MainThreadDispatcher, PostsFromSeveralThreadsAllArriveInEachThreadsOrder) {
         ++next[thread];
     }
     EXPECT_EQ(next, std::vector<int>(kThreads, kPerThread));
+}
+
+// Posts that race the drains: each is run by some drain, once; after the poster ends, one more
+// drain leaves nothing waiting.
+TEST(MainThreadDispatcher, PostsDuringDrainsAreNeverLeftBehind) {
+    constexpr int kPosts = 20000;
+    MainThreadDispatcher dispatcher;
+    std::vector<int> received;  // touched only by the drains, on this thread
+    std::atomic<bool> posting{true};
+    std::thread poster([&] {
+        for (int i = 0; i < kPosts; ++i) {
+            dispatcher.Post([&received, i] { received.push_back(i); });
+        }
+        posting.store(false);
+    });
+    while (posting.load()) {
+        dispatcher.Drain();
+    }
+    poster.join();
+    dispatcher.Drain();
+    EXPECT_EQ(dispatcher.PendingCount(), 0u);
+    ASSERT_EQ(received.size(), static_cast<std::size_t>(kPosts));
+    for (int i = 0; i < kPosts; ++i) {
+        ASSERT_EQ(received[static_cast<std::size_t>(i)], i);
+    }
+    EXPECT_EQ(dispatcher.Drain(), 0u);
 }
 
 TEST(MainThreadDispatcher, FailingWorkIsLoggedAndTheRestRuns) {
