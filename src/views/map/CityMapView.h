@@ -214,14 +214,11 @@ public:
     void CancelRoadSelection(MapObjectView* sender, bool isSelected);
     void OnBuildingIdChanged(int oldId, int newId);
 
-    // Injected (each when bound).
     IMapObjectsGenerator* jMapObjectsGenerator = nullptr;
     IGameManager* jGameManager = nullptr;
     ICityMapSettings* jCityMapSettings = nullptr;
     IConstructionController* jConstructionController = nullptr;
     IEditModeService* jEditModeService = nullptr;
-    IUnlockSectorService* jUnlockSectorService = nullptr;
-    IRoadConstructorContext* jRoadConstructorContext = nullptr;
     IDebug* jDebug = nullptr;
     SignalOnMapObjectViewTap* jSignalOnMapObjectViewTap = nullptr;
     SignalOnMapObjectChangedSelect* jSignalOnMapObjectChangedSelect = nullptr;
@@ -233,6 +230,9 @@ public:
     SignalChangeBuildingMapId* jSignalChangeBuildingMapId = nullptr;
     tasks::WorkerPool* jWorkerPool = nullptr;
     rx::MainThreadDispatcher* jDispatcher = nullptr;
+    // May be null: the sector unlock and the road constructor are not built yet.
+    IUnlockSectorService* jUnlockSectorService = nullptr;
+    IRoadConstructorContext* jRoadConstructorContext = nullptr;
 
 protected:
     void OnDestroy() override;
