@@ -13,7 +13,7 @@
 namespace fd {
 
 void WorldSpaceCanvas::Inject(ioc::Injector& in) {
-    in(jEngine)(jTweener).IfBound(jTemplates);
+    in(jEngine).IfBound(jTemplates).IfBound(jTweener);
 }
 
 void WorldSpaceCanvas::PostConstruct() {
@@ -47,6 +47,10 @@ void WorldSpaceCanvas::ShowHint(Vector3F worldPosition, std::string_view text, T
     auto& label = hint.AddComponent<WorldSpaceHint>();
     label.Text = std::string(text);
     label.Type = type;
+    if (jTweener == nullptr) {
+        engine::Destroy(&hint);
+        return;
+    }
     const engine::Vector3 end = hint.GetTransform().LocalPosition() + engine::Vector3{0.0f, kHintRise, 0.0f};
     engine::ObjectRef<engine::GameObject> ref(&hint);
     tween::LocalMoveTo(*jTweener, hint.GetTransform(), end, kHintSeconds).SetLink(hint).OnComplete([ref] {

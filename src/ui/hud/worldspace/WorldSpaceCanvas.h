@@ -82,7 +82,7 @@ public:
 
     engine::Engine* jEngine = nullptr;               // not owned
     assets::TemplateRegistry* jTemplates = nullptr;  // not owned; when bound: the rings' template
-    tween::Tweener* jTweener = nullptr;              // not owned; hints rise before they go
+    tween::Tweener* jTweener = nullptr;              // not owned; when bound: hints rise before they go
 
 private:
     bool EnsureLongTapTemplate();
