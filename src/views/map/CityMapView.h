@@ -228,11 +228,12 @@ public:
     SignalTutorialRoadRemove* jSignalTutorialRoadRemove = nullptr;
     UpdateWorldSpaceDepth* jUpdateWorldSpaceDepth = nullptr;
     SignalChangeBuildingMapId* jSignalChangeBuildingMapId = nullptr;
-    tasks::WorkerPool* jWorkerPool = nullptr;
-    rx::MainThreadDispatcher* jDispatcher = nullptr;
     // May be null: the sector unlock and the road constructor are not built yet.
     IUnlockSectorService* jUnlockSectorService = nullptr;
     IRoadConstructorContext* jRoadConstructorContext = nullptr;
+    // May be null: without both the depth sort runs on the main thread.
+    tasks::WorkerPool* jWorkerPool = nullptr;
+    rx::MainThreadDispatcher* jDispatcher = nullptr;
 
 protected:
     void OnDestroy() override;
