@@ -23,10 +23,7 @@ UIPanelView::~UIPanelView() = default;
 
 void UIPanelView::Inject(ioc::Injector& in) {
     UIView::Inject(in);
-    in.IfBound(jSignalOnCameraSwiped);
-    in(jSignalOnShownPanel);
-    in(jSignalOnHidePanel);
-    in.IfBound(jHideWindowSignal);
+    in(jSignalOnCameraSwiped)(jSignalOnShownPanel)(jSignalOnHidePanel)(jHideWindowSignal);
     in.IfBound(jPopupManager);
     in.IfBound(jTweener);
 }
@@ -61,7 +58,7 @@ void UIPanelView::Show() {
         FD_LOG_ERROR(LoggingChannel::Debug, "PanelAlready visible.");
         return;
     }
-    if (IsAutoClosing && jSignalOnCameraSwiped != nullptr) {
+    if (IsAutoClosing) {
         m_swipeConnection =
             jSignalOnCameraSwiped->AddListener([this](Vector3F swipe) { CameraSwiped(swipe); });
     }

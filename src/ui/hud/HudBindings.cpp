@@ -13,6 +13,9 @@
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/ioc/MediationBinder.h"
+#include "ui/framework/UIMediatorContainer.h"
+#include "ui/hud/FarmSectorUnlock.h"
 #include "ui/hud/OnHudButtonsIsClickableSignal.h"
 #include "ui/hud/TooltipData.h"
 #include "ui/hud/buildconfirm/BuildConfirmPanelMediator.h"
@@ -51,6 +54,9 @@ void HudBinds(ioc::Context& context) {
     commands.BindSignal<SetBalancePanelElementActiveSignal>();
     commands.BindSignal<OnShownBuildConfirmPanelSignal>();
     commands.BindSignal<OnHudButtonsIsClickableSignal>();
+    // The farm sector's lock, which the HUD's farm button shows (its state and level-up command
+    // are the map objects'): a mediator of the UI mediator container, so it listens from the start.
+    context.GetMediationBinder().Bind<UIMediatorContainer>().To<FarmSectorUnlock>();
     if (binder.HasBinding<assets::TemplateRegistry>()) {
         RegisterBuildConfirmPanel(*binder.GetInstance<assets::TemplateRegistry>(),
                                   context.GetMediationBinder());

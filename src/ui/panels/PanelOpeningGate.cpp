@@ -12,11 +12,11 @@
 namespace fd {
 
 void PanelOpeningGate::Inject(ioc::Injector& in) {
-    in.IfBound(jUIManager).IfBound(jPopupManager);
+    in(jUIManager)(jPopupManager);
 }
 
 bool PanelOpeningGate::CanOpenPanel() const {
-    if (jUIManager == nullptr || jPopupManager == nullptr || !jPopupManager->HasNoActivePopup()) {
+    if (!jPopupManager->HasNoActivePopup()) {
         return false;
     }
     const bool viewsAllow = !jUIManager->IsNotDefaultViewVisible() ||

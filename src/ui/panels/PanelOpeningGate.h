@@ -11,7 +11,7 @@ class Injector;
 class IPopupManager;
 class IUIManager;
 
-// The gate over the UI manager and the popup manager. Without either it lets no panel open.
+// The gate over the UI manager and the popup manager.
 class PanelOpeningGate final : public IPanelOpeningGate {
 public:
     void Inject(ioc::Injector& in);

@@ -18,7 +18,7 @@ namespace fd {
 
 void ChangeGraphicQualityCommand::Inject(ioc::Injector& in) {
     in(IsHighQuality)(jPopupManager)(jGameSettings)(jHideWindowSignal)(jSignalReloadApplication)(jEngine)(jAssetBundles);
-    in.IfBound(jQueltAnalytics);
+    in(jQueltAnalytics);
 }
 
 void ChangeGraphicQualityCommand::Execute() {
@@ -97,9 +97,7 @@ void ChangeGraphicQualityCommand::ShowErrorPopup(const std::string& title, const
                                                         End(true);
                                                     }));
     jPopupManager->Show(std::move(settings), {});
-    if (jQueltAnalytics != nullptr) {
-        jQueltAnalytics->SendRequestError(kAnalyticsSource, message);
-    }
+    jQueltAnalytics->SendRequestError(kAnalyticsSource, message);
 }
 
 void ChangeGraphicQualityCommand::End(bool reload) {

@@ -52,7 +52,6 @@ public:
     SignalReloadApplication* jSignalReloadApplication = nullptr;
     // Hosts the manifest fetch.
     engine::Engine* jEngine = nullptr;
-    // Injected when bound.
     IResourcesAnalytics* jQueltAnalytics = nullptr;
 
 private:

@@ -22,8 +22,7 @@ namespace fd {
 
 void DownloadPopupView::Inject(ioc::Injector& in) {
     in(jSignalReloadApplication)(jUiPanelOpenedSignal)(jPopupManager)(jAssetBundles);
-    in.IfBound(jQueltAnalytics);
-    in.IfBound(jLocalizationHolder);
+    in(jQueltAnalytics)(jLocalizationHolder);
 }
 
 float DownloadPopupView::ConvertToMegaBytes(std::uint64_t bytes) {
@@ -40,8 +39,7 @@ void DownloadPopupView::SetLabel(std::uint64_t bytes) {
     std::string format;
     if (m_textSource) {
         format = m_textSource(kLabelKey);
-    } else if (const LocalizationMLS* localization =
-                   jLocalizationHolder != nullptr ? jLocalizationHolder->Get() : nullptr) {
+    } else if (const LocalizationMLS* localization = jLocalizationHolder->Get()) {
         format = localization->GetText(kLabelKey);
     }
     const FormatArg args[] = {FormatArg(SizeText(bytes))};
@@ -176,12 +174,8 @@ void DownloadPopupView::ShowErrorPopup(const std::string& message) {
                 reload->Dispatch();
             }
         });
-    if (jPopupManager != nullptr) {
-        jPopupManager->Show(std::move(settings), {});
-    }
-    if (jQueltAnalytics != nullptr) {
-        jQueltAnalytics->SendRequestError(kErrorTitle, message);
-    }
+    jPopupManager->Show(std::move(settings), {});
+    jQueltAnalytics->SendRequestError(kErrorTitle, message);
 }
 
 }  // namespace fd

@@ -52,7 +52,6 @@ public:
     SignalOnShownPanel* jUiPanelOpenedSignal = nullptr;
     IPopupManager* jPopupManager = nullptr;
     AssetBundleManager* jAssetBundles = nullptr;
-    // Injected when bound.
     IResourcesAnalytics* jQueltAnalytics = nullptr;
     LocalizationHolder* jLocalizationHolder = nullptr;
 

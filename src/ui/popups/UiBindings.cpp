@@ -1,9 +1,7 @@
 #include "ui/popups/UiBindings.h"
 
-#include "city/mapobjects/FarmSectorUnlock.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/ioc/Context.h"
-#include "ui/framework/UIMediatorContainer.h"
 #include "ui/hud/panels/HudPanelTypes.h"
 #include "ui/popups/PopupManagerExtensions.h"
 #include "ui/popups/PopupSignals.h"
@@ -30,9 +28,6 @@ void UIsBinds(ioc::Context& context) {
         RegisterThereIsNoVideoPanel(*binder.GetInstance<assets::TemplateRegistry>(),
                                     context.GetMediationBinder());
     }
-    // The farm sector's lock (its state and level-up command are the map objects') is a mediator
-    // of the UI's mediator container, which the map objects' unit below the UI cannot name.
-    context.GetMediationBinder().Bind<UIMediatorContainer>().To<FarmSectorUnlock>();
     // The HUD's settings button opens the settings panel.
     binder.GetInstance<HudPanelTypes>()->Settings = typeid(SettingsPanelView);
 }

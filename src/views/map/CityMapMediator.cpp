@@ -14,8 +14,7 @@
 namespace fd {
 
 void CityMapMediator::Inject(ioc::Injector& in) {
-    in(jGameManager)(jStartCityMapInitializationSignal)(jSignalOnFullClearMap)(jSignalRemoveMapObjectView)(jMapObjectAddedSignal)(jSignalOnMapObjectUpgradedOnMap)(jSignalMoveMapObjectView)(jFinishCityMapInitSignal)(jSignalOnMapObjectRemoved)(jLockedSectorAddedSignal)(jSignalOnSubSectorsUpdated)(jSignalOnSubSectorUnlocked)
-        .IfBound(jCityMapSettings);
+    in(jGameManager)(jStartCityMapInitializationSignal)(jSignalOnFullClearMap)(jSignalRemoveMapObjectView)(jMapObjectAddedSignal)(jSignalOnMapObjectUpgradedOnMap)(jSignalMoveMapObjectView)(jFinishCityMapInitSignal)(jSignalOnMapObjectRemoved)(jLockedSectorAddedSignal)(jSignalOnSubSectorsUpdated)(jSignalOnSubSectorUnlocked)(jCityMapSettings);
 }
 
 CityMapView* CityMapMediator::MapView() const {
@@ -32,9 +31,7 @@ void CityMapMediator::OnRegister() {
     if (view == nullptr) {
         return;
     }
-    if (jCityMapSettings != nullptr) {
-        view->GridCellScale = jCityMapSettings->GridCellScale();
-    }
+    view->GridCellScale = jCityMapSettings->GridCellScale();
     jGameManager->RegisterMapView(view->BusinessSector, *view);
     m_connections += jStartCityMapInitializationSignal->AddListener(
         [this](const std::shared_ptr<ICityMap>& map) { OnInitMap(map); });

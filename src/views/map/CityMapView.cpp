@@ -70,41 +70,20 @@ CityMapView::CityMapView(const CityMapView& other)
       GridCellScale(other.GridCellScale) {}
 
 void CityMapView::Inject(ioc::Injector& in) {
-    in.IfBound(jMapObjectsGenerator)
-        .IfBound(jGameManager)
-        .IfBound(jCityMapSettings)
-        .IfBound(jConstructionController)
-        .IfBound(jEditModeService)
-        .IfBound(jUnlockSectorService)
+    in(jMapObjectsGenerator)(jGameManager)(jCityMapSettings)(jConstructionController)(jEditModeService)(jDebug)(jSignalOnMapObjectViewTap)(jSignalOnMapObjectChangedSelect)(jSignalRoadMapReselect)(jSignalOnMapObjectViewMoved)(jSignalTutorialRoadCreate)(jSignalTutorialRoadRemove)(jUpdateWorldSpaceDepth)(jSignalChangeBuildingMapId);
+    in.IfBound(jUnlockSectorService)
         .IfBound(jRoadConstructorContext)
-        .IfBound(jDebug)
-        .IfBound(jSignalOnMapObjectViewTap)
-        .IfBound(jSignalOnMapObjectChangedSelect)
-        .IfBound(jSignalRoadMapReselect)
-        .IfBound(jSignalOnMapObjectViewMoved)
-        .IfBound(jSignalTutorialRoadCreate)
-        .IfBound(jSignalTutorialRoadRemove)
-        .IfBound(jUpdateWorldSpaceDepth)
-        .IfBound(jSignalChangeBuildingMapId)
         .IfBound(jWorkerPool)
         .IfBound(jDispatcher);
-    if (jCityMapSettings != nullptr) {
-        GridCellScale = jCityMapSettings->GridCellScale();
-    }
+    GridCellScale = jCityMapSettings->GridCellScale();
     // A second injection refills the services and listens once.
     m_listeners.DisconnectAll();
-    if (jSignalOnMapObjectChangedSelect != nullptr) {
-        m_listeners += jSignalOnMapObjectChangedSelect->AddListener(
-            [this](MapObjectView* sender, bool isSelected) { CancelRoadSelection(sender, isSelected); });
-    }
-    if (jSignalOnMapObjectViewTap != nullptr) {
-        m_listeners += jSignalOnMapObjectViewTap->AddListener(
-            [this](MapObjectView* view) { OnTouchMapObjectView(view); });
-    }
-    if (jSignalChangeBuildingMapId != nullptr) {
-        m_listeners += jSignalChangeBuildingMapId->AddListener(
-            [this](int oldId, int newId) { OnBuildingIdChanged(oldId, newId); });
-    }
+    m_listeners += jSignalOnMapObjectChangedSelect->AddListener(
+        [this](MapObjectView* sender, bool isSelected) { CancelRoadSelection(sender, isSelected); });
+    m_listeners +=
+        jSignalOnMapObjectViewTap->AddListener([this](MapObjectView* view) { OnTouchMapObjectView(view); });
+    m_listeners += jSignalChangeBuildingMapId->AddListener(
+        [this](int oldId, int newId) { OnBuildingIdChanged(oldId, newId); });
 }
 
 void CityMapView::OnDestroy() {
@@ -130,7 +109,7 @@ std::vector<MapObjectView*> CityMapView::Objects() const {
 }
 
 ICityMap* CityMapView::CityMapModel() const {
-    return jGameManager != nullptr ? jGameManager->GetMap(BusinessSector) : nullptr;
+    return jGameManager->GetMap(BusinessSector);
 }
 
 bool CityMapView::IsSorting() const {
@@ -216,8 +195,7 @@ void CityMapView::SetMapObject(engine::Vector2Int position, const std::shared_pt
         FD_LOG_WARNING(LoggingChannel::Debug, "Can not set invisible map object");
         return;
     }
-    MapObjectView* view =
-        jMapObjectsGenerator != nullptr ? jMapObjectsGenerator->GetMapObjectView(mapObject.get()) : nullptr;
+    MapObjectView* view = jMapObjectsGenerator->GetMapObjectView(mapObject.get());
     if (view == nullptr) {
         FD_LOG_ERROR(LoggingChannel::Debug, "Can not find view for map object " + mapObject->Id().ToString());
         return;
@@ -237,9 +215,7 @@ void CityMapView::SetMapObject(engine::Vector2Int position, const std::shared_pt
         return;
     }
     grid->AddRoad(*view);
-    if (jSignalTutorialRoadCreate != nullptr) {
-        jSignalTutorialRoadCreate->Dispatch(view);
-    }
+    jSignalTutorialRoadCreate->Dispatch(view);
 }
 
 void CityMapView::AddMapObjectView(MapObjectView& view, const std::shared_ptr<IMapObject>& mapObject,
@@ -314,9 +290,7 @@ void CityMapView::MoveMapObject(engine::Vector2Int position, const std::shared_p
     if (callback) {
         callback();
     }
-    if (jSignalOnMapObjectViewMoved != nullptr) {
-        jSignalOnMapObjectViewMoved->Dispatch(view);
-    }
+    jSignalOnMapObjectViewMoved->Dispatch(view);
 }
 
 void CityMapView::UpgradeMapObject(const std::shared_ptr<IMapObject>& mapObjectModel) {
@@ -331,12 +305,6 @@ void CityMapView::UpgradeMapObject(const std::shared_ptr<IMapObject>& mapObjectM
     FD_LOG(LoggingChannel::Buildings,
            "[CityMapView] Upgrade Map Object [" + std::to_string(old->InstanceId()) +
                "]. MapPosition: " + CellText(cell) + ", GridPosition: " + CellText(old->GridPosition()));
-    if (jMapObjectsGenerator == nullptr) {
-        FD_LOG_ERROR(LoggingChannel::Buildings, "[CityMapView] No view for the upgrade of map object " +
-                                                    mapObjectModel->Id().ToString() +
-                                                    ": the old view stays.");
-        return;
-    }
     const engine::ObjectRef<MapObjectView> oldRef(old);
     jMapObjectsGenerator->GetMapObjectView(
         mapObjectModel.get(), [this, oldRef, mapObjectModel, cell](MapObjectView* fresh) {
@@ -384,9 +352,7 @@ void CityMapView::RemoveMapObject(Id_IMapObject mapId) {
     }
     if (grid != nullptr) {
         grid->RemoveRoad(*view);
-        if (jSignalTutorialRoadRemove != nullptr) {
-            jSignalTutorialRoadRemove->Dispatch(view);
-        }
+        jSignalTutorialRoadRemove->Dispatch(view);
     }
     // The view's model may already be gone; the id it was listed under still names it.
     if (const auto listed = m_mapObjectsById.find(mapId.Value());
@@ -467,9 +433,7 @@ void CityMapView::SortDepthObjects() {
     // A request while a sort runs is served by one more sort after it.
     Sorter().RequestSort();
     // The widgets over the map follow as soon as the sort was asked for, not when it ends.
-    if (jUpdateWorldSpaceDepth != nullptr) {
-        jUpdateWorldSpaceDepth->Dispatch();
-    }
+    jUpdateWorldSpaceDepth->Dispatch();
 }
 
 MapObjectView* CityMapView::GetMapObjectById(Id_IMapObject mapId) const {
@@ -503,11 +467,7 @@ MapObjectView* CityMapView::GetRoadElement(Vector2F position, bool areWeDrawingT
     const engine::Vector2Int cell{position.intX(), position.intY()};
     if (grid == nullptr || !grid->InRange(cell)) {
         const std::string message = "The are not exist road in position " + position.ToString();
-        if (jDebug != nullptr) {
-            jDebug->LogWarning(message);
-        } else {
-            FD_LOG(LoggingChannel::Debug, message);
-        }
+        jDebug->LogWarning(message);
         return nullptr;
     }
     return grid->GetRoad(cell);
@@ -593,7 +553,7 @@ void CityMapView::RedrawSubSectorsBorders(const LockedSubMapView::Views& views) 
 // --- Taps ---
 
 bool CityMapView::IsEditModeEnabled() const {
-    return jEditModeService != nullptr && jEditModeService->IsEditModeEnable();
+    return jEditModeService->IsEditModeEnable();
 }
 
 void CityMapView::OnTouchMapObjectView(MapObjectView* view) {
@@ -609,9 +569,8 @@ void CityMapView::OnTouchMapObjectView(MapObjectView* view) {
         jEditModeService->RemoveBuilding(*view);
         return;
     }
-    if (auto* road = dynamic_cast<RoadMapObjectView*>(view); road != nullptr &&
-                                                             jConstructionController != nullptr &&
-                                                             jConstructionController->IsBuildModeEnabled()) {
+    if (auto* road = dynamic_cast<RoadMapObjectView*>(view);
+        road != nullptr && jConstructionController->IsBuildModeEnabled()) {
         SelectRoad(*road);
         return;
     }
@@ -621,22 +580,16 @@ void CityMapView::OnTouchMapObjectView(MapObjectView* view) {
 }
 
 void CityMapView::SelectRoad(RoadMapObjectView& road) {
-    if (jConstructionController != nullptr &&
-        (jConstructionController->IsCreateRoad() || jConstructionController->IsDeleteRoad() ||
-         !jConstructionController->IsRoadBuildingMode())) {
+    if (jConstructionController->IsCreateRoad() || jConstructionController->IsDeleteRoad() ||
+        !jConstructionController->IsRoadBuildingMode()) {
         return;
     }
-    if ((jGameManager != nullptr && !jGameManager->IsMapObjectSelectEnable()) || road.IsSelected() ||
-        !road.IsSelectionAllowed() ||
+    if (!jGameManager->IsMapObjectSelectEnable() || road.IsSelected() || !road.IsSelectionAllowed() ||
         (jRoadConstructorContext != nullptr && jRoadConstructorContext->IsWaitingServer())) {
         return;
     }
-    if (jGameManager != nullptr) {
-        jGameManager->DeselectRoads();
-    }
-    if (jSignalRoadMapReselect != nullptr) {
-        jSignalRoadMapReselect->Dispatch();
-    }
+    jGameManager->DeselectRoads();
+    jSignalRoadMapReselect->Dispatch();
     m_currentSelectedRoads = road.SelectRoadSegment();
 }
 
@@ -649,9 +602,7 @@ void CityMapView::CancelRoadSelection(MapObjectView* sender, bool isSelected) {
         return;
     }
     m_currentSelectedRoads.clear();
-    if (jGameManager != nullptr) {
-        jGameManager->DeselectRoads();
-    }
+    jGameManager->DeselectRoads();
 }
 
 void CityMapView::OnBuildingIdChanged(int oldId, int newId) {

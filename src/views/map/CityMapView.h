@@ -214,14 +214,11 @@ public:
     void CancelRoadSelection(MapObjectView* sender, bool isSelected);
     void OnBuildingIdChanged(int oldId, int newId);
 
-    // Injected (each when bound).
     IMapObjectsGenerator* jMapObjectsGenerator = nullptr;
     IGameManager* jGameManager = nullptr;
     ICityMapSettings* jCityMapSettings = nullptr;
     IConstructionController* jConstructionController = nullptr;
     IEditModeService* jEditModeService = nullptr;
-    IUnlockSectorService* jUnlockSectorService = nullptr;
-    IRoadConstructorContext* jRoadConstructorContext = nullptr;
     IDebug* jDebug = nullptr;
     SignalOnMapObjectViewTap* jSignalOnMapObjectViewTap = nullptr;
     SignalOnMapObjectChangedSelect* jSignalOnMapObjectChangedSelect = nullptr;
@@ -231,6 +228,10 @@ public:
     SignalTutorialRoadRemove* jSignalTutorialRoadRemove = nullptr;
     UpdateWorldSpaceDepth* jUpdateWorldSpaceDepth = nullptr;
     SignalChangeBuildingMapId* jSignalChangeBuildingMapId = nullptr;
+    // May be null: the sector unlock and the road constructor are not built yet.
+    IUnlockSectorService* jUnlockSectorService = nullptr;
+    IRoadConstructorContext* jRoadConstructorContext = nullptr;
+    // May be null: without both the depth sort runs on the main thread.
     tasks::WorkerPool* jWorkerPool = nullptr;
     rx::MainThreadDispatcher* jDispatcher = nullptr;
 

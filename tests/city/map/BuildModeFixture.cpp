@@ -19,6 +19,13 @@ BuildModeTest::BuildModeTest() {
     context.GetCommandBinder().BindSignal<GetScreenshotSignal>();
     context.GetCommandBinder().BindSignal<SignalOnConfirmConstractInView>();
     context.GetCommandBinder().BindSignal<SignalWarehouseCapacityUpgrade>();
+    // The tap and the tutorial's road signals the map views hear and send, which the input
+    // layer's and the tutorial's registrations bind in the game.
+    context.GetCommandBinder().BindSignal<SignalOnMapObjectViewTap>();
+    context.GetCommandBinder().BindSignal<SignalTutorialRoadCreate>();
+    context.GetCommandBinder().BindSignal<SignalTutorialRoadRemove>();
+    // The debug service the map views warn through.
+    CoreServicesBinds(context);
     BuildingsBinds(context);
     BuildingSystemBinds(context);
     // The map views' registrations (their components, rendering services and mediators).

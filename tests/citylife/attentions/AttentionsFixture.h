@@ -28,6 +28,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/tween/Tween.h"
 #include "player/RewardSignals.h"
+#include "support/BuildingKindFakes.h"
 #include "support/MapObjectStubs.h"
 #include "support/TempFolder.h"
 #include "ui/hud/worldspace/BuildingStatesAttentionView.h"
@@ -141,6 +142,8 @@ protected:
         binder.Bind<tween::Tweener>().ToValue(tweener);
         binder.Bind<IWorldSpaceCanvas>().ToValue(canvas);
         binder.Bind<IGameCameraModel>().ToValue(camera);
+        // The scene's UI manager, which the bubbles ask whether the booster panel is up.
+        binder.Bind<IUIManager>().ToValue(uiManager);
         // The city's life group binds the taps and claims the attentions send.
         CityLifeSignalsBinds(context);
         AttentionsBinds(context);
@@ -185,6 +188,7 @@ protected:
     std::unique_ptr<addressables::Addressables> system;
     CanvasDouble canvas{engine};
     GrayscaleCamera camera;
+    test::PanelsUiManager uiManager;
     std::vector<std::shared_ptr<TapModel>> models;
     ioc::Context context;
 };

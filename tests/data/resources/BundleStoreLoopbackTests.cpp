@@ -7,8 +7,10 @@
 
 #include "ResourcesTestSupport.h"
 #include "contracts/ui/framework/SignalOnShownPanel.h"
+#include "core/localization/LocalizationHolder.h"
 #include "data/resources/AssetBundleManager.h"
 #include "data/resources/AssetBundleWebRequestOperation.h"
+#include "data/resources/IResourcesAnalytics.h"
 #include "localserver/BundleStore.h"
 #include "localserver/LocalServer.h"
 #include "platform/bundles/AssetBundleSystem.h"
@@ -197,8 +199,14 @@ protected:
         }
         std::vector<std::shared_ptr<PopupSettings>> shown;
     };
+    class NoAnalytics final : public IResourcesAnalytics {
+    public:
+        void SendRequestError(const std::string&, const std::string&) override {}
+    };
 
     NoPopups popups;
+    NoAnalytics analytics;
+    LocalizationHolder localization;
     ioc::InjectionBinder binder;
 };
 
@@ -218,6 +226,8 @@ TEST_F(DownloadPopupLoopbackTest, TheOkLabelCarriesTheSummedSizeOfTheHighQuality
     binder.Bind<SignalReloadApplication>().ToSingleton();
     binder.Bind<SignalOnShownPanel>().ToSingleton();
     binder.Bind<AssetBundleManager>().ToValue(managers.Bundles());
+    binder.Bind<IResourcesAnalytics>().ToValue(static_cast<IResourcesAnalytics&>(analytics));
+    binder.Bind<LocalizationHolder>().ToValue(localization);
     auto& view = engine.CreateGameObject("DownloadPopup").AddComponent<DownloadPopupView>();
     binder.InjectInto(view);
     view.UseTextSource([](std::string_view) { return std::string("{0} MB"); });

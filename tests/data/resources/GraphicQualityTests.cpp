@@ -10,6 +10,7 @@
 #include "contracts/ui/popups/DownloadPopupSettings.h"
 #include "contracts/ui/popups/NetworkErrorPopupSettings.h"
 #include "contracts/ui/popups/QualityPopupSettings.h"
+#include "core/localization/LocalizationHolder.h"
 #include "data/resources/AssetBundleManager.h"
 #include "data/resources/IResourcesAnalytics.h"
 #include "data/resources/ResourcesBindings.h"
@@ -134,6 +135,7 @@ protected:
         binder.Bind<IPopupManager>().ToValue(static_cast<IPopupManager&>(popups));
         binder.Bind<IGameSettings>().ToValue(static_cast<IGameSettings&>(settings));
         binder.Bind<IResourcesAnalytics>().ToValue(static_cast<IResourcesAnalytics&>(analytics));
+        binder.Bind<LocalizationHolder>().ToValue(localization);
         binder.Bind<ReloadRecord>().ToValue(record);
         binder.Bind<HideWindowSignal>().ToSingleton();
         binder.Bind<SignalReloadApplication>().ToSingleton();
@@ -191,6 +193,7 @@ protected:
     TestPopupManager popups;
     StoredGameSettings settings;
     RecordingAnalytics analytics;
+    LocalizationHolder localization;
     ReloadRecord record;
     std::vector<std::type_index> hides;
     int reloadSignals = 0;

@@ -341,8 +341,10 @@ TEST(WorldSpaceCanvasTest, WithoutTheTemplateThereIsNoRing) {
     engine::ScopedLogCapture log;
     engine::Engine engine;
     assets::TemplateRegistry templates;
+    tween::Tweener tweener{engine};
     ioc::Context context;
     context.GetInjectionBinder().Bind<engine::Engine>().ToValue(engine);
+    context.GetInjectionBinder().Bind<tween::Tweener>().ToValue(tweener);
     context.GetInjectionBinder().Bind<assets::TemplateRegistry>().ToValue(templates);
     LongTapProgressBinds(context);
     context.Start();

@@ -26,6 +26,7 @@ BuildingShopServiceTest::~BuildingShopServiceTest() = default;
 void BuildingShopServiceTest::SetUp() {
     m_savedChannels = Logging::ActiveChannels();
     Logging::ActiveChannels(LoggingChannel::All);
+    tweener = std::make_unique<tween::Tweener>(engine);
     testing::GameContextValues values;
     values.engine = &engine;
     values.rebind = [this](FarrowdaleGameContext& game) {
@@ -43,6 +44,8 @@ void BuildingShopServiceTest::SetUp() {
         binder.Bind<IMergeService>().ToValue(std::static_pointer_cast<IMergeService>(merge));
         binder.Bind<IQueltAnalytics>().ToValue(std::static_pointer_cast<IQueltAnalytics>(analytics));
         binder.Bind<IGameManager>().ToValue(std::make_shared<testing::GameManagerStub>());
+        binder.Bind<input::PointerInput>().ToValue(pointer);
+        binder.Bind<tween::Tweener>().ToValue(*tweener);
         if (rebind) {
             rebind(game);
         }

@@ -29,6 +29,8 @@
 #include "core/logging/Logging.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/input/PointerInput.h"
+#include "platform/tween/Tween.h"
 #include "server/ServerCommunicatorStub.h"
 #include "support/CityMapStubs.h"
 #include "support/ConstructionControllerStub.h"
@@ -265,6 +267,9 @@ public:
     std::shared_ptr<ShopTutorials> tutorials = std::make_shared<ShopTutorials>();
     std::shared_ptr<ShopMergeService> merge = std::make_shared<ShopMergeService>();
     std::shared_ptr<ShopAnalytics> analytics = std::make_shared<ShopAnalytics>();
+    std::shared_ptr<input::PointerInput> pointer = std::make_shared<input::PointerInput>();
+    // Made over the engine in SetUp; it outlives the engine, as the platform's does.
+    std::unique_ptr<tween::Tweener> tweener;
     FarrowdaleGameContext context;
     engine::Engine engine;
     IBuildingShopService* shopInterface = nullptr;

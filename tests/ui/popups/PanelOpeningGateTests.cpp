@@ -38,8 +38,7 @@ protected:
 };
 
 // A panel opens only with no popup shown, only the default views up or else a building panel or
-// the locked sector panel, and no build confirm panel active; a gate without its managers opens
-// nothing.
+// the locked sector panel, and no build confirm panel active.
 TEST_P(PanelOpeningGateTest, ThePopupsAndTheVisiblePanelsDecide) {
     const GateCase& gate = GetParam();
     if (gate.popupShown) {
@@ -59,7 +58,6 @@ TEST_P(PanelOpeningGateTest, ThePopupsAndTheVisiblePanelsDecide) {
                                 &engine.CreateGameObject("Confirm").AddComponent<OtherPanel>());
     }
     PanelOpeningGate opening;
-    EXPECT_FALSE(opening.CanOpenPanel()) << "no managers";
     opening.jUIManager = ui.get();
     opening.jPopupManager = popups.get();
     EXPECT_EQ(opening.CanOpenPanel(), gate.opens);

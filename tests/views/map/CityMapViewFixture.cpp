@@ -7,6 +7,8 @@ CityMapViewFixture::CityMapViewFixture() {
     // The camera's signal of a changed selection, which the map view hears (the camera's
     // registration binds it in the game; the camera is not in this program).
     context.GetCommandBinder().BindSignal<SignalOnMapObjectChangedSelect>();
+    // The debug service the map view warns through.
+    CoreServicesBinds(context);
     BuildingsBinds(context);
     BuildingSystemBinds(context);
     // The map views' registrations (their components, rendering services and mediators).

@@ -13,6 +13,7 @@
 #include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "contracts/tutorial/TutorialRoadSignals.h"
 #include "contracts/views/map/IMapObjectsGenerator.h"
+#include "core/CoreBindings.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"

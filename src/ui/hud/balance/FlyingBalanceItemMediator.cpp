@@ -72,7 +72,7 @@ SfxSoundTypes LandingSound(FlyDestinationType target) {
 void FlyingBalanceItemMediator::Inject(ioc::Injector& in) {
     ioc::Mediator::Inject(in);
     in(jAddRewardItemSignal)(jScheduleAfterFlyingObjectSignal)(jStartSpentProductsAnimationSignal)(jSignalExperienceUpdateDispatch)(jSignalHardCurrencyUpdate)(jSignalSoftCurrencyUpdate)(jSignalEnergyCurrencyUpdateDispatch)(jSignalEnergyCapacityUpdate)(jSignalGoldCurrencyUpdate)(jSignalBrickCurrencyUpdate)(jSignalPopulationUpdate)(jSignalInfoQueltGemsCurrencyUpdate)(jSignalWarehouseProductsAmountChanged)(jInitFlyingPanelSignal)(jSignalOnEffectEndedProcessed)(jPanelModel)(jSignalCancelFlyingRewardAnimation)(jSignalAddFlyingObject)(jUiManager)(jFrameHooks)(jFlyingObjectListService);
-    in.IfBound(jGameManager).IfBound(jSoundManager).IfBound(jIconProvider).IfBound(jTemplates);
+    in(jGameManager)(jSoundManager)(jTemplates).IfBound(jIconProvider);
 }
 
 void FlyingBalanceItemMediator::OnRegister() {
@@ -127,11 +127,6 @@ FlyingBalanceItemPanel* FlyingBalanceItemMediator::Panel() {
         return nullptr;
     }
     m_panelTried = true;
-    if (jTemplates == nullptr) {
-        FD_LOG_ERROR(LoggingChannel::Ui,
-                     "[FlyingBalanceItem] No template registry: reward items land at once.");
-        return nullptr;
-    }
     m_panelTemplate = jTemplates->Build(FlyingBalanceItemPanel::kTemplateName);
     engine::GameObject* made =
         m_panelTemplate != nullptr ? engine::Instantiate(*m_panelTemplate, nullptr) : nullptr;
@@ -191,7 +186,7 @@ ui::RectTransform* FlyingBalanceItemMediator::DestinationOf(FlyDestinationType t
 
 engine::Vector3 FlyingBalanceItemMediator::ToScreen(Vector3F world) const {
     const engine::Vector3 point{world.X, world.Y, world.Z};
-    const IGameCameraModel* camera = jGameManager != nullptr ? jGameManager->CurrentGameCamera() : nullptr;
+    const IGameCameraModel* camera = jGameManager->CurrentGameCamera();
     return camera != nullptr ? camera->WorldToScreenPoint(point) : point;
 }
 
@@ -306,9 +301,7 @@ void FlyingBalanceItemMediator::LandTarget(FlyDestinationType target) {
         case FlyDestinationType::NoTarget:
         case FlyDestinationType::WeeklyPoints: break;
     }
-    if (jSoundManager != nullptr) {
-        jSoundManager->Play(LandingSound(target), SoundChannel::SoundFX);
-    }
+    jSoundManager->Play(LandingSound(target), SoundChannel::SoundFX);
 }
 
 void FlyingBalanceItemMediator::Land(IFlyingObject* flyingObject) {

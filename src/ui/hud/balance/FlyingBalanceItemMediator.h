@@ -118,15 +118,15 @@ public:
     IUIManager* jUiManager = nullptr;
     engine::IFrameHooks* jFrameHooks = nullptr;
     IFlyingObjectListService* jFlyingObjectListService = nullptr;
-    // When bound: the city camera (through the game manager) turns world positions into screen
-    // points; without it they are taken as screen points.
+    // The city camera (through the game manager) turns world positions into screen points; without
+    // a camera they are taken as screen points.
     IGameManager* jGameManager = nullptr;
-    // When bound: the landing sounds.
+    // The landing sounds.
     ISoundManager* jSoundManager = nullptr;
+    // The flying panel's template; without the template nothing flies and every item lands at once.
+    assets::TemplateRegistry* jTemplates = nullptr;
     // When bound: the icons of spent products.
     IIconProvider* jIconProvider = nullptr;
-    // When bound: the flying panel's template; without it nothing flies and every item lands at once.
-    assets::TemplateRegistry* jTemplates = nullptr;
 
 private:
     struct CountAndHandle {

@@ -75,7 +75,8 @@ Price MultipliedPrice(const Price& price, int count) {
 void BuildConfirmPanelMediator::Inject(ioc::Injector& in) {
     UIMediator::Inject(in);
     in(jConstructionController)(jBuildingConstructor)(jPlayerResources)(jGameManager)(jModel)(jSignalOnConstructControllerChangeState)(jSignalOnConfirmConstractInView)(jSignalOnCancelConstractInView)(jSignalOnCloseConstractInView)(jTileOfRoadEditedSignal)(jSignalSetActiveConstructConfirmUI)(jSignalChangeConfirmButtonTutorial)(jPlayerOpenedPanelSignal)(jRewardPanelOpenedSignal)(jSignalCloseBuildingConfirmPanel)(jSignalOnReleaseTouch)(jSignalOnMovedMapObjectOnServer)(jSignalEnableGrid)(jSignalDisableGrid)(jOnShownBuildConfirmPanelSignal)(jSetBalanceCounterSignal)(jResetBalanceCountersSignal)(jSetBalancePanelElementActiveSignal)(jOnHudBottomPanelIsVisibleSignal)(jOnHudButtonsIsClickableSignal)(jSignalOnConfirmConstructSucceed)(jSignalOnCancelConstruct)(jSignalOnCancelConstractWithoutExit)(jSignalBuyMapObject)(jSignalUpdateAdornmentsFreeBuildingsCount)(jSignalAnalyticBuildStared)(jUpdateTickSignal);
-    in.IfBound(jRoadConstructor).IfBound(jBuildingShopService).IfBound(jPointerInput);
+    in.IfBound(jRoadConstructor);
+    in(jBuildingShopService)(jPointerInput);
 }
 
 void BuildConfirmPanelMediator::OnRegister() {
@@ -125,8 +126,7 @@ bool BuildConfirmPanelMediator::IsCreateRoadMode() const {
 }
 
 bool BuildConfirmPanelMediator::IsPrimaryPointerHeld() const {
-    return jPointerInput != nullptr &&
-           (jPointerInput->GetMouseButton(input::MouseButton::Left) || jPointerInput->TouchCount() > 0);
+    return jPointerInput->GetMouseButton(input::MouseButton::Left) || jPointerInput->TouchCount() > 0;
 }
 
 void BuildConfirmPanelMediator::ShowPanel() {
@@ -299,9 +299,8 @@ void BuildConfirmPanelMediator::SetPriceAndIcon() {
     }
     const std::shared_ptr<IMapObject> road = jRoadConstructor->SelectedModel();
     const BuildingItemData* item =
-        (road != nullptr && jBuildingShopService != nullptr)
-            ? jBuildingShopService->GetAdornmentDataListById(road->ObjectTypeID().Value())
-            : nullptr;
+        road != nullptr ? jBuildingShopService->GetAdornmentDataListById(road->ObjectTypeID().Value())
+                        : nullptr;
     if (item == nullptr || item->Instance == nullptr) {
         return;
     }
@@ -469,8 +468,7 @@ void BuildConfirmPanelMediator::OnCancel() {
     }
     if (!IsRoadMode()) {
         const std::shared_ptr<IMapObject> selected = jConstructionController->SelectedModel();
-        MapObjectView* tapped =
-            jBuildingShopService != nullptr ? jBuildingShopService->BuildingPanelViewTapped() : nullptr;
+        MapObjectView* tapped = jBuildingShopService->BuildingPanelViewTapped();
         const engine::ObjectRef<MapObjectView> tappedRef(tapped);
         ShowWindowSignal* showWindow = jShowWindowSignal;
         CloseBuild([tappedRef, selected, showWindow, hadTapped = tapped != nullptr]() {
@@ -492,9 +490,7 @@ void BuildConfirmPanelMediator::OnCancel() {
 }
 
 void BuildConfirmPanelMediator::OnClose() {
-    if (jBuildingShopService != nullptr) {
-        jBuildingShopService->BuildingPanelViewTapped(nullptr);
-    }
+    jBuildingShopService->BuildingPanelViewTapped(nullptr);
     m_purchaseData.Clear();
     CloseBuild(nullptr);
 }

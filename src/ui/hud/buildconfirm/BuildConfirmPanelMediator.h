@@ -91,12 +91,11 @@ public:
     IConstructionController* jConstructionController = nullptr;
     BuildingConstructor* jBuildingConstructor = nullptr;
     IRoadConstructor* jRoadConstructor = nullptr;  // may be null: no roads are edited
-    IBuildingShopService* jBuildingShopService =
-        nullptr;  // may be null: roads are not priced, no panel to return to
+    IBuildingShopService* jBuildingShopService = nullptr;
     IPlayerResources* jPlayerResources = nullptr;
     IGameManager* jGameManager = nullptr;
     IBuildConfirmPanelModel* jModel = nullptr;
-    input::PointerInput* jPointerInput = nullptr;  // may be null: the pointer reads as released
+    input::PointerInput* jPointerInput = nullptr;
     SignalOnConstructControllerChangeState* jSignalOnConstructControllerChangeState = nullptr;
     SignalOnConfirmConstractInView* jSignalOnConfirmConstractInView = nullptr;
     SignalOnCancelConstractInView* jSignalOnCancelConstractInView = nullptr;

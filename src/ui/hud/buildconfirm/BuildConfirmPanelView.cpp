@@ -35,7 +35,7 @@ BuildConfirmPanelView::~BuildConfirmPanelView() = default;
 void BuildConfirmPanelView::Inject(ioc::Injector& in) {
     UIPanelView::Inject(in);
     in(jSignalTutorialOnConfirmConstruct)(jSignalOnConfirmConstractInView)(jSignalOnCancelConstractInView)(jSignalOnCloseConstractInView)(jSignalOnCancelConstruct)(jSignalOnRestartToOriginalPosition)(jSignalOnAfterReleaseTouch)(jUpdateTickSignal)(jConstructionController)(jModel);
-    in.IfBound(jGameCamera).IfBound(jGeneralTutorial).IfBound(jDragAndDropService);
+    in(jGameCamera).IfBound(jGeneralTutorial).IfBound(jDragAndDropService);
     BindModel();
 }
 
@@ -137,8 +137,7 @@ void BuildConfirmPanelView::OnCloseClicked() {
 
 void BuildConfirmPanelView::SetTarget(MapObjectView* view) {
     m_constructedObjectView = engine::ObjectRef<MapObjectView>(view);
-    m_cancelCameraPosition =
-        (view != nullptr && jGameCamera != nullptr) ? jGameCamera->GetMapObjectPosition(*view) : Vector2F();
+    m_cancelCameraPosition = view != nullptr ? jGameCamera->GetMapObjectPosition(*view) : Vector2F();
     const std::shared_ptr<IMapObject> model = view != nullptr ? view->MapObjectModel() : nullptr;
     if (ui::Button* button = CancelButton()) {
         // A new building being placed can be cancelled; a standing one being moved cannot.
@@ -201,9 +200,7 @@ void BuildConfirmPanelView::ValidateReposition() {
     if (controller.IsConstructionAvailable() && !controller.DisableAcceptClick()) {
         if (jModel != nullptr && jModel->HasMergeBeenCancelled()) {
             OnCloseClicked();
-            if (jGameCamera != nullptr) {
-                jGameCamera->SwipeTo(m_cancelCameraPosition, CameraSwipeMode::Fly, nullptr, false);
-            }
+            jGameCamera->SwipeTo(m_cancelCameraPosition, CameraSwipeMode::Fly, nullptr, false);
             jModel->HasMergeBeenCancelled(false);
         } else {
             OnAcceptClicked();

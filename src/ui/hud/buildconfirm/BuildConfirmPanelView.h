@@ -79,7 +79,7 @@ public:
     UpdateTickSignal* jUpdateTickSignal = nullptr;
     IConstructionController* jConstructionController = nullptr;
     IBuildConfirmPanelModel* jModel = nullptr;
-    IGameCamera* jGameCamera = nullptr;                  // may be null: the camera stays
+    IGameCamera* jGameCamera = nullptr;
     IGeneralTutorial* jGeneralTutorial = nullptr;        // may be null: no tutorial holds a merge back
     IDragAndDropService* jDragAndDropService = nullptr;  // may be null: no drag and drop
 

@@ -58,9 +58,7 @@ HudView::~HudView() = default;
 void HudView::Inject(ioc::Injector& in) {
     UIPanelView::Inject(in);
     in(jSignalPlayerOpenedPanel)(jRoadConstructSetActiveSignal)(jOnHudBottomPanelIsVisibleSignal)(jOnHudBottomPanelWithoutPanelVisibleSignal)(jSwitchHudPanelButtonVisibleStateSignal)(jSignalPopulationUpdate)(jShowWindowSignal)(jSignalOnConstructControllerChangeState)(jUIManager)(jSignalEnableEventButton)(jSignalHudIsInitialized)(jSignalOpenTheEventPanel)(jSignalSetEventTimerOnHud)(jOnHudButtonsIsClickableSignal)(jBackgroundMoveSignal);
-    in(jEditModeService)
-        .IfBound(jGeneralTutorial)
-        .IfBound(jBuildingShopService)(jQueltAnalytics)(jHudPanelTypes);
+    in(jEditModeService).IfBound(jGeneralTutorial)(jBuildingShopService)(jQueltAnalytics)(jHudPanelTypes);
 }
 
 void HudView::OnCloned(const engine::CloneMap& clones) {
@@ -391,8 +389,7 @@ void HudView::OnTerrainClick() {
 }
 
 void HudView::OnBuildingShopClick() {
-    if (jBuildingShopService != nullptr &&
-        (jBuildingShopService->IsBuildingsUpdating() || jBuildingShopService->IsAdornmentsUpdating())) {
+    if (jBuildingShopService->IsBuildingsUpdating() || jBuildingShopService->IsAdornmentsUpdating()) {
         return;
     }
     if (jQueltAnalytics != nullptr) {

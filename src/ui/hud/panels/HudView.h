@@ -110,8 +110,8 @@ public:
     OnHudButtonsIsClickableSignal* jOnHudButtonsIsClickableSignal = nullptr;  // held, not used
     BackgroundMoveSignal* jBackgroundMoveSignal = nullptr;
     IEditModeService* jEditModeService = nullptr;
-    IGeneralTutorial* jGeneralTutorial = nullptr;          // may be null: no step holds the HUD back
-    IBuildingShopService* jBuildingShopService = nullptr;  // may be null: the shop opens at once
+    IGeneralTutorial* jGeneralTutorial = nullptr;  // may be null: no step holds the HUD back
+    IBuildingShopService* jBuildingShopService = nullptr;
     IQueltAnalytics* jQueltAnalytics = nullptr;
     HudPanelTypes* jHudPanelTypes = nullptr;
 

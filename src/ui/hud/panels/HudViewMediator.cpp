@@ -16,7 +16,7 @@ HudViewMediator::HudViewMediator()
 void HudViewMediator::Inject(ioc::Injector& in) {
     UIMediator<HudView>::Inject(in);
     in(jPanelModel)(jSignalEnableNewItemOnHudShopButton)(jSwitchHudPanelButtonVisibleStateSignal);
-    in.IfBound(jBuildingShopService);
+    in(jBuildingShopService);
 }
 
 void HudViewMediator::OnRegister() {
@@ -68,9 +68,6 @@ void HudViewMediator::ApplySubPanelStates() {
 }
 
 bool HudViewMediator::HasNewItems() const {
-    if (jBuildingShopService == nullptr) {
-        return false;
-    }
     const auto& byCategory = jBuildingShopService->GetShopDataByCategory();
     for (const BuildingsCategories category : m_allowedCategories) {
         const auto found = byCategory.find(category);

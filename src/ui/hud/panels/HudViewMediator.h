@@ -30,7 +30,7 @@ public:
     HudPanelModel* jPanelModel = nullptr;
     SignalEnableNewItemOnHudShopButton* jSignalEnableNewItemOnHudShopButton = nullptr;
     SwitchHudPanelButtonVisibleStateSignal* jSwitchHudPanelButtonVisibleStateSignal = nullptr;
-    IBuildingShopService* jBuildingShopService = nullptr;  // may be null: no new items
+    IBuildingShopService* jBuildingShopService = nullptr;
 
     // Animals, Crops, Decorations, Residential, Service, Factories.
     const std::vector<BuildingsCategories>& AllowedCategories() const { return m_allowedCategories; }

@@ -41,11 +41,8 @@ BuildingStatesAttentionView::BuildingStatesAttentionView(const BuildingStatesAtt
 
 void BuildingStatesAttentionView::Inject(ioc::Injector& injector) {
     View::Inject(injector);
-    injector.IfBound(jShowWindowSignal)
-        .IfBound(jSignalOnBuildingAttentionTap)(jSignalOnTaxesAttentionTap)(
-            jSignalOnFoodSupplyAttentionTap)(jSignalOnDwellingHouseCoinAttentionTap)(jSignalOnBuildingUpgradeAttentionTap)(jSignalOnCharacterAttentionTap)(jSignalOnCharacterQuestAttentionTap)(jSignalOnCharacterReadySeaportAttentionTap)(jSignalOnDwellingHouseAttentionTap)(jSignalOnDialogBuildingAttentionTap)(jSignalRefreshWishNumber)(jSignalOnConstructControllerChangeState)
-        .IfBound(jUIManager)
-        .IfBound(jSeaportService)(jTweener);
+    injector(jShowWindowSignal)(jSignalOnBuildingAttentionTap)(jSignalOnTaxesAttentionTap)(jSignalOnFoodSupplyAttentionTap)(jSignalOnDwellingHouseCoinAttentionTap)(jSignalOnBuildingUpgradeAttentionTap)(jSignalOnCharacterAttentionTap)(jSignalOnCharacterQuestAttentionTap)(jSignalOnCharacterReadySeaportAttentionTap)(jSignalOnDwellingHouseAttentionTap)(jSignalOnDialogBuildingAttentionTap)(jSignalRefreshWishNumber)(jSignalOnConstructControllerChangeState)(jUIManager)(jTweener)
+        .IfBound(jSeaportService);
     // A view registered with the context is injected but gets no post-construct call: finish here.
     PostConstruct();
 }
@@ -55,10 +52,8 @@ void BuildingStatesAttentionView::PostConstruct() {
         return;
     }
     m_initialized = true;
-    if (jSignalOnConstructControllerChangeState != nullptr) {
-        m_constructModeConnection = jSignalOnConstructControllerChangeState->AddListener(
-            [this](bool isOn) { OnConstructModeChanged(isOn); });
-    }
+    m_constructModeConnection = jSignalOnConstructControllerChangeState->AddListener(
+        [this](bool isOn) { OnConstructModeChanged(isOn); });
 }
 
 void BuildingStatesAttentionView::UpdateState(const AttentionData& data, MapObjectView* target) {
@@ -90,7 +85,7 @@ void BuildingStatesAttentionView::SetAttentionIcon(AttentionsTypes types, MapObj
         m_buttonRaycast = false;
     } else if (Has(shown, AttentionsTypes::Generator) || Has(shown, AttentionsTypes::Booster)) {
         const std::shared_ptr<IMapObject> model = target != nullptr ? target->MapObjectModel() : nullptr;
-        if (jSignalRefreshWishNumber != nullptr && model != nullptr) {
+        if (model != nullptr) {
             jSignalRefreshWishNumber->Dispatch(model->MapID().Value());
         }
     }
@@ -142,10 +137,6 @@ void BuildingStatesAttentionView::HideRequirements() {
         return;
     }
     m_requirementsHiding = true;
-    if (jTweener == nullptr) {
-        FinishHideRequirements();
-        return;
-    }
     m_hideRequirements =
         jTweener
             ->To([this] { return m_requirementsAlpha; },
@@ -191,16 +182,14 @@ void BuildingStatesAttentionView::OnShowFullPopupButtonClick() {
 }
 
 bool BuildingStatesAttentionView::IsBoosterPanelVisible() const {
-    return jUIManager != nullptr && jUIManager->IsViewVisible(typeid(IGeneratorBoosterPanelView));
+    return jUIManager->IsViewVisible(typeid(IGeneratorBoosterPanelView));
 }
 
 void BuildingStatesAttentionView::RouteTap(const std::shared_ptr<IMapObject>& model) {
     const AttentionsTypes shown = m_currentAttentionType;
     const MapObjectintTypes kind = model->MapObjectType();
     if (Has(shown, AttentionsTypes::Electricity)) {
-        if (jSignalOnBuildingAttentionTap != nullptr) {
-            jSignalOnBuildingAttentionTap->Dispatch(this);
-        }
+        jSignalOnBuildingAttentionTap->Dispatch(this);
         return;
     }
     const bool boosterPanelVisible =
@@ -219,26 +208,18 @@ void BuildingStatesAttentionView::RouteTap(const std::shared_ptr<IMapObject>& mo
                                                              static_cast<int>(std::lround(position.y))));
         }
         if (auto* characterView = dynamic_cast<IMapCharacterView*>(m_currentTarget)) {
-            if (jSignalOnCharacterAttentionTap != nullptr) {
-                jSignalOnCharacterAttentionTap->Dispatch(characterView);
-            }
+            jSignalOnCharacterAttentionTap->Dispatch(characterView);
         }
         return;
     }
     if (Has(shown, AttentionsTypes::Coin)) {
         if (kind == MapObjectintTypes::DwellingHouse) {
-            if (jSignalOnDwellingHouseCoinAttentionTap != nullptr) {
-                jSignalOnDwellingHouseCoinAttentionTap->Dispatch(
-                    std::dynamic_pointer_cast<IDwellingHouseMapObject>(model));
-            }
+            jSignalOnDwellingHouseCoinAttentionTap->Dispatch(
+                std::dynamic_pointer_cast<IDwellingHouseMapObject>(model));
         } else if (kind == MapObjectintTypes::CityHall) {
-            if (jSignalOnTaxesAttentionTap != nullptr) {
-                jSignalOnTaxesAttentionTap->Dispatch();
-            }
+            jSignalOnTaxesAttentionTap->Dispatch();
         } else if (kind == MapObjectintTypes::FoodSupply) {
-            if (jSignalOnFoodSupplyAttentionTap != nullptr) {
-                jSignalOnFoodSupplyAttentionTap->Dispatch();
-            }
+            jSignalOnFoodSupplyAttentionTap->Dispatch();
         }
         return;
     }
@@ -247,13 +228,11 @@ void BuildingStatesAttentionView::RouteTap(const std::shared_ptr<IMapObject>& mo
         const std::shared_ptr<IMapBuilding> building = std::dynamic_pointer_cast<IMapBuilding>(model);
         if (kind == kPowerPlant) {
             if (building != nullptr && building->CanBeUpgraded() && !building->IsLocked()) {
-                if (jShowWindowSignal != nullptr) {
-                    jShowWindowSignal->Dispatch(typeid(IUpgradePanelView), std::any(building));
-                }
-            } else if (upgrade && jSignalOnBuildingAttentionTap != nullptr) {
+                jShowWindowSignal->Dispatch(typeid(IUpgradePanelView), std::any(building));
+            } else if (upgrade) {
                 jSignalOnBuildingAttentionTap->Dispatch(this);
             }
-        } else if (jSignalOnBuildingUpgradeAttentionTap != nullptr) {
+        } else {
             jSignalOnBuildingUpgradeAttentionTap->Dispatch(building);
         }
         return;
@@ -265,35 +244,29 @@ void BuildingStatesAttentionView::RouteOtherKinds(const std::shared_ptr<IMapObje
     const AttentionsTypes shown = m_currentAttentionType;
     const MapObjectintTypes kind = model->MapObjectType();
     auto* characterView = dynamic_cast<IMapCharacterView*>(m_currentTarget);
-    if (Has(shown, AttentionsTypes::QuestsAchieved) && kind == kCharacter &&
-        jSignalOnCharacterAttentionTap != nullptr) {
+    if (Has(shown, AttentionsTypes::QuestsAchieved) && kind == kCharacter) {
         jSignalOnCharacterAttentionTap->Dispatch(characterView);
     }
     if (Has(shown, AttentionsTypes::ReadyOrderShip) && kind == kCharacter && jSeaportService != nullptr) {
         if (std::shared_ptr<ShipOrder> order = jSeaportService->AnyOrderReadyToComplete()) {
-            if (jSignalOnCharacterReadySeaportAttentionTap != nullptr) {
-                jSignalOnCharacterReadySeaportAttentionTap->Dispatch(characterView, order);
-            }
+            jSignalOnCharacterReadySeaportAttentionTap->Dispatch(characterView, order);
         }
     }
-    if (Has(shown, AttentionsTypes::QuestsAvailable) && kind == kCharacter &&
-        jSignalOnCharacterQuestAttentionTap != nullptr) {
+    if (Has(shown, AttentionsTypes::QuestsAvailable) && kind == kCharacter) {
         jSignalOnCharacterQuestAttentionTap->Dispatch(
             characterView, m_attentionData.GetData<std::shared_ptr<IQuest>>("quest"));
     }
     if (Has(shown, AttentionsTypes::CharacterReward)) {
-        if (kind == MapObjectintTypes::DwellingHouse && jSignalOnDwellingHouseAttentionTap != nullptr) {
+        if (kind == MapObjectintTypes::DwellingHouse) {
             jSignalOnDwellingHouseAttentionTap->Dispatch(std::dynamic_pointer_cast<IMapBuilding>(model));
-        } else if (kind == kCharacter && jSignalOnCharacterAttentionTap != nullptr) {
+        } else if (kind == kCharacter) {
             jSignalOnCharacterAttentionTap->Dispatch(characterView);
         }
     }
-    if (Has(shown, AttentionsTypes::Dialog) && jSignalOnDialogBuildingAttentionTap != nullptr) {
+    if (Has(shown, AttentionsTypes::Dialog)) {
         jSignalOnDialogBuildingAttentionTap->Dispatch(model);
     }
-    if (jSignalOnBuildingAttentionTap != nullptr) {
-        jSignalOnBuildingAttentionTap->Dispatch(this);
-    }
+    jSignalOnBuildingAttentionTap->Dispatch(this);
 }
 
 void BuildingStatesAttentionView::Retain() {

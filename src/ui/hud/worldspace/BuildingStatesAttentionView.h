@@ -123,7 +123,7 @@ public:
     SignalOnDialogBuildingAttentionTap* jSignalOnDialogBuildingAttentionTap = nullptr;
     SignalRefreshWishNumber* jSignalRefreshWishNumber = nullptr;
     SignalOnConstructControllerChangeState* jSignalOnConstructControllerChangeState = nullptr;
-    IUIManager* jUIManager = nullptr;            // when bound: the booster panel's visibility
+    IUIManager* jUIManager = nullptr;
     ISeaportService* jSeaportService = nullptr;  // when bound: the ready ship order
     tween::Tweener* jTweener = nullptr;
 

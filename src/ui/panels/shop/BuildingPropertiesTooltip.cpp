@@ -32,7 +32,7 @@ BuildingPropertiesTooltip::~BuildingPropertiesTooltip() = default;
 void BuildingPropertiesTooltip::Inject(ioc::Injector& in) {
     UIPanelView::Inject(in);
     in(jSetBalanceCounterSignal)(jResetBalanceCountersSignal);
-    in(jMapObjectsData).IfBound(jLocalizationHolder).IfBound(jIconProvider);
+    in(jMapObjectsData)(jLocalizationHolder).IfBound(jIconProvider);
 }
 
 engine::GameObject* BuildingPropertiesTooltip::Part(std::string_view name) const {
@@ -110,8 +110,7 @@ void BuildingPropertiesTooltip::RefreshProperties() {
                 std::to_string(static_cast<int>(std::lround(instance.Size.Y))),
             true);
 
-    const LocalizationMLS* localization =
-        jLocalizationHolder != nullptr ? jLocalizationHolder->Get() : nullptr;
+    const LocalizationMLS* localization = jLocalizationHolder->Get();
     const bool arabic =
         localization != nullptr && localization->Language() == LocalizationMLS::kArabicLanguageCode;
     const int seconds = instance.ConstructionTime;

@@ -47,8 +47,8 @@ public:
     SetBalanceCounterSignal* jSetBalanceCounterSignal = nullptr;
     ResetBalanceCountersSignal* jResetBalanceCountersSignal = nullptr;
     IMapObjectsData* jMapObjectsData = nullptr;
-    LocalizationHolder* jLocalizationHolder = nullptr;  // may be null: the time reads with letters
-    IIconProvider* jIconProvider = nullptr;             // may be null: no product icons
+    LocalizationHolder* jLocalizationHolder = nullptr;
+    IIconProvider* jIconProvider = nullptr;  // may be null: no product icons
 
     bool CanHide = true;
 

@@ -88,8 +88,7 @@ bool BuildingShopService::HasEnoughSpaceToBuild(BusinessSectorsTypes sector, eng
     if (const auto cached = sizes.find(key); cached != sizes.end()) {
         return cached->second;
     }
-    const bool found = jPlacementService != nullptr &&
-                       jPlacementService->HasConstructionPosition(nullptr, sector, size, std::nullopt, {});
+    const bool found = jPlacementService->HasConstructionPosition(nullptr, sector, size, std::nullopt, {});
     sizes[key] = found;
     return found;
 }
@@ -100,12 +99,6 @@ void BuildingShopService::HasEnoughSpaceToBuildAsync(BusinessSectorsTypes sector
         m_cts->Cancel();
     }
     m_cts.emplace();
-    if (jPlacementService == nullptr) {
-        if (callback) {
-            callback(false);
-        }
-        return;
-    }
     const tasks::CancellationToken token = m_cts->Token();
     std::weak_ptr<bool> alive = m_alive;
     jPlacementService->HasConstructionPositionAsync(
@@ -130,9 +123,6 @@ bool BuildingShopService::MayBuy(const BuildingItem& item) const {
 }
 
 engine::Vector3 BuildingShopService::FingerPosition() const {
-    if (jPointerInput == nullptr) {
-        return engine::Vector3::Zero();
-    }
     if (jPointerInput->TouchCount() > 0) {
         const engine::Vector2 touch = jPointerInput->GetTouch(0).position;
         return {touch.x, touch.y, 0.0f};
@@ -141,8 +131,7 @@ engine::Vector3 BuildingShopService::FingerPosition() const {
 }
 
 bool BuildingShopService::IsPastCopyLimit(const BuildingItemData& entry) const {
-    if (entry.RestoreBuilding || jBuildingService == nullptr || jMapObjectsData == nullptr ||
-        jBuildingsUnlockService == nullptr || !jBuildingsUnlockService->HasInstanceUnlocks(entry.Id)) {
+    if (entry.RestoreBuilding || !jBuildingsUnlockService->HasInstanceUnlocks(entry.Id)) {
         return false;
     }
     const IMapObjectsData::Entry prototype = jMapObjectsData->GetByBuildingId(entry.Id);
@@ -170,10 +159,7 @@ void BuildingShopService::BuyBuilding(BuildingItem& item, BuyCallback onSuccess,
     if (!MayBuy(item)) {
         return;
     }
-    if (jSignalOnUIAction != nullptr) {
-        jSignalOnUIAction->Dispatch(
-            UiIteractionInfo(UiActionType::Click, "Building", UiElementType::Button, ""));
-    }
+    jSignalOnUIAction->Dispatch(UiIteractionInfo(UiActionType::Click, "Building", UiElementType::Button, ""));
     auto purchase = std::make_shared<Purchase>();
     purchase->item = &item;
     purchase->onSuccess = std::move(onSuccess);
@@ -193,28 +179,17 @@ void BuildingShopService::BuyBuilding(BuildingItem& item, BuyCallback onSuccess,
     }
 
     const BuildingInstanceData& instance = *entry.Instance;
-    if (instance.Population != 0 && jCityPopulation != nullptr &&
-        !jCityPopulation->CanBeBuilding(instance.Population)) {
-        if (jPopupManager != nullptr) {
-            jPopupManager->Show(std::make_shared<PopulationLimitPopupSettings>(), {});
-        }
+    if (instance.Population != 0 && !jCityPopulation->CanBeBuilding(instance.Population)) {
+        jPopupManager->Show(std::make_shared<PopulationLimitPopupSettings>(), {});
         return;
     }
     purchase->price = instance.Price.Clone();
     purchase->population = instance.Population;
     purchase->experience = instance.Experience;
-    if (jPlayerResources == nullptr) {
-        FD_LOG_WARNING(LoggingChannel::Debug, "Can not build - no wallet to pay from");
-        return;
-    }
     if (!jPlayerResources->IsEnoughForBuy(&purchase->price, true, {})) {
         if (purchase->onNotEnoughMoney) {
             purchase->onNotEnoughMoney();
         }
-        return;
-    }
-    if (jConstructionController == nullptr) {
-        FD_LOG_WARNING(LoggingChannel::Debug, "Can not build - no construction controller");
         return;
     }
 
@@ -237,9 +212,9 @@ void BuildingShopService::BuyBuilding(BuildingItem& item, BuyCallback onSuccess,
 
 std::optional<engine::Vector2Int> BuildingShopService::ConvertCameraPosToGridPos(
     BusinessSectorsTypes sector) const {
-    const IGameCameraModel* model = jGameManager != nullptr ? jGameManager->CurrentGameCamera() : nullptr;
+    const IGameCameraModel* model = jGameManager->CurrentGameCamera();
     const input::Camera* camera = input::Camera::Main();
-    const ICityMapView* mapView = jGameManager != nullptr ? jGameManager->GetCityMapView(sector) : nullptr;
+    const ICityMapView* mapView = jGameManager->GetCityMapView(sector);
     if (model == nullptr || camera == nullptr || mapView == nullptr) {
         return std::nullopt;
     }
@@ -257,7 +232,7 @@ void BuildingShopService::PlaceFromCamera(const std::shared_ptr<Purchase>& purch
     const BuildingItemData& entry = *purchase->entry;
     const BusinessSectorsTypes sector = entry.CacheSectorType;
     const std::optional<engine::Vector2Int> start = ConvertCameraPosToGridPos(sector);
-    if (!start || jPlacementService == nullptr) {
+    if (!start) {
         FD_LOG_WARNING(LoggingChannel::Debug,
                        "Can not build - can not convert (0, 0) on " + SectorName(sector));
         return;
@@ -276,9 +251,6 @@ void BuildingShopService::PlaceFromCamera(const std::shared_ptr<Purchase>& purch
                                "Can not build - can not find free position on " + SectorName(sector));
                 return;
             }
-            if (jConstructionController == nullptr) {
-                return;
-            }
             purchase->entry->Source = BuildingSource::BuyMenuClick;
             AfterPlacement(purchase, jConstructionController->CreateMapObject(*purchase->entry, *found));
         });
@@ -293,9 +265,7 @@ void BuildingShopService::AfterPlacement(const std::shared_ptr<Purchase>& purcha
                            std::to_string(purchase->entry->Id));
         return;
     }
-    if (jMergeService != nullptr) {
-        jMergeService->ExecuteMergeService(true, purchase->item->HasEnoughSpace());
-    }
+    jMergeService->ExecuteMergeService(true, purchase->item->HasEnoughSpace());
     if (purchase->onSuccess) {
         purchase->onSuccess(*purchase->item);
     }
@@ -335,7 +305,7 @@ void BuildingShopService::PayAndRemoveFromStorage(IMapObject& mapObject) {
     const Price entryPrice = entry->Instance->Price.Clone();
     const auto* crop = dynamic_cast<const ICropBuilding*>(&mapObject);
     const Price price = crop != nullptr ? crop->CostPrice().Clone() : entryPrice;
-    if (jPlayerResources == nullptr || !jPlayerResources->RemoveCurrencyOrProduct(&price)) {
+    if (!jPlayerResources->RemoveCurrencyOrProduct(&price)) {
         FD_LOG_ERROR(LoggingChannel::Buildings, "[BuildingShop] Could not charge building " +
                                                     std::to_string(typeId) + " (" + price.ToString() +
                                                     "): the purchase is not counted");
@@ -344,21 +314,13 @@ void BuildingShopService::PayAndRemoveFromStorage(IMapObject& mapObject) {
     const std::shared_ptr<IMapObject> shared = mapObject.shared_from_this();
     if (price.PriceType != PriceType::None) {
         UpdateBuildingPriceById(typeId);
-        if (jSignalBuyMapObject != nullptr) {
-            jSignalBuyMapObject->Dispatch(shared, 1);
-        }
+        jSignalBuyMapObject->Dispatch(shared, 1);
     }
-    if (jQueltAnalytics != nullptr) {
-        jQueltAnalytics->OnPlayerCurrenciesDecrease(entryPrice, CurrenciesSpendingPlace::ConstructMapObject,
-                                                    std::to_string(typeId));
-    }
-    if (jSignalOnActionWithCurrency != nullptr) {
-        jSignalOnActionWithCurrency->Dispatch(
-            std::make_shared<SoftInfo>(CurrencyConsumeActions::Build, entryPrice, mapObject.Name()));
-    }
-    if (jSignalAnalyticBuildStared != nullptr) {
-        jSignalAnalyticBuildStared->Dispatch(shared, entryPrice.PriceType, 1);
-    }
+    jQueltAnalytics->OnPlayerCurrenciesDecrease(entryPrice, CurrenciesSpendingPlace::ConstructMapObject,
+                                                std::to_string(typeId));
+    jSignalOnActionWithCurrency->Dispatch(
+        std::make_shared<SoftInfo>(CurrencyConsumeActions::Build, entryPrice, mapObject.Name()));
+    jSignalAnalyticBuildStared->Dispatch(shared, entryPrice.PriceType, 1);
 }
 
 // -- Server-made buildings --------------------------------------------------------------------
@@ -369,10 +331,10 @@ std::optional<std::vector<std::shared_ptr<IMapBuilding>>> BuildingShopService::A
     if (records.empty()) {
         return std::nullopt;
     }
-    ICityMap* map = jGameManager != nullptr ? jGameManager->GetMap(sector) : nullptr;
-    if (map == nullptr || jMapObjectsGenerator == nullptr) {
-        FD_LOG_ERROR(LoggingChannel::Buildings, "[BuildingShop] No map of sector " + SectorName(sector) +
-                                                    " or no map object factory to place buildings on");
+    ICityMap* map = jGameManager->GetMap(sector);
+    if (map == nullptr) {
+        FD_LOG_ERROR(LoggingChannel::Buildings,
+                     "[BuildingShop] No map of sector " + SectorName(sector) + " to place buildings on");
         return std::nullopt;
     }
     std::vector<std::pair<std::shared_ptr<IMapBuilding>, engine::Vector2Int>> placed;
@@ -399,7 +361,7 @@ std::optional<std::vector<std::shared_ptr<IMapBuilding>>> BuildingShopService::A
             i < positions.size()
                 ? positions[i]
                 : engine::Vector2Int{record->MapPosition().intX(), record->MapPosition().intY()};
-        if (building->MapID().Value() == 0 && jTempMapIdCounter != nullptr) {
+        if (building->MapID().Value() == 0) {
             building->MapID(jTempMapIdCounter->GetTempMapId());
             building->InstanceIndex(jGameManager->GetMapObjectsCountInCity(building->ObjectTypeID().Value()) +
                                     1);
@@ -410,9 +372,7 @@ std::optional<std::vector<std::shared_ptr<IMapBuilding>>> BuildingShopService::A
         placed.emplace_back(building, cell);
     }
     for (const auto& [building, cell] : placed) {
-        if (jMapObjectAddedSignal != nullptr) {
-            jMapObjectAddedSignal->Dispatch(cell, building, nullptr);
-        }
+        jMapObjectAddedSignal->Dispatch(cell, building, nullptr);
         building->Init();
     }
     if (CityMapView* view = jGameManager->GetMapView(sector)) {
@@ -435,16 +395,12 @@ std::optional<std::vector<std::shared_ptr<IMapBuilding>>> BuildingShopService::A
         }
         result.push_back(building);
     }
-    if (jSignalOnMapObjectBuildFinished != nullptr) {
-        for (const std::shared_ptr<IMapObject>& record : records) {
-            if (record != nullptr) {
-                jSignalOnMapObjectBuildFinished->Dispatch(record);
-            }
+    for (const std::shared_ptr<IMapObject>& record : records) {
+        if (record != nullptr) {
+            jSignalOnMapObjectBuildFinished->Dispatch(record);
         }
     }
-    if (jSignalUpdateDataHappiness != nullptr) {
-        jSignalUpdateDataHappiness->Dispatch();
-    }
+    jSignalUpdateDataHappiness->Dispatch();
     return result;
 }
 

@@ -61,37 +61,9 @@ BuildingShopService::~BuildingShopService() {
 
 void BuildingShopService::Inject(ioc::Injector& in) {
     in(jCityMapEndpoints)(jOnUpdateBuildingShopDataSignal)(jSignalUpdateFreeItemsCountView)(jSignalRemoveShopItem)(jSignalUpdateAdornmentsFreeBuildingsCount)(jSignalChangeFreeBuildingCount)(jUpdateBuiuldingShopSignal)(jSetBalanceCounterInfoSignal);
-    in.IfBound(jSignalEnableNewItemOnHudShopButton)
-        .IfBound(jConditionTriggeredSignal)
-        .IfBound(jSignalOnMapObjectViewMoved)
-        .IfBound(jSignalOnSubSectorUnlockedVerified)
-        .IfBound(jSignalOnMapObjectBuildFinished)
-        .IfBound(jSignalOnStartRoadCreation)
-        .IfBound(jSignalOnDeleteRoads)
-        .IfBound(jSignalOnMapObjectRemoved)
-        .IfBound(jHintTutorial)
-        .IfBound(jHardTutorial)
-        .IfBound(jGeneralTutorial)
-        .IfBound(jSignalOnUIAction)
-        .IfBound(jCityPopulation)
-        .IfBound(jPopupManager)
-        .IfBound(jPlayerResources)
-        .IfBound(jConstructionController)
-        .IfBound(jPlacementService)
-        .IfBound(jMergeService)
-        .IfBound(jGameManager)
-        .IfBound(jPointerInput)
-        .IfBound(jSignalBuyMapObject)
-        .IfBound(jSignalOnActionWithCurrency)
-        .IfBound(jSignalAnalyticBuildStared)
-        .IfBound(jQueltAnalytics)
-        .IfBound(jMapObjectsGenerator)
-        .IfBound(jTempMapIdCounter)
-        .IfBound(jMapObjectAddedSignal)
-        .IfBound(jSignalUpdateDataHappiness)
-        .IfBound(jBuildingService)
-        .IfBound(jBuildingsUnlockService)
-        .IfBound(jMapObjectsData);
+    in(
+        jSignalEnableNewItemOnHudShopButton)(jConditionTriggeredSignal)(jSignalOnMapObjectViewMoved)(jSignalOnSubSectorUnlockedVerified)(jSignalOnMapObjectBuildFinished)(jSignalOnStartRoadCreation)(jSignalOnDeleteRoads)(jSignalOnMapObjectRemoved)(jSignalOnUIAction)(jCityPopulation)(jPopupManager)(jPlayerResources)(jConstructionController)(jPlacementService)(jMergeService)(jGameManager)(jPointerInput)(jSignalBuyMapObject)(jSignalOnActionWithCurrency)(jSignalAnalyticBuildStared)(jQueltAnalytics)(jMapObjectsGenerator)(jTempMapIdCounter)(jMapObjectAddedSignal)(jSignalUpdateDataHappiness)(jBuildingService)(jBuildingsUnlockService)(jMapObjectsData);
+    in.IfBound(jHintTutorial).IfBound(jHardTutorial).IfBound(jGeneralTutorial);
 }
 
 std::vector<BuildingsCategories> BuildingShopService::BuildingCategoryTypes() {
@@ -129,10 +101,8 @@ void BuildingShopService::Init() {
     UpdateBuildingShopRoadsData();
 
     m_listeners.DisconnectAll();
-    if (jConditionTriggeredSignal != nullptr) {
-        m_listeners += jConditionTriggeredSignal->AddListener(
-            [this](const std::shared_ptr<ConditionTrigger>&) { OnConditionTriggered(); });
-    }
+    m_listeners += jConditionTriggeredSignal->AddListener(
+        [this](const std::shared_ptr<ConditionTrigger>&) { OnConditionTriggered(); });
     m_listeners += jUpdateBuiuldingShopSignal->AddListener([this] { UpdateBuildingShopData(); });
     m_listeners += jSignalUpdateAdornmentsFreeBuildingsCount->AddListener(
         [this](const std::map<int, int>& counts, UpdateFreeAdornmentsCountOptions option) {
@@ -140,29 +110,17 @@ void BuildingShopService::Init() {
         });
     m_listeners += jSignalChangeFreeBuildingCount->AddListener(
         [this](int buildingId, int count) { ChangeFreeBuildingCount(buildingId, count); });
-    if (jSignalOnMapObjectViewMoved != nullptr) {
-        m_listeners += jSignalOnMapObjectViewMoved->AddListener(
-            [this](MapObjectView*) { ClearEnoughSpaceCacheDictionary(); });
-    }
-    if (jSignalOnSubSectorUnlockedVerified != nullptr) {
-        m_listeners += jSignalOnSubSectorUnlockedVerified->AddListener(
-            [this](const std::shared_ptr<ILockedSector>&) { ClearEnoughSpaceCacheDictionary(); });
-    }
-    if (jSignalOnMapObjectBuildFinished != nullptr) {
-        m_listeners += jSignalOnMapObjectBuildFinished->AddListener(
-            [this](const std::shared_ptr<IMapObject>&) { ClearEnoughSpaceCacheDictionary(); });
-    }
-    if (jSignalOnStartRoadCreation != nullptr) {
-        m_listeners +=
-            jSignalOnStartRoadCreation->AddListener([this](int) { ClearEnoughSpaceCacheDictionary(); });
-    }
-    if (jSignalOnDeleteRoads != nullptr) {
-        m_listeners += jSignalOnDeleteRoads->AddListener([this] { ClearEnoughSpaceCacheDictionary(); });
-    }
-    if (jSignalOnMapObjectRemoved != nullptr) {
-        m_listeners += jSignalOnMapObjectRemoved->AddListener(
-            [this](const std::shared_ptr<IMapObject>&) { ClearEnoughSpaceCacheDictionary(); });
-    }
+    m_listeners += jSignalOnMapObjectViewMoved->AddListener(
+        [this](MapObjectView*) { ClearEnoughSpaceCacheDictionary(); });
+    m_listeners += jSignalOnSubSectorUnlockedVerified->AddListener(
+        [this](const std::shared_ptr<ILockedSector>&) { ClearEnoughSpaceCacheDictionary(); });
+    m_listeners += jSignalOnMapObjectBuildFinished->AddListener(
+        [this](const std::shared_ptr<IMapObject>&) { ClearEnoughSpaceCacheDictionary(); });
+    m_listeners +=
+        jSignalOnStartRoadCreation->AddListener([this](int) { ClearEnoughSpaceCacheDictionary(); });
+    m_listeners += jSignalOnDeleteRoads->AddListener([this] { ClearEnoughSpaceCacheDictionary(); });
+    m_listeners += jSignalOnMapObjectRemoved->AddListener(
+        [this](const std::shared_ptr<IMapObject>&) { ClearEnoughSpaceCacheDictionary(); });
 }
 
 void BuildingShopService::Dispose() {
@@ -242,9 +200,7 @@ void BuildingShopService::SplitDataToCategoriesAndTheirItems() {
             }
         }
     }
-    if (jSignalEnableNewItemOnHudShopButton != nullptr) {
-        jSignalEnableNewItemOnHudShopButton->Dispatch();
-    }
+    jSignalEnableNewItemOnHudShopButton->Dispatch();
 }
 
 void BuildingShopService::SortBuildingsAndCategoriesByUnlockLevel(std::vector<BuildingSectorData>& sectors) {

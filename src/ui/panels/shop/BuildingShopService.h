@@ -75,11 +75,9 @@ enum class UpdateFreeAdornmentsCountOptions : int;
 // The tables hold the catalogue's own records: an entry changed through one lookup is changed in
 // all. Each catalogue answer replaces the building tables (or the terrain tables) as a whole.
 //
-// It does without what small contexts do not bind: without the HUD no new-item marker is asked
-// for; without the tutorials buying is never held back; without the population, wallet,
-// construction controller, placement service or camera the purchase flow stops at that step
-// without calling back; without the merge service no merge is started; without analytics nothing
-// is reported. Main thread only; server answers arrive on it.
+// The tutorials are not built yet: without them buying is never held back. Without a camera or
+// a map view under it the purchase from the camera stops without calling back. Main thread only;
+// server answers arrive on it.
 class BuildingShopService final : public IBuildingShopService, public IGameService {
 public:
     BuildingShopService();
@@ -161,7 +159,6 @@ public:
     SignalChangeFreeBuildingCount* jSignalChangeFreeBuildingCount = nullptr;
     UpdateBuiuldingShopSignal* jUpdateBuiuldingShopSignal = nullptr;
     SetBalanceCounterInfoSignal* jSetBalanceCounterInfoSignal = nullptr;
-    // May be null (see the class notes).
     SignalEnableNewItemOnHudShopButton* jSignalEnableNewItemOnHudShopButton = nullptr;
     ConditionTriggeredSignal* jConditionTriggeredSignal = nullptr;
     SignalOnMapObjectViewMoved* jSignalOnMapObjectViewMoved = nullptr;
@@ -170,9 +167,6 @@ public:
     SignalOnStartRoadCreation* jSignalOnStartRoadCreation = nullptr;
     SignalOnDeleteRoads* jSignalOnDeleteRoads = nullptr;
     SignalOnMapObjectRemoved* jSignalOnMapObjectRemoved = nullptr;
-    IHintTutorial* jHintTutorial = nullptr;
-    IHardTutorial* jHardTutorial = nullptr;
-    IGeneralTutorial* jGeneralTutorial = nullptr;
     SignalOnUIAction* jSignalOnUIAction = nullptr;
     ICityPopulation* jCityPopulation = nullptr;
     IPopupManager* jPopupManager = nullptr;
@@ -190,10 +184,13 @@ public:
     IBaseConstructor* jTempMapIdCounter = nullptr;
     MapObjectAddedSignal* jMapObjectAddedSignal = nullptr;
     SignalUpdateDataHappiness* jSignalUpdateDataHappiness = nullptr;
-    // Optional: without both, the copy limit of the building unlocks is left to the server.
     IBuildingService* jBuildingService = nullptr;
     IBuildingsUnlockService* jBuildingsUnlockService = nullptr;
     IMapObjectsData* jMapObjectsData = nullptr;
+    // May be null: the tutorials are not built yet (see the class notes).
+    IHintTutorial* jHintTutorial = nullptr;
+    IHardTutorial* jHardTutorial = nullptr;
+    IGeneralTutorial* jGeneralTutorial = nullptr;
 
 private:
     struct Purchase;

@@ -18,19 +18,12 @@ namespace fd {
 
 void BuildingsShopPanelContext::Inject(ioc::Injector& in) {
     in(jIBuildingShopService)(jOnHudBottomPanelIsVisibleSignal)(jSignalOnConfirmConstractInView)(jSignalOnCancelConstractWithoutExit);
-    in.IfBound(jPlayerProfile)
-        .IfBound(jHardTutorial)
-        .IfBound(jIconProvider)
-        .IfBound(jSoundManager)
-        .IfBound(jServerCommunicator)
-        .IfBound(jSignalOnUIAction)
-        .IfBound(jLocalizationHolder);
+    in(jPlayerProfile)(jSoundManager)(jServerCommunicator)(jSignalOnUIAction)(jLocalizationHolder);
+    in.IfBound(jHardTutorial).IfBound(jIconProvider);
 }
 
 void BuildingsShopPanelContext::PlaySfx() const {
-    if (jSoundManager != nullptr) {
-        jSoundManager->Play(SfxSoundTypes::ClickButton, SoundChannel::SoundFX);
-    }
+    jSoundManager->Play(SfxSoundTypes::ClickButton, SoundChannel::SoundFX);
 }
 
 }  // namespace fd

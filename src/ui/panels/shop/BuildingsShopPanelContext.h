@@ -27,13 +27,13 @@ public:
     OnHudBottomPanelIsVisibleSignal* jOnHudBottomPanelIsVisibleSignal = nullptr;
     SignalOnConfirmConstractInView* jSignalOnConfirmConstractInView = nullptr;
     SignalOnCancelConstractWithoutExit* jSignalOnCancelConstractWithoutExit = nullptr;
-    IPlayerProfile* jPlayerProfile = nullptr;           // may be null: every category is unlocked
-    IHardTutorial* jHardTutorial = nullptr;             // may be null: the tutorial counts as completed
-    IIconProvider* jIconProvider = nullptr;             // may be null: items go without icons
-    ISoundManager* jSoundManager = nullptr;             // may be null: silent
-    IStoreEndpoints* jServerCommunicator = nullptr;     // may be null: views are not reported
-    SignalOnUIAction* jSignalOnUIAction = nullptr;      // may be null: no analytics of the panel
-    LocalizationHolder* jLocalizationHolder = nullptr;  // may be null: texts show their keys
+    IPlayerProfile* jPlayerProfile = nullptr;
+    ISoundManager* jSoundManager = nullptr;
+    IStoreEndpoints* jServerCommunicator = nullptr;
+    SignalOnUIAction* jSignalOnUIAction = nullptr;
+    LocalizationHolder* jLocalizationHolder = nullptr;
+    IHardTutorial* jHardTutorial = nullptr;  // may be null: the tutorial counts as completed
+    IIconProvider* jIconProvider = nullptr;  // may be null: items go without icons
 
     // The click sound of the panel's buttons.
     void PlaySfx() const;

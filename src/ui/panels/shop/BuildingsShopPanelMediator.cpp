@@ -61,7 +61,7 @@ std::string CategoryName(BuildingsCategories category) {
 void BuildingsShopPanelMediator::Inject(ioc::Injector& in) {
     UIMediator::Inject(in);
     in(jContext)(jOnUpdateBuildingShopDataSignal)(jSignalOnCancelConstractInView)(jSignalRemoveShopItem)(jSignalEnableHidingBuildingMenuOnTapBackground)(jBuildConfirmPanelModel);
-    in.IfBound(jSignalEnableNewItemOnHudShopButton);
+    in(jSignalEnableNewItemOnHudShopButton);
 }
 
 void BuildingsShopPanelMediator::OnRegister() {
@@ -103,10 +103,8 @@ void BuildingsShopPanelMediator::Show(const std::any& param) {
 void BuildingsShopPanelMediator::ShowNow(const std::any& param) {
     UIMediator::Show(param);
     HandleArgument(param);
-    if (jContext->jSignalOnUIAction != nullptr) {
-        jContext->jSignalOnUIAction->Dispatch(
-            UiIteractionInfo(UiActionType::Show, "BuildingsShop", UiElementType::Panel, ""));
-    }
+    jContext->jSignalOnUIAction->Dispatch(
+        UiIteractionInfo(UiActionType::Show, "BuildingsShop", UiElementType::Panel, ""));
 }
 
 void BuildingsShopPanelMediator::HandleArgument(const std::any& param) {
@@ -245,9 +243,7 @@ void BuildingsShopPanelMediator::SetNewItemMarkerForBuildingMenu() {
                     sectorButton != nullptr && sectorButton->IsNew()) {
                     sectorButton->EnableNewItemMarker(false);
                     m_watchedCategories.insert(category);
-                    if (jContext->jServerCommunicator != nullptr) {
-                        jContext->jServerCommunicator->IndicationWatchCategory(static_cast<int>(category));
-                    }
+                    jContext->jServerCommunicator->IndicationWatchCategory(static_cast<int>(category));
                 }
                 jContext->PlaySfx();
                 OnSectorChangedByButton(category);
@@ -258,9 +254,7 @@ void BuildingsShopPanelMediator::SetNewItemMarkerForBuildingMenu() {
 }
 
 void BuildingsShopPanelMediator::SetNewItemMarkerForHud() const {
-    if (jSignalEnableNewItemOnHudShopButton != nullptr) {
-        jSignalEnableNewItemOnHudShopButton->Dispatch();
-    }
+    jSignalEnableNewItemOnHudShopButton->Dispatch();
 }
 
 void BuildingsShopPanelMediator::OnSectorChangedByButton(BuildingsCategories category) {
@@ -361,7 +355,7 @@ void BuildingsShopPanelMediator::UpdateCategories() {
     if (sector == sectors.end()) {
         return;
     }
-    const int level = jContext->jPlayerProfile != nullptr ? jContext->jPlayerProfile->CurrentLevel() : 0;
+    const int level = jContext->jPlayerProfile->CurrentLevel();
     int added = 0;
     for (const BuildingCategoryData& category : sector->CategoryData) {
         if (category.CategoryType == BuildingsCategories::Service ||
@@ -373,7 +367,7 @@ void BuildingsShopPanelMediator::UpdateCategories() {
             continue;
         }
         ++added;
-        if (jContext->jPlayerProfile != nullptr && level < category.UnlockLevel) {
+        if (level < category.UnlockLevel) {
             item->EnableLock(true);
             item->SetUnlockText(category.UnlockLevel);
         } else {
@@ -558,17 +552,13 @@ void BuildingsShopPanelMediator::BuyBuildingAndClosePanel(BuildingItem& item) {
     if (BuildingsShopPanelView* view = View()) {
         view->Hide();
     }
-    if (jContext->jSoundManager != nullptr) {
-        jContext->jSoundManager->Play(SfxSoundTypes::ChangeBuildingmenu, SoundChannel::SoundFX);
-    }
+    jContext->jSoundManager->Play(SfxSoundTypes::ChangeBuildingmenu, SoundChannel::SoundFX);
 }
 
 void BuildingsShopPanelMediator::UpdateNewItemMarker() {
     if (m_selectedItem != nullptr) {
         m_selectedItem->IsNew = false;
-        if (jContext->jServerCommunicator != nullptr) {
-            jContext->jServerCommunicator->IndicationWatchBuilding(m_selectedItem->Id);
-        }
+        jContext->jServerCommunicator->IndicationWatchBuilding(m_selectedItem->Id);
     }
     RemoveConstructListeners();
 }

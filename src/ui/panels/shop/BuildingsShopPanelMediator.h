@@ -53,7 +53,6 @@ public:
     SignalRemoveShopItem* jSignalRemoveShopItem = nullptr;
     SignalEnableHidingBuildingMenuOnTapBackground* jSignalEnableHidingBuildingMenuOnTapBackground = nullptr;
     IBuildConfirmPanelModel* jBuildConfirmPanelModel = nullptr;
-    // May be null: the HUD's shop button is not told to look for new items.
     SignalEnableNewItemOnHudShopButton* jSignalEnableNewItemOnHudShopButton = nullptr;
 
     BuildingsCategories CurrentCategory() const { return m_currentCategory; }

@@ -15,18 +15,23 @@
 #include <typeindex>
 #include <vector>
 
+#include "citylife/CityLifeSignalsBindings.h"
 #include "citylife/attentions/AttentionsBindings.h"
 #include "citylife/attentions/BuildingAttentionPolicy.h"
 #include "citylife/attentions/components/BuildingAttentionComponent.h"
+#include "contracts/city/map/CityMapSignals.h"
 #include "contracts/citylife/IBuildingAttentionsController.h"
 #include "contracts/triggers/DarkModeStateChangedSignal.h"
 #include "contracts/triggers/IDarkModeService.h"
 #include "contracts/tutorial/configurable/IGeneralTutorial.h"
+#include "contracts/ui/framework/UISignals.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/tween/Tween.h"
+#include "support/BuildingKindFakes.h"
 #include "support/ConstructionControllerStub.h"
 #include "support/MapModelFakes.h"
 #include "support/MapObjectStubs.h"
@@ -90,8 +95,12 @@ public:
 class AttentionComponentTest : public ::testing::Test {
 protected:
     AttentionComponentTest() {
+        // The bubbles' tap signals, bound by the attentions' and the city's life groups.
+        CityLifeSignalsBinds(context);
+        BindAttentionServices(context);
         BindAttentionComponents(context);
         controller.tweener = &tweener;
+        binder.Bind<tween::Tweener>().ToValue(tweener);
         binder.Bind<IBuildingAttentionsController>().ToValue(
             static_cast<IBuildingAttentionsController&>(controller));
         binder.Bind<ISoundManager>().ToValue(static_cast<ISoundManager&>(sound));
@@ -99,6 +108,11 @@ protected:
         binder.Bind<IDarkModeService>().ToValue(static_cast<IDarkModeService&>(darkMode));
         binder.Bind<IGeneralTutorial>().ToValue(static_cast<IGeneralTutorial&>(tutorial));
         binder.Bind<SignalReloadApplication>().ToValue(reload);
+        // What the bubbles open panels with and ask about them, bound by the UI's groups in the game.
+        context.GetCommandBinder().BindSignal<ShowWindowSignal>();
+        // The build mode's switch the bubbles follow, bound by the city map's group in the game.
+        context.GetCommandBinder().BindSignal<SignalOnConstructControllerChangeState>();
+        binder.Bind<IUIManager>().ToValue(static_cast<IUIManager&>(uiManager));
         viewServices.BindMissing(binder);
     }
 
@@ -153,6 +167,7 @@ protected:
     SwitchableDarkMode darkMode;
     StepTutorial tutorial;
     SignalReloadApplication reload;
+    test::PanelsUiManager uiManager;
     test::MapObjectViewServices viewServices{engine};
 
 private:

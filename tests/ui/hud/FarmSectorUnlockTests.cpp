@@ -4,10 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "MapObjectTestDoubles.h"
 #include "app/root/FarrowdaleGameContext.h"
-#include "city/mapobjects/FarmSectorUnlock.h"
 #include "city/mapobjects/FarmState.h"
+#include "city/mapobjects/MapObjectTestDoubles.h"
 #include "contracts/app/startup/SignalOnCityMapLoaded.h"
 #include "contracts/city/map/IBuildingsUnlockService.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
@@ -19,6 +18,7 @@
 #include "support/BuildingsUnlockFakes.h"
 #include "support/GameContext.h"
 #include "support/PlayerFakes.h"
+#include "ui/hud/FarmSectorUnlock.h"
 
 #include <gtest/gtest.h>
 

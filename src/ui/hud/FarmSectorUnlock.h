@@ -20,11 +20,9 @@ class IPlayerProfile;
 class SignalOnCityMapLoaded;
 
 // Works out the farm sector's lock on every city map load: the unlock level is the lowest one
-// among the farm's buildings plus 1, and the farm opens once the player has reached it. A mediator
-// of the UI mediator container, so it listens from the start of the game.
-//
-// Without the catalogue there are no farm buildings (nothing is written); without the unlock
-// service every building counts as one without unlock data, which decides nothing.
+// among the farm's buildings plus 1, and the farm opens once the player has reached it. The HUD's
+// farm button and the quest tabs read the state. A mediator of the UI mediator container, so it
+// listens from the start of the game. A building without unlock data decides nothing.
 class FarmSectorUnlock final : public ioc::Mediator {
 public:
     void Inject(ioc::Injector& in) override;
@@ -40,8 +38,8 @@ public:
 
     FarmState* jFarmState = nullptr;  // not owned
     IPlayerProfile* jPlayerProfile = nullptr;
-    IMapObjectsData* jMapObjectsData = nullptr;                  // may be null
-    IBuildingsUnlockService* jBuildingsUnlockService = nullptr;  // may be null
+    IMapObjectsData* jMapObjectsData = nullptr;
+    IBuildingsUnlockService* jBuildingsUnlockService = nullptr;
     SignalOnCityMapLoaded* jSignalOnCityMapLoaded = nullptr;
 
 private:

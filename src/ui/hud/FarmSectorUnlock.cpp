@@ -1,4 +1,4 @@
-#include "city/mapobjects/FarmSectorUnlock.h"
+#include "ui/hud/FarmSectorUnlock.h"
 
 #include <algorithm>
 #include <limits>
@@ -16,8 +16,7 @@
 namespace fd {
 
 void FarmSectorUnlock::Inject(ioc::Injector& in) {
-    in(jFarmState)(jPlayerProfile)(jSignalOnCityMapLoaded);
-    in.IfBound(jMapObjectsData).IfBound(jBuildingsUnlockService);
+    in(jFarmState)(jPlayerProfile)(jSignalOnCityMapLoaded)(jMapObjectsData)(jBuildingsUnlockService);
 }
 
 void FarmSectorUnlock::OnRegister() {
@@ -46,9 +45,6 @@ bool FarmSectorUnlock::FilterMapObjectByTypes(const IMapObject& mapObject) {
 
 std::vector<std::shared_ptr<IMapObject>> FarmSectorUnlock::GetMapObjects() const {
     std::vector<std::shared_ptr<IMapObject>> kept;
-    if (jMapObjectsData == nullptr) {
-        return kept;
-    }
     const IMapObjectsData::EntryList* records =
         jMapObjectsData->GetAllMapObjectsForSector(static_cast<int>(BusinessSectorsTypes::Farm));
     if (records == nullptr) {
@@ -71,9 +67,7 @@ void FarmSectorUnlock::WriteSectorUnlockInfo() {
     const int playerLevel = jPlayerProfile->CurrentLevel();
     for (const std::shared_ptr<IMapObject>& candidate : GetMapObjects()) {
         const int unlockLevel =
-            jBuildingsUnlockService != nullptr
-                ? jBuildingsUnlockService->GetBuildingUnlockLevel(candidate->ObjectTypeID().Value())
-                : std::numeric_limits<int>::max();
+            jBuildingsUnlockService->GetBuildingUnlockLevel(candidate->ObjectTypeID().Value());
         // Below the bound, so one more still fits an int.
         if (unlockLevel < bound) {
             bound = unlockLevel + 1;
