@@ -19,6 +19,10 @@ BuildModeTest::BuildModeTest() {
     context.GetCommandBinder().BindSignal<GetScreenshotSignal>();
     context.GetCommandBinder().BindSignal<SignalOnConfirmConstractInView>();
     context.GetCommandBinder().BindSignal<SignalWarehouseCapacityUpgrade>();
+    // The tutorial's step signal, which its registration binds in the game.
+    context.GetCommandBinder().BindSignal<CurrentTutorialStepFinishSignal>();
+    // The locked sectors' highlight signal, which the player's registration binds in the game.
+    context.GetCommandBinder().BindSignal<SignalHighlightDebrisNeededForLockedSector>();
     BuildingsBinds(context);
     BuildingSystemBinds(context);
     // The map views' registrations (their components, rendering services and mediators).
@@ -31,7 +35,11 @@ BuildModeTest::BuildModeTest() {
     binder.Bind<ICityMapSettings>().ToValue(std::make_shared<FakeCityMapSettings>());
     binder.Bind<IMapObjectsData>().ToValue(std::make_shared<StubMapObjectsData>());
     binder.Bind<ICityMapEndpoints>().ToValue(std::make_shared<CityMapEndpointsStub<>>());
+    binder.Bind<IBuildingEndpoints>().ToValue(std::make_shared<BuildingEndpointsStub<>>());
+    // The shop's registration (ui/panels) is not in this program.
+    binder.Bind<IBuildingShopService>().ToValue(std::make_shared<fd::testing::BuildingShopServiceStub>());
     binder.Bind<engine::IFrameHooks>().ToValue(static_cast<engine::IFrameHooks&>(engine));
+    tasks.BindTo(binder);
     binder.Bind<IEditModeService>().ToValue(std::static_pointer_cast<IEditModeService>(editMode));
     binder.Bind<IMergeService>().ToValue(std::static_pointer_cast<IMergeService>(merge));
     binder.Bind<IPlayerExperience>().ToValue(experience);

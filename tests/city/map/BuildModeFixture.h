@@ -35,7 +35,9 @@
 #include "contracts/data/settings/ICityMapSettings.h"
 #include "contracts/data/shop/BuildingItemData.h"
 #include "contracts/player/IPlayerExperience.h"
+#include "contracts/player/PlayerResourceSignals.h"
 #include "contracts/server/ICityMapEndpoints.h"
+#include "contracts/triggers/CurrentTutorialStepFinishSignal.h"
 #include "contracts/ui/hud/IBuildConfirmPanelModel.h"
 #include "contracts/ui/hud/SignalOnConfirmConstractInView.h"
 #include "contracts/ui/hud/SignalWarehouseCapacityUpgrade.h"
@@ -48,8 +50,10 @@
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "server/ServerEndpointStubs.h"
+#include "support/BuildingShopServiceStub.h"
 #include "support/CityGameManager.h"
 #include "support/EditModeServiceStub.h"
+#include "support/FrameTasks.h"
 #include "support/MapModelFakes.h"
 #include "support/MapObjectStubs.h"
 #include "support/MapViewStandIn.h"
@@ -153,8 +157,17 @@ protected:
 
     int Logged(const std::string& text) const;
 
+    // Runs frames of 1/60 s: the placement searches queued before one answer within it.
+    void Frames(int count = 1) {
+        for (int frame = 0; frame < count; ++frame) {
+            engine.Tick(1.0f / 60.0f);
+        }
+    }
+
     engine::ScopedLogCapture log;
     engine::Engine engine;
+    // The platform's worker pool and dispatcher, run by the engine's frames.
+    fd::testing::FrameTasks tasks{engine};
     ioc::Context context;
     std::shared_ptr<EditMode> editMode = std::make_shared<EditMode>();
     std::shared_ptr<Merge> merge = std::make_shared<Merge>();
