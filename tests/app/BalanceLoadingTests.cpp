@@ -42,7 +42,9 @@
 #include "server/ServerTestDoubles.h"
 #include "support/BuildingsUnlockFakes.h"
 #include "support/GameContext.h"
+#include "support/MapModelFakes.h"
 #include "support/TempFolder.h"
+#include "views/rendering/GlobalMapObjectViewSettings.h"
 #include "vocabulary/MaintenanceData.h"
 
 #include <gtest/gtest.h>
@@ -179,10 +181,13 @@ protected:
         values.buildSettings = build;
         // The profile that the start city's step is given reports its shortfalls through popups.
         values.popupManager = &popups;
+        values.cityMapSettings = std::make_shared<FakeCityMapSettings>();
         values.rebind = [this](FarrowdaleGameContext& bound) {
             ServerFacadeKeys::Bind(bound.GetInjectionBinder()).ToValue(communicator);
             bound.GetInjectionBinder().Bind<IServerRequest>().ToValue(queue);
         };
+        // The scene's view settings, as the game root hands them over.
+        context.MapObjectViewSettings = std::make_shared<GlobalMapObjectViewSettings>();
         testing::StartGameContext(context, std::move(values));
         communicator.catalogue = Binder().GetInstance<IMapObjectsData>();
         connections.push_back(Binder().GetInstance<GameDataLoadedSignal>()->AddListener(

@@ -48,19 +48,15 @@ std::string TypeText(const IMapObject& mapObject) {
 
 void BuildingConstructor::Inject(ioc::Injector& in) {
     BaseConstructor::Inject(in);
-    in(jPlacementService)(jSignalMoveMapObjectView)(jSignalSimulateLongTap)(jSignalOnConfirmConstractInView)
-        .IfBound(jUIManager)
-        .IfBound(jEditModeService)
-        .IfBound(jMergeService)
-        .IfBound(jBuildConfirmPanelModel);
+    in(jPlacementService)(jSignalMoveMapObjectView)(jSignalSimulateLongTap)(jSignalOnConfirmConstractInView)(jUIManager)(jEditModeService)(jMergeService)(jBuildConfirmPanelModel);
 }
 
 bool BuildingConstructor::IsQuickBuild() const {
-    return jBuildConfirmPanelModel != nullptr && jBuildConfirmPanelModel->IsQuickBuild();
+    return jBuildConfirmPanelModel->IsQuickBuild();
 }
 
 bool BuildingConstructor::IsEditModeOn() const {
-    return jEditModeService != nullptr && jEditModeService->IsEditModeEnable();
+    return jEditModeService->IsEditModeEnable();
 }
 
 CityMapView* BuildingConstructor::MapViewOf(const IMapObject& mapObject) const {
@@ -82,9 +78,7 @@ void BuildingConstructor::IsBuildModeEnabled(bool value) {
     if (!IsQuickBuild()) {
         jSignalOnConstructControllerChangeState->Dispatch(state);
     }
-    if (jMergeService != nullptr) {
-        jMergeService->ExecuteMergeService(state, true);
-    }
+    jMergeService->ExecuteMergeService(state, true);
     if (!value) {
         ReleaseHeldModelsCell();
         SwitchOffBuildingMode();
@@ -109,9 +103,7 @@ void BuildingConstructor::ActivateBuildingMode(MapObjectView& pressedObject) {
     if (!pressedObject.IsMovable() || m_isCurrentlySelectObject || model == nullptr || model->IsBlocked()) {
         return;
     }
-    if (jUIManager != nullptr) {
-        jUIManager->HideAll(false);
-    }
+    jUIManager->HideAll(false);
     MapObjectSelect* select = pressedObject.SelectComponent();
     if (select == nullptr) {
         FD_LOG_ERROR(LoggingChannel::Buildings,

@@ -38,6 +38,9 @@ BuildModeTest::BuildModeTest() {
     binder.Bind<IBuildingEndpoints>().ToValue(std::make_shared<BuildingEndpointsStub<>>());
     // The shop's registration (ui/panels) is not in this program.
     binder.Bind<IBuildingShopService>().ToValue(std::make_shared<fd::testing::BuildingShopServiceStub>());
+    // The UI manager and the camera, which the game root and the camera's registration bind.
+    binder.Bind<IUIManager>().ToValue(std::make_shared<PanelsUiManager>());
+    binder.Bind<IGameCamera>().ToValue(std::make_shared<fd::testing::GameCameraStub>());
     binder.Bind<engine::IFrameHooks>().ToValue(static_cast<engine::IFrameHooks&>(engine));
     tasks.BindTo(binder);
     binder.Bind<IEditModeService>().ToValue(std::static_pointer_cast<IEditModeService>(editMode));

@@ -40,9 +40,12 @@
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "server/ServerEndpointStubs.h"
+#include "support/BuildConfirmPanelModelStub.h"
 #include "support/BuildingAttentionsControllerFake.h"
+#include "support/BuildingKindFakes.h"
 #include "support/BuildingShopServiceStub.h"
 #include "support/FrameTasks.h"
+#include "support/GameCameraStub.h"
 #include "support/GameManagerStub.h"
 #include "support/MapModelFakes.h"
 #include "support/MapObjectStubs.h"
@@ -231,6 +234,12 @@ protected:
         binder.Bind<ICityMapEndpoints>().ToValue(std::make_shared<CityMapEndpointsStub<>>());
         // The shop's registration (ui/panels) is not in this program.
         binder.Bind<IBuildingShopService>().ToValue(std::make_shared<fd::testing::BuildingShopServiceStub>());
+        // The UI manager, the camera and the build confirm panel's model, which the game root, the
+        // camera's and the HUD's registrations bind.
+        binder.Bind<IUIManager>().ToValue(std::make_shared<PanelsUiManager>());
+        binder.Bind<IGameCamera>().ToValue(std::make_shared<fd::testing::GameCameraStub>());
+        binder.Bind<IBuildConfirmPanelModel>().ToValue(
+            std::make_shared<fd::testing::BuildConfirmPanelModelStub>());
         city = &binder.Get<IUserCity>();
         manager = std::make_shared<Manager>(*city);
         binder.Bind<IGameManager>().ToValue(std::static_pointer_cast<IGameManager>(manager));

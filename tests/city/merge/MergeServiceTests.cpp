@@ -173,6 +173,7 @@ protected:
         values.engine = &engine;
         values.platform = &platform;
         values.popupManager = &popups;
+        values.uiManager = &panels;
         values.cityMapSettings = std::make_shared<test::FakeCityMapSettings>();
         values.rebind = [this](FarrowdaleGameContext& game) {
             ioc::InjectionBinder& binder = game.GetInjectionBinder();
@@ -210,6 +211,7 @@ protected:
     tween::Tweener tweener{engine};
     PlatformServices platform{engine};
     ShowingPopupManager popups;
+    PanelsUiManager panels;
     FarrowdaleGameContext context;
     std::shared_ptr<Server> server = std::make_shared<Server>();
     std::shared_ptr<Profile> profile = std::make_shared<Profile>();
