@@ -40,6 +40,7 @@
 #include "server/ServerCommunicatorStub.h"
 #include "server/ServerRequestStub.h"
 #include "server/ServerTestDoubles.h"
+#include "support/BuildingKindFakes.h"
 #include "support/BuildingsUnlockFakes.h"
 #include "support/GameContext.h"
 #include "support/MapModelFakes.h"
@@ -181,6 +182,7 @@ protected:
         values.buildSettings = build;
         // The profile that the start city's step is given reports its shortfalls through popups.
         values.popupManager = &popups;
+        values.uiManager = &panels;
         values.cityMapSettings = std::make_shared<FakeCityMapSettings>();
         values.rebind = [this](FarrowdaleGameContext& bound) {
             ServerFacadeKeys::Bind(bound.GetInjectionBinder()).ToValue(communicator);
@@ -204,6 +206,7 @@ protected:
 
     ioc::InjectionBinder& Binder() { return context.GetInjectionBinder(); }
     RecordingPopupManager popups;
+    PanelsUiManager panels;
     ILocalDataManager& LocalData() { return *Binder().GetInstance<ILocalDataManager>(); }
 
     // Writes AppData.bin with these records, as an earlier start left it.

@@ -32,6 +32,7 @@
 #include "support/ConstructionControllerStub.h"
 #include "support/FrameTasks.h"
 #include "support/GameManagerStub.h"
+#include "support/MapModelFakes.h"
 #include "support/MapServiceFakes.h"
 #include "support/MergeServiceFake.h"
 #include "support/PlayerFakes.h"

@@ -43,6 +43,8 @@ void BuildingShopServiceTest::SetUp() {
         binder.Bind<IMergeService>().ToValue(std::static_pointer_cast<IMergeService>(merge));
         binder.Bind<IQueltAnalytics>().ToValue(std::static_pointer_cast<IQueltAnalytics>(analytics));
         binder.Bind<IGameManager>().ToValue(std::make_shared<testing::GameManagerStub>());
+        // The scene's UI manager, which the game root hands over.
+        binder.Bind<IUIManager>().ToValue(std::make_shared<PanelsUiManager>());
         if (rebind) {
             rebind(game);
         }

@@ -30,6 +30,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "server/ServerCommunicatorStub.h"
+#include "support/BuildingKindFakes.h"
 #include "support/CityMapStubs.h"
 #include "support/ConstructionControllerStub.h"
 #include "support/GameContext.h"
