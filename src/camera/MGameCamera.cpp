@@ -61,7 +61,7 @@ MGameCamera::~MGameCamera() = default;
 
 void MGameCamera::Inject(ioc::Injector& in) {
     in(jSettings)(jState)(jZoomCameraSignal)(jInertiaCameraSignal)(jStartCameraAutoZoomSignal)(jSignalOnAutoSwipeCamera)(jSignalOnCameraSwiped);
-    in.IfBound(jGameManager)(jSignalReloadApplication).IfBound(jFrameHooks);
+    in(jGameManager)(jSignalReloadApplication)(jFrameHooks);
     if (in.Binder().HasBinding<IGamePrefs>()) {
         in(jDragSettings);
     }
@@ -75,12 +75,9 @@ bool MGameCamera::HasState() const {
 }
 
 void MGameCamera::Init(CameraBounds* bounds, Vector3F position, float angle, input::Camera* camera) {
-    if (!HasState() || jFrameHooks == nullptr) {
+    if (!HasState()) {
         Logging::LogWarning(LoggingChannel::Camera,
-                            jFrameHooks == nullptr
-                                ? "[Camera] No frame source; the camera service stays idle."
-                                : "[Camera] The camera state holds no properties; the camera "
-                                  "service stays idle.");
+                            "[Camera] The camera state holds no properties; the camera service stays idle.");
         return;
     }
     m_bounds = bounds;
@@ -289,9 +286,8 @@ float MGameCamera::GridCells(const MapObjectView* view) {
 CameraDuration MGameCamera::FocusOnMapObject(const std::shared_ptr<IMapObject>& mapObject,
                                              std::optional<float> zoom, bool activeZoom) {
     if (!zoom.has_value()) {
-        const MapObjectView* view = (jGameManager != nullptr && mapObject != nullptr)
-                                        ? jGameManager->GetMapObjectView(mapObject)
-                                        : nullptr;
+        const MapObjectView* view =
+            mapObject != nullptr ? jGameManager->GetMapObjectView(mapObject) : nullptr;
         zoom = jSettings->MinZoom() + GridCells(view);
     }
     return FocusOnMapObject(GetMapObjectPosition(mapObject), zoom, activeZoom);
@@ -309,7 +305,7 @@ void MGameCamera::FocusByStaticPosition(IStaticPosition& position) {
 }
 
 Vector2F MGameCamera::GetMapObjectPosition(const std::shared_ptr<IMapObject>& mapObject) {
-    if (mapObject == nullptr || jGameManager == nullptr) {
+    if (mapObject == nullptr) {
         return {};
     }
     const MapObjectView* view = jGameManager->GetMapObjectView(mapObject);

@@ -96,13 +96,13 @@ public:
 
     GameCameraSettings* jSettings = nullptr;                          // not owned
     IGameCameraModel* jState = nullptr;                               // not owned
-    engine::IFrameHooks* jFrameHooks = nullptr;                       // not owned; may be null: no Init
+    engine::IFrameHooks* jFrameHooks = nullptr;                       // not owned
     ZoomCameraSignal* jZoomCameraSignal = nullptr;                    // not owned
     InertiaCameraSignal* jInertiaCameraSignal = nullptr;              // not owned
     StartCameraAutoZoomSignal* jStartCameraAutoZoomSignal = nullptr;  // not owned
     SignalOnAutoSwipeCamera* jSignalOnAutoSwipeCamera = nullptr;      // not owned
     SignalOnCameraSwiped* jSignalOnCameraSwiped = nullptr;            // not owned
-    IGameManager* jGameManager = nullptr;                             // not owned; may be null: no views
+    IGameManager* jGameManager = nullptr;                             // not owned
     SignalReloadApplication* jSignalReloadApplication = nullptr;      // not owned
     // Made with the service where the preference store is bound, so that the records saved by an
     // earlier run are in the settings before Init reads them.

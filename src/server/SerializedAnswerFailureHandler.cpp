@@ -15,8 +15,7 @@
 namespace fd {
 
 void SerializedAnswerFailureHandler::Inject(ioc::Injector& in) {
-    in(jSerializer);
-    in.IfBound(jPopupManager)(jSignalReloadApplication)(jQueltAnalytics).IfBound(jLocalizationHolder);
+    in(jSerializer)(jPopupManager)(jSignalReloadApplication)(jQueltAnalytics)(jLocalizationHolder);
 }
 
 void SerializedAnswerFailureHandler::PostConstruct() {
@@ -25,19 +24,12 @@ void SerializedAnswerFailureHandler::PostConstruct() {
 }
 
 void SerializedAnswerFailureHandler::OnCompletionFailed(const std::string& exceptionText) {
-    if (jQueltAnalytics != nullptr) {
-        jQueltAnalytics->SendRequestError(kSource, nullptr, exceptionText);
-    }
-    if (jPopupManager == nullptr) {
-        return;
-    }
-    const LocalizationMLS* texts = jLocalizationHolder != nullptr ? jLocalizationHolder->Get() : nullptr;
+    jQueltAnalytics->SendRequestError(kSource, nullptr, exceptionText);
+    const LocalizationMLS* texts = jLocalizationHolder->Get();
     // An empty title where the localization has none: the message says what happened.
     std::string title = texts != nullptr ? texts->GetText(kTitleKey) : std::string();
-    std::function<void()> reloadAction;
-    if (SignalReloadApplication* reload = jSignalReloadApplication) {
-        reloadAction = [reload] { reload->Dispatch(); };
-    }
+    SignalReloadApplication* reload = jSignalReloadApplication;
+    std::function<void()> reloadAction = [reload] { reload->Dispatch(); };
     jPopupManager->Show(std::make_shared<NetworkErrorPopupSettings>(std::move(title), kMessageTerm, nullptr,
                                                                     std::move(reloadAction)),
                         {});

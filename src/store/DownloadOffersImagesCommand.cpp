@@ -12,7 +12,7 @@
 namespace fd {
 
 void DownloadOffersImagesCommand::Inject(ioc::Injector& in) {
-    in.IfBound(jEnergyService).IfBound(jWorkersService);
+    in(jEnergyService).IfBound(jWorkersService);
 }
 
 void DownloadOffersImagesCommand::Execute() {
@@ -24,17 +24,15 @@ void DownloadOffersImagesCommand::Execute() {
 
 void DownloadOffersImagesCommand::StartDownloads() {
     const int specialOffers = 0;
-    const std::size_t energyLots = jEnergyService != nullptr ? jEnergyService->Offers().size() : 0;
+    const std::size_t energyLots = jEnergyService->Offers().size();
     m_requested = specialOffers + static_cast<int>(energyLots);
     m_delivered = 0;
     if (m_requested == 0) {
         return;
     }
     std::vector<int> pictures;
-    if (jEnergyService != nullptr) {
-        for (const EnergyLotData& lot : jEnergyService->Offers()) {
-            pictures.push_back(lot.IconId);
-        }
+    for (const EnergyLotData& lot : jEnergyService->Offers()) {
+        pictures.push_back(lot.IconId);
     }
     const auto* workerItems = jWorkersService != nullptr ? jWorkersService->Offers() : nullptr;
     if (workerItems != nullptr) {

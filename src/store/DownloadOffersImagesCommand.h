@@ -29,7 +29,7 @@ public:
     int RequestedCount() const { return m_requested; }
     int DeliveredCount() const { return m_delivered; }
 
-    IEnergyService* jEnergyService = nullptr;    // optional
+    IEnergyService* jEnergyService = nullptr;    // not owned
     IWorkersService* jWorkersService = nullptr;  // optional
 
 private:

@@ -124,10 +124,14 @@ void BalanceLoadingTest::SetUp() {
     values.buildSettings = build;
     // The profile that the start city's step is given reports its shortfalls through popups.
     values.popupManager = &popups;
+    values.uiManager = &panels;
+    values.cityMapSettings = std::make_shared<FakeCityMapSettings>();
     values.rebind = [this](FarrowdaleGameContext& bound) {
         ServerFacadeKeys::Bind(bound.GetInjectionBinder()).ToValue(communicator);
         bound.GetInjectionBinder().Bind<IServerRequest>().ToValue(queue);
     };
+    // The scene's view settings, as the game root hands them over.
+    context.MapObjectViewSettings = std::make_shared<GlobalMapObjectViewSettings>();
     testing::StartGameContext(context, std::move(values));
     communicator.catalogue = Binder().GetInstance<IMapObjectsData>();
     connections.push_back(Binder().GetInstance<GameDataLoadedSignal>()->AddListener(

@@ -45,9 +45,12 @@
 #include "server/ServerCommunicatorStub.h"
 #include "server/ServerRequestStub.h"
 #include "server/ServerTestDoubles.h"
+#include "support/BuildingKindFakes.h"
 #include "support/BuildingsUnlockFakes.h"
 #include "support/GameContext.h"
+#include "support/MapModelFakes.h"
 #include "support/TempFolder.h"
+#include "views/rendering/GlobalMapObjectViewSettings.h"
 #include "vocabulary/MaintenanceData.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +115,7 @@ protected:
 
     ioc::InjectionBinder& Binder() { return context.GetInjectionBinder(); }
     RecordingPopupManager popups;
+    PanelsUiManager panels;
     ILocalDataManager& LocalData() { return *Binder().GetInstance<ILocalDataManager>(); }
 
     // Writes AppData.bin with these records, as an earlier start left it.

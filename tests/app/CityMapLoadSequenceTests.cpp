@@ -26,6 +26,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "server/ServerCommunicatorStub.h"
 #include "support/CityMapStubs.h"
+#include "support/FrameTasks.h"
 #include "support/GameContext.h"
 #include "support/PlayerFakes.h"
 
@@ -162,6 +163,7 @@ protected:
     void SetUp() override {
         engine::PlayerPrefs::DeleteAll();
         testing::StartGameContext(context);
+        tasks.BindTo(binder());
         ServerFacadeKeys::Bind(binder()).ToValue(testing::Unowned(endpoints));
         binder().Bind<IPlayerProfile>().ToValue(testing::Unowned(profile));
         binder().Bind<IMemoryObserver>().ToValue(testing::Unowned(memory));
@@ -217,6 +219,8 @@ protected:
     engine::Engine engine;
     FakePlayerProfile profile;
     StageMemoryObserver memory;
+    // The platform's worker pool and dispatcher, run by the engine's frames.
+    testing::FrameTasks tasks{engine};
     FarrowdaleGameContext context;
     HeldCityEndpoints endpoints;
     std::shared_ptr<IUserCity> city;

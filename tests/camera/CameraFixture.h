@@ -21,6 +21,7 @@
 #include "platform/input/Camera.h"
 #include "platform/ioc/Context.h"
 #include "platform/signals/Signal.h"
+#include "support/GameManagerStub.h"
 #include "vocabulary/SignalReloadApplication.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +76,8 @@ protected:
         binder.Bind<engine::IFrameHooks>().ToValue(static_cast<engine::IFrameHooks&>(engine));
         binder.Bind<IGamePrefs>().ToValue(prefs);
         binder.Bind<GameCameraSettings>().ToValue(asset);
+        // The game manager's registration is not in this program: a manager with no map object views.
+        binder.Bind<IGameManager>().ToValue(std::make_shared<fd::testing::GameManagerStub>());
         // The game binds the reload with its command; here the signal alone.
         into.GetCommandBinder().BindSignal<SignalReloadApplication>();
         BindingCamera(into);

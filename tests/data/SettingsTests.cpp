@@ -67,9 +67,9 @@ protected:
     }
     void TearDown() override { testing_support::ResetProcessState(); }
 
-    GameSettings& Make(std::optional<int> memory = 4000, engine::Application* application = nullptr) {
+    GameSettings& Make(std::optional<int> memory = 4000) {
         m_settings = std::make_unique<GameSettings>(memory);
-        m_settings->jApplication = application;
+        m_settings->jApplication = &m_engine.App();
         m_settings->jGamePrefs = &m_prefs;
         m_settings->jSoundManager = &m_sound;
         m_settings->jNotificationService = &m_notifications;
@@ -78,6 +78,7 @@ protected:
     }
     ToggleSettings Stored() { return m_prefs.GetObject<ToggleSettings>(GameSettings::kGameSettingsKey); }
 
+    engine::Engine m_engine;
     CountingPersistence m_storage;
     GamePrefs m_prefs;
     RecordingSound m_sound;
@@ -144,19 +145,19 @@ TEST_F(GameSettingsTest, UnknownToggleTypeDoesNothing) {
 TEST_F(GameSettingsTest, HighQualityNeedsAtLeast3500Megabytes) {
     EXPECT_TRUE(Make(3500).HighQualityAvailable());
     EXPECT_FALSE(Make(3499).HighQualityAvailable());
-    EXPECT_FALSE(Make(std::nullopt).HighQualityAvailable()) << "no memory known";
 
     // Without a value of its own the service asks the engine's application, once, at its set-up.
-    engine::Engine engine;
     for (const auto& [memory, available] : {std::pair{3500, true}, std::pair{3499, false}}) {
-        engine.App().SetAvailableMemoryMiB(memory);
-        const GameSettings& measured = Make(std::nullopt, &engine.App());
+        m_engine.App().SetAvailableMemoryMiB(memory);
+        const GameSettings& measured = Make(std::nullopt);
         EXPECT_EQ(measured.HighQualityAvailable(), available) << memory;
-        engine.App().SetAvailableMemoryMiB(memory == 3500 ? 1000 : 8000);
+        m_engine.App().SetAvailableMemoryMiB(memory == 3500 ? 1000 : 8000);
         EXPECT_EQ(measured.HighQualityAvailable(), available) << "measured again after " << memory;
     }
-    engine.App().SetAvailableMemoryMiB(1000);
-    EXPECT_TRUE(Make(4000, &engine.App()).HighQualityAvailable()) << "the given memory comes first";
+    m_engine.App().SetAvailableMemoryMiB(0);
+    EXPECT_FALSE(Make(std::nullopt).HighQualityAvailable()) << "the host's memory could not be read";
+    m_engine.App().SetAvailableMemoryMiB(1000);
+    EXPECT_TRUE(Make(4000).HighQualityAvailable()) << "the given memory comes first";
 }
 
 TEST_F(GameSettingsTest, UnreadableStoredRecordGivesTheDefaults) {

@@ -7,6 +7,7 @@
 #include "analytics/ServerResponseAnalytic.h"
 #include "contracts/analytics/IQueltAnalytics.h"
 #include "contracts/ui/popups/NetworkErrorPopupSettings.h"
+#include "core/localization/LocalizationHolder.h"
 #include "data/serialization/StringSerializerJson.h"
 #include "server/SerializedAnswerFailureHandler.h"
 #include "support/QueltAnalyticsStub.h"
@@ -38,11 +39,13 @@ protected:
         handler.jPopupManager = &popups;
         handler.jSignalReloadApplication = &reload;
         handler.jQueltAnalytics = &analytics;
+        handler.jLocalizationHolder = &texts;  // no localization registered: the title stays empty
         handler.PostConstruct();
         reloads = reload.AddListener([this] { ++reloadCount; });
     }
 
     RequestErrorAnalytics analytics;
+    LocalizationHolder texts;
     SerializedAnswerFailureHandler handler;
     signals::ScopedConnection reloads;
     int reloadCount = 0;

@@ -43,11 +43,9 @@ std::shared_ptr<WorkerOfferData> Worker(int icon) {
 // The store's group over optional energy and workers services, as the game binds them.
 class OffersTest : public ::testing::Test {
 protected:
-    void BindServices(bool energyToo = true, bool workersToo = true) {
+    void BindServices(bool workersToo = true) {
         ioc::InjectionBinder& binder = context.GetInjectionBinder();
-        if (energyToo) {
-            binder.Bind<IEnergyService>().ToValue(energy);
-        }
+        binder.Bind<IEnergyService>().ToValue(energy);
         if (workersToo) {
             binder.Bind<IWorkersService>().ToValue(workers);
         }
@@ -108,8 +106,10 @@ TEST_F(OffersTest, TheEnergyLotsAreCountedAndTheirPicturesComeBeforeTheWorkersOn
         << PictureLines()[0];
 }
 
-TEST_F(OffersTest, WithoutTheOptionalServicesTheCommandAsksForNothing) {
-    BindServices(false, false);
+// Without energy lots, and without the workers service that the game does not have yet, there is
+// no picture to ask for.
+TEST_F(OffersTest, WithoutOffersTheCommandAsksForNothing) {
+    BindServices(false);
     DownloadOffersImagesCommand command;
     context.GetInjectionBinder().InjectInto(command);
     command.Execute();

@@ -107,10 +107,7 @@ void InputLayerChecker::ResolveLayers() {
 void InputLayerChecker::Inject(ioc::Injector& in) {
     ioc::View::Inject(in);
     in(jInputController)(jGameLoadingModel)(jBuildSettings)(jFrameHooks);
-    in.IfBound(jConstructionController)
-        .IfBound(jGameManager)
-        .IfBound(jWorldSpaceCanvas)
-        .IfBound(jShownPanelRule);
+    in(jConstructionController)(jGameManager)(jWorldSpaceCanvas)(jShownPanelRule);
     in(jSignalOnBeginTouch)(jSignalOnTouchGround)(jSignalMapObjectViewTouchDown)(jBuildingDragBegin);
     in(jSignalOnStartLongTapMapObjectView)(jSignalOnLongTapMapObjectView)(jSignalOnEndLongTapMapObjectView);
     in(jSignalOnMapObjectViewTap)(jSignalOnGroundTap)(jSignalOnTerrainTap)(jSignalOnUiTap);
@@ -292,7 +289,7 @@ bool InputLayerChecker::CountsAsHit(const input::RaycastHit& hit) const {
 
 bool InputLayerChecker::ShouldIgnoreMapObjectView(const MapObjectView& view) const {
     const bool isRoad = dynamic_cast<const RoadMapObjectView*>(&view) != nullptr;
-    if (jConstructionController != nullptr && jConstructionController->IsRoadBuildingMode()) {
+    if (jConstructionController->IsRoadBuildingMode()) {
         return !isRoad;
     }
     if (!isRoad) {
@@ -329,9 +326,9 @@ void InputLayerChecker::CheckForTouchDown(const engine::Vector3& position, bool 
     if (layer >= 0 && layer == m_layers.buildings) {
         m_startedLayer = m_currentLayer = InputLayerType::Building;
         m_action = Action::ScrollMap;
-        if (controller != nullptr && controller->IsCreateRoad()) {
+        if (controller->IsCreateRoad()) {
             ProcessIsCreateRoad(hit);
-        } else if (controller != nullptr && controller->IsDeleteRoad()) {
+        } else if (controller->IsDeleteRoad()) {
             ProcessIsDeleteRoad(hit, controller->LastSelectedType());
         } else {
             ProcessIsTouchDownBuilding(hit);
@@ -371,9 +368,8 @@ void InputLayerChecker::CheckForTouchDown(const engine::Vector3& position, bool 
 }
 
 bool InputLayerChecker::ProcessIsCreateRoad(const input::RaycastHit& hit) {
-    ICityMap* map = jGameManager != nullptr ? jGameManager->GetMapAt(hit.point) : nullptr;
-    const std::shared_ptr<IMapObject> selected =
-        jConstructionController != nullptr ? jConstructionController->SelectedModel() : nullptr;
+    ICityMap* map = jGameManager->GetMapAt(hit.point);
+    const std::shared_ptr<IMapObject> selected = jConstructionController->SelectedModel();
     if (map != nullptr && selected != nullptr &&
         jConstructionController->CreateMapObject(selected->ObjectTypeID(),
                                                  static_cast<int>(map->BusinessSector()), m_touchPosition,
@@ -386,7 +382,7 @@ bool InputLayerChecker::ProcessIsCreateRoad(const input::RaycastHit& hit) {
 }
 
 bool InputLayerChecker::ProcessIsDeleteRoad(const input::RaycastHit& hit, Id_IMapObjectType type) {
-    ICityMap* map = jGameManager != nullptr ? jGameManager->GetMapAt(hit.point) : nullptr;
+    ICityMap* map = jGameManager->GetMapAt(hit.point);
     CityMapView* mapView = map != nullptr ? jGameManager->GetMapView(map->BusinessSector()) : nullptr;
     MapObjectView* road = nullptr;
     if (mapView != nullptr) {
@@ -418,8 +414,7 @@ void InputLayerChecker::ProcessIsTouchDownBuilding(const input::RaycastHit& hit)
         return;
     }
     SendMapObjectViewTouchDown(view);
-    const std::shared_ptr<IMapObject> selected =
-        jConstructionController != nullptr ? jConstructionController->SelectedModel() : nullptr;
+    const std::shared_ptr<IMapObject> selected = jConstructionController->SelectedModel();
     if (selected != nullptr) {
         const std::shared_ptr<IMapObject> model = view->MapObjectModel();
         if (model != nullptr && model->MapID() == selected->MapID()) {
@@ -478,8 +473,7 @@ void InputLayerChecker::CheckHitForDrag(const input::RaycastHit& hit, double sta
         }
         m_currentLayer = InputLayerType::Building;
         const int elapsed = ElapsedMilliseconds(startTime);
-        const bool roadMode =
-            jConstructionController != nullptr && jConstructionController->IsRoadBuildingMode();
+        const bool roadMode = jConstructionController->IsRoadBuildingMode();
         const bool canAct = m_action != Action::DragObject && !roadMode;
         const std::shared_ptr<IMapObject> model = view->MapObjectModel();
         const bool movable = view->IsMovable() && (model == nullptr || !model->IsBlocked());
@@ -530,9 +524,7 @@ void InputLayerChecker::PushLongTapStartEvent(MapObjectView* view) {
         return;
     }
     m_longPushSignalSent = true;
-    if (jWorldSpaceCanvas != nullptr) {
-        jWorldSpaceCanvas->PopLongTapProgress();
-    }
+    jWorldSpaceCanvas->PopLongTapProgress();
     jSignalOnStartLongTapMapObjectView->Dispatch(view, std::function<void()>{});
 }
 
@@ -710,7 +702,7 @@ void InputLayerChecker::OnSimulateLongTouch(MapObjectView* view, engine::Vector3
     const int duration = jBuildSettings->LongTouchDuration();
     const double startTime = Now() - 2.0 * static_cast<double>(duration) / 1000.0;
     const int elapsed = ElapsedMilliseconds(startTime);
-    const bool drawingRoads = jConstructionController != nullptr && jConstructionController->IsCreateRoad();
+    const bool drawingRoads = jConstructionController->IsCreateRoad();
     if (m_someItemDragged || elapsed < duration || drawingRoads) {
         return;
     }
@@ -726,9 +718,8 @@ void InputLayerChecker::ClearTouchIsActiveWindow(UIPanelView* panel) {
         return;
     }
     m_particularReset = false;
-    const ShownPanelTouch rule = jShownPanelRule != nullptr && panel != nullptr
-                                     ? jShownPanelRule->RuleFor(panel)
-                                     : ShownPanelTouch::Release;
+    const ShownPanelTouch rule =
+        panel != nullptr ? jShownPanelRule->RuleFor(panel) : ShownPanelTouch::Release;
     if (rule == ShownPanelTouch::KeepWithParticularReset) {
         m_particularReset = true;
         return;

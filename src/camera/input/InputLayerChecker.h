@@ -119,10 +119,10 @@ public:
     IGameLoadingModel* jGameLoadingModel = nullptr;
     IBuildSettings* jBuildSettings = nullptr;
     engine::IFrameHooks* jFrameHooks = nullptr;
-    IConstructionController* jConstructionController = nullptr;  // may be null: no road or drag modes
-    IGameManager* jGameManager = nullptr;                        // may be null: no road lookups
-    IWorldSpaceCanvas* jWorldSpaceCanvas = nullptr;              // may be null: no long-tap ring
-    IShownPanelTouchRule* jShownPanelRule = nullptr;             // may be null: every panel releases
+    IConstructionController* jConstructionController = nullptr;  // not owned
+    IGameManager* jGameManager = nullptr;                        // not owned
+    IWorldSpaceCanvas* jWorldSpaceCanvas = nullptr;              // not owned
+    IShownPanelTouchRule* jShownPanelRule = nullptr;             // not owned
 
     SignalOnBeginTouch* jSignalOnBeginTouch = nullptr;
     SignalOnTouchGround* jSignalOnTouchGround = nullptr;

@@ -234,10 +234,8 @@ BlockService::~BlockService() {
 
 void BlockService::Inject(ioc::Injector& in) {
     in(jGridBlockerService)(jUserCity)(jCityAreaData)(jGamePrefs)
-        .IfBound(jDebugConsoleCommands)(jScriptableObjects)(jFrameHooks)
-        .IfBound(jWorkerPool)
-        .IfBound(jDispatcher)(jSignalOnMapObjectRemoved)(
-            jMapObjectAddedSignal)(jSignalOnSubSectorsUpdated)(jSignalOnRecaclutationExecuted);
+        .IfBound(jDebugConsoleCommands)(jScriptableObjects)(
+            jFrameHooks)(jWorkerPool)(jDispatcher)(jSignalOnMapObjectRemoved)(jMapObjectAddedSignal)(jSignalOnSubSectorsUpdated)(jSignalOnRecaclutationExecuted);
 }
 
 BlockService::SectorData* BlockService::Find(BusinessSectorsTypes sector) {
@@ -349,9 +347,6 @@ void BlockService::InitSector(SectorData& data) {
 
 void BlockService::InitStartPoint(SectorData& data) {
     data.TargetPosition = {0, 0};
-    if (jCityAreaData == nullptr) {
-        return;
-    }
     CellSet locked;
     int maxX = 0;
     int maxY = 0;
@@ -399,9 +394,7 @@ void BlockService::HoldStaticCells(SectorData& data, const CellSet& cells, Block
             continue;
         }
         data.BlockedFreePositions.insert(cell);
-        if (jGridBlockerService != nullptr) {
-            jGridBlockerService->SetBlockedState(SectorId(data), cell, reason, true);
-        }
+        jGridBlockerService->SetBlockedState(SectorId(data), cell, reason, true);
     }
 }
 
@@ -426,33 +419,27 @@ bool BlockService::HasObjectAt(const SectorData& data, Vector2Int cell) const {
 
 void BlockService::PostInit() {
     m_cancellation = tasks::CancellationSource();
-    if (jSignalOnMapObjectRemoved != nullptr) {
-        m_connections +=
-            jSignalOnMapObjectRemoved->AddListener([this](const std::shared_ptr<IMapObject>& object) {
-                if (object != nullptr && object->BlockPath()) {
-                    InvokeRecalculate(true);
+    m_connections +=
+        jSignalOnMapObjectRemoved->AddListener([this](const std::shared_ptr<IMapObject>& object) {
+            if (object != nullptr && object->BlockPath()) {
+                InvokeRecalculate(true);
+            }
+        });
+    m_connections += jMapObjectAddedSignal->AddListener(
+        [this](Vector2Int, const std::shared_ptr<IMapObject>& object, const std::function<void()>&) {
+            if (object == nullptr || !object->BlockPath()) {
+                return;
+            }
+            const auto sector = static_cast<BusinessSectorsTypes>(object->SectorId().Value());
+            const Vector2F position = object->MapPosition();
+            const Vector2F size = object->Dimensions();
+            for (int x = position.intX(); x < position.intX() + size.intX(); ++x) {
+                for (int y = position.intY(); y < position.intY() + size.intY(); ++y) {
+                    SetBlocked(sector, {x, y}, false);
                 }
-            });
-    }
-    if (jMapObjectAddedSignal != nullptr) {
-        m_connections += jMapObjectAddedSignal->AddListener(
-            [this](Vector2Int, const std::shared_ptr<IMapObject>& object, const std::function<void()>&) {
-                if (object == nullptr || !object->BlockPath()) {
-                    return;
-                }
-                const auto sector = static_cast<BusinessSectorsTypes>(object->SectorId().Value());
-                const Vector2F position = object->MapPosition();
-                const Vector2F size = object->Dimensions();
-                for (int x = position.intX(); x < position.intX() + size.intX(); ++x) {
-                    for (int y = position.intY(); y < position.intY() + size.intY(); ++y) {
-                        SetBlocked(sector, {x, y}, false);
-                    }
-                }
-            });
-    }
-    if (jSignalOnSubSectorsUpdated != nullptr) {
-        m_connections += jSignalOnSubSectorsUpdated->AddListener([this] { InvokeRecalculate(true); });
-    }
+            }
+        });
+    m_connections += jSignalOnSubSectorsUpdated->AddListener([this] { InvokeRecalculate(true); });
 }
 
 void BlockService::Dispose() {
@@ -484,10 +471,7 @@ void BlockService::SetBlocked(BusinessSectorsTypes sector, Vector2Int cell, bool
     } else {
         data->BlockedFreePositions.erase(cell);
     }
-    if (jGridBlockerService != nullptr) {
-        jGridBlockerService->SetBlockedState(SectorId(*data), cell, BlockReason::UnmovableBlockPath,
-                                             isBlocked);
-    }
+    jGridBlockerService->SetBlockedState(SectorId(*data), cell, BlockReason::UnmovableBlockPath, isBlocked);
 }
 
 const BlockService::BlockedGrid* BlockService::GetGrid(BusinessSectorsTypes sector) const {
@@ -546,9 +530,7 @@ void BlockService::StartPass() {
 
 void BlockService::RecalculateSector(std::size_t index) {
     if (index >= m_sectors.size()) {
-        if (jSignalOnRecaclutationExecuted != nullptr) {
-            jSignalOnRecaclutationExecuted->Dispatch();
-        }
+        jSignalOnRecaclutationExecuted->Dispatch();
         --m_recalculationsLeft;
         StartPass();
         return;
@@ -594,17 +576,6 @@ void BlockService::RecalculateSector(std::size_t index) {
         ApplyChanges(m_sectors[index], width, height, changes);
         RecalculateSector(index + 1);
     };
-    if (jWorkerPool == nullptr || jDispatcher == nullptr) {
-        std::vector<Change> changes;
-        try {
-            changes = work();
-        } catch (const std::exception& error) {
-            FailLoop(error.what());
-            return;
-        }
-        apply(changes);
-        return;
-    }
     m_pass = tasks::RunAsync(*jWorkerPool, *jDispatcher, std::move(work))
                  .Subscribe([apply](const std::vector<Change>& changes) { apply(changes); },
                             [this](std::exception_ptr error) {

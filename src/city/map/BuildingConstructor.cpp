@@ -48,33 +48,25 @@ std::string TypeText(const IMapObject& mapObject) {
 
 void BuildingConstructor::Inject(ioc::Injector& in) {
     BaseConstructor::Inject(in);
-    in(jPlacementService)(jSignalMoveMapObjectView)(jSignalSimulateLongTap)(jSignalOnConfirmConstractInView)
-        .IfBound(jUIManager)
-        .IfBound(jEditModeService)
-        .IfBound(jMergeService)
-        .IfBound(jBuildConfirmPanelModel);
+    in(jPlacementService)(jSignalMoveMapObjectView)(jSignalSimulateLongTap)(jSignalOnConfirmConstractInView)(jUIManager)(jEditModeService)(jMergeService)(jBuildConfirmPanelModel);
 }
 
 bool BuildingConstructor::IsQuickBuild() const {
-    return jBuildConfirmPanelModel != nullptr && jBuildConfirmPanelModel->IsQuickBuild();
+    return jBuildConfirmPanelModel->IsQuickBuild();
 }
 
 bool BuildingConstructor::IsEditModeOn() const {
-    return jEditModeService != nullptr && jEditModeService->IsEditModeEnable();
+    return jEditModeService->IsEditModeEnable();
 }
 
 CityMapView* BuildingConstructor::MapViewOf(const IMapObject& mapObject) const {
-    return jGameManager != nullptr
-               ? jGameManager->GetMapView(static_cast<BusinessSectorsTypes>(mapObject.SectorId().Value()))
-               : nullptr;
+    return jGameManager->GetMapView(static_cast<BusinessSectorsTypes>(mapObject.SectorId().Value()));
 }
 
 void BuildingConstructor::IsBuildModeEnabled(bool value) {
     const bool old = m_isBuildModeEnabled;
     m_isBuildModeEnabled = value;
-    if (jGameManager != nullptr) {
-        OnSelectMapObject(jGameManager->CurrentSelectedObjectView(), true);
-    }
+    OnSelectMapObject(jGameManager->CurrentSelectedObjectView(), true);
     if (old == value) {
         return;
     }
@@ -82,9 +74,7 @@ void BuildingConstructor::IsBuildModeEnabled(bool value) {
     if (!IsQuickBuild()) {
         jSignalOnConstructControllerChangeState->Dispatch(state);
     }
-    if (jMergeService != nullptr) {
-        jMergeService->ExecuteMergeService(state, true);
-    }
+    jMergeService->ExecuteMergeService(state, true);
     if (!value) {
         ReleaseHeldModelsCell();
         SwitchOffBuildingMode();
@@ -109,9 +99,7 @@ void BuildingConstructor::ActivateBuildingMode(MapObjectView& pressedObject) {
     if (!pressedObject.IsMovable() || m_isCurrentlySelectObject || model == nullptr || model->IsBlocked()) {
         return;
     }
-    if (jUIManager != nullptr) {
-        jUIManager->HideAll(false);
-    }
+    jUIManager->HideAll(false);
     MapObjectSelect* select = pressedObject.SelectComponent();
     if (select == nullptr) {
         FD_LOG_ERROR(LoggingChannel::Buildings,
@@ -177,8 +165,7 @@ void BuildingConstructor::HoldNew(const std::shared_ptr<IMapObject>& model) {
     // The new model is held from the start, so the view the game has selected, which switching
     // build mode on offers, is not taken in its place (a confirmation would mount that one); the
     // selected view is let go, as placing the new one would.
-    if (MapObjectView* selected =
-            jGameManager != nullptr ? jGameManager->CurrentSelectedObjectView() : nullptr) {
+    if (MapObjectView* selected = jGameManager->CurrentSelectedObjectView()) {
         if (MapObjectSelect* select = selected->SelectComponent();
             select != nullptr && select->IsSelected()) {
             select->ChangeSelect(false);
@@ -203,17 +190,7 @@ bool BuildingConstructor::CreateMapObject(Id_IMapObjectType id, int sectorId, en
     model->Source(BuildingSource::None);
     model->MapID(GetTempMapId());
     model->SectorId(BusinessSectorExtensions::GetBusinessSectorId(sector));
-    int count = 0;
-    if (jGameManager != nullptr) {
-        count = jGameManager->GetMapObjectsCountInCity(id.Value());
-    } else if (jUserCity != nullptr) {
-        for (const auto& map : jUserCity->CityMaps()) {
-            if (const auto* list = map != nullptr ? map->FindAllMapObjects(id) : nullptr) {
-                count += static_cast<int>(list->size());
-            }
-        }
-    }
-    model->InstanceIndex(count + 1);
+    model->InstanceIndex(jGameManager->GetMapObjectsCountInCity(id.Value()) + 1);
     model->SubCategory(subCategory);
     HoldNew(model);
     SetMapObjectAndSelectIt(model, position, nullptr);
@@ -396,8 +373,7 @@ void BuildingConstructor::OnMapObjectAdded(const std::shared_ptr<IMapObject>& ma
 
 void BuildingConstructor::FindConstructionGridPosAsync(const IMapObject& mapObject, CellCallback callback) {
     engine::Vector3 screenPoint = engine::Vector3::Zero();
-    const IGameCameraModel* cameraModel =
-        jGameManager != nullptr ? jGameManager->CurrentGameCamera() : nullptr;
+    const IGameCameraModel* cameraModel = jGameManager->CurrentGameCamera();
     const input::Camera* camera = input::Camera::Main();
     if (cameraModel != nullptr && camera != nullptr) {
         screenPoint = camera->WorldToScreenPoint(cameraModel->Position());

@@ -72,14 +72,14 @@ public:
     engine::Vector2Int ConvertScreenToGridPos(const IMapObject& mapObject,
                                               const engine::Vector3& screenPoint) const;
 
-    IUIManager* jUIManager = nullptr;                             // not owned; may be null: no panels to hide
-    IMapObjectPlacementService* jPlacementService = nullptr;      // not owned
-    SignalMoveMapObjectView* jSignalMoveMapObjectView = nullptr;  // not owned
-    SignalSimulateLongTap* jSignalSimulateLongTap = nullptr;      // not owned
+    IUIManager* jUIManager = nullptr;                                           // not owned
+    IMapObjectPlacementService* jPlacementService = nullptr;                    // not owned
+    SignalMoveMapObjectView* jSignalMoveMapObjectView = nullptr;                // not owned
+    SignalSimulateLongTap* jSignalSimulateLongTap = nullptr;                    // not owned
     SignalOnConfirmConstractInView* jSignalOnConfirmConstractInView = nullptr;  // not owned
-    IEditModeService* jEditModeService = nullptr;  // not owned; may be null: the edit mode is off
-    IMergeService* jMergeService = nullptr;        // not owned; may be null: no merging
-    IBuildConfirmPanelModel* jBuildConfirmPanelModel = nullptr;  // not owned; may be null: no quick build
+    IEditModeService* jEditModeService = nullptr;                               // not owned
+    IMergeService* jMergeService = nullptr;                                     // not owned
+    IBuildConfirmPanelModel* jBuildConfirmPanelModel = nullptr;                 // not owned
 
 private:
     bool IsQuickBuild() const;

@@ -51,16 +51,8 @@ std::shared_ptr<IMapObject> StillStanding(const std::weak_ptr<IMapObject>& build
 }  // namespace
 
 void BuildingService::Inject(ioc::Injector& in) {
-    in(jBaseConstructor)(jBuildingsUnlockService)(jUserCity)(jSignalOnBuildStared)(jSignalOnBuildStartedVerified)(jOnUpdateBuildingShopDataSignal)(jMapObjectAddedSignal)(jSignalOnMapObjectBuildFinished)
-        .IfBound(jBuildingEndpoints)
-        .IfBound(jCityMapEndpoints)
-        .IfBound(jMapObjectsData)
-        .IfBound(jMapObjectsGenerator)
-        .IfBound(jGeneralTutorial)
-        .IfBound(jBuildingShopService)
-        .IfBound(jEditModeService)
-        .IfBound(jCurrentTutorialStepFinishSignal)
-        .IfBound(jBuildingConstructor);
+    in(jBaseConstructor)(jBuildingsUnlockService)(jUserCity)(jSignalOnBuildStared)(jSignalOnBuildStartedVerified)(jOnUpdateBuildingShopDataSignal)(jMapObjectAddedSignal)(jSignalOnMapObjectBuildFinished)(jBuildingEndpoints)(jCityMapEndpoints)(jMapObjectsData)(jMapObjectsGenerator)(jBuildingShopService)(jEditModeService)(jCurrentTutorialStepFinishSignal)(jBuildingConstructor)
+        .IfBound(jGeneralTutorial);
 }
 
 void BuildingService::Dispose() {
@@ -90,7 +82,7 @@ int BuildingService::GetInstanceIdByObjectTypeId(int typeId, const IMapObject* e
 }
 
 std::shared_ptr<IMapBuilding> BuildingService::Prototype(int buildingId, int level) const {
-    if (jMapObjectsData == nullptr || !jMapObjectsData->IsPresentBuildingIdAndLevel(buildingId, level)) {
+    if (!jMapObjectsData->IsPresentBuildingIdAndLevel(buildingId, level)) {
         return nullptr;
     }
     return std::dynamic_pointer_cast<IMapBuilding>(
@@ -157,33 +149,24 @@ void BuildingService::ConstructMapObject(const std::shared_ptr<IMapObject>& mapO
     if (mapObject->RestoredBuilding()) {
         Restore(mapObject, sectorId, cell, std::abs(rememberedMapId), std::move(successCallback));
     } else {
-        if (jBuildingEndpoints != nullptr) {
-            jBuildingEndpoints->ConstructMapObject(
-                sectorId, buildingId, cell,
-                [this, weak,
-                 successCallback = std::move(successCallback)](const SuccessfulBuildResponse& answer) {
-                    if (jOnUpdateBuildingShopDataSignal != nullptr) {
-                        jOnUpdateBuildingShopDataSignal->Dispatch();
-                    }
-                    OnCompleteBase(weak, answer.BuildingMapId, successCallback);
-                },
-                level <= 1 ? 0 : level, 0);
-        }
+        jBuildingEndpoints->ConstructMapObject(
+            sectorId, buildingId, cell,
+            [this, weak,
+             successCallback = std::move(successCallback)](const SuccessfulBuildResponse& answer) {
+                jOnUpdateBuildingShopDataSignal->Dispatch();
+                OnCompleteBase(weak, answer.BuildingMapId, successCallback);
+            },
+            level <= 1 ? 0 : level, 0);
         if (mapObject->Level() == 0) {
             mapObject->Level(1);
         }
     }
-    if (jSignalOnBuildStared != nullptr) {
-        jSignalOnBuildStared->Dispatch(mapObject);
-    }
+    jSignalOnBuildStared->Dispatch(mapObject);
 }
 
 void BuildingService::Restore(const std::shared_ptr<IMapObject>& building, int sectorId,
                               engine::Vector2Int cell, int rememberedMapId,
                               std::function<void(int)> successCallback) {
-    if (jBuildingEndpoints == nullptr) {
-        return;
-    }
     const std::weak_ptr<IMapObject> weak = building;
     auto onComplete = [this, weak, successCallback = std::move(successCallback)](int mapId) {
         OnCompleteRestored(weak, mapId, successCallback);
@@ -199,7 +182,7 @@ void BuildingService::Restore(const std::shared_ptr<IMapObject>& building, int s
     // id: while the building still holds its temporary id (whose absolute value may be another
     // building's server id), it waits for the tutorial restore's answer to commit the server's.
     m_pendingRestores.push_back({weak, sectorId, cell, false});
-    if (jCurrentTutorialStepFinishSignal != nullptr && !m_stepFinishedConnection.IsConnected()) {
+    if (!m_stepFinishedConnection.IsConnected()) {
         m_stepFinishedConnection =
             jCurrentTutorialStepFinishSignal->AddOnce([this](int /*step*/) { OnTutorialStepFinished(); });
     }
@@ -223,15 +206,12 @@ void BuildingService::SendPendingRestores() {
         if (!pending.stepFinished || mapId < 1) {
             return false;
         }
-        if (jBuildingEndpoints != nullptr) {
-            const std::weak_ptr<IMapObject> weak = building;
-            jBuildingEndpoints->BuildingRestore(
-                pending.sectorId, pending.cell, mapId, [weak](int answeredId) {
-                    if (const auto standing = StillStanding(weak, answeredId)) {
-                        standing->CommitBuilding(answeredId);
-                    }
-                });
-        }
+        const std::weak_ptr<IMapObject> weak = building;
+        jBuildingEndpoints->BuildingRestore(pending.sectorId, pending.cell, mapId, [weak](int answeredId) {
+            if (const auto standing = StillStanding(weak, answeredId)) {
+                standing->CommitBuilding(answeredId);
+            }
+        });
         return true;
     });
 }
@@ -241,9 +221,7 @@ void BuildingService::OnCompleteRestored(const std::weak_ptr<IMapObject>& buildi
     if (StillStanding(building, mapId) == nullptr) {
         return;
     }
-    if (jBuildingShopService != nullptr) {
-        jBuildingShopService->RemoveItemFromShopAndData(mapId);
-    }
+    jBuildingShopService->RemoveItemFromShopAndData(mapId);
     OnCompleteBase(building, mapId, successCallback);
     SendPendingRestores();
 }
@@ -258,9 +236,7 @@ void BuildingService::OnCompleteBase(const std::weak_ptr<IMapObject>& building, 
         standing->IsVerificated(true);
     }
     standing->CommitBuilding(mapId);
-    if (jSignalOnBuildStartedVerified != nullptr) {
-        jSignalOnBuildStartedVerified->Dispatch(standing);
-    }
+    jSignalOnBuildStartedVerified->Dispatch(standing);
     if (successCallback) {
         successCallback(mapId);
     }
@@ -284,7 +260,7 @@ void BuildingService::FinalizeMapObjectConstruction(IMapBuilding& mapObject,
     if (!waiting) {
         m_awaitingVerification.push_back(building);
     }
-    if (jSignalOnBuildStartedVerified != nullptr && !m_verifiedConnection.IsConnected()) {
+    if (!m_verifiedConnection.IsConnected()) {
         m_verifiedConnection = jSignalOnBuildStartedVerified->AddListener(
             [this](const std::shared_ptr<IMapObject>& verified) { OnBuildStartedVerified(verified); });
     }
@@ -316,10 +292,8 @@ void BuildingService::ConstructRoad(int sectorId, int type,
     if (last == nullptr) {
         return;
     }
-    if (jSignalOnMapObjectBuildFinished != nullptr) {
-        jSignalOnMapObjectBuildFinished->Dispatch(last);
-    }
-    if (jEditModeService != nullptr && jEditModeService->IsEditModeEnable()) {
+    jSignalOnMapObjectBuildFinished->Dispatch(last);
+    if (jEditModeService->IsEditModeEnable()) {
         jEditModeService->AddRoad(
             cells, static_cast<BusinessSectorsTypes>(sectorId),
             [onSuccess = std::move(onSuccess)](const EditModeCreateRoadResponse& answer) {
@@ -332,7 +306,7 @@ void BuildingService::ConstructRoad(int sectorId, int type,
     const IMapObject* first = roads.front().get();
     const bool road = dynamic_cast<const IRoad*>(first) != nullptr;
     const bool adornment = !road && dynamic_cast<const IAdornment*>(first) != nullptr;
-    if ((!road && !adornment) || jCityMapEndpoints == nullptr) {
+    if (!road && !adornment) {
         return;
     }
     std::function<void(CreateRoadResponse)> answered;
@@ -364,7 +338,7 @@ void BuildingService::ConstructRoad(int sectorId, int type,
 
 void BuildingService::AfterTutorialStep(std::function<void()> send) {
     m_afterStep.push_back(std::move(send));
-    if (jCurrentTutorialStepFinishSignal != nullptr && !m_afterStepConnection.IsConnected()) {
+    if (!m_afterStepConnection.IsConnected()) {
         m_afterStepConnection = jCurrentTutorialStepFinishSignal->AddOnce([this](int /*step*/) {
             m_afterStepConnection.Disconnect();
             for (const auto& sendNow : std::exchange(m_afterStep, {})) {
@@ -376,9 +350,6 @@ void BuildingService::AfterTutorialStep(std::function<void()> send) {
 
 void BuildingService::SyncBuilding(IMapBuilding& building, SyncCallback callback) {
     building.IsVerificated(false);
-    if (jBuildingEndpoints == nullptr) {
-        return;
-    }
     const int mapId = building.MapID().Value();
     const std::weak_ptr<IMapObject> weak = building.weak_from_this();
     jBuildingEndpoints->SyncBuilding(
@@ -426,18 +397,11 @@ void BuildingService::ConstructMapObjectLocal(ICityMap& map, std::shared_ptr<IMa
             callback(std::move(built));
         }
     };
-    if (mapObject == nullptr || jMapObjectsGenerator == nullptr) {
+    if (mapObject == nullptr) {
         answer(nullptr);
         return;
     }
     if (!cell) {
-        if (jBuildingConstructor == nullptr) {
-            FD_LOG_ERROR(LoggingChannel::Debug,
-                         "[BuildingService] No building constructor to find a cell for building " +
-                             std::to_string(mapObject->ObjectTypeID().Value()) + ".");
-            answer(nullptr);
-            return;
-        }
         // The search is asynchronous: the map is taken up again by its sector when the cell comes.
         const BusinessSectorsTypes sector = map.BusinessSector();
         mapObject->SectorId(Id<IBusinessSector>(static_cast<int>(sector)));
@@ -486,14 +450,10 @@ void BuildingService::ConstructMapObjectLocal(ICityMap& map, std::shared_ptr<IMa
     map.CacheMapObject(model);
     const engine::Vector2Int modelCell = CellOf(model->MapPosition());
     map.CityGrid().SetMapObject(modelCell, model);
-    if (jMapObjectAddedSignal != nullptr) {
-        jMapObjectAddedSignal->Dispatch(modelCell, model, nullptr);
-    }
+    jMapObjectAddedSignal->Dispatch(modelCell, model, nullptr);
     model->Init();
     model->OnPostInitObject();
-    if (jSignalOnMapObjectBuildFinished != nullptr) {
-        jSignalOnMapObjectBuildFinished->Dispatch(model);
-    }
+    jSignalOnMapObjectBuildFinished->Dispatch(model);
     answer(model);
 }
 
@@ -573,7 +533,7 @@ BuildingsShopItemData BuildingService::GetBuildingShopItemData(const std::shared
 
 void BuildingService::DebugRemoveBuilding(const std::shared_ptr<IMapObject>& building,
                                           std::function<void()> callback) {
-    if (building == nullptr || jBuildingEndpoints == nullptr) {
+    if (building == nullptr) {
         return;
     }
     const int mapId = building->MapID().Value();

@@ -90,8 +90,7 @@ public:
     MapObjectAddedSignal* jMapObjectAddedSignal = nullptr;                        // not owned
     SignalOnMapObjectBuildFinished* jSignalOnMapObjectBuildFinished = nullptr;    // not owned
     CurrentTutorialStepFinishSignal* jCurrentTutorialStepFinishSignal = nullptr;  // not owned
-    // Finds the cell of a building constructed locally without one; may be null: such a building
-    // is not constructed.
+    // Finds the cell of a building constructed locally without one.
     BuildingConstructor* jBuildingConstructor = nullptr;  // not owned
 
 private:

@@ -84,24 +84,12 @@ CitySectorService::CitySectorService() : m_alive(std::make_shared<int>(0)) {}
 CitySectorService::~CitySectorService() = default;
 
 void CitySectorService::Inject(ioc::Injector& in) {
-    in.IfBound(jCityAreaData)
-        .IfBound(jGameManager)
-        .IfBound(jUserCity)
-        .IfBound(jGridBlockerService)
-        .IfBound(jSignalOnMapObjectRemoved)
-        .IfBound(jSignalOnRecaclutationExecuted)
-        .IfBound(jSignalOnSubSectorsUpdated)
-        .IfBound(jSignalHighlightDebrisNeeded)
-        .IfBound(jFrameHooks)
-        .IfBound(jWorkerPool)
-        .IfBound(jDispatcher);
+    in(jCityAreaData)(jGameManager)(jGridBlockerService)(jSignalOnMapObjectRemoved)(jSignalOnRecaclutationExecuted)(jSignalOnSubSectorsUpdated)(jSignalHighlightDebrisNeeded)(jFrameHooks)(jWorkerPool)(jDispatcher);
 }
 
 void CitySectorService::Init() {
-    if (jSignalOnMapObjectRemoved != nullptr) {
-        m_removedConnection = jSignalOnMapObjectRemoved->AddListener(
-            [this](const std::shared_ptr<IMapObject>& mapObject) { OnMapObjectRemoved(mapObject); });
-    }
+    m_removedConnection = jSignalOnMapObjectRemoved->AddListener(
+        [this](const std::shared_ptr<IMapObject>& mapObject) { OnMapObjectRemoved(mapObject); });
 }
 
 void CitySectorService::PostInit() {
@@ -126,9 +114,6 @@ void CitySectorService::InitAreaSectors() {
         return;
     }
     m_areasBuilt = true;
-    if (jCityAreaData == nullptr) {
-        return;
-    }
     for (const std::shared_ptr<ISectorArea>& area : jCityAreaData->Areas()) {
         if (area == nullptr) {
             continue;
@@ -140,7 +125,7 @@ void CitySectorService::InitAreaSectors() {
 }
 
 void CitySectorService::InitLockedSectors() {
-    if (IUserCity* city = CurrentCity()) {
+    if (IUserCity* city = jGameManager->CurrentUserCity()) {
         for (const std::shared_ptr<ICityMap>& map : city->CityMaps()) {
             if (map == nullptr) {
                 continue;
@@ -250,12 +235,6 @@ void CitySectorService::UpdateLockedMapAsync(
         return;
     }
     UpdateInput input{mapSize, lockedSectors};
-    if (jSignalOnRecaclutationExecuted == nullptr) {
-        // Nothing announces recalculations in this game: there is none to wait for.
-        RequestUpdate(
-            sector, [input] { return input; }, std::move(onDone));
-        return;
-    }
     RecalculationWait wait;
     wait.signalled = std::make_shared<bool>(false);
     wait.sector = sector;
@@ -263,14 +242,9 @@ void CitySectorService::UpdateLockedMapAsync(
     wait.onDone = std::move(onDone);
     std::weak_ptr<int> alive = m_alive;
     // Only a recalculation dispatched from now on ends the wait.
-    wait.connection = jSignalOnRecaclutationExecuted->AddOnce([this, alive, flag = wait.signalled] {
-        *flag = true;
-        if (!alive.expired() && jFrameHooks == nullptr) {
-            PollRecalculationWaits();
-        }
-    });
+    wait.connection = jSignalOnRecaclutationExecuted->AddOnce([flag = wait.signalled] { *flag = true; });
     m_waits.push_back(std::move(wait));
-    if (jFrameHooks != nullptr && m_waitPoll.IsDisposed()) {
+    if (m_waitPoll.IsDisposed()) {
         m_waitPoll = rx::FrameScheduler(*jFrameHooks).EveryUpdate([this, alive](double) {
             if (!alive.expired()) {
                 PollRecalculationWaits();
@@ -317,10 +291,6 @@ void CitySectorService::OnMapObjectRemoved(const std::shared_ptr<IMapObject>& ma
         m_updates[sector].removalScheduled = false;
         RequestUpdate(sector, [this, sector] { return ReadMap(sector); }, {});
     };
-    if (jFrameHooks == nullptr) {
-        run();
-        return;
-    }
     std::weak_ptr<int> alive = m_alive;
     updates.removalTimer = rx::FrameScheduler(*jFrameHooks).Schedule(kRemovalDelaySeconds, [alive, run] {
         if (!alive.expired()) {
@@ -353,10 +323,6 @@ void CitySectorService::StartUpdate(BusinessSectorsTypes sector, const InputSour
     auto targets = std::make_shared<std::vector<std::shared_ptr<LockedSector>>>();
     LockedMapSnapshot snapshot = TakeSnapshot(source(), sector, *targets);
     const unsigned long long generation = ++m_generation;
-    if (jWorkerPool == nullptr || jDispatcher == nullptr) {
-        FinishUpdate(sector, *targets, ComputeUnlockable(snapshot), generation, onDone);
-        return;
-    }
     std::weak_ptr<int> alive = m_alive;
     tasks::RunAsync<std::vector<char>>(
         *jWorkerPool, *jDispatcher, [snapshot = std::move(snapshot)] { return ComputeUnlockable(snapshot); })
@@ -409,20 +375,18 @@ LockedMapSnapshot CitySectorService::TakeSnapshot(const UpdateInput& input, Busi
         const CellSet& cells = locked.GetAllPositionsCached();
         snapshot.LockedCells.insert(cells.begin(), cells.end());
     }
-    if (jGridBlockerService != nullptr) {
-        const Id<IBusinessSector> blockerSector(static_cast<int>(sector));
-        for (const LockedMapSnapshot::Sector& locked : snapshot.Sectors) {
-            if (locked.Hut) {
-                continue;
-            }
-            ForEachNeighbour(locked.Bounds, snapshot.Size, [&](engine::Vector2Int cell) {
-                if (jGridBlockerService->GetBlockedState(
-                        blockerSector, cell, {BlockReason::CliffBlocker, BlockReason::UnplayableArea})) {
-                    snapshot.HeldCells.insert(cell);
-                }
-                return false;
-            });
+    const Id<IBusinessSector> blockerSector(static_cast<int>(sector));
+    for (const LockedMapSnapshot::Sector& locked : snapshot.Sectors) {
+        if (locked.Hut) {
+            continue;
         }
+        ForEachNeighbour(locked.Bounds, snapshot.Size, [&](engine::Vector2Int cell) {
+            if (jGridBlockerService->GetBlockedState(
+                    blockerSector, cell, {BlockReason::CliffBlocker, BlockReason::UnplayableArea})) {
+                snapshot.HeldCells.insert(cell);
+            }
+            return false;
+        });
     }
     if (const Areas* areas = SectorAreas(sector)) {
         for (const std::shared_ptr<ISectorArea>& area : *areas) {
@@ -452,29 +416,12 @@ void CitySectorService::Apply(BusinessSectorsTypes sector,
 }
 
 void CitySectorService::Announce() {
-    if (jSignalOnSubSectorsUpdated != nullptr) {
-        jSignalOnSubSectorsUpdated->Dispatch();
-    }
-    if (jSignalHighlightDebrisNeeded != nullptr) {
-        jSignalHighlightDebrisNeeded->Dispatch();
-    }
-}
-
-IUserCity* CitySectorService::CurrentCity() const {
-    if (jGameManager != nullptr) {
-        return jGameManager->CurrentUserCity();
-    }
-    return jUserCity;
+    jSignalOnSubSectorsUpdated->Dispatch();
+    jSignalHighlightDebrisNeeded->Dispatch();
 }
 
 ICityMap* CitySectorService::FindMap(BusinessSectorsTypes sector) const {
-    if (jGameManager != nullptr) {
-        return jGameManager->GetMap(sector);
-    }
-    if (jUserCity == nullptr) {
-        return nullptr;
-    }
-    return jUserCity->GetBusinessSectorById(static_cast<int>(sector)).get();
+    return jGameManager->GetMap(sector);
 }
 
 CitySectorService::UpdateInput CitySectorService::ReadMap(BusinessSectorsTypes sector) const {

@@ -32,7 +32,6 @@ class ICityAreaData;
 class IGameManager;
 class IGridBlockerService;
 class IMapObject;
-class IUserCity;
 class SignalHighlightDebrisNeededForLockedSector;
 class SignalOnMapObjectRemoved;
 class SignalOnRecaclutationExecuted;
@@ -79,10 +78,9 @@ std::vector<char> ComputeUnlockable(const LockedMapSnapshot& snapshot);
 // that starts when it ends, with a fresh copy, so the last update to finish saw the latest state.
 // A synchronous UpdateLockedMap in between wins over an older update still running.
 //
-// Services the game may not bind yet are optional: without the game manager the maps are found in
-// the user city; without a worker pool or dispatcher the work runs on the calling thread; without
-// frame hooks the waits end at once; without the recalculation signal UpdateLockedMapAsync does not
-// wait. Main thread only.
+// The maps are found through the game manager. The removal delay and the recalculation waits
+// run on the frame hooks; the asynchronous updates compute on the worker pool and answer through
+// the dispatcher. Main thread only.
 class CitySectorService final : public ICitySectorService, public IGameService {
 public:
     // Frame time between a map object removal and the update of its map.
@@ -116,17 +114,16 @@ public:
     std::optional<DragAreaLimits> DragLimits() const override { return m_dragAreaLimits; }
     bool IsInsideOfDragArea(engine::Vector2Int leftBottom, engine::Vector2Int size) const override;
 
-    ICityAreaData* jCityAreaData = nullptr;                                              // may be null
-    IGameManager* jGameManager = nullptr;                                                // may be null
-    IUserCity* jUserCity = nullptr;                                                      // may be null
-    IGridBlockerService* jGridBlockerService = nullptr;                                  // may be null
-    SignalOnMapObjectRemoved* jSignalOnMapObjectRemoved = nullptr;                       // may be null
-    SignalOnRecaclutationExecuted* jSignalOnRecaclutationExecuted = nullptr;             // may be null
-    SignalOnSubSectorsUpdated* jSignalOnSubSectorsUpdated = nullptr;                     // may be null
-    SignalHighlightDebrisNeededForLockedSector* jSignalHighlightDebrisNeeded = nullptr;  // may be null
-    engine::IFrameHooks* jFrameHooks = nullptr;                                          // may be null
-    tasks::WorkerPool* jWorkerPool = nullptr;                                            // may be null
-    rx::MainThreadDispatcher* jDispatcher = nullptr;                                     // may be null
+    ICityAreaData* jCityAreaData = nullptr;                                              // not owned
+    IGameManager* jGameManager = nullptr;                                                // not owned
+    IGridBlockerService* jGridBlockerService = nullptr;                                  // not owned
+    SignalOnMapObjectRemoved* jSignalOnMapObjectRemoved = nullptr;                       // not owned
+    SignalOnRecaclutationExecuted* jSignalOnRecaclutationExecuted = nullptr;             // not owned
+    SignalOnSubSectorsUpdated* jSignalOnSubSectorsUpdated = nullptr;                     // not owned
+    SignalHighlightDebrisNeededForLockedSector* jSignalHighlightDebrisNeeded = nullptr;  // not owned
+    engine::IFrameHooks* jFrameHooks = nullptr;                                          // not owned
+    tasks::WorkerPool* jWorkerPool = nullptr;                                            // not owned
+    rx::MainThreadDispatcher* jDispatcher = nullptr;                                     // not owned
 
 private:
     using LockedList = std::vector<std::shared_ptr<CityLockedSector>>;
@@ -178,7 +175,6 @@ private:
                const std::vector<char>& flags, unsigned long long generation);
     void Announce();
 
-    IUserCity* CurrentCity() const;
     ICityMap* FindMap(BusinessSectorsTypes sector) const;
     UpdateInput ReadMap(BusinessSectorsTypes sector) const;
 

@@ -35,11 +35,7 @@ std::string PositionText(const engine::Vector3& position) {
 }  // namespace
 
 void ConstructionController::Inject(ioc::Injector& in) {
-    in(jBuildingConstructor)(jSignalOnMapObjectChangedSelect)(jSignalOnRestartToOriginalPosition)(jRoadConstructSetActiveSignal)(jFrameHooks)
-        .IfBound(jGameManager)
-        .IfBound(jUserCity)
-        .IfBound(jGameCamera)
-        .IfBound(jMergeService);
+    in(jBuildingConstructor)(jSignalOnMapObjectChangedSelect)(jSignalOnRestartToOriginalPosition)(jRoadConstructSetActiveSignal)(jFrameHooks)(jGameManager)(jGameCamera)(jMergeService);
 }
 
 void ConstructionController::PostConstruct() {
@@ -132,18 +128,9 @@ bool ConstructionController::StartDeleteMapObject(Id_IMapObjectType id, int sect
 }
 
 void ConstructionController::FocusOnFirstTownRoad() const {
-    ICityMap* town = nullptr;
-    if (jGameManager != nullptr) {
-        town = jGameManager->GetMap(BusinessSectorsTypes::Town);
-    } else if (jUserCity != nullptr) {
-        for (const auto& map : jUserCity->CityMaps()) {
-            if (map != nullptr && map->BusinessSector() == BusinessSectorsTypes::Town) {
-                town = map.get();
-            }
-        }
-    }
-    const IGameCameraModel* model = jGameManager != nullptr ? jGameManager->CurrentGameCamera() : nullptr;
-    if (town == nullptr || model == nullptr || jGameCamera == nullptr) {
+    ICityMap* town = jGameManager->GetMap(BusinessSectorsTypes::Town);
+    const IGameCameraModel* model = jGameManager->CurrentGameCamera();
+    if (town == nullptr || model == nullptr) {
         FD_LOG_WARNING(LoggingChannel::Map,
                        "[ConstructionController] No town map or camera to show the first road.");
         return;
@@ -241,9 +228,8 @@ void ConstructionController::RestartToOriginPos() {
     if (held == nullptr) {
         return;
     }
-    if (jMergeService != nullptr && jMergeService->IsMergeServiceActive() &&
-        jMergeService->IsMergingStarted() && view != nullptr && view->MapObjectModel() != nullptr &&
-        jMergeService->BuildingToRemove() == view->MapObjectModel()) {
+    if (jMergeService->IsMergeServiceActive() && jMergeService->IsMergingStarted() && view != nullptr &&
+        view->MapObjectModel() != nullptr && jMergeService->BuildingToRemove() == view->MapObjectModel()) {
         return;
     }
     const Vector2F position = held->MapPosition();

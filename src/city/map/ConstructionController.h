@@ -20,7 +20,6 @@ class BuildingConstructor;
 class IGameCamera;
 class IGameManager;
 class IMergeService;
-class IUserCity;
 class RoadConstructSetActiveSignal;
 class SignalOnMapObjectChangedSelect;
 class SignalOnRestartToOriginalPosition;
@@ -80,10 +79,9 @@ public:
     SignalOnRestartToOriginalPosition* jSignalOnRestartToOriginalPosition = nullptr;  // not owned
     RoadConstructSetActiveSignal* jRoadConstructSetActiveSignal = nullptr;            // not owned
     engine::IFrameHooks* jFrameHooks = nullptr;                                       // not owned
-    IGameManager* jGameManager = nullptr;    // not owned; may be null: the town from jUserCity, no zoom
-    IUserCity* jUserCity = nullptr;          // not owned; may be null: no town to fly to
-    IGameCamera* jGameCamera = nullptr;      // not owned; may be null: the camera does not fly
-    IMergeService* jMergeService = nullptr;  // not owned; may be null: no merge under way
+    IGameManager* jGameManager = nullptr;                                             // not owned
+    IGameCamera* jGameCamera = nullptr;                                               // not owned
+    IMergeService* jMergeService = nullptr;                                           // not owned
 
 private:
     // A sector without roads for the request: refused, and the camera flies to the town's road.

@@ -53,20 +53,10 @@ ContinuousLocationRetriever::~ContinuousLocationRetriever() {
 }
 
 void ContinuousLocationRetriever::Inject(ioc::Injector& in) {
-    in.IfBound(jPlacementService)
-        .IfBound(jGameLoadingModel)
-        .IfBound(jFrameHooks)
-        .IfBound(jSignalOnMapObjectBuildFinished)
-        .IfBound(jSignalOnMapObjectRemoved)
-        .IfBound(jSignalOnSubSectorStartedUnlocking)
-        .IfBound(jSignalOnMapObjectMoved);
+    in(jPlacementService)(jGameLoadingModel)(jFrameHooks)(jSignalOnMapObjectBuildFinished)(jSignalOnMapObjectRemoved)(jSignalOnSubSectorStartedUnlocking)(jSignalOnMapObjectMoved);
 }
 
 void ContinuousLocationRetriever::Init() {
-    if (jGameLoadingModel == nullptr) {
-        AddListeners();
-        return;
-    }
     m_loadingState.Set(jGameLoadingModel->LoadingState().AsObservable().Subscribe(
         [this](const GameLoadingState& state) { OnLoadingState(static_cast<int>(state)); }));
 }
@@ -85,7 +75,7 @@ void ContinuousLocationRetriever::OnLoadingState(int state) {
 }
 
 void ContinuousLocationRetriever::AddListeners() {
-    if (jSignalOnMapObjectBuildFinished != nullptr && !m_buildFinished.IsConnected()) {
+    if (!m_buildFinished.IsConnected()) {
         m_buildFinished = jSignalOnMapObjectBuildFinished->AddListener(
             [this](const std::shared_ptr<IMapObject>& mapObject) {
                 if (mapObject != nullptr) {
@@ -93,7 +83,7 @@ void ContinuousLocationRetriever::AddListeners() {
                 }
             });
     }
-    if (jSignalOnMapObjectRemoved != nullptr && !m_removed.IsConnected()) {
+    if (!m_removed.IsConnected()) {
         m_removed =
             jSignalOnMapObjectRemoved->AddListener([this](const std::shared_ptr<IMapObject>& mapObject) {
                 if (mapObject == nullptr || mapObject->SectorId().Value() == 0) {
@@ -102,7 +92,7 @@ void ContinuousLocationRetriever::AddListeners() {
                 UpdateForMapObject(*mapObject, true);
             });
     }
-    if (jSignalOnSubSectorStartedUnlocking != nullptr && !m_subSectorUnlocking.IsConnected()) {
+    if (!m_subSectorUnlocking.IsConnected()) {
         m_subSectorUnlocking = jSignalOnSubSectorStartedUnlocking->AddListener(
             [this](const std::vector<std::shared_ptr<CityLockedSector>>& sectors) {
                 // Refreshes may drop or add keys: walk a copy.
@@ -117,7 +107,7 @@ void ContinuousLocationRetriever::AddListeners() {
                 }
             });
     }
-    if (jSignalOnMapObjectMoved != nullptr && !m_moved.IsConnected()) {
+    if (!m_moved.IsConnected()) {
         m_moved = jSignalOnMapObjectMoved->AddListener(
             [this](engine::Vector2Int, engine::Vector2Int newPosition, const std::shared_ptr<IMapObject>&) {
                 const auto found = std::find_if(
@@ -163,25 +153,15 @@ void ContinuousLocationRetriever::Enqueue(Request request) {
 }
 
 bool ContinuousLocationRetriever::IsGameReady() const {
-    return jGameLoadingModel == nullptr ||
-           jGameLoadingModel->LoadingState().Value() == GameLoadingState::GameReady;
+    return jGameLoadingModel->LoadingState().Value() == GameLoadingState::GameReady;
 }
 
 void ContinuousLocationRetriever::WaitForGameReady() {
-    if (jFrameHooks != nullptr) {
-        m_readyWait.Set(rx::FrameScheduler(*jFrameHooks).EveryUpdate([this](double) {
-            if (IsGameReady()) {
-                ReleaseReadyWaiters();
-            }
-        }));
-        return;
-    }
-    m_readyWait.Set(
-        jGameLoadingModel->LoadingState().AsObservable().Subscribe([this](const GameLoadingState& state) {
-            if (state == GameLoadingState::GameReady) {
-                ReleaseReadyWaiters();
-            }
-        }));
+    m_readyWait.Set(rx::FrameScheduler(*jFrameHooks).EveryUpdate([this](double) {
+        if (IsGameReady()) {
+            ReleaseReadyWaiters();
+        }
+    }));
 }
 
 void ContinuousLocationRetriever::ReleaseReadyWaiters() {
@@ -237,7 +217,7 @@ void ContinuousLocationRetriever::RemoveTask(const TaskPtr& task) {
 }
 
 void ContinuousLocationRetriever::FindPosition(const TaskPtr& task, SearchType type) {
-    if (jPlacementService == nullptr || (type != SearchType::Camera && type != SearchType::First)) {
+    if (type != SearchType::Camera && type != SearchType::First) {
         return;
     }
     task->InProgress = true;

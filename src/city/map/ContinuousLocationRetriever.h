@@ -71,8 +71,7 @@ struct SearchForAResultTask {
 // See IContinuousLocationRetriever. The searches run through the placement search's asynchronous
 // calls, which answer on the main thread; `InProgress` is the only guard between an enqueue and a
 // refresh of the same key. Enqueues made before the game is ready wait, frame by frame, until it
-// is (without frame hooks: until the loading state changes; without a loading state the game
-// counts as ready). Map events are heard only while the game is ready. Main thread only.
+// is. Map events are heard only while the game is ready. Main thread only.
 class ContinuousLocationRetriever final : public IContinuousLocationRetriever, public IGameService {
 public:
     using SearchType = IContinuousLocationRetriever::SearchType;

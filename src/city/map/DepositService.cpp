@@ -66,7 +66,7 @@ DepositService::~DepositService() = default;
 
 void DepositService::Inject(ioc::Injector& in) {
     in(jSignalOnMapObjectRemoved)(jOnSignalOnMapObjectViewRemoved)(jMapBuildingDroppedSignal)(jSignalOnDwellingUpgrade)(jSignalOnMapObjectBlockedStateChange)(jSignalOnMapObjectLockedAreaIdChange)(jSignalOnClaimRewardDispatcher);
-    in.IfBound(jGameManager).IfBound(jBlockService).IfBound(jUserCity).IfBound(jFrameHooks);
+    in(jGameManager)(jBlockService)(jFrameHooks);
 }
 
 bool DepositService::HasAnyUnfulfilledConsumers() const {
@@ -90,9 +90,6 @@ bool DepositService::HasAnyUnfulfilledMapObjectConsumers(
 }
 
 bool DepositService::StandsOnBlockedCell(const std::shared_ptr<IMapObject>& mapObject) const {
-    if (jGameManager == nullptr || jBlockService == nullptr) {
-        return false;
-    }
     const MapObjectView* view = jGameManager->GetMapObjectView(mapObject);
     if (view == nullptr) {
         return false;
@@ -162,7 +159,7 @@ void DepositService::Dispose() {
 }
 
 void DepositService::RegisterMapObjects() {
-    IUserCity* city = jGameManager != nullptr ? jGameManager->CurrentUserCity() : jUserCity;
+    IUserCity* city = jGameManager->CurrentUserCity();
     if (city != nullptr) {
         // A map's locked sectors get their map objects from their views; a map object list that
         // holds one registers it with the rest.
@@ -179,8 +176,7 @@ void DepositService::RegisterMapObjects() {
     }
 
     std::vector<std::shared_ptr<IMapObject>> globalBuildings;
-    if (const GlobalCityMapView* view =
-            jGameManager != nullptr ? jGameManager->GlobalCityMapView() : nullptr) {
+    if (const GlobalCityMapView* view = jGameManager->GlobalCityMapView()) {
         for (const auto& building : view->Objects()) {
             if (building) {
                 globalBuildings.push_back(building->MapObjectModel());
@@ -232,7 +228,7 @@ void DepositService::OnRegistrationChanged(const std::shared_ptr<IMapObject>& ma
 }
 
 IBuildingAttentionComponent* DepositService::AttentionOf(const std::shared_ptr<IMapObject>& mapObject) const {
-    if (jGameManager == nullptr || mapObject == nullptr) {
+    if (mapObject == nullptr) {
         return nullptr;
     }
     const MapObjectView* view = jGameManager->GetMapObjectView(mapObject);
@@ -269,7 +265,7 @@ void DepositService::ShowAllRequirementsAttentions(const std::shared_ptr<IMapObj
         return;
     }
     if (dynamic_cast<const IMapObjectProvider*>(mapObject.get()) != nullptr) {
-        if (!nextFrame || jFrameHooks == nullptr) {
+        if (!nextFrame) {
             ShowConsumersRequirementsAttentions(*mapObject);
             return;
         }

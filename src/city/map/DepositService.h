@@ -20,7 +20,6 @@ class IBlockService;
 class IBuildingAttentionComponent;
 class IGameManager;
 class IMapBuilding;
-class IUserCity;
 class MapBuildingDroppedSignal;
 class SignalOnClaimReward;
 class SignalOnDwellingUpgrade;
@@ -33,13 +32,12 @@ class SignalOnMapObjectViewRemoved;
 // to date from the map's signals between Init and Dispose, and the attention icons of providers
 // and consumers that follow them.
 //
-// Init registers the objects of every sector map of the current city (the game manager's, or
-// without it the bound IUserCity's) and the global map's buildings; a global building that is not
-// available yet is registered the first time it becomes available. The objects' views come from
-// the game manager: without it, or for an object without a view or attention component, nothing is
-// shown and the object counts as not standing on a blocked cell. Requirement attentions that wait
-// for the next frame need the frame hooks; without them they are shown at once. Dispose removes the
-// handlers and drops the waits still open; the lists stay. Main thread only.
+// Init registers the objects of every sector map of the game manager's current city and the global
+// map's buildings; a global building that is not available yet is registered the first time it
+// becomes available. The objects' views come from the game manager: for an object without a view
+// or attention component nothing is shown and the object counts as not standing on a blocked cell.
+// Requirement attentions asked for the next frame wait for it on the frame hooks. Dispose removes
+// the handlers and drops the waits still open; the lists stay. Main thread only.
 class DepositService final : public IDepositService, public IGameService {
 public:
     DepositService() = default;
@@ -75,10 +73,8 @@ public:
     SignalOnMapObjectBlockedStateChange* jSignalOnMapObjectBlockedStateChange = nullptr;
     SignalOnMapObjectLockedAreaIdChange* jSignalOnMapObjectLockedAreaIdChange = nullptr;
     SignalOnClaimReward* jSignalOnClaimRewardDispatcher = nullptr;
-    // When bound.
     IGameManager* jGameManager = nullptr;
     IBlockService* jBlockService = nullptr;
-    IUserCity* jUserCity = nullptr;
     engine::IFrameHooks* jFrameHooks = nullptr;
 
 private:

@@ -39,11 +39,9 @@ MapObjectPlacementService::~MapObjectPlacementService() {
 }
 
 void MapObjectPlacementService::Inject(ioc::Injector& in) {
-    in(jGridBlocker)(jCitySectorService)(jPlatformsService)(jMergeService)(jGameManager)(jUserCity)
-        .IfBound(jCameraView)
-        .IfBound(jCityMapSettings)
-        .IfBound(jWorkerPool)
-        .IfBound(jDispatcher)(jSignalLocationLocked)(jSignalLocationUnlocked);
+    in(jGridBlocker)(jCitySectorService)(jPlatformsService)(jMergeService)(jGameManager)(jUserCity).IfBound(
+        jCameraView)(jCityMapSettings)(
+        jWorkerPool)(jDispatcher)(jSignalLocationLocked)(jSignalLocationUnlocked);
 }
 
 ICityMap* MapObjectPlacementService::FindMap(BusinessSectorsTypes sector) const {
@@ -291,10 +289,6 @@ void MapObjectPlacementService::StartHead() {
         request->start = CameraStart(request->start, request->searchData.BusinessSector);
     }
     auto snapshot = std::make_shared<const PlacementSnapshot>(TakeSnapshot(request->searchData));
-    if (jWorkerPool == nullptr || jDispatcher == nullptr) {
-        Finish(request, FindPlacement(*snapshot, request->start, request->test, request->token));
-        return;
-    }
     tasks::RunAsync<std::optional<engine::Vector2Int>>(
         *jWorkerPool, *jDispatcher,
         [snapshot, start = request->start, test = request->test, token = request->token] {
@@ -444,7 +438,7 @@ std::optional<engine::Vector2Int> MapObjectPlacementService::GetNearestEmptyCell
     const float reach = 2.0f * position.y;
     const engine::Vector3 point{position.x + forward.x * reach, position.y + forward.y * reach,
                                 position.z + forward.z * reach};
-    const float scale = jCityMapSettings != nullptr ? jCityMapSettings->GridCellScale() : 1.0f;
+    const float scale = jCityMapSettings->GridCellScale();
     // The sector's map view stands at the world origin until the map views exist: a cell's centre
     // is its grid centre times the cell scale.
     std::optional<engine::Vector2Int> nearest;

@@ -42,8 +42,7 @@ class SignalLocationUnlocked;
 // service. Asynchronous searches wait in a queue; only the head runs: at its turn it takes its
 // snapshot (and the camera start), runs on the worker pool and answers on the main thread, and
 // only then does the next one take its snapshot, so it sees what the answer's caller did (a
-// location it locked). Without a worker pool or a dispatcher a search runs
-// at once on the calling thread. Sector maps are found through the game manager. Main thread only.
+// location it locked). Sector maps are found through the game manager. Main thread only.
 class MapObjectPlacementService final : public IMapObjectPlacementService {
 public:
     MapObjectPlacementService();
@@ -105,7 +104,7 @@ public:
     IGameManager* jGameManager = nullptr;                   // not owned
     IUserCity* jUserCity = nullptr;                         // not owned
     ICameraView* jCameraView = nullptr;                     // not owned; may be null: the given start stays
-    ICityMapSettings* jCityMapSettings = nullptr;           // not owned; may be null: cells of 1
+    ICityMapSettings* jCityMapSettings = nullptr;           // not owned
     tasks::WorkerPool* jWorkerPool = nullptr;               // not owned
     rx::MainThreadDispatcher* jDispatcher = nullptr;        // not owned
     SignalLocationLocked* jSignalLocationLocked = nullptr;  // not owned

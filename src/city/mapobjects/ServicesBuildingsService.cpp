@@ -30,19 +30,16 @@ std::pair<MapObjectintTypes, int> Smallest(const ServicesBuildingsService::Limit
 }  // namespace
 
 void ServicesBuildingsService::Inject(ioc::Injector& in) {
-    in.IfBound(jGameManager).IfBound(jGameConfigData).IfBound(jMapObjectsData).IfBound(jBuildingShopService);
+    in(jGameManager)(jGameConfigData)(jMapObjectsData)(jBuildingShopService);
 }
 
 void ServicesBuildingsService::Init() {
     m_baseLimits.clear();
-    if (jGameConfigData != nullptr) {
-        for (const auto& [kind, limit] : jGameConfigData->ServiceCapLimit()) {
-            const bool present =
-                std::any_of(m_baseLimits.begin(), m_baseLimits.end(),
-                            [kind = kind](const auto& entry) { return entry.first == kind; });
-            if (limit >= 1 && !present) {
-                m_baseLimits.emplace_back(kind, limit);
-            }
+    for (const auto& [kind, limit] : jGameConfigData->ServiceCapLimit()) {
+        const bool present = std::any_of(m_baseLimits.begin(), m_baseLimits.end(),
+                                         [kind = kind](const auto& entry) { return entry.first == kind; });
+        if (limit >= 1 && !present) {
+            m_baseLimits.emplace_back(kind, limit);
         }
     }
     RecalculateLimits();
@@ -53,9 +50,6 @@ void ServicesBuildingsService::Dispose() {
 }
 
 int ServicesBuildingsService::ServiceBuildingsLimit(MapObjectintTypes kind) const {
-    if (jGameManager == nullptr) {
-        return 0;
-    }
     std::int64_t sum = 0;
     for (const std::shared_ptr<IMapObject>& object : jGameManager->FindAllMapObjectsOnMapByType(kind)) {
         // A building of the kind that is no service building (read before its kind was known) adds
@@ -106,9 +100,6 @@ std::shared_ptr<IMapObject> ServicesBuildingsService::FindServiceToInteract() {
 }
 
 std::shared_ptr<IMapObject> ServicesBuildingsService::FindBuildingToFinish(MapObjectintTypes kind) const {
-    if (jGameManager == nullptr) {
-        return nullptr;
-    }
     for (const std::shared_ptr<IMapObject>& object : jGameManager->FindAllMapObjectsOnMapByType(kind)) {
         const auto* building = dynamic_cast<const IMapBuilding*>(object.get());
         if (building != nullptr && (!building->IsFunctional() || building->HaveProductsForUpgrade())) {
@@ -121,9 +112,6 @@ std::shared_ptr<IMapObject> ServicesBuildingsService::FindBuildingToFinish(MapOb
 // The catalogue's prototype stands for the building to buy: it is shown, never placed, so no model
 // is taken out of the map object pools for it.
 std::shared_ptr<IMapObject> ServicesBuildingsService::FindBuildingToBuy(MapObjectintTypes kind) const {
-    if (jMapObjectsData == nullptr || jBuildingShopService == nullptr) {
-        return nullptr;
-    }
     const IMapObjectsData::EntryList* prototypes = jMapObjectsData->GetAllMapObjectsByBuildingType(kind);
     if (prototypes == nullptr) {
         return nullptr;

@@ -20,10 +20,6 @@ class IMapObjectsData;
 // Adds up the population limits of the capped service kinds. The limits follow the configuration
 // and the service buildings when Init runs and when a service building's construction or move is
 // confirmed; nothing else recalculates them.
-//
-// It does without what the game does not bind yet: without the configuration no kind is capped;
-// without the game manager no service building counts and none is found to interact with; without
-// the catalogue or the building shop no building to buy is found.
 class ServicesBuildingsService final : public IServicesBuildingsService {
 public:
     using Limits = std::vector<std::pair<MapObjectintTypes, int>>;
@@ -44,10 +40,10 @@ public:
     const Limits& BaseLimits() const { return m_baseLimits; }
     const Limits& PopulationLimits() const { return m_populationLimits; }
 
-    IGameManager* jGameManager = nullptr;                  // not owned; may be null
-    IGameConfigData* jGameConfigData = nullptr;            // may be null
-    IMapObjectsData* jMapObjectsData = nullptr;            // may be null
-    IBuildingShopService* jBuildingShopService = nullptr;  // may be null
+    IGameManager* jGameManager = nullptr;                  // not owned
+    IGameConfigData* jGameConfigData = nullptr;            // not owned
+    IMapObjectsData* jMapObjectsData = nullptr;            // not owned
+    IBuildingShopService* jBuildingShopService = nullptr;  // not owned
 
 private:
     int ServiceBuildingsLimit(MapObjectintTypes kind) const;

@@ -82,21 +82,9 @@ MergeService::~MergeService() = default;
 
 void MergeService::Inject(ioc::Injector& in) {
     in(
-        jGameManager)(jBuildingConstructor)(jConstructionController)(jMapObjectsData)(jBuildSettings)(jPlayerProfile)(jServerCommunicator)(jBuildConfirmPanelModel)(jSignalOnReleaseTouch)(jSignalMergeBuilding)(jSignalMoveMapObjectView)(jSignalOnMovedMapObjectOnServer)(jSignalOnConstructControllerChangeState)(jSignalOnMapObjectBuildFinished)(jSignalOnConfirmConstractInView)(jSignalOnCancelConstractInView)(jSignalOnCloseConstractInView)(jSetBalanceCounterInfoSignal)(jResetBalanceCountersSignal)(jSignalMergeEnded)(jSignalMergeStartedReturnMapObj)(jSignalOnMergePerform)(jSignalOnMergeCancel)(jSignalMergeCompleted)(jSignalSetActiveConstructConfirmUI)(jSignalOnActionWithCurrency)(jCurrentTutorialStepFinishSignal);
-    in.IfBound(jGeneralTutorial)
-        .IfBound(jGlobalMapObjectViewSettings)
-        .IfBound(jWorldSpaceCanvas)
-        .IfBound(jCityPopulation)
-        .IfBound(jTimerService)
-        .IfBound(jBuildingShopService)
-        .IfBound(jPopupManager)
-        .IfBound(jQueltAnalytics)
-        .IfBound(jFrameHooks)
-        .IfBound(jAddressables)
-        .IfBound(jTranslationTable);
-    if (jAddressables != nullptr) {
-        m_addressableCache = std::make_unique<LocalAddressableCache<assets::MaterialAsset>>(*jAddressables);
-    }
+        jGameManager)(jBuildingConstructor)(jConstructionController)(jMapObjectsData)(jBuildSettings)(jPlayerProfile)(jServerCommunicator)(jBuildConfirmPanelModel)(jSignalOnReleaseTouch)(jSignalMergeBuilding)(jSignalMoveMapObjectView)(jSignalOnMovedMapObjectOnServer)(jSignalOnConstructControllerChangeState)(jSignalOnMapObjectBuildFinished)(jSignalOnConfirmConstractInView)(jSignalOnCancelConstractInView)(jSignalOnCloseConstractInView)(jSetBalanceCounterInfoSignal)(jResetBalanceCountersSignal)(jSignalMergeEnded)(jSignalMergeStartedReturnMapObj)(jSignalOnMergePerform)(jSignalOnMergeCancel)(jSignalMergeCompleted)(jSignalSetActiveConstructConfirmUI)(jSignalOnActionWithCurrency)(jCurrentTutorialStepFinishSignal)(jGlobalMapObjectViewSettings)(jWorldSpaceCanvas)(jCityPopulation)(jBuildingShopService)(jPopupManager)(jQueltAnalytics)(jFrameHooks)(jAddressables)(jTranslationTable);
+    in.IfBound(jGeneralTutorial).IfBound(jTimerService);
+    m_addressableCache = std::make_unique<LocalAddressableCache<assets::MaterialAsset>>(*jAddressables);
 }
 
 // --- Lifecycle -------------------------------------------------------------------------------
@@ -128,7 +116,7 @@ IMergeStateInfo* MergeService::MergeStateInfo() const {
 }
 
 double MergeService::SceneTime() const {
-    return jFrameHooks != nullptr ? jFrameHooks->Time().time : 0.0;
+    return jFrameHooks->Time().time;
 }
 
 void MergeService::WarnBuildings(const std::string& text) const {
@@ -220,14 +208,10 @@ void MergeService::InitMergeService() {
         return;
     }
     if (m_buildingToRemove->HasUnclaimedRewards()) {
-        if (jWorldSpaceCanvas != nullptr) {
-            const engine::Vector3 at = dragged->WorldPosition();
-            const std::string text =
-                jTranslationTable != nullptr
-                    ? LocalizationUtils::LocalizeL2(*jTranslationTable, kClaimBeforeMergeKey)
-                    : std::string(kClaimBeforeMergeKey);
-            jWorldSpaceCanvas->ShowHint(Vector3F(at.x, at.y, at.z), text, TypeHintText::Default);
-        }
+        const engine::Vector3 at = dragged->WorldPosition();
+        jWorldSpaceCanvas->ShowHint(Vector3F(at.x, at.y, at.z),
+                                    LocalizationUtils::LocalizeL2(*jTranslationTable, kClaimBeforeMergeKey),
+                                    TypeHintText::Default);
         return;
     }
     if (IBuildingAttentionComponent* attention = dragged->AttentionComponent()) {
@@ -345,13 +329,10 @@ void MergeService::SetAttention(MapObjectView* view) {
         highlight->RemoveHighlighting();
         return;
     }
-    if (m_addressableCache != nullptr && jGlobalMapObjectViewSettings != nullptr) {
-        const addressables::AssetReference& reference =
-            jGlobalMapObjectViewSettings->MergeableBuildingMaterial();
-        if (!reference.AssetGuid().empty()) {
-            if (const auto material = m_addressableCache->LoadAsset(&reference)) {
-                highlight->HighlightMaterial = material->Material();
-            }
+    const addressables::AssetReference& reference = jGlobalMapObjectViewSettings->MergeableBuildingMaterial();
+    if (!reference.AssetGuid().empty()) {
+        if (const auto material = m_addressableCache->LoadAsset(&reference)) {
+            highlight->HighlightMaterial = material->Material();
         }
     }
     highlight->SetHighlighting(false);

@@ -165,18 +165,18 @@ public:
     SignalSetActiveConstructConfirmUI* jSignalSetActiveConstructConfirmUI = nullptr;
     SignalOnActionWithCurrency* jSignalOnActionWithCurrency = nullptr;
     CurrentTutorialStepFinishSignal* jCurrentTutorialStepFinishSignal = nullptr;
-    // When bound.
-    IGeneralTutorial* jGeneralTutorial = nullptr;
     IGlobalMapObjectViewSettings* jGlobalMapObjectViewSettings = nullptr;
     IWorldSpaceCanvas* jWorldSpaceCanvas = nullptr;
     ICityPopulation* jCityPopulation = nullptr;
-    ITimerService* jTimerService = nullptr;
     IBuildingShopService* jBuildingShopService = nullptr;
     IPopupManager* jPopupManager = nullptr;
     IQueltAnalytics* jQueltAnalytics = nullptr;
     engine::IFrameHooks* jFrameHooks = nullptr;
     addressables::IAddressables* jAddressables = nullptr;
     localization::TranslationTable* jTranslationTable = nullptr;
+    // When bound.
+    IGeneralTutorial* jGeneralTutorial = nullptr;
+    ITimerService* jTimerService = nullptr;
 
 private:
     // Activation and marks.

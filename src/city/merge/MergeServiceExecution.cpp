@@ -112,10 +112,8 @@ void MergeService::TryPerformMerge(const std::shared_ptr<IMapObject>& buildingTo
         const int factor = dragged->IsConstructFinished() ? 2 : 1;
         const int needed = (next != nullptr ? next->MaxPopulation() : 0) -
                            (own != nullptr ? own->MaxPopulation() : 0) * factor;
-        if (jCityPopulation != nullptr && !jCityPopulation->CanBeBuilding(needed)) {
-            if (jPopupManager != nullptr) {
-                jPopupManager->Show(std::make_shared<PopulationLimitPopupSettings>(), {});
-            }
+        if (!jCityPopulation->CanBeBuilding(needed)) {
+            jPopupManager->Show(std::make_shared<PopulationLimitPopupSettings>(), {});
             jSignalOnCloseConstractInView->Dispatch();
             return;
         }
@@ -161,9 +159,7 @@ void MergeService::CancelCurrentMerge() {
 
 std::optional<Price> MergeService::ShopPriceOf(const IMapObject& building) const {
     const BuildingItemDataList* entries =
-        jBuildingShopService != nullptr
-            ? jBuildingShopService->GetBuildingDataListById(building.ObjectTypeID().Value())
-            : nullptr;
+        jBuildingShopService->GetBuildingDataListById(building.ObjectTypeID().Value());
     if (entries == nullptr || entries->empty() || entries->front() == nullptr) {
         return std::nullopt;
     }
@@ -215,10 +211,7 @@ void MergeService::OnPurchase() {
         const Price cost = m_nextCost;
         jPlayerProfile->PlayerResources().RemoveCurrencyOrProduct(&cost);
         const std::string nextType = std::to_string(m_nextBuilding->ObjectTypeID().Value());
-        if (jQueltAnalytics != nullptr) {
-            jQueltAnalytics->OnPlayerCurrenciesDecrease(cost, CurrenciesSpendingPlace::UpgradeBuilding,
-                                                        nextType);
-        }
+        jQueltAnalytics->OnPlayerCurrenciesDecrease(cost, CurrenciesSpendingPlace::UpgradeBuilding, nextType);
         jSignalOnActionWithCurrency->Dispatch(
             std::make_shared<SoftInfo>(CurrencyConsumeActions::Build, cost, m_nextBuilding->Name()));
         StartMerge(target, dragged);
@@ -283,7 +276,7 @@ void MergeService::StartMerge(const std::shared_ptr<IMapObject>& target,
     jSignalOnMergePerform->Dispatch(targetView, draggedView);
     if (!isNew) {
         RemoveFromMap(dragged);
-    } else if (jBuildingShopService != nullptr) {
+    } else {
         jBuildingShopService->PayAndRemoveFromStorage(*dragged);
         jBuildingShopService->RemoveItemFromShopAndData(dragged->MapID().Value());
     }
@@ -344,10 +337,8 @@ void MergeService::StartBuildingMerge(const std::shared_ptr<IMapObject>& target,
             WarnBuildings("[MergeService] TryPerformMerge: Merging Cancelled - If not enough to buy");
             return;
         }
-        if (jBuildingShopService != nullptr) {
-            jBuildingShopService->PayAndRemoveFromStorage(*dragged);
-            jBuildingShopService->RemoveItemFromShopAndData(dragged->MapID().Value());
-        }
+        jBuildingShopService->PayAndRemoveFromStorage(*dragged);
+        jBuildingShopService->RemoveItemFromShopAndData(dragged->MapID().Value());
         if (auto* building = dynamic_cast<IMapBuilding*>(target.get())) {
             building->AddRewardAfterCreatedBuilding(ExperienceType::Placing);
         }

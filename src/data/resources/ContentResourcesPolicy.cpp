@@ -42,8 +42,7 @@ ContentResourcesPolicy::~ContentResourcesPolicy() {
 }
 
 void ContentResourcesPolicy::Inject(ioc::Injector& in) {
-    in(jAddressables)(jBundlesLoadingFinishedSignal)(jGameResourcesLoadedSignal);
-    in.IfBound(jFrameHooks);
+    in(jAddressables)(jBundlesLoadingFinishedSignal)(jGameResourcesLoadedSignal)(jFrameHooks);
 }
 
 void ContentResourcesPolicy::PostConstruct() {
@@ -79,16 +78,8 @@ void ContentResourcesPolicy::OnLoadEnded(const std::shared_ptr<Join>& join) {
     if (--join->pending > 0) {
         return;
     }
-    if (jFrameHooks == nullptr) {
-        if (jGameResourcesLoadedSignal != nullptr) {
-            jGameResourcesLoadedSignal->Dispatch();
-        }
-        return;
-    }
     m_pending += rx::NextFrame(*jFrameHooks).Subscribe([this](const rx::Unit&) {
-        if (jGameResourcesLoadedSignal != nullptr) {
-            jGameResourcesLoadedSignal->Dispatch();
-        }
+        jGameResourcesLoadedSignal->Dispatch();
     });
 }
 

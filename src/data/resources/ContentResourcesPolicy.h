@@ -35,9 +35,8 @@ namespace fd {
 // short name (the text before the first "("); the first sprite of a key wins. A sprite whose name
 // has no leading number is left out of a numbered table (logged).
 //
-// Injected (not owned): the content system, the two signals and, when bound, the frame hooks that
-// time the loaded signal (without them it is dispatched as soon as the last load ends). Main
-// thread only.
+// Injected (not owned): the content system, the two signals and the frame hooks that time the
+// loaded signal (it goes in the frame after the last load ends). Main thread only.
 class ContentResourcesPolicy final : public ResourcesPolicy {
 public:
     ContentResourcesPolicy() = default;

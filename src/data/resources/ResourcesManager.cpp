@@ -8,15 +8,12 @@
 namespace fd {
 
 void ResourcesManager::Inject(ioc::Injector& in) {
-    in(jResourcesPolicy)(jAtlasManager)(jAssetBundlePath);
-    in.IfBound(jNetworkSettings);
+    in(jResourcesPolicy)(jAtlasManager)(jAssetBundlePath)(jNetworkSettings);
 }
 
 void ResourcesManager::PostConstruct() {
     jAtlasManager->Subscribe();
-    if (jNetworkSettings != nullptr) {
-        jAssetBundlePath->AssetBundlesFolderURI(jNetworkSettings->AssetBundlesUrl());
-    }
+    jAssetBundlePath->AssetBundlesFolderURI(jNetworkSettings->AssetBundlesUrl());
 }
 
 }  // namespace fd

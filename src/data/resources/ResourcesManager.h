@@ -24,7 +24,6 @@ public:
     ResourcesPolicy* jResourcesPolicy = nullptr;
     AtlasManager* jAtlasManager = nullptr;
     AssetBundlePath* jAssetBundlePath = nullptr;  // the remote root is set from the server entry
-    // Injected when bound.
     NetworkSettings* jNetworkSettings = nullptr;
 
     assets::AssetPtr GetAssetAt(const std::string& path, const std::string& bundleName,

@@ -60,14 +60,13 @@ GameSettings::GameSettings(std::optional<int> systemMemoryMegabytes)
       m_highQualityAvailable(EnoughForHighQuality(systemMemoryMegabytes)) {}
 
 void GameSettings::Inject(ioc::Injector& in) {
-    in(jGamePrefs)(jSoundManager);
+    in(jGamePrefs)(jSoundManager)(jApplication);
     // The local notification service, once the game has one.
     in.IfBound(jNotificationService);
-    in.IfBound(jApplication);
 }
 
 void GameSettings::PostConstruct() {
-    if (!m_systemMemoryMegabytes && jApplication != nullptr) {
+    if (!m_systemMemoryMegabytes) {
         m_systemMemoryMegabytes = jApplication->AvailableMemoryMiB();
         m_highQualityAvailable = EnoughForHighQuality(m_systemMemoryMegabytes);
     }

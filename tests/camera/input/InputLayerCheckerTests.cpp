@@ -29,7 +29,9 @@
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "support/ConstructionControllerStub.h"
+#include "support/GameManagerStub.h"
 #include "support/MapObjectStubs.h"
+#include "support/WorldSpaceCanvasStub.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/kinds/ICropBuildingView.h"
 #include "views/mapobjects/kinds/IDebrisBuildingView.h"
@@ -117,6 +119,10 @@ protected:
         binder.Bind<IGameLoadingModel>().ToValue(m_loading);
         binder.Bind<IBuildSettings>().ToValue(m_settings);
         binder.Bind<IConstructionController>().ToValue(static_cast<IConstructionController&>(m_controller));
+        // The game manager, the canvas and the panels' rule, which the game's own groups bind.
+        binder.Bind<IGameManager>().ToValue(std::make_shared<fd::testing::GameManagerStub>());
+        binder.Bind<IWorldSpaceCanvas>().ToValue(std::make_shared<fd::testing::WorldSpaceCanvasStub>());
+        binder.Bind<IShownPanelTouchRule>().ToValue(std::make_shared<PanelRule>());
         BindingCamera(*this);
     }
 
@@ -585,7 +591,6 @@ TEST_F(InputLayerCheckerTest, TheAllowedActionsGateTapsLongTapsAndDrags) {
 
 struct PanelRow {
     const char* name;
-    bool withRule;
     ShownPanelTouch rule;
     bool releases;
 };
@@ -594,15 +599,15 @@ struct PanelRow {
 // UI's rule keeps the touch.
 TEST_F(InputLayerCheckerTest, APanelShownDuringATouchEndsItUnlessItsRuleKeepsIt) {
     PanelRule rule;
+    IShownPanelTouchRule* const bound = checker->jShownPanelRule;
     const std::vector<PanelRow> rows = {
-        {"no rule", false, ShownPanelTouch::Release, true},
-        {"release", true, ShownPanelTouch::Release, true},
-        {"keep", true, ShownPanelTouch::Keep, false},
-        {"particular reset", true, ShownPanelTouch::KeepWithParticularReset, false},
+        {"release", ShownPanelTouch::Release, true},
+        {"keep", ShownPanelTouch::Keep, false},
+        {"particular reset", ShownPanelTouch::KeepWithParticularReset, false},
     };
     for (const PanelRow& row : rows) {
         SCOPED_TRACE(row.name);
-        checker->jShownPanelRule = row.withRule ? &rule : nullptr;
+        checker->jShownPanelRule = &rule;
         rule.rule = row.rule;
         input::PointerScript script(pointer);
         script.Press(ScreenOf(*fixed)).Hold(2);
@@ -618,7 +623,7 @@ TEST_F(InputLayerCheckerTest, APanelShownDuringATouchEndsItUnlessItsRuleKeepsIt)
         release.At(ScreenOf(*fixed)).Release();
         Run(release);
     }
-    checker->jShownPanelRule = nullptr;
+    checker->jShownPanelRule = bound;
 }
 
 // A simulated long touch makes the view the dragged one at once; the touch's swipes drag it.

@@ -333,20 +333,22 @@ protected:
         return wall;
     }
 
-    void Start(bool workers = true) {
+    // Gives the service the fixture's city, areas, grid blocker, frames, workers and signals.
+    void Wire(BlockService& target) {
+        target.jGridBlockerService = &blocker;
+        target.jUserCity = &city;
+        target.jCityAreaData = &areas;
+        target.jFrameHooks = &engine;
+        target.jWorkerPool = &pool;
+        target.jDispatcher = &dispatcher;
+        target.jSignalOnMapObjectRemoved = &removed;
+        target.jMapObjectAddedSignal = &added;
+        target.jSignalOnSubSectorsUpdated = &subSectors;
+        target.jSignalOnRecaclutationExecuted = &executed;
+    }
+    void Start() {
         service = std::make_unique<BlockService>();
-        service->jGridBlockerService = &blocker;
-        service->jUserCity = &city;
-        service->jCityAreaData = &areas;
-        service->jFrameHooks = &engine;
-        if (workers) {
-            service->jWorkerPool = &pool;
-            service->jDispatcher = &dispatcher;
-        }
-        service->jSignalOnMapObjectRemoved = &removed;
-        service->jMapObjectAddedSignal = &added;
-        service->jSignalOnSubSectorsUpdated = &subSectors;
-        service->jSignalOnRecaclutationExecuted = &executed;
+        Wire(*service);
         service->OnCellStateChanged()
             .AddListener([this](Id<IBusinessSector>, Vector2Int cell, bool blocked) {
                 told.push_back({cell, blocked});
@@ -394,10 +396,8 @@ TEST_F(BlockServiceTest, AnEnclosedCellIsBlockedAndFreedOneFrameAfterAWallIsRemo
     struct Case {
         const char* name;
         bool occupied;  // a movable building stands in the pocket
-        bool workers;
     };
-    for (const Case& c : {Case{"free pocket", false, true}, Case{"occupied pocket", true, true},
-                          Case{"free pocket without workers", false, false}}) {
+    for (const Case& c : {Case{"free pocket", false}, Case{"occupied pocket", true}}) {
         SCOPED_TRACE(c.name);
         town = std::make_shared<GridMap>(BusinessSectorsTypes::Town, 8, 8);
         city.CityMaps().clear();
@@ -408,7 +408,7 @@ TEST_F(BlockServiceTest, AnEnclosedCellIsBlockedAndFreedOneFrameAfterAWallIsRemo
         if (c.occupied) {
             Put(50, pocket, {1, 1}, false);
         }
-        Start(c.workers);
+        Start();
 
         EXPECT_TRUE(service->IsCellBlocked(BusinessSectorsTypes::Town, pocket));
         EXPECT_FALSE(service->IsCellBlocked(BusinessSectorsTypes::Town, {3, 4})) << "the wall reaches out";
@@ -532,6 +532,7 @@ TEST_F(BlockServiceTest, CliffDataGoesByKindAndOtherKindsAreLoggedAndIgnored) {
     cliffs[2].CliffData = {{0, 0, BlockReason::LockedArea}};
     engine::ScopedLogCapture log;
     service = std::make_unique<BlockService>();
+    Wire(*service);
     service->InitCliffsData(cliffs);
     const auto messages = log.PlainMessages();
     ASSERT_EQ(std::count_if(messages.begin(), messages.end(),
@@ -546,9 +547,8 @@ TEST_F(BlockServiceTest, CliffDataGoesByKindAndOtherKindsAreLoggedAndIgnored) {
     service.reset();
 
     service = std::make_unique<BlockService>();
+    Wire(*service);
     service->InitCliffsData(cliffs);
-    service->jGridBlockerService = &blocker;
-    service->jUserCity = &city;
     service->Init();
     EXPECT_TRUE(Held({1, 1}, BlockReason::CliffBlocker));
     EXPECT_TRUE(Held({2, 1}, BlockReason::UnplayableArea));
@@ -610,18 +610,17 @@ TEST_F(BlockServiceTest, TheDebugSwitchFreesCutOffCellsFromTheNextPassButNotStat
     cliffs[0].BusinessSectorsTypes = BusinessSectorsTypes::Town;
     cliffs[0].CliffData = {{0, 7, BlockReason::CliffBlocker}};
     service = std::make_unique<BlockService>();
+    Wire(*service);
     service->InitCliffsData(cliffs);
     service->jDebugConsoleCommands = &debug;
-    service->jGridBlockerService = &blocker;
-    service->jUserCity = &city;
-    service->jSignalOnRecaclutationExecuted = &executed;
     city.CityMaps().push_back(town);
     service->Init();
     ASSERT_TRUE(service->IsCellBlocked(BusinessSectorsTypes::Town, {4, 4}));
 
     debug.skip = true;
     bool finished = false;
-    service->WaitRecalculate([&finished] { finished = true; });  // no workers: at once
+    service->WaitRecalculate([&finished] { finished = true; });
+    RunFrames(3);
     ASSERT_TRUE(finished);
     EXPECT_FALSE(service->IsCellBlocked(BusinessSectorsTypes::Town, {4, 4}));
     EXPECT_FALSE(Held({4, 4}, BlockReason::UnmovableBlockPath));

@@ -26,6 +26,10 @@ BuildModeTest::BuildModeTest() {
     context.GetCommandBinder().BindSignal<SignalTutorialRoadRemove>();
     // The debug service the map views warn through.
     CoreServicesBinds(context);
+    // The tutorial's step signal, which its registration binds in the game.
+    context.GetCommandBinder().BindSignal<CurrentTutorialStepFinishSignal>();
+    // The locked sectors' highlight signal, which the player's registration binds in the game.
+    context.GetCommandBinder().BindSignal<SignalHighlightDebrisNeededForLockedSector>();
     BuildingsBinds(context);
     BuildingSystemBinds(context);
     // The map views' registrations (their components, rendering services and mediators).
@@ -38,7 +42,14 @@ BuildModeTest::BuildModeTest() {
     binder.Bind<ICityMapSettings>().ToValue(std::make_shared<FakeCityMapSettings>());
     binder.Bind<IMapObjectsData>().ToValue(std::make_shared<StubMapObjectsData>());
     binder.Bind<ICityMapEndpoints>().ToValue(std::make_shared<CityMapEndpointsStub<>>());
+    binder.Bind<IBuildingEndpoints>().ToValue(std::make_shared<BuildingEndpointsStub<>>());
+    // The shop's registration (ui/panels) is not in this program.
+    binder.Bind<IBuildingShopService>().ToValue(std::make_shared<fd::testing::BuildingShopServiceStub>());
+    // The UI manager and the camera, which the game root and the camera's registration bind.
+    binder.Bind<IUIManager>().ToValue(std::make_shared<PanelsUiManager>());
+    binder.Bind<IGameCamera>().ToValue(std::make_shared<fd::testing::GameCameraStub>());
     binder.Bind<engine::IFrameHooks>().ToValue(static_cast<engine::IFrameHooks&>(engine));
+    tasks.BindTo(binder);
     binder.Bind<IEditModeService>().ToValue(std::static_pointer_cast<IEditModeService>(editMode));
     binder.Bind<IMergeService>().ToValue(std::static_pointer_cast<IMergeService>(merge));
     binder.Bind<IPlayerExperience>().ToValue(experience);

@@ -36,8 +36,10 @@
 #include "contracts/data/settings/ICityMapSettings.h"
 #include "contracts/data/shop/BuildingItemData.h"
 #include "contracts/player/IPlayerExperience.h"
+#include "contracts/player/PlayerResourceSignals.h"
 #include "contracts/server/ICityMapEndpoints.h"
 #include "contracts/tutorial/TutorialRoadSignals.h"
+#include "contracts/triggers/CurrentTutorialStepFinishSignal.h"
 #include "contracts/ui/hud/IBuildConfirmPanelModel.h"
 #include "contracts/ui/hud/SignalOnConfirmConstractInView.h"
 #include "contracts/ui/hud/SignalWarehouseCapacityUpgrade.h"
@@ -51,8 +53,12 @@
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "server/ServerEndpointStubs.h"
+#include "support/BuildingKindFakes.h"
+#include "support/BuildingShopServiceStub.h"
 #include "support/CityGameManager.h"
 #include "support/EditModeServiceStub.h"
+#include "support/FrameTasks.h"
+#include "support/GameCameraStub.h"
 #include "support/MapModelFakes.h"
 #include "support/MapObjectStubs.h"
 #include "support/MapObjectViewServices.h"
@@ -157,8 +163,17 @@ protected:
 
     int Logged(const std::string& text) const;
 
+    // Runs frames of 1/60 s: the placement searches queued before one answer within it.
+    void Frames(int count = 1) {
+        for (int frame = 0; frame < count; ++frame) {
+            engine.Tick(1.0f / 60.0f);
+        }
+    }
+
     engine::ScopedLogCapture log;
     engine::Engine engine;
+    // The platform's worker pool and dispatcher, run by the engine's frames.
+    fd::testing::FrameTasks tasks{engine};
     ioc::Context context;
     test::MapObjectViewServices viewServices{engine};
     std::shared_ptr<EditMode> editMode = std::make_shared<EditMode>();

@@ -129,6 +129,7 @@ TEST_P(KeptIdTest, AStoredBuildingKeepsItsIdAndStaysNew) {
         building = Building(kHouse, 1, 2);
         building->MapID(Id_IMapObject(c.mapId));
         ASSERT_TRUE(controller->RestoreMapObject(building, engine::Vector3::Zero()));
+        Frames();  // the search for its cell
     } else {
         BuildingItemData item = ShopHouse();
         item.RestoreBuilding = true;
@@ -219,7 +220,9 @@ TEST_F(BuildingConstructorTest, ALocalConstructionWithoutACellLandsOnAConstructa
     Binder().Get<IBuildingService>().ConstructMapObjectLocal(
         *town, wanted, std::nullopt,
         [&built](std::shared_ptr<IMapObject> constructed) { built = constructed; });
-    ASSERT_TRUE(built.has_value()) << "the search runs on the main thread here";
+    EXPECT_FALSE(built.has_value()) << "the search runs on the worker pool";
+    Frames();
+    ASSERT_TRUE(built.has_value()) << "the search answers within the frame";
     ASSERT_NE(*built, nullptr);
     EXPECT_EQ(CellOf(**built), *expected);
     EXPECT_TRUE(expected->x >= 3 || expected->y >= 3) << "not on the reserved cells";
@@ -238,6 +241,7 @@ TEST_F(BuildingConstructorTest, ABuildingBoughtWhileAnotherIsSelectedIsTheOnePla
     std::optional<bool> answer;
     controller->CreateMapObject(ShopHouse(), engine::Vector3::Zero(),
                                 [&answer](bool done) { answer = done; });
+    Frames();  // the search for its cell
     ASSERT_EQ(answer, true);
     const auto house = controller->SelectedModel();
     ASSERT_NE(house, nullptr);

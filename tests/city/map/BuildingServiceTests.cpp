@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "city/map/BuildingConstructor.h"
 #include "city/map/BuildingService.h"
 #include "city/map/EditModeRecords.h"
 #include "city/map/MUserCity.h"
@@ -21,6 +22,7 @@
 #include "core/logging/Logging.h"
 #include "platform/engine/Log.h"
 #include "server/ServerEndpointStubs.h"
+#include "support/BuildingShopServiceStub.h"
 #include "support/BuildingsUnlockFakes.h"
 #include "support/CityMapStubs.h"
 #include "support/EditModeServiceStub.h"
@@ -258,6 +260,11 @@ protected:
         service.jSignalOnBuildStartedVerified = &buildVerified;
         service.jOnUpdateBuildingShopDataSignal = &shopUpdated;
         service.jCurrentTutorialStepFinishSignal = &stepFinished;
+        service.jMapObjectAddedSignal = &objectAdded;
+        service.jMapObjectsGenerator = &generator;
+        service.jBuildingShopService = &shop;
+        service.jEditModeService = &editModeOff;
+        service.jBuildingConstructor = &cellFinder;
     }
     void TearDown() override { Logging::ActiveChannels(LoggingChannel::None); }
 
@@ -292,6 +299,11 @@ protected:
     OnUpdateBuildingShopDataSignal shopUpdated;
     CurrentTutorialStepFinishSignal stepFinished;
     SignalOnMapObjectBuildFinished buildFinished;
+    MapObjectAddedSignal objectAdded;
+    StubMapObjectsGenerator generator;
+    fd::testing::BuildingShopServiceStub shop;
+    fd::testing::EditModeServiceStub editModeOff;
+    BuildingConstructor cellFinder;  // not asked: no test constructs a building without its cell
     std::shared_ptr<TypedMap> town = std::make_shared<TypedMap>();
     std::shared_ptr<MUserCity> city = std::make_shared<MUserCity>();
     BuildingService service;
@@ -440,6 +452,7 @@ TEST_F(BuildingServiceTest, ARestoreDuringATutorialStepWaitsForTheStepAndTheServ
 
     endpoints.restores[0].onSuccess(27);
     EXPECT_EQ(stored->mapId.Value(), 27);
+    EXPECT_EQ(shop.removed, (std::vector<int>{27})) << "the restored building leaves the shop's storage";
     ASSERT_EQ(endpoints.restores.size(), 2u);
     EXPECT_FALSE(endpoints.restores[1].tutorial);
     EXPECT_EQ(endpoints.restores[1].mapId, 27);

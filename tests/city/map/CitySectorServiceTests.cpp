@@ -17,6 +17,7 @@
 #include "platform/rx/MainThreadDispatcher.h"
 #include "platform/tasks/WorkerPool.h"
 #include "support/CityMapStubs.h"
+#include "support/GameManagerStub.h"
 #include "support/MapObjectStubs.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,22 @@ private:
     BusinessSectorsTypes m_sector;
 };
 
+// Serves the maps of a user city, found by their business sector.
+class CityMapsManager final : public fd::testing::GameManagerStub {
+public:
+    explicit CityMapsManager(IUserCity& userCity) : city(&userCity) {}
+    IUserCity* CurrentUserCity() const override { return city; }
+    ICityMap* GetMap(BusinessSectorsTypes sector) const override {
+        for (const std::shared_ptr<ICityMap>& map : city->CityMaps()) {
+            if (map != nullptr && map->BusinessSector() == sector) {
+                return map.get();
+            }
+        }
+        return nullptr;
+    }
+    IUserCity* city;
+};
+
 struct SignalLog {
     std::vector<std::string> heard;
     std::size_t Count(const std::string& name) const {
@@ -92,28 +109,30 @@ struct SignalLog {
 };
 
 // The service over a user city of one 10 x 10 town map, with the real grid blocker and the signal
-// instances; the worker pool and frame hooks are given by the tests that need them.
+// instances; frames are ticked and worker results handed over when the tests say.
 class CitySectorServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         town->size = MapSize{10, 10};
         town->sector = BusinessSectorsTypes::Town;
         city.CityMaps().push_back(town);
-        service.jCityAreaData = &areaData;
-        service.jUserCity = &city;
-        service.jGridBlockerService = &blocker;
-        service.jSignalOnMapObjectRemoved = &removed;
-        service.jSignalOnRecaclutationExecuted = &recalculated;
-        service.jSignalOnSubSectorsUpdated = &updated;
-        service.jSignalHighlightDebrisNeeded = &highlight;
+        Wire(service, manager);
         connections += updated.AddListener([this] { log.heard.push_back("updated"); });
         connections += highlight.AddListener([this] { log.heard.push_back("highlight"); });
     }
 
-    void UseFramesAndWorkers() {
-        service.jFrameHooks = &hooks;
-        service.jWorkerPool = &pool;
-        service.jDispatcher = &dispatcher;
+    // Gives `target` the fixture's services, its maps served by `maps`.
+    void Wire(CitySectorService& target, IGameManager& maps) {
+        target.jCityAreaData = &areaData;
+        target.jGameManager = &maps;
+        target.jGridBlockerService = &blocker;
+        target.jSignalOnMapObjectRemoved = &removed;
+        target.jSignalOnRecaclutationExecuted = &recalculated;
+        target.jSignalOnSubSectorsUpdated = &updated;
+        target.jSignalHighlightDebrisNeeded = &highlight;
+        target.jFrameHooks = &hooks;
+        target.jWorkerPool = &pool;
+        target.jDispatcher = &dispatcher;
     }
 
     // Ticks frames of 10 ms of frame time.
@@ -144,6 +163,7 @@ protected:
     tasks::WorkerPool pool{2};
     FakeAreaData areaData;
     MUserCity city;
+    CityMapsManager manager{city};
     std::shared_ptr<StubCityMap> town = std::make_shared<StubCityMap>();
     GridBlockerService blocker;
     SignalOnMapObjectRemoved removed;
@@ -332,6 +352,9 @@ TEST_F(CitySectorServiceTest, OnlyCliffsUnplayableGroundAndDisabledAreasCloseANe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CitySectorService fresh;
+        MUserCity noMaps;
+        CityMapsManager noMapsManager{noMaps};
+        Wire(fresh, noMapsManager);
         FakeAreaData data;
         data.areas = {Area(BusinessSectorsTypes::Town, 3, 3, 4, 4, c.areaTypes)};
         GridBlockerService cells;
@@ -377,16 +400,14 @@ TEST_F(CitySectorServiceTest, StartUpFlagsEveryMapAndAnnouncesOnce) {
     // A city without locked sectors announces all the same.
     CitySectorService empty;
     MUserCity none;
-    empty.jUserCity = &none;
-    empty.jSignalOnSubSectorsUpdated = &updated;
-    empty.jSignalHighlightDebrisNeeded = &highlight;
+    CityMapsManager noneManager{none};
+    Wire(empty, noneManager);
     empty.PostInit();
     EXPECT_EQ(log.Count("updated"), 2u);
     EXPECT_EQ(log.Count("highlight"), 2u);
 }
 
 TEST_F(CitySectorServiceTest, TheAsynchronousUpdateWaitsForTheNextRecalculation) {
-    UseFramesAndWorkers();
     const auto sector = Locked(0, 0, 2, 2);
     sector->LockedSector->Unlockable(false);
     bool done = false;
@@ -418,7 +439,6 @@ TEST_F(CitySectorServiceTest, TheAsynchronousUpdateWaitsForTheNextRecalculation)
 }
 
 TEST_F(CitySectorServiceTest, AnAsynchronousUpdateOfNoSectorsEndsAtOnceInSilence) {
-    UseFramesAndWorkers();
     int done = 0;
     service.UpdateLockedMapAsync(MapSize{10, 10}, {}, BusinessSectorsTypes::Town, [&done] { ++done; });
     service.UpdateLockedMapAsync(MapSize{10, 10}, {nullptr}, BusinessSectorsTypes::Town, [&done] { ++done; });
@@ -430,7 +450,6 @@ TEST_F(CitySectorServiceTest, AnAsynchronousUpdateOfNoSectorsEndsAtOnceInSilence
 }
 
 TEST_F(CitySectorServiceTest, RemovalsInOneFrameGiveOneUpdateAfterTheDelay) {
-    UseFramesAndWorkers();
     TownLocked() = {Locked(0, 0, 2, 2)};
     service.Init();
     for (int i = 0; i < 5; ++i) {
@@ -457,7 +476,6 @@ TEST_F(CitySectorServiceTest, RemovalsInOneFrameGiveOneUpdateAfterTheDelay) {
 }
 
 TEST_F(CitySectorServiceTest, RequestsDuringARunningUpdateFoldIntoOneThatSeesTheLatestState) {
-    UseFramesAndWorkers();
     TownLocked() = {Locked(0, 0, 2, 2)};
     service.Init();
     Remove();
@@ -498,7 +516,6 @@ TEST_F(CitySectorServiceTest, RequestsDuringARunningUpdateFoldIntoOneThatSeesThe
 }
 
 TEST_F(CitySectorServiceTest, AnOlderUpdateDoesNotOverwriteANewerSynchronousOne) {
-    UseFramesAndWorkers();
     TownLocked() = {Locked(0, 0, 2, 2)};
     service.Init();
     Remove();
@@ -521,7 +538,6 @@ TEST_F(CitySectorServiceTest, AnOlderUpdateDoesNotOverwriteANewerSynchronousOne)
 }
 
 TEST_F(CitySectorServiceTest, DisposeStopsListeningAndDropsUpdatesUnderWay) {
-    UseFramesAndWorkers();
     TownLocked() = {Locked(0, 0, 2, 2)};
     service.Init();
     Remove();
@@ -543,38 +559,12 @@ TEST_F(CitySectorServiceTest, DisposeStopsListeningAndDropsUpdatesUnderWay) {
     EXPECT_FALSE(TownLocked()[0]->LockedSector->Unlockable());
 }
 
-// Without frames, workers or the recalculation signal bound, every wait ends at once and the work
-// runs on the calling thread.
-TEST_F(CitySectorServiceTest, WithoutTheOptionalServicesTheUpdatesRunAtOnce) {
-    TownLocked() = {Locked(0, 0, 2, 2)};
-    service.Init();
-    Remove();
-    EXPECT_EQ(log.Count("updated"), 1u);
-    EXPECT_TRUE(TownLocked()[0]->LockedSector->Unlockable());
-
-    bool done = false;
-    service.UpdateLockedMapAsync(MapSize{10, 10}, TownLocked(), BusinessSectorsTypes::Town,
-                                 [&done] { done = true; });
-    EXPECT_FALSE(done);
-    recalculated.Dispatch();
-    EXPECT_TRUE(done);
-    EXPECT_EQ(log.Count("updated"), 2u);
-
-    service.jSignalOnRecaclutationExecuted = nullptr;
-    done = false;
-    service.UpdateLockedMapAsync(MapSize{10, 10}, TownLocked(), BusinessSectorsTypes::Town,
-                                 [&done] { done = true; });
-    EXPECT_TRUE(done);
-}
-
 // Updates run on a real worker pool while the main thread changes the grid blocker, adds and
 // removes locked sectors and asks for more updates; every result is applied on the main thread,
 // and once all is quiet the flags are those of the final state.
 TEST_F(CitySectorServiceTest, ConcurrencyOfUpdatesWithTheMainThreadChangingTheMap) {
     tasks::WorkerPool workers{4};
-    service.jFrameHooks = &hooks;
     service.jWorkerPool = &workers;
-    service.jDispatcher = &dispatcher;
     const std::thread::id mainThread = std::this_thread::get_id();
     int offMain = 0;
     connections += updated.AddListener([&] { offMain += std::this_thread::get_id() != mainThread ? 1 : 0; });

@@ -435,13 +435,6 @@ TEST_F(ContinuousLocationRetrieverTest, MapEventsAreHeardOnlyWhileTheGameIsReady
     }
 }
 
-TEST_F(ContinuousLocationRetrieverTest, WithoutAPlacementSearchTheAnswerIsNone) {
-    retriever->jPlacementService = nullptr;
-    Ready();
-    const auto answers = Enqueue(Data(10, {2, 2}), false);
-    EXPECT_EQ(*answers, (std::vector<Cell>{std::nullopt}));
-}
-
 TEST_F(ContinuousLocationRetrieverTest, AnAnswerArrivingAfterTheServiceIsGoneIsDropped) {
     Ready();
     const auto answers = Enqueue(Data(10, {2, 2}), false);

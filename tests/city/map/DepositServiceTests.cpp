@@ -585,14 +585,12 @@ TEST_F(DepositServiceTest, InitListsTheMapsAndTheGlobalBuildingsAsTheyBecomeAvai
     EXPECT_EQ(consumerAttention.updates, 1);
 }
 
-// Without the game manager the maps come from the bound city, nothing is shown, nothing counts as
-// blocked, and the signals still keep the lists.
+// While the map objects have no views and the global map none either, the global buildings come
+// from the city's global map, nothing is shown, nothing counts as blocked, and the signals still
+// keep the lists.
 TEST_F(DepositServiceTest, WithoutViewsTheListsAreKeptAndNothingIsShown) {
     DepositService bare;
     SetUpService(bare);
-    bare.jGameManager = nullptr;
-    bare.jFrameHooks = nullptr;
-    bare.jUserCity = &city;
     auto global = std::make_shared<StubGlobalCityMap>();
     auto waiting = std::make_shared<GlobalBuilding>(false);
     global->objects = {waiting};

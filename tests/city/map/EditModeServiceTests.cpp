@@ -28,7 +28,9 @@
 #include "contracts/city/merge/IMergeService.h"
 #include "contracts/data/settings/ICityMapSettings.h"
 #include "contracts/player/IPlayerExperience.h"
+#include "contracts/player/PlayerResourceSignals.h"
 #include "contracts/server/IEditModeEndpoints.h"
+#include "contracts/triggers/CurrentTutorialStepFinishSignal.h"
 #include "contracts/ui/hud/SignalOnConfirmConstractInView.h"
 #include "contracts/ui/hud/SignalWarehouseCapacityUpgrade.h"
 #include "core/logging/Logging.h"
@@ -38,7 +40,12 @@
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "server/ServerEndpointStubs.h"
+#include "support/BuildConfirmPanelModelStub.h"
 #include "support/BuildingAttentionsControllerFake.h"
+#include "support/BuildingKindFakes.h"
+#include "support/BuildingShopServiceStub.h"
+#include "support/FrameTasks.h"
+#include "support/GameCameraStub.h"
 #include "support/GameManagerStub.h"
 #include "support/MapModelFakes.h"
 #include "support/MapObjectStubs.h"
@@ -199,6 +206,10 @@ protected:
         context.GetCommandBinder().BindSignal<GetScreenshotSignal>();
         context.GetCommandBinder().BindSignal<SignalOnConfirmConstractInView>();
         context.GetCommandBinder().BindSignal<SignalWarehouseCapacityUpgrade>();
+        // The tutorial's step signal, which its registration binds in the game.
+        context.GetCommandBinder().BindSignal<CurrentTutorialStepFinishSignal>();
+        // The locked sectors' highlight signal, which the player's registration binds in the game.
+        context.GetCommandBinder().BindSignal<SignalHighlightDebrisNeededForLockedSector>();
         BuildingsBinds(context);
         BuildingSystemBinds(context);
         // The map views' registrations (their components, rendering services and mediators).
@@ -216,6 +227,19 @@ protected:
         binder.Bind<IMergeService>().ToValue(std::make_shared<testing::MergeServiceFake>([] { return 0.0; }));
         binder.Bind<ICityMapSettings>().ToValue(std::make_shared<FakeCityMapSettings>());
         binder.Bind<IMapObjectsData>().ToValue(std::make_shared<StubMapObjectsData>());
+        binder.Bind<IBuildingEndpoints>().ToValue(std::make_shared<BuildingEndpointsStub<>>());
+        // The platform's frames and tasks, run by the test.
+        binder.Bind<engine::IFrameHooks>().ToValue(static_cast<engine::IFrameHooks&>(hooks));
+        tasks.BindTo(binder);
+        binder.Bind<ICityMapEndpoints>().ToValue(std::make_shared<CityMapEndpointsStub<>>());
+        // The shop's registration (ui/panels) is not in this program.
+        binder.Bind<IBuildingShopService>().ToValue(std::make_shared<fd::testing::BuildingShopServiceStub>());
+        // The UI manager, the camera and the build confirm panel's model, which the game root, the
+        // camera's and the HUD's registrations bind.
+        binder.Bind<IUIManager>().ToValue(std::make_shared<PanelsUiManager>());
+        binder.Bind<IGameCamera>().ToValue(std::make_shared<fd::testing::GameCameraStub>());
+        binder.Bind<IBuildConfirmPanelModel>().ToValue(
+            std::make_shared<fd::testing::BuildConfirmPanelModelStub>());
         city = &binder.Get<IUserCity>();
         manager = std::make_shared<Manager>(*city);
         binder.Bind<IGameManager>().ToValue(std::static_pointer_cast<IGameManager>(manager));
@@ -253,6 +277,13 @@ protected:
     }
 
     ioc::InjectionBinder& Binder() { return context.GetInjectionBinder(); }
+
+    // Runs frames of 20 ms: the blocked-cell recalculations and searches under way end in them.
+    void Frames(int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            hooks.Tick(0.02f);
+        }
+    }
 
     // The service of the group (the maps made it already), initialised.
     EditModeService& Service() {
@@ -323,6 +354,8 @@ protected:
     }
 
     engine::ScopedLogCapture log;
+    engine::ManualFrameHooks hooks;
+    fd::testing::FrameTasks tasks{hooks};
     ioc::Context context;
     std::shared_ptr<Endpoints> endpoints = std::make_shared<Endpoints>();
     std::shared_ptr<RoadGenerator> generator = std::make_shared<RoadGenerator>(context.GetInjectionBinder());
@@ -376,6 +409,7 @@ TEST_F(EditModeServiceTest, ALoadedLayoutRebuildsTheMapsFromIt) {
     EXPECT_EQ(endpoints->loads[0].first, kLayout);
     EXPECT_EQ(service.LayoutData(), nullptr) << "the layout changes with the answer only";
     endpoints->loads[0].second(Layout());
+    Frames(3);
 
     ASSERT_NE(service.LayoutData(), nullptr);
     EXPECT_EQ(manager->clears, 1);

@@ -177,7 +177,8 @@ public:
 };
 
 // A live Town map of the given size (its real grid and empty-cell test), the services the search
-// asks, and the service wired to them; searches run at once unless a test gives it a pool.
+// asks, and the service wired to them; the asynchronous searches need the worker pool and the
+// dispatcher that a test gives it.
 class PlacementWorld {
 public:
     explicit PlacementWorld(int width = 30, int height = 30) {

@@ -30,6 +30,7 @@
 #include "platform/engine/Log.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "support/BuildingShopServiceStub.h"
 #include "support/CityMapStubs.h"
 #include "support/GameManagerStub.h"
 #include "support/PlayerFakes.h"
@@ -140,6 +141,8 @@ protected:
         binder.Bind<IHappinessData>().ToValue(happiness);
         binder.Bind<IPlayerExperience>().ToValue(experience);
         binder.Bind<IFoodSupplyService>().ToValue(foodSupply);
+        // The shop's registration (ui/panels) is not in this program.
+        binder.Bind<IBuildingShopService>().ToValue(std::make_shared<fd::testing::BuildingShopServiceStub>());
         for (const int level : {0, 1, 2, 3}) {
             auto entry = Make<IServiceBuildingMapObject>();
             entry->ObjectTypeID(kPoliceStation);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/root/FarrowdaleGameContext.h"
+#include "app/root/PlatformServices.h"
 #include "city/map/ITimerService.h"
 #include "city/map/TimersData.h"
 #include "city/mapobjects/MapBuilding.h"
@@ -25,6 +26,7 @@
 #include "platform/engine/Log.h"
 #include "platform/tween/Tween.h"
 #include "server/ServerCommunicatorStub.h"
+#include "support/BuildingKindFakes.h"
 #include "support/ConstructionControllerStub.h"
 #include "support/GameContext.h"
 #include "support/GameManagerStub.h"
@@ -32,6 +34,7 @@
 #include "support/MapObjectStubs.h"
 #include "support/PlayerFakes.h"
 #include "support/QueltAnalyticsStub.h"
+#include "views/rendering/GlobalMapObjectViewSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -159,8 +162,8 @@ public:
     std::vector<std::string> sent;
 };
 
-// The merge service of the game's context (its own group binds it), with the wallet, the shop, the
-// timers, the catalogue and the server as doubles.
+// The merge service of the game's context (its own group binds it) over the game's platform
+// services, with the wallet, the shop, the timers, the catalogue and the server as doubles.
 class MergeServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -168,6 +171,9 @@ protected:
         Logging::ActiveChannels(LoggingChannel::All);
         testing::GameContextValues values;
         values.engine = &engine;
+        values.platform = &platform;
+        values.popupManager = &popups;
+        values.uiManager = &panels;
         values.cityMapSettings = std::make_shared<test::FakeCityMapSettings>();
         values.rebind = [this](FarrowdaleGameContext& game) {
             ioc::InjectionBinder& binder = game.GetInjectionBinder();
@@ -182,6 +188,8 @@ protected:
             binder.Bind<IConstructionController>().ToValue(
                 std::static_pointer_cast<IConstructionController>(construction));
         };
+        // The scene's view settings, as the game root hands them over.
+        context.MapObjectViewSettings = std::make_shared<GlobalMapObjectViewSettings>();
         testing::StartGameContext(context, std::move(values));
         service = context.GetInjectionBinder().GetInstance<IMergeService>().get();
         ASSERT_NE(dynamic_cast<MergeService*>(service), nullptr) << "the merge group binds the service";
@@ -201,6 +209,9 @@ protected:
 
     engine::Engine engine;
     tween::Tweener tweener{engine};
+    PlatformServices platform{engine};
+    ShowingPopupManager popups;
+    PanelsUiManager panels;
     FarrowdaleGameContext context;
     std::shared_ptr<Server> server = std::make_shared<Server>();
     std::shared_ptr<Profile> profile = std::make_shared<Profile>();

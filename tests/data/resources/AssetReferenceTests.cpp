@@ -168,6 +168,7 @@ TEST_F(AssetReferenceTest, ABundlePathReferenceResolvesThroughTheGivenPolicyAndK
     ioc::InjectionBinder binder;
     ioc::CommandBinder commands(binder);
     binder.Bind<addressables::IAddressables>().ToValue(static_cast<addressables::IAddressables&>(*content));
+    binder.Bind<engine::IFrameHooks>().ToValue(static_cast<engine::IFrameHooks&>(engine));
     BindResources(binder, commands, ResourcesPolicyType::RemoteContent);
     managers.BindTo(binder);
     ResourcesPolicy* policy = binder.GetInstance<ResourcesPolicy>().get();

@@ -28,6 +28,8 @@ void BuildConfirmPanelTest::SetUp() {
     binder.Bind<IPopupManager>().ToValue(std::static_pointer_cast<IPopupManager>(popups));
     binder.Bind<IGameCamera>().ToValue(std::static_pointer_cast<IGameCamera>(camera));
     binder.Bind<input::PointerInput>().ToValue(pointer);
+    tasks.BindTo(binder);
+    binder.Bind<ICityMapSettings>().ToValue(std::make_shared<FakeCityMapSettings>());
     binder.Bind<IGameManager>().ToValue(std::make_shared<testing::GameManagerStub>());
     // No merge in these tests: the game's merge service needs the player's models.
     binder.Bind<IMergeService>().ToValue(std::static_pointer_cast<IMergeService>(

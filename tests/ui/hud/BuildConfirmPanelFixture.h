@@ -30,7 +30,9 @@
 #include "roads/IRoadConstructor.h"
 #include "server/ServerCommunicatorStub.h"
 #include "support/ConstructionControllerStub.h"
+#include "support/FrameTasks.h"
 #include "support/GameManagerStub.h"
+#include "support/MapModelFakes.h"
 #include "support/MapServiceFakes.h"
 #include "support/MergeServiceFake.h"
 #include "support/PlayerFakes.h"
@@ -208,6 +210,8 @@ protected:
     std::shared_ptr<Wallet> wallet = std::make_shared<Wallet>();
     std::shared_ptr<RecordingPopups> popups = std::make_shared<RecordingPopups>();
     std::shared_ptr<RecordingCamera> camera = std::make_shared<RecordingCamera>();
+    // The platform's worker pool and dispatcher, run by the scene's frames.
+    testing::FrameTasks tasks{engine};
     std::shared_ptr<input::PointerInput> pointer = std::make_shared<input::PointerInput>();
     std::shared_ptr<FakeBuilding> building;
     UIMediatorContainer* container = nullptr;

@@ -16,6 +16,9 @@ void FlyingRewardsTest::SetUp() {
     binder.Bind<assets::TemplateRegistry>().ToValue(registry);
     binder.Bind<ISoundManager>().ToValue(std::static_pointer_cast<ISoundManager>(sounds));
     binder.Bind<IGameManager>().ToValue(std::static_pointer_cast<IGameManager>(gameManager));
+    // The platform's worker pool and dispatcher, run by the scene's frames, and the map settings.
+    tasks.BindTo(binder);
+    binder.Bind<ICityMapSettings>().ToValue(std::make_shared<FakeCityMapSettings>());
     // The container's other mediators talk to the server.
     ServerFacadeKeys::Bind(binder).ToValue(std::make_shared<test::ServerCommunicatorStub>());
     MakeManager();

@@ -26,6 +26,7 @@
 #include "platform/ui/Label.h"
 #include "quests/QuestSignals.h"
 #include "server/ServerCommunicatorStub.h"
+#include "support/FrameTasks.h"
 #include "support/GameManagerStub.h"
 #include "support/LogCounts.h"
 #include "support/MapModelFakes.h"
@@ -139,6 +140,7 @@ protected:
     std::vector<std::pair<std::type_index, std::any>> windows;
     std::vector<int> unlocked;
     signals::ConnectionGroup listeners;
+    testing::FrameTasks tasks{engine};
 };
 
 inline void ExpectNear(engine::Vector3 actual, engine::Vector3 expected, float tolerance = 0.11f) {

@@ -12,6 +12,9 @@ void BuildingShopPanelTest::SetUp() {
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
     binder.Bind<IBuildingShopService>().ToValue(std::static_pointer_cast<IBuildingShopService>(shop));
     binder.Bind<ISoundManager>().ToValue(std::static_pointer_cast<ISoundManager>(sounds));
+    // The platform's worker pool and dispatcher, run by the scene's frames, and the map settings.
+    tasks.BindTo(binder);
+    binder.Bind<ICityMapSettings>().ToValue(std::make_shared<FakeCityMapSettings>());
     binder.Bind<assets::TemplateRegistry>().ToValue(registry);
     binder.Bind<IMapObjectsData>().ToValue(std::static_pointer_cast<IMapObjectsData>(mapObjects));
     iconTemplate = &engine.CreateGameObject("ProductIcon");

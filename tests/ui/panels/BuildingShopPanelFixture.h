@@ -29,6 +29,7 @@
 #include "platform/ui/ScrollSnap.h"
 #include "platform/ui/UiQueries.h"
 #include "server/ServerCommunicatorStub.h"
+#include "support/FrameTasks.h"
 #include "support/MapModelFakes.h"
 #include "support/MapObjectStubs.h"
 #include "support/PlayerFakes.h"
@@ -147,6 +148,7 @@ protected:
     std::vector<bool> hudBottom;
     std::vector<std::string> events_;
     signals::ConnectionGroup listeners;
+    testing::FrameTasks tasks{engine};
 };
 
 }  // namespace fd::test::building_shop_panel_fixture

@@ -46,6 +46,8 @@ void BuildingShopServiceTest::SetUp() {
         binder.Bind<IGameManager>().ToValue(std::make_shared<testing::GameManagerStub>());
         binder.Bind<input::PointerInput>().ToValue(pointer);
         binder.Bind<tween::Tweener>().ToValue(*tweener);
+        // The scene's UI manager, which the game root hands over.
+        binder.Bind<IUIManager>().ToValue(std::make_shared<PanelsUiManager>());
         if (rebind) {
             rebind(game);
         }

@@ -32,6 +32,7 @@
 #include "platform/input/PointerInput.h"
 #include "platform/tween/Tween.h"
 #include "server/ServerCommunicatorStub.h"
+#include "support/BuildingKindFakes.h"
 #include "support/CityMapStubs.h"
 #include "support/ConstructionControllerStub.h"
 #include "support/GameContext.h"
