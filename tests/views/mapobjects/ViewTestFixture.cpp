@@ -33,29 +33,29 @@ ViewFixture::ComponentServices::ComponentServices(engine::Engine& engine)
     : content({std::string(FD_SHIPPED_DATA_DIR) + "/content", {}, {}}, engine, contentTemplates) {}
 ViewFixture::ComponentServices::~ComponentServices() = default;
 
-void ViewFixture::ComponentServices::BindTo(ioc::InjectionBinder& binder) {
-    binder.Bind<DarkModeStateChangedSignal>().ToValue(darkModeChanged);
-    binder.Bind<SignalOnConstructControllerChangeState>().ToValue(constructionSwitched);
-    binder.Bind<addressables::IAddressables>().ToValue(static_cast<addressables::IAddressables&>(content));
-    binder.Bind<IGlobalMapObjectViewSettings>().ToValue(
+void ViewFixture::ComponentServices::BindTo(ioc::InjectionBinder& into) {
+    into.Bind<DarkModeStateChangedSignal>().ToValue(darkModeChanged);
+    into.Bind<SignalOnConstructControllerChangeState>().ToValue(constructionSwitched);
+    into.Bind<addressables::IAddressables>().ToValue(static_cast<addressables::IAddressables&>(content));
+    into.Bind<IGlobalMapObjectViewSettings>().ToValue(
         static_cast<IGlobalMapObjectViewSettings&>(viewSettings));
-    binder.Bind<IGridBlockerService>().ToValue(static_cast<IGridBlockerService&>(gridBlocker));
-    binder.Bind<IMapObjectPlacementService>().ToValue(static_cast<IMapObjectPlacementService&>(placement));
-    binder.Bind<SignalAddLockedBuildingLocation>().ToValue(addLocked);
-    binder.Bind<SignalRemoveLockedBuildingLocation>().ToValue(removeLocked);
-    binder.Bind<SignalMoveMapObjectView>().ToValue(moveView);
-    binder.Bind<SignalMergeBuilding>().ToValue(mergeBuilding);
-    binder.Bind<SignalMergeCompleted>().ToValue(mergeCompleted);
-    binder.Bind<SignalMergeEnded>().ToValue(mergeEnded);
-    binder.Bind<SignalOnMergeCancel>().ToValue(mergeCancel);
-    binder.Bind<SignalOnMergePerform>().ToValue(mergePerform);
-    binder.Bind<SignalEnableGrid>().ToValue(enableGrid);
-    binder.Bind<SignalOnRestartToOriginalPosition>().ToValue(restartToOrigin);
-    binder.Bind<IMapObjectsGenerator>().ToValue(static_cast<IMapObjectsGenerator&>(generator));
-    binder.Bind<IMapObjectsData>().ToValue(static_cast<IMapObjectsData&>(catalogue));
-    binder.Bind<IResourcesManager>().ToValue(static_cast<IResourcesManager&>(viewTemplates));
-    binder.Bind<IVfxManager>().ToValue(static_cast<IVfxManager&>(effects));
-    binder.Bind<IMergeService>().ToValue(static_cast<IMergeService&>(mergeService));
+    into.Bind<IGridBlockerService>().ToValue(static_cast<IGridBlockerService&>(gridBlocker));
+    into.Bind<IMapObjectPlacementService>().ToValue(static_cast<IMapObjectPlacementService&>(placement));
+    into.Bind<SignalAddLockedBuildingLocation>().ToValue(addLocked);
+    into.Bind<SignalRemoveLockedBuildingLocation>().ToValue(removeLocked);
+    into.Bind<SignalMoveMapObjectView>().ToValue(moveView);
+    into.Bind<SignalMergeBuilding>().ToValue(mergeBuilding);
+    into.Bind<SignalMergeCompleted>().ToValue(mergeCompleted);
+    into.Bind<SignalMergeEnded>().ToValue(mergeEnded);
+    into.Bind<SignalOnMergeCancel>().ToValue(mergeCancel);
+    into.Bind<SignalOnMergePerform>().ToValue(mergePerform);
+    into.Bind<SignalEnableGrid>().ToValue(enableGrid);
+    into.Bind<SignalOnRestartToOriginalPosition>().ToValue(restartToOrigin);
+    into.Bind<IMapObjectsGenerator>().ToValue(static_cast<IMapObjectsGenerator&>(generator));
+    into.Bind<IMapObjectsData>().ToValue(static_cast<IMapObjectsData&>(catalogue));
+    into.Bind<IResourcesManager>().ToValue(static_cast<IResourcesManager&>(viewTemplates));
+    into.Bind<IVfxManager>().ToValue(static_cast<IVfxManager&>(effects));
+    into.Bind<IMergeService>().ToValue(static_cast<IMergeService&>(mergeService));
 }
 
 ViewFixture::ViewFixture() {

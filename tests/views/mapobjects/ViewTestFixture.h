@@ -190,7 +190,7 @@ protected:
     struct ComponentServices {
         explicit ComponentServices(engine::Engine& engine);
         ~ComponentServices();
-        void BindTo(ioc::InjectionBinder& binder);
+        void BindTo(ioc::InjectionBinder& into);
         DarkModeStateChangedSignal darkModeChanged;
         SignalOnConstructControllerChangeState constructionSwitched;
         assets::TemplateRegistry contentTemplates;
