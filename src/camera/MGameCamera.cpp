@@ -17,7 +17,6 @@
 #include "contracts/city/map/ICityMap.h"
 #include "core/logging/Logging.h"
 #include "core/utilities/MapObjectGeometry.h"
-#include "data/prefs/IGamePrefs.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Quaternion.h"
@@ -61,10 +60,7 @@ MGameCamera::~MGameCamera() = default;
 
 void MGameCamera::Inject(ioc::Injector& in) {
     in(jSettings)(jState)(jZoomCameraSignal)(jInertiaCameraSignal)(jStartCameraAutoZoomSignal)(jSignalOnAutoSwipeCamera)(jSignalOnCameraSwiped);
-    in(jGameManager)(jSignalReloadApplication)(jFrameHooks);
-    if (in.Binder().HasBinding<IGamePrefs>()) {
-        in(jDragSettings);
-    }
+    in(jGameManager)(jSignalReloadApplication)(jFrameHooks)(jDragSettings);
 }
 
 bool MGameCamera::HasState() const {

@@ -104,8 +104,8 @@ public:
     SignalOnCameraSwiped* jSignalOnCameraSwiped = nullptr;            // not owned
     IGameManager* jGameManager = nullptr;                             // not owned
     SignalReloadApplication* jSignalReloadApplication = nullptr;      // not owned
-    // Made with the service where the preference store is bound, so that the records saved by an
-    // earlier run are in the settings before Init reads them.
+    // Made with the service, so that the records saved by an earlier run are in the settings
+    // before Init reads them.
     IGameCameraDragSettings* jDragSettings = nullptr;  // not owned
 
 private:

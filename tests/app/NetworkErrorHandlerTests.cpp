@@ -64,6 +64,7 @@ protected:
         handler->jPopupManager = &popups;
         handler->jNetworkSettings = &network;
         handler->jLocalizationHolder = &localization;  // holding no language: the keys stand
+        handler->jFrameHooks = &frames;
         network._poorConnectionAverageMaxLatency = 0.6f;
         signalled = requestError.AddListener([this](const std::shared_ptr<IErrorData>&) { ++errorSignals; });
     }
@@ -84,6 +85,12 @@ protected:
         request->IgnoreCheckingPoorConnection = ignore;
         return request;
     }
+    // Ticks frames of 0.1 s until the queue has resent `count` requests in all, at most 1000.
+    void TickUntilResent(int count) {
+        for (int frame = 0; frame < 1000 && queue.resends < count; ++frame) {
+            frames.Tick(0.1f);
+        }
+    }
     std::string LastTitle() const {
         const auto* settings = popups.Last<NetworkErrorPopupSettings>();
         return settings ? settings->Title : "<no network error popup>";
@@ -101,6 +108,7 @@ protected:
     ShownPopups popups;
     NetworkSettings network;
     LocalizationHolder localization;
+    engine::ManualFrameHooks frames;
     std::shared_ptr<NetworkErrorHandlerCommand> handler = std::make_shared<NetworkErrorHandlerCommand>();
     signals::ScopedConnection signalled;
     int errorSignals = 0;
@@ -192,8 +200,6 @@ TEST_F(NetworkErrorHandlerTest, PopupButtonsResendOrReload) {
 }
 
 TEST_F(NetworkErrorHandlerTest, FailedGetWith302IsResentSilentlyABoundedNumberOfTimesWithGrowingDelays) {
-    engine::ManualFrameHooks frames;
-    handler->jFrameHooks = &frames;
     std::vector<int> framesBeforeResend;
     int frame = 0;
     for (int attempt = 0; attempt < NetworkErrorHandlerCommand::kMaxSilentResends; ++attempt) {
@@ -232,7 +238,9 @@ TEST_F(NetworkErrorHandlerTest, SilentAndPopupResendsSendTheFailedRequestItself)
     auto redirected = std::make_shared<ErrorData>(302, "HTTP 302", *failedGet);
     redirected->Request(failedGet);
     handler->OnErrorReceived(redirected);
-    ASSERT_EQ(queue.resent.size(), 1u) << "no frame source: the silent resend goes at once";
+    EXPECT_TRUE(queue.resent.empty()) << "the silent resend waits its delay";
+    TickUntilResent(1);
+    ASSERT_EQ(queue.resent.size(), 1u);
     EXPECT_EQ(queue.resent[0], failedGet);
 
     auto failedPost = std::make_shared<RequestData>();
@@ -256,6 +264,7 @@ TEST_F(NetworkErrorHandlerTest, RedirectAnswersDoNotRestartTheSilentResends) {
         answer->StatusCode = 302;
         handler->OnResponseReceived(answer);
         handler->OnErrorReceived(Error(302));
+        TickUntilResent(attempt + 1);
     }
     EXPECT_EQ(queue.resends, NetworkErrorHandlerCommand::kMaxSilentResends);
     EXPECT_EQ(LastTitle(), "NOCONNECTIONPOPUP_LABEL_NO_CONNECTION");

@@ -14,6 +14,7 @@
 #include "contracts/ui/popups/NetworkErrorPopupSettings.h"
 #include "core/localization/LocalizationHolder.h"
 #include "data/resources/IResourcesAnalytics.h"
+#include "data/settings/LinksConfigsHolder.h"
 #include "data/settings/ServerPlayerSettings.h"
 #include "localserver/LocalServer.h"
 #include "platform/analytics/RecordingFirebaseAnalytics.h"
@@ -60,6 +61,7 @@ protected:
         command->jFirebaseAnalytics = &firebase;
         command->jRequestErrorAnalytics = &requestErrors;
         command->jLocalizationHolder = &localization;
+        command->jLinksHolder = &links;
         command->Execute();
         return command;
     }
@@ -71,6 +73,7 @@ protected:
     analytics::RecordingFirebaseAnalytics firebase;
     RequestErrorLog requestErrors;
     LocalizationHolder localization;  // holding no language
+    LinksConfigsHolder links;
     engine::ScopedLogCapture quietLog;
 };
 

@@ -235,10 +235,6 @@ void NetworkErrorHandlerCommand::ShowNetworkError(std::string title, std::string
 void NetworkErrorHandlerCommand::ResendSilently(std::shared_ptr<RequestData> failed) {
     const double delay = kFirstResendDelaySeconds * std::pow(2.0, m_silentResends);
     ++m_silentResends;
-    if (!jFrameHooks) {
-        Resend(failed);
-        return;
-    }
     rx::FrameScheduler(*jFrameHooks, rx::TimeKind::Unscaled)
         .Schedule(delay, WhileExists([this, failed = std::move(failed)] { Resend(failed); }))
         .Forget();

@@ -101,9 +101,6 @@ void InitializeNetworkCommand::Execute() {
 }
 
 void InitializeNetworkCommand::LoadLinks() {
-    if (jLinksHolder == nullptr) {
-        return;
-    }
     LinksConfigsHolder* holder = jLinksHolder;
     jServerCommunicator->Endpoints<IProfileEndpoints>().LoadLinksConfigData(
         [holder](const LinksConfigData& links) { holder->SetLinks(links); });

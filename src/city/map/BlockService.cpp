@@ -287,12 +287,11 @@ void BlockService::Init() {
     for (SectorData& data : m_sectors) {
         InitSector(data);
     }
-    m_disableObstacles = jGamePrefs != nullptr && jGamePrefs->ObstacleDisabled();
+    m_disableObstacles = jGamePrefs->ObstacleDisabled();
 }
 
 void BlockService::LoadSettingsAssets() {
-    const std::shared_ptr<AssetReferenceStorage> links =
-        jScriptableObjects != nullptr ? jScriptableObjects->AssetReferenceLinks() : nullptr;
+    const std::shared_ptr<AssetReferenceStorage> links = jScriptableObjects->AssetReferenceLinks();
     if (links != nullptr) {
         m_cloudConfigs = links->LoadAssetByName("CloudNonPlayableConfigsStorage");
         m_cliffConfigs = links->LoadAssetByName("CliffConfigsStorage");

@@ -5,7 +5,6 @@
 #include "contracts/city/production/ICityStatusEffectService.h"
 #include "contracts/player/PlayerResourceSignals.h"
 #include "contracts/server/ICityMapEndpoints.h"
-#include "core/logging/Logging.h"
 #include "platform/ioc/InjectionBinder.h"
 
 namespace fd {
@@ -30,28 +29,20 @@ void HappinessData::PostConstruct() {
 }
 
 int HappinessData::TotalHappinessPercent() const {
-    return jUserCity != nullptr ? jUserCity->Happiness() : 0;
+    return jUserCity->Happiness();
 }
 
 void HappinessData::TotalHappinessPercent(int value) {
-    if (jUserCity == nullptr) {
-        FD_LOG_ERROR(LoggingChannel::Core, "[HappinessData] No city to keep the happiness in");
-        return;
-    }
     m_previousHappinessPercent = jUserCity->Happiness();
     jUserCity->Happiness(value);
-    if (jUpdatePopulationSatisfactionSignal != nullptr) {
-        // The container's own handle of its single instance; one that no shared pointer holds
-        // (made on the stack) hands out a handle that does not own it.
-        std::shared_ptr<IHappinessData> self = weak_from_this().lock();
-        if (self == nullptr) {
-            self = std::shared_ptr<IHappinessData>(std::shared_ptr<IHappinessData>{}, this);
-        }
-        jUpdatePopulationSatisfactionSignal->Dispatch(self);
+    // The container's own handle of its single instance; one that no shared pointer holds
+    // (made on the stack) hands out a handle that does not own it.
+    std::shared_ptr<IHappinessData> self = weak_from_this().lock();
+    if (self == nullptr) {
+        self = std::shared_ptr<IHappinessData>(std::shared_ptr<IHappinessData>{}, this);
     }
-    if (jSignalOnUpdatedHappiness != nullptr) {
-        jSignalOnUpdatedHappiness->Dispatch();
-    }
+    jUpdatePopulationSatisfactionSignal->Dispatch(self);
+    jSignalOnUpdatedHappiness->Dispatch();
 }
 
 void HappinessData::UpdateHappiness() {

@@ -34,15 +34,10 @@ void HighlightedForBuildingService::ChangeListNeedForQuestHighlightedDebris(int 
     } else {
         m_needForQuestHighlightedDebris.erase(id);
     }
-    if (jSignalHighlightDebrisForQuest != nullptr) {
-        jSignalHighlightDebrisForQuest->Dispatch(id, level, actived);
-    }
+    jSignalHighlightDebrisForQuest->Dispatch(id, level, actived);
 }
 
 void HighlightedForBuildingService::UpdateBuildingForProductSector(int id, int sectorId, bool canBeAdd) {
-    if (jProductsData == nullptr) {
-        return;
-    }
     const std::shared_ptr<Product> product = jProductsData->GetProduct(id);
     if (product == nullptr || !product->BuildingData.has_value()) {
         return;
@@ -125,9 +120,7 @@ void HighlightedForBuildingService::NeedDisableHighlightSector(bool needDisable)
     } else {
         m_disableHighlightSector = needDisable;
     }
-    if (jSignalUpdateLockedSectorHighlight != nullptr) {
-        jSignalUpdateLockedSectorHighlight->Dispatch();
-    }
+    jSignalUpdateLockedSectorHighlight->Dispatch();
 }
 
 void HighlightedForBuildingService::NeedDisableHighlightProductForSector(bool needDisable) {
@@ -139,9 +132,7 @@ void HighlightedForBuildingService::NeedDisableHighlightProductForSector(bool ne
     } else {
         m_disableHighlightProductForSector = needDisable;
     }
-    if (jSignalHighlightDebrisNeededForLockedSector != nullptr) {
-        jSignalHighlightDebrisNeededForLockedSector->Dispatch();
-    }
+    jSignalHighlightDebrisNeededForLockedSector->Dispatch();
 }
 
 bool HighlightedForBuildingService::DisableHighlightSector() const {

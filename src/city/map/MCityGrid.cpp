@@ -77,9 +77,7 @@ void MCityGrid::ResolveServices() const {
 }
 
 void MCityGrid::PostConstruct() {
-    if (jCityMapSettings != nullptr) {
-        m_tileSize = jCityMapSettings->GridCellScale();
-    }
+    m_tileSize = jCityMapSettings->GridCellScale();
 }
 
 int MCityGrid::AddMapCellsChangedListener(CellsChangedListener listener) {

@@ -70,11 +70,8 @@ CityMapView::CityMapView(const CityMapView& other)
       GridCellScale(other.GridCellScale) {}
 
 void CityMapView::Inject(ioc::Injector& in) {
-    in(jMapObjectsGenerator)(jGameManager)(jCityMapSettings)(jConstructionController)(jEditModeService)(jDebug)(jSignalOnMapObjectViewTap)(jSignalOnMapObjectChangedSelect)(jSignalRoadMapReselect)(jSignalOnMapObjectViewMoved)(jSignalTutorialRoadCreate)(jSignalTutorialRoadRemove)(jUpdateWorldSpaceDepth)(jSignalChangeBuildingMapId);
-    in.IfBound(jUnlockSectorService)
-        .IfBound(jRoadConstructorContext)
-        .IfBound(jWorkerPool)
-        .IfBound(jDispatcher);
+    in(jMapObjectsGenerator)(jGameManager)(jCityMapSettings)(jConstructionController)(jEditModeService)(jDebug)(jSignalOnMapObjectViewTap)(jSignalOnMapObjectChangedSelect)(jSignalRoadMapReselect)(jSignalOnMapObjectViewMoved)(jSignalTutorialRoadCreate)(jSignalTutorialRoadRemove)(jUpdateWorldSpaceDepth)(jSignalChangeBuildingMapId)(jWorkerPool)(jDispatcher);
+    in.IfBound(jUnlockSectorService).IfBound(jRoadConstructorContext);
     GridCellScale = jCityMapSettings->GridCellScale();
     // A second injection refills the services and listens once.
     m_listeners.DisconnectAll();

@@ -231,7 +231,7 @@ public:
     // May be null: the sector unlock and the road constructor are not built yet.
     IUnlockSectorService* jUnlockSectorService = nullptr;
     IRoadConstructorContext* jRoadConstructorContext = nullptr;
-    // May be null: without both the depth sort runs on the main thread.
+    // The depth sort compares on the worker pool and applies its result through the dispatcher.
     tasks::WorkerPool* jWorkerPool = nullptr;
     rx::MainThreadDispatcher* jDispatcher = nullptr;
 

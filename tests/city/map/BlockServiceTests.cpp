@@ -18,6 +18,8 @@
 #include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "contracts/debug/IDebugConsoleCommands.h"
 #include "core/logging/Logging.h"
+#include "data/prefs/GamePrefs.h"
+#include "data/resources/ScriptableObjectsManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/rx/MainThreadDispatcher.h"
@@ -333,9 +335,12 @@ protected:
         return wall;
     }
 
-    // Gives the service the fixture's city, areas, grid blocker, frames, workers and signals.
+    // Gives the service the fixture's city, areas, grid blocker, preferences, settings assets (an
+    // empty store: no cloud or cliff configs), frames, workers and signals.
     void Wire(BlockService& target) {
         target.jGridBlockerService = &blocker;
+        target.jGamePrefs = &prefs;
+        target.jScriptableObjects = &scriptableObjects;
         target.jUserCity = &city;
         target.jCityAreaData = &areas;
         target.jFrameHooks = &engine;
@@ -382,6 +387,8 @@ protected:
     GridBlockerService blocker;
     MUserCity city;
     FakeAreas areas;
+    GamePrefs prefs;
+    ScriptableObjectsManager scriptableObjects;
     SignalOnMapObjectRemoved removed;
     MapObjectAddedSignal added;
     SignalOnSubSectorsUpdated subSectors;

@@ -276,9 +276,6 @@ TEST_F(HighlightedForBuildingServiceTest, AProductWithoutARecordChangesNothing) 
         ASSERT_EQ(service.BuildingForProductSector().size(), 1u);
         EXPECT_EQ(service.BuildingForProductSector().at(5).size(), 1u);
     }
-    service.jProductsData = nullptr;
-    service.UpdateBuildingForProductSector(1, 5, false);
-    EXPECT_TRUE(service.NeedHighlightBuilding(kRubble, 1));
 }
 
 }  // namespace highlighted_for_building_service_tests

@@ -64,7 +64,7 @@ void EditorPanelMediator::Inject(ioc::Injector& in) {
     in(jSignalOnSwipeEnd)(jSignalOnCancelConstruct);
     in(jGameManager);
     in(jGameCamera);
-    in.IfBound(jInputController);
+    in(jInputController);
     in.IfBound(jIconProvider);
 }
 
@@ -268,12 +268,7 @@ void EditorPanelMediator::OnBuyBuilding(StorageItem& item) {
     jOnHudButtonsIsClickableSignal->Dispatch(false);
     engine::Vector3 position{0.0f, 0.0f, 0.0f};
     if (item.IsDragNow) {
-        if (jInputController != nullptr) {
-            position = jInputController->CurrentFingerPosition();
-        } else {
-            const engine::Vector2 pointer = item.LastPointerPosition();
-            position = engine::Vector3{pointer.x, pointer.y, 0.0f};
-        }
+        position = jInputController->CurrentFingerPosition();
     }
     m_cancelConstruct = jSignalOnCancelConstruct->AddListener([this]() { OnCancelConstruct(); });
     jConstructionController->RestoreMapObject(mapObject, position);

@@ -22,10 +22,13 @@
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/IConstructionController.h"
 #include "contracts/ui/hud/OnHudBottomPanelIsVisibleSignal.h"
+#include "core/clock/EngineClockEnvironment.h"
+#include "core/input/TouchInputController.h"
 #include "core/sound/ISoundManager.h"
 #include "platform/engine/Log.h"
 #include "platform/input/Camera.h"
 #include "platform/input/Physics.h"
+#include "platform/input/PointerInput.h"
 #include "platform/signals/Signal.h"
 #include "support/CityMapStubs.h"
 #include "support/ConstructionControllerStub.h"
@@ -196,6 +199,11 @@ protected:
         binder.Bind<IGameCamera>().ToValue(std::static_pointer_cast<IGameCamera>(camera));
         binder.Bind<IGameManager>().ToValue(std::static_pointer_cast<IGameManager>(gameManager));
         binder.Bind<ISoundManager>().ToValue(std::static_pointer_cast<ISoundManager>(sound));
+        // The game's touch input controller, over the fixture's pointer input and the engine's clock.
+        binder.Bind<input::PointerInput>().ToValue(pointer);
+        binder.Bind<IClockEnvironment>().ToValue(clock);
+        touch = &engine.CreateGameObject("Input").AddComponent<TouchInputController>();
+        binder.Bind<IInputController>().ToValue(static_cast<IInputController&>(*touch));
         UseEnglish({{"UICommon/EDITMODE_ERASE_ON", "Erase: on"},
                     {"UICommon/EDITMODE_ERASE_OFF", "Erase: off"},
                     {"UICommon/EDITMODE_SURE_MSG", "Clear the whole layout?"}});
@@ -327,7 +335,29 @@ protected:
         return button != nullptr && button->Interactable();
     }
 
+    // A drag of one finger: at each step the pointer input holds the finger where the UI's
+    // pointer is, as the device's input does.
+    void FingerDrag(engine::Vector2 from, engine::Vector2 to, int steps) {
+        const auto finger = [this](engine::Vector2 at, input::TouchPhase phase) {
+            pointer.SetTouches({input::Touch{0, at, {}, phase}});
+        };
+        finger(from, input::TouchPhase::Began);
+        events.PointerDown(from);
+        for (int step = 1; step <= steps; ++step) {
+            const engine::Vector2 at =
+                from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps));
+            finger(at, input::TouchPhase::Moved);
+            events.PointerMove(at);
+        }
+        finger(to, input::TouchPhase::Ended);
+        events.PointerUp(to);
+        pointer.SetTouches({});
+    }
+
     engine::ScopedLogCapture log;
+    input::PointerInput pointer{&engine};
+    EngineClockEnvironment clock{&engine};
+    TouchInputController* touch = nullptr;
     std::shared_ptr<FakeEditMode> editMode = std::make_shared<FakeEditMode>();
     std::shared_ptr<RecordingController> controller = std::make_shared<RecordingController>();
     std::shared_ptr<RecordingCamera> camera = std::make_shared<RecordingCamera>();

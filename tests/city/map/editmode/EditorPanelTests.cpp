@@ -121,7 +121,7 @@ TEST_P(EditorPanelDragTest, OnlyALongEnoughUpwardDragTakesTheBuildingOut) {
     const engine::Vector2 before = scroll->ContentPosition();
     const engine::Vector2 from = item->GetComponent<ui::RectTransform>()->ScreenRect().Center();
 
-    events.Drag(from, from + GetParam().move, 8);
+    FingerDrag(from, from + GetParam().move, 8);
 
     if (GetParam().takesOut) {
         ASSERT_EQ(controller->restored.size(), 1u);
