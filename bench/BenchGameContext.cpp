@@ -1,16 +1,19 @@
 #include "BenchGameContext.h"
 
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "core/sound/SoundSettings.h"
 #include "core/sound/SoundSource.h"
+#include "data/settings/CityMapSettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "views/rendering/GlobalMapObjectViewSettings.h"
 
 namespace fd::bench {
 
@@ -37,6 +40,15 @@ BenchGameContext::BenchGameContext(engine::Engine& engine, testing::GameContextV
     }
     if (values.popupManager == nullptr) {
         values.popupManager = &m_popups;
+    }
+    if (values.cityMapSettings == nullptr) {
+        values.cityMapSettings = std::make_shared<CityMapSettings>();
+    }
+    if (values.uiManager == nullptr) {
+        values.uiManager = &m_panels;
+    }
+    if (m_context.MapObjectViewSettings == nullptr) {
+        m_context.MapObjectViewSettings = std::make_shared<GlobalMapObjectViewSettings>();
     }
     testing::StartGameContext(m_context, std::move(values));
 }

@@ -22,7 +22,9 @@ namespace fd::bench {
 // game binds. A benchmark binds its doubles over it afterwards (a later Bind of a key replaces the
 // earlier one). Logging is off while it lives: a benchmark's scene lacks what a start-up logs
 // about (sound sources, shipped settings), and logging is not what is measured. Unless `values`
-// names one, the popup manager is a recording double (a benchmark has no popup scene). Its end
+// names them, the popup manager is a recording double and the UI manager a stand-in without panels
+// (a benchmark has no popup or panel scene), and the city map's and the scene's map object view
+// settings are defaults. Its end
 // destroys the objects of the engine's active scene first, so that every view goes while the
 // services and signals it uses still exist, as the game's closing scene does.
 class BenchGameContext {
@@ -40,6 +42,7 @@ private:
     LoggingChannel m_savedChannels;
     bool m_engineLogWasOn;
     test::ShowingPopupManager m_popups;
+    test::PanelsUiManager m_panels;
     PlatformServices m_platform;
     FarrowdaleGameContext m_context;
 };

@@ -9,9 +9,11 @@
 #include <memory>
 #include <vector>
 
+#include "BenchGameContext.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ioc/InjectionBinder.h"
 #include "platform/rx/MainThreadDispatcher.h"
 #include "platform/tasks/WorkerPool.h"
 #include "support/MapObjectStubs.h"
@@ -80,11 +82,14 @@ private:
 void BM_IsometricNumberAndPlacePer1000Views(benchmark::State& state) {
     constexpr int kViews = 2000;
     engine::Engine engine;
+    // The views are injected by the game's context, as the map object factory injects them.
+    bench::BenchGameContext context{engine};
     std::vector<std::shared_ptr<IMapObject>> models;
     std::vector<MapObjectView*> views;
     for (int i = 0; i < kViews; ++i) {
         models.push_back(std::make_shared<FootprintModel>(FootprintOf(i)));
         MapObjectView& view = engine.CreateGameObject("View").AddComponent<MapObjectView>();
+        context.Binder().InjectInto(view);
         view.InitializeView(models.back());
         view.SetGridPosition(CellOf(i));
         views.push_back(&view);
