@@ -4,177 +4,33 @@
 // that build views without caring about them. BindMissing binds only the types the binder has no
 // binding of, so a fixture binds its own doubles first, then this for the rest; BindAll binds every
 // one of them, for a context whose own services cannot be made there (a game context without its
-// platform). Header-only; the view settings need fd_views_rendering linked.
+// platform). The doubles and their bindings are compiled once, in the fd_test_view_services
+// support library.
 
 #include <memory>
-#include <optional>
-#include <string>
-#include <string_view>
 
-#include "contracts/analytics/AnalyticsSignals.h"
-#include "contracts/app/startup/PostLoadingActionsCompleteSignal.h"
-#include "contracts/camera/IGameCamera.h"
-#include "contracts/camera/IGameCameraModel.h"
-#include "contracts/camera/InputSignals.h"
-#include "contracts/city/map/CityMapSignals.h"
-#include "contracts/city/map/IConstructionController.h"
-#include "contracts/city/mapobjects/BuildingSignals.h"
-#include "contracts/city/mapobjects/IMapObjectsData.h"
-#include "contracts/city/mapobjects/MapObjectSignals.h"
-#include "contracts/citylife/CityLifeSignals.h"
-#include "contracts/player/PlayerResourceSignals.h"
-#include "contracts/ui/framework/HideWindowSignal.h"
-#include "contracts/ui/framework/UISignals.h"
-#include "contracts/ui/panels/IBuildingShopService.h"
-#include "contracts/ui/panels/RepairSeaportPanelSignals.h"
-#include "contracts/views/map/IWorldSpaceCanvas.h"
-#include "platform/engine/Engine.h"
-#include "platform/ioc/InjectionBinder.h"
-#include "platform/tween/Tween.h"
-#include "support/BuildingKindFakes.h"
-#include "support/ConstructionControllerStub.h"
-#include "support/GameManagerStub.h"
-#include "support/MapModelFakes.h"
-#include "support/MapObjectStubs.h"
-#include "support/PlayerFakes.h"
-#include "support/ViewTemplatesStub.h"
-#include "views/mapobjects/ViewComponentBindings.h"
-#include "views/rendering/GlobalMapObjectViewSettings.h"
-#include "vocabulary/SignalReloadApplication.h"
+namespace fd::engine {
+class Engine;
+}
+namespace fd::ioc {
+class InjectionBinder;
+}
 
 namespace fd::test {
 
-// A camera that goes nowhere.
-class StillGameCamera final : public IGameCamera {
+class MapObjectViewServices {
 public:
-    using IGameCamera::FocusOnMapObject;
-    using IGameCamera::ZoomTo;
-    void ZoomTo(Vector2F, CameraSwipeMode, float, std::optional<CameraDuration>, bool, bool) override {}
-    void ZoomTo(const std::shared_ptr<IMapObject>&, CameraSwipeMode, float, std::optional<CameraDuration>,
-                bool) override {}
-    CameraDuration FocusOnMapObject(const std::shared_ptr<IMapObject>&, std::optional<float>, bool) override {
-        return {};
-    }
-};
+    explicit MapObjectViewServices(engine::Engine& engine);
+    MapObjectViewServices(const MapObjectViewServices&) = delete;
+    MapObjectViewServices& operator=(const MapObjectViewServices&) = delete;
+    ~MapObjectViewServices();
 
-// The camera state of the game's start: pitch 35 degrees, zoom 5 to 20.
-class StartCameraModel final : public IGameCameraModel {
-public:
-    engine::Vector3 Position() const override { return {}; }
-    float AngleDegrees() const override { return 35.0f; }
-    float DefaultZoom() const override { return 10.0f; }
-    float MinZoom() const override { return 5.0f; }
-    float MaxZoom() const override { return 20.0f; }
-};
-
-// A canvas with no parents, no pools and no hints.
-class BareWorldSpaceCanvas final : public IWorldSpaceCanvas {
-public:
-    void ShowHint(Vector3F, std::string_view, TypeHintText) override {}
-    engine::GameObject* BuildingAttentionsParent() const override { return nullptr; }
-    engine::GameObject* CitizensGiftsAttentionsParent() const override { return nullptr; }
-    std::string AttentionTemplateReference() const override { return {}; }
-    LongTapProgressView* PopLongTapProgress() override { return nullptr; }
-    void PushLongTapProgress(LongTapProgressView*) override {}
-};
-
-// A shop that lists nothing and forgets the tapped view.
-class BareBuildingShop final : public IBuildingShopService {
-public:
-    bool BuildingShopUpdated() const override { return true; }
-    const BuildingItemDataList* GetBuildingDataListById(int) const override { return nullptr; }
-};
-
-struct MapObjectViewServices {
-    explicit MapObjectViewServices(engine::Engine& engine) : tweener(engine) {}
-
-    void BindMissing(ioc::InjectionBinder& binder) { Bind(binder, false); }
-    void BindAll(ioc::InjectionBinder& binder) { Bind(binder, true); }
-
-    template <typename T, typename Double>
-    void BindIfMissing(ioc::InjectionBinder& binder, Double& value) {
-        if (m_all || !binder.HasBinding<T>()) {
-            binder.Bind<T>().ToValue(static_cast<T&>(value));
-        }
-    }
-
-    void Bind(ioc::InjectionBinder& binder, bool all) {
-        m_all = all;
-        if (all || !binder.HasBinding<MissingViewComponents>()) {
-            binder.Bind<MissingViewComponents>().ToValue(missingComponents);
-        }
-        BindIfMissing<IConstructionController>(binder, construction);
-        BindIfMissing<IGameCamera>(binder, camera);
-        BindIfMissing<IGameCameraModel>(binder, cameraModel);
-        BindIfMissing<IGameManager>(binder, gameManager);
-        BindIfMissing<ISoundManager>(binder, sound);
-        BindIfMissing<IWorldSpaceCanvas>(binder, canvas);
-        BindIfMissing<IPlayerProfile>(binder, profile);
-        BindIfMissing<ICityMapSettings>(binder, mapSettings);
-        BindIfMissing<IResourcesManager>(binder, templates);
-        BindIfMissing<IGlobalMapObjectViewSettings>(binder, viewSettings);
-        BindIfMissing<IUIManager>(binder, ui);
-        BindIfMissing<tween::Tweener>(binder, tweener);
-        BindIfMissing<UserLevelUpSignal>(binder, levelUp);
-        BindIfMissing<SignalReloadApplication>(binder, reload);
-        BindIfMissing<PostLoadingActionsCompleteSignal>(binder, postLoading);
-        BindIfMissing<SignalOnBuildingRepaired>(binder, repaired);
-        BindIfMissing<SignalOnConstructControllerChangeState>(binder, constructionSwitched);
-        BindIfMissing<SignalOnBuildingUpgradeAttentionTap>(binder, upgradeTap);
-        BindIfMissing<SignalOnMovedMapObjectOnServer>(binder, movedOnServer);
-        BindIfMissing<SignalOnMapBuildingsUpgradeStarted>(binder, upgradeStarted);
-        BindIfMissing<SignalOnProductsStateChanged>(binder, products);
-        BindIfMissing<SignalOnTaxesCollection>(binder, taxes);
-        BindIfMissing<SignalOnDwellingHouseAttentionTap>(binder, dwellingTap);
-        BindIfMissing<ShowWindowSignal>(binder, showWindow);
-        BindIfMissing<HideWindowSignal>(binder, hideWindow);
-        BindIfMissing<IBuildingShopService>(binder, shop);
-        BindIfMissing<IPopupManager>(binder, popups);
-        BindIfMissing<IMapObjectsData>(binder, catalogue);
-        BindIfMissing<IPanelOpeningGate>(binder, gate);
-        BindIfMissing<ShowRepairSeaportPanelSignal>(binder, repairBubble);
-        BindIfMissing<ICityPopulation>(binder, population);
-        BindIfMissing<SignalMapObjectViewDrag>(binder, drag);
-        BindIfMissing<SignalInitializeDwellingView>(binder, dwellingShown);
-    }
-
-    MissingViewComponents missingComponents;
-    testing::ConstructionControllerStub construction;
-    StillGameCamera camera;
-    StartCameraModel cameraModel;
-    testing::GameManagerStub gameManager;
-    RecordingSoundManager sound;
-    BareWorldSpaceCanvas canvas;
-    FakePlayerProfile profile;
-    FakeCityMapSettings mapSettings;
-    ViewTemplatesStub templates;
-    GlobalMapObjectViewSettings viewSettings;
-    PanelsUiManager ui;
-    tween::Tweener tweener;
-    UserLevelUpSignal levelUp;
-    SignalReloadApplication reload;
-    PostLoadingActionsCompleteSignal postLoading;
-    SignalOnBuildingRepaired repaired;
-    SignalOnConstructControllerChangeState constructionSwitched;
-    SignalOnBuildingUpgradeAttentionTap upgradeTap;
-    SignalOnMovedMapObjectOnServer movedOnServer;
-    SignalOnMapBuildingsUpgradeStarted upgradeStarted;
-    SignalOnProductsStateChanged products;
-    SignalOnTaxesCollection taxes;
-    SignalOnDwellingHouseAttentionTap dwellingTap;
-    ShowWindowSignal showWindow;
-    HideWindowSignal hideWindow;
-    BareBuildingShop shop;
-    ShowingPopupManager popups;
-    StubMapObjectsData catalogue;
-    FakePanelGate gate;
-    ShowRepairSeaportPanelSignal repairBubble;
-    FakeCityPopulation population;
-    SignalMapObjectViewDrag drag;
-    SignalInitializeDwellingView dwellingShown;
+    void BindMissing(ioc::InjectionBinder& binder);
+    void BindAll(ioc::InjectionBinder& binder);
 
 private:
-    bool m_all = false;
+    struct Doubles;
+    std::unique_ptr<Doubles> m_doubles;
 };
 
 }  // namespace fd::test
