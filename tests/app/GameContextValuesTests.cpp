@@ -9,10 +9,12 @@
 #include "data/resources/LocalResourcesPolicy.h"
 #include "data/resources/ResourcesPolicy.h"
 #include "data/settings/BuildSettings.h"
+#include "platform/addressables/IAddressables.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/ioc/BindingError.h"
+#include "platform/tween/Tween.h"
 #include "support/GameContext.h"
 
 #include <gtest/gtest.h>
@@ -29,16 +31,31 @@ protected:
     FarrowdaleGameContext context;
 };
 
-// A scene object or process service the root did not hand over stays unbound, so that whoever
-// asks for it learns at once which type is missing.
+// A scene object the root did not hand over stays unbound, so that whoever asks for it learns at
+// once which type is missing; the test's start binds a quiet popup manager in place of the scene's.
 TEST_F(GameContextValuesTest, WhatTheRootDidNotHandOverStaysUnbound) {
     testing::StartGameContext(context);
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
     EXPECT_FALSE(binder.HasBinding<IUIManager>());
-    EXPECT_FALSE(binder.HasBinding<IPopupManager>());
     EXPECT_FALSE(binder.HasBinding<ICityMapSettings>());
-    EXPECT_FALSE(binder.HasBinding<assets::TemplateRegistry>());
-    EXPECT_THROW(static_cast<void>(binder.GetInstance<IPopupManager>()), ioc::BindingError);
+    EXPECT_THROW(static_cast<void>(binder.GetInstance<IUIManager>()), ioc::BindingError);
+    EXPECT_NE(dynamic_cast<testing::QuietPopupManager*>(binder.GetInstance<IPopupManager>().get()), nullptr);
+}
+
+// Without the process's platform services a context makes the in-process ones for itself, each
+// once: a tweener on its engine's frames, a template registry that the groups fill, and a content
+// system over them.
+TEST_F(GameContextValuesTest, WithoutThePlatformTheContextMakesItsOwnInProcessServices) {
+    testing::StartGameContext(context);
+    ioc::InjectionBinder& binder = context.GetInjectionBinder();
+    const auto tweener = binder.GetInstance<tween::Tweener>();
+    const auto templates = binder.GetInstance<assets::TemplateRegistry>();
+    const auto content = binder.GetInstance<addressables::IAddressables>();
+    ASSERT_NE(tweener, nullptr);
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(binder.GetInstance<tween::Tweener>(), tweener);
+    EXPECT_EQ(binder.GetInstance<assets::TemplateRegistry>(), templates);
+    EXPECT_FALSE(templates->Names().empty()) << "the groups register their templates into it";
 }
 
 struct PolicyRow {

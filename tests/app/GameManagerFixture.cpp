@@ -119,8 +119,13 @@ void ListGlobalMap::Index() const {
 
 void GameManagerTest::SetUp() {
     engine::PlayerPrefs::DeleteAll();
-    testing::StartGameContext(context);
+    testing::GameContextValues values;
+    values.engine = &engine;
+    values.platform = &platform;
+    testing::StartGameContext(context, std::move(values));
     binder().Bind<IClockEnvironment>().ToValue(clock);
+    binder().Bind<IServerTransport>().ToValue(transport);
+    tasks.BindTo(binder());
     ServerFacadeKeys::Bind(binder()).ToValue(testing::Unowned(endpoints));
     city = binder().GetInstance<IUserCity>();
     manager = &binder().Get<GameManager>();

@@ -12,6 +12,7 @@
 
 #include "app/gamemanager/GameManager.h"
 #include "app/root/FarrowdaleGameContext.h"
+#include "app/root/PlatformServices.h"
 #include "app/startup/FinishApplicationInitSignal.h"
 #include "city/map/LoadCityMapResponseModel.h"
 #include "contracts/app/gamemanager/SignalOnFinishRestoreCity.h"
@@ -31,7 +32,9 @@
 #include "platform/input/Camera.h"
 #include "platform/input/Physics.h"
 #include "server/ServerCommunicatorStub.h"
+#include "server/ServerTestDoubles.h"
 #include "support/CityMapStubs.h"
+#include "support/FrameTasks.h"
 #include "support/GameContext.h"
 #include "support/MapObjectStubs.h"
 #include "support/MapObjectViewServices.h"
@@ -181,6 +184,11 @@ protected:
 
     StoppedClock clock;
     engine::Engine engine;
+    // The process's services, as the game has them, with the frames' worker pool and dispatcher
+    // and a transport that keeps the requests the views' services send bound over theirs.
+    PlatformServices platform{engine};
+    testing::FrameTasks tasks{engine};
+    RecordingTransport transport;
     MapObjectViewServices viewServices{engine};
     FarrowdaleGameContext context;
     HeldMapEndpoints endpoints;

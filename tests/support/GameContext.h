@@ -10,6 +10,8 @@
 #include "core/sound/SoundSettings.h"
 #include "data/settings/BuildSettings.h"
 #include "platform/engine/Engine.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "support/QuietPopupManager.h"
 #include "vocabulary/NetworkSettings.h"
 
 namespace fd::testing {
@@ -23,7 +25,8 @@ std::shared_ptr<T> Unowned(T& object) {
 
 // What the game root hands its context before the start. The settings are records of defaults
 // unless the test gives its own; the scene objects and the platform services are absent unless
-// given (a group then leaves what needs them unbound, as in a scene without them).
+// given (a group then leaves what needs them unbound, as in a scene without them), except the popup
+// manager: a context given none binds a QuietPopupManager of its own.
 struct GameContextValues {
     std::shared_ptr<IBuildSettings> buildSettings = std::make_shared<BuildSettings>();
     std::shared_ptr<fd::NetworkSettings> networkSettings = std::make_shared<fd::NetworkSettings>();
@@ -59,7 +62,16 @@ inline FarrowdaleGameContext& StartGameContext(FarrowdaleGameContext& context,
     context.InputController = values.inputController;
     context.Engine = values.engine != nullptr ? values.engine : engine::Engine::Current();
     context.Platform = values.platform;
-    context.AfterBindings = std::move(values.rebind);
+    if (values.popupManager == nullptr) {
+        context.AfterBindings = [rebind = std::move(values.rebind)](FarrowdaleGameContext& started) {
+            started.GetInjectionBinder().Bind<IPopupManager>().ToValue(std::make_shared<QuietPopupManager>());
+            if (rebind) {
+                rebind(started);
+            }
+        };
+    } else {
+        context.AfterBindings = std::move(values.rebind);
+    }
     if (context.CityMapSettings) {
         context.CityMapSettings->Init();
     }

@@ -15,9 +15,12 @@
 #include "core/input/IInputController.h"
 #include "core/sound/SoundSettings.h"
 #include "data/signals/SignalOnApplicationQuit.h"
+#include "platform/addressables/Addressables.h"
+#include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/localization/TranslationTable.h"
+#include "platform/tween/Tween.h"
 #include "server/DeviceClientEnvironment.h"
 #include "vocabulary/NetworkSettings.h"
 
@@ -39,6 +42,18 @@ void BindValue(ioc::InjectionBinder& binder, Value* value) {
         binder.Bind<Key>().ToValue(*value);
     }
 }
+
+// What a context without the process's platform services makes for itself: the services that
+// run in-process on the engine's frames alone. The content system reads the registry: declared
+// after it, destroyed before it.
+struct OwnPlatformServices {
+    explicit OwnPlatformServices(engine::Engine& engine)
+        : tweener(engine), content(addressables::AddressablesOptions{}, engine, templates) {}
+
+    tween::Tweener tweener;
+    assets::TemplateRegistry templates;
+    addressables::Addressables content;
+};
 
 }  // namespace
 
@@ -76,9 +91,18 @@ void FarrowdaleGameContext::AddCoreComponents() {
         // Every request names this build by the version the login checks against the server's.
         Platform->Environment().ClientVersion(kApplicationVersion);
     } else {
-        // A context of a few subsystems: a table of its own, which its binder owns.
+        // A context of a few subsystems: a table of its own, which its binder owns, and, where it
+        // has an engine, a tweener on the engine's frames, an empty template registry and a local
+        // content system over them (nothing is read from disk before its catalogue is loaded).
         binder.Bind<localization::TranslationTable>().ToValue(
             std::make_shared<localization::TranslationTable>());
+        if (Engine != nullptr) {
+            auto own = std::make_shared<OwnPlatformServices>(*Engine);
+            binder.Bind<OwnPlatformServices>().ToValue(own);
+            binder.Bind<tween::Tweener>().ToValue(own->tweener);
+            binder.Bind<assets::TemplateRegistry>().ToValue(own->templates);
+            binder.Bind<addressables::IAddressables>().ToValue(own->content);
+        }
     }
     ProcessState* process = Process;
     if (process == nullptr) {

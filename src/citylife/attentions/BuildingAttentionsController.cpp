@@ -35,33 +35,24 @@ BuildingAttentionsController::~BuildingAttentionsController() {
 }
 
 void BuildingAttentionsController::Inject(ioc::Injector& in) {
-    in(jSwitchBuildingAttentionsSignal)(jInteractBuildingAttentionsSignal)(jSignalOnHideAttention)(jPool)(jUpdateWorldSpaceDepth)(jSignalOnConstructControllerChangeState)(jWorldSpaceCanvas)(jGameCameraModel)
-        .IfBound(jAddressables);
+    in(jSwitchBuildingAttentionsSignal)(jInteractBuildingAttentionsSignal)(jSignalOnHideAttention)(jPool)(jUpdateWorldSpaceDepth)(jSignalOnConstructControllerChangeState)(jWorldSpaceCanvas)(jGameCameraModel)(jAddressables);
     m_binder = &in.Binder();
 }
 
 void BuildingAttentionsController::PostConstruct() {
-    if (jUpdateWorldSpaceDepth != nullptr) {
-        m_connections += jUpdateWorldSpaceDepth->AddListener([this] { OrderBuildingStatesAttentionViews(); });
-    }
+    m_connections += jUpdateWorldSpaceDepth->AddListener([this] { OrderBuildingStatesAttentionViews(); });
     m_connections +=
         jSwitchBuildingAttentionsSignal->AddListener([this](bool on) { SetActiveAttentions(on); });
     m_connections += jInteractBuildingAttentionsSignal->AddListener(
         [this](bool interactable) { SetAttentionsInteractable(interactable); });
-    if (jSignalOnConstructControllerChangeState != nullptr) {
-        // Placing a building or a road hides the citizen-gift attentions.
-        m_connections += jSignalOnConstructControllerChangeState->AddListener(
-            [this](bool isEnabled) { SetActiveAttentions(!isEnabled); });
+    // Placing a building or a road hides the citizen-gift attentions.
+    m_connections += jSignalOnConstructControllerChangeState->AddListener(
+        [this](bool isEnabled) { SetActiveAttentions(!isEnabled); });
+    if (rx::ReactiveProperty<bool>* grayscale = jGameCameraModel->GrayscaleActiveProperty()) {
+        m_grayscale =
+            grayscale->AsObservable().Subscribe([this](bool active) { SetActiveAttentions(!active); });
     }
-    if (jGameCameraModel != nullptr) {
-        if (rx::ReactiveProperty<bool>* grayscale = jGameCameraModel->GrayscaleActiveProperty()) {
-            m_grayscale =
-                grayscale->AsObservable().Subscribe([this](bool active) { SetActiveAttentions(!active); });
-        }
-    }
-    if (jAddressables != nullptr) {
-        m_cache = std::make_unique<LocalAddressableCache<assets::TemplateAsset>>(*jAddressables);
-    }
+    m_cache = std::make_unique<LocalAddressableCache<assets::TemplateAsset>>(*jAddressables);
     UsePolicyTable(MakeAttentionPolicyTable());
 }
 
@@ -76,7 +67,7 @@ bool BuildingAttentionsController::LoadAttentionTemplate() {
     if (m_templateLoaded) {
         return true;
     }
-    if (jWorldSpaceCanvas == nullptr || m_cache == nullptr) {
+    if (m_cache == nullptr) {
         FD_LOG_WARNING(
             LoggingChannel::Ui,
             "[BuildingAttentionsController] No world-space canvas or content system: the attention "

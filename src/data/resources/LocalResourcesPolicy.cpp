@@ -16,24 +16,15 @@ LocalResourcesPolicy::~LocalResourcesPolicy() {
 }
 
 void LocalResourcesPolicy::Inject(ioc::Injector& in) {
-    in(jBundlesLoadingFinishedSignal)(jGameResourcesLoadedSignal);
-    in.IfBound(jAddressables);
+    in(jBundlesLoadingFinishedSignal)(jGameResourcesLoadedSignal)(jAddressables);
 }
 
 void LocalResourcesPolicy::PostConstruct() {
-    if (jBundlesLoadingFinishedSignal != nullptr) {
-        m_finishedConnection = jBundlesLoadingFinishedSignal->AddOnce([this](bool) {
-            if (jGameResourcesLoadedSignal != nullptr) {
-                jGameResourcesLoadedSignal->Dispatch();
-            }
-        });
-    }
+    m_finishedConnection =
+        jBundlesLoadingFinishedSignal->AddOnce([this](bool) { jGameResourcesLoadedSignal->Dispatch(); });
 }
 
 assets::AssetPtr LocalResourcesPolicy::Load(const std::string& path, assets::AssetKind kind) {
-    if (jAddressables == nullptr) {
-        return nullptr;
-    }
     const assets::AsyncOperation<assets::AssetPtr> load = jAddressables->LoadAssetAsync(path, kind);
     load.WaitForCompletion();
     assets::AssetPtr asset = load.Succeeded() ? load.Result() : nullptr;
@@ -45,9 +36,6 @@ assets::AssetPtr LocalResourcesPolicy::Load(const std::string& path, assets::Ass
 template <typename Key>
 void LocalResourcesPolicy::Refill(std::map<Key, SpritePtr>& table, std::string_view folder) {
     table.clear();
-    if (jAddressables == nullptr) {
-        return;
-    }
     const assets::AsyncOperation<assets::AssetList> load =
         jAddressables->LoadAssetsAsync(std::string(folder), {}, assets::AssetKind::Sprite, false);
     load.WaitForCompletion();

@@ -289,13 +289,22 @@ std::shared_ptr<void> InjectionBinder::Resolve(const detail::KeyEntry& entry, Ty
     if (core.kind == detail::BindingKind::Singleton) {
         // Registered before it is injected, so that single instances that need each other resolve.
         core.instance = object;
+        const std::size_t completedBefore = m_completed.size();
         try {
             core.inject(object.get(), *this, args);
         } catch (...) {
+            // The single instances completed while this one was injected may hold it (a cycle):
+            // they go with it, latest first, and are made again when next asked for.
+            while (m_completed.size() > completedBefore) {
+                Completed undone = std::move(m_completed.back());
+                m_completed.pop_back();
+                undone.core->ready.store(nullptr, std::memory_order_release);
+                undone.core->instance.reset();
+            }
             core.instance.reset();
             throw;
         }
-        m_completed.push_back(object);
+        m_completed.push_back({&core, object});
         core.ready.store(object.get(), std::memory_order_release);
     } else {
         core.inject(object.get(), *this, args);
@@ -318,7 +327,7 @@ void InjectionBinder::Dispose() {
     for (const std::function<void()>& callback : whenDisposed) {
         callback();
     }
-    std::vector<std::shared_ptr<void>> completed;
+    std::vector<Completed> completed;
     {
         const std::lock_guard lock(m_mutex);
         completed.swap(m_completed);

@@ -408,8 +408,13 @@ private:
     // one that another library's copy describes: for requests that name a type by std::type_index.
     std::unordered_map<const char*, TypeId> m_typesByNameAddress;
     std::unordered_map<std::type_index, TypeId> m_typesByIndex;
-    // Single instances in the order their set-up completed; torn down in reverse.
-    std::vector<std::shared_ptr<void>> m_completed;
+    // Single instances in the order their set-up completed, with their bindings; torn down in
+    // reverse.
+    struct Completed {
+        detail::BindingCore* core;
+        std::shared_ptr<void> object;
+    };
+    std::vector<Completed> m_completed;
     std::vector<std::function<void()>> m_whenDisposed;
     int m_depth = 0;
 };

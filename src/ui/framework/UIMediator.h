@@ -32,8 +32,7 @@ class UIMediator : public ioc::Mediator, public IUIMediator {
 public:
     void Inject(ioc::Injector& in) override {
         ioc::Mediator::Inject(in);
-        in(jUIManager)(jShowWindowSignal)(jHideWindowSignal)(jWindowOpenedSignal)(jWindowClosedSignal)(jSetWindowLastSiblingSignal);
-        in.IfBound(jPopupManager);
+        in(jUIManager)(jShowWindowSignal)(jHideWindowSignal)(jWindowOpenedSignal)(jWindowClosedSignal)(jSetWindowLastSiblingSignal)(jPopupManager);
     }
 
     IUIManager* jUIManager = nullptr;
@@ -88,15 +87,11 @@ public:
     bool ViewVisible() const { return m_view.Get() != nullptr; }
 
     void ShowPopup(std::shared_ptr<PopupSettings> settings, IPopupManager::PopupResultCallback onResult) {
-        if (jPopupManager != nullptr) {
-            jPopupManager->ShowForResult(std::move(settings), std::move(onResult));
-        }
+        jPopupManager->ShowForResult(std::move(settings), std::move(onResult));
     }
     void ShowPopup(std::shared_ptr<PopupSettings> settings) { ShowPopup(std::move(settings), nullptr); }
     void ShowPopup(std::shared_ptr<PopupSettings> settings, std::function<void()> onClosed) {
-        if (jPopupManager != nullptr) {
-            jPopupManager->Show(std::move(settings), std::move(onClosed));
-        }
+        jPopupManager->Show(std::move(settings), std::move(onClosed));
     }
 
 protected:

@@ -23,9 +23,7 @@ UIPanelView::~UIPanelView() = default;
 
 void UIPanelView::Inject(ioc::Injector& in) {
     UIView::Inject(in);
-    in(jSignalOnCameraSwiped)(jSignalOnShownPanel)(jSignalOnHidePanel)(jHideWindowSignal);
-    in.IfBound(jPopupManager);
-    in.IfBound(jTweener);
+    in(jSignalOnCameraSwiped)(jSignalOnShownPanel)(jSignalOnHidePanel)(jHideWindowSignal)(jPopupManager)(jTweener);
 }
 
 void UIPanelView::OnCloned(const engine::CloneMap& clones) {
@@ -167,9 +165,7 @@ void UIPanelView::SetButtonsClickable(bool isClickable) {
 
 void UIPanelView::ShowPopup(std::shared_ptr<PopupSettings> settings,
                             std::function<void(PopupResult)> onResult) {
-    if (jPopupManager != nullptr) {
-        jPopupManager->ShowForResult(std::move(settings), std::move(onResult));
-    }
+    jPopupManager->ShowForResult(std::move(settings), std::move(onResult));
 }
 
 bool UIPanelView::FinalizeHideSpecialEffect() {

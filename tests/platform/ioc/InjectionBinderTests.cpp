@@ -93,6 +93,22 @@ public:
     ModelA* jA = nullptr;
 };
 
+// Needs B, which needs it back, and then a clock that may be unbound.
+class NeedsBThenClock;
+class HeldBack {
+public:
+    void Inject(Injector& in) { in(jA); }
+    ~HeldBack() { ++g_heldBackDestroyed; }
+    NeedsBThenClock* jA = nullptr;
+    static inline int g_heldBackDestroyed = 0;
+};
+class NeedsBThenClock {
+public:
+    void Inject(Injector& in) { in(jB)(jClock); }
+    HeldBack* jB = nullptr;
+    IClock* jClock = nullptr;
+};
+
 class LoopA;
 class LoopB {
 public:
@@ -221,6 +237,22 @@ TEST_F(InjectionBinderTest, SingletonsThatNeedEachOtherResolve) {
     const auto a = m_binder.GetInstance<ModelA>();
     ASSERT_NE(a->jB, nullptr);
     EXPECT_EQ(a->jB->jA, a.get());
+}
+
+// A single instance whose injection fails takes with it those completed meanwhile: one of them may
+// hold it, and would otherwise point at a destroyed object.
+TEST_F(InjectionBinderTest, AFailedSingletonTakesWhatWasCompletedDuringItsInjection) {
+    m_binder.Bind<NeedsBThenClock>().ToSingleton();
+    m_binder.Bind<HeldBack>().ToSingleton();
+    HeldBack::g_heldBackDestroyed = 0;
+    EXPECT_THROW(m_binder.GetInstance<NeedsBThenClock>(), BindingError);
+    EXPECT_EQ(HeldBack::g_heldBackDestroyed, 1) << "the instance that held the failed one is gone";
+
+    m_binder.Bind<IClock>().To<Clock>().ToSingleton();
+    const auto b = m_binder.GetInstance<HeldBack>();
+    ASSERT_NE(b->jA, nullptr);
+    EXPECT_EQ(b->jA->jB, b.get()) << "both are made again, each holding the other";
+    EXPECT_EQ(b->jA, m_binder.GetInstance<NeedsBThenClock>().get());
 }
 
 TEST_F(InjectionBinderTest, ProgrammingErrorsNameTheType) {

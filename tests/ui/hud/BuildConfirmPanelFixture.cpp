@@ -36,7 +36,9 @@ void BuildConfirmPanelTest::SetUp() {
         std::make_shared<testing::MergeServiceFake>([] { return 0.0; })));
     ServerFacadeKeys::Bind(binder).ToValue(std::make_shared<test::ServerCommunicatorStub>());
     MakeManager();
-    RegisterBuildConfirmPanel(registry, context.GetMediationBinder());
+    // The HUD's group mapped the panel's mediator when the context started; the scene's UI manager
+    // builds its panels from the fixture's registry.
+    RegisterBuildConfirmPanelTemplate(registry);
     container = &engine.CreateGameObject("Mediators").AddComponent<UIMediatorContainer>();
     mediator = container->GetGameObject().GetComponent<BuildConfirmPanelMediator>();
     ASSERT_NE(mediator, nullptr);

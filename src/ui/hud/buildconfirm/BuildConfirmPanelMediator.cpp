@@ -521,6 +521,11 @@ void BuildConfirmPanelMediator::CloseBuild(std::function<void()> followUp) {
 }
 
 void RegisterBuildConfirmPanel(assets::TemplateRegistry& registry, ioc::MediationBinder& mediationBinder) {
+    RegisterBuildConfirmPanelTemplate(registry);
+    mediationBinder.Bind<UIMediatorContainer>().To<BuildConfirmPanelMediator>();
+}
+
+void RegisterBuildConfirmPanelTemplate(assets::TemplateRegistry& registry) {
     const std::string name = ioc::ShortTypeName(typeid(IBuildConfirmPanelView));
     if (!registry.Has(name)) {
         registry.Register(name, [](engine::GameObject& root) {
@@ -558,7 +563,6 @@ void RegisterBuildConfirmPanel(assets::TemplateRegistry& registry, ioc::Mediatio
             addButton(BuildConfirmPanelView::kCloseButton, {230.0f, 80.0f}, {80.0f, 80.0f});
         });
     }
-    mediationBinder.Bind<UIMediatorContainer>().To<BuildConfirmPanelMediator>();
 }
 
 }  // namespace fd

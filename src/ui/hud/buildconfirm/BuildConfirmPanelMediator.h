@@ -170,5 +170,7 @@ private:
 // Registers the panel's template (unless one is registered) under its key's name and maps its
 // mediator to the scene's mediator container.
 void RegisterBuildConfirmPanel(assets::TemplateRegistry& registry, ioc::MediationBinder& mediationBinder);
+// The template alone, for a registry other than the context's whose mediators are mapped.
+void RegisterBuildConfirmPanelTemplate(assets::TemplateRegistry& registry);
 
 }  // namespace fd

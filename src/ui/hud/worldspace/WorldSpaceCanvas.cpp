@@ -13,14 +13,10 @@
 namespace fd {
 
 void WorldSpaceCanvas::Inject(ioc::Injector& in) {
-    in(jEngine).IfBound(jTemplates).IfBound(jTweener);
+    in(jEngine)(jTemplates)(jTweener);
 }
 
 void WorldSpaceCanvas::PostConstruct() {
-    if (jEngine == nullptr) {
-        FD_LOG_WARNING(LoggingChannel::Ui, "[WorldSpaceCanvas] No engine: the canvas has no scene objects.");
-        return;
-    }
     engine::GameObject& root = jEngine->CreateGameObject(kObjectName);
     m_root = &root;
     m_buildingAttentions = &root.CreateChild(kBuildingAttentionsParentName);
@@ -47,10 +43,6 @@ void WorldSpaceCanvas::ShowHint(Vector3F worldPosition, std::string_view text, T
     auto& label = hint.AddComponent<WorldSpaceHint>();
     label.Text = std::string(text);
     label.Type = type;
-    if (jTweener == nullptr) {
-        engine::Destroy(&hint);
-        return;
-    }
     const engine::Vector3 end = hint.GetTransform().LocalPosition() + engine::Vector3{0.0f, kHintRise, 0.0f};
     engine::ObjectRef<engine::GameObject> ref(&hint);
     tween::LocalMoveTo(*jTweener, hint.GetTransform(), end, kHintSeconds).SetLink(hint).OnComplete([ref] {
@@ -65,10 +57,6 @@ bool WorldSpaceCanvas::EnsureLongTapTemplate() {
         return true;
     }
     if (m_root.Get() == nullptr) {
-        return false;
-    }
-    if (jTemplates == nullptr) {
-        FD_LOG_ERROR(LoggingChannel::Ui, "[WorldSpaceCanvas] No template registry: no long-tap ring.");
         return false;
     }
     m_longTapTemplate = jTemplates->Build(LongTapProgressView::kTemplateName);
