@@ -1,0 +1,106 @@
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "platform/render/DrawList.h"
+#include "platform/render/Screen.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test::screen_tests {
+
+using render::DrawItem;
+using render::DrawKind;
+using render::DrawList;
+
+std::uint32_t Opaque(const engine::Color& color) {
+    const auto channel = [](float value) { return static_cast<std::uint32_t>(value * 255.0f + 0.5f); };
+    return (channel(color.r) << 24) | (channel(color.g) << 16) | (channel(color.b) << 8) | 0xffu;
+}
+
+DrawItem Quad(DrawKind kind, std::string name, ui::Rect rect, engine::Color color) {
+    DrawItem item;
+    item.kind = kind;
+    item.name = std::move(name);
+    item.bounds = rect;
+    item.color = color;
+    item.points = {{rect.min.x, rect.min.y},
+                   {rect.min.x, rect.max.y},
+                   {rect.max.x, rect.max.y},
+                   {rect.max.x, rect.min.y}};
+    item.triangles = {0, 1, 2, 2, 3, 0};
+    return item;
+}
+
+// A 200 x 100 screen: a placeholder sprite, a plain image over part of it that a mask clips, a
+// half-transparent one and a label.
+DrawList Scene() {
+    DrawList list;
+    list.width = 200;
+    list.height = 100;
+    list.items.push_back(
+        Quad(DrawKind::Sprite, "house", {{10.0f, 10.0f}, {110.0f, 90.0f}}, {1.0f, 1.0f, 1.0f, 1.0f}));
+    list.firstUiItem = 1;
+    DrawItem clipped = Quad(DrawKind::Image, "", {{60.0f, 10.0f}, {190.0f, 30.0f}}, {0.0f, 0.0f, 1.0f, 1.0f});
+    clipped.clip = ui::Rect{{0.0f, 0.0f}, {150.0f, 100.0f}};
+    list.items.push_back(clipped);
+    list.items.push_back(
+        Quad(DrawKind::Image, "", {{120.0f, 50.0f}, {140.0f, 70.0f}}, {1.0f, 0.0f, 0.0f, 0.5f}));
+    DrawItem label = Quad(DrawKind::Label, "", {{120.0f, 75.0f}, {200.0f, 100.0f}}, {1.0f, 1.0f, 1.0f, 1.0f});
+    label.text = "<b>Shop</b>";
+    label.fontSize = 20.0f;
+    list.items.push_back(label);
+    return list;
+}
+
+TEST(ScreenTest, DrawsPlaceholdersInOrderClippedAndBlended) {
+    render::OffscreenScreen screen;
+    ASSERT_EQ(screen.Error(), "");
+    const DrawList list = Scene();
+    const render::RgbaImage image = screen.Draw(list);
+    ASSERT_EQ(image.width, 200);
+    ASSERT_EQ(image.height, 100);
+    const std::uint32_t background = image.At(5, 5);
+    const std::uint32_t house = Opaque(render::PlaceholderColor("house"));
+    EXPECT_EQ(image.At(30, 60), house);
+    EXPECT_EQ(image.At(80, 20), 0x0000ffffu) << "the image drawn later is on top";
+    EXPECT_EQ(image.At(170, 20), background) << "the mask clips the image";
+    EXPECT_NE(image.At(10, 50), house) << "the sprite is outlined";
+    const std::uint32_t blended = image.At(130, 60);
+    EXPECT_NE(blended, background);
+    EXPECT_NE(blended, 0xff0000ffu) << "half transparent";
+    int textPixels = 0;
+    for (int x = 120; x < 200; ++x) {
+        for (int y = 75; y < 100; ++y) {
+            textPixels += image.At(x, y) != background ? 1 : 0;
+        }
+    }
+    EXPECT_GT(textPixels, 20);
+    EXPECT_EQ(screen.Draw(list).pixels, image.pixels) << "drawn twice, the same pixels";
+    const render::RgbaImage half = screen.Draw(list, 0.5f);
+    EXPECT_EQ(half.width, 100);
+    EXPECT_EQ(half.At(15, 30), house);
+}
+
+TEST(ScreenTest, PngFilesRoundTripAndErrorsAreSaid) {
+    testing::TempFolder folder;
+    render::OffscreenScreen screen;
+    const render::RgbaImage image = screen.Draw(Scene());
+    const std::string path = (folder.Path() / "screen.png").string();
+    std::string error;
+    ASSERT_TRUE(render::WritePng(image, path, error)) << error;
+    render::RgbaImage read;
+    ASSERT_TRUE(render::ReadPng(path, read, error)) << error;
+    EXPECT_EQ(read.width, image.width);
+    EXPECT_EQ(read.pixels, image.pixels);
+
+    EXPECT_FALSE(render::WritePng(image, (folder.Path() / "missing" / "screen.png").string(), error));
+    EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+    EXPECT_FALSE(render::ReadPng((folder.Path() / "none.png").string(), read, error));
+    EXPECT_NE(error.find("cannot read"), std::string::npos) << error;
+    render::OffscreenScreen noFont("/nonexistent/font.ttf");
+    EXPECT_NE(noFont.Error().find("cannot open the font"), std::string::npos) << noFont.Error();
+}
+
+}  // namespace fd::test::screen_tests
