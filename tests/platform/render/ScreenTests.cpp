@@ -1,7 +1,11 @@
+#include <SDL.h>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 
+#include "platform/input/PointerInput.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Screen.h"
 #include "support/TempFolder.h"
@@ -101,6 +105,58 @@ TEST(ScreenTest, PngFilesRoundTripAndErrorsAreSaid) {
     EXPECT_NE(error.find("cannot read"), std::string::npos) << error;
     render::OffscreenScreen noFont("/nonexistent/font.ttf");
     EXPECT_NE(noFont.Error().find("cannot open the font"), std::string::npos) << noFont.Error();
+}
+
+// SDL's dummy video driver stands in for a display. A window at half the screen's size feeds
+// the mouse in screen pixels from the bottom left, its buttons, the wheel and Escape; closing it
+// ends the polling.
+TEST(WindowScreenTest, FeedsTheMouseAndKeysIntoThePointerInput) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    render::WindowScreen window(1080, 1920, 0.5f);
+    ASSERT_EQ(window.Error(), "");
+    input::PointerInput pointer;
+    const auto push = [](SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); };
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = 100;
+    press.button.y = 60;  // from the window's top
+    push(press);
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = 2;
+    wheel.wheel.preciseY = 2.0f;
+    push(wheel);
+    SDL_Event escape{};
+    escape.type = SDL_KEYDOWN;
+    escape.key.keysym.sym = SDLK_ESCAPE;
+    push(escape);
+    EXPECT_TRUE(window.Poll(pointer));
+    EXPECT_FLOAT_EQ(pointer.MousePosition().x, 200.0f);
+    EXPECT_FLOAT_EQ(pointer.MousePosition().y, 1920.0f - 120.0f);
+    EXPECT_TRUE(pointer.GetMouseButton(input::MouseButton::Left));
+    EXPECT_FALSE(pointer.GetMouseButton(input::MouseButton::Right));
+    EXPECT_FLOAT_EQ(pointer.GetAxis(input::PointerInput::kScrollWheelAxis), 0.2f);
+    EXPECT_TRUE(pointer.GetKey(input::KeyCode::Escape));
+
+    SDL_Event release = press;
+    release.type = SDL_MOUSEBUTTONUP;
+    push(release);
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 540;
+    motion.motion.y = 960;
+    push(motion);
+    EXPECT_TRUE(window.Poll(pointer));
+    EXPECT_FALSE(pointer.GetMouseButton(input::MouseButton::Left));
+    EXPECT_FLOAT_EQ(pointer.MousePosition().x, 1080.0f);
+    EXPECT_FLOAT_EQ(pointer.MousePosition().y, 0.0f);
+    window.Draw(Scene());
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+    EXPECT_FALSE(window.Poll(pointer));
 }
 
 }  // namespace fd::test::screen_tests
