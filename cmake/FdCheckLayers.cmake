@@ -14,6 +14,8 @@
 #     contracts are not compared: a game unit may link any of them, and core links the contracts
 #     for everyone);
 #   - a platform module links platform modules only;
+#   - the renderer (platform/render/) is kept apart from the game: outside platform/ only the game
+#     executable's entry point (app/main.cpp) includes its headers, and no game unit links it;
 #   - every "allow" and "component" line still matches.
 # Usage: cmake -DFD_SOURCE_ROOT=<src> -DFD_LAYERS_FILE=<layers.txt> -DFD_UNIT_DEPS_FILE=<file>
 #        -P FdCheckLayers.cmake
@@ -158,6 +160,9 @@ foreach(file ${files})
             continue()
         endif()
         fd_unit_of(${header} other)
+        if(header MATCHES "^platform/render/" AND NOT unit STREQUAL "platform" AND NOT file STREQUAL "app/main.cpp")
+            list(APPEND violations "${file}: includes ${header}, but only the game executable's entry point (app/main.cpp) reaches the renderer")
+        endif()
         if(other STREQUAL unit)
             continue()
         endif()
@@ -279,6 +284,9 @@ foreach(line ${dep_lines})
         endif()
         set(dep_unit ${unit_of_target_${dep}})
         list(FIND units ${dep_unit} dep_rank)
+        if(dep MATCHES "^fd_platform_render" AND NOT unit STREQUAL "platform")
+            list(APPEND violations "${target}: links ${dep}, but only the game executable links the renderer")
+        endif()
         if(unit STREQUAL "platform")
             if(NOT dep_unit STREQUAL "platform")
                 list(APPEND violations "${target}: a platform module depends on the game unit ${dep_unit}")

@@ -37,7 +37,8 @@ set(cases
     "a cycle between two units|low/Up.cpp|#include \"high/High.h\"|allow low/Up.cpp high/High.h a reason|include cycle: the units high low"
     "a cycle the graph lists|low/Up.cpp|#include \"high/High.h\"|allow low/Up.cpp high/High.h a reason\ncomponent low high|Strongly connected components of more than one unit: high low"
     "a listed cycle that is gone|-|component low high|is no longer a component"
-    "an allow line that matches nothing|-|allow low/Low.cpp high/High.h a reason|matches no include upwards")
+    "an allow line that matches nothing|-|allow low/Low.cpp high/High.h a reason|matches no include upwards"
+    "game code that includes the renderer|high/Screen.cpp|#include \"platform/render/DrawList.h\"||only the game executable's entry point")
 
 set(failures "")
 set(index 0)

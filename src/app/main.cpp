@@ -1,11 +1,14 @@
 // The game executable: creates the headless engine, the first scene and the game scene with its
 // root, then runs frames at a steady rate until the frame limit is reached or the process is asked
-// to stop (SIGINT, SIGTERM). The log shows the start-up chain up to where it stops.
+// to stop (SIGINT, SIGTERM). The log shows the start-up chain up to where it stops. In a build with
+// the desktop renderer it can show the screen in a window (--window), fed by the mouse and keys, or
+// write the last frame's screen to a PNG file (--screenshot); the renderer only reads the scene.
 #include <atomic>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,8 +26,14 @@
 #include "core/logging/Logging.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Process.h"
+#include "platform/input/PointerInput.h"
 #include "platform/prefs/DataFolders.h"
 #include "platform/prefs/FilePlayerPrefs.h"
+#include "platform/render/DrawList.h"
+
+#if defined(FD_HAS_RENDERER)
+#include "platform/render/Screen.h"
+#endif
 
 namespace {
 
@@ -32,6 +41,9 @@ namespace {
 constexpr int kExitBadInput = 2;
 // The exit code of a run refused because its data folder cannot be used.
 constexpr int kExitNoData = 3;
+// The exit code of a run that asked for a window or a screenshot that cannot be made (a build
+// without the renderer, no display, a file that cannot be written).
+constexpr int kExitNoScreen = 4;
 
 // The channels a run of the executable shows: the game's default (Debug, Network) plus Core and
 // the Commands channel on which the start-up chain reports its steps.
@@ -51,6 +63,13 @@ struct Arguments {
     std::string inputFile;
     // Shows the UI channel too: panels and popups as they open and close.
     bool logUi = false;
+    // Shows the screen in a desktop window, scaled by windowScale.
+    bool window = false;
+    float windowScale = 0.5f;
+    // Writes the last frame's screen to this PNG file.
+    std::string screenshotFile;
+    // The font of the renderer's text; empty: the default (DejaVu Sans).
+    std::string fontFile;
     bool help = false;
     std::string error;
 };
@@ -81,6 +100,21 @@ Arguments Parse(int argc, char** argv) {
             arguments.inputFile = argv[++i];
         } else if (arg == "--log-ui") {
             arguments.logUi = true;
+        } else if (arg == "--window") {
+            arguments.window = true;
+        } else if (arg == "--window-scale" && i + 1 < argc) {
+            const std::string text = argv[++i];
+            char* end = nullptr;
+            const float scale = std::strtof(text.c_str(), &end);
+            if (text.empty() || end != text.c_str() + text.size() || !(scale >= 0.05f && scale <= 4.0f)) {
+                arguments.error = "invalid value for --window-scale (0.05 to 4): " + text;
+            } else {
+                arguments.windowScale = scale;
+            }
+        } else if (arg == "--screenshot" && i + 1 < argc) {
+            arguments.screenshotFile = argv[++i];
+        } else if (arg == "--font" && i + 1 < argc) {
+            arguments.fontFile = argv[++i];
         } else if (arg == "--server" && i + 1 < argc) {
             arguments.serverUrl = argv[++i];
         } else if ((arg == "--frames" || arg == "--fps") && i + 1 < argc) {
@@ -96,8 +130,17 @@ Arguments Parse(int argc, char** argv) {
             arguments.error = "unknown argument: " + std::string(arg);
         }
     }
+    if (arguments.error.empty() && !arguments.screenshotFile.empty() && !arguments.options.frameLimit) {
+        arguments.error = "--screenshot needs --frames N (the screen of frame N is written)";
+    }
     return arguments;
 }
+
+#if defined(FD_HAS_RENDERER)
+std::string FontOf(const Arguments& arguments) {
+    return arguments.fontFile.empty() ? std::string(fd::render::kDefaultFontPath) : arguments.fontFile;
+}
+#endif
 
 }  // namespace
 
@@ -125,6 +168,7 @@ int main(int argc, char** argv) {
         std::cerr
             << "usage: farrowdale [--frames N] [--fps N] [--data DIR] [--server URL] [--input FILE] "
                "[--log-ui]\n"
+               "                  [--window [--window-scale S]] [--screenshot FILE] [--font FILE]\n"
                "  --frames N  run N frames and exit (default: run until interrupted)\n"
                "  --fps N     frames per second of the headless loop (default 60)\n"
                "  --data DIR  the read-only data folder with settings/ (default: data/ beside this program)\n"
@@ -132,10 +176,22 @@ int main(int argc, char** argv) {
                "  --input FILE  presses and touches to make, one per line: <frame> press <name>, tap, down,\n"
                "                hold, move, up, drag (see the README)\n"
                "  --log-ui    log the UI channel too: panels and popups as they open and close\n"
+               "  --window    show the screen in a window, mouse and keys as input (closing it stops)\n"
+               "  --window-scale S  the window's size as a fraction of the screen (default 0.5)\n"
+               "  --screenshot FILE  write the screen of the last frame (needs --frames) as a PNG file\n"
+               "  --font FILE  the renderer's font (default: DejaVu Sans of fonts-dejavu-core)\n"
                "  --exit-at-main  exit at once, whatever else is given (measures process start and\n"
                "                  library loading)\n";
         return arguments.error.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
     }
+
+#if !defined(FD_HAS_RENDERER)
+    if (arguments.window || !arguments.screenshotFile.empty()) {
+        std::cerr << "farrowdale: this build has no renderer (it was built without SDL2 and SDL2_ttf), so "
+                  << (arguments.window ? "--window" : "--screenshot") << " cannot be used.\n";
+        return kExitNoScreen;
+    }
+#endif
 
     // A script that cannot be read or has a malformed line stops the run before the game starts.
     fd::ScriptedInputScript script;
@@ -187,19 +243,67 @@ int main(int argc, char** argv) {
 
     fd::ScriptedInput input(std::move(script.entries), engine, process.Platform().Events(),
                             process.Platform().Pointer());
+    [[maybe_unused]] fd::input::PointerInput& pointer = process.Platform().Pointer();
+    [[maybe_unused]] fd::render::DrawListOptions screenOptions;
+    screenOptions.width = pointer.ScreenWidth();
+    screenOptions.height = pointer.ScreenHeight();
+#if defined(FD_HAS_RENDERER)
+    // The window is fed before each frame's input step and drawn after the frame.
+    std::unique_ptr<fd::render::WindowScreen> window;
+    if (arguments.window) {
+        window = std::make_unique<fd::render::WindowScreen>(screenOptions.width, screenOptions.height,
+                                                            arguments.windowScale, FontOf(arguments));
+        if (!window->Error().empty()) {
+            std::cerr << "farrowdale: " << window->Error() << "\n";
+            return kExitNoScreen;
+        }
+    }
+#endif
     std::int64_t framesRun = 0;
-    fd::FrameRunner runner(arguments.options, [&engine, &input, &framesRun, &run](float delta) {
+    fd::FrameRunner runner(arguments.options, [&](float delta) {
+#if defined(FD_HAS_RENDERER)
+        if (window != nullptr && !window->Poll(pointer)) {
+            fd::engine::Process::RequestStop();  // closing the window stops the game as SIGTERM does
+        }
+#endif
         engine.Tick(delta);
         input.OnFrame(++framesRun);
+#if defined(FD_HAS_RENDERER)
+        if (window != nullptr) {
+            window->Draw(fd::render::BuildDrawList(engine, screenOptions));
+        }
+#endif
         if (engine.App().IsQuitRequested()) {
             run.StopRequested().store(true);
         }
     });
     const auto frames = runner.Run(run.StopRequested());
     input.Finish();
+    int exitCode = EXIT_SUCCESS;
+#if defined(FD_HAS_RENDERER)
+    window.reset();
+    if (!arguments.screenshotFile.empty()) {
+        fd::render::OffscreenScreen screen(FontOf(arguments));
+        std::string error = screen.Error();
+        if (error.empty()) {
+            const fd::render::RgbaImage image = screen.Draw(fd::render::BuildDrawList(engine, screenOptions));
+            error = screen.Error();
+            if (error.empty()) {
+                fd::render::WritePng(image, arguments.screenshotFile, error);
+            }
+        }
+        if (!error.empty()) {
+            std::cerr << "farrowdale: no screenshot: " << error << "\n";
+            exitCode = kExitNoScreen;
+        } else {
+            FD_LOG(fd::LoggingChannel::Core, "[Farrowdale] Wrote the screen of frame " +
+                                                 std::to_string(frames) + " to " + arguments.screenshotFile);
+        }
+    }
+#endif
     engine.App().Quit();
 
     FD_LOG(fd::LoggingChannel::Core, "[Farrowdale] Stopped after " + std::to_string(frames) + " frames");
     fd::engine::Log::RemoveSink(consoleSink);
-    return EXIT_SUCCESS;
+    return exitCode;
 }

@@ -15,7 +15,12 @@
 #include <vector>
 
 #include "app/root/ShippedDataFolder.h"
+#include "localserver/LocalServer.h"
 #include "support/TempFolder.h"
+
+#if defined(FD_HAS_RENDERER)
+#include "platform/render/Screen.h"
+#endif
 
 #include <gtest/gtest.h>
 
@@ -169,6 +174,37 @@ TEST_F(GameExecutableTest, ExitAtMainEndsTheRunWhereverItStands) {
         EXPECT_EQ(run.exitCode, 0) << run.output;
         EXPECT_EQ(run.output, "") << "nothing of the game ran";
     }
+}
+
+// The screen of the game's last frame, drawn offscreen into a PNG file of the screen's size; in a
+// build without the renderer the run is refused, and says why.
+TEST_F(GameExecutableTest, WritesAScreenshotOfTheLastFrame) {
+    localserver::LocalServer server;
+    ASSERT_TRUE(server.Start()) << server.LastError();
+    const fs::path file = folder.Path() / "out.png";
+    const RunResult run = RunGame(
+        {"--server", server.BaseUrl(), "--screenshot", file.string(), "--frames", "90", "--fps", "1000"},
+        folder.Path(), Home());
+#if defined(FD_HAS_RENDERER)
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    render::RgbaImage image;
+    std::string error;
+    ASSERT_TRUE(render::ReadPng(file.string(), image, error)) << error;
+    EXPECT_EQ(image.width, 1080);
+    EXPECT_EQ(image.height, 1920);
+    const RunResult unwritable = RunGame({"--server", server.BaseUrl(), "--screenshot",
+                                          (folder.Path() / "missing" / "out.png").string(), "--frames", "3"},
+                                         folder.Path(), Home());
+    EXPECT_EQ(unwritable.exitCode, 4) << unwritable.output;
+    EXPECT_TRUE(Shows(unwritable, "no screenshot: cannot write")) << unwritable.output;
+#else
+    EXPECT_EQ(run.exitCode, 4) << run.output;
+    EXPECT_TRUE(Shows(run, "this build has no renderer")) << run.output;
+    EXPECT_FALSE(fs::exists(file));
+#endif
+    const RunResult noFrames = RunGame({"--screenshot", file.string()}, folder.Path(), Home());
+    EXPECT_NE(noFrames.exitCode, 0);
+    EXPECT_TRUE(Shows(noFrames, "--screenshot needs --frames N")) << noFrames.output;
 }
 
 // Without --data the folder is "data" beside the executable; either folder is checked the same way.

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Color.h"
+#include "platform/engine/Vector2.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Rect.h"
+
+namespace fd::engine {
+class Engine;
+class GameObject;
+class Scene;
+}  // namespace fd::engine
+
+namespace fd::input {
+class Camera;
+}
+
+namespace fd::ui {
+class Graphic;
+}
+
+namespace fd::render {
+
+enum class DrawKind {
+    Sprite,    // a sprite renderer of the world
+    Image,     // a UI image (with or without a sprite)
+    RawImage,  // a UI raw image (with or without a texture)
+    Label,     // a UI label
+};
+
+// One thing a screen shows, in screen pixels from the bottom-left corner.
+struct DrawItem {
+    DrawKind kind = DrawKind::Image;
+    // What it is drawn for; valid until the scene changes (the list is built anew for each frame).
+    const engine::GameObject* object = nullptr;
+    const ui::Graphic* graphic = nullptr;  // UI items only
+    // The sprite's or texture's name; empty for a plain-colour image and for a label.
+    std::string name;
+    // The shape, filled: `points` joined by `triangles` (index triples). For a world item the
+    // sprite's outline or rectangle through the camera; for a UI item its rectangle (fewer for a
+    // filled image that shows part of it).
+    std::vector<engine::Vector2> points;
+    std::vector<std::uint16_t> triangles;
+    // The box around `points` (for a UI item, its whole rectangle).
+    ui::Rect bounds;
+    // The colour as set, its alpha the alpha a screen shows (for UI items the graphic's visible
+    // alpha, for sprites the renderer colour's alpha).
+    engine::Color color;
+    // The intersection of the masks above a UI item; empty when none clips it.
+    std::optional<ui::Rect> clip;
+    // Whether the event system could hit this item: a raycast target on a canvas with an enabled
+    // raycaster and no canvas group above it that blocks rays.
+    bool takesRays = false;
+    // Labels: what they show.
+    std::string text;
+    float fontSize = 0.0f;
+    ui::TextAlignment alignment = ui::TextAlignment::TopLeft;
+};
+
+struct DrawListOptions {
+    // The screen, in pixels.
+    int width = 1080;
+    int height = 1920;
+    // Sorting layers from the bottom up. The empty name and any layer not listed here draw as the
+    // first layer of the list (or as the only one when the list is empty).
+    std::vector<std::string> sortingLayers;
+};
+
+// What a screen shows of a scene, bottom first: world items, then UI items above them.
+struct DrawList {
+    int width = 1080;
+    int height = 1920;
+    std::vector<DrawItem> items;
+    // items[firstUiItem] is the first UI item (items.size() when there is none).
+    std::size_t firstUiItem = 0;
+
+    // The topmost UI item that takes rays and whose rectangle, inside its clip, contains the point;
+    // nullptr when none does.
+    const DrawItem* TopmostRayTarget(engine::Vector2 point) const;
+};
+
+// Lists what a screen would show of `scene` through `camera` (nullptr: the world draws nothing).
+// World items: each enabled sprite renderer with a sprite on an active object, its geometry
+// projected through the camera, ordered by sorting layer, sorting order, then distance along the
+// camera's view (farther first, so the nearer one is on top); ties keep the hierarchy order. UI
+// items: every graphic under an enabled canvas, ordered as the event system orders its hits (the
+// canvas's effective sorting order, then hierarchy order; see Canvas.h). Disabled canvases and
+// components, switched-off objects, graphics of alpha 0, sprite renderers of colour alpha 0 and
+// graphics clipped out entirely by their masks contribute nothing. Reads the scene only.
+DrawList BuildDrawList(const engine::Scene& scene, const input::Camera* camera,
+                       const DrawListOptions& options = {});
+// The same for the active scene of `engine` through its main camera.
+DrawList BuildDrawList(const engine::Engine& engine, const DrawListOptions& options = {});
+
+// The colour a picture without pixels is drawn in: one opaque colour derived from its name, the
+// same in every run.
+engine::Color PlaceholderColor(std::string_view name);
+// The colour an item's shape is filled with: for a named sprite or texture its placeholder colour
+// multiplied by the item's colour, else the item's colour.
+engine::Color FillColor(const DrawItem& item);
+
+}  // namespace fd::render

@@ -1,0 +1,449 @@
+// The SDL2 back end: SDL's renderer fills the draw list's shapes (SDL_RenderGeometry), outlines
+// them, clips to the masks and blends by alpha; SDL2_ttf draws the text. SDL appears in this file
+// only.
+#include "platform/render/Screen.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <unordered_map>
+#include <utility>
+
+#include "platform/engine/RichText.h"
+#include "platform/input/PointerInput.h"
+#include "platform/render/DrawList.h"
+
+namespace fd::render {
+
+namespace {
+
+// What the screen shows where nothing is drawn.
+constexpr SDL_Color kBackground{38, 44, 52, 255};
+// The text size of a placeholder's name, in screen pixels, and the smallest text drawn at all.
+constexpr float kNameTextSize = 14.0f;
+constexpr int kSmallestText = 6;
+// Text textures kept for later frames before the cache starts afresh.
+constexpr std::size_t kTextCacheLimit = 8192;
+
+std::uint8_t Channel(float value) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color ToSdl(const engine::Color& color) {
+    return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+}
+
+}  // namespace
+
+class ScreenPainter {
+public:
+    explicit ScreenPainter(std::string fontPath) : m_fontPath(std::move(fontPath)) {
+        if (TTF_Init() != 0) {
+            m_error = std::string("SDL2_ttf did not start: ") + TTF_GetError();
+            return;
+        }
+        m_ttf = true;
+        if (TTF_Font* probe = Font(12); probe == nullptr) {
+            m_error = "cannot open the font " + m_fontPath + ": " + TTF_GetError();
+        }
+    }
+    ~ScreenPainter() {
+        Bind(nullptr);
+        for (auto& [size, font] : m_fonts) {
+            if (font != nullptr) {
+                TTF_CloseFont(font);
+            }
+        }
+        if (m_ttf) {
+            TTF_Quit();
+        }
+    }
+    ScreenPainter(const ScreenPainter&) = delete;
+    ScreenPainter& operator=(const ScreenPainter&) = delete;
+
+    const std::string& Error() const { return m_error; }
+
+    // Textures belong to one renderer: a new one drops those made for the old.
+    void Bind(SDL_Renderer* renderer) {
+        if (renderer == m_renderer) {
+            return;
+        }
+        ClearTexts();
+        m_renderer = renderer;
+    }
+
+    void Paint(const DrawList& list, float scale) {
+        m_scale = scale;
+        m_height = static_cast<float>(list.height);
+        m_viewWidth = static_cast<int>(std::lround(static_cast<float>(list.width) * scale));
+        m_viewHeight = static_cast<int>(std::lround(static_cast<float>(list.height) * scale));
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        SDL_SetRenderDrawColor(m_renderer, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+        SDL_RenderClear(m_renderer);
+        for (const DrawItem& item : list.items) {
+            PaintItem(item);
+        }
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        if (m_texts.size() > kTextCacheLimit) {
+            ClearTexts();
+        }
+    }
+
+private:
+    struct Text {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+
+    SDL_FPoint ToView(engine::Vector2 point) const {
+        return {point.x * m_scale, (m_height - point.y) * m_scale};
+    }
+
+    SDL_Rect ToView(const ui::Rect& rect) const {
+        const int left = static_cast<int>(std::floor(rect.min.x * m_scale));
+        const int top = static_cast<int>(std::floor((m_height - rect.max.y) * m_scale));
+        const int right = static_cast<int>(std::ceil(rect.max.x * m_scale));
+        const int bottom = static_cast<int>(std::ceil((m_height - rect.min.y) * m_scale));
+        return {left, top, right - left, bottom - top};
+    }
+
+    void PaintItem(const DrawItem& item) {
+        const SDL_Rect box = ToView(item.bounds);
+        if (box.x >= m_viewWidth || box.y >= m_viewHeight || box.x + box.w <= 0 || box.y + box.h <= 0) {
+            return;  // off the screen
+        }
+        if (item.clip) {
+            const SDL_Rect clip = ToView(*item.clip);
+            if (clip.w <= 0 || clip.h <= 0) {
+                return;
+            }
+            SDL_RenderSetClipRect(m_renderer, &clip);
+        } else {
+            SDL_RenderSetClipRect(m_renderer, nullptr);
+        }
+        if (item.kind == DrawKind::Label) {
+            PaintLabel(item, box);
+            return;
+        }
+        const engine::Color fill = FillColor(item);
+        FillShape(item, ToSdl(fill));
+        if (!item.name.empty()) {
+            const SDL_Color edge = ToSdl({fill.r * 0.55f, fill.g * 0.55f, fill.b * 0.55f, fill.a});
+            OutlineShape(item, edge);
+            PaintName(item, box);
+        }
+    }
+
+    void FillShape(const DrawItem& item, SDL_Color color) {
+        m_vertices.clear();
+        for (const engine::Vector2& point : item.points) {
+            m_vertices.push_back(SDL_Vertex{ToView(point), color, SDL_FPoint{0.0f, 0.0f}});
+        }
+        m_indices.assign(item.triangles.begin(), item.triangles.end());
+        SDL_RenderGeometry(m_renderer, nullptr, m_vertices.data(), static_cast<int>(m_vertices.size()),
+                           m_indices.data(), static_cast<int>(m_indices.size()));
+    }
+
+    // The edges that only one triangle has: the shape's boundary.
+    void OutlineShape(const DrawItem& item, SDL_Color color) {
+        SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
+        m_edges.clear();
+        for (std::size_t i = 0; i + 2 < item.triangles.size(); i += 3) {
+            for (std::size_t k = 0; k < 3; ++k) {
+                std::uint16_t a = item.triangles[i + k];
+                std::uint16_t b = item.triangles[i + (k + 1) % 3];
+                if (a > b) {
+                    std::swap(a, b);
+                }
+                ++m_edges[(std::uint32_t{a} << 16) | b];
+            }
+        }
+        for (const auto& [edge, count] : m_edges) {
+            const std::size_t a = edge >> 16;
+            const std::size_t b = edge & 0xffffu;
+            if (count != 1 || a >= item.points.size() || b >= item.points.size()) {
+                continue;
+            }
+            const SDL_FPoint from = ToView(item.points[a]);
+            const SDL_FPoint to = ToView(item.points[b]);
+            SDL_RenderDrawLineF(m_renderer, from.x, from.y, to.x, to.y);
+        }
+    }
+
+    void PaintName(const DrawItem& item, const SDL_Rect& box) {
+        const int size = static_cast<int>(std::lround(kNameTextSize * m_scale));
+        if (size < kSmallestText) {
+            return;
+        }
+        const Text* text = TextTexture(item.name, size, 0);
+        if (text == nullptr || text->width > box.w || text->height > box.h) {
+            return;  // does not fit
+        }
+        const SDL_Rect target{box.x + (box.w - text->width) / 2, box.y + (box.h - text->height) / 2,
+                              text->width, text->height};
+        SDL_SetTextureColorMod(text->texture, 20, 20, 20);
+        SDL_SetTextureAlphaMod(text->texture, Channel(item.color.a));
+        SDL_RenderCopy(m_renderer, text->texture, nullptr, &target);
+    }
+
+    void PaintLabel(const DrawItem& item, const SDL_Rect& box) {
+        const int size = static_cast<int>(std::lround(item.fontSize * m_scale));
+        if (size < kSmallestText || box.w <= 0) {
+            return;
+        }
+        const std::string plain = engine::StripRichText(item.text);
+        if (plain.empty()) {
+            return;
+        }
+        const Text* text = TextTexture(plain, size, box.w);
+        if (text == nullptr) {
+            return;
+        }
+        const int alignment = static_cast<int>(item.alignment);
+        int x = box.x;
+        if ((alignment & 2) != 0) {
+            x = box.x + (box.w - text->width) / 2;
+        } else if ((alignment & 4) != 0) {
+            x = box.x + box.w - text->width;
+        }
+        int y = box.y;
+        if ((alignment & 512) != 0) {
+            y = box.y + (box.h - text->height) / 2;
+        } else if ((alignment & (1024 | 4096)) != 0) {
+            y = box.y + box.h - text->height;
+        }
+        // The text stays inside its rectangle as well as inside its masks.
+        SDL_Rect clip = box;
+        if (item.clip) {
+            const SDL_Rect mask = ToView(*item.clip);
+            SDL_IntersectRect(&box, &mask, &clip);
+        }
+        SDL_RenderSetClipRect(m_renderer, &clip);
+        const SDL_Color color = ToSdl(item.color);
+        SDL_SetTextureColorMod(text->texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(text->texture, color.a);
+        const SDL_Rect target{x, y, text->width, text->height};
+        SDL_RenderCopy(m_renderer, text->texture, nullptr, &target);
+    }
+
+    TTF_Font* Font(int size) {
+        auto found = m_fonts.find(size);
+        if (found == m_fonts.end()) {
+            found = m_fonts.emplace(size, TTF_OpenFont(m_fontPath.c_str(), size)).first;
+        }
+        return found->second;
+    }
+
+    // White text (tinted when drawn), wrapped at `wrap` pixels when above 0; cached.
+    const Text* TextTexture(const std::string& text, int size, int wrap) {
+        std::string key = std::to_string(size) + ':' + std::to_string(wrap) + ':' + text;
+        if (const auto found = m_texts.find(key); found != m_texts.end()) {
+            return found->second.texture != nullptr ? &found->second : nullptr;
+        }
+        Text made;
+        if (TTF_Font* font = Font(size)) {
+            const SDL_Color white{255, 255, 255, 255};
+            SDL_Surface* surface = wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
+                                                                             static_cast<Uint32>(wrap))
+                                            : TTF_RenderUTF8_Blended(font, text.c_str(), white);
+            if (surface != nullptr) {
+                made.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+                made.width = surface->w;
+                made.height = surface->h;
+                SDL_FreeSurface(surface);
+                if (made.texture != nullptr) {
+                    SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+                }
+            }
+        }
+        const auto placed = m_texts.emplace(std::move(key), made).first;
+        return placed->second.texture != nullptr ? &placed->second : nullptr;
+    }
+
+    void ClearTexts() {
+        for (auto& [key, text] : m_texts) {
+            if (text.texture != nullptr) {
+                SDL_DestroyTexture(text.texture);
+            }
+        }
+        m_texts.clear();
+    }
+
+    std::string m_fontPath;
+    std::string m_error;
+    bool m_ttf = false;
+    SDL_Renderer* m_renderer = nullptr;
+    std::map<int, TTF_Font*> m_fonts;
+    std::unordered_map<std::string, Text> m_texts;
+    std::vector<SDL_Vertex> m_vertices;
+    std::vector<int> m_indices;
+    std::map<std::uint32_t, int> m_edges;
+    float m_scale = 1.0f;
+    float m_height = 0.0f;
+    int m_viewWidth = 0;
+    int m_viewHeight = 0;
+};
+
+// Offscreen.
+
+OffscreenScreen::OffscreenScreen(std::string fontPath)
+    : m_fontPath(std::move(fontPath)), m_painter(std::make_unique<ScreenPainter>(m_fontPath)) {
+    m_error = m_painter->Error();
+}
+
+OffscreenScreen::~OffscreenScreen() = default;
+
+RgbaImage OffscreenScreen::Draw(const DrawList& list, float scale) {
+    RgbaImage image;
+    image.width = std::max(1, static_cast<int>(std::lround(static_cast<float>(list.width) * scale)));
+    image.height = std::max(1, static_cast<int>(std::lround(static_cast<float>(list.height) * scale)));
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        m_error = std::string("cannot make the offscreen surface: ") + SDL_GetError();
+        return {};
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (renderer == nullptr) {
+        m_error = std::string("cannot make the software renderer: ") + SDL_GetError();
+        SDL_FreeSurface(surface);
+        return {};
+    }
+    m_painter->Bind(renderer);
+    m_painter->Paint(list, scale);
+    SDL_RenderFlush(renderer);
+    image.pixels.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4);
+    const auto* source = static_cast<const std::uint8_t*>(surface->pixels);
+    const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
+    for (int row = 0; row < image.height; ++row) {
+        std::copy_n(
+            source + static_cast<std::size_t>(row) * static_cast<std::size_t>(surface->pitch), rowBytes,
+            image.pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(row) * rowBytes));
+    }
+    m_painter->Bind(nullptr);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    return image;
+}
+
+// Window.
+
+struct WindowScreen::Sdl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    bool video = false;
+};
+
+WindowScreen::WindowScreen(int screenWidth, int screenHeight, float scale, std::string fontPath)
+    : m_screenHeight(screenHeight), m_scale(scale), m_sdl(std::make_unique<Sdl>()) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        m_error = std::string("cannot open a window: ") + SDL_GetError();
+        return;
+    }
+    m_sdl->video = true;
+    const int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(screenWidth) * scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(screenHeight) * scale)));
+    m_sdl->window =
+        SDL_CreateWindow("Farrowdale", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height, 0);
+    if (m_sdl->window == nullptr) {
+        m_error = std::string("cannot open a window: ") + SDL_GetError();
+        return;
+    }
+    m_sdl->renderer = SDL_CreateRenderer(m_sdl->window, -1, SDL_RENDERER_ACCELERATED);
+    if (m_sdl->renderer == nullptr) {
+        m_sdl->renderer = SDL_CreateRenderer(m_sdl->window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (m_sdl->renderer == nullptr) {
+        m_error = std::string("cannot draw in the window: ") + SDL_GetError();
+        return;
+    }
+    m_painter = std::make_unique<ScreenPainter>(std::move(fontPath));
+    m_error = m_painter->Error();
+    m_painter->Bind(m_sdl->renderer);
+}
+
+WindowScreen::~WindowScreen() {
+    m_painter.reset();
+    if (m_sdl->renderer != nullptr) {
+        SDL_DestroyRenderer(m_sdl->renderer);
+    }
+    if (m_sdl->window != nullptr) {
+        SDL_DestroyWindow(m_sdl->window);
+    }
+    if (m_sdl->video) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // The last user of SDL shuts it down wholly, which also releases its desktop bus link.
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) {
+            SDL_Quit();
+        }
+    }
+}
+
+bool WindowScreen::Poll(input::PointerInput& input) {
+    bool open = true;
+    const auto toScreen = [this](int x, int y) {
+        return engine::Vector3{static_cast<float>(x) / m_scale,
+                               static_cast<float>(m_screenHeight) - static_cast<float>(y) / m_scale, 0.0f};
+    };
+    float scroll = 0.0f;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        switch (event.type) {
+            case SDL_QUIT: open = false; break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+                    open = false;
+                }
+                break;
+            case SDL_MOUSEMOTION: input.SetMousePosition(toScreen(event.motion.x, event.motion.y)); break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                input.SetMousePosition(toScreen(event.button.x, event.button.y));
+                const bool held = event.type == SDL_MOUSEBUTTONDOWN;
+                if (event.button.button == SDL_BUTTON_LEFT) {
+                    input.SetMouseButton(input::MouseButton::Left, held);
+                } else if (event.button.button == SDL_BUTTON_RIGHT) {
+                    input.SetMouseButton(input::MouseButton::Right, held);
+                } else if (event.button.button == SDL_BUTTON_MIDDLE) {
+                    input.SetMouseButton(input::MouseButton::Middle, held);
+                }
+                break;
+            }
+            case SDL_MOUSEWHEEL:
+                // A notch of the wheel is a tenth of the axis.
+                scroll += event.wheel.preciseY * 0.1f;
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                const bool held = event.type == SDL_KEYDOWN;
+                if (event.key.keysym.sym == SDLK_ESCAPE) {
+                    input.SetKey(input::KeyCode::Escape, held);
+                } else if (event.key.keysym.sym == SDLK_LSHIFT) {
+                    input.SetKey(input::KeyCode::LeftShift, held);
+                } else if (event.key.keysym.sym == SDLK_LCTRL) {
+                    input.SetKey(input::KeyCode::LeftControl, held);
+                }
+                break;
+            }
+            default: break;
+        }
+    }
+    if (scroll != 0.0f) {
+        input.SetScroll(scroll);
+    }
+    return open;
+}
+
+void WindowScreen::Draw(const DrawList& list) {
+    if (m_sdl->renderer == nullptr || m_painter == nullptr) {
+        return;
+    }
+    m_painter->Paint(list, m_scale);
+    SDL_RenderPresent(m_sdl->renderer);
+}
+
+}  // namespace fd::render

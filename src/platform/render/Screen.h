@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fd::input {
+class PointerInput;
+}
+
+namespace fd::render {
+
+struct DrawList;
+
+// Pixels of a drawn screen: 8-bit red, green, blue and alpha, rows from the top.
+struct RgbaImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+
+    // The pixel at (x, y) in screen coordinates (from the bottom-left corner), as 0xRRGGBBAA.
+    std::uint32_t At(int x, int y) const;
+};
+
+// Writes `image` as a PNG file at `path` (opened as given); false with `error` set on failure.
+bool WritePng(const RgbaImage& image, const std::string& path, std::string& error);
+// Reads a PNG file into 8-bit RGBA; false with `error` set on failure.
+bool ReadPng(const std::string& path, RgbaImage& image, std::string& error);
+
+// Where the SDL2 back end finds DejaVu Sans by default (Debian's fonts-dejavu-core).
+inline constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+// The SDL2 back end's drawing of a draw list. Pictures without pixels are placeholders: the shape
+// filled with FillColor, outlined, and the sprite's or texture's name in small text where it fits;
+// labels are drawn in the font, wrapped to their rectangle and placed by their alignment; every
+// item is clipped to its masks' rectangle and blended by its alpha.
+class ScreenPainter;
+
+// Draws draw lists offscreen, with SDL's software renderer on a memory surface: no display needed.
+class OffscreenScreen {
+public:
+    explicit OffscreenScreen(std::string fontPath = kDefaultFontPath);
+    ~OffscreenScreen();
+    OffscreenScreen(const OffscreenScreen&) = delete;
+    OffscreenScreen& operator=(const OffscreenScreen&) = delete;
+
+    // Empty when the font could be opened and SDL started; else what failed.
+    const std::string& Error() const { return m_error; }
+
+    // The list drawn at `scale` (the image is the list's screen size times the scale, rounded).
+    RgbaImage Draw(const DrawList& list, float scale = 1.0f);
+
+private:
+    std::string m_fontPath;
+    std::string m_error;
+    std::unique_ptr<ScreenPainter> m_painter;
+};
+
+// A desktop window that shows draw lists scaled to fit, and feeds SDL's mouse and keys into a
+// PointerInput: positions in screen pixels from the bottom left, the three buttons, the wheel as
+// the "Mouse ScrollWheel" axis, Escape, left shift and left control.
+class WindowScreen {
+public:
+    WindowScreen(int screenWidth, int screenHeight, float scale, std::string fontPath = kDefaultFontPath);
+    ~WindowScreen();
+    WindowScreen(const WindowScreen&) = delete;
+    WindowScreen& operator=(const WindowScreen&) = delete;
+
+    const std::string& Error() const { return m_error; }
+
+    // Reads the window's pending events into `input`; false once the window was closed.
+    bool Poll(input::PointerInput& input);
+    void Draw(const DrawList& list);
+
+private:
+    struct Sdl;
+    int m_screenHeight;
+    float m_scale;
+    std::string m_error;
+    std::unique_ptr<Sdl> m_sdl;
+    std::unique_ptr<ScreenPainter> m_painter;
+};
+
+}  // namespace fd::render

@@ -1,0 +1,238 @@
+#include <string>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/input/Camera.h"
+#include "platform/render/DrawList.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/UiTestScene.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test::draw_list_tests {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+using render::BuildDrawList;
+using render::DrawItem;
+using render::DrawKind;
+using render::DrawList;
+
+// The UI test scene (a 1000 x 1000 canvas of order 0) with a main camera at the origin looking
+// along +z: 192 screen pixels a world unit on the default 1080 x 1920 screen.
+class DrawListTest : public ui::test::UiTestScene {
+protected:
+    DrawListTest() {
+        GameObject& object = engine.CreateGameObject("Main Camera");
+        object.SetTag(std::string(input::Camera::kMainCameraTag));
+        camera = &object.AddComponent<input::Camera>();
+    }
+
+    // A 1 x 1 unit sprite (100 px, pivot at its bottom-left corner) at `position`.
+    ui::SpriteRenderer& MakeSprite(const std::string& name, Vector3 position, int order) {
+        GameObject& object = engine.CreateGameObject(name);
+        object.GetTransform().SetPosition(position);
+        auto& renderer = object.AddComponent<ui::SpriteRenderer>();
+        renderer.SetSprite(ui::Sprite{name, 100.0f, 100.0f, {0.0f, 0.0f}});
+        renderer.SortingOrder = order;
+        return renderer;
+    }
+
+    DrawList Build() const { return BuildDrawList(engine); }
+
+    // The names of the objects drawn, bottom first.
+    static std::vector<std::string> Names(const DrawList& list) {
+        std::vector<std::string> names;
+        for (const DrawItem& item : list.items) {
+            names.push_back(item.object->Name());
+        }
+        return names;
+    }
+
+    input::Camera* camera = nullptr;
+};
+
+TEST_F(DrawListTest, SpritesDrawBySortingLayerThenOrderThenNearerOnTop) {
+    MakeSprite("order2", {0.0f, 0.0f, 5.0f}, 2);
+    MakeSprite("order1", {0.5f, 0.5f, 1.0f}, 1);  // nearer, but of a lower order
+    MakeSprite("far", {0.2f, 0.2f, 9.0f}, 0);
+    MakeSprite("near", {0.3f, 0.3f, 2.0f}, 0);
+    ui::SpriteRenderer& top = MakeSprite("ground", {0.0f, 0.0f, 3.0f}, -10);
+    top.SortingLayerName = "Overlay";
+
+    render::DrawListOptions options;
+    options.sortingLayers = {"Default", "Overlay"};
+    const DrawList list = BuildDrawList(engine.Scenes().ActiveScene(), camera, options);
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"far", "near", "order1", "order2", "ground"}));
+    EXPECT_EQ(list.firstUiItem, list.items.size());  // the canvas holds no graphic
+
+    // Each item is its sprite's rectangle through the camera: 1 unit is 192 px, from the centre.
+    const DrawItem& order2 = list.items[3];
+    EXPECT_EQ(order2.kind, DrawKind::Sprite);
+    EXPECT_EQ(order2.name, "order2");
+    EXPECT_EQ(order2.points.size(), 4u);
+    EXPECT_EQ(order2.triangles.size(), 6u);
+    EXPECT_EQ(order2.bounds, (ui::Rect{{540.0f, 960.0f}, {732.0f, 1152.0f}}));
+}
+
+TEST_F(DrawListTest, SpritesUseTheirOutlineFlipAndTint) {
+    ui::SpriteRenderer& renderer = MakeSprite("tri", {0.0f, 0.0f, 1.0f}, 0);
+    ui::Sprite sprite{"tri", 100.0f, 100.0f, {0.0f, 0.0f}};
+    sprite.outlineVertices = {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 0.5f}};
+    sprite.outlineTriangles = {0, 1, 2};
+    renderer.SetSprite(sprite);
+    renderer.SetFlipX(true);
+    renderer.SetColor({0.5f, 1.0f, 1.0f, 0.25f});
+
+    const DrawList list = Build();
+    ASSERT_EQ(list.items.size(), 1u);
+    const DrawItem& item = list.items[0];
+    EXPECT_EQ(item.triangles, (std::vector<std::uint16_t>{0, 1, 2}));
+    EXPECT_EQ(item.bounds, (ui::Rect{{348.0f, 960.0f}, {540.0f, 1056.0f}}));  // mirrored leftwards
+    const engine::Color placeholder = render::PlaceholderColor("tri");
+    const engine::Color fill = render::FillColor(item);
+    EXPECT_FLOAT_EQ(fill.r, placeholder.r * 0.5f);
+    EXPECT_FLOAT_EQ(fill.g, placeholder.g);
+    EXPECT_FLOAT_EQ(fill.a, 0.25f);
+    EXPECT_EQ(render::PlaceholderColor("tri"), placeholder);
+    EXPECT_NE(render::PlaceholderColor("house"), placeholder);
+}
+
+TEST_F(DrawListTest, CanvasesDrawBySortingOrderAndSiblingsInHierarchyOrder) {
+    GameObject& high = MakeCanvas("High", 5);
+    MakeImage(high, "popup", {0.0f, 0.0f}, {100.0f, 100.0f});
+    MakeImage(root, "earlier", {0.0f, 0.0f}, {100.0f, 100.0f});
+    GameObject& later = MakeImage(root, "later", {50.0f, 50.0f}, {100.0f, 100.0f});
+    MakeImage(later, "child", {0.0f, 0.0f}, {10.0f, 10.0f});
+    MakeSprite("world", {0.0f, 0.0f, 1.0f}, 100);
+
+    const DrawList list = Build();
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"world", "earlier", "later", "child", "popup"}));
+    EXPECT_EQ(list.firstUiItem, 1u);
+    EXPECT_EQ(list.items[2].bounds, (ui::Rect{{50.0f, 50.0f}, {150.0f, 150.0f}}));
+}
+
+TEST_F(DrawListTest, HiddenThingsContributeNothing) {
+    GameObject& faded = MakeRect(root, "faded group", {}, {100.0f, 100.0f});
+    faded.AddComponent<ui::CanvasGroup>().SetAlpha(0.0f);
+    MakeImage(faded, "in faded group", {}, {10.0f, 10.0f});
+    GameObject& closed = MakeCanvas("Closed", 3);
+    closed.GetComponent<ui::Canvas>()->SetEnabled(false);
+    MakeImage(closed, "in disabled canvas", {}, {10.0f, 10.0f});
+    MakeImage(root, "switched off", {}, {10.0f, 10.0f}).SetActive(false);
+    MakeImage(root, "clear", {}, {10.0f, 10.0f}).GetComponent<ui::Image>()->SetAlpha(0.0f);
+    MakeImage(root, "disabled image", {}, {10.0f, 10.0f}).GetComponent<ui::Image>()->SetEnabled(false);
+    MakeRect(root, "empty label", {}, {10.0f, 10.0f}).AddComponent<ui::TextLabel>();
+    MakeSprite("hidden sprite", {0.0f, 0.0f, 1.0f}, 0).SetEnabled(false);
+    MakeSprite("clear sprite", {0.0f, 0.0f, 1.0f}, 0).SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+    MakeSprite("switched off sprite", {0.0f, 0.0f, 1.0f}, 0).GetGameObject().SetActive(false);
+    GameObject& half = MakeImage(root, "half", {}, {10.0f, 10.0f});
+    half.AddComponent<ui::CanvasGroup>().SetAlpha(0.5f);
+
+    const DrawList list = Build();
+    ASSERT_EQ(Names(list), (std::vector<std::string>{"half"}));
+    EXPECT_FLOAT_EQ(list.items[0].color.a, 0.5f);
+}
+
+TEST_F(DrawListTest, MasksClipTheirChildren) {
+    GameObject& viewport = MakeRect(root, "viewport", {100.0f, 100.0f}, {200.0f, 200.0f});
+    viewport.AddComponent<ui::RectMask>();
+    GameObject& inner = MakeRect(viewport, "inner", {50.0f, 50.0f}, {100.0f, 100.0f});
+    inner.AddComponent<ui::RectMask>();
+    MakeImage(inner, "straddling", {-80.0f, 20.0f}, {150.0f, 20.0f});
+    MakeImage(viewport, "scrolled out", {0.0f, 300.0f}, {50.0f, 50.0f});
+    MakeImage(root, "outside", {0.0f, 300.0f}, {50.0f, 50.0f});
+
+    const DrawList list = Build();
+    ASSERT_EQ(Names(list), (std::vector<std::string>{"straddling", "outside"}));
+    EXPECT_EQ(list.items[0].clip, (ui::Rect{{150.0f, 150.0f}, {250.0f, 250.0f}}));
+    EXPECT_EQ(list.items[0].bounds, (ui::Rect{{70.0f, 170.0f}, {220.0f, 190.0f}}));
+    EXPECT_FALSE(list.items[1].clip);
+    // The ray test follows the clip: the clipped-off part of the image takes no ray.
+    EXPECT_EQ(list.TopmostRayTarget({200.0f, 180.0f}), &list.items[0]);
+    EXPECT_EQ(list.TopmostRayTarget({100.0f, 180.0f}), nullptr);
+}
+
+TEST_F(DrawListTest, ImagesLabelsAndFillsCarryWhatTheyShow) {
+    GameObject& icon = MakeImage(root, "icon", {0.0f, 0.0f}, {100.0f, 40.0f});
+    ui::Image& image = *icon.GetComponent<ui::Image>();
+    image.SetSprite(ui::Sprite{"coin", 10.0f, 10.0f, {}});
+    image.SetType(ui::ImageType::Filled);
+    image.SetFillMethod(ui::FillMethod::Horizontal);
+    image.SetFillAmount(0.25f);
+    GameObject& radial = MakeImage(root, "radial", {0.0f, 0.0f}, {100.0f, 100.0f});
+    radial.GetComponent<ui::Image>()->SetType(ui::ImageType::Filled);
+    radial.GetComponent<ui::Image>()->SetFillAmount(0.5f);
+    auto& caption =
+        MakeRect(root, "caption", {0.0f, 0.0f}, {100.0f, 40.0f}).AddComponent<ui::RichTextLabel>();
+    caption.SetText("Build");
+    caption.SetFontSize(20.0f);
+    caption.SetAlignment(ui::TextAlignment::Center);
+    caption.SetColor({0.0f, 0.0f, 0.0f, 1.0f});
+    MakeRect(root, "photo", {0.0f, 0.0f}, {10.0f, 10.0f})
+        .AddComponent<ui::RawImage>()
+        .SetTexture(ui::Texture{"avatar", 64, 64});
+
+    const DrawList list = Build();
+    ASSERT_EQ(list.items.size(), 4u);
+    EXPECT_EQ(list.items[0].kind, DrawKind::Image);
+    EXPECT_EQ(list.items[0].name, "coin");
+    EXPECT_EQ(list.items[0].bounds, (ui::Rect{{0.0f, 0.0f}, {100.0f, 40.0f}}));  // the whole rectangle
+    EXPECT_FLOAT_EQ(list.items[0].points[2].x, 25.0f);                           // the shown quarter
+    // Half a turn clockwise from the top: the fan covers the right half of the rectangle.
+    for (const Vector2& point : list.items[1].points) {
+        EXPECT_GE(point.x, 50.0f - 1e-3f);
+    }
+    EXPECT_EQ(list.items[1].triangles.size() % 3, 0u);
+    EXPECT_EQ(list.items[2].kind, DrawKind::Label);
+    EXPECT_EQ(list.items[2].text, "Build");
+    EXPECT_FLOAT_EQ(list.items[2].fontSize, 20.0f);
+    EXPECT_EQ(list.items[2].alignment, ui::TextAlignment::Center);
+    EXPECT_EQ(render::FillColor(list.items[2]), (engine::Color{0.0f, 0.0f, 0.0f, 1.0f}));
+    EXPECT_EQ(list.items[3].kind, DrawKind::RawImage);
+    EXPECT_EQ(list.items[3].name, "avatar");
+}
+
+// The topmost item that takes rays is what the event system hits, over a scene of the cases its
+// hit test distinguishes: buttons with captions, a mask, a caption that takes no rays, a group
+// that blocks no rays, a canvas without raycaster and a nested canvas with its own order.
+TEST_F(DrawListTest, TopmostRayTargetIsWhatTheEventSystemHits) {
+    MakeButton(root, "Shop", {0.0f, 0.0f}, {300.0f, 100.0f}, nullptr);
+    GameObject& list = MakeImage(root, "List", {0.0f, 200.0f}, {400.0f, 300.0f});
+    list.AddComponent<ui::RectMask>();
+    MakeButton(list, "Row", {-50.0f, 250.0f}, {300.0f, 100.0f}, nullptr);
+    GameObject& caption = MakeRect(list, "Title", {100.0f, 0.0f}, {100.0f, 50.0f});
+    caption.AddComponent<ui::TextLabel>().SetText("Title");
+    caption.GetComponent<ui::TextLabel>()->SetRaycastTarget(false);
+    GameObject& passive = MakeImage(root, "Passive", {500.0f, 0.0f}, {200.0f, 200.0f});
+    passive.AddComponent<ui::CanvasGroup>().SetBlocksRaycasts(false);
+    GameObject& deaf = MakeCanvas("Deaf", 9);
+    deaf.GetComponent<ui::GraphicRaycaster>()->SetEnabled(false);
+    MakeImage(deaf, "Overlay", {0.0f, 0.0f}, {1000.0f, 60.0f});
+    GameObject& nested = root.CreateChild("Nested");
+    nested.AddComponent<ui::RectTransform>();
+    nested.AddComponent<ui::Canvas>().SetOverrideSorting(true);
+    nested.GetComponent<ui::Canvas>()->SetSortingOrder(4);
+    nested.AddComponent<ui::GraphicRaycaster>();
+    MakeImage(nested, "Badge", {-450.0f, -480.0f}, {100.0f, 100.0f});
+    GameObject& popupCanvas = MakeCanvas("Popup", 2);
+    MakeButton(popupCanvas, "Confirm", {200.0f, 50.0f}, {200.0f, 300.0f}, nullptr);
+
+    const DrawList drawn = Build();
+    int hits = 0;
+    for (float x = 5.0f; x < 1000.0f; x += 30.0f) {
+        for (float y = 5.0f; y < 1000.0f; y += 30.0f) {
+            const DrawItem* top = drawn.TopmostRayTarget({x, y});
+            const GameObject* expected = events.RaycastTop({x, y});
+            ASSERT_EQ(top == nullptr ? nullptr : top->object, expected) << "at " << x << ", " << y;
+            hits += expected != nullptr ? 1 : 0;
+        }
+    }
+    EXPECT_GT(hits, 20);
+}
+
+}  // namespace fd::test::draw_list_tests
