@@ -3,11 +3,13 @@
 # builds and runs the fuzz targets. Each build carries guarantees of its own:
 #   dev    g++, Debug, AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors: the
 #          tests under the sanitizers, a process per share of each test program
-#          (FD_CTEST_MODE=shards: a sanitized program takes most of a second to start);
+#          (FD_CTEST_MODE=shards: a sanitized program takes most of a second to start), built
+#          without the desktop renderer (-DFD_RENDERER=OFF: the form without SDL2);
 #   clang  clang++ 14, Debug without sanitizers, warnings as errors, the benchmarks compiled and
 #          every header compiled on its own (syntax only): the tests without what the sanitizers
 #          change (memory layout, initialised stacks, timing), each in a process of its own, and a
-#          tree that both compilers accept;
+#          tree that both compilers accept; with the desktop renderer, whose window it opens under
+#          Xvfb for 120 frames;
 #   fuzz   clang++ 14, the libFuzzer targets of tests/fuzz/ and the libraries they link only, each
 #          target run for 30 seconds on its seed corpus, all at once (tests/fuzz/run.sh),
 #          failing on any crash, leak, time-out or sanitizer report.
@@ -49,7 +51,9 @@ phase() {
 builds=" ${FD_CI_BUILDS:-dev clang fuzz} "
 phase "set-up" scripts/setup.sh
 # What each preset's configure adds for CI.
-declare -A configure_options=([dev]="-DFD_CTEST_MODE=shards" [clang]="")
+# The desktop renderer is built and tested in clang (with its benchmarks and a window under Xvfb);
+# dev builds without it, so the form without SDL2 stays green too.
+declare -A configure_options=([dev]="-DFD_CTEST_MODE=shards -DFD_RENDERER=OFF" [clang]="")
 for preset in dev clang; do
     [[ "${builds}" == *" ${preset} "* ]] || continue
     # shellcheck disable=SC2086 # the options are words
@@ -57,6 +61,10 @@ for preset in dev clang; do
     phase "${preset}: build" cmake --build --preset "${preset}"
     scripts/ci/report-build.sh "build/${preset}"
     phase "${preset}: test" ctest --preset "${preset}" -j "${jobs}" "$@"
+    if [ "${preset}" = clang ]; then
+        phase "clang: window under Xvfb" xvfb-run -a build/clang/src/app/farrowdale --window --frames 120 \
+            --fps 1000 --server http://127.0.0.1:9
+    fi
 done
 if [[ "${builds}" == *" fuzz "* ]]; then
     phase "fuzz: configure" cmake --preset fuzz
