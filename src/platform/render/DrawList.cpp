@@ -44,6 +44,16 @@ struct UiEntry {
     DrawItem item;
 };
 
+// What an entry is sorted by, ties broken by where it came in the walk (so the sort is stable).
+struct SortKey {
+    int first = 0;
+    int second = 0;
+    float third = 0.0f;
+    std::size_t index = 0;
+
+    friend auto operator<=>(const SortKey&, const SortKey&) = default;
+};
+
 struct DrawWalk {
     const input::Camera* camera = nullptr;
     const std::vector<std::string>* layers = nullptr;
@@ -287,31 +297,30 @@ DrawList BuildDrawList(const engine::Scene& scene, const input::Camera* camera,
     for (std::size_t i = 0; i < scene.RootCount(); ++i) {
         Walk(scene.GetRoot(i), nullptr, walk);
     }
-    std::ranges::stable_sort(walk.world, [](const WorldEntry& a, const WorldEntry& b) {
-        if (a.layer != b.layer) {
-            return a.layer < b.layer;
-        }
-        if (a.order != b.order) {
-            return a.order < b.order;
-        }
-        return a.depth > b.depth;
-    });
-    std::ranges::stable_sort(walk.ui, [](const UiEntry& a, const UiEntry& b) {
-        if (a.sortingOrder != b.sortingOrder) {
-            return a.sortingOrder < b.sortingOrder;
-        }
-        return a.drawIndex < b.drawIndex;
-    });
+    // The entries are sorted by key and index (small records), then moved once into place.
+    std::vector<SortKey> world;
+    world.reserve(walk.world.size());
+    for (std::size_t i = 0; i < walk.world.size(); ++i) {
+        const WorldEntry& entry = walk.world[i];
+        world.push_back(SortKey{entry.layer, entry.order, -entry.depth, i});
+    }
+    std::ranges::sort(world);
+    std::vector<SortKey> ui;
+    ui.reserve(walk.ui.size());
+    for (std::size_t i = 0; i < walk.ui.size(); ++i) {
+        ui.push_back(SortKey{walk.ui[i].sortingOrder, walk.ui[i].drawIndex, 0.0f, i});
+    }
+    std::ranges::sort(ui);
     DrawList list;
     list.width = options.width;
     list.height = options.height;
     list.items.reserve(walk.world.size() + walk.ui.size());
-    for (WorldEntry& entry : walk.world) {
-        list.items.push_back(std::move(entry.item));
+    for (const SortKey& key : world) {
+        list.items.push_back(std::move(walk.world[key.index].item));
     }
     list.firstUiItem = list.items.size();
-    for (UiEntry& entry : walk.ui) {
-        list.items.push_back(std::move(entry.item));
+    for (const SortKey& key : ui) {
+        list.items.push_back(std::move(walk.ui[key.index].item));
     }
     return list;
 }
