@@ -40,7 +40,6 @@ namespace fd::test {
 
 namespace {
 
-
 // A camera that goes nowhere.
 class StillGameCamera final : public IGameCamera {
 public:
@@ -173,8 +172,8 @@ private:
     bool m_all = false;
 };
 
-
-MapObjectViewServices::MapObjectViewServices(engine::Engine& engine) : m_doubles(std::make_unique<Doubles>(engine)) {}
+MapObjectViewServices::MapObjectViewServices(engine::Engine& engine)
+    : m_doubles(std::make_unique<Doubles>(engine)) {}
 
 MapObjectViewServices::~MapObjectViewServices() = default;
 
