@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BenchGameContext.h"
+#include "SectorModel.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -24,30 +25,6 @@ namespace {
 
 constexpr int kSlotsPerRow = 45;
 constexpr int kViewsPerSector = 2000;
-
-// A building of a sector with its map id and footprint.
-class SectorModel final : public test::StubMapBuilding {
-public:
-    SectorModel(int mapId, BusinessSectorsTypes sector, engine::Vector2Int footprint)
-        : m_mapId(mapId),
-          m_sector(static_cast<int>(sector)),
-          m_footprint(static_cast<float>(footprint.x), static_cast<float>(footprint.y)) {}
-    using StubMapBuilding::Dimensions;
-    using StubMapBuilding::MapID;
-    using StubMapBuilding::MapPosition;
-    using StubMapBuilding::SectorId;
-    Id_IMapObject MapID() const override { return m_mapId; }
-    fd::Id<IBusinessSector> SectorId() const override { return m_sector; }
-    Vector2F Dimensions() const override { return m_footprint; }
-    Vector2F MapPosition() const override { return m_position; }
-    void MapPosition(Vector2F value) override { m_position = value; }
-
-private:
-    int m_mapId;
-    fd::Id<IBusinessSector> m_sector;
-    Vector2F m_footprint;
-    Vector2F m_position;
-};
 
 // Hands out a new view for every model.
 class NewViews final : public test::StubMapObjectsGenerator {
@@ -82,7 +59,7 @@ void BM_CityIdleFrameThreeSectorsOf2000Views(benchmark::State& state) {
         view.Initialize(3 * (kViewsPerSector / kSlotsPerRow + 1), 3 * kSlotsPerRow);
         for (int i = 0; i < kViewsPerSector; ++i) {
             const engine::Vector2Int footprint{1 + i % 3, 1 + (i / 3) % 3};
-            models.push_back(std::make_shared<SectorModel>(mapId++, sector, footprint));
+            models.push_back(std::make_shared<bench::SectorModel>(mapId++, sector, footprint));
             view.SetMapObject({3 * (i % kSlotsPerRow), 3 * (i / kSlotsPerRow)}, models.back(), nullptr);
         }
         view.IsSortEnabled = true;

@@ -34,6 +34,8 @@
 #include "platform/render/Screen.h"
 #endif
 
+#include "SectorModel.h"
+
 #include <benchmark/benchmark.h>
 
 namespace fd {
@@ -41,29 +43,6 @@ namespace {
 
 constexpr int kRowSlots = 45;
 constexpr int kSectorViews = 2000;
-
-class DrawnSectorModel final : public test::StubMapBuilding {
-public:
-    DrawnSectorModel(int mapId, BusinessSectorsTypes sector, engine::Vector2Int footprint)
-        : m_mapId(mapId),
-          m_sector(static_cast<int>(sector)),
-          m_footprint(static_cast<float>(footprint.x), static_cast<float>(footprint.y)) {}
-    using StubMapBuilding::Dimensions;
-    using StubMapBuilding::MapID;
-    using StubMapBuilding::MapPosition;
-    using StubMapBuilding::SectorId;
-    Id_IMapObject MapID() const override { return m_mapId; }
-    fd::Id<IBusinessSector> SectorId() const override { return m_sector; }
-    Vector2F Dimensions() const override { return m_footprint; }
-    Vector2F MapPosition() const override { return m_position; }
-    void MapPosition(Vector2F value) override { m_position = value; }
-
-private:
-    int m_mapId;
-    fd::Id<IBusinessSector> m_sector;
-    Vector2F m_footprint;
-    Vector2F m_position;
-};
 
 // A new view with a sprite for every model.
 class DrawnViews final : public test::StubMapObjectsGenerator {
@@ -100,7 +79,7 @@ public:
             view.Initialize(3 * (kSectorViews / kRowSlots + 1), 3 * kRowSlots);
             for (int i = 0; i < kSectorViews; ++i) {
                 const engine::Vector2Int footprint{1 + i % 3, 1 + (i / 3) % 3};
-                m_models.push_back(std::make_shared<DrawnSectorModel>(mapId++, sector, footprint));
+                m_models.push_back(std::make_shared<bench::SectorModel>(mapId++, sector, footprint));
                 view.SetMapObject({3 * (i % kRowSlots), 3 * (i / kRowSlots)}, m_models.back(), nullptr);
             }
             view.IsSortEnabled = true;
