@@ -185,6 +185,8 @@ TEST_F(EnergyGameTest, ASecondBoostOutlastsTheEndOfTheFirst) {
     EXPECT_TRUE(boosters->BoosterIsActive()) << "600 s after the first, 310 s into the second";
     RunSeconds(300);
     EXPECT_FALSE(boosters->BoosterIsActive());
+    // The server records a request when its socket delivers it, which frames alone do not wait for.
+    EXPECT_TRUE(game.RunUntil([&] { return RequestsTo("/v1/character/boost").size() >= 2u; }));
     EXPECT_EQ(RequestsTo("/v1/character/boost").size(), 2u);
 }
 
