@@ -29,7 +29,7 @@ void QuestsService::Inject(ioc::Injector& in) {
     in(jDailyQuestsData)(jWeeklyQuestsData)(jLevelQuestsData)(jUserQuestData)(jQuestBalanceData);
     in(jSignalOnQuestAchive)(jPostLoadingActionsCompleteSignal)(jScheduleAfterFlyingObjectSignal);
     in(jSignalOnQuestsLoaded)(jSignalOnDailyQuestInit);
-    in.IfBound(jTriggersService);
+    in(jTriggersService);
 }
 
 void QuestsService::Init() {
@@ -42,9 +42,6 @@ void QuestsService::Init() {
 
 std::shared_ptr<IConditionsGroup> QuestsService::MakeGroup(int source,
                                                            const std::vector<ConditionData>& unlock) const {
-    if (jTriggersService == nullptr) {
-        return nullptr;
-    }
     std::shared_ptr<IConditionsGroup> group =
         jTriggersService->CreateGroup(static_cast<ConditionSource>(source), -1, -1);
     if (group != nullptr) {

@@ -71,7 +71,7 @@ public:
     ILevelQuestsData* jLevelQuestsData = nullptr;
     IUserQuestData* jUserQuestData = nullptr;
     IQuestBalanceData* jQuestBalanceData = nullptr;
-    ITriggersService* jTriggersService = nullptr;  // may be null: the tabs have no unlock groups
+    ITriggersService* jTriggersService = nullptr;
     SignalOnQuestAchive* jSignalOnQuestAchive = nullptr;
     PostLoadingActionsCompleteSignal* jPostLoadingActionsCompleteSignal = nullptr;
     ScheduleAfterFlyingObjectSignal* jScheduleAfterFlyingObjectSignal = nullptr;

@@ -9,8 +9,10 @@
 
 namespace fd {
 namespace {
+// The quest tabs' unlock groups are made in PostInit.
+constexpr std::string_view kQuestNeeds[] = {"jTriggersService"};
 constexpr GameServiceDeclaration kServices[] = {
-    {"jQuestsService", {}, &FindGameService<IQuestsService>},
+    {"jQuestsService", kQuestNeeds, &FindGameService<IQuestsService>},
 };
 void Bind(ioc::Context& context) {
     QuestsBinds(context);

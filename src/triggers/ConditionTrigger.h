@@ -1,25 +1,98 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <string_view>
+
 #include "contracts/data/conditions/ConditionData.h"
+#include "platform/signals/Signal.h"
 
 namespace fd {
 
-// One configured condition turned into a trigger: it watches the game's events and, once active,
-// reports through ConditionTriggeredSignal when its condition is met.
-class ConditionTrigger {
+namespace ioc {
+class Injector;
+}
+
+class ConditionTriggeredSignal;
+class IGeneralTutorial;
+class TriggersService;
+
+// One configured condition turned into a trigger: it watches the game's events while it is active
+// and, when its condition is met, dispatches ConditionTriggeredSignal with itself. Firing neither
+// deactivates the trigger nor marks it done: an active trigger fires again at each later event that
+// meets its test, until its owner deactivates it. Every kind derives from this class directly and
+// is made by the triggers service (TriggerKinds.h). Main thread only.
+class ConditionTrigger : public std::enable_shared_from_this<ConditionTrigger> {
 public:
-    ConditionTrigger() = default;
+    ConditionTrigger();
     ConditionTrigger(const ConditionTrigger&) = delete;
     ConditionTrigger& operator=(const ConditionTrigger&) = delete;
-    virtual ~ConditionTrigger() = default;
+    virtual ~ConditionTrigger();
 
-    // Starts watching; fires at once when the condition already holds. Nothing when active.
-    virtual void Activate() = 0;
-    // Stops the trigger: it reports nothing more until activated again.
-    virtual void Deactivate() = 0;
-    // The condition the trigger was made from; its owner writes the cache members into it to know
-    // which of its items fired.
-    virtual fd::ConditionData& ConditionData() = 0;
+    // A kind with services of its own lists them in its Inject after calling this one.
+    void Inject(ioc::Injector& in);
+
+    // Keeps a copy of the record and parses its parameters into the kind's fields.
+    void SetData(const fd::ConditionData& data);
+
+    // Starts watching, then judges the current state (a kind that can fires here at once). Nothing
+    // happens when the trigger is active already. The flag is set first, so a trigger that fires
+    // inside counts as active and a listener that deactivates it leaves it cleanly inactive.
+    void Activate();
+    // Stops watching, active or not.
+    void Deactivate();
+    // Judges the current state once more, as activation does.
+    void IsCompleteOnActivatePub();
+
+    // Whether the condition holds now. Only the kinds that can tell answer; the others write an
+    // error to the engine's log and answer false.
+    virtual bool IsCompleted();
+
+    bool IsActivated() const { return m_isActivated; }
+
+    // The record as the trigger was made from it. A group writes its ids into it, and owners of
+    // loose triggers read their cached ids back from it.
+    fd::ConditionData& ConditionData() { return m_data; }
+    const fd::ConditionData& ConditionData() const { return m_data; }
+
+    // The class name the kind table gives the trigger's kind (what the logs name).
+    std::string_view ClassName() const { return m_className; }
+
+protected:
+    // Reads the kind's parameters from ConditionData().ServerParams.
+    virtual void InitServerData() = 0;
+    // Adds the kind's listeners.
+    virtual void OnActivate() = 0;
+    // Removes what OnActivate added; harmless on an inactive trigger. The base drops every
+    // connection kept with Listen.
+    virtual void OnDeactivate();
+    // Right after OnActivate: a kind that can judge the current state fires here when it holds.
+    virtual void IsCompleteOnActivate() = 0;
+
+    // Fires: dispatches ConditionTriggeredSignal with this trigger, synchronously.
+    void PushHintTriggeredEvent();
+
+    // Keeps a listener until the trigger is deactivated (or destroyed).
+    void Listen(signals::Connection connection) { m_listeners += std::move(connection); }
+    void StopListening() { m_listeners.DisconnectAll(); }
+
+    // The parameter under `key` ("value_1", "value_2", "value_3") as a 32-bit integer; `fallback`
+    // when it is missing, is not an integer (surrounding blanks allowed) or lies outside 32 bits.
+    int IntParam(std::string_view key, int fallback = 0) const;
+    // The parameter under `key` as it was sent; empty when it is missing.
+    std::string TextParam(std::string_view key) const;
+
+    ConditionTriggeredSignal* jConditionTriggeredSignalDispatch = nullptr;
+    // Read only by the kind that waits for a tutorial step; absent while the tutorial is not built.
+    IGeneralTutorial* jTutorial = nullptr;
+
+private:
+    friend class TriggersService;
+
+    fd::ConditionData m_data;
+    std::string_view m_className = "ConditionTrigger";
+    bool m_isActivated = false;
+    signals::ConnectionGroup m_listeners;
 };
 
 }  // namespace fd

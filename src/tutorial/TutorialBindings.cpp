@@ -4,6 +4,8 @@
 #include "contracts/tutorial/TutorialRoadSignals.h"
 #include "platform/ioc/Context.h"
 #include "triggers/ConditionTriggeredSignal.h"
+#include "triggers/TriggerSignals.h"
+#include "triggers/TriggersBindings.h"
 #include "tutorial/TutorialConstructSignals.h"
 #include "views/mapobjects/MapObjectView.h"
 
@@ -13,6 +15,8 @@ void TutorialBinds(ioc::Context& context) {
     ioc::CommandBinder& commands = context.GetCommandBinder();
     commands.BindSignal<ConditionTriggeredSignal>();
     commands.BindSignal<CurrentTutorialStepFinishSignal>();
+    commands.BindSignal<SignalOnTriggerSystemInitialized>();
+    TriggersBinds(context);
     // The map views tell the road tutorial of road views placed and removed.
     commands.BindSignal<SignalTutorialRoadCreate>();
     commands.BindSignal<SignalTutorialRoadRemove>();

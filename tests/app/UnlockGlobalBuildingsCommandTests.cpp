@@ -15,6 +15,7 @@
 #include "platform/engine/Log.h"
 #include "support/GameContext.h"
 #include "support/MapObjectStubs.h"
+#include "support/TriggerDoubles.h"
 #include "triggers/ConditionTrigger.h"
 #include "triggers/ConditionTriggeredSignal.h"
 #include "views/map/GlobalCityMapView.h"
@@ -47,29 +48,26 @@ std::vector<int> ConditionIds(const ConditionGroup& group) {
     return ids;
 }
 
-class FakeTrigger final : public ConditionTrigger {
-public:
-    void Deactivate() override {
-        active = false;
-        ++deactivations;
-    }
-    void Activate() override { active = true; }
-    fd::ConditionData& ConditionData() override { return data; }
-
-    fd::ConditionData data;
-    bool active = false;
-    int deactivations = 0;
-};
+using fd::testing::FakeTrigger;
 
 class FakeTriggersService final : public ITriggersService {
 public:
+    void Init() override {}
+    void PostInit() override {}
+    void Dispose() override {}
     void ActivateHintTriggers(ConditionSource source) override {
         activations.push_back(source);
         for (const auto& trigger : triggers) {
-            if (trigger->data.ConditionSource == source) {
-                trigger->active = true;
+            if (trigger->ConditionData().ConditionSource == source) {
+                trigger->Activate();
             }
         }
+    }
+    void DeactivateHintTriggers(ConditionSource /*source*/) override {}
+    TriggerList* GetConditionsList(ConditionSource /*source*/) override { return nullptr; }
+    std::shared_ptr<IConditionsGroup> CreateGroup(ConditionSource /*source*/, int /*sourceId*/,
+                                                  int /*groupId*/) override {
+        return nullptr;
     }
     std::shared_ptr<ConditionTrigger> CreateConditionTrigger(fd::ConditionData& data,
                                                              ConditionSource source) override {
@@ -77,8 +75,7 @@ public:
         if (data.ConditionType == kUnknownConditionType) {
             return nullptr;
         }
-        auto trigger = std::make_shared<FakeTrigger>();
-        trigger->data = data;
+        auto trigger = std::make_shared<FakeTrigger>(data);
         triggers.push_back(trigger);
         return trigger;
     }
@@ -86,7 +83,7 @@ public:
     // The trigger made from condition `id` (the first one when several were).
     std::shared_ptr<FakeTrigger> Made(int id) const {
         for (const auto& trigger : triggers) {
-            if (trigger->data.ConditionId == id) {
+            if (trigger->ConditionData().ConditionId == id) {
                 return trigger;
             }
         }
@@ -169,12 +166,12 @@ TEST_F(UnlockGlobalBuildingsCommandTest, EveryConditionBecomesAnActiveTriggerOfT
     ASSERT_EQ(triggers.triggers.size(), 3u);
     const std::vector<std::pair<int, int>> expected{{1, 10}, {2, 10}, {3, 20}};
     for (std::size_t index = 0; index < expected.size(); ++index) {
-        const ConditionData& data = triggers.triggers[index]->data;
+        const ConditionData& data = triggers.triggers[index]->ConditionData();
         EXPECT_EQ(data.ConditionId, expected[index].first);
         EXPECT_EQ(data.ConditionSource, ConditionSource::GlobalBuildings);
         EXPECT_EQ(data.CacheSourceMapObjectId, kMarket);
         EXPECT_EQ(data.CacheGroupId, expected[index].second);
-        EXPECT_TRUE(triggers.triggers[index]->active) << "activated after it was made";
+        EXPECT_TRUE(triggers.triggers[index]->IsActivated()) << "activated after it was made";
     }
     EXPECT_EQ(entry.groups[0].ConditionData[1].CacheGroupId, 10) << "the catalogue's conditions carry it too";
     EXPECT_EQ(triggers.activations, std::vector<ConditionSource>{ConditionSource::GlobalBuildings});
@@ -204,13 +201,12 @@ TEST_F(UnlockGlobalBuildingsCommandTest, TriggersOfOtherSourcesAreLeftAlone) {
     const auto market = PlaceGlobalBuilding(kMarket);
     Run();
 
-    auto stranger = std::make_shared<FakeTrigger>();
-    stranger->data = entry.groups[0].ConditionData[0];
-    stranger->data.ConditionSource = ConditionSource::Tutorial;
-    stranger->active = true;
+    auto stranger = std::make_shared<FakeTrigger>(entry.groups[0].ConditionData[0]);
+    stranger->ConditionData().ConditionSource = ConditionSource::Tutorial;
+    stranger->Activate();
     Fire(stranger);
 
-    EXPECT_TRUE(stranger->active);
+    EXPECT_TRUE(stranger->IsActivated());
     EXPECT_EQ(stranger->deactivations, 0);
     EXPECT_FALSE(market->available.Value());
     EXPECT_EQ(ConditionIds(entry.groups[0]), std::vector<int>{1});
@@ -239,7 +235,7 @@ TEST_F(UnlockGlobalBuildingsCommandTest, AConditionWithoutTriggerEndsThatBuildin
 
     std::vector<int> made;
     for (const auto& trigger : triggers.triggers) {
-        made.push_back(trigger->data.ConditionId);
+        made.push_back(trigger->ConditionData().ConditionId);
     }
     EXPECT_EQ(made, (std::vector<int>{1, 5}))
         << "no trigger after the invalid one; the next building goes on";
@@ -294,13 +290,12 @@ TEST_P(UnlockGlobalBuildingsStrayTriggerTest, IsDeactivatedAndChangesNothing) {
     const auto market = PlaceGlobalBuilding(kMarket);
     Run();
 
-    auto stray = std::make_shared<FakeTrigger>();
-    stray->data = triggers.Made(1)->data;
-    GetParam().stray(stray->data);
-    stray->active = true;
+    auto stray = std::make_shared<FakeTrigger>(triggers.Made(1)->ConditionData());
+    GetParam().stray(stray->ConditionData());
+    stray->Activate();
     Fire(stray);
 
-    EXPECT_FALSE(stray->active);
+    EXPECT_FALSE(stray->IsActivated());
     EXPECT_FALSE(market->available.Value());
     EXPECT_EQ(ConditionIds(entry.groups[0]), std::vector<int>{1});
 }

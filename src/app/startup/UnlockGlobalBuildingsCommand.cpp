@@ -40,9 +40,7 @@ void SetAvailable(IMapObject& building, bool available) {
 }  // namespace
 
 void UnlockGlobalBuildingsCommand::Inject(ioc::Injector& in) {
-    // The condition triggers come with the trigger service; without it the global buildings with
-    // unlock conditions stay closed.
-    in(jGameManager)(jMapObjectsData)(jConditionTriggeredSignal).IfBound(jTriggersService);
+    in(jGameManager)(jMapObjectsData)(jConditionTriggeredSignal)(jTriggersService);
 }
 
 void UnlockGlobalBuildingsCommand::Execute() {
@@ -52,9 +50,7 @@ void UnlockGlobalBuildingsCommand::Execute() {
     const auto self = std::static_pointer_cast<UnlockGlobalBuildingsCommand>(KeepAlive());
     m_triggeredConnection = jConditionTriggeredSignal->AddListener(
         [self](const std::shared_ptr<ConditionTrigger>& trigger) { self->OnConditionTriggered(trigger); });
-    if (jTriggersService != nullptr) {
-        jTriggersService->ActivateHintTriggers(ConditionSource::GlobalBuildings);
-    }
+    jTriggersService->ActivateHintTriggers(ConditionSource::GlobalBuildings);
 }
 
 void UnlockGlobalBuildingsCommand::StartCheckingUnlockConditions() {
@@ -92,11 +88,6 @@ void UnlockGlobalBuildingsCommand::StartListening(const std::shared_ptr<IMapObje
     std::vector<ConditionGroup>& groups = entry->ConditionGroup();
     if (groups.empty()) {
         ExecuteAfterConditionsFulfilled(building);
-        return;
-    }
-    if (jTriggersService == nullptr) {
-        FD_LOG(LoggingChannel::Buildings, "[GlobalBuildings] No trigger service: " + key.ToString() +
-                                              " stays closed until its conditions can be watched.");
         return;
     }
     for (ConditionGroup& group : groups) {

@@ -45,7 +45,7 @@ public:
 
     IGameManager* jGameManager = nullptr;
     IMapObjectsData* jMapObjectsData = nullptr;
-    ITriggersService* jTriggersService = nullptr;  // may be null
+    ITriggersService* jTriggersService = nullptr;
     ConditionTriggeredSignal* jConditionTriggeredSignal = nullptr;
 
 private:

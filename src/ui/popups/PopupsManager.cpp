@@ -31,12 +31,12 @@ void PopupsManager::Inject(ioc::Injector& in) {
     in(jConditionTriggeredSignal);
     m_conditionTriggered = jConditionTriggeredSignal->AddListener(
         [this](const std::shared_ptr<ConditionTrigger>& trigger) { OnConditionTriggered(trigger.get()); });
-    in.IfBound(jTriggersService);
+    in(jTriggersService);
     CreateRateUsTriggers();
 }
 
 void PopupsManager::CreateRateUsTriggers() {
-    if (!m_rateUsData || m_rateUsData->ConditionGroup.empty() || jTriggersService == nullptr) {
+    if (!m_rateUsData || m_rateUsData->ConditionGroup.empty()) {
         return;
     }
     for (ConditionGroup& group : m_rateUsData->ConditionGroup) {

@@ -8,6 +8,7 @@
 #include "contracts/triggers/ITriggersService.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "support/TriggerDoubles.h"
 #include "triggers/ConditionTrigger.h"
 #include "triggers/ConditionTriggeredSignal.h"
 #include "ui/popups/PopupsFixture.h"
@@ -50,21 +51,20 @@ void RegisterGenericAs(assets::TemplateRegistry& registry, const std::string& ki
     });
 }
 
-class FakeTrigger final : public ConditionTrigger {
-public:
-    explicit FakeTrigger(const fd::ConditionData& data) : m_data(data) {}
-    fd::ConditionData& ConditionData() override { return m_data; }
-    void Activate() override { active = true; }
-    void Deactivate() override { active = false; }
-    bool active = false;
-
-private:
-    fd::ConditionData m_data;
-};
+using fd::testing::FakeTrigger;
 
 class RecordingTriggers final : public ITriggersService {
 public:
+    void Init() override {}
+    void PostInit() override {}
+    void Dispose() override {}
     void ActivateHintTriggers(ConditionSource /*source*/) override {}
+    void DeactivateHintTriggers(ConditionSource /*source*/) override {}
+    TriggerList* GetConditionsList(ConditionSource /*source*/) override { return nullptr; }
+    std::shared_ptr<IConditionsGroup> CreateGroup(ConditionSource /*source*/, int /*sourceId*/,
+                                                  int /*groupId*/) override {
+        return nullptr;
+    }
     std::shared_ptr<ConditionTrigger> CreateConditionTrigger(ConditionData& data,
                                                              ConditionSource source) override {
         data.ConditionSource = source;
@@ -126,7 +126,7 @@ TEST_F(RateUsTest, EveryConditionOfEveryGroupBecomesAnActiveTriggerOfTheRateUsSo
         EXPECT_EQ(made.CacheGroupId, expected[index].second);
         EXPECT_EQ(made.CacheSourceId, 5);
         EXPECT_EQ(made.ConditionSource, PopupsManager::kRateUsPopupSource);
-        EXPECT_TRUE(triggers.made[index]->active);
+        EXPECT_TRUE(triggers.made[index]->IsActivated());
     }
 }
 
@@ -138,8 +138,8 @@ TEST_F(RateUsTest, AMetConditionShowsTheRateUsPopupOnceAndAnotherCanShowItAgain)
 
     Fire(triggers.made[0]);
     ASSERT_TRUE(scenePopups.IsPopupActive(RateUsPopupSettings::kPopupKind));
-    EXPECT_FALSE(triggers.made[0]->active) << "the fired trigger is done";
-    EXPECT_TRUE(triggers.made[1]->active);
+    EXPECT_FALSE(triggers.made[0]->IsActivated()) << "the fired trigger is done";
+    EXPECT_TRUE(triggers.made[1]->IsActivated());
     PressAt(scenePopups.GetActivePopupByType(RateUsPopupSettings::kPopupKind)->GetGameObject(),
             PopupView::kCancelButton);
     EXPECT_FALSE(scenePopups.IsPopupActive(RateUsPopupSettings::kPopupKind));
@@ -155,10 +155,10 @@ TEST_F(RateUsTest, TriggersOfOtherSourcesAndAManagerWithoutDataShowNothing) {
 
     auto other = std::make_shared<FakeTrigger>(Condition(3));
     other->ConditionData().ConditionSource = static_cast<ConditionSource>(4);
-    other->active = true;
+    other->Activate();
     Fire(other);
     EXPECT_TRUE(scenePopups.HasNoActivePopup());
-    EXPECT_TRUE(other->active) << "another owner's trigger is left alone";
+    EXPECT_TRUE(other->IsActivated()) << "another owner's trigger is left alone";
 
     RateUsData empty;
     empty.Id = 9;

@@ -1,0 +1,86 @@
+#include "triggers/ConditionTrigger.h"
+
+#include <charconv>
+#include <cstdint>
+#include <system_error>
+
+#include "contracts/tutorial/configurable/IGeneralTutorial.h"
+#include "platform/engine/Log.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "triggers/ConditionTriggeredSignal.h"
+
+namespace fd {
+
+ConditionTrigger::ConditionTrigger() = default;
+ConditionTrigger::~ConditionTrigger() = default;
+
+void ConditionTrigger::Inject(ioc::Injector& in) {
+    in(jConditionTriggeredSignalDispatch).IfBound(jTutorial);
+}
+
+void ConditionTrigger::SetData(const fd::ConditionData& data) {
+    m_data = data;
+    InitServerData();
+}
+
+void ConditionTrigger::Activate() {
+    if (m_isActivated) {
+        return;
+    }
+    m_isActivated = true;
+    OnActivate();
+    IsCompleteOnActivate();
+}
+
+void ConditionTrigger::Deactivate() {
+    OnDeactivate();
+    m_isActivated = false;
+}
+
+void ConditionTrigger::IsCompleteOnActivatePub() {
+    IsCompleteOnActivate();
+}
+
+bool ConditionTrigger::IsCompleted() {
+    engine::Log::Error("Method 'IsCompleted' should be overriden by the " + std::string(m_className));
+    return false;
+}
+
+void ConditionTrigger::OnDeactivate() {
+    StopListening();
+}
+
+void ConditionTrigger::PushHintTriggeredEvent() {
+    // Held for the dispatch: a listener may drop the last other reference to this trigger.
+    const std::shared_ptr<ConditionTrigger> self = shared_from_this();
+    jConditionTriggeredSignalDispatch->Dispatch(self);
+}
+
+int ConditionTrigger::IntParam(std::string_view key, int fallback) const {
+    const std::string text = TextParam(key);
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && (text[begin] == ' ' || text[begin] == '\t')) {
+        ++begin;
+    }
+    while (end > begin && (text[end - 1] == ' ' || text[end - 1] == '\t')) {
+        --end;
+    }
+    if (begin < end && text[begin] == '+') {
+        ++begin;
+    }
+    std::int32_t value = 0;
+    const char* first = text.data() + begin;
+    const char* last = text.data() + end;
+    const auto [stop, error] = std::from_chars(first, last, value);
+    if (begin == end || error != std::errc() || stop != last) {
+        return fallback;
+    }
+    return value;
+}
+
+std::string ConditionTrigger::TextParam(std::string_view key) const {
+    return SerializebleKeyValuePair::GetValue(m_data.ServerParams, std::string(key));
+}
+
+}  // namespace fd
