@@ -69,6 +69,10 @@ protected:
     // Right after OnActivate: a kind that can judge the current state fires here when it holds.
     virtual void IsCompleteOnActivate() = 0;
 
+    // Whether the parameters read by InitServerData make a trigger; a kind that refuses some logs why.
+    // A refused trigger is neither handed out nor filed by the service.
+    virtual bool HasValidData() const { return true; }
+
     // Fires: dispatches ConditionTriggeredSignal with this trigger, synchronously.
     void PushHintTriggeredEvent();
 

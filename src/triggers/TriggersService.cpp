@@ -66,6 +66,9 @@ std::shared_ptr<ConditionTrigger> TriggersService::CreateConditionTrigger(fd::Co
     }
     trigger->m_className = kind->className;
     trigger->SetData(data);
+    if (!trigger->HasValidData()) {
+        return nullptr;
+    }
     m_activatedTriggers[source].push_back(trigger);
     return trigger;
 }
