@@ -9,10 +9,8 @@
 
 namespace fd {
 namespace {
-// The quest tabs' unlock groups are made in PostInit.
-constexpr std::string_view kQuestNeeds[] = {"jTriggersService"};
 constexpr GameServiceDeclaration kServices[] = {
-    {"jQuestsService", kQuestNeeds, &FindGameService<IQuestsService>},
+    {"jQuestsService", {}, &FindGameService<IQuestsService>},
 };
 void Bind(ioc::Context& context) {
     QuestsBinds(context);

@@ -20,10 +20,8 @@
 namespace fd {
 namespace {
 constexpr std::string_view kNeeds[] = {"city/mapobjects"};
-// The sectors and everything after them may make condition triggers in their Init.
-constexpr std::string_view kTriggersFirst[] = {"jTriggersService"};
 constexpr GameServiceDeclaration kServices[] = {
-    {"jCitySectorService", kTriggersFirst, &FindGameService<ICitySectorService>},
+    {"jCitySectorService", {}, &FindGameService<ICitySectorService>},
     {"jBuildingService", {}, &FindGameService<IBuildingService>},
     {"jEditModeService", {}, &FindGameService<IEditModeService>},
     {"jHighlightedForBuildingService", {}, &FindGameService<IHighlightedForBuildingService>},

@@ -59,24 +59,25 @@ constexpr const char* kExpectedOrder =
     "  25 app\n"
     "  26 test/greeting\n"
     "game services:\n"
-    "  1 jRewardService\n"
-    "  2 jEnergyService\n"
-    "  3 jGeneratorBoosterService\n"
-    "  4 jServicesBuildingsService\n"
-    "  5 jHouseUpgradeService\n"
-    "  6 jCitySectorService\n"
-    "  7 jBuildingService\n"
-    "  8 jEditModeService\n"
-    "  9 jHighlightedForBuildingService\n"
-    "  10 jBlockService\n"
-    "  11 jGridBlockerService\n"
-    "  12 jContinuousLocationRetriever\n"
-    "  13 jDepositService\n"
-    "  14 jQuestsService\n"
-    "  15 jMergeService\n"
-    "  16 jFlyingObjectListService\n"
-    "  17 jBuildingShopService\n"
-    "  18 jGreetingService\n";
+    "  1 jTriggersService\n"
+    "  2 jRewardService\n"
+    "  3 jEnergyService\n"
+    "  4 jGeneratorBoosterService\n"
+    "  5 jServicesBuildingsService\n"
+    "  6 jHouseUpgradeService\n"
+    "  7 jCitySectorService\n"
+    "  8 jBuildingService\n"
+    "  9 jEditModeService\n"
+    "  10 jHighlightedForBuildingService\n"
+    "  11 jBlockService\n"
+    "  12 jGridBlockerService\n"
+    "  13 jContinuousLocationRetriever\n"
+    "  14 jDepositService\n"
+    "  15 jQuestsService\n"
+    "  16 jMergeService\n"
+    "  17 jFlyingObjectListService\n"
+    "  18 jBuildingShopService\n"
+    "  19 jGreetingService\n";
 
 // The orders the game runs, derived from the subsystems' declarations: printed, and compared with
 // the order the game is known to work in, so that a change of a declaration's needs (or a new
@@ -109,7 +110,7 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
     }
     EXPECT_EQ(names,
               (std::vector<std::string>{
-                  "jRewardService", "jEnergyService", "jGeneratorBoosterService", "jServicesBuildingsService",
+                  "jTriggersService", "jRewardService", "jEnergyService", "jGeneratorBoosterService", "jServicesBuildingsService",
                   "jHouseUpgradeService", "jCitySectorService", "jBuildingService", "jEditModeService",
                   "jHighlightedForBuildingService", "jBlockService", "jGridBlockerService",
                   "jContinuousLocationRetriever", "jDepositService", "jQuestsService", "jMergeService",
