@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "contracts/city/mapobjects/IOrderDeskService.h"
 #include "contracts/server/IBalanceEndpoints.h"
 #include "contracts/server/IServerCommunicator.h"
+#include "contracts/trade/orderdesk/IOrderDeskService.h"
 #include "platform/ioc/InjectionBinder.h"
 
 namespace fd {

@@ -24,7 +24,7 @@
 #include "server/ServerCommunicatorStub.h"
 #include "support/GameContext.h"
 #include "support/StubTimerManager.h"
-#include "triggers/IPromptService.h"
+#include "triggers/prompts/IPromptService.h"
 #include "views/map/CityMapView.h"
 
 #include <gtest/gtest.h>
@@ -161,7 +161,12 @@ public:
 
 class Prompts final : public IPromptService {
 public:
+    bool IsShowingMergePrompt() const override { return false; }
     bool IsInitialized() const override { return initialized; }
+    std::shared_ptr<PromptData> GetPromptData(int) const override { return nullptr; }
+    void Init() override {}
+    void PostInit() override {}
+    void Dispose() override {}
     bool initialized = false;
 };
 

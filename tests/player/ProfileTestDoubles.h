@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "contracts/city/map/IBlockService.h"
-#include "contracts/city/mapobjects/IOrderDeskService.h"
+#include "contracts/trade/orderdesk/IOrderDeskService.h"
 #include "core/clock/ITimer.h"
 #include "core/clock/ITimerManager.h"
 #include "support/StubTimerManager.h"
@@ -116,7 +116,21 @@ public:
 
 class RecordingOrderDesk final : public IOrderDeskService {
 public:
+    IOrderDesk* GetOrderDeskByType(OrderDeskType) override { return nullptr; }
+    void OpenOrdersPanel(OrderDeskType) override {}
+    void ShowSkipPopup(std::shared_ptr<ITimer>) override {}
+    bool HasAvailableOrder(OrderDeskType) const override { return false; }
+    std::shared_ptr<ITimer> FirstTimerToFinish() const override { return nullptr; }
+    void SendClaim(std::shared_ptr<OrderDeskSlotData>, std::function<void(bool)>) override {}
+    bool SkipNextOrderForFree() const override { return false; }
+    void SkipNextOrderForFree(bool) override {}
     void SetConfig(const std::vector<OrderDeskSlotData>& slots) override { received.push_back(slots); }
+    void SetPlayerOrders(const std::vector<OrderStatusData>&) override {}
+    int GetAmountCompletedOrders(int) const override { return 0; }
+    OrderDeskPanelViewBase* GetOrderDeskView(int) override { return nullptr; }
+    void Init() override {}
+    void PostInit() override {}
+    void Dispose() override {}
     std::vector<std::vector<OrderDeskSlotData>> received;
 };
 

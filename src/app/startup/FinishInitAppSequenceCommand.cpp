@@ -21,7 +21,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "triggers/IPromptService.h"
+#include "triggers/prompts/IPromptService.h"
 #include "views/map/CityMapView.h"
 
 namespace fd {

@@ -14,7 +14,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "player/RewardSignals.h"
 #include "quests/IQuest.h"
-#include "trade/ShipOrder.h"
+#include "trade/seaport/ShipOrder.h"
 #include "ui/hud/worldspace/BuildingStatesAttentionView.h"
 
 namespace fd {

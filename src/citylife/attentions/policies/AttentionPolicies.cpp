@@ -18,8 +18,8 @@
 #include "core/logging/Logging.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IPlayerResources.h"
-#include "trade/ISeaportService.h"
-#include "trade/ShipOrder.h"
+#include "trade/seaport/ISeaportService.h"
+#include "trade/seaport/ShipOrder.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/kinds/IPlatformMapObjectView.h"
 

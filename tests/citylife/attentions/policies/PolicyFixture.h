@@ -34,8 +34,8 @@
 #include "support/GameManagerStub.h"
 #include "support/MapModelFakes.h"
 #include "support/PlayerFakes.h"
-#include "trade/ISeaportService.h"
-#include "trade/ShipOrder.h"
+#include "trade/seaport/ISeaportService.h"
+#include "trade/seaport/ShipOrder.h"
 #include "views/mapobjects/MapObjectView.h"
 
 #include <gtest/gtest.h>
@@ -147,10 +147,27 @@ class Seaport final : public ISeaportService {
 public:
     Seaport();
     ~Seaport() override;
-    int SeaportCharacterId() const override { return characterId; }
     std::shared_ptr<ShipOrder> AnyOrderReadyToComplete() const override { return readyOrder; }
+    std::shared_ptr<ITimer> FirstTimerToFinish() const override { return nullptr; }
+    int SeaportCharacterId() const override { return characterId; }
+    const ShipTimers& ShipTimersNew() const override { return ships; }
+    signals::Signal<std::shared_ptr<ShipOrder>>& AnyOrderReadyToCompleteChanged() override {
+        return readyChanged;
+    }
+    signals::Signal<>& AnyShipWithActiveTimerChanged() override { return timerChanged; }
+    signals::Signal<>& OnShipViewListChanged() override { return shipsChanged; }
+    std::vector<std::shared_ptr<SeaportOrdersInfo>> GetOrdersInfo() const override { return {}; }
+    void OpenOrdersPanel() override {}
+    void ShowSkipPopup(std::shared_ptr<ITimer>) override {}
+    void Init() override {}
+    void PostInit() override {}
+    void Dispose() override {}
     int characterId = 900;
     std::shared_ptr<ShipOrder> readyOrder;
+    ShipTimers ships;
+    signals::Signal<std::shared_ptr<ShipOrder>> readyChanged;
+    signals::Signal<> timerChanged;
+    signals::Signal<> shipsChanged;
 };
 
 class HardTutorial final : public IHardTutorial {
