@@ -9,6 +9,7 @@
 #include "city/mapobjects/MapBuilding.h"
 #include "city/mapobjects/MapObjectServices.h"
 #include "city/mapobjects/MapObjectsData.h"
+#include "city/mapobjects/MineSignals.h"
 #include "city/mapobjects/NonPlayableBuilding.h"
 #include "city/mapobjects/OrderSignals.h"
 #include "city/mapobjects/RoadPieces.h"
@@ -47,6 +48,9 @@ void BuildingsBinds(ioc::Context& context) {
     ioc::CommandBinder& commands = context.GetCommandBinder();
     commands.BindSignal<SignalOnBuildingRoadConnectionChanged>();
     commands.BindSignal<SignalBuyMapObject>();
+    commands.BindSignal<SignalOnBuildingUnlocked>();
+    // Heard by the building triggers; nothing clears mine rocks yet.
+    commands.BindSignal<ClearMineRockReturnObjSignal>();
     commands.BindSignal<OnProductProduceAndCollectSignal>();
     commands.BindSignal<SignalOnStartProduceGoodOnFactory>();
     // Dispatched by each dwelling view as it is shown.

@@ -3,7 +3,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "citylife/attentions/IAttention.h"
+#include "contracts/citylife/attentions/IAttention.h"
+#include "contracts/citylife/attentions/IAttentionService.h"
 #include "platform/signals/Signal.h"
 
 namespace fd {
@@ -11,12 +12,12 @@ namespace fd {
 // The registry of the attentions that can be switched on and off: it spawns an attention when it
 // becomes active and destroys it when it becomes inactive. One instance for the game context; main
 // thread only. A registered attention is removed before it goes.
-class AttentionService {
+class AttentionService final : public IAttentionService {
 public:
     AttentionService() = default;
     AttentionService(const AttentionService&) = delete;
     AttentionService& operator=(const AttentionService&) = delete;
-    ~AttentionService() = default;
+    ~AttentionService() override = default;
 
     // Registers the attention and handles its present state at once (an active one is spawned).
     // Adding a registered attention again only handles its state.
@@ -24,11 +25,11 @@ public:
     // Unregisters the attention; an active one is destroyed. Raises no state event.
     void Remove(IAttention* attention);
 
-    const std::unordered_set<IAttention*>& Attentions() const { return m_attentions; }
+    const std::unordered_set<IAttention*>& Attentions() const override { return m_attentions; }
 
     // Raised on every state report of a registered attention (and once on Add), before the
     // attention is spawned or destroyed, with its new state readable.
-    signals::Signal<IAttention*>& OnAttentionStateChanged() { return m_onAttentionStateChanged; }
+    signals::Signal<IAttention*>& OnAttentionStateChanged() override { return m_onAttentionStateChanged; }
 
 private:
     void OnStateChanged(IAttention* attention);

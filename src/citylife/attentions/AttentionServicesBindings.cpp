@@ -6,6 +6,7 @@
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
 #include "contracts/citylife/IMapCharacterView.h"
 #include "contracts/citylife/attentions/AttentionSignals.h"
+#include "contracts/citylife/attentions/IAttentionService.h"
 #include "contracts/data/resources/ResourceSignals.h"
 #include "core/pools/VantorPool.h"
 #include "platform/ioc/BindSignalOnce.h"
@@ -22,7 +23,7 @@ void BindAttentionServices(ioc::Context& context) {
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
     ioc::CommandBinder& commands = context.GetCommandBinder();
 
-    binder.Bind<AttentionService>().ToSingleton();
+    binder.Bind<AttentionService, IAttentionService>().To<AttentionService>().ToSingleton();
 
     // The UI part: the controller, its bubble pool and the two signals that steer it.
     commands.BindSignal<SwitchBuildingAttentionsSignal>();
