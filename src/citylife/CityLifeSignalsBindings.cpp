@@ -1,6 +1,8 @@
 #include "citylife/CityLifeSignalsBindings.h"
 
+#include "citylife/DiscoverySignals.h"
 #include "citylife/ObtainProductSignals.h"
+#include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/citylife/CityLifeSignals.h"
 #include "platform/ioc/BindSignalOnce.h"
 #include "platform/ioc/Context.h"
@@ -18,6 +20,8 @@ void CityLifeSignalsBinds(ioc::Context& context) {
     ioc::BindSignalOnce<SignalOnSeedCollected>(binder);
     ioc::BindSignalOnce<SignalOnBuildingUpgradeAttentionTap>(binder);
     ioc::BindSignalOnce<SignalOnDwellingHouseAttentionTap>(binder);
+    ioc::BindSignalOnce<SignalMapObjectLevelDiscovered>(binder);
+    ioc::BindSignalOnce<SignalMapObjectTypeDiscovered>(binder);
 }
 
 }  // namespace fd

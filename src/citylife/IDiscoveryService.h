@@ -1,0 +1,20 @@
+#pragma once
+
+#include "vocabulary/Id_IMapObject.h"
+
+namespace fd {
+
+// Which building types and levels the player has discovered. Declared as far as the triggers use
+// it; nothing in the game binds it yet, so its users take it as optional. Main thread only.
+class IDiscoveryService {
+public:
+    IDiscoveryService() = default;
+    IDiscoveryService(const IDiscoveryService&) = delete;
+    IDiscoveryService& operator=(const IDiscoveryService&) = delete;
+    virtual ~IDiscoveryService() = default;
+
+    // Whether the player has discovered the building type at that level.
+    virtual bool IsDiscovered(Id_IMapObjectType buildingId, int level) const = 0;
+};
+
+}  // namespace fd
