@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "contracts/camera/SignalOnLockedSubSectorTap.h"
 #include "platform/engine/Vector3.h"
 #include "platform/input/Physics.h"
 #include "platform/signals/Signal.h"
@@ -15,7 +16,6 @@ class GameObject;
 
 class MapObjectView;
 class NonPlayableBuildingView;
-struct CityLockedSector;
 class MPlatformMapObject;
 class IMapObject;
 
@@ -46,8 +46,6 @@ class SignalOnPinch : public signals::Signal<float> {};
 class SignalOnPinchEnd : public signals::Signal<> {};
 // The first signal of every release (SignalOnReleaseTouch follows once the state is cleared).
 class SignalOnTouchNotSwipeEnd : public signals::Signal<> {};
-// A locked sub-sector was tapped (dispatched by the map's locked sectors and quest links).
-class SignalOnLockedSubSectorTap : public signals::Signal<std::shared_ptr<CityLockedSector>> {};
 // A required building was added to a platform.
 class SignalOnPlatformDropped : public signals::Signal<MPlatformMapObject*, IMapObject*> {};
 // A debug tap on a view (the building service removes its building).

@@ -16,6 +16,7 @@
 #include "city/map/GridBlockerService.h"
 #include "city/map/HighlightedForBuildingService.h"
 #include "city/map/IPlatformsService.h"
+#include "city/map/LockedAreaSignals.h"
 #include "city/map/MCityGrid.h"
 #include "city/map/MCityMap.h"
 #include "city/map/MGlobalCityMap.h"
@@ -84,6 +85,9 @@ void BuildingSystemBinds(ioc::Context& context) {
     commands.BindSignal<OnUnlockedAllHutsSignal>();
     commands.BindSignal<UnlockedHutsSignal>();
     commands.BindSignal<SignalOnDepositAdded>();
+    // What clouds and multi-level sectors tell the game (the condition triggers listen).
+    commands.BindSignal<SignalCloudRemoved>();
+    commands.BindSignal<SignalStateMultiSector>();
 
     // The common services of the city map's cells. Their group (CommonBinds) sits with the map
     // objects, below the map unit that holds them, so they are bound here.

@@ -1,8 +1,10 @@
 #include "city/mapobjects/CommonBindings.h"
 
 #include "city/mapobjects/HouseUpgradeService.h"
+#include "city/mapobjects/MineSignals.h"
 #include "city/mapobjects/ServicesBuildingsService.h"
 #include "contracts/city/mapobjects/BuildingSignals.h"
+#include "contracts/city/mapobjects/CollectMapBuildingSignal.h"
 #include "contracts/city/mapobjects/MergeSignals.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -24,6 +26,11 @@ void CommonBinds(ioc::Context& context) {
     // What the build confirm panel and the analytics of a build's start hear of a construction.
     commands.BindSignal<SignalSetActiveConstructConfirmUI>();
     commands.BindSignal<SignalAnalyticBuildStared>();
+    // What mines and collectables tell the game (the condition triggers listen).
+    commands.BindSignal<OnDigMineSignal>();
+    commands.BindSignal<ClearMineRockSignal>();
+    commands.BindSignal<OnDigBuildingsCountSignal>();
+    commands.BindSignal<CollectMapBuildingSignal>();
     binder.Bind<IServicesBuildingsService>().To<ServicesBuildingsService>().ToSingleton();
     binder.Bind<IHouseUpgradeService>().To<HouseUpgradeService>().ToSingleton();
 }
