@@ -24,6 +24,7 @@
 #include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/popups/IPopupManager.h"
 #include "contracts/ui/popups/MaintenancePanelSettings.h"
+#include "contracts/ui/popups/PopupSignals.h"
 #include "core/logging/Logging.h"
 #include "data/settings/BuildSettings.h"
 #include "platform/engine/Engine.h"
@@ -42,7 +43,6 @@
 #include "ui/hud/InitFlyingPanelSignal.h"
 #include "ui/popups/FxPopUpPanelView.h"
 #include "ui/popups/MaintenancePopup.h"
-#include "ui/popups/PopupSignals.h"
 
 #include <gtest/gtest.h>
 

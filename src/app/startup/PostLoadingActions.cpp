@@ -21,6 +21,7 @@
 #include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/popups/IPopupManager.h"
 #include "contracts/ui/popups/MaintenancePanelSettings.h"
+#include "contracts/ui/popups/PopupSignals.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/CommandBinder.h"
@@ -29,7 +30,6 @@
 #include "ui/framework/UIFilter.h"
 #include "ui/hud/InitFlyingPanelSignal.h"
 #include "ui/popups/FxPopUpPanelView.h"
-#include "ui/popups/PopupSignals.h"
 
 namespace fd {
 

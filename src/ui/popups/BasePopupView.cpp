@@ -1,5 +1,6 @@
 #include "ui/popups/BasePopupView.h"
 
+#include "contracts/ui/popups/PopupSignals.h"
 #include "core/localization/LocalizationHolder.h"
 #include "core/localization/LocalizationMLS.h"
 #include "core/logging/Logging.h"
@@ -12,7 +13,6 @@
 #include "ui/framework/ISpecialEffect.h"
 #include "ui/popups/BasePopupSettings.h"
 #include "ui/popups/PopupParts.h"
-#include "ui/popups/PopupSignals.h"
 #include "ui/popups/PopupTexts.h"
 
 namespace fd {

@@ -1,6 +1,7 @@
 #include "ui/popups/PopupsManager.h"
 
 #include "contracts/triggers/ITriggersService.h"
+#include "contracts/ui/popups/PopupSignals.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -12,7 +13,6 @@
 #include "ui/framework/IPanelTemplates.h"
 #include "ui/framework/SiblingOrder.h"
 #include "ui/popups/BasePopupView.h"
-#include "ui/popups/PopupSignals.h"
 
 namespace fd {
 

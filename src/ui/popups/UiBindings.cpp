@@ -1,10 +1,11 @@
 #include "ui/popups/UiBindings.h"
 
+#include "contracts/ui/popups/PopupSignals.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/ioc/Context.h"
 #include "ui/hud/panels/HudPanelTypes.h"
 #include "ui/popups/PopupManagerExtensions.h"
-#include "ui/popups/PopupSignals.h"
+#include "ui/popups/PopupViewReader.h"
 #include "ui/popups/RecordingUserReportService.h"
 #include "ui/popups/RestorePurchaseList.h"
 #include "ui/popups/SettingsPanelView.h"
@@ -19,6 +20,8 @@ void UIsBinds(ioc::Context& context) {
     binder.Bind<IUserReportService>().To<RecordingUserReportService>().ToSingleton();
     // The purchases the settings panel may restore, filled by the start-up's restore check.
     binder.Bind<RestorePurchaseList>().ToSingleton();
+    // What code below the UI reads of the popup views the popup signals carry.
+    binder.Bind<IPopupViewReader>().To<PopupViewReader>().ToSingleton();
     ioc::CommandBinder& commands = context.GetCommandBinder();
     commands.BindSignal<PopupOpenedSignal>();
     commands.BindSignal<PopupClosedSignal>();

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "contracts/ui/popups/NetworkErrorPopupSettings.h"
+#include "contracts/ui/popups/PopupSignals.h"
 #include "ui/popups/NetworkErrorPopup.h"
-#include "ui/popups/PopupSignals.h"
 #include "ui/popups/PopupsFixture.h"
 #include "ui/popups/UserReportPopupSettings.h"
 #include "vocabulary/SignalReloadApplication.h"

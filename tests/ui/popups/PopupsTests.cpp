@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "contracts/ui/popups/NetworkErrorPopupSettings.h"
+#include "contracts/ui/popups/PopupSignals.h"
 #include "platform/addressables/Addressables.h"
 #include "platform/localization/TranslationTable.h"
 #include "ui/framework/AddressablePanelTemplates.h"
 #include "ui/popups/BasePopupView.h"
 #include "ui/popups/InfoPopups.h"
 #include "ui/popups/NetworkErrorPopup.h"
-#include "ui/popups/PopupSignals.h"
 #include "ui/popups/PopupTexts.h"
 #include "ui/popups/PopupsFixture.h"
 #include "ui/popups/PopupsManager.h"
