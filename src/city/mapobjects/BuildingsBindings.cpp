@@ -55,6 +55,8 @@ void BuildingsBinds(ioc::Context& context) {
     commands.BindSignal<SignalOnStartProduceGoodOnFactory>();
     // Dispatched by each dwelling view as it is shown.
     commands.BindSignal<SignalInitializeDwellingView>();
+    // Dispatched by a generator house as its goods become ready or are collected.
+    commands.BindSignal<SignalGeneratorReadyToCollect>();
 
     // The small kinds: a new model per request (a clone asks for its own kind's key).
     binder.Bind<ICityHall>().To<MCityHall>();
