@@ -27,11 +27,11 @@ private:
 
 class TriggersServiceTest : public TriggerFixture {
 protected:
-    // The energy kind judges the energy held at activation: at least 0 holds at once, at least a
-    // million waits (the fixture's player holds none).
-    static constexpr int kHaveEnergy = 114;
-    static ConditionData Holds(int id = 1) { return Condition(kHaveEnergy, {"0"}, id); }
-    static ConditionData Waits(int id = 2) { return Condition(kHaveEnergy, {"1000000"}, id); }
+    // The merge kind counts its activation as a merge: a goal of one merge holds at once, a goal of
+    // a thousand waits.
+    static constexpr int kMergeById = 76;
+    static ConditionData Holds(int id = 1) { return Condition(kMergeById, {"0", "1"}, id); }
+    static ConditionData Waits(int id = 2) { return Condition(kMergeById, {"0", "1000"}, id); }
 
     std::shared_ptr<IConditionsGroup> Group(const std::vector<ConditionData>& members,
                                             ConditionSource source = ConditionSource::WeeklyQuests) {
@@ -232,7 +232,7 @@ TEST_F(TriggersServiceTest, TheBaseAnswersOfATrigger) {
     trigger->Deactivate();
     EXPECT_FALSE(trigger->IsActivated());
     EXPECT_FALSE(trigger->IsCompleted());
-    EXPECT_EQ(CountLogged(log, "Method 'IsCompleted' should be overriden by the HaveEnergyConditionTrigger"), 1);
+    EXPECT_EQ(CountLogged(log, "Method 'IsCompleted' should be overriden by the MergedByIdConditionTrigger"), 1);
 }
 
 // Init announces the service; Dispose deactivates every filed trigger and forgets them.
