@@ -143,7 +143,7 @@ TEST_F(QuestEndpointsTest, EveryOperationSendsItsRequestAndReadsItsAnswer) {
          "GET",
          "/v1/game/quest/weekly",
          {},
-         "reset 4102444800 steps 0:10x1 1:30x1 quests 2001(1c1a0s) unlock 0"},
+         "reset 4102444800 steps 0:10x1 1:30x1 quests 2001(1c1a0s) unlock 2"},
         {"LoadLevelQuests",
          [&] {
              c.LoadLevelQuests([this](LevelsData data) {
