@@ -1,16 +1,20 @@
 #include "triggers/kinds/ProgressTriggers.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
 
 #include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/ICityPopulation.h"
 #include "contracts/city/map/IUserCity.h"
 #include "contracts/city/mapobjects/BuildingSignals.h"
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
+#include "contracts/city/merge/IDepositConsumer.h"
 #include "contracts/citylife/CityLifeSignals.h"
 #include "contracts/player/IPlayerExperience.h"
 #include "contracts/player/IPlayerProfile.h"
@@ -20,6 +24,8 @@
 #include "player/IEnergyService.h"
 #include "player/IPlayerResources.h"
 #include "triggers/TriggerKinds.h"
+#include "views/mapobjects/MapObjectView.h"
+#include "vocabulary/BusinessSectorsTypes.h"
 
 namespace fd {
 namespace {
@@ -363,6 +369,87 @@ private:
     int m_currentNumber = 0;
 };
 
+// --- Deposits ---
+
+// Holds while the deposit points of its target reach "value_2": the target is the locked area
+// "value_1" on the map of business sector "value_3", else the building whose map id is "value_1";
+// its points are its total deposit less what remains, truncated. A target that is gone at
+// activation counts as complete; one whose model takes no deposits gives no points, so the kind
+// neither fires nor fails for it. Deposits count only when they are dropped onto the target itself.
+class ReachValueDepositsPointsConditionTrigger final : public ConditionTrigger {
+public:
+    void Inject(ioc::Injector& in) {
+        ConditionTrigger::Inject(in);
+        in(jGameManager)(jSignalOnDepositAdded);
+    }
+
+    bool IsCompleted() override { return m_currentCapacity >= m_triggerAmount; }
+
+protected:
+    void InitServerData() override {
+        m_id = IntParam("value_1");
+        m_triggerAmount = IntParam("value_2");
+        m_sectorsType = static_cast<BusinessSectorsTypes>(IntParam("value_3"));
+    }
+    void OnActivate() override {
+        Listen(jSignalOnDepositAdded->AddListener([this](IMapObjectView* view) {
+            MapObjectView* target = TargetView();
+            if (view == nullptr || target == nullptr || view != static_cast<IMapObjectView*>(target)) {
+                return;
+            }
+            TakePointsOf(*target);
+        }));
+    }
+    void IsCompleteOnActivate() override {
+        MapObjectView* target = TargetView();
+        if (target == nullptr || target->MapObjectModel() == nullptr) {
+            m_currentCapacity = m_triggerAmount;
+            PushHintTriggeredEvent();
+            return;
+        }
+        TakePointsOf(*target);
+    }
+
+private:
+    MapObjectView* TargetView() const {
+        if (MapObjectView* area = jGameManager->GetLockedSectorView(m_sectorsType, m_id)) {
+            return area;
+        }
+        return jGameManager->FindMapObjectOnMapByObjectTypeAndId(IGameManager::ObjectType::Building, m_id);
+    }
+
+    // Keeps the points of the view's consumer and fires when they reach the amount; nothing for a
+    // model that takes no deposits.
+    void TakePointsOf(const MapObjectView& view) {
+        const std::shared_ptr<IMapObject> model = view.MapObjectModel();
+        const auto* consumer = dynamic_cast<const IDepositConsumer*>(model.get());
+        if (consumer == nullptr) {
+            return;
+        }
+        m_currentCapacity = DepositPoints(*consumer);
+        if (IsCompleted()) {
+            PushHintTriggeredEvent();
+        }
+    }
+
+    static int DepositPoints(const IDepositConsumer& consumer) {
+        const double points =
+            std::trunc(static_cast<double>(consumer.TotalDeposit()) - consumer.RemainingDeposit());
+        if (std::isnan(points)) {
+            return 0;
+        }
+        return static_cast<int>(std::clamp(points, static_cast<double>(std::numeric_limits<int>::min()),
+                                           static_cast<double>(std::numeric_limits<int>::max())));
+    }
+
+    IGameManager* jGameManager = nullptr;
+    SignalOnDepositAdded* jSignalOnDepositAdded = nullptr;
+    int m_id = 0;
+    int m_triggerAmount = 0;
+    BusinessSectorsTypes m_sectorsType = BusinessSectorsTypes::Global;
+    int m_currentCapacity = 0;
+};
+
 constexpr std::array kProgressTriggerKinds{
     TriggerKind{ConditionTypes{1}, "UserLevelUpConditionTrigger", &MakeTrigger<UserLevelUpConditionTrigger>},
     TriggerKind{ConditionTypes{9}, "ReachPopulationConditionTrigger",
@@ -382,6 +469,8 @@ constexpr std::array kProgressTriggerKinds{
                 &MakeTrigger<HaveEnergyLessThanConditionTrigger>},
     TriggerKind{ConditionTypes{117}, "ReachEnergyCapacityConditionTrigger",
                 &MakeTrigger<ReachEnergyCapacityConditionTrigger>},
+    TriggerKind{ConditionTypes{119}, "ReachValueDepositsPointsConditionTrigger",
+                &MakeTrigger<ReachValueDepositsPointsConditionTrigger>},
 };
 
 }  // namespace

@@ -3,14 +3,17 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "../TriggerFixture.h"
 #include "app/root/PlatformServices.h"
 #include "city/map/MUserCity.h"
+#include "city/map/MapLockedSector.h"
 #include "city/mapobjects/MapBuilding.h"
 #include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/ICityPopulation.h"
 #include "contracts/city/mapobjects/BuildingSignals.h"
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
@@ -30,6 +33,7 @@
 #include "support/LogCounts.h"
 #include "support/MapModelFakes.h"
 #include "triggers/kinds/ProgressTriggers.h"
+#include "views/mapobjects/MapObjectView.h"
 #include "views/rendering/GlobalMapObjectViewSettings.h"
 
 namespace fd::test {
@@ -68,15 +72,34 @@ public:
 // A generator house (its readiness is the building's CollectReady).
 class GeneratorHouse final : public MapBuilding, public IGeneratorHouseMapObject {};
 
-// A game manager over the test's city: its sector maps, and the objects of each building type id
-// per sector.
+// A game manager over the test's city: its sector maps, the objects of each building type id per
+// sector, the objects by map id with their views, and the views of locked areas.
 class CityDouble final : public testing::GameManagerStub {
 public:
+    using IGameManager::GetMapObjectByMapId;
+
     IUserCity* CurrentUserCity() const override { return hasCity ? &city : nullptr; }
+    std::shared_ptr<IMapObject> GetMapObjectByMapId(Id_IMapObject mapId,
+                                                    const std::function<bool(const IMapObject&)>& /*accepts*/,
+                                                    std::string_view /*typeName*/) const override {
+        const auto found = byMapId.find(mapId.Value());
+        return found != byMapId.end() ? found->second : nullptr;
+    }
+    MapObjectView* GetMapObjectView(const std::shared_ptr<IMapObject>& object) const override {
+        const auto found = views.find(object.get());
+        return found != views.end() ? found->second : nullptr;
+    }
+    MapObjectView* GetLockedSectorView(BusinessSectorsTypes sector, int id) const override {
+        const auto found = lockedAreas.find({sector, id});
+        return found != lockedAreas.end() ? found->second : nullptr;
+    }
 
     mutable MUserCity city;
     bool hasCity = true;
     std::map<std::pair<BusinessSectorsTypes, int>, MapObjects> byTypeId;
+    std::map<int, std::shared_ptr<IMapObject>> byMapId;
+    std::map<const IMapObject*, MapObjectView*> views;
+    std::map<std::pair<BusinessSectorsTypes, int>, MapObjectView*> lockedAreas;
 
 protected:
     const MapObjects* FindSectorListByTypeId(BusinessSectorsTypes sector, int typeId) const override {
@@ -140,6 +163,27 @@ public:
         Instance<SignalEnergyCurrencyUpdate>().Dispatch();
     }
 
+    // A view on the scene showing `model` (none: a view whose model is gone).
+    MapObjectView& View(const std::shared_ptr<IMapObject>& model, int typeId) {
+        MapObjectView& view = engine.CreateGameObject("Target").AddComponent<MapObjectView>();
+        view.ObjectTypeId = typeId;
+        if (model != nullptr) {
+            view.MapObjectModel(model);
+            game.views[model.get()] = &view;
+        }
+        return view;
+    }
+    // A deposit consumer with these deposits and its view; `key` names it to the steps.
+    MapObjectView& Consumer(int key, float total, float remaining, int typeId) {
+        auto consumer = std::make_shared<MapLockedSector>();
+        consumer->TotalDeposit(total);
+        consumer->RemainingDeposit(remaining);
+        consumers[key] = consumer;
+        MapObjectView& view = View(consumer, typeId);
+        consumerViews[key] = &view;
+        return view;
+    }
+
     // Adds a sector map to the city with these generators (and other objects) of `typeId`.
     void AddMap(BusinessSectorsTypes sector, int typeId, IGameManager::MapObjects objects) {
         auto map = std::make_shared<StubCityMap>();
@@ -149,6 +193,9 @@ public:
     }
 
     std::shared_ptr<ConditionTrigger> trigger;
+    std::map<int, std::shared_ptr<MapLockedSector>> consumers;
+    std::map<int, MapObjectView*> consumerViews;
+    std::vector<std::shared_ptr<IMapObject>> otherModels;
 };
 
 // --- The table: kind x parameters x events -> firings ---
@@ -242,6 +289,55 @@ Step GeneratorReport(bool ready, int building, int fired) {
     return {std::string(ready ? "ready " : "not ready ") + std::to_string(building),
             [ready, building](ProgressTriggersTest& test) {
                 test.Instance<SignalGeneratorReadyToCollect>().Dispatch(ready, building);
+            },
+            fired};
+}
+
+// A building with map id `mapId` that takes deposits: the view's type id is the building's.
+Step DepositBuilding(int mapId, float total, float remaining, int typeId = 500) {
+    return {"deposit building " + std::to_string(mapId),
+            [=](ProgressTriggersTest& test) {
+                test.Consumer(mapId, total, remaining, typeId);
+                test.game.byMapId[mapId] = test.consumers[mapId];
+            },
+            0};
+}
+// The locked area `id` of `sector`, named `10000 * sector + id` to the steps.
+Step DepositArea(BusinessSectorsTypes sector, int id, float total, float remaining) {
+    return {"locked area " + std::to_string(id),
+            [=](ProgressTriggersTest& test) {
+                test.game.lockedAreas[{sector, id}] =
+                    &test.Consumer(10000 * static_cast<int>(sector) + id, total, remaining, 600);
+            },
+            0};
+}
+// A building with map id `mapId` that takes no deposits.
+Step PlainBuilding(int mapId) {
+    return {"plain building " + std::to_string(mapId),
+            [mapId](ProgressTriggersTest& test) {
+                auto building = std::make_shared<MapBuilding>();
+                test.otherModels.push_back(building);
+                test.game.byMapId[mapId] = building;
+                test.consumerViews[mapId] = &test.View(building, 500);
+            },
+            0};
+}
+// The locked area `id` of `sector` has a view without a model.
+Step EmptyArea(BusinessSectorsTypes sector, int id) {
+    return {"empty locked area " + std::to_string(id),
+            [=](ProgressTriggersTest& test) {
+                test.game.lockedAreas[{sector, id}] = &test.View(nullptr, 600);
+            },
+            0};
+}
+// A deposit dropped onto the consumer `key` leaves `remaining` (a plain building keeps nothing).
+Step Deposit(int key, float remaining, int fired) {
+    return {"deposit on " + std::to_string(key) + " leaving " + std::to_string(remaining),
+            [=](ProgressTriggersTest& test) {
+                if (const auto consumer = test.consumers.find(key); consumer != test.consumers.end()) {
+                    consumer->second->RemainingDeposit(remaining);
+                }
+                test.Instance<SignalOnDepositAdded>().Dispatch(test.consumerViews.at(key));
             },
             fired};
 }
@@ -372,6 +468,37 @@ const KindCase kKindCases[] = {
      {"", "31"},
      {Make(), Activate(0), GeneratorReport(true, 30, 0), GeneratorReport(false, 31, 0),
       GeneratorReport(true, 31, 1), Deactivate(1), GeneratorReport(true, 31, 1)}},
+    // Deposits: the points are the total less the remaining deposit, truncated.
+    {"DepositsFireOnceTheTruncatedPointsReachTheAmount",
+     kReachValueDepositsPoints,
+     {"7", "30"},
+     {DepositBuilding(7, 100.0F, 100.0F), Make(), Activate(0), Deposit(7, 75.5F, 0), Deposit(7, 70.0F, 1),
+      Deposit(7, 60.0F, 2)}},
+    {"DepositsAlreadyMadeFireAtActivation",
+     kReachValueDepositsPoints,
+     {"7", "30"},
+     {DepositBuilding(7, 100.0F, 69.5F), Make(), Activate(1)}},
+    // A deposit counts only on the target's own view, whatever the type id of the view it lands on.
+    {"DepositsOnlyCountOnTheTargetItself",
+     kReachValueDepositsPoints,
+     {"7", "10"},
+     {DepositBuilding(7, 100.0F, 100.0F), DepositBuilding(8, 100.0F, 100.0F, 7), Make(), Activate(0),
+      Deposit(8, 0.0F, 0), Deposit(7, 90.0F, 1), Deactivate(1), Deposit(7, 80.0F, 1)}},
+    {"DepositsOfTheLockedAreaOfItsSectorComeFirst",
+     kReachValueDepositsPoints,
+     {"3", "20", "5"},
+     {DepositBuilding(3, 100.0F, 100.0F), DepositArea(BusinessSectorsTypes::Town, 3, 50.0F, 0.0F),
+      DepositArea(BusinessSectorsTypes::Farm, 3, 50.0F, 40.0F), Make(), Activate(0), Deposit(3, 0.0F, 0),
+      Deposit(50003, 30.0F, 1)}},
+    {"DepositsOfAGoneTargetCountAsComplete", kReachValueDepositsPoints, {"7", "30"}, {Make(), Activate(1)}},
+    {"DepositsOfAnAreaViewWithoutAModelCountAsComplete",
+     kReachValueDepositsPoints,
+     {"3", "30", "1"},
+     {EmptyArea(BusinessSectorsTypes::Town, 3), Make(), Activate(1)}},
+    {"DepositsOnATargetThatTakesNoneNeitherFireNorFail",
+     kReachValueDepositsPoints,
+     {"7", "5"},
+     {PlainBuilding(7), Make(), Activate(0), Deposit(7, 0.0F, 0), Deactivate(0), Activate(0)}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ProgressKindsTable, ::testing::ValuesIn(kKindCases),
@@ -466,6 +593,21 @@ TEST_F(ProgressTriggersTest, IsCompletedIsAnsweredByTheStateKindsThatHaveOne) {
     const std::shared_ptr<ConditionTrigger> kept = Make(Condition(kHaveEnergyLessThan, {"8"}));
     Wallet().InitPlayerResources(0, 0, 0, 0, 0, 9, 0, {}, {});
     EXPECT_TRUE(kept->IsCompleted());
+    // The deposit points as last computed, at activation or at a deposit onto the target.
+    Consumer(7, 100.0F, 75.5F, 500);
+    game.byMapId[7] = consumers[7];
+    const std::shared_ptr<ConditionTrigger> deposits =
+        Make(Condition(kReachValueDepositsPoints, {"7", "30"}));
+    consumers[7]->RemainingDeposit(0.0F);
+    EXPECT_FALSE(deposits->IsCompleted());
+    consumers[7]->RemainingDeposit(70.5F);
+    deposits->Activate();
+    EXPECT_FALSE(deposits->IsCompleted());
+    consumers[7]->RemainingDeposit(70.0F);
+    EXPECT_FALSE(deposits->IsCompleted());
+    Instance<SignalOnDepositAdded>().Dispatch(consumerViews[7]);
+    EXPECT_TRUE(deposits->IsCompleted());
+
     EXPECT_FALSE(Make(Condition(kHaveEnergy, {"0"}))->IsCompleted());
     EXPECT_FALSE(Make(Condition(kSpendEnergy, {"0"}))->IsCompleted());
 }
@@ -479,9 +621,9 @@ protected:
 };
 
 TEST_F(ProgressKindsInTheGame, EveryKindIsMadeAndActivated) {
-    for (const int type :
-         {kUserLevel, kReachPopulation, kGeneratorSpawnAmount, kGeneratorClickTimes, kUseCoffee,
-          kGeneratorReachCapacity, kSpendEnergy, kHaveEnergy, kHaveEnergyLessThan, kReachEnergyCapacity}) {
+    for (const int type : {kUserLevel, kReachPopulation, kGeneratorSpawnAmount, kGeneratorClickTimes,
+                           kUseCoffee, kGeneratorReachCapacity, kSpendEnergy, kHaveEnergy,
+                           kHaveEnergyLessThan, kReachEnergyCapacity, kReachValueDepositsPoints}) {
         SCOPED_TRACE(type);
         const std::shared_ptr<ConditionTrigger> made = Make(Condition(type, {"1", "1", "1"}));
         ASSERT_NE(made, nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -208,6 +209,22 @@ public:
         std::string_view /*typeName*/) const {
         return nullptr;
     }
+    // What FindMapObjectOnMapByObjectTypeAndId looks for.
+    enum class ObjectType : std::int32_t { None = 0, Building = 1, Character = 2 };
+    // For Building the view of the object whose map id is `id` (GetMapObjectView of
+    // GetMapObjectByMapId); none for None, and for Character until the map characters have views.
+    MapObjectView* FindMapObjectOnMapByObjectTypeAndId(ObjectType type, int id) const {
+        if (type != ObjectType::Building) {
+            return nullptr;
+        }
+        return GetMapObjectView(GetMapObjectByMapId<IMapObject>(Id_IMapObject(id)));
+    }
+    // The view of the locked area `id` on the map view of `sector` (a map object view whose model is
+    // the area's locked sector); none when there is none. The map views show no locked area yet.
+    virtual MapObjectView* GetLockedSectorView(BusinessSectorsTypes /*sector*/, int /*id*/) const {
+        return nullptr;
+    }
+
     // The view of FindMapObjectByType<IMapObject>(kind) when that view is a T.
     template <typename T>
     T* FindMapObjectView(MapObjectintTypes kind) const {
