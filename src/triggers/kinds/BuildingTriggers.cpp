@@ -46,6 +46,8 @@
 #include "vocabulary/MapObjectintTypes.h"
 
 namespace fd {
+// A namespace of the file's own: the kinds' files are compiled together in batches.
+namespace building_triggers {
 namespace {
 
 using MapObjectList = std::vector<std::shared_ptr<IMapObject>>;
@@ -847,9 +849,10 @@ const TriggerKind kBuildingTriggerKinds[] = {
 };
 
 }  // namespace
+}  // namespace building_triggers
 
 std::span<const TriggerKind> BuildingTriggerKinds() {
-    return kBuildingTriggerKinds;
+    return building_triggers::kBuildingTriggerKinds;
 }
 
 }  // namespace fd

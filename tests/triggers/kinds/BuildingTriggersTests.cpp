@@ -17,6 +17,7 @@
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "contracts/citylife/attentions/IRewardAttention.h"
+#include "contracts/triggers/IConditionsGroup.h"
 #include "contracts/ui/hud/SignalWarehouseCapacityUpgrade.h"
 #include "data/settings/CityMapSettings.h"
 #include "player/RewardSignals.h"
@@ -803,6 +804,19 @@ TEST_F(BuildingTriggersTest, TheDelayedCountOfNoneIsDroppedWithItsActivation) {
     EXPECT_EQ(Fired(deactivated), 0);
     EXPECT_EQ(Fired(again), 1);
     EXPECT_EQ(firings.size(), 1U) << "only the count of the last activation fired";
+}
+
+// A group deactivates its member from inside the delayed count that fires it.
+TEST_F(BuildingTriggersTest, TheDelayedCountOfNoneMayEndInItsGroup) {
+    const std::shared_ptr<IConditionsGroup> group =
+        Triggers().CreateGroup(ConditionSource::WeeklyQuests, -1, -1);
+    group->Add(ConditionOf(55, {kBarnId, "0", "0"}));
+    group->Activate();
+    EXPECT_FALSE(group->Triggered());
+    Frames(3);
+    EXPECT_TRUE(group->Triggered());
+    EXPECT_FALSE(group->Triggers().front()->IsActivated());
+    EXPECT_EQ(firings.size(), 1U);
 }
 
 TEST_F(BuildingTriggersTest, HaveByIdAnswersAtOnceAndLeavesOutPendingClaims) {
