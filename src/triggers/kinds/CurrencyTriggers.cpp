@@ -107,8 +107,6 @@ public:
         });
     }
 
-    int ProductId() const { return m_productId; }
-
     IPlayerResources* jPlayerResources = nullptr;
     SignalOnProductsStateChanged* jProductsChanged = nullptr;
     SignalOnSoftCurrencyStateChanged* jSoftChanged = nullptr;
