@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace fd::test {
-namespace {
+namespace dark_mode_service_defaults_tests {
 
 // A dark focus mode that gives only its state and keeps every other operation's default.
 class StateOnlyDarkMode final : public IDarkModeService {
@@ -37,5 +37,5 @@ TEST(DarkModeServiceDefaultsTest, WhatTheDefaultsAreAskedToLightIsNeverLit) {
     }
 }
 
-}  // namespace
+}  // namespace dark_mode_service_defaults_tests
 }  // namespace fd::test
