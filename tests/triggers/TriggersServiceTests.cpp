@@ -232,7 +232,8 @@ TEST_F(TriggersServiceTest, TheBaseAnswersOfATrigger) {
     trigger->Deactivate();
     EXPECT_FALSE(trigger->IsActivated());
     EXPECT_FALSE(trigger->IsCompleted());
-    EXPECT_EQ(CountLogged(log, "Method 'IsCompleted' should be overriden by the MergedByIdConditionTrigger"), 1);
+    EXPECT_EQ(CountLogged(log, "Method 'IsCompleted' should be overriden by the MergedByIdConditionTrigger"),
+              1);
 }
 
 // Init announces the service; Dispose deactivates every filed trigger and forgets them.

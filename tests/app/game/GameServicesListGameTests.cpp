@@ -110,11 +110,11 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
     }
     EXPECT_EQ(names,
               (std::vector<std::string>{
-                  "jTriggersService", "jRewardService", "jEnergyService", "jGeneratorBoosterService", "jServicesBuildingsService",
-                  "jHouseUpgradeService", "jCitySectorService", "jBuildingService", "jEditModeService",
-                  "jHighlightedForBuildingService", "jBlockService", "jGridBlockerService",
-                  "jContinuousLocationRetriever", "jDepositService", "jQuestsService", "jMergeService",
-                  "jFlyingObjectListService", "jBuildingShopService", "jGreetingService"}));
+                  "jTriggersService", "jRewardService", "jEnergyService", "jGeneratorBoosterService",
+                  "jServicesBuildingsService", "jHouseUpgradeService", "jCitySectorService",
+                  "jBuildingService", "jEditModeService", "jHighlightedForBuildingService", "jBlockService",
+                  "jGridBlockerService", "jContinuousLocationRetriever", "jDepositService", "jQuestsService",
+                  "jMergeService", "jFlyingObjectListService", "jBuildingShopService", "jGreetingService"}));
 
     const auto service = [&services](std::string_view name) {
         for (const GameServiceEntry& entry : services) {

@@ -57,13 +57,15 @@ protected:
 };
 
 // (That the triggers service starts first of the game's services, GameServicesListGameTests shows.)
-// After the services' PostInit the daily tab's empty group holds and the weekly tab's waits; the house bought and placed through the
-// shop and the statues merged by the finger satisfy the weekly group, once, and only after both.
+// After the services' PostInit the daily tab's empty group holds and the weekly tab's waits; the house bought
+// and placed through the shop and the statues merged by the finger satisfy the weekly group, once, and only
+// after both.
 TEST_F(TriggersGameTest, TheWeeklyQuestsOpenAfterTheHouseIsBoughtAndTheStatuesMerged) {
     const ScriptedInputScript script = ParseScriptedInput(kBuyThenMerge, "test");
     ASSERT_TRUE(script.error.empty()) << script.error;
     game->Start();
-    ScriptedInput input(script.entries, game->Engine(), game->Platform().Events(), game->Platform().Pointer());
+    ScriptedInput input(script.entries, game->Engine(), game->Platform().Events(),
+                        game->Platform().Pointer());
     std::int64_t frame = 0;
     std::shared_ptr<QuestsService> quests;
     std::shared_ptr<IConditionsGroup> weekly;
@@ -85,7 +87,8 @@ TEST_F(TriggersGameTest, TheWeeklyQuestsOpenAfterTheHouseIsBoughtAndTheStatuesMe
             weekly = quests != nullptr ? quests->WeeklyConditionsGroup() : nullptr;
             if (weekly != nullptr) {
                 EXPECT_FALSE(weekly->Triggered()) << "nothing bought or merged yet";
-                raised = weekly->OnTriggered().AddListener([&](IConditionsGroup* /*group*/) { ++weeklyRaised; });
+                raised =
+                    weekly->OnTriggered().AddListener([&](IConditionsGroup* /*group*/) { ++weeklyRaised; });
             }
         }
         if (weekly != nullptr && houseBuilt() && !boughtBeforeOpen) {
