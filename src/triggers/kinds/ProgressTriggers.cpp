@@ -43,7 +43,7 @@ int ProgressAddClamped(int value, std::int64_t change) {
     return static_cast<int>(sum);
 }
 
-int HeldEnergy(IPlayerProfile& profile) {
+int ProgressEnergyHeld(IPlayerProfile& profile) {
     return profile.PlayerResources().EnergyCurrency();
 }
 
@@ -61,11 +61,11 @@ public:
 protected:
     void InitServerData() override {
         m_triggerAmount = IntParam("value_1");
-        m_energyAmount = HeldEnergy(*jPlayerProfile);
+        m_energyAmount = ProgressEnergyHeld(*jPlayerProfile);
     }
     void OnActivate() override {
         Listen(jSignalEnergyCurrencyUpdate->AddListener([this] {
-            m_energyAmount = HeldEnergy(*jPlayerProfile);
+            m_energyAmount = ProgressEnergyHeld(*jPlayerProfile);
             IsCompleteOnActivate();
         }));
     }
@@ -96,11 +96,11 @@ public:
 protected:
     void InitServerData() override {
         m_triggerAmount = IntParam("value_1");
-        m_energyAmount = HeldEnergy(*jPlayerProfile);
+        m_energyAmount = ProgressEnergyHeld(*jPlayerProfile);
     }
     void OnActivate() override {
         Listen(jSignalEnergyCurrencyUpdate->AddListener([this] {
-            m_energyAmount = HeldEnergy(*jPlayerProfile);
+            m_energyAmount = ProgressEnergyHeld(*jPlayerProfile);
             IsCompleteOnActivate();
         }));
     }
@@ -133,7 +133,7 @@ public:
 protected:
     void InitServerData() override {
         m_triggerAmount = IntParam("value_1");
-        m_cacheAmount = HeldEnergy(*jPlayerProfile);
+        m_cacheAmount = ProgressEnergyHeld(*jPlayerProfile);
     }
     void OnActivate() override {
         Listen(jSignalOnEnergyCurrencyStateChanged->AddListener([this](int energy) {
