@@ -61,14 +61,14 @@ public:
     }
 
     bool IsCompleted() override {
-        return jCloudsService != nullptr && jCloudsService->GetCloud(_cloudId) == nullptr;
+        return jCloudsService != nullptr && jCloudsService->GetCloud(m_cloudId) == nullptr;
     }
 
 protected:
-    void InitServerData() override { _cloudId = IntParam("value_1"); }
+    void InitServerData() override { m_cloudId = IntParam("value_1"); }
     void OnActivate() override {
         Listen(jSignalCloudRemoved->AddListener([this](int cloudId) {
-            if (cloudId == _cloudId) {
+            if (cloudId == m_cloudId) {
                 PushHintTriggeredEvent();
             }
         }));
@@ -82,7 +82,7 @@ protected:
 private:
     SignalCloudRemoved* jSignalCloudRemoved = nullptr;
     CloudsService* jCloudsService = nullptr;
-    int _cloudId = 0;
+    int m_cloudId = 0;
 };
 
 // AmountUnlockClouds (115): "value_1" clouds removed.
@@ -94,25 +94,25 @@ public:
     }
 
 protected:
-    void InitServerData() override { _triggerAmount = IntParam("value_1"); }
+    void InitServerData() override { m_triggerAmount = IntParam("value_1"); }
     void OnActivate() override {
         Listen(jSignalCloudRemoved->AddListener([this](int /*cloudId*/) {
-            ++_currentAmount;
-            if (_currentAmount >= _triggerAmount) {
+            ++m_currentAmount;
+            if (m_currentAmount >= m_triggerAmount) {
                 PushHintTriggeredEvent();
             }
         }));
     }
     void IsCompleteOnActivate() override {
-        if (_triggerAmount < 1) {
+        if (m_triggerAmount < 1) {
             PushHintTriggeredEvent();
         }
     }
 
 private:
     SignalCloudRemoved* jSignalCloudRemoved = nullptr;
-    int _triggerAmount = 0;
-    int _currentAmount = 0;
+    int m_triggerAmount = 0;
+    int m_currentAmount = 0;
 };
 
 // --- Locked sectors ------------------------------------------------------------------------------
@@ -131,13 +131,13 @@ public:
 
     // With an amount: only in area mode, once the sector is no longer locked (what count mode has
     // counted does not tell). Without one: in count mode always, in area mode as with one.
-    bool IsCompleted() override { return _areaId == 0 ? _needAmount == 0 : AreaUnlocked(); }
+    bool IsCompleted() override { return m_areaId == 0 ? m_needAmount == 0 : AreaUnlocked(); }
 
 protected:
     void InitServerData() override {
-        _businessSectorId = Id<IBusinessSector>(IntParam("value_1"));
-        _needAmount = IntParam("value_2");
-        _areaId = IntParam("value_3");
+        m_businessSectorId = Id<IBusinessSector>(IntParam("value_1"));
+        m_needAmount = IntParam("value_2");
+        m_areaId = IntParam("value_3");
     }
     void OnActivate() override {
         Listen(
@@ -149,10 +149,10 @@ protected:
     }
     void OnDeactivate() override {
         ConditionTrigger::OnDeactivate();
-        _curAmount = 0;
+        m_curAmount = 0;
     }
     void IsCompleteOnActivate() override {
-        if (_areaId == 0 ? _needAmount == 0 : AreaUnlocked()) {
+        if (m_areaId == 0 ? m_needAmount == 0 : AreaUnlocked()) {
             PushHintTriggeredEvent();
         }
     }
@@ -163,15 +163,15 @@ private:
         if (AreaIsHut(record.get())) {
             return;
         }
-        if (_areaId != 0) {
-            if (AreaIdOf(record.get()) == _areaId) {
+        if (m_areaId != 0) {
+            if (AreaIdOf(record.get()) == m_areaId) {
                 PushHintTriggeredEvent();
             }
             return;
         }
-        if (area.GetBusinessSectorId() == _businessSectorId) {
-            ++_curAmount;
-            if (_curAmount >= _needAmount) {
+        if (area.GetBusinessSectorId() == m_businessSectorId) {
+            ++m_curAmount;
+            if (m_curAmount >= m_needAmount) {
                 PushHintTriggeredEvent();
             }
         }
@@ -179,15 +179,15 @@ private:
 
     bool AreaUnlocked() const {
         return jUnlockSectorService != nullptr &&
-               jUnlockSectorService->GetLockedSectorById(_areaId) == nullptr;
+               jUnlockSectorService->GetLockedSectorById(m_areaId) == nullptr;
     }
 
     SignalOnSubSectorUnlocked* jSignalOnSubSectorUnlocked = nullptr;
     IUnlockSectorService* jUnlockSectorService = nullptr;
-    Id<IBusinessSector> _businessSectorId;
-    int _needAmount = 0;
-    int _areaId = 0;
-    int _curAmount = 0;
+    Id<IBusinessSector> m_businessSectorId;
+    int m_needAmount = 0;
+    int m_areaId = 0;
+    int m_curAmount = 0;
 };
 
 // ClickOnLockedArea (71): the locked sector "value_1" is tapped; activation fires when no sector
@@ -201,20 +201,20 @@ public:
     }
 
 protected:
-    void InitServerData() override { _mapObjectId = IntParam("value_1"); }
+    void InitServerData() override { m_mapObjectId = IntParam("value_1"); }
     void OnActivate() override {
         Listen(
             jSignalOnLockedSubSectorTap->AddListener([this](const std::shared_ptr<CityLockedSector>& area) {
                 // A tap report without a sector is ignored.
                 if (area != nullptr && area->LockedSector != nullptr &&
-                    area->LockedSector->Id.Value() == _mapObjectId) {
+                    area->LockedSector->Id.Value() == m_mapObjectId) {
                     PushHintTriggeredEvent();
                 }
             }));
     }
     void IsCompleteOnActivate() override {
         if (jUnlockSectorService != nullptr &&
-            jUnlockSectorService->GetLockedSectorById(_mapObjectId) == nullptr) {
+            jUnlockSectorService->GetLockedSectorById(m_mapObjectId) == nullptr) {
             PushHintTriggeredEvent();
         }
     }
@@ -222,7 +222,7 @@ protected:
 private:
     SignalOnLockedSubSectorTap* jSignalOnLockedSubSectorTap = nullptr;
     IUnlockSectorService* jUnlockSectorService = nullptr;
-    int _mapObjectId = 0;
+    int m_mapObjectId = 0;
 };
 
 // ChangeMultiSectorState (66): the multi-level sector "value_1" stands at level "value_2" (a
@@ -237,12 +237,12 @@ public:
 
 protected:
     void InitServerData() override {
-        _sectorId = IntParam("value_1");
-        _level = IntParam("value_2");
+        m_sectorId = IntParam("value_1");
+        m_level = IntParam("value_2");
     }
     void OnActivate() override {
         Listen(jSignalStateMultiSector->AddListener([this](int sectorId, int level) {
-            if (sectorId == _sectorId && level == _level) {
+            if (sectorId == m_sectorId && level == m_level) {
                 PushHintTriggeredEvent();
             }
         }));
@@ -251,8 +251,8 @@ protected:
         if (jUnlockSectorService == nullptr) {
             return;
         }
-        const std::shared_ptr<CityLockedSector> area = jUnlockSectorService->GetLockedSectorById(_sectorId);
-        if ((area != nullptr ? area->CurrentLevel : 0) == _level) {
+        const std::shared_ptr<CityLockedSector> area = jUnlockSectorService->GetLockedSectorById(m_sectorId);
+        if ((area != nullptr ? area->CurrentLevel : 0) == m_level) {
             PushHintTriggeredEvent();
         }
     }
@@ -260,8 +260,8 @@ protected:
 private:
     SignalStateMultiSector* jSignalStateMultiSector = nullptr;
     IUnlockSectorService* jUnlockSectorService = nullptr;
-    int _sectorId = 0;
-    int _level = 0;
+    int m_sectorId = 0;
+    int m_level = 0;
 };
 
 // RemoveAllHuts (65): no hut sector is locked. Without the sector unlock service activation
@@ -297,14 +297,14 @@ public:
         in(jSignalOnDepositAdded);
     }
 
-    bool IsCompleted() override { return _currentCapacity >= _triggerAmount; }
+    bool IsCompleted() override { return m_currentCapacity >= m_triggerAmount; }
 
 protected:
-    void InitServerData() override { _triggerAmount = IntParam("value_1"); }
+    void InitServerData() override { m_triggerAmount = IntParam("value_1"); }
     void OnActivate() override {
         Listen(jSignalOnDepositAdded->AddListener([this](IMapObjectView* /*consumer*/) {
-            ++_currentCapacity;
-            if (_currentCapacity >= _triggerAmount) {
+            ++m_currentCapacity;
+            if (m_currentCapacity >= m_triggerAmount) {
                 PushHintTriggeredEvent();
             }
         }));
@@ -317,8 +317,8 @@ protected:
 
 private:
     SignalOnDepositAdded* jSignalOnDepositAdded = nullptr;
-    int _triggerAmount = 0;
-    int _currentCapacity = 0;
+    int m_triggerAmount = 0;
+    int m_currentCapacity = 0;
 };
 
 // --- Mine rocks ----------------------------------------------------------------------------------
@@ -333,16 +333,16 @@ public:
 
 protected:
     void InitServerData() override {
-        _idRock = IntParam("value_1");
-        _triggerCount = IntParam("value_2");
+        m_idRock = IntParam("value_1");
+        m_triggerCount = IntParam("value_2");
     }
     void OnActivate() override {
         Listen(jOnDigMineSignal->AddListener([this](int rockId) {
-            if (_idRock != 0 && rockId != _idRock) {
+            if (m_idRock != 0 && rockId != m_idRock) {
                 return;
             }
-            ++_currentCount;
-            if (_currentCount >= _triggerCount) {
+            ++m_currentCount;
+            if (m_currentCount >= m_triggerCount) {
                 PushHintTriggeredEvent();
             }
         }));
@@ -351,9 +351,9 @@ protected:
 
 private:
     OnDigMineSignal* jOnDigMineSignal = nullptr;
-    int _idRock = 0;
-    int _triggerCount = 0;
-    int _currentCount = 0;
+    int m_idRock = 0;
+    int m_triggerCount = 0;
+    int m_currentCount = 0;
 };
 
 // ClearRocks (112): "value_1" cleared rocks of id "value_2" (any rock for 0); the keys lie the
@@ -367,16 +367,16 @@ public:
 
 protected:
     void InitServerData() override {
-        _triggerCount = IntParam("value_1");
-        _idRock = IntParam("value_2");
+        m_triggerCount = IntParam("value_1");
+        m_idRock = IntParam("value_2");
     }
     void OnActivate() override {
         Listen(jClearMineRockSignal->AddListener([this](int rockId) {
-            if (_idRock != 0 && rockId != _idRock) {
+            if (m_idRock != 0 && rockId != m_idRock) {
                 return;
             }
-            ++_currentCount;
-            if (_currentCount >= _triggerCount) {
+            ++m_currentCount;
+            if (m_currentCount >= m_triggerCount) {
                 PushHintTriggeredEvent();
             }
         }));
@@ -385,9 +385,9 @@ protected:
 
 private:
     ClearMineRockSignal* jClearMineRockSignal = nullptr;
-    int _triggerCount = 0;
-    int _idRock = 0;
-    int _currentCount = 0;
+    int m_triggerCount = 0;
+    int m_idRock = 0;
+    int m_currentCount = 0;
 };
 
 // RocksSpawnAmount (113): "value_3" claimed dig rewards of building "value_1" (any for 0) from the
@@ -401,9 +401,9 @@ public:
 
 protected:
     void InitServerData() override {
-        _idBuildingReward = IntParam("value_1");
-        _idRock = IntParam("value_2");
-        _triggerCount = IntParam("value_3");
+        m_idBuildingReward = IntParam("value_1");
+        m_idRock = IntParam("value_2");
+        m_triggerCount = IntParam("value_3");
     }
     void OnActivate() override {
         Listen(jOnDigBuildingsCountSignal->AddListener(
@@ -415,29 +415,29 @@ protected:
 
 private:
     void OnClaimed(int rockId, const std::vector<std::shared_ptr<MineRewardData>>& rewards) {
-        if (_idRock != 0 && rockId != _idRock) {
+        if (m_idRock != 0 && rockId != m_idRock) {
             return;
         }
         int matching = 0;
         for (const std::shared_ptr<MineRewardData>& reward : rewards) {
-            if (reward != nullptr && (_idBuildingReward == 0 || reward->BuildingId == _idBuildingReward)) {
+            if (reward != nullptr && (m_idBuildingReward == 0 || reward->BuildingId == m_idBuildingReward)) {
                 ++matching;
             }
         }
         if (matching < 1) {
             return;
         }
-        _currentCount += matching;
-        if (_currentCount >= _triggerCount) {
+        m_currentCount += matching;
+        if (m_currentCount >= m_triggerCount) {
             PushHintTriggeredEvent();
         }
     }
 
     OnDigBuildingsCountSignal* jOnDigBuildingsCountSignal = nullptr;
-    int _idBuildingReward = 0;
-    int _idRock = 0;
-    int _triggerCount = 0;
-    int _currentCount = 0;
+    int m_idBuildingReward = 0;
+    int m_idRock = 0;
+    int m_triggerCount = 0;
+    int m_currentCount = 0;
 };
 
 // --- Debris and ruins ----------------------------------------------------------------------------
@@ -453,34 +453,35 @@ public:
 
 protected:
     void InitServerData() override {
-        _debrisID = IntParam("value_1");
-        _level = IntParam("value_2");
-        _triggerAmount = IntParam("value_3");
+        m_debrisID = IntParam("value_1");
+        m_level = IntParam("value_2");
+        m_triggerAmount = IntParam("value_3");
     }
     void OnActivate() override {
         Listen(jCollectMapBuildingSignal->AddListener([this](const std::shared_ptr<IMapObject>& collected) {
-            if (collected == nullptr || (_debrisID != 0 && collected->ObjectTypeID().Value() != _debrisID) ||
-                collected->Level() != _level) {
+            if (collected == nullptr ||
+                (m_debrisID != 0 && collected->ObjectTypeID().Value() != m_debrisID) ||
+                collected->Level() != m_level) {
                 return;
             }
-            ++_currentNumber;
-            if (_currentNumber >= _triggerAmount) {
+            ++m_currentNumber;
+            if (m_currentNumber >= m_triggerAmount) {
                 PushHintTriggeredEvent();
             }
         }));
     }
     void IsCompleteOnActivate() override {
-        if (_triggerAmount < 1) {
+        if (m_triggerAmount < 1) {
             PushHintTriggeredEvent();
         }
     }
 
 private:
     CollectMapBuildingSignal* jCollectMapBuildingSignal = nullptr;
-    int _debrisID = 0;
-    int _level = 0;
-    int _triggerAmount = 0;
-    int _currentNumber = 0;
+    int m_debrisID = 0;
+    int m_level = 0;
+    int m_triggerAmount = 0;
+    int m_currentNumber = 0;
 };
 
 // DragRuinRequirements (122): "value_1" requirement buildings dropped onto ruins, repairable
@@ -493,21 +494,21 @@ public:
         in(jSignalDragRuinRequirement);
     }
 
-    bool IsCompleted() override { return _currentCapacity >= _triggerAmount; }
+    bool IsCompleted() override { return m_currentCapacity >= m_triggerAmount; }
 
 protected:
     void InitServerData() override {
-        _triggerAmount = IntParam("value_1");
-        _id = IntParam("value_2");
-        _level = IntParam("value_3");
+        m_triggerAmount = IntParam("value_1");
+        m_id = IntParam("value_2");
+        m_level = IntParam("value_3");
     }
     void OnActivate() override {
         Listen(jSignalDragRuinRequirement->AddListener([this](int buildingId, int level) {
-            if ((_id != 0 && buildingId != _id) || (level != 0 && level != _level)) {
+            if ((m_id != 0 && buildingId != m_id) || (level != 0 && level != m_level)) {
                 return;
             }
-            ++_currentCapacity;
-            if (_currentCapacity >= _triggerAmount) {
+            ++m_currentCapacity;
+            if (m_currentCapacity >= m_triggerAmount) {
                 PushHintTriggeredEvent();
             }
         }));
@@ -520,10 +521,10 @@ protected:
 
 private:
     SignalDragRuinRequirement* jSignalDragRuinRequirement = nullptr;
-    int _triggerAmount = 0;
-    int _id = 0;
-    int _level = 0;
-    int _currentCapacity = 0;
+    int m_triggerAmount = 0;
+    int m_id = 0;
+    int m_level = 0;
+    int m_currentCapacity = 0;
 };
 
 // CompletelyRepairRuins (123): "value_1" ruins of id "value_2" (any for 0) repaired completely.
@@ -534,20 +535,20 @@ public:
         in(jSignalCompletedRepairRuin);
     }
 
-    bool IsCompleted() override { return _currentCapacity >= _triggerAmount; }
+    bool IsCompleted() override { return m_currentCapacity >= m_triggerAmount; }
 
 protected:
     void InitServerData() override {
-        _triggerAmount = IntParam("value_1");
-        _id = IntParam("value_2");
+        m_triggerAmount = IntParam("value_1");
+        m_id = IntParam("value_2");
     }
     void OnActivate() override {
         Listen(jSignalCompletedRepairRuin->AddListener([this](int ruinId) {
-            if (_id != 0 && ruinId != _id) {
+            if (m_id != 0 && ruinId != m_id) {
                 return;
             }
-            ++_currentCapacity;
-            if (_currentCapacity >= _triggerAmount) {
+            ++m_currentCapacity;
+            if (m_currentCapacity >= m_triggerAmount) {
                 PushHintTriggeredEvent();
             }
         }));
@@ -560,9 +561,9 @@ protected:
 
 private:
     SignalCompletedRepairRuin* jSignalCompletedRepairRuin = nullptr;
-    int _triggerAmount = 0;
-    int _id = 0;
-    int _currentCapacity = 0;
+    int m_triggerAmount = 0;
+    int m_id = 0;
+    int m_currentCapacity = 0;
 };
 
 // RepairBuilding (33): a building of id "value_1" is repaired. Activation fires when none of the
@@ -577,11 +578,11 @@ public:
     }
 
 protected:
-    void InitServerData() override { _buildingToRepairID = Id_IMapObjectType(IntParam("value_1")); }
+    void InitServerData() override { m_buildingToRepairID = Id_IMapObjectType(IntParam("value_1")); }
     void OnActivate() override {
         Listen(jSignalOnBuildingRepaired->AddListener(
             [this](Id_IMapObjectType buildingId, Id_IMapObject /*mapId*/) {
-                if (buildingId == _buildingToRepairID) {
+                if (buildingId == m_buildingToRepairID) {
                     PushHintTriggeredEvent();
                 }
             }));
@@ -594,7 +595,7 @@ protected:
 
 private:
     bool NothingLeftToRepair() const {
-        const IMapObjectsData::Entry entry = jMapObjectsData->GetByBuildingId(_buildingToRepairID.Value());
+        const IMapObjectsData::Entry entry = jMapObjectsData->GetByBuildingId(m_buildingToRepairID.Value());
         if (entry == nullptr) {
             return false;
         }
@@ -602,7 +603,7 @@ private:
         const BusinessSectorsTypes sector =
             sectors != nullptr && !sectors->empty() ? sectors->front() : BusinessSectorsTypes::Global;
         const IGameManager::MapObjects* objects =
-            jGameManager->FindAllMapObjectsOnMapByType(sector, _buildingToRepairID.Value());
+            jGameManager->FindAllMapObjectsOnMapByType(sector, m_buildingToRepairID.Value());
         if (objects == nullptr) {
             return false;
         }
@@ -618,7 +619,7 @@ private:
     SignalOnBuildingRepaired* jSignalOnBuildingRepaired = nullptr;
     IMapObjectsData* jMapObjectsData = nullptr;
     IGameManager* jGameManager = nullptr;
-    Id_IMapObjectType _buildingToRepairID;
+    Id_IMapObjectType m_buildingToRepairID;
 };
 
 // In the order of their condition kinds.

@@ -136,14 +136,14 @@ public:
 
 protected:
     void InitServerData() override {
-        _buildingTypeId = IntParam("value_1");
-        _triggerLevel = IntParam("value_2");
-        _triggerAmount = IntParam("value_3");
+        m_buildingTypeId = IntParam("value_1");
+        m_triggerLevel = IntParam("value_2");
+        m_triggerAmount = IntParam("value_3");
     }
     void OnActivate() override {
         Listen(jSignalOnMapObjectBlockedStateChange->AddListener(
             [this](const std::shared_ptr<IMapObject>& object, bool blocked) {
-                if (!blocked && object != nullptr && BuildingIdOf(*object) == _buildingTypeId) {
+                if (!blocked && object != nullptr && BuildingIdOf(*object) == m_buildingTypeId) {
                     Test();
                 }
             }));
@@ -152,15 +152,15 @@ protected:
 
 private:
     void Test() {
-        const KindMapObjects found = ObjectsOnKindMap(*jMapObjectsData, *jGameManager, _buildingTypeId);
+        const KindMapObjects found = ObjectsOnKindMap(*jMapObjectsData, *jGameManager, m_buildingTypeId);
         if (found.objects == nullptr) {
             return;
         }
         int count = 0;
         for (const auto& object : *found.objects) {
-            count += object != nullptr && object->Level() == _triggerLevel;
+            count += object != nullptr && object->Level() == m_triggerLevel;
         }
-        if (count >= 1 && count >= _triggerAmount) {
+        if (count >= 1 && count >= m_triggerAmount) {
             PushHintTriggeredEvent();
         }
     }
@@ -169,9 +169,9 @@ private:
     IGameManager* jGameManager = nullptr;
     SignalOnMapObjectBlockedStateChange* jSignalOnMapObjectBlockedStateChange = nullptr;
 
-    int _buildingTypeId = 0;
-    int _triggerLevel = 0;
-    int _triggerAmount = 0;
+    int m_buildingTypeId = 0;
+    int m_triggerLevel = 0;
+    int m_triggerAmount = 0;
 };
 
 // BuildingHaveById: the player has at least the amount of unblocked objects of the building id at
@@ -189,9 +189,9 @@ public:
 
 protected:
     void InitServerData() override {
-        _buildingTypeId = IntParam("value_1");
-        _triggerLevel = IntParam("value_2");
-        _triggerAmount = IntParam("value_3");
+        m_buildingTypeId = IntParam("value_1");
+        m_triggerLevel = IntParam("value_2");
+        m_triggerAmount = IntParam("value_3");
     }
     void OnActivate() override {
         Listen(jSignalOnMapObjectBlockedStateChange->AddListener(
@@ -213,13 +213,13 @@ protected:
 
 private:
     void OnReport(const std::shared_ptr<IMapObject>& object) {
-        if (object != nullptr && BuildingIdOf(*object) == _buildingTypeId) {
+        if (object != nullptr && BuildingIdOf(*object) == m_buildingTypeId) {
             StartCount();
         }
     }
 
     void StartCount() {
-        if (_triggerAmount != 0) {
+        if (m_triggerAmount != 0) {
             Count();
             return;
         }
@@ -246,21 +246,21 @@ private:
 
     // The test of the count; IsCompleted also leaves out objects whose reward claim is pending.
     bool Holds(bool skipClaiming) {
-        const KindMapObjects found = ObjectsOnKindMap(*jMapObjectsData, *jGameManager, _buildingTypeId);
+        const KindMapObjects found = ObjectsOnKindMap(*jMapObjectsData, *jGameManager, m_buildingTypeId);
         if (!found.hasPrototype) {
             return false;
         }
         if (found.objects == nullptr) {
-            return _triggerAmount == 0;
+            return m_triggerAmount == 0;
         }
         int kept = 0;
         for (const auto& object : *found.objects) {
             if (object == nullptr || object->IsBlocked() || (skipClaiming && object->IsClaiming())) {
                 continue;
             }
-            kept += _triggerLevel == 0 || object->Level() == _triggerLevel;
+            kept += m_triggerLevel == 0 || object->Level() == m_triggerLevel;
         }
-        return _triggerAmount == 0 ? kept == 0 : kept >= _triggerAmount;
+        return m_triggerAmount == 0 ? kept == 0 : kept >= m_triggerAmount;
     }
 
     static constexpr double kNoneCountDelaySeconds = 0.001;
@@ -271,9 +271,9 @@ private:
     SignalOnMapObjectBlockedStateChange* jSignalOnMapObjectBlockedStateChange = nullptr;
     ClearMineRockReturnObjSignal* jClearMineRockReturnObjSignal = nullptr;
 
-    int _buildingTypeId = 0;
-    int _triggerLevel = 0;
-    int _triggerAmount = 0;
+    int m_buildingTypeId = 0;
+    int m_triggerLevel = 0;
+    int m_triggerAmount = 0;
     int m_activation = 0;
     rx::CompositeDisposable m_pendingCounts;
 };
@@ -288,26 +288,26 @@ public:
     }
 
     bool IsCompleted() override {
-        const KindMapObjects found = ObjectsOnKindMap(*jMapObjectsData, *jGameManager, _buildingType);
+        const KindMapObjects found = ObjectsOnKindMap(*jMapObjectsData, *jGameManager, m_buildingType);
         if (!found.hasPrototype) {
             return false;
         }
         int kept = 0;
         if (found.objects != nullptr) {
             for (const auto& object : *found.objects) {
-                kept += object != nullptr && !object->IsBlocked() && object->Level() == _triggerLevel;
+                kept += object != nullptr && !object->IsBlocked() && object->Level() == m_triggerLevel;
             }
-        } else if (_triggerAmount != 0) {
+        } else if (m_triggerAmount != 0) {
             return false;
         }
-        return _triggerAmount == 0 ? kept == 0 : kept >= _triggerAmount;
+        return m_triggerAmount == 0 ? kept == 0 : kept >= m_triggerAmount;
     }
 
 protected:
     void InitServerData() override {
-        _buildingType = static_cast<MapObjectintTypes>(IntParam("value_1"));
-        _triggerLevel = IntParam("value_2");
-        _triggerAmount = IntParam("value_3");
+        m_buildingType = static_cast<MapObjectintTypes>(IntParam("value_1"));
+        m_triggerLevel = IntParam("value_2");
+        m_triggerAmount = IntParam("value_3");
     }
     void OnActivate() override {
         Listen(jSignalOnMapObjectBlockedStateChange->AddListener(
@@ -323,7 +323,7 @@ protected:
 
 private:
     void OnReport(const std::shared_ptr<IMapObject>& object) {
-        if (object != nullptr && object->MapObjectType() == _buildingType) {
+        if (object != nullptr && object->MapObjectType() == m_buildingType) {
             Test();
         }
     }
@@ -338,9 +338,9 @@ private:
     SignalOnMapObjectBlockedStateChange* jSignalOnMapObjectBlockedStateChange = nullptr;
     ClearMineRockReturnObjSignal* jClearMineRockReturnObjSignal = nullptr;
 
-    MapObjectintTypes _buildingType{};
-    int _triggerLevel = 0;
-    int _triggerAmount = 0;
+    MapObjectintTypes m_buildingType{};
+    int m_triggerLevel = 0;
+    int m_triggerAmount = 0;
 };
 
 // HaveAdornmentByType: on the kind's map at least one object of the kind is unblocked, and all its
@@ -354,13 +354,13 @@ public:
 
 protected:
     void InitServerData() override {
-        _buildingType = static_cast<MapObjectintTypes>(IntParam("value_1"));
-        _triggerAmount = IntParam("value_3");
+        m_buildingType = static_cast<MapObjectintTypes>(IntParam("value_1"));
+        m_triggerAmount = IntParam("value_3");
     }
     void OnActivate() override {
         Listen(jSignalOnMapObjectBlockedStateChange->AddListener(
             [this](const std::shared_ptr<IMapObject>& object, bool blocked) {
-                if (!blocked && object != nullptr && object->MapObjectType() == _buildingType) {
+                if (!blocked && object != nullptr && object->MapObjectType() == m_buildingType) {
                     Test();
                 }
             }));
@@ -369,7 +369,7 @@ protected:
 
 private:
     void Test() {
-        const KindMapObjects found = ObjectsOnKindMap(*jMapObjectsData, *jGameManager, _buildingType);
+        const KindMapObjects found = ObjectsOnKindMap(*jMapObjectsData, *jGameManager, m_buildingType);
         if (found.objects == nullptr) {
             return;
         }
@@ -381,7 +381,7 @@ private:
                 anyUnblocked = anyUnblocked || !object->IsBlocked();
             }
         }
-        if (anyUnblocked && all >= _triggerAmount) {
+        if (anyUnblocked && all >= m_triggerAmount) {
             PushHintTriggeredEvent();
         }
     }
@@ -390,8 +390,8 @@ private:
     IGameManager* jGameManager = nullptr;
     SignalOnMapObjectBlockedStateChange* jSignalOnMapObjectBlockedStateChange = nullptr;
 
-    MapObjectintTypes _buildingType{};
-    int _triggerAmount = 0;
+    MapObjectintTypes m_buildingType{};
+    int m_triggerAmount = 0;
 };
 
 // ----------------------------------------------------------------------------------------------
@@ -408,13 +408,13 @@ public:
 
 protected:
     void InitServerData() override {
-        _buildingId = IntParam("value_1");
-        _triggerAmount = IntParam("value_3");
+        m_buildingId = IntParam("value_1");
+        m_triggerAmount = IntParam("value_3");
     }
     void OnActivate() override {
         Listen(jSignalOnMapObjectBlockedStateChange->AddListener(
             [this](const std::shared_ptr<IMapObject>& object, bool blocked) {
-                if (!blocked && object != nullptr && BuildingIdOf(*object) == _buildingId) {
+                if (!blocked && object != nullptr && BuildingIdOf(*object) == m_buildingId) {
                     Test();
                 }
             }));
@@ -423,11 +423,11 @@ protected:
 
 private:
     void Test() {
-        _currentCount = 0;
-        ForEachOnCityMaps(*jUserCity, _buildingId, [this](const IMapObject& object) {
-            _currentCount += !object.IsBlocked() && object.LockedSectorId().empty();
+        m_currentCount = 0;
+        ForEachOnCityMaps(*jUserCity, m_buildingId, [this](const IMapObject& object) {
+            m_currentCount += !object.IsBlocked() && object.LockedSectorId().empty();
         });
-        if (_currentCount >= _triggerAmount) {
+        if (m_currentCount >= m_triggerAmount) {
             PushHintTriggeredEvent();
         }
     }
@@ -436,9 +436,9 @@ private:
     IUserCity* jUserCity = nullptr;
     SignalOnMapObjectBlockedStateChange* jSignalOnMapObjectBlockedStateChange = nullptr;
 
-    int _buildingId = 0;
-    int _triggerAmount = 0;
-    int _currentCount = 0;
+    int m_buildingId = 0;
+    int m_triggerAmount = 0;
+    int m_currentCount = 0;
 };
 
 // The baseline kinds, ConstructAdornmentById and ConstructAdornmentByType: the matching unblocked
@@ -464,12 +464,12 @@ protected:
     }
     void IsCompleteOnActivate() override {
         // What stands at activation is the baseline, never progress.
-        _cacheAmount = CountStanding();
+        m_cacheAmount = CountStanding();
         Check();
     }
 
     Key m_key{};
-    int _triggerAmount = 0;
+    int m_triggerAmount = 0;
 
 private:
     bool Matches(const IMapObject& object) const {
@@ -487,11 +487,11 @@ private:
     }
     void Check() {
         const int standing = CountStanding();
-        if (standing > _cacheAmount) {
-            _currentCount = AddClamped(_currentCount, standing - _cacheAmount);
+        if (standing > m_cacheAmount) {
+            m_currentCount = AddClamped(m_currentCount, standing - m_cacheAmount);
         }
-        _cacheAmount = standing;
-        if (_currentCount >= _triggerAmount) {
+        m_cacheAmount = standing;
+        if (m_currentCount >= m_triggerAmount) {
             PushHintTriggeredEvent();
         }
     }
@@ -500,15 +500,15 @@ private:
     IUserCity* jUserCity = nullptr;
     SignalOnMapObjectBlockedStateChange* jSignalOnMapObjectBlockedStateChange = nullptr;
 
-    int _cacheAmount = 0;
-    int _currentCount = 0;
+    int m_cacheAmount = 0;
+    int m_currentCount = 0;
 };
 
 class ConstructAdornmentByIdConditionTrigger final : public ConstructAdornmentTrigger<int> {
 protected:
     void InitServerData() override {
         m_key = IntParam("value_1");
-        _triggerAmount = IntParam("value_2");
+        m_triggerAmount = IntParam("value_2");
     }
 };
 
@@ -516,7 +516,7 @@ class ConstructAdornmentByTypeConditionTrigger final : public ConstructAdornment
 protected:
     void InitServerData() override {
         m_key = static_cast<MapObjectintTypes>(IntParam("value_1"));
-        _triggerAmount = IntParam("value_2");
+        m_triggerAmount = IntParam("value_2");
     }
 };
 
@@ -536,15 +536,15 @@ public:
 
 protected:
     void InitServerData() override {
-        _buildingId = IntParam("value_1");
-        _level = IntParam("value_2");
-        _triggerAmount = IntParam("value_3");
+        m_buildingId = IntParam("value_1");
+        m_level = IntParam("value_2");
+        m_triggerAmount = IntParam("value_3");
     }
     void OnActivate() override {
         Listen(jSignalOnMapObjectBlockedStateChange->AddListener(
             [this](const std::shared_ptr<IMapObject>& object, bool blocked) {
-                if (blocked || object == nullptr || BuildingIdOf(*object) != _buildingId ||
-                    object->Level() < _level || object->WasDiscovered()) {
+                if (blocked || object == nullptr || BuildingIdOf(*object) != m_buildingId ||
+                    object->Level() < m_level || object->WasDiscovered()) {
                     return;
                 }
                 // Held weakly: the set neither keeps removed objects alive nor mistakes a new
@@ -552,14 +552,14 @@ protected:
                 if (!m_counted.insert(object).second) {
                     return;
                 }
-                _cacheAmount = AddClamped(_cacheAmount, 1);
-                if (_cacheAmount >= _triggerAmount) {
+                m_cacheAmount = AddClamped(m_cacheAmount, 1);
+                if (m_cacheAmount >= m_triggerAmount) {
                     PushHintTriggeredEvent();
                 }
             }));
     }
     void IsCompleteOnActivate() override {
-        if (_triggerAmount < 1) {
+        if (m_triggerAmount < 1) {
             PushHintTriggeredEvent();
         }
     }
@@ -567,10 +567,10 @@ protected:
 private:
     SignalOnMapObjectBlockedStateChange* jSignalOnMapObjectBlockedStateChange = nullptr;
 
-    int _buildingId = 0;
-    int _level = 0;
-    int _triggerAmount = 0;
-    int _cacheAmount = 0;
+    int m_buildingId = 0;
+    int m_level = 0;
+    int m_triggerAmount = 0;
+    int m_cacheAmount = 0;
     std::set<std::weak_ptr<IMapObject>, std::owner_less<std::weak_ptr<IMapObject>>> m_counted;
 };
 
@@ -590,20 +590,20 @@ protected:
             if (object == nullptr || !Matches(*object)) {
                 return;
             }
-            _currentCount = AddClamped(_currentCount, count);
-            if (_currentCount >= _triggerAmount) {
+            m_currentCount = AddClamped(m_currentCount, count);
+            if (m_currentCount >= m_triggerAmount) {
                 PushHintTriggeredEvent();
             }
         }));
     }
     void IsCompleteOnActivate() override {
-        if (_currentCount >= _triggerAmount) {
+        if (m_currentCount >= m_triggerAmount) {
             PushHintTriggeredEvent();
         }
     }
 
     Key m_key{};
-    int _triggerAmount = 0;
+    int m_triggerAmount = 0;
 
 private:
     bool Matches(const IMapObject& object) const {
@@ -615,14 +615,14 @@ private:
     }
 
     SignalBuyMapObject* jSignalBuyMapObject = nullptr;
-    int _currentCount = 0;
+    int m_currentCount = 0;
 };
 
 class BuyMapObjectByIdConditionTrigger final : public BuyMapObjectTrigger<int> {
 protected:
     void InitServerData() override {
         m_key = IntParam("value_1");
-        _triggerAmount = IntParam("value_2");
+        m_triggerAmount = IntParam("value_2");
     }
 };
 
@@ -630,7 +630,7 @@ class BuyMapObjectByTypeConditionTrigger final : public BuyMapObjectTrigger<MapO
 protected:
     void InitServerData() override {
         m_key = static_cast<MapObjectintTypes>(IntParam("value_1"));
-        _triggerAmount = IntParam("value_2");
+        m_triggerAmount = IntParam("value_2");
     }
 };
 
@@ -647,23 +647,23 @@ public:
     }
 
 protected:
-    void InitServerData() override { _buildingId = IntParam("value_1"); }
+    void InitServerData() override { m_buildingId = IntParam("value_1"); }
     void OnActivate() override {
         Listen(jSignalOnBuildingUnlocked->AddListener([this](Id_IMapObjectType typeId) {
-            if (typeId.Value() == _buildingId) {
+            if (typeId.Value() == m_buildingId) {
                 PushHintTriggeredEvent();
             }
         }));
     }
     void IsCompleteOnActivate() override {
-        if (_buildingId == 0) {
+        if (m_buildingId == 0) {
             PushHintTriggeredEvent();
         }
     }
 
 private:
     SignalOnBuildingUnlocked* jSignalOnBuildingUnlocked = nullptr;
-    int _buildingId = 0;
+    int m_buildingId = 0;
 };
 
 // ClickOnBuilding: the player tapped the view of a map object of the building id.
@@ -675,14 +675,14 @@ public:
     }
 
 protected:
-    void InitServerData() override { _mapObjectId = IntParam("value_1"); }
+    void InitServerData() override { m_mapObjectId = IntParam("value_1"); }
     void OnActivate() override {
         Listen(jSignalOnMapObjectViewTap->AddListener([this](MapObjectView* view) {
             if (view == nullptr) {
                 return;
             }
             const std::shared_ptr<IMapObject> object = view->MapObjectModel();
-            if (object != nullptr && object->Id().Id == _mapObjectId) {
+            if (object != nullptr && object->Id().Id == m_mapObjectId) {
                 PushHintTriggeredEvent();
             }
         }));
@@ -691,7 +691,7 @@ protected:
 
 private:
     SignalOnMapObjectViewTap* jSignalOnMapObjectViewTap = nullptr;
-    int _mapObjectId = 0;
+    int m_mapObjectId = 0;
 };
 
 // UpgradeWarehouse: the city's warehouse has at least the level. The warehouse found when the
@@ -705,12 +705,12 @@ public:
 
 protected:
     void InitServerData() override {
-        _triggerAmount = IntParam("value_2");
-        _warehouse = FindWarehouse();
+        m_triggerAmount = IntParam("value_2");
+        m_warehouse = FindWarehouse();
     }
     void OnActivate() override {
         Listen(jSignalWarehouseCapacityUpgrade->AddListener([this] {
-            _warehouse = FindWarehouse();
+            m_warehouse = FindWarehouse();
             Test();
         }));
     }
@@ -721,7 +721,7 @@ private:
         return jGameManager->FindMapObjectByType<IWarehouseMapObject>(MapObjectintTypes::Warehouse);
     }
     void Test() {
-        if (_warehouse != nullptr && _warehouse->Level() >= _triggerAmount) {
+        if (m_warehouse != nullptr && m_warehouse->Level() >= m_triggerAmount) {
             PushHintTriggeredEvent();
         }
     }
@@ -729,8 +729,8 @@ private:
     IGameManager* jGameManager = nullptr;
     SignalWarehouseCapacityUpgrade* jSignalWarehouseCapacityUpgrade = nullptr;
 
-    int _triggerAmount = 0;
-    std::shared_ptr<IWarehouseMapObject> _warehouse;
+    int m_triggerAmount = 0;
+    std::shared_ptr<IWarehouseMapObject> m_warehouse;
 };
 
 // HaveBuildingReward: an active reward attention shows over an object of the building id at exactly
@@ -753,8 +753,8 @@ public:
 
 protected:
     void InitServerData() override {
-        _buildingTypeId = IntParam("value_1");
-        _buildingLevel = IntParam("value_2");
+        m_buildingTypeId = IntParam("value_1");
+        m_buildingLevel = IntParam("value_2");
     }
     void OnActivate() override {
         Listen(jAttentionService->OnAttentionStateChanged().AddListener([this](IAttention* attention) {
@@ -777,14 +777,14 @@ private:
             return false;
         }
         const std::shared_ptr<IMapObject> target = reward->TargetModel();
-        return target != nullptr && BuildingIdOf(*target) == _buildingTypeId &&
-               target->Level() == _buildingLevel;
+        return target != nullptr && BuildingIdOf(*target) == m_buildingTypeId &&
+               target->Level() == m_buildingLevel;
     }
 
     IAttentionService* jAttentionService = nullptr;
 
-    int _buildingTypeId = 0;
-    int _buildingLevel = 0;
+    int m_buildingTypeId = 0;
+    int m_buildingLevel = 0;
 };
 
 // CollectBuildingReward: a claim collected every reward of an object of the building id (0: any)
@@ -798,18 +798,18 @@ public:
 
 protected:
     void InitServerData() override {
-        _buildingTypeId = IntParam("value_1");
-        _buildingLevel = IntParam("value_2");
+        m_buildingTypeId = IntParam("value_1");
+        m_buildingLevel = IntParam("value_2");
     }
     void OnActivate() override {
         Listen(jSignalOnClaimReward->AddListener([this](const std::shared_ptr<IMapObject>& object, bool all) {
             if (!all || object == nullptr) {
                 return;
             }
-            if (_buildingTypeId != 0 && BuildingIdOf(*object) != _buildingTypeId) {
+            if (m_buildingTypeId != 0 && BuildingIdOf(*object) != m_buildingTypeId) {
                 return;
             }
-            if (_buildingLevel != 0 && object->Level() != _buildingLevel) {
+            if (m_buildingLevel != 0 && object->Level() != m_buildingLevel) {
                 return;
             }
             PushHintTriggeredEvent();
@@ -820,8 +820,8 @@ protected:
 private:
     SignalOnClaimReward* jSignalOnClaimReward = nullptr;
 
-    int _buildingTypeId = 0;
-    int _buildingLevel = 0;
+    int m_buildingTypeId = 0;
+    int m_buildingLevel = 0;
 };
 
 ConditionTypes Kind(int value) {
