@@ -637,16 +637,45 @@ void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response
         if (timerId < 0 || (verb != "start" && verb != "skip" && verb != "finish")) {
             status = 404;
         } else if (verb == "start") {
-            const Json definitions = Json::parse(timers, nullptr, false);
-            std::int64_t duration = 0;
-            int action = 0;
-            for (const Json& definition : definitions.is_array() ? definitions : Json::array()) {
-                if (definition.value("id", -1) == timerId) {
-                    duration = definition.value("value", std::int64_t{0});
-                    action = definition.value("action", 0);
+            // The timer runs for what its target names: the sector, building, merge, ruin,
+            // partition or orb record's id, else the target's type id.
+            const Json target = Json::parse(param("action_data"), nullptr, false);
+            std::int64_t mapObjectId = 0;
+            const auto integerOf = [](const Json& object, const char* key) {
+                const auto it = object.find(key);
+                return it != object.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
+            };
+            if (target.is_object()) {
+                mapObjectId = integerOf(target, "building_id");
+                for (const auto& [member, key] : {std::pair{"sector_action_data", "sector_id"},
+                                                  std::pair{"building_action_data", "building_id"},
+                                                  std::pair{"merge_action_data", "building_id"},
+                                                  std::pair{"upgrade_action_data", "building_id"},
+                                                  std::pair{"partition_action_data", "building_id"},
+                                                  std::pair{"orb_action_data", "orb_id"}}) {
+                    const auto it = target.find(member);
+                    if (it != target.end() && it->is_object()) {
+                        mapObjectId = integerOf(*it, key);
+                        break;
+                    }
                 }
             }
-            activeTimers.push_back({nextTimerId++, timerId, action, 0, Now() + duration});
+            // An unknown configuration runs for no time.
+            const Json definitions = Json::parse(timers, nullptr, false);
+            int action = 0;
+            std::int64_t duration = 0;
+            for (const Json& definition : definitions.is_array() ? definitions : Json::array()) {
+                if (definition.value("id", -1) == timerId) {
+                    action = definition.value("action", 0);
+                    duration = definition.value("value", std::int64_t{0});
+                }
+            }
+            const std::int64_t id = mapObjectId < 0 ? -mapObjectId : mapObjectId;
+            // A start of a running timer starts it again.
+            std::erase_if(activeTimers, [timerId, id](const ActiveTimer& timer) {
+                return timer.timerId == timerId && timer.mapObjectId == id;
+            });
+            activeTimers.push_back({nextTimerId++, timerId, action, id, Now() + duration});
             text = "{}";
         } else {
             std::int64_t mapObjectId = 0;
@@ -658,8 +687,10 @@ void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response
             if (mapObjectId < 0) {
                 status = 400;
             } else {
-                std::erase_if(activeTimers,
-                              [timerId](const ActiveTimer& timer) { return timer.timerId == timerId; });
+                // A skip or a finish ends the one timer of that configuration and map object.
+                std::erase_if(activeTimers, [timerId, mapObjectId](const ActiveTimer& timer) {
+                    return timer.timerId == timerId && timer.mapObjectId == mapObjectId;
+                });
                 text = "{}";
             }
         }
@@ -1002,6 +1033,28 @@ std::string LocalServer::StoredMap(int sector) const {
     const auto answer = m_state->cityAnswers.Handle(
         "GET", "/v1/user/map", {{"type", std::to_string(sector)}, {"player_id", "1"}}, {});
     return answer && answer->status == 200 ? answer->text : std::string();
+}
+
+void LocalServer::AddActiveTimer(int timerId, std::int64_t mapObjectId, std::int64_t endTime) {
+    const std::lock_guard lock(m_state->mutex);
+    int action = 0;
+    const Json definitions = Json::parse(m_state->timers, nullptr, false);
+    for (const Json& definition : definitions.is_array() ? definitions : Json::array()) {
+        if (definition.value("id", -1) == timerId) {
+            action = definition.value("action", 0);
+        }
+    }
+    m_state->activeTimers.push_back({m_state->nextTimerId++, timerId, action, mapObjectId, endTime});
+}
+
+std::string LocalServer::StoredTimers() const {
+    const std::lock_guard lock(m_state->mutex);
+    Json list = Json::array();
+    for (const ActiveTimer& timer : m_state->activeTimers) {
+        list.push_back(
+            {{"timer_id", timer.timerId}, {"map_object_id", timer.mapObjectId}, {"time", timer.time}});
+    }
+    return list.dump();
 }
 
 std::string LocalServer::StoredConstructions() const {

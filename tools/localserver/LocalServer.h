@@ -152,6 +152,11 @@ public:
     // The buildings constructed through the server since it started and still standing (a JSON
     // list; see BuildingAnswers::ConstructedText), which the maps above do not list.
     std::string StoredConstructions() const;
+    // Adds a running timer of the configuration `timerId` for `mapObjectId`, ending at the server
+    // time `endTime`, as a start before this run would have left it.
+    void AddActiveTimer(int timerId, std::int64_t mapObjectId, std::int64_t endTime);
+    // The player's running timers: a JSON list of {"timer_id", "map_object_id", "time"}.
+    std::string StoredTimers() const;
     // The access token the login handed to `deviceId` (empty when none).
     std::string TokenOf(const std::string& deviceId) const;
 

@@ -8,6 +8,7 @@
 #include "app/startup/LoadPlayerBuildingsUnlockCommand.h"
 #include "app/startup/LoadStartCityMapCommand.h"
 #include "app/startup/LoadUserQuestDataCommand.h"
+#include "app/startup/StartTimersServiceCommand.h"
 #include "contracts/debug/IMemoryObserver.h"
 #include "contracts/server/IServerCommunicator.h"
 #include "data/localdata/ILocalDataManager.h"
@@ -100,7 +101,8 @@ rx::Observable<rx::Unit> LoadGameBalanceCommand::LoadGameBalance() {
     steps.push_back(LoadBalance<IWeeklyQuestsData>());
     steps.push_back(LoadBalance<ILevelQuestsData>());
     steps.push_back(Skip("InitSwapBuildingData", "the swapped buildings"));
-    steps.push_back(Skip("StartTimersServiceCommand", "the running timers"));
+    const auto timers = GetCommand<StartTimersServiceCommand>();
+    steps.push_back(Keep(timers, timers->GetObservableExecute()));
     const auto unlocks = GetCommand<LoadPlayerBuildingsUnlockCommand>();
     steps.push_back(Keep(unlocks, unlocks->GetObservableExecute()));
     steps.push_back(Skip("LoadBuildingRewardsCommand", "the building rewards"));

@@ -23,6 +23,8 @@
 #include "city/map/MapObjectPlacementService.h"
 #include "city/map/PlatformsService.h"
 #include "city/map/TempMapIdCounter.h"
+#include "city/map/TimerService.h"
+#include "city/map/TimerSignals.h"
 #include "contracts/app/startup/SignalOnCityMapLoaded.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/ICityGrid.h"
@@ -122,6 +124,9 @@ void BuildingSystemBinds(ioc::Context& context) {
     // The map changes that empty the building shop's free-space cache.
     commands.BindSignal<SignalOnDeleteRoads>();
     commands.BindSignal<SignalOnSubSectorUnlockedVerified>();
+    // The game action timers, with the signal of a removed or skipped one.
+    binder.Bind<TimerService, ITimerService>().To<TimerService>().ToSingleton();
+    commands.BindSignal<SignalOnTimerRemoved>();
 }
 
 }  // namespace fd

@@ -9,6 +9,7 @@
 #include "city/map/IContinuousLocationRetriever.h"
 #include "city/map/IDepositService.h"
 #include "city/map/IHighlightedForBuildingService.h"
+#include "city/map/ITimerService.h"
 #include "city/map/PopulationBindings.h"
 #include "city/map/UserCityBindings.h"
 #include "contracts/city/map/IBlockService.h"
@@ -29,6 +30,7 @@ constexpr GameServiceDeclaration kServices[] = {
     {"jGridBlockerService", {}, &FindGameService<IGridBlockerService>},
     {"jContinuousLocationRetriever", {}, &FindGameService<IContinuousLocationRetriever>},
     {"jDepositService", {}, &FindGameService<IDepositService>},
+    {"jTimerService", {}, &FindGameService<ITimerService>},
 };
 void Bind(ioc::Context& context) {
     UserCityBinds(context);

@@ -15,6 +15,7 @@
 #include "city/map/EditModeService.h"
 #include "city/map/GridBlockerService.h"
 #include "city/map/HighlightedForBuildingService.h"
+#include "city/map/TimerService.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IGeneratorBoosterService.h"
 #include "quests/QuestsService.h"
@@ -73,11 +74,12 @@ constexpr const char* kExpectedOrder =
     "  12 jGridBlockerService\n"
     "  13 jContinuousLocationRetriever\n"
     "  14 jDepositService\n"
-    "  15 jQuestsService\n"
-    "  16 jMergeService\n"
-    "  17 jFlyingObjectListService\n"
-    "  18 jBuildingShopService\n"
-    "  19 jGreetingService\n";
+    "  15 jTimerService\n"
+    "  16 jQuestsService\n"
+    "  17 jMergeService\n"
+    "  18 jFlyingObjectListService\n"
+    "  19 jBuildingShopService\n"
+    "  20 jGreetingService\n";
 
 // The orders the game runs, derived from the subsystems' declarations: printed, and compared with
 // the order the game is known to work in, so that a change of a declaration's needs (or a new
@@ -108,13 +110,26 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
         names.emplace_back(entry.name);
         EXPECT_NE(entry.service, nullptr) << entry.name << " is not in the game";
     }
-    EXPECT_EQ(names,
-              (std::vector<std::string>{
-                  "jTriggersService", "jRewardService", "jEnergyService", "jGeneratorBoosterService",
-                  "jServicesBuildingsService", "jHouseUpgradeService", "jCitySectorService",
-                  "jBuildingService", "jEditModeService", "jHighlightedForBuildingService", "jBlockService",
-                  "jGridBlockerService", "jContinuousLocationRetriever", "jDepositService", "jQuestsService",
-                  "jMergeService", "jFlyingObjectListService", "jBuildingShopService", "jGreetingService"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"jTriggersService",
+                                               "jRewardService",
+                                               "jEnergyService",
+                                               "jGeneratorBoosterService",
+                                               "jServicesBuildingsService",
+                                               "jHouseUpgradeService",
+                                               "jCitySectorService",
+                                               "jBuildingService",
+                                               "jEditModeService",
+                                               "jHighlightedForBuildingService",
+                                               "jBlockService",
+                                               "jGridBlockerService",
+                                               "jContinuousLocationRetriever",
+                                               "jDepositService",
+                                               "jTimerService",
+                                               "jQuestsService",
+                                               "jMergeService",
+                                               "jFlyingObjectListService",
+                                               "jBuildingShopService",
+                                               "jGreetingService"}));
 
     const auto service = [&services](std::string_view name) {
         for (const GameServiceEntry& entry : services) {
@@ -133,6 +148,7 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
     EXPECT_EQ(service("jGridBlockerService"), game.Get<GridBlockerService>().get());
     EXPECT_EQ(service("jContinuousLocationRetriever"), game.Get<ContinuousLocationRetriever>().get());
     EXPECT_EQ(service("jDepositService"), game.Get<DepositService>().get());
+    EXPECT_EQ(service("jTimerService"), game.Get<TimerService>().get());
     EXPECT_EQ(service("jGeneratorBoosterService"),
               dynamic_cast<IGameService*>(game.Get<IGeneratorBoosterService>().get()));
 }

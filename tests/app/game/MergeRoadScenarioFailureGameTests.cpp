@@ -9,9 +9,7 @@
 
 #include "MergeRoadScenarioFixture.h"
 #include "app/root/FarrowdaleGameContext.h"
-#include "city/map/ITimerService.h"
 #include "city/map/TimerType.h"
-#include "city/map/TimersData.h"
 #include "city/mapobjects/MapBuilding.h"
 #include "contracts/analytics/AnalyticsSignals.h"
 #include "contracts/app/gamemanager/IGameManager.h"
@@ -55,25 +53,6 @@ namespace merge_road_scenario_failure_game_tests {
 
 using namespace merge_road_scenario;
 using fd::testing::Parameter;
-
-// The game's timer service as far as a merge asks it: the balance's configuration of one timer.
-// The timer service itself is not part of this game yet.
-class MergeTimerConfiguration final : public ITimerService {
-public:
-    explicit MergeTimerConfiguration(const TimersData& timer) : m_timer(timer) {}
-    std::shared_ptr<ITimer> GetActiveTimer(TimerType, int) override { return nullptr; }
-    void ConfirmTimer(TimerType, int) override {}
-    std::shared_ptr<ITimer> StartTimerOnServer(TimerType, const TargetData&) override { return nullptr; }
-    const TimersData* GetTimersData(TimerType type, int typeId, int level) const override {
-        return type == m_timer.TimerType && typeId == m_timer.TargetData.TypeId &&
-                       level == m_timer.TargetData.Level
-                   ? &m_timer
-                   : nullptr;
-    }
-
-private:
-    TimersData m_timer;
-};
 
 // The local server failing the merge: the network-error popup shows, the local merge stays, and
 // the popup's resend repeats the request, which the server then applies.
@@ -161,18 +140,15 @@ TEST_F(MergeRoadScenarioGameTest, AShopBoughtStatueMergesWithBuildMergeAndPaysIt
 // A merge timer in the balance for the level-2 statue: the release starts a timed merge, sent as
 // "timer_merge", and the target holds its merge in progress at its level.
 TEST_F(MergeRoadScenarioGameTest, AMergeTimerInTheBalanceSendsATimedMerge) {
-    TimersData timer;
-    timer.Id = 3;
-    timer.TimerType = TimerType::MergeTimer;
-    timer.TargetData.TypeId = kStatueType;
-    timer.TargetData.Level = 2;
-    timer.Duration = 30;
-    auto configuration = std::make_shared<MergeTimerConfiguration>(timer);
-    rebind = [configuration](FarrowdaleGameContext& context) {
-        context.GetInjectionBinder().Bind<ITimerService>().ToValue(
-            std::static_pointer_cast<ITimerService>(configuration));
-    };
-    ASSERT_NO_FATAL_FAILURE(StartGame());
+    ASSERT_NO_FATAL_FAILURE(StartGame([](const std::filesystem::path& data) {
+        Json timers = ReadJson(data / "timers.json");
+        timers.push_back({{"id", 3},
+                          {"action", static_cast<int>(TimerType::MergeTimer)},
+                          {"action_data", {{"building_id", kStatueType}, {"building_level", 2}}},
+                          {"need_worker", false},
+                          {"value", 30}});
+        WriteJson(data / "timers.json", timers);
+    }));
     IPlayerResources& wallet = profile->PlayerResources();
     const int coins = wallet.SoftCurrency();
     LongPressDragAndRelease(OntoTheTwin());

@@ -466,21 +466,41 @@ TEST_F(LocalServerTest, AnswersServerListPingTimeAndTimers) {
     start.method = "POST";
     start.path = "/v1/user/timers/start/" + std::to_string(timerId);
     start.token = token;
+    // The map object comes from the target record (its building, sector, merge, ... id), else
+    // from the target's type id.
+    start.parameters = {
+        {"action_data", R"({"building_id": 1, "building_action_data": {"building_id": 17}})"}};
+    EXPECT_EQ(Send(start).statusCode, 200);
+    start.parameters = {{"action_data", R"({"building_id": 1, "sector_action_data": {"sector_id": 18}})"}};
+    EXPECT_EQ(Send(start).statusCode, 200);
     start.parameters = {{"action_data", "{\"building_id\": 1}"}};
     EXPECT_EQ(Send(start).statusCode, 200);
     const Json running = Json::parse(Get("/v1/user/timers", token).BodyText());
-    ASSERT_EQ(running.size(), 1u);
+    ASSERT_EQ(running.size(), 3u);
     EXPECT_EQ(running[0]["timer_id"], timerId);
     EXPECT_EQ(running[0]["time"], 1700000000 + duration);
     for (const char* key : {"id", "action", "map_object_id"}) {
         EXPECT_TRUE(running[0].contains(key)) << key;
     }
+    EXPECT_EQ(running[0]["map_object_id"], 17);
+    EXPECT_EQ(running[1]["map_object_id"], 18);
+    EXPECT_EQ(running[2]["map_object_id"], 1);
 
+    // A finish ends the timer of its map object only.
     Call finish;
     finish.method = "POST";
     finish.path = "/v1/user/timers/finish/" + std::to_string(timerId);
     finish.token = token;
     finish.parameters = {{"map_object_id", "17"}};
+    EXPECT_EQ(Send(finish).statusCode, 200);
+    Json left = Json::parse(Get("/v1/user/timers", token).BodyText());
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_EQ(left[0]["map_object_id"], 18);
+    Call skip = finish;
+    skip.path = "/v1/user/timers/skip/" + std::to_string(timerId);
+    skip.parameters = {{"map_object_id", "18"}, {"for_free", "0"}};
+    EXPECT_EQ(Send(skip).statusCode, 200);
+    finish.parameters = {{"map_object_id", "1"}};
     EXPECT_EQ(Send(finish).statusCode, 200);
     EXPECT_EQ(Json::parse(Get("/v1/user/timers", token).BodyText()), Json::array());
     finish.parameters = {{"map_object_id", "-17"}};

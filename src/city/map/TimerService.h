@@ -1,0 +1,126 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "city/map/ITimerService.h"
+#include "city/map/TimerSignals.h"
+#include "core/clock/ITimer.h"
+#include "vocabulary/IGameService.h"
+
+namespace fd {
+
+namespace ioc {
+class Injector;
+}
+
+class IGameLoadingModel;
+class IPlayerProfile;
+class IServerCommunicator;
+class ITimerManager;
+class IWorkersService;
+class PostLoadingActionsCompleteSignal;
+
+// A game action timer: a countdown of the game clock with the id of its configuration.
+class ISkipableTimer : public ITimer {
+public:
+    virtual int Id() const = 0;
+};
+
+// Keeps every game action timer (see ITimerService): restores the player's running timers from
+// the server, makes timers from the configurations, reports starts, skips and finishes, holds one
+// worker per timer whose configuration needs one, and completes once more, after the post-loading
+// actions, the timers that ran out while the game loaded.
+//
+// Each timer's finish and end handlers run once: a handler that ran is dropped, so a timer that
+// ran out during loading and is completed after it runs only the handlers attached since. A
+// worker-bound timer gives its worker back once, however it ends. Main thread only.
+class TimerService final : public ITimerService, public IGameService {
+public:
+    using TimerKey = std::pair<TimerType, int>;
+    using NewTimerStartedCallback =
+        std::function<void(const TimersData&, const std::shared_ptr<ITimer>&, int)>;
+    using TimerWithOnlyWorkerCallback = std::function<void(const TimersData&, int)>;
+    using TimerRemovedCallback = std::function<void(int)>;
+
+    TimerService();
+    ~TimerService() override;
+
+    void Inject(ioc::Injector& in);
+
+    std::shared_ptr<ITimer> GetTimer(TimerType timerType, int typeId, int mapId, int level) override;
+    std::shared_ptr<ITimer> GetActiveTimer(TimerType type, int mapId) override;
+    void GetTimersData(std::function<void()> callback) override;
+    void SkipTimer(TimerType type, int mapId) override;
+    void ConfirmTimer(TimerType type, int mapId) override;
+    std::shared_ptr<ITimer> StartTimerOnServer(TimerType timerType, const TargetData& targetData) override;
+    const TimersData* GetTimersData(TimerType timerType, int typeId, int level) const override;
+    const TimersData* GetShipTimersData(TimerType timerType, int shipId) const override;
+    const TimersData* GeTimersDataById(int timerId) const override;
+    void RemoveTimer(TimerType timerType, int mapId, bool complete) override;
+    void RemoveTimerWithoutCancel(TimerType timerType, int mapId) override;
+    void RemoveTimerData(TimerType type, int mapId) override;
+    bool IsActiveTimerRemoved(TimerType type, int mapId) const override;
+    const ActiveTimersData* GetActiveStartData(int timerId) const override;
+    void SetFreeTimerForMapId(int mapId) override;
+    bool IsFreeTimer(int mapId) const override;
+
+    const std::map<TimerType, std::map<int, std::shared_ptr<ISkipableTimer>>>& ActiveTimers() const {
+        return m_timers;
+    }
+    const std::vector<TimersData>& Configurations() const { return m_timersData; }
+
+    void Init() override;
+    void PostInit() override {}
+    void Dispose() override;
+
+    // Set and read by other components.
+    NewTimerStartedCallback NewTimerStarted;
+    TimerWithOnlyWorkerCallback TimerWithOnlyWorkerStarted;
+    TimerRemovedCallback TimerRemoved;
+    // Dispatched once the timers that ran out during loading have been completed.
+    SignalOnConfirmedOldTimers& OnConfirmedOldTimers() { return m_onConfirmedOldTimers; }
+
+    // Injected.
+    IServerCommunicator* jServerCommunicator = nullptr;
+    ITimerManager* jTimerManager = nullptr;
+    PostLoadingActionsCompleteSignal* jPostLoadingActionsCompleteSignal = nullptr;
+    IGameLoadingModel* jGameLoadingModel = nullptr;
+    SignalOnTimerRemoved* jSignalOnTimerRemoved = nullptr;
+    IPlayerProfile* jPlayerProfile = nullptr;
+    // Optional: without it, a configuration's own flag says whether its timers hold a worker.
+    IWorkersService* jWorkersService = nullptr;
+
+private:
+    class Timer;
+
+    void OnTimersUpdated(std::vector<ActiveTimersData> timers);
+    void UpdateTimersData(std::vector<TimersData> timers);
+    std::shared_ptr<ISkipableTimer> StartClockTimer(float seconds, int id, TimerType type, int mapId);
+    std::shared_ptr<ISkipableTimer> Registered(TimerType type, int mapId) const;
+    void OnTimerExpired(TimerType type, int mapId);
+    void InvokeTimerFinishActionAfterLoading();
+    bool NeedsWorker(int timerId) const;
+    // Takes one available worker and gives it back once the timer ends (or finishes, when
+    // `onFinishToo`).
+    void HoldWorker(ISkipableTimer& timer, bool onFinishToo);
+    void IncreaseWorker();
+    void UnregisterFreeMapId(int mapId);
+
+    std::vector<ActiveTimersData> m_actualTimersDatas;
+    std::vector<TimersData> m_timersData;
+    std::map<TimerType, std::vector<int>> m_timersDataByAction;  // indexes into m_timersData
+    std::map<TimerType, std::map<int, std::shared_ptr<ISkipableTimer>>> m_timers;
+    std::vector<TimerKey> m_expiredTimers;
+    std::vector<TimerKey> m_actualTimersRemoved;
+    std::vector<int> m_freeTimerMapIds;
+    SignalOnConfirmedOldTimers m_onConfirmedOldTimers;
+    signals::Connection m_postLoading;
+    // Answers and clock handlers of a disposed or destroyed service are dropped.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+}  // namespace fd
