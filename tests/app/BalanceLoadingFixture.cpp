@@ -89,6 +89,14 @@ void BalanceCommunicator::LoadBuildingInstancesUnlockData(
     Keep("/v1/game/building-instances-unlock", [callback, this] { callback(unlocks); });
 }
 
+void BalanceCommunicator::GetActualTimers(std::function<void(std::vector<ActiveTimersData>)> callback) {
+    Keep("/v1/user/timers", [callback] { callback({}); });
+}
+
+void BalanceCommunicator::GetTimersData(std::function<void(std::vector<TimersData>)> callback) {
+    Keep("/v1/game/timers", [callback] { callback({}); });
+}
+
 void BalanceCommunicator::AnswerFirst() {
     auto answer = std::move(pending.front().second);
     pending.erase(pending.begin());

@@ -22,6 +22,7 @@
 #include "app/startup/SignalGameDataIsUpdated.h"
 #include "app/startup/SignalLoadCityMapSequence.h"
 #include "city/map/BuildingInstanceUnlockRecords.h"
+#include "city/map/TimersData.h"
 #include "contracts/app/startup/GameDataLoadedSignal.h"
 #include "contracts/app/startup/SignalOnCityMapLoaded.h"
 #include "contracts/city/map/IBuildingsUnlockService.h"
@@ -86,6 +87,8 @@ public:
     void LoadBuildingSlotsData(std::function<void(std::vector<BuildingSlotData>)> callback) override;
     void LoadBuildingInstancesUnlockData(
         std::function<void(std::vector<BuildingInstanceUnlockInfo>)> callback) override;
+    void GetActualTimers(std::function<void(std::vector<ActiveTimersData>)> callback) override;
+    void GetTimersData(std::function<void(std::vector<TimersData>)> callback) override;
 
     // Answers the oldest kept request.
     void AnswerFirst();

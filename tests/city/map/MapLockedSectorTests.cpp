@@ -24,6 +24,13 @@ namespace map_locked_sector_tests {
 
 constexpr int kSectorId = 31;
 
+// A configuration's target naming the sector by its type id only.
+TargetData SectorTypeTarget() {
+    TargetData target;
+    target.TypeId = kSectorId;
+    return target;
+}
+
 // Timer configurations by (kind, type id, level); StartTimerOnServer registers a stepped timer
 // unless told to fail.
 class FakeTimerService final : public ITimerService {
@@ -48,6 +55,7 @@ public:
         active->Start(static_cast<float>(configuration->Duration), 0, {}, {});
         return active;
     }
+    using ITimerService::GetTimersData;
     const TimersData* GetTimersData(TimerType type, int typeId, int level) const override {
         const bool matches = type == TimerType::LockedSectorTimer && typeId == kSectorId && level == 0;
         return matches && configuration ? &*configuration : nullptr;
@@ -161,8 +169,7 @@ private:
 
 TEST_F(MapLockedSectorTest, DepositsAreTakenUntilNothingRemainsThenTheTimerStarts) {
     BindAll();
-    timers.configuration =
-        TimersData{4, TimerType::LockedSectorTimer, TargetData{kSectorId, 0, 0, 0, {}}, false, 60};
+    timers.configuration = TimersData{4, TimerType::LockedSectorTimer, SectorTypeTarget(), false, 60};
     const auto model = Make(3, 3, false);
     EXPECT_FALSE(model->IsFulfilled());
     const auto debris = DebrisAt(5, {2.5F, 7.9F});
@@ -256,8 +263,8 @@ TEST_F(MapLockedSectorTest, TheCompletedDepositStartsTheTimerOnlyWithoutPriceAnd
         workers.needWorker = c.needWorker;
         timers.configuration = std::nullopt;
         if (c.configured) {
-            timers.configuration = TimersData{4, TimerType::LockedSectorTimer,
-                                              TargetData{kSectorId, 0, 0, 0, {}}, c.needWorker, 60};
+            timers.configuration =
+                TimersData{4, TimerType::LockedSectorTimer, SectorTypeTarget(), c.needWorker, 60};
         }
         const auto model = Make(5, 2, c.priced);
         const auto debris = DebrisAt(2, {0, 0});
@@ -273,8 +280,7 @@ TEST_F(MapLockedSectorTest, WorkersAreNeededOnlyForAWorkerTimerAndPaidFromTheWal
     const auto model = Make(1, 1, false);
     EXPECT_FALSE(model->IsNeedWorkers()) << "no timer data";
     EXPECT_TRUE(model->IsNeedAndCanDecreaseWorkers());
-    timers.configuration =
-        TimersData{4, TimerType::LockedSectorTimer, TargetData{kSectorId, 0, 0, 0, {}}, true, 60};
+    timers.configuration = TimersData{4, TimerType::LockedSectorTimer, SectorTypeTarget(), true, 60};
     workers.needWorker = true;
     EXPECT_TRUE(model->IsNeedWorkers());
     EXPECT_FALSE(model->IsNeedAndCanDecreaseWorkers());

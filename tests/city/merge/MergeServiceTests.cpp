@@ -140,6 +140,7 @@ public:
     std::shared_ptr<ITimer> GetActiveTimer(TimerType, int) override { return nullptr; }
     void ConfirmTimer(TimerType, int) override {}
     std::shared_ptr<ITimer> StartTimerOnServer(TimerType, const TargetData&) override { return nullptr; }
+    using ITimerService::GetTimersData;
     const TimersData* GetTimersData(TimerType type, int, int) const override {
         return type == TimerType::MergeTimer && mergeTimer ? &*mergeTimer : nullptr;
     }

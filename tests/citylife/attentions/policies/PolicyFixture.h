@@ -127,6 +127,7 @@ public:
     }
     void ConfirmTimer(TimerType, int) override {}
     std::shared_ptr<ITimer> StartTimerOnServer(TimerType, const TargetData&) override { return nullptr; }
+    using ITimerService::GetTimersData;
     const TimersData* GetTimersData(TimerType, int, int) const override { return nullptr; }
     bool IsActiveTimerRemoved(TimerType type, int mapId) const override {
         return removed.contains({type, mapId});
