@@ -51,7 +51,7 @@ std::shared_ptr<IMapObject> StillStanding(const std::weak_ptr<IMapObject>& build
 }  // namespace
 
 void BuildingService::Inject(ioc::Injector& in) {
-    in(jBaseConstructor)(jBuildingsUnlockService)(jUserCity)(jSignalOnBuildStared)(jSignalOnBuildStartedVerified)(jOnUpdateBuildingShopDataSignal)(jMapObjectAddedSignal)(jSignalOnMapObjectBuildFinished)(jBuildingEndpoints)(jCityMapEndpoints)(jMapObjectsData)(jMapObjectsGenerator)(jBuildingShopService)(jEditModeService)(jCurrentTutorialStepFinishSignal)(jBuildingConstructor)
+    in(jBaseConstructor)(jBuildingsUnlockService)(jUserCity)(jSignalOnBuildStared)(jSignalOnBuildStartedVerified)(jOnUpdateBuildingShopDataSignal)(jMapObjectAddedSignal)(jSignalOnMapObjectBuildFinished)(jBuildingEndpoints)(jCityMapEndpoints)(jMapObjectsData)(jMapObjectsGenerator)(jBuildingShopService)(jEditModeService)(jCurrentTutorialStepFinishSignal)(jBuildingConstructor)(jSignalChangeBuildingMapId)
         .IfBound(jGeneralTutorial);
 }
 
@@ -235,7 +235,11 @@ void BuildingService::OnCompleteBase(const std::weak_ptr<IMapObject>& building, 
     if (standing->CurrentConstructTime() >= 1) {
         standing->IsVerificated(true);
     }
+    const int previousId = standing->MapID().Value();
     standing->CommitBuilding(mapId);
+    if (previousId != mapId && jSignalChangeBuildingMapId != nullptr) {
+        jSignalChangeBuildingMapId->Dispatch(previousId, mapId);
+    }
     jSignalOnBuildStartedVerified->Dispatch(standing);
     if (successCallback) {
         successCallback(mapId);
@@ -368,7 +372,11 @@ void BuildingService::SyncBuilding(IMapBuilding& building, SyncCallback callback
 }
 
 void BuildingService::SyncBuilding(IMapBuilding& mapBuilding, const IMapObject& mapObject) {
+    const int previousId = mapBuilding.MapID().Value();
     mapBuilding.CommitBuilding(mapObject.MapID());
+    if (previousId != mapObject.MapID().Value() && jSignalChangeBuildingMapId != nullptr) {
+        jSignalChangeBuildingMapId->Dispatch(previousId, mapObject.MapID().Value());
+    }
 }
 
 void BuildingService::SyncBuildings(const SpawnedBuildings& spawnedBuildings,

@@ -29,6 +29,7 @@ class IMapObjectsGenerator;
 class IUserCity;
 class MapObjectAddedSignal;
 class OnUpdateBuildingShopDataSignal;
+class SignalChangeBuildingMapId;
 class SignalOnBuildStared;
 class SignalOnBuildStartedVerified;
 class SignalOnMapObjectBuildFinished;
@@ -74,18 +75,20 @@ public:
     // the type on the city's sector maps (`except` left out), plus 1.
     int GetInstanceIdByObjectTypeId(int typeId, const IMapObject* except = nullptr) const;
 
-    IBaseConstructor* jBaseConstructor = nullptr;                                 // not owned
-    IBuildingEndpoints* jBuildingEndpoints = nullptr;                             // not owned
-    ICityMapEndpoints* jCityMapEndpoints = nullptr;                               // not owned
-    IBuildingsUnlockService* jBuildingsUnlockService = nullptr;                   // not owned
-    IUserCity* jUserCity = nullptr;                                               // not owned
-    IMapObjectsData* jMapObjectsData = nullptr;                                   // not owned
-    IMapObjectsGenerator* jMapObjectsGenerator = nullptr;                         // not owned
-    IGeneralTutorial* jGeneralTutorial = nullptr;                                 // not owned
-    IBuildingShopService* jBuildingShopService = nullptr;                         // not owned
-    IEditModeService* jEditModeService = nullptr;                                 // not owned
-    SignalOnBuildStared* jSignalOnBuildStared = nullptr;                          // not owned
-    SignalOnBuildStartedVerified* jSignalOnBuildStartedVerified = nullptr;        // not owned
+    IBaseConstructor* jBaseConstructor = nullptr;                           // not owned
+    IBuildingEndpoints* jBuildingEndpoints = nullptr;                       // not owned
+    ICityMapEndpoints* jCityMapEndpoints = nullptr;                         // not owned
+    IBuildingsUnlockService* jBuildingsUnlockService = nullptr;             // not owned
+    IUserCity* jUserCity = nullptr;                                         // not owned
+    IMapObjectsData* jMapObjectsData = nullptr;                             // not owned
+    IMapObjectsGenerator* jMapObjectsGenerator = nullptr;                   // not owned
+    IGeneralTutorial* jGeneralTutorial = nullptr;                           // not owned
+    IBuildingShopService* jBuildingShopService = nullptr;                   // not owned
+    IEditModeService* jEditModeService = nullptr;                           // not owned
+    SignalOnBuildStared* jSignalOnBuildStared = nullptr;                    // not owned
+    SignalOnBuildStartedVerified* jSignalOnBuildStartedVerified = nullptr;  // not owned
+    // Told a building's temporary id and the server's id it committed to.
+    SignalChangeBuildingMapId* jSignalChangeBuildingMapId = nullptr;              // not owned
     OnUpdateBuildingShopDataSignal* jOnUpdateBuildingShopDataSignal = nullptr;    // not owned
     MapObjectAddedSignal* jMapObjectAddedSignal = nullptr;                        // not owned
     SignalOnMapObjectBuildFinished* jSignalOnMapObjectBuildFinished = nullptr;    // not owned

@@ -10,6 +10,7 @@
 #include "contracts/app/startup/IGameLoadingModel.h"
 #include "contracts/app/startup/PostLoadingActionsCompleteSignal.h"
 #include "contracts/city/map/IWorkersService.h"
+#include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "contracts/player/IPlayerProfile.h"
 #include "contracts/server/IServerCommunicator.h"
 #include "contracts/server/ITimerEndpoints.h"
@@ -114,10 +115,11 @@ TimerService::TimerService() = default;
 TimerService::~TimerService() {
     *m_alive = false;
     m_postLoading.Disconnect();
+    m_mapIdCommits.Disconnect();
 }
 
 void TimerService::Inject(ioc::Injector& in) {
-    in(jServerCommunicator)(jTimerManager)(jPostLoadingActionsCompleteSignal)(jGameLoadingModel)(jSignalOnTimerRemoved)(jPlayerProfile);
+    in(jServerCommunicator)(jTimerManager)(jPostLoadingActionsCompleteSignal)(jGameLoadingModel)(jSignalOnTimerRemoved)(jPlayerProfile)(jSignalChangeBuildingMapId);
     in.IfBound(jWorkersService);
 }
 
@@ -132,6 +134,8 @@ void TimerService::Init() {
 
 void TimerService::Dispose() {
     m_postLoading.Disconnect();
+    m_mapIdCommits.Disconnect();
+    m_heldRequests.clear();
     // Answers still on their way belong to the disposed game.
     *m_alive = false;
     m_actualTimersDatas.clear();
@@ -261,16 +265,28 @@ std::shared_ptr<ITimer> TimerService::StartTimerOnServer(TimerType timerType, co
     if (timer == nullptr) {
         return nullptr;
     }
-    const nlohmann::json json = targetData;
-    jServerCommunicator->Endpoints<ITimerEndpoints>().StartTimer(Registered(timerType, key)->Id(),
-                                                                 json.dump(2));
+    const int timerId = Registered(timerType, key)->Id();
+    if (key < 0) {
+        Hold(key, {HeldRequest::Kind::Start, timerId, targetData, false});
+    } else {
+        SendStart(timerId, targetData);
+    }
     return timer;
+}
+
+void TimerService::SendStart(int timerId, const fd::TargetData& target) {
+    const nlohmann::json json = target;
+    jServerCommunicator->Endpoints<ITimerEndpoints>().StartTimer(timerId, json.dump(2));
 }
 
 void TimerService::SkipTimer(TimerType type, int mapId) {
     const std::shared_ptr<ISkipableTimer> timer = Registered(type, mapId);
-    jServerCommunicator->Endpoints<ITimerEndpoints>().SkipTimer(timer != nullptr ? timer->Id() : 0, mapId,
-                                                                IsFreeTimer(mapId));
+    const int timerId = timer != nullptr ? timer->Id() : 0;
+    if (mapId < 0) {
+        Hold(mapId, {HeldRequest::Kind::Skip, timerId, {}, IsFreeTimer(mapId)});
+    } else {
+        jServerCommunicator->Endpoints<ITimerEndpoints>().SkipTimer(timerId, mapId, IsFreeTimer(mapId));
+    }
     if (timer == nullptr) {
         return;
     }
@@ -288,7 +304,54 @@ void TimerService::ConfirmTimer(TimerType type, int mapId) {
     const std::shared_ptr<ISkipableTimer> timer = Registered(type, mapId);
     const int id = timer != nullptr ? timer->Id() : 0;
     RemoveTimer(type, mapId, false);
-    jServerCommunicator->Endpoints<ITimerEndpoints>().ConfirmTimer(id, mapId);
+    if (mapId < 0) {
+        Hold(mapId, {HeldRequest::Kind::Confirm, id, {}, false});
+    } else {
+        jServerCommunicator->Endpoints<ITimerEndpoints>().ConfirmTimer(id, mapId);
+    }
+}
+
+void TimerService::Hold(int mapId, HeldRequest request) {
+    m_heldRequests[mapId].push_back(std::move(request));
+    if (!m_mapIdCommits.IsConnected()) {
+        m_mapIdCommits = jSignalChangeBuildingMapId->AddListener(
+            [this](int oldId, int newId) { OnMapIdCommitted(oldId, newId); });
+    }
+}
+
+void TimerService::OnMapIdCommitted(int oldId, int newId) {
+    if (oldId == newId) {
+        return;
+    }
+    for (auto& [kind, byMapId] : m_timers) {
+        const auto found = byMapId.find(oldId);
+        if (found != byMapId.end() && byMapId.find(newId) == byMapId.end()) {
+            byMapId[newId] = std::move(found->second);
+            byMapId.erase(found);
+        }
+    }
+    std::replace(m_freeTimerMapIds.begin(), m_freeTimerMapIds.end(), oldId, newId);
+    for (std::vector<TimerKey>* keys : {&m_expiredTimers, &m_actualTimersRemoved}) {
+        for (TimerKey& key : *keys) {
+            if (key.second == oldId) {
+                key.second = newId;
+            }
+        }
+    }
+    const auto held = m_heldRequests.find(oldId);
+    if (held == m_heldRequests.end()) {
+        return;
+    }
+    const std::vector<HeldRequest> requests = std::move(held->second);
+    m_heldRequests.erase(held);
+    ITimerEndpoints& endpoints = jServerCommunicator->Endpoints<ITimerEndpoints>();
+    for (const HeldRequest& request : requests) {
+        switch (request.kind) {
+            case HeldRequest::Kind::Start: SendStart(request.timerId, request.target.WithMapId(newId)); break;
+            case HeldRequest::Kind::Skip: endpoints.SkipTimer(request.timerId, newId, request.free); break;
+            case HeldRequest::Kind::Confirm: endpoints.ConfirmTimer(request.timerId, newId); break;
+        }
+    }
 }
 
 void TimerService::RemoveTimer(TimerType timerType, int mapId, bool complete) {

@@ -23,6 +23,7 @@ class IServerCommunicator;
 class ITimerManager;
 class IWorkersService;
 class PostLoadingActionsCompleteSignal;
+class SignalChangeBuildingMapId;
 
 // A game action timer: a countdown of the game clock with the id of its configuration.
 class ISkipableTimer : public ITimer {
@@ -37,7 +38,11 @@ public:
 //
 // Each timer's finish and end handlers run once: a handler that ran is dropped, so a timer that
 // ran out during loading and is completed after it runs only the handlers attached since. A
-// worker-bound timer gives its worker back once, however it ends. Main thread only.
+// worker-bound timer gives its worker back once, however it ends.
+//
+// A temporary map id (below 0) names no building the server knows: the starts, skips and finishes
+// of such a timer wait for the building's commit (SignalChangeBuildingMapId), which moves the
+// timer to the server's id and sends them, in order, with that id. Main thread only.
 class TimerService final : public ITimerService, public IGameService {
 public:
     using TimerKey = std::pair<TimerType, int>;
@@ -90,12 +95,26 @@ public:
     PostLoadingActionsCompleteSignal* jPostLoadingActionsCompleteSignal = nullptr;
     IGameLoadingModel* jGameLoadingModel = nullptr;
     SignalOnTimerRemoved* jSignalOnTimerRemoved = nullptr;
+    SignalChangeBuildingMapId* jSignalChangeBuildingMapId = nullptr;
     IPlayerProfile* jPlayerProfile = nullptr;
     // Optional: without it, a configuration's own flag says whether its timers hold a worker.
     IWorkersService* jWorkersService = nullptr;
 
 private:
     class Timer;
+
+    // A request of a timer under a temporary map id, sent once the id is committed.
+    struct HeldRequest {
+        enum class Kind { Start, Skip, Confirm } kind = Kind::Start;
+        int timerId = 0;
+        fd::TargetData target;
+        bool free = false;
+    };
+
+    void SendStart(int timerId, const fd::TargetData& target);
+    // Keeps the request until its map id is committed; the commits are heard from then on.
+    void Hold(int mapId, HeldRequest request);
+    void OnMapIdCommitted(int oldId, int newId);
 
     void OnTimersUpdated(std::vector<ActiveTimersData> timers);
     void UpdateTimersData(std::vector<TimersData> timers);
@@ -119,6 +138,8 @@ private:
     std::vector<int> m_freeTimerMapIds;
     SignalOnConfirmedOldTimers m_onConfirmedOldTimers;
     signals::Connection m_postLoading;
+    signals::Connection m_mapIdCommits;
+    std::map<int, std::vector<HeldRequest>> m_heldRequests;
     // Answers and clock handlers of a disposed or destroyed service are dropped.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -78,6 +78,26 @@ struct TargetData {
             return OrbTargetData->OrbID;
         return TypeId;
     }
+    // The same target naming `mapId` where GetId reads it (a building's committed id).
+    TargetData WithMapId(int mapId) const {
+        TargetData copy = *this;
+        if (copy.LockedAreaTargetData) {
+            copy.LockedAreaTargetData->SectorID = mapId;
+        } else if (copy.BuildingTargetData) {
+            copy.BuildingTargetData->MapID = mapId;
+        } else if (copy.MergeTargetData) {
+            copy.MergeTargetData->MapID = mapId;
+        } else if (copy.RuinTargetData) {
+            copy.RuinTargetData->MapID = mapId;
+        } else if (copy.PartitionTargetData) {
+            copy.PartitionTargetData->MapID = mapId;
+        } else if (copy.OrbTargetData) {
+            copy.OrbTargetData->OrbID = mapId;
+        } else {
+            copy.TypeId = mapId;
+        }
+        return copy;
+    }
     // The level the configuration is looked up by (a partition's index; none for a sector).
     int GetLevel() const {
         if (LockedAreaTargetData)

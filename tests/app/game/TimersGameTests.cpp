@@ -1,12 +1,16 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "city/map/ITimerService.h"
 #include "city/map/TimerService.h"
 #include "contracts/app/startup/IGameLoadingModel.h"
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "core/clock/IClockEnvironment.h"
 #include "core/clock/ITimer.h"
 #include "core/clock/ITimerManager.h"
@@ -14,6 +18,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IPlayerResources.h"
+#include "support/CityLoad.h"
 #include "support/WholeGame.h"
 
 #include <gtest/gtest.h>
@@ -253,17 +258,17 @@ TEST_F(TimerServiceGameTest, AWorkerBoundTimerGivesBackOneWorkerHoweverItEnds) {
         << "a worker past the maximum came back";
 }
 
-// Starts, skips and finishes go to the server under the timer's configuration with the map id's
-// absolute value; a skip marks the timer ended, not completed, and leaves it registered; a free
+// Starts, skips and finishes go to the server under the timer's configuration and map id; a skip
+// marks the timer ended, not completed, and leaves it registered; a free
 // skip is free once per call of SetFreeTimerForMapId; a kind without configuration makes no timer
 // and sends nothing.
 TEST_F(TimerServiceGameTest, TheServerHearsOfStartsSkipsAndFinishes) {
     game.Server().ClearRequests();
     std::shared_ptr<ITimer> timer = timers->StartTimerOnServer(TimerType::BuildingRewardTimer,
-                                                               TargetData::NewBuildingData(1, 1, -7, 3, 4));
+                                                               TargetData::NewBuildingData(1, 1, 7, 3, 4));
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timers->StartTimerOnServer(TimerType::BuildingRewardTimer,
-                                         TargetData::NewBuildingData(1, 1, -7, 3, 4)),
+                                         TargetData::NewBuildingData(1, 1, 7, 3, 4)),
               timer);
     EXPECT_EQ(timers->GetTimer(TimerType::OrderTimer, 1, 9, 1), nullptr);
     EXPECT_TRUE(game.Logged("Can not find Timer Data for 9 type=1 mapId=9 level=1")) << game.LogText();
@@ -271,14 +276,14 @@ TEST_F(TimerServiceGameTest, TheServerHearsOfStartsSkipsAndFinishes) {
 
     HandlerRuns runs;
     runs.AttachTo(*timer);
-    timers->SetFreeTimerForMapId(-7);
-    timers->SetFreeTimerForMapId(-7);
-    timers->SkipTimer(TimerType::BuildingRewardTimer, -7);
+    timers->SetFreeTimerForMapId(7);
+    timers->SetFreeTimerForMapId(7);
+    timers->SkipTimer(TimerType::BuildingRewardTimer, 7);
     EXPECT_EQ(runs.finished, 0);
     EXPECT_EQ(runs.ended, 1);
-    EXPECT_EQ(timers->GetActiveTimer(TimerType::BuildingRewardTimer, -7), timer);
-    timers->RemoveTimer(TimerType::BuildingRewardTimer, -7, false);
-    EXPECT_TRUE(timers->IsFreeTimer(-7)) << "two free skips need two removals";
+    EXPECT_EQ(timers->GetActiveTimer(TimerType::BuildingRewardTimer, 7), timer);
+    timers->RemoveTimer(TimerType::BuildingRewardTimer, 7, false);
+    EXPECT_TRUE(timers->IsFreeTimer(7)) << "two free skips need two removals";
     timers->SkipTimer(TimerType::BuildingRewardTimer, 12345);
 
     ASSERT_TRUE(game.RunUntil([this] { return game.RequestCount("/v1/user/timers/skip/0") == 1; }));
@@ -294,6 +299,49 @@ TEST_F(TimerServiceGameTest, TheServerHearsOfStartsSkipsAndFinishes) {
     EXPECT_EQ(ParameterOf(RequestsTo(game, "/v1/user/timers/skip/0")[0], "for_free"), "0");
     EXPECT_EQ(game.RequestCount("/v1/user/timers/start/2"), 0u);
     EXPECT_EQ(game.Server().StoredTimers(), "[]") << "the skip ended another timer than the one started";
+}
+
+// A timer of a building under its temporary id is started and skipped before the server has
+// placed the building: both requests wait for the commit and go out, in order, with the server's
+// id, and the timer moves to that id.
+TEST(TimersGameTest, RequestsUnderATemporaryIdGoOutWithTheServerIdAfterTheCommit) {
+    WholeGame game;
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+    ASSERT_TRUE(fd::testing::LoadCatalogue(game));
+    fd::testing::SectorMaps maps;
+    ASSERT_TRUE(fd::testing::LoadSectors(game, maps));
+    ITimerService& timers = game.Context()->GetInjectionBinder().Get<ITimerService>();
+    bool loaded = false;
+    timers.GetTimersData([&loaded] { loaded = true; });
+    ASSERT_TRUE(game.RunUntil([&] { return loaded && timers.GeTimersDataById(kRewardTimer) != nullptr; }));
+
+    const auto house = game.Get<IMapObjectsData>()->GetByBuildingIdAndLevel(1, 1)->Clone();
+    const auto town = maps.at(BusinessSectorsTypes::Town);
+    house->SectorId(Id<IBusinessSector>(static_cast<int>(BusinessSectorsTypes::Town)));
+    house->MapPosition(Vector2F(2.0f, 3.0f));
+    town->MountObject(house, {2, 3});
+    const int temporary = house->MapID().Value();
+    ASSERT_LT(temporary, 0);
+    const std::shared_ptr<ITimer> timer = timers.StartTimerOnServer(
+        TimerType::BuildingRewardTimer, TargetData::NewBuildingData(1, 1, temporary, 2, 3));
+    ASSERT_NE(timer, nullptr);
+    timers.SkipTimer(TimerType::BuildingRewardTimer, temporary);
+    EXPECT_EQ(game.RequestCount("/v1/user/timers/start/1"), 0u);
+
+    ASSERT_TRUE(game.RunUntil([&] { return house->MapID().Value() >= 1; })) << game.LogText();
+    const int committed = house->MapID().Value();
+    ASSERT_TRUE(game.RunUntil([&] { return game.RequestCount("/v1/user/timers/skip/1") == 1; }))
+        << game.LogText();
+    const std::vector<localserver::RecordedRequest> starts = RequestsTo(game, "/v1/user/timers/start/1");
+    ASSERT_EQ(starts.size(), 1u);
+    const nlohmann::json target = nlohmann::json::parse(ParameterOf(starts[0], "action_data"));
+    EXPECT_EQ(target["building_action_data"]["building_id"], committed);
+    EXPECT_EQ(ParameterOf(RequestsTo(game, "/v1/user/timers/skip/1")[0], "map_object_id"),
+              std::to_string(committed));
+    EXPECT_EQ(timers.GetActiveTimer(TimerType::BuildingRewardTimer, committed), timer);
+    EXPECT_EQ(timers.GetActiveTimer(TimerType::BuildingRewardTimer, temporary), nullptr);
+    EXPECT_EQ(game.Server().StoredTimers(), "[]") << "the skip did not end the timer the start began";
 }
 
 }  // namespace timers_game_tests
