@@ -63,8 +63,9 @@ BuildingService::BuildingService() : m_swaps(std::make_unique<Swaps>()) {}
 BuildingService::~BuildingService() = default;
 
 void BuildingService::Inject(ioc::Injector& in) {
-    in(jSwapData)(jBaseConstructor)(jBuildingsUnlockService)(jUserCity)(jSignalOnBuildStared)(jSignalOnBuildStartedVerified)(jOnUpdateBuildingShopDataSignal)(jMapObjectAddedSignal)(jSignalOnMapObjectBuildFinished)(jBuildingEndpoints)(jCityMapEndpoints)(jMapObjectsData)(jMapObjectsGenerator)(jBuildingShopService)(jEditModeService)(jCurrentTutorialStepFinishSignal)(jBuildingConstructor)
-        .IfBound(jGeneralTutorial);
+    in(jBaseConstructor)(jBuildingsUnlockService)(jUserCity)(jSignalOnBuildStared)(jSignalOnBuildStartedVerified)(jOnUpdateBuildingShopDataSignal)(jMapObjectAddedSignal)(jSignalOnMapObjectBuildFinished)(jBuildingEndpoints)(jCityMapEndpoints)(jMapObjectsData)(jMapObjectsGenerator)(jBuildingShopService)(jEditModeService)(jCurrentTutorialStepFinishSignal)(jBuildingConstructor)
+        .IfBound(jGeneralTutorial)
+        .IfBound(jSwapData);
 }
 
 void BuildingService::Dispose() {
@@ -131,6 +132,9 @@ void BuildingService::OnSwappedBuildings(std::vector<SwappedPlayerBuildingsData>
                                                       std::to_string(source) +
                                                       " is listed twice; the first record is kept");
         }
+    }
+    if (jSwapData == nullptr) {
+        return;
     }
     for (SwapGameBuildingsData& swap : jSwapData->GetSwapDataList()) {
         if (!m_swaps->swapped.contains(swap.SourceBuildingId)) {
