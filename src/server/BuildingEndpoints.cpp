@@ -10,10 +10,12 @@
 #include "contracts/analytics/IQueltAnalytics.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/IUserCity.h"
+#include "contracts/player/BalanceRecords.h"
 #include "contracts/server/IServerRequest.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "player/SwapDataJson.h"
 #include "server/ItemCollectionText.h"
 #include "server/RequestEncoding.h"
 #include "server/internal/ServerCommunicatorJson.h"
@@ -75,6 +77,44 @@ RequestParameters MergeParameters(std::string action, std::string sourceId, Vect
                              {"target_x", Coordinate(newPosition.X)},
                              {"target_y", Coordinate(newPosition.Y)},
                              {"bss_id", std::to_string(businessSectorId.Value())}};
+}
+
+// The player's swaps of "/v1/user/swap": a list; a record that cannot be read is logged and left
+// out, so one bad record does not cost the others.
+struct SwappedList {
+    std::vector<SwappedPlayerBuildingsData> swaps;
+};
+
+void from_json(const nlohmann::json& json, SwappedList& value) {
+    if (!json.is_array()) {
+        throw nlohmann::json::type_error::create(302, "the swapped buildings are not a list", &json);
+    }
+    for (const nlohmann::json& entry : json) {
+        try {
+            SwappedPlayerBuildingsData swap;
+            from_json(entry, swap);
+            value.swaps.push_back(std::move(swap));
+        } catch (const std::exception& error) {
+            FD_LOG_ERROR(LoggingChannel::Network,
+                         "[Server] A swap of /v1/user/swap cannot be read and is left out: " +
+                             AnswerFailureReason(error));
+        }
+    }
+}
+
+// The released buildings as one compact JSON array, members in the order written.
+std::string ReleasedText(const std::vector<ItemBuildingModel>& buildings) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const ItemBuildingModel& building : buildings) {
+        nlohmann::ordered_json entry;
+        entry["x"] = building.x;
+        entry["y"] = building.y;
+        entry["bss_id"] = building.bss_id;
+        entry["building_id"] = building.building_id;
+        entry["building_level"] = building.building_level;
+        list.push_back(std::move(entry));
+    }
+    return list.dump();
 }
 
 }  // namespace
@@ -339,6 +379,27 @@ void BuildingEndpoints::BuildingsConditionStatus(
     }
     jServerRequest->SendRequest(RequestMethod::GET, RequestParameters{}, kPath,
                                 ReadAsync(std::move(delivered), kPath), CommonErrorCallback());
+}
+
+void BuildingEndpoints::GetSwappedBuildings(
+    std::function<void(std::vector<SwappedPlayerBuildingsData>)> callback) {
+    static const std::string kPath = "/v1/user/swap";
+    std::function<void(SwappedList)> delivered;
+    if (callback) {
+        delivered = [callback = std::move(callback)](SwappedList list) { callback(std::move(list.swaps)); };
+    }
+    jServerRequest->SendRequest(RequestMethod::GET, RequestParameters{}, kPath,
+                                ReadAsync(std::move(delivered), kPath), CommonErrorCallback());
+}
+
+void BuildingEndpoints::SendSwappedBuilding(int sourceId, int targetId,
+                                            const std::vector<ItemBuildingModel>& hiddenOnMap) {
+    RequestParameters parameters{{"source_building_id", std::to_string(sourceId)},
+                                 {"target_building_id", std::to_string(targetId)},
+                                 {"vail", ReleasedText(hiddenOnMap)}};
+    jServerRequest->SendRequest(RequestMethod::POST, std::move(parameters), "/v1/user/swap/release",
+                                answers::CallWithoutArguments(std::function<void()>()),
+                                CommonErrorCallback());
 }
 
 void BuildingEndpoints::BuyProduct(int productId, const std::string& token, const std::string& orderId,

@@ -72,6 +72,9 @@ public:
                                 std::function<void()> onServerConfirmedRepair) override;
     void BuildingsConditionStatus(
         std::function<void(std::map<int, std::vector<ConditionStatus>>)> onComplete) override;
+    void GetSwappedBuildings(std::function<void(std::vector<SwappedPlayerBuildingsData>)> callback) override;
+    void SendSwappedBuilding(int sourceId, int targetId,
+                             const std::vector<ItemBuildingModel>& hiddenOnMap) override;
 
     // POST to `url` ("/v1/purchase/offer/buy/<offer id>" or "/v1/event/buy"): "token", "orderId",
     // "debug" = "0". The answer is a flat object of texts: "status" "success" calls back true;

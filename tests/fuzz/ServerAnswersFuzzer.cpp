@@ -318,6 +318,7 @@ const std::array<Operation, 60>& Operations() {
         },
         [](Link& l, std::string_view) { l.communicator.BuildingRemove("7", [](bool) {}); },
         [](Link& l, std::string_view) { l.communicator.BuildingsConditionStatus([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.GetSwappedBuildings([](const auto&) {}); },
         [](Link& l, std::string_view) {
             l.communicator.BuyProduct(
                 3, "purchase-token", "order-1", [](int, bool) {}, "/v1/event/buy");

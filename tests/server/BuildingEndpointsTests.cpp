@@ -375,6 +375,27 @@ TEST_F(BuildingEndpointsTest, EveryOperationSendsItsVerbPathAndFieldsAndReadsIts
          "/v1/user/building/unlock-conditions",
          {},
          "conditions of 0 types"},
+        {"GetSwappedBuildings",
+         [&] {
+             c.GetSwappedBuildings([this](std::vector<SwappedPlayerBuildingsData> swaps) {
+                 answers.push_back(std::to_string(swaps.size()) + " swaps applied");
+             });
+         },
+         "GET",
+         "/v1/user/swap",
+         {},
+         "0 swaps applied"},
+        {"SendSwappedBuilding",
+         [&] {
+             c.SendSwappedBuilding(45, 46, {{12, 30, 1, 45, 2}, {-3, 4, 2, 45, 5}});
+         },
+         "POST",
+         "/v1/user/swap/release",
+         {{"source_building_id", "45"},
+          {"target_building_id", "46"},
+          {"vail", R"([{"x":12,"y":30,"bss_id":1,"building_id":45,"building_level":2},)"
+                   R"({"x":-3,"y":4,"bss_id":2,"building_id":45,"building_level":5}])"}},
+         ""},
         {"BuildingRemove",
          [&] {
              c.BuildingRemove("1002",

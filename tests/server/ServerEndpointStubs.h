@@ -188,6 +188,8 @@ public:
                                 std::function<void()>) override {}
     void BuildingsConditionStatus(std::function<void(std::map<int, std::vector<ConditionStatus>>)>) override {
     }
+    void GetSwappedBuildings(std::function<void(std::vector<SwappedPlayerBuildingsData>)>) override {}
+    void SendSwappedBuilding(int, int, const std::vector<ItemBuildingModel>&) override {}
 };
 
 template <typename Base = ICityMapEndpoints>

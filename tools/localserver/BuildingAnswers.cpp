@@ -161,6 +161,21 @@ std::optional<BuildingAnswers::Answer> BuildingAnswers::Handle(std::string_view 
     if (method == "POST" && (path == "/v1/user/building" || path == "/v1/tutorial/building")) {
         return Construct(parameters, path.starts_with("/v1/tutorial/"));
     }
+    if (isGet && path == "/v1/user/swap") {
+        return Answer{200, "[]"};
+    }
+    if (method == "POST" && path == "/v1/user/swap/release") {
+        if (!Integer(Param(parameters, "source_building_id")) ||
+            !Integer(Param(parameters, "target_building_id"))) {
+            return Refused(400, "\"source_building_id\" or \"target_building_id\" is not a number");
+        }
+        const Json released = Json::parse(Param(parameters, "vail"), nullptr, false);
+        if (!released.is_array()) {
+            return Refused(400, "\"vail\" is not a JSON list");
+        }
+        m_releasedBuildings += static_cast<int>(released.size());
+        return Answer{200, "{}"};
+    }
     if (isGet && path == "/v1/user/building/unlock-conditions") {
         return Answer{200, "{}"};
     }

@@ -12,6 +12,7 @@
 namespace fd::localserver {
 
 // The answers of the building paths ("/v1/user/building...", their "/v1/tutorial/" twins) and of
+// the player's swaps ("/v1/user/swap", answered with none applied, and "/v1/user/swap/release"), of
 // the purchase confirmations ("/v1/purchase/offer/buy/<id>", "/v1/event/buy"). Keeps the buildings
 // placed since the start (map id, type, kind, level, cell, sector): constructions get new map ids
 // counting up from 1001, above every id of the sample city. Deterministic; not thread-safe (the
@@ -49,6 +50,9 @@ public:
     // A new map id of the count the constructions take theirs from.
     int TakeMapId() { return m_nextMapId++; }
 
+    // The buildings that swaps released from locked sectors ("/v1/user/swap/release", "vail").
+    int ReleasedBuildings() const { return m_releasedBuildings; }
+
     // The next purchase confirmation answers {"status": "failure", "message": message}.
     void RefuseNextPurchase(std::string message);
 
@@ -69,6 +73,7 @@ private:
     std::map<int, Building> m_buildings;
     int m_nextMapId = kFirstMapId;
     std::optional<std::string> m_purchaseRefusal;
+    int m_releasedBuildings = 0;
 };
 
 }  // namespace fd::localserver

@@ -9,6 +9,7 @@
 #include "app/startup/LoadStartCityMapCommand.h"
 #include "app/startup/LoadUserQuestDataCommand.h"
 #include "app/startup/StartTimersServiceCommand.h"
+#include "contracts/city/map/IBuildingService.h"
 #include "contracts/debug/IMemoryObserver.h"
 #include "contracts/server/IServerCommunicator.h"
 #include "data/localdata/ILocalDataManager.h"
@@ -26,6 +27,15 @@ namespace {
 class GroupStep final : public LoadingStep {
 public:
     void Done() { Complete(); }
+};
+
+// The building service's swaps: it asks for the player's swaps and ends at once.
+class InitSwapBuildingDataStep final : public LoadingStep {
+public:
+    void Inject(ioc::Injector& in) { in.IfBound(jBuildingService); }
+    void Done() { Complete(); }
+
+    IBuildingService* jBuildingService = nullptr;  // not owned
 };
 
 }  // namespace
@@ -100,7 +110,7 @@ rx::Observable<rx::Unit> LoadGameBalanceCommand::LoadGameBalance() {
     steps.push_back(LoadBalance<IDailyQuestsData>());
     steps.push_back(LoadBalance<IWeeklyQuestsData>());
     steps.push_back(LoadBalance<ILevelQuestsData>());
-    steps.push_back(Skip("InitSwapBuildingData", "the swapped buildings"));
+    steps.push_back(InitSwapBuildingData());
     const auto timers = GetCommand<StartTimersServiceCommand>();
     steps.push_back(Keep(timers, timers->GetObservableExecute()));
     const auto unlocks = GetCommand<LoadPlayerBuildingsUnlockCommand>();
@@ -114,6 +124,22 @@ rx::Observable<rx::Unit> LoadGameBalanceCommand::LoadGameBalance() {
     GroupStep* end = group.get();
     Join(std::move(steps), [end] { end->Done(); });
     return group->Completion();
+}
+
+rx::Observable<rx::Unit> LoadGameBalanceCommand::InitSwapBuildingData() {
+    const auto step = MakeLoadingStep<InitSwapBuildingDataStep>(*m_binder);
+    rx::Observable<rx::Unit> done = step->Completion();
+    if (step->jBuildingService == nullptr) {
+        step->Done();
+        return Keep(step, std::move(done));
+    }
+    std::weak_ptr<InitSwapBuildingDataStep> weak = step;
+    step->jBuildingService->InitSwapBuildingsData([weak] {
+        if (const auto alive = weak.lock()) {
+            alive->Done();
+        }
+    });
+    return Keep(step, std::move(done));
 }
 
 rx::Observable<rx::Unit> LoadGameBalanceCommand::LoadCityMap() {

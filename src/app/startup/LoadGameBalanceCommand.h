@@ -39,6 +39,8 @@ private:
     void LoadHashBalance();
     void LoadOtherBalance();
     rx::Observable<rx::Unit> LoadGameBalance();
+    // The building service's swaps ("InitSwapBuildingData"): it sends its request and ends at once.
+    rx::Observable<rx::Unit> InitSwapBuildingData();
     rx::Observable<rx::Unit> LoadCityMap();
     rx::Observable<rx::Unit> LoadUi();
     rx::Observable<rx::Unit> LoadOrderDesk();

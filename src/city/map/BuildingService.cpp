@@ -22,6 +22,7 @@
 #include "contracts/city/mapobjects/IMergeable.h"
 #include "contracts/city/mapobjects/MapObjectRecords.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
+#include "contracts/player/BalanceRecords.h"
 #include "contracts/server/IBuildingEndpoints.h"
 #include "contracts/server/ICityMapEndpoints.h"
 #include "contracts/triggers/CurrentTutorialStepFinishSignal.h"
@@ -30,6 +31,7 @@
 #include "contracts/views/map/IMapObjectsGenerator.h"
 #include "core/logging/Logging.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "player/ISwapData.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 #include "vocabulary/Vector2F.h"
 
@@ -50,9 +52,20 @@ std::shared_ptr<IMapObject> StillStanding(const std::weak_ptr<IMapObject>& build
 
 }  // namespace
 
+struct BuildingService::Swaps {
+    std::map<int, SwappedPlayerBuildingsData> swapped;
+    std::vector<SwapGameBuildingsData> pending;
+    std::vector<int> removedProducts;
+};
+
+BuildingService::BuildingService() : m_swaps(std::make_unique<Swaps>()) {}
+
+BuildingService::~BuildingService() = default;
+
 void BuildingService::Inject(ioc::Injector& in) {
     in(jBaseConstructor)(jBuildingsUnlockService)(jUserCity)(jSignalOnBuildStared)(jSignalOnBuildStartedVerified)(jOnUpdateBuildingShopDataSignal)(jMapObjectAddedSignal)(jSignalOnMapObjectBuildFinished)(jBuildingEndpoints)(jCityMapEndpoints)(jMapObjectsData)(jMapObjectsGenerator)(jBuildingShopService)(jEditModeService)(jCurrentTutorialStepFinishSignal)(jBuildingConstructor)(jSignalChangeBuildingMapId)
-        .IfBound(jGeneralTutorial);
+        .IfBound(jGeneralTutorial)
+        .IfBound(jSwapData);
 }
 
 void BuildingService::Dispose() {
@@ -62,6 +75,72 @@ void BuildingService::Dispose() {
     m_afterStep.clear();
     m_verifiedConnection.Disconnect();
     m_awaitingVerification.clear();
+}
+
+bool BuildingService::IsRemovedSwapBuildingProduct(int productId) const {
+    const std::vector<int>& removed = m_swaps->removedProducts;
+    return std::find(removed.begin(), removed.end(), productId) != removed.end();
+}
+
+int BuildingService::GetSwapRuleByWorthId(int buildingId) const {
+    const auto found = m_swaps->swapped.find(buildingId);
+    if (found == m_swaps->swapped.end()) {
+        return -1;
+    }
+    const SwappedPlayerBuildingsData& swap = found->second;
+    if (swap.SwapRules.empty()) {
+        return swap.TargetBuildingId;
+    }
+    for (const SwapRules& rule : swap.SwapRules) {
+        if (rule.SwapRuleType == SwapRuleType::ReplaceObject &&
+            rule.SwapObjectType == SwapObjectType::ObjectInReward) {
+            return swap.TargetBuildingId;
+        }
+    }
+    return 0;
+}
+
+bool BuildingService::IsSwapMapBuilding(int buildingId) const {
+    return m_swaps->swapped.contains(buildingId);
+}
+
+const std::map<int, SwappedPlayerBuildingsData>& BuildingService::SwappedBuildingsData() const {
+    return m_swaps->swapped;
+}
+
+const std::vector<SwapGameBuildingsData>& BuildingService::SwapBuildingsData() const {
+    return m_swaps->pending;
+}
+
+void BuildingService::InitSwapBuildingsData(std::function<void()> onComplete) {
+    std::weak_ptr<int> alive = m_alive;
+    jBuildingEndpoints->GetSwappedBuildings([this, alive](std::vector<SwappedPlayerBuildingsData> swapped) {
+        if (!alive.expired()) {
+            OnSwappedBuildings(std::move(swapped));
+        }
+    });
+    if (onComplete) {
+        onComplete();
+    }
+}
+
+void BuildingService::OnSwappedBuildings(std::vector<SwappedPlayerBuildingsData> swapped) {
+    for (SwappedPlayerBuildingsData& record : swapped) {
+        const int source = record.SourceBuildingId;
+        if (!m_swaps->swapped.try_emplace(source, std::move(record)).second) {
+            FD_LOG_WARNING(LoggingChannel::Debug, "[BuildingService] The swap of building " +
+                                                      std::to_string(source) +
+                                                      " is listed twice; the first record is kept");
+        }
+    }
+    if (jSwapData == nullptr) {
+        return;
+    }
+    for (SwapGameBuildingsData& swap : jSwapData->GetSwapDataList()) {
+        if (!m_swaps->swapped.contains(swap.SourceBuildingId)) {
+            m_swaps->pending.push_back(std::move(swap));
+        }
+    }
 }
 
 int BuildingService::GetInstanceIdByObjectTypeId(int typeId, const IMapObject* except) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -10,6 +11,9 @@
 #include "vocabulary/IGameService.h"
 
 namespace fd {
+
+struct SwapGameBuildingsData;
+struct SwappedPlayerBuildingsData;
 
 namespace ioc {
 class Injector;
@@ -26,6 +30,7 @@ class IEditModeService;
 class IGeneralTutorial;
 class IMapObjectsData;
 class IMapObjectsGenerator;
+class ISwapData;
 class IUserCity;
 class MapObjectAddedSignal;
 class OnUpdateBuildingShopDataSignal;
@@ -37,18 +42,27 @@ class SignalOnMapObjectBuildFinished;
 // See IBuildingService. A placed building gets its instance index, its construction timer and a
 // temporary map id, and the server's answer commits the server's id; an answer that arrives for a
 // building removed meanwhile is logged and changes nothing. Runs of roads and adornments are
-// finished at once and sent as one request (to the layout in edit mode). The building swaps and unlock
-// conditions answer "none". Main thread only.
+// finished at once and sent as one request (to the layout in edit mode). The swaps already done come
+// from the server at start; the balance's swaps not yet done wait in a list. Unlock conditions answer
+// "none". Main thread only.
 class BuildingService final : public IBuildingService, public IGameService {
 public:
+    BuildingService();
+    ~BuildingService() override;
     void Inject(ioc::Injector& in);
 
     void Init() override {}
     void PostInit() override {}
     void Dispose() override;
 
-    bool IsRemovedSwapBuildingProduct(int /*productId*/) const override { return false; }
-    int GetSwapRuleByWorthId(int /*buildingId*/) const override { return -1; }
+    bool IsRemovedSwapBuildingProduct(int productId) const override;
+    int GetSwapRuleByWorthId(int buildingId) const override;
+    bool IsSwapMapBuilding(int buildingId) const override;
+    void InitSwapBuildingsData(std::function<void()> onComplete) override;
+    // The swaps done, by source building type: those the server listed at start and those done since.
+    const std::map<int, SwappedPlayerBuildingsData>& SwappedBuildingsData() const;
+    // The balance's swaps not done yet.
+    const std::vector<SwapGameBuildingsData>& SwapBuildingsData() const;
 
     BuildingsShopItemData GetBuildingShopItemData(const std::shared_ptr<IMapObject>& mapObject) override;
     void SyncBuilding(IMapBuilding& building, SyncCallback callback) override;
@@ -82,6 +96,7 @@ public:
     IUserCity* jUserCity = nullptr;                                         // not owned
     IMapObjectsData* jMapObjectsData = nullptr;                             // not owned
     IMapObjectsGenerator* jMapObjectsGenerator = nullptr;                   // not owned
+    ISwapData* jSwapData = nullptr;                                         // not owned
     IGeneralTutorial* jGeneralTutorial = nullptr;                           // not owned
     IBuildingShopService* jBuildingShopService = nullptr;                   // not owned
     IEditModeService* jEditModeService = nullptr;                           // not owned
@@ -97,6 +112,10 @@ public:
     BuildingConstructor* jBuildingConstructor = nullptr;  // not owned
 
 private:
+    struct Swaps;
+
+    void OnSwappedBuildings(std::vector<SwappedPlayerBuildingsData> swapped);
+
     // A restore sent during a tutorial step whose ordinary restore is still to go.
     struct PendingRestore {
         std::weak_ptr<IMapObject> building;
@@ -130,6 +149,9 @@ private:
     // Finished buildings that wait for their construction to be verified.
     std::vector<std::weak_ptr<IMapObject>> m_awaitingVerification;
     signals::ScopedConnection m_verifiedConnection;
+    std::unique_ptr<Swaps> m_swaps;
+    // Answers that come after the service is gone do nothing.
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 
 }  // namespace fd

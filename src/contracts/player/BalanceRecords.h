@@ -69,4 +69,16 @@ struct SwappedPlayerBuildingsData {
     std::vector<fd::SwapRules> SwapRules;
 };
 
+// A building a swap released from a locked sector, as the server is told of it: "x", "y",
+// "bss_id", "building_id", "building_level".
+struct ItemBuildingModel {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::int32_t bss_id = 0;
+    std::int32_t building_id = 0;
+    std::int32_t building_level = 0;
+
+    bool operator==(const ItemBuildingModel&) const = default;
+};
+
 }  // namespace fd

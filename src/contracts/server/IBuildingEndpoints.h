@@ -18,9 +18,11 @@ class IBusinessSector;
 class IMapObject;
 class Product;
 struct ConditionStatus;
+struct ItemBuildingModel;
 struct MoveMapObjectResponce;
 struct SkipAnswer;
 struct SuccessfulBuildResponse;
+struct SwappedPlayerBuildingsData;
 struct SyncBuildingResponse;
 
 // What happens to one building of the city map: "/v1/user/building..." and its tutorial twins
@@ -104,6 +106,13 @@ public:
     // GET "/v1/user/building/unlock-conditions": building type -> its conditions' states.
     virtual void BuildingsConditionStatus(
         std::function<void(std::map<int, std::vector<ConditionStatus>>)> onComplete) = 0;
+    // GET "/v1/user/swap": the swaps already applied to the player's buildings, read on a worker.
+    virtual void GetSwappedBuildings(
+        std::function<void(std::vector<SwappedPlayerBuildingsData>)> callback) = 0;
+    // POST "/v1/user/swap/release": "source_building_id", "target_building_id" and "vail", the
+    // buildings a swap released from locked sectors as one compact JSON array. No answer is read.
+    virtual void SendSwappedBuilding(int sourceId, int targetId,
+                                     const std::vector<ItemBuildingModel>& hiddenOnMap) = 0;
 };
 
 }  // namespace fd

@@ -17,6 +17,25 @@ namespace building_endpoints_game_tests {
 
 using fd::testing::WholeGame;
 
+// The start asks the building service for the player's swaps once, and no longer skips the step.
+TEST(BuildingEndpointsGameTest, TheStartAsksForThePlayersSwaps) {
+    WholeGame::Options options;
+    options.startUpStopsBefore = WholeGame::kWholeStart;
+    WholeGame game(options);
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+    ASSERT_TRUE(game.Logged(WholeGame::kGameReadyLine)) << game.LogText();
+    EXPECT_FALSE(game.Logged("Start-up skips InitSwapBuildingData"));
+    int asked = 0;
+    for (const localserver::RecordedRequest& request : game.Requests()) {
+        if (request.path == "/v1/user/swap") {
+            EXPECT_EQ(request.method, "GET");
+            ++asked;
+        }
+    }
+    EXPECT_EQ(asked, 1);
+}
+
 // A building placed with a temporary id and skipped before the server has confirmed it: the skip
 // waits behind the construction and goes out with the id the construction's answer gave, in the
 // path and in "id", and the game reads the skip's price. The city id is the context's city's.

@@ -16,11 +16,13 @@
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
+#include "contracts/player/BalanceRecords.h"
 #include "contracts/server/IBuildingEndpoints.h"
 #include "contracts/triggers/CurrentTutorialStepFinishSignal.h"
 #include "contracts/tutorial/configurable/IGeneralTutorial.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Log.h"
+#include "player/ISwapData.h"
 #include "server/ServerEndpointStubs.h"
 #include "support/BuildingShopServiceStub.h"
 #include "support/BuildingsUnlockFakes.h"
@@ -132,7 +134,11 @@ public:
     std::vector<Restore> restores;
     std::vector<std::pair<std::string, std::function<void(bool)>>> removals;
     std::vector<std::pair<int, SyncCallback>> syncs;
+    std::vector<std::function<void(std::vector<SwappedPlayerBuildingsData>)>> swapRequests;
 
+    void GetSwappedBuildings(std::function<void(std::vector<SwappedPlayerBuildingsData>)> callback) override {
+        swapRequests.push_back(std::move(callback));
+    }
     void BuildingRemove(const std::string& mapId, std::function<void(bool)> onSuccess) override {
         removals.emplace_back(mapId, std::move(onSuccess));
     }
@@ -242,6 +248,20 @@ public:
     std::optional<Price> GetNewBuildingInstancePrice(int) const override { return Price{}; }
 };
 
+// The balance's swaps, as set by the test.
+class SwapBalance final : public ISwapData {
+public:
+    std::vector<SwapGameBuildingsData> swaps;
+
+    std::vector<SwapGameBuildingsData> GetSwapDataList() const override { return swaps; }
+    const std::string& DataHash() const override { return m_hash; }
+    void DataHash(std::string value) override { m_hash = std::move(value); }
+    void LoadData(IServerCommunicator&, ILocalDataManager&, LoadedCallback) override {}
+
+private:
+    std::string m_hash;
+};
+
 class BuildingServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -265,6 +285,7 @@ protected:
         service.jBuildingShopService = &shop;
         service.jEditModeService = &editModeOff;
         service.jBuildingConstructor = &cellFinder;
+        service.jSwapData = &swapBalance;
     }
     void TearDown() override { Logging::ActiveChannels(LoggingChannel::None); }
 
@@ -306,8 +327,51 @@ protected:
     BuildingConstructor cellFinder;  // not asked: no test constructs a building without its cell
     std::shared_ptr<TypedMap> town = std::make_shared<TypedMap>();
     std::shared_ptr<MUserCity> city = std::make_shared<MUserCity>();
+    SwapBalance swapBalance;
     BuildingService service;
 };
+
+// Loading the swaps: the start-up goes on before the answer; the answer's swaps are done (listed
+// twice, the first is kept and the second logged), and the balance's swaps whose source is not
+// among them wait. What a reward naming a type names follows the done swap's rules.
+TEST_F(BuildingServiceTest, TheSwapsDoneComeFromTheAnswerAndRedirectRewardsByTheirRules) {
+    using Object = SwapObjectType;
+    using Rule = SwapRuleType;
+    swapBalance.swaps = {{10, 11, {}, {}}, {20, 21, {}, {}}, {30, 0, {}, {}}};
+    bool completed = false;
+    service.InitSwapBuildingsData([&completed] { completed = true; });
+    EXPECT_TRUE(completed) << "the start-up does not wait for the answer";
+    ASSERT_EQ(endpoints.swapRequests.size(), 1u);
+    EXPECT_EQ(service.GetSwapRuleByWorthId(10), -1) << "nothing is done before the answer";
+
+    endpoints.swapRequests[0]({
+        {10, 11, {}},
+        {40, 41, {{Object::ObjectsOnMap, Rule::RemoveObject}, {Object::ObjectInReward, Rule::ReplaceObject}}},
+        {50, 51, {{Object::ObjectsOnMap, Rule::ReplaceObject}, {Object::ObjectInReward, Rule::RemoveObject}}},
+        {60, 61, {{Object::ObjectsOnMap, Rule::ReplaceObject}}},
+        {10, 12, {{Object::ObjectInReward, Rule::RemoveObject}}},
+    });
+    EXPECT_EQ(LogCount("The swap of building 10 is listed twice"), 1);
+
+    struct Row {
+        int buildingId;
+        int redirectedTo;
+        bool swapped;
+    };
+    for (const Row& row : {Row{10, 11, true}, Row{40, 41, true}, Row{50, 0, true}, Row{60, 0, true},
+                           Row{20, -1, false}, Row{30, -1, false}, Row{99, -1, false}}) {
+        SCOPED_TRACE(row.buildingId);
+        EXPECT_EQ(service.GetSwapRuleByWorthId(row.buildingId), row.redirectedTo);
+        EXPECT_EQ(service.IsSwapMapBuilding(row.buildingId), row.swapped);
+    }
+    std::vector<int> waiting;
+    for (const SwapGameBuildingsData& swap : service.SwapBuildingsData()) {
+        waiting.push_back(swap.SourceBuildingId);
+    }
+    EXPECT_EQ(waiting, (std::vector<int>{20, 30}));
+    EXPECT_EQ(service.SwappedBuildingsData().size(), 4u);
+    EXPECT_FALSE(service.IsRemovedSwapBuildingProduct(1)) << "only a swap done here withdraws products";
+}
 
 // Two level-1 houses and one level-2 house count as four: the next one is instance 5, and the
 // new building does not count itself.

@@ -31,5 +31,47 @@ TEST(BuildingAnswersTest, ANewBuildingIsKeptAtTheLevelItWasBuiltAt) {
     }
 }
 
+// The swap paths: the player has no swap applied; a release is taken when its ids are numbers and
+// "vail" is a JSON list, and refused otherwise, keeping nothing.
+TEST(BuildingAnswersTest, ASwapReleaseIsTakenOnlyWithNumbersAndAList) {
+    BuildingAnswers answers;
+    const auto swaps = answers.Handle("GET", "/v1/user/swap", {});
+    ASSERT_TRUE(swaps.has_value());
+    EXPECT_EQ(swaps->text, "[]");
+    struct Row {
+        const char* name;
+        Parameters parameters;
+        int status;
+        int released;
+    };
+    const Row rows[] = {
+        {"two buildings",
+         {{"source_building_id", "3"},
+          {"target_building_id", "4"},
+          {"vail",
+           R"([{"x":1,"y":2,"bss_id":1,"building_id":3,"building_level":2},{"x":5,"y":6,"bss_id":1,"building_id":3,"building_level":1}])"}},
+         200,
+         2},
+        {"none hidden", {{"source_building_id", "3"}, {"target_building_id", "0"}, {"vail", "[]"}}, 200, 2},
+        {"a source not a number",
+         {{"source_building_id", "x"}, {"target_building_id", "4"}, {"vail", "[]"}},
+         400,
+         2},
+        {"no target", {{"source_building_id", "3"}, {"vail", "[]"}}, 400, 2},
+        {"vail not a list",
+         {{"source_building_id", "3"}, {"target_building_id", "4"}, {"vail", "{}"}},
+         400,
+         2},
+        {"vail no JSON", {{"source_building_id", "3"}, {"target_building_id", "4"}, {"vail", "[{"}}, 400, 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto answer = answers.Handle("POST", "/v1/user/swap/release", row.parameters);
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_EQ(answer->status, row.status);
+        EXPECT_EQ(answers.ReleasedBuildings(), row.released);
+    }
+}
+
 }  // namespace building_answers_tests
 }  // namespace fd::localserver

@@ -31,8 +31,19 @@ public:
 
     // Whether the product was withdrawn by a building swap (the wallet no longer adds it).
     virtual bool IsRemovedSwapBuildingProduct(int productId) const = 0;
-    // The building type that replaces `buildingId` by the player's swaps; -1 when none does.
+    // What a reward, requirement or offer naming `buildingId` names after the player's swaps: -1
+    // when the type has no swap done; 0 when its item is dropped; else the target type.
     virtual int GetSwapRuleByWorthId(int buildingId) const = 0;
+    // Whether the type has a swap done (its buildings and offers are gone from the game).
+    virtual bool IsSwapMapBuilding(int /*buildingId*/) const { return false; }
+    // Asks the server for the swaps already done to the player's buildings and calls `onComplete`
+    // at once, without waiting for the answer. The building service overrides this; until it
+    // does, nothing is asked.
+    virtual void InitSwapBuildingsData(std::function<void()> onComplete) {
+        if (onComplete) {
+            onComplete();
+        }
+    }
 
     using SyncCallback = std::function<void(const SyncBuildingResponse&)>;
     // Clears the building's verified flag; a building without a server id yet (or restored from
