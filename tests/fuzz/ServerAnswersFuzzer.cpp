@@ -214,8 +214,8 @@ ioc::InjectionBinder& UnlockModels() {
     return models;
 }
 
-const std::array<Operation, 60>& Operations() {
-    static const std::array<Operation, 60> operations = {
+const std::array<Operation, 61>& Operations() {
+    static const std::array<Operation, 61> operations = {
         [](Link& l, std::string_view) { l.communicator.Authorize([](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.Logout([] {}); },
         [](Link& l, std::string_view) { l.communicator.MarkUserToContinuePlayOnCurrentServer([] {}); },
