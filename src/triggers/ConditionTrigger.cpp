@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <limits>
 #include <system_error>
 
 #include "contracts/tutorial/configurable/IGeneralTutorial.h"
@@ -54,6 +55,17 @@ void ConditionTrigger::PushHintTriggeredEvent() {
     // Held for the dispatch: a listener may drop the last other reference to this trigger.
     const std::shared_ptr<ConditionTrigger> self = shared_from_this();
     jConditionTriggeredSignalDispatch->Dispatch(self);
+}
+
+int ConditionTrigger::AddClamped(int sum, std::int64_t change) {
+    const std::int64_t total = static_cast<std::int64_t>(sum) + change;
+    if (total > std::numeric_limits<int>::max()) {
+        return std::numeric_limits<int>::max();
+    }
+    if (total < std::numeric_limits<int>::min()) {
+        return std::numeric_limits<int>::min();
+    }
+    return static_cast<int>(total);
 }
 
 int ConditionTrigger::IntParam(std::string_view key, int fallback) const {

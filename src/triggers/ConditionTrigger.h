@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -79,6 +80,10 @@ protected:
     // Keeps a listener until the trigger is deactivated (or destroyed).
     void Listen(signals::Connection connection) { m_listeners += std::move(connection); }
     void StopListening() { m_listeners.DisconnectAll(); }
+
+    // `sum` + `change`, held inside the int range: counts and amounts come from the server and
+    // from signals, so their sums are not trusted to fit.
+    static int AddClamped(int sum, std::int64_t change);
 
     // The parameter under `key` ("value_1", "value_2", "value_3") as a 32-bit integer; `fallback`
     // when it is missing, is not an integer (surrounding blanks allowed) or lies outside 32 bits.

@@ -12,8 +12,6 @@
 // prototype lists (the global map when it lists none), searched through the game manager's lookup
 // by type id or kind; "all city maps" are the player's sector maps, each searched through its own
 // lookup. Main thread only.
-#include <cstdint>
-#include <limits>
 #include <memory>
 #include <set>
 #include <span>
@@ -54,18 +52,6 @@ using MapObjectList = std::vector<std::shared_ptr<IMapObject>>;
 
 int BuildingIdOf(const IMapObject& object) {
     return object.ObjectTypeID().Value();
-}
-
-// Sums of counts reported by signals stay within an int instead of wrapping.
-int AddClamped(int sum, int value) {
-    const std::int64_t total = static_cast<std::int64_t>(sum) + value;
-    if (total > std::numeric_limits<int>::max()) {
-        return std::numeric_limits<int>::max();
-    }
-    if (total < std::numeric_limits<int>::min()) {
-        return std::numeric_limits<int>::min();
-    }
-    return static_cast<int>(total);
 }
 
 // The business sector whose map holds the objects of a prototype: the first it lists, else Global.

@@ -1,10 +1,7 @@
 #include "triggers/kinds/ProgressTriggers.h"
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
-#include <limits>
 #include <memory>
 
 #include "contracts/app/gamemanager/IGameManager.h"
@@ -26,22 +23,10 @@
 #include "triggers/TriggerKinds.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "vocabulary/BusinessSectorsTypes.h"
+#include "vocabulary/Truncation.h"
 
 namespace fd {
 namespace {
-
-// `value` + `change`, held inside the int range (counts and amounts come from the server and from
-// signals, so their sums are not trusted to fit).
-int ProgressAddClamped(int value, std::int64_t change) {
-    const std::int64_t sum = static_cast<std::int64_t>(value) + change;
-    if (sum > std::numeric_limits<int>::max()) {
-        return std::numeric_limits<int>::max();
-    }
-    if (sum < std::numeric_limits<int>::min()) {
-        return std::numeric_limits<int>::min();
-    }
-    return static_cast<int>(sum);
-}
 
 int ProgressEnergyHeld(IPlayerProfile& profile) {
     return profile.PlayerResources().EnergyCurrency();
@@ -139,7 +124,7 @@ protected:
         Listen(jSignalOnEnergyCurrencyStateChanged->AddListener([this](int energy) {
             if (energy < m_cacheAmount) {
                 const std::int64_t spent = static_cast<std::int64_t>(m_cacheAmount) - energy;
-                m_triggerAmount = ProgressAddClamped(m_triggerAmount, -spent);
+                m_triggerAmount = AddClamped(m_triggerAmount, -spent);
             }
             m_cacheAmount = energy;
             IsCompleteOnActivate();
@@ -276,7 +261,7 @@ protected:
             if (characterId != m_characterId) {
                 return;
             }
-            m_currentNumber = ProgressAddClamped(m_currentNumber, 1);
+            m_currentNumber = AddClamped(m_currentNumber, 1);
             if (m_currentNumber >= m_triggerAmount) {
                 PushHintTriggeredEvent();
             }
@@ -313,7 +298,7 @@ protected:
             if (characterId != m_characterId) {
                 return;
             }
-            m_currentNumber = ProgressAddClamped(m_currentNumber, objects);
+            m_currentNumber = AddClamped(m_currentNumber, objects);
             if (m_currentNumber >= m_triggerAmount) {
                 PushHintTriggeredEvent();
             }
@@ -350,7 +335,7 @@ protected:
             if (m_idBooster != 0 && boosterId != m_idBooster) {
                 return;
             }
-            m_currentNumber = ProgressAddClamped(m_currentNumber, 1);
+            m_currentNumber = AddClamped(m_currentNumber, 1);
             if (m_currentNumber >= m_triggerAmount) {
                 PushHintTriggeredEvent();
             }
@@ -433,13 +418,7 @@ private:
     }
 
     static int DepositPoints(const IDepositConsumer& consumer) {
-        const double points =
-            std::trunc(static_cast<double>(consumer.TotalDeposit()) - consumer.RemainingDeposit());
-        if (std::isnan(points)) {
-            return 0;
-        }
-        return static_cast<int>(std::clamp(points, static_cast<double>(std::numeric_limits<int>::min()),
-                                           static_cast<double>(std::numeric_limits<int>::max())));
+        return TruncateToInt(consumer.TotalDeposit() - consumer.RemainingDeposit());
     }
 
     IGameManager* jGameManager = nullptr;
