@@ -29,7 +29,7 @@
 #include "support/GameManagerStub.h"
 #include "support/MapObjectStubs.h"
 #include "triggers/ConditionTrigger.h"
-#include "triggers/ConditionTriggeredSignal.h"
+#include "contracts/triggers/ConditionTriggeredSignal.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 #include "vocabulary/MapObjectintTypes.h"
 
@@ -160,7 +160,7 @@ void BM_BuildingTriggersBlockedStateBurst(benchmark::State& state) {
     }
 
     ITriggersService& triggers = binder.Get<ITriggersService>();
-    std::vector<std::shared_ptr<ConditionTrigger>> watching;
+    std::vector<std::shared_ptr<IConditionTrigger>> watching;
     for (int i = 0; i < kBuildingIds; ++i) {
         const std::string id = std::to_string(kFirstBuildingId + i);
         for (ConditionData data : {BenchCondition(54, {id, "3", "500"}), BenchCondition(55, {id, "0", "500"}),
@@ -176,7 +176,7 @@ void BM_BuildingTriggersBlockedStateBurst(benchmark::State& state) {
     }
     int firings = 0;
     const signals::ScopedConnection fired = binder.Get<ConditionTriggeredSignal>().AddListener(
-        [&firings](const std::shared_ptr<ConditionTrigger>&) { ++firings; });
+        [&firings](const std::shared_ptr<IConditionTrigger>&) { ++firings; });
     auto& reports = binder.Get<SignalOnMapObjectBlockedStateChange>();
 
     using Clock = std::chrono::steady_clock;

@@ -15,7 +15,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/signals/Signal.h"
 #include "triggers/ConditionTrigger.h"
-#include "triggers/ConditionTriggeredSignal.h"
+#include "contracts/triggers/ConditionTriggeredSignal.h"
 
 #include <benchmark/benchmark.h>
 
@@ -48,7 +48,7 @@ void BM_DispatchReachingThousandTriggers(benchmark::State& state) {
     SignalEnergyCurrencyUpdate& update = game.Binder().Get<SignalEnergyCurrencyUpdate>();
     int fired = 0;
     const signals::ScopedConnection firings = game.Binder().Get<ConditionTriggeredSignal>().AddListener(
-        [&fired](const std::shared_ptr<ConditionTrigger>& /*trigger*/) { ++fired; });
+        [&fired](const std::shared_ptr<IConditionTrigger>& /*trigger*/) { ++fired; });
     for (int id = 0; id < 1'000; ++id) {
         ConditionData data = Waiting(id);
         if (triggers.CreateConditionTrigger(data, ConditionSource::Tutorial) == nullptr) {
@@ -83,7 +83,7 @@ void BM_FiveThousandTriggersMadeAndActivated(benchmark::State& state) {
         const Clock::time_point start = Clock::now();
         for (int id = 0; id < 5'000; ++id) {
             ConditionData data = Waiting(id);
-            const std::shared_ptr<ConditionTrigger> trigger =
+            const std::shared_ptr<IConditionTrigger> trigger =
                 triggers.CreateConditionTrigger(data, ConditionSource::Clouds);
             if (trigger == nullptr) {
                 state.SkipWithError("the energy kind made no trigger");

@@ -8,7 +8,7 @@
 #include "contracts/tutorial/configurable/IGeneralTutorial.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "triggers/ConditionTriggeredSignal.h"
+#include "contracts/triggers/ConditionTriggeredSignal.h"
 
 namespace fd {
 
@@ -53,7 +53,7 @@ void ConditionTrigger::OnDeactivate() {
 
 void ConditionTrigger::PushHintTriggeredEvent() {
     // Held for the dispatch: a listener may drop the last other reference to this trigger.
-    const std::shared_ptr<ConditionTrigger> self = shared_from_this();
+    const std::shared_ptr<IConditionTrigger> self = shared_from_this();
     jConditionTriggeredSignalDispatch->Dispatch(self);
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "contracts/data/conditions/ConditionData.h"
+#include "contracts/triggers/IConditionTrigger.h"
 #include "platform/signals/Signal.h"
 
 namespace fd {
@@ -23,12 +24,12 @@ class TriggersService;
 // deactivates the trigger nor marks it done: an active trigger fires again at each later event that
 // meets its test, until its owner deactivates it. Every kind derives from this class directly and
 // is made by the triggers service (TriggerKinds.h). Main thread only.
-class ConditionTrigger : public std::enable_shared_from_this<ConditionTrigger> {
+class ConditionTrigger : public IConditionTrigger, public std::enable_shared_from_this<ConditionTrigger> {
 public:
     ConditionTrigger();
     ConditionTrigger(const ConditionTrigger&) = delete;
     ConditionTrigger& operator=(const ConditionTrigger&) = delete;
-    virtual ~ConditionTrigger();
+    ~ConditionTrigger() override;
 
     // A kind with services of its own lists them in its Inject after calling this one.
     void Inject(ioc::Injector& in);
@@ -39,25 +40,25 @@ public:
     // Starts watching, then judges the current state (a kind that can fires here at once). Nothing
     // happens when the trigger is active already. The flag is set first, so a trigger that fires
     // inside counts as active and a listener that deactivates it leaves it cleanly inactive.
-    void Activate();
+    void Activate() override;
     // Stops watching, active or not.
-    void Deactivate();
+    void Deactivate() override;
     // Judges the current state once more, as activation does.
-    void IsCompleteOnActivatePub();
+    void IsCompleteOnActivatePub() override;
 
     // Whether the condition holds now. Only the kinds that can tell answer; the others write an
     // error to the engine's log and answer false.
-    virtual bool IsCompleted();
+    bool IsCompleted() override;
 
-    bool IsActivated() const { return m_isActivated; }
+    bool IsActivated() const override { return m_isActivated; }
 
     // The record as the trigger was made from it. A group writes its ids into it, and owners of
     // loose triggers read their cached ids back from it.
-    fd::ConditionData& ConditionData() { return m_data; }
-    const fd::ConditionData& ConditionData() const { return m_data; }
+    fd::ConditionData& ConditionData() override { return m_data; }
+    const fd::ConditionData& ConditionData() const override { return m_data; }
 
     // The class name the kind table gives the trigger's kind (what the logs name).
-    std::string_view ClassName() const { return m_className; }
+    std::string_view ClassName() const override { return m_className; }
 
 protected:
     // Reads the kind's parameters from ConditionData().ServerParams.

@@ -6,7 +6,7 @@
 #include "core/logging/Logging.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "triggers/ConditionTrigger.h"
-#include "triggers/ConditionTriggeredSignal.h"
+#include "contracts/triggers/ConditionTriggeredSignal.h"
 
 namespace fd {
 
@@ -21,7 +21,7 @@ void ConditionsGroup::Inject(ioc::Injector& in) {
 
 void ConditionsGroup::Add(const ConditionData& condition) {
     ConditionData record = condition;
-    std::shared_ptr<ConditionTrigger> trigger =
+    std::shared_ptr<IConditionTrigger> trigger =
         jTriggersService->CreateConditionTrigger(record, m_conditionSource);
     if (trigger == nullptr) {
         // Counted, it could never fire and the group would never hold.
@@ -54,10 +54,10 @@ void ConditionsGroup::Activate() {
         return;
     }
     m_handler = jConditionTriggeredSignal->AddListener(
-        [this](const std::shared_ptr<ConditionTrigger>& trigger) { OnConditionTriggered(trigger); });
+        [this](const std::shared_ptr<IConditionTrigger>& trigger) { OnConditionTriggered(trigger); });
     // A snapshot: members that fire while they are activated are marked in m_members.
-    const std::vector<std::shared_ptr<ConditionTrigger>> members = Triggers();
-    for (const std::shared_ptr<ConditionTrigger>& member : members) {
+    const std::vector<std::shared_ptr<IConditionTrigger>> members = Triggers();
+    for (const std::shared_ptr<IConditionTrigger>& member : members) {
         if (!m_activated) {
             break;  // a listener deactivated the group meanwhile
         }
@@ -74,19 +74,19 @@ void ConditionsGroup::Deactivate() {
     m_triggered = false;
     m_triggeredConditionsCounter = 0;
     m_handler.Disconnect();
-    const std::vector<std::shared_ptr<ConditionTrigger>> members = Triggers();
+    const std::vector<std::shared_ptr<IConditionTrigger>> members = Triggers();
     for (Member& member : m_members) {
         member.fired = false;
     }
-    for (const std::shared_ptr<ConditionTrigger>& member : members) {
+    for (const std::shared_ptr<IConditionTrigger>& member : members) {
         if (member->IsActivated()) {
             member->Deactivate();
         }
     }
 }
 
-std::vector<std::shared_ptr<ConditionTrigger>> ConditionsGroup::Triggers() const {
-    std::vector<std::shared_ptr<ConditionTrigger>> triggers;
+std::vector<std::shared_ptr<IConditionTrigger>> ConditionsGroup::Triggers() const {
+    std::vector<std::shared_ptr<IConditionTrigger>> triggers;
     triggers.reserve(m_members.size());
     for (const Member& member : m_members) {
         triggers.push_back(member.trigger);
@@ -94,7 +94,7 @@ std::vector<std::shared_ptr<ConditionTrigger>> ConditionsGroup::Triggers() const
     return triggers;
 }
 
-void ConditionsGroup::OnConditionTriggered(const std::shared_ptr<ConditionTrigger>& trigger) {
+void ConditionsGroup::OnConditionTriggered(const std::shared_ptr<IConditionTrigger>& trigger) {
     if (trigger == nullptr || m_triggered) {
         return;
     }

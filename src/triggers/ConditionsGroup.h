@@ -34,15 +34,15 @@ public:
     ConditionsGroupTriggeredSignal& OnTriggered() override { return m_onTriggered; }
     int SourceId() const override { return m_sourceId; }
     int GroupId() const override { return m_groupId; }
-    std::vector<std::shared_ptr<ConditionTrigger>> Triggers() const override;
+    std::vector<std::shared_ptr<IConditionTrigger>> Triggers() const override;
 
 private:
     struct Member {
-        std::shared_ptr<ConditionTrigger> trigger;
+        std::shared_ptr<IConditionTrigger> trigger;
         bool fired = false;
     };
 
-    void OnConditionTriggered(const std::shared_ptr<ConditionTrigger>& trigger);
+    void OnConditionTriggered(const std::shared_ptr<IConditionTrigger>& trigger);
 
     ITriggersService* jTriggersService = nullptr;
     ConditionTriggeredSignal* jConditionTriggeredSignal = nullptr;

@@ -50,7 +50,7 @@ void TriggersService::Dispose() {
     m_activatedTriggers.clear();
 }
 
-std::shared_ptr<ConditionTrigger> TriggersService::CreateConditionTrigger(fd::ConditionData& data,
+std::shared_ptr<IConditionTrigger> TriggersService::CreateConditionTrigger(fd::ConditionData& data,
                                                                           ConditionSource source) {
     data.ConditionSource = source;
     const TriggerKind* kind = FindTriggerKind(data.ConditionType);
@@ -98,7 +98,7 @@ void TriggersService::ActivateHintTriggers(ConditionSource source) {
         return;
     }
     const TriggerList triggers = found->second;
-    for (const std::shared_ptr<ConditionTrigger>& trigger : triggers) {
+    for (const std::shared_ptr<IConditionTrigger>& trigger : triggers) {
         trigger->Activate();
     }
 }
@@ -111,7 +111,7 @@ void TriggersService::DeactivateHintTriggers(ConditionSource source) {
     }
     // Taken out first: a trigger's deactivation may reach owners that file new triggers.
     const TriggerList triggers = std::exchange(found->second, {});
-    for (const std::shared_ptr<ConditionTrigger>& trigger : triggers) {
+    for (const std::shared_ptr<IConditionTrigger>& trigger : triggers) {
         trigger->Deactivate();
     }
 }

@@ -29,7 +29,7 @@ public:
     void PostInit() override {}
     void Dispose() override;
 
-    std::shared_ptr<ConditionTrigger> CreateConditionTrigger(fd::ConditionData& data,
+    std::shared_ptr<IConditionTrigger> CreateConditionTrigger(fd::ConditionData& data,
                                                              ConditionSource source) override;
     std::shared_ptr<IConditionsGroup> CreateGroup(ConditionSource source, int sourceId, int groupId) override;
     TriggerList* GetConditionsList(ConditionSource source) override;

@@ -3,7 +3,7 @@
 #include "contracts/triggers/CurrentTutorialStepFinishSignal.h"
 #include "contracts/tutorial/TutorialRoadSignals.h"
 #include "platform/ioc/Context.h"
-#include "triggers/ConditionTriggeredSignal.h"
+#include "contracts/triggers/ConditionTriggeredSignal.h"
 #include "triggers/TriggerSignals.h"
 #include "triggers/TriggersBindings.h"
 #include "tutorial/TutorialConstructSignals.h"

@@ -17,7 +17,7 @@
 #include "support/MapObjectStubs.h"
 #include "support/TriggerDoubles.h"
 #include "triggers/ConditionTrigger.h"
-#include "triggers/ConditionTriggeredSignal.h"
+#include "contracts/triggers/ConditionTriggeredSignal.h"
 #include "views/map/GlobalCityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
 
@@ -69,7 +69,7 @@ public:
                                                   int /*groupId*/) override {
         return nullptr;
     }
-    std::shared_ptr<ConditionTrigger> CreateConditionTrigger(fd::ConditionData& data,
+    std::shared_ptr<IConditionTrigger> CreateConditionTrigger(fd::ConditionData& data,
                                                              ConditionSource source) override {
         data.ConditionSource = source;
         if (data.ConditionType == kUnknownConditionType) {
@@ -141,7 +141,7 @@ protected:
     }
 
     void Run() { context.GetInjectionBinder().GetInstance<FinishingRunSignal>()->Dispatch(); }
-    void Fire(const std::shared_ptr<ConditionTrigger>& trigger) {
+    void Fire(const std::shared_ptr<IConditionTrigger>& trigger) {
         context.GetInjectionBinder().GetInstance<ConditionTriggeredSignal>()->Dispatch(trigger);
     }
 

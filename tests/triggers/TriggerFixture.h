@@ -14,7 +14,7 @@
 #include "platform/signals/Signal.h"
 #include "support/GameContext.h"
 #include "triggers/ConditionTrigger.h"
-#include "triggers/ConditionTriggeredSignal.h"
+#include "contracts/triggers/ConditionTriggeredSignal.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         testing::StartGameContext(context, std::move(values));
         m_fired = Instance<ConditionTriggeredSignal>().AddListener(
-            [this](const std::shared_ptr<ConditionTrigger>& trigger) { firings.push_back(trigger.get()); });
+            [this](const std::shared_ptr<IConditionTrigger>& trigger) { firings.push_back(trigger.get()); });
     }
 
     template <typename T>
@@ -56,15 +56,15 @@ protected:
     }
 
     // A trigger of the service for the record, filed under `source`, not yet active.
-    std::shared_ptr<ConditionTrigger> Make(ConditionData data,
+    std::shared_ptr<IConditionTrigger> Make(ConditionData data,
                                            ConditionSource source = ConditionSource::Tutorial) {
         return Triggers().CreateConditionTrigger(data, source);
     }
 
     // Make, then Activate.
-    std::shared_ptr<ConditionTrigger> Activated(ConditionData data,
+    std::shared_ptr<IConditionTrigger> Activated(ConditionData data,
                                                 ConditionSource source = ConditionSource::Tutorial) {
-        std::shared_ptr<ConditionTrigger> trigger = Make(std::move(data), source);
+        std::shared_ptr<IConditionTrigger> trigger = Make(std::move(data), source);
         if (trigger != nullptr) {
             trigger->Activate();
         }
@@ -72,9 +72,9 @@ protected:
     }
 
     // How many times `trigger` has fired since the fixture started.
-    int Fired(const std::shared_ptr<ConditionTrigger>& trigger) const {
+    int Fired(const std::shared_ptr<IConditionTrigger>& trigger) const {
         int count = 0;
-        for (const ConditionTrigger* fired : firings) {
+        for (const IConditionTrigger* fired : firings) {
             count += fired == trigger.get();
         }
         return count;
@@ -84,7 +84,7 @@ protected:
     FarrowdaleGameContext context;
     // What StartGameContext is given (a test may change it before SetUp).
     testing::GameContextValues values;
-    std::vector<const ConditionTrigger*> firings;
+    std::vector<const IConditionTrigger*> firings;
 
 private:
     signals::ScopedConnection m_fired;

@@ -40,7 +40,7 @@ protected:
         m_raised = group->OnTriggered().AddListener([this](IConditionsGroup* /*group*/) { ++raised; });
         return group;
     }
-    void Fire(const std::shared_ptr<ConditionTrigger>& trigger) {
+    void Fire(const std::shared_ptr<IConditionTrigger>& trigger) {
         Instance<ConditionTriggeredSignal>().Dispatch(trigger);
     }
 
@@ -82,7 +82,7 @@ TEST_F(TriggersServiceTest, AGroupIsJudgedByItsMembersInsideActivate) {
 TEST_F(TriggersServiceTest, AGroupCountsEachMemberOnceAndRaisesOnce) {
     const auto group = Group({Holds(), Waits(), Waits(3)});
     group->Activate();
-    const std::vector<std::shared_ptr<ConditionTrigger>> members = group->Triggers();
+    const std::vector<std::shared_ptr<IConditionTrigger>> members = group->Triggers();
     ASSERT_EQ(members.size(), 3u);
     EXPECT_FALSE(members[0]->IsActivated()) << "counted and deactivated inside Activate";
     EXPECT_TRUE(members[1]->IsActivated());

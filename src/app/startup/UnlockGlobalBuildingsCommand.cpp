@@ -12,8 +12,8 @@
 #include "core/logging/Logging.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "triggers/ConditionTrigger.h"
-#include "triggers/ConditionTriggeredSignal.h"
+#include "contracts/triggers/IConditionTrigger.h"
+#include "contracts/triggers/ConditionTriggeredSignal.h"
 #include "views/map/GlobalCityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
 
@@ -49,7 +49,7 @@ void UnlockGlobalBuildingsCommand::Execute() {
     // Not retained: the chain goes on, and the listener keeps this command for the context's life.
     const auto self = std::static_pointer_cast<UnlockGlobalBuildingsCommand>(KeepAlive());
     m_triggeredConnection = jConditionTriggeredSignal->AddListener(
-        [self](const std::shared_ptr<ConditionTrigger>& trigger) { self->OnConditionTriggered(trigger); });
+        [self](const std::shared_ptr<IConditionTrigger>& trigger) { self->OnConditionTriggered(trigger); });
     jTriggersService->ActivateHintTriggers(ConditionSource::GlobalBuildings);
 }
 
@@ -109,7 +109,7 @@ void UnlockGlobalBuildingsCommand::ExecuteAfterConditionsFulfilled(
     SetAvailable(*building, true);
 }
 
-void UnlockGlobalBuildingsCommand::OnConditionTriggered(const std::shared_ptr<ConditionTrigger>& trigger) {
+void UnlockGlobalBuildingsCommand::OnConditionTriggered(const std::shared_ptr<IConditionTrigger>& trigger) {
     if (trigger == nullptr || trigger->ConditionData().ConditionSource != ConditionSource::GlobalBuildings) {
         return;
     }

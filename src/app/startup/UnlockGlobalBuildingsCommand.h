@@ -13,7 +13,7 @@ namespace fd {
 namespace ioc {
 class Injector;
 }
-class ConditionTrigger;
+class IConditionTrigger;
 class ConditionTriggeredSignal;
 class IGameManager;
 class IMapObject;
@@ -41,7 +41,7 @@ public:
     // logged and ends the handling of the building, which stays unavailable.
     void StartListening(const std::shared_ptr<IMapObject>& building);
     void ExecuteAfterConditionsFulfilled(const std::shared_ptr<IMapObject>& building);
-    void OnConditionTriggered(const std::shared_ptr<ConditionTrigger>& trigger);
+    void OnConditionTriggered(const std::shared_ptr<IConditionTrigger>& trigger);
 
     IGameManager* jGameManager = nullptr;
     IMapObjectsData* jMapObjectsData = nullptr;

@@ -8,7 +8,7 @@
 
 namespace fd {
 
-class ConditionTrigger;
+class IConditionTrigger;
 class IConditionsGroup;
 
 // Raised with the group once every trigger of the group has fired.
@@ -43,7 +43,7 @@ public:
     virtual int SourceId() const = 0;
     virtual int GroupId() const = 0;
     // The members in the order they were added.
-    virtual std::vector<std::shared_ptr<ConditionTrigger>> Triggers() const = 0;
+    virtual std::vector<std::shared_ptr<IConditionTrigger>> Triggers() const = 0;
 };
 
 }  // namespace fd

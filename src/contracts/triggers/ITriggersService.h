@@ -8,7 +8,7 @@
 
 namespace fd {
 
-class ConditionTrigger;
+class IConditionTrigger;
 class IConditionsGroup;
 
 // Makes triggers from configured conditions and files them by their owner (ConditionSource), so
@@ -16,13 +16,13 @@ class IConditionsGroup;
 // and groups can be made before its Init. Main thread only.
 class ITriggersService : public IGameService {
 public:
-    using TriggerList = std::vector<std::shared_ptr<ConditionTrigger>>;
+    using TriggerList = std::vector<std::shared_ptr<IConditionTrigger>>;
 
     // Sets `data.ConditionSource` to `source`, makes the trigger of the data's condition type with a
     // copy of the data as it is now (the owner writes what it needs into the data first) and files
     // it under `source`, inactive. Null, and nothing filed, when no trigger can be made from the data
     // (logged: "conditionType {0} is not exist" on the Core channel for a kind without a trigger).
-    virtual std::shared_ptr<ConditionTrigger> CreateConditionTrigger(fd::ConditionData& data,
+    virtual std::shared_ptr<IConditionTrigger> CreateConditionTrigger(fd::ConditionData& data,
                                                                      ConditionSource source) = 0;
     // A new, empty group for `source`; -1 as source id or group id takes the next automatic id
     // (-1, -2, ..., each sequence on its own). The service does not keep the group.

@@ -8,8 +8,8 @@
 #include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ioc/TypeName.h"
-#include "triggers/ConditionTrigger.h"
-#include "triggers/ConditionTriggeredSignal.h"
+#include "contracts/triggers/IConditionTrigger.h"
+#include "contracts/triggers/ConditionTriggeredSignal.h"
 #include "ui/framework/IPanelTemplates.h"
 #include "ui/framework/SiblingOrder.h"
 #include "ui/popups/BasePopupView.h"
@@ -30,7 +30,7 @@ void PopupsManager::Inject(ioc::Injector& in) {
     m_closed = jPopupClosedSignal->AddListener([this](BasePopupView* view) { OnPopupClosed(view); });
     in(jConditionTriggeredSignal);
     m_conditionTriggered = jConditionTriggeredSignal->AddListener(
-        [this](const std::shared_ptr<ConditionTrigger>& trigger) { OnConditionTriggered(trigger.get()); });
+        [this](const std::shared_ptr<IConditionTrigger>& trigger) { OnConditionTriggered(trigger.get()); });
     in(jTriggersService);
     CreateRateUsTriggers();
 }
@@ -41,7 +41,7 @@ void PopupsManager::CreateRateUsTriggers() {
     }
     for (ConditionGroup& group : m_rateUsData->ConditionGroup) {
         for (ConditionData& data : group.ConditionData) {
-            std::shared_ptr<ConditionTrigger> trigger =
+            std::shared_ptr<IConditionTrigger> trigger =
                 jTriggersService->CreateConditionTrigger(data, kRateUsPopupSource);
             if (trigger == nullptr) {
                 continue;
@@ -54,7 +54,7 @@ void PopupsManager::CreateRateUsTriggers() {
     }
 }
 
-void PopupsManager::OnConditionTriggered(ConditionTrigger* trigger) {
+void PopupsManager::OnConditionTriggered(IConditionTrigger* trigger) {
     if (trigger == nullptr || trigger->ConditionData().ConditionSource != kRateUsPopupSource) {
         return;
     }

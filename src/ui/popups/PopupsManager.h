@@ -16,7 +16,7 @@
 namespace fd {
 
 class BasePopupView;
-class ConditionTrigger;
+class IConditionTrigger;
 class ConditionTriggeredSignal;
 class IPanelTemplates;
 class ITriggersService;
@@ -86,7 +86,7 @@ private:
     void OnPopupOpened(BasePopupView* view);
     void OnPopupClosed(BasePopupView* view);
     void CreateRateUsTriggers();
-    void OnConditionTriggered(ConditionTrigger* trigger);
+    void OnConditionTriggered(IConditionTrigger* trigger);
 
     IPanelTemplates* m_templates = nullptr;
     std::map<std::string, const BasePopupView*, std::less<>> m_popupTemplates;
@@ -96,7 +96,7 @@ private:
     signals::ScopedConnection m_closed;
     signals::ScopedConnection m_conditionTriggered;
     std::optional<RateUsData> m_rateUsData;
-    std::vector<std::shared_ptr<ConditionTrigger>> m_rateUsTriggers;
+    std::vector<std::shared_ptr<IConditionTrigger>> m_rateUsTriggers;
 };
 
 }  // namespace fd

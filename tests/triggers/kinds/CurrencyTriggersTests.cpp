@@ -172,7 +172,7 @@ public:
 
 // One step after activation and the trigger's firings counted after it.
 struct CurrencyStep {
-    std::function<void(CurrencyTriggersTest&, ConditionTrigger&)> act;
+    std::function<void(CurrencyTriggersTest&, IConditionTrigger&)> act;
     int fired;
 };
 
@@ -187,7 +187,7 @@ struct CurrencyCase {
 };
 
 using Test = CurrencyTriggersTest;
-using Trigger = ConditionTrigger;
+using Trigger = IConditionTrigger;
 
 const CurrencyCase kCurrencyCases[] = {
     {"HaveResources of a product never held, amount 0, fires at once; later only reports that list it",
@@ -463,7 +463,7 @@ TEST_F(CurrencyTriggersTest, EachKindFiresAsItsTableSays) {
         for (std::size_t index = 0; index < kind.params.size(); ++index) {
             record.ServerParams.push_back({"value_" + std::to_string(index + 1), kind.params[index]});
         }
-        const std::shared_ptr<ConditionTrigger> trigger = Make(record);
+        const std::shared_ptr<IConditionTrigger> trigger = Make(record);
         ASSERT_NE(trigger, nullptr);
         trigger->Activate();
         EXPECT_EQ(Fired(trigger), kind.firedAtActivation);
@@ -480,7 +480,7 @@ TEST_F(CurrencyTriggersTest, EachKindFiresAsItsTableSays) {
 
 TEST_F(CurrencyTriggersTest, AnInactiveTriggerHearsNothingAndKeepsItsProgress) {
     Hold(1000, 0, 0, 0, 0);
-    const std::shared_ptr<ConditionTrigger> obtain = Activated(Condition(78, {"568", "100"}));
+    const std::shared_ptr<IConditionTrigger> obtain = Activated(Condition(78, {"568", "100"}));
     AddSoft(60);
     obtain->Deactivate();
     AddSoft(500);
@@ -554,7 +554,7 @@ TEST_F(CurrencyTriggersTest, NotEnoughMoneyOrResourceWaitsForItsPopupAndPriceTyp
                                      &popups.confirm};
     for (const ShortageCase& shortage : cases) {
         SCOPED_TRACE(std::string("code '") + shortage.code + "'");
-        const std::shared_ptr<ConditionTrigger> trigger = Activated(Condition(64, {shortage.code}));
+        const std::shared_ptr<IConditionTrigger> trigger = Activated(Condition(64, {shortage.code}));
         ASSERT_NE(trigger, nullptr);
         EXPECT_EQ(Fired(trigger), 0);
         for (std::size_t index = 0; index < shortage.fired.size(); ++index) {
@@ -632,7 +632,7 @@ TEST_F(AssembledGameCurrencyTest, EveryKindIsMadeAndTheTaxesKindGoesWithoutTheTa
         EXPECT_NE(Make(Condition(type)), nullptr) << type;
     }
     // The game has no taxes service yet: an amount of 1 or more is never collected.
-    const std::shared_ptr<ConditionTrigger> taxes = Activated(Condition(34, {"1"}));
+    const std::shared_ptr<IConditionTrigger> taxes = Activated(Condition(34, {"1"}));
     ASSERT_NE(taxes, nullptr);
     EXPECT_EQ(Fired(taxes), 0);
     EXPECT_EQ(Fired(Activated(Condition(34))), 1);

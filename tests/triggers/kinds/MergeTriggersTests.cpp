@@ -172,7 +172,7 @@ protected:
         TriggerFixture::SetUp();
     }
 
-    void Run(const Event& event, ConditionTrigger& trigger) {
+    void Run(const Event& event, IConditionTrigger& trigger) {
         using What = Event::What;
         switch (event.what) {
             case What::Activate: trigger.Activate(); break;
@@ -222,7 +222,7 @@ TEST_P(MergeTriggerKindsTest, FiresAsItsEventsSay) {
         }
         ++index;
     }
-    const std::shared_ptr<ConditionTrigger> trigger = Make(data);
+    const std::shared_ptr<IConditionTrigger> trigger = Make(data);
     ASSERT_NE(trigger, nullptr);
     for (std::size_t i = 0; i < row.steps.size(); ++i) {
         Run(row.steps[i].event, *trigger);

@@ -192,7 +192,7 @@ public:
         game.byTypeId[{sector, typeId}] = std::move(objects);
     }
 
-    std::shared_ptr<ConditionTrigger> trigger;
+    std::shared_ptr<IConditionTrigger> trigger;
     std::map<int, std::shared_ptr<MapLockedSector>> consumers;
     std::map<int, MapObjectView*> consumerViews;
     std::vector<std::shared_ptr<IMapObject>> otherModels;
@@ -590,13 +590,13 @@ TEST_F(ProgressTriggersTest, IsCompletedIsAnsweredByTheStateKindsThatHaveOne) {
     EXPECT_TRUE(Make(Condition(kHaveEnergyLessThan, {"8"}))->IsCompleted());
     EXPECT_FALSE(Make(Condition(kHaveEnergyLessThan, {"7"}))->IsCompleted());
     // The kept energy, not a fresh reading.
-    const std::shared_ptr<ConditionTrigger> kept = Make(Condition(kHaveEnergyLessThan, {"8"}));
+    const std::shared_ptr<IConditionTrigger> kept = Make(Condition(kHaveEnergyLessThan, {"8"}));
     Wallet().InitPlayerResources(0, 0, 0, 0, 0, 9, 0, {}, {});
     EXPECT_TRUE(kept->IsCompleted());
     // The deposit points as last computed, at activation or at a deposit onto the target.
     Consumer(7, 100.0F, 75.5F, 500);
     game.byMapId[7] = consumers[7];
-    const std::shared_ptr<ConditionTrigger> deposits =
+    const std::shared_ptr<IConditionTrigger> deposits =
         Make(Condition(kReachValueDepositsPoints, {"7", "30"}));
     consumers[7]->RemainingDeposit(0.0F);
     EXPECT_FALSE(deposits->IsCompleted());
@@ -625,7 +625,7 @@ TEST_F(ProgressKindsInTheGame, EveryKindIsMadeAndActivated) {
                            kUseCoffee, kGeneratorReachCapacity, kSpendEnergy, kHaveEnergy,
                            kHaveEnergyLessThan, kReachEnergyCapacity, kReachValueDepositsPoints}) {
         SCOPED_TRACE(type);
-        const std::shared_ptr<ConditionTrigger> made = Make(Condition(type, {"1", "1", "1"}));
+        const std::shared_ptr<IConditionTrigger> made = Make(Condition(type, {"1", "1", "1"}));
         ASSERT_NE(made, nullptr);
         made->Activate();
         EXPECT_TRUE(made->IsActivated());

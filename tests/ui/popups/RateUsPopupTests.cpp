@@ -10,7 +10,7 @@
 #include "platform/ui/Label.h"
 #include "support/TriggerDoubles.h"
 #include "triggers/ConditionTrigger.h"
-#include "triggers/ConditionTriggeredSignal.h"
+#include "contracts/triggers/ConditionTriggeredSignal.h"
 #include "ui/popups/PopupsFixture.h"
 #include "ui/popups/PopupsManager.h"
 #include "ui/popups/RateUsPopupSettings.h"
@@ -65,7 +65,7 @@ public:
                                                   int /*groupId*/) override {
         return nullptr;
     }
-    std::shared_ptr<ConditionTrigger> CreateConditionTrigger(ConditionData& data,
+    std::shared_ptr<IConditionTrigger> CreateConditionTrigger(ConditionData& data,
                                                              ConditionSource source) override {
         data.ConditionSource = source;
         auto trigger = std::make_shared<FakeTrigger>(data);

@@ -36,7 +36,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/rx/Operators.h"
 #include "player/IPlayerResources.h"
-#include "triggers/ConditionTriggeredSignal.h"
+#include "contracts/triggers/ConditionTriggeredSignal.h"
 #include "ui/hud/panels/HudSignals.h"
 #include "ui/panels/shop/BuildingShopSignals.h"
 #include "views/map/MapViewSignals.h"
@@ -102,7 +102,7 @@ void BuildingShopService::Init() {
 
     m_listeners.DisconnectAll();
     m_listeners += jConditionTriggeredSignal->AddListener(
-        [this](const std::shared_ptr<ConditionTrigger>&) { OnConditionTriggered(); });
+        [this](const std::shared_ptr<IConditionTrigger>&) { OnConditionTriggered(); });
     m_listeners += jUpdateBuiuldingShopSignal->AddListener([this] { UpdateBuildingShopData(); });
     m_listeners += jSignalUpdateAdornmentsFreeBuildingsCount->AddListener(
         [this](const std::map<int, int>& counts, UpdateFreeAdornmentsCountOptions option) {
