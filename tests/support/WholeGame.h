@@ -74,8 +74,9 @@ public:
         // the test drives the loads it is about itself; 0 runs the whole start to the game being
         // ready, as the executable does.
         int startUpStopsBefore = kBeforeThePlayersData;
-        // Bound of the wall-clock time a RunUntil waits for answers of real sockets.
-        std::chrono::seconds deadline{20};
+        // Bound of the wall-clock time a RunUntil waits for answers of real sockets: generous, as a
+        // sanitized game on a loaded machine takes many seconds to start.
+        std::chrono::seconds deadline{60};
 
         // Out of line, so that the server's options and the subsystem list are made and copied in
         // WholeGame.cpp and not in every test file.
