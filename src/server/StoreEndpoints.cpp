@@ -3,8 +3,8 @@
 #include <exception>
 #include <string>
 
-#include "contracts/server/IServerRequest.h"
 #include "city/production/WorkerRecordsJson.h"
+#include "contracts/server/IServerRequest.h"
 #include "core/logging/Logging.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/BoosterDataJson.h"

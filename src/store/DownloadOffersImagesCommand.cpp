@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "contracts/city/map/WorkerRecords.h"
 #include "contracts/city/map/IWorkersService.h"
+#include "contracts/city/map/WorkerRecords.h"
 #include "core/logging/Logging.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IEnergyService.h"

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "contracts/city/map/WorkerRecords.h"
 #include "contracts/city/map/IWorkersService.h"
+#include "contracts/city/map/WorkerRecords.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/Context.h"

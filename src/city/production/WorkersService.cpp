@@ -42,8 +42,9 @@ void WorkersService::Init() {
     if (!*m_alive) {
         m_alive = std::make_shared<bool>(true);
     }
-    m_purchaseFinished = jPurchaseFinishedSignal->AddListener(
-        [this](const std::shared_ptr<IStoreProduct>& product, bool success) { OnPurchaseFinished(product, success); });
+    m_purchaseFinished =
+        jPurchaseFinishedSignal->AddListener([this](const std::shared_ptr<IStoreProduct>& product,
+                                                    bool success) { OnPurchaseFinished(product, success); });
     m_onActionFreeStartTime = WhileAlive([this] { StartExtraWorkerTimer(); });
 }
 
@@ -60,16 +61,17 @@ void WorkersService::InitWorkersData(std::function<void()> callback) {
         m_alive = std::make_shared<bool>(true);
     }
     std::weak_ptr<bool> alive = m_alive;
-    jServerCommunicator->GetWorkerShopOffers([this, alive, callback = std::move(callback)](WorkerShopData data) {
-        const std::shared_ptr<bool> live = alive.lock();
-        if (!live || !*live) {
-            return;
-        }
-        OnOffers(std::move(data));
-        if (callback) {
-            callback();
-        }
-    });
+    jServerCommunicator->GetWorkerShopOffers(
+        [this, alive, callback = std::move(callback)](WorkerShopData data) {
+            const std::shared_ptr<bool> live = alive.lock();
+            if (!live || !*live) {
+                return;
+            }
+            OnOffers(std::move(data));
+            if (callback) {
+                callback();
+            }
+        });
     jServerCommunicator->GetBaseWorkerData([this, alive](std::vector<BaseWorkerData> data) {
         const std::shared_ptr<bool> live = alive.lock();
         if (live && *live) {
@@ -137,8 +139,9 @@ void WorkersService::CheckExtraWorker() {
 }
 
 void WorkersService::StartExtraWorkerTimer() {
-    const auto worker = std::find_if(m_baseWorkersData.begin(), m_baseWorkersData.end(),
-                                     [](const BaseWorkerData& data) { return !data.AddFromStart && data.Duration > 0; });
+    const auto worker =
+        std::find_if(m_baseWorkersData.begin(), m_baseWorkersData.end(),
+                     [](const BaseWorkerData& data) { return !data.AddFromStart && data.Duration > 0; });
     if (worker == m_baseWorkersData.end()) {
         return;
     }
@@ -151,8 +154,8 @@ void WorkersService::StartExtraWorkerTimer() {
 }
 
 void WorkersService::LaunchExtraWorkerTimer(float seconds) {
-    m_workerExtraTimer =
-        jTimerManager->StartServerTimerForDuration(seconds, WhileAlive([this] { OnExtraWorkerTimerEnd(); }), {});
+    m_workerExtraTimer = jTimerManager->StartServerTimerForDuration(
+        seconds, WhileAlive([this] { OnExtraWorkerTimerEnd(); }), {});
     m_isActiveExtraWorkerTimer = true;
 }
 
@@ -184,7 +187,8 @@ void WorkersService::OnPurchaseFinished(const std::shared_ptr<IStoreProduct>& pr
     }
     UpdateWorkerOffers(nullptr);
     if (!success) {
-        FD_LOG_ERROR(LoggingChannel::Debug, "Purchase worker failed. Id product " + std::to_string(product->ProductId()));
+        FD_LOG_ERROR(LoggingChannel::Debug,
+                     "Purchase worker failed. Id product " + std::to_string(product->ProductId()));
         return;
     }
     StartExtraWorkerTimer();

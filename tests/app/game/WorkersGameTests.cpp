@@ -29,8 +29,12 @@ constexpr std::int64_t kServerTime = 4000;
 class HeldClock final : public IClockEnvironment {
 public:
     explicit HeldClock(engine::Engine& engine) : m_engine(engine) {}
-    double RealtimeSinceStartup() const override { return m_held ? 0.0 : m_engine.Time().unscaledTime - m_lost; }
-    double UtcNowSeconds() const override { return static_cast<double>(kServerTime) + RealtimeSinceStartup(); }
+    double RealtimeSinceStartup() const override {
+        return m_held ? 0.0 : m_engine.Time().unscaledTime - m_lost;
+    }
+    double UtcNowSeconds() const override {
+        return static_cast<double>(kServerTime) + RealtimeSinceStartup();
+    }
     void SetTimeScale(float scale) override { m_engine.SetTimeScale(scale); }
     void Release() {
         m_lost = m_engine.Time().unscaledTime;
@@ -65,8 +69,9 @@ struct LimitedWorkerGame {
 
 // The index of the first request to `path` in the server's record; -1 when none went there.
 int IndexOf(const std::vector<localserver::RecordedRequest>& requests, const std::string& path) {
-    const auto it = std::find_if(requests.begin(), requests.end(),
-                                 [&path](const localserver::RecordedRequest& request) { return request.path == path; });
+    const auto it =
+        std::find_if(requests.begin(), requests.end(),
+                     [&path](const localserver::RecordedRequest& request) { return request.path == path; });
     return it == requests.end() ? -1 : static_cast<int>(it - requests.begin());
 }
 
@@ -74,9 +79,12 @@ int IndexOf(const std::vector<localserver::RecordedRequest>& requests, const std
 // the building instance tables, as its steps go; the service keeps the sample shop's two lots and
 // the worker-bound timer configuration of the sample timers.
 TEST(WorkersGameTest, TheStartLoadsTheWorkersShopAndBalanceInItsOrder) {
-    WholeGame game;
+    WholeGame::Options options;
+    options.startUpStopsBefore = WholeGame::kWholeStart;
+    WholeGame game(options);
     ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
-    ASSERT_TRUE(game.StartUntil([&game] { return game.Logged(WholeGame::kGameReadyLine); })) << game.LogText();
+    ASSERT_TRUE(game.StartUntil([&game] { return game.Logged(WholeGame::kGameReadyLine); }))
+        << game.LogText();
 
     const std::vector<localserver::RecordedRequest> requests = game.Requests();
     std::vector<int> order;
@@ -109,7 +117,8 @@ TEST(WorkersGameTest, ALimitedWorkerWithTimeLeftGivesOneWorkerForTheTimeLeft) {
     WholeGame& game = *limited.game;
     ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
     ASSERT_TRUE(limited.workersSet);
-    ASSERT_TRUE(game.StartUntil([&game] { return game.Logged(WholeGame::kGameReadyLine); })) << game.LogText();
+    ASSERT_TRUE(game.StartUntil([&game] { return game.Logged(WholeGame::kGameReadyLine); }))
+        << game.LogText();
 
     ioc::InjectionBinder& binder = game.Context()->GetInjectionBinder();
     IWorkersService& workers = binder.Get<IWorkersService>();
@@ -123,7 +132,9 @@ TEST(WorkersGameTest, ALimitedWorkerWithTimeLeftGivesOneWorkerForTheTimeLeft) {
     EXPECT_FLOAT_EQ(timer->TimeoutDuration(), 600.0f);
 
     limited.clock->Release();
-    for (int second = 0; second < 605 && workers.IsActiveExtraWorkerTimer(); ++second) {
+    // The server's clock goes on with the game's, so that its time syncs do not set it back.
+    for (int second = 1; second <= 605 && workers.IsActiveExtraWorkerTimer(); ++second) {
+        game.Server().SetServerTime(kServerTime + second);
         game.Tick(1.0f);
     }
     ASSERT_FALSE(workers.IsActiveExtraWorkerTimer());

@@ -242,10 +242,26 @@ TEST(WorkersServiceTest, TheLastLimitedWorkerDecidesTheExtraWorkerAtStartUp) {
         {"ends now", {{1000, 3600, kLimited}}, 4600, false, 2, std::nullopt, true},
         {"ended long ago", {{1000, 3600, kLimited}}, 90000, false, 2, std::nullopt, true},
         {"ended while the game is ready", {{1000, 3600, kLimited}}, 4600, true, 2, std::nullopt, false},
-        {"the last of two has ended", {{1000, 3600, kLimited}, {100, 100, kLimited}}, 4000, false, 2,
-         std::nullopt, true},
-        {"the last of two runs", {{100, 100, kLimited}, {1000, 3600, kLimited}}, 4000, false, 3, 600.0f, false},
-        {"a permanent worker after it", {{1000, 3600, kLimited}, {0, 0, kDefault}}, 4000, false, 3, 600.0f,
+        {"the last of two has ended",
+         {{1000, 3600, kLimited}, {100, 100, kLimited}},
+         4000,
+         false,
+         2,
+         std::nullopt,
+         true},
+        {"the last of two runs",
+         {{100, 100, kLimited}, {1000, 3600, kLimited}},
+         4000,
+         false,
+         3,
+         600.0f,
+         false},
+        {"a permanent worker after it",
+         {{1000, 3600, kLimited}, {0, 0, kDefault}},
+         4000,
+         false,
+         3,
+         600.0f,
          false},
         {"no limited worker", {{0, 0, kDefault}}, 4000, false, 2, std::nullopt, false},
         {"no worker at all", {}, 4000, false, 2, std::nullopt, false},
@@ -258,7 +274,8 @@ TEST(WorkersServiceTest, TheLastLimitedWorkerDecidesTheExtraWorkerAtStartUp) {
         rig.loading.state.SetValue(row.gameReady ? GameLoadingState::GameReady : GameLoadingState::Startup);
 
         rig.Load({Lot(1, "-", "0")});
-        EXPECT_EQ(rig.store->sent, (std::vector<std::string>{"/v1/purchase/offer/workers", "/v1/game/workers"}));
+        EXPECT_EQ(rig.store->sent,
+                  (std::vector<std::string>{"/v1/purchase/offer/workers", "/v1/game/workers"}));
         EXPECT_EQ(rig.wallet.maxWorkers, row.maxWorkers);
         EXPECT_EQ(rig.wallet.availableWorkers, row.maxWorkers);
         EXPECT_EQ(rig.service->IsActiveExtraWorkerTimer(), row.timer.has_value());
@@ -272,7 +289,7 @@ TEST(WorkersServiceTest, TheLastLimitedWorkerDecidesTheExtraWorkerAtStartUp) {
         rig.PostLoadingActionsComplete();
         rig.PostLoadingActionsComplete();
         EXPECT_EQ(rig.popups.Kinds(), row.popupAfterLoading ? std::vector<std::string>{"WorkersPurchasePopup"}
-                                                        : std::vector<std::string>{});
+                                                            : std::vector<std::string>{});
     }
 }
 
@@ -314,7 +331,8 @@ TEST(WorkersServiceTest, TheExtraWorkerTimerStartsFromTheFirstFittingBalanceReco
         std::optional<float> timer;
     };
     const std::vector<Case> cases = {
-        {"the first fitting", {{1, "a", true, 50}, {2, "b", false, 0}, {3, "c", false, 70}, {4, "d", false, 90}},
+        {"the first fitting",
+         {{1, "a", true, 50}, {2, "b", false, 0}, {3, "c", false, 70}, {4, "d", false, 90}},
          70.0f},
         {"only start workers", {{1, "a", true, 50}}, std::nullopt},
         {"no duration", {{1, "a", false, 0}, {2, "b", false, -5}}, std::nullopt},
@@ -362,7 +380,14 @@ TEST(WorkersServiceTest, AFinishedWorkerPurchaseReloadsTheOffersAndStartsTheTime
     const std::vector<Case> cases = {
         {"success", true, true, false, kBalance, true, true, {"CongratulationsWorkerPopUp"}},
         {"success while congratulated", true, true, true, kBalance, true, true, {}},
-        {"success without an extra kind", true, true, false, noExtra, true, false, {"CongratulationsWorkerPopUp"}},
+        {"success without an extra kind",
+         true,
+         true,
+         false,
+         noExtra,
+         true,
+         false,
+         {"CongratulationsWorkerPopUp"}},
         {"failure", true, false, false, kBalance, true, false, {}},
         {"another product", false, true, false, kBalance, false, false, {}},
     };
@@ -401,7 +426,8 @@ TEST(WorkersServiceTest, AFinishedWorkerPurchaseReloadsTheOffersAndStartsTheTime
 // The offers as the store and the shops read them, and their reload with its callback.
 TEST(WorkersServiceTest, TheOffersAreTheLastAnswersAndTheirReloadCallsBackOnce) {
     Rig rig;
-    rig.Load({Lot(1, "-", "0"), Lot(2, "store.small", "0.99"), Lot(3, "-", "20"), Lot(4, "store.big", "4.99")});
+    rig.Load(
+        {Lot(1, "-", "0"), Lot(2, "store.small", "0.99"), Lot(3, "-", "20"), Lot(4, "store.big", "4.99")});
     ASSERT_EQ(rig.service->Offers()->size(), 4u);
     std::vector<int> inApp;
     for (const auto& lot : rig.service->InAppPurchaseOffers()) {

@@ -14,16 +14,16 @@ namespace fd {
 // record that the workers service, the shop and the popups read, and the lot's own.
 class WorkerLotData final : public IStoreProduct {
 public:
-    int Id = 0;                          // "id"
-    std::string Name;                    // "name"
-    std::string Price;                   // "price": the store price as text ("0" for a free lot)
-    std::string StoreId;                 // "product_id": the app-store product, "-" for an in-game lot
-    std::vector<WorthData> InGamePrice;  // "in_game_price"
-    std::vector<WorthData> Rewards;      // "rewards"
-    int Priority = 0;                    // "priority"
-    int IconId = 0;                      // "icon_style": the number of the lot's picture
-    int UiStyle = 0;                     // "ui_type"
-    int NumberOfPurchasing = 0;          // "NumberOfPurchasing", read when present
+    int Id = 0;                                 // "id"
+    std::string Name;                           // "name"
+    std::string Price;                          // "price": the store price as text ("0" for a free lot)
+    std::string StoreId;                        // "product_id": the app-store product, "-" for an in-game lot
+    std::vector<WorthData> InGamePrice;         // "in_game_price"
+    std::vector<WorthData> Rewards;             // "rewards"
+    int Priority = 0;                           // "priority"
+    int IconId = 0;                             // "icon_style": the number of the lot's picture
+    int UiStyle = 0;                            // "ui_type"
+    int NumberOfPurchasing = 0;                 // "NumberOfPurchasing", read when present
     fd::PriceType PriceType = PriceType::Hard;  // not read: always hard currency
 
     // Sold for real money: every lot whose store product id is not exactly "-".
