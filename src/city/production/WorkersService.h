@@ -31,8 +31,9 @@ class PurchaseFinishedSignal;
 // At start-up the extra worker of the profile's last limited worker is restored for the time it
 // has left; one whose time has run out is not, and the purchase popup is shown once the
 // post-loading actions are done. A bought or free worker lot starts the timer anew from the
-// balance (the lot itself grants the worker). Answers and clock handlers of a disposed service
-// are dropped. Main thread only.
+// balance (the lot itself grants the worker). The worker animation's focusing
+// (ChangeAnimationsTweeti) does nothing yet: no map object view carries that animation. Answers
+// and clock handlers of a disposed service are dropped. Main thread only.
 class WorkersService final : public IWorkersService, public IGameService {
 public:
     WorkersService();

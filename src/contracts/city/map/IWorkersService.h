@@ -32,6 +32,8 @@ public:
     // The running timer of the extra worker; null when none runs.
     virtual std::shared_ptr<ITimer> WorkerExtraTimer() const { return nullptr; }
     // Loads the offers again; `callback` (may be empty) runs once they have come.
+    // Taken by value: the service keeps the callback until the answer.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void UpdateWorkerOffers(std::function<void()> /*callback*/) {}
     // Records that timers of the configuration `id` occupy a worker (an id may be added twice).
     virtual void AddTimerWithWorkers(int /*id*/) {}
@@ -43,6 +45,8 @@ public:
     // Starts the extra worker's timer from the balance (a bought or free worker lot).
     virtual void StartExtraWorkerTimer() {}
     // Loads the offers and the balance at start-up; `callback` runs once the offers have come.
+    // Taken by value: the service keeps the callback until the answer.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void InitWorkersData(std::function<void()> callback) {
         if (callback) {
             callback();
