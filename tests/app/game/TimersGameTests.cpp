@@ -193,9 +193,12 @@ public:
         ASSERT_GT(resources->MaxWorkers(), 0);
     }
 
-    // Runs the game clock on by `seconds` server seconds.
+    // Runs the game clock on by `seconds` server seconds. The server's clock goes on with the
+    // game's: a time sync answered in between would otherwise set the game's clock back.
     void RunSeconds(int seconds) {
         for (int second = 0; second < seconds; ++second) {
+            game.Server().SetServerTime(kServerTime +
+                                        static_cast<std::int64_t>(game.Engine().Time().unscaledTime) + 1);
             game.Tick(1.0f);
         }
     }
