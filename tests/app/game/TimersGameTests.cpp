@@ -166,7 +166,7 @@ TEST(TimersGameTest, ARunningTimerThatRanOutDuringLoadingCompletesOnceMoreAfterT
     EXPECT_TRUE(timers.IsActiveTimerRemoved(TimerType::BuildingRewardTimer, 1234));
     ASSERT_NE(timers.GetActiveStartData(kRewardTimer), nullptr);
     EXPECT_EQ(timers.GetActiveStartData(kRewardTimer)->TerminationTime, kServerTime - 100);
-    // The running worker-bound timer holds one of the player's two workers.
+    // The running worker-bound timer holds one of the player's workers.
     ASSERT_NE(timers.GetActiveTimer(TimerType::MergeTimer, 55), nullptr);
     IPlayerResources& resources = binder.Get<IPlayerResources>();
     EXPECT_EQ(resources.AvailableWorkers(), resources.MaxWorkers() - 1);
