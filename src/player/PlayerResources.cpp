@@ -382,7 +382,7 @@ bool PlayerResources::IsEnoughForBuyWorkers(Vector3F worldPosition) {
     if (m_availableWorkers >= 1) {
         return true;
     }
-    const std::vector<std::shared_ptr<WorkerOfferData>>* offers =
+    const std::vector<std::shared_ptr<WorkerLotData>>* offers =
         jWorkersService != nullptr ? jWorkersService->Offers() : nullptr;
     if (offers == nullptr || offers->empty()) {
         if (jWorldSpaceCanvas != nullptr) {

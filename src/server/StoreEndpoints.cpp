@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "city/production/WorkerRecordsJson.h"
 #include "contracts/server/IServerRequest.h"
 #include "core/logging/Logging.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -135,6 +136,17 @@ void StoreEndpoints::GetEnergyShopOffers(std::function<void(EnergyShopData)> cal
     jServerRequest->SendRequest(RequestMethod::GET, RequestParameters{}, "/v1/purchase/offer/energy",
                                 ReadAsync(std::move(callback), "/v1/purchase/offer/energy"),
                                 CommonErrorCallback());
+}
+
+void StoreEndpoints::GetWorkerShopOffers(std::function<void(WorkerShopData)> callback) {
+    jServerRequest->SendRequest(RequestMethod::GET, RequestParameters{}, "/v1/purchase/offer/workers",
+                                ReadAsync(std::move(callback), "/v1/purchase/offer/workers"),
+                                CommonErrorCallback());
+}
+
+void StoreEndpoints::GetBaseWorkerData(std::function<void(std::vector<BaseWorkerData>)> callback) {
+    jServerRequest->SendRequest(RequestMethod::GET, RequestParameters{}, "/v1/game/workers",
+                                ReadAsync(std::move(callback), "/v1/game/workers"), CommonErrorCallback());
 }
 
 }  // namespace fd

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "contracts/server/IStoreEndpoints.h"
 #include "server/EndpointFamily.h"
@@ -37,6 +38,8 @@ public:
     void BuyBooster(int boosterId, std::function<void(BoosterList)> onComplete) override;
     void GetEnergyConfig(std::function<void(EnergyConfig)> callback) override;
     void GetEnergyShopOffers(std::function<void(EnergyShopData)> callback) override;
+    void GetWorkerShopOffers(std::function<void(WorkerShopData)> callback) override;
+    void GetBaseWorkerData(std::function<void(std::vector<BaseWorkerData>)> callback) override;
 };
 
 }  // namespace fd

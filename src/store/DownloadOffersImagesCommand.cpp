@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "city/map/WorkerOfferData.h"
 #include "contracts/city/map/IWorkersService.h"
+#include "contracts/city/map/WorkerRecords.h"
 #include "core/logging/Logging.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IEnergyService.h"
@@ -36,7 +36,7 @@ void DownloadOffersImagesCommand::StartDownloads() {
     }
     const auto* workerItems = jWorkersService != nullptr ? jWorkersService->Offers() : nullptr;
     if (workerItems != nullptr) {
-        for (const std::shared_ptr<WorkerOfferData>& item : *workerItems) {
+        for (const std::shared_ptr<WorkerLotData>& item : *workerItems) {
             if (item != nullptr) {
                 pictures.push_back(item->IconId);
             }

@@ -97,6 +97,14 @@ void BalanceCommunicator::GetTimersData(std::function<void(std::vector<TimersDat
     Keep("/v1/game/timers", [callback] { callback({}); });
 }
 
+void BalanceCommunicator::GetWorkerShopOffers(std::function<void(WorkerShopData)> callback) {
+    Keep("/v1/purchase/offer/workers", [callback] { callback({}); });
+}
+
+void BalanceCommunicator::GetBaseWorkerData(std::function<void(std::vector<BaseWorkerData>)> callback) {
+    Keep("/v1/game/workers", [callback] { callback({}); });
+}
+
 void BalanceCommunicator::AnswerFirst() {
     auto answer = std::move(pending.front().second);
     pending.erase(pending.begin());

@@ -89,6 +89,8 @@ public:
         std::function<void(std::vector<BuildingInstanceUnlockInfo>)> callback) override;
     void GetActualTimers(std::function<void(std::vector<ActiveTimersData>)> callback) override;
     void GetTimersData(std::function<void(std::vector<TimersData>)> callback) override;
+    void GetWorkerShopOffers(std::function<void(WorkerShopData)> callback) override;
+    void GetBaseWorkerData(std::function<void(std::vector<BaseWorkerData>)> callback) override;
 
     // Answers the oldest kept request.
     void AnswerFirst();

@@ -214,8 +214,8 @@ ioc::InjectionBinder& UnlockModels() {
     return models;
 }
 
-const std::array<Operation, 61>& Operations() {
-    static const std::array<Operation, 61> operations = {
+const std::array<Operation, 63>& Operations() {
+    static const std::array<Operation, 63> operations = {
         [](Link& l, std::string_view) { l.communicator.Authorize([](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.Logout([] {}); },
         [](Link& l, std::string_view) { l.communicator.MarkUserToContinuePlayOnCurrentServer([] {}); },
@@ -358,6 +358,9 @@ const std::array<Operation, 61>& Operations() {
             l.communicator.RemoveAdornments(1, 7, {{8.0f, 8.0f}}, [](const auto&) {});
         },
         [](Link& l, std::string_view) { l.communicator.GetBuildingsShopData([](const auto&) {}); },
+        // The workers shop and the workers balance.
+        [](Link& l, std::string_view) { l.communicator.GetWorkerShopOffers([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.GetBaseWorkerData([](const auto&) {}); },
     };
     return operations;
 }

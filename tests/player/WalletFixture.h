@@ -66,11 +66,11 @@ public:
 
 class FakeWorkers final : public IWorkersService {
 public:
-    const std::vector<std::shared_ptr<WorkerOfferData>>* Offers() const override {
+    const std::vector<std::shared_ptr<WorkerLotData>>* Offers() const override {
         return offers ? &*offers : nullptr;
     }
     bool IsTimerNeedWorker(int) const override { return false; }
-    std::optional<std::vector<std::shared_ptr<WorkerOfferData>>> offers;
+    std::optional<std::vector<std::shared_ptr<WorkerLotData>>> offers;
 };
 
 class FakeCanvas final : public IWorldSpaceCanvas {

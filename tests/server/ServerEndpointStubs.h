@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "contracts/city/map/WorkerRecords.h"
 #include "contracts/server/IBalanceEndpoints.h"
 #include "contracts/server/IBuildingEndpoints.h"
 #include "contracts/server/ICityMapEndpoints.h"
@@ -143,6 +144,8 @@ public:
     void BuyBooster(int, std::function<void(IStoreEndpoints::BoosterList)>) override {}
     void GetEnergyConfig(std::function<void(EnergyConfig)>) override {}
     void GetEnergyShopOffers(std::function<void(EnergyShopData)>) override {}
+    void GetWorkerShopOffers(std::function<void(WorkerShopData)>) override {}
+    void GetBaseWorkerData(std::function<void(std::vector<BaseWorkerData>)>) override {}
 };
 
 template <typename Base = IEventBaseDataProvider>

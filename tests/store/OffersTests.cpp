@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "city/map/WorkerOfferData.h"
 #include "contracts/city/map/IWorkersService.h"
+#include "contracts/city/map/WorkerRecords.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/Context.h"
@@ -21,10 +21,10 @@ namespace offers_tests {
 
 class FixedWorkers final : public IWorkersService {
 public:
-    const std::vector<std::shared_ptr<WorkerOfferData>>* Offers() const override { return &offers; }
+    const std::vector<std::shared_ptr<WorkerLotData>>* Offers() const override { return &offers; }
     bool IsTimerNeedWorker(int /*id*/) const override { return false; }
 
-    std::vector<std::shared_ptr<WorkerOfferData>> offers;
+    std::vector<std::shared_ptr<WorkerLotData>> offers;
 };
 
 EnergyLotData Lot(int id, int icon) {
@@ -34,8 +34,8 @@ EnergyLotData Lot(int id, int icon) {
     return lot;
 }
 
-std::shared_ptr<WorkerOfferData> Worker(int icon) {
-    auto item = std::make_shared<WorkerOfferData>();
+std::shared_ptr<WorkerLotData> Worker(int icon) {
+    auto item = std::make_shared<WorkerLotData>();
     item->IconId = icon;
     return item;
 }

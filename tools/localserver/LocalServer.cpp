@@ -156,6 +156,8 @@ struct LocalServer::State {
     std::string energyConfig;
     std::string factorySlots;
     std::string energyOffers;
+    std::string workerOffers;
+    std::string workerKinds;
     Json boosters = Json::array();
     std::string eventData = "[]";            // no live event unless a test sets one
     std::deque<std::string> loginOverrides;  // JSON object texts put over the next logins' answers
@@ -204,7 +206,8 @@ struct LocalServer::State {
         for (auto [name, target] :
              {std::pair{"profile.json", &profile}, std::pair{"timers.json", &timers},
               std::pair{"energy.json", &energyConfig}, std::pair{"energy-offers.json", &energyOffers},
-              std::pair{"booster.json", &boosterList}, std::pair{"factory-slots.json", &factorySlots}}) {
+              std::pair{"booster.json", &boosterList}, std::pair{"factory-slots.json", &factorySlots},
+              std::pair{"worker-offers.json", &workerOffers}, std::pair{"workers.json", &workerKinds}}) {
             if (!ReadFile(dir / name, *target) || !Json::accept(*target)) {
                 lastError = "cannot read " + (dir / name).string() + " as JSON";
                 return false;
@@ -698,6 +701,10 @@ void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response
         text = energyConfig;
     } else if (path == "/v1/purchase/offer/energy" && isGet) {
         text = energyOffers;
+    } else if (path == "/v1/purchase/offer/workers" && isGet) {
+        text = workerOffers;
+    } else if (path == "/v1/game/workers" && isGet) {
+        text = workerKinds;
     } else if (path == "/v1/user/booster" && isGet) {
         text = boosters.dump();
     } else if (path == "/v1/character/boost" && method == "POST") {
@@ -990,6 +997,18 @@ void LocalServer::SetServerTime(std::int64_t seconds) {
 void LocalServer::SetEnergyConfig(std::string json) {
     const std::lock_guard lock(m_state->mutex);
     m_state->energyConfig = std::move(json);
+}
+
+bool LocalServer::SetWorkersData(const std::string& json) {
+    const std::lock_guard lock(m_state->mutex);
+    Json workers = Json::parse(json, nullptr, false);
+    Json profile = Json::parse(m_state->profile, nullptr, false);
+    if (!workers.is_array() || !profile.is_object()) {
+        return false;
+    }
+    profile["workers_data"] = std::move(workers);
+    m_state->profile = profile.dump();
+    return true;
 }
 
 void LocalServer::SetEventData(std::string json) {

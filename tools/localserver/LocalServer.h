@@ -32,7 +32,8 @@ struct RecordedRequest {
 // with "ETag" and "If-None-Match"/304, the profile ("/v1/user"), the server time ("/v1/user/0"),
 // the timer paths, the migration rewards and states (scripted: see SetMigrationRewards and
 // QueueMigrationStates), the energy configuration and offers ("/v1/user/energy",
-// "/v1/purchase/offer/energy"), the boosters ("/v1/user/booster") with their use
+// "/v1/purchase/offer/energy"), the workers shop and balance ("/v1/purchase/offer/workers",
+// "/v1/game/workers"), the boosters ("/v1/user/booster") with their use
 // ("/v1/character/boost") and purchase ("/v1/user/booster/buy"), which refuse a "booster_id" or
 // "character_id" that is not a number or names no booster with 400 and the reason, the building
 // paths and purchase confirmations (see BuildingAnswers), the city paths from the sample city (see
@@ -130,6 +131,10 @@ public:
     void SetBalance(const std::string& path, std::string json);
     // The answer of GET "/v1/user/energy", the energy configuration; "energy.json" until set.
     void SetEnergyConfig(std::string json);
+    // The profile's temporary workers ("workers_data" of "/v1/user"), a JSON list of {"created_at",
+    // "duration", "type"}, in place of those of "profile.json"; call it once the server has
+    // started. False, changing nothing, for a text that is no JSON list.
+    bool SetWorkersData(const std::string& json);
     // The answer of GET "/v1/event", the live event; "[]" (no event) until set.
     void SetEventData(std::string json);
     // The answer of GET "/v1/user/migration/reward" (JSON with "reset_reward", "migrate_reward" and

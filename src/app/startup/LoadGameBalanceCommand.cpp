@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "app/startup/InitWorkersServiceCommand.h"
 #include "app/startup/LoadBalanceDataCommand.h"
 #include "app/startup/LoadGameDataCommand.h"
 #include "app/startup/LoadPlayerBuildingsUnlockCommand.h"
@@ -120,7 +121,8 @@ rx::Observable<rx::Unit> LoadGameBalanceCommand::LoadGameBalance() {
     steps.push_back(Skip("InitCharactersDataCommand", "the character data"));
     steps.push_back(Skip("InitCharactersInfoCommand", "the character info"));
     steps.push_back(Skip("InitDiscoveryData", "the discoveries"));
-    steps.push_back(Skip("InitWorkersServiceCommand", "the workers"));
+    const auto workers = GetCommand<InitWorkersServiceCommand>();
+    steps.push_back(Keep(workers, workers->GetObservableExecute()));
     GroupStep* end = group.get();
     Join(std::move(steps), [end] { end->Done(); });
     return group->Completion();

@@ -21,6 +21,9 @@
 namespace fd {
 namespace {
 constexpr std::string_view kNeeds[] = {"city/mapobjects"};
+// The deposits come after the workers and the timers after the deposits, as the game has them.
+constexpr std::string_view kDepositNeeds[] = {"jWorkersService"};
+constexpr std::string_view kTimerNeeds[] = {"jDepositService"};
 constexpr GameServiceDeclaration kServices[] = {
     {"jCitySectorService", {}, &FindGameService<ICitySectorService>},
     {"jBuildingService", {}, &FindGameService<IBuildingService>},
@@ -29,8 +32,8 @@ constexpr GameServiceDeclaration kServices[] = {
     {"jBlockService", {}, &FindGameService<IBlockService>},
     {"jGridBlockerService", {}, &FindGameService<IGridBlockerService>},
     {"jContinuousLocationRetriever", {}, &FindGameService<IContinuousLocationRetriever>},
-    {"jDepositService", {}, &FindGameService<IDepositService>},
-    {"jTimerService", {}, &FindGameService<ITimerService>},
+    {"jDepositService", kDepositNeeds, &FindGameService<IDepositService>},
+    {"jTimerService", kTimerNeeds, &FindGameService<ITimerService>},
 };
 void Bind(ioc::Context& context) {
     UserCityBinds(context);

@@ -119,8 +119,7 @@ TimerService::~TimerService() {
 }
 
 void TimerService::Inject(ioc::Injector& in) {
-    in(jServerCommunicator)(jTimerManager)(jPostLoadingActionsCompleteSignal)(jGameLoadingModel)(jSignalOnTimerRemoved)(jPlayerProfile)(jSignalChangeBuildingMapId);
-    in.IfBound(jWorkersService);
+    in(jServerCommunicator)(jTimerManager)(jPostLoadingActionsCompleteSignal)(jGameLoadingModel)(jSignalOnTimerRemoved)(jPlayerProfile)(jSignalChangeBuildingMapId)(jWorkersService);
 }
 
 void TimerService::Init() {
@@ -186,6 +185,9 @@ void TimerService::UpdateTimersData(std::vector<TimersData> timers) {
     m_timersData = std::move(timers);
     m_timersDataByAction.clear();
     for (std::size_t index = 0; index < m_timersData.size(); ++index) {
+        if (m_timersData[index].NeedWorker) {
+            jWorkersService->AddTimerWithWorkers(m_timersData[index].Id);
+        }
         m_timersDataByAction[m_timersData[index].TimerType].push_back(static_cast<int>(index));
     }
 }
@@ -488,11 +490,7 @@ void TimerService::InvokeTimerFinishActionAfterLoading() {
 }
 
 bool TimerService::NeedsWorker(int timerId) const {
-    if (jWorkersService != nullptr) {
-        return jWorkersService->IsTimerNeedWorker(timerId);
-    }
-    const TimersData* data = GeTimersDataById(timerId);
-    return data != nullptr && data->NeedWorker;
+    return jWorkersService->IsTimerNeedWorker(timerId);
 }
 
 void TimerService::HoldWorker(ISkipableTimer& timer, bool onFinishToo) {

@@ -97,7 +97,7 @@ public:
     SignalOnTimerRemoved* jSignalOnTimerRemoved = nullptr;
     SignalChangeBuildingMapId* jSignalChangeBuildingMapId = nullptr;
     IPlayerProfile* jPlayerProfile = nullptr;
-    // Optional: without it, a configuration's own flag says whether its timers hold a worker.
+    // Keeps the configuration ids of the timers that hold a worker (the restored ones ask it).
     IWorkersService* jWorkersService = nullptr;
 
 private:

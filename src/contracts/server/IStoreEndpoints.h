@@ -7,14 +7,17 @@
 namespace fd {
 
 class IMapBuildingsSkipData;
+class WorkerLotData;
 class WorthData;
+struct BaseWorkerData;
 struct BoosterData;
 struct EnergyConfig;
 struct EnergyShopData;
 struct UseSeedBoosterResponse;
+struct WorkerShopData;
 
 // Purchases and the shop: "/v1/purchase/...", the shop's reports and skip prices, the generator
-// boosters and the energy configuration and offers. Main thread only.
+// boosters, the energy configuration and offers, and the workers shop and balance. Main thread only.
 class IStoreEndpoints {
 public:
     using WorthList = std::vector<std::shared_ptr<WorthData>>;
@@ -47,6 +50,10 @@ public:
     virtual void GetEnergyConfig(std::function<void(EnergyConfig)> callback) = 0;
     // GET "/v1/purchase/offer/energy", read on a worker.
     virtual void GetEnergyShopOffers(std::function<void(EnergyShopData)> callback) = 0;
+    // GET "/v1/purchase/offer/workers": the workers shop, read on a worker.
+    virtual void GetWorkerShopOffers(std::function<void(WorkerShopData)> callback) = 0;
+    // GET "/v1/game/workers": the worker kinds of the balance, a JSON list, read on a worker.
+    virtual void GetBaseWorkerData(std::function<void(std::vector<BaseWorkerData>)> callback) = 0;
 };
 
 }  // namespace fd

@@ -16,6 +16,7 @@
 #include "city/map/GridBlockerService.h"
 #include "city/map/HighlightedForBuildingService.h"
 #include "city/map/TimerService.h"
+#include "city/production/WorkersService.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IGeneratorBoosterService.h"
 #include "quests/QuestsService.h"
@@ -41,24 +42,25 @@ constexpr const char* kExpectedOrder =
     "  6 player\n"
     "  7 city/mapobjects\n"
     "  8 city/map\n"
-    "  9 citylife\n"
-    "  10 store\n"
-    "  11 quests\n"
-    "  12 analytics\n"
-    "  13 city/merge\n"
-    "  14 server\n"
-    "  15 camera\n"
-    "  16 tutorial\n"
-    "  17 ui/framework\n"
-    "  18 ui/hud\n"
-    "  19 player/levelup\n"
-    "  20 ui/panels\n"
-    "  21 ui/popups\n"
-    "  22 citylife/attentions\n"
-    "  23 city/map/editmode\n"
-    "  24 debug\n"
-    "  25 app\n"
-    "  26 test/greeting\n"
+    "  9 city/production\n"
+    "  10 citylife\n"
+    "  11 store\n"
+    "  12 quests\n"
+    "  13 analytics\n"
+    "  14 city/merge\n"
+    "  15 server\n"
+    "  16 camera\n"
+    "  17 tutorial\n"
+    "  18 ui/framework\n"
+    "  19 ui/hud\n"
+    "  20 player/levelup\n"
+    "  21 ui/panels\n"
+    "  22 ui/popups\n"
+    "  23 citylife/attentions\n"
+    "  24 city/map/editmode\n"
+    "  25 debug\n"
+    "  26 app\n"
+    "  27 test/greeting\n"
     "game services:\n"
     "  1 jTriggersService\n"
     "  2 jRewardService\n"
@@ -73,13 +75,14 @@ constexpr const char* kExpectedOrder =
     "  11 jBlockService\n"
     "  12 jGridBlockerService\n"
     "  13 jContinuousLocationRetriever\n"
-    "  14 jDepositService\n"
-    "  15 jTimerService\n"
-    "  16 jQuestsService\n"
-    "  17 jMergeService\n"
-    "  18 jFlyingObjectListService\n"
-    "  19 jBuildingShopService\n"
-    "  20 jGreetingService\n";
+    "  14 jWorkersService\n"
+    "  15 jDepositService\n"
+    "  16 jTimerService\n"
+    "  17 jQuestsService\n"
+    "  18 jMergeService\n"
+    "  19 jFlyingObjectListService\n"
+    "  20 jBuildingShopService\n"
+    "  21 jGreetingService\n";
 
 // The orders the game runs, derived from the subsystems' declarations: printed, and compared with
 // the order the game is known to work in, so that a change of a declaration's needs (or a new
@@ -123,6 +126,7 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
                                                "jBlockService",
                                                "jGridBlockerService",
                                                "jContinuousLocationRetriever",
+                                               "jWorkersService",
                                                "jDepositService",
                                                "jTimerService",
                                                "jQuestsService",
@@ -149,6 +153,7 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
     EXPECT_EQ(service("jContinuousLocationRetriever"), game.Get<ContinuousLocationRetriever>().get());
     EXPECT_EQ(service("jDepositService"), game.Get<DepositService>().get());
     EXPECT_EQ(service("jTimerService"), game.Get<TimerService>().get());
+    EXPECT_EQ(service("jWorkersService"), game.Get<WorkersService>().get());
     EXPECT_EQ(service("jGeneratorBoosterService"),
               dynamic_cast<IGameService*>(game.Get<IGeneratorBoosterService>().get()));
 }

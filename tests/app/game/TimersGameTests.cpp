@@ -166,7 +166,7 @@ TEST(TimersGameTest, ARunningTimerThatRanOutDuringLoadingCompletesOnceMoreAfterT
     EXPECT_TRUE(timers.IsActiveTimerRemoved(TimerType::BuildingRewardTimer, 1234));
     ASSERT_NE(timers.GetActiveStartData(kRewardTimer), nullptr);
     EXPECT_EQ(timers.GetActiveStartData(kRewardTimer)->TerminationTime, kServerTime - 100);
-    // The running worker-bound timer holds one of the player's two workers.
+    // The running worker-bound timer holds one of the player's workers.
     ASSERT_NE(timers.GetActiveTimer(TimerType::MergeTimer, 55), nullptr);
     IPlayerResources& resources = binder.Get<IPlayerResources>();
     EXPECT_EQ(resources.AvailableWorkers(), resources.MaxWorkers() - 1);
@@ -193,9 +193,12 @@ public:
         ASSERT_GT(resources->MaxWorkers(), 0);
     }
 
-    // Runs the game clock on by `seconds` server seconds.
+    // Runs the game clock on by `seconds` server seconds. The server's clock goes on with the
+    // game's: a time sync answered in between would otherwise set the game's clock back.
     void RunSeconds(int seconds) {
         for (int second = 0; second < seconds; ++second) {
+            game.Server().SetServerTime(kServerTime +
+                                        static_cast<std::int64_t>(game.Engine().Time().unscaledTime) + 1);
             game.Tick(1.0f);
         }
     }

@@ -65,7 +65,7 @@ public:
 class FakeWorkers final : public IWorkersService {
 public:
     bool needWorker = false;
-    const std::vector<std::shared_ptr<WorkerOfferData>>* Offers() const override { return nullptr; }
+    const std::vector<std::shared_ptr<WorkerLotData>>* Offers() const override { return nullptr; }
     bool IsTimerNeedWorker(int) const override { return needWorker; }
 };
 

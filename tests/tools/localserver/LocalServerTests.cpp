@@ -507,6 +507,35 @@ TEST_F(LocalServerTest, AnswersServerListPingTimeAndTimers) {
     EXPECT_EQ(Send(finish).statusCode, 400) << "map object ids travel as absolute values";
 }
 
+// The workers shop and balance come from their files; the profile's temporary workers can be
+// replaced by a test, and a text that is no JSON list changes nothing.
+TEST_F(LocalServerTest, AnswersTheWorkersShopAndBalanceAndTakesTheProfilesWorkers) {
+    const std::string token = Login();
+    const Json shop = Json::parse(Get("/v1/purchase/offer/workers", token).BodyText());
+    ASSERT_TRUE(shop["offers"].is_array());
+    ASSERT_EQ(shop["offers"].size(), 2u);
+    EXPECT_EQ(shop["offers"][0]["product_id"], "-");
+    EXPECT_EQ(shop["offers"][0]["price"], "0");
+    const Json kinds = Json::parse(Get("/v1/game/workers", token).BodyText());
+    ASSERT_TRUE(kinds.is_array());
+    bool extraKind = false;
+    for (const Json& kind : kinds) {
+        extraKind =
+            extraKind || (!kind["add_from_start"].get<bool>() && kind["duration"].get<std::int64_t>() > 0);
+    }
+    EXPECT_TRUE(extraKind) << "a free or bought worker lot has a timer to start";
+
+    const Json sample = Json::parse(Get("/v1/user", token).BodyText());
+    ASSERT_FALSE(sample["workers_data"].empty());
+    EXPECT_EQ(sample["workers_data"].back()["type"], 1) << "the sample player's last worker is a limited one";
+    EXPECT_TRUE(server.SetWorkersData(R"([{"created_at": 1000, "duration": 3600, "type": 1}])"));
+    EXPECT_FALSE(server.SetWorkersData(R"({"created_at": 1000})"));
+    EXPECT_FALSE(server.SetWorkersData("not json"));
+    const Json profile = Json::parse(Get("/v1/user", token).BodyText());
+    EXPECT_EQ(profile["workers_data"], Json::parse(R"([{"created_at": 1000, "duration": 3600, "type": 1}])"));
+    EXPECT_EQ(profile["workers"], sample["workers"]);
+}
+
 // A collected quest's currency awards reach the profile that "/v1/user" answers; a refused collect
 // leaves it as it was.
 TEST_F(LocalServerTest, ACollectedQuestCreditsTheStoredProfile) {

@@ -30,13 +30,13 @@ namespace info_popups_tests {
 // The workers shop's offers, as the test sets them.
 class FixedWorkers final : public IWorkersService {
 public:
-    const std::vector<std::shared_ptr<WorkerOfferData>>* Offers() const override {
+    const std::vector<std::shared_ptr<WorkerLotData>>* Offers() const override {
         return hasList ? &offers : nullptr;
     }
     bool IsTimerNeedWorker(int /*id*/) const override { return false; }
 
     bool hasList = true;
-    std::vector<std::shared_ptr<WorkerOfferData>> offers;
+    std::vector<std::shared_ptr<WorkerLotData>> offers;
 };
 
 // The game's popup manager with the game's popup templates, in a UI scene. Templates a test

@@ -1,0 +1,148 @@
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "contracts/city/map/IWorkersService.h"
+#include "contracts/city/map/WorkerRecords.h"
+#include "core/clock/IClockEnvironment.h"
+#include "core/clock/ITimer.h"
+#include "core/clock/ITimerManager.h"
+#include "localserver/LocalServer.h"
+#include "platform/engine/Engine.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "player/IPlayerResources.h"
+#include "support/WholeGame.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace workers_game_tests {
+
+using fd::testing::WholeGame;
+
+constexpr std::int64_t kServerTime = 4000;
+
+// A clock that stands at kServerTime while the game loads and then runs on with the frames, so
+// that the start sees the server time the test gives to the second.
+class HeldClock final : public IClockEnvironment {
+public:
+    explicit HeldClock(engine::Engine& engine) : m_engine(engine) {}
+    double RealtimeSinceStartup() const override {
+        return m_held ? 0.0 : m_engine.Time().unscaledTime - m_lost;
+    }
+    double UtcNowSeconds() const override {
+        return static_cast<double>(kServerTime) + RealtimeSinceStartup();
+    }
+    void SetTimeScale(float scale) override { m_engine.SetTimeScale(scale); }
+    void Release() {
+        m_lost = m_engine.Time().unscaledTime;
+        m_held = false;
+    }
+
+private:
+    engine::Engine& m_engine;
+    bool m_held = true;
+    double m_lost = 0.0;
+};
+
+// The whole start against the local server, whose player has a limited worker created at 1000
+// for 3600 s, at the server time 4000.
+struct LimitedWorkerGame {
+    LimitedWorkerGame() {
+        WholeGame::Options options;
+        options.startUpStopsBefore = WholeGame::kWholeStart;
+        options.rebind = [this](FarrowdaleGameContext& context) {
+            context.GetInjectionBinder().Bind<IClockEnvironment>().ToValue(*clock);
+        };
+        game = std::make_unique<WholeGame>(options);
+        clock = std::make_unique<HeldClock>(game->Engine());
+        game->Server().SetServerTime(kServerTime);
+        workersSet = game->Server().SetWorkersData(R"([{"created_at": 1000, "duration": 3600, "type": 1}])");
+    }
+
+    std::unique_ptr<WholeGame> game;
+    std::unique_ptr<HeldClock> clock;
+    bool workersSet = false;
+};
+
+// The index of the first request to `path` in the server's record; -1 when none went there.
+int IndexOf(const std::vector<localserver::RecordedRequest>& requests, const std::string& path) {
+    const auto it =
+        std::find_if(requests.begin(), requests.end(),
+                     [&path](const localserver::RecordedRequest& request) { return request.path == path; });
+    return it == requests.end() ? -1 : static_cast<int>(it - requests.begin());
+}
+
+// The balance loading asks for the workers shop and then the workers balance after the timers and
+// the building instance tables, as its steps go; the service keeps the sample shop's two lots and
+// the worker-bound timer configuration of the sample timers.
+TEST(WorkersGameTest, TheStartLoadsTheWorkersShopAndBalanceInItsOrder) {
+    WholeGame::Options options;
+    options.startUpStopsBefore = WholeGame::kWholeStart;
+    WholeGame game(options);
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUntil([&game] { return game.Logged(WholeGame::kGameReadyLine); }))
+        << game.LogText();
+
+    const std::vector<localserver::RecordedRequest> requests = game.Requests();
+    std::vector<int> order;
+    for (const char* path : {"/v1/user/timers", "/v1/game/timers", "/v1/game/building-instances-unlock",
+                             "/v1/purchase/offer/workers", "/v1/game/workers"}) {
+        SCOPED_TRACE(path);
+        order.push_back(IndexOf(requests, path));
+        EXPECT_GE(order.back(), 0);
+    }
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+    EXPECT_EQ(game.RequestCount("/v1/purchase/offer/workers"), 1u);
+    EXPECT_EQ(game.RequestCount("/v1/game/workers"), 1u);
+    EXPECT_FALSE(game.Logged("Start-up skips InitWorkersServiceCommand")) << game.LogText();
+
+    IWorkersService& workers = game.Context()->GetInjectionBinder().Get<IWorkersService>();
+    ASSERT_NE(workers.Offers(), nullptr);
+    ASSERT_EQ(workers.Offers()->size(), 2u);
+    ASSERT_EQ(workers.InAppPurchaseOffers().size(), 1u);
+    EXPECT_EQ(workers.InAppPurchaseOffers()[0]->Id, 2);
+    EXPECT_TRUE(workers.IsTimerNeedWorker(2)) << "the sample's merge timer holds a worker";
+    EXPECT_FALSE(workers.IsTimerNeedWorker(1));
+    // The sample player's limited worker lasts for every server time a run uses.
+    EXPECT_TRUE(workers.IsActiveExtraWorkerTimer());
+}
+
+// A limited worker of 3600 s created at 1000 gives, at the server time 4000, one more worker and
+// a timer of 600 s; when that runs out the worker goes again.
+TEST(WorkersGameTest, ALimitedWorkerWithTimeLeftGivesOneWorkerForTheTimeLeft) {
+    LimitedWorkerGame limited;
+    WholeGame& game = *limited.game;
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(limited.workersSet);
+    ASSERT_TRUE(game.StartUntil([&game] { return game.Logged(WholeGame::kGameReadyLine); }))
+        << game.LogText();
+
+    ioc::InjectionBinder& binder = game.Context()->GetInjectionBinder();
+    IWorkersService& workers = binder.Get<IWorkersService>();
+    IPlayerResources& resources = binder.Get<IPlayerResources>();
+    EXPECT_EQ(binder.Get<ITimerManager>().CurrentTime(), kServerTime);
+    EXPECT_EQ(resources.MaxWorkers(), 3) << "the profile's two and the extra one";
+    EXPECT_EQ(resources.AvailableWorkers(), 3);
+    ASSERT_TRUE(workers.IsActiveExtraWorkerTimer());
+    const std::shared_ptr<ITimer> timer = workers.WorkerExtraTimer();
+    ASSERT_NE(timer, nullptr);
+    EXPECT_FLOAT_EQ(timer->TimeoutDuration(), 600.0f);
+
+    limited.clock->Release();
+    // The server's clock goes on with the game's, so that its time syncs do not set it back.
+    for (int second = 1; second <= 605 && workers.IsActiveExtraWorkerTimer(); ++second) {
+        game.Server().SetServerTime(kServerTime + second);
+        game.Tick(1.0f);
+    }
+    ASSERT_FALSE(workers.IsActiveExtraWorkerTimer());
+    EXPECT_GE(binder.Get<ITimerManager>().CurrentTime(), kServerTime + 600);
+    EXPECT_EQ(resources.MaxWorkers(), 2);
+    EXPECT_EQ(resources.AvailableWorkers(), 2);
+    EXPECT_EQ(workers.WorkerExtraTimer(), nullptr);
+}
+
+}  // namespace workers_game_tests
+}  // namespace fd::test
