@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "city/map/BuildingConstructor.h"
+#include "city/map/CityMapServices.h"
 #include "city/map/EditModeRecords.h"
 #include "city/map/IBaseConstructor.h"
 #include "city/map/SectorMapLookup.h"
@@ -80,14 +81,12 @@ void BuildingService::Inject(ioc::Injector& in) {
     in(jBaseConstructor)(jBuildingsUnlockService)(jUserCity)(jSignalOnBuildStared)(jSignalOnBuildStartedVerified)(jOnUpdateBuildingShopDataSignal)(jMapObjectAddedSignal)(jSignalOnMapObjectBuildFinished)(jBuildingEndpoints)(jCityMapEndpoints)(jMapObjectsData)(jMapObjectsGenerator)(jBuildingShopService)(jEditModeService)(jCurrentTutorialStepFinishSignal)(jBuildingConstructor)(jSignalChangeBuildingMapId)
         .IfBound(jGeneralTutorial)
         .IfBound(jSwapData)
+        .IfBound(jUnlockSectorService)
         .IfBound(jTriggersService)
         .IfBound(jConditionTriggeredSignal)
-        .IfBound(jUnlockSectorService)
         .IfBound(jProductsData)
-        .IfBound(jPlayerProfile)
-        .IfBound(jQueltAnalytics)
-        .IfBound(jSignalSwapBuilding)
-        .IfBound(jSignalSwappedBuildingData);
+        .IfBound(jQueltAnalytics);
+    in(jSignalSwapBuilding)(jSignalSwappedBuildingData)(jCityMapServices);
 }
 
 void BuildingService::Dispose() {
@@ -394,10 +393,13 @@ void BuildingService::SwapBuildingAndCleanupProducts(const SwapGameBuildingsData
         if (!IsRemovedSwapBuildingProduct(productId)) {
             m_swaps->removedProducts.push_back(productId);
         }
-        if (jPlayerProfile == nullptr) {
+        // Found when first needed: the city map's unit contexts bind a profile they cannot make.
+        IPlayerProfile* profile =
+            jCityMapServices != nullptr ? jCityMapServices->Find<IPlayerProfile>() : nullptr;
+        if (profile == nullptr) {
             continue;
         }
-        IPlayerResources& resources = jPlayerProfile->PlayerResources();
+        IPlayerResources& resources = profile->PlayerResources();
         const int held = resources.GetProductCount(Id<Product>(productId));
         if (held > 0) {
             resources.RemoveProduct(Id<Product>(productId), held);

@@ -28,7 +28,7 @@ class BuildingConstructor;
 class ConditionTriggeredSignal;
 class CurrentTutorialStepFinishSignal;
 class IConditionTrigger;
-class IPlayerProfile;
+class CityMapServices;
 class IProductsData;
 class IQueltAnalytics;
 class ITriggersService;
@@ -135,12 +135,13 @@ public:
     SignalOnMapObjectBuildFinished* jSignalOnMapObjectBuildFinished = nullptr;    // not owned
     CurrentTutorialStepFinishSignal* jCurrentTutorialStepFinishSignal = nullptr;  // not owned
     // Finds the cell of a building constructed locally without one.
-    BuildingConstructor* jBuildingConstructor = nullptr;              // not owned
-    ITriggersService* jTriggersService = nullptr;                     // not owned
-    ConditionTriggeredSignal* jConditionTriggeredSignal = nullptr;    // not owned
-    IUnlockSectorService* jUnlockSectorService = nullptr;             // not owned
-    IProductsData* jProductsData = nullptr;                           // not owned
-    IPlayerProfile* jPlayerProfile = nullptr;                         // not owned
+    BuildingConstructor* jBuildingConstructor = nullptr;            // not owned
+    ITriggersService* jTriggersService = nullptr;                   // not owned
+    ConditionTriggeredSignal* jConditionTriggeredSignal = nullptr;  // not owned
+    IUnlockSectorService* jUnlockSectorService = nullptr;           // not owned
+    IProductsData* jProductsData = nullptr;                         // not owned
+    // Finds the player's profile, whose warehouse a swap empties of the source's products.
+    CityMapServices* jCityMapServices = nullptr;                      // not owned
     IQueltAnalytics* jQueltAnalytics = nullptr;                       // not owned
     SignalSwapBuilding* jSignalSwapBuilding = nullptr;                // not owned
     SignalSwappedBuildingData* jSignalSwappedBuildingData = nullptr;  // not owned

@@ -11,6 +11,7 @@
 
 #include "city/map/BuildingConstructor.h"
 #include "city/map/BuildingService.h"
+#include "city/map/CityMapServices.h"
 #include "city/map/EditModeRecords.h"
 #include "city/map/MCityGrid.h"
 #include "city/map/MUserCity.h"
@@ -549,7 +550,8 @@ protected:
         service.jConditionTriggeredSignal = &triggered;
         service.jUnlockSectorService = &hiddenBuildings;
         service.jProductsData = &products;
-        service.jPlayerProfile = &profile;
+        services.Bind<IPlayerProfile>().ToValue(profile);
+        service.jCityMapServices = &profileFinder;
         service.jQueltAnalytics = &analytics;
         service.jSignalSwapBuilding = &swapSignal;
         service.jSignalSwappedBuildingData = &swappedSignal;
@@ -600,6 +602,8 @@ protected:
     HiddenBuildings hiddenBuildings;
     ProductsByBuilding products;
     WarehouseProfile profile;
+    ioc::InjectionBinder services;
+    CityMapServices profileFinder{services};
     AnalyticsRecord analytics;
     SignalSwapBuilding swapSignal;
     SignalSwappedBuildingData swappedSignal;
