@@ -463,14 +463,13 @@ bool BuildingService::IsSwapReward(WorthData& worthData) {
 // --- Unlock conditions ---------------------------------------------------------------------------
 
 BuildingService::ConditionStatuses BuildingService::TransformKeyDictionary(
-    std::map<int, std::vector<ConditionStatus>> answer) {
+    const std::map<int, std::vector<ConditionStatus>>& answer) {
     ConditionStatuses keyed;
-    for (auto& [key, statuses] : answer) {
-        if (statuses.empty()) {
-            continue;
+    for (const auto& [key, statuses] : answer) {
+        if (!statuses.empty()) {
+            keyed.try_emplace(statuses.front().buildingID + "_" + std::to_string(statuses.front().level),
+                              statuses);
         }
-        std::string text = statuses.front().buildingID + "_" + std::to_string(statuses.front().level);
-        keyed.try_emplace(std::move(text), std::move(statuses));
     }
     return keyed;
 }
@@ -478,11 +477,11 @@ BuildingService::ConditionStatuses BuildingService::TransformKeyDictionary(
 void BuildingService::RefreshBuildingsConditionStatus() {
     std::weak_ptr<int> alive = m_alive;
     jBuildingEndpoints->BuildingsConditionStatus(
-        [this, alive](std::map<int, std::vector<ConditionStatus>> answer) {
+        [this, alive](const std::map<int, std::vector<ConditionStatus>>& answer) {
             if (alive.expired()) {
                 return;
             }
-            CreateTriggerBuildings(TransformKeyDictionary(std::move(answer)));
+            CreateTriggerBuildings(TransformKeyDictionary(answer));
             if (jTriggersService != nullptr &&
                 jTriggersService->GetConditionsList(ConditionSource::UnlockMergeBuilding) != nullptr) {
                 jTriggersService->ActivateHintTriggers(ConditionSource::UnlockMergeBuilding);

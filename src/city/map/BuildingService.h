@@ -150,7 +150,8 @@ public:
     // list of the server's answer (a list without states gives no key; the first list of a key is
     // kept).
     using ConditionStatuses = std::map<std::string, std::vector<ConditionStatus>>;
-    static ConditionStatuses TransformKeyDictionary(std::map<int, std::vector<ConditionStatus>> answer);
+    static ConditionStatuses TransformKeyDictionary(
+        const std::map<int, std::vector<ConditionStatus>>& answer);
 
 private:
     struct Swaps;
