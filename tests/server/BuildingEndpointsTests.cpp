@@ -368,13 +368,18 @@ TEST_F(BuildingEndpointsTest, EveryOperationSendsItsVerbPathAndFieldsAndReadsIts
         {"BuildingsConditionStatus",
          [&] {
              c.BuildingsConditionStatus([this](std::map<int, std::vector<ConditionStatus>> conditions) {
-                 answers.push_back("conditions of " + std::to_string(conditions.size()) + " types");
+                 std::string read = "conditions of " + std::to_string(conditions.size()) + " types";
+                 for (const auto& [key, states] : conditions) {
+                     read += ", " + std::to_string(states.size()) + " under " + std::to_string(key);
+                 }
+                 answers.push_back(read);
              });
          },
          "GET",
          "/v1/user/building/unlock-conditions",
          {},
-         "conditions of 0 types"},
+         // The sample catalogue's one level with conditions: the fountain's level 3, three of them.
+         "conditions of 1 types, 3 under 1"},
         {"GetSwappedBuildings",
          [&] {
              c.GetSwappedBuildings([this](std::vector<SwappedPlayerBuildingsData> swaps) {

@@ -40,6 +40,12 @@ int IntegerOr(const Parameters& parameters, std::string_view name, int fallback)
     return Integer(Param(parameters, name)).value_or(fallback);
 }
 
+// A whole number member of a JSON object; 0 when it is missing or no whole number.
+int WholeOr(const Json& object, const char* key) {
+    const auto found = object.find(key);
+    return found != object.end() && found->is_number_integer() ? found->get<int>() : 0;
+}
+
 BuildingAnswers::Answer Refused(int status, const std::string& message) {
     return {status,
             Json{{"code", status}, {"status", status}, {"name", "Error"}, {"message", message}, {"type", ""}}
@@ -177,7 +183,7 @@ std::optional<BuildingAnswers::Answer> BuildingAnswers::Handle(std::string_view 
         return Answer{200, "{}"};
     }
     if (isGet && path == "/v1/user/building/unlock-conditions") {
-        return Answer{200, "{}"};
+        return Answer{200, m_catalogue ? UnlockConditionsAnswer(m_catalogue()) : "{}"};
     }
     for (const std::string_view prefix :
          {std::string_view("/v1/user/building/"), std::string_view("/v1/tutorial/building/")}) {
@@ -202,6 +208,46 @@ std::optional<BuildingAnswers::Answer> BuildingAnswers::Handle(std::string_view 
         }
     }
     return std::nullopt;
+}
+
+std::string BuildingAnswers::UnlockConditionsAnswer(std::string_view catalogueText) {
+    const Json catalogue = Json::parse(catalogueText, nullptr, false);
+    const auto buildings = catalogue.is_object() ? catalogue.find("buildings") : catalogue.end();
+    Json answer = Json::object();
+    if (!catalogue.is_object() || buildings == catalogue.end() || !buildings->is_array()) {
+        return answer.dump();
+    }
+    int key = 0;
+    for (const Json& entry : *buildings) {
+        const auto groups = entry.is_object() ? entry.find("condition_groups") : entry.end();
+        if (!entry.is_object() || groups == entry.end() || !groups->is_array()) {
+            continue;
+        }
+        Json states = Json::array();
+        for (const Json& group : *groups) {
+            const auto conditions = group.is_object() ? group.find("unlock_conditions") : group.end();
+            if (!group.is_object() || conditions == group.end() || !conditions->is_array()) {
+                continue;
+            }
+            for (const Json& condition : *conditions) {
+                if (!condition.is_object()) {
+                    continue;
+                }
+                const auto params = condition.find("params");
+                states.push_back(
+                    {{"building_id", std::to_string(WholeOr(entry, "building_id"))},
+                     {"level", WholeOr(entry, "building_level")},
+                     {"condition_id", WholeOr(condition, "condition_id")},
+                     {"condition_type", WholeOr(condition, "condition_type")},
+                     {"params", params != condition.end() && params->is_array() ? *params : Json::array()},
+                     {"status", 0}});
+            }
+        }
+        if (!states.empty()) {
+            answer[std::to_string(++key)] = std::move(states);
+        }
+    }
+    return answer.dump();
 }
 
 int BuildingAnswers::CountOf(int typeId) const {

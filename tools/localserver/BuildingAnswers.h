@@ -53,6 +53,16 @@ public:
     // The buildings that swaps released from locked sectors ("/v1/user/swap/release", "vail").
     int ReleasedBuildings() const { return m_releasedBuildings; }
 
+    // The unlock conditions ("/v1/user/building/unlock-conditions") are answered from the
+    // catalogue `catalogue` gives ("/v1/game/building"), read at each request; without it, "{}".
+    void UnlockConditionsFrom(std::function<std::string()> catalogue) { m_catalogue = std::move(catalogue); }
+    // The states of the catalogue's unlock conditions: one list per level that has condition
+    // groups, under keys counting from 1 in catalogue order, each condition of its groups with
+    // "building_id" (as text), "level", "condition_id", "condition_type", "params" and "status" 0
+    // (the server keeps no progress of them, so none is achieved). "{}" for a text that is no
+    // catalogue.
+    static std::string UnlockConditionsAnswer(std::string_view catalogueText);
+
     // The next purchase confirmation answers {"status": "failure", "message": message}.
     void RefuseNextPurchase(std::string message);
 
@@ -73,6 +83,7 @@ private:
     std::map<int, Building> m_buildings;
     int m_nextMapId = kFirstMapId;
     std::optional<std::string> m_purchaseRefusal;
+    std::function<std::string()> m_catalogue;
     int m_releasedBuildings = 0;
 };
 

@@ -274,6 +274,8 @@ struct LocalServer::State {
                 Json{{"code", 409}, {"status", 409}, {"name", "Error"}, {"message", *refusal}, {"type", ""}}
                     .dump()};
         });
+        // Called under the server's lock, as every route is.
+        buildingAnswers.UnlockConditionsFrom([this] { return balances["/v1/game/building"]; });
         buildingAnswers.Register(
             routes, [this](int typeId, int sector) { shopAnswers.CountPurchase(typeId, sector); });
         for (const auto& family : options.families) {

@@ -6,34 +6,46 @@
 #include <utility>
 
 #include "city/map/BuildingConstructor.h"
+#include "city/map/CityMapServices.h"
 #include "city/map/EditModeRecords.h"
 #include "city/map/IBaseConstructor.h"
 #include "city/map/SectorMapLookup.h"
 #include "city/mapobjects/MapAnswerModels.h"
+#include "city/mapobjects/Product.h"
+#include "contracts/analytics/IQueltAnalytics.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/IBuildingsUnlockService.h"
 #include "contracts/city/map/ICityGrid.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/IEditModeService.h"
+#include "contracts/city/map/IUnlockSectorService.h"
 #include "contracts/city/map/IUserCity.h"
 #include "contracts/city/mapobjects/IMapBuilding.h"
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "contracts/city/mapobjects/IMergeable.h"
+#include "contracts/city/mapobjects/IProductsData.h"
 #include "contracts/city/mapobjects/MapObjectRecords.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "contracts/player/BalanceRecords.h"
+#include "contracts/player/IPlayerProfile.h"
 #include "contracts/server/IBuildingEndpoints.h"
 #include "contracts/server/ICityMapEndpoints.h"
+#include "contracts/triggers/ConditionTriggeredSignal.h"
 #include "contracts/triggers/CurrentTutorialStepFinishSignal.h"
+#include "contracts/triggers/IConditionTrigger.h"
+#include "contracts/triggers/ITriggersService.h"
 #include "contracts/tutorial/configurable/IGeneralTutorial.h"
 #include "contracts/ui/panels/IBuildingShopService.h"
 #include "contracts/views/map/IMapObjectsGenerator.h"
 #include "core/logging/Logging.h"
+#include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "player/IPlayerResources.h"
 #include "player/ISwapData.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 #include "vocabulary/Vector2F.h"
+#include "vocabulary/WorthData.h"
 
 namespace fd {
 
@@ -50,6 +62,9 @@ std::shared_ptr<IMapObject> StillStanding(const std::weak_ptr<IMapObject>& build
     return standing;
 }
 
+// The state of an unlock condition the player has achieved.
+constexpr int kConditionAchieved = 4;
+
 }  // namespace
 
 struct BuildingService::Swaps {
@@ -65,10 +80,25 @@ BuildingService::~BuildingService() = default;
 void BuildingService::Inject(ioc::Injector& in) {
     in(jBaseConstructor)(jBuildingsUnlockService)(jUserCity)(jSignalOnBuildStared)(jSignalOnBuildStartedVerified)(jOnUpdateBuildingShopDataSignal)(jMapObjectAddedSignal)(jSignalOnMapObjectBuildFinished)(jBuildingEndpoints)(jCityMapEndpoints)(jMapObjectsData)(jMapObjectsGenerator)(jBuildingShopService)(jEditModeService)(jCurrentTutorialStepFinishSignal)(jBuildingConstructor)(jSignalChangeBuildingMapId)
         .IfBound(jGeneralTutorial)
-        .IfBound(jSwapData);
+        .IfBound(jSwapData)
+        .IfBound(jUnlockSectorService)
+        .IfBound(jTriggersService)
+        .IfBound(jConditionTriggeredSignal)
+        .IfBound(jProductsData)
+        .IfBound(jQueltAnalytics);
+    in(jSignalSwapBuilding)(jSignalSwappedBuildingData)(jCityMapServices);
 }
 
 void BuildingService::Dispose() {
+    m_triggeredConnection.Disconnect();
+    for (const auto& trigger : m_swapTriggers) {
+        trigger->Deactivate();
+    }
+    for (const auto& trigger : m_unlockTriggers) {
+        trigger->Deactivate();
+    }
+    m_swapTriggers.clear();
+    m_unlockTriggers.clear();
     m_stepFinishedConnection.Disconnect();
     m_pendingRestores.clear();
     m_afterStepConnection.Disconnect();
@@ -133,13 +163,409 @@ void BuildingService::OnSwappedBuildings(std::vector<SwappedPlayerBuildingsData>
                                                       " is listed twice; the first record is kept");
         }
     }
-    if (jSwapData == nullptr) {
+    if (jSwapData != nullptr) {
+        for (SwapGameBuildingsData& swap : jSwapData->GetSwapDataList()) {
+            if (!m_swaps->swapped.contains(swap.SourceBuildingId)) {
+                m_swaps->pending.push_back(std::move(swap));
+            }
+        }
+    }
+    m_swapsAnswered = true;
+    if (m_initRan) {
+        CreatSwapTrigger();
+    }
+}
+
+// --- Swaps ---------------------------------------------------------------------------------------
+
+void BuildingService::Init() {
+    if (jConditionTriggeredSignal != nullptr && !m_triggeredConnection.IsConnected()) {
+        m_triggeredConnection = jConditionTriggeredSignal->AddListener(
+            [this](const std::shared_ptr<IConditionTrigger>& trigger) { OnConditionTriggered(trigger); });
+    }
+    m_initRan = true;
+    if (m_swapsAnswered) {
+        CreatSwapTrigger();
+    }
+    RefreshBuildingsConditionStatus();
+}
+
+void BuildingService::PostInit() {
+    // Nothing is filed before the server's swaps have come; their triggers are activated as they
+    // are made.
+    if (jTriggersService != nullptr &&
+        jTriggersService->GetConditionsList(ConditionSource::SwapBuilding) != nullptr) {
+        jTriggersService->ActivateHintTriggers(ConditionSource::SwapBuilding);
+    }
+}
+
+void BuildingService::CreatSwapTrigger() {
+    if (m_swapTriggersMade || jTriggersService == nullptr) {
         return;
     }
-    for (SwapGameBuildingsData& swap : jSwapData->GetSwapDataList()) {
-        if (!m_swaps->swapped.contains(swap.SourceBuildingId)) {
-            m_swaps->pending.push_back(std::move(swap));
+    m_swapTriggersMade = true;
+    const std::vector<SwapGameBuildingsData> waiting = m_swaps->pending;
+    for (const SwapGameBuildingsData& swap : waiting) {
+        if (m_swaps->swapped.contains(swap.SourceBuildingId)) {
+            continue;
         }
+        for (ConditionData condition : swap.TriggerConditions) {
+            condition.CacheSourceId = swap.SourceBuildingId;
+            condition.CacheGroupId = 1;
+            auto trigger = jTriggersService->CreateConditionTrigger(condition, ConditionSource::SwapBuilding);
+            if (trigger == nullptr) {
+                continue;
+            }
+            m_swapTriggers.push_back(trigger);
+            trigger->Activate();
+        }
+    }
+}
+
+void BuildingService::OnConditionTriggered(const std::shared_ptr<IConditionTrigger>& trigger) {
+    if (trigger == nullptr) {
+        return;
+    }
+    switch (trigger->ConditionData().ConditionSource) {
+        case ConditionSource::UnlockMergeBuilding: OnUnlockTriggered(trigger); break;
+        case ConditionSource::SwapBuilding: OnSwapTriggered(trigger); break;
+        default: break;
+    }
+}
+
+void BuildingService::OnSwapTriggered(const std::shared_ptr<IConditionTrigger>& trigger) {
+    trigger->Deactivate();
+    std::erase(m_swapTriggers, trigger);
+    const int source = trigger->ConditionData().CacheSourceId;
+    auto& pending = m_swaps->pending;
+    const auto found = std::ranges::find_if(
+        pending, [source](const SwapGameBuildingsData& swap) { return swap.SourceBuildingId == source; });
+    if (found == pending.end()) {
+        return;
+    }
+    // Off the list first: what the swap dispatches may fire another of its conditions.
+    const SwapGameBuildingsData swap = *found;
+    pending.erase(found);
+    SwapBuildingAndCleanupProducts(swap);
+    if (jSignalSwapBuilding != nullptr) {
+        jSignalSwapBuilding->Dispatch();
+    }
+}
+
+std::shared_ptr<IMapBuilding> BuildingService::SwapPrototype(int buildingId, int level) const {
+    if (auto prototype = Prototype(buildingId, level)) {
+        return prototype;
+    }
+    return Prototype(buildingId, jMapObjectsData->GetLastLevelByBuildingId(buildingId));
+}
+
+std::shared_ptr<IMapBuilding> BuildingService::SwapModel(IMapBuilding& prototype, int sectorId) const {
+    auto model = std::dynamic_pointer_cast<IMapBuilding>(
+        jMapObjectsGenerator->GetMapObjectModel(prototype.ObjectTypeID(), prototype.Level()));
+    if (model == nullptr) {
+        FD_LOG_ERROR(LoggingChannel::Debug, "[BuildingService] No model of building " +
+                                                std::to_string(prototype.ObjectTypeID().Value()) + " level " +
+                                                std::to_string(prototype.Level()) + " to swap to.");
+        return nullptr;
+    }
+    model->SetData(prototype, Id<IBusinessSector>(sectorId));
+    return model;
+}
+
+void BuildingService::SwapBuildingAndCleanupProducts(const SwapGameBuildingsData& swap) {
+    const int source = swap.SourceBuildingId;
+    const int target = swap.TargetBuildingId;
+    SwappedPlayerBuildingsData record(source, target, swap.SwapRules);
+    m_swaps->swapped.insert_or_assign(source, record);
+    if (jSignalSwappedBuildingData != nullptr) {
+        jSignalSwappedBuildingData->Dispatch(
+            std::make_shared<std::vector<SwappedPlayerBuildingsData>>(1, std::move(record)));
+    }
+
+    const bool removeOnMap = std::ranges::any_of(swap.SwapRules, [](const SwapRules& rule) {
+        return rule.SwapObjectType == SwapObjectType::ObjectsOnMap &&
+               rule.SwapRuleType == SwapRuleType::RemoveObject;
+    });
+    const int newType = target != 0 && !removeOnMap ? target : source;
+
+    // The source's placed buildings, on the maps of the sectors its catalogue entry lists.
+    std::vector<std::pair<ICityMap*, std::shared_ptr<IMapObject>>> placed;
+    const auto sourcePrototype = jMapObjectsData->GetByBuildingId(source);
+    const auto sectors = sourcePrototype != nullptr ? sourcePrototype->SectorIds() : nullptr;
+    if (sectors != nullptr) {
+        for (const BusinessSectorsTypes sector : *sectors) {
+            ICityMap* map = FindSectorMap(nullptr, jUserCity, sector);
+            const ICityMap::MapObjects* objects =
+                map != nullptr ? map->FindAllMapObjects(Id_IMapObjectType(source)) : nullptr;
+            if (objects == nullptr) {
+                continue;
+            }
+            for (const auto& object : *objects) {
+                if (object != nullptr) {
+                    placed.emplace_back(map, object);
+                }
+            }
+        }
+    }
+
+    std::set<int> ignored;
+    std::vector<ItemBuildingModel> released;
+    for (const auto& [map, building] : placed) {
+        if (building->IsRemovedBuilding()) {
+            continue;
+        }
+        const engine::Vector2Int cell = CellOf(building->MapPosition());
+        const int level = building->Level();
+        if (const auto* withCharacter = dynamic_cast<const IMapBuilding*>(building.get());
+            withCharacter != nullptr && withCharacter->CharacterId() != -1) {
+            if (withCharacter->CharacterId() == 0) {
+                engine::Log::Error("building " + std::to_string(source) + " mapObject position (" +
+                                   std::to_string(cell.x) + ", " + std::to_string(cell.y) +
+                                   ") will swap to character with id 0, need to check config. "
+                                   "id should be -1 if you dont need to swap it");
+            }
+            if (!jMapObjectsData->IsPresentBuildingIdAndLevel(source, level + 1)) {
+                continue;
+            }
+        }
+        const int mapId = building->MapID().Value();
+        const std::string lockedSectorId = building->LockedSectorId();
+        const bool invisible = building->InstantiateInvisibleView();
+        const int sectorId = building->SectorId().Value();
+        const bool hidden = !lockedSectorId.empty();
+        if (hidden) {
+            ignored.insert(mapId);
+            released.push_back(ItemBuildingModel{cell.x, cell.y, sectorId, mapId, level});
+            if (jUnlockSectorService != nullptr) {
+                for (const auto& kept :
+                     jUnlockSectorService->GetHiddenBuildingByLockedSector(lockedSectorId)) {
+                    if (kept != nullptr && kept->MapID().Value() == mapId) {
+                        jUnlockSectorService->RemoveToHiddenBuildingList(kept);
+                    }
+                }
+            }
+        }
+        map->RemoveMapObject(building);
+        if (newType == source) {
+            continue;
+        }
+        const auto prototype = SwapPrototype(newType, level);
+        if (prototype == nullptr) {
+            FD_LOG_ERROR(LoggingChannel::Debug,
+                         "[BuildingService] The swap target " + std::to_string(newType) +
+                             " has no catalogue entry: building " + std::to_string(mapId) +
+                             " is removed without a replacement.");
+            continue;
+        }
+        const auto model = SwapModel(*prototype, sectorId);
+        if (model == nullptr) {
+            continue;
+        }
+        model->MapID(Id_IMapObject(mapId));
+        model->LockedSectorId(lockedSectorId);
+        model->InstantiateInvisibleView(invisible);
+        std::weak_ptr<int> alive = m_alive;
+        ConstructMapObjectLocal(
+            *map, model, cell, [this, alive, hidden](const std::shared_ptr<IMapObject>& built) {
+                if (hidden && built != nullptr && !alive.expired() && jUnlockSectorService != nullptr) {
+                    jUnlockSectorService->AddToHiddenBuildingList(built);
+                }
+            });
+    }
+
+    const auto rewardRule = std::ranges::find_if(swap.SwapRules, [](const SwapRules& rule) {
+        return rule.SwapObjectType == SwapObjectType::ObjectInReward;
+    });
+    if (rewardRule != swap.SwapRules.end()) {
+        OnSwapLockedSectorHiddenBuilding(source, target, rewardRule->SwapRuleType, ignored);
+    }
+
+    jBuildingEndpoints->SendSwappedBuilding(source, target, released);
+
+    if (jProductsData == nullptr) {
+        return;
+    }
+    for (const auto& product : jProductsData->GetAllProductIdByBuildingId(source)) {
+        if (product == nullptr) {
+            continue;
+        }
+        const int productId = product->ProductTypeID;
+        if (!IsRemovedSwapBuildingProduct(productId)) {
+            m_swaps->removedProducts.push_back(productId);
+        }
+        // Found when first needed: the city map's unit contexts bind a profile they cannot make.
+        IPlayerProfile* profile =
+            jCityMapServices != nullptr ? jCityMapServices->Find<IPlayerProfile>() : nullptr;
+        if (profile == nullptr) {
+            continue;
+        }
+        IPlayerResources& resources = profile->PlayerResources();
+        const int held = resources.GetProductCount(Id<Product>(productId));
+        if (held > 0) {
+            resources.RemoveProduct(Id<Product>(productId), held);
+        }
+    }
+}
+
+void BuildingService::OnSwapLockedSectorHiddenBuilding(int id, int newId, SwapRuleType type,
+                                                       const std::set<int>& ignored) {
+    if (jUnlockSectorService == nullptr) {
+        return;
+    }
+    for (const auto& record : jUnlockSectorService->GetHiddenBuildingById(id)) {
+        if (record == nullptr || ignored.contains(record->MapID().Value())) {
+            continue;
+        }
+        if (type == SwapRuleType::RemoveObject) {
+            jUnlockSectorService->RemoveToHiddenBuildingList(record);
+            continue;
+        }
+        const auto prototype = SwapPrototype(newId, record->Level());
+        if (prototype == nullptr) {
+            FD_LOG_ERROR(LoggingChannel::Debug, "[BuildingService] The swap target " + std::to_string(newId) +
+                                                    " has no catalogue entry: hidden building " +
+                                                    std::to_string(record->MapID().Value()) + " is kept.");
+            continue;
+        }
+        const auto model = SwapModel(*prototype, record->SectorId().Value());
+        if (model == nullptr) {
+            continue;
+        }
+        model->MapID(record->MapID());
+        model->LockedSectorId(record->LockedSectorId());
+        model->MapPosition(record->MapPosition());
+        model->InstantiateInvisibleView(record->InstantiateInvisibleView());
+        jUnlockSectorService->RemoveToHiddenBuildingList(record);
+        jUnlockSectorService->AddToHiddenBuildingList(model);
+    }
+}
+
+bool BuildingService::IsSwapReward(WorthData& worthData) {
+    switch (worthData.Type) {
+        case WorthType::Building: {
+            const int redirected = GetSwapRuleByWorthId(worthData.Id);
+            if (redirected == 0) {
+                return true;
+            }
+            if (redirected == -1) {
+                return false;
+            }
+            worthData.Id = redirected;
+            worthData.Level =
+                std::min(worthData.Level, jMapObjectsData->GetLastLevelByBuildingId(redirected));
+            return false;
+        }
+        case WorthType::Products: return IsRemovedSwapBuildingProduct(worthData.Id);
+        default: return false;
+    }
+}
+
+// --- Unlock conditions ---------------------------------------------------------------------------
+
+BuildingService::ConditionStatuses BuildingService::TransformKeyDictionary(
+    const std::map<int, std::vector<ConditionStatus>>& answer) {
+    ConditionStatuses keyed;
+    for (const auto& [key, statuses] : answer) {
+        if (!statuses.empty()) {
+            keyed.try_emplace(statuses.front().buildingID + "_" + std::to_string(statuses.front().level),
+                              statuses);
+        }
+    }
+    return keyed;
+}
+
+void BuildingService::RefreshBuildingsConditionStatus() {
+    std::weak_ptr<int> alive = m_alive;
+    jBuildingEndpoints->BuildingsConditionStatus(
+        [this, alive](const std::map<int, std::vector<ConditionStatus>>& answer) {
+            if (alive.expired()) {
+                return;
+            }
+            CreateTriggerBuildings(TransformKeyDictionary(answer));
+            if (jTriggersService != nullptr &&
+                jTriggersService->GetConditionsList(ConditionSource::UnlockMergeBuilding) != nullptr) {
+                jTriggersService->ActivateHintTriggers(ConditionSource::UnlockMergeBuilding);
+            }
+        });
+}
+
+void BuildingService::CreateTriggerBuildings(const ConditionStatuses& statuses) {
+    constexpr MapObjectintTypes kMergeableKinds[] = {
+        MapObjectintTypes::DwellingHouse, MapObjectintTypes::Decoration, MapObjectintTypes::RockMapObject};
+    for (const MapObjectintTypes kind : kMergeableKinds) {
+        const IMapObjectsData::EntryList* prototypes = jMapObjectsData->GetAllMapObjectsByBuildingType(kind);
+        if (prototypes == nullptr) {
+            continue;
+        }
+        for (const auto& entry : *prototypes) {
+            const auto prototype = std::dynamic_pointer_cast<IMapBuilding>(entry);
+            if (prototype == nullptr) {
+                continue;
+            }
+            const std::string key =
+                std::to_string(prototype->ObjectTypeID().Value()) + "_" + std::to_string(prototype->Level());
+            const auto found = statuses.find(key);
+            const bool waiting = found != statuses.end() &&
+                                 std::ranges::any_of(found->second, [](const ConditionStatus& status) {
+                                     return status.status != kConditionAchieved;
+                                 });
+            for (const fd::ConditionGroup& group : prototype->ConditionGroup()) {
+                for (const ConditionData& condition : group.ConditionData) {
+                    if (condition.ConditionType == ConditionTypes{}) {
+                        // A condition without a kind: the others of the scan are still read.
+                        engine::Log::Error("Invalid building condition data");
+                        continue;
+                    }
+                    if (!waiting) {
+                        prototype->Discoverable(true);
+                        continue;
+                    }
+                    fd::ConditionData data = condition;
+                    data.CacheSourceMapObjectId = prototype->Id();
+                    data.CacheGroupId = group.Id;
+                    auto trigger = jTriggersService != nullptr
+                                       ? jTriggersService->CreateConditionTrigger(
+                                             data, ConditionSource::UnlockMergeBuilding)
+                                       : nullptr;
+                    if (trigger != nullptr) {
+                        m_unlockTriggers.push_back(std::move(trigger));
+                    }
+                }
+            }
+        }
+    }
+}
+
+void BuildingService::OnUnlockTriggered(const std::shared_ptr<IConditionTrigger>& trigger) {
+    trigger->Deactivate();
+    std::erase(m_unlockTriggers, trigger);
+    const fd::ConditionData& condition = trigger->ConditionData();
+    const MapObjectId id = condition.CacheSourceMapObjectId;
+    const auto prototype = Prototype(id.Id, id.Level);
+    if (prototype == nullptr || dynamic_cast<const IMergeable*>(prototype.get()) == nullptr) {
+        return;
+    }
+    std::vector<fd::ConditionGroup>& groups = prototype->ConditionGroup();
+    const auto group = std::ranges::find_if(groups, [&condition](const fd::ConditionGroup& candidate) {
+        return candidate.Id == condition.CacheGroupId;
+    });
+    if (group == groups.end()) {
+        return;
+    }
+    if (group->ConditionData.size() > 1) {
+        const auto met =
+            std::ranges::find_if(group->ConditionData, [&condition](const fd::ConditionData& candidate) {
+                return candidate.ConditionId == condition.ConditionId &&
+                       candidate.ConditionType == condition.ConditionType;
+            });
+        if (met != group->ConditionData.end()) {
+            group->ConditionData.erase(met);
+        }
+        return;
+    }
+    prototype->Discoverable(true);
+    if (id.Level >= 1 && jQueltAnalytics != nullptr) {
+        jQueltAnalytics->BuildingDiscovered(id.Id, id.Level);
     }
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "contracts/city/map/IBuildingService.h"
@@ -12,15 +15,26 @@
 
 namespace fd {
 
+struct ConditionStatus;
 struct SwapGameBuildingsData;
 struct SwappedPlayerBuildingsData;
+enum class SwapRuleType : std::int32_t;
 
 namespace ioc {
 class Injector;
 }
 
 class BuildingConstructor;
+class ConditionTriggeredSignal;
 class CurrentTutorialStepFinishSignal;
+class IConditionTrigger;
+class CityMapServices;
+class IProductsData;
+class IQueltAnalytics;
+class ITriggersService;
+class IUnlockSectorService;
+class SignalSwapBuilding;
+class SignalSwappedBuildingData;
 class IBaseConstructor;
 class IBuildingEndpoints;
 class ICityMapEndpoints;
@@ -42,22 +56,34 @@ class SignalOnMapObjectBuildFinished;
 // See IBuildingService. A placed building gets its instance index, its construction timer and a
 // temporary map id, and the server's answer commits the server's id; an answer that arrives for a
 // building removed meanwhile is logged and changes nothing. Runs of roads and adornments are
-// finished at once and sent as one request (to the layout in edit mode). The swaps already done come
-// from the server at start; the balance's swaps not yet done wait in a list. Unlock conditions answer
-// "none". Main thread only.
+// finished at once and sent as one request (to the layout in edit mode).
+//
+// Swaps: the swaps already done come from the server at start; the balance's swaps not yet done
+// wait in a list, each condition of one a trigger of its own, made once both Init has run and the
+// server's list has come. The first condition met performs the swap: the source type's placed
+// buildings are removed or replaced, its buildings hidden in locked sectors follow the reward rule,
+// the server is told which hidden ones were released, and its products leave the warehouse.
+//
+// Unlock conditions: at Init the server's states of the mergeable levels' conditions are read; a
+// level whose conditions are not all achieved gets a trigger per condition and becomes
+// discoverable when the last condition of its group is met, the others at once. Main thread only.
 class BuildingService final : public IBuildingService, public IGameService {
 public:
     BuildingService();
     ~BuildingService() override;
     void Inject(ioc::Injector& in);
 
-    void Init() override {}
-    void PostInit() override {}
+    // Listens to the fired triggers, makes the swap triggers (once the server's swaps have come)
+    // and asks the server for the states of the unlock conditions.
+    void Init() override;
+    // Activates the swap triggers.
+    void PostInit() override;
     void Dispose() override;
 
     bool IsRemovedSwapBuildingProduct(int productId) const override;
     int GetSwapRuleByWorthId(int buildingId) const override;
     bool IsSwapMapBuilding(int buildingId) const override;
+    bool IsSwapReward(WorthData& worthData) override;
     void InitSwapBuildingsData(std::function<void()> onComplete) override;
     // The swaps done, by source building type: those the server listed at start and those done since.
     const std::map<int, SwappedPlayerBuildingsData>& SwappedBuildingsData() const;
@@ -109,12 +135,45 @@ public:
     SignalOnMapObjectBuildFinished* jSignalOnMapObjectBuildFinished = nullptr;    // not owned
     CurrentTutorialStepFinishSignal* jCurrentTutorialStepFinishSignal = nullptr;  // not owned
     // Finds the cell of a building constructed locally without one.
-    BuildingConstructor* jBuildingConstructor = nullptr;  // not owned
+    BuildingConstructor* jBuildingConstructor = nullptr;            // not owned
+    ITriggersService* jTriggersService = nullptr;                   // not owned
+    ConditionTriggeredSignal* jConditionTriggeredSignal = nullptr;  // not owned
+    IUnlockSectorService* jUnlockSectorService = nullptr;           // not owned
+    IProductsData* jProductsData = nullptr;                         // not owned
+    // Finds the player's profile, whose warehouse a swap empties of the source's products.
+    CityMapServices* jCityMapServices = nullptr;                      // not owned
+    IQueltAnalytics* jQueltAnalytics = nullptr;                       // not owned
+    SignalSwapBuilding* jSignalSwapBuilding = nullptr;                // not owned
+    SignalSwappedBuildingData* jSignalSwappedBuildingData = nullptr;  // not owned
+
+    // The states of the unlock conditions keyed "<building id>_<level>" by the first state of each
+    // list of the server's answer (a list without states gives no key; the first list of a key is
+    // kept).
+    using ConditionStatuses = std::map<std::string, std::vector<ConditionStatus>>;
+    static ConditionStatuses TransformKeyDictionary(
+        const std::map<int, std::vector<ConditionStatus>>& answer);
 
 private:
     struct Swaps;
 
     void OnSwappedBuildings(std::vector<SwappedPlayerBuildingsData> swapped);
+    // Makes and activates a trigger for each condition of each swap still waiting; runs once, when
+    // both Init has run and the server's swaps have come.
+    void CreatSwapTrigger();
+    void OnConditionTriggered(const std::shared_ptr<IConditionTrigger>& trigger);
+    void OnSwapTriggered(const std::shared_ptr<IConditionTrigger>& trigger);
+    void SwapBuildingAndCleanupProducts(const SwapGameBuildingsData& swap);
+    // The hidden buildings of type `id` (those in `ignored` left out) replaced by `newId` or dropped.
+    void OnSwapLockedSectorHiddenBuilding(int id, int newId, SwapRuleType type, const std::set<int>& ignored);
+    // The catalogue entry of `buildingId` at `level`, or its last level when it has none there.
+    std::shared_ptr<IMapBuilding> SwapPrototype(int buildingId, int level) const;
+    // A new model of the prototype's type and level with the prototype's data; null, logged, when
+    // the generator has none.
+    std::shared_ptr<IMapBuilding> SwapModel(IMapBuilding& prototype, int sectorId) const;
+
+    void RefreshBuildingsConditionStatus();
+    void CreateTriggerBuildings(const ConditionStatuses& statuses);
+    void OnUnlockTriggered(const std::shared_ptr<IConditionTrigger>& trigger);
 
     // A restore sent during a tutorial step whose ordinary restore is still to go.
     struct PendingRestore {
@@ -150,6 +209,13 @@ private:
     std::vector<std::weak_ptr<IMapObject>> m_awaitingVerification;
     signals::ScopedConnection m_verifiedConnection;
     std::unique_ptr<Swaps> m_swaps;
+    signals::ScopedConnection m_triggeredConnection;
+    // The triggers this service made (the triggers service files them too).
+    std::vector<std::shared_ptr<IConditionTrigger>> m_swapTriggers;
+    std::vector<std::shared_ptr<IConditionTrigger>> m_unlockTriggers;
+    bool m_initRan = false;
+    bool m_swapsAnswered = false;
+    bool m_swapTriggersMade = false;
     // Answers that come after the service is gone do nothing.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

@@ -29,6 +29,8 @@ public:
     IQueltAnalytics& operator=(const IQueltAnalytics&) = delete;
     virtual ~IQueltAnalytics() = default;
 
+    // A mergeable building level became discoverable; not reported. Nothing by default.
+    virtual void BuildingDiscovered(int /*buildingId*/, int /*buildingLevel*/) {}
     // Ignored: user profiles are not reported.
     virtual void SendEvent(const UserProfileEventData& eventData, AnalyticsType analyticsType) = 0;
     // Statistics of the last ten server response times.

@@ -197,13 +197,13 @@ TEST_F(ProfileGameTest, TheCatalogueAndTheBalanceHoldersLoadFromTheLocalServer) 
     load(*game.Get<ISwapData>());
     ASSERT_TRUE(game.RunUntil([&] { return loaded.size() == 4; }));
 
-    ASSERT_EQ(catalogue->Products().size(), 3u);
+    ASSERT_EQ(catalogue->Products().size(), 4u);
     EXPECT_EQ(catalogue->GetProductIdByBuildingIdAndLevel(3, 1), 2);
     ASSERT_NE(catalogue->GetProduct(3), nullptr);
     EXPECT_EQ(catalogue->GetProduct(3)->SpecialOrder, SpecialOrderType::Town);
     EXPECT_EQ(game.Get<ICliffsData>()->GetCliffsDataList().size(), 1u);
     EXPECT_EQ(game.Get<IOrderDeskData>()->GetSlotDataList().size(), 2u);
-    EXPECT_EQ(game.Get<ISwapData>()->GetSwapDataList().size(), 1u);
+    EXPECT_EQ(game.Get<ISwapData>()->GetSwapDataList().size(), 2u);
     for (const char* path : {"/v1/game/product", "/v1/game/cliffs", "/v1/game/orders", "/v1/game/swap"}) {
         EXPECT_EQ(game.RequestCount(path), 1u) << path;
     }

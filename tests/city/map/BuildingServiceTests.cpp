@@ -1,24 +1,35 @@
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "city/map/BuildingConstructor.h"
 #include "city/map/BuildingService.h"
+#include "city/map/CityMapServices.h"
 #include "city/map/EditModeRecords.h"
+#include "city/map/MCityGrid.h"
 #include "city/map/MUserCity.h"
 #include "city/map/TempMapIdCounter.h"
 #include "city/mapobjects/MapAnswerModels.h"
+#include "city/mapobjects/Product.h"
 #include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/IUnlockSectorService.h"
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
+#include "contracts/city/mapobjects/IMergeable.h"
+#include "contracts/city/mapobjects/IProductsData.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "contracts/player/BalanceRecords.h"
 #include "contracts/server/IBuildingEndpoints.h"
+#include "contracts/triggers/ConditionTriggeredSignal.h"
 #include "contracts/triggers/CurrentTutorialStepFinishSignal.h"
+#include "contracts/triggers/IConditionTrigger.h"
+#include "contracts/triggers/ITriggersService.h"
 #include "contracts/tutorial/configurable/IGeneralTutorial.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Log.h"
@@ -29,6 +40,9 @@
 #include "support/CityMapStubs.h"
 #include "support/EditModeServiceStub.h"
 #include "support/MapObjectStubs.h"
+#include "support/PlayerFakes.h"
+#include "support/QueltAnalyticsStub.h"
+#include "vocabulary/WorthData.h"
 
 #include <gtest/gtest.h>
 
@@ -40,13 +54,20 @@ constexpr int kHouse = 12;
 // A building that keeps what the service sets on it.
 class Building : public StubMapBuilding {
 public:
+    using StubMapBuilding::CharacterId;
+    using StubMapBuilding::Discoverable;
+    using StubMapBuilding::InstantiateInvisibleView;
     using StubMapBuilding::IsRemovedBuilding;
+    using StubMapBuilding::LockedSectorId;
     using StubMapBuilding::MapObjectType;
     using StubMapBuilding::MaxConstructionTime;
     using StubMapBuilding::ObjectTypeID;
     using StubMapBuilding::RestoredBuilding;
     using StubMapBuilding::SectorId;
+    using StubMapBuilding::SectorIds;
+    using StubMapBuilding::SetData;
     Id_IMapObjectType ObjectTypeID() const override { return typeId; }
+    MapObjectId Id() override { return MapObjectId::Make(typeId.Value(), 0, level); }
     int Level() const override { return level; }
     void Level(int value) override { level = value; }
     MapObjectintTypes MapObjectType() const override { return kind; }
@@ -66,6 +87,23 @@ public:
     void StartConstruction(int seconds) override { buildTime = seconds; }
     int MaxConstructionTime() const override { return maxConstructionTime; }
     int ExperienceUp() const override { return experienceUp; }
+    int CharacterId() const override { return characterId; }
+    void CharacterId(int value) override { characterId = value; }
+    bool Discoverable() const override { return discoverable; }
+    void Discoverable(bool value) override { discoverable = value; }
+    std::string LockedSectorId() const override { return lockedSectorId; }
+    void LockedSectorId(std::string value) override { lockedSectorId = std::move(value); }
+    bool InstantiateInvisibleView() const override { return invisible; }
+    void InstantiateInvisibleView(bool value) override { invisible = value; }
+    std::shared_ptr<std::vector<BusinessSectorsTypes>> SectorIds() const override { return sectorIds; }
+    // What a model takes over from the record it is made from.
+    void SetData(IMapObject& record, fd::Id<IBusinessSector> sectorId) override {
+        mapId = record.MapID();
+        sector = sectorId;
+        position = record.MapPosition();
+        lockedSectorId = record.LockedSectorId();
+        instanceIndex = record.InstanceIndex();
+    }
 
     Id_IMapObjectType typeId = kHouse;
     int level = 1;
@@ -80,6 +118,17 @@ public:
     std::optional<int> buildTime;
     int maxConstructionTime = 0;
     int experienceUp = 0;
+    int characterId = -1;
+    bool discoverable = false;
+    std::string lockedSectorId;
+    bool invisible = false;
+    std::shared_ptr<std::vector<BusinessSectorsTypes>> sectorIds;
+};
+
+// A catalogue level the merges can reach.
+class MergeableBuilding final : public Building, public IMergeable {
+public:
+    bool MergeIsEnabled() const override { return true; }
 };
 
 // Road and adornment pieces as the service tells them apart.
@@ -107,6 +156,17 @@ public:
     void RemoveMapObject(const std::shared_ptr<IMapObject>& mapObject) override {
         std::erase(objects, mapObject);
     }
+    void CacheMapObject(const std::shared_ptr<IMapObject>& mapObject) override {
+        objects.push_back(mapObject);
+    }
+    using StubCityMap::CityGrid;
+    ICityGrid& CityGrid() override { return *grid; }
+
+    std::shared_ptr<MCityGrid> grid = [] {
+        auto made = std::make_shared<MCityGrid>();
+        made->CreateGrid(40, 40);
+        return made;
+    }();
 
 private:
     mutable std::map<int, MapObjects> m_byType;
@@ -138,6 +198,21 @@ public:
 
     void GetSwappedBuildings(std::function<void(std::vector<SwappedPlayerBuildingsData>)> callback) override {
         swapRequests.push_back(std::move(callback));
+    }
+    struct Released {
+        int source = 0;
+        int target = 0;
+        std::vector<ItemBuildingModel> buildings;
+    };
+    std::vector<Released> released;
+    void SendSwappedBuilding(int sourceId, int targetId,
+                             const std::vector<ItemBuildingModel>& hidden) override {
+        released.push_back({sourceId, targetId, hidden});
+    }
+    std::vector<std::function<void(std::map<int, std::vector<ConditionStatus>>)>> conditionRequests;
+    void BuildingsConditionStatus(
+        std::function<void(std::map<int, std::vector<ConditionStatus>>)> onComplete) override {
+        conditionRequests.push_back(std::move(onComplete));
     }
     void BuildingRemove(const std::string& mapId, std::function<void(bool)> onSuccess) override {
         removals.emplace_back(mapId, std::move(onSuccess));
@@ -262,6 +337,191 @@ private:
     std::string m_hash;
 };
 
+// A trigger the test fires by hand, as a met condition does: it hands itself to the signal.
+class Trigger final : public IConditionTrigger, public std::enable_shared_from_this<Trigger> {
+public:
+    Trigger(fd::ConditionData data, ConditionTriggeredSignal& fired)
+        : m_data(std::move(data)), m_fired(fired) {}
+    void Activate() override { active = true; }
+    void Deactivate() override { active = false; }
+    void IsCompleteOnActivatePub() override {}
+    bool IsCompleted() override { return false; }
+    bool IsActivated() const override { return active; }
+    fd::ConditionData& ConditionData() override { return m_data; }
+    const fd::ConditionData& ConditionData() const override { return m_data; }
+    std::string_view ClassName() const override { return "Trigger"; }
+    void Fire() { m_fired.Dispatch(shared_from_this()); }
+
+    bool active = false;
+
+private:
+    fd::ConditionData m_data;
+    ConditionTriggeredSignal& m_fired;
+};
+
+// Makes the test's triggers and files them by source, as the triggers service does.
+class Triggers final : public ITriggersService {
+public:
+    explicit Triggers(ConditionTriggeredSignal& fired) : m_fired(fired) {}
+    std::shared_ptr<IConditionTrigger> CreateConditionTrigger(fd::ConditionData& data,
+                                                              ConditionSource source) override {
+        data.ConditionSource = source;
+        auto trigger = std::make_shared<Trigger>(data, m_fired);
+        made.push_back(trigger);
+        filed[source].push_back(trigger);
+        return trigger;
+    }
+    std::shared_ptr<IConditionsGroup> CreateGroup(ConditionSource, int, int) override { return nullptr; }
+    TriggerList* GetConditionsList(ConditionSource source) override {
+        const auto found = filed.find(source);
+        return found != filed.end() ? &found->second : nullptr;
+    }
+    void ActivateHintTriggers(ConditionSource source) override {
+        for (const auto& trigger : filed[source]) {
+            trigger->Activate();
+        }
+    }
+    void DeactivateHintTriggers(ConditionSource) override {}
+    void Init() override {}
+    void PostInit() override {}
+    void Dispose() override {}
+
+    // The triggers made from the conditions of that source, in order.
+    std::vector<std::shared_ptr<Trigger>> Of(ConditionSource source) const {
+        std::vector<std::shared_ptr<Trigger>> list;
+        for (const auto& trigger : made) {
+            if (trigger->ConditionData().ConditionSource == source) {
+                list.push_back(trigger);
+            }
+        }
+        return list;
+    }
+
+    std::vector<std::shared_ptr<Trigger>> made;
+    std::map<ConditionSource, TriggerList> filed;
+
+private:
+    ConditionTriggeredSignal& m_fired;
+};
+
+// The buildings hidden under locked sectors, as a list.
+class HiddenBuildings final : public IUnlockSectorService {
+public:
+    void AddToHiddenBuildingList(const std::shared_ptr<IMapObject>& mapObject) override {
+        hidden.push_back(mapObject);
+    }
+    void RemoveToHiddenBuildingList(const std::shared_ptr<IMapObject>& mapObject) override {
+        if (const auto found = std::ranges::find(hidden, mapObject); found != hidden.end()) {
+            hidden.erase(found);
+        }
+    }
+    MapObjectList GetHiddenBuildingByLockedSector(std::string_view lockedSectorId) const override {
+        MapObjectList list;
+        std::ranges::copy_if(hidden, std::back_inserter(list),
+                             [&](const auto& record) { return record->LockedSectorId() == lockedSectorId; });
+        return list;
+    }
+    MapObjectList GetHiddenBuildingById(int typeId) const override {
+        MapObjectList list;
+        std::ranges::copy_if(hidden, std::back_inserter(list),
+                             [&](const auto& record) { return record->ObjectTypeID().Value() == typeId; });
+        return list;
+    }
+    MapObjectList hidden;
+};
+
+// Products by the building type that makes them.
+class ProductsByBuilding final : public IProductsData {
+public:
+    void Add(int id, int buildingId) {
+        auto product = std::make_shared<Product>();
+        product->ProductTypeID = IntValue(id);
+        product->BuildingData = BuildingForProductData{buildingId, 1};
+        m_all.push_back(product);
+    }
+    const std::vector<std::shared_ptr<Product>>& Products() const override { return m_all; }
+    std::vector<std::shared_ptr<Product>> GetAllProductIdByBuildingId(int buildingId) const override {
+        std::vector<std::shared_ptr<Product>> list;
+        std::ranges::copy_if(m_all, std::back_inserter(list), [buildingId](const auto& product) {
+            return product->BuildingData && product->BuildingData->BuildingId == buildingId;
+        });
+        return list;
+    }
+    std::shared_ptr<Product> GetProduct(Id<Product>) const override { return nullptr; }
+    std::shared_ptr<Product> GetProduct(int) const override { return nullptr; }
+    std::shared_ptr<Product> GetProductByBuildingIdAndLevel(int, int) const override { return nullptr; }
+    int GetProductIdByBuildingIdAndLevel(int, int) const override { return 0; }
+
+private:
+    std::vector<std::shared_ptr<Product>> m_all;
+};
+
+// A warehouse of product counts.
+class Warehouse final : public FakePlayerResources {
+public:
+    using FakePlayerResources::GetProductCount;
+    std::map<int, int> stock;
+    int GetProductCount(Id<Product> productId) const override {
+        const auto found = stock.find(productId.Value());
+        return found != stock.end() ? found->second : 0;
+    }
+    void RemoveProduct(Id<Product> productId, int count) override { stock[productId.Value()] -= count; }
+};
+
+class WarehouseProfile final : public FakePlayerProfile {
+public:
+    IPlayerResources& PlayerResources() override { return warehouse; }
+    Warehouse warehouse;
+};
+
+// Makes a model of the asked type and level, as the generator does from its prototypes.
+class ModelGenerator final : public StubMapObjectsGenerator {
+public:
+    std::shared_ptr<IMapObject> GetMapObjectModel(Id_IMapObjectType typeId, int level) override {
+        auto model = std::make_shared<Building>();
+        model->typeId = typeId;
+        model->level = level;
+        return model;
+    }
+};
+
+class AnalyticsRecord final : public fd::testing::QueltAnalyticsStub {
+public:
+    void BuildingDiscovered(int buildingId, int level) override {
+        discovered.emplace_back(buildingId, level);
+    }
+    std::vector<std::pair<int, int>> discovered;
+};
+
+// The catalogue with the lookups the swaps and the unlock conditions use: by kind (the entries'
+// kinds) and the last level of a type.
+class Catalogue final : public StubMapObjectsData {
+public:
+    using StubMapObjectsData::GetAllMapObjectsByBuildingType;
+    const EntryList* GetAllMapObjectsByBuildingType(MapObjectintTypes kind) override {
+        EntryList& list = m_byKind[kind];
+        list.clear();
+        for (const auto& [key, entry] : entries) {
+            if (entry != nullptr && entry->MapObjectType() == kind) {
+                list.push_back(entry);
+            }
+        }
+        return &list;
+    }
+    int GetLastLevelByBuildingId(int buildingId) override {
+        int last = 0;
+        for (const auto& [key, entry] : entries) {
+            if (key.first == buildingId) {
+                last = std::max(last, key.second);
+            }
+        }
+        return last;
+    }
+
+private:
+    std::map<MapObjectintTypes, EntryList> m_byKind;
+};
+
 class BuildingServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -286,6 +546,15 @@ protected:
         service.jEditModeService = &editModeOff;
         service.jBuildingConstructor = &cellFinder;
         service.jSwapData = &swapBalance;
+        service.jTriggersService = &triggers;
+        service.jConditionTriggeredSignal = &triggered;
+        service.jUnlockSectorService = &hiddenBuildings;
+        service.jProductsData = &products;
+        services.Bind<IPlayerProfile>().ToValue(profile);
+        service.jCityMapServices = &profileFinder;
+        service.jQueltAnalytics = &analytics;
+        service.jSignalSwapBuilding = &swapSignal;
+        service.jSignalSwappedBuildingData = &swappedSignal;
     }
     void TearDown() override { Logging::ActiveChannels(LoggingChannel::None); }
 
@@ -313,7 +582,7 @@ protected:
     Endpoints endpoints;
     RoadEndpoints roadEndpoints;
     UnlockTables unlocks;
-    StubMapObjectsData catalogue;
+    Catalogue catalogue;
     Tutorial tutorial;
     SignalOnBuildStared buildStarted;
     SignalOnBuildStartedVerified buildVerified;
@@ -321,13 +590,23 @@ protected:
     CurrentTutorialStepFinishSignal stepFinished;
     SignalOnMapObjectBuildFinished buildFinished;
     MapObjectAddedSignal objectAdded;
-    StubMapObjectsGenerator generator;
+    ModelGenerator generator;
     fd::testing::BuildingShopServiceStub shop;
     fd::testing::EditModeServiceStub editModeOff;
     BuildingConstructor cellFinder;  // not asked: no test constructs a building without its cell
     std::shared_ptr<TypedMap> town = std::make_shared<TypedMap>();
     std::shared_ptr<MUserCity> city = std::make_shared<MUserCity>();
     SwapBalance swapBalance;
+    ConditionTriggeredSignal triggered;
+    Triggers triggers{triggered};
+    HiddenBuildings hiddenBuildings;
+    ProductsByBuilding products;
+    WarehouseProfile profile;
+    ioc::InjectionBinder services;
+    CityMapServices profileFinder{services};
+    AnalyticsRecord analytics;
+    SignalSwapBuilding swapSignal;
+    SignalSwappedBuildingData swappedSignal;
     BuildingService service;
 };
 
@@ -790,6 +1069,382 @@ INSTANTIATE_TEST_SUITE_P(
                       ShopCase{"FullWithALaterInstance", 5, 2, 2, true, BuildingState::UnlockAt, 9, false},
                       ShopCase{"Full", 5, 2, 3, false, BuildingState::MaxCount, 3, false}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// --- Swaps and unlock conditions ------------------------------------------------------------------
+
+constexpr int kFountain = 22;  // the swapped source, levels 1-5
+constexpr int kStatue = 21;    // the target, levels 1-3
+constexpr int kWater = 5;      // the fountain's product
+
+class BuildingSwapTest : public BuildingServiceTest {
+protected:
+    void SetUp() override {
+        BuildingServiceTest::SetUp();
+        for (int level = 1; level <= 5; ++level) {
+            AddFountainLevel(level);
+        }
+        for (int level = 1; level <= 3; ++level) {
+            auto entry = std::make_shared<Building>();
+            entry->typeId = kStatue;
+            entry->level = level;
+            entry->kind = MapObjectintTypes::Decoration;
+            catalogue.entries[{kStatue, level}] = entry;
+        }
+        products.Add(kWater, kFountain);
+        products.Add(1, kHouse);
+        profile.warehouse.stock = {{kWater, 7}, {1, 3}};
+    }
+
+    void AddFountainLevel(int level) {
+        auto entry = std::make_shared<Building>();
+        entry->typeId = kFountain;
+        entry->level = level;
+        entry->kind = MapObjectintTypes::Decoration;
+        entry->sectorIds = std::make_shared<std::vector<BusinessSectorsTypes>>(1, BusinessSectorsTypes::Town);
+        catalogue.entries[{kFountain, level}] = entry;
+    }
+
+    // A level-5 fountain standing at (3, 4) of the Town with map id `mapId`.
+    std::shared_ptr<Building> PlaceFountain(int mapId, std::string lockedSectorId = {}) {
+        auto fountain = std::make_shared<Building>();
+        fountain->typeId = kFountain;
+        fountain->level = 5;
+        fountain->kind = MapObjectintTypes::Decoration;
+        fountain->mapId = Id_IMapObject(mapId);
+        fountain->position = {3.5f, 4.2f};
+        fountain->lockedSectorId = std::move(lockedSectorId);
+        town->objects.push_back(fountain);
+        return fountain;
+    }
+
+    // The balance's swap of the fountain with one condition per id in `conditions`, with the
+    // server's list (none done) come and Init run.
+    void StartWithSwap(int target, std::vector<SwapRules> rules, std::vector<int> conditions = {1}) {
+        std::vector<ConditionData> met;
+        for (const int id : conditions) {
+            met.emplace_back(id, ConditionTypes{1}, ConditionSource{},
+                             std::vector<SerializebleKeyValuePair>{});
+        }
+        swapBalance.swaps = {{kFountain, target, std::move(rules), std::move(met)}};
+        service.InitSwapBuildingsData({});
+        endpoints.swapRequests.at(0)({});
+        service.Init();
+        service.PostInit();
+    }
+
+    std::vector<std::shared_ptr<IMapObject>> OfType(int typeId) const {
+        std::vector<std::shared_ptr<IMapObject>> found;
+        std::ranges::copy_if(town->objects, std::back_inserter(found), [typeId](const auto& object) {
+            return object->ObjectTypeID().Value() == typeId;
+        });
+        return found;
+    }
+};
+
+using Object = SwapObjectType;
+using Rule = SwapRuleType;
+
+template <typename Row>
+class BuildingSwapTable : public BuildingSwapTest, public ::testing::WithParamInterface<Row> {};
+
+struct SwapOutcome {
+    const char* name;
+    int target;
+    std::vector<SwapRules> rules;
+    bool replacedOnMap;
+    bool rewardDropped;
+};
+using SwapOutcomeTest = BuildingSwapTable<SwapOutcome>;
+
+// What a performed swap leaves on the map and makes of rewards, by its target and rules. The placed
+// level-5 fountain is removed or becomes a statue at the statue's last level (3) at its cell with its
+// map id; the fountain's products leave the warehouse and are refused from then on; the server is
+// told once, and a reward naming the fountain is redirected or dropped by the rules.
+TEST_P(SwapOutcomeTest, ASwapRemovesOrReplacesThePlacedSourceAndRedirectsOrDropsItsRewards) {
+    const SwapOutcome& row = GetParam();
+    PlaceFountain(7);
+    int swapSignals = 0;
+    auto counted = swapSignal.AddListener([&swapSignals] { ++swapSignals; });
+    std::vector<SwappedPlayerBuildingsData> recorded;
+    auto recording = swappedSignal.AddListener(
+        [&recorded](const std::shared_ptr<std::vector<SwappedPlayerBuildingsData>>& records) {
+            recorded.insert(recorded.end(), records->begin(), records->end());
+        });
+    StartWithSwap(row.target, row.rules);
+    const auto swapTriggers = triggers.Of(ConditionSource::SwapBuilding);
+    ASSERT_EQ(swapTriggers.size(), 1u);
+    EXPECT_TRUE(swapTriggers[0]->active);
+    EXPECT_EQ(swapTriggers[0]->ConditionData().CacheSourceId, kFountain);
+    EXPECT_TRUE(endpoints.released.empty()) << "nothing happens before the condition is met";
+
+    swapTriggers[0]->Fire();
+
+    EXPECT_FALSE(swapTriggers[0]->active);
+    EXPECT_EQ(swapSignals, 1);
+    ASSERT_EQ(recorded.size(), 1u);
+    EXPECT_EQ(recorded[0].TargetBuildingId, row.target);
+    EXPECT_TRUE(service.IsSwapMapBuilding(kFountain));
+    EXPECT_TRUE(service.SwapBuildingsData().empty());
+    EXPECT_TRUE(OfType(kFountain).empty());
+    const auto statues = OfType(kStatue);
+    ASSERT_EQ(statues.size(), row.replacedOnMap ? 1u : 0u);
+    if (row.replacedOnMap) {
+        EXPECT_EQ(statues[0]->Level(), 3);
+        EXPECT_EQ(statues[0]->MapID().Value(), 7);
+        EXPECT_EQ(CellOf(statues[0]->MapPosition()), (engine::Vector2Int{3, 4}));
+    }
+    ASSERT_EQ(endpoints.released.size(), 1u);
+    EXPECT_EQ(endpoints.released[0].source, kFountain);
+    EXPECT_EQ(endpoints.released[0].target, row.target);
+    EXPECT_TRUE(endpoints.released[0].buildings.empty()) << "nothing stood in a locked sector";
+    EXPECT_EQ(profile.warehouse.stock[kWater], 0);
+    EXPECT_EQ(profile.warehouse.stock[1], 3) << "another building's product stays";
+    EXPECT_TRUE(service.IsRemovedSwapBuildingProduct(kWater));
+
+    WorthData reward(WorthType::Building, kFountain, 1, 5);
+    EXPECT_EQ(service.IsSwapReward(reward), row.rewardDropped);
+    if (!row.rewardDropped) {
+        EXPECT_EQ(reward.Id, kStatue);
+        EXPECT_EQ(reward.Level, 3);
+    }
+    WorthData water(WorthType::Products, kWater, 2);
+    EXPECT_TRUE(service.IsSwapReward(water));
+    WorthData coins(WorthType::Soft, kWater, 2);
+    EXPECT_FALSE(service.IsSwapReward(coins));
+    WorthData house(WorthType::Building, kHouse, 1, 1);
+    EXPECT_FALSE(service.IsSwapReward(house));
+    EXPECT_EQ(house.Id, kHouse);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, SwapOutcomeTest,
+                         ::testing::Values(SwapOutcome{"OnlyRemovedWithoutTarget", 0, {}, false, true},
+                                           SwapOutcome{"ReplacedWithoutRules", kStatue, {}, true, false},
+                                           SwapOutcome{"RemovedOnTheMapRewardsStillRedirected",
+                                                       kStatue,
+                                                       {{Object::ObjectsOnMap, Rule::RemoveObject},
+                                                        {Object::ObjectInReward, Rule::ReplaceObject}},
+                                                       false,
+                                                       false},
+                                           SwapOutcome{"ReplacedOnTheMapRewardsDropped",
+                                                       kStatue,
+                                                       {{Object::ObjectsOnMap, Rule::ReplaceObject}},
+                                                       true,
+                                                       true}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// The swap triggers are made once, when both Init has run and the server's swaps have come,
+// whichever is last; a swap the server lists as done gets none. The first condition met swaps; a
+// later one finds nothing to do.
+using SwapTriggerOrderTest = BuildingSwapTable<bool>;
+TEST_P(SwapTriggerOrderTest, SwapTriggersWaitForInitAndTheAnswerAndTheFirstConditionMetSwaps) {
+    const bool answerFirst = GetParam();
+    PlaceFountain(7);
+    std::vector<ConditionData> conditions;
+    for (const int id : {1, 2}) {
+        conditions.emplace_back(id, ConditionTypes{1}, ConditionSource{},
+                                std::vector<SerializebleKeyValuePair>{});
+    }
+    swapBalance.swaps = {{kFountain, kStatue, {}, conditions}, {30, 31, {}, conditions}};
+    service.InitSwapBuildingsData({});
+    const auto answer = [this] { endpoints.swapRequests.at(0)({{30, 31, {}}}); };
+    if (answerFirst) {
+        answer();
+        EXPECT_TRUE(triggers.Of(ConditionSource::SwapBuilding).empty());
+        service.Init();
+    } else {
+        service.Init();
+        EXPECT_TRUE(triggers.Of(ConditionSource::SwapBuilding).empty());
+        answer();
+    }
+    service.PostInit();
+    service.Init();
+    const auto made = triggers.Of(ConditionSource::SwapBuilding);
+    ASSERT_EQ(made.size(), 2u) << "one per condition of the swap not done, made once";
+
+    made[0]->Fire();
+    made[1]->Fire();
+    EXPECT_EQ(endpoints.released.size(), 1u);
+    EXPECT_EQ(OfType(kStatue).size(), 1u);
+    EXPECT_FALSE(made[1]->active);
+}
+
+INSTANTIATE_TEST_SUITE_P(Order, SwapTriggerOrderTest, ::testing::Bool(), [](const auto& test) {
+    return std::string(test.param ? "AnswerFirst" : "InitFirst");
+});
+
+// A fountain standing in a locked sector is released to the server and its hidden record replaced
+// by the new statue; the hidden-building pass then leaves it alone, and treats a hidden fountain not
+// on the map as the reward rule says.
+using HiddenSwapTest = BuildingSwapTable<Rule>;
+TEST_P(HiddenSwapTest, HiddenBuildingsOfTheSourceFollowTheRewardRuleAndTheReleasedOnesAreToldToTheServer) {
+    const Rule rewardRule = GetParam();
+    const auto placed = PlaceFountain(7, "2");
+    hiddenBuildings.hidden.push_back(placed);
+    auto unplaced = std::make_shared<Building>();
+    unplaced->typeId = kFountain;
+    unplaced->level = 2;
+    unplaced->mapId = Id_IMapObject(9);
+    unplaced->lockedSectorId = "3";
+    unplaced->position = {20.0f, 21.0f};
+    hiddenBuildings.hidden.push_back(unplaced);
+
+    StartWithSwap(kStatue,
+                  {{Object::ObjectsOnMap, Rule::ReplaceObject}, {Object::ObjectInReward, rewardRule}});
+    triggers.Of(ConditionSource::SwapBuilding).at(0)->Fire();
+
+    ASSERT_EQ(endpoints.released.size(), 1u);
+    ASSERT_EQ(endpoints.released[0].buildings.size(), 1u);
+    const ItemBuildingModel& released = endpoints.released[0].buildings[0];
+    EXPECT_EQ(released.building_id, 7);
+    EXPECT_EQ(released.building_level, 5);
+    EXPECT_EQ(released.bss_id, static_cast<int>(BusinessSectorsTypes::Town));
+    EXPECT_EQ(released.x, 3);
+    EXPECT_EQ(released.y, 4);
+
+    std::vector<std::string> hidden;
+    for (const auto& record : hiddenBuildings.hidden) {
+        hidden.push_back(std::to_string(record->ObjectTypeID().Value()) + " id " +
+                         std::to_string(record->MapID().Value()) + " level " +
+                         std::to_string(record->Level()) + " in " + record->LockedSectorId());
+    }
+    std::vector<std::string> expected{"21 id 7 level 3 in 2"};
+    if (rewardRule == Rule::ReplaceObject) {
+        expected.insert(expected.begin(), "21 id 9 level 2 in 3");
+    }
+    std::ranges::sort(hidden);
+    std::ranges::sort(expected);
+    EXPECT_EQ(hidden, expected);
+    if (rewardRule == Rule::ReplaceObject) {
+        const auto replaced = std::ranges::find_if(
+            hiddenBuildings.hidden, [](const auto& record) { return record->MapID().Value() == 9; });
+        ASSERT_NE(replaced, hiddenBuildings.hidden.end());
+        EXPECT_EQ(CellOf((*replaced)->MapPosition()), (engine::Vector2Int{20, 21}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RewardRule, HiddenSwapTest,
+                         ::testing::Values(Rule::ReplaceObject, Rule::RemoveObject), [](const auto& test) {
+                             return std::string(test.param == Rule::ReplaceObject ? "Replaced" : "Removed");
+                         });
+
+// A building with a character: id 0 is a configuration error, logged, and swapped like -1 when
+// its type has a next level; without one (whatever the id) it stays.
+struct CharacterRow {
+    const char* name;
+    int characterId;
+    bool nextLevel;
+    bool swapped;
+    bool logged;
+};
+using SwapCharacterTest = BuildingSwapTable<CharacterRow>;
+TEST_P(SwapCharacterTest, ABuildingWithACharacterIsSwappedOnlyWhenItsTypeHasANextLevel) {
+    const CharacterRow& row = GetParam();
+    if (row.nextLevel) {
+        AddFountainLevel(6);
+    }
+    PlaceFountain(7)->characterId = row.characterId;
+    StartWithSwap(kStatue, {});
+    triggers.Of(ConditionSource::SwapBuilding).at(0)->Fire();
+    EXPECT_EQ(OfType(kStatue).size(), row.swapped ? 1u : 0u);
+    EXPECT_EQ(OfType(kFountain).size(), row.swapped ? 0u : 1u);
+    EXPECT_EQ(LogCount("will swap to character with id 0, need to check config. id should be -1"),
+              row.logged ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, SwapCharacterTest,
+                         ::testing::Values(CharacterRow{"NoCharacter", -1, false, true, false},
+                                           CharacterRow{"ZeroWithNextLevel", 0, true, true, true},
+                                           CharacterRow{"ZeroWithoutNextLevel", 0, false, false, true},
+                                           CharacterRow{"CharacterWithoutNextLevel", 8, false, false, false},
+                                           CharacterRow{"CharacterWithNextLevel", 8, true, true, false}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+class UnlockConditionsTest : public BuildingServiceTest {
+protected:
+    // A mergeable catalogue level of that kind with one group (id 4) of these conditions.
+    std::shared_ptr<MergeableBuilding> Level(int typeId, int level, MapObjectintTypes kind,
+                                             std::vector<int> conditions) {
+        auto entry = std::make_shared<MergeableBuilding>();
+        entry->typeId = typeId;
+        entry->level = level;
+        entry->kind = kind;
+        fd::ConditionGroup group;
+        group.Id = 4;
+        for (const int id : conditions) {
+            group.ConditionData.emplace_back(id, ConditionTypes{id == 0 ? 0 : 1}, ConditionSource{},
+                                             std::vector<SerializebleKeyValuePair>{});
+        }
+        entry->ConditionGroup().push_back(group);
+        catalogue.entries[{typeId, level}] = entry;
+        return entry;
+    }
+    static std::vector<ConditionStatus> States(int typeId, int level, std::vector<int> states) {
+        std::vector<ConditionStatus> list;
+        for (const int state : states) {
+            ConditionStatus status;
+            status.buildingID = std::to_string(typeId);
+            status.level = level;
+            status.status = state;
+            list.push_back(status);
+        }
+        return list;
+    }
+};
+
+// A level with three unlock conditions not all achieved becomes discoverable when the third of its
+// triggers fires, not before, and is reported once; the answer's lists are keyed by their first
+// state's building and level, whatever their own key.
+TEST_F(UnlockConditionsTest, ALevelWithThreeConditionsBecomesDiscoverableAtTheThird) {
+    const auto fountain = Level(22, 3, MapObjectintTypes::Decoration, {11, 12, 13});
+    service.Init();
+    ASSERT_EQ(endpoints.conditionRequests.size(), 1u);
+    endpoints.conditionRequests[0]({{1, States(22, 3, {4, 0, 0})}});
+
+    const auto made = triggers.Of(ConditionSource::UnlockMergeBuilding);
+    ASSERT_EQ(made.size(), 3u);
+    for (const auto& trigger : made) {
+        EXPECT_TRUE(trigger->active);
+        EXPECT_EQ(trigger->ConditionData().CacheGroupId, 4);
+        EXPECT_EQ(trigger->ConditionData().CacheSourceMapObjectId.Id, 22);
+        EXPECT_EQ(trigger->ConditionData().CacheSourceMapObjectId.Level, 3);
+    }
+    made[1]->Fire();
+    EXPECT_FALSE(fountain->discoverable);
+    EXPECT_FALSE(made[1]->active);
+    made[0]->Fire();
+    EXPECT_FALSE(fountain->discoverable) << "two of three conditions met";
+    EXPECT_TRUE(analytics.discovered.empty());
+    made[2]->Fire();
+    EXPECT_TRUE(fountain->discoverable);
+    EXPECT_EQ(analytics.discovered, (std::vector<std::pair<int, int>>{{22, 3}}));
+}
+
+// Which levels the scan makes discoverable at once, by the states the server holds for them and by
+// their kind; a condition without a kind is logged and the scan goes on with the rest.
+TEST_F(UnlockConditionsTest, LevelsWithoutStatesOrWithAllAchievedAreDiscoverableAtOnce) {
+    const auto noStates = Level(30, 2, MapObjectintTypes::DwellingHouse, {1});
+    const auto achieved = Level(31, 2, MapObjectintTypes::RockMapObject, {1, 2});
+    const auto waiting = Level(32, 2, MapObjectintTypes::Decoration, {1});
+    const auto broken = Level(33, 2, MapObjectintTypes::Decoration, {0});
+    const auto afterBroken = Level(34, 2, MapObjectintTypes::Decoration, {0, 5});
+    const auto otherKind = Level(35, 2, MapObjectintTypes::Factory, {1});
+    service.Init();
+    endpoints.conditionRequests.at(0)(
+        {{7, States(31, 2, {4, 4})}, {8, States(32, 2, {4, 1})}, {9, {}}, {10, States(34, 2, {0})}});
+
+    EXPECT_TRUE(noStates->discoverable);
+    EXPECT_TRUE(achieved->discoverable);
+    EXPECT_FALSE(waiting->discoverable);
+    EXPECT_FALSE(broken->discoverable);
+    EXPECT_FALSE(afterBroken->discoverable);
+    EXPECT_FALSE(otherKind->discoverable) << "only houses, decorations and rocks are scanned";
+    EXPECT_EQ(LogCount("Invalid building condition data"), 2);
+    std::vector<int> watched;
+    for (const auto& trigger : triggers.Of(ConditionSource::UnlockMergeBuilding)) {
+        watched.push_back(trigger->ConditionData().CacheSourceMapObjectId.Id);
+    }
+    EXPECT_EQ(watched, (std::vector<int>{32, 34})) << "the scan went on after the invalid condition";
+}
 
 }  // namespace building_service_tests
 }  // namespace fd::test

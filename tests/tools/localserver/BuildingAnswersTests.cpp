@@ -73,5 +73,47 @@ TEST(BuildingAnswersTest, ASwapReleaseIsTakenOnlyWithNumbersAndAList) {
     }
 }
 
+// The unlock conditions come from the catalogue read at each request: a list per level with
+// condition groups, none achieved; bad parts of the catalogue are passed over, and without a
+// catalogue (or with no JSON) the answer is empty.
+TEST(BuildingAnswersTest, TheUnlockConditionsListEveryLevelWithConditionsAsNotAchieved) {
+    BuildingAnswers answers;
+    const auto without = answers.Handle("GET", "/v1/user/building/unlock-conditions", {});
+    ASSERT_TRUE(without.has_value());
+    EXPECT_EQ(without->text, "{}");
+
+    std::string catalogue = R"({"buildings": [
+        {"building_id": 21, "building_level": 1},
+        {"building_id": 22, "building_level": 3, "condition_groups": [
+            {"id": 1, "unlock_conditions": [
+                {"condition_id": 301, "condition_type": 1, "params": [{"attribute_name": "value_1", "value": "2"}]},
+                {"condition_id": 302, "condition_type": 1},
+                "no condition"]},
+            {"id": 2, "unlock_conditions": [{"condition_id": 303, "condition_type": "1"}]}]},
+        {"building_id": 23, "building_level": 1, "condition_groups": [{"id": 1, "unlock_conditions": []}]},
+        {"building_id": 24, "building_level": 2, "condition_groups": [{"id": 1, "unlock_conditions": [{"condition_id": 9}]}]}
+    ]})";
+    answers.UnlockConditionsFrom([&catalogue] { return catalogue; });
+    const auto answer = answers.Handle("GET", "/v1/user/building/unlock-conditions", {});
+    ASSERT_TRUE(answer.has_value());
+    const nlohmann::json states = nlohmann::json::parse(answer->text);
+    ASSERT_EQ(states.size(), 2u);
+    const nlohmann::json& first = states.at("1");
+    ASSERT_EQ(first.size(), 3u);
+    for (const nlohmann::json& state : first) {
+        EXPECT_EQ(state.at("building_id"), "22");
+        EXPECT_EQ(state.at("level"), 3);
+        EXPECT_EQ(state.at("status"), 0);
+    }
+    EXPECT_EQ(first[0].at("params")[0].at("value"), "2");
+    EXPECT_EQ(first[1].at("params"), nlohmann::json::array());
+    EXPECT_EQ(first[2].at("condition_id"), 303);
+    EXPECT_EQ(first[2].at("condition_type"), 0) << "a kind that is no number";
+    EXPECT_EQ(states.at("2")[0].at("building_id"), "24");
+
+    catalogue = "[{";
+    EXPECT_EQ(answers.Handle("GET", "/v1/user/building/unlock-conditions", {})->text, "{}");
+}
+
 }  // namespace building_answers_tests
 }  // namespace fd::localserver

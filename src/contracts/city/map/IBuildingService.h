@@ -16,12 +16,13 @@ namespace fd {
 class ICityMap;
 class IMapBuilding;
 class IMapObject;
+class WorthData;
 struct CreateRoadResponse;
 struct MapObjectData;
 struct SyncBuildingResponse;
 
-// The city's building service: building, moving and removing map objects with the server, and the
-// player's building swaps. Declared as far as the code built so far uses it. Main thread only.
+// The city's building service: building, moving and removing map objects with the server, the
+// player's building swaps and the unlock conditions of mergeable levels. Main thread only.
 class IBuildingService {
 public:
     IBuildingService() = default;
@@ -36,6 +37,11 @@ public:
     virtual int GetSwapRuleByWorthId(int buildingId) const = 0;
     // Whether the type has a swap done (its buildings and offers are gone from the game).
     virtual bool IsSwapMapBuilding(int /*buildingId*/) const { return false; }
+    // Whether a reward item is dropped because of the player's swaps (true = drop it). A building
+    // item of a replaced type is rewritten in place to name the target, its level capped at the
+    // target's last catalogue level; a product item is dropped when a swap withdrew it. Other items
+    // are kept as they are.
+    virtual bool IsSwapReward(WorthData& /*worthData*/) { return false; }
     // Asks the server for the swaps already done to the player's buildings and calls `onComplete`
     // at once, without waiting for the answer. The building service overrides this; until it
     // does, nothing is asked.
