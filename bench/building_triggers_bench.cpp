@@ -21,6 +21,7 @@
 #include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "contracts/data/conditions/ConditionData.h"
+#include "contracts/triggers/ConditionTriggeredSignal.h"
 #include "contracts/triggers/ITriggersService.h"
 #include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -29,7 +30,6 @@
 #include "support/GameManagerStub.h"
 #include "support/MapObjectStubs.h"
 #include "triggers/ConditionTrigger.h"
-#include "contracts/triggers/ConditionTriggeredSignal.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 #include "vocabulary/MapObjectintTypes.h"
 

@@ -10,12 +10,12 @@
 #include "BenchGameContext.h"
 #include "contracts/data/conditions/ConditionData.h"
 #include "contracts/player/PlayerResourceSignals.h"
+#include "contracts/triggers/ConditionTriggeredSignal.h"
 #include "contracts/triggers/ITriggersService.h"
 #include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/signals/Signal.h"
 #include "triggers/ConditionTrigger.h"
-#include "contracts/triggers/ConditionTriggeredSignal.h"
 
 #include <benchmark/benchmark.h>
 

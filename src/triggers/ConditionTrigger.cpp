@@ -5,10 +5,10 @@
 #include <limits>
 #include <system_error>
 
+#include "contracts/triggers/ConditionTriggeredSignal.h"
 #include "contracts/tutorial/configurable/IGeneralTutorial.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "contracts/triggers/ConditionTriggeredSignal.h"
 
 namespace fd {
 

@@ -51,7 +51,7 @@ void TriggersService::Dispose() {
 }
 
 std::shared_ptr<IConditionTrigger> TriggersService::CreateConditionTrigger(fd::ConditionData& data,
-                                                                          ConditionSource source) {
+                                                                           ConditionSource source) {
     data.ConditionSource = source;
     const TriggerKind* kind = FindTriggerKind(data.ConditionType);
     if (kind == nullptr) {

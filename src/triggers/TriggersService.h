@@ -30,7 +30,7 @@ public:
     void Dispose() override;
 
     std::shared_ptr<IConditionTrigger> CreateConditionTrigger(fd::ConditionData& data,
-                                                             ConditionSource source) override;
+                                                              ConditionSource source) override;
     std::shared_ptr<IConditionsGroup> CreateGroup(ConditionSource source, int sourceId, int groupId) override;
     TriggerList* GetConditionsList(ConditionSource source) override;
     void ActivateHintTriggers(ConditionSource source) override;

@@ -1,9 +1,9 @@
 #include "tutorial/TutorialBindings.h"
 
+#include "contracts/triggers/ConditionTriggeredSignal.h"
 #include "contracts/triggers/CurrentTutorialStepFinishSignal.h"
 #include "contracts/tutorial/TutorialRoadSignals.h"
 #include "platform/ioc/Context.h"
-#include "contracts/triggers/ConditionTriggeredSignal.h"
 #include "triggers/TriggerSignals.h"
 #include "triggers/TriggersBindings.h"
 #include "tutorial/TutorialConstructSignals.h"

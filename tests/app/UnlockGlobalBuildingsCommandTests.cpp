@@ -9,6 +9,7 @@
 #include "app/root/FarrowdaleGameContext.h"
 #include "app/startup/UnlockGlobalBuildingsCommand.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
+#include "contracts/triggers/ConditionTriggeredSignal.h"
 #include "contracts/triggers/ITriggersService.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Engine.h"
@@ -17,7 +18,6 @@
 #include "support/MapObjectStubs.h"
 #include "support/TriggerDoubles.h"
 #include "triggers/ConditionTrigger.h"
-#include "contracts/triggers/ConditionTriggeredSignal.h"
 #include "views/map/GlobalCityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
 
@@ -70,7 +70,7 @@ public:
         return nullptr;
     }
     std::shared_ptr<IConditionTrigger> CreateConditionTrigger(fd::ConditionData& data,
-                                                             ConditionSource source) override {
+                                                              ConditionSource source) override {
         data.ConditionSource = source;
         if (data.ConditionType == kUnknownConditionType) {
             return nullptr;

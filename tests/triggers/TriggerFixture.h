@@ -8,13 +8,13 @@
 
 #include "app/root/FarrowdaleGameContext.h"
 #include "contracts/data/conditions/ConditionData.h"
+#include "contracts/triggers/ConditionTriggeredSignal.h"
 #include "contracts/triggers/ITriggersService.h"
 #include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/signals/Signal.h"
 #include "support/GameContext.h"
 #include "triggers/ConditionTrigger.h"
-#include "contracts/triggers/ConditionTriggeredSignal.h"
 
 #include <gtest/gtest.h>
 
@@ -57,13 +57,13 @@ protected:
 
     // A trigger of the service for the record, filed under `source`, not yet active.
     std::shared_ptr<IConditionTrigger> Make(ConditionData data,
-                                           ConditionSource source = ConditionSource::Tutorial) {
+                                            ConditionSource source = ConditionSource::Tutorial) {
         return Triggers().CreateConditionTrigger(data, source);
     }
 
     // Make, then Activate.
     std::shared_ptr<IConditionTrigger> Activated(ConditionData data,
-                                                ConditionSource source = ConditionSource::Tutorial) {
+                                                 ConditionSource source = ConditionSource::Tutorial) {
         std::shared_ptr<IConditionTrigger> trigger = Make(std::move(data), source);
         if (trigger != nullptr) {
             trigger->Activate();

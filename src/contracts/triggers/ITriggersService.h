@@ -23,7 +23,7 @@ public:
     // it under `source`, inactive. Null, and nothing filed, when no trigger can be made from the data
     // (logged: "conditionType {0} is not exist" on the Core channel for a kind without a trigger).
     virtual std::shared_ptr<IConditionTrigger> CreateConditionTrigger(fd::ConditionData& data,
-                                                                     ConditionSource source) = 0;
+                                                                      ConditionSource source) = 0;
     // A new, empty group for `source`; -1 as source id or group id takes the next automatic id
     // (-1, -2, ..., each sequence on its own). The service does not keep the group.
     virtual std::shared_ptr<IConditionsGroup> CreateGroup(ConditionSource source, int sourceId,

@@ -1,5 +1,7 @@
 #include "ui/popups/PopupsManager.h"
 
+#include "contracts/triggers/ConditionTriggeredSignal.h"
+#include "contracts/triggers/IConditionTrigger.h"
 #include "contracts/triggers/ITriggersService.h"
 #include "contracts/ui/popups/PopupSignals.h"
 #include "core/logging/Logging.h"
@@ -8,8 +10,6 @@
 #include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ioc/TypeName.h"
-#include "contracts/triggers/IConditionTrigger.h"
-#include "contracts/triggers/ConditionTriggeredSignal.h"
 #include "ui/framework/IPanelTemplates.h"
 #include "ui/framework/SiblingOrder.h"
 #include "ui/popups/BasePopupView.h"

@@ -5,12 +5,12 @@
 #include <utility>
 #include <vector>
 
+#include "contracts/triggers/ConditionTriggeredSignal.h"
 #include "contracts/triggers/ITriggersService.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "support/TriggerDoubles.h"
 #include "triggers/ConditionTrigger.h"
-#include "contracts/triggers/ConditionTriggeredSignal.h"
 #include "ui/popups/PopupsFixture.h"
 #include "ui/popups/PopupsManager.h"
 #include "ui/popups/RateUsPopupSettings.h"
@@ -66,7 +66,7 @@ public:
         return nullptr;
     }
     std::shared_ptr<IConditionTrigger> CreateConditionTrigger(ConditionData& data,
-                                                             ConditionSource source) override {
+                                                              ConditionSource source) override {
         data.ConditionSource = source;
         auto trigger = std::make_shared<FakeTrigger>(data);
         made.push_back(trigger);
