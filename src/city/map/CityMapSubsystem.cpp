@@ -16,6 +16,7 @@
 #include "contracts/city/map/IBuildingService.h"
 #include "contracts/city/map/IEditModeService.h"
 #include "contracts/city/map/IGridBlockerService.h"
+#include "contracts/city/map/IUnlockSectorService.h"
 #include "platform/ioc/Context.h"
 
 namespace fd {
@@ -29,6 +30,7 @@ constexpr GameServiceDeclaration kServices[] = {
     {"jBlockService", {}, &FindGameService<IBlockService>},
     {"jGridBlockerService", {}, &FindGameService<IGridBlockerService>},
     {"jContinuousLocationRetriever", {}, &FindGameService<IContinuousLocationRetriever>},
+    {"jUnlockSectorService", {}, &FindGameService<IUnlockSectorService>},
     {"jDepositService", {}, &FindGameService<IDepositService>},
     {"jTimerService", {}, &FindGameService<ITimerService>},
 };

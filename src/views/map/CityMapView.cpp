@@ -11,6 +11,7 @@
 #include "contracts/city/map/ICitySectors.h"
 #include "contracts/city/map/IConstructionController.h"
 #include "contracts/city/map/IEditModeService.h"
+#include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/IUnlockSectorService.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
@@ -71,7 +72,8 @@ CityMapView::CityMapView(const CityMapView& other)
 
 void CityMapView::Inject(ioc::Injector& in) {
     in(jMapObjectsGenerator)(jGameManager)(jCityMapSettings)(jConstructionController)(jEditModeService)(jDebug)(jSignalOnMapObjectViewTap)(jSignalOnMapObjectChangedSelect)(jSignalRoadMapReselect)(jSignalOnMapObjectViewMoved)(jSignalTutorialRoadCreate)(jSignalTutorialRoadRemove)(jUpdateWorldSpaceDepth)(jSignalChangeBuildingMapId)(jWorkerPool)(jDispatcher);
-    in.IfBound(jUnlockSectorService).IfBound(jRoadConstructorContext);
+    in.IfBound(jUnlockSectorService).IfBound(jRoadConstructorContext).IfBound(jSignalLockedSectorChangedState);
+    m_lockedSubMapView.SetChangedStateSignal(jSignalLockedSectorChangedState);
     GridCellScale = jCityMapSettings->GridCellScale();
     // A second injection refills the services and listens once.
     m_listeners.DisconnectAll();
