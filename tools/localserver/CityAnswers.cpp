@@ -194,7 +194,8 @@ std::optional<CityAnswers::Answer> CityAnswers::Handle(std::string_view method, 
     }
     if (const auto id = IdAfter(path, "/v1/user/locked-sector/downgrade/"); id && method == "PUT") {
         // A multi-level sector peeled by one level starts the next time one level lower.
-        if (const auto level = m_levels.find(static_cast<int>(*id)); level != m_levels.end() && level->second > 0) {
+        if (const auto level = m_levels.find(static_cast<int>(*id));
+            level != m_levels.end() && level->second > 0) {
             --level->second;
         }
         return Answer{200, "{}"};

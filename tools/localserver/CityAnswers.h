@@ -100,11 +100,11 @@ private:
     std::string m_clouds;
     std::string m_terrainShop;
     std::string m_instanceUnlocks;
-    std::string m_adornments;  // "adornments.json"
-    std::string m_debris;      // "debris.json": the debris answer of each sector, by sector number
-    std::string m_partitions;  // "partitions.json"
-    std::set<int> m_locked;    // the locked sector ids not yet unlocked
-    std::map<int, int> m_levels;  // the level of each locked sector, lowered by its downgrades
+    std::string m_adornments;        // "adornments.json"
+    std::string m_debris;            // "debris.json": the debris answer of each sector, by sector number
+    std::string m_partitions;        // "partitions.json"
+    std::set<int> m_locked;          // the locked sector ids not yet unlocked
+    std::map<int, int> m_levels;     // the level of each locked sector, lowered by its downgrades
     std::set<int> m_tutorialOpened;  // opened by a tutorial step, their ordinary unlock still to come
     std::string m_cityName = "Local town";
     std::unique_ptr<LayoutAnswers> m_layouts;

@@ -68,7 +68,8 @@ engine::Vector2Int WholeCell(const IMapObject& mapObject) {
 }
 
 bool IsAdornment(MapObjectintTypes kind) {
-    return kind == MapObjectintTypes::Walls || kind == MapObjectintTypes::Road || kind == MapObjectintTypes::Tiles;
+    return kind == MapObjectintTypes::Walls || kind == MapObjectintTypes::Road ||
+           kind == MapObjectintTypes::Tiles;
 }
 
 }  // namespace
@@ -90,7 +91,8 @@ UnlockSectorService::~UnlockSectorService() {
 }
 
 void UnlockSectorService::Inject(ioc::Injector& in) {
-    in(jGameManager)(jCityMapEndpoints)(jCitySectorService)(jGridBlockerService)(jHighlightedForBuildingService)(jPlayerResources)(jPlayerExperience)(jMapObjectsGenerator)(jBuildingService)(jBlockService)(jDispatcher)(jSignalLockedSectorChangedState)(jSignalOnSubSectorUnlocked)(jSignalOnSubSectorUnlockedVerified)(jSignalOnSubSectorUnlockedFinal)(jSignalOnSubSectorStartedUnlocking)(jSignalOnSubSectorsUpdated)(jSignalUpdateDataHappiness)(jOnUnlockedAllHutsSignal)(jSignalOnMapObjectLockedAreaIdChange)(jSignalOnMapObjectBuildFinished)(jMapObjectAddedSignal);
+    in(
+        jGameManager)(jCityMapEndpoints)(jCitySectorService)(jGridBlockerService)(jHighlightedForBuildingService)(jPlayerResources)(jPlayerExperience)(jMapObjectsGenerator)(jBuildingService)(jBlockService)(jDispatcher)(jSignalLockedSectorChangedState)(jSignalOnSubSectorUnlocked)(jSignalOnSubSectorUnlockedVerified)(jSignalOnSubSectorUnlockedFinal)(jSignalOnSubSectorStartedUnlocking)(jSignalOnSubSectorsUpdated)(jSignalUpdateDataHappiness)(jOnUnlockedAllHutsSignal)(jSignalOnMapObjectLockedAreaIdChange)(jSignalOnMapObjectBuildFinished)(jMapObjectAddedSignal);
     in.IfBound(jSoundManager)
         .IfBound(jGeneralTutorial)
         .IfBound(jCurrentTutorialStepFinishSignal)
@@ -138,7 +140,8 @@ void UnlockSectorService::SendAfterTutorialStep(std::function<void()> send) {
 
 void UnlockSectorService::UnlockSector(const std::shared_ptr<CityLockedSector>& sector) {
     if (sector == nullptr || sector->LockedSector == nullptr) {
-        FD_LOG_ERROR(LoggingChannel::Map, "[UnlockSectorService] A locked sector without its record is not unlocked.");
+        FD_LOG_ERROR(LoggingChannel::Map,
+                     "[UnlockSectorService] A locked sector without its record is not unlocked.");
         return;
     }
     if (sector->LockedSector->IsBlocked) {
@@ -156,8 +159,8 @@ void UnlockSectorService::UnlockSector(const std::shared_ptr<CityLockedSector>& 
 
 void UnlockSectorService::SendUnlock(const std::shared_ptr<CityLockedSector>& sector) {
     std::weak_ptr<bool> alive = m_alive;
-    const Id<IUserCity> cityId = jGameManager->CurrentUserCity() != nullptr ? jGameManager->CurrentUserCity()->Id()
-                                                                            : sector->CityId;
+    const Id<IUserCity> cityId =
+        jGameManager->CurrentUserCity() != nullptr ? jGameManager->CurrentUserCity()->Id() : sector->CityId;
     jCityMapEndpoints->UnlockSubSector(cityId, *sector,
                                        [this, alive, sector](std::vector<UnlockSectorResponse> answer) {
                                            const std::shared_ptr<bool> live = alive.lock();
@@ -192,9 +195,10 @@ void UnlockSectorService::RemoveLockedSectorFromMapPostActions(const CityLockedS
         return;
     }
     const int id = IdOf(sector);
-    std::erase_if(map->SubLockedMap()->LockedSectors, [&sector, id](const std::shared_ptr<CityLockedSector>& listed) {
-        return listed.get() == &sector || (listed != nullptr && IdOf(*listed) == id);
-    });
+    std::erase_if(map->SubLockedMap()->LockedSectors,
+                  [&sector, id](const std::shared_ptr<CityLockedSector>& listed) {
+                      return listed.get() == &sector || (listed != nullptr && IdOf(*listed) == id);
+                  });
 }
 
 void UnlockSectorService::RemoveCellsFromView(const CityLockedSector& sector) {
@@ -306,7 +310,8 @@ void UnlockSectorService::OpenGroupOfFreeSectors(const std::vector<Id<ILockedSec
     std::vector<std::shared_ptr<CityLockedSector>> opened;
     std::vector<int> openedIds;
     for (const Id<ILockedSector>& id : ids) {
-        LockedSectorView* view = mapView != nullptr ? mapView->LockedSubMapView().GetSectorView(id.Value()) : nullptr;
+        LockedSectorView* view =
+            mapView != nullptr ? mapView->LockedSubMapView().GetSectorView(id.Value()) : nullptr;
         // The view's record is the map's own entry of the sector: the one to open.
         const std::shared_ptr<CityLockedSector> sector =
             view != nullptr ? std::dynamic_pointer_cast<CityLockedSector>(view->Model()) : nullptr;
@@ -332,8 +337,9 @@ void UnlockSectorService::OpenGroupOfFreeSectors(const std::vector<Id<ILockedSec
     }
     PlayUnlockSound();
     const Id<IUserCity> cityId = opened.front()->CityId;
-    SendAfterTutorialStep(
-        [this, cityId, openedIds] { jCityMapEndpoints->UnlockSubSectors(cityId, openedIds, [](std::vector<UnlockSectorsResponse>) {}); });
+    SendAfterTutorialStep([this, cityId, openedIds] {
+        jCityMapEndpoints->UnlockSubSectors(cityId, openedIds, [](std::vector<UnlockSectorsResponse>) {});
+    });
     UnlockHiddenBuilding(opened);
     for (const std::shared_ptr<CityLockedSector>& sector : opened) {
         RemoveLockedSectorFromMapPostActions(*sector);
@@ -353,14 +359,15 @@ void UnlockSectorService::OpenGroupOfFreeSectors(const std::vector<Id<ILockedSec
 // --- Huts and look-ups ---
 
 void UnlockSectorService::AddToHutList(const std::shared_ptr<CityLockedSector>& sector) {
-    if (sector != nullptr && sector->LockedSector != nullptr && sector->LockedSector->Type == SectorType::Hut) {
+    if (sector != nullptr && sector->LockedSector != nullptr &&
+        sector->LockedSector->Type == SectorType::Hut) {
         m_hutLockedSectors.insert(sector);
     }
 }
 
 bool UnlockSectorService::RemovedFromHutList(const std::shared_ptr<CityLockedSector>& sector) {
-    if (sector == nullptr || sector->LockedSector == nullptr || sector->LockedSector->Type != SectorType::Hut ||
-        m_hutLockedSectors.erase(sector) == 0) {
+    if (sector == nullptr || sector->LockedSector == nullptr ||
+        sector->LockedSector->Type != SectorType::Hut || m_hutLockedSectors.erase(sector) == 0) {
         return false;
     }
     if (m_hutLockedSectors.empty()) {
@@ -403,7 +410,7 @@ void UnlockSectorService::RemoveToHiddenBuildingList(const std::shared_ptr<IMapO
 }
 
 std::shared_ptr<CityLockedSector> UnlockSectorService::GetLockedSectorByHiddenBuildingId(int typeId,
-                                                                                        int level) const {
+                                                                                         int level) const {
     for (const std::shared_ptr<IMapObject>& record : m_hiddenBuildings) {
         if (record->ObjectTypeID().Value() != typeId || record->Level() != level) {
             continue;
@@ -412,7 +419,8 @@ std::shared_ptr<CityLockedSector> UnlockSectorService::GetLockedSectorByHiddenBu
         if (!sectorId) {
             FD_LOG_ERROR(LoggingChannel::Map, "[UnlockSectorService] The hidden building " +
                                                   std::to_string(record->MapID().Value()) +
-                                                  " names no locked sector: \"" + record->LockedSectorId() + "\"");
+                                                  " names no locked sector: \"" + record->LockedSectorId() +
+                                                  "\"");
             return nullptr;
         }
         return GetLockedSectorById(*sectorId);
@@ -457,16 +465,15 @@ std::shared_ptr<IMapObject> UnlockSectorService::SpawnBuilding(const std::shared
                                                                bool lockedLook) {
     ICityMap* map = jGameManager->GetMap(static_cast<BusinessSectorsTypes>(record->SectorId().Value()));
     if (map == nullptr) {
-        FD_LOG_ERROR(LoggingChannel::Map, "[UnlockSectorService] No map of sector " +
-                                              std::to_string(record->SectorId().Value()) + " for the hidden building " +
-                                              std::to_string(record->MapID().Value()));
+        FD_LOG_ERROR(LoggingChannel::Map,
+                     "[UnlockSectorService] No map of sector " + std::to_string(record->SectorId().Value()) +
+                         " for the hidden building " + std::to_string(record->MapID().Value()));
         return nullptr;
     }
     std::shared_ptr<IMapObject> built;
-    jBuildingService->ConstructMapObjectLocal(*map, record, WholeCell(*record),
-                                              [&built](std::shared_ptr<IMapObject> constructed) {
-                                                  built = std::move(constructed);
-                                              });
+    jBuildingService->ConstructMapObjectLocal(
+        *map, record, WholeCell(*record),
+        [&built](std::shared_ptr<IMapObject> constructed) { built = std::move(constructed); });
     if (lockedLook) {
         SetLockedLook(built, true);
     }
@@ -501,13 +508,15 @@ void UnlockSectorService::Reveal(const std::shared_ptr<IMapObject>& record) {
     RemoveToHiddenBuildingList(record);
 }
 
-void UnlockSectorService::UnHideBuilding(const std::shared_ptr<IMapBuilding>& record, BusinessSectorsTypes /*type*/) {
+void UnlockSectorService::UnHideBuilding(const std::shared_ptr<IMapBuilding>& record,
+                                         BusinessSectorsTypes /*type*/) {
     if (record != nullptr) {
         Reveal(record);
     }
 }
 
-void UnlockSectorService::UnlockHiddenBuilding(const std::vector<std::shared_ptr<CityLockedSector>>& sectors) {
+void UnlockSectorService::UnlockHiddenBuilding(
+    const std::vector<std::shared_ptr<CityLockedSector>>& sectors) {
     if (sectors.empty() || sectors.front() == nullptr) {
         return;
     }
@@ -525,8 +534,8 @@ void UnlockSectorService::UnlockHiddenBuilding(const std::vector<std::shared_ptr
             if (!sectorId) {
                 FD_LOG_ERROR(LoggingChannel::Map, "[UnlockSectorService] The hidden building " +
                                                       std::to_string(record->MapID().Value()) +
-                                                      " names no locked sector: \"" + record->LockedSectorId() +
-                                                      "\"; it stays hidden");
+                                                      " names no locked sector: \"" +
+                                                      record->LockedSectorId() + "\"; it stays hidden");
                 continue;
             }
             if (*sectorId == IdOf(*sector)) {
@@ -599,8 +608,8 @@ void UnlockSectorService::CreateModels(const std::shared_ptr<Completion>& comple
     if (map == nullptr) {
         FD_LOG_ERROR(LoggingChannel::Map, "[UnlockSectorService] No map of sector " +
                                               std::to_string(sector.BusinessSectorId.Value()) +
-                                              ": the buildings of locked sector " + std::to_string(IdOf(sector)) +
-                                              " are not placed");
+                                              ": the buildings of locked sector " +
+                                              std::to_string(IdOf(sector)) + " are not placed");
         return;
     }
     bool adornment = false;

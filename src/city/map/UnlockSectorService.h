@@ -91,7 +91,8 @@ public:
     std::shared_ptr<CityLockedSector> GetLockedSectorByHiddenBuildingId(int typeId, int level) const override;
     MapObjectList GetHiddenBuildingByLockedSector(std::string_view lockedSectorId) const override;
     void UnHideBuilding(const std::shared_ptr<IMapBuilding>& record, BusinessSectorsTypes type) override;
-    void OpenGroupOfFreeSectors(const std::vector<Id<ILockedSector>>& ids, BusinessSectorsTypes type) override;
+    void OpenGroupOfFreeSectors(const std::vector<Id<ILockedSector>>& ids,
+                                BusinessSectorsTypes type) override;
     void RemoveToHiddenBuildingList(const std::shared_ptr<IMapObject>& mapObject) override;
     MapObjectList GetHiddenBuildingById(int typeId) const override;
 
@@ -110,34 +111,34 @@ public:
     // Completions under way (answered, cells not yet released).
     std::size_t RunningCompletions() const { return m_runningCompletions; }
 
-    IGameManager* jGameManager = nullptr;                                       // not owned
-    ICityMapEndpoints* jCityMapEndpoints = nullptr;                             // not owned
-    ICitySectorService* jCitySectorService = nullptr;                           // not owned
-    IGridBlockerService* jGridBlockerService = nullptr;                         // not owned
-    IHighlightedForBuildingService* jHighlightedForBuildingService = nullptr;   // not owned
-    IPlayerResources* jPlayerResources = nullptr;                               // not owned
-    IPlayerExperience* jPlayerExperience = nullptr;                             // not owned
-    IMapObjectsGenerator* jMapObjectsGenerator = nullptr;                       // not owned
-    IBuildingService* jBuildingService = nullptr;                               // not owned
-    IBlockService* jBlockService = nullptr;                                     // not owned
-    rx::MainThreadDispatcher* jDispatcher = nullptr;                            // not owned
-    SignalLockedSectorChangedState* jSignalLockedSectorChangedState = nullptr;  // not owned
-    SignalOnSubSectorUnlocked* jSignalOnSubSectorUnlocked = nullptr;            // not owned
-    SignalOnSubSectorUnlockedVerified* jSignalOnSubSectorUnlockedVerified = nullptr;  // not owned
-    SignalOnSubSectorUnlockedFinal* jSignalOnSubSectorUnlockedFinal = nullptr;        // not owned
-    SignalOnSubSectorStartedUnlocking* jSignalOnSubSectorStartedUnlocking = nullptr;  // not owned
-    SignalOnSubSectorsUpdated* jSignalOnSubSectorsUpdated = nullptr;                  // not owned
-    SignalUpdateDataHappiness* jSignalUpdateDataHappiness = nullptr;                  // not owned
-    OnUnlockedAllHutsSignal* jOnUnlockedAllHutsSignal = nullptr;                      // not owned
+    IGameManager* jGameManager = nullptr;                                                 // not owned
+    ICityMapEndpoints* jCityMapEndpoints = nullptr;                                       // not owned
+    ICitySectorService* jCitySectorService = nullptr;                                     // not owned
+    IGridBlockerService* jGridBlockerService = nullptr;                                   // not owned
+    IHighlightedForBuildingService* jHighlightedForBuildingService = nullptr;             // not owned
+    IPlayerResources* jPlayerResources = nullptr;                                         // not owned
+    IPlayerExperience* jPlayerExperience = nullptr;                                       // not owned
+    IMapObjectsGenerator* jMapObjectsGenerator = nullptr;                                 // not owned
+    IBuildingService* jBuildingService = nullptr;                                         // not owned
+    IBlockService* jBlockService = nullptr;                                               // not owned
+    rx::MainThreadDispatcher* jDispatcher = nullptr;                                      // not owned
+    SignalLockedSectorChangedState* jSignalLockedSectorChangedState = nullptr;            // not owned
+    SignalOnSubSectorUnlocked* jSignalOnSubSectorUnlocked = nullptr;                      // not owned
+    SignalOnSubSectorUnlockedVerified* jSignalOnSubSectorUnlockedVerified = nullptr;      // not owned
+    SignalOnSubSectorUnlockedFinal* jSignalOnSubSectorUnlockedFinal = nullptr;            // not owned
+    SignalOnSubSectorStartedUnlocking* jSignalOnSubSectorStartedUnlocking = nullptr;      // not owned
+    SignalOnSubSectorsUpdated* jSignalOnSubSectorsUpdated = nullptr;                      // not owned
+    SignalUpdateDataHappiness* jSignalUpdateDataHappiness = nullptr;                      // not owned
+    OnUnlockedAllHutsSignal* jOnUnlockedAllHutsSignal = nullptr;                          // not owned
     SignalOnMapObjectLockedAreaIdChange* jSignalOnMapObjectLockedAreaIdChange = nullptr;  // not owned
     SignalOnMapObjectBuildFinished* jSignalOnMapObjectBuildFinished = nullptr;            // not owned
     MapObjectAddedSignal* jMapObjectAddedSignal = nullptr;                                // not owned
     // Optional: the units above the map bind them, and unit contexts may not.
-    ISoundManager* jSoundManager = nullptr;                                         // not owned
-    IGeneralTutorial* jGeneralTutorial = nullptr;                                   // not owned
-    CurrentTutorialStepFinishSignal* jCurrentTutorialStepFinishSignal = nullptr;    // not owned
-    SignalOnLockedSubSectorTap* jSignalOnLockedSubSectorTap = nullptr;              // not owned
-    ITrafficService* jTrafficService = nullptr;                                     // not owned
+    ISoundManager* jSoundManager = nullptr;                                       // not owned
+    IGeneralTutorial* jGeneralTutorial = nullptr;                                 // not owned
+    CurrentTutorialStepFinishSignal* jCurrentTutorialStepFinishSignal = nullptr;  // not owned
+    SignalOnLockedSubSectorTap* jSignalOnLockedSubSectorTap = nullptr;            // not owned
+    ITrafficService* jTrafficService = nullptr;                                   // not owned
 
 private:
     struct Completion;

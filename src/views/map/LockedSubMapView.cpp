@@ -88,9 +88,8 @@ void LockedSubMapView::UpdateMap() {
     ++m_updates;
     // A view's announcement may change the map: walk a copy of the list and skip views gone since.
     for (LockedSectorView* view : SectorViews()) {
-        const bool stillShown =
-            std::any_of(m_sectorViews.begin(), m_sectorViews.end(),
-                        [view](const auto& entry) { return entry.second.get() == view; });
+        const bool stillShown = std::any_of(m_sectorViews.begin(), m_sectorViews.end(),
+                                            [view](const auto& entry) { return entry.second.get() == view; });
         if (stillShown) {
             view->UpdateView();
         }

@@ -13,7 +13,6 @@
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/ICitySectors.h"
-#include "contracts/city/map/IUnlockSectorService.h"
 #include "contracts/city/map/IUserCity.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
@@ -35,20 +34,12 @@ namespace city_sectors_game_tests {
 
 using fd::testing::WholeGame;
 
-class NoHiddenBuildings final : public IUnlockSectorService {
-public:
-    void AddToHiddenBuildingList(const std::shared_ptr<IMapObject>&) override {}
-};
-
 // The local server's sample city on its three sector maps with their locked sectors, and the
 // areas of the balance data, loaded through the running context.
 class CitySectorsGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         WholeGame::Options options;
-        options.rebind = [this](FarrowdaleGameContext& context) {
-            context.GetInjectionBinder().Bind<IUnlockSectorService>().ToValue(unlock);
-        };
         game = std::make_unique<WholeGame>(options);
         ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
         ASSERT_TRUE(game->StartUpToTheChainsEnd());
@@ -81,7 +72,6 @@ protected:
         return service;
     }
 
-    std::shared_ptr<NoHiddenBuildings> unlock = std::make_shared<NoHiddenBuildings>();
     std::unique_ptr<WholeGame> game;
     std::map<BusinessSectorsTypes, std::shared_ptr<ICityMap>> maps;
     signals::ConnectionGroup connections;

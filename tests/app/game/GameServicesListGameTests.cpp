@@ -16,6 +16,7 @@
 #include "city/map/GridBlockerService.h"
 #include "city/map/HighlightedForBuildingService.h"
 #include "city/map/TimerService.h"
+#include "city/map/UnlockSectorService.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IGeneratorBoosterService.h"
 #include "quests/QuestsService.h"
@@ -73,13 +74,14 @@ constexpr const char* kExpectedOrder =
     "  11 jBlockService\n"
     "  12 jGridBlockerService\n"
     "  13 jContinuousLocationRetriever\n"
-    "  14 jDepositService\n"
-    "  15 jTimerService\n"
-    "  16 jQuestsService\n"
-    "  17 jMergeService\n"
-    "  18 jFlyingObjectListService\n"
-    "  19 jBuildingShopService\n"
-    "  20 jGreetingService\n";
+    "  14 jUnlockSectorService\n"
+    "  15 jDepositService\n"
+    "  16 jTimerService\n"
+    "  17 jQuestsService\n"
+    "  18 jMergeService\n"
+    "  19 jFlyingObjectListService\n"
+    "  20 jBuildingShopService\n"
+    "  21 jGreetingService\n";
 
 // The orders the game runs, derived from the subsystems' declarations: printed, and compared with
 // the order the game is known to work in, so that a change of a declaration's needs (or a new
@@ -123,6 +125,7 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
                                                "jBlockService",
                                                "jGridBlockerService",
                                                "jContinuousLocationRetriever",
+                                               "jUnlockSectorService",
                                                "jDepositService",
                                                "jTimerService",
                                                "jQuestsService",
@@ -149,6 +152,7 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
     EXPECT_EQ(service("jContinuousLocationRetriever"), game.Get<ContinuousLocationRetriever>().get());
     EXPECT_EQ(service("jDepositService"), game.Get<DepositService>().get());
     EXPECT_EQ(service("jTimerService"), game.Get<TimerService>().get());
+    EXPECT_EQ(service("jUnlockSectorService"), game.Get<UnlockSectorService>().get());
     EXPECT_EQ(service("jGeneratorBoosterService"),
               dynamic_cast<IGameService*>(game.Get<IGeneratorBoosterService>().get()));
 }

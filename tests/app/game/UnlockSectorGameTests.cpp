@@ -5,6 +5,7 @@
 #include "city/map/CitySectors.h"
 #include "city/map/UnlockSectorService.h"
 #include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/ICityGrid.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/IGridBlockerService.h"
 #include "contracts/city/map/IUnlockSectorService.h"
@@ -16,6 +17,7 @@
 #include "player/IPlayerResources.h"
 #include "support/WholeGame.h"
 #include "views/map/WorldSpaceCanvasSignals.h"
+#include "vocabulary/Vector2F.h"
 
 #include <gtest/gtest.h>
 
@@ -83,10 +85,12 @@ protected:
 // are released and the sector is no longer listed.
 TEST_F(UnlockSectorGameTest, TheBoughtSectorPlacesItsBuildingsAndRevealsTheHiddenOne) {
     ASSERT_EQ(service->GetHiddenBuildingByLockedSector(std::to_string(kPricedSector)).size(), 1u);
-    EXPECT_EQ(game->Get<IGameManager>()->GetMapObjectByMapId<IMapObject>(Id_IMapObject(kHiddenStatue)), nullptr);
+    EXPECT_EQ(game->Get<IGameManager>()->GetMapObjectByMapId<IMapObject>(Id_IMapObject(kHiddenStatue)),
+              nullptr);
     ASSERT_TRUE(game->Get<IPlayerResources>()->IsEnoughForBuy(&*sector->LockedSector->Price, false, nullptr));
     int sorts = 0;
-    const signals::ScopedConnection countSorts = game->Get<UpdateWorldSpaceDepth>()->AddListener([&sorts] { ++sorts; });
+    const signals::ScopedConnection countSorts =
+        game->Get<UpdateWorldSpaceDepth>()->AddListener([&sorts] { ++sorts; });
 
     service->BuySector(sector);
     EXPECT_TRUE(Held());
@@ -98,14 +102,13 @@ TEST_F(UnlockSectorGameTest, TheBoughtSectorPlacesItsBuildingsAndRevealsTheHidde
     EXPECT_EQ(service->RunningCompletions(), 0u);
     EXPECT_EQ(service->GetLockedSectorById(kPricedSector), nullptr);
     EXPECT_TRUE(service->GetHiddenBuildingByLockedSector(std::to_string(kPricedSector)).empty());
-    const auto statue = game->Get<IGameManager>()->GetMapObjectByMapId<IMapObject>(Id_IMapObject(kHiddenStatue));
+    const auto statue =
+        game->Get<IGameManager>()->GetMapObjectByMapId<IMapObject>(Id_IMapObject(kHiddenStatue));
     ASSERT_NE(statue, nullptr);
     EXPECT_EQ(statue->LockedSectorId(), "");
-    int standing = 0;
-    for (const auto& object : Town().GetMapObjects()) {
-        standing += object != nullptr && object->MapID().Value() == kHiddenStatue;
-    }
-    EXPECT_EQ(standing, 1);
+    // One statue: the map's lookup and its cell hold the one the answer placed.
+    EXPECT_EQ(Town().GetMapObjectById(Id_IMapObject(kHiddenStatue)), statue);
+    EXPECT_EQ(Town().CityGrid().GetMapObject(Vector2F(35, 35)), statue);
     EXPECT_FALSE(game->Logged("[UnlockSectorService]"));
 }
 

@@ -119,7 +119,8 @@ public:
     bool ContainsOtherMapObjects(engine::Vector2Int, engine::Vector2Int, const SearchData&, bool) override {
         return false;
     }
-    bool ContainsBlockingMapObjects(engine::Vector2Int, engine::Vector2Int, const ICityMap&, int) const override {
+    bool ContainsBlockingMapObjects(engine::Vector2Int, engine::Vector2Int, const ICityMap&,
+                                    int) const override {
         return false;
     }
     void RefreshMergeBuildingState(const std::shared_ptr<IMapObject>&, bool) override {}
@@ -144,7 +145,9 @@ public:
     }
     ICityGrid& CityGrid() override { return grid; }
     const ICityGrid& CityGrid() const override { return grid; }
-    void CacheMapObject(const std::shared_ptr<IMapObject>& mapObject) override { cached.push_back(mapObject); }
+    void CacheMapObject(const std::shared_ptr<IMapObject>& mapObject) override {
+        cached.push_back(mapObject);
+    }
     Grid grid;
     MapObjects cached;
 };
@@ -193,7 +196,8 @@ public:
         const auto found = views.find(sector);
         return found != views.end() ? found->second : nullptr;
     }
-    std::shared_ptr<IMapObject> GetMapObjectByMapId(Id_IMapObject mapId, const std::function<bool(const IMapObject&)>&,
+    std::shared_ptr<IMapObject> GetMapObjectByMapId(Id_IMapObject mapId,
+                                                    const std::function<bool(const IMapObject&)>&,
                                                     std::string_view) const override {
         const auto found = live.find(mapId.Value());
         return found != live.end() ? found->second : nullptr;
@@ -245,7 +249,8 @@ public:
         return false;
     }
     const Areas* SectorAreas(BusinessSectorsTypes) const override { return nullptr; }
-    std::vector<std::shared_ptr<CityLockedSector>> LockedSectorsByCityType(BusinessSectorsTypes) const override {
+    std::vector<std::shared_ptr<CityLockedSector>> LockedSectorsByCityType(
+        BusinessSectorsTypes) const override {
         return {};
     }
     void SetDragLimits(std::optional<DragAreaLimits>) override {}
@@ -296,7 +301,8 @@ public:
         if (id.Value() == missingType) {
             return nullptr;
         }
-        const MapObjectintTypes kind = id.Value() == kRoadType ? MapObjectintTypes::Road : MapObjectintTypes::DwellingHouse;
+        const MapObjectintTypes kind =
+            id.Value() == kRoadType ? MapObjectintTypes::Road : MapObjectintTypes::DwellingHouse;
         auto model = std::make_shared<Building>(id.Value(), level, 0, kTown, engine::Vector2Int{}, "", kind);
         made.push_back(model);
         return model;
@@ -311,9 +317,11 @@ class Constructor final : public FakeBuildingService {
 public:
     explicit Constructor(GameManager& manager) : m_manager(manager) {}
     void ConstructMapObjectLocal(ICityMap& map, std::shared_ptr<IMapObject> record,
-                                 std::optional<engine::Vector2Int> cell, ConstructedCallback callback) override {
-        auto built = std::make_shared<Building>(record->ObjectTypeID().Value(), record->Level(), record->MapID().Value(),
-                                                map.BusinessSector(), *cell, record->LockedSectorId());
+                                 std::optional<engine::Vector2Int> cell,
+                                 ConstructedCallback callback) override {
+        auto built = std::make_shared<Building>(record->ObjectTypeID().Value(), record->Level(),
+                                                record->MapID().Value(), map.BusinessSector(), *cell,
+                                                record->LockedSectorId());
         m_manager.live[record->MapID().Value()] = built;
         constructed.push_back(record->MapID().Value());
         callback(built);
@@ -330,8 +338,8 @@ public:
     std::vector<BusinessSectorsTypes> updates;
 };
 
-std::shared_ptr<CityLockedSector> Sector(int id, BusinessSectorsTypes business, int level, int x, int y, int width,
-                                         int height, SectorType type = SectorType::Regular) {
+std::shared_ptr<CityLockedSector> Sector(int id, BusinessSectorsTypes business, int level, int x, int y,
+                                         int width, int height, SectorType type = SectorType::Regular) {
     auto record = std::make_shared<LockedSector>();
     record->Id = Id<ILockedSector>(id);
     record->BusinessSectorIdValue = Id<IBusinessSector>(static_cast<int>(business));
@@ -385,14 +393,17 @@ protected:
         service.Init();
         m_channels = Logging::ActiveChannels();
         Logging::ActiveChannels(LoggingChannel::All);
-        m_connections += verified.AddListener([this](const std::shared_ptr<ILockedSector>&) { ++verifiedCount; });
-        m_connections += unlocked.AddListener([this](const std::shared_ptr<ICityLockedSector>&) { events.push_back("unlocked"); });
+        m_connections +=
+            verified.AddListener([this](const std::shared_ptr<ILockedSector>&) { ++verifiedCount; });
+        m_connections += unlocked.AddListener(
+            [this](const std::shared_ptr<ICityLockedSector>&) { events.push_back("unlocked"); });
         m_connections += unlockedFinal.AddListener(
             [this](const std::vector<std::shared_ptr<IMapObject>>&) { events.push_back("final"); });
-        m_connections += added.AddListener([this](engine::Vector2Int, const std::shared_ptr<IMapObject>& model,
-                                                  const std::function<void()>&) {
-            events.push_back("added " + std::to_string(model->MapID().Value()));
-        });
+        m_connections +=
+            added.AddListener([this](engine::Vector2Int, const std::shared_ptr<IMapObject>& model,
+                                     const std::function<void()>&) {
+                events.push_back("added " + std::to_string(model->MapID().Value()));
+            });
         m_connections += allHuts.AddListener([this] { ++allHutsCount; });
     }
     ~UnlockSectorServiceTest() override {
@@ -401,15 +412,14 @@ protected:
     }
 
     // A sector on its map's list, as the city loads it.
-    std::shared_ptr<CityLockedSector> Listed(int id, BusinessSectorsTypes business, int level, int x = 20, int y = 0,
-                                             int width = 2, int height = 2) {
+    std::shared_ptr<CityLockedSector> Listed(int id, BusinessSectorsTypes business, int level, int x = 20,
+                                             int y = 0, int width = 2, int height = 2) {
         auto sector = Sector(id, business, level, x, y, width, height);
         static_cast<SectorMap*>(manager.GetMap(business))->subLockedMap->LockedSectors.push_back(sector);
         return sector;
     }
     bool Held(const CityLockedSector& sector) const {
-        return blocker.IsBlocked(sector.BusinessSectorId,
-                                 {sector.LockedSector->X, sector.LockedSector->Y});
+        return blocker.IsBlocked(sector.BusinessSectorId, {sector.LockedSector->X, sector.LockedSector->Y});
     }
     // Answers the oldest unlock request with these buildings.
     void Answer(std::vector<std::shared_ptr<IMapBuilding>> buildings) {
@@ -485,11 +495,43 @@ TEST_F(UnlockSectorServiceTest, EachWayOfUnlockingSendsItsRequestsOnce) {
     const std::vector<Case> cases = {
         {"bought", false, 1, &UnlockSectorService::BuySector, {"unlock 7"}, {}, true, 1, 1},
         {"bought at level 0", false, 0, &UnlockSectorService::BuySector, {}, {}, false, 0, 0},
-        {"bought in a tutorial step", true, 1, &UnlockSectorService::BuySector, {"tutorial 7"}, {"unlock 7"}, true, 1, 1},
+        {"bought in a tutorial step",
+         true,
+         1,
+         &UnlockSectorService::BuySector,
+         {"tutorial 7"},
+         {"unlock 7"},
+         true,
+         1,
+         1},
         {"free", false, 1, &UnlockSectorService::UnlockFreeSector, {"unlock 7"}, {}, true, 1, 1},
-        {"free in a tutorial step", true, 1, &UnlockSectorService::UnlockFreeSector, {"tutorial 7"}, {"unlock 7"}, true, 1, 1},
-        {"a level down", false, 2, &UnlockSectorService::DecreaseMultiSector, {"downgrade 7"}, {}, false, 0, 0},
-        {"a level down in a tutorial step", true, 2, &UnlockSectorService::DecreaseMultiSector, {}, {"downgrade 7"}, false, 0, 0},
+        {"free in a tutorial step",
+         true,
+         1,
+         &UnlockSectorService::UnlockFreeSector,
+         {"tutorial 7"},
+         {"unlock 7"},
+         true,
+         1,
+         1},
+        {"a level down",
+         false,
+         2,
+         &UnlockSectorService::DecreaseMultiSector,
+         {"downgrade 7"},
+         {},
+         false,
+         0,
+         0},
+        {"a level down in a tutorial step",
+         true,
+         2,
+         &UnlockSectorService::DecreaseMultiSector,
+         {},
+         {"downgrade 7"},
+         false,
+         0,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -667,7 +709,8 @@ TEST_F(UnlockSectorServiceTest, AGroupOfFreeSectorsOpensTheFreeOnesInOneBatch) {
     EXPECT_TRUE(constructor.constructed.empty());
     EXPECT_EQ(standing->unlocks, 1);
     EXPECT_TRUE(service.HiddenBuildings().empty());
-    EXPECT_EQ(CountLogged(log, "By new logic we shouldn't use price (deposit) for locked area without art"), 2);
+    EXPECT_EQ(CountLogged(log, "By new logic we shouldn't use price (deposit) for locked area without art"),
+              2);
 }
 
 TEST_F(UnlockSectorServiceTest, AGroupWithoutViewsSendsAndAnnouncesNothing) {
@@ -675,7 +718,8 @@ TEST_F(UnlockSectorServiceTest, AGroupWithoutViewsSendsAndAnnouncesNothing) {
     manager.views[kFarm] = &view;
     Listed(3, kFarm, 1, 15, 15);
     int announcements = 0;
-    const signals::ScopedConnection listen = subSectorsUpdated.AddListener([&announcements] { ++announcements; });
+    const signals::ScopedConnection listen =
+        subSectorsUpdated.AddListener([&announcements] { ++announcements; });
     service.OpenGroupOfFreeSectors({Id<ILockedSector>(3)}, kFarm);
     EXPECT_TRUE(endpoints.sent.empty());
     EXPECT_EQ(verifiedCount, 0);
@@ -706,9 +750,12 @@ TEST_F(UnlockSectorServiceTest, TheLastHutRemovedAnnouncesAllHutsOnce) {
 
 TEST_F(UnlockSectorServiceTest, HiddenBuildingLookUps) {
     const auto sector = Listed(7, kTown, 1);
-    service.AddToHiddenBuildingList(std::make_shared<Building>(1, 1, 301, kTown, engine::Vector2Int{20, 0}, "7"));
-    service.AddToHiddenBuildingList(std::make_shared<Building>(1, 2, 302, kTown, engine::Vector2Int{21, 0}, "07"));
-    service.AddToHiddenBuildingList(std::make_shared<Building>(2, 1, 303, kTown, engine::Vector2Int{21, 1}, "x"));
+    service.AddToHiddenBuildingList(
+        std::make_shared<Building>(1, 1, 301, kTown, engine::Vector2Int{20, 0}, "7"));
+    service.AddToHiddenBuildingList(
+        std::make_shared<Building>(1, 2, 302, kTown, engine::Vector2Int{21, 0}, "07"));
+    service.AddToHiddenBuildingList(
+        std::make_shared<Building>(2, 1, 303, kTown, engine::Vector2Int{21, 1}, "x"));
 
     EXPECT_EQ(service.GetHiddenBuildingByLockedSector("7").size(), 1u);
     EXPECT_EQ(service.GetHiddenBuildingById(1).size(), 2u);
@@ -758,9 +805,10 @@ TEST_F(UnlockSectorServiceTest, RevealingBuildsOnlyWhatDoesNotStandYet) {
 // The server's answer places a hidden building: the completion reveals it without building it again.
 TEST_F(UnlockSectorServiceTest, AHiddenBuildingTheAnswerPlacedIsNotBuiltTwice) {
     const auto sector = Listed(7, kTown, 1);
-    service.AddToHiddenBuildingList(std::make_shared<Building>(1, 1, 301, kTown, engine::Vector2Int{20, 0}, "7"));
-    const signals::ScopedConnection liveOnAdd =
-        added.AddListener([this](engine::Vector2Int, const std::shared_ptr<IMapObject>& model, const std::function<void()>&) {
+    service.AddToHiddenBuildingList(
+        std::make_shared<Building>(1, 1, 301, kTown, engine::Vector2Int{20, 0}, "7"));
+    const signals::ScopedConnection liveOnAdd = added.AddListener(
+        [this](engine::Vector2Int, const std::shared_ptr<IMapObject>& model, const std::function<void()>&) {
             manager.live[model->MapID().Value()] = model;
         });
     service.UnlockFreeSector(sector);
@@ -776,7 +824,8 @@ TEST_F(UnlockSectorServiceTest, AHiddenBuildingTheAnswerPlacedIsNotBuiltTwice) {
 // records stay listed until the sector opens.
 TEST_F(UnlockSectorServiceTest, TheVeilBuildsTheHiddenBuildingsOnce) {
     const auto sector = Listed(7, kTown, 1);
-    service.AddToHiddenBuildingList(std::make_shared<Building>(1, 1, 301, kTown, engine::Vector2Int{20, 0}, "7"));
+    service.AddToHiddenBuildingList(
+        std::make_shared<Building>(1, 1, 301, kTown, engine::Vector2Int{20, 0}, "7"));
     LockedSectorView view(sector, &changedState);
     view.SetCover([](const LockedSectorView&) { return LockedSectorState::Veil; });
     view.UpdateView();

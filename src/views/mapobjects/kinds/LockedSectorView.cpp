@@ -30,7 +30,8 @@ engine::Vector2Int LockedSectorView::LeftBottomGridPos() const {
 
 engine::Vector2Int LockedSectorView::GridDimensions() const {
     const std::shared_ptr<ILockedSector> sector = m_model != nullptr ? m_model->GetLockedSector() : nullptr;
-    return sector != nullptr ? engine::Vector2Int{sector->GetWidth(), sector->GetHeight()} : engine::Vector2Int{};
+    return sector != nullptr ? engine::Vector2Int{sector->GetWidth(), sector->GetHeight()}
+                             : engine::Vector2Int{};
 }
 
 void LockedSectorView::UpdateState() {
