@@ -350,16 +350,18 @@ CityAnswers::Answer CityAnswers::LayRun(int sector, int type, int kind, const st
 
 std::string CityAnswers::LockedSectorsNow() const {
     Json answer = Json::parse(m_lockedSectors);
+    const Json listed = answer.value("locked_sectors", Json::array());
     Json still = Json::array();
-    for (Json& entry : answer.value("locked_sectors", Json::array())) {
+    for (const Json& entry : listed) {
         const int id = entry.at("map_sub_sector").value("id", 0);
         if (!m_locked.contains(id)) {
             continue;
         }
+        Json kept = entry;
         if (const auto level = m_levels.find(id); level != m_levels.end()) {
-            entry["level"] = level->second;
+            kept["level"] = level->second;
         }
-        still.push_back(std::move(entry));
+        still.push_back(std::move(kept));
     }
     answer["locked_sectors"] = std::move(still);
     return answer.dump();

@@ -4,8 +4,10 @@
 #include <charconv>
 #include <string>
 #include <system_error>
+#include <type_traits>
 #include <utility>
 
+#include "city/map/CityMapServices.h"
 #include "city/map/CitySectors.h"
 #include "city/map/ICitySectorService.h"
 #include "city/map/IHighlightedForBuildingService.h"
@@ -91,16 +93,39 @@ UnlockSectorService::~UnlockSectorService() {
 }
 
 void UnlockSectorService::Inject(ioc::Injector& in) {
-    in(
-        jGameManager)(jCityMapEndpoints)(jCitySectorService)(jGridBlockerService)(jHighlightedForBuildingService)(jPlayerResources)(jPlayerExperience)(jMapObjectsGenerator)(jBuildingService)(jBlockService)(jDispatcher)(jSignalLockedSectorChangedState)(jSignalOnSubSectorUnlocked)(jSignalOnSubSectorUnlockedVerified)(jSignalOnSubSectorUnlockedFinal)(jSignalOnSubSectorStartedUnlocking)(jSignalOnSubSectorsUpdated)(jSignalUpdateDataHappiness)(jOnUnlockedAllHutsSignal)(jSignalOnMapObjectLockedAreaIdChange)(jSignalOnMapObjectBuildFinished)(jMapObjectAddedSignal);
-    in.IfBound(jSoundManager)
-        .IfBound(jGeneralTutorial)
-        .IfBound(jCurrentTutorialStepFinishSignal)
-        .IfBound(jSignalOnLockedSubSectorTap)
-        .IfBound(jTrafficService);
+    in(jServices)(jSignalLockedSectorChangedState)(jSignalOnSubSectorUnlocked)(jSignalOnSubSectorUnlockedVerified)(jSignalOnSubSectorUnlockedFinal)(jSignalOnSubSectorStartedUnlocking)(jSignalOnSubSectorsUpdated)(jOnUnlockedAllHutsSignal)(jSignalOnMapObjectLockedAreaIdChange)(jSignalOnMapObjectBuildFinished)(jMapObjectAddedSignal);
+}
+
+void UnlockSectorService::ResolveServices() const {
+    if (jServices == nullptr) {
+        return;
+    }
+    const auto find = [this](auto*& member) {
+        if (member == nullptr) {
+            member = jServices->Find<std::remove_pointer_t<std::remove_reference_t<decltype(member)>>>();
+        }
+    };
+    find(fGameManager);
+    find(fCityMapEndpoints);
+    find(fCitySectorService);
+    find(fGridBlockerService);
+    find(fHighlightedForBuildingService);
+    find(fPlayerResources);
+    find(fPlayerExperience);
+    find(fMapObjectsGenerator);
+    find(fBuildingService);
+    find(fBlockService);
+    find(fSoundManager);
+    find(fGeneralTutorial);
+    find(fCurrentTutorialStepFinishSignal);
+    find(fSignalOnLockedSubSectorTap);
+    find(fTrafficService);
+    find(fSignalUpdateDataHappiness);
+    find(fDispatcher);
 }
 
 void UnlockSectorService::Init() {
+    ResolveServices();
     if (!*m_alive) {
         m_alive = std::make_shared<bool>(true);
     }
@@ -121,16 +146,16 @@ void UnlockSectorService::Dispose() {
 // --- Sending unlocks ---
 
 bool UnlockSectorService::IsTutorialActive() const {
-    return jGeneralTutorial != nullptr && jGeneralTutorial->IsGeneralTutorialActive();
+    return fGeneralTutorial != nullptr && fGeneralTutorial->IsGeneralTutorialActive();
 }
 
 void UnlockSectorService::SendAfterTutorialStep(std::function<void()> send) {
-    if (!IsTutorialActive() || jCurrentTutorialStepFinishSignal == nullptr) {
+    if (!IsTutorialActive() || fCurrentTutorialStepFinishSignal == nullptr) {
         send();
         return;
     }
     std::weak_ptr<bool> alive = m_alive;
-    m_afterStep += jCurrentTutorialStepFinishSignal->AddOnce([alive, send = std::move(send)](int /*step*/) {
+    m_afterStep += fCurrentTutorialStepFinishSignal->AddOnce([alive, send = std::move(send)](int /*step*/) {
         const std::shared_ptr<bool> live = alive.lock();
         if (live && *live) {
             send();
@@ -149,19 +174,19 @@ void UnlockSectorService::UnlockSector(const std::shared_ptr<CityLockedSector>& 
     }
     LockPositions(*sector, BlockReason::UnlockingArea, true);
     sector->LockedSector->IsBlocked = true;
-    if (!IsTutorialActive() || jCurrentTutorialStepFinishSignal == nullptr) {
+    if (!IsTutorialActive() || fCurrentTutorialStepFinishSignal == nullptr) {
         SendUnlock(sector);
         return;
     }
-    jCityMapEndpoints->UnlockTutorialSubSector(sector->CityId, sector->LockedSector->Id, [](bool) {});
+    fCityMapEndpoints->UnlockTutorialSubSector(sector->CityId, sector->LockedSector->Id, [](bool) {});
     SendAfterTutorialStep([this, sector] { SendUnlock(sector); });
 }
 
 void UnlockSectorService::SendUnlock(const std::shared_ptr<CityLockedSector>& sector) {
     std::weak_ptr<bool> alive = m_alive;
     const Id<IUserCity> cityId =
-        jGameManager->CurrentUserCity() != nullptr ? jGameManager->CurrentUserCity()->Id() : sector->CityId;
-    jCityMapEndpoints->UnlockSubSector(cityId, *sector,
+        fGameManager->CurrentUserCity() != nullptr ? fGameManager->CurrentUserCity()->Id() : sector->CityId;
+    fCityMapEndpoints->UnlockSubSector(cityId, *sector,
                                        [this, alive, sector](std::vector<UnlockSectorResponse> answer) {
                                            const std::shared_ptr<bool> live = alive.lock();
                                            if (live && *live) {
@@ -184,13 +209,13 @@ void UnlockSectorService::LockPositions(const CityLockedSector& sector, BlockRea
     const LockedSector& record = *sector.LockedSector;
     for (int x = record.X; x < record.X + record.Width; ++x) {
         for (int y = record.Y; y < record.Y + record.Height; ++y) {
-            jGridBlockerService->SetBlockedState(sector.BusinessSectorId, {x, y}, reason, locked);
+            fGridBlockerService->SetBlockedState(sector.BusinessSectorId, {x, y}, reason, locked);
         }
     }
 }
 
 void UnlockSectorService::RemoveLockedSectorFromMapPostActions(const CityLockedSector& sector) {
-    ICityMap* map = jGameManager->GetMap(TypeOf(sector));
+    ICityMap* map = fGameManager->GetMap(TypeOf(sector));
     if (map == nullptr || map->SubLockedMap() == nullptr) {
         return;
     }
@@ -202,32 +227,32 @@ void UnlockSectorService::RemoveLockedSectorFromMapPostActions(const CityLockedS
 }
 
 void UnlockSectorService::RemoveCellsFromView(const CityLockedSector& sector) {
-    CityMapView* view = jGameManager->GetMapView(TypeOf(sector));
+    CityMapView* view = fGameManager->GetMapView(TypeOf(sector));
     if (view != nullptr && sector.LockedSector != nullptr) {
         view->LockedSubMapView().RemoveLockedSectorGridPositions(*sector.LockedSector);
     }
 }
 
 void UnlockSectorService::UpdateLockedMapOf(BusinessSectorsTypes type) {
-    ICityMap* map = jGameManager->GetMap(type);
+    ICityMap* map = fGameManager->GetMap(type);
     if (map == nullptr) {
         return;
     }
     const std::vector<std::shared_ptr<CityLockedSector>> locked =
         map->SubLockedMap() != nullptr ? map->SubLockedMap()->LockedSectors
                                        : std::vector<std::shared_ptr<CityLockedSector>>{};
-    jCitySectorService->UpdateLockedMapAsync(map->GetMapSize(), locked, type, {});
+    fCitySectorService->UpdateLockedMapAsync(map->GetMapSize(), locked, type, {});
 }
 
 void UnlockSectorService::RemoveLockedSectorFromMap(const CityLockedSector& sector) {
-    jHighlightedForBuildingService->RemovedBuildingForProductSector(IdOf(sector));
+    fHighlightedForBuildingService->RemovedBuildingForProductSector(IdOf(sector));
     RemoveCellsFromView(sector);
     UpdateLockedMapOf(TypeOf(sector));
 }
 
 void UnlockSectorService::PlayUnlockSound() {
-    if (jSoundManager != nullptr) {
-        jSoundManager->Play(SfxSoundTypes::AreaUnlocked, SoundChannel::SoundFX);
+    if (fSoundManager != nullptr) {
+        fSoundManager->Play(SfxSoundTypes::AreaUnlocked, SoundChannel::SoundFX);
     }
 }
 
@@ -235,16 +260,17 @@ void UnlockSectorService::AddLockedSectorRewardsIfAny(const std::shared_ptr<City
     if (sector->LockedSector == nullptr) {
         return;
     }
-    jPlayerResources->AddCurrencyOrProduct(sector->LockedSector->Reward, AwardSourcePlace::RewardSector);
-    if (jSignalOnLockedSubSectorTap != nullptr) {
-        jSignalOnLockedSubSectorTap->Dispatch(sector);
+    fPlayerResources->AddCurrencyOrProduct(sector->LockedSector->Reward, AwardSourcePlace::RewardSector);
+    if (fSignalOnLockedSubSectorTap != nullptr) {
+        fSignalOnLockedSubSectorTap->Dispatch(sector);
     }
 }
 
 // --- The ways of unlocking ---
 
 void UnlockSectorService::UnlockAllSectors() {
-    IUserCity* city = jGameManager->CurrentUserCity();
+    ResolveServices();
+    IUserCity* city = fGameManager->CurrentUserCity();
     if (city == nullptr) {
         return;
     }
@@ -264,6 +290,7 @@ void UnlockSectorService::UnlockAllSectors() {
 }
 
 void UnlockSectorService::BuySector(const std::shared_ptr<CityLockedSector>& sector) {
+    ResolveServices();
     if (sector == nullptr || sector->LockedSector == nullptr || sector->CurrentLevel == 0) {
         return;
     }
@@ -275,6 +302,7 @@ void UnlockSectorService::BuySector(const std::shared_ptr<CityLockedSector>& sec
 }
 
 void UnlockSectorService::UnlockFreeSector(const std::shared_ptr<CityLockedSector>& sector) {
+    ResolveServices();
     if (sector == nullptr || sector->LockedSector == nullptr) {
         return;
     }
@@ -284,16 +312,18 @@ void UnlockSectorService::UnlockFreeSector(const std::shared_ptr<CityLockedSecto
 }
 
 void UnlockSectorService::DecreaseMultiSector(const std::shared_ptr<CityLockedSector>& sector) {
+    ResolveServices();
     if (sector == nullptr || sector->LockedSector == nullptr) {
         return;
     }
     --sector->CurrentLevel;
     const Id<IUserCity> cityId = sector->CityId;
     const Id<ILockedSector> id = sector->LockedSector->Id;
-    SendAfterTutorialStep([this, cityId, id] { jCityMapEndpoints->SubSectorDowngrade(cityId, id); });
+    SendAfterTutorialStep([this, cityId, id] { fCityMapEndpoints->SubSectorDowngrade(cityId, id); });
 }
 
 void UnlockSectorService::RemoveLockedSectorFromMapTutorial(const std::shared_ptr<CityLockedSector>& sector) {
+    ResolveServices();
     if (sector == nullptr) {
         return;
     }
@@ -306,7 +336,8 @@ void UnlockSectorService::RemoveLockedSectorFromMapTutorial(const std::shared_pt
 
 void UnlockSectorService::OpenGroupOfFreeSectors(const std::vector<Id<ILockedSector>>& ids,
                                                  BusinessSectorsTypes type) {
-    CityMapView* mapView = jGameManager->GetMapView(type);
+    ResolveServices();
+    CityMapView* mapView = fGameManager->GetMapView(type);
     std::vector<std::shared_ptr<CityLockedSector>> opened;
     std::vector<int> openedIds;
     for (const Id<ILockedSector>& id : ids) {
@@ -338,17 +369,19 @@ void UnlockSectorService::OpenGroupOfFreeSectors(const std::vector<Id<ILockedSec
     PlayUnlockSound();
     const Id<IUserCity> cityId = opened.front()->CityId;
     SendAfterTutorialStep([this, cityId, openedIds] {
-        jCityMapEndpoints->UnlockSubSectors(cityId, openedIds, [](std::vector<UnlockSectorsResponse>) {});
+        fCityMapEndpoints->UnlockSubSectors(cityId, openedIds, [](std::vector<UnlockSectorsResponse>) {});
     });
     UnlockHiddenBuilding(opened);
     for (const std::shared_ptr<CityLockedSector>& sector : opened) {
         RemoveLockedSectorFromMapPostActions(*sector);
-        jHighlightedForBuildingService->RemovedBuildingForProductSector(IdOf(*sector));
+        fHighlightedForBuildingService->RemovedBuildingForProductSector(IdOf(*sector));
         RemoveCellsFromView(*sector);
         jSignalOnSubSectorUnlocked->Dispatch(sector);
     }
     UpdateLockedMapOf(type);
-    jSignalUpdateDataHappiness->Dispatch();
+    if (fSignalUpdateDataHappiness != nullptr) {
+        fSignalUpdateDataHappiness->Dispatch();
+    }
     jSignalOnSubSectorStartedUnlocking->Dispatch(opened);
     for (const std::shared_ptr<CityLockedSector>& sector : opened) {
         LockPositions(*sector, BlockReason::UnlockingArea, false);
@@ -377,7 +410,11 @@ bool UnlockSectorService::RemovedFromHutList(const std::shared_ptr<CityLockedSec
 }
 
 std::shared_ptr<CityLockedSector> UnlockSectorService::GetLockedSectorById(int id) const {
-    IUserCity* city = jGameManager != nullptr ? jGameManager->CurrentUserCity() : nullptr;
+    // A look-up needs the city only: the triggers ask it in contexts that bind little else.
+    if (fGameManager == nullptr && jServices != nullptr) {
+        fGameManager = jServices->Find<IGameManager>();
+    }
+    IUserCity* city = fGameManager != nullptr ? fGameManager->CurrentUserCity() : nullptr;
     if (city == nullptr) {
         return nullptr;
     }
@@ -450,11 +487,11 @@ IUnlockSectorService::MapObjectList UnlockSectorService::GetHiddenBuildingById(i
 }
 
 std::shared_ptr<IMapObject> UnlockSectorService::LiveObjectOf(const IMapObject& record) const {
-    return jGameManager->GetMapObjectByMapId<IMapObject>(record.MapID());
+    return fGameManager->GetMapObjectByMapId<IMapObject>(record.MapID());
 }
 
 void UnlockSectorService::SetLockedLook(const std::shared_ptr<IMapObject>& live, bool on) const {
-    MapObjectView* view = live != nullptr ? jGameManager->GetMapObjectView(live) : nullptr;
+    MapObjectView* view = live != nullptr ? fGameManager->GetMapObjectView(live) : nullptr;
     MapObjectSemiTransparentComponent* look = view != nullptr ? view->SemiTransparentComponent() : nullptr;
     if (look != nullptr) {
         look->SetModeState(MaterialMode::LockedSector, on);
@@ -463,7 +500,7 @@ void UnlockSectorService::SetLockedLook(const std::shared_ptr<IMapObject>& live,
 
 std::shared_ptr<IMapObject> UnlockSectorService::SpawnBuilding(const std::shared_ptr<IMapObject>& record,
                                                                bool lockedLook) {
-    ICityMap* map = jGameManager->GetMap(static_cast<BusinessSectorsTypes>(record->SectorId().Value()));
+    ICityMap* map = fGameManager->GetMap(static_cast<BusinessSectorsTypes>(record->SectorId().Value()));
     if (map == nullptr) {
         FD_LOG_ERROR(LoggingChannel::Map,
                      "[UnlockSectorService] No map of sector " + std::to_string(record->SectorId().Value()) +
@@ -471,7 +508,7 @@ std::shared_ptr<IMapObject> UnlockSectorService::SpawnBuilding(const std::shared
         return nullptr;
     }
     std::shared_ptr<IMapObject> built;
-    jBuildingService->ConstructMapObjectLocal(
+    fBuildingService->ConstructMapObjectLocal(
         *map, record, WholeCell(*record),
         [&built](std::shared_ptr<IMapObject> constructed) { built = std::move(constructed); });
     if (lockedLook) {
@@ -481,6 +518,7 @@ std::shared_ptr<IMapObject> UnlockSectorService::SpawnBuilding(const std::shared
 }
 
 void UnlockSectorService::CreateBuildingOnVailAppear(LockedSectorView* view) {
+    ResolveServices();
     if (view == nullptr || view->CurrentState() != LockedSectorState::Veil) {
         return;
     }
@@ -495,7 +533,7 @@ void UnlockSectorService::CreateBuildingOnVailAppear(LockedSectorView* view) {
         }
     }
     SortDepthOf(view->SectorId());
-    jGameManager->RefreshAdornments();
+    fGameManager->RefreshAdornments();
 }
 
 void UnlockSectorService::Reveal(const std::shared_ptr<IMapObject>& record) {
@@ -510,6 +548,7 @@ void UnlockSectorService::Reveal(const std::shared_ptr<IMapObject>& record) {
 
 void UnlockSectorService::UnHideBuilding(const std::shared_ptr<IMapBuilding>& record,
                                          BusinessSectorsTypes /*type*/) {
+    ResolveServices();
     if (record != nullptr) {
         Reveal(record);
     }
@@ -517,6 +556,7 @@ void UnlockSectorService::UnHideBuilding(const std::shared_ptr<IMapBuilding>& re
 
 void UnlockSectorService::UnlockHiddenBuilding(
     const std::vector<std::shared_ptr<CityLockedSector>>& sectors) {
+    ResolveServices();
     if (sectors.empty() || sectors.front() == nullptr) {
         return;
     }
@@ -559,13 +599,13 @@ void UnlockSectorService::UnlockHiddenBuilding(
     if (built) {
         SortDepthOf(type);
     }
-    if (jTrafficService != nullptr) {
-        jTrafficService->UpdateRoads(type);
+    if (fTrafficService != nullptr) {
+        fTrafficService->UpdateRoads(type);
     }
 }
 
 void UnlockSectorService::SortDepthOf(BusinessSectorsTypes type) {
-    if (CityMapView* view = jGameManager->GetMapView(type)) {
+    if (CityMapView* view = fGameManager->GetMapView(type)) {
         view->SortDepthObjects();
     }
 }
@@ -573,8 +613,13 @@ void UnlockSectorService::SortDepthOf(BusinessSectorsTypes type) {
 // --- The completion ---
 
 void UnlockSectorService::Yield(std::function<void()> then) {
+    if (fDispatcher == nullptr) {
+        // No main loop to yield to (a context without one): go on at once.
+        then();
+        return;
+    }
     std::weak_ptr<bool> alive = m_alive;
-    jDispatcher->Post([alive, then = std::move(then)] {
+    fDispatcher->Post([alive, then = std::move(then)] {
         const std::shared_ptr<bool> live = alive.lock();
         if (live && *live) {
             then();
@@ -585,6 +630,7 @@ void UnlockSectorService::Yield(std::function<void()> then) {
 void UnlockSectorService::AddMapObjectsAndUnlockSector(const std::vector<UnlockSectorResponse>& answer,
                                                        const std::shared_ptr<CityLockedSector>& sector,
                                                        std::function<void()> onDone) {
+    ResolveServices();
     auto completion = std::make_shared<Completion>();
     completion->sector = sector;
     completion->onDone = std::move(onDone);
@@ -604,7 +650,7 @@ void UnlockSectorService::AddMapObjectsAndUnlockSector(const std::vector<UnlockS
 void UnlockSectorService::CreateModels(const std::shared_ptr<Completion>& completion) {
     const CityLockedSector& sector = *completion->sector;
     const BusinessSectorsTypes type = TypeOf(sector);
-    ICityMap* map = jGameManager->GetMap(type);
+    ICityMap* map = fGameManager->GetMap(type);
     if (map == nullptr) {
         FD_LOG_ERROR(LoggingChannel::Map, "[UnlockSectorService] No map of sector " +
                                               std::to_string(sector.BusinessSectorId.Value()) +
@@ -616,7 +662,7 @@ void UnlockSectorService::CreateModels(const std::shared_ptr<Completion>& comple
     bool road = false;
     for (const std::shared_ptr<IMapBuilding>& record : completion->records) {
         const auto model = std::dynamic_pointer_cast<IMapBuilding>(
-            jMapObjectsGenerator->GetMapObjectModel(record->ObjectTypeID(), record->Level()));
+            fMapObjectsGenerator->GetMapObjectModel(record->ObjectTypeID(), record->Level()));
         if (model == nullptr) {
             FD_LOG_ERROR(LoggingChannel::Map, "[UnlockSectorService] No model of building " +
                                                   std::to_string(record->ObjectTypeID().Value()) + " level " +
@@ -641,9 +687,9 @@ void UnlockSectorService::CreateModels(const std::shared_ptr<Completion>& comple
     }
     SortDepthOf(type);
     if (adornment) {
-        jGameManager->RefreshAdornments();
-        if (road && jTrafficService != nullptr) {
-            jTrafficService->UpdateRoads(type);
+        fGameManager->RefreshAdornments();
+        if (road && fTrafficService != nullptr) {
+            fTrafficService->UpdateRoads(type);
         }
     }
 }
@@ -660,7 +706,7 @@ void UnlockSectorService::RewardNextModel(const std::shared_ptr<Completion>& com
         // The next model's rewards wait until no level-up is being computed.
         auto waitForLevel = std::make_shared<std::function<void()>>();
         *waitForLevel = [this, completion, weakWait = std::weak_ptr<std::function<void()>>(waitForLevel)] {
-            if (jPlayerExperience->IsCalculatingLevel()) {
+            if (fPlayerExperience->IsCalculatingLevel() && fDispatcher != nullptr) {
                 if (const auto again = weakWait.lock()) {
                     Yield([again] { (*again)(); });
                 }
@@ -684,10 +730,12 @@ void UnlockSectorService::FinishCompletion(const std::shared_ptr<Completion>& co
         jSignalOnMapObjectBuildFinished->Dispatch(record);
         records.push_back(record);
     }
-    jSignalUpdateDataHappiness->Dispatch();
+    if (fSignalUpdateDataHappiness != nullptr) {
+        fSignalUpdateDataHappiness->Dispatch();
+    }
     jSignalOnSubSectorUnlockedFinal->Dispatch(records);
     std::weak_ptr<bool> alive = m_alive;
-    jBlockService->WaitRecalculate([this, alive, completion] {
+    fBlockService->WaitRecalculate([this, alive, completion] {
         const std::shared_ptr<bool> live = alive.lock();
         if (!live || !*live) {
             return;

@@ -22,6 +22,7 @@ class MainThreadDispatcher;
 }
 
 struct UnlockSectorResponse;
+class CityMapServices;
 class CurrentTutorialStepFinishSignal;
 class IBlockService;
 class IBuildingService;
@@ -111,37 +112,46 @@ public:
     // Completions under way (answered, cells not yet released).
     std::size_t RunningCompletions() const { return m_runningCompletions; }
 
-    IGameManager* jGameManager = nullptr;                                                 // not owned
-    ICityMapEndpoints* jCityMapEndpoints = nullptr;                                       // not owned
-    ICitySectorService* jCitySectorService = nullptr;                                     // not owned
-    IGridBlockerService* jGridBlockerService = nullptr;                                   // not owned
-    IHighlightedForBuildingService* jHighlightedForBuildingService = nullptr;             // not owned
-    IPlayerResources* jPlayerResources = nullptr;                                         // not owned
-    IPlayerExperience* jPlayerExperience = nullptr;                                       // not owned
-    IMapObjectsGenerator* jMapObjectsGenerator = nullptr;                                 // not owned
-    IBuildingService* jBuildingService = nullptr;                                         // not owned
-    IBlockService* jBlockService = nullptr;                                               // not owned
-    rx::MainThreadDispatcher* jDispatcher = nullptr;                                      // not owned
+    // How the service reaches the game's services (see CityMapServices): it is found by the sector
+    // maps while they load, in contexts that bind few of the services an unlock needs, so it
+    // finds those the first time it acts (members named fName); tests may set them directly.
+    CityMapServices* jServices = nullptr;                                                 // not owned
     SignalLockedSectorChangedState* jSignalLockedSectorChangedState = nullptr;            // not owned
     SignalOnSubSectorUnlocked* jSignalOnSubSectorUnlocked = nullptr;                      // not owned
     SignalOnSubSectorUnlockedVerified* jSignalOnSubSectorUnlockedVerified = nullptr;      // not owned
     SignalOnSubSectorUnlockedFinal* jSignalOnSubSectorUnlockedFinal = nullptr;            // not owned
     SignalOnSubSectorStartedUnlocking* jSignalOnSubSectorStartedUnlocking = nullptr;      // not owned
     SignalOnSubSectorsUpdated* jSignalOnSubSectorsUpdated = nullptr;                      // not owned
-    SignalUpdateDataHappiness* jSignalUpdateDataHappiness = nullptr;                      // not owned
     OnUnlockedAllHutsSignal* jOnUnlockedAllHutsSignal = nullptr;                          // not owned
     SignalOnMapObjectLockedAreaIdChange* jSignalOnMapObjectLockedAreaIdChange = nullptr;  // not owned
     SignalOnMapObjectBuildFinished* jSignalOnMapObjectBuildFinished = nullptr;            // not owned
     MapObjectAddedSignal* jMapObjectAddedSignal = nullptr;                                // not owned
-    // Optional: the units above the map bind them, and unit contexts may not.
-    ISoundManager* jSoundManager = nullptr;                                       // not owned
-    IGeneralTutorial* jGeneralTutorial = nullptr;                                 // not owned
-    CurrentTutorialStepFinishSignal* jCurrentTutorialStepFinishSignal = nullptr;  // not owned
-    SignalOnLockedSubSectorTap* jSignalOnLockedSubSectorTap = nullptr;            // not owned
-    ITrafficService* jTrafficService = nullptr;                                   // not owned
+    // Found on first use (those the game does not bind stay null: the sound, the tutorial and its
+    // step signal, the sector tap signal and the traffic are the units' above the map).
+    mutable IGameManager* fGameManager = nullptr;
+    mutable ICityMapEndpoints* fCityMapEndpoints = nullptr;
+    mutable ICitySectorService* fCitySectorService = nullptr;
+    mutable IGridBlockerService* fGridBlockerService = nullptr;
+    mutable IHighlightedForBuildingService* fHighlightedForBuildingService = nullptr;
+    mutable IPlayerResources* fPlayerResources = nullptr;
+    mutable IPlayerExperience* fPlayerExperience = nullptr;
+    mutable IMapObjectsGenerator* fMapObjectsGenerator = nullptr;
+    mutable IBuildingService* fBuildingService = nullptr;
+    mutable IBlockService* fBlockService = nullptr;
+    mutable ISoundManager* fSoundManager = nullptr;
+    mutable IGeneralTutorial* fGeneralTutorial = nullptr;
+    mutable CurrentTutorialStepFinishSignal* fCurrentTutorialStepFinishSignal = nullptr;
+    mutable SignalOnLockedSubSectorTap* fSignalOnLockedSubSectorTap = nullptr;
+    mutable ITrafficService* fTrafficService = nullptr;
+    mutable SignalUpdateDataHappiness* fSignalUpdateDataHappiness = nullptr;
+    // Where the completion yields to the main loop (its next drain).
+    mutable rx::MainThreadDispatcher* fDispatcher = nullptr;
 
 private:
     struct Completion;
+
+    // Fills the services still null from the finder. Main thread only.
+    void ResolveServices() const;
 
     bool IsTutorialActive() const;
     // Runs `send` now, or at the next finished tutorial step while a general tutorial step is

@@ -26,9 +26,9 @@ namespace unlock_sector_game_tests {
 
 using fd::testing::WholeGame;
 
-// The sample Town's priced sector that no cloud covers, and the statue hidden under it.
+// The sample Town's priced sector that no cloud covers, and the warehouse hidden under it.
 constexpr int kPricedSector = 6;
-constexpr int kHiddenStatue = 114;
+constexpr int kHiddenWarehouse = 114;
 constexpr engine::Vector2Int kSectorCorner{32, 32};
 
 // A general tutorial step that is always under way.
@@ -81,11 +81,11 @@ protected:
 
 // The priced sector bought as its panel buys it: the price checked, then BuySector. The request
 // leaves at once and the cells are held until its answer has been placed; the answer's buildings
-// come after one depth sort, the hidden statue is revealed (not built a second time), the cells
+// come after one depth sort, the hidden warehouse is revealed (not built a second time), the cells
 // are released and the sector is no longer listed.
 TEST_F(UnlockSectorGameTest, TheBoughtSectorPlacesItsBuildingsAndRevealsTheHiddenOne) {
     ASSERT_EQ(service->GetHiddenBuildingByLockedSector(std::to_string(kPricedSector)).size(), 1u);
-    EXPECT_EQ(game->Get<IGameManager>()->GetMapObjectByMapId<IMapObject>(Id_IMapObject(kHiddenStatue)),
+    EXPECT_EQ(game->Get<IGameManager>()->GetMapObjectByMapId<IMapObject>(Id_IMapObject(kHiddenWarehouse)),
               nullptr);
     ASSERT_TRUE(game->Get<IPlayerResources>()->IsEnoughForBuy(&*sector->LockedSector->Price, false, nullptr));
     int sorts = 0;
@@ -102,13 +102,13 @@ TEST_F(UnlockSectorGameTest, TheBoughtSectorPlacesItsBuildingsAndRevealsTheHidde
     EXPECT_EQ(service->RunningCompletions(), 0u);
     EXPECT_EQ(service->GetLockedSectorById(kPricedSector), nullptr);
     EXPECT_TRUE(service->GetHiddenBuildingByLockedSector(std::to_string(kPricedSector)).empty());
-    const auto statue =
-        game->Get<IGameManager>()->GetMapObjectByMapId<IMapObject>(Id_IMapObject(kHiddenStatue));
-    ASSERT_NE(statue, nullptr);
-    EXPECT_EQ(statue->LockedSectorId(), "");
-    // One statue: the map's lookup and its cell hold the one the answer placed.
-    EXPECT_EQ(Town().GetMapObjectById(Id_IMapObject(kHiddenStatue)), statue);
-    EXPECT_EQ(Town().CityGrid().GetMapObject(Vector2F(35, 35)), statue);
+    const auto warehouse =
+        game->Get<IGameManager>()->GetMapObjectByMapId<IMapObject>(Id_IMapObject(kHiddenWarehouse));
+    ASSERT_NE(warehouse, nullptr);
+    EXPECT_EQ(warehouse->LockedSectorId(), "");
+    // One warehouse: the map's lookup and its cell hold the one the answer placed.
+    EXPECT_EQ(Town().GetMapObjectById(Id_IMapObject(kHiddenWarehouse)), warehouse);
+    EXPECT_EQ(Town().CityGrid().GetMapObject(Vector2F(35, 35)), warehouse);
     EXPECT_FALSE(game->Logged("[UnlockSectorService]"));
 }
 
@@ -116,7 +116,8 @@ TEST_F(UnlockSectorGameTest, TheBoughtSectorPlacesItsBuildingsAndRevealsTheHidde
 // next step's finish, once.
 TEST_F(UnlockSectorGameTest, InATutorialStepTheOrdinaryRequestFollowsTheNextStepOnce) {
     StepUnderWay step;
-    service->jGeneralTutorial = &step;
+    IGeneralTutorial* const gameTutorial = service->fGeneralTutorial;
+    service->fGeneralTutorial = &step;
     service->BuySector(sector);
     ASSERT_TRUE(game->RunUntil([this] { return !SectorRequests().empty(); }));
     game->RunFrames(10);
@@ -126,7 +127,7 @@ TEST_F(UnlockSectorGameTest, InATutorialStepTheOrdinaryRequestFollowsTheNextStep
     auto* finished = game->Get<CurrentTutorialStepFinishSignal>().get();
     finished->Dispatch(1);
     finished->Dispatch(2);
-    service->jGeneralTutorial = nullptr;
+    service->fGeneralTutorial = gameTutorial;
     ASSERT_TRUE(game->RunUntil([this] { return !Held(); }));
     game->RunFrames(10);
     EXPECT_EQ(service->GetLockedSectorById(kPricedSector), nullptr);

@@ -33,8 +33,8 @@ protected:
     // The locked sectors the next start gets, as id -> level.
     std::map<int, int> Listed() {
         std::map<int, int> listed;
-        for (const Json& entry :
-             Json::parse(Call("GET", "/v1/user/locked-sector/1").text)["locked_sectors"]) {
+        const Json answer = Json::parse(Call("GET", "/v1/user/locked-sector/1").text);
+        for (const Json& entry : answer["locked_sectors"]) {
             listed[entry["map_sub_sector"]["id"].get<int>()] = entry["level"].get<int>();
         }
         return listed;
@@ -47,7 +47,7 @@ TEST_F(CityLockedSectorAnswersTest, OpenedSectorsAreListedNoMore) {
     const std::map<int, int> before = Listed();
     ASSERT_EQ(before, (std::map<int, int>{{2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 1}, {12, 1}, {13, 2}}));
 
-    // The bought sector answers the statue hidden under it, once.
+    // The bought sector answers the warehouse hidden under it, once.
     const CityAnswers::Answer bought = Unlock(6);
     ASSERT_EQ(bought.status, 200);
     const Json models = Json::parse(bought.text);
