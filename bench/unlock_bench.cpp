@@ -89,29 +89,21 @@ std::vector<std::shared_ptr<IMapObject>> Buildings(int firstMapId) {
     return buildings;
 }
 
-// The Town of the benchmark: a fresh map in the player's city and a fresh map view that shows what
-// is added to it, as the city map mediator does.
+// The Town of the benchmark: a fresh map in the player's city, shown by the Town's map view emptied
+// of what the last phase put there; the view follows what is added to the map, as the city map
+// mediator makes it.
 struct UnlockBenchTown {
-    UnlockBenchTown(engine::Engine& engine, ioc::InjectionBinder& binder, IGameManager& manager,
-                    IUserCity& city)
-        : map(binder.GetInstance<ICityMap>()),
-          view(&engine.CreateGameObject("CityMapView").AddComponent<CityMapView>()) {
+    UnlockBenchTown(ioc::InjectionBinder& binder, IUserCity& city, CityMapView& townView)
+        : map(binder.GetInstance<ICityMap>()), view(&townView) {
         map->BusinessSector(BusinessSectorsTypes::Town);
         map->SetMapSize(MapSize{3 * kRow, 3 * (kBuildings / kRow + 1)});
         map->SubLockedMap(std::make_shared<CitySubLockedMap>());
         city.CityMaps({map});
-        view->BusinessSector = BusinessSectorsTypes::Town;
-        view->Initialize(map->GetMapSize().Height, map->GetMapSize().Width);
-        view->IsSortEnabled = true;
-        manager.ClearMapsView();
-        manager.RegisterMapView(BusinessSectorsTypes::Town, *view);
+        view->ClearMap();
         added = binder.GetInstance<MapObjectAddedSignal>()->AddListener(
             [this](engine::Vector2Int cell, const std::shared_ptr<IMapObject>& model,
                    const std::function<void()>& done) { view->SetMapObject(cell, model, done); });
     }
-    ~UnlockBenchTown() { engine::DestroyImmediate(&view->GetGameObject()); }
-    UnlockBenchTown(const UnlockBenchTown&) = delete;
-    UnlockBenchTown& operator=(const UnlockBenchTown&) = delete;
 
     std::shared_ptr<ICityMap> map;
     CityMapView* view;
@@ -130,7 +122,12 @@ void BM_UnlockAnswerOf300BuildingsAgainstTheirMapLoad(benchmark::State& state) {
     binder.Bind<rx::MainThreadDispatcher>().ToValue(dispatcher);
     auto manager = binder.GetInstance<IGameManager>();
     auto city = binder.GetInstance<IUserCity>();
-    manager->SetCurrentUserCity(city);
+    manager->CurrentUserCity(city);
+    auto& townView = engine.CreateGameObject("CityMapView").AddComponent<CityMapView>();
+    townView.BusinessSector = BusinessSectorsTypes::Town;
+    townView.Initialize(3 * (kBuildings / kRow + 1), 3 * kRow);
+    townView.IsSortEnabled = true;
+    manager->RegisterMapView(BusinessSectorsTypes::Town, townView);
     auto service = binder.GetInstance<UnlockSectorService>();
     service->Init();
     int sorts = 0;
@@ -152,7 +149,7 @@ void BM_UnlockAnswerOf300BuildingsAgainstTheirMapLoad(benchmark::State& state) {
     int mapId = 1;
     for ([[maybe_unused]] auto _ : state) {
         {
-            UnlockBenchTown town(engine, binder, *manager, *city);
+            UnlockBenchTown town(binder, *city, townView);
             town.map->SetMapObjects(Buildings(mapId));
             mapId += kBuildings;
             const auto start = std::chrono::steady_clock::now();
@@ -164,7 +161,7 @@ void BM_UnlockAnswerOf300BuildingsAgainstTheirMapLoad(benchmark::State& state) {
             load += std::chrono::steady_clock::now() - start;
         }
         {
-            UnlockBenchTown town(engine, binder, *manager, *city);
+            UnlockBenchTown town(binder, *city, townView);
             auto sector = std::make_shared<CityLockedSector>();
             sector->BusinessSectorId = Id<IBusinessSector>(1);
             sector->LockedSector = std::make_shared<LockedSector>();
