@@ -186,13 +186,13 @@ void UnlockSectorService::SendUnlock(const std::shared_ptr<CityLockedSector>& se
     std::weak_ptr<bool> alive = m_alive;
     const Id<IUserCity> cityId =
         fGameManager->CurrentUserCity() != nullptr ? fGameManager->CurrentUserCity()->Id() : sector->CityId;
-    fCityMapEndpoints->UnlockSubSector(cityId, *sector,
-                                       [this, alive, sector](std::vector<UnlockSectorResponse> answer) {
-                                           const std::shared_ptr<bool> live = alive.lock();
-                                           if (live && *live) {
-                                               OnSubSectorUnlocked(sector, answer);
-                                           }
-                                       });
+    fCityMapEndpoints->UnlockSubSector(
+        cityId, *sector, [this, alive, sector](const std::vector<UnlockSectorResponse>& answer) {
+            const std::shared_ptr<bool> live = alive.lock();
+            if (live && *live) {
+                OnSubSectorUnlocked(sector, answer);
+            }
+        });
 }
 
 void UnlockSectorService::OnSubSectorUnlocked(const std::shared_ptr<CityLockedSector>& sector,
@@ -202,7 +202,8 @@ void UnlockSectorService::OnSubSectorUnlocked(const std::shared_ptr<CityLockedSe
     AddMapObjectsAndUnlockSector(answer, sector);
 }
 
-void UnlockSectorService::LockPositions(const CityLockedSector& sector, BlockReason reason, bool locked) {
+void UnlockSectorService::LockPositions(const CityLockedSector& sector, BlockReason reason,
+                                        bool locked) const {
     if (sector.LockedSector == nullptr) {
         return;
     }
@@ -214,7 +215,7 @@ void UnlockSectorService::LockPositions(const CityLockedSector& sector, BlockRea
     }
 }
 
-void UnlockSectorService::RemoveLockedSectorFromMapPostActions(const CityLockedSector& sector) {
+void UnlockSectorService::RemoveLockedSectorFromMapPostActions(const CityLockedSector& sector) const {
     ICityMap* map = fGameManager->GetMap(TypeOf(sector));
     if (map == nullptr || map->SubLockedMap() == nullptr) {
         return;
@@ -226,14 +227,14 @@ void UnlockSectorService::RemoveLockedSectorFromMapPostActions(const CityLockedS
                   });
 }
 
-void UnlockSectorService::RemoveCellsFromView(const CityLockedSector& sector) {
+void UnlockSectorService::RemoveCellsFromView(const CityLockedSector& sector) const {
     CityMapView* view = fGameManager->GetMapView(TypeOf(sector));
     if (view != nullptr && sector.LockedSector != nullptr) {
         view->LockedSubMapView().RemoveLockedSectorGridPositions(*sector.LockedSector);
     }
 }
 
-void UnlockSectorService::UpdateLockedMapOf(BusinessSectorsTypes type) {
+void UnlockSectorService::UpdateLockedMapOf(BusinessSectorsTypes type) const {
     ICityMap* map = fGameManager->GetMap(type);
     if (map == nullptr) {
         return;
@@ -250,13 +251,13 @@ void UnlockSectorService::RemoveLockedSectorFromMap(const CityLockedSector& sect
     UpdateLockedMapOf(TypeOf(sector));
 }
 
-void UnlockSectorService::PlayUnlockSound() {
+void UnlockSectorService::PlayUnlockSound() const {
     if (fSoundManager != nullptr) {
         fSoundManager->Play(SfxSoundTypes::AreaUnlocked, SoundChannel::SoundFX);
     }
 }
 
-void UnlockSectorService::AddLockedSectorRewardsIfAny(const std::shared_ptr<CityLockedSector>& sector) {
+void UnlockSectorService::AddLockedSectorRewardsIfAny(const std::shared_ptr<CityLockedSector>& sector) const {
     if (sector->LockedSector == nullptr) {
         return;
     }
@@ -369,7 +370,8 @@ void UnlockSectorService::OpenGroupOfFreeSectors(const std::vector<Id<ILockedSec
     PlayUnlockSound();
     const Id<IUserCity> cityId = opened.front()->CityId;
     SendAfterTutorialStep([this, cityId, openedIds] {
-        fCityMapEndpoints->UnlockSubSectors(cityId, openedIds, [](std::vector<UnlockSectorsResponse>) {});
+        fCityMapEndpoints->UnlockSubSectors(cityId, openedIds,
+                                            [](const std::vector<UnlockSectorsResponse>&) {});
     });
     UnlockHiddenBuilding(opened);
     for (const std::shared_ptr<CityLockedSector>& sector : opened) {
@@ -604,7 +606,7 @@ void UnlockSectorService::UnlockHiddenBuilding(
     }
 }
 
-void UnlockSectorService::SortDepthOf(BusinessSectorsTypes type) {
+void UnlockSectorService::SortDepthOf(BusinessSectorsTypes type) const {
     if (CityMapView* view = fGameManager->GetMapView(type)) {
         view->SortDepthObjects();
     }

@@ -161,14 +161,14 @@ private:
     void SendUnlock(const std::shared_ptr<CityLockedSector>& sector);
     void OnSubSectorUnlocked(const std::shared_ptr<CityLockedSector>& sector,
                              const std::vector<UnlockSectorResponse>& answer);
-    void LockPositions(const CityLockedSector& sector, BlockReason reason, bool locked);
+    void LockPositions(const CityLockedSector& sector, BlockReason reason, bool locked) const;
     void RemoveLockedSectorFromMap(const CityLockedSector& sector);
-    void RemoveLockedSectorFromMapPostActions(const CityLockedSector& sector);
-    void RemoveCellsFromView(const CityLockedSector& sector);
-    void UpdateLockedMapOf(BusinessSectorsTypes type);
-    void AddLockedSectorRewardsIfAny(const std::shared_ptr<CityLockedSector>& sector);
-    void PlayUnlockSound();
-    void SortDepthOf(BusinessSectorsTypes type);
+    void RemoveLockedSectorFromMapPostActions(const CityLockedSector& sector) const;
+    void RemoveCellsFromView(const CityLockedSector& sector) const;
+    void UpdateLockedMapOf(BusinessSectorsTypes type) const;
+    void AddLockedSectorRewardsIfAny(const std::shared_ptr<CityLockedSector>& sector) const;
+    void PlayUnlockSound() const;
+    void SortDepthOf(BusinessSectorsTypes type) const;
 
     // The completion's steps, each continuing the next on the main thread.
     void CreateModels(const std::shared_ptr<Completion>& completion);
