@@ -93,7 +93,7 @@ UnlockSectorService::~UnlockSectorService() {
 }
 
 void UnlockSectorService::Inject(ioc::Injector& in) {
-    in(jServices)(jSignalLockedSectorChangedState)(jSignalOnSubSectorUnlocked)(jSignalOnSubSectorUnlockedVerified)(jSignalOnSubSectorUnlockedFinal)(jSignalOnSubSectorStartedUnlocking)(jSignalOnSubSectorsUpdated)(jOnUnlockedAllHutsSignal)(jSignalOnMapObjectLockedAreaIdChange)(jSignalOnMapObjectBuildFinished)(jMapObjectAddedSignal);
+    in(jServices)(jSignalLockedSectorChangedState)(jSignalOnSubSectorUnlocked)(jSignalOnSubSectorUnlockedVerified)(jSignalOnSubSectorUnlockedFinal)(jSignalOnSubSectorStartedUnlocking)(jSignalOnSubSectorsUpdated)(jOnUnlockedAllHutsSignal)(jSignalOnMapObjectLockedAreaIdChange)(jSignalOnMapObjectBuildFinished)(jMapObjectAddedSignal)(jLockedSectorAddedSignal);
 }
 
 void UnlockSectorService::ResolveServices() const {
@@ -131,10 +131,25 @@ void UnlockSectorService::Init() {
     }
     m_changedState = jSignalLockedSectorChangedState->AddListener(
         [this](LockedSectorView* view) { CreateBuildingOnVailAppear(view); });
+    // The huts of the maps loaded so far, and of those put up later.
+    if (IUserCity* city = fGameManager != nullptr ? fGameManager->CurrentUserCity() : nullptr) {
+        for (const std::shared_ptr<ICityMap>& map : city->CityMaps()) {
+            if (map != nullptr && map->SubLockedMap() != nullptr) {
+                for (const std::shared_ptr<CityLockedSector>& sector : map->SubLockedMap()->LockedSectors) {
+                    AddToHutList(sector);
+                }
+            }
+        }
+    }
+    m_sectorAdded =
+        jLockedSectorAddedSignal->AddListener([this](const std::shared_ptr<ICityLockedSector>& sector) {
+            AddToHutList(std::dynamic_pointer_cast<CityLockedSector>(sector));
+        });
 }
 
 void UnlockSectorService::Dispose() {
     m_changedState.Disconnect();
+    m_sectorAdded.Disconnect();
     m_afterStep.DisconnectAll();
     m_hiddenBuildings.clear();
     m_hutLockedSectors.clear();

@@ -39,6 +39,7 @@ class IPlayerResources;
 class ISoundManager;
 class ITrafficService;
 class LockedSector;
+class LockedSectorAddedSignal;
 class LockedSectorView;
 class MapObjectAddedSignal;
 class OnUnlockedAllHutsSignal;
@@ -125,7 +126,9 @@ public:
     OnUnlockedAllHutsSignal* jOnUnlockedAllHutsSignal = nullptr;                          // not owned
     SignalOnMapObjectLockedAreaIdChange* jSignalOnMapObjectLockedAreaIdChange = nullptr;  // not owned
     SignalOnMapObjectBuildFinished* jSignalOnMapObjectBuildFinished = nullptr;            // not owned
-    MapObjectAddedSignal* jMapObjectAddedSignal = nullptr;                                // not owned
+    MapObjectAddedSignal* jMapObjectAddedSignal = nullptr;
+    // The locked sectors the maps put up: the huts among them join the hut list.
+    LockedSectorAddedSignal* jLockedSectorAddedSignal = nullptr;  // not owned
     // Found on first use (those the game does not bind stay null: the sound, the tutorial and its
     // step signal, the sector tap signal and the traffic are the units' above the map).
     mutable IGameManager* fGameManager = nullptr;
@@ -186,6 +189,7 @@ private:
     MapObjectList m_hiddenBuildings;
     std::size_t m_runningCompletions = 0;
     signals::ScopedConnection m_changedState;
+    signals::ScopedConnection m_sectorAdded;
     signals::ConnectionGroup m_afterStep;
     // False once disposed: answers and deferred steps still on their way belong to the old game.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

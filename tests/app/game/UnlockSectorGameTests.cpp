@@ -84,6 +84,8 @@ protected:
 // come after one depth sort, the hidden warehouse is revealed (not built a second time), the cells
 // are released and the sector is no longer listed.
 TEST_F(UnlockSectorGameTest, TheBoughtSectorPlacesItsBuildingsAndRevealsTheHiddenOne) {
+    // The sample's hut (sector 12 of the HeavyIndustry) is listed as the maps put it up.
+    EXPECT_EQ(service->GetHutsAmount(), 1);
     ASSERT_EQ(service->GetHiddenBuildingByLockedSector(std::to_string(kPricedSector)).size(), 1u);
     EXPECT_EQ(game->Get<IGameManager>()->GetMapObjectByMapId<IMapObject>(Id_IMapObject(kHiddenWarehouse)),
               nullptr);

@@ -390,6 +390,8 @@ protected:
         service.fGeneralTutorial = &tutorial;
         service.fCurrentTutorialStepFinishSignal = &stepFinished;
         service.fTrafficService = &traffic;
+        service.jLockedSectorAddedSignal = &sectorAdded;
+        town->subLockedMap->LockedSectors.push_back(Sector(15, kTown, 1, 0, 30, 4, 4, SectorType::Hut));
         service.Init();
         m_channels = Logging::ActiveChannels();
         Logging::ActiveChannels(LoggingChannel::All);
@@ -463,6 +465,7 @@ protected:
     RecordingSoundManager sounds;
     Tutorial tutorial;
     CurrentTutorialStepFinishSignal stepFinished;
+    LockedSectorAddedSignal sectorAdded;
     Traffic traffic;
     UnlockSectorService service;
 
@@ -729,14 +732,20 @@ TEST_F(UnlockSectorServiceTest, AGroupWithoutViewsSendsAndAnnouncesNothing) {
 
 // --- Huts ---
 
+// The huts of the maps loaded when the service starts and of the sectors the maps put up later
+// are listed; the last one removed announces that every hut is open, once.
 TEST_F(UnlockSectorServiceTest, TheLastHutRemovedAnnouncesAllHutsOnce) {
+    EXPECT_EQ(service.GetHutsAmount(), 1);
+    const auto loaded = town->subLockedMap->LockedSectors.front();
     const auto hut = Sector(12, kTown, 1, 0, 20, 8, 6, SectorType::Hut);
     const auto other = Sector(13, kTown, 1, 0, 0, 2, 2, SectorType::Hut);
     const auto regular = Sector(14, kTown, 1, 4, 4, 2, 2);
-    service.AddToHutList(hut);
+    sectorAdded.Dispatch(hut);
     service.AddToHutList(other);
     service.AddToHutList(regular);
-    EXPECT_EQ(service.GetHutsAmount(), 2);
+    service.AddToHutList(other);
+    EXPECT_EQ(service.GetHutsAmount(), 3);
+    EXPECT_TRUE(service.RemovedFromHutList(loaded));
     EXPECT_TRUE(service.RemovedFromHutList(hut));
     EXPECT_EQ(allHutsCount, 0);
     EXPECT_FALSE(service.RemovedFromHutList(regular));
