@@ -134,8 +134,12 @@ bool CityAnswers::Load(const std::string& dir, std::string& error) {
         return false;
     }
     m_locked.clear();
+    m_tutorialOpened.clear();
+    m_levels.clear();
     for (const Json& entry : Json::parse(m_lockedSectors).value("locked_sectors", Json::array())) {
-        m_locked.insert(entry.at("map_sub_sector").value("id", 0));
+        const int id = entry.at("map_sub_sector").value("id", 0);
+        m_locked.insert(id);
+        m_levels[id] = entry.value("level", 0);
     }
     return m_layouts->Load(dir, kHappiness, error);
 }
@@ -189,11 +193,16 @@ std::optional<CityAnswers::Answer> CityAnswers::Handle(std::string_view method, 
         return UnlockBatch(Param(parameters, "areas"));
     }
     if (const auto id = IdAfter(path, "/v1/user/locked-sector/downgrade/"); id && method == "PUT") {
+        // A multi-level sector peeled by one level starts the next time one level lower.
+        if (const auto level = m_levels.find(static_cast<int>(*id));
+            level != m_levels.end() && level->second > 0) {
+            --level->second;
+        }
         return Answer{200, "{}"};
     }
     if (const auto id = IdAfter(path, "/v1/user/locked-sector/")) {
         if (isGet) {
-            return Answer{200, *id == kCityId ? m_lockedSectors : R"({"locked_sectors": []})"};
+            return Answer{200, *id == kCityId ? LockedSectorsNow() : R"({"locked_sectors": []})"};
         }
         if (method == "PUT") {
             if (!cityHeader() || Param(parameters, "sectorID") != std::to_string(*id)) {
@@ -204,6 +213,9 @@ std::optional<CityAnswers::Answer> CityAnswers::Handle(std::string_view method, 
     }
     if (const auto id = IdAfter(path, "/v1/tutorial/locked-sector/"); id && method == "PUT") {
         const bool wasLocked = m_locked.erase(static_cast<int>(*id)) > 0;
+        if (wasLocked) {
+            m_tutorialOpened.insert(static_cast<int>(*id));
+        }
         return Answer{200, wasLocked ? "true" : "false"};
     }
     if (const auto id = IdAfter(path, "/v1/user/city/"); id && method == "PUT") {
@@ -336,8 +348,28 @@ CityAnswers::Answer CityAnswers::LayRun(int sector, int type, int kind, const st
                  .dump()};
 }
 
+std::string CityAnswers::LockedSectorsNow() const {
+    Json answer = Json::parse(m_lockedSectors);
+    const Json listed = answer.value("locked_sectors", Json::array());
+    Json still = Json::array();
+    for (const Json& entry : listed) {
+        const int id = entry.at("map_sub_sector").value("id", 0);
+        if (!m_locked.contains(id)) {
+            continue;
+        }
+        Json kept = entry;
+        if (const auto level = m_levels.find(id); level != m_levels.end()) {
+            kept["level"] = level->second;
+        }
+        still.push_back(std::move(kept));
+    }
+    answer["locked_sectors"] = std::move(still);
+    return answer.dump();
+}
+
 CityAnswers::Answer CityAnswers::UnlockOne(int sectorId) {
-    if (m_locked.erase(sectorId) == 0) {
+    // The ordinary unlock that follows a tutorial step's places the sector's buildings, once.
+    if (m_locked.erase(sectorId) == 0 && m_tutorialOpened.erase(sectorId) == 0) {
         return Refused(409, "sector " + std::to_string(sectorId) + " is not locked");
     }
     Json answer = Json::array();

@@ -90,6 +90,8 @@ private:
     // Puts a run of `kind` pieces of `type` on the map of `sector` and answers their map ids; a
     // cell that holds that piece already keeps it.
     Answer LayRun(int sector, int type, int kind, const std::string& cells, bool road);
+    // "locked-sectors.json" without the sectors unlocked since, at the levels they have now.
+    std::string LockedSectorsNow() const;
     Answer UnlockOne(int sectorId);
     Answer UnlockBatch(const std::string& areas);
 
@@ -98,10 +100,12 @@ private:
     std::string m_clouds;
     std::string m_terrainShop;
     std::string m_instanceUnlocks;
-    std::string m_adornments;  // "adornments.json"
-    std::string m_debris;      // "debris.json": the debris answer of each sector, by sector number
-    std::string m_partitions;  // "partitions.json"
-    std::set<int> m_locked;    // the locked sector ids not yet unlocked
+    std::string m_adornments;        // "adornments.json"
+    std::string m_debris;            // "debris.json": the debris answer of each sector, by sector number
+    std::string m_partitions;        // "partitions.json"
+    std::set<int> m_locked;          // the locked sector ids not yet unlocked
+    std::map<int, int> m_levels;     // the level of each locked sector, lowered by its downgrades
+    std::set<int> m_tutorialOpened;  // opened by a tutorial step, their ordinary unlock still to come
     std::string m_cityName = "Local town";
     std::unique_ptr<LayoutAnswers> m_layouts;
     std::function<int()> m_nextMapId = [next = 1001]() mutable { return next++; };

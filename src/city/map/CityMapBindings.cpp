@@ -25,6 +25,7 @@
 #include "city/map/TempMapIdCounter.h"
 #include "city/map/TimerService.h"
 #include "city/map/TimerSignals.h"
+#include "city/map/UnlockSectorService.h"
 #include "contracts/app/startup/SignalOnCityMapLoaded.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/ICityGrid.h"
@@ -127,6 +128,10 @@ void BuildingSystemBinds(ioc::Context& context) {
     // The game action timers, with the signal of a removed or skipped one.
     binder.Bind<TimerService, ITimerService>().To<TimerService>().ToSingleton();
     commands.BindSignal<SignalOnTimerRemoved>();
+    // The opening of locked sectors and the buildings hidden under them, with the end of an unlock
+    // that no other group binds.
+    binder.Bind<UnlockSectorService, IUnlockSectorService>().To<UnlockSectorService>().ToSingleton();
+    commands.BindSignal<SignalOnSubSectorUnlockedFinal>();
 }
 
 }  // namespace fd

@@ -16,6 +16,7 @@
 #include "contracts/city/map/IBuildingService.h"
 #include "contracts/city/map/IEditModeService.h"
 #include "contracts/city/map/IGridBlockerService.h"
+#include "contracts/city/map/IUnlockSectorService.h"
 #include "platform/ioc/Context.h"
 
 namespace fd {
@@ -32,6 +33,7 @@ constexpr GameServiceDeclaration kServices[] = {
     {"jBlockService", {}, &FindGameService<IBlockService>},
     {"jGridBlockerService", {}, &FindGameService<IGridBlockerService>},
     {"jContinuousLocationRetriever", {}, &FindGameService<IContinuousLocationRetriever>},
+    {"jUnlockSectorService", {}, &FindGameService<IUnlockSectorService>},
     {"jDepositService", kDepositNeeds, &FindGameService<IDepositService>},
     {"jTimerService", kTimerNeeds, &FindGameService<ITimerService>},
 };

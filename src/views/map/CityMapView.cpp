@@ -7,6 +7,7 @@
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/camera/SignalOnMapObjectChangedSelect.h"
 #include "contracts/camera/SignalOnMapObjectViewTap.h"
+#include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/ICitySectors.h"
 #include "contracts/city/map/IConstructionController.h"
@@ -71,7 +72,10 @@ CityMapView::CityMapView(const CityMapView& other)
 
 void CityMapView::Inject(ioc::Injector& in) {
     in(jMapObjectsGenerator)(jGameManager)(jCityMapSettings)(jConstructionController)(jEditModeService)(jDebug)(jSignalOnMapObjectViewTap)(jSignalOnMapObjectChangedSelect)(jSignalRoadMapReselect)(jSignalOnMapObjectViewMoved)(jSignalTutorialRoadCreate)(jSignalTutorialRoadRemove)(jUpdateWorldSpaceDepth)(jSignalChangeBuildingMapId)(jWorkerPool)(jDispatcher);
-    in.IfBound(jUnlockSectorService).IfBound(jRoadConstructorContext);
+    in.IfBound(jUnlockSectorService)
+        .IfBound(jRoadConstructorContext)
+        .IfBound(jSignalLockedSectorChangedState);
+    m_lockedSubMapView.SetChangedStateSignal(jSignalLockedSectorChangedState);
     GridCellScale = jCityMapSettings->GridCellScale();
     // A second injection refills the services and listens once.
     m_listeners.DisconnectAll();

@@ -43,6 +43,7 @@ class IGameManager;
 class IMapObject;
 class IMapObjectsGenerator;
 class IUnlockSectorService;
+class SignalLockedSectorChangedState;
 class IsometricDepthSorter;
 class MapObjectView;
 class IRoadConstructorContext;
@@ -230,6 +231,8 @@ public:
     SignalChangeBuildingMapId* jSignalChangeBuildingMapId = nullptr;
     // May be null: the sector unlock and the road constructor are not built yet.
     IUnlockSectorService* jUnlockSectorService = nullptr;
+    // What the locked sector views announce their changes of state with (optional).
+    SignalLockedSectorChangedState* jSignalLockedSectorChangedState = nullptr;
     IRoadConstructorContext* jRoadConstructorContext = nullptr;
     // The depth sort compares on the worker pool and applies its result through the dispatcher.
     tasks::WorkerPool* jWorkerPool = nullptr;

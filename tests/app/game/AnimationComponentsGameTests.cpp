@@ -10,7 +10,6 @@
 #include "contracts/city/map/ICityGrid.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/IGridBlockerService.h"
-#include "contracts/city/map/IUnlockSectorService.h"
 #include "contracts/city/mapobjects/IMapBuilding.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "contracts/server/IBuildingEndpoints.h"
@@ -36,11 +35,6 @@ using fd::testing::WholeGame;
 
 constexpr const char* kAnimatedTemplate = "Buildings/TestAnimatedDecorationView";
 
-class NoHiddenBuildings final : public IUnlockSectorService {
-public:
-    void AddToHiddenBuildingList(const std::shared_ptr<IMapObject>&) override {}
-};
-
 // An unmovable rock: a building that cannot be moved, with nothing to tear down when it goes.
 class Rock final : public MapBuilding {
 public:
@@ -54,10 +48,6 @@ class AnimationComponentsGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         WholeGame::Options options;
-        options.rebind = [](FarrowdaleGameContext& context) {
-            context.GetInjectionBinder().Bind<IUnlockSectorService>().ToValue(
-                std::make_shared<NoHiddenBuildings>());
-        };
         game = std::make_unique<WholeGame>(options);
         ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
         ASSERT_TRUE(game->StartUpToTheChainsEnd());

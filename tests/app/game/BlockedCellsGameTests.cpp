@@ -10,7 +10,6 @@
 #include "contracts/city/map/ICityGrid.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/IGridBlockerService.h"
-#include "contracts/city/map/IUnlockSectorService.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "support/CityLoad.h"
@@ -23,11 +22,6 @@ namespace blocked_cells_game_tests {
 
 using engine::Vector2Int;
 using fd::testing::WholeGame;
-
-class NoHiddenBuildings final : public IUnlockSectorService {
-public:
-    void AddToHiddenBuildingList(const std::shared_ptr<IMapObject>&) override {}
-};
 
 // An unmovable rock: a building that cannot be moved, with nothing to tear down when it goes.
 class Rock final : public MapBuilding {
@@ -42,10 +36,6 @@ protected:
     void SetUp() override {
         WholeGame::Options options;
         options.channels = options.channels | LoggingChannel::Map;
-        options.rebind = [](FarrowdaleGameContext& context) {
-            context.GetInjectionBinder().Bind<IUnlockSectorService>().ToValue(
-                std::make_shared<NoHiddenBuildings>());
-        };
         game = std::make_unique<WholeGame>(options);
         ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
         ASSERT_TRUE(game->StartUpToTheChainsEnd());

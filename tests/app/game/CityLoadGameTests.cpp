@@ -4,9 +4,9 @@
 
 #include "app/root/FarrowdaleGameContext.h"
 #include "city/map/CitySectors.h"
+#include "city/map/UnlockSectorService.h"
 #include "contracts/city/map/ICityGrid.h"
 #include "contracts/city/map/ICityMap.h"
-#include "contracts/city/map/IUnlockSectorService.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "support/CityLoad.h"
@@ -19,15 +19,6 @@ namespace city_load_game_tests {
 
 using fd::testing::WholeGame;
 
-// Keeps what the maps hand over as hidden under a locked sector.
-class RecordingUnlockSectorService final : public IUnlockSectorService {
-public:
-    void AddToHiddenBuildingList(const std::shared_ptr<IMapObject>& mapObject) override {
-        hidden.push_back(mapObject);
-    }
-    std::vector<std::shared_ptr<IMapObject>> hidden;
-};
-
 // The three sector maps of the local server's sample city, loaded and initialised as the city map
 // load does: each map is read through the context's converters on a worker, given its sector and
 // its locked sectors, added to the city and initialised over frames.
@@ -36,9 +27,6 @@ protected:
     void SetUp() override {
         WholeGame::Options options;
         options.channels = options.channels | LoggingChannel::Map | LoggingChannel::Buildings;
-        options.rebind = [this](FarrowdaleGameContext& context) {
-            context.GetInjectionBinder().Bind<IUnlockSectorService>().ToValue(unlock);
-        };
         game = std::make_unique<WholeGame>(options);
         ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
         ASSERT_TRUE(game->StartUpToTheChainsEnd());
@@ -47,7 +35,6 @@ protected:
 
     ::testing::AssertionResult LoadSectors() { return fd::testing::LoadSectors(*game, maps); }
 
-    std::shared_ptr<RecordingUnlockSectorService> unlock = std::make_shared<RecordingUnlockSectorService>();
     std::unique_ptr<WholeGame> game;
     fd::testing::SectorMaps maps;
 };
@@ -90,15 +77,18 @@ TEST_F(CityLoadGameTest, TheSampleCityLandsOnThreeGrids) {
         EXPECT_EQ(static_cast<int>(map->GetEmptyCells().size()), grid.Width() * grid.Height() - taken);
         EXPECT_EQ(map->GetTotalCellsCount(), grid.Width() * grid.Height());
     }
-    // The town's building in its locked sector waits in the hidden list; its road is placed.
-    ASSERT_EQ(unlock->hidden.size(), 1u);
-    EXPECT_EQ(unlock->hidden.front()->MapID(), Id_IMapObject(107));
+    // The town's buildings in its locked sectors wait in the game's hidden list; the road is placed.
+    std::vector<int> hidden;
+    for (const auto& record : game->Get<UnlockSectorService>()->HiddenBuildings()) {
+        hidden.push_back(record->MapID().Value());
+    }
+    EXPECT_EQ(hidden, (std::vector<int>{107, 114}));
     const auto& town = maps.at(BusinessSectorsTypes::Town);
     EXPECT_EQ(town->GetMapObject(Id_IMapObject(108)), town->GetMapObject(Vector2F(26, 8)));
     EXPECT_NE(town->GetMapObject(Id_IMapObject(108)), nullptr);
     // The object at (-10, -10) is kept but not placed.
     EXPECT_EQ(town->GetMapObject(Id_IMapObject(106)), nullptr);
-    EXPECT_EQ(town->GetMapObjects().size(), 13u);
+    EXPECT_EQ(town->GetMapObjects().size(), 14u);
 }
 
 }  // namespace city_load_game_tests

@@ -7,12 +7,12 @@
 #include "app/root/FarrowdaleGameContext.h"
 #include "city/map/CitySectors.h"
 #include "city/map/MCityMap.h"
+#include "city/map/UnlockSectorService.h"
 #include "city/mapobjects/MapAnswerModels.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/ICityGrid.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/IEditModeService.h"
-#include "contracts/city/map/IUnlockSectorService.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/server/IBuildingEndpoints.h"
 #include "data/serialization/IStringSerializer.h"
@@ -30,15 +30,6 @@ namespace city_map_game_tests {
 
 using engine::Vector2Int;
 using fd::testing::WholeGame;
-
-// Keeps the buildings that stand in a locked sector.
-class HiddenBuildings final : public IUnlockSectorService {
-public:
-    void AddToHiddenBuildingList(const std::shared_ptr<IMapObject>& mapObject) override {
-        hidden.push_back(mapObject);
-    }
-    std::vector<std::shared_ptr<IMapObject>> hidden;
-};
 
 nlohmann::json Object(int kind, int mapId, Vector2F position, Vector2F size, const char* lockedSector = "") {
     return {{"building_logic_type", kind},
@@ -73,15 +64,13 @@ public:
 
 class CityMapGameTest : public ::testing::Test {
 protected:
-    CityMapGameTest() : game(Options(hidden, editMode)) {}
+    CityMapGameTest() : game(Options(editMode)) {}
 
-    static WholeGame::Options Options(const std::shared_ptr<HiddenBuildings>& hidden,
-                                      const std::shared_ptr<EditMode>& editMode) {
+    static WholeGame::Options Options(const std::shared_ptr<EditMode>& editMode) {
         WholeGame::Options options;
         options.channels = options.channels | LoggingChannel::Map;
-        options.rebind = [hidden, editMode](FarrowdaleGameContext& context) {
+        options.rebind = [editMode](FarrowdaleGameContext& context) {
             ioc::InjectionBinder& binder = context.GetInjectionBinder();
-            binder.Bind<IUnlockSectorService>().ToValue(hidden);
             binder.Bind<IEditModeService>().ToValue(editMode);
         };
         return options;
@@ -106,7 +95,6 @@ protected:
         return game.RunUntil([&done] { return done; });
     }
 
-    std::shared_ptr<HiddenBuildings> hidden = std::make_shared<HiddenBuildings>();
     std::shared_ptr<EditMode> editMode = std::make_shared<EditMode>();
     WholeGame game;
 };
@@ -146,8 +134,10 @@ TEST_F(CityMapGameTest, ASectorReadFromJsonLandsOnItsGrid) {
     EXPECT_EQ(map->GetMapObject(Vector2F(9, 8))->MapID().Value(), 15)
         << "a road in a locked sector is placed";
     EXPECT_EQ(map->GetMapObject(Vector2F(8, 8)), nullptr);
-    ASSERT_EQ(hidden->hidden.size(), 1u);
-    EXPECT_EQ(hidden->hidden[0]->MapID().Value(), 14);
+    // The game's unlock service keeps the castle in the locked sector until the sector opens.
+    const auto& hidden = game.Get<UnlockSectorService>()->HiddenBuildings();
+    ASSERT_EQ(hidden.size(), 1u);
+    EXPECT_EQ(hidden[0]->MapID().Value(), 14);
     const auto kept = std::find_if(map->GetMapObjects().begin(), map->GetMapObjects().end(),
                                    [](const auto& object) { return object->MapID().Value() == 13; });
     ASSERT_NE(kept, map->GetMapObjects().end()) << "(-10, -10) stays on the map";

@@ -13,7 +13,6 @@
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/ICitySectors.h"
-#include "contracts/city/map/IUnlockSectorService.h"
 #include "contracts/city/map/IUserCity.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
@@ -35,20 +34,12 @@ namespace city_sectors_game_tests {
 
 using fd::testing::WholeGame;
 
-class NoHiddenBuildings final : public IUnlockSectorService {
-public:
-    void AddToHiddenBuildingList(const std::shared_ptr<IMapObject>&) override {}
-};
-
 // The local server's sample city on its three sector maps with their locked sectors, and the
 // areas of the balance data, loaded through the running context.
 class CitySectorsGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         WholeGame::Options options;
-        options.rebind = [this](FarrowdaleGameContext& context) {
-            context.GetInjectionBinder().Bind<IUnlockSectorService>().ToValue(unlock);
-        };
         game = std::make_unique<WholeGame>(options);
         ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
         ASSERT_TRUE(game->StartUpToTheChainsEnd());
@@ -81,7 +72,6 @@ protected:
         return service;
     }
 
-    std::shared_ptr<NoHiddenBuildings> unlock = std::make_shared<NoHiddenBuildings>();
     std::unique_ptr<WholeGame> game;
     std::map<BusinessSectorsTypes, std::shared_ptr<ICityMap>> maps;
     signals::ConnectionGroup connections;
@@ -103,10 +93,12 @@ TEST_F(CitySectorsGameTest, StartUpFlagsTheSampleCitysLockedSectorsAndAnnouncesO
     EXPECT_EQ(real->jGameManager, game->Get<IGameManager>().get())
         << "the game's own, which finds the maps in the user city";
 
-    // The town's sector opens onto the free columns left of it; the farm's sector 3 is shut in by
-    // the map's edges and sectors 4 and 5, which both border the free corner.
-    EXPECT_EQ(Flags(BusinessSectorsTypes::Town), (std::map<int, bool>{{2, true}}));
-    EXPECT_EQ(Flags(BusinessSectorsTypes::Farm), (std::map<int, bool>{{3, false}, {4, true}, {5, true}}));
+    // The town's sectors open onto the free ground beside them; the farm's sector 3 is shut in by
+    // the map's edges and sectors 4 and 5, which both border the free corner, and the multi-level
+    // sector 13 reaches past the map's edge onto cells no sector covers.
+    EXPECT_EQ(Flags(BusinessSectorsTypes::Town), (std::map<int, bool>{{2, true}, {6, true}}));
+    EXPECT_EQ(Flags(BusinessSectorsTypes::Farm),
+              (std::map<int, bool>{{3, false}, {4, true}, {5, true}, {13, true}}));
     EXPECT_EQ(heard, (std::vector<std::string>{"updated", "highlight"}));
 
     // The areas of the balance data, by sector: the farm's lists no building.
@@ -114,7 +106,7 @@ TEST_F(CitySectorsGameTest, StartUpFlagsTheSampleCitysLockedSectorsAndAnnouncesO
     EXPECT_TRUE(service->ContainsDisableAreas(BusinessSectorsTypes::Farm, {1, 30}, 6));
     EXPECT_FALSE(service->ContainsDisableAreas(BusinessSectorsTypes::Town, {1, 1}, 6));
     EXPECT_TRUE(service->ContainsDisableAreas(BusinessSectorsTypes::Town, {1, 1}, 2));
-    EXPECT_EQ(service->LockedSectorsByCityType(BusinessSectorsTypes::Farm).size(), 3u);
+    EXPECT_EQ(service->LockedSectorsByCityType(BusinessSectorsTypes::Farm).size(), 4u);
 }
 
 TEST_F(CitySectorsGameTest, TwoOverlappingAreasAllowAFootprintOnlyWhenEachCornerLiesInOne) {

@@ -16,6 +16,7 @@
 #include "city/map/GridBlockerService.h"
 #include "city/map/HighlightedForBuildingService.h"
 #include "city/map/TimerService.h"
+#include "city/map/UnlockSectorService.h"
 #include "city/production/WorkersService.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IGeneratorBoosterService.h"
@@ -75,14 +76,15 @@ constexpr const char* kExpectedOrder =
     "  11 jBlockService\n"
     "  12 jGridBlockerService\n"
     "  13 jContinuousLocationRetriever\n"
-    "  14 jWorkersService\n"
-    "  15 jDepositService\n"
-    "  16 jTimerService\n"
-    "  17 jQuestsService\n"
-    "  18 jMergeService\n"
-    "  19 jFlyingObjectListService\n"
-    "  20 jBuildingShopService\n"
-    "  21 jGreetingService\n";
+    "  14 jUnlockSectorService\n"
+    "  15 jWorkersService\n"
+    "  16 jDepositService\n"
+    "  17 jTimerService\n"
+    "  18 jQuestsService\n"
+    "  19 jMergeService\n"
+    "  20 jFlyingObjectListService\n"
+    "  21 jBuildingShopService\n"
+    "  22 jGreetingService\n";
 
 // The orders the game runs, derived from the subsystems' declarations: printed, and compared with
 // the order the game is known to work in, so that a change of a declaration's needs (or a new
@@ -126,6 +128,7 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
                                                "jBlockService",
                                                "jGridBlockerService",
                                                "jContinuousLocationRetriever",
+                                               "jUnlockSectorService",
                                                "jWorkersService",
                                                "jDepositService",
                                                "jTimerService",
@@ -154,6 +157,7 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
     EXPECT_EQ(service("jDepositService"), game.Get<DepositService>().get());
     EXPECT_EQ(service("jTimerService"), game.Get<TimerService>().get());
     EXPECT_EQ(service("jWorkersService"), game.Get<WorkersService>().get());
+    EXPECT_EQ(service("jUnlockSectorService"), game.Get<UnlockSectorService>().get());
     EXPECT_EQ(service("jGeneratorBoosterService"),
               dynamic_cast<IGameService*>(game.Get<IGeneratorBoosterService>().get()));
 }

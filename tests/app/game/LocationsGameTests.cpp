@@ -15,7 +15,6 @@
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/IMapObjectPlacementService.h"
-#include "contracts/city/map/IUnlockSectorService.h"
 #include "contracts/city/map/IUserCity.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
@@ -42,11 +41,6 @@ namespace locations_game_tests {
 
 using fd::testing::WholeGame;
 using Cell = std::optional<engine::Vector2Int>;
-
-class RecordingUnlockSectorService final : public IUnlockSectorService {
-public:
-    void AddToHiddenBuildingList(const std::shared_ptr<IMapObject>&) override {}
-};
 
 // Counts the searches the retriever asks for and hands each to the game's own placement search
 // (found under its class key once the game runs).
@@ -84,7 +78,6 @@ protected:
         WholeGame::Options options;
         options.rebind = [this](FarrowdaleGameContext& context) {
             ioc::InjectionBinder& binder = context.GetInjectionBinder();
-            binder.Bind<IUnlockSectorService>().ToValue(std::make_shared<RecordingUnlockSectorService>());
             binder.Bind<IMapObjectPlacementService>().ToValue(placement);
             binder.Bind<IHighlightController>().ToValue(controller);
         };

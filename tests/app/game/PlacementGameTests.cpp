@@ -13,7 +13,6 @@
 #include "contracts/city/map/ICityGrid.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/IMapObjectPlacementService.h"
-#include "contracts/city/map/IUnlockSectorService.h"
 #include "contracts/city/map/IUserCity.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
@@ -34,20 +33,12 @@ using engine::Vector2Int;
 using fd::testing::WholeGame;
 using Cell = std::optional<Vector2Int>;
 
-class KeepingUnlockSectorService final : public IUnlockSectorService {
-public:
-    void AddToHiddenBuildingList(const std::shared_ptr<IMapObject>&) override {}
-};
-
 // The sample city's three sector maps loaded onto their grids through the running context, as the
 // city map load does; then the context's placement search.
 class PlacementGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         WholeGame::Options options;
-        options.rebind = [this](FarrowdaleGameContext& context) {
-            context.GetInjectionBinder().Bind<IUnlockSectorService>().ToValue(unlock);
-        };
         game = std::make_unique<WholeGame>(options);
         ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
         ASSERT_TRUE(game->StartUpToTheChainsEnd());
@@ -71,7 +62,6 @@ protected:
         return answer;
     }
 
-    std::shared_ptr<KeepingUnlockSectorService> unlock = std::make_shared<KeepingUnlockSectorService>();
     std::unique_ptr<WholeGame> game;
     std::map<BusinessSectorsTypes, std::shared_ptr<ICityMap>> maps;
     std::shared_ptr<IMapObjectPlacementService> placement;

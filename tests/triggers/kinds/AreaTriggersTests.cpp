@@ -382,16 +382,25 @@ TEST_F(AreaTriggersTest, ProgressSurvivesDeactivationExceptThatOfTheAreaCount) {
 // kinds that judge the state of sectors or clouds the game does not keep yet judge nothing at
 // activation. Only the game manager is a double: the game's own needs what the game's root binds
 // besides the registrations (its server transport and view settings).
+// The game's trigger kinds while the sectors they name (0, 1, 5 and 9, at level 1) and a hut are
+// still locked: a city this fixture does not load, so the unlock service stands in for it.
 class AreaTriggersInTheGameTest : public TriggerFixture {
 protected:
     void SetUp() override {
+        for (int id : {0, 1, 5, 9}) {
+            auto sector = std::make_shared<CityLockedSector>();
+            sector->CurrentLevel = 1;
+            unlock->locked[id] = sector;
+        }
         values.rebind = [this](FarrowdaleGameContext& started) {
             started.GetInjectionBinder().Bind<IGameManager>().ToValue(static_cast<IGameManager&>(game));
+            started.GetInjectionBinder().Bind<IUnlockSectorService>().ToValue(unlock);
         };
         TriggerFixture::SetUp();
     }
 
     testing::GameManagerStub game;
+    std::shared_ptr<FakeUnlockSectorService> unlock = std::make_shared<FakeUnlockSectorService>();
 };
 
 TEST_F(AreaTriggersInTheGameTest, EveryKindIsMadeAndTheStateKindsWaitForTheirEvents) {
