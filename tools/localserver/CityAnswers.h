@@ -98,10 +98,11 @@ private:
     std::string m_clouds;
     std::string m_terrainShop;
     std::string m_instanceUnlocks;
-    std::string m_adornments;  // "adornments.json"
-    std::string m_debris;      // "debris.json": the debris answer of each sector, by sector number
-    std::string m_partitions;  // "partitions.json"
-    std::set<int> m_locked;    // the locked sector ids not yet unlocked
+    std::string m_adornments;      // "adornments.json"
+    std::string m_debris;          // "debris.json": the debris answer of each sector, by sector number
+    std::string m_partitions;      // "partitions.json"
+    std::set<int> m_locked;        // the locked sector ids not yet unlocked
+    std::set<int> m_openedClouds;  // the ids of the clouds the player opened
     std::string m_cityName = "Local town";
     std::unique_ptr<LayoutAnswers> m_layouts;
     std::function<int()> m_nextMapId = [next = 1001]() mutable { return next++; };

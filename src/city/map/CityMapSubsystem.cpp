@@ -4,6 +4,7 @@
 
 #include "city/map/BusinessSectorsBindings.h"
 #include "city/map/CityMapBindings.h"
+#include "city/map/CloudsService.h"
 #include "city/map/HappinessBindings.h"
 #include "city/map/ICitySectorService.h"
 #include "city/map/IContinuousLocationRetriever.h"
@@ -21,6 +22,8 @@
 namespace fd {
 namespace {
 constexpr std::string_view kNeeds[] = {"city/mapobjects"};
+// The clouds judge their sectors by the Unlockable flags the city sector service sets.
+constexpr std::string_view kCloudsNeeds[] = {"jCitySectorService"};
 constexpr GameServiceDeclaration kServices[] = {
     {"jCitySectorService", {}, &FindGameService<ICitySectorService>},
     {"jBuildingService", {}, &FindGameService<IBuildingService>},
@@ -31,6 +34,7 @@ constexpr GameServiceDeclaration kServices[] = {
     {"jContinuousLocationRetriever", {}, &FindGameService<IContinuousLocationRetriever>},
     {"jDepositService", {}, &FindGameService<IDepositService>},
     {"jTimerService", {}, &FindGameService<ITimerService>},
+    {"jCloudsService", kCloudsNeeds, &FindGameService<CloudsService>},
 };
 void Bind(ioc::Context& context) {
     UserCityBinds(context);
