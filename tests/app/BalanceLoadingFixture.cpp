@@ -39,6 +39,10 @@ void BalanceCommunicator::LoadUserQuestsData(std::function<void(UserQuestRecords
     Keep("/v1/quest/player-quest", [callback] { callback({}); });
 }
 
+void BalanceCommunicator::GetClouds(std::function<void(std::vector<CloudData>)> callback) {
+    Keep("/v1/user/cloud", [callback] { callback({}); });
+}
+
 void BalanceCommunicator::GetMaintenanceData(std::function<void(const MaintenanceData&)> callback) {
     Keep("/v1/notification/reward", [callback, this] { callback(maintenance); });
 }

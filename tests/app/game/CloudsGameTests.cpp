@@ -129,6 +129,8 @@ TEST_F(CloudsGameTest, APricedCloudAsksByThePremiumPopupOkPaysOnceCancelNothing)
 
     ASSERT_TRUE(game->Press(ButtonOf(kPricedCloud)->GetGameObject()));
     ASSERT_TRUE(game->RunUntil([&] { return popup() != nullptr; }));
+    // The popup's show effect plays out first.
+    game->RunFrames(60);
     ASSERT_TRUE(game->Press(popup()->GetGameObject(), PurchaseByPremiumPopupView::kYesButton));
     ASSERT_TRUE(game->RunUntil([this] { return game->Received("/v1/user/cloud/1"); }));
     game->RunFrames(30);

@@ -10,6 +10,7 @@
 #include "city/map/BlockService.h"
 #include "city/map/BuildingService.h"
 #include "city/map/CitySectorService.h"
+#include "city/map/CloudsService.h"
 #include "city/map/ContinuousLocationRetriever.h"
 #include "city/map/DepositService.h"
 #include "city/map/EditModeService.h"
@@ -75,11 +76,12 @@ constexpr const char* kExpectedOrder =
     "  13 jContinuousLocationRetriever\n"
     "  14 jDepositService\n"
     "  15 jTimerService\n"
-    "  16 jQuestsService\n"
-    "  17 jMergeService\n"
-    "  18 jFlyingObjectListService\n"
-    "  19 jBuildingShopService\n"
-    "  20 jGreetingService\n";
+    "  16 jCloudsService\n"
+    "  17 jQuestsService\n"
+    "  18 jMergeService\n"
+    "  19 jFlyingObjectListService\n"
+    "  20 jBuildingShopService\n"
+    "  21 jGreetingService\n";
 
 // The orders the game runs, derived from the subsystems' declarations: printed, and compared with
 // the order the game is known to work in, so that a change of a declaration's needs (or a new
@@ -125,6 +127,7 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
                                                "jContinuousLocationRetriever",
                                                "jDepositService",
                                                "jTimerService",
+                                               "jCloudsService",
                                                "jQuestsService",
                                                "jMergeService",
                                                "jFlyingObjectListService",
@@ -149,6 +152,7 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
     EXPECT_EQ(service("jContinuousLocationRetriever"), game.Get<ContinuousLocationRetriever>().get());
     EXPECT_EQ(service("jDepositService"), game.Get<DepositService>().get());
     EXPECT_EQ(service("jTimerService"), game.Get<TimerService>().get());
+    EXPECT_EQ(service("jCloudsService"), game.Get<CloudsService>().get());
     EXPECT_EQ(service("jGeneratorBoosterService"),
               dynamic_cast<IGameService*>(game.Get<IGeneratorBoosterService>().get()));
 }

@@ -136,7 +136,7 @@ void CloudWorldButtonView::Follow() {
         return;
     }
     auto* rect = GetGameObject().GetComponent<ui::RectTransform>();
-    if (rect == nullptr) {
+    if (rect == nullptr || jGameCamera == nullptr) {
         return;
     }
     const Vector3F& world = m_provider.LookerPosition;

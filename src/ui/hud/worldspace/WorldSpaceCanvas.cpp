@@ -29,7 +29,8 @@ void WorldSpaceCanvas::PostConstruct() {
     m_cloudLabels = &root.CreateChild(kCloudLockedParentName);
     engine::GameObject& buttons = root.CreateChild(kCloudButtonsName);
     buttons.AddComponent<ui::RectTransform>();
-    buttons.AddComponent<ui::Canvas>();
+    // Under the HUD, the panels and the popups.
+    buttons.AddComponent<ui::Canvas>().SetSortingOrder(kCloudButtonsSortingOrder);
     buttons.AddComponent<ui::GraphicRaycaster>();
     m_cloudButtons = &buttons;
 }

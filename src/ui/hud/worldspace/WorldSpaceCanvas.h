@@ -62,6 +62,8 @@ public:
     static constexpr const char* kHintsParentName = "Hints";
     static constexpr const char* kCloudLockedParentName = "CloudLockedParent";
     static constexpr const char* kCloudButtonsName = "CloudButtons";
+    // The cloud buttons' canvas draws and takes touches beneath the game's UI (order 0).
+    static constexpr int kCloudButtonsSortingOrder = -10;
     static constexpr const char* kAttentionTemplate = "BuildingStatesAttentionView";
     // How long a floating hint stays, and how far it rises meanwhile.
     static constexpr double kHintSeconds = 1.5;
