@@ -2,6 +2,8 @@
 
 #include "BalanceLoadingFixture.h"
 
+#include "city/map/CloudData.h"
+
 namespace fd::test::balance_loading {
 
 void BalanceCommunicator::LoadGameBalanceHashes(const std::map<std::string, std::string>& clientEtags,
