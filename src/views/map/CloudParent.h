@@ -33,7 +33,7 @@ struct CloudConfig {
 // The decorative clouds' kinds by art id.
 class CloudConfigsStorage {
 public:
-    void Add(CloudConfig config) { m_configs[config.ArtId] = config; }
+    void Add(const CloudConfig& config) { m_configs[config.ArtId] = config; }
     // The config of the art id; null for none.
     const CloudConfig* Find(const std::string& artId) const {
         const auto found = m_configs.find(artId);

@@ -87,7 +87,7 @@ void CloudWorldButtonView::Restore() {
     GetGameObject().SetActive(false);
 }
 
-void CloudWorldButtonView::OnClick() {
+void CloudWorldButtonView::OnClick() const {
     if (!m_shown || !m_provider.ClickAction) {
         return;
     }

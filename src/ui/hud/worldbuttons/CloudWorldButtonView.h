@@ -67,7 +67,7 @@ public:
     bool IsRetained() const override { return m_retained; }
 
     // The press: runs the provider's action.
-    void OnClick();
+    void OnClick() const;
     const CloudWorldButtonProvider& Provider() const { return m_provider; }
     std::string TitleText() const;
     float SliderValue() const;
