@@ -2,6 +2,8 @@
 
 #include "BalanceLoadingFixture.h"
 
+#include "city/map/CloudData.h"
+
 namespace fd::test::balance_loading {
 
 void BalanceCommunicator::LoadGameBalanceHashes(const std::map<std::string, std::string>& clientEtags,
@@ -37,6 +39,10 @@ void BalanceCommunicator::LoadWeeklyChainStatesRewards(std::function<void(ChainR
 
 void BalanceCommunicator::LoadUserQuestsData(std::function<void(UserQuestRecords)> callback) {
     Keep("/v1/quest/player-quest", [callback] { callback({}); });
+}
+
+void BalanceCommunicator::GetClouds(std::function<void(std::vector<CloudData>)> callback) {
+    Keep("/v1/user/cloud", [callback] { callback({}); });
 }
 
 void BalanceCommunicator::GetMaintenanceData(std::function<void(const MaintenanceData&)> callback) {

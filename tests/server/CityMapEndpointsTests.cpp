@@ -322,7 +322,9 @@ TEST_F(CityMapEndpointsTest, EveryOperationSendsItsRequestAndReadsItsAnswer) {
          "/v1/user/cloud",
          {},
          "",
-         "clouds 1 in 1 over 2 label 30,10 price 200 rewards 1 2 in 5 over 3 no label free rewards 0"},
+         "clouds 1 in 1 over 2 label 30,10 price 200 rewards 1 2 in 5 over 4 5 no label free rewards 1 3 in "
+         "5 over 3 "
+         "no label free rewards 0"},
         {"CloudOpen", [&] { c.CloudOpen(1); }, "PUT", "/v1/user/cloud/1", {}, "", ""},
         {"DebugUnlockSector",
          [&] { c.DebugUnlockSector(5, called("unlock cheat")); },

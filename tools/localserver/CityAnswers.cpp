@@ -136,6 +136,7 @@ bool CityAnswers::Load(const std::string& dir, std::string& error) {
     m_locked.clear();
     m_tutorialOpened.clear();
     m_levels.clear();
+    m_openedClouds.clear();
     for (const Json& entry : Json::parse(m_lockedSectors).value("locked_sectors", Json::array())) {
         const int id = entry.at("map_sub_sector").value("id", 0);
         m_locked.insert(id);
@@ -284,9 +285,22 @@ std::optional<CityAnswers::Answer> CityAnswers::Handle(std::string_view method, 
         }
     }
     if (path == "/v1/user/cloud" && isGet) {
-        return Answer{200, m_clouds};
+        Json clouds = Json::array();
+        for (const Json& cloud : Json::parse(m_clouds)) {
+            if (!m_openedClouds.contains(cloud.value("id", 0))) {
+                clouds.push_back(cloud);
+            }
+        }
+        return Answer{200, clouds.dump()};
     }
-    if (IdAfter(path, "/v1/user/cloud/") && method == "PUT") {
+    if (const auto id = IdAfter(path, "/v1/user/cloud/"); id && method == "PUT") {
+        const Json clouds = Json::parse(m_clouds);
+        const bool known = std::any_of(clouds.begin(), clouds.end(),
+                                       [&](const Json& cloud) { return cloud.value("id", 0LL) == *id; });
+        if (!known) {
+            return Refused(404, "no cloud " + std::to_string(*id));
+        }
+        m_openedClouds.insert(static_cast<int>(*id));
         return Answer{200, "{}"};
     }
     if ((IdAfter(path, "/v1/user/cheating/unlock-map/") ||

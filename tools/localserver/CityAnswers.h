@@ -106,6 +106,7 @@ private:
     std::set<int> m_locked;          // the locked sector ids not yet unlocked
     std::map<int, int> m_levels;     // the level of each locked sector, lowered by its downgrades
     std::set<int> m_tutorialOpened;  // opened by a tutorial step, their ordinary unlock still to come
+    std::set<int> m_openedClouds;    // the ids of the clouds the player opened
     std::string m_cityName = "Local town";
     std::unique_ptr<LayoutAnswers> m_layouts;
     std::function<int()> m_nextMapId = [next = 1001]() mutable { return next++; };

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "app/startup/CommandLoadClouds.h"
 #include "app/startup/InitWorkersServiceCommand.h"
 #include "app/startup/LoadBalanceDataCommand.h"
 #include "app/startup/LoadGameDataCommand.h"
@@ -154,7 +155,8 @@ rx::Observable<rx::Unit> LoadGameBalanceCommand::LoadCityMap() {
         const auto quests = GetCommand<LoadUserQuestDataCommand>();
         player.push_back(Keep(quests, quests->GetObservableExecute()));
         player.push_back(Skip("LoadUserAchievementsCommand", "the player's achievements"));
-        player.push_back(Skip("CommandLoadClouds", "the clouds"));
+        const auto clouds = GetCommand<CommandLoadClouds>();
+        player.push_back(Keep(clouds, clouds->GetObservableExecute()));
         Join(std::move(player), [end] { end->Done(); });
     });
     return group->Completion();

@@ -8,6 +8,7 @@
 #include "city/map/CityMapServices.h"
 #include "city/map/CitySectorService.h"
 #include "city/map/CitySectors.h"
+#include "city/map/CloudsService.h"
 #include "city/map/ConstructionController.h"
 #include "city/map/ContinuousLocationRetriever.h"
 #include "city/map/DepositService.h"
@@ -59,6 +60,8 @@ void BuildingSystemBinds(ioc::Context& context) {
     commands.BindSignal<SignalOnMapBuildingUpgradeVerificated>();
 
     binder.Bind<IBuildingsUnlockService>().To<BuildingsUnlockService>().ToSingleton();
+    binder.Bind<CloudsService, ICloudsService>().To<CloudsService>().ToSingleton();
+    commands.BindSignal<SignalOnInitHidingMapElement>();
     // The one counter of temporary map ids, which the constructors draw from too, and the service
     // that confirms placed buildings with the server.
     binder.Bind<IBaseConstructor>().To<TempMapIdCounter>().ToSingleton();

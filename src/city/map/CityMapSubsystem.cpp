@@ -4,6 +4,7 @@
 
 #include "city/map/BusinessSectorsBindings.h"
 #include "city/map/CityMapBindings.h"
+#include "city/map/CloudsService.h"
 #include "city/map/HappinessBindings.h"
 #include "city/map/ICitySectorService.h"
 #include "city/map/IContinuousLocationRetriever.h"
@@ -25,6 +26,8 @@ constexpr std::string_view kNeeds[] = {"city/mapobjects"};
 // The deposits come after the workers and the timers after the deposits, as the game has them.
 constexpr std::string_view kDepositNeeds[] = {"jWorkersService"};
 constexpr std::string_view kTimerNeeds[] = {"jDepositService"};
+// The clouds judge their sectors by the Unlockable flags the city sector service sets.
+constexpr std::string_view kCloudsNeeds[] = {"jCitySectorService"};
 constexpr GameServiceDeclaration kServices[] = {
     {"jCitySectorService", {}, &FindGameService<ICitySectorService>},
     {"jBuildingService", {}, &FindGameService<IBuildingService>},
@@ -36,6 +39,7 @@ constexpr GameServiceDeclaration kServices[] = {
     {"jUnlockSectorService", {}, &FindGameService<IUnlockSectorService>},
     {"jDepositService", kDepositNeeds, &FindGameService<IDepositService>},
     {"jTimerService", kTimerNeeds, &FindGameService<ITimerService>},
+    {"jCloudsService", kCloudsNeeds, &FindGameService<CloudsService>},
 };
 void Bind(ioc::Context& context) {
     UserCityBinds(context);

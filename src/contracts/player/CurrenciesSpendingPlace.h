@@ -14,6 +14,7 @@ enum class CurrenciesSpendingPlace : int {
     NotEnoughtResourcesBuy = 22,
     SkipCharacterServe = 29,
     DropProduct = 30,
+    UnlockCloud = 32,
 };
 
 // The place's name ("ConstructMapObject"); a value without a name as its decimal text.
@@ -25,6 +26,7 @@ inline std::string CurrenciesSpendingPlaceName(CurrenciesSpendingPlace place) {
         case CurrenciesSpendingPlace::NotEnoughtResourcesBuy: return "NotEnoughtResourcesBuy";
         case CurrenciesSpendingPlace::SkipCharacterServe: return "SkipCharacterServe";
         case CurrenciesSpendingPlace::DropProduct: return "DropProduct";
+        case CurrenciesSpendingPlace::UnlockCloud: return "UnlockCloud";
     }
     return std::to_string(static_cast<int>(place));
 }

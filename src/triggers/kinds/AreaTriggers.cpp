@@ -51,8 +51,8 @@ bool AreaIsHut(const ILockedSector* record) {
 
 // --- Clouds --------------------------------------------------------------------------------------
 
-// UnlockCloud (109): the cloud of "value_1" is removed. Without the clouds service no cloud is
-// known, so activation judges nothing and IsCompleted answers false.
+// UnlockCloud (109): the cloud of "value_1" is removed. Until the clouds service has started (or
+// without it) no cloud is known, so activation judges nothing and IsCompleted answers false.
 class UnlockCloudConditionTrigger final : public ConditionTrigger {
 public:
     void Inject(ioc::Injector& in) {
@@ -61,7 +61,8 @@ public:
     }
 
     bool IsCompleted() override {
-        return jCloudsService != nullptr && jCloudsService->GetCloud(m_cloudId) == nullptr;
+        return jCloudsService != nullptr && jCloudsService->IsInited() &&
+               jCloudsService->GetCloud(m_cloudId) == nullptr;
     }
 
 protected:

@@ -23,6 +23,7 @@
 #include "ui/hud/buildconfirm/ShownPanelTouchRule.h"
 #include "ui/hud/worldbuttons/LongTapProgressTemplate.h"
 #include "ui/hud/worldspace/BuildingStatesAttentionView.h"
+#include "ui/hud/worldspace/CloudTemplates.h"
 
 namespace fd {
 
@@ -66,6 +67,7 @@ void HudBinds(ioc::Context& context) {
 void RegisterHudTemplates(assets::TemplateRegistry& registry) {
     RegisterLongTapProgressTemplate(registry);
     RegisterBuildingStatesAttentionViewTemplate(registry);
+    RegisterCloudTemplates(registry);
 }
 
 }  // namespace fd

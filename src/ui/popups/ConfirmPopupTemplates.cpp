@@ -12,6 +12,7 @@
 #include "ui/popups/ConfirmPopupView.h"
 #include "ui/popups/PopupTemplateParts.h"
 #include "ui/popups/PopupTemplates.h"
+#include "ui/popups/PurchaseByPremiumPopupView.h"
 #include "ui/popups/SplitConfirmPopupView.h"
 #include "ui/popups/UnlockAreaPanelItem.h"
 #include "ui/popups/UnlockAreaPopupView.h"
@@ -109,6 +110,19 @@ void RegisterConfirmPopupTemplates(assets::TemplateRegistry& registry) {
         registry.Register("FinishProductionPopup", [](engine::GameObject& root) {
             PopupRoot<FinishProductionPopup>(root);
             AddLabel(root, std::string(FinishProductionPopup::kCount), {0.0f, 100.0f});
+        });
+    }
+    if (!registry.Has("PurchaseByPremiumPopupView")) {
+        registry.Register("PurchaseByPremiumPopupView", [](engine::GameObject& root) {
+            PopupRoot<PurchaseByPremiumPopupView>(root);
+            AddButtonAt(root, std::string(PurchaseByPremiumPopupView::kCloseBGButton), {0.0f, 0.0f},
+                        {1080.0f, 1920.0f});
+            AddLabel(root, std::string(PurchaseByPremiumPopupView::kCountText), {0.0f, 100.0f});
+            AddGroup(root, std::string(PurchaseByPremiumPopupView::kProductRoot), {0.0f, 250.0f},
+                     {120.0f, 120.0f});
+            AddButton(root, std::string(PurchaseByPremiumPopupView::kYesButton), 1);
+            AddButtonAt(root, std::string(PurchaseByPremiumPopupView::kCloseButton), {400.0f, 500.0f},
+                        {kButtonHeight, kButtonHeight});
         });
     }
     if (!registry.Has("LicensePopupView")) {

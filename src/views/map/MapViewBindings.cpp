@@ -5,6 +5,7 @@
 #include "platform/ioc/MediationBinder.h"
 #include "views/map/CityMapMediator.h"
 #include "views/map/CityMapView.h"
+#include "views/map/CloudParent.h"
 #include "views/map/MapObjectMediator.h"
 #include "views/map/VantorMapObjectsGenerator.h"
 #include "views/mapobjects/MapObjectView.h"
@@ -14,6 +15,7 @@ namespace fd {
 void BindMapViews(ioc::Context& context) {
     context.GetMediationBinder().Bind<CityMapView>().To<CityMapMediator>();
     context.GetMediationBinder().Bind<MapObjectView>().To<MapObjectMediator>();
+    context.GetMediationBinder().Bind<CloudParent>().To<CloudParentMediator>();
 }
 
 void BindMapObjectsGenerator(ioc::Context& context) {

@@ -273,5 +273,16 @@ TEST_F(ExampleScriptsGameTest, AStandingBuildingDraggedOntoFreeGroundIsMovedTher
         cell);
 }
 
+// The free cloud's unlock button pressed by name: one cloud-open request, answered, and the next
+// list of clouds leaves that cloud out.
+TEST_F(ExampleScriptsGameTest, OpenFreeCloudOpensTheFarmsFreeCloudOnTheServer) {
+    const auto opens = [&] { return Sent("PUT", "/v1/user/cloud/2"); };
+    ASSERT_NO_FATAL_FAILURE(
+        RunScript("open-free-cloud.txt", [&] { return !opens().empty() && opens().back().status != 0; }));
+    ASSERT_EQ(opens().size(), 1u) << game->LogText();
+    EXPECT_EQ(opens().front().status, 200);
+    EXPECT_EQ(Sent("PUT", "/v1/user/cloud/1").size(), 0u);
+}
+
 }  // namespace example_scripts_game_tests
 }  // namespace fd::test

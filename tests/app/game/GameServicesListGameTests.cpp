@@ -10,6 +10,7 @@
 #include "city/map/BlockService.h"
 #include "city/map/BuildingService.h"
 #include "city/map/CitySectorService.h"
+#include "city/map/CloudsService.h"
 #include "city/map/ContinuousLocationRetriever.h"
 #include "city/map/DepositService.h"
 #include "city/map/EditModeService.h"
@@ -80,11 +81,12 @@ constexpr const char* kExpectedOrder =
     "  15 jWorkersService\n"
     "  16 jDepositService\n"
     "  17 jTimerService\n"
-    "  18 jQuestsService\n"
-    "  19 jMergeService\n"
-    "  20 jFlyingObjectListService\n"
-    "  21 jBuildingShopService\n"
-    "  22 jGreetingService\n";
+    "  18 jCloudsService\n"
+    "  19 jQuestsService\n"
+    "  20 jMergeService\n"
+    "  21 jFlyingObjectListService\n"
+    "  22 jBuildingShopService\n"
+    "  23 jGreetingService\n";
 
 // The orders the game runs, derived from the subsystems' declarations: printed, and compared with
 // the order the game is known to work in, so that a change of a declaration's needs (or a new
@@ -132,6 +134,7 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
                                                "jWorkersService",
                                                "jDepositService",
                                                "jTimerService",
+                                               "jCloudsService",
                                                "jQuestsService",
                                                "jMergeService",
                                                "jFlyingObjectListService",
@@ -158,6 +161,7 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
     EXPECT_EQ(service("jTimerService"), game.Get<TimerService>().get());
     EXPECT_EQ(service("jWorkersService"), game.Get<WorkersService>().get());
     EXPECT_EQ(service("jUnlockSectorService"), game.Get<UnlockSectorService>().get());
+    EXPECT_EQ(service("jCloudsService"), game.Get<CloudsService>().get());
     EXPECT_EQ(service("jGeneratorBoosterService"),
               dynamic_cast<IGameService*>(game.Get<IGeneratorBoosterService>().get()));
 }

@@ -22,6 +22,7 @@
 #include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "contracts/ui/hud/SignalCompletedRepairRuin.h"
 #include "data/helpers/ProductsToUnlock.h"
+#include "server/IServerTransport.h"
 #include "support/GameManagerStub.h"
 #include "support/MapObjectStubs.h"
 #include "triggers/TriggerFixture.h"
@@ -49,6 +50,7 @@ class FakeCloudsService final : public CloudsService {
 public:
     std::set<int> standing;
 
+    bool IsInited() const override { return true; }
     CloudMediator* GetCloud(int cloudId) const override {
         return standing.contains(cloudId) ? reinterpret_cast<CloudMediator*>(&m_someCloud) : nullptr;
     }
@@ -379,11 +381,12 @@ TEST_F(AreaTriggersTest, ProgressSurvivesDeactivationExceptThatOfTheAreaCount) {
 }
 
 // The game's registrations as they are: every kind is made with what the game binds, and the
-// kinds that judge the state of sectors or clouds the game does not keep yet judge nothing at
-// activation. Only the game manager is a double: the game's own needs what the game's root binds
-// besides the registrations (its server transport and view settings).
-// The game's trigger kinds while the sectors they name (0, 1, 5 and 9, at level 1) and a hut are
-// still locked: a city this fixture does not load, so the unlock service stands in for it.
+// kinds that judge the state of clouds before the clouds service has started judge nothing at
+// activation. Only the game manager, the unlock-sector service and the clouds service are replaced:
+// the game's own need what the game's root binds besides the registrations (its server transport,
+// platform and view settings). The sectors the kinds name (0, 1, 5 and 9, at level 1) and a hut are
+// still locked, in a city this fixture does not load, so the unlock service stands in for it; the
+// clouds service is one not yet started.
 class AreaTriggersInTheGameTest : public TriggerFixture {
 protected:
     void SetUp() override {
@@ -395,12 +398,16 @@ protected:
         values.rebind = [this](FarrowdaleGameContext& started) {
             started.GetInjectionBinder().Bind<IGameManager>().ToValue(static_cast<IGameManager&>(game));
             started.GetInjectionBinder().Bind<IUnlockSectorService>().ToValue(unlock);
+            started.GetInjectionBinder().Bind<CloudsService>().ToValue(clouds);
         };
         TriggerFixture::SetUp();
     }
 
     testing::GameManagerStub game;
     std::shared_ptr<FakeUnlockSectorService> unlock = std::make_shared<FakeUnlockSectorService>();
+    // The clouds service as it is before its start (its services are the server's and the
+    // platform's, which this context does not have).
+    CloudsService clouds;
 };
 
 TEST_F(AreaTriggersInTheGameTest, EveryKindIsMadeAndTheStateKindsWaitForTheirEvents) {

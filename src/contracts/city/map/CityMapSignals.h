@@ -39,6 +39,8 @@ class SignalOnSubSectorUnlockedFinal : public signals::Signal<std::vector<std::s
 class SignalOnSubSectorUnlockedVerified : public signals::Signal<std::shared_ptr<ILockedSector>> {};
 // The sub-sectors changed.
 class SignalOnSubSectorsUpdated : public signals::Signal<> {};
+// The clouds service is starting: the scene elements that wait for it register now.
+class SignalOnInitHidingMapElement : public signals::Signal<> {};
 // The blocked cells have been recalculated.
 class SignalOnRecaclutationExecuted : public signals::Signal<> {};
 // A crop field was built or moved: old position, new position.

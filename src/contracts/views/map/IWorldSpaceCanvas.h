@@ -11,6 +11,8 @@ namespace engine {
 class GameObject;
 }
 
+class ICloudLockedLabel;
+class ICloudWorldButton;
 class LongTapProgressView;
 
 // The style of a floating hint over the map.
@@ -43,6 +45,15 @@ public:
     // back in the pool already does nothing).
     virtual LongTapProgressView* PopLongTapProgress() = 0;
     virtual void PushLongTapProgress(LongTapProgressView* view) = 0;
+
+    // The parent of the clouds' labels; null without one.
+    virtual engine::GameObject* CloudLockedParent() const { return nullptr; }
+    // A new cloud label under CloudLockedParent; null when the canvas makes none.
+    virtual ICloudLockedLabel* CreateCloudLockedLabel() { return nullptr; }
+    // A cloud unlock button from the canvas's pool (null when it has none), and its way back
+    // (pushing a button that is back in the pool already does nothing).
+    virtual ICloudWorldButton* PopCloudWorldButton() { return nullptr; }
+    virtual void PushCloudWorldButton(ICloudWorldButton* /*button*/) {}
 };
 
 }  // namespace fd

@@ -9,6 +9,9 @@
 #include "platform/engine/Transform.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/tween/UiTweens.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/hud/worldspace/CloudLockedLabelView.h"
 
 namespace fd {
 
@@ -23,6 +26,13 @@ void WorldSpaceCanvas::PostConstruct() {
     m_giftAttentions = &root.CreateChild(kCitizensGiftsAttentionsParentName);
     m_longTapHolder = &root.CreateChild(kLongTapHolderName);
     m_hints = &root.CreateChild(kHintsParentName);
+    m_cloudLabels = &root.CreateChild(kCloudLockedParentName);
+    engine::GameObject& buttons = root.CreateChild(kCloudButtonsName);
+    buttons.AddComponent<ui::RectTransform>();
+    // Under the HUD, the panels and the popups.
+    buttons.AddComponent<ui::Canvas>().SetSortingOrder(kCloudButtonsSortingOrder);
+    buttons.AddComponent<ui::GraphicRaycaster>();
+    m_cloudButtons = &buttons;
 }
 
 WorldSpaceCanvas::~WorldSpaceCanvas() {
@@ -91,6 +101,69 @@ void WorldSpaceCanvas::PushLongTapProgress(LongTapProgressView* view) {
         return;
     }
     m_longTapPool.Push(view);
+    view->GetGameObject().SetParent(m_root.Get(), false);
+}
+
+ICloudLockedLabel* WorldSpaceCanvas::CreateCloudLockedLabel() {
+    engine::GameObject* parent = m_cloudLabels.Get();
+    if (parent == nullptr) {
+        return nullptr;
+    }
+    if (m_cloudLabelTemplate == nullptr) {
+        m_cloudLabelTemplate = jTemplates->Build(CloudLockedLabelView::kTemplateName);
+        if (m_cloudLabelTemplate == nullptr ||
+            m_cloudLabelTemplate->GetComponent<CloudLockedLabelView>() == nullptr) {
+            FD_LOG_ERROR(LoggingChannel::Ui, std::string("[WorldSpaceCanvas] No cloud label: the template ") +
+                                                 CloudLockedLabelView::kTemplateName +
+                                                 " is missing or holds no label.");
+            m_cloudLabelTemplate.reset();
+            return nullptr;
+        }
+    }
+    engine::GameObject* label = jEngine->Instantiate(*m_cloudLabelTemplate, parent);
+    return label != nullptr ? label->GetComponent<CloudLockedLabelView>() : nullptr;
+}
+
+bool WorldSpaceCanvas::EnsureCloudButtonTemplate() {
+    if (m_cloudButtonPool.InstanceProvider() != nullptr) {
+        return true;
+    }
+    if (m_root.Get() == nullptr) {
+        return false;
+    }
+    m_cloudButtonTemplate = jTemplates->Build(CloudWorldButtonView::kTemplateName);
+    CloudWorldButtonView* view = m_cloudButtonTemplate != nullptr
+                                     ? m_cloudButtonTemplate->GetComponent<CloudWorldButtonView>()
+                                     : nullptr;
+    if (view == nullptr) {
+        FD_LOG_ERROR(LoggingChannel::Ui, std::string("[WorldSpaceCanvas] No cloud button: the template ") +
+                                             CloudWorldButtonView::kTemplateName +
+                                             " is missing or holds no button.");
+        m_cloudButtonTemplate.reset();
+        return false;
+    }
+    m_cloudButtonPool.InstanceProvider(std::make_shared<PrefabInstanceProvider>(*view));
+    return true;
+}
+
+ICloudWorldButton* WorldSpaceCanvas::PopCloudWorldButton() {
+    if (!EnsureCloudButtonTemplate()) {
+        return nullptr;
+    }
+    const std::shared_ptr<CloudWorldButtonView> view = m_cloudButtonPool.Pop();
+    if (view == nullptr) {
+        return nullptr;
+    }
+    view->GetGameObject().SetParent(m_cloudButtons.Get(), false);
+    return view.get();
+}
+
+void WorldSpaceCanvas::PushCloudWorldButton(ICloudWorldButton* button) {
+    auto* view = dynamic_cast<CloudWorldButtonView*>(button);
+    if (view == nullptr || !view->IsRetained()) {
+        return;
+    }
+    m_cloudButtonPool.Push(view);
     view->GetGameObject().SetParent(m_root.Get(), false);
 }
 

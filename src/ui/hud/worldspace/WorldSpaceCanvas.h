@@ -10,6 +10,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "ui/hud/worldbuttons/CloudWorldButtonView.h"
 #include "ui/hud/worldbuttons/LongTapProgressView.h"
 #include "vocabulary/Vector3F.h"
 
@@ -40,8 +41,13 @@ public:
 // made when the canvas is first asked for, with the parents of the attention bubbles over
 // buildings ("BuildingAttentionsParent"), of the citizen-gift attentions
 // ("CitizensGiftsAttentionsParent"), of the long-tap rings in use ("LongTapHolder") and of the
-// floating hints ("Hints"). Idle rings wait under the root, switched off. The scene objects go
-// with the canvas (the context's end).
+// floating hints ("Hints"), of the clouds' labels ("CloudLockedParent") and the screen canvas of
+// the clouds' unlock buttons ("CloudButtons"). Idle rings and buttons wait under the root,
+// switched off. The scene objects go with the canvas (the context's end).
+//
+// Cloud labels are clones of the "CloudLockedLabelView" template and cloud buttons of the
+// "CloudWorldButtonView" template (pooled), both built at their first use; without the template
+// none is made (logged).
 //
 // The long-tap rings are clones of the "LongTapProgressView" template of the template registry,
 // built at the first pop; they register with the context when they wake, which gives each its
@@ -54,6 +60,10 @@ public:
     static constexpr const char* kCitizensGiftsAttentionsParentName = "CitizensGiftsAttentionsParent";
     static constexpr const char* kLongTapHolderName = "LongTapHolder";
     static constexpr const char* kHintsParentName = "Hints";
+    static constexpr const char* kCloudLockedParentName = "CloudLockedParent";
+    static constexpr const char* kCloudButtonsName = "CloudButtons";
+    // The cloud buttons' canvas draws and takes touches beneath the game's UI (order 0).
+    static constexpr int kCloudButtonsSortingOrder = -10;
     static constexpr const char* kAttentionTemplate = "BuildingStatesAttentionView";
     // How long a floating hint stays, and how far it rises meanwhile.
     static constexpr double kHintSeconds = 1.5;
@@ -72,6 +82,11 @@ public:
     std::string AttentionTemplateReference() const override { return kAttentionTemplate; }
     LongTapProgressView* PopLongTapProgress() override;
     void PushLongTapProgress(LongTapProgressView* view) override;
+    engine::GameObject* CloudLockedParent() const override { return m_cloudLabels.Get(); }
+    ICloudLockedLabel* CreateCloudLockedLabel() override;
+    ICloudWorldButton* PopCloudWorldButton() override;
+    void PushCloudWorldButton(ICloudWorldButton* button) override;
+    engine::GameObject* CloudButtonsParent() const { return m_cloudButtons.Get(); }
 
     engine::GameObject* Root() const { return m_root.Get(); }
     engine::GameObject* LongTapHolder() const { return m_longTapHolder.Get(); }
@@ -86,6 +101,7 @@ public:
 
 private:
     bool EnsureLongTapTemplate();
+    bool EnsureCloudButtonTemplate();
 
     engine::ObjectRef<engine::GameObject> m_root;
     engine::ObjectRef<engine::GameObject> m_buildingAttentions;
@@ -95,6 +111,11 @@ private:
     // The ring's template tree, of no scene (its clones are).
     std::unique_ptr<engine::GameObject> m_longTapTemplate;
     VantorPool<LongTapProgressView> m_longTapPool;
+    engine::ObjectRef<engine::GameObject> m_cloudLabels;
+    engine::ObjectRef<engine::GameObject> m_cloudButtons;
+    std::unique_ptr<engine::GameObject> m_cloudLabelTemplate;
+    std::unique_ptr<engine::GameObject> m_cloudButtonTemplate;
+    VantorPool<CloudWorldButtonView> m_cloudButtonPool;
 };
 
 }  // namespace fd

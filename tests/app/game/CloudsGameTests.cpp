@@ -1,0 +1,144 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "city/map/CloudMediator.h"
+#include "city/map/CloudsService.h"
+#include "contracts/city/map/IUnlockSectorService.h"
+#include "contracts/ui/popups/IPopupManager.h"
+#include "contracts/ui/popups/PurchaseByPremiumPopupSettings.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "player/IPlayerResources.h"
+#include "support/WholeGame.h"
+#include "ui/hud/worldbuttons/CloudWorldButtonView.h"
+#include "ui/popups/PurchaseByPremiumPopupView.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace clouds_game_tests {
+
+using fd::testing::WholeGame;
+
+// The sample clouds: 1 over the Town's sector 2, priced 200 coins; 2 over the Farm's sectors 4
+// and 5 beside open ground, free, a level condition the player meets, a reward of 5 hard
+// currency; 3 over the Farm's sector 3, whose neighbours are all under cloud 2.
+constexpr int kPricedCloud = 1;
+constexpr int kFreeCloud = 2;
+constexpr int kFarCloud = 3;
+
+// Stands for the unlock-sector service, which the sector unlocking brings: records the groups it
+// is asked to open.
+class RecordingUnlockSectors final : public IUnlockSectorService {
+public:
+    void AddToHiddenBuildingList(const std::shared_ptr<IMapObject>&) override {}
+    void OpenGroupOfFreeSectors(const std::vector<Id<ILockedSector>>& ids,
+                                BusinessSectorsTypes type) override {
+        std::vector<int> group;
+        for (const Id<ILockedSector>& id : ids) {
+            group.push_back(id.Value());
+        }
+        opened.push_back(group);
+        types.push_back(type);
+    }
+    std::vector<std::vector<int>> opened;
+    std::vector<BusinessSectorsTypes> types;
+};
+
+class CloudsGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WholeGame::Options options;
+        options.startUpStopsBefore = WholeGame::kWholeStart;
+        options.rebind = [this](FarrowdaleGameContext& context) {
+            context.GetInjectionBinder().Bind<IUnlockSectorService>().ToValue(unlock);
+        };
+        game = std::make_unique<WholeGame>(options);
+        ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
+        ASSERT_TRUE(game->StartUntil(
+            [this] { return game->Logged(WholeGame::kGameReadyLine) && ButtonOf(kFreeCloud); }));
+    }
+
+    CloudsService& Clouds() const { return *game->Get<CloudsService>(); }
+    CloudWorldButtonView* ButtonOf(int cloudId) const {
+        const CloudMediator* cloud = game->Context() != nullptr ? Clouds().GetCloud(cloudId) : nullptr;
+        return cloud != nullptr ? dynamic_cast<CloudWorldButtonView*>(cloud->UnlockButton()) : nullptr;
+    }
+    IPlayerResources& Wallet() const { return *game->Get<IPlayerResources>(); }
+
+    RecordingUnlockSectors unlock;
+    std::unique_ptr<WholeGame> game;
+};
+
+// The start loads the clouds with the player's data after the start city: the far cloud shows
+// nothing; the free one beside open ground, its condition met at once, shows its button.
+TEST_F(CloudsGameTest, TheStartShowsTheButtonOfACloudBesideOpenGroundAndNothingOfAFarOne) {
+    EXPECT_FALSE(game->Logged("Start-up skips CommandLoadClouds"));
+    EXPECT_EQ(game->RequestCount("/v1/user/cloud"), 1u);
+    EXPECT_EQ(Clouds().CloudIds(), (std::vector<int>{kPricedCloud, kFreeCloud, kFarCloud}));
+
+    const CloudMediator* far = Clouds().GetCloud(kFarCloud);
+    ASSERT_NE(far, nullptr);
+    EXPECT_FALSE(far->NearRevealedArea());
+    EXPECT_EQ(far->UnlockButton(), nullptr);
+    EXPECT_EQ(far->LockedLabel(), nullptr);
+
+    const CloudMediator* free = Clouds().GetCloud(kFreeCloud);
+    EXPECT_TRUE(free->NearRevealedArea());
+    EXPECT_TRUE(free->AvailableToUnlock());
+    EXPECT_TRUE(free->IsFreeCloud());
+    EXPECT_EQ(ButtonOf(kFreeCloud)->Provider().TitleText, "0");
+}
+
+// A press of the free cloud's button opens it: PUT "/v1/user/cloud/2", its sectors opened as one
+// group, the reward granted; the next start lists the cloud no more.
+TEST_F(CloudsGameTest, AFreeCloudsButtonPressedOpensItOnceAndTheNextStartListsItNoMore) {
+    const int hardBefore = Wallet().HardCurrency();
+    ASSERT_TRUE(game->Press(ButtonOf(kFreeCloud)->GetGameObject()));
+    ASSERT_TRUE(game->RunUntil([this] { return game->Received("/v1/user/cloud/2"); }));
+
+    EXPECT_EQ(Clouds().GetCloud(kFreeCloud), nullptr);
+    EXPECT_EQ(unlock.opened, (std::vector<std::vector<int>>{{4, 5}}));
+    EXPECT_EQ(unlock.types, (std::vector<BusinessSectorsTypes>{BusinessSectorsTypes::Farm}));
+    EXPECT_EQ(Wallet().HardCurrency(), hardBefore + 5);
+    game->RunFrames(30);
+    EXPECT_EQ(game->RequestCount("/v1/user/cloud/2"), 1u);
+
+    ASSERT_TRUE(game->Reload());
+    ASSERT_TRUE(game->RunUntil([this] { return Clouds().IsInited(); }));
+    EXPECT_EQ(Clouds().CloudIds(), (std::vector<int>{kPricedCloud, kFarCloud}));
+}
+
+// The priced cloud asks by the pay-with-premium popup: Cancel takes nothing and keeps the cloud;
+// Ok takes the price once and opens it.
+TEST_F(CloudsGameTest, APricedCloudAsksByThePremiumPopupOkPaysOnceCancelNothing) {
+    ASSERT_TRUE(game->RunUntil([this] { return ButtonOf(kPricedCloud) != nullptr; }));
+    const int softBefore = Wallet().SoftCurrency();
+    const auto popup = [this] { return game->Find<PurchaseByPremiumPopupView>(); };
+
+    ASSERT_TRUE(game->Press(ButtonOf(kPricedCloud)->GetGameObject()));
+    ASSERT_TRUE(game->RunUntil([&] { return popup() != nullptr; }));
+    EXPECT_EQ(popup()->CurrentPrice(), 200);
+    ASSERT_TRUE(game->Press(popup()->GetGameObject(), PurchaseByPremiumPopupView::kCloseButton));
+    ASSERT_TRUE(game->RunUntil([&] { return popup() == nullptr; }));
+    game->RunFrames(30);
+    EXPECT_EQ(Wallet().SoftCurrency(), softBefore);
+    EXPECT_NE(Clouds().GetCloud(kPricedCloud), nullptr);
+    EXPECT_FALSE(game->Received("/v1/user/cloud/1"));
+
+    ASSERT_TRUE(game->Press(ButtonOf(kPricedCloud)->GetGameObject()));
+    ASSERT_TRUE(game->RunUntil([&] { return popup() != nullptr; }));
+    // The popup's show effect plays out first.
+    game->RunFrames(60);
+    ASSERT_TRUE(game->Press(popup()->GetGameObject(), PurchaseByPremiumPopupView::kYesButton));
+    ASSERT_TRUE(game->RunUntil([this] { return game->Received("/v1/user/cloud/1"); }));
+    game->RunFrames(30);
+    EXPECT_EQ(Wallet().SoftCurrency(), softBefore - 200);
+    EXPECT_EQ(Clouds().GetCloud(kPricedCloud), nullptr);
+    EXPECT_EQ(game->RequestCount("/v1/user/cloud/1"), 1u);
+    EXPECT_EQ(unlock.opened, (std::vector<std::vector<int>>{{2}}));
+}
+
+}  // namespace clouds_game_tests
+}  // namespace fd::test
