@@ -94,11 +94,12 @@ TEST_F(CitySectorsGameTest, StartUpFlagsTheSampleCitysLockedSectorsAndAnnouncesO
         << "the game's own, which finds the maps in the user city";
 
     // The town's sectors open onto the free ground beside them; the farm's sector 3 is shut in by
-    // the map's edges and sectors 4 and 5, which both border the free corner, and the multi-level
-    // sector 13 reaches past the map's edge onto cells no sector covers.
+    // the map's edges and sectors 4 and 5, which both border the free corner; the heavy industry's
+    // multi-level sector 13 reaches past the map's edge onto cells no sector covers.
     EXPECT_EQ(Flags(BusinessSectorsTypes::Town), (std::map<int, bool>{{2, true}, {6, true}}));
     EXPECT_EQ(Flags(BusinessSectorsTypes::Farm),
-              (std::map<int, bool>{{3, false}, {4, true}, {5, true}, {13, true}}));
+              (std::map<int, bool>{{3, false}, {4, true}, {5, true}}));
+    EXPECT_EQ(Flags(BusinessSectorsTypes::HeavyIndustry).at(13), true);
     EXPECT_EQ(heard, (std::vector<std::string>{"updated", "highlight"}));
 
     // The areas of the balance data, by sector: the farm's lists no building.
@@ -106,7 +107,7 @@ TEST_F(CitySectorsGameTest, StartUpFlagsTheSampleCitysLockedSectorsAndAnnouncesO
     EXPECT_TRUE(service->ContainsDisableAreas(BusinessSectorsTypes::Farm, {1, 30}, 6));
     EXPECT_FALSE(service->ContainsDisableAreas(BusinessSectorsTypes::Town, {1, 1}, 6));
     EXPECT_TRUE(service->ContainsDisableAreas(BusinessSectorsTypes::Town, {1, 1}, 2));
-    EXPECT_EQ(service->LockedSectorsByCityType(BusinessSectorsTypes::Farm).size(), 4u);
+    EXPECT_EQ(service->LockedSectorsByCityType(BusinessSectorsTypes::Farm).size(), 3u);
 }
 
 TEST_F(CitySectorsGameTest, TwoOverlappingAreasAllowAFootprintOnlyWhenEachCornerLiesInOne) {

@@ -78,10 +78,10 @@ constexpr const char* kExpectedOrder =
     "  12 jGridBlockerService\n"
     "  13 jContinuousLocationRetriever\n"
     "  14 jUnlockSectorService\n"
-    "  15 jWorkersService\n"
-    "  16 jDepositService\n"
-    "  17 jTimerService\n"
-    "  18 jCloudsService\n"
+    "  15 jCloudsService\n"
+    "  16 jWorkersService\n"
+    "  17 jDepositService\n"
+    "  18 jTimerService\n"
     "  19 jQuestsService\n"
     "  20 jMergeService\n"
     "  21 jFlyingObjectListService\n"
@@ -131,10 +131,10 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
                                                "jGridBlockerService",
                                                "jContinuousLocationRetriever",
                                                "jUnlockSectorService",
+                                               "jCloudsService",
                                                "jWorkersService",
                                                "jDepositService",
                                                "jTimerService",
-                                               "jCloudsService",
                                                "jQuestsService",
                                                "jMergeService",
                                                "jFlyingObjectListService",

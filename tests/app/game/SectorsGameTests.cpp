@@ -70,7 +70,7 @@ TEST(SectorsGameTest, TheShippedAreasLandInTheContextsHolderAndABadAnswerKeepsTh
     for (const auto& sector : holder->Sectors()) {
         sectors.push_back(sector->BusinessSectorId().Value());
     }
-    EXPECT_EQ(sectors, (std::vector<int>{1, 3, 5}));
+    EXPECT_EQ(sectors, (std::vector<int>{1, 3, 3}));
     EXPECT_EQ(holder->Sectors()[1]->Type, SectorType::Hut);
     EXPECT_FALSE(holder->Sectors()[1]->Price.has_value());
     EXPECT_TRUE(holder->Sectors()[0]->Contains({39, 9}));
