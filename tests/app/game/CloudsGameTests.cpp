@@ -21,39 +21,18 @@ namespace clouds_game_tests {
 
 using fd::testing::WholeGame;
 
-// The sample clouds: 1 over the Town's sector 2, priced 200 coins; 2 over the Farm's sectors 4
-// and 5 beside open ground, free, a level condition the player meets, a reward of 5 hard
-// currency; 3 over the Farm's sector 3, whose neighbours are all under cloud 2.
+// The sample clouds: 1 over the Town's sector 2, priced 200 coins (the sector's record is at
+// level 0, which no way of opening takes, so opening the cloud leaves it locked); 2 over the Farm's free sectors 4 and 5 beside open
+// ground, a level condition the player meets, a reward of 5 hard currency; 3 over the Farm's sector 3, whose neighbours are all under cloud 2.
 constexpr int kPricedCloud = 1;
 constexpr int kFreeCloud = 2;
 constexpr int kFarCloud = 3;
-
-// Stands for the unlock-sector service, which the sector unlocking brings: records the groups it
-// is asked to open.
-class RecordingUnlockSectors final : public IUnlockSectorService {
-public:
-    void AddToHiddenBuildingList(const std::shared_ptr<IMapObject>&) override {}
-    void OpenGroupOfFreeSectors(const std::vector<Id<ILockedSector>>& ids,
-                                BusinessSectorsTypes type) override {
-        std::vector<int> group;
-        for (const Id<ILockedSector>& id : ids) {
-            group.push_back(id.Value());
-        }
-        opened.push_back(group);
-        types.push_back(type);
-    }
-    std::vector<std::vector<int>> opened;
-    std::vector<BusinessSectorsTypes> types;
-};
 
 class CloudsGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         WholeGame::Options options;
         options.startUpStopsBefore = WholeGame::kWholeStart;
-        options.rebind = [this](FarrowdaleGameContext& context) {
-            context.GetInjectionBinder().Bind<IUnlockSectorService>().ToValue(unlock);
-        };
         game = std::make_unique<WholeGame>(options);
         ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
         ASSERT_TRUE(game->StartUntil(
@@ -67,7 +46,7 @@ protected:
     }
     IPlayerResources& Wallet() const { return *game->Get<IPlayerResources>(); }
 
-    RecordingUnlockSectors unlock;
+    IUnlockSectorService& Unlock() const { return *game->Get<IUnlockSectorService>(); }
     std::unique_ptr<WholeGame> game;
 };
 
@@ -99,11 +78,14 @@ TEST_F(CloudsGameTest, AFreeCloudsButtonPressedOpensItOnceAndTheNextStartListsIt
     ASSERT_TRUE(game->RunUntil([this] { return game->Received("/v1/user/cloud/2"); }));
 
     EXPECT_EQ(Clouds().GetCloud(kFreeCloud), nullptr);
-    EXPECT_EQ(unlock.opened, (std::vector<std::vector<int>>{{4, 5}}));
-    EXPECT_EQ(unlock.types, (std::vector<BusinessSectorsTypes>{BusinessSectorsTypes::Farm}));
     EXPECT_EQ(Wallet().HardCurrency(), hardBefore + 5);
+    // Both sectors open as one group.
+    ASSERT_TRUE(game->RunUntil([this] { return game->Received("/v1/user/locked-sector/batch"); }));
     game->RunFrames(30);
     EXPECT_EQ(game->RequestCount("/v1/user/cloud/2"), 1u);
+    EXPECT_EQ(game->RequestCount("/v1/user/locked-sector/batch"), 1u);
+    EXPECT_EQ(Unlock().GetLockedSectorById(4), nullptr);
+    EXPECT_EQ(Unlock().GetLockedSectorById(5), nullptr);
 
     ASSERT_TRUE(game->Reload());
     ASSERT_TRUE(game->RunUntil([this] { return Clouds().IsInited(); }));
@@ -137,7 +119,9 @@ TEST_F(CloudsGameTest, APricedCloudAsksByThePremiumPopupOkPaysOnceCancelNothing)
     EXPECT_EQ(Wallet().SoftCurrency(), softBefore - 200);
     EXPECT_EQ(Clouds().GetCloud(kPricedCloud), nullptr);
     EXPECT_EQ(game->RequestCount("/v1/user/cloud/1"), 1u);
-    EXPECT_EQ(unlock.opened, (std::vector<std::vector<int>>{{2}}));
+    // The sector under it is at level 0: it stays locked and no batch goes.
+    EXPECT_NE(Unlock().GetLockedSectorById(2), nullptr);
+    EXPECT_FALSE(game->Received("/v1/user/locked-sector/batch"));
 }
 
 }  // namespace clouds_game_tests

@@ -45,7 +45,7 @@ protected:
 
 TEST_F(CityLockedSectorAnswersTest, OpenedSectorsAreListedNoMore) {
     const std::map<int, int> before = Listed();
-    ASSERT_EQ(before, (std::map<int, int>{{2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 1}, {12, 1}, {13, 2}}));
+    ASSERT_EQ(before, (std::map<int, int>{{2, 0}, {3, 0}, {4, 1}, {5, 1}, {6, 1}, {12, 1}, {13, 2}}));
 
     // The bought sector answers the warehouse hidden under it, once.
     const CityAnswers::Answer bought = Unlock(6);
@@ -64,7 +64,7 @@ TEST_F(CityLockedSectorAnswersTest, OpenedSectorsAreListedNoMore) {
     EXPECT_EQ(Unlock(12).status, 200);
     EXPECT_EQ(Unlock(12).status, 409);
 
-    EXPECT_EQ(Listed(), (std::map<int, int>{{2, 0}, {4, 0}, {5, 0}, {13, 1}}));
+    EXPECT_EQ(Listed(), (std::map<int, int>{{2, 0}, {4, 1}, {5, 1}, {13, 1}}));
 }
 
 }  // namespace city_locked_sector_answers_tests
