@@ -22,8 +22,9 @@ namespace clouds_game_tests {
 using fd::testing::WholeGame;
 
 // The sample clouds: 1 over the Town's sector 2, priced 200 coins (the sector's record is at
-// level 0, which no way of opening takes, so opening the cloud leaves it locked); 2 over the Farm's free sectors 4 and 5 beside open
-// ground, a level condition the player meets, a reward of 5 hard currency; 3 over the Farm's sector 3, whose neighbours are all under cloud 2.
+// level 0, which no way of opening takes, so opening the cloud leaves it locked); 2 over the Farm's free
+// sectors 4 and 5 beside open ground, a level condition the player meets, a reward of 5 hard currency; 3 over
+// the Farm's sector 3, whose neighbours are all under cloud 2.
 constexpr int kPricedCloud = 1;
 constexpr int kFreeCloud = 2;
 constexpr int kFarCloud = 3;

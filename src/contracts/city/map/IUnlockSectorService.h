@@ -55,7 +55,7 @@ public:
     // The locked sector that hides the first hidden building of that type and level; null when
     // no hidden building matches or its sector is not locked any more.
     virtual std::shared_ptr<CityLockedSector> GetLockedSectorByHiddenBuildingId(int /*typeId*/,
-                                                                               int /*level*/) const {
+                                                                                int /*level*/) const {
         return nullptr;
     }
     // A new list of the hidden buildings whose locked sector id is exactly that text.
@@ -64,7 +64,8 @@ public:
     }
     // Reveals one hidden building: the live building loses its locked sector and is told it is
     // unlocked; its record leaves the hidden list. The sector type is not used.
-    virtual void UnHideBuilding(const std::shared_ptr<IMapBuilding>& /*record*/, BusinessSectorsTypes /*type*/) {}
+    virtual void UnHideBuilding(const std::shared_ptr<IMapBuilding>& /*record*/,
+                                BusinessSectorsTypes /*type*/) {}
     // Opens at once every free sector of the list (the sectors of an unlocked cloud).
     virtual void OpenGroupOfFreeSectors(const std::vector<Id<ILockedSector>>& /*ids*/,
                                         BusinessSectorsTypes /*type*/) {}
