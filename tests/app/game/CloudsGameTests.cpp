@@ -1,15 +1,22 @@
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "city/map/CloudMediator.h"
 #include "city/map/CloudsService.h"
+#include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/IUnlockSectorService.h"
+#include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/ui/popups/IPopupManager.h"
 #include "contracts/ui/popups/PurchaseByPremiumPopupSettings.h"
+#include "localserver/LocalServer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IPlayerResources.h"
+#include "support/TempFolder.h"
 #include "support/WholeGame.h"
 #include "ui/hud/worldbuttons/CloudWorldButtonView.h"
 #include "ui/popups/PurchaseByPremiumPopupView.h"
@@ -28,12 +35,34 @@ using fd::testing::WholeGame;
 constexpr int kPricedCloud = 1;
 constexpr int kFreeCloud = 2;
 constexpr int kFarCloud = 3;
+// The house this test hides in sector 4, under the free cloud.
+constexpr int kHiddenHouse = 520;
 
 class CloudsGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The sample data with a house hidden in the free cloud's sector 4 (in the sample's own
+        // copy numbering no further house fits, so this test adds it to a copy of its own).
+        std::filesystem::copy(localserver::LocalServer::DefaultDataDir(), m_data.Path(),
+                              std::filesystem::copy_options::recursive);
+        const std::filesystem::path farmFile = m_data.Path() / "city" / "farm.json";
+        nlohmann::json farm;
+        {
+            std::ifstream in(farmFile);
+            in >> farm;
+        }
+        farm["map_buildings"].push_back({{"building_map_id", kHiddenHouse},
+                                         {"building_id", 1},
+                                         {"building_logic_type", 1},
+                                         {"building_level", 1},
+                                         {"building_position", {{"x", 20}, {"y", 5}}},
+                                         {"instance_index", 6},
+                                         {"locked_sector_id", "4"}});
+        std::ofstream(farmFile, std::ios::trunc) << farm.dump();
+
         WholeGame::Options options;
         options.startUpStopsBefore = WholeGame::kWholeStart;
+        options.server.dataDir = m_data.Path().string();
         game = std::make_unique<WholeGame>(options);
         ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
         ASSERT_TRUE(game->StartUntil(
@@ -48,6 +77,7 @@ protected:
     IPlayerResources& Wallet() const { return *game->Get<IPlayerResources>(); }
 
     IUnlockSectorService& Unlock() const { return *game->Get<IUnlockSectorService>(); }
+    fd::testing::TempFolder m_data;
     std::unique_ptr<WholeGame> game;
 };
 
@@ -87,6 +117,12 @@ TEST_F(CloudsGameTest, AFreeCloudsButtonPressedOpensItOnceAndTheNextStartListsIt
     EXPECT_EQ(game->RequestCount("/v1/user/locked-sector/batch"), 1u);
     EXPECT_EQ(Unlock().GetLockedSectorById(4), nullptr);
     EXPECT_EQ(Unlock().GetLockedSectorById(5), nullptr);
+    // The house hidden in sector 4 is revealed: it stands on the Farm's map, in no locked sector.
+    EXPECT_TRUE(Unlock().GetHiddenBuildingByLockedSector("4").empty());
+    const std::shared_ptr<IMapObject> house =
+        game->Get<IGameManager>()->GetMapObjectByMapId<IMapObject>(Id_IMapObject(kHiddenHouse));
+    ASSERT_NE(house, nullptr);
+    EXPECT_EQ(house->LockedSectorId(), "");
 
     ASSERT_TRUE(game->Reload());
     ASSERT_TRUE(game->RunUntil([this] { return Clouds().IsInited(); }));
