@@ -53,23 +53,6 @@ int IntParam(const ConditionData& data, const std::string& key) {
     return error == std::errc() ? value : 0;
 }
 
-// One "spend_currency" per currency of the price with an amount, as the analytics' own price form
-// reports it (that form lives with the analytics, above the city map).
-void ReportSpending(IQueltAnalytics& analytics, const Price& price, const std::string& target) {
-    const std::pair<bool, std::pair<CurencyType, int>> parts[] = {
-        {price.IsNeedSoft(), {CurencyType::Coins, price.SoftPrice}},
-        {price.IsNeedHard(), {CurencyType::Bucks, price.HardPrice}},
-        {price.IsNeedKey(), {CurencyType::Key, price.KeysPrice}},
-        {price.IsNeedBrick(), {CurencyType::Bricks, price.BrickPrice}},
-        {price.IsNeedEnergy(), {CurencyType::Energy, price.EnergyPrice}}};
-    for (const auto& [needed, part] : parts) {
-        if (needed && part.second != 0) {
-            analytics.OnPlayerCurrenciesDecrease(part.first, part.second,
-                                                 CurrenciesSpendingPlace::UnlockCloud, target);
-        }
-    }
-}
-
 }  // namespace
 
 std::shared_ptr<CityLockedSector> FindCloudSector(const IGameManager* gameManager, BusinessSectorsTypes type,
@@ -360,7 +343,8 @@ void CloudMediator::BuyUnlockCloud(const WorthData& price) {
                                                     ", the price could not be taken; the cloud stays");
             return;
         }
-        ReportSpending(*jQueltAnalytics, Price(price), std::to_string(m_data.Id));
+        jQueltAnalytics->OnPlayerCurrenciesDecrease(Price(price), CurrenciesSpendingPlace::UnlockCloud,
+                                                    std::to_string(m_data.Id));
         UnlockCloud();
     });
 }

@@ -1,5 +1,7 @@
 #include "contracts/analytics/IQueltAnalytics.h"
 
+// The price form of the analytics contract lives in core, below every unit that reports a spend.
+
 #include <utility>
 
 #include "vocabulary/Price.h"
