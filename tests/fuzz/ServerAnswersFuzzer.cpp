@@ -29,6 +29,7 @@
 #include "city/map/TimersData.h"
 #include "city/mapobjects/MapAnswerModels.h"
 #include "city/mapobjects/MapObjectsData.h"
+#include "contracts/city/map/WorkerRecords.h"
 #include "contracts/player/IPlayerProfile.h"
 #include "contracts/server/IErrorData.h"
 #include "contracts/ui/popups/IPopupManager.h"
