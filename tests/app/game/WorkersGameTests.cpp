@@ -75,8 +75,9 @@ int IndexOf(const std::vector<localserver::RecordedRequest>& requests, const std
     return it == requests.end() ? -1 : static_cast<int>(it - requests.begin());
 }
 
-// The balance loading asks for the workers shop and then the workers balance after the timers and
-// the building instance tables, as its steps go; the service keeps the sample shop's two lots and
+// The balance loading asks for the player's swaps, the timers, the building instance tables, the
+// workers shop and then the workers balance, as its steps go, and for the clouds once the start
+// city is loaded; none of these steps is skipped. The service keeps the sample shop's two lots and
 // the worker-bound timer configuration of the sample timers.
 TEST(WorkersGameTest, TheStartLoadsTheWorkersShopAndBalanceInItsOrder) {
     WholeGame::Options options;
@@ -88,8 +89,9 @@ TEST(WorkersGameTest, TheStartLoadsTheWorkersShopAndBalanceInItsOrder) {
 
     const std::vector<localserver::RecordedRequest> requests = game.Requests();
     std::vector<int> order;
-    for (const char* path : {"/v1/user/timers", "/v1/game/timers", "/v1/game/building-instances-unlock",
-                             "/v1/purchase/offer/workers", "/v1/game/workers"}) {
+    for (const char* path :
+         {"/v1/user/swap", "/v1/user/timers", "/v1/game/timers", "/v1/game/building-instances-unlock",
+          "/v1/purchase/offer/workers", "/v1/game/workers"}) {
         SCOPED_TRACE(path);
         order.push_back(IndexOf(requests, path));
         EXPECT_GE(order.back(), 0);
@@ -97,7 +99,13 @@ TEST(WorkersGameTest, TheStartLoadsTheWorkersShopAndBalanceInItsOrder) {
     EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
     EXPECT_EQ(game.RequestCount("/v1/purchase/offer/workers"), 1u);
     EXPECT_EQ(game.RequestCount("/v1/game/workers"), 1u);
-    EXPECT_FALSE(game.Logged("Start-up skips InitWorkersServiceCommand")) << game.LogText();
+    // The clouds come after the start city's maps and their locked sectors.
+    EXPECT_GT(IndexOf(requests, "/v1/user/cloud"), IndexOf(requests, "/v1/user/locked-sector/1"));
+    EXPECT_GE(IndexOf(requests, "/v1/user/locked-sector/1"), 0);
+    for (const char* step : {"InitSwapBuildingData", "StartTimersServiceCommand", "InitWorkersServiceCommand",
+                             "CommandLoadClouds"}) {
+        EXPECT_FALSE(game.Logged(std::string("Start-up skips ") + step)) << game.LogText();
+    }
 
     IWorkersService& workers = game.Context()->GetInjectionBinder().Get<IWorkersService>();
     ASSERT_NE(workers.Offers(), nullptr);
