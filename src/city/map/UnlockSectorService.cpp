@@ -29,10 +29,12 @@
 #include "contracts/server/ICityMapEndpoints.h"
 #include "contracts/triggers/CurrentTutorialStepFinishSignal.h"
 #include "contracts/tutorial/configurable/IGeneralTutorial.h"
+#include "contracts/ui/hud/AddRewardItemSignal.h"
 #include "contracts/views/map/IMapObjectsGenerator.h"
 #include "core/logging/Logging.h"
 #include "core/sound/ISoundManager.h"
 #include "core/sound/SoundChannel.h"
+#include "core/utilities/FlyTargetExtensions.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/rx/MainThreadDispatcher.h"
 #include "player/IPlayerResources.h"
@@ -119,6 +121,7 @@ void UnlockSectorService::ResolveServices() const {
     find(fGeneralTutorial);
     find(fCurrentTutorialStepFinishSignal);
     find(fSignalOnLockedSubSectorTap);
+    find(fAddRewardItemSignal);
     find(fTrafficService);
     find(fSignalUpdateDataHappiness);
     find(fDispatcher);
@@ -277,6 +280,22 @@ void UnlockSectorService::AddLockedSectorRewardsIfAny(const std::shared_ptr<City
         return;
     }
     fPlayerResources->AddCurrencyOrProduct(sector->LockedSector->Reward, AwardSourcePlace::RewardSector);
+    if (fAddRewardItemSignal != nullptr) {
+        // Each reward flies from the sector's corner on its map to where its kind is counted.
+        Vector3F from;
+        const CityMapView* view =
+            fGameManager != nullptr ? fGameManager->GetMapView(TypeOf(*sector)) : nullptr;
+        if (view != nullptr && view->HasGameObject()) {
+            const engine::Vector3 world = view->ConvertToWorldPosFromGrid(Vector2F(
+                static_cast<float>(sector->LockedSector->X), static_cast<float>(sector->LockedSector->Y)));
+            from = Vector3F(world.x, world.y, world.z);
+        }
+        for (const WorthData& reward : sector->LockedSector->Reward) {
+            fAddRewardItemSignal->Dispatch(
+                AddItemSettings(FlyTargetExtensions::ToFlyDestinationType(reward.Type), from,
+                                std::to_string(reward.Amount), false, nullptr));
+        }
+    }
     if (fSignalOnLockedSubSectorTap != nullptr) {
         fSignalOnLockedSubSectorTap->Dispatch(sector);
     }

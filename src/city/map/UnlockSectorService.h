@@ -22,6 +22,7 @@ class MainThreadDispatcher;
 }
 
 struct UnlockSectorResponse;
+class AddRewardItemSignal;
 class CityMapServices;
 class CurrentTutorialStepFinishSignal;
 class IBlockService;
@@ -145,6 +146,8 @@ public:
     mutable IGeneralTutorial* fGeneralTutorial = nullptr;
     mutable CurrentTutorialStepFinishSignal* fCurrentTutorialStepFinishSignal = nullptr;
     mutable SignalOnLockedSubSectorTap* fSignalOnLockedSubSectorTap = nullptr;
+    // The flying icons of a sector's rewards; none fly without it.
+    mutable AddRewardItemSignal* fAddRewardItemSignal = nullptr;
     mutable ITrafficService* fTrafficService = nullptr;
     mutable SignalUpdateDataHappiness* fSignalUpdateDataHappiness = nullptr;
     // Where the completion yields to the main loop (its next drain).

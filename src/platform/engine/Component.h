@@ -49,6 +49,8 @@ public:
 
     // The owner. Valid from Awake on (and in OnCloned), not in the constructor.
     GameObject& GetGameObject() const { return *m_gameObject; }
+    // Whether the component is attached to a game object (a component made on its own is not).
+    bool HasGameObject() const { return m_gameObject != nullptr; }
     Transform& GetTransform() const;
     // The engine of the scene its object is in; nullptr for a component of a template.
     Engine* GetEngine() const;

@@ -17,6 +17,7 @@
 #include "contracts/roads/ITrafficService.h"
 #include "contracts/triggers/CurrentTutorialStepFinishSignal.h"
 #include "contracts/tutorial/configurable/IGeneralTutorial.h"
+#include "contracts/ui/hud/AddRewardItemSignal.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Log.h"
 #include "platform/rx/MainThreadDispatcher.h"
@@ -383,6 +384,7 @@ protected:
         service.jSignalOnSubSectorsUpdated = &subSectorsUpdated;
         service.fSignalUpdateDataHappiness = &happiness;
         service.jOnUnlockedAllHutsSignal = &allHuts;
+        service.fAddRewardItemSignal = &rewardItems;
         service.jSignalOnMapObjectLockedAreaIdChange = &lockedAreaIdChange;
         service.jSignalOnMapObjectBuildFinished = &buildFinished;
         service.jMapObjectAddedSignal = &added;
@@ -407,6 +409,8 @@ protected:
                 events.push_back("added " + std::to_string(model->MapID().Value()));
             });
         m_connections += allHuts.AddListener([this] { ++allHutsCount; });
+        m_connections +=
+            rewardItems.AddListener([this](const AddItemSettings& item) { flying.push_back(item); });
     }
     ~UnlockSectorServiceTest() override {
         service.Dispose();
@@ -459,6 +463,8 @@ protected:
     SignalOnSubSectorsUpdated subSectorsUpdated;
     SignalUpdateDataHappiness happiness;
     OnUnlockedAllHutsSignal allHuts;
+    AddRewardItemSignal rewardItems;
+    std::vector<AddItemSettings> flying;
     SignalOnMapObjectLockedAreaIdChange lockedAreaIdChange;
     SignalOnMapObjectBuildFinished buildFinished;
     MapObjectAddedSignal added;
@@ -582,6 +588,9 @@ TEST_F(UnlockSectorServiceTest, ABoughtSectorPaysItsRewardAndLeavesTheListWithTh
     EXPECT_EQ(sectors.updates, std::vector<BusinessSectorsTypes>{kTown});
     ASSERT_EQ(wallet.granted.size(), 1u);
     EXPECT_EQ(wallet.granted[0].second, AwardSourcePlace::RewardSector);
+    // One flying icon per reward, its amount as text.
+    ASSERT_EQ(flying.size(), sector->LockedSector->Reward.size());
+    EXPECT_EQ(flying[0].AmountText, std::to_string(sector->LockedSector->Reward[0].Amount));
     EXPECT_EQ(service.GetLockedSectorById(7), sector);
     EXPECT_TRUE(sector->LockedSector->IsBlocked);
 
