@@ -1,14 +1,13 @@
 #include "triggers/ConditionTrigger.h"
 
-#include <charconv>
 #include <cstdint>
 #include <limits>
-#include <system_error>
 
 #include "contracts/triggers/ConditionTriggeredSignal.h"
 #include "contracts/tutorial/configurable/IGeneralTutorial.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "vocabulary/TextForm.h"
 
 namespace fd {
 
@@ -69,26 +68,7 @@ int ConditionTrigger::AddClamped(int sum, std::int64_t change) {
 }
 
 int ConditionTrigger::IntParam(std::string_view key, int fallback) const {
-    const std::string text = TextParam(key);
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && (text[begin] == ' ' || text[begin] == '\t')) {
-        ++begin;
-    }
-    while (end > begin && (text[end - 1] == ' ' || text[end - 1] == '\t')) {
-        --end;
-    }
-    if (begin < end && text[begin] == '+') {
-        ++begin;
-    }
-    std::int32_t value = 0;
-    const char* first = text.data() + begin;
-    const char* last = text.data() + end;
-    const auto [stop, error] = std::from_chars(first, last, value);
-    if (begin == end || error != std::errc() || stop != last) {
-        return fallback;
-    }
-    return value;
+    return ParseDecimalInt32(TextParam(key)).value_or(fallback);
 }
 
 std::string ConditionTrigger::TextParam(std::string_view key) const {

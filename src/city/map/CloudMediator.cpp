@@ -1,7 +1,6 @@
 #include "city/map/CloudMediator.h"
 
 #include <algorithm>
-#include <charconv>
 #include <utility>
 
 #include "city/map/CitySectors.h"
@@ -27,6 +26,7 @@
 #include "views/map/CityMapView.h"
 #include "vocabulary/Id_IMapObject.h"
 #include "vocabulary/Price.h"
+#include "vocabulary/TextForm.h"
 
 namespace fd {
 namespace {
@@ -36,21 +36,9 @@ constexpr ConditionTypes kReachPopulation = static_cast<ConditionTypes>(9);
 constexpr ConditionTypes kDiscoverBuildingByIdLevel = static_cast<ConditionTypes>(92);
 constexpr ConditionTypes kFindCharacter = static_cast<ConditionTypes>(103);
 
-// The parameter's whole number; 0 when it is absent or not a number.
+// A condition's parameter as its trigger kinds read it: 0 when missing or no integer.
 int IntParam(const ConditionData& data, const std::string& key) {
-    const std::string text = SerializebleKeyValuePair::GetValue(data.ServerParams, key);
-    std::size_t begin = text.find_first_not_of(" \t");
-    if (begin == std::string::npos) {
-        return 0;
-    }
-    int value = 0;
-    const char* first = text.data() + begin;
-    if (*first == '+') {
-        ++first;
-    }
-    const auto [end, error] = std::from_chars(first, text.data() + text.size(), value);
-    (void)end;
-    return error == std::errc() ? value : 0;
+    return ParseDecimalInt32(SerializebleKeyValuePair::GetValue(data.ServerParams, key)).value_or(0);
 }
 
 }  // namespace
