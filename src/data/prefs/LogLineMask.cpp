@@ -337,6 +337,11 @@ private:
             return i;
         }
         const char c = m_text[i];
+        if (c == '"' && m_inString) {
+            // Inside a JSON string a bare quote closes that string: the value is empty, and the
+            // quote is left for the string to end at.
+            return i;
+        }
         if (c == '"') {
             const std::size_t close = ClosingQuote(m_text, i);
             m_out += '"';
@@ -374,13 +379,15 @@ private:
     }
 
     // The end of a value written without quotes: the next blank, '&', '"', ',', ';' or '}' (or ']'
-    // in a JSON part).
+    // in a JSON part). Inside a JSON string an escaped quote ends it too: the escape stays whole, so
+    // the string still closes where it did and the rest of the answer is read as it is.
     std::size_t BareValueEnd(std::size_t start) const {
         std::size_t end = start;
         while (end < m_text.size()) {
             const char v = m_text[end];
             if (IsBlank(v) || v == '&' || v == '"' || v == ',' || v == ';' || v == '}' ||
-                (v == ']' && m_depth > 0)) {
+                (v == ']' && m_depth > 0) ||
+                (v == '\\' && m_inString && end + 1 < m_text.size() && m_text[end + 1] == '"')) {
                 break;
             }
             ++end;
