@@ -51,4 +51,16 @@ void EventEndpoints::GetEventBaseData(std::function<void(std::shared_ptr<BaseEve
         CommonErrorCallback());
 }
 
+void EventEndpoints::PurchaseEventProduct(int productId, int count, std::function<void()> callback) {
+    jServerRequest->SendRequest(
+        RequestMethod::POST, RequestParameters{{"amount", std::to_string(count)}},
+        "/v1/event/product/" + std::to_string(productId),
+        [callback = std::move(callback)](std::string&& /*answer*/) {
+            if (callback) {
+                callback();
+            }
+        },
+        CommonErrorCallback());
+}
+
 }  // namespace fd

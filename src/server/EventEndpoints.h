@@ -27,6 +27,7 @@ public:
 
     void GetEventBaseData(std::function<void(std::shared_ptr<BaseEventData>)> onSuccess,
                           std::function<void()> onError) override;
+    void PurchaseEventProduct(int productId, int count, std::function<void()> callback) override;
 };
 
 }  // namespace fd

@@ -57,6 +57,7 @@ public:
         onSuccess = std::move(success);
         onError = std::move(error);
     }
+    void PurchaseEventProduct(int, int, std::function<void()>) override {}
     std::function<void(std::shared_ptr<BaseEventData>)> onSuccess;
     std::function<void()> onError;
 };

@@ -38,7 +38,8 @@ using ServerFacadeKeys =
     ServerFacadeKeyList<IServerCommunicator, IServerSession, ILoginEndpoints, ISocialAccountEndpoints,
                         IMigrationEndpoints, IBalanceEndpoints, IProfileEndpoints, ITimerEndpoints,
                         INotificationEndpoints, IStoreEndpoints, IEventBaseDataProvider, IBuildingEndpoints,
-                        ICityMapEndpoints, IEditModeEndpoints, IQuestEndpoints>;
+                        ICityMapEndpoints, IEditModeEndpoints, IQuestEndpoints, IProductionEndpoints,
+                        ICityLifeEndpoints>;
 
 namespace test {
 
@@ -56,13 +57,16 @@ class ServerFacadeInterfaces : public IServerCommunicator,
                                public IBuildingEndpoints,
                                public ICityMapEndpoints,
                                public IEditModeEndpoints,
-                               public IQuestEndpoints {};
+                               public IQuestEndpoints,
+                               public IProductionEndpoints,
+                               public ICityLifeEndpoints {};
 
 class ServerCommunicatorStub
-    : public ServerSessionStub<LoginEndpointsStub<SocialAccountEndpointsStub<MigrationEndpointsStub<
-          BalanceEndpointsStub<ProfileEndpointsStub<TimerEndpointsStub<NotificationEndpointsStub<
-              StoreEndpointsStub<EventEndpointsStub<BuildingEndpointsStub<CityMapEndpointsStub<
-                  EditModeEndpointsStub<QuestEndpointsStub<ServerFacadeInterfaces>>>>>>>>>>>>>> {
+    : public ServerSessionStub<LoginEndpointsStub<
+          SocialAccountEndpointsStub<MigrationEndpointsStub<BalanceEndpointsStub<ProfileEndpointsStub<
+              TimerEndpointsStub<NotificationEndpointsStub<StoreEndpointsStub<EventEndpointsStub<
+                  BuildingEndpointsStub<CityMapEndpointsStub<EditModeEndpointsStub<QuestEndpointsStub<
+                      ProductionEndpointsStub<CityLifeEndpointsStub<ServerFacadeInterfaces>>>>>>>>>>>>>>>> {
 protected:
     void* FindEndpoints(std::type_index family) override { return ServerFacadeKeys::Find(*this, family); }
 };

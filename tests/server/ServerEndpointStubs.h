@@ -16,12 +16,14 @@
 #include "contracts/city/map/WorkerRecords.h"
 #include "contracts/server/IBalanceEndpoints.h"
 #include "contracts/server/IBuildingEndpoints.h"
+#include "contracts/server/ICityLifeEndpoints.h"
 #include "contracts/server/ICityMapEndpoints.h"
 #include "contracts/server/IEditModeEndpoints.h"
 #include "contracts/server/IEventBaseDataProvider.h"
 #include "contracts/server/ILoginEndpoints.h"
 #include "contracts/server/IMigrationEndpoints.h"
 #include "contracts/server/INotificationEndpoints.h"
+#include "contracts/server/IProductionEndpoints.h"
 #include "contracts/server/IProfileEndpoints.h"
 #include "contracts/server/IQuestEndpoints.h"
 #include "contracts/server/IServerSession.h"
@@ -153,6 +155,7 @@ class EventEndpointsStub : public Base {
 public:
     void GetEventBaseData(std::function<void(std::shared_ptr<BaseEventData>)>,
                           std::function<void()>) override {}
+    void PurchaseEventProduct(int, int, std::function<void()>) override {}
 };
 
 template <typename Base = IBuildingEndpoints>
@@ -280,6 +283,37 @@ public:
         const std::vector<int>&,
         std::function<void(std::optional<std::map<int, std::vector<std::shared_ptr<IAwardAction>>>>)>)
         override {}
+};
+
+template <typename Base = IProductionEndpoints>
+class ProductionEndpointsStub : public Base {
+public:
+    using TextSource = IProductionEndpoints::TextSource;
+    void PurchaseProduct(int, int, int, std::function<void()>) override {}
+    void PurchaseProducts(int, const IProductionEndpoints::ProductCounts&, std::function<void()>) override {}
+    void StartProduceGood(TextSource, int, int, std::function<void(int, int)>) override {}
+    void VerifyProduceGood(TextSource, std::function<void(int)>) override {}
+    void ShipProductFromFactory(TextSource, std::function<void()>) override {}
+    void UnlockFactorySlot(TextSource, std::function<void(int)>) override {}
+    void SkipFactoryProduction(TextSource, TextSource, std::function<void(SkipAnswer)>) override {}
+    void StartGrowing(TextSource, int, std::function<void()>) override {}
+    void StartTutorialGrowing(TextSource, int, std::function<void()>) override {}
+    void VerifyGrowing(TextSource, std::function<void(int)>) override {}
+    void VerifyTutorialGrowing(TextSource, std::function<void(int)>) override {}
+    void Harvesting(TextSource, Vector2F, int, std::function<void(int)>) override {}
+    void TutorialHarvesting(TextSource, int, std::function<void(int)>) override {}
+    void SkipAgriculturalGrowing(int, TextSource, std::function<void(int)>) override {}
+    void SkipTutorialAgriculturalGrowing(int, TextSource, std::function<void(int)>) override {}
+    void FreeSkipAgriculturalGrowing(int, TextSource, std::function<void(bool)>) override {}
+    void FertilizeAgriculturalGrowing(int, TextSource, std::function<void(int)>) override {}
+};
+
+template <typename Base = ICityLifeEndpoints>
+class CityLifeEndpointsStub : public Base {
+public:
+    void ClaimGenerator(int, const std::vector<ClaimedWishData>&,
+                        std::function<void(CollectBuildingsResponse)>) override {}
+    void GetSingleCharacterData(int, std::function<void(std::vector<MapCharacterData>)>) override {}
 };
 
 }  // namespace fd::test

@@ -206,6 +206,38 @@ void from_json(const nlohmann::json& json, WishData& value) {
     }
 }
 
+void from_json(const nlohmann::json& json, CharacterActiveBooster& value) {
+    RequireJsonObject(json, "a character's booster");
+    ReadMember(json, "booster_id", value.BoosterId);
+    ReadMember(json, "done_at", value.CoolDown);
+}
+
+void from_json(const nlohmann::json& json, MapCharacterData& value) {
+    RequireJsonObject(json, "a character's data");
+    ReadMember(json, "object_id", value.ObjectID);
+    int status = static_cast<int>(value.Status);
+    ReadMember(json, "status", status);
+    value.Status = static_cast<MapCharacterData::CharacterState>(status);
+    int type = static_cast<int>(value.CharacterType);
+    ReadMember(json, "type", type);
+    value.CharacterType = static_cast<MapCharacterData::Type>(type);
+    ReadMember(json, "object_type", value.ObjectType);
+    ReadMember(json, "cool_down", value.CoolDown);
+    ReadMember(json, "entity_id", value.EntityId);
+    if (const auto it = json.find("wishes"); it != json.end() && !it->is_null()) {
+        ReadValue(*it, value.Wishes);
+    }
+    ReadMember(json, "claim_amount", value.ClaimAmount);
+    ReadMember(json, "frequency", value.Frequency);
+    if (const auto it = json.find("booster"); it != json.end() && !it->is_null()) {
+        CharacterActiveBooster booster;
+        ReadValue(*it, booster);
+        value.ActiveBooster = booster;
+    }
+    ReadMember(json, "bss_id", value.Sector);
+    ReadMember(json, "energy_cost", value.EnergyCost);
+}
+
 void Read(const nlohmann::json& json, CollectBuildingsResponse& value, ConversionContext& context) {
     RequireJsonObject(json, "a collection answer");
     if (const auto it = json.find("buildings"); it != json.end() && !it->is_null()) {

@@ -33,6 +33,8 @@ void from_json(const nlohmann::json& json, ConditionStatus& value);
 void from_json(const nlohmann::json& json, ConditionStatusResponse& value);
 void Read(const nlohmann::json& json, MapObjectData& value, ConversionContext& context);
 void from_json(const nlohmann::json& json, WishData& value);
+void from_json(const nlohmann::json& json, CharacterActiveBooster& value);
+void from_json(const nlohmann::json& json, MapCharacterData& value);
 void Read(const nlohmann::json& json, CollectBuildingsResponse& value, ConversionContext& context);
 void from_json(const nlohmann::json& json, SuccessfulBuildResponse& value);
 void from_json(const nlohmann::json& json, UsedPartition& value);

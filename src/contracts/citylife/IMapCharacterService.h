@@ -10,13 +10,6 @@ namespace fd {
 
 class IMapCharacterView;
 
-// A booster running on a map character, as the character data reports it ("booster").
-struct CharacterActiveBooster {
-    int BoosterId = 0;          // "booster_id"
-    std::int64_t CoolDown = 0;  // "done_at": server seconds at which the boost ends
-    int CharacterId = 0;        // the character's object id, set by the map character service
-};
-
 // The map characters (generators and the other wish-giving characters) and their data from the
 // server, as far as the player's boosters and the quests use them. Main thread only.
 class IMapCharacterService {

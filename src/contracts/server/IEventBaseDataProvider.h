@@ -7,9 +7,10 @@ namespace fd {
 
 struct BaseEventData;
 
-// The live event's base data from the game server (GET "/v1/event"). An answer without a running
-// event ("[]") or with invalid data calls `onError` (invalid data is logged); a failed request goes
-// to the central request-error handler and calls neither. Callbacks run on the main thread.
+// The live event on the game server: its base data (GET "/v1/event") and products bought for
+// bricks. A base data answer without a running event ("[]") or with invalid data calls `onError`
+// (invalid data is logged); a failed request goes to the central request-error handler and calls
+// no callback. Callbacks run on the main thread.
 class IEventBaseDataProvider {
 public:
     IEventBaseDataProvider() = default;
@@ -19,6 +20,9 @@ public:
 
     virtual void GetEventBaseData(std::function<void(std::shared_ptr<BaseEventData>)> onSuccess,
                                   std::function<void()> onError) = 0;
+    // POST "/v1/event/product/{product id}" with "amount"; the answer is not read. The caller checks
+    // the player's bricks first and changes the local model itself.
+    virtual void PurchaseEventProduct(int productId, int count, std::function<void()> callback) = 0;
 };
 
 }  // namespace fd

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace fd {
+
+struct ClaimedWishData;
+struct CollectBuildingsResponse;
+struct MapCharacterData;
+
+// The living city's characters on the game server: a generator character's claimed wishes and one
+// character's data. Answers are read on a worker; a failed request goes to the common error
+// handler and calls no callback. Main thread only.
+class ICityLifeEndpoints {
+public:
+    virtual ~ICityLifeEndpoints() = default;
+
+    // POST "/v1/character/claim" with "character_id" and "points" = the claimed wishes as an
+    // indented JSON array of objects "id", "x", "y", "building_id", "level".
+    virtual void ClaimGenerator(int characterId, const std::vector<ClaimedWishData>& claimedWishDatas,
+                                std::function<void(CollectBuildingsResponse)> onComplete) = 0;
+    // GET "/v1/character/{character id}": a list, though it asks for one character.
+    virtual void GetSingleCharacterData(int characterId,
+                                        std::function<void(std::vector<MapCharacterData>)> callback) = 0;
+};
+
+}  // namespace fd
