@@ -185,6 +185,15 @@ void QueltAnalytics::OnBuildingShopClicked() {
     SendCustomEvent(&data);
 }
 
+void QueltAnalytics::OnGeneratorTapped(std::int64_t timerValue, int amount, int characterId) {
+    CustomEventData data("seed_wisher_tap");
+    data.Params.emplace();
+    data.Params->Set("timer_value", analytics::Value(timerValue));
+    data.Params->Set("character_id", analytics::Value(std::int32_t{characterId}));
+    data.Params->Set("amount", analytics::Value(std::int32_t{amount}));
+    SendCustomEvent(&data);
+}
+
 void QueltAnalytics::SendServerInfo() {
     const std::string masterServer =
         jNetworkSettings != nullptr ? jNetworkSettings->MasterServerUrl() : std::string();

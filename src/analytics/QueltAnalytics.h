@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +65,7 @@ public:
     void OnActivateCoffeeBooster(int coffeeBoosterId, int duration) override;
     void CollectChainReward(const std::string& type, const std::string& index) override;
     void OnBuildingShopClicked() override;
+    void OnGeneratorTapped(std::int64_t timerValue, int amount, int characterId) override;
     void OnPolicyPopupShown() override;
     void OnPolicyPopupConfirmed() override;
     void OnPolicyPopupOpenLink(const std::string& url) override;

@@ -1,6 +1,6 @@
 #include "citylife/CityLifeSignalsBindings.h"
 
-#include "citylife/DiscoverySignals.h"
+#include "contracts/citylife/DiscoverySignals.h"
 #include "citylife/ObtainProductSignals.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/citylife/CityLifeSignals.h"

@@ -8,6 +8,7 @@
 
 #include "city/mapobjects/MMapObject.h"
 #include "contracts/city/mapobjects/IMapBuilding.h"
+#include "platform/engine/Vector3.h"
 #include "vocabulary/Price.h"
 
 namespace fd {
@@ -113,7 +114,8 @@ public:
     virtual void OnLevelUp() {}
     virtual void OnBoosterStateChanged() {}
     virtual void OnRefreshGeneratorNumber() {}
-    virtual void CollectAtBuildings(engine::Vector2Int /*position*/) {}
+    // `position`: the world position of the tapped view.
+    virtual void CollectAtBuildings(engine::Vector3 /*position*/) {}
     virtual void OpenBoosterMenu() {}
 
 protected:

@@ -93,6 +93,9 @@ public:
     // "Building_shop_clicked", a bare name on the full route: the HUD's shop button opened the shop.
     // Nothing by default.
     virtual void OnBuildingShopClicked() {}
+    // "seed_wisher_tap": a ready generator was tapped and claimed; "timer_value" (seconds until its
+    // next wish, 0 when every wish is done), "character_id" and "amount" (its wishes).
+    virtual void OnGeneratorTapped(std::int64_t /*timerValue*/, int /*amount*/, int /*characterId*/) {}
     // Removes the facade's listeners; afterwards no facade of this process reports loading steps.
     virtual void Dispose() = 0;
 };

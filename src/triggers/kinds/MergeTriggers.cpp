@@ -5,7 +5,7 @@
 #include <string>
 
 #include "city/mapobjects/MapBuilding.h"
-#include "citylife/DiscoverySignals.h"
+#include "contracts/citylife/DiscoverySignals.h"
 #include "citylife/IDiscoveryService.h"
 #include "citylife/IOrbView.h"
 #include "contracts/city/mapobjects/IMapObject.h"

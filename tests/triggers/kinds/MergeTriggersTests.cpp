@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "city/mapobjects/MapBuilding.h"
-#include "citylife/DiscoverySignals.h"
+#include "contracts/citylife/DiscoverySignals.h"
 #include "citylife/IDiscoveryService.h"
 #include "citylife/IOrbView.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"

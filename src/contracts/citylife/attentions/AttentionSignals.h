@@ -4,6 +4,7 @@
 
 #include "contracts/citylife/CityLifeSignals.h"
 #include "platform/signals/Signal.h"
+#include "vocabulary/WishesTimerData.h"
 
 namespace fd {
 
@@ -48,14 +49,7 @@ class SignalOnCharacterReadySeaportAttentionTap
 // The speech dialog attention over a map object was tapped: its model.
 class SignalOnDialogBuildingAttentionTap : public signals::Signal<std::shared_ptr<IMapObject>> {};
 
-// When a flora or generator house's seeds or wishes are next ready.
-struct WishesTimerData {
-    int MapObjectId = 0;
-    // Seconds until the next seed or wish is ready, and the length of one wait.
-    double TimeLeft = 0.0;
-    double Duration = 0.0;
-};
-// A flora or generator house checked its seeds or wishes.
+// A generator (house, character or flora) checked whether its wishes are ripe: its new snapshot.
 class SignalOnSeedWishesTimerChange : public signals::Signal<WishesTimerData> {};
 // A bubble began to show Generator or Booster over the map object of this map id: its wish count
 // is to be shown again.

@@ -204,8 +204,7 @@ void BuildingStatesAttentionView::RouteTap(const std::shared_ptr<IMapObject>& mo
     if (Has(shown, AttentionsTypes::Generator) && !boosterPanelVisible) {
         if (auto* character = dynamic_cast<MapBuilding*>(model.get())) {
             const engine::Vector3 position = GetGameObject().GetTransform().Position();
-            character->CollectAtBuildings(engine::Vector2Int(static_cast<int>(std::lround(position.x)),
-                                                             static_cast<int>(std::lround(position.y))));
+            character->CollectAtBuildings(position);
         }
         if (auto* characterView = dynamic_cast<IMapCharacterView*>(m_currentTarget)) {
             jSignalOnCharacterAttentionTap->Dispatch(characterView);
