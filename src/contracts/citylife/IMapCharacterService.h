@@ -34,6 +34,8 @@ public:
     virtual bool IsVisibilityCharacter(int characterId) const = 0;
     // The type of the order data of the character's building model; None when it has none.
     virtual MapCharacterData::Type GetCharacterTypeById(int characterId) const = 0;
+    // Whether a reload of the characters' data is scheduled and not yet done.
+    virtual bool IsPendingCharactersUpdate() const { return false; }
 };
 
 }  // namespace fd

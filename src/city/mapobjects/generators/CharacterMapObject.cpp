@@ -52,7 +52,7 @@ void CharacterMapObject::SetData(std::shared_ptr<MapCharacterData> data) {
     if (data->CharacterType != MapCharacterData::Type::Generator) {
         return;
     }
-    SectorId(Id<IBusinessSector>(data->Sector));
+    SectorId(fd::Id<IBusinessSector>(data->Sector));
     if (!m_registered) {
         if (auto* queue = Service<IGeneratorQueue>()) {
             queue->AddGenerator(this);

@@ -30,6 +30,7 @@ public:
 
     // The character's name and id from the map character service.
     void UpdateCharacterInfo(const CharacterInfo& info);
+    using MapBuilding::SetData;
     void SetData(std::shared_ptr<MapCharacterData> data) override;
     void CollectAtBuildings(engine::Vector3 position) override;
     void OpenBoosterMenu() override;

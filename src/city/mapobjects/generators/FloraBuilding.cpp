@@ -64,7 +64,7 @@ void FloraBuilding::SetData(std::shared_ptr<MapCharacterData> data) {
     }
     ListenToConstruction();
     CharacterId(data->ObjectID);
-    SectorId(Id<IBusinessSector>(data->Sector));
+    SectorId(fd::Id<IBusinessSector>(data->Sector));
     UpdateWishes(data->Wishes, data->Frequency, data->CoolDown);
 }
 

@@ -28,6 +28,7 @@ public:
     void CollectReady(bool value) override { m_collectReady = value; }
     void SetSeedsReady(bool ready) { m_collectReady = ready; }
 
+    using MapBuilding::SetData;
     void SetData(std::shared_ptr<MapCharacterData> data) override;
     void CollectAtBuildings(engine::Vector3 position) override;
     void OpenBoosterMenu() override;

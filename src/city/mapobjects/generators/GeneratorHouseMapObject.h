@@ -21,7 +21,6 @@ class GeneratorHouseMapObject final : public GeneratorBuilding, public IGenerato
 public:
     void ReadJson(const nlohmann::json& json, ConversionContext& context) override;
 
-    MapObjectintTypes MapObjectType() const override { return MapObjectintTypes::Generator; }
     bool IsNeedRoad() const override { return false; }
     int BuildingUnlockLevel() const override { return 0; }
 
@@ -36,6 +35,7 @@ public:
     bool CollectReady() const override { return m_collectReady; }
     void SetGeneratorReady(bool ready) { CollectReady(ready); }
 
+    using MapBuilding::SetData;
     void SetData(std::shared_ptr<MapCharacterData> data) override;
     void CollectAtBuildings(engine::Vector3 position) override;
     void OpenBoosterMenu() override;

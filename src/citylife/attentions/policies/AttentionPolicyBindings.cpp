@@ -1,3 +1,6 @@
+#include "city/mapobjects/generators/CharacterMapObject.h"
+#include "city/mapobjects/generators/FloraBuilding.h"
+#include "city/mapobjects/generators/GeneratorHouseMapObject.h"
 #include "citylife/attentions/AttentionPolicyTable.h"
 #include "citylife/attentions/AttentionsBindings.h"
 #include "citylife/attentions/policies/AttentionPolicies.h"
@@ -13,7 +16,7 @@ void BindAttentionPolicies(ioc::Context& context) {
 }
 
 // The map object classes that exist so far. The kinds still to come (castle, seaport, dwelling,
-// mine, factory, character, debris, generator house, ruin, flora, decoration, platform) add their
+// mine, factory, debris, ruin, decoration, platform) add their
 // line here when their model class lands: `table.Add<CastleBuilding, CastleAttentionPolicy>()`.
 AttentionPolicyTable MakeAttentionPolicyTable() {
     AttentionPolicyTable table;
@@ -21,6 +24,9 @@ AttentionPolicyTable MakeAttentionPolicyTable() {
     table.Add<FoodSupplyBuilding, FoodSupplyAttentionPolicy>();
     table.Add<TradingMarketBuilding, TradingMarketAttentionPolicy>();
     table.Add<MapLockedSector, LockedAreaAttentionPolicy>();
+    table.Add<GeneratorHouseMapObject, GeneralAttentionPolicy>();
+    table.Add<FloraBuilding, FloraAttentionPolicy>();
+    table.Add<CharacterMapObject, CharacterAttentionPolicy>();
     table.SetDefault<DefaultBuildingAttentionPolicy>();
     return table;
 }
