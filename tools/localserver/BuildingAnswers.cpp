@@ -69,6 +69,16 @@ std::string BuildingAnswers::SyncAnswer(int mapId) const {
     return Json{{"happiness", 50}, {"model", model}}.dump();
 }
 
+int BuildingAnswers::Place(int typeId, int kind, int level, int x, int y, int sector) {
+    const int mapId = m_nextMapId++;
+    m_buildings[mapId] = Building{typeId, kind, std::max(1, level), x, y, sector};
+    return mapId;
+}
+
+std::string BuildingAnswers::RecordText(int mapId) const {
+    return Json::parse(SyncAnswer(mapId))["model"].dump();
+}
+
 BuildingAnswers::Answer BuildingAnswers::Construct(const Parameters& parameters, bool tutorial) {
     const std::optional<int> typeId = Integer(Param(parameters, "building_id"));
     if (!typeId) {

@@ -47,6 +47,11 @@ public:
     // Whether `mapId` is a building constructed through this server.
     bool Knows(int mapId) const { return m_buildings.contains(mapId); }
 
+    // Keeps a building put on the map by another answer family (a generator's claim) as a
+    // construction: a new map id, the record a map answer carries ("model" of a building answer).
+    int Place(int typeId, int kind, int level, int x, int y, int sector);
+    std::string RecordText(int mapId) const;
+
     // A new map id of the count the constructions take theirs from.
     int TakeMapId() { return m_nextMapId++; }
 

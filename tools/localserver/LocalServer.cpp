@@ -17,6 +17,7 @@
 #include <unordered_set>
 
 #include "localserver/BuildingAnswers.h"
+#include "localserver/CharacterAnswers.h"
 #include "localserver/CityAnswers.h"
 #include "localserver/Numbers.h"
 #include "localserver/QuestAnswers.h"
@@ -173,6 +174,7 @@ struct LocalServer::State {
     CityAnswers cityAnswers;
     ShopAnswers shopAnswers;
     QuestAnswers questAnswers;
+    CharacterAnswers characterAnswers;
     Routes routes;
     int nextTimerId = 1;
     int nextDeviceNumber = 1;
@@ -224,6 +226,9 @@ struct LocalServer::State {
             return false;
         }
         if (!questAnswers.Load((dir / "quests").string(), lastError)) {
+            return false;
+        }
+        if (!characterAnswers.Load(dir.string(), lastError)) {
             return false;
         }
         cityAnswers.TakeMapIdsFrom([this] { return buildingAnswers.TakeMapId(); });
@@ -278,6 +283,8 @@ struct LocalServer::State {
         buildingAnswers.UnlockConditionsFrom([this] { return balances["/v1/game/building"]; });
         buildingAnswers.Register(
             routes, [this](int typeId, int sector) { shopAnswers.CountPurchase(typeId, sector); });
+        characterAnswers.Register(
+            routes, buildingAnswers, [this] { return balances["/v1/game/building"]; }, [this] { return Now(); });
         for (const auto& family : options.families) {
             family(routes);
         }
