@@ -58,7 +58,8 @@ void GeneratorQueue::Init() {
 
 void GeneratorQueue::Dispose() {
     m_discovered.Disconnect();
-    m_refreshStep.Dispose();
+    m_refreshStep.Set(rx::Disposable());
+    m_landings.clear();
     m_updateWishesLock = false;
     // Answers still to come and landings still to end are dropped.
     *m_alive = false;
@@ -132,18 +133,20 @@ bool GeneratorQueue::Claim(ICityMap* map, int characterId, AnswerHandler onAnswe
         return fail(GeneratorError::NotAvailableWishers);
     }
     const BusinessSectorsTypes sector = map->BusinessSector();
-    const SearchData search = jPlacementService->GetSearchData(sector, engine::Vector2Int{1, 1});
     int queued = 0;
     for (const WishData& wish : taken) {
+        // The wished building's own footprint, so that buildings of one claim never overlap.
+        const engine::Vector2Int size = FootprintOf(wish);
+        const SearchData search = jPlacementService->GetSearchData(sector, size);
         const std::optional<engine::Vector2Int> cell =
             jPlacementService->GetConstructableCameraPosition(view->GridPosition(), search);
         if (!cell) {
             FD_LOG(LoggingChannel::Debug, "Could not find a place to generate!");
             break;
         }
-        jPlacementService->LockLocation(*cell, engine::Vector2Int{1, 1}, sector);
+        jPlacementService->LockLocation(*cell, size, sector);
         m_claimingWishers.insert(wish.Id);
-        m_spawnQueue.push_back(SpawnData{characterId, *cell, engine::Vector2Int{1, 1}, map, wish});
+        m_spawnQueue.push_back(SpawnData{characterId, *cell, size, map, wish});
         ++queued;
     }
     if (queued == 0) {
@@ -156,6 +159,16 @@ bool GeneratorQueue::Claim(ICityMap* map, int characterId, AnswerHandler onAnswe
         PlaceNext();
     }
     return true;
+}
+
+engine::Vector2Int GeneratorQueue::FootprintOf(const WishData& wish) const {
+    const std::shared_ptr<IMapObject> entry =
+        jMapObjectsData->GetByBuildingIdAndLevel(wish.Building.Id, wish.Building.Level);
+    if (entry == nullptr) {
+        return {1, 1};
+    }
+    const Vector2F dimensions = entry->Dimensions();
+    return {std::max(1, static_cast<int>(dimensions.X)), std::max(1, static_cast<int>(dimensions.Y))};
 }
 
 void GeneratorQueue::PlaceNext() {

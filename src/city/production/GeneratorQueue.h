@@ -40,8 +40,8 @@ class SignalOnSeedCollected;
 struct MapObjectData;
 
 // The generator queue: a claim takes up to the character's claim amount of its wishes that are not
-// already being claimed (lowest ids first), finds a free cell near the generator's view for each and
-// locks it; one placing run at a time puts the wished buildings on the map, each from a copy of its
+// already being claimed (lowest ids first), finds a free place of the wished building's footprint
+// near the generator's view for each and locks it; one placing run at a time puts the wished buildings on the map, each from a copy of its
 // catalogue entry made with a hidden view, flies them in from the tapped point (a 0.7 s tween, then
 // 0.7 s until they can be touched and give their placing reward) and sends the claimed wishes,
 // one request per character. The answer gives the new buildings their map ids (matched by cell)
@@ -106,6 +106,8 @@ private:
         WishData Wish;
     };
 
+    // The cells the wished building covers (1 by 1 without a catalogue entry).
+    engine::Vector2Int FootprintOf(const WishData& wish) const;
     // The registered generator of the character; null when none is.
     IGenerator* FindGenerator(int characterId) const;
     // Places the front of the queue, then the next, until it is empty; then flies and sends.

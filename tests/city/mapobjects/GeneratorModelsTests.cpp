@@ -22,6 +22,7 @@
 #include "contracts/citylife/IMapCharacterService.h"
 #include "contracts/citylife/IOrbService.h"
 #include "contracts/citylife/attentions/AttentionSignals.h"
+#include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/popups/NotEnoughMoneyPopupSettings.h"
 #include "core/clock/ITimerManager.h"
 #include "core/logging/Logging.h"
@@ -511,7 +512,10 @@ TEST_F(GeneratorModelsTest, FloraRipensAndFollowsBuildMode) {
 
     flora->SetData(Data(Type::SeedWishes, kNow + 3, {Wish(1, kNow + 3)}));
     EXPECT_FALSE(flora->CollectReady());
+    EXPECT_TRUE(flora->IsWaiting());
+    EXPECT_EQ(flora->LastWishesTimerData()->TimeLeft(), 3);
     RunSeconds(3.5);
+    EXPECT_FALSE(flora->IsWaiting());
     EXPECT_TRUE(flora->CollectReady());
 
     flora->SetData(nullptr);

@@ -56,6 +56,8 @@ public:
     void InstantiateInvisibleView(bool value) override { invisible = value; }
     bool IsLanding() const override { return landing; }
     void IsLanding(bool value) override { landing = value; }
+    using StubMapBuilding::Dimensions;
+    Vector2F Dimensions() const override { return dimensions; }
     void AddRewardAfterCreatedBuilding(ExperienceType type) override { rewards.push_back(type); }
     std::shared_ptr<MapCharacterData> CharacterOrderData() const override { return data; }
     std::shared_ptr<IMapObject> Clone() override {
@@ -68,6 +70,7 @@ public:
     int typeId = kStatue;
     int level = 1;
     Vector2F position;
+    Vector2F dimensions{1.0f, 1.0f};
     int sector = 0;
     bool invisible = false;
     bool landing = false;
@@ -92,6 +95,7 @@ public:
 // Puts the objects on the map at once (or, when `deferred`, when the test says), each with a view.
 class Placing final : public IBuildingService {
 public:
+    using IBuildingService::GetBuildingConstructionTime;
     using IBuildingService::SyncBuilding;
     bool IsRemovedSwapBuildingProduct(int) const override { return false; }
     int GetSwapRuleByWorthId(int) const override { return -1; }
@@ -137,8 +141,9 @@ public:
         free.pop_front();
         return cell;
     }
-    void LockLocation(engine::Vector2Int cell, engine::Vector2Int, BusinessSectorsTypes) override {
+    void LockLocation(engine::Vector2Int cell, engine::Vector2Int size, BusinessSectorsTypes) override {
         ++locked[{cell.x, cell.y}];
+        lockedSizes.push_back(size);
     }
     void UnlockLocation(engine::Vector2Int cell, engine::Vector2Int, BusinessSectorsTypes) override {
         --locked[{cell.x, cell.y}];
@@ -153,6 +158,7 @@ public:
     std::deque<engine::Vector2Int> free;
     std::vector<engine::Vector2Int> starts;
     std::map<std::pair<int, int>, int> locked;
+    std::vector<engine::Vector2Int> lockedSizes;
 };
 
 // The views of the map objects, made on the test's engine.
@@ -163,9 +169,8 @@ public:
         const auto found = views.find(object.get());
         return found != views.end() ? found->second : nullptr;
     }
-    MapObjectView& Show(const std::shared_ptr<IMapObject>& object, engine::Vector2Int cell = {0, 0}) {
+    MapObjectView& Show(const std::shared_ptr<IMapObject>& object) {
         MapObjectView& view = m_engine.CreateGameObject("View").AddComponent<MapObjectView>();
-        view.SetGridPosition(cell);
         views[object.get()] = &view;
         return view;
     }
@@ -233,7 +238,7 @@ protected:
         Logging::ActiveChannels(LoggingChannel::None);
     }
 
-    // A registered generator of `characterId` with a view at `cell` and these wishes (statues).
+    // A registered generator of `characterId` with a view and these wishes (statues).
     std::shared_ptr<Generator> Register(int characterId, std::vector<int> wishIds, int claimAmount,
                                         bool withView = true) {
         auto generator = std::make_shared<Generator>(characterId);
@@ -243,7 +248,7 @@ protected:
             generator->data->Wishes.push_back(WishData{id, 0, {kStatue, 1}});
         }
         if (withView) {
-            views->Show(generator, {3, 4});
+            views->Show(generator);
         }
         queue->AddGenerator(generator.get());
         generators.push_back(generator);
@@ -322,7 +327,8 @@ TEST_F(GeneratorQueueTest, AClaimTakesTheLowestWishIdsUpToTheClaimAmount) {
     EXPECT_EQ(claims->sent[0].wishes[1].X, 11);
     EXPECT_EQ(claims->sent[0].wishes[1].Y, 20);
     EXPECT_EQ(claims->sent[0].wishes[1].BuildingId, kStatue);
-    EXPECT_EQ(cells->starts, (std::vector<engine::Vector2Int>(3, engine::Vector2Int{3, 4})));
+    const engine::Vector2Int viewCell = views->views.begin()->second->GridPosition();
+    EXPECT_EQ(cells->starts, (std::vector<engine::Vector2Int>(3, viewCell))) << "from the generator view's cell";
     EXPECT_EQ(cells->LockedCells(), 0);
     for (const int id : {1, 4, 5}) {
         EXPECT_TRUE(queue->IsClaiming(id)) << id;
@@ -331,11 +337,13 @@ TEST_F(GeneratorQueueTest, AClaimTakesTheLowestWishIdsUpToTheClaimAmount) {
 }
 
 // The catalogue's own building stays as it is: each wish is placed from a copy made with a
-// hidden view in the map's sector.
+// hidden view in the map's sector, on a place of the wished building's footprint.
 TEST_F(GeneratorQueueTest, WishesArePlacedFromCopiesOfTheCatalogue) {
     Register(7, {1, 2}, 2);
     FreeCells(2);
+    catalogueStatue->dimensions = Vector2F(2.0f, 2.0f);
     ASSERT_TRUE(Claim(7));
+    EXPECT_EQ(cells->lockedSizes, (std::vector<engine::Vector2Int>(2, engine::Vector2Int{2, 2})));
     ASSERT_EQ(placing->constructed.size(), 2u);
     for (const auto& placed : placing->constructed) {
         EXPECT_NE(placed, catalogueStatue);

@@ -42,7 +42,8 @@ void GeneratorBuilding::CheckReady(const WishesTimerData& snapshot) {
         if (ClearsReadyFirst()) {
             SetReady(false);
         }
-        m_growTimer.Dispose();
+        // Cancels the running wait; the slot stays usable for the next one.
+        m_growTimer.Set(rx::Disposable());
         m_waiting = false;
         SetReady(true);
     } else {
