@@ -1,9 +1,9 @@
 #include "citylife/CityLifeSignalsBindings.h"
 
-#include "contracts/citylife/DiscoverySignals.h"
 #include "citylife/ObtainProductSignals.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/citylife/CityLifeSignals.h"
+#include "contracts/citylife/DiscoverySignals.h"
 #include "platform/ioc/BindSignalOnce.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"

@@ -116,8 +116,8 @@ bool CharacterAnswers::Load(const std::string& dir, std::string& error) {
     return true;
 }
 
-void CharacterAnswers::Register(Routes& routes, BuildingAnswers& buildings, std::function<std::string()> catalogue,
-                                std::function<std::int64_t()> now) {
+void CharacterAnswers::Register(Routes& routes, BuildingAnswers& buildings,
+                                std::function<std::string()> catalogue, std::function<std::int64_t()> now) {
     m_buildings = &buildings;
     m_catalogue = std::move(catalogue);
     m_now = std::move(now);
@@ -157,16 +157,23 @@ std::string CharacterAnswers::CharacterText(int characterId) {
                           {"done_at", wish.doneAt},
                           {"building", {{"id", wish.buildingId}, {"level", wish.level}}}});
     }
-    return Json{{"object_id", character.objectId},     {"status", character.status},
-                {"type", character.type},              {"object_type", character.objectType},
-                {"cool_down", character.coolDown},     {"entity_id", character.entityId},
-                {"wishes", wishes},                    {"claim_amount", character.claimAmount},
-                {"frequency", character.frequency},    {"booster", nullptr},
-                {"bss_id", character.sector},          {"energy_cost", character.energyCost}}
+    return Json{{"object_id", character.objectId},
+                {"status", character.status},
+                {"type", character.type},
+                {"object_type", character.objectType},
+                {"cool_down", character.coolDown},
+                {"entity_id", character.entityId},
+                {"wishes", wishes},
+                {"claim_amount", character.claimAmount},
+                {"frequency", character.frequency},
+                {"booster", nullptr},
+                {"bss_id", character.sector},
+                {"energy_cost", character.energyCost}}
         .dump();
 }
 
-std::optional<CharacterAnswers::Answer> CharacterAnswers::Handle(std::string_view method, std::string_view path,
+std::optional<CharacterAnswers::Answer> CharacterAnswers::Handle(std::string_view method,
+                                                                 std::string_view path,
                                                                  const Parameters& parameters) {
     static constexpr std::string_view kPrefix = "/v1/character/";
     if (method == "POST" && path == "/v1/character/claim") {
@@ -185,7 +192,8 @@ std::optional<CharacterAnswers::Answer> CharacterAnswers::Handle(std::string_vie
 
 int CharacterAnswers::KindOf(int buildingId) const {
     const Json catalogue = m_catalogue ? Json::parse(m_catalogue(), nullptr, false) : Json();
-    const Json* list = catalogue.is_object() && catalogue.contains("buildings") ? &catalogue["buildings"] : &catalogue;
+    const Json* list =
+        catalogue.is_object() && catalogue.contains("buildings") ? &catalogue["buildings"] : &catalogue;
     if (list->is_array()) {
         for (const Json& entry : *list) {
             if (entry.is_object() && ValueOr(entry, "building_id", -1) == buildingId) {
@@ -232,8 +240,9 @@ CharacterAnswers::Answer CharacterAnswers::Claim(const Parameters& parameters) {
         } catch (const std::exception&) {
             return Refused(400, "a claimed wish is not made of numbers");
         }
-        const auto wish = std::find_if(character.wishes.begin(), character.wishes.end(),
-                                       [&entry](const Wish& candidate) { return candidate.id == entry.wishId; });
+        const auto wish =
+            std::find_if(character.wishes.begin(), character.wishes.end(),
+                         [&entry](const Wish& candidate) { return candidate.id == entry.wishId; });
         if (wish == character.wishes.end() || !wishIds.insert(entry.wishId).second) {
             return Refused(400, "wish " + std::to_string(entry.wishId) + " is not one of the character's");
         }

@@ -48,7 +48,8 @@ public:
                   std::function<std::int64_t()> now);
 
     // The answer of `method` on `path`, or none when the path is not one of these.
-    std::optional<Answer> Handle(std::string_view method, std::string_view path, const Parameters& parameters);
+    std::optional<Answer> Handle(std::string_view method, std::string_view path,
+                                 const Parameters& parameters);
 
     // The character's current data as its GET answers it ("{}" for one the server does not know).
     std::string CharacterText(int characterId);

@@ -284,7 +284,8 @@ struct LocalServer::State {
         buildingAnswers.Register(
             routes, [this](int typeId, int sector) { shopAnswers.CountPurchase(typeId, sector); });
         characterAnswers.Register(
-            routes, buildingAnswers, [this] { return balances["/v1/game/building"]; }, [this] { return Now(); });
+            routes, buildingAnswers, [this] { return balances["/v1/game/building"]; },
+            [this] { return Now(); });
         for (const auto& family : options.families) {
             family(routes);
         }

@@ -67,7 +67,8 @@ void GeneratorQueue::Dispose() {
 }
 
 void GeneratorQueue::AddGenerator(IGenerator* generator) {
-    if (generator != nullptr && std::find(m_generators.begin(), m_generators.end(), generator) == m_generators.end()) {
+    if (generator != nullptr &&
+        std::find(m_generators.begin(), m_generators.end(), generator) == m_generators.end()) {
         m_generators.push_back(generator);
     }
 }
@@ -103,17 +104,19 @@ bool GeneratorQueue::Claim(ICityMap* map, int characterId, AnswerHandler onAnswe
     // The character is the registered generator's; its wishes, claim amount and start cell come
     // from it and its view. Without a view there is nothing to place from.
     auto* building = dynamic_cast<IMapBuilding*>(FindGenerator(characterId));
-    const std::shared_ptr<IMapObject> object = building != nullptr ? building->weak_from_this().lock() : nullptr;
+    const std::shared_ptr<IMapObject> object =
+        building != nullptr ? building->weak_from_this().lock() : nullptr;
     const MapObjectView* view = object != nullptr ? jGameManager->GetMapObjectView(object) : nullptr;
-    const std::shared_ptr<MapCharacterData> data = building != nullptr ? building->CharacterOrderData() : nullptr;
+    const std::shared_ptr<MapCharacterData> data =
+        building != nullptr ? building->CharacterOrderData() : nullptr;
     if (view == nullptr || data == nullptr) {
-        FD_LOG_WARNING(LoggingChannel::Debug,
-                       "[GeneratorQueue] Couldn't find character for character id " + std::to_string(characterId));
+        FD_LOG_WARNING(LoggingChannel::Debug, "[GeneratorQueue] Couldn't find character for character id " +
+                                                  std::to_string(characterId));
         return fail(GeneratorError::NotAvailableWishers);
     }
     if (map == nullptr) {
-        FD_LOG_ERROR(LoggingChannel::Debug,
-                     "[GeneratorQueue] No city map to claim the wishes of character " + std::to_string(characterId));
+        FD_LOG_ERROR(LoggingChannel::Debug, "[GeneratorQueue] No city map to claim the wishes of character " +
+                                                std::to_string(characterId));
         return fail(GeneratorError::NotEnoughSpace);
     }
     const int amount = data->ClaimAmount;
@@ -198,7 +201,8 @@ void GeneratorQueue::PlaceNext() {
         const auto step = std::make_shared<Step>();
         std::weak_ptr<bool> alive = m_alive;
         jBuildingService->ConstructMapObjectLocal(
-            *spawn.Map, copy, spawn.SpawnPosition, [this, alive, spawn, step](std::shared_ptr<IMapObject> built) {
+            *spawn.Map, copy, spawn.SpawnPosition,
+            [this, alive, spawn, step](std::shared_ptr<IMapObject> built) {
                 const std::shared_ptr<bool> live = alive.lock();
                 if (live == nullptr || !*live) {
                     return;
@@ -345,8 +349,8 @@ void GeneratorQueue::OnClaimAnswered(int characterId, const std::vector<ClaimedW
         const AnswerHandler handler = found->second;
         handler(answer);
     }
-    jSignalOnSeedCollected->Dispatch(answer.MapObjectDatas ? static_cast<int>(answer.MapObjectDatas->size()) : 0,
-                                     characterId);
+    jSignalOnSeedCollected->Dispatch(
+        answer.MapObjectDatas ? static_cast<int>(answer.MapObjectDatas->size()) : 0, characterId);
 }
 
 void GeneratorQueue::OnTypeDiscovered() {
@@ -384,7 +388,7 @@ void GeneratorQueue::RefreshWishes() {
                 }
                 if (data.empty()) {
                     FD_LOG(LoggingChannel::Debug, "[GeneratorQueue] UpdateGeneratorWishes for character id " +
-                                                           std::to_string(characterId) + " data is null");
+                                                      std::to_string(characterId) + " data is null");
                     return;
                 }
                 generator->UpdateWishes(data.front().Wishes, data.front().Frequency, data.front().CoolDown);

@@ -41,13 +41,13 @@ struct MapObjectData;
 
 // The generator queue: a claim takes up to the character's claim amount of its wishes that are not
 // already being claimed (lowest ids first), finds a free place of the wished building's footprint
-// near the generator's view for each and locks it; one placing run at a time puts the wished buildings on the map, each from a copy of its
-// catalogue entry made with a hidden view, flies them in from the tapped point (a 0.7 s tween, then
-// 0.7 s until they can be touched and give their placing reward) and sends the claimed wishes,
-// one request per character. The answer gives the new buildings their map ids (matched by cell)
-// and goes to the character's latest answer handler. The wishes stay blocked from new claims until
-// every outstanding request is answered. A discovered building type refreshes every active
-// generator's wishes from the server, once for the discoveries of one frame.
+// near the generator's view for each and locks it; one placing run at a time puts the wished buildings on the
+// map, each from a copy of its catalogue entry made with a hidden view, flies them in from the tapped point
+// (a 0.7 s tween, then 0.7 s until they can be touched and give their placing reward) and sends the claimed
+// wishes, one request per character. The answer gives the new buildings their map ids (matched by cell) and
+// goes to the character's latest answer handler. The wishes stay blocked from new claims until every
+// outstanding request is answered. A discovered building type refreshes every active generator's wishes from
+// the server, once for the discoveries of one frame.
 //
 // The generator is found among the registered ones by its character; one that is not registered or
 // has no view on the map is refused (NotAvailableWishers). Everything frame-driven runs on the

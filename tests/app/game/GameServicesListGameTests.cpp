@@ -18,6 +18,7 @@
 #include "city/map/HighlightedForBuildingService.h"
 #include "city/map/TimerService.h"
 #include "city/map/UnlockSectorService.h"
+#include "city/production/GeneratorQueue.h"
 #include "city/production/WorkersService.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IGeneratorBoosterService.h"
@@ -82,11 +83,12 @@ constexpr const char* kExpectedOrder =
     "  16 jWorkersService\n"
     "  17 jDepositService\n"
     "  18 jTimerService\n"
-    "  19 jQuestsService\n"
-    "  20 jMergeService\n"
-    "  21 jFlyingObjectListService\n"
-    "  22 jBuildingShopService\n"
-    "  23 jGreetingService\n";
+    "  19 jGeneratorQueue\n"
+    "  20 jQuestsService\n"
+    "  21 jMergeService\n"
+    "  22 jFlyingObjectListService\n"
+    "  23 jBuildingShopService\n"
+    "  24 jGreetingService\n";
 
 // The orders the game runs, derived from the subsystems' declarations: printed, and compared with
 // the order the game is known to work in, so that a change of a declaration's needs (or a new
@@ -135,6 +137,7 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
                                                "jWorkersService",
                                                "jDepositService",
                                                "jTimerService",
+                                               "jGeneratorQueue",
                                                "jQuestsService",
                                                "jMergeService",
                                                "jFlyingObjectListService",
@@ -160,6 +163,7 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
     EXPECT_EQ(service("jDepositService"), game.Get<DepositService>().get());
     EXPECT_EQ(service("jTimerService"), game.Get<TimerService>().get());
     EXPECT_EQ(service("jWorkersService"), game.Get<WorkersService>().get());
+    EXPECT_EQ(service("jGeneratorQueue"), game.Get<GeneratorQueue>().get());
     EXPECT_EQ(service("jUnlockSectorService"), game.Get<UnlockSectorService>().get());
     EXPECT_EQ(service("jCloudsService"), game.Get<CloudsService>().get());
     EXPECT_EQ(service("jGeneratorBoosterService"),

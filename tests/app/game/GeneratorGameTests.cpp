@@ -10,6 +10,7 @@
 #include "city/mapobjects/MapAnswerModels.h"
 #include "city/mapobjects/generators/GeneratorHouseMapObject.h"
 #include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/ICityGrid.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/mapobjects/IGeneratorQueue.h"
 #include "contracts/server/ICityLifeEndpoints.h"
@@ -31,6 +32,7 @@ using fd::testing::WholeGame;
 constexpr int kHouseMapId = 130;
 constexpr int kCharacter = 7;
 constexpr int kStatue = 21;
+constexpr std::int64_t kServerTime = 1'800'000'000;
 
 // The sample city's generator house in the assembled game against the local server, fed with its
 // character's data the way the map character service will feed it: from GET "/v1/character/7".
@@ -44,6 +46,9 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+        // The server's clock stands still, so that the game's clock, which runs with the frames,
+        // agrees with it on what is due.
+        game.Server().SetServerTime(kServerTime);
         ASSERT_TRUE(game.StartUpToTheChainsEnd());
         ASSERT_TRUE(game.Logged(WholeGame::kGameReadyLine)) << game.LogText();
         ICityMap* town = game.Get<IGameManager>()->GetMap(BusinessSectorsTypes::Town);
@@ -64,8 +69,8 @@ protected:
     // The wallet's energy, its other balances kept.
     void SetEnergy(int amount) {
         wallet->InitPlayerResources(wallet->SoftCurrency(), wallet->HardCurrency(), wallet->QueltGems(),
-                                    wallet->KeyCurrency(), wallet->BrickCurrency(), amount, wallet->MaxWorkers(),
-                                    wallet->PlayerProducts(), {});
+                                    wallet->KeyCurrency(), wallet->BrickCurrency(), amount,
+                                    wallet->MaxWorkers(), wallet->PlayerProducts(), {});
     }
 
     WholeGame game{Options()};
@@ -98,9 +103,9 @@ TEST_F(GeneratorGameTest, TappingTheReadyHouseClaimsItsWishesWithTheServer) {
 
     // The second tap in flight: the character's only wishes are being claimed.
     std::optional<GeneratorError> error;
-    EXPECT_FALSE(game.Get<IGeneratorQueue>()->Claim(
-        game.Get<IGameManager>()->GetMap(BusinessSectorsTypes::Town), kCharacter, {},
-        [&error](GeneratorError e) { error = e; }, {}));
+    EXPECT_FALSE(
+        game.Get<IGeneratorQueue>()->Claim(game.Get<IGameManager>()->GetMap(BusinessSectorsTypes::Town),
+                                           kCharacter, {}, [&error](GeneratorError e) { error = e; }, {}));
     EXPECT_EQ(error, GeneratorError::NotAvailableWishers);
     house->CollectAtBuildings(houseView->Transform().Position());
     EXPECT_EQ(wallet->EnergyCurrency(), energy - 5) << "no energy for a refused claim";
@@ -122,13 +127,14 @@ TEST_F(GeneratorGameTest, TappingTheReadyHouseClaimsItsWishesWithTheServer) {
         SCOPED_TRACE(point.dump());
         EXPECT_EQ(point["building_id"], kStatue);
         EXPECT_EQ(point["level"], 1);
-        const auto statue = town->CityGrid().GetMapObject(
-            Vector2F(point["x"].get<float>(), point["y"].get<float>()));
+        const auto statue =
+            town->CityGrid().GetMapObject(Vector2F(point["x"].get<float>(), point["y"].get<float>()));
         ASSERT_NE(statue, nullptr) << "a statue stands at the sent cell";
         EXPECT_EQ(statue->ObjectTypeID().Value(), kStatue);
         EXPECT_GE(statue->MapID().Value(), 1001) << "the server's map id is committed";
     }
     EXPECT_FALSE(game.Get<IGeneratorQueue>()->IsClaiming(1));
+    EXPECT_FALSE(game.Logged("[SyncBuildings]")) << "every record found its building";
 
     // The next wishes, due 600 s later on the server's clock: the house waits for them.
     const auto& wishes = house->CharacterOrderData()->Wishes;
@@ -144,16 +150,20 @@ TEST_F(GeneratorGameTest, TappingTheReadyHouseClaimsItsWishesWithTheServer) {
 TEST_F(GeneratorGameTest, TheClaimedStatuesFlyInOnTheFrameClock) {
     SetEnergy(12);
     ICityMap* town = game.Get<IGameManager>()->GetMap(BusinessSectorsTypes::Town);
-    const std::size_t before = town->GetMapObjects().size();
     house->CollectAtBuildings({0.0f, 0.0f, 0.0f});
+    // The statues on the town's grid that are landing.
     std::vector<std::shared_ptr<IMapObject>> statues;
-    for (const auto& object : town->GetMapObjects()) {
-        if (object->ObjectTypeID().Value() == kStatue && object->IsLanding()) {
-            statues.push_back(object);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const auto object =
+                town->CityGrid().GetMapObject(Vector2F(static_cast<float>(x), static_cast<float>(y)));
+            if (object != nullptr && object->ObjectTypeID().Value() == kStatue && object->IsLanding() &&
+                std::find(statues.begin(), statues.end(), object) == statues.end()) {
+                statues.push_back(object);
+            }
         }
     }
-    ASSERT_EQ(town->GetMapObjects().size(), before + 2);
-    ASSERT_EQ(statues.size(), 2u);
+    ASSERT_EQ(statues.size(), 2u) << game.LogText();
     for (const auto& statue : statues) {
         MapObjectView* view = game.Get<IGameManager>()->GetMapObjectView(statue);
         ASSERT_NE(view, nullptr);

@@ -118,10 +118,13 @@ public:
 class ShowingPopups final : public IPopupManager {
 public:
     bool IsPopupActive(std::string_view kind) const override {
-        return std::any_of(shown.begin(), shown.end(), [kind](const auto& s) { return s->PopupKind() == kind; });
+        return std::any_of(shown.begin(), shown.end(),
+                           [kind](const auto& s) { return s->PopupKind() == kind; });
     }
     bool HasNoActivePopup() const override { return shown.empty(); }
-    void Show(std::shared_ptr<PopupSettings> settings, ResultCallback) override { shown.push_back(std::move(settings)); }
+    void Show(std::shared_ptr<PopupSettings> settings, ResultCallback) override {
+        shown.push_back(std::move(settings));
+    }
     std::vector<std::shared_ptr<PopupSettings>> shown;
 };
 
@@ -190,11 +193,11 @@ protected:
         context.GetCommandBinder().BindSignal<SignalOnConstructControllerChangeState>();
         context.GetCommandBinder().BindSignal<SignalOnSeedWishesTimerChange>();
         context.GetCommandBinder().BindSignal<ShowWindowSignal>();
-        binder.Get<SignalGeneratorReadyToCollect>().AddListener(
-            [this](bool ready, int typeId) { readyWrites.emplace_back(ready, typeId); })
+        binder.Get<SignalGeneratorReadyToCollect>()
+            .AddListener([this](bool ready, int typeId) { readyWrites.emplace_back(ready, typeId); })
             .Forget();
-        binder.Get<SignalReceiveFullSeedCapacityTime>().AddListener(
-            [this](std::int64_t doneAt, int id) { fullCapacity.emplace_back(doneAt, id); })
+        binder.Get<SignalReceiveFullSeedCapacityTime>()
+            .AddListener([this](std::int64_t doneAt, int id) { fullCapacity.emplace_back(doneAt, id); })
             .Forget();
     }
     void TearDown() override { Logging::ActiveChannels(LoggingChannel::None); }
@@ -230,7 +233,8 @@ protected:
         return context.GetInjectionBinder().Get<S>();
     }
     // A claim answer with the character's next wishes.
-    static CollectBuildingsResponse Answer(std::optional<std::vector<WishData>> wishes, std::int64_t coolDown) {
+    static CollectBuildingsResponse Answer(std::optional<std::vector<WishData>> wishes,
+                                           std::int64_t coolDown) {
         CollectBuildingsResponse answer;
         answer.Wishes = std::move(wishes);
         answer.SeedCooldown = coolDown;
@@ -300,7 +304,8 @@ TEST_F(GeneratorModelsTest, HouseIsReadyWhenItsCooldownEnds) {
         std::int64_t coolDown;
         bool readyAtOnce;
     };
-    for (const Case& c : {Case{kNow, true}, Case{kNow - 30, true}, Case{kNow + 1, false}, Case{kNow + 5, false}}) {
+    for (const Case& c :
+         {Case{kNow, true}, Case{kNow - 30, true}, Case{kNow + 1, false}, Case{kNow + 5, false}}) {
         SCOPED_TRACE(c.coolDown - kNow);
         auto house = Placed<GeneratorHouseMapObject>();
         readyWrites.clear();
@@ -332,8 +337,9 @@ TEST_F(GeneratorModelsTest, HouseChargesItsEnergyOnlyForAnAcceptedClaim) {
         std::vector<int> removed;
         std::size_t popups;
     };
-    for (const Case& c : {Case{"equal", 5, true, false, 2, {5, 5}, 0}, Case{"one short", 4, true, false, 0, {}, 1},
-                          Case{"refused", 50, false, false, 2, {}, 0}, Case{"orb", 50, true, true, 0, {}, 0}}) {
+    for (const Case& c :
+         {Case{"equal", 5, true, false, 2, {5, 5}, 0}, Case{"one short", 4, true, false, 0, {}, 1},
+          Case{"refused", 50, false, false, 2, {}, 0}, Case{"orb", 50, true, true, 0, {}, 0}}) {
         SCOPED_TRACE(c.name);
         auto house = Placed<GeneratorHouseMapObject>();
         house->GeneratorCharacterId(kCharacter);
@@ -379,9 +385,10 @@ TEST_F(GeneratorModelsTest, HouseAnswerUpdatesWishesAndReportsTheTap) {
         std::optional<std::vector<WishData>> wishes;
         std::optional<std::int64_t> timer;
     };
-    for (const Case& c : {Case{"all done", std::vector<WishData>{Wish(3, kNow - 5), Wish(4, kNow)}, 0},
-                          Case{"one to come", std::vector<WishData>{Wish(5, kNow + 90), Wish(6, kNow + 30)}, 30},
-                          Case{"no wishes", std::nullopt, std::nullopt}}) {
+    for (const Case& c :
+         {Case{"all done", std::vector<WishData>{Wish(3, kNow - 5), Wish(4, kNow)}, 0},
+          Case{"one to come", std::vector<WishData>{Wish(5, kNow + 90), Wish(6, kNow + 30)}, 30},
+          Case{"no wishes", std::nullopt, std::nullopt}}) {
         SCOPED_TRACE(c.name);
         analytics->taps.clear();
         const int before = house->LastWishesTimerData()->Wishes.front().Id;
@@ -449,8 +456,9 @@ TEST_F(GeneratorModelsTest, CharacterTakesWhatItsKindBrings) {
         bool snapshot;
         int registrations;
     };
-    for (const Case& c : {Case{Type::Seaport, 0, false, false, 0}, Case{Type::Quest, kCharacter, true, false, 0},
-                          Case{Type::Generator, kCharacter, true, true, 1}}) {
+    for (const Case& c :
+         {Case{Type::Seaport, 0, false, false, 0}, Case{Type::Quest, kCharacter, true, false, 0},
+          Case{Type::Generator, kCharacter, true, true, 1}}) {
         SCOPED_TRACE(static_cast<int>(c.type));
         auto character = Placed<CharacterMapObject>();
         queue->adds = 0;

@@ -84,7 +84,8 @@ public:
     explicit Generator(int id) : characterId(id) {}
     int CharacterID() const override { return characterId; }
     bool IsActive() const override { return data != nullptr; }
-    std::optional<WishesTimerData> UpdateWishes(const std::vector<WishData>& wishes, float, std::int64_t) override {
+    std::optional<WishesTimerData> UpdateWishes(const std::vector<WishData>& wishes, float,
+                                                std::int64_t) override {
         updates.push_back(wishes);
         return std::nullopt;
     }
@@ -102,7 +103,8 @@ public:
     void FinalizeMapObjectConstruction(IMapBuilding&, SyncCallback) override {}
     void SyncBuilding(IMapBuilding&, SyncCallback) override {}
     int GetBuildingConstructionTime(Id_IMapObject) override { return 0; }
-    void ConstructMapObjectLocal(ICityMap&, std::shared_ptr<IMapObject> object, std::optional<engine::Vector2Int> cell,
+    void ConstructMapObjectLocal(ICityMap&, std::shared_ptr<IMapObject> object,
+                                 std::optional<engine::Vector2Int> cell,
                                  ConstructedCallback callback) override {
         object->MapPosition(Vector2F(static_cast<float>(cell->x), static_cast<float>(cell->y)));
         constructed.push_back(object);
@@ -131,7 +133,8 @@ public:
 // Hands out the free cells of its list in turn and records the locks.
 class Cells final : public StubMapObjectPlacementService {
 public:
-    std::optional<engine::Vector2Int> GetConstructableCameraPosition(engine::Vector2Int start, const SearchData&,
+    std::optional<engine::Vector2Int> GetConstructableCameraPosition(engine::Vector2Int start,
+                                                                     const SearchData&,
                                                                      tasks::CancellationToken) override {
         starts.push_back(start);
         if (free.empty()) {
@@ -192,7 +195,8 @@ public:
                         std::function<void(CollectBuildingsResponse)> onComplete) override {
         sent.push_back({characterId, wishes, std::move(onComplete)});
     }
-    void GetSingleCharacterData(int characterId, std::function<void(std::vector<MapCharacterData>)> callback) override {
+    void GetSingleCharacterData(int characterId,
+                                std::function<void(std::vector<MapCharacterData>)> callback) override {
         dataAsked.emplace_back(characterId, std::move(callback));
     }
     std::vector<Sent> sent;
@@ -328,7 +332,8 @@ TEST_F(GeneratorQueueTest, AClaimTakesTheLowestWishIdsUpToTheClaimAmount) {
     EXPECT_EQ(claims->sent[0].wishes[1].Y, 20);
     EXPECT_EQ(claims->sent[0].wishes[1].BuildingId, kStatue);
     const engine::Vector2Int viewCell = views->views.begin()->second->GridPosition();
-    EXPECT_EQ(cells->starts, (std::vector<engine::Vector2Int>(3, viewCell))) << "from the generator view's cell";
+    EXPECT_EQ(cells->starts, (std::vector<engine::Vector2Int>(3, viewCell)))
+        << "from the generator view's cell";
     EXPECT_EQ(cells->LockedCells(), 0);
     for (const int id : {1, 4, 5}) {
         EXPECT_TRUE(queue->IsClaiming(id)) << id;
@@ -414,8 +419,8 @@ TEST_F(GeneratorQueueTest, OnlyANonZeroSpawnPointMovesTheFlyInStart) {
         engine::Vector3 spawn;
         engine::Vector3 start;
     };
-    for (const Case& c : {Case{{0, 0, 0}, {0, 0, 0}}, Case{{1, 2, 3}, {1, 12, 3}}, Case{{0, 0, 0}, {1, 12, 3}},
-                          Case{{0, 1e-6f, 0}, {1, 12, 3}}}) {
+    for (const Case& c : {Case{{0, 0, 0}, {0, 0, 0}}, Case{{1, 2, 3}, {1, 12, 3}},
+                          Case{{0, 0, 0}, {1, 12, 3}}, Case{{0, 1e-6f, 0}, {1, 12, 3}}}) {
         ASSERT_TRUE(Claim(7, nullptr, c.spawn));
         EXPECT_FLOAT_EQ(queue->SpawnPosition().x, c.start.x);
         EXPECT_FLOAT_EQ(queue->SpawnPosition().y, c.start.y);

@@ -91,16 +91,19 @@ TEST_F(CharacterAnswersTest, AClaimOfWhatTheCharacterLacksIsRefused) {
         const char* name;
         std::string points;
     };
-    for (const Case& c : {Case{"unknown wish", R"([{"id": 9, "x": 1, "y": 1}])"},
-                          Case{"twice the same wish", R"([{"id": 1, "x": 1, "y": 1}, {"id": 1, "x": 2, "y": 1}])"},
-                          Case{"one cell", R"([{"id": 1, "x": 1, "y": 1}, {"id": 2, "x": 1, "y": 1}])"},
-                          Case{"no list", R"({"id": 1})"}, Case{"no cell", R"([{"id": 1}])"}}) {
+    for (const Case& c :
+         {Case{"unknown wish", R"([{"id": 9, "x": 1, "y": 1}])"},
+          Case{"twice the same wish", R"([{"id": 1, "x": 1, "y": 1}, {"id": 1, "x": 2, "y": 1}])"},
+          Case{"one cell", R"([{"id": 1, "x": 1, "y": 1}, {"id": 2, "x": 1, "y": 1}])"},
+          Case{"no list", R"({"id": 1})"}, Case{"no cell", R"([{"id": 1}])"}}) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Claim(c.points).status, 400);
     }
     EXPECT_EQ(answers.ClaimedBuildings(), 0);
     EXPECT_EQ(Get(7)[0]["wishes"].size(), 2u);
-    EXPECT_EQ(answers.Handle("POST", "/v1/character/claim", {{"character_id", "8"}, {"points", "[]"}})->status, 400);
+    EXPECT_EQ(
+        answers.Handle("POST", "/v1/character/claim", {{"character_id", "8"}, {"points", "[]"}})->status,
+        400);
 }
 
 }  // namespace character_answers_tests

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "city/mapobjects/MapBuilding.h"
-#include "contracts/citylife/DiscoverySignals.h"
 #include "citylife/IDiscoveryService.h"
 #include "citylife/IOrbView.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "contracts/city/mapobjects/MergeSignals.h"
 #include "contracts/citylife/CityLifeSignals.h"
+#include "contracts/citylife/DiscoverySignals.h"
 #include "contracts/citylife/IMapCharacterService.h"
 #include "contracts/citylife/IMapCharacterView.h"
 #include "support/MapObjectStubs.h"

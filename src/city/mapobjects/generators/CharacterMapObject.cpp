@@ -84,8 +84,8 @@ void CharacterMapObject::CollectAtBuildings(engine::Vector3 /*position*/) {
                 shop->ClearEnoughSpaceCacheDictionary();
             }
             if (auto* analytics = Service<IQueltAnalytics>()) {
-                analytics->OnGeneratorTapped(TapTimerValue(snapshot), static_cast<int>(snapshot.Wishes.size()),
-                                             CharacterId());
+                analytics->OnGeneratorTapped(TapTimerValue(snapshot),
+                                             static_cast<int>(snapshot.Wishes.size()), CharacterId());
             }
         })),
         WhileAlive(IGeneratorQueue::ErrorHandler([](GeneratorError error) {

@@ -68,8 +68,8 @@ void FloraBuilding::SetData(std::shared_ptr<MapCharacterData> data) {
     UpdateWishes(data->Wishes, data->Frequency, data->CoolDown);
 }
 
-std::optional<WishesTimerData> FloraBuilding::UpdateWishes(const std::vector<WishData>& wishes, float frequency,
-                                                           std::int64_t cooldown) {
+std::optional<WishesTimerData> FloraBuilding::UpdateWishes(const std::vector<WishData>& wishes,
+                                                           float frequency, std::int64_t cooldown) {
     return StoreWishes(wishes, frequency, cooldown);
 }
 
@@ -93,8 +93,8 @@ void FloraBuilding::CollectAtBuildings(engine::Vector3 /*position*/) {
                 shop->ClearEnoughSpaceCacheDictionary();
             }
             if (auto* analytics = Service<IQueltAnalytics>()) {
-                analytics->OnGeneratorTapped(TapTimerValue(snapshot), static_cast<int>(snapshot.Wishes.size()),
-                                             m_floraBuildingId);
+                analytics->OnGeneratorTapped(TapTimerValue(snapshot),
+                                             static_cast<int>(snapshot.Wishes.size()), m_floraBuildingId);
             }
         })),
         WhileAlive(IGeneratorQueue::ErrorHandler([](GeneratorError error) {

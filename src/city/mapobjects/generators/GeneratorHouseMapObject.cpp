@@ -91,7 +91,8 @@ void GeneratorHouseMapObject::SetData(std::shared_ptr<MapCharacterData> data) {
 std::optional<WishesTimerData> GeneratorHouseMapObject::UpdateWishes(const std::vector<WishData>& wishes,
                                                                      float frequency, std::int64_t cooldown) {
     if (CharacterOrderData() == nullptr) {
-        FD_LOG_ERROR(LoggingChannel::Buildings, "Trying to update wishes but the character order data is null!");
+        FD_LOG_ERROR(LoggingChannel::Buildings,
+                     "Trying to update wishes but the character order data is null!");
         return std::nullopt;
     }
     if (wishes.empty()) {
@@ -115,8 +116,9 @@ void GeneratorHouseMapObject::CollectAtBuildings(engine::Vector3 position) {
     if (resources->EnergyCurrency() < m_energyCost) {
         auto* popups = Service<IPopupManager>();
         if (popups != nullptr && !popups->IsPopupActive(NotEnoughMoneyPopupSettings::kEnergyPopupKind)) {
-            popups->Show(std::make_shared<NotEnoughMoneyPopupSettings>(WorthData(WorthType::Energy, 0, m_energyCost)),
-                         nullptr);
+            popups->Show(
+                std::make_shared<NotEnoughMoneyPopupSettings>(WorthData(WorthType::Energy, 0, m_energyCost)),
+                nullptr);
         }
         return;
     }
@@ -126,9 +128,8 @@ void GeneratorHouseMapObject::CollectAtBuildings(engine::Vector3 position) {
     }
     const bool accepted = queue->Claim(
         MapOf(m_sectorsType), CharacterId(),
-        WhileAlive(IGeneratorQueue::AnswerHandler([this](const CollectBuildingsResponse& answer) {
-            OnClaimAnswered(answer);
-        })),
+        WhileAlive(IGeneratorQueue::AnswerHandler(
+            [this](const CollectBuildingsResponse& answer) { OnClaimAnswered(answer); })),
         WhileAlive(IGeneratorQueue::ErrorHandler([](GeneratorError error) {
             if (error == GeneratorError::NotEnoughSpace) {
                 FD_LOG_WARNING(LoggingChannel::Debug, "No free cell near the generator for its wishes.");

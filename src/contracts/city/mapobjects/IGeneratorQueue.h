@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "vocabulary/WishesTimerData.h"
 #include "platform/engine/Vector3.h"
 #include "vocabulary/MapCharacterData.h"
+#include "vocabulary/WishesTimerData.h"
 
 namespace fd {
 
