@@ -9,6 +9,7 @@
 #include "app/root/FarrowdaleGameContext.h"
 #include "city/mapobjects/CityBuildings.h"
 #include "city/mapobjects/DecorationMapObject.h"
+#include "city/mapobjects/generators/GeneratorHouseMapObject.h"
 #include "city/mapobjects/FoodSupplyBuilding.h"
 #include "city/mapobjects/MMapObject.h"
 #include "city/mapobjects/MapBuilding.h"
@@ -55,6 +56,7 @@ bool IsModelOfItsKind(IMapObject& object) {
         case MapObjectintTypes::Police:
         case MapObjectintTypes::Hospital: return dynamic_cast<ServiceBuildingMapObject*>(&object) != nullptr;
         case MapObjectintTypes::Decoration: return typeid(object) == typeid(DecorationMapObject);
+        case MapObjectintTypes::Generator: return typeid(object) == typeid(GeneratorHouseMapObject);
         default: return typeid(object) == typeid(MapBuilding);
     }
 }
@@ -74,7 +76,8 @@ bool IsDefaultKind(MapObjectintTypes kind) {
         case MapObjectintTypes::EntertainmentBuilding:
         case MapObjectintTypes::Police:
         case MapObjectintTypes::Hospital:
-        case MapObjectintTypes::Decoration: return false;
+        case MapObjectintTypes::Decoration:
+        case MapObjectintTypes::Generator: return false;
         default: return true;
     }
 }
