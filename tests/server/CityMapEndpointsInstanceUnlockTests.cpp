@@ -45,7 +45,7 @@ TEST_F(CityMapEndpointsInstanceUnlockTest, TheTablesAreReadPerTypeInstanceAndLev
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].method, "GET");
     EXPECT_EQ(requests[0].target, "/v1/game/building-instances-unlock");
-    ASSERT_EQ(infos->size(), 4u);
+    ASSERT_EQ(infos->size(), 5u);
     EXPECT_EQ((*infos)[0].BuildingId, 1);
     ASSERT_EQ((*infos)[0].InstancesList.size(), 9u);
     EXPECT_EQ((*infos)[0].InstancesList[8].front().PlayerLevel, 2) << "the ninth house opens later";
@@ -62,6 +62,7 @@ TEST_F(CityMapEndpointsInstanceUnlockTest, TheTablesAreReadPerTypeInstanceAndLev
     EXPECT_EQ((*infos)[1].BuildingId, 2);
     EXPECT_EQ((*infos)[2].BuildingId, 5);
     EXPECT_EQ((*infos)[2].InstancesList.size(), 2u);
+    EXPECT_EQ((*infos)[3].BuildingId, 48);
 }
 
 // An answer that carries no list is logged and handed on as empty tables, so the start-up that
