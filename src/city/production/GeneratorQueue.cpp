@@ -202,7 +202,7 @@ void GeneratorQueue::PlaceNext() {
         std::weak_ptr<bool> alive = m_alive;
         jBuildingService->ConstructMapObjectLocal(
             *spawn.Map, copy, spawn.SpawnPosition,
-            [this, alive, spawn, step](std::shared_ptr<IMapObject> built) {
+            [this, alive, spawn, step](const std::shared_ptr<IMapObject>& built) {
                 const std::shared_ptr<bool> live = alive.lock();
                 if (live == nullptr || !*live) {
                     return;
@@ -288,7 +288,7 @@ void GeneratorQueue::FlyIn(const std::vector<std::shared_ptr<IMapBuilding>>& bui
     }));
 }
 
-void GeneratorQueue::Land(const std::vector<std::weak_ptr<IMapBuilding>>& buildings) {
+void GeneratorQueue::Land(const std::vector<std::weak_ptr<IMapBuilding>>& buildings) const {
     for (const std::weak_ptr<IMapBuilding>& weak : buildings) {
         const std::shared_ptr<IMapBuilding> building = weak.lock();
         if (building == nullptr) {

@@ -114,7 +114,7 @@ private:
     void PlaceNext();
     void OnPlaced(const SpawnData& spawn, const std::shared_ptr<IMapObject>& built);
     void FlyIn(const std::vector<std::shared_ptr<IMapBuilding>>& buildings);
-    void Land(const std::vector<std::weak_ptr<IMapBuilding>>& buildings);
+    void Land(const std::vector<std::weak_ptr<IMapBuilding>>& buildings) const;
     void SendClaimedWishes();
     void OnClaimAnswered(int characterId, const std::vector<ClaimedWishData>& sent,
                          const CollectBuildingsResponse& answer);
