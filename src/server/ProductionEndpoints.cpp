@@ -110,8 +110,8 @@ void ProductionEndpoints::PurchaseProduct(int userCityId, int productId, int cou
     jServerRequest->SendRequest(
         RequestMethod::PUT,
         RequestParameters{{"id", std::to_string(productId)}, {"amount", std::to_string(count)}},
-        "/v1/purchase/product/" + std::to_string(productId), answers::CallWithoutArguments(std::move(onSuccess)),
-        CommonErrorCallback(), CityHeader(userCityId));
+        "/v1/purchase/product/" + std::to_string(productId),
+        answers::CallWithoutArguments(std::move(onSuccess)), CommonErrorCallback(), CityHeader(userCityId));
 }
 
 void ProductionEndpoints::PurchaseProducts(int userCityId, const ProductCounts& products,
@@ -138,7 +138,8 @@ void ProductionEndpoints::StartProduceGood(TextSource mapObjectId, int slotId, i
             const std::optional<int> id = IntegerMember(*object, "id");
             const std::optional<int> timeLeft = IntegerMember(*object, "time_left");
             if (!id || !timeLeft) {
-                return AnswerResult::Failed("the production start answer lacks an integer \"id\" or \"time_left\"");
+                return AnswerResult::Failed(
+                    "the production start answer lacks an integer \"id\" or \"time_left\"");
             }
             if (onSuccess) {
                 onSuccess(*id, *timeLeft);
@@ -148,7 +149,8 @@ void ProductionEndpoints::StartProduceGood(TextSource mapObjectId, int slotId, i
         CommonErrorCallback(), std::nullopt, {});
 }
 
-void ProductionEndpoints::VerifyProduceGood(TextSource productionId, std::function<void(int timeLeft)> onSuccess) {
+void ProductionEndpoints::VerifyProduceGood(TextSource productionId,
+                                            std::function<void(int timeLeft)> onSuccess) {
     LazyRequestParameters parameters;
     parameters.emplace_back("id", Later(std::move(productionId)));
     jServerRequest->SendRequest(
@@ -191,8 +193,8 @@ void ProductionEndpoints::SkipFactoryProduction(TextSource mapId, TextSource slo
     parameters.emplace_back("id", Later(mapId));
     constexpr const char* kPath = "/v1/factory/production-skip/extra/";
     jServerRequest->SendRequest(RequestMethod::GET, kPath, std::move(parameters),
-                                ReadAsync(std::move(callback), kPath), CommonErrorCallback(), std::move(headers),
-                                std::move(mapId));
+                                ReadAsync(std::move(callback), kPath), CommonErrorCallback(),
+                                std::move(headers), std::move(mapId));
 }
 
 void ProductionEndpoints::StartGrowingAt(const std::string& path, TextSource mapObjectId, int productId,
@@ -205,13 +207,15 @@ void ProductionEndpoints::StartGrowingAt(const std::string& path, TextSource map
                                 std::nullopt, {});
 }
 
-void ProductionEndpoints::StartGrowing(TextSource mapObjectId, int productId, std::function<void()> onSuccess) {
+void ProductionEndpoints::StartGrowing(TextSource mapObjectId, int productId,
+                                       std::function<void()> onSuccess) {
     StartGrowingAt("/v1/factory/agricultural-field", std::move(mapObjectId), productId, std::move(onSuccess));
 }
 
 void ProductionEndpoints::StartTutorialGrowing(TextSource mapObjectId, int productId,
                                                std::function<void()> onSuccess) {
-    StartGrowingAt("/v1/tutorial/agricultural-field", std::move(mapObjectId), productId, std::move(onSuccess));
+    StartGrowingAt("/v1/tutorial/agricultural-field", std::move(mapObjectId), productId,
+                   std::move(onSuccess));
 }
 
 void ProductionEndpoints::VerifyGrowingAt(const std::string& path, TextSource mapObjectId,
@@ -264,7 +268,8 @@ void ProductionEndpoints::SkipGrowingAt(const std::string& path, int cityId, Tex
                                 CityHeader(cityId), std::move(mapId));
 }
 
-void ProductionEndpoints::SkipAgriculturalGrowing(int cityId, TextSource mapId, std::function<void(int)> onSuccess) {
+void ProductionEndpoints::SkipAgriculturalGrowing(int cityId, TextSource mapId,
+                                                  std::function<void(int)> onSuccess) {
     SkipGrowingAt("/v1/factory/agricultural-skip/extra/", cityId, std::move(mapId), std::move(onSuccess));
 }
 
@@ -303,7 +308,8 @@ void ProductionEndpoints::FertilizeAgriculturalGrowing(int cityId, TextSource ma
         },
         [this](const std::shared_ptr<IErrorData>& error) {
             ReportError(error);
-            DebugLog("Error getting agricultural types data: " + (error ? error->ErrorMessage() : std::string()));
+            DebugLog("Error getting agricultural types data: " +
+                     (error ? error->ErrorMessage() : std::string()));
         },
         CityHeader(cityId), std::move(mapId));
 }

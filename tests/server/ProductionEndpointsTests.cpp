@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "ServerTestDoubles.h"
-#include "localserver/WireRules.h"
 #include "city/map/MUserCity.h"
 #include "city/mapobjects/MapAnswerModels.h"
 #include "contracts/server/IErrorData.h"
+#include "localserver/WireRules.h"
 #include "server/ErrorData.h"
 #include "server/ProductionEndpoints.h"
 #include "server/ServerResponseCodes.h"
@@ -26,7 +26,8 @@ using Fields = localserver::Parameters;
 Fields FieldsOf(const TransportRequest& request) {
     if (request.method == "GET") {
         const auto query = request.url.find('?');
-        return query == std::string::npos ? Fields{} : localserver::ParseParameters(request.url.substr(query + 1));
+        return query == std::string::npos ? Fields{}
+                                          : localserver::ParseParameters(request.url.substr(query + 1));
     }
     return localserver::ParseParameters(request.body);
 }
@@ -61,42 +62,116 @@ TEST_F(ProductionEndpointsTest, EveryOperationSendsItsVerbPathFieldsAndCityHeade
     };
     const auto id = [](const char* text) { return [text] { return std::string(text); }; };
     const std::vector<Row> rows = {
-        {"PurchaseProduct", [](auto& c) { c.PurchaseProduct(3, 101, 2, {}); }, "PUT", "/v1/purchase/product/101",
-         {{"id", "101"}, {"amount", "2"}}, "3"},
-        {"PurchaseProducts", [](auto& c) { c.PurchaseProducts(3, {{101, 3}, {205, 1}}, {}); }, "POST",
-         "/v1/purchase/product", {{"products", R"({"101":3,"205":1})"}}, "3"},
-        {"PurchaseProductsNone", [](auto& c) { c.PurchaseProducts(3, {}, {}); }, "POST", "/v1/purchase/product",
-         {{"products", "{}"}}, "3"},
-        {"StartProduceGood", [&](auto& c) { c.StartProduceGood(id("501"), 2, 7, {}); }, "POST",
-         "/v1/factory/production", {{"building_id", "501"}, {"slot_id", "2"}, {"product_id", "7"}}, ""},
-        {"VerifyProduceGood", [&](auto& c) { c.VerifyProduceGood(id("88"), {}); }, "GET", "/v1/factory/production",
-         {{"id", "88"}}, ""},
-        {"ShipProductFromFactory", [&](auto& c) { c.ShipProductFromFactory(id("88"), [] {}); }, "PUT",
-         "/v1/factory/warehouse/88", {}, ""},
-        {"UnlockFactorySlot", [&](auto& c) { c.UnlockFactorySlot(id("501"), [](int) {}); }, "PUT",
-         "/v1/user/product/501", {}, ""},
-        {"SkipFactoryProduction", [&](auto& c) { c.SkipFactoryProduction(id("501"), id("2"), {}); }, "GET",
-         "/v1/factory/production-skip/extra/501", {{"slot", "2"}, {"id", "501"}}, "12"},
-        {"StartGrowing", [&](auto& c) { c.StartGrowing(id("40"), 1, {}); }, "POST", "/v1/factory/agricultural-field",
-         {{"building_id", "40"}, {"product_id", "1"}}, ""},
-        {"StartTutorialGrowing", [&](auto& c) { c.StartTutorialGrowing(id("40"), 1, {}); }, "POST",
-         "/v1/tutorial/agricultural-field", {{"building_id", "40"}, {"product_id", "1"}}, ""},
-        {"VerifyGrowing", [&](auto& c) { c.VerifyGrowing(id("40"), {}); }, "GET", "/v1/factory/agricultural-field/40",
-         {}, ""},
-        {"VerifyTutorialGrowing", [&](auto& c) { c.VerifyTutorialGrowing(id("40"), {}); }, "GET",
-         "/v1/tutorial/agricultural-field/40", {}, ""},
-        {"Harvesting", [&](auto& c) { c.Harvesting(id("40"), Vector2F(12.0f, 30.0f), 5, {}); }, "PUT",
-         "/v1/factory/agricultural-field/40", {{"id", "40"}, {"x", "12"}, {"y", "30"}}, "5"},
-        {"TutorialHarvesting", [&](auto& c) { c.TutorialHarvesting(id("40"), 5, {}); }, "PUT",
-         "/v1/tutorial/agricultural-field/40", {{"id", "40"}}, "5"},
-        {"SkipAgriculturalGrowing", [&](auto& c) { c.SkipAgriculturalGrowing(5, id("40"), {}); }, "GET",
-         "/v1/factory/agricultural-skip/extra/40", {}, "5"},
-        {"SkipTutorialAgriculturalGrowing", [&](auto& c) { c.SkipTutorialAgriculturalGrowing(5, id("40"), {}); },
-         "GET", "/v1/tutorial/agricultural-skip/extra/40", {}, "5"},
-        {"FreeSkipAgriculturalGrowing", [&](auto& c) { c.FreeSkipAgriculturalGrowing(5, id("40"), {}); }, "GET",
-         "/v1/factory/agricultural-skip/extra/40", {{"free", "1"}}, "5"},
-        {"FertilizeAgriculturalGrowing", [&](auto& c) { c.FertilizeAgriculturalGrowing(5, id("40"), {}); }, "PUT",
-         "/v1/factory/agricultural-skip/40", {{"id", "40"}}, "5"},
+        {"PurchaseProduct",
+         [](auto& c) { c.PurchaseProduct(3, 101, 2, {}); },
+         "PUT",
+         "/v1/purchase/product/101",
+         {{"id", "101"}, {"amount", "2"}},
+         "3"},
+        {"PurchaseProducts",
+         [](auto& c) {
+             c.PurchaseProducts(3, {{101, 3}, {205, 1}}, {});
+         },
+         "POST",
+         "/v1/purchase/product",
+         {{"products", R"({"101":3,"205":1})"}},
+         "3"},
+        {"PurchaseProductsNone",
+         [](auto& c) { c.PurchaseProducts(3, {}, {}); },
+         "POST",
+         "/v1/purchase/product",
+         {{"products", "{}"}},
+         "3"},
+        {"StartProduceGood",
+         [&](auto& c) { c.StartProduceGood(id("501"), 2, 7, {}); },
+         "POST",
+         "/v1/factory/production",
+         {{"building_id", "501"}, {"slot_id", "2"}, {"product_id", "7"}},
+         ""},
+        {"VerifyProduceGood",
+         [&](auto& c) { c.VerifyProduceGood(id("88"), {}); },
+         "GET",
+         "/v1/factory/production",
+         {{"id", "88"}},
+         ""},
+        {"ShipProductFromFactory",
+         [&](auto& c) { c.ShipProductFromFactory(id("88"), [] {}); },
+         "PUT",
+         "/v1/factory/warehouse/88",
+         {},
+         ""},
+        {"UnlockFactorySlot",
+         [&](auto& c) { c.UnlockFactorySlot(id("501"), [](int) {}); },
+         "PUT",
+         "/v1/user/product/501",
+         {},
+         ""},
+        {"SkipFactoryProduction",
+         [&](auto& c) { c.SkipFactoryProduction(id("501"), id("2"), {}); },
+         "GET",
+         "/v1/factory/production-skip/extra/501",
+         {{"slot", "2"}, {"id", "501"}},
+         "12"},
+        {"StartGrowing",
+         [&](auto& c) { c.StartGrowing(id("40"), 1, {}); },
+         "POST",
+         "/v1/factory/agricultural-field",
+         {{"building_id", "40"}, {"product_id", "1"}},
+         ""},
+        {"StartTutorialGrowing",
+         [&](auto& c) { c.StartTutorialGrowing(id("40"), 1, {}); },
+         "POST",
+         "/v1/tutorial/agricultural-field",
+         {{"building_id", "40"}, {"product_id", "1"}},
+         ""},
+        {"VerifyGrowing",
+         [&](auto& c) { c.VerifyGrowing(id("40"), {}); },
+         "GET",
+         "/v1/factory/agricultural-field/40",
+         {},
+         ""},
+        {"VerifyTutorialGrowing",
+         [&](auto& c) { c.VerifyTutorialGrowing(id("40"), {}); },
+         "GET",
+         "/v1/tutorial/agricultural-field/40",
+         {},
+         ""},
+        {"Harvesting",
+         [&](auto& c) { c.Harvesting(id("40"), Vector2F(12.0f, 30.0f), 5, {}); },
+         "PUT",
+         "/v1/factory/agricultural-field/40",
+         {{"id", "40"}, {"x", "12"}, {"y", "30"}},
+         "5"},
+        {"TutorialHarvesting",
+         [&](auto& c) { c.TutorialHarvesting(id("40"), 5, {}); },
+         "PUT",
+         "/v1/tutorial/agricultural-field/40",
+         {{"id", "40"}},
+         "5"},
+        {"SkipAgriculturalGrowing",
+         [&](auto& c) { c.SkipAgriculturalGrowing(5, id("40"), {}); },
+         "GET",
+         "/v1/factory/agricultural-skip/extra/40",
+         {},
+         "5"},
+        {"SkipTutorialAgriculturalGrowing",
+         [&](auto& c) { c.SkipTutorialAgriculturalGrowing(5, id("40"), {}); },
+         "GET",
+         "/v1/tutorial/agricultural-skip/extra/40",
+         {},
+         "5"},
+        {"FreeSkipAgriculturalGrowing",
+         [&](auto& c) { c.FreeSkipAgriculturalGrowing(5, id("40"), {}); },
+         "GET",
+         "/v1/factory/agricultural-skip/extra/40",
+         {{"free", "1"}},
+         "5"},
+        {"FertilizeAgriculturalGrowing",
+         [&](auto& c) { c.FertilizeAgriculturalGrowing(5, id("40"), {}); },
+         "PUT",
+         "/v1/factory/agricultural-skip/40",
+         {{"id", "40"}},
+         "5"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.operation);
@@ -127,7 +202,8 @@ TEST_F(ProductionEndpointsTest, TextSourcesAreReadWhenTheRequestIsSent) {
     mapId = "501";
     transport.AnswerLast(200, R"({"time_left":0})");
     ASSERT_EQ(transport.calls.size(), 2u);
-    EXPECT_EQ(FieldsOf(transport.Last()), (Fields{{"building_id", "501"}, {"slot_id", "1"}, {"product_id", "7"}}));
+    EXPECT_EQ(FieldsOf(transport.Last()),
+              (Fields{{"building_id", "501"}, {"slot_id", "1"}, {"product_id", "7"}}));
     runId = "17";
     transport.AnswerLast(200, R"({"id":17,"time_left":30})");
     ASSERT_EQ(transport.calls.size(), 3u);
@@ -169,49 +245,107 @@ TEST_F(ProductionEndpointsTest, AnswersAreReadAsTheirOperationReadsThem) {
                  got.push_back(std::to_string(run) + "/" + std::to_string(left));
              });
          },
-         R"({"id":17,"time_left":30})", {"17/30"}, false},
-        {"StartWithNullFails", [&](auto& c, auto& got) { c.StartProduceGood(id, 1, 7, [&got](int, int) { got.push_back("called"); }); },
-         "null", {}, true},
-        {"StartWithoutIdFails", [&](auto& c, auto& got) { c.StartProduceGood(id, 1, 7, [&got](int, int) { got.push_back("called"); }); },
-         R"({"time_left":30})", {}, true},
-        {"VerifyGivesTimeLeft", [&](auto& c, auto& got) { c.VerifyProduceGood(id, number(got)); },
-         R"({"time_left":"5"})", {"5"}, false},
-        {"VerifyOfNoObjectFails", [&](auto& c, auto& got) { c.VerifyProduceGood(id, number(got)); }, "[]", {}, true},
-        {"UnlockOfAnIntegerText", [&](auto& c, auto& got) { c.UnlockFactorySlot(id, number(got)); }, " 4 ", {"4"},
+         R"({"id":17,"time_left":30})",
+         {"17/30"},
          false},
-        {"UnlockOfOtherTextGivesZero", [&](auto& c, auto& got) { c.UnlockFactorySlot(id, number(got)); }, "abc", {"0"},
-         false},
-        {"VerifyGrowingOfAnInteger", [&](auto& c, auto& got) { c.VerifyGrowing(id, number(got)); }, "42", {"42"}, false},
-        {"VerifyGrowingOfOtherTextCallsNothing", [&](auto& c, auto& got) { c.VerifyGrowing(id, number(got)); }, "abc",
-         {}, false},
-        {"HarvestGivesGems", [&](auto& c, auto& got) { c.Harvesting(id, Vector2F(1, 2), 1, number(got)); },
-         R"({"quelt_gems":5})", {"5"}, false},
-        {"HarvestOfAnEmptyObjectGivesZero", [&](auto& c, auto& got) { c.Harvesting(id, Vector2F(1, 2), 1, number(got)); },
-         "{}", {"0"}, false},
-        {"HarvestOfNoObjectGivesZero", [&](auto& c, auto& got) { c.Harvesting(id, Vector2F(1, 2), 1, number(got)); },
-         "7", {"0"}, false},
-        {"HarvestOfGemsThatAreNoIntegerFails",
-         [&](auto& c, auto& got) { c.Harvesting(id, Vector2F(1, 2), 1, number(got)); }, R"({"quelt_gems":"x"})", {},
+        {"StartWithNullFails",
+         [&](auto& c, auto& got) {
+             c.StartProduceGood(id, 1, 7, [&got](int, int) { got.push_back("called"); });
+         },
+         "null",
+         {},
          true},
-        {"SkipGrowingGivesItsPrice", [&](auto& c, auto& got) { c.SkipAgriculturalGrowing(1, id, number(got)); },
-         R"({"skip_price":9})", {"9"}, false},
+        {"StartWithoutIdFails",
+         [&](auto& c, auto& got) {
+             c.StartProduceGood(id, 1, 7, [&got](int, int) { got.push_back("called"); });
+         },
+         R"({"time_left":30})",
+         {},
+         true},
+        {"VerifyGivesTimeLeft",
+         [&](auto& c, auto& got) { c.VerifyProduceGood(id, number(got)); },
+         R"({"time_left":"5"})",
+         {"5"},
+         false},
+        {"VerifyOfNoObjectFails",
+         [&](auto& c, auto& got) { c.VerifyProduceGood(id, number(got)); },
+         "[]",
+         {},
+         true},
+        {"UnlockOfAnIntegerText",
+         [&](auto& c, auto& got) { c.UnlockFactorySlot(id, number(got)); },
+         " 4 ",
+         {"4"},
+         false},
+        {"UnlockOfOtherTextGivesZero",
+         [&](auto& c, auto& got) { c.UnlockFactorySlot(id, number(got)); },
+         "abc",
+         {"0"},
+         false},
+        {"VerifyGrowingOfAnInteger",
+         [&](auto& c, auto& got) { c.VerifyGrowing(id, number(got)); },
+         "42",
+         {"42"},
+         false},
+        {"VerifyGrowingOfOtherTextCallsNothing",
+         [&](auto& c, auto& got) { c.VerifyGrowing(id, number(got)); },
+         "abc",
+         {},
+         false},
+        {"HarvestGivesGems",
+         [&](auto& c, auto& got) { c.Harvesting(id, Vector2F(1, 2), 1, number(got)); },
+         R"({"quelt_gems":5})",
+         {"5"},
+         false},
+        {"HarvestOfAnEmptyObjectGivesZero",
+         [&](auto& c, auto& got) { c.Harvesting(id, Vector2F(1, 2), 1, number(got)); },
+         "{}",
+         {"0"},
+         false},
+        {"HarvestOfNoObjectGivesZero",
+         [&](auto& c, auto& got) { c.Harvesting(id, Vector2F(1, 2), 1, number(got)); },
+         "7",
+         {"0"},
+         false},
+        {"HarvestOfGemsThatAreNoIntegerFails",
+         [&](auto& c, auto& got) { c.Harvesting(id, Vector2F(1, 2), 1, number(got)); },
+         R"({"quelt_gems":"x"})",
+         {},
+         true},
+        {"SkipGrowingGivesItsPrice",
+         [&](auto& c, auto& got) { c.SkipAgriculturalGrowing(1, id, number(got)); },
+         R"({"skip_price":9})",
+         {"9"},
+         false},
         {"FreeSkipOfTrueInAnyCase",
          [&](auto& c, auto& got) {
-             c.FreeSkipAgriculturalGrowing(1, id, [&got](bool value) { got.push_back(value ? "true" : "false"); });
+             c.FreeSkipAgriculturalGrowing(1, id,
+                                           [&got](bool value) { got.push_back(value ? "true" : "false"); });
          },
-         " True ", {"true"}, false},
+         " True ",
+         {"true"},
+         false},
         {"FreeSkipOfOneIsFalse",
          [&](auto& c, auto& got) {
-             c.FreeSkipAgriculturalGrowing(1, id, [&got](bool value) { got.push_back(value ? "true" : "false"); });
+             c.FreeSkipAgriculturalGrowing(1, id,
+                                           [&got](bool value) { got.push_back(value ? "true" : "false"); });
          },
-         "1", {"false"}, false},
-        {"FertilizeOfOtherTextGivesZero", [&](auto& c, auto& got) { c.FertilizeAgriculturalGrowing(1, id, number(got)); },
-         "done", {"0"}, false},
+         "1",
+         {"false"},
+         false},
+        {"FertilizeOfOtherTextGivesZero",
+         [&](auto& c, auto& got) { c.FertilizeAgriculturalGrowing(1, id, number(got)); },
+         "done",
+         {"0"},
+         false},
         {"SkipFactoryGivesItsAnswer",
          [&](auto& c, auto& got) {
-             c.SkipFactoryProduction(id, id, [&got](SkipAnswer answer) { got.push_back(std::to_string(answer.SkipPrice)); });
+             c.SkipFactoryProduction(
+                 id, id, [&got](SkipAnswer answer) { got.push_back(std::to_string(answer.SkipPrice)); });
          },
-         R"({"skip_price":6,"skip":2})", {"6"}, false},
+         R"({"skip_price":6,"skip":2})",
+         {"6"},
+         false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -274,7 +408,8 @@ TEST_F(CityLifeEndpointsTest, AClaimSendsItsPointsInOrderAndReadsTheAnswerOnAWor
     second.Id = 4;
     second.X = -2;
     std::optional<CollectBuildingsResponse> answer;
-    communicator.ClaimGenerator(7, {first, second}, [&](CollectBuildingsResponse value) { answer = std::move(value); });
+    communicator.ClaimGenerator(7, {first, second},
+                                [&](CollectBuildingsResponse value) { answer = std::move(value); });
     ASSERT_EQ(transport.calls.size(), 1u);
     EXPECT_EQ(transport.Last().method, "POST");
     EXPECT_EQ(production_endpoints_tests::PathOf(transport.Last()), "/v1/character/claim");
@@ -283,9 +418,10 @@ TEST_F(CityLifeEndpointsTest, AClaimSendsItsPointsInOrderAndReadsTheAnswerOnAWor
     EXPECT_EQ(fields[0], (std::pair<std::string, std::string>{"character_id", "7"}));
     EXPECT_EQ(fields[1].first, "points");
     EXPECT_EQ(fields[1].second, CityLifeEndpoints::ClaimedWishesText({first, second}));
-    EXPECT_EQ(CityLifeEndpoints::ClaimedWishesText({first}),
-              "[\n    {\n        \"id\": 9,\n        \"x\": 12,\n        \"y\": 30,\n        \"building_id\": 21,\n"
-              "        \"level\": 1\n    }\n]");
+    EXPECT_EQ(
+        CityLifeEndpoints::ClaimedWishesText({first}),
+        "[\n    {\n        \"id\": 9,\n        \"x\": 12,\n        \"y\": 30,\n        \"building_id\": 21,\n"
+        "        \"level\": 1\n    }\n]");
     EXPECT_EQ(CityLifeEndpoints::ClaimedWishesText({}), "[]");
     transport.AnswerLast(200, R"({"cool_down":5000,"frequency":1.5,"wishes":[{"id":3,"done_at":6000,
                                   "building":{"id":21,"level":1}}]})");
@@ -302,7 +438,8 @@ TEST_F(CityLifeEndpointsTest, AClaimSendsItsPointsInOrderAndReadsTheAnswerOnAWor
 // One character's data is read as a list, with every member the generators use.
 TEST_F(CityLifeEndpointsTest, OneCharactersDataIsAList) {
     std::optional<std::vector<MapCharacterData>> data;
-    communicator.GetSingleCharacterData(7, [&](std::vector<MapCharacterData> value) { data = std::move(value); });
+    communicator.GetSingleCharacterData(
+        7, [&](std::vector<MapCharacterData> value) { data = std::move(value); });
     ASSERT_EQ(transport.calls.size(), 1u);
     EXPECT_EQ(transport.Last().method, "GET");
     EXPECT_EQ(production_endpoints_tests::PathOf(transport.Last()), "/v1/character/7");
