@@ -24,6 +24,7 @@
 #include "contracts/citylife/attentions/AttentionSignals.h"
 #include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/popups/NotEnoughMoneyPopupSettings.h"
+#include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "core/clock/ITimerManager.h"
 #include "core/logging/Logging.h"
 #include "data/serialization/ConversionContext.h"
@@ -150,6 +151,20 @@ void Read(const nlohmann::json& json, Catalogue& catalogue, ConversionContext& c
     ReadMember(json, "buildings", catalogue.buildings, context);
 }
 
+// The hints the canvas is asked to show.
+class HintCanvas final : public IWorldSpaceCanvas {
+public:
+    void ShowHint(Vector3F position, std::string_view text, TypeHintText) override {
+        hints.emplace_back(position.Y, std::string(text));
+    }
+    engine::GameObject* BuildingAttentionsParent() const override { return nullptr; }
+    engine::GameObject* CitizensGiftsAttentionsParent() const override { return nullptr; }
+    std::string AttentionTemplateReference() const override { return {}; }
+    LongTapProgressView* PopLongTapProgress() override { return nullptr; }
+    void PushLongTapProgress(LongTapProgressView*) override {}
+    std::vector<std::pair<float, std::string>> hints;
+};
+
 WishData Wish(int id, std::int64_t doneAt) {
     return WishData{id, doneAt, {21, 1}};
 }
@@ -187,6 +202,7 @@ protected:
         binder.Bind<IPlayerResources>().ToValue(wallet);
         binder.Bind<IPopupManager>().ToValue(popups);
         binder.Bind<IOrbService>().ToValue(orbs);
+        binder.Bind<IWorldSpaceCanvas>().ToValue(canvas);
         binder.Bind<IQueltAnalytics>().ToValue(analytics);
         binder.Bind<IGameManager>().ToValue(std::make_shared<fd::testing::GameManagerStub>());
         binder.Bind<IBuildingShopService>().ToValue(std::make_shared<fd::testing::BuildingShopServiceStub>());
@@ -252,6 +268,7 @@ protected:
     std::shared_ptr<EnergyWallet> wallet = std::make_shared<EnergyWallet>();
     std::shared_ptr<ShowingPopups> popups = std::make_shared<ShowingPopups>();
     std::shared_ptr<Orbs> orbs = std::make_shared<Orbs>();
+    std::shared_ptr<HintCanvas> canvas = std::make_shared<HintCanvas>();
     std::shared_ptr<TapAnalytics> analytics = std::make_shared<TapAnalytics>();
     std::vector<std::pair<bool, int>> readyWrites;
     std::vector<std::pair<std::int64_t, int>> fullCapacity;
@@ -324,9 +341,9 @@ TEST_F(GeneratorModelsTest, HouseIsReadyWhenItsCooldownEnds) {
     }
 }
 
-// Energy equal to the cost is enough and is taken only once the queue accepts; one less shows the
-// energy shortage popup, once however often the player taps; a refused claim takes nothing, and
-// nothing happens while an orb is being caught.
+// Energy equal to the cost is enough and is taken only once the queue accepts, with a hint of the
+// cost at the tapped point; one less shows the energy shortage popup, once however often the
+// player taps; a refused claim takes nothing, and nothing happens while an orb is being caught.
 TEST_F(GeneratorModelsTest, HouseChargesItsEnergyOnlyForAnAcceptedClaim) {
     struct Case {
         const char* name;
@@ -350,10 +367,15 @@ TEST_F(GeneratorModelsTest, HouseChargesItsEnergyOnlyForAnAcceptedClaim) {
         queue->accept = c.accept;
         orbs->processing = c.orb;
         popups->shown.clear();
+        canvas->hints.clear();
         house->CollectAtBuildings({1.0f, 2.0f, 3.0f});
         house->CollectAtBuildings({1.0f, 2.0f, 3.0f});
         EXPECT_EQ(queue->claims.size(), c.claims);
         EXPECT_EQ(wallet->removed, c.removed);
+        EXPECT_EQ(canvas->hints.size(), c.removed.size());
+        if (!canvas->hints.empty()) {
+            EXPECT_EQ(canvas->hints[0], std::make_pair(2.0f, std::string("-5")));
+        }
         ASSERT_EQ(popups->shown.size(), c.popups);
         if (c.popups == 1) {
             EXPECT_EQ(popups->shown[0]->PopupKind(), NotEnoughMoneyPopupSettings::kEnergyPopupKind);

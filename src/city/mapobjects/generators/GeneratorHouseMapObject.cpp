@@ -2,6 +2,7 @@
 
 #include <any>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <typeinfo>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "contracts/ui/popups/NotEnoughMoneyPopupSettings.h"
+#include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "core/logging/Logging.h"
 #include "data/serialization/ValueReadersJson.h"
 #include "player/IPlayerResources.h"
@@ -144,6 +146,10 @@ void GeneratorHouseMapObject::CollectAtBuildings(engine::Vector3 position) {
     }
     if (LastWishesTimerData()) {
         CheckReady(*LastWishesTimerData());
+    }
+    if (auto* canvas = Service<IWorldSpaceCanvas>()) {
+        canvas->ShowHint(Vector3F(position.x, position.y, position.z), "-" + std::to_string(m_energyCost),
+                         TypeHintText::Default);
     }
 }
 
