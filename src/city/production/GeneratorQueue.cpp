@@ -67,20 +67,45 @@ void GeneratorQueue::Dispose() {
 }
 
 void GeneratorQueue::AddGenerator(IGenerator* generator) {
-    if (generator != nullptr &&
-        std::find(m_generators.begin(), m_generators.end(), generator) == m_generators.end()) {
-        m_generators.push_back(generator);
+    if (generator == nullptr) {
+        return;
     }
+    ForgetGone();
+    if (std::any_of(m_generators.begin(), m_generators.end(),
+                    [generator](const Registered& entry) { return entry.generator == generator; })) {
+        return;
+    }
+    // A generator that is a map object is held weakly too: one that leaves the map without being
+    // destroyed (a reload empties the maps) drops out instead of dangling.
+    Registered entry{generator, {}, false};
+    if (auto* object = dynamic_cast<IMapObject*>(generator)) {
+        entry.owner = object->weak_from_this();
+        entry.tracked = !entry.owner.expired();
+    }
+    m_generators.push_back(std::move(entry));
 }
 
 void GeneratorQueue::RemoveGenerator(IGenerator* generator) {
-    std::erase(m_generators, generator);
+    std::erase_if(m_generators,
+                  [generator](const Registered& entry) { return entry.generator == generator; });
 }
 
-IGenerator* GeneratorQueue::FindGenerator(int characterId) const {
-    for (IGenerator* generator : m_generators) {
-        if (generator->CharacterID() == characterId) {
-            return generator;
+void GeneratorQueue::ForgetGone() {
+    std::erase_if(m_generators,
+                  [](const Registered& entry) { return entry.tracked && entry.owner.expired(); });
+}
+
+bool GeneratorQueue::IsRegistered(const IGenerator* generator) const {
+    return std::any_of(m_generators.begin(), m_generators.end(), [generator](const Registered& entry) {
+        return entry.generator == generator && (!entry.tracked || !entry.owner.expired());
+    });
+}
+
+IGenerator* GeneratorQueue::FindGenerator(int characterId) {
+    ForgetGone();
+    for (const Registered& entry : m_generators) {
+        if (entry.generator->CharacterID() == characterId) {
+            return entry.generator;
         }
     }
     return nullptr;
@@ -371,7 +396,11 @@ void GeneratorQueue::OnTypeDiscovered() {
 }
 
 void GeneratorQueue::RefreshWishes() {
-    const std::vector<IGenerator*> generators = m_generators;
+    ForgetGone();
+    std::vector<IGenerator*> generators;
+    for (const Registered& entry : m_generators) {
+        generators.push_back(entry.generator);
+    }
     for (IGenerator* generator : generators) {
         if (!generator->IsActive()) {
             continue;
@@ -382,8 +411,7 @@ void GeneratorQueue::RefreshWishes() {
             characterId, [this, alive, generator, characterId](const std::vector<MapCharacterData>& data) {
                 const std::shared_ptr<bool> live = alive.lock();
                 // A generator removed meanwhile is not touched.
-                if (live == nullptr || !*live ||
-                    std::find(m_generators.begin(), m_generators.end(), generator) == m_generators.end()) {
+                if (live == nullptr || !*live || !IsRegistered(generator)) {
                     return;
                 }
                 if (data.empty()) {

@@ -32,6 +32,7 @@ class ICityLifeEndpoints;
 class IGameManager;
 class IMapBuilding;
 class IMapCharacterService;
+class IMapObject;
 class IMapObjectPlacementService;
 class IMapObjectsData;
 class IPlayerExperience;
@@ -108,8 +109,18 @@ private:
 
     // The cells the wished building covers (1 by 1 without a catalogue entry).
     engine::Vector2Int FootprintOf(const WishData& wish) const;
+    struct Registered {
+        IGenerator* generator = nullptr;
+        std::weak_ptr<IMapObject> owner;
+        bool tracked = false;  // held by `owner` too
+    };
+
     // The registered generator of the character; null when none is.
-    IGenerator* FindGenerator(int characterId) const;
+    IGenerator* FindGenerator(int characterId);
+    // Drops the generators whose map objects are gone.
+    void ForgetGone();
+    // Whether the generator is registered and its map object, if it has one, still exists.
+    bool IsRegistered(const IGenerator* generator) const;
     // Places the front of the queue, then the next, until it is empty; then flies and sends.
     void PlaceNext();
     void OnPlaced(const SpawnData& spawn, const std::shared_ptr<IMapObject>& built);
@@ -121,7 +132,7 @@ private:
     void OnTypeDiscovered();
     void RefreshWishes();
 
-    std::vector<IGenerator*> m_generators;
+    std::vector<Registered> m_generators;
     std::set<int> m_claimingWishers;
     std::deque<SpawnData> m_spawnQueue;
     std::vector<ClaimedWishData> m_claimedWishDatas;

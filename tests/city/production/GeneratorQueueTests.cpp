@@ -493,6 +493,22 @@ TEST_F(GeneratorQueueTest, PlacedBuildingsFlyInAndLandOnTheFrameClock) {
     EXPECT_FLOAT_EQ(view->Transform().Position().y, 1.0f);
 }
 
+// A generator whose map object is gone without leaving the queue (a reload empties the maps) is
+// neither claimed from nor refreshed.
+TEST_F(GeneratorQueueTest, AGeneratorThatIsGoneDropsOut) {
+    Register(7, {1}, 1);
+    Register(8, {2}, 1);
+    views->views.clear();
+    generators.clear();
+    FreeCells(2);
+    std::optional<GeneratorError> error;
+    EXPECT_FALSE(Claim(7, &error));
+    EXPECT_EQ(error, GeneratorError::NotAvailableWishers);
+    context.GetInjectionBinder().Get<SignalMapObjectTypeDiscovered>().Dispatch(nullptr);
+    engine.Tick(0.1f);
+    EXPECT_TRUE(claims->dataAsked.empty());
+}
+
 // Discoveries of one frame start one refresh, after that frame: every active generator asks for
 // its character's data, and the first entry's wishes become its own; an empty answer is logged.
 TEST_F(GeneratorQueueTest, DiscoveriesOfOneFrameRefreshTheWishesOnce) {
