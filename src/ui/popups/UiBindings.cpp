@@ -1,5 +1,7 @@
 #include "ui/popups/UiBindings.h"
 
+#include "contracts/city/mapobjects/MergeSignals.h"
+#include "contracts/ui/popups/NotEnoughResourcesSignals.h"
 #include "contracts/ui/popups/PopupSignals.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/ioc/Context.h"
@@ -26,6 +28,10 @@ void UIsBinds(ioc::Context& context) {
     commands.BindSignal<PopupOpenedSignal>();
     commands.BindSignal<PopupClosedSignal>();
     commands.BindSignal<SignalShowThereIsNoVideoPanel>();
+    // What the not-enough-resources popup tells: its showing (analytics), and that the products a
+    // held-back merge waited for were bought.
+    commands.BindSignal<SignalShowNotEnoughtResourcesPanel>();
+    commands.BindSignal<SignalTryToContinueMerge>();
     // The no-video panel and its mediator.
     if (binder.HasBinding<assets::TemplateRegistry>()) {
         RegisterThereIsNoVideoPanel(*binder.GetInstance<assets::TemplateRegistry>(),

@@ -1,3 +1,4 @@
+#include "city/mapobjects/production/CropBuilding.h"
 #include "citylife/attentions/AttentionPolicyTable.h"
 #include "citylife/attentions/AttentionsBindings.h"
 #include "citylife/attentions/policies/AttentionPolicies.h"
@@ -21,6 +22,8 @@ AttentionPolicyTable MakeAttentionPolicyTable() {
     table.Add<FoodSupplyBuilding, FoodSupplyAttentionPolicy>();
     table.Add<TradingMarketBuilding, TradingMarketAttentionPolicy>();
     table.Add<MapLockedSector, LockedAreaAttentionPolicy>();
+    // A crop field shows what any building shows.
+    table.Add<CropBuilding, DefaultBuildingAttentionPolicy>();
     table.SetDefault<DefaultBuildingAttentionPolicy>();
     return table;
 }
