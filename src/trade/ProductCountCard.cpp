@@ -86,7 +86,8 @@ void ProductCountCard::UpdateView() {
         if (m_model.CurrentProductsCount.has_value()) {
             const int current = *m_model.CurrentProductsCount;
             // A card never shows more than is needed.
-            SetCardText(root, kCounter, std::to_string(std::min(current, needed)) + "/" + std::to_string(needed));
+            SetCardText(root, kCounter,
+                        std::to_string(std::min(current, needed)) + "/" + std::to_string(needed));
             m_isEnough = current >= needed;
             SetCardShown(root, kReadyMark, m_isEnough);
             SetCardSprite(root, kBackground, m_isEnough ? _enoughBgSprite : _normalBgSprite);

@@ -22,7 +22,16 @@ namespace fd {
 class Product;
 
 // What a product card's tap shows.
-enum class TooltipProductType { None = 0, Product = 1, Soft = 2, Hard = 3, Key = 4, Bricks = 5, Building = 6, Experience = 7 };
+enum class TooltipProductType {
+    None = 0,
+    Product = 1,
+    Soft = 2,
+    Hard = 3,
+    Key = 4,
+    Bricks = 5,
+    Building = 6,
+    Experience = 7
+};
 
 // What a product card shows; the optional fields may be absent.
 struct ProductCountCardInitData {

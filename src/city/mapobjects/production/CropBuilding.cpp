@@ -107,8 +107,9 @@ void CropBuilding::CollectMapBuilding(Vector3F /*position*/) {
     auto* resources = Service<IPlayerResources>();
     auto* game = Service<IGameManager>();
     if (resources == nullptr || game == nullptr) {
-        FD_LOG_ERROR(LoggingChannel::Buildings, "The crop " + GetMapIDString() +
-                                                    " cannot be harvested: the warehouse or the game is missing.");
+        FD_LOG_ERROR(
+            LoggingChannel::Buildings,
+            "The crop " + GetMapIDString() + " cannot be harvested: the warehouse or the game is missing.");
         return;
     }
     if (!resources->IsCanPlaceToWarehouse(reward.Amount)) {
@@ -162,8 +163,9 @@ void CropBuilding::FlyReward(const CurrentProducingGood& reward) {
     const auto* icons = Service<IIconProvider>();
     const engine::GameObject* icon = icons != nullptr ? icons->GetProductView(reward.ProductId) : nullptr;
     const engine::Vector3 position = view->GetTransform().Position();
-    signal->Dispatch(AddItemSettings(FlyDestinationType::Warehouse, Vector3F(position.x, position.y, position.z),
-                                     reward.Amount, icon, nullptr));
+    signal->Dispatch(AddItemSettings(FlyDestinationType::Warehouse,
+                                     Vector3F(position.x, position.y, position.z), reward.Amount, icon,
+                                     nullptr));
 }
 
 void CropBuilding::SendHarvest() {
@@ -186,14 +188,15 @@ void CropBuilding::SendHarvest() {
     const std::string mapId = std::to_string(std::abs(MapID().Value()));
     m_requestSent = true;
     std::weak_ptr<IMapObject> weak = weak_from_this();
-    endpoints->Harvesting([mapId] { return mapId; }, MapPosition(), city->Id().Value(), [weak](int /*gems*/) {
-        if (const auto self = weak.lock()) {
-            if (auto* crop = dynamic_cast<CropBuilding*>(self.get())) {
-                crop->m_requestSent = false;
-                crop->IsClaiming(false);
-            }
-        }
-    });
+    endpoints->Harvesting([mapId] { return mapId; }, MapPosition(), city->Id().Value(),
+                          [weak](int /*gems*/) {
+                              if (const auto self = weak.lock()) {
+                                  if (auto* crop = dynamic_cast<CropBuilding*>(self.get())) {
+                                      crop->m_requestSent = false;
+                                      crop->IsClaiming(false);
+                                  }
+                              }
+                          });
 }
 
 void CropBuilding::ReportCollected() {
@@ -203,7 +206,8 @@ void CropBuilding::ReportCollected() {
     }
     if (auto* analytics = Service<IQueltAnalytics>()) {
         analytics->OnClaimBuilding(ObjectTypeID().Value(), Name(), MapObjectType(), Level(),
-                                   CellText(MapPosition()), static_cast<BusinessSectorsTypes>(SectorId().Value()));
+                                   CellText(MapPosition()),
+                                   static_cast<BusinessSectorsTypes>(SectorId().Value()));
     }
 }
 
