@@ -134,7 +134,8 @@ std::optional<FarmAnswers::Answer> FarmAnswers::Handle(std::string_view method, 
         const std::optional<int> productId = IdAfter(path, kPurchasePrefix);
         const std::optional<int> amount = IntIn(Param(parameters, "amount"));
         if (!productId || IntIn(Param(parameters, "id")) != productId || !amount || *amount < 1) {
-            return Refused(400, "the path and \"id\" must name the product, \"amount\" a count of at least 1");
+            return Refused(400,
+                           "the path and \"id\" must name the product, \"amount\" a count of at least 1");
         }
         if (!IsPlayersCity(headers, profile)) {
             return Refused(400, "header \"city-id\" must name the player's city");
@@ -152,7 +153,8 @@ std::optional<FarmAnswers::Answer> FarmAnswers::Handle(std::string_view method, 
     return std::nullopt;
 }
 
-FarmAnswers::Answer FarmAnswers::Harvest(int mapId, const Parameters& parameters, std::string& profileText) const {
+FarmAnswers::Answer FarmAnswers::Harvest(int mapId, const Parameters& parameters,
+                                         std::string& profileText) const {
     if (!IntIn(Param(parameters, "x")) || !IntIn(Param(parameters, "y"))) {
         return Refused(400, "\"x\" and \"y\" must be whole numbers");
     }
@@ -167,7 +169,8 @@ FarmAnswers::Answer FarmAnswers::Harvest(int mapId, const Parameters& parameters
     if (record.value("building_logic_type", 0) != kCropKind) {
         return Refused(409, "building " + std::to_string(mapId) + " is no crop field");
     }
-    const Json catalogue = Json::parse(m_sources.catalogue ? m_sources.catalogue() : std::string(), nullptr, false);
+    const Json catalogue =
+        Json::parse(m_sources.catalogue ? m_sources.catalogue() : std::string(), nullptr, false);
     const Json* entry = catalogue.is_discarded() ? nullptr : EntryOf(catalogue, typeId, level);
     if (entry == nullptr || EntryOf(catalogue, typeId, level + 1) != nullptr) {
         return Refused(409, "crop " + std::to_string(mapId) + " is not at its last level");
@@ -187,10 +190,12 @@ FarmAnswers::Answer FarmAnswers::Harvest(int mapId, const Parameters& parameters
 
 FarmAnswers::Answer FarmAnswers::Purchase(const std::vector<std::pair<int, int>>& counts, bool charge,
                                           std::string& profileText) const {
-    const Json products = Json::parse(m_sources.products ? m_sources.products() : std::string(), nullptr, false);
+    const Json products =
+        Json::parse(m_sources.products ? m_sources.products() : std::string(), nullptr, false);
     long long cost = 0;
     for (const auto& [productId, count] : counts) {
-        const std::optional<int> price = products.is_discarded() ? std::nullopt : HardPriceOf(products, productId);
+        const std::optional<int> price =
+            products.is_discarded() ? std::nullopt : HardPriceOf(products, productId);
         if (!price) {
             return Refused(400, "no product " + std::to_string(productId));
         }

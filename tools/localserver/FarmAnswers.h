@@ -54,7 +54,8 @@ public:
 private:
     Answer Harvest(int mapId, const Parameters& parameters, std::string& profile) const;
     // Adds the products (id -> count, in order) and charges their hard price when `charge`.
-    Answer Purchase(const std::vector<std::pair<int, int>>& products, bool charge, std::string& profile) const;
+    Answer Purchase(const std::vector<std::pair<int, int>>& products, bool charge,
+                    std::string& profile) const;
 
     Sources m_sources;
 };

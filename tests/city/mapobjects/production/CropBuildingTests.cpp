@@ -63,7 +63,9 @@ public:
     bool room = true;
     std::vector<std::pair<int, int>> added;
     bool IsCanPlaceToWarehouse(int) const override { return room; }
-    void AddProduct(Id<Product> productId, int amount, bool) override { added.emplace_back(productId.Value(), amount); }
+    void AddProduct(Id<Product> productId, int amount, bool) override {
+        added.emplace_back(productId.Value(), amount);
+    }
 };
 
 class RecordingMap final : public StubCityMap {
@@ -117,11 +119,14 @@ public:
     }
 };
 
-nlohmann::json CropJson(int level, std::optional<nlohmann::json> product = nlohmann::json{{"product_id", kWheat},
-                                                                                          {"amount", 3}}) {
-    nlohmann::json json = {{"building_id", kCropType},       {"building_level", level},
-                           {"building_logic_type", 6},       {"building_map_id", -12},
-                           {"building_position", {{"x", 4}, {"y", 9}}}, {"dimensions", {{"x", 2}, {"y", 2}}}};
+nlohmann::json CropJson(int level, std::optional<nlohmann::json> product = nlohmann::json{
+                                       {"product_id", kWheat}, {"amount", 3}}) {
+    nlohmann::json json = {{"building_id", kCropType},
+                           {"building_level", level},
+                           {"building_logic_type", 6},
+                           {"building_map_id", -12},
+                           {"building_position", {{"x", 4}, {"y", 9}}},
+                           {"dimensions", {{"x", 2}, {"y", 2}}}};
     if (product) {
         json["product"] = *product;
     }
@@ -150,7 +155,8 @@ protected:
     }
 
     std::shared_ptr<CropBuilding> Crop(const nlohmann::json& json) {
-        auto made = std::dynamic_pointer_cast<CropBuilding>(context.GetInjectionBinder().GetInstance<ICropBuilding>());
+        auto made = std::dynamic_pointer_cast<CropBuilding>(
+            context.GetInjectionBinder().GetInstance<ICropBuilding>());
         ConversionContext plain;
         made->ReadJson(json, plain);
         return made;
@@ -165,7 +171,8 @@ protected:
     std::shared_ptr<Warehouse> warehouse = std::make_shared<Warehouse>();
     std::shared_ptr<Game> game = std::make_shared<Game>();
     std::shared_ptr<Popups> popups = std::make_shared<Popups>();
-    std::shared_ptr<RecordingProductionEndpoints> endpoints = std::make_shared<RecordingProductionEndpoints>();
+    std::shared_ptr<RecordingProductionEndpoints> endpoints =
+        std::make_shared<RecordingProductionEndpoints>();
     std::shared_ptr<Tutorial> tutorial = std::make_shared<Tutorial>();
 };
 
