@@ -54,9 +54,12 @@ public:
     }
     const std::vector<std::shared_ptr<Product>>& Products() const override { return m_products; }
     std::vector<std::shared_ptr<Product>> GetAllProductIdByBuildingId(int) const override { return {}; }
-    std::shared_ptr<Product> GetProduct(Id<Product> productId) const override { return GetProduct(productId.Value()); }
+    std::shared_ptr<Product> GetProduct(Id<Product> productId) const override {
+        return GetProduct(productId.Value());
+    }
     std::shared_ptr<Product> GetProduct(int productId) const override {
-        return productId >= 1 && productId <= 9 ? m_products[static_cast<std::size_t>(productId - 1)] : nullptr;
+        return productId >= 1 && productId <= 9 ? m_products[static_cast<std::size_t>(productId - 1)]
+                                                : nullptr;
     }
     std::shared_ptr<Product> GetProductByBuildingIdAndLevel(int, int) const override { return nullptr; }
     int GetProductIdByBuildingIdAndLevel(int, int) const override { return 0; }
@@ -106,7 +109,8 @@ struct Purchase {
 class ProductionServer final : public ProductionEndpointsStub<> {
 public:
     std::vector<Purchase> purchases;
-    void PurchaseProducts(int userCityId, const ProductCounts& products, std::function<void()> onSuccess) override {
+    void PurchaseProducts(int userCityId, const ProductCounts& products,
+                          std::function<void()> onSuccess) override {
         purchases.push_back({userCityId, products, std::move(onSuccess)});
     }
 };
@@ -158,11 +162,14 @@ protected:
         FinishEffects();
         return *view;
     }
-    View& ShowFor(const Price& price) { return ShowFor(std::make_shared<NotEnoughResourcesPopupSettings>(price)); }
+    View& ShowFor(const Price& price) {
+        return ShowFor(std::make_shared<NotEnoughResourcesPopupSettings>(price));
+    }
 
     std::vector<ProductCountCard*> Cards(View& view) {
         std::vector<ProductCountCard*> cards;
-        auto* container = ui::FindDescendant(view.GetGameObject(), View::kContainer)->GetComponent<ItemContainer>();
+        auto* container =
+            ui::FindDescendant(view.GetGameObject(), View::kContainer)->GetComponent<ItemContainer>();
         for (IPullableObject* item : container->CurrentItems()) {
             cards.push_back(dynamic_cast<ProductCountCard*>(item));
         }
@@ -175,7 +182,8 @@ protected:
     std::shared_ptr<ProductionServer> production = std::make_shared<ProductionServer>();
     std::shared_ptr<EventServer> eventServer = std::make_shared<EventServer>();
     std::shared_ptr<GoTo> goTo = std::make_shared<GoTo>();
-    std::shared_ptr<fd::testing::QueltAnalyticsStub> analytics = std::make_shared<fd::testing::QueltAnalyticsStub>();
+    std::shared_ptr<fd::testing::QueltAnalyticsStub> analytics =
+        std::make_shared<fd::testing::QueltAnalyticsStub>();
 };
 
 // The list holds each product the warehouse lacks with its missing count, in the price's order,
@@ -195,10 +203,18 @@ TEST_F(NotEnoughResourcesPopupTest, TheListHoldsWhatIsMissingAndTheCostSumsItsHa
         {"partly short", {{2, 3}, {1, 4}, {3, 1}}, false, {{1, 2}, {3, 1}}, 2 * 2 + 6 * 1, 720.0f},
         {"all in stock", {{1, 2}, {2, 5}}, false, {}, 0, 720.0f},
         {"ignoring the warehouse", {{1, 2}, {2, 5}}, true, {{1, 2}, {2, 5}}, 2 * 2 + 4 * 5, 720.0f},
-        {"six short", {{3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}}, false,
-         {{3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}}, 6 + 8 + 10 + 12 + 14 + 16, 720.0f},
-        {"seven short", {{3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1}}, false,
-         {{3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1}}, 6 + 8 + 10 + 12 + 14 + 16 + 18, 960.0f},
+        {"six short",
+         {{3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}},
+         false,
+         {{3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}},
+         6 + 8 + 10 + 12 + 14 + 16,
+         720.0f},
+        {"seven short",
+         {{3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1}},
+         false,
+         {{3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1}},
+         6 + 8 + 10 + 12 + 14 + 16 + 18,
+         960.0f},
         {"an unknown product is left out", {{kUnknownProduct, 3}, {3, 2}}, false, {{3, 2}}, 12, 720.0f},
     };
     wallet->held = {{1, 2}, {2, 5}};
