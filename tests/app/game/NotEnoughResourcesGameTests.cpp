@@ -22,7 +22,7 @@ namespace not_enough_resources_game_tests {
 using fd::testing::WholeGame;
 using View = NotEnoughResourcesPopupView;
 
-// The sample player: 10 hard currency, 5 wheat (1) and 1 flour (2) in stock; flour costs 2 hard
+// The sample player has 5 wheat (1) and 1 flour (2) in stock, no bread; flour costs 2 hard
 // currency a unit, bread (3) 4.
 constexpr int kFlour = 2;
 constexpr int kBread = 3;
@@ -103,7 +103,8 @@ TEST_F(NotEnoughResourcesGameTest, TheBuyButtonBuysTheMissingProductsWithOnePurc
 // the stock and the wallet stay as they were.
 TEST_F(NotEnoughResourcesGameTest, TooLittleHardCurrencyOpensTheHardCurrencyPopupInstead) {
     const int hardBefore = Wallet().HardCurrency();
-    View* popup = OpenFor(ProductsPrice({{kBread, 3}}));
+    // One more bread than the hard currency pays for (4 a unit).
+    View* popup = OpenFor(ProductsPrice({{kBread, hardBefore / 4 + 1}}));
     ASSERT_NE(popup, nullptr);
     ASSERT_GT(popup->Cost(), hardBefore);
 
