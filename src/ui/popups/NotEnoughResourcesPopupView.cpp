@@ -61,6 +61,12 @@ ProductCountCard* NotEnoughResourcesPopupView::ItemTemplate() const {
 
 void NotEnoughResourcesPopupView::Initialize(const std::shared_ptr<PopupSettings>& settings) {
     BasePopupView::Initialize(settings);
+    m_settings = std::dynamic_pointer_cast<NotEnoughResourcesPopupSettings>(settings);
+    ItemPriceType = m_settings != nullptr ? m_settings->Price.PriceType : PriceType::None;
+    if (jSignalShowNotEnoughtResourcesPanel == nullptr || jPlayerProfile == nullptr) {
+        // Not injected (its injection failed): it tells the price type and nothing else.
+        return;
+    }
     jSignalShowNotEnoughtResourcesPanel->Dispatch();
     if (ItemContainer* container = Container(); container != nullptr && !container->IsInstantiateed()) {
         if (ProductCountCard* card = ItemTemplate()) {
@@ -69,10 +75,8 @@ void NotEnoughResourcesPopupView::Initialize(const std::shared_ptr<PopupSettings
             container->InstaniteContainer(card, 0);
         }
     }
-    m_settings = std::dynamic_pointer_cast<NotEnoughResourcesPopupSettings>(settings);
     jSoundManager->Play(SfxSoundTypes::AppWindow, SoundChannel::SoundFX);
     UpdatePanel(m_settings != nullptr ? m_settings->Price : Price());
-    ItemPriceType = m_price.PriceType;
     SpawnCurrencyIcon();
     m_forBricks = m_settings != nullptr && m_settings->BuyResourcesForBrics;
     if (m_forBricks) {
@@ -286,14 +290,18 @@ void NotEnoughResourcesPopupView::Hide() {
     if (!BeginHide()) {
         return;
     }
-    jSignalOnUIAction->Dispatch(
-        UiIteractionInfo(UiActionType::Hide, "NotEnoughtResources", UiElementType::Popup, std::string()));
+    if (jSignalOnUIAction != nullptr) {
+        jSignalOnUIAction->Dispatch(
+            UiIteractionInfo(UiActionType::Hide, "NotEnoughtResources", UiElementType::Popup, std::string()));
+    }
     m_noVideo.Disconnect();
     // The buy keeps its Ok; every other way out is a Hide.
     if (CurrentPopupResult != PopupResult::Ok) {
         CurrentPopupResult = PopupResult::Hide;
     }
-    jSoundManager->Play(SfxSoundTypes::CloseWindow, SoundChannel::SoundFX);
+    if (jSoundManager != nullptr) {
+        jSoundManager->Play(SfxSoundTypes::CloseWindow, SoundChannel::SoundFX);
+    }
     FinishHide();
 }
 

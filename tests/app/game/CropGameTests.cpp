@@ -85,7 +85,8 @@ TEST_F(CropGameTest, ATappedLastLevelCropIsHarvestedOnceAndTheServerCreditsIt) {
             EXPECT_EQ(request.status, 200);
             const IUserCity* city = game->Get<IGameManager>()->CurrentUserCity();
             ASSERT_NE(city, nullptr);
-            EXPECT_EQ(localserver::FindHeader(request.headers, "city-id"), std::to_string(city->Id().Value()));
+            EXPECT_EQ(localserver::FindHeader(request.headers, "city-id"),
+                      std::to_string(city->Id().Value()));
             EXPECT_EQ(fd::testing::Parameter(request, "id"), std::to_string(kCropMapId));
             EXPECT_EQ(fd::testing::Parameter(request, "x"), "2");
             EXPECT_EQ(fd::testing::Parameter(request, "y"), "12");

@@ -51,7 +51,8 @@ protected:
     // Asks the wallet whether the price can be paid, as a panel does, and waits until the popup it
     // opens has shown and takes presses.
     View* OpenFor(const Price& price) {
-        EXPECT_FALSE(Wallet().IsEnoughForBuy(&price, true, [this](PopupResult result) { results.push_back(result); }));
+        EXPECT_FALSE(
+            Wallet().IsEnoughForBuy(&price, true, [this](PopupResult result) { results.push_back(result); }));
         if (!game->RunUntil([this] { return game->Find<View>() != nullptr; })) {
             return nullptr;
         }

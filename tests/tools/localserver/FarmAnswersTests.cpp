@@ -27,15 +27,20 @@ protected:
     FarmAnswersTest() {
         // 120: the last-level crop; 121: a crop that can still grow; 122: a house; 123: a crop
         // type without a product.
-        buildings[120] = {{"building_map_id", 120}, {"building_id", 45}, {"building_logic_type", 6}, {"building_level", 2}};
-        buildings[121] = {{"building_map_id", 121}, {"building_id", 45}, {"building_logic_type", 6}, {"building_level", 1}};
-        buildings[122] = {{"building_map_id", 122}, {"building_id", 1}, {"building_logic_type", 1}, {"building_level", 1}};
-        buildings[123] = {{"building_map_id", 123}, {"building_id", 46}, {"building_logic_type", 6}, {"building_level", 1}};
+        buildings[120] = {
+            {"building_map_id", 120}, {"building_id", 45}, {"building_logic_type", 6}, {"building_level", 2}};
+        buildings[121] = {
+            {"building_map_id", 121}, {"building_id", 45}, {"building_logic_type", 6}, {"building_level", 1}};
+        buildings[122] = {
+            {"building_map_id", 122}, {"building_id", 1}, {"building_logic_type", 1}, {"building_level", 1}};
+        buildings[123] = {
+            {"building_map_id", 123}, {"building_id", 46}, {"building_logic_type", 6}, {"building_level", 1}};
         answers.Register(routes, profile,
                          {[] { return std::string(kCatalogue); }, [] { return std::string(kProducts); },
                           [this](int mapId) -> std::optional<std::string> {
                               const auto found = buildings.find(mapId);
-                              return found != buildings.end() ? std::optional(found->second.dump()) : std::nullopt;
+                              return found != buildings.end() ? std::optional(found->second.dump())
+                                                              : std::nullopt;
                           },
                           [this](int mapId) { buildings.erase(mapId); }});
     }
@@ -80,8 +85,8 @@ TEST_F(FarmAnswersTest, AHarvestCreditsALastLevelCropAndEveryRefusalChangesNothi
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const std::size_t standing = buildings.size();
-        const RouteAnswer answer =
-            Send("PUT", "/v1/factory/agricultural-field/" + std::to_string(row.mapId), row.parameters, row.city);
+        const RouteAnswer answer = Send("PUT", "/v1/factory/agricultural-field/" + std::to_string(row.mapId),
+                                        row.parameters, row.city);
         EXPECT_EQ(answer.status, row.status);
         const bool harvested = std::string(row.name) == "harvested";
         EXPECT_EQ(buildings.size(), harvested ? standing - 1 : standing);
@@ -105,14 +110,38 @@ TEST_F(FarmAnswersTest, PurchasesAddTheProductsAndChargeTheirHardPrice) {
         int stock1, stock2, hard;  // after the request
     };
     const Row rows[] = {
-        {"several", "POST", "/v1/purchase/product", {{"products", R"({"1":2,"2":1})"}}, "1", 200, 7, 1, 10 - 2 - 3},
+        {"several",
+         "POST",
+         "/v1/purchase/product",
+         {{"products", R"({"1":2,"2":1})"}},
+         "1",
+         200,
+         7,
+         1,
+         10 - 2 - 3},
         {"short", "POST", "/v1/purchase/product", {{"products", R"({"2":2})"}}, "1", 409, 7, 1, 5},
-        {"unknown product", "POST", "/v1/purchase/product", {{"products", R"({"1":1,"404":1})"}}, "1", 400, 7, 1, 5},
+        {"unknown product",
+         "POST",
+         "/v1/purchase/product",
+         {{"products", R"({"1":1,"404":1})"}},
+         "1",
+         400,
+         7,
+         1,
+         5},
         {"count below 1", "POST", "/v1/purchase/product", {{"products", R"({"1":0})"}}, "1", 400, 7, 1, 5},
         {"not an object", "POST", "/v1/purchase/product", {{"products", "[1]"}}, "1", 400, 7, 1, 5},
         {"another city", "POST", "/v1/purchase/product", {{"products", R"({"1":1})"}}, "3", 400, 7, 1, 5},
         {"one product", "PUT", "/v1/purchase/product/2", {{"id", "2"}, {"amount", "1"}}, "1", 200, 7, 2, 2},
-        {"id unlike the path", "PUT", "/v1/purchase/product/2", {{"id", "1"}, {"amount", "1"}}, "1", 400, 7, 2, 2},
+        {"id unlike the path",
+         "PUT",
+         "/v1/purchase/product/2",
+         {{"id", "1"}, {"amount", "1"}},
+         "1",
+         400,
+         7,
+         2,
+         2},
         {"event product", "POST", "/v1/event/product/1", {{"amount", "4"}}, "1", 200, 11, 2, 2},
         {"event amount none", "POST", "/v1/event/product/1", {{"amount", "x"}}, "1", 400, 11, 2, 2},
     };
