@@ -34,6 +34,7 @@
 #include "trade/ProductCountCard.h"
 #include "ui/framework/ItemContainer.h"
 #include "ui/popups/PopupParts.h"
+#include "ui/popups/PopupServices.h"
 #include "ui/popups/ThereIsNoVideoPanel.h"
 #include "vocabulary/WorthData.h"
 
@@ -43,8 +44,8 @@ using popup_parts::PartAt;
 
 void NotEnoughResourcesPopupView::Inject(ioc::Injector& in) {
     BasePopupView::Inject(in);
-    in(jPlayerProfile)(jProductsData)(jProductionEndpoints)(jEventBaseDataProvider)(jUIManager);
-    in(jQueltAnalytics)(jSoundManager)(jSignalShowNotEnoughtResourcesPanel)(jSignalOnNeedToShowTooltip);
+    in(jPlayerResources)(jProductsData)(jServices);
+    in(jSignalShowNotEnoughtResourcesPanel)(jSignalOnNeedToShowTooltip);
     in(jSignalOnNeedToHideTooltip)(jSignalOnBuyMissingProductsAction)(jSignalShowThereIsNoVideoPanel);
     in(jSignalOnUIAction)(jSignalTryToContinueMerge)(jSignalWarehouseProductsAmountChanged);
     in.IfBound(jIconProvider);
@@ -63,7 +64,7 @@ void NotEnoughResourcesPopupView::Initialize(const std::shared_ptr<PopupSettings
     BasePopupView::Initialize(settings);
     m_settings = std::dynamic_pointer_cast<NotEnoughResourcesPopupSettings>(settings);
     ItemPriceType = m_settings != nullptr ? m_settings->Price.PriceType : PriceType::None;
-    if (jSignalShowNotEnoughtResourcesPanel == nullptr || jPlayerProfile == nullptr) {
+    if (jSignalShowNotEnoughtResourcesPanel == nullptr || jPlayerResources == nullptr) {
         // Not injected (its injection failed): it tells the price type and nothing else.
         return;
     }
@@ -75,7 +76,7 @@ void NotEnoughResourcesPopupView::Initialize(const std::shared_ptr<PopupSettings
             container->InstaniteContainer(card, 0);
         }
     }
-    jSoundManager->Play(SfxSoundTypes::AppWindow, SoundChannel::SoundFX);
+    PlaySound(SfxSoundTypes::AppWindow);
     UpdatePanel(m_settings != nullptr ? m_settings->Price : Price());
     SpawnCurrencyIcon();
     m_forBricks = m_settings != nullptr && m_settings->BuyResourcesForBrics;
@@ -117,7 +118,7 @@ void NotEnoughResourcesPopupView::UpdatePanel(const Price& price) {
         container->ClearCurrentItems();
     }
     m_cost = 0;
-    IPlayerResources& resources = jPlayerProfile->PlayerResources();
+    IPlayerResources& resources = *jPlayerResources;
     if (price.IsNeedProducts() && price.ProductsPrice.has_value()) {
         for (const auto& [productId, required] : *price.ProductsPrice) {
             const int held = price.IgnoreWarehouse ? 0 : resources.GetProductCount(Id<Product>(productId));
@@ -192,7 +193,7 @@ void NotEnoughResourcesPopupView::OnBuy() {
     if (HasHidden()) {
         return;
     }
-    IPlayerResources& resources = jPlayerProfile->PlayerResources();
+    IPlayerResources& resources = *jPlayerResources;
     const int hard = resources.HardCurrency();
     if (!BeginBuy(hard, WorthType::Hard, m_cost - hard)) {
         return;
@@ -205,18 +206,19 @@ void NotEnoughResourcesPopupView::OnBuy() {
     CurrentPopupCallback = nullptr;
     CurrentPopupResult = PopupResult::Ok;
     Hide();
-    const std::shared_ptr<IUserCity> city = jPlayerProfile->UserCity();
-    jProductionEndpoints->PurchaseProducts(city != nullptr ? city->Id().Value() : 0, missing,
-                                           std::move(onServer));
+    const auto* profile = jServices->Find<IPlayerProfile>();
+    const std::shared_ptr<IUserCity> city = profile != nullptr ? profile->UserCity() : nullptr;
+    if (auto* server = jServices->Find<IProductionEndpoints>()) {
+        server->PurchaseProducts(city != nullptr ? city->Id().Value() : 0, missing, std::move(onServer));
+    } else {
+        FD_LOG_ERROR(
+            LoggingChannel::Ui,
+            "[NotEnoughResources] The purchase cannot be sent: the production endpoints are not bound.");
+    }
     resources.AddProducts(missing);
     resources.RemoveHardCurrency(cost);
     jSignalWarehouseProductsAmountChanged->Dispatch();
-    std::string detail;
-    for (const auto& [productId, count] : missing) {
-        detail += std::to_string(productId) + " ";
-    }
-    jQueltAnalytics->OnPlayerCurrenciesDecrease(CurencyType::Bucks, cost,
-                                                CurrenciesSpendingPlace::NotEnoughtResourcesBuy, detail);
+    ReportSpend(CurencyType::Bucks, cost, missing);
     jSignalOnBuyMissingProductsAction->Dispatch(
         MissingProductsInfo(std::map<int, int>(missing.begin(), missing.end()), cost));
     jSignalTryToContinueMerge->Dispatch();
@@ -229,7 +231,7 @@ void NotEnoughResourcesPopupView::OnBuyForLanterns() {
     if (HasHidden()) {
         return;
     }
-    IPlayerResources& resources = jPlayerProfile->PlayerResources();
+    IPlayerResources& resources = *jPlayerResources;
     // The shortage popup tells the whole bricks price.
     if (!BeginBuy(resources.BrickCurrency(), WorthType::Bricks, m_cost)) {
         return;
@@ -242,17 +244,18 @@ void NotEnoughResourcesPopupView::OnBuyForLanterns() {
     Hide();
     // One request per missing product, each with its count: the server hears of every product the
     // player is given.
-    for (const auto& [productId, count] : missing) {
-        jEventBaseDataProvider->PurchaseEventProduct(productId, count, nullptr);
+    if (auto* server = jServices->Find<IEventBaseDataProvider>()) {
+        for (const auto& [productId, count] : missing) {
+            server->PurchaseEventProduct(productId, count, nullptr);
+        }
+    } else {
+        FD_LOG_ERROR(
+            LoggingChannel::Ui,
+            "[NotEnoughResources] The purchase cannot be sent: the live event's endpoints are not bound.");
     }
     resources.AddProducts(missing);
     resources.RemoveBrickCurrency(cost);
-    std::string detail;
-    for (const auto& [productId, count] : missing) {
-        detail += std::to_string(productId) + " ";
-    }
-    jQueltAnalytics->OnPlayerCurrenciesDecrease(CurencyType::Bricks, cost,
-                                                CurrenciesSpendingPlace::NotEnoughtResourcesBuy, detail);
+    ReportSpend(CurencyType::Bricks, cost, missing);
     jSignalOnBuyMissingProductsAction->Dispatch(
         MissingProductsInfo(std::map<int, int>(missing.begin(), missing.end()), cost));
     if (callback) {
@@ -260,11 +263,31 @@ void NotEnoughResourcesPopupView::OnBuyForLanterns() {
     }
 }
 
+void NotEnoughResourcesPopupView::PlaySound(SfxSoundTypes sound) const {
+    if (auto* sounds = jServices != nullptr ? jServices->Find<ISoundManager>() : nullptr) {
+        sounds->Play(sound, SoundChannel::SoundFX);
+    }
+}
+
+void NotEnoughResourcesPopupView::ReportSpend(CurencyType currency, int cost,
+                                              const std::vector<std::pair<int, int>>& missing) const {
+    auto* analytics = jServices->Find<IQueltAnalytics>();
+    if (analytics == nullptr) {
+        return;
+    }
+    std::string detail;
+    for (const auto& [productId, count] : missing) {
+        detail += std::to_string(productId) + " ";
+    }
+    analytics->OnPlayerCurrenciesDecrease(currency, cost, CurrenciesSpendingPlace::NotEnoughtResourcesBuy,
+                                          detail);
+}
+
 int NotEnoughResourcesPopupView::GoToTarget() const {
     if (!m_price.ProductsPrice.has_value()) {
         return kNoProduct;
     }
-    const IPlayerResources& resources = jPlayerProfile->PlayerResources();
+    const IPlayerResources& resources = *jPlayerResources;
     for (const auto& [productId, required] : *m_price.ProductsPrice) {
         // The warehouse counts here whatever the price's ignore-warehouse flag says.
         if (resources.GetProductCount(Id<Product>(productId)) < required) {
@@ -279,7 +302,9 @@ void NotEnoughResourcesPopupView::OnGoTo() {
         return;
     }
     const int target = GoToTarget();
-    jUIManager->HideAll(false);
+    if (auto* ui = jServices->Find<IUIManager>()) {
+        ui->HideAll(false);
+    }
     if (jProductService != nullptr) {
         jProductService->GoToShop(target);
     }
@@ -299,9 +324,7 @@ void NotEnoughResourcesPopupView::Hide() {
     if (CurrentPopupResult != PopupResult::Ok) {
         CurrentPopupResult = PopupResult::Hide;
     }
-    if (jSoundManager != nullptr) {
-        jSoundManager->Play(SfxSoundTypes::CloseWindow, SoundChannel::SoundFX);
-    }
+    PlaySound(SfxSoundTypes::CloseWindow);
     FinishHide();
 }
 

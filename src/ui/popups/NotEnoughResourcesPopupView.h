@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "contracts/player/PlayerRecords.h"
+#include "core/sound/SoundChannel.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/signals/Signal.h"
@@ -19,17 +21,13 @@ class GameObject;
 
 namespace fd {
 
-class IEventBaseDataProvider;
 class IIconProvider;
-class IPlayerProfile;
-class IProductionEndpoints;
+class IPlayerResources;
 class IProductsData;
 class IProductService;
-class IQueltAnalytics;
-class ISoundManager;
-class IUIManager;
 class ItemContainer;
 class NotEnoughResourcesPopupSettings;
+class PopupServices;
 class ProductCountCard;
 class SignalOnBuyMissingProductsAction;
 class SignalOnNeedToHideTooltip;
@@ -83,13 +81,11 @@ public:
     static constexpr int kNoProduct = -9999;
 
     void Inject(ioc::Injector& in) override;
-    IPlayerProfile* jPlayerProfile = nullptr;
+    IPlayerResources* jPlayerResources = nullptr;
     IProductsData* jProductsData = nullptr;
-    IProductionEndpoints* jProductionEndpoints = nullptr;
-    IEventBaseDataProvider* jEventBaseDataProvider = nullptr;
-    IUIManager* jUIManager = nullptr;
-    IQueltAnalytics* jQueltAnalytics = nullptr;
-    ISoundManager* jSoundManager = nullptr;
+    // The endpoint families, analytics, the player's city, the UI manager and the sounds, found when
+    // used.
+    PopupServices* jServices = nullptr;
     SignalShowNotEnoughtResourcesPanel* jSignalShowNotEnoughtResourcesPanel = nullptr;
     SignalOnNeedToShowTooltip* jSignalOnNeedToShowTooltip = nullptr;
     SignalOnNeedToHideTooltip* jSignalOnNeedToHideTooltip = nullptr;
@@ -134,9 +130,11 @@ private:
     ItemContainer* Container() const;
     ProductCountCard* ItemTemplate() const;
     void SpawnCurrencyIcon();
-    // What both buys share: the shortage test (false: the money popup opened instead), then the
-    // hide with the result Ok.
+    // What both buys share: the shortage test (false: the money popup opened instead).
     bool BeginBuy(int balance, WorthType currency, int shortage);
+    // The analytics spend of a buy.
+    void ReportSpend(CurencyType currency, int cost, const std::vector<std::pair<int, int>>& missing) const;
+    void PlaySound(SfxSoundTypes sound) const;
 
     std::vector<std::pair<int, int>> m_missing;
     Price m_price;

@@ -1,5 +1,7 @@
 #include "ui/popups/UiBindings.h"
 
+#include <memory>
+
 #include "contracts/city/mapobjects/MergeSignals.h"
 #include "contracts/ui/popups/NotEnoughResourcesSignals.h"
 #include "contracts/ui/popups/PopupSignals.h"
@@ -7,6 +9,7 @@
 #include "platform/ioc/Context.h"
 #include "ui/hud/panels/HudPanelTypes.h"
 #include "ui/popups/PopupManagerExtensions.h"
+#include "ui/popups/PopupServices.h"
 #include "ui/popups/PopupViewReader.h"
 #include "ui/popups/RecordingUserReportService.h"
 #include "ui/popups/RestorePurchaseList.h"
@@ -18,6 +21,8 @@ namespace fd {
 void UIsBinds(ioc::Context& context) {
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
     binder.Bind<IPopupManagerExtensions>().To<PopupManagerExtensions>().ToSingleton();
+    // A value, so that it exists before any popup view is injected (see PopupServices).
+    binder.Bind<PopupServices>().ToValue(std::make_shared<PopupServices>(binder));
     // What the user report popup sends its reports through.
     binder.Bind<IUserReportService>().To<RecordingUserReportService>().ToSingleton();
     // The purchases the settings panel may restore, filled by the start-up's restore check.

@@ -15,6 +15,7 @@
 #include "city/mapobjects/RoadPieces.h"
 #include "city/mapobjects/ServiceBuildingMapObject.h"
 #include "city/mapobjects/TradingBuildings.h"
+#include "city/mapobjects/production/CropBuilding.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "contracts/views/map/IMapObjectsGenerator.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -55,6 +56,7 @@ bool IsModelOfItsKind(IMapObject& object) {
         case MapObjectintTypes::Police:
         case MapObjectintTypes::Hospital: return dynamic_cast<ServiceBuildingMapObject*>(&object) != nullptr;
         case MapObjectintTypes::Decoration: return typeid(object) == typeid(DecorationMapObject);
+        case MapObjectintTypes::AgriculturalField: return typeid(object) == typeid(CropBuilding);
         default: return typeid(object) == typeid(MapBuilding);
     }
 }
@@ -74,7 +76,8 @@ bool IsDefaultKind(MapObjectintTypes kind) {
         case MapObjectintTypes::EntertainmentBuilding:
         case MapObjectintTypes::Police:
         case MapObjectintTypes::Hospital:
-        case MapObjectintTypes::Decoration: return false;
+        case MapObjectintTypes::Decoration:
+        case MapObjectintTypes::AgriculturalField: return false;
         default: return true;
     }
 }
