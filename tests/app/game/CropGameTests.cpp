@@ -4,6 +4,7 @@
 
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/IUserCity.h"
+#include "contracts/city/mapobjects/IInteractable.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
 #include "localserver/LocalServer.h"
@@ -73,8 +74,12 @@ TEST_F(CropGameTest, ATappedLastLevelCropIsHarvestedOnceAndTheServerCreditsIt) {
 
     crop->OnBuildingTap();
     crop->OnBuildingTap();
-    ASSERT_TRUE(game->RunUntil([this] { return game->Received(kHarvestPath); }));
-    game->RunFrames(60);
+    const auto interactable = std::dynamic_pointer_cast<IInteractable>(crop);
+    ASSERT_NE(interactable, nullptr);
+    EXPECT_FALSE(interactable->Interactable()) << "the harvest is out";
+    // The field takes taps again once the server's answer has come.
+    ASSERT_TRUE(game->RunUntil([&] { return game->Received(kHarvestPath) && interactable->Interactable(); }));
+    game->RunFrames(30);
 
     EXPECT_EQ(Wheat(), wheatBefore + kYield);
     EXPECT_EQ(Crop(), nullptr);

@@ -76,7 +76,15 @@ TEST_F(NotEnoughResourcesGameTest, TheBuyButtonBuysTheMissingProductsWithOnePurc
     EXPECT_EQ(popup->Cost(), cost);
 
     ASSERT_TRUE(game->Press(popup->GetGameObject(), View::kBuyButton));
-    ASSERT_TRUE(game->RunUntil([this] { return game->Received(kPurchasePath); }));
+    // Until the server has answered it.
+    ASSERT_TRUE(game->RunUntil([this] {
+        for (const localserver::RecordedRequest& request : game->Requests()) {
+            if (request.path == kPurchasePath && request.status != 0) {
+                return true;
+            }
+        }
+        return false;
+    }));
     game->Press(popup->GetGameObject(), View::kBuyButton);
     game->RunFrames(60);
 
