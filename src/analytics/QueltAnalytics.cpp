@@ -1,6 +1,7 @@
 #include "analytics/QueltAnalytics.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "analytics/CustomEventData.h"
@@ -191,6 +192,40 @@ void QueltAnalytics::OnGeneratorTapped(std::int64_t timerValue, int amount, int 
     data.Params->Set("timer_value", analytics::Value(timerValue));
     data.Params->Set("character_id", analytics::Value(std::int32_t{characterId}));
     data.Params->Set("amount", analytics::Value(std::int32_t{amount}));
+    SendCustomEvent(&data);
+}
+
+namespace {
+
+// The sector's name as the claim event writes it.
+std::string ClaimSectorName(BusinessSectorsTypes sector) {
+    switch (sector) {
+        case BusinessSectorsTypes::Unsupported: return "Unsupported";
+        case BusinessSectorsTypes::Global: return "Global";
+        case BusinessSectorsTypes::Town: return "Town";
+        case BusinessSectorsTypes::HeavyIndustry: return "HeavyIndustry";
+        case BusinessSectorsTypes::Farm: return "Farm";
+        case BusinessSectorsTypes::Global2: return "Global2";
+        case BusinessSectorsTypes::TownDecal: return "TownDecal";
+        case BusinessSectorsTypes::HeavyIndustryDecal: return "HeavyIndustryDecal";
+        case BusinessSectorsTypes::FarmDecal: return "FarmDecal";
+        case BusinessSectorsTypes::Default: return "Default";
+    }
+    return std::to_string(static_cast<int>(sector));
+}
+
+}  // namespace
+
+void QueltAnalytics::OnClaimBuilding(int typeId, const std::string& name, MapObjectintTypes kind, int level,
+                                     const std::string& position, BusinessSectorsTypes sector) {
+    CustomEventData data("claim_building");
+    data.Params.emplace();
+    data.Params->Set("building_id", analytics::Value(std::to_string(typeId)));
+    data.Params->Set("buildingName", analytics::Value(name));
+    data.Params->Set("buildingType", analytics::Value(ToString(kind)));
+    data.Params->Set("buildingLevel", analytics::Value(std::int32_t{level}));
+    data.Params->Set("building_Position", analytics::Value(position));
+    data.Params->Set("business_sectors_type", analytics::Value(ClaimSectorName(sector)));
     SendCustomEvent(&data);
 }
 

@@ -66,6 +66,8 @@ public:
     void CollectChainReward(const std::string& type, const std::string& index) override;
     void OnBuildingShopClicked() override;
     void OnGeneratorTapped(std::int64_t timerValue, int amount, int characterId) override;
+    void OnClaimBuilding(int typeId, const std::string& name, MapObjectintTypes kind, int level,
+                         const std::string& position, BusinessSectorsTypes sector) override;
     void OnPolicyPopupShown() override;
     void OnPolicyPopupConfirmed() override;
     void OnPolicyPopupOpenLink(const std::string& url) override;

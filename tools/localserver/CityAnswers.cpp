@@ -530,6 +530,41 @@ CityAnswers::Answer CityAnswers::Merge(int targetId, const std::string& action, 
     return Answer{200, Json{{"happiness", kHappiness}, {"model", model}}.dump()};
 }
 
+std::optional<std::string> CityAnswers::FindBuilding(int mapId) const {
+    for (const auto& [sector, text] : m_maps) {
+        const Json map = Json::parse(text, nullptr, false);
+        if (!map.is_object() || !map.contains("map_buildings") || !map["map_buildings"].is_array()) {
+            continue;
+        }
+        for (const Json& building : map["map_buildings"]) {
+            if (building.value("building_map_id", -1LL) == mapId) {
+                Json found = building;
+                found["business_sector_id"] = sector;
+                return found.dump();
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+bool CityAnswers::RemoveBuilding(int mapId) {
+    for (auto& [sector, text] : m_maps) {
+        Json map = Json::parse(text, nullptr, false);
+        if (!map.is_object() || !map.contains("map_buildings") || !map["map_buildings"].is_array()) {
+            continue;
+        }
+        Json& buildings = map["map_buildings"];
+        for (std::size_t i = 0; i < buildings.size(); ++i) {
+            if (buildings[i].value("building_map_id", -1LL) == mapId) {
+                buildings.erase(buildings.begin() + static_cast<std::ptrdiff_t>(i));
+                text = map.dump();
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 std::optional<int> CityAnswers::OpenCopies(int typeId, int playerLevel) const {
     const Json unlocks = Json::parse(m_instanceUnlocks, nullptr, false);
     if (!unlocks.is_array()) {

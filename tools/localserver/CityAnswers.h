@@ -83,6 +83,12 @@ public:
     // The buildings of type `typeId` on every map of the sample city as it stands now.
     int CountOf(int typeId) const;
 
+    // The record of building `mapId` on a map of the sample city as JSON text, with the map's
+    // sector in "business_sector_id"; none when it stands nowhere.
+    std::optional<std::string> FindBuilding(int mapId) const;
+    // Takes building `mapId` off its map; false when it stands nowhere.
+    bool RemoveBuilding(int mapId);
+
     // The city's name as last renamed (the profile's until then).
     const std::string& CityName() const { return m_cityName; }
 

@@ -19,6 +19,7 @@
 #include "localserver/BuildingAnswers.h"
 #include "localserver/CharacterAnswers.h"
 #include "localserver/CityAnswers.h"
+#include "localserver/FarmAnswers.h"
 #include "localserver/Numbers.h"
 #include "localserver/QuestAnswers.h"
 #include "localserver/ShopAnswers.h"
@@ -175,6 +176,7 @@ struct LocalServer::State {
     ShopAnswers shopAnswers;
     QuestAnswers questAnswers;
     CharacterAnswers characterAnswers;
+    FarmAnswers farmAnswers;
     Routes routes;
     int nextTimerId = 1;
     int nextDeviceNumber = 1;
@@ -263,6 +265,11 @@ struct LocalServer::State {
         questAnswers.Register(routes, profile, [this] { SettleProfileExperience(); });
         cityAnswers.Register(routes);
         shopAnswers.Register(routes);
+        farmAnswers.Register(routes, profile,
+                             {[this] { return balances["/v1/game/building"]; },
+                              [this] { return balances["/v1/game/product"]; },
+                              [this](int mapId) { return cityAnswers.FindBuilding(mapId); },
+                              [this](int mapId) { cityAnswers.RemoveBuilding(mapId); }});
         routes.Add([this](const RouteRequest& request) { return SampleCityMerge(request); });
         routes.Add([this](const RouteRequest& request) -> std::optional<RouteAnswer> {
             const auto param = [&request](const std::string& name) {

@@ -9,6 +9,7 @@
 #include "city/mapobjects/IServicesBuildingsService.h"
 #include "city/mapobjects/ProductsBindings.h"
 #include "city/mapobjects/generators/GeneratorsBindings.h"
+#include "city/mapobjects/production/CropBindings.h"
 #include "platform/ioc/Context.h"
 
 namespace fd {
@@ -24,6 +25,7 @@ void Bind(ioc::Context& context) {
     ProductsBinds(context);
     FarmBinds(context);
     GeneratorsBinds(context);
+    CropBinds(context);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "contracts/player/AwardSourcePlace.h"
 #include "contracts/player/CurrenciesSpendingPlace.h"
 #include "contracts/player/PlayerRecords.h"
+#include "vocabulary/BusinessSectorsTypes.h"
+#include "vocabulary/MapObjectintTypes.h"
 
 namespace fd {
 
@@ -96,6 +98,12 @@ public:
     // "seed_wisher_tap": a ready generator was tapped and claimed; "timer_value" (seconds until its
     // next wish, 0 when every wish is done), "character_id" and "amount" (its wishes).
     virtual void OnGeneratorTapped(std::int64_t /*timerValue*/, int /*amount*/, int /*characterId*/) {}
+    // "claim_building": "building_id", "buildingName", "buildingType" (the kind's name),
+    // "buildingLevel", "building_Position" and "business_sectors_type" (the sector's name): a map
+    // object was collected or claimed. Nothing by default.
+    virtual void OnClaimBuilding(int /*typeId*/, const std::string& /*name*/, MapObjectintTypes /*kind*/,
+                                 int /*level*/, const std::string& /*position*/,
+                                 BusinessSectorsTypes /*sector*/) {}
     // Removes the facade's listeners; afterwards no facade of this process reports loading steps.
     virtual void Dispose() = 0;
 };

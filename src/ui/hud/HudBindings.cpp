@@ -9,6 +9,7 @@
 #include "contracts/ui/hud/SignalOnCancelConstruct.h"
 #include "contracts/ui/hud/SignalOnConfirmConstractInView.h"
 #include "contracts/ui/hud/SignalWarehouseCapacityUpgrade.h"
+#include "contracts/ui/hud/TooltipData.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
@@ -17,7 +18,6 @@
 #include "ui/framework/UIMediatorContainer.h"
 #include "ui/hud/FarmSectorUnlock.h"
 #include "ui/hud/OnHudButtonsIsClickableSignal.h"
-#include "ui/hud/TooltipData.h"
 #include "ui/hud/buildconfirm/BuildConfirmPanelMediator.h"
 #include "ui/hud/buildconfirm/BuildConfirmPanelModel.h"
 #include "ui/hud/buildconfirm/ShownPanelTouchRule.h"
@@ -33,6 +33,7 @@ void HudBinds(ioc::Context& context) {
     commands.BindSignal<AddRewardItemSignal>();
     // The shared product tooltip and the HUD's bottom panel, asked for by popups and panels.
     commands.BindSignal<SignalOnNeedToShowTooltip>();
+    commands.BindSignal<SignalOnNeedToHideTooltip>();
     commands.BindSignal<OnHudBottomPanelIsVisibleSignal>();
     commands.BindSignal<SignalCompletedRepairRuin>();
     commands.BindSignal<SignalOnCancelConstruct>();

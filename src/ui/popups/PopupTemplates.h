@@ -22,7 +22,7 @@ void RegisterAgreementPopupTemplates(assets::TemplateRegistry& registry);
 // records ("GameExitPopupView", "FinishProductionPopup", "LicensePopupView", "AskForHelpFailView")
 // and the unlock-area panel "UnlockAreaPopupView" (a panel, not a popup, built from the same parts).
 void RegisterConfirmPopupTemplates(assets::TemplateRegistry& registry);
-// The not-enough-money family and "PopulationLimitPopupView".
+// The not-enough-money family, "NotEnoughResourcesPopupView" and "PopulationLimitPopupView".
 void RegisterShortagePopupTemplates(assets::TemplateRegistry& registry);
 
 }  // namespace fd

@@ -2,13 +2,19 @@
 
 #include "contracts/ui/popups/IPopupManager.h"
 #include "contracts/ui/popups/NotEnoughMoneyPopupSettings.h"
+#include "contracts/ui/popups/NotEnoughResourcesPopupSettings.h"
 #include "contracts/ui/popups/PopulationLimitPopupSettings.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "trade/ProductCountCard.h"
+#include "ui/framework/ItemContainer.h"
 #include "ui/popups/NotEnoughMoneyPopupView.h"
+#include "ui/popups/NotEnoughResourcesPopupView.h"
 #include "ui/popups/PopulationLimitPopupView.h"
 #include "ui/popups/PopupTemplateParts.h"
 #include "ui/popups/PopupTemplates.h"
@@ -64,6 +70,63 @@ void BuildPopulationLimitPopup(engine::GameObject& root) {
     AddButtonAt(root, std::string(View::kCloseButton), {400.0f, 500.0f}, {kButtonHeight, kButtonHeight});
 }
 
+constexpr engine::Vector2 kCardSize{200.0f, 240.0f};
+
+engine::GameObject& AddCardImage(engine::GameObject& parent, std::string_view name, engine::Vector2 position,
+                                 engine::Vector2 size) {
+    engine::GameObject& child = parent.CreateChild(std::string(name));
+    auto& rect = child.AddComponent<ui::RectTransform>();
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    child.AddComponent<ui::Image>().SetRaycastTarget(false);
+    return child;
+}
+
+// A product card: its backgrounds, the icon's place, the counter, the ready mark and the badge; the
+// whole card takes the presses. Kept switched off: the list's cards are its copies.
+void AddProductCardTemplate(engine::GameObject& parent, std::string_view name) {
+    using Card = ProductCountCard;
+    engine::GameObject& card = parent.CreateChild(std::string(name));
+    card.AddComponent<ui::RectTransform>().SetSizeDelta(kCardSize);
+    card.AddComponent<ui::Image>();  // takes the pointer rays of the whole card
+    card.AddComponent<Card>();
+    engine::GameObject& background = AddCardImage(card, Card::kBackground, {0.0f, 0.0f}, kCardSize);
+    AddCardImage(background, "Inner", {0.0f, 10.0f}, {kCardSize.x - 20.0f, kCardSize.y - 40.0f});
+    AddGroup(card, std::string(Card::kProductRoot), {0.0f, 20.0f}, {120.0f, 120.0f});
+    engine::GameObject& counterBack =
+        AddCardImage(card, Card::kCounterBack, {0.0f, -90.0f}, {kCardSize.x, 50.0f});
+    engine::GameObject& counter = counterBack.CreateChild("Counter");
+    Stretch(counter);
+    counter.AddComponent<ui::RichTextLabel>().SetRaycastTarget(false);
+    AddCardImage(card, Card::kReadyMark, {70.0f, 90.0f}, {50.0f, 50.0f}).SetActive(false);
+    AddCardImage(card, Card::kSpecialOrder, {-70.0f, 90.0f}, {50.0f, 50.0f});
+    card.SetActive(false);
+}
+
+void BuildNotEnoughResourcesPopup(engine::GameObject& root) {
+    using View = NotEnoughResourcesPopupView;
+    PopupRoot<View>(root);
+    // Behind everything else of the popup: a press beside the dialog closes it.
+    engine::GameObject& overlay = root.CreateChild(std::string(View::kCloseBackground));
+    Stretch(overlay);
+    overlay.AddComponent<ui::Image>();
+    overlay.AddComponent<ui::Button>();
+    engine::GameObject& panel =
+        AddGroup(root, std::string(View::kPanel), {0.0f, 0.0f}, {View::kMinPanelWidth, 900.0f});
+    panel.AddComponent<ui::Image>();
+    AddLabel(root, std::string(View::kMessageText), {0.0f, 350.0f});
+    engine::GameObject& list =
+        AddGroup(root, std::string(View::kContainer), {0.0f, 100.0f}, {900.0f, kCardSize.y});
+    list.AddComponent<ui::HorizontalLayoutGroup>();
+    list.AddComponent<ItemContainer>();
+    AddProductCardTemplate(root, View::kItemTemplate);
+    AddGroup(root, std::string(View::kCurrencyIconRoot), {-100.0f, -150.0f}, {80.0f, 80.0f});
+    AddLabel(root, std::string(View::kCostText), {50.0f, -150.0f});
+    AddButton(root, std::string(View::kBuyButton), 0);
+    AddButton(root, std::string(View::kTradeButton), 2);
+    AddButtonAt(root, std::string(View::kCloseButton), {400.0f, 500.0f}, {kButtonHeight, kButtonHeight});
+}
+
 void BuildTutorialTipsPopup(engine::GameObject& root) {
     using View = TutorialTipsPopup;
     PopupRoot<View>(root);
@@ -93,6 +156,7 @@ void RegisterShortagePopupTemplates(assets::TemplateRegistry& registry) {
     RegisterOnce(registry, NotEnoughMoneyPopupSettings::kEnergyPopupKind,
                  BuildShortagePopup<NotEnoughEnergyPopupView>);
     RegisterOnce(registry, PopulationLimitPopupSettings::kPopupKind, BuildPopulationLimitPopup);
+    RegisterOnce(registry, NotEnoughResourcesPopupSettings::kPopupKind, BuildNotEnoughResourcesPopup);
     RegisterOnce(registry, TutorialTipsPopupSettings::kPopupKind, BuildTutorialTipsPopup);
 }
 

@@ -1,10 +1,15 @@
 #include "ui/popups/UiBindings.h"
 
+#include <memory>
+
+#include "contracts/city/mapobjects/MergeSignals.h"
+#include "contracts/ui/popups/NotEnoughResourcesSignals.h"
 #include "contracts/ui/popups/PopupSignals.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/ioc/Context.h"
 #include "ui/hud/panels/HudPanelTypes.h"
 #include "ui/popups/PopupManagerExtensions.h"
+#include "ui/popups/PopupServices.h"
 #include "ui/popups/PopupViewReader.h"
 #include "ui/popups/RecordingUserReportService.h"
 #include "ui/popups/RestorePurchaseList.h"
@@ -16,6 +21,8 @@ namespace fd {
 void UIsBinds(ioc::Context& context) {
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
     binder.Bind<IPopupManagerExtensions>().To<PopupManagerExtensions>().ToSingleton();
+    // A value, so that it exists before any popup view is injected (see PopupServices).
+    binder.Bind<PopupServices>().ToValue(std::make_shared<PopupServices>(binder));
     // What the user report popup sends its reports through.
     binder.Bind<IUserReportService>().To<RecordingUserReportService>().ToSingleton();
     // The purchases the settings panel may restore, filled by the start-up's restore check.
@@ -26,6 +33,10 @@ void UIsBinds(ioc::Context& context) {
     commands.BindSignal<PopupOpenedSignal>();
     commands.BindSignal<PopupClosedSignal>();
     commands.BindSignal<SignalShowThereIsNoVideoPanel>();
+    // What the not-enough-resources popup tells: its showing (analytics), and that the products a
+    // held-back merge waited for were bought.
+    commands.BindSignal<SignalShowNotEnoughtResourcesPanel>();
+    commands.BindSignal<SignalTryToContinueMerge>();
     // The no-video panel and its mediator.
     if (binder.HasBinding<assets::TemplateRegistry>()) {
         RegisterThereIsNoVideoPanel(*binder.GetInstance<assets::TemplateRegistry>(),

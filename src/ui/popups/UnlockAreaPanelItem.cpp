@@ -3,13 +3,13 @@
 #include <string>
 #include <utility>
 
+#include "contracts/ui/hud/TooltipData.h"
 #include "core/input/LongPressTriggerBase.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiQueries.h"
-#include "ui/hud/TooltipData.h"
 
 namespace fd {
 

@@ -16,6 +16,7 @@
 #include "city/mapobjects/ServiceBuildingMapObject.h"
 #include "city/mapobjects/TradingBuildings.h"
 #include "city/mapobjects/generators/GeneratorHouseMapObject.h"
+#include "city/mapobjects/production/CropBuilding.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "contracts/views/map/IMapObjectsGenerator.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -57,6 +58,7 @@ bool IsModelOfItsKind(IMapObject& object) {
         case MapObjectintTypes::Hospital: return dynamic_cast<ServiceBuildingMapObject*>(&object) != nullptr;
         case MapObjectintTypes::Decoration: return typeid(object) == typeid(DecorationMapObject);
         case MapObjectintTypes::Generator: return typeid(object) == typeid(GeneratorHouseMapObject);
+        case MapObjectintTypes::AgriculturalField: return typeid(object) == typeid(CropBuilding);
         default: return typeid(object) == typeid(MapBuilding);
     }
 }
@@ -78,6 +80,7 @@ bool IsDefaultKind(MapObjectintTypes kind) {
         case MapObjectintTypes::Hospital:
         case MapObjectintTypes::Decoration:
         case MapObjectintTypes::Generator: return false;
+        case MapObjectintTypes::AgriculturalField: return false;
         default: return true;
     }
 }

@@ -1,6 +1,7 @@
 #include "city/mapobjects/generators/CharacterMapObject.h"
 #include "city/mapobjects/generators/FloraBuilding.h"
 #include "city/mapobjects/generators/GeneratorHouseMapObject.h"
+#include "city/mapobjects/production/CropBuilding.h"
 #include "citylife/attentions/AttentionPolicyTable.h"
 #include "citylife/attentions/AttentionsBindings.h"
 #include "citylife/attentions/policies/AttentionPolicies.h"
@@ -27,6 +28,8 @@ AttentionPolicyTable MakeAttentionPolicyTable() {
     table.Add<GeneratorHouseMapObject, GeneralAttentionPolicy>();
     table.Add<FloraBuilding, FloraAttentionPolicy>();
     table.Add<CharacterMapObject, CharacterAttentionPolicy>();
+    // A crop field shows what any building shows.
+    table.Add<CropBuilding, DefaultBuildingAttentionPolicy>();
     table.SetDefault<DefaultBuildingAttentionPolicy>();
     return table;
 }

@@ -3,6 +3,8 @@
 // The interfaces of the map object kinds that add little or nothing to a building: the container
 // binds each to its class, and the map object converter asks for the one its kind names.
 
+#include <optional>
+
 #include "contracts/city/mapobjects/IMapBuilding.h"
 #include "contracts/city/mapobjects/IMapObjectViewModel.h"
 #include "vocabulary/BusinessSectorsTypes.h"
@@ -25,9 +27,24 @@ class ITradingMarketBuilding : public virtual IMapBuilding {};
 // reads and nothing more. It is no map object, so no map, catalogue or kind lookup holds one.
 class INonPlayableBuilding : public virtual IMapObjectViewModel {};
 
-// The kinds whose tap handler a building view runs even while the building is not functional
-// (with the reward chest, IRewardMapObject.h). Declared as far as the views use them so far.
-class ICropBuilding : public virtual IMapBuilding {};
+// The product a crop field yields when harvested: "product_id" and "amount".
+struct CurrentProducingGood {
+    int ProductId = 0;
+    int Amount = 0;
+};
+
+// A crop field: merged into its next level while it grows, harvested by a tap at its last level.
+// A building view runs its tap handler even while the building is not functional (as the reward
+// chest's, IRewardMapObject.h). The defaults serve doubles that are crops by kind only.
+class ICropBuilding : public virtual IMapBuilding {
+public:
+    // The product the field yields; none for a field without one (a tap then does nothing).
+    virtual std::optional<CurrentProducingGood> Reward() const { return std::nullopt; }
+    // Whether the catalogue holds the field's next level (then a tap does not harvest it).
+    virtual bool IsNextLevelExist() const { return false; }
+    // The tap on the field's view.
+    virtual void OnBuildingTap() {}
+};
 
 // A dwelling house.
 class IDwellingHouseMapObject : public virtual IMapBuilding {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/signals/Signal.h"
 
@@ -26,9 +27,17 @@ struct TooltipData {
     std::function<void()> OnGoToClickAction;
     std::function<void()> OnHideAction;
     engine::GameObject* Anchor = nullptr;
+    // Whether the tooltip shows its short form only.
+    bool ShowOnlySimpleTool = false;
+    // The text of a simple tooltip.
+    std::string Message;
+    // Run when the tooltip opens (the card it points at draws its selected look).
+    std::function<void()> OnShowAction;
 };
 
 // Asks the tooltips manager to show the shared product tooltip.
 class SignalOnNeedToShowTooltip : public signals::Signal<TooltipData> {};
+// Asks the tooltips manager to hide the tooltip it shows.
+class SignalOnNeedToHideTooltip : public signals::Signal<> {};
 
 }  // namespace fd

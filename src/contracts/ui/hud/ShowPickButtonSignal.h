@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/signals/Signal.h"
+
+namespace fd {
+
+class MapObjectView;
+
+// Shows the pick button over the map object view; the button collects the view's model
+// (ICollectable::CollectMapBuilding) when pressed.
+class ShowPickButtonSignal : public signals::Signal<MapObjectView*> {};
+
+}  // namespace fd
