@@ -8,6 +8,7 @@
 #include "city/mapobjects/IHouseUpgradeService.h"
 #include "city/mapobjects/IServicesBuildingsService.h"
 #include "city/mapobjects/ProductsBindings.h"
+#include "city/mapobjects/production/ProductionBindings.h"
 #include "platform/ioc/Context.h"
 
 namespace fd {
@@ -22,6 +23,7 @@ void Bind(ioc::Context& context) {
     OrderSignalsBinds(context);
     ProductsBinds(context);
     FarmBinds(context);
+    ProductionBinds(context);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "citylife/attentions/AttentionPolicyTable.h"
 #include "citylife/attentions/AttentionsBindings.h"
 #include "citylife/attentions/policies/AttentionPolicies.h"
+#include "city/mapobjects/production/AnimalBuilding.h"
+#include "city/mapobjects/production/FactoryObject.h"
+#include "city/mapobjects/production/MineObject.h"
 #include "platform/ioc/Context.h"
 
 namespace fd {
@@ -13,7 +16,7 @@ void BindAttentionPolicies(ioc::Context& context) {
 }
 
 // The map object classes that exist so far. The kinds still to come (castle, seaport, dwelling,
-// mine, factory, character, debris, generator house, ruin, flora, decoration, platform) add their
+// character, debris, generator house, ruin, flora, decoration, platform) add their
 // line here when their model class lands: `table.Add<CastleBuilding, CastleAttentionPolicy>()`.
 AttentionPolicyTable MakeAttentionPolicyTable() {
     AttentionPolicyTable table;
@@ -21,6 +24,10 @@ AttentionPolicyTable MakeAttentionPolicyTable() {
     table.Add<FoodSupplyBuilding, FoodSupplyAttentionPolicy>();
     table.Add<TradingMarketBuilding, TradingMarketAttentionPolicy>();
     table.Add<MapLockedSector, LockedAreaAttentionPolicy>();
+    table.Add<FactoryObject, FactoryAttentionPolicy>();
+    // An animal building is a factory to its attentions.
+    table.Add<AnimalBuilding, FactoryAttentionPolicy>();
+    table.Add<MineObject, MineAttentionPolicy>();
     table.SetDefault<DefaultBuildingAttentionPolicy>();
     return table;
 }
