@@ -81,15 +81,18 @@ std::optional<long long> WholeNumber(const std::string& text) {
 
 // The used rewards as the serializer writes them: indented JSON, "[]" for none.
 std::string UsedRewardsText(const std::vector<UsedReward>& usedRewards) {
-    nlohmann::json list = nlohmann::json::array();
+    // An ordered_json keeps the members in the order written, as the server reads them.
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const UsedReward& reward : usedRewards) {
-        list.push_back({{"reward_id", reward.RewardId},
-                        {"building_level", reward.Level},
-                        {"building_id", reward.Id},
-                        {"bss_id", reward.SectorId},
-                        {"claimed", static_cast<int>(reward.Claimed)},
-                        {"x", reward.X},
-                        {"y", reward.Y}});
+        nlohmann::ordered_json entry;
+        entry["reward_id"] = reward.RewardId;
+        entry["building_level"] = reward.Level;
+        entry["building_id"] = reward.Id;
+        entry["bss_id"] = reward.SectorId;
+        entry["claimed"] = static_cast<int>(reward.Claimed);
+        entry["x"] = reward.X;
+        entry["y"] = reward.Y;
+        list.push_back(std::move(entry));
     }
     return list.dump(4);
 }

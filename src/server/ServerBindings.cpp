@@ -11,6 +11,7 @@
 #include "platform/signals/Signal.h"
 #include "server/BalanceEndpoints.h"
 #include "server/BuildingEndpoints.h"
+#include "server/CityLifeEndpoints.h"
 #include "server/CityMapEndpoints.h"
 #include "server/EditModeEndpoints.h"
 #include "server/EventEndpoints.h"
@@ -19,6 +20,7 @@
 #include "server/MServerRequest.h"
 #include "server/MigrationEndpoints.h"
 #include "server/NotificationEndpoints.h"
+#include "server/ProductionEndpoints.h"
 #include "server/ProfileEndpoints.h"
 #include "server/QuestEndpoints.h"
 #include "server/SerializedAnswerFailureHandler.h"
@@ -77,6 +79,8 @@ void RegisterEndpointFamilies(ioc::InjectionBinder& binder) {
     CityMapEndpoints::Register(binder);
     EditModeEndpoints::Register(binder);
     QuestEndpoints::Register(binder);
+    ProductionEndpoints::Register(binder);
+    CityLifeEndpoints::Register(binder);
 }
 
 void ServerBinds(ioc::Context& context) {

@@ -58,10 +58,12 @@
 #include "support/CatalogueEntryFakes.h"
 #include "views/map/VantorMapObjectsGenerator.h"
 #include "vocabulary/MaintenanceData.h"
+#include "vocabulary/MapCharacterData.h"
 #include "vocabulary/MapObjectintTypes.h"
 #include "vocabulary/NetworkSettings.h"
 #include "vocabulary/Rewards.h"
 #include "vocabulary/SignalReloadApplication.h"
+#include "vocabulary/Vector2F.h"
 #include "vocabulary/WorthData.h"
 
 namespace fd::fuzz {
@@ -215,8 +217,8 @@ ioc::InjectionBinder& UnlockModels() {
     return models;
 }
 
-const std::array<Operation, 63>& Operations() {
-    static const std::array<Operation, 63> operations = {
+const std::array<Operation, 73>& Operations() {
+    static const std::array<Operation, 73> operations = {
         [](Link& l, std::string_view) { l.communicator.Authorize([](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.Logout([] {}); },
         [](Link& l, std::string_view) { l.communicator.MarkUserToContinuePlayOnCurrentServer([] {}); },
@@ -362,6 +364,43 @@ const std::array<Operation, 63>& Operations() {
         // The workers shop and the workers balance.
         [](Link& l, std::string_view) { l.communicator.GetWorkerShopOffers([](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.GetBaseWorkerData([](const auto&) {}); },
+        // Production and the agricultural field.
+        [](Link& l, std::string_view) {
+            l.communicator.StartProduceGood([] { return std::string("501"); }, 1, 2, [](int, int) {});
+        },
+        [](Link& l, std::string_view) {
+            l.communicator.VerifyProduceGood([] { return std::string("7"); }, [](int) {});
+        },
+        [](Link& l, std::string_view) {
+            l.communicator.UnlockFactorySlot([] { return std::string("501"); }, [](int) {});
+        },
+        [](Link& l, std::string_view) {
+            l.communicator.SkipFactoryProduction([] { return std::string("501"); },
+                                                 [] { return std::string("1"); }, [](const auto&) {});
+        },
+        [](Link& l, std::string_view) {
+            l.communicator.VerifyGrowing([] { return std::string("40"); }, [](int) {});
+        },
+        [](Link& l, std::string_view) {
+            l.communicator.Harvesting([] { return std::string("40"); }, Vector2F(1.0f, 2.0f), 1, [](int) {});
+        },
+        [](Link& l, std::string_view) {
+            l.communicator.FreeSkipAgriculturalGrowing(
+                1, [] { return std::string("40"); }, [](bool) {});
+        },
+        [](Link& l, std::string_view) {
+            l.communicator.FertilizeAgriculturalGrowing(
+                1, [] { return std::string("40"); }, [](int) {});
+        },
+        // The generators' claims and one character's data.
+        [](Link& l, std::string_view) {
+            ClaimedWishData wish;
+            wish.Id = 1;
+            wish.BuildingId = 21;
+            wish.Level = 1;
+            l.communicator.ClaimGenerator(7, {wish}, [](const auto&) {});
+        },
+        [](Link& l, std::string_view) { l.communicator.GetSingleCharacterData(7, [](const auto&) {}); },
     };
     return operations;
 }

@@ -9,12 +9,14 @@
 #include "contracts/server/IServerCommunicator.h"
 #include "server/BalanceEndpoints.h"
 #include "server/BuildingEndpoints.h"
+#include "server/CityLifeEndpoints.h"
 #include "server/CityMapEndpoints.h"
 #include "server/EditModeEndpoints.h"
 #include "server/EventEndpoints.h"
 #include "server/LoginEndpoints.h"
 #include "server/MigrationEndpoints.h"
 #include "server/NotificationEndpoints.h"
+#include "server/ProductionEndpoints.h"
 #include "server/ProfileEndpoints.h"
 #include "server/QuestEndpoints.h"
 #include "server/ServerCommunicator.h"
@@ -40,7 +42,9 @@ class FacadeUnderTest final : public IServerCommunicator,
                               public BuildingEndpoints,
                               public CityMapEndpoints,
                               public EditModeEndpoints,
-                              public QuestEndpoints {
+                              public QuestEndpoints,
+                              public ProductionEndpoints,
+                              public CityLifeEndpoints {
 public:
     const std::string& AccessToken() const override { return core.AccessToken(); }
     void AccessToken(std::string value) override { core.AccessToken(std::move(value)); }
@@ -113,6 +117,8 @@ public:
         wire(static_cast<CityMapEndpoints&>(*this));
         wire(static_cast<EditModeEndpoints&>(*this));
         wire(static_cast<QuestEndpoints&>(*this));
+        wire(static_cast<ProductionEndpoints&>(*this));
+        wire(static_cast<CityLifeEndpoints&>(*this));
     }
     // The analytics every family that reports to it uses.
     void QueltAnalytics(IQueltAnalytics* analytics) {
@@ -205,6 +211,16 @@ private:
     static void ServerFamilyOf(QuestEndpoints& f, std::type_index key, void*& found) {
         if (key == std::type_index(typeid(IQuestEndpoints))) {
             found = static_cast<IQuestEndpoints*>(&f);
+        }
+    }
+    static void ServerFamilyOf(ProductionEndpoints& f, std::type_index key, void*& found) {
+        if (key == std::type_index(typeid(IProductionEndpoints))) {
+            found = static_cast<IProductionEndpoints*>(&f);
+        }
+    }
+    static void ServerFamilyOf(CityLifeEndpoints& f, std::type_index key, void*& found) {
+        if (key == std::type_index(typeid(ICityLifeEndpoints))) {
+            found = static_cast<ICityLifeEndpoints*>(&f);
         }
     }
 };

@@ -316,9 +316,17 @@ TEST_F(QuestEndpointsTest, AChainClaimWithoutCallbackIsReportedToAnalytics) {
     ASSERT_TRUE(Settle(0, "the claim"));
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(analytics.claims, std::vector<std::string>{"weekly 0"});
-    const nlohmann::json sent = nlohmann::json::parse(server.Requests().at(0).parameters.at(1).second);
+    const nlohmann::ordered_json sent =
+        nlohmann::ordered_json::parse(server.Requests().at(0).parameters.at(1).second);
     EXPECT_EQ(sent.at(0).value("reward_id", 0), 4);
     EXPECT_EQ(sent.at(0).value("claimed", 0), 1);
+    std::vector<std::string> members;
+    for (const auto& member : sent.at(0).items()) {
+        members.push_back(member.key());
+    }
+    EXPECT_EQ(members, (std::vector<std::string>{"reward_id", "building_level", "building_id", "bss_id",
+                                                 "claimed", "x", "y"}))
+        << "the members in the order the server reads them";
 }
 
 // Claim answers that are empty, JSON null or no list give the callback nothing, and are no failure;

@@ -27,10 +27,12 @@ public:
     virtual ~IProductionEndpoints() = default;
 
     // PUT "/v1/purchase/product/{product id}" with the header "city-id", "id" and "amount".
-    virtual void PurchaseProduct(int userCityId, int productId, int count, std::function<void()> onSuccess) = 0;
+    virtual void PurchaseProduct(int userCityId, int productId, int count,
+                                 std::function<void()> onSuccess) = 0;
     // POST "/v1/purchase/product" with the header "city-id" and "products" = the compact JSON object
     // of product id to count, in the given order ("{}" when empty).
-    virtual void PurchaseProducts(int userCityId, const ProductCounts& products, std::function<void()> onSuccess) = 0;
+    virtual void PurchaseProducts(int userCityId, const ProductCounts& products,
+                                  std::function<void()> onSuccess) = 0;
 
     // POST "/v1/factory/production": "building_id" = `mapObjectId`, "slot_id", "product_id". The
     // answer's "id" (the run's server id) and "time_left"; an answer that is no object (null
@@ -53,7 +55,8 @@ public:
     // POST "/v1/factory/agricultural-field" (tutorial: "/v1/tutorial/...") with "building_id" and
     // "product_id".
     virtual void StartGrowing(TextSource mapObjectId, int productId, std::function<void()> onSuccess) = 0;
-    virtual void StartTutorialGrowing(TextSource mapObjectId, int productId, std::function<void()> onSuccess) = 0;
+    virtual void StartTutorialGrowing(TextSource mapObjectId, int productId,
+                                      std::function<void()> onSuccess) = 0;
     // GET "/v1/factory/agricultural-field/{map id}": calls back only when the answer is an integer.
     virtual void VerifyGrowing(TextSource mapObjectId, std::function<void(int)> onSuccess) = 0;
     virtual void VerifyTutorialGrowing(TextSource mapObjectId, std::function<void(int)> onSuccess) = 0;
@@ -62,17 +65,22 @@ public:
     virtual void Harvesting(TextSource mapObjectId, Vector2F position, int userCityId,
                             std::function<void(int)> onSuccess) = 0;
     // PUT "/v1/tutorial/agricultural-field/{map id}" with the header "city-id" and "id".
-    virtual void TutorialHarvesting(TextSource mapObjectId, int userCityId, std::function<void(int)> onSuccess) = 0;
+    virtual void TutorialHarvesting(TextSource mapObjectId, int userCityId,
+                                    std::function<void(int)> onSuccess) = 0;
     // GET "/v1/factory/agricultural-skip/extra/{map id}" (tutorial: "/v1/tutorial/...") with the
     // header "city-id": the answer's "skip_price", 0 when absent.
-    virtual void SkipAgriculturalGrowing(int cityId, TextSource mapId, std::function<void(int)> onSuccess) = 0;
-    virtual void SkipTutorialAgriculturalGrowing(int cityId, TextSource mapId, std::function<void(int)> onSuccess) = 0;
+    virtual void SkipAgriculturalGrowing(int cityId, TextSource mapId,
+                                         std::function<void(int)> onSuccess) = 0;
+    virtual void SkipTutorialAgriculturalGrowing(int cityId, TextSource mapId,
+                                                 std::function<void(int)> onSuccess) = 0;
     // GET "/v1/factory/agricultural-skip/extra/{map id}" with the header "city-id" and "free" = "1":
     // the answer read as "true" or "false" (any case); anything else is false.
-    virtual void FreeSkipAgriculturalGrowing(int cityId, TextSource mapId, std::function<void(bool)> onSuccess) = 0;
+    virtual void FreeSkipAgriculturalGrowing(int cityId, TextSource mapId,
+                                             std::function<void(bool)> onSuccess) = 0;
     // PUT "/v1/factory/agricultural-skip/{map id}" with the header "city-id" and "id": the answer
     // read as an integer, 0 when it is not one.
-    virtual void FertilizeAgriculturalGrowing(int cityId, TextSource mapId, std::function<void(int)> onSuccess) = 0;
+    virtual void FertilizeAgriculturalGrowing(int cityId, TextSource mapId,
+                                              std::function<void(int)> onSuccess) = 0;
 };
 
 }  // namespace fd

@@ -4,12 +4,14 @@
 
 #include "contracts/server/IBalanceEndpoints.h"
 #include "contracts/server/IBuildingEndpoints.h"
+#include "contracts/server/ICityLifeEndpoints.h"
 #include "contracts/server/ICityMapEndpoints.h"
 #include "contracts/server/IEditModeEndpoints.h"
 #include "contracts/server/IEventBaseDataProvider.h"
 #include "contracts/server/ILoginEndpoints.h"
 #include "contracts/server/IMigrationEndpoints.h"
 #include "contracts/server/INotificationEndpoints.h"
+#include "contracts/server/IProductionEndpoints.h"
 #include "contracts/server/IProfileEndpoints.h"
 #include "contracts/server/IQuestEndpoints.h"
 #include "contracts/server/IServerCommunicator.h"
@@ -69,6 +71,8 @@ TEST(ServerFacadeGameTest, EveryFamilySendsThroughTheSessionThatLoggedIn) {
     EXPECT_TRUE(HandsOutItsFamily<ICityMapEndpoints>(game, *facade));
     EXPECT_TRUE(HandsOutItsFamily<IEditModeEndpoints>(game, *facade));
     EXPECT_TRUE(HandsOutItsFamily<IQuestEndpoints>(game, *facade));
+    EXPECT_TRUE(HandsOutItsFamily<IProductionEndpoints>(game, *facade));
+    EXPECT_TRUE(HandsOutItsFamily<ICityLifeEndpoints>(game, *facade));
     EXPECT_TRUE(facade->IsAuthorized());
     EXPECT_FALSE(facade->AccessToken().empty());
 }

@@ -1,0 +1,52 @@
+#include "server/CityLifeEndpoints.h"
+
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "city/mapobjects/MapAnswerModelsJson.h"
+#include "contracts/server/IServerRequest.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "server/internal/ServerCommunicatorJson.h"
+#include "vocabulary/MapCharacterData.h"
+
+namespace fd {
+
+void CityLifeEndpoints::Register(ioc::InjectionBinder& binder) {
+    binder.Bind<ICityLifeEndpoints>().To<CityLifeEndpoints>().ToSingleton();
+}
+
+void CityLifeEndpoints::Inject(ioc::Injector& in) {
+    EndpointFamily::Inject(in);
+}
+
+std::string CityLifeEndpoints::ClaimedWishesText(const std::vector<ClaimedWishData>& claimedWishDatas) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const ClaimedWishData& wish : claimedWishDatas) {
+        nlohmann::ordered_json entry;
+        entry["id"] = wish.Id;
+        entry["x"] = wish.X;
+        entry["y"] = wish.Y;
+        entry["building_id"] = wish.BuildingId;
+        entry["level"] = wish.Level;
+        list.push_back(std::move(entry));
+    }
+    return list.dump(4);
+}
+
+void CityLifeEndpoints::ClaimGenerator(int characterId, const std::vector<ClaimedWishData>& claimedWishDatas,
+                                       std::function<void(CollectBuildingsResponse)> onComplete) {
+    constexpr const char* kPath = "/v1/character/claim";
+    jServerRequest->SendRequest(RequestMethod::POST,
+                                RequestParameters{{"character_id", std::to_string(characterId)},
+                                                  {"points", ClaimedWishesText(claimedWishDatas)}},
+                                kPath, ReadAsync(std::move(onComplete), kPath), CommonErrorCallback());
+}
+
+void CityLifeEndpoints::GetSingleCharacterData(int characterId,
+                                               std::function<void(std::vector<MapCharacterData>)> callback) {
+    const std::string path = "/v1/character/" + std::to_string(characterId);
+    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, path, ReadAsync(std::move(callback), path),
+                                CommonErrorCallback());
+}
+
+}  // namespace fd

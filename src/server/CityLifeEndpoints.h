@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "contracts/server/ICityLifeEndpoints.h"
+#include "server/EndpointFamily.h"
+
+namespace fd {
+
+namespace ioc {
+class Injector;
+class InjectionBinder;
+}  // namespace ioc
+
+// The ICityLifeEndpoints family on the common route (see EndpointFamily). Main thread only.
+class CityLifeEndpoints : public ICityLifeEndpoints, public EndpointFamily {
+public:
+    // Binds this family under ICityLifeEndpoints, one instance made at the first request.
+    static void Register(ioc::InjectionBinder& binder);
+
+    void Inject(ioc::Injector& in);
+
+    void ClaimGenerator(int characterId, const std::vector<ClaimedWishData>& claimedWishDatas,
+                        std::function<void(CollectBuildingsResponse)> onComplete) override;
+    void GetSingleCharacterData(int characterId,
+                                std::function<void(std::vector<MapCharacterData>)> callback) override;
+
+    // The "points" text of a claim: an indented JSON array of "id", "x", "y", "building_id" and
+    // "level", in that order.
+    static std::string ClaimedWishesText(const std::vector<ClaimedWishData>& claimedWishDatas);
+};
+
+}  // namespace fd
