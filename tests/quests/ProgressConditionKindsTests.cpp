@@ -7,8 +7,8 @@
 
 #include "city/map/MUserCity.h"
 #include "city/mapobjects/IProducingItemData.h"
-#include "city/mapobjects/production/ProducingItemData.h"
 #include "city/mapobjects/MMapObject.h"
+#include "city/mapobjects/production/ProducingItemData.h"
 #include "city/production/ICityTaxesService.h"
 #include "contracts/city/mapobjects/ProductionSignals.h"
 #include "contracts/player/PlayerResourceSignals.h"

@@ -208,7 +208,9 @@ public:
         return recipes;
     }
     const std::vector<std::shared_ptr<IProduceSlot>>& CurrentProduceSlots() const override { return slots; }
-    void CurrentProduceSlots(std::vector<std::shared_ptr<IProduceSlot>> value) override { slots = std::move(value); }
+    void CurrentProduceSlots(std::vector<std::shared_ptr<IProduceSlot>> value) override {
+        slots = std::move(value);
+    }
     IProductionBuilding::SlotEvent& StartedProduction() override { return slotEvent; }
     IProductionBuilding::SlotEvent& OnFinishProduction() override { return slotEvent; }
     IProductionBuilding::SlotEvent& OnConfirmFinishProduction() override { return slotEvent; }

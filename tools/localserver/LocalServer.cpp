@@ -321,9 +321,10 @@ struct LocalServer::State {
         for (const int sector : {1, 3, 5, 0}) {
             const auto map = cityAnswers.Handle("GET", "/v1/user/map",
                                                 {{"type", std::to_string(sector)}, {"player_id", "1"}}, {});
-            const Json buildings = map && map->status == 200 ? Json::parse(map->text, nullptr, false) : Json();
-            for (const Json& building : buildings.is_object() ? buildings.value("map_buildings", Json::array())
-                                                              : Json::array()) {
+            const Json buildings =
+                map && map->status == 200 ? Json::parse(map->text, nullptr, false) : Json();
+            for (const Json& building :
+                 buildings.is_object() ? buildings.value("map_buildings", Json::array()) : Json::array()) {
                 if (building.value("building_map_id", -1) == mapId) {
                     return std::pair{building.value("building_id", 0), building.value("slots_available", 0)};
                 }

@@ -24,9 +24,10 @@ std::string ProductionParam(const Parameters& parameters, std::string_view name)
 }
 
 RouteAnswer Refused(int status, const std::string& message) {
-    return RouteAnswer{status,
-                       Json{{"code", status}, {"status", status}, {"name", "Error"}, {"message", message}, {"type", ""}}
-                           .dump()};
+    return RouteAnswer{
+        status,
+        Json{{"code", status}, {"status", status}, {"name", "Error"}, {"message", message}, {"type", ""}}
+            .dump()};
 }
 
 // The catalogue entry of `typeId` (its first level that carries recipes), or null.
@@ -144,7 +145,8 @@ std::optional<RouteAnswer> ProductionAnswers::Start(const RouteRequest& request,
     const Json inputs = mine ? Json::object() : recipe.value("incoming_goods", Json::object());
     for (const auto& [key, amount] : inputs.items()) {
         const std::optional<long long> input = Integer(key);
-        if (!input || !amount.is_number_integer() || Stock(stored, static_cast<int>(*input)) < amount.get<int>()) {
+        if (!input || !amount.is_number_integer() ||
+            Stock(stored, static_cast<int>(*input)) < amount.get<int>()) {
             return Refused(409, "the warehouse lacks product " + key);
         }
     }
@@ -220,7 +222,8 @@ std::optional<RouteAnswer> ProductionAnswers::Ship(int runId, std::string& profi
     return RouteAnswer{200, "true"};
 }
 
-std::optional<RouteAnswer> ProductionAnswers::Skip(int mapId, const RouteRequest& request, std::string& profile) {
+std::optional<RouteAnswer> ProductionAnswers::Skip(int mapId, const RouteRequest& request,
+                                                   std::string& profile) {
     const std::optional<long long> slot = Integer(ProductionParam(request.parameters, "slot"));
     if (!slot) {
         return Refused(400, "the slot is no number");
@@ -229,7 +232,8 @@ std::optional<RouteAnswer> ProductionAnswers::Skip(int mapId, const RouteRequest
         return entry.second.mapId == mapId && entry.second.slotId == *slot;
     });
     if (found == m_runs.end()) {
-        return Refused(404, "no run in slot " + std::to_string(*slot) + " of building " + std::to_string(mapId));
+        return Refused(404,
+                       "no run in slot " + std::to_string(*slot) + " of building " + std::to_string(mapId));
     }
     const std::int64_t left = std::max<std::int64_t>(0, found->second.end - m_sources.now());
     const int price = static_cast<int>((left + 59) / 60);

@@ -11,6 +11,7 @@
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/player/IPlayerExperience.h"
+#include "contracts/quests/conditions/ICondition.h"
 #include "core/clock/IClockEnvironment.h"
 #include "localserver/LocalServer.h"
 #include "platform/engine/Engine.h"
@@ -18,7 +19,6 @@
 #include "player/IPlayerResources.h"
 #include "quests/IQuest.h"
 #include "quests/IQuestsService.h"
-#include "contracts/quests/conditions/ICondition.h"
 #include "support/WholeGame.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 #include "vocabulary/Id.h"
@@ -91,15 +91,16 @@ public:
 
     std::shared_ptr<IProductionBuilding> Building(BusinessSectorsTypes sector, int mapId) const {
         ICityMap* map = game->Get<IGameManager>()->GetMap(sector);
-        return map != nullptr ? std::dynamic_pointer_cast<IProductionBuilding>(map->GetMapObject(Id_IMapObject(mapId)))
-                              : nullptr;
+        return map != nullptr
+                   ? std::dynamic_pointer_cast<IProductionBuilding>(map->GetMapObject(Id_IMapObject(mapId)))
+                   : nullptr;
     }
 
     // Runs the game clock on by `seconds`, the server's clock with it.
     void RunSeconds(int seconds) {
         for (int second = 0; second < seconds; ++second) {
-            game->Server().SetServerTime(kServerTime + static_cast<std::int64_t>(game->Engine().Time().unscaledTime) +
-                                         1);
+            game->Server().SetServerTime(kServerTime +
+                                         static_cast<std::int64_t>(game->Engine().Time().unscaledTime) + 1);
             game->Tick(1.0f);
         }
     }
@@ -122,7 +123,8 @@ public:
     }
 
     // The requests sent to `path` with `method`, in order.
-    std::vector<localserver::RecordedRequest> RequestsTo(const std::string& method, const std::string& path) const {
+    std::vector<localserver::RecordedRequest> RequestsTo(const std::string& method,
+                                                         const std::string& path) const {
         std::vector<localserver::RecordedRequest> found;
         for (const localserver::RecordedRequest& request : game->Requests()) {
             if (request.method == method && request.path == path) {
@@ -217,8 +219,8 @@ TEST_F(ProductionGameTest, ARecipeRunsWithTheServerAndIsShippedIntoTheWarehouse)
 
     const auto quest = game->Get<IQuestsService>()->GetQuestById(1003);
     ASSERT_NE(quest, nullptr);
-    ASSERT_FALSE(quest->AchiveConditions().empty());
-    EXPECT_EQ(quest->AchiveConditions().front()->GetConditionRequirement().CurrentCount, 3);
+    ASSERT_FALSE(quest->AchiveConditionsStates().empty());
+    EXPECT_EQ(quest->AchiveConditionsStates().front()->GetConditionRequirement().CurrentCount, 3);
     EXPECT_FALSE(game->Logged("StartProduceGood failed")) << game->LogText();
 }
 
@@ -238,7 +240,8 @@ TEST_F(ProductionGameTest, ASkipGrantsAtOnceAndChargesTheAnswersPrice) {
     EXPECT_EQ(ParameterOf(skips[0], "slot"), "1");
     EXPECT_EQ(resources->HardCurrency(), hard - 1) << "one premium coin for the minute left";
     EXPECT_EQ(StoredProfile().value("premium_coins", 0), resources->HardCurrency());
-    EXPECT_EQ(StoredProfile()["user_products"].value("1", 0), resources->GetProductCount(Id<Product>(kWheat)));
+    EXPECT_EQ(StoredProfile()["user_products"].value("1", 0),
+              resources->GetProductCount(Id<Product>(kWheat)));
     RunSeconds(30);
     EXPECT_TRUE(RequestsTo("GET", "/v1/factory/production").empty()) << "a skipped run is not verified";
 }
@@ -255,12 +258,14 @@ TEST_F(ProductionGameTest, AnUnlockChargesItsPriceAndTheMineRunsBesideTheFactory
     EXPECT_FALSE(Slot(*farm, 3)->IsUnlocked());
 
     ASSERT_TRUE(StartAndAnswer(*farm, kWheat, 1));
-    ASSERT_TRUE(StartAndAnswer(*farm, kWheat, 2));
-    ASSERT_TRUE(StartAndAnswer(*quarry, kStone, 1));
-    ASSERT_TRUE(StartAndAnswer(*quarry, kIronOre, 2));
-    EXPECT_NEAR(Slot(*farm, 2)->CurrentProducingTime(), 60.0f, 1.0f) << "queued behind the first";
-    EXPECT_NEAR(Slot(*quarry, 1)->CurrentProducingTime(), 45.0f, 1.0f);
-    EXPECT_NEAR(Slot(*quarry, 2)->CurrentProducingTime(), 90.0f, 1.0f);
+    const float first = Slot(*farm, 1)->CurrentProducingTime();
+    farm->StartProduceGood(Recipe(*farm, kWheat), Slot(*farm, 2), nullptr);
+    EXPECT_FLOAT_EQ(Slot(*farm, 2)->CurrentProducingTime(), first + 30.0f) << "queued behind the first";
+    quarry->StartProduceGood(Recipe(*quarry, kStone), Slot(*quarry, 1), nullptr);
+    quarry->StartProduceGood(Recipe(*quarry, kIronOre), Slot(*quarry, 2), nullptr);
+    EXPECT_FLOAT_EQ(Slot(*quarry, 1)->CurrentProducingTime(), 45.0f) << "side by side";
+    EXPECT_FLOAT_EQ(Slot(*quarry, 2)->CurrentProducingTime(), 90.0f);
+    ASSERT_TRUE(game->RunUntil([&] { return Slot(*quarry, 2)->Id() != 0 && Slot(*farm, 2)->Id() != 0; }));
     EXPECT_EQ(resources->GetProductCount(Id<Product>(kStone)), 0);
 
     RunSeconds(46);

@@ -6,18 +6,18 @@
 
 #include "city/mapobjects/CityMapObjectsSubsystem.h"
 #include "city/mapobjects/IProducingItemData.h"
+#include "city/mapobjects/MapAnswerModelsJson.h"
 #include "city/mapobjects/Product.h"
 #include "contracts/app/Subsystem.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
+#include "contracts/player/IPlayerExperience.h"
 #include "contracts/server/IProductionEndpoints.h"
 #include "core/clock/ITimerManager.h"
 #include "core/logging/Logging.h"
 #include "data/serialization/ConversionContext.h"
-#include "city/mapobjects/MapAnswerModelsJson.h"
 #include "data/serialization/IJsonReadable.h"
 #include "data/serialization/SerializationConvertersJson.h"
 #include "player/IPlayerResources.h"
-#include "contracts/player/IPlayerExperience.h"
 
 namespace fd::test::production_fixture {
 
@@ -59,15 +59,18 @@ void RecordingProductionEndpoints::StartProduceGood(TextSource mapObjectId, int 
     starts.push_back({std::move(mapObjectId), slotId, productId, std::move(onSuccess)});
 }
 
-void RecordingProductionEndpoints::VerifyProduceGood(TextSource productionId, std::function<void(int)> onSuccess) {
+void RecordingProductionEndpoints::VerifyProduceGood(TextSource productionId,
+                                                     std::function<void(int)> onSuccess) {
     verifies.push_back({std::move(productionId), std::move(onSuccess)});
 }
 
-void RecordingProductionEndpoints::ShipProductFromFactory(TextSource productionId, std::function<void()> onSuccess) {
+void RecordingProductionEndpoints::ShipProductFromFactory(TextSource productionId,
+                                                          std::function<void()> onSuccess) {
     ships.push_back({std::move(productionId), std::move(onSuccess)});
 }
 
-void RecordingProductionEndpoints::UnlockFactorySlot(TextSource mapObjectId, std::function<void(int)> onSuccess) {
+void RecordingProductionEndpoints::UnlockFactorySlot(TextSource mapObjectId,
+                                                     std::function<void(int)> onSuccess) {
     unlocks.push_back({std::move(mapObjectId), std::move(onSuccess)});
 }
 
@@ -178,7 +181,8 @@ std::shared_ptr<IProductionBuilding> ProductionTest::Placed(
         json.update(members);
     }
     ConversionContext conversion(models.get(), false);
-    const auto building = std::dynamic_pointer_cast<IProductionBuilding>(ReadMapObjectForTest(json, conversion));
+    const auto building =
+        std::dynamic_pointer_cast<IProductionBuilding>(ReadMapObjectForTest(json, conversion));
     if (building == nullptr || prototype == nullptr) {
         return nullptr;
     }

@@ -80,7 +80,8 @@ public:
     void VerifyProduceGood(TextSource productionId, std::function<void(int)> onSuccess) override;
     void ShipProductFromFactory(TextSource productionId, std::function<void()> onSuccess) override;
     void UnlockFactorySlot(TextSource mapObjectId, std::function<void(int)> onSuccess) override;
-    void SkipFactoryProduction(TextSource mapId, TextSource slotId, std::function<void(SkipAnswer)> callback) override;
+    void SkipFactoryProduction(TextSource mapId, TextSource slotId,
+                               std::function<void(SkipAnswer)> callback) override;
 };
 
 class FakeSlotsData final : public IBuildingSlotsData {

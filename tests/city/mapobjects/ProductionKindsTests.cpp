@@ -114,8 +114,12 @@ TEST_F(ProductionTest, TheNextRunOfAFactoryRestartsAtItsOwnTimeWhenTheOneBeforeE
     };
     const std::vector<Case> cases = {
         {"the first is skipped",
-         [](ProductionTest&, IProductionBuilding& building) { building.SkipSlot(Slot(building, 1), nullptr); }, 55.0f},
-        {"the first runs out", [](ProductionTest& test, IProductionBuilding&) { test.clock.Advance(10); }, 45.0f},
+         [](ProductionTest&, IProductionBuilding& building) {
+             building.SkipSlot(Slot(building, 1), nullptr);
+         },
+         55.0f},
+        {"the first runs out", [](ProductionTest& test, IProductionBuilding&) { test.clock.Advance(10); },
+         45.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -194,8 +198,9 @@ TEST_F(ProductionTest, AnAnimalBuildingMergesOnlyWhileNoSlotHoldsARecipe) {
 
 TEST_F(ProductionTest, AnAnimalBuildingTakesTheServersFirstSlotAfterAMergeOnly) {
     const auto animals = Placed(kAnimalsType, MapObjectintTypes::Animals, {{"slots_available", 1}});
-    const auto server = Placed(kAnimalsType, MapObjectintTypes::Animals,
-                               Json::parse(R"({"slots_available": 1, "produce_slot": [{"slot_id": 1, "id": 77}]})"), 8);
+    const auto server =
+        Placed(kAnimalsType, MapObjectintTypes::Animals,
+               Json::parse(R"({"slots_available": 1, "produce_slot": [{"slot_id": 1, "id": 77}]})"), 8);
     const auto own = Slot(*animals, 1);
     animals->SyncServerModel(static_cast<IMapBuilding*>(server.get()));
     EXPECT_EQ(Slot(*animals, 1), own) << "an ordinary sync keeps the slots";

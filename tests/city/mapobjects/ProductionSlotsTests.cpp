@@ -136,10 +136,15 @@ TEST_F(ProductionTest, AStartInASlotThatCannotTakeItChangesNothing) {
     const std::vector<Case> cases = {
         {"a locked slot", 11, 3, nullptr, true},
         {"a slot that runs, while another is empty", 11, 1,
-         [](ProductionTest& test, IProductionBuilding& building) { test.StartAnswered(building, 13, 1, 5); }, true},
+         [](ProductionTest& test, IProductionBuilding& building) { test.StartAnswered(building, 13, 1, 5); },
+         true},
         {"a slot waiting for the server", 11, 1,
-         [](ProductionTest&, IProductionBuilding& building) { Slot(building, 1)->IsWaitingResponse(true); }, false},
-        {"inputs the warehouse lacks", 12, 1, [](ProductionTest& test, IProductionBuilding&) { test.wallet.stock = {{1, 1}}; },
+         [](ProductionTest&, IProductionBuilding& building) { Slot(building, 1)->IsWaitingResponse(true); },
+         false},
+        {"inputs the warehouse lacks", 12, 1,
+         [](ProductionTest& test, IProductionBuilding&) {
+             test.wallet.stock = {{1, 1}};
+         },
          true},
     };
     for (const Case& c : cases) {
@@ -184,9 +189,12 @@ TEST_F(ProductionTest, TheTimersEndAsksTheServerWhichFinishesOrRestartsTheSlot) 
         std::vector<int> ready;
         std::vector<int> confirmed;
         signals::ScopedConnection readyHeard = Binder().Get<ProductReadySignal>().AddListener(
-            [&](const std::shared_ptr<IProduceSlot>&, Id_IMapObject mapId) { ready.push_back(mapId.Value()); });
-        signals::ScopedConnection confirmedHeard = Binder().Get<SignalFactoryProduceSlotFinished>().AddListener(
-            [&](Id_IMapObject mapId) { confirmed.push_back(mapId.Value()); });
+            [&](const std::shared_ptr<IProduceSlot>&, Id_IMapObject mapId) {
+                ready.push_back(mapId.Value());
+            });
+        signals::ScopedConnection confirmedHeard =
+            Binder().Get<SignalFactoryProduceSlotFinished>().AddListener(
+                [&](Id_IMapObject mapId) { confirmed.push_back(mapId.Value()); });
         StartAnswered(*factory, 11, 1, 5);
         const auto slot = Slot(*factory, 1);
         clock.Advance(10);
@@ -217,18 +225,18 @@ TEST_F(ProductionTest, AVerificationAnswerForASlotWithoutItsRunIdIsIgnored) {
 
 TEST_F(ProductionTest, LoadedSlotsResumeOrAreVerifiedAtOnce) {
     std::vector<std::string> started;
-    const auto factory = Placed(
-        kFactoryType, MapObjectintTypes::Factory,
-        Json::parse(R"({"slots_available": 2, "produce_slot": [
+    const auto factory = Placed(kFactoryType, MapObjectintTypes::Factory,
+                                Json::parse(R"({"slots_available": 2, "produce_slot": [
             {"slot_id": 1, "id": 31, "time_left": 0, "producing_item": {"out_coming_good": 11, "amount": 1, "producing_time": 10}},
             {"slot_id": 2, "id": 32, "time_left": 8, "producing_item": {"out_coming_good": 13, "amount": 3, "producing_time": 30}}]})"),
-        7, [&](IProductionBuilding& building) {
-            building.StartedProduction()
-                .AddListener([&](const std::shared_ptr<IProduceSlot>& slot, const std::shared_ptr<IProducingItemData>&) {
-                    started.push_back(slot->GetSlotId());
-                })
-                .Forget();
-        });
+                                7, [&](IProductionBuilding& building) {
+                                    building.StartedProduction()
+                                        .AddListener([&](const std::shared_ptr<IProduceSlot>& slot,
+                                                         const std::shared_ptr<IProducingItemData>&) {
+                                            started.push_back(slot->GetSlotId());
+                                        })
+                                        .Forget();
+                                });
     ASSERT_EQ(endpoints.verifies.size(), 1u);
     EXPECT_EQ(endpoints.verifies[0].id(), "31");
     EXPECT_EQ(started, (std::vector<std::string>{"2"}));
@@ -246,7 +254,8 @@ TEST_F(ProductionTest, ASkipGrantsAtOnceAndChargesOnlyTheAnswersPrice) {
     std::vector<std::string> collected;
     signals::ScopedConnection heard = Binder().Get<OnProductProduceAndCollectSignal>().AddListener(
         [&](const std::shared_ptr<IMapObject>& building, int product, int amount) {
-            collected.push_back(building->GetMapIDString() + ":" + std::to_string(product) + "x" + std::to_string(amount));
+            collected.push_back(building->GetMapIDString() + ":" + std::to_string(product) + "x" +
+                                std::to_string(amount));
         });
     StartAnswered(*factory, 13, 1, 6);
     clock.Advance(5);
@@ -315,8 +324,7 @@ TEST_F(ProductionTest, OnlyAFinishedSlotIsShippedAndOnlyOnce) {
 
 TEST_F(ProductionTest, AnUnreadableSlotOrRecipeIsLeftOutAndTheRestIsRead) {
     const auto factory = Placed(
-        kFactoryType, MapObjectintTypes::Factory,
-        Json::parse(R"({"slots_available": 2, "produce_slot": [
+        kFactoryType, MapObjectintTypes::Factory, Json::parse(R"({"slots_available": 2, "produce_slot": [
             "slot",
             {"slot_id": 1, "id": 3, "time_left": 4, "producing_item": {"out_coming_good": "bread"}},
             {"slot_id": 2, "id": 4, "time_left": 6, "producing_item": {"out_coming_good": 13, "incoming_goods": {"1": 2}, "amount": 3, "producing_time": 30}}]})"),

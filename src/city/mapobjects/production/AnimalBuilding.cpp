@@ -1,7 +1,7 @@
 #include "city/mapobjects/production/AnimalBuilding.h"
 
-#include <any>
 #include <algorithm>
+#include <any>
 #include <typeindex>
 #include <utility>
 
@@ -14,7 +14,8 @@ namespace fd {
 
 void AnimalBuilding::RefreshProducing() {
     const auto& slots = CurrentProduceSlots();
-    m_isProducingProduct = std::any_of(slots.begin(), slots.end(), [](const auto& slot) { return !slot->IsEmpty(); });
+    m_isProducingProduct =
+        std::any_of(slots.begin(), slots.end(), [](const auto& slot) { return !slot->IsEmpty(); });
 }
 
 void AnimalBuilding::OnBuildingTap() {
@@ -40,7 +41,8 @@ void AnimalBuilding::InitializeBuildingTimers() {
 }
 
 void AnimalBuilding::StartProduceGood(const std::shared_ptr<IProducingItemData>& recipe,
-                                      const std::shared_ptr<IProduceSlot>& slot, std::function<void(int)> onSuccess) {
+                                      const std::shared_ptr<IProduceSlot>& slot,
+                                      std::function<void(int)> onSuccess) {
     FactoryObject::StartProduceGood(recipe, slot, std::move(onSuccess));
     // Judged after the start: a refused start leaves the building mergeable.
     RefreshProducing();
@@ -54,14 +56,15 @@ void AnimalBuilding::OnFinishProduceGoodLocal(const std::shared_ptr<IProduceSlot
 
 void AnimalBuilding::SkipSlot(const std::shared_ptr<IProduceSlot>& slot, SlotCallback callback) {
     std::weak_ptr<IMapObject> weak = weak_from_this();
-    FactoryObject::SkipSlot(slot, [weak, callback = std::move(callback)](std::shared_ptr<IProduceSlot> skipped) {
-        if (const auto self = std::dynamic_pointer_cast<AnimalBuilding>(weak.lock())) {
-            self->m_isProducingProduct = false;
-        }
-        if (callback) {
-            callback(std::move(skipped));
-        }
-    });
+    FactoryObject::SkipSlot(
+        slot, [weak, callback = std::move(callback)](std::shared_ptr<IProduceSlot> skipped) {
+            if (const auto self = std::dynamic_pointer_cast<AnimalBuilding>(weak.lock())) {
+                self->m_isProducingProduct = false;
+            }
+            if (callback) {
+                callback(std::move(skipped));
+            }
+        });
 }
 
 void AnimalBuilding::StartMerging(Id_IMapObject removeMapId, std::function<void()> callback) {

@@ -34,7 +34,8 @@ public:
 
     void InitializeBuildingTimers() override;
     void StartProduceGood(const std::shared_ptr<IProducingItemData>& recipe,
-                          const std::shared_ptr<IProduceSlot>& slot, std::function<void(int)> onSuccess) override;
+                          const std::shared_ptr<IProduceSlot>& slot,
+                          std::function<void(int)> onSuccess) override;
     void SkipSlot(const std::shared_ptr<IProduceSlot>& slot, SlotCallback callback) override;
     void StartMerging(Id_IMapObject removeMapId, std::function<void()> callback) override;
     using ProductionBuilding::SyncServerModel;

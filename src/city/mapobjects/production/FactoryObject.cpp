@@ -18,7 +18,8 @@ void FactoryObject::InitializeBuildingTimers() {
 }
 
 void FactoryObject::StartProduceGood(const std::shared_ptr<IProducingItemData>& recipe,
-                                     const std::shared_ptr<IProduceSlot>& slot, std::function<void(int)> onSuccess) {
+                                     const std::shared_ptr<IProduceSlot>& slot,
+                                     std::function<void(int)> onSuccess) {
     ListenToQueue();
     ProductionBuilding::StartProduceGood(recipe, slot, std::move(onSuccess));
 }
@@ -44,11 +45,12 @@ void FactoryObject::ListenToQueue() {
         if (m_queueListeners.contains(slot.get())) {
             continue;
         }
-        m_queueListeners.emplace(slot.get(), slot->OnFinishProduceGood().AddListener(
-                                                 [this](const std::shared_ptr<IProduceSlot>& finished,
-                                                        const std::shared_ptr<IProducingItemData>& /*recipe*/) {
-                                                     RefreshNextSlotTimeout(finished);
-                                                 }));
+        m_queueListeners.emplace(slot.get(),
+                                 slot->OnFinishProduceGood().AddListener(
+                                     [this](const std::shared_ptr<IProduceSlot>& finished,
+                                            const std::shared_ptr<IProducingItemData>& /*recipe*/) {
+                                         RefreshNextSlotTimeout(finished);
+                                     }));
     }
 }
 
@@ -88,16 +90,16 @@ void FactoryObject::RefreshNextSlotTimeout(const std::shared_ptr<IProduceSlot>& 
     }
     if (recipe == nullptr) {
         // Without its recipe the slot's own time cannot be known: it keeps the time it has.
-        FD_LOG_WARNING(LoggingChannel::Debug, "The next slot " + next->GetSlotId() + " of factory " +
-                                                  GetMapIDString() + " runs product " +
-                                                  std::to_string(running->OutcomingProducts()) +
-                                                  ", which the factory's recipes lack; it keeps its remaining time.");
+        FD_LOG_WARNING(LoggingChannel::Debug,
+                       "The next slot " + next->GetSlotId() + " of factory " + GetMapIDString() +
+                           " runs product " + std::to_string(running->OutcomingProducts()) +
+                           ", which the factory's recipes lack; it keeps its remaining time.");
         return;
     }
     const float newTime = BoostedProductionTime(*recipe);
-    FD_LOG(LoggingChannel::Debug, "producingTimeNew: " + std::to_string(static_cast<int>(newTime)) +
-                                           " producingTimeOld: " +
-                                           std::to_string(static_cast<int>(next->CurrentProducingTime())));
+    FD_LOG(LoggingChannel::Debug,
+           "producingTimeNew: " + std::to_string(static_cast<int>(newTime)) +
+               " producingTimeOld: " + std::to_string(static_cast<int>(next->CurrentProducingTime())));
     running->ProducingTime(newTime);
     next->CurrentProducingTime(newTime);
     next->RefreshTimerTimeout();

@@ -20,7 +20,8 @@ public:
 
     void InitializeBuildingTimers() override;
     void StartProduceGood(const std::shared_ptr<IProducingItemData>& recipe,
-                          const std::shared_ptr<IProduceSlot>& slot, std::function<void(int)> onSuccess) override;
+                          const std::shared_ptr<IProduceSlot>& slot,
+                          std::function<void(int)> onSuccess) override;
     void SkipSlot(const std::shared_ptr<IProduceSlot>& slot, SlotCallback callback) override;
     void UnlockSlot(const std::shared_ptr<IProduceSlot>& slot) override;
     std::shared_ptr<IMapObject> Clone() override;

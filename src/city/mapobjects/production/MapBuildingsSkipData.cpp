@@ -17,11 +17,12 @@ int MapBuildingsSkipData::GetNearesSkipPrice(int seconds) const {
     return m_entries.back().second;
 }
 
-void MapBuildingsSkipData::LoadData(IServerCommunicator& serverCommunicator, ILocalDataManager& /*localDataManager*/,
-                                    LoadedCallback callback) {
+void MapBuildingsSkipData::LoadData(IServerCommunicator& serverCommunicator,
+                                    ILocalDataManager& /*localDataManager*/, LoadedCallback callback) {
     std::weak_ptr<MapBuildingsSkipData> weak = weak_from_this();
     serverCommunicator.Endpoints<IStoreEndpoints>().LoadMapBuildingsPremiumSkipData(
-        shared_from_this(), [weak, callback = std::move(callback)](std::shared_ptr<IMapBuildingsSkipData> data) {
+        shared_from_this(),
+        [weak, callback = std::move(callback)](std::shared_ptr<IMapBuildingsSkipData> data) {
             const auto self = weak.lock();
             if (self == nullptr) {
                 return;

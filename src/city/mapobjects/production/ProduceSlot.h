@@ -32,7 +32,9 @@ public:
     void CurrentProducingTime(float seconds) override { m_currentProducingTime = seconds; }
     float TimeToProduce() const override { return m_timeToProduce; }
     std::shared_ptr<IProducingItemData> ItemDataIsProducing() const override { return m_recipe; }
-    void ItemDataIsProducing(std::shared_ptr<IProducingItemData> recipe) override { m_recipe = std::move(recipe); }
+    void ItemDataIsProducing(std::shared_ptr<IProducingItemData> recipe) override {
+        m_recipe = std::move(recipe);
+    }
     int Id() const override { return m_id; }
     void Id(int value) override { m_id = value; }
     fd::Id<IProduceSlot> SlotId() const override { return m_slotId; }

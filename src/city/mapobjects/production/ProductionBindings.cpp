@@ -1,5 +1,6 @@
 #include "city/mapobjects/production/ProductionBindings.h"
 
+#include "city/mapobjects/IProducingItemData.h"
 #include "city/mapobjects/production/AnimalBuilding.h"
 #include "city/mapobjects/production/FactoryObject.h"
 #include "city/mapobjects/production/IProduceSlot.h"
@@ -7,7 +8,6 @@
 #include "city/mapobjects/production/MineObject.h"
 #include "city/mapobjects/production/ProduceSlot.h"
 #include "city/mapobjects/production/SlotPack.h"
-#include "city/mapobjects/IProducingItemData.h"
 #include "contracts/city/mapobjects/ProductionSignals.h"
 #include "data/serialization/ConverterIMapObject.h"
 #include "platform/ioc/CommandBinder.h"

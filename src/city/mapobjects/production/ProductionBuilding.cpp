@@ -7,11 +7,11 @@
 #include <string>
 #include <utility>
 
+#include "city/mapobjects/MapAnswerModels.h"
+#include "city/mapobjects/Product.h"
 #include "city/mapobjects/production/ProduceSlot.h"
 #include "city/mapobjects/production/ProducingItemData.h"
 #include "city/mapobjects/production/ProductionRules.h"
-#include "city/mapobjects/MapAnswerModels.h"
-#include "city/mapobjects/Product.h"
 #include "contracts/analytics/AnalyticsRecords.h"
 #include "contracts/analytics/AnalyticsSignals.h"
 #include "contracts/analytics/IQueltAnalytics.h"
@@ -61,8 +61,9 @@ void ReadSlotFields(const nlohmann::json& json, IProduceSlot& slot, const std::s
         slot.ItemDataIsProducing(ReadProducingItem(*item));
     } catch (const JsonSerializationError& error) {
         // The slot stays, empty: the server's next copy tells what it runs.
-        FD_LOG_ERROR(LoggingChannel::Buildings, "The recipe of slot " + std::to_string(slotId) + " of building " +
-                                                    building + " cannot be read: " + error.what());
+        FD_LOG_ERROR(LoggingChannel::Buildings, "The recipe of slot " + std::to_string(slotId) +
+                                                    " of building " + building +
+                                                    " cannot be read: " + error.what());
     }
 }
 
@@ -95,8 +96,9 @@ void ProductionBuilding::ReadJson(const nlohmann::json& json, ConversionContext&
             try {
                 ReadSlotFields(entry, *slot, GetMapIDString());
             } catch (const JsonSerializationError& error) {
-                FD_LOG_ERROR(LoggingChannel::Buildings, "A production slot of building " + GetMapIDString() +
-                                                            " cannot be read and is left out: " + error.what());
+                FD_LOG_ERROR(LoggingChannel::Buildings,
+                             "A production slot of building " + GetMapIDString() +
+                                 " cannot be read and is left out: " + error.what());
                 continue;
             }
             read.push_back(std::move(slot));
@@ -114,8 +116,8 @@ void ProductionBuilding::ReadJson(const nlohmann::json& json, ConversionContext&
     const auto recipes = rules->find("available_producing_goods");
     if (recipes != rules->end() && !recipes->is_null()) {
         if (!recipes->is_array()) {
-            throw JsonSerializationError(std::string("\"available_producing_goods\" is not a JSON array but ") +
-                                         recipes->type_name());
+            throw JsonSerializationError(
+                std::string("\"available_producing_goods\" is not a JSON array but ") + recipes->type_name());
         }
         for (const nlohmann::json& entry : *recipes) {
             try {
@@ -158,7 +160,8 @@ bool ProductionBuilding::IsProductionEmpty() const {
 }
 
 bool ProductionBuilding::HasProductsToCollect() const {
-    return std::any_of(m_slots.begin(), m_slots.end(), [](const auto& slot) { return slot->IsFinishedProduce(); });
+    return std::any_of(m_slots.begin(), m_slots.end(),
+                       [](const auto& slot) { return slot->IsFinishedProduce(); });
 }
 
 bool ProductionBuilding::IsProduced() const {
@@ -241,9 +244,9 @@ bool ProductionBuilding::TakeSlotData() {
         m_hasSlotData = false;
         if (!m_wrongConfigLogged) {
             m_wrongConfigLogged = true;
-            FD_LOG_ERROR(LoggingChannel::Buildings, "WRONG CONFIG! Production building type " +
-                                                        std::to_string(ObjectTypeID().Value()) +
-                                                        " has no slot configuration: no slot can be unlocked.");
+            FD_LOG_ERROR(LoggingChannel::Buildings,
+                         "WRONG CONFIG! Production building type " + std::to_string(ObjectTypeID().Value()) +
+                             " has no slot configuration: no slot can be unlocked.");
         }
         return false;
     }
@@ -267,7 +270,8 @@ void ProductionBuilding::SortRecipes() {
             return false;
         }
         FD_LOG_ERROR(LoggingChannel::Buildings,
-                     "A recipe of building type " + std::to_string(ObjectTypeID().Value()) + " makes product " +
+                     "A recipe of building type " + std::to_string(ObjectTypeID().Value()) +
+                         " makes product " +
                          std::to_string(recipe != nullptr ? recipe->OutcomingProducts() : 0) +
                          ", which the products catalogue lacks; it is left out.");
         return true;
@@ -366,7 +370,8 @@ void ProductionBuilding::SyncServerModel(IMapBuilding* model) {
     MapBuilding::SyncServerModel(model);
     const auto* server = dynamic_cast<const ProductionBuilding*>(model);
     if (server == nullptr) {
-        FD_LOG_ERROR(LoggingChannel::Buildings, "The server's copy of production building " + GetMapIDString() +
+        FD_LOG_ERROR(LoggingChannel::Buildings, "The server's copy of production building " +
+                                                    GetMapIDString() +
                                                     " is no production building; its slots stay.");
         return;
     }
@@ -425,9 +430,9 @@ void ProductionBuilding::StartProduceGood(const std::shared_ptr<IProducingItemDa
     const float queue = QueueProductionTime();
     if (!RemoveResources(*clone)) {
         // A run whose inputs are missing would start for free.
-        FD_LOG_ERROR(LoggingChannel::Debug, "StartProduceGood failed, the warehouse lacks the inputs of product " +
-                                                std::to_string(clone->OutcomingProducts()) + ", SlotId " +
-                                                SlotText(*slot));
+        FD_LOG_ERROR(LoggingChannel::Debug,
+                     "StartProduceGood failed, the warehouse lacks the inputs of product " +
+                         std::to_string(clone->OutcomingProducts()) + ", SlotId " + SlotText(*slot));
         return;
     }
     slot->IsWaitingResponse(true);
@@ -496,12 +501,13 @@ void ProductionBuilding::Verify(const std::shared_ptr<IProduceSlot>& slot) {
     std::weak_ptr<IMapObject> weak = weak_from_this();
     // The run's id is read at send: a run still waiting for its start answer is verified under
     // the id that answer gives.
-    endpoints->VerifyProduceGood([slot] { return slot->GetId(); },
-                                 [weak, slot](int timeLeft) {
-                                     if (const auto self = std::dynamic_pointer_cast<ProductionBuilding>(weak.lock())) {
-                                         self->OnVerified(slot, timeLeft);
-                                     }
-                                 });
+    endpoints->VerifyProduceGood(
+        [slot] { return slot->GetId(); },
+        [weak, slot](int timeLeft) {
+            if (const auto self = std::dynamic_pointer_cast<ProductionBuilding>(weak.lock())) {
+                self->OnVerified(slot, timeLeft);
+            }
+        });
 }
 
 void ProductionBuilding::OnVerified(const std::shared_ptr<IProduceSlot>& slot, int timeLeft) {
@@ -518,9 +524,9 @@ void ProductionBuilding::OnVerified(const std::shared_ptr<IProduceSlot>& slot, i
         m_onConfirmFinishProduction.Dispatch(slot, recipe);
         return;
     }
-    FD_LOG_ERROR(LoggingChannel::Debug, "SlotTime Server:" + std::to_string(timeLeft) +
-                                            " Client:" + std::to_string(static_cast<int>(slot->CurrentProducingTime())) +
-                                            ".");
+    FD_LOG_ERROR(LoggingChannel::Debug,
+                 "SlotTime Server:" + std::to_string(timeLeft) +
+                     " Client:" + std::to_string(static_cast<int>(slot->CurrentProducingTime())) + ".");
     slot->CurrentProducingTime(static_cast<float>(timeLeft));
     slot->ItemDataIsProducing(recipe);
     SubscribeFinish(slot);
@@ -596,13 +602,14 @@ void ProductionBuilding::SkipSlot(const std::shared_ptr<IProduceSlot>& slot, Slo
                 }
                 self->m_onSlotShipped.Dispatch(slot, recipe);
                 if (auto* skipped = self->Service<SignalOnSkipProduction>()) {
-                    skipped->Dispatch(SkipProductionInfo(self->BalanceName(),
-                                                         std::to_string(self->ObjectTypeID().Value()), recipe, price));
+                    skipped->Dispatch(SkipProductionInfo(
+                        self->BalanceName(), std::to_string(self->ObjectTypeID().Value()), recipe, price));
                 }
             });
     } else {
-        FD_LOG_ERROR(LoggingChannel::Buildings, "The skip of building " + GetMapIDString() +
-                                                    " cannot be sent: the production endpoints are not bound.");
+        FD_LOG_ERROR(LoggingChannel::Buildings,
+                     "The skip of building " + GetMapIDString() +
+                         " cannot be sent: the production endpoints are not bound.");
     }
     slot->ItemDataIsProducing(nullptr);
     slot->IsFinishedProduceConfirm(false);
@@ -619,8 +626,9 @@ void ProductionBuilding::ShipProduct(const std::shared_ptr<IProduceSlot>& slot, 
     }
     if (!slot->IsFinishedProduce() || slot->IsWaitingResponse()) {
         // A second ship of the same run would grant it twice.
-        FD_LOG_ERROR(LoggingChannel::Debug, "ShipProduct failed, the slot is not finished or waits for the server, SlotId " +
-                                                SlotText(*slot));
+        FD_LOG_ERROR(LoggingChannel::Debug,
+                     "ShipProduct failed, the slot is not finished or waits for the server, SlotId " +
+                         SlotText(*slot));
         return;
     }
     const std::shared_ptr<IProducingItemData> recipe = slot->ItemDataIsProducing();
@@ -641,8 +649,9 @@ void ProductionBuilding::ShipProduct(const std::shared_ptr<IProduceSlot>& slot, 
                                               }
                                           });
     } else {
-        FD_LOG_ERROR(LoggingChannel::Buildings, "The shipment of building " + GetMapIDString() +
-                                                    " cannot be sent: the production endpoints are not bound.");
+        FD_LOG_ERROR(LoggingChannel::Buildings,
+                     "The shipment of building " + GetMapIDString() +
+                         " cannot be sent: the production endpoints are not bound.");
     }
     m_onSlotShipped.Dispatch(slot, recipe);
     slot->ItemDataIsProducing(nullptr);
@@ -663,10 +672,10 @@ void ProductionBuilding::UnlockSlot(const std::shared_ptr<IProduceSlot>& slot) {
     const int price = slot->UnlockPremiumPrice();
     auto* resources = Service<IPlayerResources>();
     if (price < 0 || (price > 0 && (resources == nullptr || resources->HardCurrency() < price))) {
-        FD_LOG_ERROR(LoggingChannel::Debug, "UnlockSlot failed, the slot costs " + std::to_string(price) +
-                                                " and the player has " +
-                                                std::to_string(resources != nullptr ? resources->HardCurrency() : 0) +
-                                                ", SlotId " + SlotText(*slot));
+        FD_LOG_ERROR(LoggingChannel::Debug,
+                     "UnlockSlot failed, the slot costs " + std::to_string(price) + " and the player has " +
+                         std::to_string(resources != nullptr ? resources->HardCurrency() : 0) + ", SlotId " +
+                         SlotText(*slot));
         return;
     }
     if (auto* endpoints = Service<IProductionEndpoints>()) {
@@ -678,8 +687,9 @@ void ProductionBuilding::UnlockSlot(const std::shared_ptr<IProduceSlot>& slot) {
             },
             [](int) {});
     } else {
-        FD_LOG_ERROR(LoggingChannel::Buildings, "The slot unlock of building " + GetMapIDString() +
-                                                    " cannot be sent: the production endpoints are not bound.");
+        FD_LOG_ERROR(LoggingChannel::Buildings,
+                     "The slot unlock of building " + GetMapIDString() +
+                         " cannot be sent: the production endpoints are not bound.");
     }
     m_availableSlotsCount += 1;
     slot->IsUnlocked(true);
@@ -687,8 +697,8 @@ void ProductionBuilding::UnlockSlot(const std::shared_ptr<IProduceSlot>& slot) {
     if (price > 0) {
         resources->RemoveHardCurrency(price);
         if (auto* analytics = Service<IQueltAnalytics>()) {
-            analytics->OnPlayerCurrenciesDecrease(CurencyType::Bucks, price, CurrenciesSpendingPlace::UnlockFactorySlot,
-                                                  slot->GetSlotId());
+            analytics->OnPlayerCurrenciesDecrease(
+                CurencyType::Bucks, price, CurrenciesSpendingPlace::UnlockFactorySlot, slot->GetSlotId());
         }
     }
 }

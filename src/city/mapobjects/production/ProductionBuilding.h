@@ -51,7 +51,8 @@ public:
     bool HasProductsToCollect() const override;
     bool IsProduced() const override;
     void StartProduceGood(const std::shared_ptr<IProducingItemData>& recipe,
-                          const std::shared_ptr<IProduceSlot>& slot, std::function<void(int)> onSuccess) override;
+                          const std::shared_ptr<IProduceSlot>& slot,
+                          std::function<void(int)> onSuccess) override;
     void SkipSlot(const std::shared_ptr<IProduceSlot>& slot, SlotCallback callback) override;
     void ShipProduct(const std::shared_ptr<IProduceSlot>& slot, SlotCallback onSuccess) override;
     void UnlockSlot(const std::shared_ptr<IProduceSlot>& slot) override;
@@ -102,7 +103,8 @@ private:
     void SortRecipes();
     void Verify(const std::shared_ptr<IProduceSlot>& slot);
     void OnVerified(const std::shared_ptr<IProduceSlot>& slot, int timeLeft);
-    void OnStartAnswered(const std::shared_ptr<IProduceSlot>& slot, int id, const std::function<void(int)>& onSuccess);
+    void OnStartAnswered(const std::shared_ptr<IProduceSlot>& slot, int id,
+                         const std::function<void(int)>& onSuccess);
 
     std::vector<std::shared_ptr<IProduceSlot>> m_slots;  // "produce_slot"
     int m_availableSlotsCount = 0;                       // "slots_available"

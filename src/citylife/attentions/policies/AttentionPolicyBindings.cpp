@@ -1,9 +1,9 @@
-#include "citylife/attentions/AttentionPolicyTable.h"
-#include "citylife/attentions/AttentionsBindings.h"
-#include "citylife/attentions/policies/AttentionPolicies.h"
 #include "city/mapobjects/production/AnimalBuilding.h"
 #include "city/mapobjects/production/FactoryObject.h"
 #include "city/mapobjects/production/MineObject.h"
+#include "citylife/attentions/AttentionPolicyTable.h"
+#include "citylife/attentions/AttentionsBindings.h"
+#include "citylife/attentions/policies/AttentionPolicies.h"
 #include "platform/ioc/Context.h"
 
 namespace fd {
