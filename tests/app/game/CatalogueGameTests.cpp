@@ -15,6 +15,9 @@
 #include "city/mapobjects/RoadPieces.h"
 #include "city/mapobjects/ServiceBuildingMapObject.h"
 #include "city/mapobjects/TradingBuildings.h"
+#include "city/mapobjects/production/AnimalBuilding.h"
+#include "city/mapobjects/production/FactoryObject.h"
+#include "city/mapobjects/production/MineObject.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "contracts/views/map/IMapObjectsGenerator.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -55,6 +58,9 @@ bool IsModelOfItsKind(IMapObject& object) {
         case MapObjectintTypes::Police:
         case MapObjectintTypes::Hospital: return dynamic_cast<ServiceBuildingMapObject*>(&object) != nullptr;
         case MapObjectintTypes::Decoration: return typeid(object) == typeid(DecorationMapObject);
+        case MapObjectintTypes::Factory: return typeid(object) == typeid(FactoryObject);
+        case MapObjectintTypes::Mine: return typeid(object) == typeid(MineObject);
+        case MapObjectintTypes::Animals: return typeid(object) == typeid(AnimalBuilding);
         default: return typeid(object) == typeid(MapBuilding);
     }
 }
@@ -74,7 +80,10 @@ bool IsDefaultKind(MapObjectintTypes kind) {
         case MapObjectintTypes::EntertainmentBuilding:
         case MapObjectintTypes::Police:
         case MapObjectintTypes::Hospital:
-        case MapObjectintTypes::Decoration: return false;
+        case MapObjectintTypes::Decoration:
+        case MapObjectintTypes::Factory:
+        case MapObjectintTypes::Mine:
+        case MapObjectintTypes::Animals: return false;
         default: return true;
     }
 }

@@ -30,6 +30,7 @@ constexpr BusinessSectorsTypes kSectors[] = {BusinessSectorsTypes::Town, Busines
 std::size_t SampleObjects(BusinessSectorsTypes sector) {
     switch (sector) {
         case BusinessSectorsTypes::Town: return 14;
+        case BusinessSectorsTypes::HeavyIndustry: return 4;
         default: return 2;
     }
 }

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -105,6 +106,19 @@ public:
         }
     }
 
+    // Runs frames of a millisecond until `done` holds, so that the game clock stands nearly still
+    // while the answers of real sockets come; bounded by the wall clock and a frame count.
+    ::testing::AssertionResult WaitFor(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        for (int frame = 0; frame < 200000 && std::chrono::steady_clock::now() < deadline; ++frame) {
+            if (done()) {
+                return ::testing::AssertionSuccess();
+            }
+            game->Tick(0.001f);
+        }
+        return done() ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << game->LogText();
+    }
+
     static std::shared_ptr<IProducingItemData> Recipe(const IProductionBuilding& building, int product) {
         for (const auto& recipe : building.AvailableProducingGoods()) {
             if (recipe->OutcomingProducts() == product) {
@@ -143,7 +157,7 @@ public:
             return ::testing::AssertionFailure() << "no slot " << slotId << " or recipe of " << product;
         }
         building.StartProduceGood(Recipe(building, product), slot, nullptr);
-        return game->RunUntil([&] { return slot->Id() != 0 && !slot->IsWaitingResponse(); });
+        return WaitFor([&] { return slot->Id() != 0 && !slot->IsWaitingResponse(); });
     }
 
     std::unique_ptr<WholeGame> game;
@@ -202,14 +216,14 @@ TEST_F(ProductionGameTest, ARecipeRunsWithTheServerAndIsShippedIntoTheWarehouse)
     RunSeconds(29);
     EXPECT_TRUE(RequestsTo("GET", "/v1/factory/production").empty());
     RunSeconds(2);
-    ASSERT_TRUE(game->RunUntil([&] { return slot->IsFinishedProduce(); })) << game->LogText();
+    ASSERT_TRUE(WaitFor([&] { return slot->IsFinishedProduce(); })) << game->LogText();
     const auto verifies = RequestsTo("GET", "/v1/factory/production");
     ASSERT_EQ(verifies.size(), 1u);
     EXPECT_EQ(ParameterOf(verifies[0], "id"), runId);
 
     farm->ShipProduct(slot, nullptr);
     EXPECT_EQ(resources->GetProductCount(Id<Product>(kWheat)), wheat + 2);
-    ASSERT_TRUE(game->RunUntil([&] { return slot->Id() == 0; })) << game->LogText();
+    ASSERT_TRUE(WaitFor([&] { return slot->Id() == 0; })) << game->LogText();
     EXPECT_EQ(RequestsTo("PUT", "/v1/factory/warehouse/" + runId).size(), 1u);
     const nlohmann::json stored = StoredProfile();
     EXPECT_EQ(stored["user_products"].value("1", 0), resources->GetProductCount(Id<Product>(kWheat)));
@@ -217,7 +231,7 @@ TEST_F(ProductionGameTest, ARecipeRunsWithTheServerAndIsShippedIntoTheWarehouse)
               stored.value("experience", 0) - storedExperienceBefore);
     EXPECT_EQ(experience->CurrentExperience() - experienceBefore, 1) << "the wheat's experience";
 
-    const auto quest = game->Get<IQuestsService>()->GetQuestById(1003);
+    const auto quest = game->Get<IQuestsService>()->GetQuestById(1004);
     ASSERT_NE(quest, nullptr);
     ASSERT_FALSE(quest->AchiveConditionsStates().empty());
     EXPECT_EQ(quest->AchiveConditionsStates().front()->GetConditionRequirement().CurrentCount, 3);
@@ -234,7 +248,7 @@ TEST_F(ProductionGameTest, ASkipGrantsAtOnceAndChargesTheAnswersPrice) {
     farm->SkipSlot(slot, nullptr);
     EXPECT_EQ(resources->GetProductCount(Id<Product>(kWheat)), wheat + 2);
     EXPECT_EQ(resources->HardCurrency(), hard) << "nothing is charged before the answer";
-    ASSERT_TRUE(game->RunUntil([&] { return !slot->IsWaitingResponse(); })) << game->LogText();
+    ASSERT_TRUE(WaitFor([&] { return !slot->IsWaitingResponse(); })) << game->LogText();
     const auto skips = RequestsTo("GET", "/v1/factory/production-skip/extra/501");
     ASSERT_EQ(skips.size(), 1u);
     EXPECT_EQ(ParameterOf(skips[0], "slot"), "1");
@@ -252,7 +266,7 @@ TEST_F(ProductionGameTest, AnUnlockChargesItsPriceAndTheMineRunsBesideTheFactory
     const int hard = resources->HardCurrency();
     farm->UnlockSlot(Slot(*farm, 2));
     EXPECT_EQ(resources->HardCurrency(), hard - 5);
-    ASSERT_TRUE(game->RunUntil([&] { return !RequestsTo("PUT", "/v1/user/product/501").empty(); }));
+    ASSERT_TRUE(WaitFor([&] { return !RequestsTo("PUT", "/v1/user/product/501").empty(); }));
     EXPECT_EQ(StoredProfile().value("premium_coins", 0), hard - 5);
     EXPECT_EQ(farm->AvailableSlotsCount(), 2);
     EXPECT_FALSE(Slot(*farm, 3)->IsUnlocked());
@@ -265,15 +279,15 @@ TEST_F(ProductionGameTest, AnUnlockChargesItsPriceAndTheMineRunsBesideTheFactory
     quarry->StartProduceGood(Recipe(*quarry, kIronOre), Slot(*quarry, 2), nullptr);
     EXPECT_FLOAT_EQ(Slot(*quarry, 1)->CurrentProducingTime(), 45.0f) << "side by side";
     EXPECT_FLOAT_EQ(Slot(*quarry, 2)->CurrentProducingTime(), 90.0f);
-    ASSERT_TRUE(game->RunUntil([&] { return Slot(*quarry, 2)->Id() != 0 && Slot(*farm, 2)->Id() != 0; }));
+    ASSERT_TRUE(WaitFor([&] { return Slot(*quarry, 2)->Id() != 0 && Slot(*farm, 2)->Id() != 0; }));
     EXPECT_EQ(resources->GetProductCount(Id<Product>(kStone)), 0);
 
     RunSeconds(46);
     const auto stone = Slot(*quarry, 1);
-    ASSERT_TRUE(game->RunUntil([&] { return stone->IsFinishedProduce(); })) << game->LogText();
+    ASSERT_TRUE(WaitFor([&] { return stone->IsFinishedProduce(); })) << game->LogText();
     EXPECT_FALSE(Slot(*quarry, 2)->IsFinishedProduce());
     quarry->ShipProduct(stone, nullptr);
-    ASSERT_TRUE(game->RunUntil([&] { return stone->Id() == 0; })) << game->LogText();
+    ASSERT_TRUE(WaitFor([&] { return stone->Id() == 0; })) << game->LogText();
     EXPECT_EQ(resources->GetProductCount(Id<Product>(kStone)), 2);
     EXPECT_EQ(StoredProfile()["user_products"].value("5", 0), 2);
     EXPECT_FALSE(game->Logged("ShipProduct failed")) << game->LogText();

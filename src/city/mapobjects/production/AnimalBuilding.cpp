@@ -82,6 +82,7 @@ void AnimalBuilding::SyncServerModel(IMapBuilding* model) {
         if (slots.empty()) {
             slots.push_back(server->CurrentProduceSlots().front());
         } else {
+            UnsubscribeFinish(slots.front());
             slots.front() = server->CurrentProduceSlots().front();
         }
         CurrentProduceSlots(std::move(slots));
