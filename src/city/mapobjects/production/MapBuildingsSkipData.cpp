@@ -22,7 +22,7 @@ void MapBuildingsSkipData::LoadData(IServerCommunicator& serverCommunicator,
     std::weak_ptr<MapBuildingsSkipData> weak = weak_from_this();
     serverCommunicator.Endpoints<IStoreEndpoints>().LoadMapBuildingsPremiumSkipData(
         shared_from_this(),
-        [weak, callback = std::move(callback)](std::shared_ptr<IMapBuildingsSkipData> data) {
+        [weak, callback = std::move(callback)](const std::shared_ptr<IMapBuildingsSkipData>& data) {
             const auto self = weak.lock();
             if (self == nullptr) {
                 return;

@@ -35,8 +35,6 @@ namespace fd {
 
 namespace {
 
-const std::vector<std::shared_ptr<IProducingItemData>> kNoRecipes;
-
 std::string SlotText(const IProduceSlot& slot) {
     return std::to_string(slot.SlotId().Value());
 }
@@ -135,7 +133,11 @@ void ProductionBuilding::ReadJson(const nlohmann::json& json, ConversionContext&
 // --- State -----------------------------------------------------------------------------------
 
 const std::vector<std::shared_ptr<IProducingItemData>>& ProductionBuilding::AvailableProducingGoods() const {
-    return m_rules != nullptr ? m_rules->AvailableProducingGoods : kNoRecipes;
+    if (m_rules == nullptr) {
+        static const std::vector<std::shared_ptr<IProducingItemData>> none;
+        return none;
+    }
+    return m_rules->AvailableProducingGoods;
 }
 
 void ProductionBuilding::CurrentProduceSlots(std::vector<std::shared_ptr<IProduceSlot>> slots) {
