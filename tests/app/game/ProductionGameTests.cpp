@@ -291,6 +291,14 @@ TEST_F(ProductionGameTest, AnUnlockChargesItsPriceAndTheMineRunsBesideTheFactory
     EXPECT_EQ(resources->GetProductCount(Id<Product>(kStone)), 2);
     EXPECT_EQ(StoredProfile()["user_products"].value("5", 0), 2);
     EXPECT_FALSE(game->Logged("ShipProduct failed")) << game->LogText();
+    // Every production request kept the wire rules.
+    for (const localserver::RecordedRequest& request : game->Requests()) {
+        if (request.path.starts_with("/v1/factory/") || request.path.starts_with("/v1/user/product/")) {
+            EXPECT_TRUE(request.problems.empty())
+                << request.target << ": " << ::testing::PrintToString(request.problems);
+            EXPECT_EQ(request.status, 200) << request.target;
+        }
+    }
 }
 
 }  // namespace fd::test::production_game_tests
