@@ -180,7 +180,8 @@ std::shared_ptr<IProductionBuilding> ProductionTest::Placed(
     if (members.is_object()) {
         json.update(members);
     }
-    ConversionContext conversion(models.get(), false);
+    // As on a worker, where the player's city is read: the slots are made without single instances.
+    ConversionContext conversion(models.get(), true);
     const auto building =
         std::dynamic_pointer_cast<IProductionBuilding>(ReadMapObjectForTest(json, conversion));
     if (building == nullptr || prototype == nullptr) {
