@@ -8,6 +8,7 @@
 #include "city/map/MUserCity.h"
 #include "city/mapobjects/IProducingItemData.h"
 #include "city/mapobjects/MMapObject.h"
+#include "city/mapobjects/production/ProducingItemData.h"
 #include "city/production/ICityTaxesService.h"
 #include "contracts/city/mapobjects/ProductionSignals.h"
 #include "contracts/player/PlayerResourceSignals.h"
@@ -182,14 +183,9 @@ TEST(ProductsProducedConditionTest, ARestoredCountWaitsForTheNextCollection) {
     EXPECT_FALSE(dynamic_cast<IConditionWithProgress&>(*fresh).IsInProgress());
 }
 
-class RecipeStub final : public IProducingItemData {
-public:
-    explicit RecipeStub(int product) : m_product(product) {}
-    int OutcomingProducts() const override { return m_product; }
-
-private:
-    int m_product;
-};
+std::shared_ptr<IProducingItemData> RecipeOf(int product) {
+    return std::make_shared<ProducingItemData>(IProducingItemData::ProductAmounts{}, product, 1, 10.0f);
+}
 
 // A production of the product that starts somewhere puts the condition in progress, before
 // anything is counted; productions of other products do not.
@@ -198,10 +194,10 @@ TEST(ProductsProducedConditionTest, AProductionStartPutsItInProgress) {
     const auto condition = context.Started(kProductProduced, {"7", "5"});
     const auto& progress = dynamic_cast<IConditionWithProgress&>(*condition);
     auto& starts = context.Binder().Get<SignalOnStartProduceGoodOnFactory>();
-    starts.Dispatch(ProductionStartInfo(3, "Bakery", std::make_shared<RecipeStub>(8)));
+    starts.Dispatch(ProductionStartInfo(3, "Bakery", RecipeOf(8)));
     starts.Dispatch(ProductionStartInfo(3, "Bakery", nullptr));
     EXPECT_FALSE(progress.IsInProgress());
-    starts.Dispatch(ProductionStartInfo(3, "Bakery", std::make_shared<RecipeStub>(7)));
+    starts.Dispatch(ProductionStartInfo(3, "Bakery", RecipeOf(7)));
     EXPECT_TRUE(progress.IsInProgress());
     ExpectRequirement(*condition, {7, 5, 0});
 }

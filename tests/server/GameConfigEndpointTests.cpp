@@ -97,7 +97,7 @@ TEST_F(GameConfigLoopbackTest, TheSampleSlotConfigurationFillsTheSlotHolder) {
     EXPECT_EQ(calls, 1);
     ASSERT_EQ(RequestsTo("/v1/game/factory-slots").size(), 1u);
     EXPECT_EQ(RequestsTo("/v1/game/factory-slots")[0].method, "GET");
-    ASSERT_EQ(slots.BuildingSlotsDataList().size(), 3u);
+    ASSERT_EQ(slots.BuildingSlotsDataList().size(), 5u);
     const BuildingSlotData& farm = slots.BuildingSlotsDataList()[0];
     EXPECT_EQ(farm.BuildingId, 2);
     ASSERT_EQ(farm.SlotData.size(), 3u);

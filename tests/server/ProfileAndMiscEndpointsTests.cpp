@@ -5,6 +5,7 @@
 #include "city/map/ShortCityData.h"
 #include "city/map/TimersData.h"
 #include "city/mapobjects/IMapBuildingsSkipData.h"
+#include "city/mapobjects/production/MapBuildingsSkipData.h"
 #include "contracts/player/IPlayerProfile.h"
 #include "data/serialization/JsonConverter.h"
 #include "player/MUserLevelsBalanceData.h"
@@ -302,10 +303,8 @@ TEST_F(ProfileAndMiscEndpointsTest, MigrationApplyReportsItsState) {
     EXPECT_EQ(state, PlayerUpdateState::Done);
 }
 
-class SkipData final : public IMapBuildingsSkipData {};
-
 TEST_F(ProfileAndMiscEndpointsTest, LocalOperationsSendNothing) {
-    auto data = std::make_shared<SkipData>();
+    auto data = std::make_shared<MapBuildingsSkipData>();
     std::shared_ptr<IMapBuildingsSkipData> returned;
     engine::ScopedLogCapture log;
     communicator.LoadMapBuildingsPremiumSkipData(data, [&](auto value) { returned = value; });

@@ -137,7 +137,8 @@ TEST_F(QuestEndpointsTest, EveryOperationSendsItsRequestAndReadsItsAnswer) {
          "GET",
          "/v1/game/quest/daily",
          {},
-         "reset 4102444800 steps 0:0x1 1:0x1 quests 1001(1c1a0s) 1002(1c1a0s) 1005(1c1a0s) unlock 0"},
+         "reset 4102444800 steps 0:0x1 1:0x1 quests 1001(1c1a0s) 1002(1c1a0s) 1004(1c1a0s) 1005(1c1a0s) "
+         "unlock 0"},
         {"LoadWeeklyQuests",
          [&] { c.LoadWeeklyQuests(Catalogue()); },
          "GET",
@@ -191,7 +192,8 @@ TEST_F(QuestEndpointsTest, EveryOperationSendsItsRequestAndReadsItsAnswer) {
          "GET",
          "/v1/quest/player-quest",
          {},
-         "available 1001(0c0a1s) 1002(0c0a0s) 1005(0c0a1s) 2001(0c0a1s) 4001(0c0a1s) part 4002(0c0a0s)"},
+         "available 1001(0c0a1s) 1002(0c0a0s) 1004(0c0a1s) 1005(0c0a1s) 2001(0c0a1s) 4001(0c0a1s) part "
+         "4002(0c0a0s)"},
         {"LoadUserAchievementsData",
          [&] { c.LoadUserAchievementsData(Members({"completed"})); },
          "GET",

@@ -5,8 +5,11 @@
 // debris, platforms, generator houses): every state a rule step reads is a field the test sets.
 // Header-only; free of the test framework.
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "city/mapobjects/ICharacterMapObject.h"
 #include "city/mapobjects/IPlatformMapObject.h"
@@ -197,6 +200,34 @@ class AttentionProducer final : public AttentionModelState, public Kind {
 public:
     bool IsProductionEmpty() const override { return productionEmpty; }
     bool productionEmpty = true;
+
+    // The rest of a production building answers as an idle one.
+    int MaximalSlotsCount() const override { return 0; }
+    int AvailableSlotsCount() const override { return 0; }
+    const std::vector<std::shared_ptr<IProducingItemData>>& AvailableProducingGoods() const override {
+        return recipes;
+    }
+    const std::vector<std::shared_ptr<IProduceSlot>>& CurrentProduceSlots() const override { return slots; }
+    void CurrentProduceSlots(std::vector<std::shared_ptr<IProduceSlot>> value) override {
+        slots = std::move(value);
+    }
+    IProductionBuilding::SlotEvent& StartedProduction() override { return slotEvent; }
+    IProductionBuilding::SlotEvent& OnFinishProduction() override { return slotEvent; }
+    IProductionBuilding::SlotEvent& OnConfirmFinishProduction() override { return slotEvent; }
+    IProductionBuilding::SlotEvent& OnSlotShipped() override { return slotEvent; }
+    bool HasEmptySlot() const override { return false; }
+    int CalculateSlotUnlockPrice() const override { return -1; }
+    bool HasProductsToCollect() const override { return false; }
+    bool IsProduced() const override { return !productionEmpty; }
+    void StartProduceGood(const std::shared_ptr<IProducingItemData>&, const std::shared_ptr<IProduceSlot>&,
+                          std::function<void(int)>) override {}
+    void SkipSlot(const std::shared_ptr<IProduceSlot>&, IProductionBuilding::SlotCallback) override {}
+    void ShipProduct(const std::shared_ptr<IProduceSlot>&, IProductionBuilding::SlotCallback) override {}
+    void UnlockSlot(const std::shared_ptr<IProduceSlot>&) override {}
+
+    std::vector<std::shared_ptr<IProducingItemData>> recipes;
+    std::vector<std::shared_ptr<IProduceSlot>> slots;
+    IProductionBuilding::SlotEvent slotEvent;
 };
 using AttentionFactory = AttentionProducer<IFactoryObject>;
 using AttentionMine = AttentionProducer<IMineObject>;

@@ -21,6 +21,7 @@
 #include "localserver/CityAnswers.h"
 #include "localserver/FarmAnswers.h"
 #include "localserver/Numbers.h"
+#include "localserver/ProductionAnswers.h"
 #include "localserver/QuestAnswers.h"
 #include "localserver/ShopAnswers.h"
 #include "platform/http/Decoding.h"
@@ -177,6 +178,7 @@ struct LocalServer::State {
     QuestAnswers questAnswers;
     CharacterAnswers characterAnswers;
     FarmAnswers farmAnswers;
+    ProductionAnswers productionAnswers;
     Routes routes;
     int nextTimerId = 1;
     int nextDeviceNumber = 1;
@@ -293,6 +295,12 @@ struct LocalServer::State {
         characterAnswers.Register(
             routes, buildingAnswers, [this] { return balances["/v1/game/building"]; },
             [this] { return Now(); });
+        productionAnswers.Register(
+            routes, profile,
+            {[this] { return Now(); }, [this] { return balances["/v1/game/building"]; },
+             [this] { return balances["/v1/game/product"]; }, [this] { return factorySlots; },
+             [this](int mapId) { return PlacedBuilding(mapId); }},
+            [this] { SettleProfileExperience(); });
         for (const auto& family : options.families) {
             family(routes);
         }
@@ -321,6 +329,29 @@ struct LocalServer::State {
             [this, sector](int typeId) { return shopAnswers.PriceOf(typeId, sector); }, profile);
         SettleProfileExperience();
         return RouteAnswer{merged.status, merged.text};
+    }
+    // The type and the unlocked slots ("slots_available") of the building `mapId` on the stored
+    // maps or among the buildings constructed through the server; none when it stands nowhere.
+    std::optional<std::pair<int, int>> PlacedBuilding(int mapId) {
+        for (const int sector : {1, 3, 5, 0}) {
+            const auto map = cityAnswers.Handle("GET", "/v1/user/map",
+                                                {{"type", std::to_string(sector)}, {"player_id", "1"}}, {});
+            const Json buildings =
+                map && map->status == 200 ? Json::parse(map->text, nullptr, false) : Json();
+            for (const Json& building :
+                 buildings.is_object() ? buildings.value("map_buildings", Json::array()) : Json::array()) {
+                if (building.value("building_map_id", -1) == mapId) {
+                    return std::pair{building.value("building_id", 0), building.value("slots_available", 0)};
+                }
+            }
+        }
+        const Json constructed = Json::parse(buildingAnswers.ConstructedText(), nullptr, false);
+        for (const Json& building : constructed.is_array() ? constructed : Json::array()) {
+            if (building.value("building_map_id", -1) == mapId) {
+                return std::pair{building.value("building_id", 0), building.value("slots_available", 0)};
+            }
+        }
+        return std::nullopt;
     }
     // Keeps the stored experience towards the next level after an answer that credited some.
     void SettleProfileExperience() {

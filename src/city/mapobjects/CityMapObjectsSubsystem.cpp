@@ -10,6 +10,7 @@
 #include "city/mapobjects/ProductsBindings.h"
 #include "city/mapobjects/generators/GeneratorsBindings.h"
 #include "city/mapobjects/production/CropBindings.h"
+#include "city/mapobjects/production/ProductionBindings.h"
 #include "platform/ioc/Context.h"
 
 namespace fd {
@@ -26,6 +27,7 @@ void Bind(ioc::Context& context) {
     FarmBinds(context);
     GeneratorsBinds(context);
     CropBinds(context);
+    ProductionBinds(context);
 }
 
 }  // namespace

@@ -1,21 +1,85 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "contracts/city/mapobjects/IMapBuilding.h"
+#include "platform/signals/Signal.h"
 
 namespace fd {
 
-// A building that produces goods in slots. Declared as far as the attention policies read it;
-// the models come with their own issues.
+class IProduceSlot;
+class IProducingItemData;
+
+// A building that turns recipes into products in production slots: factories, mines and animal
+// buildings. Each operation changes the building at once, marks the slot as waiting and sends one
+// request; the answer fills in the server's run id, the confirmation or the skip price. Main
+// thread only.
 class IProductionBuilding : public virtual IMapBuilding {
 public:
+    using SlotEvent = signals::Signal<std::shared_ptr<IProduceSlot>, std::shared_ptr<IProducingItemData>>;
+    using SlotCallback = std::function<void(std::shared_ptr<IProduceSlot>)>;
+
+    // The slot entries of the building type's slot configuration.
+    virtual int MaximalSlotsCount() const = 0;
+    // How many slots are unlocked ("slots_available").
+    virtual int AvailableSlotsCount() const = 0;
+    // The recipes the building may run, sorted by the unlock level of their products.
+    virtual const std::vector<std::shared_ptr<IProducingItemData>>& AvailableProducingGoods() const = 0;
+    // The slots in position order: the unlocked ones, then at most one locked (the next to unlock).
+    virtual const std::vector<std::shared_ptr<IProduceSlot>>& CurrentProduceSlots() const = 0;
+    virtual void CurrentProduceSlots(std::vector<std::shared_ptr<IProduceSlot>> slots) = 0;
+
+    // A slot started a recipe (also when a loaded run resumes); its timer ran out; the server
+    // confirmed it finished; its product was shipped or skipped.
+    virtual SlotEvent& StartedProduction() = 0;
+    virtual SlotEvent& OnFinishProduction() = 0;
+    virtual SlotEvent& OnConfirmFinishProduction() = 0;
+    virtual SlotEvent& OnSlotShipped() = 0;
+
+    // Some slot is unlocked, empty and not waiting for the server.
+    virtual bool HasEmptySlot() const = 0;
+    // The price of the slot after the unlocked ones; -1 when there is none.
+    virtual int CalculateSlotUnlockPrice() const = 0;
     // True when nothing is produced or waiting to be collected.
     virtual bool IsProductionEmpty() const = 0;
+    // Some slot is finished and its product can be shipped.
+    virtual bool HasProductsToCollect() const = 0;
+    // Some slot has time left.
+    virtual bool IsProduced() const = 0;
+
+    // Starts `recipe` in `slot`, which must be unlocked, empty and not waiting; `onSuccess` gets
+    // the building's map id once the server gave the run its id.
+    virtual void StartProduceGood(const std::shared_ptr<IProducingItemData>& recipe,
+                                  const std::shared_ptr<IProduceSlot>& slot,
+                                  std::function<void(int)> onSuccess) = 0;
+    // Grants the running slot's product at once; the server charges the skip.
+    virtual void SkipSlot(const std::shared_ptr<IProduceSlot>& slot, SlotCallback callback) = 0;
+    // Takes the finished slot's product into the warehouse.
+    virtual void ShipProduct(const std::shared_ptr<IProduceSlot>& slot, SlotCallback onSuccess) = 0;
+    // Unlocks the locked slot for its premium price.
+    virtual void UnlockSlot(const std::shared_ptr<IProduceSlot>& slot) = 0;
 };
 
-// A factory of the heavy industry sector.
+// Every slot of the building type is unlocked.
+inline bool IsMaximumSlotsUnlocked(const IProductionBuilding& building) {
+    return building.AvailableSlotsCount() == building.MaximalSlotsCount();
+}
+
+// A factory: its slots run one after another.
 class IFactoryObject : public virtual IProductionBuilding {};
 
-// A mine.
+// A mine: its slots run side by side and take no inputs.
 class IMineObject : public virtual IProductionBuilding {};
+
+// An animal building: a factory with one fixed set of slots, mergeable while it produces nothing.
+class IAnimalBuilding : public virtual IFactoryObject {
+public:
+    // Some slot holds a recipe.
+    virtual bool IsProducingProduct() const = 0;
+    // A tap on the building: opens the animals panel with it.
+    virtual void OnBuildingTap() = 0;
+};
 
 }  // namespace fd

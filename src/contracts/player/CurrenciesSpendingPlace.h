@@ -11,6 +11,8 @@ enum class CurrenciesSpendingPlace : int {
     UpgradeBuilding = 2,
     ConstructMapObject = 5,
     WarehouseBuyProduct = 12,
+    SkipFactorySlot = 15,
+    UnlockFactorySlot = 17,
     NotEnoughtResourcesBuy = 22,
     SkipCharacterServe = 29,
     DropProduct = 30,
@@ -23,6 +25,8 @@ inline std::string CurrenciesSpendingPlaceName(CurrenciesSpendingPlace place) {
         case CurrenciesSpendingPlace::UpgradeBuilding: return "UpgradeBuilding";
         case CurrenciesSpendingPlace::ConstructMapObject: return "ConstructMapObject";
         case CurrenciesSpendingPlace::WarehouseBuyProduct: return "WarehouseBuyProduct";
+        case CurrenciesSpendingPlace::SkipFactorySlot: return "SkipFactorySlot";
+        case CurrenciesSpendingPlace::UnlockFactorySlot: return "UnlockFactorySlot";
         case CurrenciesSpendingPlace::NotEnoughtResourcesBuy: return "NotEnoughtResourcesBuy";
         case CurrenciesSpendingPlace::SkipCharacterServe: return "SkipCharacterServe";
         case CurrenciesSpendingPlace::DropProduct: return "DropProduct";

@@ -16,7 +16,10 @@
 #include "city/mapobjects/ServiceBuildingMapObject.h"
 #include "city/mapobjects/TradingBuildings.h"
 #include "city/mapobjects/generators/GeneratorHouseMapObject.h"
+#include "city/mapobjects/production/AnimalBuilding.h"
 #include "city/mapobjects/production/CropBuilding.h"
+#include "city/mapobjects/production/FactoryObject.h"
+#include "city/mapobjects/production/MineObject.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "contracts/views/map/IMapObjectsGenerator.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -59,6 +62,9 @@ bool IsModelOfItsKind(IMapObject& object) {
         case MapObjectintTypes::Decoration: return typeid(object) == typeid(DecorationMapObject);
         case MapObjectintTypes::Generator: return typeid(object) == typeid(GeneratorHouseMapObject);
         case MapObjectintTypes::AgriculturalField: return typeid(object) == typeid(CropBuilding);
+        case MapObjectintTypes::Factory: return typeid(object) == typeid(FactoryObject);
+        case MapObjectintTypes::Mine: return typeid(object) == typeid(MineObject);
+        case MapObjectintTypes::Animals: return typeid(object) == typeid(AnimalBuilding);
         default: return typeid(object) == typeid(MapBuilding);
     }
 }
@@ -81,6 +87,9 @@ bool IsDefaultKind(MapObjectintTypes kind) {
         case MapObjectintTypes::Decoration:
         case MapObjectintTypes::Generator: return false;
         case MapObjectintTypes::AgriculturalField: return false;
+        case MapObjectintTypes::Factory:
+        case MapObjectintTypes::Mine:
+        case MapObjectintTypes::Animals: return false;
         default: return true;
     }
 }

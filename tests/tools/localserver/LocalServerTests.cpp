@@ -749,7 +749,8 @@ TEST(LocalServerStartTest, ShipsConfigurationsConsistentWithTheCatalogues) {
     for (const Json& building : read("factory-slots.json")) {
         const auto found = kindOf.find({building["building_id"].get<int>(), 1});
         ASSERT_NE(found, kindOf.end()) << building;
-        EXPECT_EQ(found->second, 2) << "a production building: " << building;
+        EXPECT_TRUE(found->second == 2 || found->second == 14 || found->second == 41)
+            << "a production building (factory, mine or animal building): " << building;
         int slot = 1;
         for (const Json& price : building["slots"]) {
             EXPECT_EQ(price["slot"].get<int>(), slot++) << building;

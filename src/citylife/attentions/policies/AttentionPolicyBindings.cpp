@@ -1,7 +1,10 @@
 #include "city/mapobjects/generators/CharacterMapObject.h"
 #include "city/mapobjects/generators/FloraBuilding.h"
 #include "city/mapobjects/generators/GeneratorHouseMapObject.h"
+#include "city/mapobjects/production/AnimalBuilding.h"
 #include "city/mapobjects/production/CropBuilding.h"
+#include "city/mapobjects/production/FactoryObject.h"
+#include "city/mapobjects/production/MineObject.h"
 #include "citylife/attentions/AttentionPolicyTable.h"
 #include "citylife/attentions/AttentionsBindings.h"
 #include "citylife/attentions/policies/AttentionPolicies.h"
@@ -17,8 +20,8 @@ void BindAttentionPolicies(ioc::Context& context) {
 }
 
 // The map object classes that exist so far. The kinds still to come (castle, seaport, dwelling,
-// mine, factory, debris, ruin, decoration, platform) add their
-// line here when their model class lands: `table.Add<CastleBuilding, CastleAttentionPolicy>()`.
+// debris, ruin, decoration, platform) add their line here when their model class lands:
+// `table.Add<CastleBuilding, CastleAttentionPolicy>()`.
 AttentionPolicyTable MakeAttentionPolicyTable() {
     AttentionPolicyTable table;
     table.Add<MCityHall, CityHallAttentionPolicy>();
@@ -30,6 +33,10 @@ AttentionPolicyTable MakeAttentionPolicyTable() {
     table.Add<CharacterMapObject, CharacterAttentionPolicy>();
     // A crop field shows what any building shows.
     table.Add<CropBuilding, DefaultBuildingAttentionPolicy>();
+    table.Add<FactoryObject, FactoryAttentionPolicy>();
+    // An animal building is a factory to its attentions.
+    table.Add<AnimalBuilding, FactoryAttentionPolicy>();
+    table.Add<MineObject, MineAttentionPolicy>();
     table.SetDefault<DefaultBuildingAttentionPolicy>();
     return table;
 }

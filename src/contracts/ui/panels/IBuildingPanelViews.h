@@ -30,6 +30,8 @@ class IDecorationsPanelView : public IBuildingPanelView {};
 class ICastlePanelView : public IBuildingPanelView {};
 // The upgrade panel of a power plant.
 class IUpgradePanelView : public IBuildingPanelView {};
+// The panel of an animal building.
+class IAnimalsPanelView : public IBuildingPanelView {};
 // The booster panel of a generator character.
 class IGeneratorBoosterPanelView : public IBuildingPanelView {};
 

@@ -1,0 +1,304 @@
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "city/mapobjects/IProducingItemData.h"
+#include "city/mapobjects/IProductionBuilding.h"
+#include "city/mapobjects/production/IProduceSlot.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/player/IPlayerExperience.h"
+#include "contracts/quests/conditions/ICondition.h"
+#include "core/clock/IClockEnvironment.h"
+#include "localserver/LocalServer.h"
+#include "platform/engine/Engine.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "player/IPlayerResources.h"
+#include "quests/IQuest.h"
+#include "quests/IQuestsService.h"
+#include "support/WholeGame.h"
+#include "vocabulary/BusinessSectorsTypes.h"
+#include "vocabulary/Id.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test::production_game_tests {
+
+using fd::testing::WholeGame;
+
+constexpr std::int64_t kServerTime = 1700000000;
+// The sample city's farm (a factory, one slot unlocked, the second at 5 premium coins) and its
+// quarry (a mine, two slots unlocked); the farm turns one wheat into three in 30 s, the quarry
+// makes stone in 45 s and iron ore in 90 s.
+constexpr int kFarm = 501;
+constexpr int kQuarry = 310;
+constexpr int kWheat = 1;
+constexpr int kStone = 5;
+constexpr int kIronOre = 8;
+
+// Real time that advances with the frames the test runs, so that the game clock's seconds are the
+// test's own.
+class ProductionFrameClock final : public IClockEnvironment {
+public:
+    explicit ProductionFrameClock(engine::Engine& engine) : m_engine(engine) {}
+    double RealtimeSinceStartup() const override { return m_engine.Time().unscaledTime; }
+    double UtcNowSeconds() const override {
+        return static_cast<double>(kServerTime) + m_engine.Time().unscaledTime;
+    }
+    void SetTimeScale(float scale) override { m_engine.SetTimeScale(scale); }
+
+private:
+    engine::Engine& m_engine;
+};
+
+std::string ParameterOf(const localserver::RecordedRequest& request, const std::string& name) {
+    for (const auto& [key, value] : request.parameters) {
+        if (key == name) {
+            return value;
+        }
+    }
+    return {};
+}
+
+// The whole start against the local server at kServerTime, the game clock on the frames.
+class ProductionGameTest : public ::testing::Test {
+public:
+    ProductionGameTest() {
+        WholeGame::Options options;
+        options.startUpStopsBefore = WholeGame::kWholeStart;
+        options.rebind = [this](FarrowdaleGameContext& context) {
+            context.GetInjectionBinder().Bind<IClockEnvironment>().ToValue(*clock);
+        };
+        game = std::make_unique<WholeGame>(options);
+        clock = std::make_unique<ProductionFrameClock>(game->Engine());
+        game->Server().SetServerTime(kServerTime);
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
+        ASSERT_TRUE(game->StartUntil([this] { return game->Logged(WholeGame::kGameReadyLine); }))
+            << game->LogText();
+        resources = game->Get<IPlayerResources>();
+        experience = game->Get<IPlayerExperience>();
+        farm = Building(BusinessSectorsTypes::Farm, kFarm);
+        quarry = Building(BusinessSectorsTypes::HeavyIndustry, kQuarry);
+        ASSERT_NE(farm, nullptr);
+        ASSERT_NE(quarry, nullptr);
+    }
+
+    std::shared_ptr<IProductionBuilding> Building(BusinessSectorsTypes sector, int mapId) const {
+        ICityMap* map = game->Get<IGameManager>()->GetMap(sector);
+        return map != nullptr
+                   ? std::dynamic_pointer_cast<IProductionBuilding>(map->GetMapObject(Id_IMapObject(mapId)))
+                   : nullptr;
+    }
+
+    // Runs the game clock on by `seconds`, the server's clock with it.
+    void RunSeconds(int seconds) {
+        for (int second = 0; second < seconds; ++second) {
+            game->Server().SetServerTime(kServerTime +
+                                         static_cast<std::int64_t>(game->Engine().Time().unscaledTime) + 1);
+            game->Tick(1.0f);
+        }
+    }
+
+    // Runs frames of a millisecond until `done` holds, so that the game clock stands nearly still
+    // while the answers of real sockets come; bounded by the wall clock and a frame count.
+    ::testing::AssertionResult WaitFor(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        for (int frame = 0; frame < 200000 && std::chrono::steady_clock::now() < deadline; ++frame) {
+            if (done()) {
+                return ::testing::AssertionSuccess();
+            }
+            game->Tick(0.001f);
+        }
+        return done() ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << game->LogText();
+    }
+
+    static std::shared_ptr<IProducingItemData> Recipe(const IProductionBuilding& building, int product) {
+        for (const auto& recipe : building.AvailableProducingGoods()) {
+            if (recipe->OutcomingProducts() == product) {
+                return recipe;
+            }
+        }
+        return nullptr;
+    }
+    static std::shared_ptr<IProduceSlot> Slot(const IProductionBuilding& building, int slotId) {
+        for (const auto& slot : building.CurrentProduceSlots()) {
+            if (slot->SlotId().Value() == slotId) {
+                return slot;
+            }
+        }
+        return nullptr;
+    }
+
+    // The requests sent to `path` with `method`, in order.
+    std::vector<localserver::RecordedRequest> RequestsTo(const std::string& method,
+                                                         const std::string& path) const {
+        std::vector<localserver::RecordedRequest> found;
+        for (const localserver::RecordedRequest& request : game->Requests()) {
+            if (request.method == method && request.path == path) {
+                found.push_back(request);
+            }
+        }
+        return found;
+    }
+
+    nlohmann::json StoredProfile() const { return nlohmann::json::parse(game->Server().StoredProfile()); }
+
+    // Starts `product` in the slot and runs until the server gave the run its id.
+    ::testing::AssertionResult StartAndAnswer(IProductionBuilding& building, int product, int slotId) {
+        const auto slot = Slot(building, slotId);
+        if (slot == nullptr || Recipe(building, product) == nullptr) {
+            return ::testing::AssertionFailure() << "no slot " << slotId << " or recipe of " << product;
+        }
+        building.StartProduceGood(Recipe(building, product), slot, nullptr);
+        return WaitFor([&] { return slot->Id() != 0 && !slot->IsWaitingResponse(); });
+    }
+
+    std::unique_ptr<WholeGame> game;
+    std::unique_ptr<ProductionFrameClock> clock;
+    std::shared_ptr<IPlayerResources> resources;
+    std::shared_ptr<IPlayerExperience> experience;
+    std::shared_ptr<IProductionBuilding> farm;
+    std::shared_ptr<IProductionBuilding> quarry;
+};
+
+// The slot configuration comes with the balance, before the city map, so that the sample city's
+// production buildings are made with their slot prices.
+TEST_F(ProductionGameTest, TheSlotConfigurationLoadsWithTheBalanceBeforeTheCity) {
+    int slots = -1;
+    int city = -1;
+    const auto requests = game->Requests();
+    for (int i = 0; i < static_cast<int>(requests.size()); ++i) {
+        if (requests[i].path == "/v1/game/factory-slots" && slots < 0) {
+            slots = i;
+        }
+        if (requests[i].path == "/v1/user/map" && city < 0) {
+            city = i;
+        }
+    }
+    ASSERT_GE(slots, 0);
+    ASSERT_GE(city, 0);
+    EXPECT_LT(slots, city);
+    EXPECT_EQ(farm->MaximalSlotsCount(), 3);
+    EXPECT_EQ(farm->AvailableSlotsCount(), 1);
+    ASSERT_EQ(farm->CurrentProduceSlots().size(), 2u);
+    EXPECT_FALSE(Slot(*farm, 2)->IsUnlocked());
+    EXPECT_EQ(Slot(*farm, 2)->UnlockPremiumPrice(), 5);
+    EXPECT_FALSE(game->Logged("WRONG CONFIG!")) << game->LogText();
+}
+
+// A recipe takes its inputs, runs on the server's id for its time on the clock, is confirmed and
+// shipped: the stock and the experience are the server's, and the sample quest's production
+// condition counts the shipped wheat.
+TEST_F(ProductionGameTest, ARecipeRunsWithTheServerAndIsShippedIntoTheWarehouse) {
+    const int wheat = resources->GetProductCount(Id<Product>(kWheat));
+    const int experienceBefore = experience->CurrentExperience();
+    const int storedExperienceBefore = StoredProfile().value("experience", 0);
+    ASSERT_GE(wheat, 1);
+    ASSERT_TRUE(StartAndAnswer(*farm, kWheat, 1)) << game->LogText();
+    EXPECT_EQ(resources->GetProductCount(Id<Product>(kWheat)), wheat - 1);
+
+    const auto starts = RequestsTo("POST", "/v1/factory/production");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(ParameterOf(starts[0], "building_id"), "501");
+    EXPECT_EQ(ParameterOf(starts[0], "slot_id"), "1");
+    EXPECT_EQ(ParameterOf(starts[0], "product_id"), "1");
+    const auto slot = Slot(*farm, 1);
+    const std::string runId = std::to_string(slot->Id());
+    EXPECT_EQ(StoredProfile()["user_products"].value("1", 0), wheat - 1) << "the server took the input too";
+
+    RunSeconds(29);
+    EXPECT_TRUE(RequestsTo("GET", "/v1/factory/production").empty());
+    RunSeconds(2);
+    ASSERT_TRUE(WaitFor([&] { return slot->IsFinishedProduce(); })) << game->LogText();
+    const auto verifies = RequestsTo("GET", "/v1/factory/production");
+    ASSERT_EQ(verifies.size(), 1u);
+    EXPECT_EQ(ParameterOf(verifies[0], "id"), runId);
+
+    farm->ShipProduct(slot, nullptr);
+    EXPECT_EQ(resources->GetProductCount(Id<Product>(kWheat)), wheat + 2);
+    ASSERT_TRUE(WaitFor([&] { return slot->Id() == 0; })) << game->LogText();
+    EXPECT_EQ(RequestsTo("PUT", "/v1/factory/warehouse/" + runId).size(), 1u);
+    const nlohmann::json stored = StoredProfile();
+    EXPECT_EQ(stored["user_products"].value("1", 0), resources->GetProductCount(Id<Product>(kWheat)));
+    EXPECT_EQ(experience->CurrentExperience() - experienceBefore,
+              stored.value("experience", 0) - storedExperienceBefore);
+    EXPECT_EQ(experience->CurrentExperience() - experienceBefore, 1) << "the wheat's experience";
+
+    const auto quest = game->Get<IQuestsService>()->GetQuestById(1004);
+    ASSERT_NE(quest, nullptr);
+    ASSERT_FALSE(quest->AchiveConditionsStates().empty());
+    EXPECT_EQ(quest->AchiveConditionsStates().front()->GetConditionRequirement().CurrentCount, 3);
+    EXPECT_FALSE(game->Logged("StartProduceGood failed")) << game->LogText();
+}
+
+// A skip grants the run at once; the premium price is the answer's, charged once.
+TEST_F(ProductionGameTest, ASkipGrantsAtOnceAndChargesTheAnswersPrice) {
+    const int wheat = resources->GetProductCount(Id<Product>(kWheat));
+    const int hard = resources->HardCurrency();
+    ASSERT_TRUE(StartAndAnswer(*farm, kWheat, 1)) << game->LogText();
+    RunSeconds(5);
+    const auto slot = Slot(*farm, 1);
+    farm->SkipSlot(slot, nullptr);
+    EXPECT_EQ(resources->GetProductCount(Id<Product>(kWheat)), wheat + 2);
+    EXPECT_EQ(resources->HardCurrency(), hard) << "nothing is charged before the answer";
+    ASSERT_TRUE(WaitFor([&] { return !slot->IsWaitingResponse(); })) << game->LogText();
+    const auto skips = RequestsTo("GET", "/v1/factory/production-skip/extra/501");
+    ASSERT_EQ(skips.size(), 1u);
+    EXPECT_EQ(ParameterOf(skips[0], "slot"), "1");
+    EXPECT_EQ(resources->HardCurrency(), hard - 1) << "one premium coin for the minute left";
+    EXPECT_EQ(StoredProfile().value("premium_coins", 0), resources->HardCurrency());
+    EXPECT_EQ(StoredProfile()["user_products"].value("1", 0),
+              resources->GetProductCount(Id<Product>(kWheat)));
+    RunSeconds(30);
+    EXPECT_TRUE(RequestsTo("GET", "/v1/factory/production").empty()) << "a skipped run is not verified";
+}
+
+// An unlock charges the slot's price, on the client as on the server; the mine's slots run side by
+// side without inputs while the factory's second run waits behind its first.
+TEST_F(ProductionGameTest, AnUnlockChargesItsPriceAndTheMineRunsBesideTheFactorysQueue) {
+    const int hard = resources->HardCurrency();
+    farm->UnlockSlot(Slot(*farm, 2));
+    EXPECT_EQ(resources->HardCurrency(), hard - 5);
+    ASSERT_TRUE(WaitFor([&] { return !RequestsTo("PUT", "/v1/user/product/501").empty(); }));
+    EXPECT_EQ(StoredProfile().value("premium_coins", 0), hard - 5);
+    EXPECT_EQ(farm->AvailableSlotsCount(), 2);
+    EXPECT_FALSE(Slot(*farm, 3)->IsUnlocked());
+
+    ASSERT_TRUE(StartAndAnswer(*farm, kWheat, 1));
+    const float first = Slot(*farm, 1)->CurrentProducingTime();
+    farm->StartProduceGood(Recipe(*farm, kWheat), Slot(*farm, 2), nullptr);
+    EXPECT_FLOAT_EQ(Slot(*farm, 2)->CurrentProducingTime(), first + 30.0f) << "queued behind the first";
+    quarry->StartProduceGood(Recipe(*quarry, kStone), Slot(*quarry, 1), nullptr);
+    quarry->StartProduceGood(Recipe(*quarry, kIronOre), Slot(*quarry, 2), nullptr);
+    EXPECT_FLOAT_EQ(Slot(*quarry, 1)->CurrentProducingTime(), 45.0f) << "side by side";
+    EXPECT_FLOAT_EQ(Slot(*quarry, 2)->CurrentProducingTime(), 90.0f);
+    ASSERT_TRUE(WaitFor([&] { return Slot(*quarry, 2)->Id() != 0 && Slot(*farm, 2)->Id() != 0; }));
+    EXPECT_EQ(resources->GetProductCount(Id<Product>(kStone)), 0);
+
+    RunSeconds(46);
+    const auto stone = Slot(*quarry, 1);
+    ASSERT_TRUE(WaitFor([&] { return stone->IsFinishedProduce(); })) << game->LogText();
+    EXPECT_FALSE(Slot(*quarry, 2)->IsFinishedProduce());
+    quarry->ShipProduct(stone, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return stone->Id() == 0; })) << game->LogText();
+    EXPECT_EQ(resources->GetProductCount(Id<Product>(kStone)), 2);
+    EXPECT_EQ(StoredProfile()["user_products"].value("5", 0), 2);
+    EXPECT_FALSE(game->Logged("ShipProduct failed")) << game->LogText();
+    // Every production request kept the wire rules.
+    for (const localserver::RecordedRequest& request : game->Requests()) {
+        if (request.path.starts_with("/v1/factory/") || request.path.starts_with("/v1/user/product/")) {
+            EXPECT_TRUE(request.problems.empty())
+                << request.target << ": " << ::testing::PrintToString(request.problems);
+            EXPECT_EQ(request.status, 200) << request.target;
+        }
+    }
+}
+
+}  // namespace fd::test::production_game_tests
