@@ -63,8 +63,8 @@ void BM_GameClockSecondWith1000SlotsAnd200GeneratorWaits(benchmark::State& state
     for (int index = 0; index < kSlots; ++index) {
         std::shared_ptr<IProduceSlot> slot = binder.GetInstance<IProduceSlot>();
         const float seconds = 1'000'000.0f + static_cast<float>(index);
-        slot->StartProduceGood(std::make_shared<ProducingItemData>(ProducingItemData::ProductAmounts{}, 1, 1, seconds),
-                               seconds);
+        slot->StartProduceGood(
+            std::make_shared<ProducingItemData>(ProducingItemData::ProductAmounts{}, 1, 1, seconds), seconds);
         slot->MakeFirstFakeTick();
         slots.push_back(std::move(slot));
     }

@@ -197,8 +197,8 @@ void QueltAnalytics::OnGeneratorTapped(std::int64_t timerValue, int amount, int 
 
 namespace {
 
-// The sector's name as the claim event writes it.
-std::string ClaimSectorName(BusinessSectorsTypes sector) {
+// The business sector's name as the claim and unlock events write it.
+std::string SectorName(BusinessSectorsTypes sector) {
     switch (sector) {
         case BusinessSectorsTypes::Unsupported: return "Unsupported";
         case BusinessSectorsTypes::Global: return "Global";
@@ -225,7 +225,36 @@ void QueltAnalytics::OnClaimBuilding(int typeId, const std::string& name, MapObj
     data.Params->Set("buildingType", analytics::Value(ToString(kind)));
     data.Params->Set("buildingLevel", analytics::Value(std::int32_t{level}));
     data.Params->Set("building_Position", analytics::Value(position));
-    data.Params->Set("business_sectors_type", analytics::Value(ClaimSectorName(sector)));
+    data.Params->Set("business_sectors_type", analytics::Value(SectorName(sector)));
+    SendCustomEvent(&data);
+}
+
+void QueltAnalytics::OnSubSectorUnlockedVerified(int businessSectorId, int level, const std::string& artName,
+                                                 int lockedSectorId) {
+    CustomEventData data("unlock_sub_sector");
+    data.Params.emplace();
+    data.Params->Set("business_sectors_type", analytics::Value(std::to_string(businessSectorId)));
+    data.Params->Set("business_sectors_level", analytics::Value(std::int32_t{level}));
+    data.Params->Set("business_sectors_name",
+                     analytics::Value(SectorName(static_cast<BusinessSectorsTypes>(businessSectorId))));
+    data.Params->Set("locked_sector_name", analytics::Value(artName));
+    data.Params->Set("locked_sector_id", analytics::Value(std::int32_t{lockedSectorId}));
+    SendCustomEvent(&data);
+}
+
+void QueltAnalytics::OnSubSectorsUnlockedVerified(const std::vector<int>& lockedSectorIds,
+                                                  BusinessSectorsTypes sector) {
+    std::string ids;
+    for (const int id : lockedSectorIds) {
+        ids += (ids.empty() ? "" : ",") + std::to_string(id);
+    }
+    CustomEventData data("unlock_sub_sector");
+    data.Params.emplace();
+    data.Params->Set("business_sectors_type", analytics::Value(SectorName(sector)));
+    data.Params->Set("business_sectors_level", analytics::Value(std::string("1")));
+    data.Params->Set("business_sectors_name", analytics::Value(SectorName(sector)));
+    data.Params->Set("locked_sector_name", analytics::Value(std::string("empty")));
+    data.Params->Set("locked_sector_id", analytics::Value(ids));
     SendCustomEvent(&data);
 }
 

@@ -68,6 +68,10 @@ public:
     void OnGeneratorTapped(std::int64_t timerValue, int amount, int characterId) override;
     void OnClaimBuilding(int typeId, const std::string& name, MapObjectintTypes kind, int level,
                          const std::string& position, BusinessSectorsTypes sector) override;
+    void OnSubSectorUnlockedVerified(int businessSectorId, int level, const std::string& artName,
+                                     int lockedSectorId) override;
+    void OnSubSectorsUnlockedVerified(const std::vector<int>& lockedSectorIds,
+                                      BusinessSectorsTypes sector) override;
     void OnPolicyPopupShown() override;
     void OnPolicyPopupConfirmed() override;
     void OnPolicyPopupOpenLink(const std::string& url) override;

@@ -400,5 +400,58 @@ TEST_F(QueltAnalyticsTest, SendEventTakesTheFullRouteForEveryAnalyticsType) {
     EXPECT_TRUE(vendor.Events()[0].parameters->Contains("session_length"));
 }
 
+// ---- map events ----
+
+// The map's events carry their parameters as the reports name them.
+TEST_F(QueltAnalyticsTest, MapEventsCarryTheirParameters) {
+    struct Case {
+        const char* name;
+        std::function<void(QueltAnalytics&)> report;
+        const char* event;
+        std::vector<std::pair<std::string, std::string>> parameters;
+    };
+    const std::vector<Case> cases = {
+        {"one sector",
+         [](QueltAnalytics& a) { a.OnSubSectorUnlockedVerified(1, 2, "hut_a", 7); },
+         "unlock_sub_sector",
+         {{"business_sectors_type", "1"},
+          {"business_sectors_level", "2"},
+          {"business_sectors_name", "Town"},
+          {"locked_sector_name", "hut_a"},
+          {"locked_sector_id", "7"}}},
+        {"a group",
+         [](QueltAnalytics& a) {
+             a.OnSubSectorsUnlockedVerified({3, 4}, BusinessSectorsTypes::Farm);
+         },
+         "unlock_sub_sector",
+         {{"business_sectors_type", "Farm"},
+          {"business_sectors_level", "1"},
+          {"business_sectors_name", "Farm"},
+          {"locked_sector_name", "empty"},
+          {"locked_sector_id", "3,4"}}},
+        {"a claim",
+         [](QueltAnalytics& a) {
+             a.OnClaimBuilding(45, "Wheat field", MapObjectintTypes::AgriculturalField, 3, "(2, 12)",
+                               BusinessSectorsTypes::Town);
+         },
+         "claim_building",
+         {{"building_id", "45"}, {"buildingLevel", "3"}, {"business_sectors_type", "Town"}}},
+        {"a generator tap",
+         [](QueltAnalytics& a) { a.OnGeneratorTapped(30, 2, 7); },
+         "seed_wisher_tap",
+         {{"timer_value", "30"}, {"character_id", "7"}, {"amount", "2"}}},
+    };
+    AcceptAndLogIn();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.report(facade);
+        for (const auto& [parameter, value] : c.parameters) {
+            const std::vector<std::string> values = FirebaseTexts(c.event, parameter);
+            ASSERT_FALSE(values.empty()) << parameter;
+            EXPECT_EQ(values.back(), value) << parameter;
+        }
+    }
+}
+
 }  // namespace quelt_analytics_tests
 }  // namespace fd::test

@@ -12,6 +12,7 @@
 #include "city/map/ICitySectorService.h"
 #include "city/map/IHighlightedForBuildingService.h"
 #include "city/mapobjects/MapAnswerModels.h"
+#include "contracts/analytics/IQueltAnalytics.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/camera/SignalOnLockedSubSectorTap.h"
 #include "contracts/city/map/CityMapSignals.h"
@@ -124,6 +125,7 @@ void UnlockSectorService::ResolveServices() const {
     find(fAddRewardItemSignal);
     find(fTrafficService);
     find(fSignalUpdateDataHappiness);
+    find(fQueltAnalytics);
     find(fDispatcher);
 }
 
@@ -334,6 +336,11 @@ void UnlockSectorService::BuySector(const std::shared_ptr<CityLockedSector>& sec
     AddLockedSectorRewardsIfAny(sector);
     PlayUnlockSound();
     jSignalOnSubSectorUnlockedVerified->Dispatch(sector->LockedSector);
+    if (fQueltAnalytics != nullptr) {
+        fQueltAnalytics->OnSubSectorUnlockedVerified(sector->BusinessSectorId.Value(), sector->CurrentLevel,
+                                                     sector->LockedSector->ArtName,
+                                                     sector->LockedSector->Id.Value());
+    }
 }
 
 void UnlockSectorService::UnlockFreeSector(const std::shared_ptr<CityLockedSector>& sector) {
@@ -400,6 +407,9 @@ void UnlockSectorService::OpenGroupOfFreeSectors(const std::vector<Id<ILockedSec
     }
     if (opened.empty()) {
         return;
+    }
+    if (fQueltAnalytics != nullptr) {
+        fQueltAnalytics->OnSubSectorsUnlockedVerified(openedIds, type);
     }
     PlayUnlockSound();
     const Id<IUserCity> cityId = opened.front()->CityId;

@@ -32,6 +32,7 @@ class ICityMapEndpoints;
 class ICitySectorService;
 class IGameManager;
 class IGeneralTutorial;
+class IQueltAnalytics;
 class IGridBlockerService;
 class IHighlightedForBuildingService;
 class IMapObjectsGenerator;
@@ -150,6 +151,8 @@ public:
     mutable AddRewardItemSignal* fAddRewardItemSignal = nullptr;
     mutable ITrafficService* fTrafficService = nullptr;
     mutable SignalUpdateDataHappiness* fSignalUpdateDataHappiness = nullptr;
+    // The opened sectors are reported to it; none without it.
+    mutable IQueltAnalytics* fQueltAnalytics = nullptr;
     // Where the completion yields to the main loop (its next drain).
     mutable rx::MainThreadDispatcher* fDispatcher = nullptr;
 

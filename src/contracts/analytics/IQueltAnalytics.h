@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "contracts/data/settings/IBuildSettings.h"
 #include "contracts/player/AwardSourcePlace.h"
@@ -104,6 +105,15 @@ public:
     virtual void OnClaimBuilding(int /*typeId*/, const std::string& /*name*/, MapObjectintTypes /*kind*/,
                                  int /*level*/, const std::string& /*position*/,
                                  BusinessSectorsTypes /*sector*/) {}
+    // "unlock_sub_sector" for one opened locked sector: "business_sectors_type" (the business sector's
+    // id), "business_sectors_level" (the sector's level), "business_sectors_name" (the business
+    // sector's name), "locked_sector_name" (its art) and "locked_sector_id". Nothing by default.
+    virtual void OnSubSectorUnlockedVerified(int /*businessSectorId*/, int /*level*/,
+                                             const std::string& /*artName*/, int /*lockedSectorId*/) {}
+    // "unlock_sub_sector" for sectors opened together: the business sector's name as its type and
+    // name, level "1", art "empty" and the ids joined with ",". Nothing by default.
+    virtual void OnSubSectorsUnlockedVerified(const std::vector<int>& /*lockedSectorIds*/,
+                                              BusinessSectorsTypes /*sector*/) {}
     // Removes the facade's listeners; afterwards no facade of this process reports loading steps.
     virtual void Dispose() = 0;
 };

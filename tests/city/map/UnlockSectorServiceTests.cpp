@@ -29,6 +29,7 @@
 #include "support/MapModelFakes.h"
 #include "support/MapObjectStubs.h"
 #include "support/PlayerFakes.h"
+#include "support/QueltAnalyticsStub.h"
 #include "views/map/CityMapView.h"
 #include "views/mapobjects/kinds/LockedSectorView.h"
 
@@ -359,6 +360,26 @@ std::shared_ptr<CityLockedSector> Sector(int id, BusinessSectorsTypes business, 
     return sector;
 }
 
+// The opened sectors as analytics hears them, one line each.
+class UnlockAnalytics final : public testing::QueltAnalyticsStub {
+public:
+    void OnSubSectorUnlockedVerified(int businessSectorId, int level, const std::string& artName,
+                                     int lockedSectorId) override {
+        reports.push_back("sector " + std::to_string(lockedSectorId) + " of " +
+                          std::to_string(businessSectorId) + " level " + std::to_string(level) + " art " +
+                          artName);
+    }
+    void OnSubSectorsUnlockedVerified(const std::vector<int>& ids, BusinessSectorsTypes sector) override {
+        std::string line = "sectors";
+        for (const int id : ids) {
+            line += " " + std::to_string(id);
+        }
+        reports.push_back(line + " of " + std::to_string(static_cast<int>(sector)));
+    }
+
+    std::vector<std::string> reports;
+};
+
 class UnlockSectorServiceTest : public ::testing::Test {
 protected:
     UnlockSectorServiceTest() : constructor(manager) {
@@ -389,6 +410,7 @@ protected:
         service.jSignalOnMapObjectBuildFinished = &buildFinished;
         service.jMapObjectAddedSignal = &added;
         service.fSoundManager = &sounds;
+        service.fQueltAnalytics = &analytics;
         service.fGeneralTutorial = &tutorial;
         service.fCurrentTutorialStepFinishSignal = &stepFinished;
         service.fTrafficService = &traffic;
@@ -469,6 +491,7 @@ protected:
     SignalOnMapObjectBuildFinished buildFinished;
     MapObjectAddedSignal added;
     RecordingSoundManager sounds;
+    UnlockAnalytics analytics;
     Tutorial tutorial;
     CurrentTutorialStepFinishSignal stepFinished;
     LockedSectorAddedSignal sectorAdded;
@@ -593,6 +616,8 @@ TEST_F(UnlockSectorServiceTest, ABoughtSectorPaysItsRewardAndLeavesTheListWithTh
     EXPECT_EQ(flying[0].AmountText, std::to_string(sector->LockedSector->Reward[0].Amount));
     EXPECT_EQ(service.GetLockedSectorById(7), sector);
     EXPECT_TRUE(sector->LockedSector->IsBlocked);
+    EXPECT_EQ(analytics.reports,
+              std::vector<std::string>{"sector 7 of 1 level 1 art " + sector->LockedSector->ArtName});
 
     Answer({});
     EXPECT_EQ(service.GetLockedSectorById(7), nullptr);
@@ -714,6 +739,7 @@ TEST_F(UnlockSectorServiceTest, AGroupOfFreeSectorsOpensTheFreeOnesInOneBatch) {
                                    kFarm);
     EXPECT_EQ(endpoints.sent, std::vector<std::string>{"batch 3"});
     EXPECT_EQ(verifiedCount, 1);
+    EXPECT_EQ(analytics.reports, std::vector<std::string>{"sectors 3 of 5"}) << "one report of the group";
     EXPECT_EQ(farm->subLockedMap->LockedSectors.size(), 4u);
     EXPECT_EQ(view.LockedSubMapView().GetLockedSectorByGridPoint({15, 15}), nullptr);
     EXPECT_NE(view.LockedSubMapView().GetLockedSectorByGridPoint({15, 0}), nullptr);

@@ -5,6 +5,7 @@
 #include "city/mapobjects/MapObjectServices.h"
 #include "core/clock/ITimer.h"
 #include "core/clock/ITimerManager.h"
+#include "platform/ioc/InjectionBinder.h"
 
 namespace fd {
 
@@ -12,6 +13,10 @@ ProduceSlot::ProduceSlot() = default;
 
 ProduceSlot::~ProduceSlot() {
     DropTimer();
+}
+
+void ProduceSlot::Inject(ioc::Injector& in) {
+    in(jServices);
 }
 
 void ProduceSlot::StartProduceGood(std::shared_ptr<IProducingItemData> recipe, float seconds) {

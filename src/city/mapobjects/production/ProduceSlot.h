@@ -3,9 +3,12 @@
 #include <memory>
 
 #include "city/mapobjects/production/IProduceSlot.h"
-#include "platform/ioc/InjectionBinder.h"
 
 namespace fd {
+
+namespace ioc {
+class Injector;
+}
 
 class ITimer;
 class MapObjectServices;
@@ -18,7 +21,7 @@ public:
     ProduceSlot();
     ~ProduceSlot() override;
 
-    void Inject(ioc::Injector& in) { in(jServices); }
+    void Inject(ioc::Injector& in);
 
     bool IsWaitingResponse() const override { return m_isWaitingResponse; }
     void IsWaitingResponse(bool value) override { m_isWaitingResponse = value; }
