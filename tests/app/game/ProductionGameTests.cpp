@@ -106,15 +106,16 @@ public:
         }
     }
 
-    // Runs frames of a millisecond until `done` holds, so that the game clock stands nearly still
-    // while the answers of real sockets come; bounded by the wall clock and a frame count.
+    // Runs frames of no time until `done` holds, so that the game clock stands still however long
+    // the answers of real sockets take (a loaded machine); bounded by the wall clock and a frame
+    // count.
     ::testing::AssertionResult WaitFor(const std::function<bool()>& done) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         for (int frame = 0; frame < 200000 && std::chrono::steady_clock::now() < deadline; ++frame) {
             if (done()) {
                 return ::testing::AssertionSuccess();
             }
-            game->Tick(0.001f);
+            game->Tick(0.0f);
         }
         return done() ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << game->LogText();
     }
