@@ -17,6 +17,7 @@
 #include "core/clock/ITimerManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "support/FrameClock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,20 +28,6 @@ constexpr int kSlots = 1'000;
 constexpr int kGenerators = 200;
 constexpr std::int64_t kServerTime = 1'700'000'000;
 
-// Real time that advances with the engine's frames.
-class FrameClock final : public IClockEnvironment {
-public:
-    explicit FrameClock(engine::Engine& engine) : m_engine(engine) {}
-    double RealtimeSinceStartup() const override { return m_engine.Time().unscaledTime; }
-    double UtcNowSeconds() const override {
-        return static_cast<double>(kServerTime) + m_engine.Time().unscaledTime;
-    }
-    void SetTimeScale(float scale) override { m_engine.SetTimeScale(scale); }
-
-private:
-    engine::Engine& m_engine;
-};
-
 class ReadyModel final : public IGameLoadingModel {
 public:
     const rx::ReactiveProperty<GameLoadingState>& LoadingState() const override { return state; }
@@ -49,7 +36,7 @@ public:
 
 void BM_GameClockSecondWith1000SlotsAnd200GeneratorWaits(benchmark::State& state) {
     engine::Engine engine;
-    FrameClock clock(engine);
+    fd::testing::FrameClock clock(engine);
     ReadyModel loading;
     bench::BenchGameContext context{engine};
     ioc::InjectionBinder& binder = context.Binder();

@@ -16,6 +16,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "server/ServerCommunicatorStub.h"
+#include "support/FrameClock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,20 +25,6 @@ namespace {
 
 constexpr int kTimers = 2'000;
 constexpr std::int64_t kServerTime = 1'700'000'000;
-
-// Real time that advances with the engine's frames.
-class FrameClock final : public IClockEnvironment {
-public:
-    explicit FrameClock(engine::Engine& engine) : m_engine(engine) {}
-    double RealtimeSinceStartup() const override { return m_engine.Time().unscaledTime; }
-    double UtcNowSeconds() const override {
-        return static_cast<double>(kServerTime) + m_engine.Time().unscaledTime;
-    }
-    void SetTimeScale(float scale) override { m_engine.SetTimeScale(scale); }
-
-private:
-    engine::Engine& m_engine;
-};
 
 class ReadyModel final : public IGameLoadingModel {
 public:
@@ -62,7 +49,7 @@ public:
 
 void BM_ServerClockSecondWith2000Timers(benchmark::State& state) {
     engine::Engine engine;
-    FrameClock clock(engine);
+    fd::testing::FrameClock clock(engine);
     ReadyModel loading;
     RunningTimers server;
     bench::BenchGameContext context{engine};

@@ -195,27 +195,6 @@ void QueltAnalytics::OnGeneratorTapped(std::int64_t timerValue, int amount, int 
     SendCustomEvent(&data);
 }
 
-namespace {
-
-// The business sector's name as the claim and unlock events write it.
-std::string SectorName(BusinessSectorsTypes sector) {
-    switch (sector) {
-        case BusinessSectorsTypes::Unsupported: return "Unsupported";
-        case BusinessSectorsTypes::Global: return "Global";
-        case BusinessSectorsTypes::Town: return "Town";
-        case BusinessSectorsTypes::HeavyIndustry: return "HeavyIndustry";
-        case BusinessSectorsTypes::Farm: return "Farm";
-        case BusinessSectorsTypes::Global2: return "Global2";
-        case BusinessSectorsTypes::TownDecal: return "TownDecal";
-        case BusinessSectorsTypes::HeavyIndustryDecal: return "HeavyIndustryDecal";
-        case BusinessSectorsTypes::FarmDecal: return "FarmDecal";
-        case BusinessSectorsTypes::Default: return "Default";
-    }
-    return std::to_string(static_cast<int>(sector));
-}
-
-}  // namespace
-
 void QueltAnalytics::OnClaimBuilding(int typeId, const std::string& name, MapObjectintTypes kind, int level,
                                      const std::string& position, BusinessSectorsTypes sector) {
     CustomEventData data("claim_building");
@@ -225,7 +204,7 @@ void QueltAnalytics::OnClaimBuilding(int typeId, const std::string& name, MapObj
     data.Params->Set("buildingType", analytics::Value(ToString(kind)));
     data.Params->Set("buildingLevel", analytics::Value(std::int32_t{level}));
     data.Params->Set("building_Position", analytics::Value(position));
-    data.Params->Set("business_sectors_type", analytics::Value(SectorName(sector)));
+    data.Params->Set("business_sectors_type", analytics::Value(ToString(sector)));
     SendCustomEvent(&data);
 }
 
@@ -236,7 +215,7 @@ void QueltAnalytics::OnSubSectorUnlockedVerified(int businessSectorId, int level
     data.Params->Set("business_sectors_type", analytics::Value(std::to_string(businessSectorId)));
     data.Params->Set("business_sectors_level", analytics::Value(std::int32_t{level}));
     data.Params->Set("business_sectors_name",
-                     analytics::Value(SectorName(static_cast<BusinessSectorsTypes>(businessSectorId))));
+                     analytics::Value(ToString(static_cast<BusinessSectorsTypes>(businessSectorId))));
     data.Params->Set("locked_sector_name", analytics::Value(artName));
     data.Params->Set("locked_sector_id", analytics::Value(std::int32_t{lockedSectorId}));
     SendCustomEvent(&data);
@@ -250,9 +229,9 @@ void QueltAnalytics::OnSubSectorsUnlockedVerified(const std::vector<int>& locked
     }
     CustomEventData data("unlock_sub_sector");
     data.Params.emplace();
-    data.Params->Set("business_sectors_type", analytics::Value(SectorName(sector)));
+    data.Params->Set("business_sectors_type", analytics::Value(ToString(sector)));
     data.Params->Set("business_sectors_level", analytics::Value(std::string("1")));
-    data.Params->Set("business_sectors_name", analytics::Value(SectorName(sector)));
+    data.Params->Set("business_sectors_name", analytics::Value(ToString(sector)));
     data.Params->Set("locked_sector_name", analytics::Value(std::string("empty")));
     data.Params->Set("locked_sector_id", analytics::Value(ids));
     SendCustomEvent(&data);

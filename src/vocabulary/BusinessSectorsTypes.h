@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace fd {
 
@@ -17,5 +18,22 @@ enum class BusinessSectorsTypes : std::int32_t {
     FarmDecal = 11,
     Default = 12,
 };
+
+// The sector's name, or its number when it has none.
+inline std::string ToString(BusinessSectorsTypes sector) {
+    switch (sector) {
+        case BusinessSectorsTypes::Unsupported: return "Unsupported";
+        case BusinessSectorsTypes::Global: return "Global";
+        case BusinessSectorsTypes::Town: return "Town";
+        case BusinessSectorsTypes::HeavyIndustry: return "HeavyIndustry";
+        case BusinessSectorsTypes::Farm: return "Farm";
+        case BusinessSectorsTypes::Global2: return "Global2";
+        case BusinessSectorsTypes::TownDecal: return "TownDecal";
+        case BusinessSectorsTypes::HeavyIndustryDecal: return "HeavyIndustryDecal";
+        case BusinessSectorsTypes::FarmDecal: return "FarmDecal";
+        case BusinessSectorsTypes::Default: return "Default";
+    }
+    return std::to_string(static_cast<int>(sector));
+}
 
 }  // namespace fd

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "localserver/Numbers.h"
+
 namespace fd::localserver {
 
 namespace {
@@ -20,24 +22,8 @@ std::string Param(const Parameters& parameters, std::string_view name) {
     return {};
 }
 
-// A whole number of a form field or path; none when the text is none.
-std::optional<int> Integer(std::string_view text) {
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    try {
-        std::size_t used = 0;
-        const int value = std::stoi(std::string(text), &used);
-        if (used == text.size()) {
-            return value;
-        }
-    } catch (const std::exception&) {
-    }
-    return std::nullopt;
-}
-
 int IntegerOr(const Parameters& parameters, std::string_view name, int fallback) {
-    return Integer(Param(parameters, name)).value_or(fallback);
+    return Int32(Param(parameters, name)).value_or(fallback);
 }
 
 // A whole number member of a JSON object; 0 when it is missing or no whole number.
@@ -80,7 +66,7 @@ std::string BuildingAnswers::RecordText(int mapId) const {
 }
 
 BuildingAnswers::Answer BuildingAnswers::Construct(const Parameters& parameters, bool tutorial) {
-    const std::optional<int> typeId = Integer(Param(parameters, "building_id"));
+    const std::optional<int> typeId = Int32(Param(parameters, "building_id"));
     if (!typeId) {
         return Refused(400, "\"building_id\" is not a number");
     }
@@ -181,8 +167,8 @@ std::optional<BuildingAnswers::Answer> BuildingAnswers::Handle(std::string_view 
         return Answer{200, "[]"};
     }
     if (method == "POST" && path == "/v1/user/swap/release") {
-        if (!Integer(Param(parameters, "source_building_id")) ||
-            !Integer(Param(parameters, "target_building_id"))) {
+        if (!Int32(Param(parameters, "source_building_id")) ||
+            !Int32(Param(parameters, "target_building_id"))) {
             return Refused(400, "\"source_building_id\" or \"target_building_id\" is not a number");
         }
         const Json released = Json::parse(Param(parameters, "vail"), nullptr, false);
@@ -200,7 +186,7 @@ std::optional<BuildingAnswers::Answer> BuildingAnswers::Handle(std::string_view 
         if (!path.starts_with(prefix)) {
             continue;
         }
-        const std::optional<int> mapId = Integer(path.substr(prefix.size()));
+        const std::optional<int> mapId = Int32(path.substr(prefix.size()));
         if (!mapId || *mapId < 0) {
             return Refused(404, "no such building: " + std::string(path.substr(prefix.size())));
         }
@@ -288,8 +274,8 @@ void BuildingAnswers::Register(Routes& routes, std::function<void(int typeId, in
         // A building bought in the shop is counted once its construction is accepted.
         if (built && answer->status == 200 && request.method == "POST" &&
             (request.path == "/v1/user/building" || request.path == "/v1/tutorial/building")) {
-            const std::optional<int> typeId = Integer(Param(request.parameters, "building_id"));
-            const std::optional<int> sector = Integer(Param(request.parameters, "business_sector_id"));
+            const std::optional<int> typeId = Int32(Param(request.parameters, "building_id"));
+            const std::optional<int> sector = Int32(Param(request.parameters, "business_sector_id"));
             if (typeId && sector) {
                 built(*typeId, *sector);
             }

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "localserver/BuildingAnswers.h"
+#include "localserver/Numbers.h"
 
 namespace fd::localserver {
 
@@ -24,21 +25,6 @@ std::string Param(const Parameters& parameters, std::string_view name) {
         }
     }
     return {};
-}
-
-std::optional<int> Integer(std::string_view text) {
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    try {
-        std::size_t used = 0;
-        const int value = std::stoi(std::string(text), &used);
-        if (used == text.size()) {
-            return value;
-        }
-    } catch (const std::exception&) {
-    }
-    return std::nullopt;
 }
 
 CharacterAnswers::Answer Refused(int status, const std::string& message) {
@@ -180,7 +166,7 @@ std::optional<CharacterAnswers::Answer> CharacterAnswers::Handle(std::string_vie
         return Claim(parameters);
     }
     if ((method == "GET" || method == "HEAD") && path.starts_with(kPrefix)) {
-        const std::optional<int> id = Integer(path.substr(kPrefix.size()));
+        const std::optional<int> id = Int32(path.substr(kPrefix.size()));
         if (!id) {
             return Refused(404, "no such character: " + std::string(path.substr(kPrefix.size())));
         }
@@ -206,7 +192,7 @@ int CharacterAnswers::KindOf(int buildingId) const {
 
 CharacterAnswers::Answer CharacterAnswers::Claim(const Parameters& parameters) {
     Anchor();
-    const std::optional<int> characterId = Integer(Param(parameters, "character_id"));
+    const std::optional<int> characterId = Int32(Param(parameters, "character_id"));
     if (!characterId) {
         return Refused(400, "\"character_id\" is not a number");
     }

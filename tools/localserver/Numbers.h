@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,15 @@ inline std::optional<long long> Integer(std::string_view text) {
     } catch (const std::exception&) {
     }
     return std::nullopt;
+}
+
+// The same for an int: none also when the number does not fit one.
+inline std::optional<int> Int32(std::string_view text) {
+    const std::optional<long long> number = Integer(text);
+    if (!number || *number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(*number);
 }
 
 }  // namespace fd::localserver

@@ -10,6 +10,7 @@
 #include "core/clock/IClockEnvironment.h"
 #include "core/clock/ITimerManager.h"
 #include "platform/engine/Engine.h"
+#include "support/FrameClock.h"
 #include "support/MapObjectStubs.h"
 #include "support/WholeGame.h"
 
@@ -19,19 +20,6 @@ namespace fd::test {
 namespace map_object_game_tests {
 
 using fd::testing::WholeGame;
-
-// Real time that advances with the frames the test runs, so that the game clock's seconds are the
-// test's own.
-class FrameClock final : public IClockEnvironment {
-public:
-    explicit FrameClock(engine::Engine& engine) : m_engine(engine) {}
-    double RealtimeSinceStartup() const override { return m_engine.Time().unscaledTime; }
-    double UtcNowSeconds() const override { return 1'700'000'000.0 + m_engine.Time().unscaledTime; }
-    void SetTimeScale(float scale) override { m_engine.SetTimeScale(scale); }
-
-private:
-    engine::Engine& m_engine;
-};
 
 // The catalogue's entry of one building type at one level.
 class CatalogueBuilding final : public StubMapBuilding {
@@ -51,8 +39,8 @@ public:
 };
 
 struct Running {
-    std::unique_ptr<FrameClock> clock;
-    FrameClock* clockInUse = nullptr;
+    std::unique_ptr<fd::testing::FrameClock> clock;
+    fd::testing::FrameClock* clockInUse = nullptr;
     StubMapObjectsData catalogue;
     std::unique_ptr<WholeGame> game;
 };
@@ -66,7 +54,7 @@ void Start(Running& running) {
         binder.Bind<IMapObjectsData>().ToValue(static_cast<IMapObjectsData&>(running.catalogue));
     };
     running.game = std::make_unique<WholeGame>(options);
-    running.clock = std::make_unique<FrameClock>(running.game->Engine());
+    running.clock = std::make_unique<fd::testing::FrameClock>(running.game->Engine());
     running.clockInUse = running.clock.get();
 }
 

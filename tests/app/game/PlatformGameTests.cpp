@@ -27,6 +27,7 @@
 #include "platform/prefs/FilePlayerPrefs.h"
 #include "player/MUserLevelsBalanceData.h"
 #include "server/LocalReuqestDataKeeper.h"
+#include "support/FrameClock.h"
 #include "support/TempFolder.h"
 #include "support/WholeGame.h"
 
@@ -162,19 +163,6 @@ private:
     std::thread m_thread;
 };
 
-// Real time and the device's clock that advance with the frames the test runs, so that the game
-// clock's intervals and waits are the test's own.
-class FrameClockEnvironment final : public IClockEnvironment {
-public:
-    explicit FrameClockEnvironment(engine::Engine& engine) : m_engine(engine) {}
-    double RealtimeSinceStartup() const override { return m_engine.Time().unscaledTime; }
-    double UtcNowSeconds() const override { return 1'700'000'000.0 + m_engine.Time().unscaledTime; }
-    void SetTimeScale(float scale) override { m_engine.SetTimeScale(scale); }
-
-private:
-    engine::Engine& m_engine;
-};
-
 // Sets the process's file mode mask for the test and restores it after.
 class ScopedUmask {
 public:
@@ -292,15 +280,15 @@ TEST(PlatformGameTest, ARedirectOfTheGameServerIsNeverFollowedToTheHostItNames) 
 }
 
 TEST(PlatformGameTest, AServerTimeAnswerSlowerThanTheSyncIntervalStillCorrectsTheClock) {
-    FrameClockEnvironment* clock = nullptr;
-    std::unique_ptr<FrameClockEnvironment> frameClock;
+    fd::testing::FrameClock* clock = nullptr;
+    std::unique_ptr<fd::testing::FrameClock> frameClock;
     WholeGame::Options options;
     options.rebind = [&](FarrowdaleGameContext& context) {
         context.GetInjectionBinder().Bind<IClockEnvironment>().ToValue(*clock);
     };
     WholeGame game(options);
     ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
-    frameClock = std::make_unique<FrameClockEnvironment>(game.Engine());
+    frameClock = std::make_unique<fd::testing::FrameClock>(game.Engine());
     clock = frameClock.get();
     ASSERT_TRUE(game.StartUpToTheChainsEnd());
 

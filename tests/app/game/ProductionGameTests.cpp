@@ -20,6 +20,7 @@
 #include "player/IPlayerResources.h"
 #include "quests/IQuest.h"
 #include "quests/IQuestsService.h"
+#include "support/FrameClock.h"
 #include "support/WholeGame.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 #include "vocabulary/Id.h"
@@ -40,21 +41,6 @@ constexpr int kWheat = 1;
 constexpr int kStone = 5;
 constexpr int kIronOre = 8;
 
-// Real time that advances with the frames the test runs, so that the game clock's seconds are the
-// test's own.
-class ProductionFrameClock final : public IClockEnvironment {
-public:
-    explicit ProductionFrameClock(engine::Engine& engine) : m_engine(engine) {}
-    double RealtimeSinceStartup() const override { return m_engine.Time().unscaledTime; }
-    double UtcNowSeconds() const override {
-        return static_cast<double>(kServerTime) + m_engine.Time().unscaledTime;
-    }
-    void SetTimeScale(float scale) override { m_engine.SetTimeScale(scale); }
-
-private:
-    engine::Engine& m_engine;
-};
-
 std::string ParameterOf(const localserver::RecordedRequest& request, const std::string& name) {
     for (const auto& [key, value] : request.parameters) {
         if (key == name) {
@@ -74,7 +60,7 @@ public:
             context.GetInjectionBinder().Bind<IClockEnvironment>().ToValue(*clock);
         };
         game = std::make_unique<WholeGame>(options);
-        clock = std::make_unique<ProductionFrameClock>(game->Engine());
+        clock = std::make_unique<fd::testing::FrameClock>(game->Engine());
         game->Server().SetServerTime(kServerTime);
     }
 
@@ -162,7 +148,7 @@ public:
     }
 
     std::unique_ptr<WholeGame> game;
-    std::unique_ptr<ProductionFrameClock> clock;
+    std::unique_ptr<fd::testing::FrameClock> clock;
     std::shared_ptr<IPlayerResources> resources;
     std::shared_ptr<IPlayerExperience> experience;
     std::shared_ptr<IProductionBuilding> farm;

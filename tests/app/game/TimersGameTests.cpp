@@ -19,6 +19,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IPlayerResources.h"
 #include "support/CityLoad.h"
+#include "support/FrameClock.h"
 #include "support/WholeGame.h"
 
 #include <gtest/gtest.h>
@@ -34,21 +35,6 @@ constexpr std::int64_t kServerTime = 1700000000;
 constexpr int kRewardTimer = 1;
 constexpr int kWorkerTimer = 2;
 
-// Real time that advances with the frames the test runs, so that the game clock's seconds are the
-// test's own.
-class FrameClock final : public IClockEnvironment {
-public:
-    explicit FrameClock(engine::Engine& engine) : m_engine(engine) {}
-    double RealtimeSinceStartup() const override { return m_engine.Time().unscaledTime; }
-    double UtcNowSeconds() const override {
-        return static_cast<double>(kServerTime) + m_engine.Time().unscaledTime;
-    }
-    void SetTimeScale(float scale) override { m_engine.SetTimeScale(scale); }
-
-private:
-    engine::Engine& m_engine;
-};
-
 // The whole start against the local server at kServerTime, the game clock on the frames.
 struct ClockedGame {
     ClockedGame() {
@@ -58,12 +44,12 @@ struct ClockedGame {
             context.GetInjectionBinder().Bind<IClockEnvironment>().ToValue(*clock);
         };
         game = std::make_unique<WholeGame>(options);
-        clock = std::make_unique<FrameClock>(game->Engine());
+        clock = std::make_unique<fd::testing::FrameClock>(game->Engine());
         game->Server().SetServerTime(kServerTime);
     }
 
     std::unique_ptr<WholeGame> game;
-    std::unique_ptr<FrameClock> clock;
+    std::unique_ptr<fd::testing::FrameClock> clock;
 };
 
 std::string ParameterOf(const localserver::RecordedRequest& request, const std::string& name) {

@@ -1,14 +1,9 @@
 #include "city/mapobjects/generators/CharacterMapObject.h"
 
-#include <any>
 #include <cstdlib>
-#include <typeinfo>
 #include <utility>
 
 #include "city/mapobjects/MapAnswerModels.h"
-#include "contracts/analytics/IQueltAnalytics.h"
-#include "contracts/ui/framework/UISignals.h"
-#include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "contracts/ui/panels/IBuildingShopService.h"
 #include "core/logging/Logging.h"
 #include "vocabulary/CharacterInfo.h"
@@ -83,10 +78,7 @@ void CharacterMapObject::CollectAtBuildings(engine::Vector3 /*position*/) {
             if (auto* shop = Service<IBuildingShopService>()) {
                 shop->ClearEnoughSpaceCacheDictionary();
             }
-            if (auto* analytics = Service<IQueltAnalytics>()) {
-                analytics->OnGeneratorTapped(TapTimerValue(snapshot),
-                                             static_cast<int>(snapshot.Wishes.size()), CharacterId());
-            }
+            ReportTap(snapshot, CharacterId());
         })),
         WhileAlive(IGeneratorQueue::ErrorHandler([](GeneratorError error) {
             if (error == GeneratorError::NotEnoughSpace) {
@@ -96,12 +88,6 @@ void CharacterMapObject::CollectAtBuildings(engine::Vector3 /*position*/) {
         engine::Vector3{0.0f, 0.0f, 0.0f});
     if (accepted && LastWishesTimerData()) {
         CheckReady(*LastWishesTimerData());
-    }
-}
-
-void CharacterMapObject::OpenBoosterMenu() {
-    if (auto* show = Service<ShowWindowSignal>()) {
-        show->Dispatch(typeid(IGeneratorBoosterPanelView), std::any(SelfBuilding()));
     }
 }
 

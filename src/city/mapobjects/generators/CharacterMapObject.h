@@ -33,7 +33,6 @@ public:
     using MapBuilding::SetData;
     void SetData(std::shared_ptr<MapCharacterData> data) override;
     void CollectAtBuildings(engine::Vector3 position) override;
-    void OpenBoosterMenu() override;
 
     // IGenerator.
     int CharacterID() const override { return CharacterId(); }

@@ -1,15 +1,10 @@
 #include "city/mapobjects/generators/FloraBuilding.h"
 
-#include <any>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
-#include <typeinfo>
 
 #include "city/mapobjects/MapAnswerModels.h"
-#include "contracts/analytics/IQueltAnalytics.h"
 #include "contracts/city/mapobjects/BuildingSignals.h"
-#include "contracts/ui/framework/UISignals.h"
-#include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "contracts/ui/panels/IBuildingShopService.h"
 #include "core/logging/Logging.h"
 #include "data/serialization/ValueReadersJson.h"
@@ -92,10 +87,7 @@ void FloraBuilding::CollectAtBuildings(engine::Vector3 /*position*/) {
             if (auto* shop = Service<IBuildingShopService>()) {
                 shop->ClearEnoughSpaceCacheDictionary();
             }
-            if (auto* analytics = Service<IQueltAnalytics>()) {
-                analytics->OnGeneratorTapped(TapTimerValue(snapshot),
-                                             static_cast<int>(snapshot.Wishes.size()), m_floraBuildingId);
-            }
+            ReportTap(snapshot, m_floraBuildingId);
         })),
         WhileAlive(IGeneratorQueue::ErrorHandler([](GeneratorError error) {
             if (error == GeneratorError::NotEnoughSpace) {
@@ -105,12 +97,6 @@ void FloraBuilding::CollectAtBuildings(engine::Vector3 /*position*/) {
         engine::Vector3{0.0f, 0.0f, 0.0f});
     if (accepted && LastWishesTimerData()) {
         CheckReady(*LastWishesTimerData());
-    }
-}
-
-void FloraBuilding::OpenBoosterMenu() {
-    if (auto* show = Service<ShowWindowSignal>()) {
-        show->Dispatch(typeid(IGeneratorBoosterPanelView), std::any(SelfBuilding()));
     }
 }
 

@@ -31,7 +31,6 @@ public:
     using MapBuilding::SetData;
     void SetData(std::shared_ptr<MapCharacterData> data) override;
     void CollectAtBuildings(engine::Vector3 position) override;
-    void OpenBoosterMenu() override;
 
     int FloraBuildingId() const { return m_floraBuildingId; }
     void FloraBuildingId(int value) { m_floraBuildingId = value; }

@@ -1,12 +1,17 @@
 #include "city/mapobjects/generators/GeneratorBuilding.h"
 
+#include <any>
 #include <memory>
+#include <typeinfo>
 #include <utility>
 
+#include "contracts/analytics/IQueltAnalytics.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/citylife/IMapCharacterService.h"
 #include "contracts/citylife/attentions/AttentionSignals.h"
+#include "contracts/ui/framework/UISignals.h"
+#include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "core/clock/ITimerManager.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/rx/FrameScheduler.h"
@@ -51,6 +56,19 @@ void GeneratorBuilding::CheckReady(const WishesTimerData& snapshot) {
         StartWait(left);
     }
     UpdateAttention();
+}
+
+void GeneratorBuilding::OpenBoosterMenu() {
+    if (auto* show = Service<ShowWindowSignal>()) {
+        show->Dispatch(typeid(IGeneratorBoosterPanelView), std::any(SelfBuilding()));
+    }
+}
+
+void GeneratorBuilding::ReportTap(const WishesTimerData& snapshot, int characterId) const {
+    if (auto* analytics = Service<IQueltAnalytics>()) {
+        analytics->OnGeneratorTapped(TapTimerValue(snapshot), static_cast<int>(snapshot.Wishes.size()),
+                                     characterId);
+    }
 }
 
 void GeneratorBuilding::UpdateGeneratorReadyTimer(std::int64_t time) {

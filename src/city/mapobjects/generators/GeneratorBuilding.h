@@ -26,6 +26,8 @@ public:
 
     // The wait to the server second `time` replaces the running one.
     void UpdateGeneratorReadyTimer(std::int64_t time) override;
+    // Shows the generator booster panel for this generator.
+    void OpenBoosterMenu() override;
 
     // The last snapshot built; none before the first.
     const std::optional<WishesTimerData>& LastWishesTimerData() const { return m_lastWishesTimerData; }
@@ -53,6 +55,9 @@ protected:
     // The timer value of a tap report: seconds until the first wish of the snapshot that is still
     // to come, 0 when every wish is done.
     std::int64_t TapTimerValue(const WishesTimerData& snapshot) const;
+    // Reports a claimed tap of the character `characterId` to analytics, with the snapshot the
+    // claim's answer gave.
+    void ReportTap(const WishesTimerData& snapshot, int characterId) const;
 
     // The id the attentions and the construction listener refresh.
     virtual int AttentionId() const = 0;

@@ -1,17 +1,12 @@
 #include "city/mapobjects/generators/GeneratorHouseMapObject.h"
 
-#include <any>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <typeinfo>
 #include <utility>
 
 #include "city/mapobjects/MapAnswerModels.h"
-#include "contracts/analytics/IQueltAnalytics.h"
 #include "contracts/city/mapobjects/BuildingSignals.h"
 #include "contracts/citylife/IOrbService.h"
-#include "contracts/ui/framework/UISignals.h"
-#include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "contracts/ui/popups/NotEnoughMoneyPopupSettings.h"
 #include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "core/logging/Logging.h"
@@ -162,16 +157,7 @@ void GeneratorHouseMapObject::OnClaimAnswered(const CollectBuildingsResponse& an
     if (!snapshot) {
         return;
     }
-    if (auto* analytics = Service<IQueltAnalytics>()) {
-        analytics->OnGeneratorTapped(TapTimerValue(*snapshot), static_cast<int>(snapshot->Wishes.size()),
-                                     m_generatorCharacterId);
-    }
-}
-
-void GeneratorHouseMapObject::OpenBoosterMenu() {
-    if (auto* show = Service<ShowWindowSignal>()) {
-        show->Dispatch(typeid(IGeneratorBoosterPanelView), std::any(SelfBuilding()));
-    }
+    ReportTap(*snapshot, m_generatorCharacterId);
 }
 
 }  // namespace fd

@@ -38,7 +38,6 @@ public:
     using MapBuilding::SetData;
     void SetData(std::shared_ptr<MapCharacterData> data) override;
     void CollectAtBuildings(engine::Vector3 position) override;
-    void OpenBoosterMenu() override;
 
     int GeneratorCharacterId() const { return m_generatorCharacterId; }
     void GeneratorCharacterId(int value) { m_generatorCharacterId = value; }

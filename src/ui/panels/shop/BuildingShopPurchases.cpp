@@ -46,27 +46,6 @@
 
 namespace fd {
 
-namespace {
-
-// The sector's name as the logs write it.
-std::string SectorName(BusinessSectorsTypes sector) {
-    switch (sector) {
-        case BusinessSectorsTypes::Unsupported: return "Unsupported";
-        case BusinessSectorsTypes::Global: return "Global";
-        case BusinessSectorsTypes::Town: return "Town";
-        case BusinessSectorsTypes::HeavyIndustry: return "HeavyIndustry";
-        case BusinessSectorsTypes::Farm: return "Farm";
-        case BusinessSectorsTypes::Global2: return "Global2";
-        case BusinessSectorsTypes::TownDecal: return "TownDecal";
-        case BusinessSectorsTypes::HeavyIndustryDecal: return "HeavyIndustryDecal";
-        case BusinessSectorsTypes::FarmDecal: return "FarmDecal";
-        case BusinessSectorsTypes::Default: return "Default";
-    }
-    return std::to_string(static_cast<int>(sector));
-}
-
-}  // namespace
-
 // One purchase under way: what BuyBuilding keeps across its waits.
 struct BuildingShopService::Purchase {
     BuildingItem* item = nullptr;  // not owned: the caller keeps it for the flow
@@ -234,7 +213,7 @@ void BuildingShopService::PlaceFromCamera(const std::shared_ptr<Purchase>& purch
     const std::optional<engine::Vector2Int> start = ConvertCameraPosToGridPos(sector);
     if (!start) {
         FD_LOG_WARNING(LoggingChannel::Debug,
-                       "Can not build - can not convert (0, 0) on " + SectorName(sector));
+                       "Can not build - can not convert (0, 0) on " + ToString(sector));
         return;
     }
     const engine::Vector2Int size{static_cast<int>(entry.Instance->Size.X),
@@ -248,7 +227,7 @@ void BuildingShopService::PlaceFromCamera(const std::shared_ptr<Purchase>& purch
             }
             if (!found) {
                 FD_LOG_WARNING(LoggingChannel::Debug,
-                               "Can not build - can not find free position on " + SectorName(sector));
+                               "Can not build - can not find free position on " + ToString(sector));
                 return;
             }
             purchase->entry->Source = BuildingSource::BuyMenuClick;
@@ -297,7 +276,7 @@ void BuildingShopService::PayAndRemoveFromStorage(IMapObject& mapObject) {
     const std::shared_ptr<BuildingItemData> entry = FindSectorEntry(typeId, sector);
     if (entry == nullptr || entry->Instance == nullptr) {
         FD_LOG_ERROR(LoggingChannel::Buildings, "[BuildingShop] Building " + std::to_string(typeId) +
-                                                    " has no shop entry in sector " + SectorName(sector) +
+                                                    " has no shop entry in sector " + ToString(sector) +
                                                     ": nothing is charged");
         return;
     }
@@ -334,7 +313,7 @@ std::optional<std::vector<std::shared_ptr<IMapBuilding>>> BuildingShopService::A
     ICityMap* map = jGameManager->GetMap(sector);
     if (map == nullptr) {
         FD_LOG_ERROR(LoggingChannel::Buildings,
-                     "[BuildingShop] No map of sector " + SectorName(sector) + " to place buildings on");
+                     "[BuildingShop] No map of sector " + ToString(sector) + " to place buildings on");
         return std::nullopt;
     }
     std::vector<std::pair<std::shared_ptr<IMapBuilding>, engine::Vector2Int>> placed;
