@@ -75,6 +75,10 @@ public:
     void GetSwappedBuildings(std::function<void(std::vector<SwappedPlayerBuildingsData>)> callback) override;
     void SendSwappedBuilding(int sourceId, int targetId,
                              const std::vector<ItemBuildingModel>& hiddenOnMap) override;
+    void ClaimCollectable(int debrisId, int level, engine::Vector2Int vector, int bssid,
+                          const std::vector<UsedReward>& sendRewards,
+                          std::function<void(std::vector<MapObjectData>)> callback,
+                          std::function<void(std::string)> onError) override;
 
     // POST to `url` ("/v1/purchase/offer/buy/<offer id>" or "/v1/event/buy"): "token", "orderId",
     // "debug" = "0". The answer is a flat object of texts: "status" "success" calls back true;

@@ -6,6 +6,7 @@
 
 #include "city/mapobjects/Product.h"
 #include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/MapObjectRecords.h"
 
 namespace fd {
 
@@ -51,6 +52,23 @@ std::string ItemCollectionText(const std::vector<std::shared_ptr<IMapObject>>& b
     collection["buildings"] = std::move(buildingList);
     collection["products"] = std::move(productList);
     return collection.dump();
+}
+
+std::string UsedRewardsText(const std::vector<UsedReward>& usedRewards) {
+    // An ordered_json keeps the members in the order written, as the server reads them.
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const UsedReward& reward : usedRewards) {
+        nlohmann::ordered_json entry;
+        entry["reward_id"] = reward.RewardId;
+        entry["building_level"] = reward.Level;
+        entry["building_id"] = reward.Id;
+        entry["bss_id"] = reward.SectorId;
+        entry["claimed"] = static_cast<int>(reward.Claimed);
+        entry["x"] = reward.X;
+        entry["y"] = reward.Y;
+        list.push_back(std::move(entry));
+    }
+    return list.dump(4);
 }
 
 }  // namespace fd

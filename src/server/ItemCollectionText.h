@@ -8,6 +8,7 @@ namespace fd {
 
 class IMapObject;
 class Product;
+struct UsedReward;
 
 // The "item_collection" parameter of the requests that hand buildings and products over: compact
 // JSON {"buildings":[{"building_id","building_level","bss_id","x","y"}...],"products":[{"product_id",
@@ -15,5 +16,9 @@ class Product;
 // type id in order of first appearance, each with the number of its entries (null entries left out).
 std::string ItemCollectionText(const std::vector<std::shared_ptr<IMapObject>>& buildings,
                                const std::vector<std::shared_ptr<Product>>& products);
+
+// The used rewards of a claim as the string serializer writes them: an indented JSON array of
+// "reward_id", "building_level", "building_id", "bss_id", "claimed", "x", "y"; "[]" for none.
+std::string UsedRewardsText(const std::vector<UsedReward>& usedRewards);
 
 }  // namespace fd

@@ -13,6 +13,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "quests/ChainRewardsState.h"
 #include "quests/QuestsDataJson.h"
+#include "server/ItemCollectionText.h"
 #include "server/internal/ServerCommunicatorJson.h"
 #include "vocabulary/RewardsJson.h"
 
@@ -77,24 +78,6 @@ std::optional<long long> WholeNumber(const std::string& text) {
     } catch (const std::exception&) {
     }
     return std::nullopt;
-}
-
-// The used rewards as the serializer writes them: indented JSON, "[]" for none.
-std::string UsedRewardsText(const std::vector<UsedReward>& usedRewards) {
-    // An ordered_json keeps the members in the order written, as the server reads them.
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const UsedReward& reward : usedRewards) {
-        nlohmann::ordered_json entry;
-        entry["reward_id"] = reward.RewardId;
-        entry["building_level"] = reward.Level;
-        entry["building_id"] = reward.Id;
-        entry["bss_id"] = reward.SectorId;
-        entry["claimed"] = static_cast<int>(reward.Claimed);
-        entry["x"] = reward.X;
-        entry["y"] = reward.Y;
-        list.push_back(std::move(entry));
-    }
-    return list.dump(4);
 }
 
 }  // namespace

@@ -19,11 +19,13 @@ class IMapObject;
 class Product;
 struct ConditionStatus;
 struct ItemBuildingModel;
+struct MapObjectData;
 struct MoveMapObjectResponce;
 struct SkipAnswer;
 struct SuccessfulBuildResponse;
 struct SwappedPlayerBuildingsData;
 struct SyncBuildingResponse;
+struct UsedReward;
 
 // What happens to one building of the city map: "/v1/user/building..." and its tutorial twins
 // under "/v1/tutorial/". Paths carry the absolute value of a map id (a temporary id -3 travels as
@@ -113,6 +115,15 @@ public:
     // buildings a swap released from locked sectors as one compact JSON array. No answer is read.
     virtual void SendSwappedBuilding(int sourceId, int targetId,
                                      const std::vector<ItemBuildingModel>& hiddenOnMap) = 0;
+    // POST "/v1/user/building/claim": "building_id" (the claimable object's map id, with its sign),
+    // "x", "y" (its cell), "building_level", "bss_id" and "reward" (the used rewards, indented JSON,
+    // written when the call is made). The answer, the map objects the server made for the rewards
+    // claimed, is read on a worker; `callback` may be none. A failure goes to the common error
+    // handler; `onError` is kept for the callers that pass one and is never called.
+    virtual void ClaimCollectable(int debrisId, int level, engine::Vector2Int vector, int bssid,
+                                  const std::vector<UsedReward>& sendRewards,
+                                  std::function<void(std::vector<MapObjectData>)> callback,
+                                  std::function<void(std::string)> onError) = 0;
 };
 
 }  // namespace fd

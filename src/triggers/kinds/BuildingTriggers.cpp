@@ -30,7 +30,7 @@
 #include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "contracts/citylife/attentions/IAttentionService.h"
-#include "contracts/citylife/attentions/IRewardAttention.h"
+#include "contracts/citylife/attentions/IRewardAttentionComponent.h"
 #include "contracts/ui/hud/SignalWarehouseCapacityUpgrade.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -758,7 +758,7 @@ protected:
 private:
     // Attentions of other kinds are passed over.
     bool Qualifies(IAttention* attention) const {
-        const auto* reward = dynamic_cast<const IRewardAttention*>(attention);
+        const auto* reward = dynamic_cast<const IRewardAttentionComponent*>(attention);
         if (reward == nullptr || !reward->IsActive()) {
             return false;
         }

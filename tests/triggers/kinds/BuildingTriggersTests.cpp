@@ -16,7 +16,7 @@
 #include "contracts/city/mapobjects/BuildingSignals.h"
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
-#include "contracts/citylife/attentions/IRewardAttention.h"
+#include "contracts/citylife/attentions/IRewardAttentionComponent.h"
 #include "contracts/triggers/IConditionsGroup.h"
 #include "contracts/ui/hud/SignalWarehouseCapacityUpgrade.h"
 #include "data/settings/CityMapSettings.h"
@@ -85,7 +85,7 @@ public:
 };
 
 // A reward attention over a map object.
-class TestAttention : public IRewardAttention {
+class TestAttention : public IRewardAttentionComponent {
 public:
     TestAttention(std::shared_ptr<IMapObject> target, bool active)
         : m_target(std::move(target)), m_active(active) {}

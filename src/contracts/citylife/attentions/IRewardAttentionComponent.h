@@ -10,7 +10,7 @@ class IMapObject;
 
 // The attention of a map object with a reward to collect (the reward attention component of its
 // view): active while the reward is shown.
-class IRewardAttention : public IAttention {
+class IRewardAttentionComponent : public IAttention {
 public:
     // The map object whose reward waits; none once the object is gone.
     virtual std::shared_ptr<IMapObject> TargetModel() const = 0;
