@@ -10,7 +10,9 @@
 #include "contracts/ui/hud/SignalOnConfirmConstractInView.h"
 #include "contracts/ui/hud/SignalWarehouseCapacityUpgrade.h"
 #include "contracts/ui/hud/TooltipData.h"
+#include "contracts/ui/popups/LanguageSignals.h"
 #include "platform/assets/TemplateRegistry.h"
+#include "platform/ioc/BindSignalOnce.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -31,6 +33,8 @@ void HudBinds(ioc::Context& context) {
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
     ioc::CommandBinder& commands = context.GetCommandBinder();
     commands.BindSignal<AddRewardItemSignal>();
+    // Sent by the settings panel's language choice; bound here until the settings have a group.
+    ioc::BindSignalOnce<SignalOnUpdateLanguage>(binder);
     // The shared product tooltip and the HUD's bottom panel, asked for by popups and panels.
     commands.BindSignal<SignalOnNeedToShowTooltip>();
     commands.BindSignal<SignalOnNeedToHideTooltip>();

@@ -3,11 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "app/root/FarrowdaleGameContext.h"
 #include "contracts/player/PlayerResourceSignals.h"
+#include "contracts/ui/popups/LanguageSignals.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ioc/InjectionBinder.h"
 #include "platform/localization/TranslationTable.h"
+#include "support/GameContext.h"
 #include "support/PlayerFakes.h"
 #include "ui/hud/worldbuttons/CloudWorldButtonView.h"
 #include "ui/hud/worldspace/CloudLockedLabelView.h"
@@ -139,6 +143,32 @@ TEST_F(CloudWorldPartsTest, TheLabelListsTheConditionsWithTheirMarks) {
     EXPECT_FALSE(label.RowShown(9));
     label.SetVisible(false);
     EXPECT_FALSE(label.Visible());
+}
+
+// In the game's context, a shown label refills its rows in the language the player picks; a hidden
+// one keeps its text until it is filled again.
+TEST_F(CloudWorldPartsTest, AShownLabelFollowsTheLanguageThePlayerPicks) {
+    table.AddLanguage("test-de", {"Deutsch", "de"},
+                      {{"Localization/BUILDINGSHOP_ITEM_LABEL_UNLOCKS_AT_LVL", "Stufe {0}"}});
+    FarrowdaleGameContext context;
+    testing::StartGameContext(context);
+    ioc::InjectionBinder& binder = context.GetInjectionBinder();
+    binder.Bind<localization::TranslationTable>().ToValue(table);
+    const std::unique_ptr<engine::GameObject> built = templates.Build(CloudLockedLabelView::kTemplateName);
+    engine::GameObject* shown = engine.Instantiate(*built);
+    auto& label = *shown->GetComponent<CloudLockedLabelView>();
+    binder.InjectInto(label);
+    label.SetTriggers({{static_cast<ConditionTypes>(1), 5, 0, false}});
+    ASSERT_EQ(label.RowText(1), "Level 6");
+
+    table.SetCurrentLanguage("de");
+    binder.Get<SignalOnUpdateLanguage>().Dispatch();
+    EXPECT_EQ(label.RowText(1), "Stufe 6");
+
+    table.SetCurrentLanguage("en");
+    shown->SetActive(false);
+    binder.Get<SignalOnUpdateLanguage>().Dispatch();
+    EXPECT_EQ(label.RowText(1), "Stufe 6");
 }
 
 }  // namespace cloud_world_parts_tests

@@ -1,5 +1,6 @@
 #include "ui/hud/worldspace/CloudLockedLabelView.h"
 
+#include "contracts/ui/popups/LanguageSignals.h"
 #include "core/localization/LocalizationUtils.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Quaternion.h"
@@ -31,6 +32,14 @@ engine::GameObject* Child(const engine::GameObject& root, std::string_view name)
 void CloudLockedLabelView::Inject(ioc::Injector& in) {
     ioc::View::Inject(in);
     in(jTranslationTable);
+    in(jSignalOnUpdateLanguage);
+    if (jSignalOnUpdateLanguage != nullptr) {
+        m_languageChanged = jSignalOnUpdateLanguage->AddListener([this] {
+            if (IsActiveAndEnabled()) {
+                UpdateText();
+            }
+        });
+    }
 }
 
 engine::GameObject* CloudLockedLabelView::Row(int conditionType) const {

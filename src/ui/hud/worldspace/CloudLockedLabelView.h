@@ -8,8 +8,11 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/ioc/View.h"
+#include "platform/signals/Signal.h"
 
 namespace fd {
+
+class SignalOnUpdateLanguage;
 
 namespace localization {
 class TranslationTable;
@@ -24,7 +27,8 @@ class TranslationTable;
 // - population: the target population (hidden below 1);
 // - find character: "FIND_CHARACTER_CLOUD" with the character's name;
 // - discover building: "UICommon/DISCOVERY_BUILDING_KEY" with the building's name.
-// Rows of other kinds keep their text. Visibility is the canvas group's alpha. Main thread only.
+// Rows of other kinds keep their text. While enabled, the label refills its rows when the player
+// picks another language. Visibility is the canvas group's alpha. Main thread only.
 class CloudLockedLabelView final : public engine::CloneableComponent<CloudLockedLabelView, ioc::View>,
                                    public ICloudLockedLabel {
 public:
@@ -42,6 +46,7 @@ public:
 
     void Inject(ioc::Injector& in) override;
     localization::TranslationTable* jTranslationTable = nullptr;
+    SignalOnUpdateLanguage* jSignalOnUpdateLanguage = nullptr;
 
     // ICloudLockedLabel.
     void SetTriggers(std::vector<CloudConditionRow> rows) override;
@@ -61,6 +66,7 @@ private:
     engine::GameObject* Row(int conditionType) const;
 
     std::vector<CloudConditionRow> m_rows;
+    signals::ScopedConnection m_languageChanged;
 };
 
 }  // namespace fd
