@@ -24,6 +24,9 @@ namespace fd {
 namespace {
 
 constexpr const char* kTag = "[RandomRewardService] ";
+// Each read of a group entry makes up to max_range records: a larger range is bad data, not a
+// reward.
+constexpr int kMaxGroupRange = 1000;
 
 void Warn(const std::string& message) {
     FD_LOG_WARNING(LoggingChannel::Debug, message);
@@ -90,8 +93,16 @@ void RandomRewardService::SetData(std::vector<std::shared_ptr<SelectRewardData>>
                                   std::to_string(group->MaxRange));
                 return true;
             }
+            if (group->MaxRange > kMaxGroupRange) {
+                LeftOut(name, "has max_range " + std::to_string(group->MaxRange) + " above " +
+                                  std::to_string(kMaxGroupRange));
+                return true;
+            }
             return false;
         });
+        if (entry->RewardCollectable == nullptr) {
+            entry->RewardCollectable = std::make_shared<std::vector<std::shared_ptr<WorthData>>>();
+        }
         std::erase(*entry->RewardCollectable, nullptr);
         kept.push_back(std::move(entry));
     }

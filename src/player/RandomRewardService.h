@@ -30,7 +30,7 @@ struct SelectGroupData;
 // The random reward pools of buildings. Empty until UpdateData's answer arrives; each answer
 // replaces every pool. Entries the pools cannot use are logged as errors and left out when an
 // answer is taken: a pool entry with a negative weight or an unknown kind, a group entry with a
-// negative weight or with "min_range" above "max_range".
+// negative weight, with "min_range" above "max_range" or with "max_range" above 1000.
 //
 // The weighted draw gives each candidate the chance weight / W (W the weight sum): r is drawn
 // uniformly in [0, W) and the first candidate, in ascending order of weight (ties in stored order),

@@ -68,14 +68,18 @@ void from_json(const nlohmann::json& json, SelectRewardData& value) {
             throw JsonSerializationError(std::string("\"reward\" is not a JSON array but ") +
                                          rewards->type_name());
         }
-        auto list = std::make_shared<std::vector<std::shared_ptr<WorthData>>>();
-        list->reserve(rewards->size());
+        // A list held by nobody else is refilled; a shared one is replaced, never changed.
+        if (value.RewardCollectable == nullptr || value.RewardCollectable.use_count() != 1) {
+            value.RewardCollectable = std::make_shared<std::vector<std::shared_ptr<WorthData>>>();
+        }
+        std::vector<std::shared_ptr<WorthData>>& list = *value.RewardCollectable;
+        list.clear();
+        list.reserve(rewards->size());
         for (const nlohmann::json& item : *rewards) {
             auto worth = std::make_shared<WorthData>();
             from_json(item, *worth);
-            list->push_back(std::move(worth));
+            list.push_back(std::move(worth));
         }
-        value.RewardCollectable = std::move(list);
     }
     if (const auto groups = json.find("building_reward"); groups != json.end() && !groups->is_null()) {
         if (!groups->is_array()) {

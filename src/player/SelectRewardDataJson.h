@@ -4,7 +4,7 @@
 // missing or null member keeps its default; a member of the wrong kind, or a number outside the
 // range of its field, is a conversion error. Entries the pools cannot use (a negative weight, a
 // group whose "min_range" lies above its "max_range") are read as they stand and dropped by the
-// service that takes them.
+// service that takes them (see RandomRewardService).
 
 #include <nlohmann/json.hpp>
 

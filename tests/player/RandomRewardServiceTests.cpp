@@ -414,8 +414,10 @@ TEST_F(RandomRewardServiceTest, UnusableEntriesAreLoggedAndLeftOut) {
           Pool(3, 40, 1, 7, 1, {Worth(20, 0, 30)}),
           Pool(10, 41, 1, 2, 1, {},
                {Group(101, 30, 1, 1, 1, false, 3, 2), Group(102, 31, 1, 2, -1, false, 1, 1),
-                Group(103, 32, 1, 3, 1, false, 1, 1)})});
+                Group(103, 32, 1, 3, 1, false, 1, 1), Group(104, 33, 1, 4, 1, false, 1, 2'000'000'000)})});
     EXPECT_TRUE(Logged("Pool entry 1 of building 40 level 1 has the negative weight -2"));
+    EXPECT_TRUE(Logged(
+        "Group entry 104 of Pool entry 10 of building 41 level 1 has max_range 2000000000 above 1000"));
     EXPECT_TRUE(Logged("Pool entry 3 of building 40 level 1 has the unknown reward type 7"));
     EXPECT_TRUE(
         Logged("Group entry 101 of Pool entry 10 of building 41 level 1 has min_range 3 above max_range 2"));
