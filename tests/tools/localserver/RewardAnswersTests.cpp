@@ -19,8 +19,8 @@ namespace reward_answers_tests {
 
 using Json = nlohmann::json;
 
-// The claimed object: one of the sample Town's (the claim reads no more of it than its map id).
-constexpr int kBox = 103;
+// The sample Town's reward box without a timer.
+constexpr int kBox = 140;
 
 Json ReadSample(const std::string& name) {
     std::ifstream file(std::filesystem::path(LocalServer::DefaultDataDir()) / name);
@@ -160,11 +160,11 @@ TEST_F(RewardAnswersTest, AClaimItCannotCarryOutIsRefused) {
         int status;
     };
     const Case cases[] = {
-        {"a building the catalogue lacks", "103",
+        {"a building the catalogue lacks", "140",
          "[" + UsedReward(201, 1, 1, 1, 1, 1) + "," + UsedReward(9, 777, 1, 1, 2, 2) + "]", 409},
-        {"a level the catalogue lacks", "103", "[" + UsedReward(201, 1, 9, 1, 1, 1) + "]", 409},
-        {"rewards that are no list", "103", R"({"reward_id": 1})", 400},
-        {"rewards that are no JSON", "103", "[{", 400},
+        {"a level the catalogue lacks", "140", "[" + UsedReward(201, 1, 9, 1, 1, 1) + "]", 409},
+        {"rewards that are no list", "140", R"({"reward_id": 1})", 400},
+        {"rewards that are no JSON", "140", "[{", 400},
         {"an object id that is no number", "box", "[]", 400},
     };
     for (const Case& c : cases) {
