@@ -1,10 +1,16 @@
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "app/root/FarrowdaleGameContext.h"
+#include "city/mapobjects/MapAnswerModels.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/MapObjectRecords.h"
 #include "contracts/player/IRandomRewardService.h"
+#include "contracts/server/IBuildingEndpoints.h"
 #include "localserver/LocalServer.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/RandomRewardService.h"
@@ -80,6 +86,40 @@ TEST(RandomRewardsGameTest, TheStartLoadsThePoolsBeforeTheServicesPostInit) {
         ASSERT_TRUE(rewards.has_value());
         EXPECT_FALSE(rewards->Rewards.empty());
         EXPECT_TRUE(pools.GetRandomizerReward(type, 1).has_value());
+    }
+}
+
+// A claim of the reward box's rewards through the game's endpoint: the local server's answer is
+// read into map objects of the claimed types with new map ids, and the box, with nothing left to
+// claim, is gone from the server's Town.
+TEST(RandomRewardsGameTest, AClaimIsAnsweredWithThePlacedBuildings) {
+    WholeGame game;
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+    const std::shared_ptr<IBuildingEndpoints> endpoints = game.Get<IBuildingEndpoints>();
+    ASSERT_NE(endpoints, nullptr);
+    UsedReward house;
+    house.RewardId = 201;
+    house.Id = 1;
+    house.Level = 1;
+    house.SectorId = 1;
+    house.Claimed = RewardPartitionState::Claimed;
+    house.X = 12;
+    house.Y = 10;
+    std::optional<std::vector<MapObjectData>> placed;
+    endpoints->ClaimCollectable(140, 1, {12, 13}, 1, {house},
+                                [&placed](std::vector<MapObjectData> answer) { placed = std::move(answer); },
+                                {});
+    ASSERT_TRUE(game.RunUntil([&placed] { return placed.has_value(); })) << game.LogText();
+    ASSERT_EQ(placed->size(), 1u);
+    const std::shared_ptr<IMapObject>& model = (*placed)[0].BuildingData;
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->ObjectTypeID().Value(), 1);
+    EXPECT_EQ(model->Level(), 1);
+    EXPECT_GE(model->MapID().Value(), 1001);
+    const nlohmann::json town = nlohmann::json::parse(game.Server().StoredMap(1));
+    for (const nlohmann::json& building : town["map_buildings"]) {
+        EXPECT_NE(building["building_map_id"], 140) << "the claimed box stays on the map";
     }
 }
 
