@@ -206,7 +206,7 @@ std::vector<std::shared_ptr<SelectGroupData>> RandomRewardService::GroupsForPlay
 }
 
 std::vector<std::shared_ptr<SelectGroupData>> RandomRewardService::OnePerGroup(
-    const std::vector<std::shared_ptr<SelectGroupData>>& groups) {
+    const std::vector<std::shared_ptr<SelectGroupData>>& groups) const {
     // Groups in the order of their first entry.
     std::vector<int> order;
     std::map<int, std::vector<std::shared_ptr<SelectGroupData>>> byGroup;
@@ -228,7 +228,7 @@ std::vector<std::shared_ptr<SelectGroupData>> RandomRewardService::OnePerGroup(
     return chosen;
 }
 
-IRewardData* RandomRewardService::SelectRandomly(std::vector<IRewardData*> candidates, int weightSum) {
+IRewardData* RandomRewardService::SelectRandomly(std::vector<IRewardData*> candidates, int weightSum) const {
     std::stable_sort(candidates.begin(), candidates.end(), [](const IRewardData* a, const IRewardData* b) {
         return a->RewardWeight() < b->RewardWeight();
     });

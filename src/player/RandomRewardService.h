@@ -74,10 +74,10 @@ private:
     std::vector<std::shared_ptr<SelectGroupData>> GroupsForPlayer(
         const std::vector<std::shared_ptr<SelectRewardData>>& matched, int playerLevel) const;
     std::vector<std::shared_ptr<SelectGroupData>> OnePerGroup(
-        const std::vector<std::shared_ptr<SelectGroupData>>& groups);
+        const std::vector<std::shared_ptr<SelectGroupData>>& groups) const;
     bool IsDiscovered(int buildingId) const;
     bool DiscoveriesKnown() const;
-    IRewardData* SelectRandomly(std::vector<IRewardData*> candidates, int weightSum);
+    IRewardData* SelectRandomly(std::vector<IRewardData*> candidates, int weightSum) const;
     void ApplySwapRules(const std::vector<PoolRewardList>& lists) const;
     void CheckDiscoveries();
 

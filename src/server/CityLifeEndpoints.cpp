@@ -54,7 +54,7 @@ void CityLifeEndpoints::GetRandomReward(
     std::function<void(std::vector<std::shared_ptr<SelectRewardData>>)> callback) {
     constexpr const char* kPath = "/v1/game/building/reward";
     if (!callback) {
-        callback = [](std::vector<std::shared_ptr<SelectRewardData>> /*entries*/) {};
+        callback = [](const std::vector<std::shared_ptr<SelectRewardData>>& /*entries*/) {};
     }
     jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, kPath,
                                 ReadAsync(std::move(callback), kPath), CommonErrorCallback());
