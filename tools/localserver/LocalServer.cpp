@@ -23,6 +23,7 @@
 #include "localserver/Numbers.h"
 #include "localserver/ProductionAnswers.h"
 #include "localserver/QuestAnswers.h"
+#include "localserver/RewardAnswers.h"
 #include "localserver/ShopAnswers.h"
 #include "platform/http/Decoding.h"
 #include "platform/http/Encoding.h"
@@ -179,6 +180,7 @@ struct LocalServer::State {
     CharacterAnswers characterAnswers;
     FarmAnswers farmAnswers;
     ProductionAnswers productionAnswers;
+    RewardAnswers rewardAnswers;
     Routes routes;
     int nextTimerId = 1;
     int nextDeviceNumber = 1;
@@ -235,6 +237,9 @@ struct LocalServer::State {
         if (!characterAnswers.Load(dir.string(), lastError)) {
             return false;
         }
+        if (!rewardAnswers.Load(dir.string(), lastError)) {
+            return false;
+        }
         cityAnswers.TakeMapIdsFrom([this] { return buildingAnswers.TakeMapId(); });
         RegisterRoutes();
         boosters = Json::parse(boosterList);
@@ -288,6 +293,9 @@ struct LocalServer::State {
                 Json{{"code", 409}, {"status", 409}, {"name", "Error"}, {"message", *refusal}, {"type", ""}}
                     .dump()};
         });
+        // Before the building answers, which take every other "/v1/user/building/<id>" path.
+        rewardAnswers.Register(routes, buildingAnswers, cityAnswers,
+                               {[this] { return balances["/v1/game/building"]; }});
         // Called under the server's lock, as every route is.
         buildingAnswers.UnlockConditionsFrom([this] { return balances["/v1/game/building"]; });
         buildingAnswers.Register(
