@@ -1,4 +1,5 @@
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -91,6 +92,11 @@ public:
     int Direction() const override { return direction; }
     int PreviewDirection() const override { return direction; }
     void UpdateUiPiece() override {}
+    void Rotate() override {}
+    void SyncRotation() override {}
+    void Remove(std::function<void()> /*onSuccess*/) override {}
+    void InitRewardsAfterMerge() override {}
+    void ShowRewards() override {}
     int direction = 0;
 };
 
