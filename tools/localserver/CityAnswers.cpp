@@ -565,6 +565,33 @@ bool CityAnswers::RemoveBuilding(int mapId) {
     return false;
 }
 
+bool CityAnswers::ChangeBuilding(int mapId, const std::function<void(Json&)>& change) {
+    for (auto& [sector, text] : m_maps) {
+        Json map = Json::parse(text, nullptr, false);
+        if (!map.is_object() || !map.contains("map_buildings") || !map["map_buildings"].is_array()) {
+            continue;
+        }
+        for (Json& building : map["map_buildings"]) {
+            if (building.value("building_map_id", -1LL) == mapId) {
+                change(building);
+                text = map.dump();
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool CityAnswers::SetDirection(int mapId, int direction) {
+    return ChangeBuilding(mapId, [direction](Json& building) { building["direction"] = direction; });
+}
+
+bool CityAnswers::RaiseLevel(int mapId) {
+    return ChangeBuilding(mapId, [](Json& building) {
+        building["building_level"] = building.value("building_level", 1) + 1;
+    });
+}
+
 std::optional<int> CityAnswers::OpenCopies(int typeId, int playerLevel) const {
     const Json unlocks = Json::parse(m_instanceUnlocks, nullptr, false);
     if (!unlocks.is_array()) {
