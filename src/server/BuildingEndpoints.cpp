@@ -441,12 +441,10 @@ void BuildingEndpoints::ClaimCollectable(int debrisId, int level, engine::Vector
                                          std::function<void(std::vector<MapObjectData>)> callback,
                                          std::function<void(std::string)> /*onError*/) {
     constexpr const char* kPath = "/v1/user/building/claim";
-    RequestParameters parameters{{"building_id", std::to_string(debrisId)},
-                                 {"x", std::to_string(vector.x)},
-                                 {"y", std::to_string(vector.y)},
-                                 {"building_level", std::to_string(level)},
-                                 {"bss_id", std::to_string(bssid)},
-                                 {"reward", UsedRewardsText(sendRewards)}};
+    RequestParameters parameters{
+        {"building_id", std::to_string(debrisId)}, {"x", std::to_string(vector.x)},
+        {"y", std::to_string(vector.y)},           {"building_level", std::to_string(level)},
+        {"bss_id", std::to_string(bssid)},         {"reward", UsedRewardsText(sendRewards)}};
     if (!callback) {
         callback = [](std::vector<MapObjectData> /*placed*/) {};
     }

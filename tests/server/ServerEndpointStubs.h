@@ -197,7 +197,8 @@ public:
     void GetSwappedBuildings(std::function<void(std::vector<SwappedPlayerBuildingsData>)>) override {}
     void SendSwappedBuilding(int, int, const std::vector<ItemBuildingModel>&) override {}
     void ClaimCollectable(int, int, engine::Vector2Int, int, const std::vector<UsedReward>&,
-                          std::function<void(std::vector<MapObjectData>)>, std::function<void(std::string)>) override {}
+                          std::function<void(std::vector<MapObjectData>)>,
+                          std::function<void(std::string)>) override {}
 };
 
 template <typename Base = ICityMapEndpoints>

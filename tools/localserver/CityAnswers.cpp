@@ -587,9 +587,8 @@ bool CityAnswers::SetDirection(int mapId, int direction) {
 }
 
 bool CityAnswers::RaiseLevel(int mapId) {
-    return ChangeBuilding(mapId, [](Json& building) {
-        building["building_level"] = building.value("building_level", 1) + 1;
-    });
+    return ChangeBuilding(
+        mapId, [](Json& building) { building["building_level"] = building.value("building_level", 1) + 1; });
 }
 
 std::optional<int> CityAnswers::OpenCopies(int typeId, int playerLevel) const {

@@ -355,12 +355,17 @@ struct LocalServer::State {
         }
         const std::optional<long long> direction = Integer(FindParameter(request.parameters, "direction"));
         if (!direction || *direction < 0 || *direction > 3) {
-            return RouteAnswer{400, Json{{"code", 400}, {"status", 400}, {"name", "Error"},
-                                         {"message", "\"direction\" is no direction"}, {"type", ""}}
+            return RouteAnswer{400, Json{{"code", 400},
+                                         {"status", 400},
+                                         {"name", "Error"},
+                                         {"message", "\"direction\" is no direction"},
+                                         {"type", ""}}
                                         .dump()};
         }
         if (!cityAnswers.SetDirection(id, static_cast<int>(*direction))) {
-            return RouteAnswer{409, Json{{"code", 409}, {"status", 409}, {"name", "Error"},
+            return RouteAnswer{409, Json{{"code", 409},
+                                         {"status", 409},
+                                         {"name", "Error"},
                                          {"message", "building " + std::to_string(id) + " stands nowhere"},
                                          {"type", ""}}
                                         .dump()};

@@ -22,7 +22,11 @@
 #include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "contracts/city/mapobjects/MergeSignals.h"
 #include "contracts/city/merge/IRequirementsProvider.h"
+#include "contracts/player/BalanceRecords.h"
+#include "contracts/player/IRandomRewardService.h"
 #include "contracts/server/IBuildingEndpoints.h"
+#include "contracts/triggers/CurrentTutorialStepFinishSignal.h"
+#include "contracts/tutorial/configurable/IGeneralTutorial.h"
 #include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "contracts/ui/panels/IBuildingShopService.h"
@@ -36,6 +40,7 @@
 #include "views/mapobjects/components/MapObjectSelect.h"
 #include "views/mapobjects/kinds/DecorationMapObjectView.h"
 #include "vocabulary/BuildingSource.h"
+#include "vocabulary/WorthData.h"
 
 namespace fd {
 
@@ -49,7 +54,42 @@ bool IsSquare(Vector2F dimensions) {
 
 }  // namespace
 
-DecorationMapObject::DecorationMapObject() = default;
+DecorationMapObject::DecorationMapObject()
+    : m_rewards(*this, RewardsPolicy(), [this] {
+          return ClaimableRewards::Services{Service<IBuildingService>(), Service<IMapObjectsData>(),
+                                            Service<IBuildingEndpoints>()};
+      }) {}
+
+ClaimableRewardsPolicy DecorationMapObject::RewardsPolicy() {
+    ClaimableRewardsPolicy policy;
+    // Claimed records stay mapped and are reported again with later claims.
+    policy.RestoreKeepsClaimedRecords = true;
+    policy.SwapLowersLevel = true;
+    policy.RepairKeys = true;
+    policy.RecordNonBuildingRewards = true;
+    policy.RestoreNonBuilding = [this](const UsedReward& used) {
+        RewardList rewards;
+        auto* pools = Service<IRandomRewardService>();
+        const std::optional<RewardFromPoolData> entries =
+            pools != nullptr ? pools->GetRandomRewards(ObjectTypeID().Value(), Level() - 1) : std::nullopt;
+        for (const RewardPoolPick& pick : entries ? entries->Rewards : std::vector<RewardPoolPick>{}) {
+            if (pick.EntryId != used.RewardId || pick.Rewards == nullptr) {
+                continue;
+            }
+            for (const std::shared_ptr<WorthData>& reward : *pick.Rewards) {
+                if (reward != nullptr && reward->Type != WorthType::Building) {
+                    rewards.push_back(std::make_shared<WorthData>(*reward));
+                }
+            }
+            return rewards;
+        }
+        FD_LOG_WARNING(LoggingChannel::Debug, std::string(kTag) + "No pool entry " +
+                                                  std::to_string(used.RewardId) + " of decoration " +
+                                                  GetMapIDString() + " to restore its rewards from.");
+        return rewards;
+    };
+    return policy;
+}
 
 DecorationMapObject::~DecorationMapObject() = default;
 
@@ -142,7 +182,7 @@ void DecorationMapObject::OnInitOnMap(IMapObject& prototype) {
     // The base takes the prototype, whose dimensions face 0; they turn with the direction there.
     Mergeable::OnInitOnMap(prototype);
     FaceDimensions(m_curDirection);
-    // The rewards of the server's list come with the bookkeeping of claimable rewards.
+    InitExistRewards();
     if (m_isMergeInProgress) {
         if (const std::shared_ptr<ITimer> timer = MergeTimer()) {
             if (timer->TimeLeft() > 0) {
@@ -225,8 +265,8 @@ void DecorationMapObject::SyncRotation() {
     }
     m_direction = m_curDirection;
     std::weak_ptr<int> life = m_life;
-    endpoints->BuildingRotate(std::to_string(std::abs(MapID().Value())), m_curDirection, MapPosition(), SectorId(),
-                              [this, life](const SyncBuildingResponse& /*answer*/) {
+    endpoints->BuildingRotate(std::to_string(std::abs(MapID().Value())), m_curDirection, MapPosition(),
+                              SectorId(), [this, life](const SyncBuildingResponse& /*answer*/) {
                                   if (!life.expired()) {
                                       m_rotating = true;
                                   }
@@ -438,39 +478,40 @@ void DecorationMapObject::Unlock() {
     }
     map->RemoveMapObject(self);
     MapObjectServices* services = jServices;
-    buildings->ConstructMapObjectLocal(*map, next, cell, [services](const std::shared_ptr<IMapObject>& built) {
-        if (built == nullptr || services == nullptr) {
-            return;
-        }
-        auto* decoration = dynamic_cast<DecorationMapObject*>(built.get());
-        if (decoration != nullptr) {
-            decoration->IsConstructFinished(true);
-            decoration->SetMergeInProgress(false);
-        }
-        if (auto* building = dynamic_cast<IMapBuilding*>(built.get())) {
-            building->AddRewardAfterCreatedBuilding(ExperienceType::Merging);
-        }
-        if (auto* completed = services->Find<SignalMergeCompleted>()) {
-            if (auto* mergeable = dynamic_cast<IMergeable*>(built.get())) {
-                mergeable->DispatchMergeCompleted(*completed);
+    buildings->ConstructMapObjectLocal(
+        *map, next, cell, [services](const std::shared_ptr<IMapObject>& built) {
+            if (built == nullptr || services == nullptr) {
+                return;
             }
-        }
-        if (auto* happiness = services->Find<SignalOnUpdatedHappiness>()) {
-            happiness->Dispatch();
-        }
-        if (auto* happinessData = services->Find<SignalUpdateDataHappiness>()) {
-            happinessData->Dispatch();
-        }
-        if (auto* consumer = dynamic_cast<IBaseConsumer*>(built.get())) {
-            if (signals::Signal<>* unlocked = consumer->OnUnlocked()) {
-                unlocked->Dispatch();
+            auto* decoration = dynamic_cast<DecorationMapObject*>(built.get());
+            if (decoration != nullptr) {
+                decoration->IsConstructFinished(true);
+                decoration->SetMergeInProgress(false);
             }
-        }
-        if (decoration != nullptr) {
-            decoration->InitRewardsAfterMerge();
-            decoration->ShowRewards();
-        }
-    });
+            if (auto* building = dynamic_cast<IMapBuilding*>(built.get())) {
+                building->AddRewardAfterCreatedBuilding(ExperienceType::Merging);
+            }
+            if (auto* completed = services->Find<SignalMergeCompleted>()) {
+                if (auto* mergeable = dynamic_cast<IMergeable*>(built.get())) {
+                    mergeable->DispatchMergeCompleted(*completed);
+                }
+            }
+            if (auto* happiness = services->Find<SignalOnUpdatedHappiness>()) {
+                happiness->Dispatch();
+            }
+            if (auto* happinessData = services->Find<SignalUpdateDataHappiness>()) {
+                happinessData->Dispatch();
+            }
+            if (auto* consumer = dynamic_cast<IBaseConsumer*>(built.get())) {
+                if (signals::Signal<>* unlocked = consumer->OnUnlocked()) {
+                    unlocked->Dispatch();
+                }
+            }
+            if (decoration != nullptr) {
+                decoration->InitRewardsAfterMerge();
+                decoration->ShowRewards();
+            }
+        });
 }
 
 // --- Merges ----------------------------------------------------------------------------------
@@ -488,10 +529,116 @@ void DecorationMapObject::UpgradeMapObject() {
     }
 }
 
-void DecorationMapObject::InitRewardsAfterMerge() {}
+// --- Rewards ---------------------------------------------------------------------------------
+
+void DecorationMapObject::ListenToSwaps() {
+    if (auto* swapped = Service<SignalSwappedBuildingData>()) {
+        m_swaps = swapped->AddListener(
+            [this](const std::shared_ptr<std::vector<SwappedPlayerBuildingsData>>& swaps) {
+                for (const SwappedPlayerBuildingsData& swap :
+                     swaps != nullptr ? *swaps : std::vector<SwappedPlayerBuildingsData>{}) {
+                    m_rewards.SwapWorthData(swap);
+                }
+            });
+    }
+}
+
+void DecorationMapObject::InitRewardsAfterMerge() {
+    m_rewards.ClearRewards();
+    auto* pools = Service<IRandomRewardService>();
+    const std::optional<RewardPoolPick> pick =
+        pools != nullptr ? pools->GetRandomizerReward(ObjectTypeID().Value(), Level() - 1) : std::nullopt;
+    if (!pick || pick->Rewards == nullptr) {
+        return;
+    }
+    ListenToSwaps();
+    m_rewardId = pick->EntryId;
+    for (const std::shared_ptr<WorthData>& reward : *pick->Rewards) {
+        if (reward == nullptr) {
+            continue;
+        }
+        if (reward->Type == WorthType::Building) {
+            for (auto& [item, used] : ClaimableRewards::SplitIntoAtomicItems(*reward, m_rewardId)) {
+                m_rewards.AddToRewardsAndAttachUsed(std::move(item), used);
+            }
+            continue;
+        }
+        // A reward that is no building is registered too (a record of Id 0 naming its pool entry),
+        // so that a restart before the claim restores it.
+        UsedReward used;
+        used.RewardId = m_rewardId;
+        m_rewards.AddToRewardsAndAttachUsed(reward, used);
+    }
+    if (m_rewards.MappedRecords().empty()) {
+        return;
+    }
+    m_rewards.HasUnclaimedRewards(true);
+    const auto* tutorial = Service<IGeneralTutorial>();
+    auto* stepFinished = Service<CurrentTutorialStepFinishSignal>();
+    if (tutorial != nullptr && tutorial->IsGeneralTutorialActive() && stepFinished != nullptr) {
+        m_registerAfterStep = stepFinished->AddOnce([this](int) { RegisterRewards(); });
+        return;
+    }
+    RegisterRewards();
+}
+
+void DecorationMapObject::RegisterRewards() {
+    auto* endpoints = Service<IBuildingEndpoints>();
+    if (endpoints == nullptr) {
+        FD_LOG_ERROR(
+            LoggingChannel::Buildings,
+            std::string(kTag) + "No building endpoints to register the rewards of " + GetMapIDString());
+        return;
+    }
+    endpoints->ClaimCollectable(MapID().Value(), Level(), CellOf(MapPosition()), SectorId().Value(),
+                                m_rewards.MappedRecords(), {}, {});
+}
+
+void DecorationMapObject::InitExistRewards() {
+    const std::shared_ptr<std::vector<UsedReward>> used = UsedRewards();
+    if (used == nullptr || used->empty()) {
+        return;
+    }
+    m_rewards.HasUnclaimedRewards(true);
+    m_rewardId = used->back().RewardId;
+    m_rewards.CreateRewardsFromServerUsedRewards();
+    ListenToSwaps();
+}
 
 void DecorationMapObject::ShowRewards() {
-    m_hasUnclaimedRewards = false;
+    if (m_rewards.Empty()) {
+        m_rewards.HasUnclaimedRewards(false);
+        return;
+    }
+    m_rewards.IsRewardAttentionAvailable(true);
+    m_rewards.OnRewardsChanged().Dispatch();
+}
+
+void DecorationMapObject::OnBeforeRewardsSpawned(const ReceivingDataInfo& /*info*/,
+                                                 std::function<void()> done) {
+    if (done) {
+        done();
+    }
+}
+
+void DecorationMapObject::OnRewardsClaimed(const ReceivedData* received, std::function<void()> done) {
+    if (received != nullptr) {
+        const bool all = received->ReceivedRewards.size() == m_rewards.Rewards().size();
+        m_rewards.HasUnclaimedRewards(!all);
+        if (all) {
+            m_rewards.IsRewardAttentionAvailable(false);
+        }
+        m_rewards.RemoveReceived(received->ReceivedRewards);
+        m_rewards.SendClaimRewardRequest(*received);
+    } else {
+        m_rewards.HasUnclaimedRewards(false);
+        m_rewards.IsRewardAttentionAvailable(false);
+        m_rewards.SendClaimRewardRequest(ReceivedData{});
+    }
+    m_rewards.OnRewardsChanged().Dispatch();
+    if (done) {
+        done();
+    }
 }
 
 bool DecorationMapObject::IsFunctional() const {
@@ -516,6 +663,8 @@ void DecorationMapObject::BuildFinishVerified(const SyncBuildingResponse& answer
 }
 
 void DecorationMapObject::RemoveMapObject() {
+    m_swaps.Disconnect();
+    m_registerAfterStep.Disconnect();
     m_unlockOnTimerEnded.Disconnect();
     m_timerFinished.Disconnect();
     m_unlockWhenReady.Disconnect();
@@ -566,7 +715,8 @@ bool DecorationMapObject::SendToMapObjectConsumer() {
     }
     const auto* game = Service<IGameManager>();
     CityMapView* mapView = game != nullptr ? game->GetMapView(consumerObject->SectorId()) : nullptr;
-    MapObjectView* consumerView = mapView != nullptr ? mapView->GetMapObjectById(consumerObject->MapID()) : nullptr;
+    MapObjectView* consumerView =
+        mapView != nullptr ? mapView->GetMapObjectById(consumerObject->MapID()) : nullptr;
     if (consumerView == nullptr) {
         return true;
     }

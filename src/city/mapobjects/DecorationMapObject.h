@@ -6,7 +6,9 @@
 #include <optional>
 
 #include "city/mapobjects/Mergeable.h"
+#include "city/mapobjects/rewards/ClaimableRewards.h"
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
+#include "contracts/city/mapobjects/IRewardAttention.h"
 #include "contracts/city/merge/IFulfillable.h"
 #include "contracts/city/merge/IMapObjectProvider.h"
 #include "contracts/city/merge/IMergeConsumer.h"
@@ -23,7 +25,9 @@ class ITimer;
 // (the shown direction runs ahead of the server's until the decorations panel closes, which sends
 // the last turn once), stores it back in the shop, merges two equal ones into the next level, at
 // once or through a merge timer whose end replaces it by the next level, and delivers it to a
-// consumer that requires it.
+// consumer that requires it. Each merge draws a reward from the pool of the level merged, claimed on
+// the map through the reward button (IRewardAttention); the rewards of the server's list are
+// restored on load, those that are no building from the pool entry their record names.
 //
 // Its dimensions are those of its catalogue entry, swapped while it faces an odd direction; the
 // turn is kept on the instance (a new catalogue level keeps it), never written into the catalogue.
@@ -32,7 +36,8 @@ class DecorationMapObject final : public Mergeable,
                                   public IDecorationMapObject,
                                   public IMergeConsumer,
                                   public IFulfillable,
-                                  public IMapObjectProvider {
+                                  public IMapObjectProvider,
+                                  public IRewardAttention {
 public:
     DecorationMapObject();
     ~DecorationMapObject() override;
@@ -65,7 +70,25 @@ public:
     bool IsFunctional() const override;
     bool CanBeMergedDependsOnConnectToRoad() const override { return false; }
     bool IsFulfilled() const override { return false; }
-    bool HasUnclaimedRewards() const override { return m_hasUnclaimedRewards; }
+    bool HasUnclaimedRewards() const override { return m_rewards.HasUnclaimedRewards(); }
+
+    // IRewardAttention.
+    signals::Signal<>& OnRewardsChanged() override { return m_rewards.OnRewardsChanged(); }
+    signals::Signal<>& ClickOnRewardButton() override { return m_rewards.ClickOnRewardButton(); }
+    const RewardList& RewardsToSpawn() const override { return m_rewards.Rewards(); }
+    bool IsRewardAttentionAvailable() const override { return m_rewards.IsRewardAttentionAvailable(); }
+    bool RewardAvailable() const override { return m_rewards.RewardAvailable(); }
+    void RewardAvailable(bool value) override { m_rewards.RewardAvailable(value); }
+    bool IncludeSelfPosition() const override { return false; }
+    const IAutoClaimBehaviour& AutoClaimBehaviour() const override { return IAutoClaimBehaviour::Default(); }
+    void OnRewardsClaimed(const ReceivedData* received, std::function<void()> done) override;
+    void OnRewardClickProcessed() override {}
+    void OnBeforeRewardsSpawned(const ReceivingDataInfo& /*info*/, std::function<void()> done) override;
+    void TryClaimReward() override { m_rewards.TryClaimReward(); }
+    // The pool entry of the last merge reward (0 before any).
+    int RewardId() const { return m_rewardId; }
+    // The records of the rewards, as the next claim reports them.
+    std::vector<UsedReward> RewardRecords() const { return m_rewards.MappedRecords(); }
 
     // IMergeable: refused while rewards wait to be claimed or a timed merge runs or waits.
     bool MergeIsEnabled() const override;
@@ -132,20 +155,26 @@ private:
     void Face(int direction);
     ICityMap* SectorMap() const;
     DecorationMapObjectView* FindView() const;
+    // The rewards of the server's list (non-building ones from their pool entry).
+    void InitExistRewards();
+    void ListenToSwaps();
+    // Registers the drawn rewards with the server (after the general tutorial's step, while it runs).
+    void RegisterRewards();
+    ClaimableRewardsPolicy RewardsPolicy();
     // Reports the timer's end as the consumer's OnTimerEnded.
     void WatchTimer(const std::shared_ptr<ITimer>& timer);
 
-    int m_direction = 0;             // "direction"
-    bool m_hasDirection = false;     // "direction" was read
-    int m_curDirection = 0;          // the direction shown now
+    int m_direction = 0;               // "direction"
+    bool m_hasDirection = false;       // "direction" was read
+    int m_curDirection = 0;            // the direction shown now
     bool m_dimensionsSwapped = false;  // the dimensions face an odd direction
-    int m_happinessPopulation = 0;   // "happiness_population"
+    int m_happinessPopulation = 0;     // "happiness_population"
     bool m_isMergeInProgress = false;  // "lock"
     bool m_rotating = false;
     bool m_removed = false;
     mutable bool m_isMergeCheckWorkers = false;
     bool m_isWaitingForPickUpAnimationEnd = false;
-    bool m_hasUnclaimedRewards = false;
+    int m_rewardId = 0;
     mutable std::optional<Price> m_startTimerPrice;
 
     signals::Signal<> m_onTimerStarted;
@@ -153,6 +182,9 @@ private:
     signals::Signal<> m_onUnlocked;
     signals::Signal<bool> m_isMergeInProgressChanged;
 
+    ClaimableRewards m_rewards;
+    signals::ScopedConnection m_swaps;
+    signals::ScopedConnection m_registerAfterStep;
     signals::ScopedConnection m_unlockOnTimerEnded;
     signals::ScopedConnection m_timerFinished;
     signals::ScopedConnection m_unlockWhenReady;

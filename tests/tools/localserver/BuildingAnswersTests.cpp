@@ -22,9 +22,8 @@ TEST(BuildingAnswersTest, ANewBuildingIsKeptAtTheLevelItWasBuiltAt) {
                                            {"is_free", "0"}});
         ASSERT_TRUE(built.has_value());
         const int mapId = nlohmann::json::parse(built->text).at("id").get<int>();
-        const auto rotated =
-            answers.Handle("PUT", "/v1/user/building/" + std::to_string(mapId),
-                           {{"action", "rotate"}, {"direction", "3"}});
+        const auto rotated = answers.Handle("PUT", "/v1/user/building/" + std::to_string(mapId),
+                                            {{"action", "rotate"}, {"direction", "3"}});
         ASSERT_TRUE(rotated.has_value());
         const auto model = nlohmann::json::parse(rotated->text).at("model");
         EXPECT_EQ(model.at("building_level").get<int>(), kept) << "sent " << sent;

@@ -112,6 +112,19 @@ bool ClaimableRewards::CreateRewardsFromServerUsedRewards() {
         if (!open && !m_policy.RestoreKeepsClaimedRecords) {
             continue;
         }
+        if (used.Id == 0 && m_policy.RestoreNonBuilding) {
+            for (std::shared_ptr<WorthData>& reward : m_policy.RestoreNonBuilding(used)) {
+                if (reward == nullptr || reward->Type == WorthType::Building) {
+                    continue;
+                }
+                if (open) {
+                    m_rewards.push_back(reward);
+                    listed = true;
+                }
+                m_bindings.push_back({std::move(reward), index});
+            }
+            continue;
+        }
         const int rule =
             services.Buildings != nullptr ? services.Buildings->GetSwapRuleByWorthId(used.Id) : -1;
         if (rule == 0) {
@@ -347,7 +360,15 @@ bool ClaimableRewards::SendClaimRewardRequest(const ReceivedData& received) {
     }
     if (m_policy.RecordNonBuildingRewards) {
         for (const std::shared_ptr<WorthData>& reward : received.ReceivedRewards) {
-            if (reward == nullptr || reward->Type == WorthType::Building || FindBinding(*reward) != nullptr) {
+            if (reward == nullptr || reward->Type == WorthType::Building) {
+                continue;
+            }
+            // A reward registered with a record of its own before the claim: that record is claimed.
+            if (const Binding* bound = FindBinding(*reward)) {
+                UsedReward& used = (*m_records)[bound->Record];
+                if (used.Claimed == RewardPartitionState::NotClaimed) {
+                    used.Claimed = RewardPartitionState::Claimed;
+                }
                 continue;
             }
             UsedReward used;

@@ -35,6 +35,11 @@ struct ClaimableRewardsPolicy {
     // Each received reward that is no building is reported with a Claimed record of its own
     // (RewardId = its pool entry, Id and Level 0), so that a restart does not hand it out again.
     bool RecordNonBuildingRewards = true;
+    // Restoring from the server list: the rewards a record of Id 0 (a reward that is no building,
+    // registered before its claim) stands for, found from its pool entry (RewardId); each is listed
+    // and bound to that record. Empty: such records are skipped (logged) as any record naming a
+    // type the catalogue lacks.
+    std::function<RewardList(const UsedReward&)> RestoreNonBuilding;
 };
 
 // The reward bookkeeping of a claimable map object (a reward box, debris and gems, a decoration; later
