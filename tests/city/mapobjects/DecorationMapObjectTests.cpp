@@ -11,6 +11,7 @@
 #include "city/mapobjects/BuildingsBindings.h"
 #include "city/mapobjects/DecorationMapObject.h"
 #include "city/mapobjects/MapAnswerModels.h"
+#include "city/mapobjects/RewardTestDoubles.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/IBuildingService.h"
@@ -33,7 +34,6 @@
 #include "support/GameManagerStub.h"
 #include "support/MapModelFakes.h"
 #include "support/MapObjectStubs.h"
-#include "city/mapobjects/RewardTestDoubles.h"
 #include "vocabulary/WorthData.h"
 
 #include <gtest/gtest.h>
@@ -113,8 +113,8 @@ public:
         int sector = 0;
         SyncCallback answer;
     };
-    void BuildingRotate(const std::string& mapId, int direction, Vector2F position, Id<IBusinessSector> sector,
-                        SyncCallback answer) override {
+    void BuildingRotate(const std::string& mapId, int direction, Vector2F position,
+                        Id<IBusinessSector> sector, SyncCallback answer) override {
         turns.push_back({mapId, direction, position, sector.Value(), std::move(answer)});
     }
     void BuildingRemove(const std::string& mapId, std::function<void(bool)> answer) override {
@@ -197,9 +197,12 @@ private:
 };
 
 Json Bench(int level, int mapId = 0) {
-    Json json = {{"building_id", kBench},          {"building_level", level},
-                 {"building_logic_type", 20},      {"dimensions", {{"x", 1}, {"y", 2}}},
-                 {"happiness_population", 2 * level}, {"is_movable", true}};
+    Json json = {{"building_id", kBench},
+                 {"building_level", level},
+                 {"building_logic_type", 20},
+                 {"dimensions", {{"x", 1}, {"y", 2}}},
+                 {"happiness_population", 2 * level},
+                 {"is_movable", true}};
     if (mapId != 0) {
         json["building_map_id"] = mapId;
         json["building_position"] = {{"x", 29}, {"y", 22}};
@@ -229,8 +232,8 @@ public:
     }
 
     std::shared_ptr<DecorationMapObject> Make(const Json& json) {
-        auto made =
-            std::dynamic_pointer_cast<DecorationMapObject>(context.GetInjectionBinder().GetInstance<IDecorationMapObject>());
+        auto made = std::dynamic_pointer_cast<DecorationMapObject>(
+            context.GetInjectionBinder().GetInstance<IDecorationMapObject>());
         ConversionContext plain;
         made->ReadJson(json, plain);
         return made;
@@ -239,7 +242,8 @@ public:
     std::shared_ptr<DecorationMapObject> Placed(Json json) {
         auto placed = Make(json);
         placed->SectorId(Id<IBusinessSector>(1));
-        placed->OnInitOnMap(*catalogue->entries.at({json["building_id"].get<int>(), json["building_level"].get<int>()}));
+        placed->OnInitOnMap(
+            *catalogue->entries.at({json["building_id"].get<int>(), json["building_level"].get<int>()}));
         return placed;
     }
 
@@ -276,7 +280,8 @@ TEST_F(DecorationTest, TurningSwapsTheFootprintAndClosingThePanelSendsTheLastTur
     EXPECT_TRUE(endpoints->turns.empty());
     bench->SyncRotation();
     EXPECT_TRUE(endpoints->turns.empty()) << "back at the server's direction";
-    EXPECT_EQ(catalogue->entries.at({kBench, 2})->Dimensions(), Vector2F(1, 2)) << "the catalogue keeps its own";
+    EXPECT_EQ(catalogue->entries.at({kBench, 2})->Dimensions(), Vector2F(1, 2))
+        << "the catalogue keeps its own";
 
     bench->Rotate();
     bench->SyncRotation();
