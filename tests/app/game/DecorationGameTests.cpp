@@ -27,7 +27,7 @@ namespace decoration_game_tests {
 using fd::testing::WholeGame;
 using Json = nlohmann::json;
 
-constexpr int kBench = 23;
+constexpr int kBench = 26;
 constexpr int kTarget = 115;
 constexpr int kDragged = 116;
 constexpr int kMergeTimerSeconds = 30;

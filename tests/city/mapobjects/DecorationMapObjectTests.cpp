@@ -43,7 +43,7 @@ namespace decoration_map_object_tests {
 
 using Json = nlohmann::json;
 
-constexpr int kBench = 23;
+constexpr int kBench = 26;
 constexpr int kSquare = 21;
 constexpr int kEntry = 901;
 

@@ -543,7 +543,7 @@ TEST_F(LocalServerTest, KeepsTheTurnsRemovalsAndTimedMergesOfTheSampleCitysDecor
     start.method = "POST";
     start.path = "/v1/user/timers/start/" + std::to_string(kBenchMergeTimer);
     start.token = token;
-    start.parameters = {{"action_data", R"({"building_id": 23, "merge_action_data": {"building_id": 115}})"}};
+    start.parameters = {{"action_data", R"({"building_id": 26, "merge_action_data": {"building_id": 115}})"}};
     ASSERT_EQ(Send(start).statusCode, 200);
     Call finish;
     finish.method = "POST";
