@@ -317,6 +317,7 @@ public:
     void ClaimGenerator(int, const std::vector<ClaimedWishData>&,
                         std::function<void(CollectBuildingsResponse)>) override {}
     void GetSingleCharacterData(int, std::function<void(std::vector<MapCharacterData>)>) override {}
+    void GetRandomReward(std::function<void(std::vector<std::shared_ptr<SelectRewardData>>)>) override {}
 };
 
 }  // namespace fd::test

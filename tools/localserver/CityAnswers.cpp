@@ -582,6 +582,14 @@ bool CityAnswers::ChangeBuilding(int mapId, const std::function<void(Json&)>& ch
     return false;
 }
 
+bool CityAnswers::SetBuildingMember(int mapId, const std::string& key, const std::string& valueJson) {
+    Json value = Json::parse(valueJson, nullptr, false);
+    if (value.is_discarded()) {
+        return false;
+    }
+    return ChangeBuilding(mapId, [&key, &value](Json& building) { building[key] = std::move(value); });
+}
+
 bool CityAnswers::SetDirection(int mapId, int direction) {
     return ChangeBuilding(mapId, [direction](Json& building) { building["direction"] = direction; });
 }

@@ -94,6 +94,9 @@ public:
     // Raises building `mapId` by one level (the end of its merge timer); false when it stands
     // nowhere.
     bool RaiseLevel(int mapId);
+    // Sets the member `key` of building `mapId`'s record to the JSON `valueJson`; false when it
+    // stands nowhere or `valueJson` is no JSON.
+    bool SetBuildingMember(int mapId, const std::string& key, const std::string& valueJson);
 
     // The city's name as last renamed (the profile's until then).
     const std::string& CityName() const { return m_cityName; }
