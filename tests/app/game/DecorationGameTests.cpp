@@ -31,6 +31,7 @@ constexpr int kBench = 26;
 constexpr int kTarget = 115;
 constexpr int kDragged = 116;
 constexpr int kMergeTimerSeconds = 30;
+constexpr int kBenchPoolEntry = 900;
 constexpr std::int64_t kServerTime = 1'700'000'000;
 
 // The whole start against the local server, its game clock on the frames, with the sample Town's
@@ -81,7 +82,8 @@ protected:
         }
         return found;
     }
-    ::testing::AssertionResult Answered(const std::string& path, const std::string& action, std::size_t count) {
+    ::testing::AssertionResult Answered(const std::string& path, const std::string& action,
+                                        std::size_t count) {
         return game->RunUntil([&] {
             const auto sent = Sent(path, action);
             return sent.size() >= count && sent.back().status != 0;
@@ -150,6 +152,20 @@ TEST_F(DecorationGameTest, ABenchTurnsMergesThroughItsTimerAndIsStoredBackInTheS
         << game->LogText();
     EXPECT_TRUE(Stored(kDragged).is_null());
     EXPECT_EQ(Stored(kTarget).value("direction", -1), 2);
+
+    // The level-3 bench drew its reward from the level-2 pool (entry 900: two statues and coins)
+    // and registered it with the server, which keeps the records on the bench.
+    EXPECT_EQ(opened->RewardId(), kBenchPoolEntry);
+    ASSERT_EQ(opened->RewardsToSpawn().size(), 3u);
+    EXPECT_TRUE(opened->HasUnclaimedRewards());
+    EXPECT_FALSE(opened->MergeIsEnabled());
+    ASSERT_TRUE(game->RunUntil([&] { return Stored(kTarget).contains("used_rewards"); })) << game->LogText();
+    const Json records = Stored(kTarget)["used_rewards"];
+    ASSERT_EQ(records.size(), 3u);
+    for (const Json& record : records) {
+        EXPECT_EQ(record.value("reward_id", 0), kBenchPoolEntry);
+        EXPECT_EQ(record.value("claimed", -1), 0);
+    }
 
     bool stored = false;
     opened->Remove([&stored] { stored = true; });
