@@ -211,7 +211,7 @@ DecorationMapObjectView* DecorationMapObject::FindView() const {
 
 void DecorationMapObject::Rotate() {
     ICityMap* map = SectorMap();
-    const std::shared_ptr<IMapObject> self = Self();
+    const std::shared_ptr<IMapObject> self = weak_from_this().lock();
     if (map == nullptr || self == nullptr) {
         FD_LOG_WARNING(LoggingChannel::Buildings, std::string(kTag) + "Decoration " + GetMapIDString() +
                                                       " stands on no map: it does not turn.");
@@ -275,7 +275,7 @@ void DecorationMapObject::SyncRotation() {
 
 void DecorationMapObject::UpdateUiPiece() {
     if (auto* show = Service<ShowWindowSignal>()) {
-        if (const auto self = std::dynamic_pointer_cast<IMapBuilding>(Self())) {
+        if (const auto self = std::dynamic_pointer_cast<IMapBuilding>(weak_from_this().lock())) {
             show->Dispatch(std::type_index(typeid(IDecorationsPanelView)), std::any(self));
         }
     }
@@ -395,6 +395,8 @@ const std::optional<Price>& DecorationMapObject::StartTimerPrice() const {
 
 void DecorationMapObject::WatchTimer(const std::shared_ptr<ITimer>& timer) {
     m_timerFinished = timer->OnFinishedAction().AddListener([this] {
+        // Its listeners may take the decoration off its map (Unlock): it lives to the end of this.
+        const std::shared_ptr<IMapObject> keep = weak_from_this().lock();
         m_timerFinished.Disconnect();
         m_onTimerEnded.Dispatch();
     });
@@ -436,7 +438,10 @@ void DecorationMapObject::Unlock() {
     const auto* loading = Service<IGameLoadingModel>();
     if (loading != nullptr && loading->LoadingState().Value() != GameLoadingState::GameReady) {
         if (auto* ready = Service<PostLoadingActionsCompleteSignal>()) {
-            m_unlockWhenReady = ready->AddOnce([this] { Unlock(); });
+            m_unlockWhenReady = ready->AddOnce([this] {
+                const std::shared_ptr<IMapObject> keep = weak_from_this().lock();
+                Unlock();
+            });
             return;
         }
     }
@@ -448,7 +453,7 @@ void DecorationMapObject::Unlock() {
     auto* generator = Service<IMapObjectsGenerator>();
     auto* buildings = Service<IBuildingService>();
     ICityMap* map = SectorMap();
-    const std::shared_ptr<IMapObject> self = Self();
+    const std::shared_ptr<IMapObject> self = weak_from_this().lock();
     if (catalogue == nullptr || !catalogue->HasNextLevel(*this)) {
         FD_LOG_WARNING(LoggingChannel::Buildings, std::string(kTag) + "Decoration " + GetMapIDString() +
                                                       " has no next level to open into: it stays.");
@@ -681,7 +686,7 @@ bool DecorationMapObject::HasAvailableMapObjectConsumers() const {
 
 bool DecorationMapObject::SendToMapObjectConsumer() {
     auto* deposits = Service<IDepositService>();
-    const std::shared_ptr<IMapObject> self = Self();
+    const std::shared_ptr<IMapObject> self = weak_from_this().lock();
     if (deposits == nullptr || self == nullptr) {
         return false;
     }

@@ -425,6 +425,32 @@ TEST_F(DecorationTest, AMergeDrawsFromThePoolOfTheLevelMergedAndRegistersItsRewa
     EXPECT_EQ(bench->RewardRecords()[2].Claimed, RewardPartitionState::Completed);
 }
 
+// A placed building whose reward is no key any more (the button held an older list) takes over
+// the first open record of its building and level; one that matches no record is skipped.
+TEST_F(DecorationTest, APlacedBuildingWithoutItsRecordIsRepairedOrSkipped) {
+    pools->Put(kBench, 2, kEntry, {BuildingReward(kSquare, 1, 1)});
+    catalogue->entries[{kSquare, 1}] = Make(Bench(1));
+    const auto bench = Placed(Bench(2, 115));
+    bench->StartMerging(Id_IMapObject(116), {});
+    ASSERT_EQ(bench->RewardsToSpawn().size(), 1u);
+    ReceivedData received;
+    received.ReceivedRewards = bench->RewardsToSpawn();
+    const auto placedAt = std::make_shared<PlacedBuildingDouble>(Vector2F(3, 4));
+    const auto stray = std::make_shared<PlacedBuildingDouble>(Vector2F(5, 6));
+    received.SpawnedBuildings = {{BuildingReward(kSquare, 1, 1), placedAt},
+                                 {BuildingReward(kSquare, 1, 2), stray}};
+    bench->OnRewardsClaimed(&received, {});
+    EXPECT_TRUE(bench->RewardsToSpawn().empty());
+    EXPECT_FALSE(bench->HasUnclaimedRewards());
+    EXPECT_FALSE(bench->IsRewardAttentionAvailable());
+    ASSERT_EQ(endpoints->claims.size(), 2u);
+    const std::vector<UsedReward>& sent = endpoints->claims[1].rewards;
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Claimed, RewardPartitionState::Claimed);
+    EXPECT_EQ(sent[0].X, 3);
+    EXPECT_EQ(sent[0].Y, 4);
+}
+
 // No pool entry for the level merged: no reward and no request.
 TEST_F(DecorationTest, AMergeWithoutAPoolEntryDrawsNothing) {
     const auto bench = Placed(Bench(2, 115));
