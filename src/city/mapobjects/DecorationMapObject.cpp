@@ -661,9 +661,7 @@ void DecorationMapObject::FinishBuildingLocal() {
 
 void DecorationMapObject::BuildFinishVerified(const SyncBuildingResponse& answer) {
     Mergeable::BuildFinishVerified(answer);
-    if (answer.Building != nullptr && answer.Building->Level() > 1 && !m_rotating) {
-        ShowUpgradeOnMapView();
-    }
+    // The answer of a turn is no upgrade: the flag only keeps it from being taken for one.
     m_rotating = false;
 }
 

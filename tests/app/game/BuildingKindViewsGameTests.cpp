@@ -132,6 +132,9 @@ TEST(BuildingKindViewsGameTest, ATurnedDecorationShowsTheMirroredBackSprite) {
 TEST(BuildingKindViewsGameTest, ADecorationTurnsItsViewAndASingleSpriteOneAlternatesTwoDirections) {
     PlacedBuildingGame placed;
     ASSERT_TRUE(placed.Start(LevelledKind::Decoration));
+    // The turns take the decoration off the Town's grid and put it back: the Town map is loaded.
+    fd::testing::SectorMaps maps;
+    ASSERT_TRUE(fd::testing::LoadSectors(*placed.game, maps));
     const auto make = [&placed] {
         const std::shared_ptr<IMapObject> prototype = placed.House(1);
         auto decoration = std::dynamic_pointer_cast<DecorationMapObject>(
