@@ -9,8 +9,8 @@
 
 #include "BenchGameContext.h"
 #include "city/map/TimerService.h"
-#include "city/map/TimersData.h"
 #include "contracts/app/startup/IGameLoadingModel.h"
+#include "contracts/city/map/TimersData.h"
 #include "core/clock/IClockEnvironment.h"
 #include "core/clock/ITimerManager.h"
 #include "platform/engine/Engine.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "ServerTestDoubles.h"
-#include "city/map/TimersData.h"
+#include "contracts/city/map/TimersData.h"
 #include "server/LocalReuqestDataKeeper.h"
 
 namespace fd::test {

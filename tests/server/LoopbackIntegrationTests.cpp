@@ -8,7 +8,7 @@
 #include "ServerTestDoubles.h"
 #include "analytics/notifications/LocalNotificationData.h"
 #include "city/map/ShortCityData.h"
-#include "city/map/TimersData.h"
+#include "contracts/city/map/TimersData.h"
 #include "localserver/LocalServer.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/http/CurlHttpClient.h"

@@ -148,6 +148,11 @@ public:
     int Direction() const override { return 0; }
     int PreviewDirection() const override { return 0; }
     void UpdateUiPiece() override {}
+    void Rotate() override {}
+    void SyncRotation() override {}
+    void Remove(std::function<void()> /*onSuccess*/) override {}
+    void InitRewardsAfterMerge() override {}
+    void ShowRewards() override {}
     bool MergeIsEnabled() const override { return true; }
     bool IsMergeInProgress() const override { return mergeInProgress; }
     bool mergeInProgress = false;

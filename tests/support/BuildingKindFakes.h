@@ -142,6 +142,11 @@ public:
     int Direction() const override { return direction; }
     int PreviewDirection() const override { return direction; }
     void UpdateUiPiece() override { ++uiPieces; }
+    void Rotate() override {}
+    void SyncRotation() override {}
+    void Remove(std::function<void()> /*onSuccess*/) override {}
+    void InitRewardsAfterMerge() override {}
+    void ShowRewards() override {}
 
     int direction = 0;
     int uiPieces = 0;

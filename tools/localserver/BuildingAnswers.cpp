@@ -51,7 +51,8 @@ std::string BuildingAnswers::SyncAnswer(int mapId) const {
                         {"building_id", building.typeId},
                         {"building_logic_type", building.kind},
                         {"building_level", building.level},
-                        {"building_position", {{"x", building.x}, {"y", building.y}}}};
+                        {"building_position", {{"x", building.x}, {"y", building.y}}},
+                        {"direction", building.direction}};
     return Json{{"happiness", 50}, {"model", model}}.dump();
 }
 
@@ -63,6 +64,15 @@ int BuildingAnswers::Place(int typeId, int kind, int level, int x, int y, int se
 
 std::string BuildingAnswers::RecordText(int mapId) const {
     return Json::parse(SyncAnswer(mapId))["model"].dump();
+}
+
+bool BuildingAnswers::RaiseLevel(int mapId) {
+    const auto found = m_buildings.find(mapId);
+    if (found == m_buildings.end()) {
+        return false;
+    }
+    ++found->second.level;
+    return true;
 }
 
 BuildingAnswers::Answer BuildingAnswers::Construct(const Parameters& parameters, bool tutorial) {
@@ -104,6 +114,11 @@ BuildingAnswers::Answer BuildingAnswers::Act(int mapId, const Parameters& parame
         return {200, SyncAnswer(mapId)};
     }
     if (action == "rotate") {
+        const std::optional<int> direction = Int32(Param(parameters, "direction"));
+        if (!direction || *direction < 0 || *direction > 3) {
+            return Refused(400, "\"direction\" is no direction");
+        }
+        building.direction = *direction;
         return {200, SyncAnswer(mapId)};
     }
     if (action == "remove") {

@@ -52,6 +52,10 @@ public:
     int Place(int typeId, int kind, int level, int x, int y, int sector);
     std::string RecordText(int mapId) const;
 
+    // Raises a building constructed through this server by one level (the end of its merge
+    // timer); false when it is none of them.
+    bool RaiseLevel(int mapId);
+
     // A new map id of the count the constructions take theirs from.
     int TakeMapId() { return m_nextMapId++; }
 
@@ -79,6 +83,7 @@ private:
         int x = 0;
         int y = 0;
         int sector = 0;
+        int direction = 0;  // "direction", the last turn
     };
 
     Answer Construct(const Parameters& parameters, bool tutorial);

@@ -565,11 +565,7 @@ bool CityAnswers::RemoveBuilding(int mapId) {
     return false;
 }
 
-bool CityAnswers::SetBuildingMember(int mapId, const std::string& key, const std::string& valueJson) {
-    Json value = Json::parse(valueJson, nullptr, false);
-    if (value.is_discarded()) {
-        return false;
-    }
+bool CityAnswers::ChangeBuilding(int mapId, const std::function<void(Json&)>& change) {
     for (auto& [sector, text] : m_maps) {
         Json map = Json::parse(text, nullptr, false);
         if (!map.is_object() || !map.contains("map_buildings") || !map["map_buildings"].is_array()) {
@@ -577,13 +573,30 @@ bool CityAnswers::SetBuildingMember(int mapId, const std::string& key, const std
         }
         for (Json& building : map["map_buildings"]) {
             if (building.value("building_map_id", -1LL) == mapId) {
-                building[key] = std::move(value);
+                change(building);
                 text = map.dump();
                 return true;
             }
         }
     }
     return false;
+}
+
+bool CityAnswers::SetBuildingMember(int mapId, const std::string& key, const std::string& valueJson) {
+    Json value = Json::parse(valueJson, nullptr, false);
+    if (value.is_discarded()) {
+        return false;
+    }
+    return ChangeBuilding(mapId, [&key, &value](Json& building) { building[key] = std::move(value); });
+}
+
+bool CityAnswers::SetDirection(int mapId, int direction) {
+    return ChangeBuilding(mapId, [direction](Json& building) { building["direction"] = direction; });
+}
+
+bool CityAnswers::RaiseLevel(int mapId) {
+    return ChangeBuilding(
+        mapId, [](Json& building) { building["building_level"] = building.value("building_level", 1) + 1; });
 }
 
 std::optional<int> CityAnswers::OpenCopies(int typeId, int playerLevel) const {

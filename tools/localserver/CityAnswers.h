@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <set>
 #include <string>
@@ -88,6 +89,11 @@ public:
     std::optional<std::string> FindBuilding(int mapId) const;
     // Takes building `mapId` off its map; false when it stands nowhere.
     bool RemoveBuilding(int mapId);
+    // Stores the direction a building turned to ("direction"); false when it stands nowhere.
+    bool SetDirection(int mapId, int direction);
+    // Raises building `mapId` by one level (the end of its merge timer); false when it stands
+    // nowhere.
+    bool RaiseLevel(int mapId);
     // Sets the member `key` of building `mapId`'s record to the JSON `valueJson`; false when it
     // stands nowhere or `valueJson` is no JSON.
     bool SetBuildingMember(int mapId, const std::string& key, const std::string& valueJson);
@@ -96,6 +102,8 @@ public:
     const std::string& CityName() const { return m_cityName; }
 
 private:
+    // Runs `change` on the stored record of building `mapId`; false when it stands nowhere.
+    bool ChangeBuilding(int mapId, const std::function<void(nlohmann::json&)>& change);
     // Puts a run of `kind` pieces of `type` on the map of `sector` and answers their map ids; a
     // cell that holds that piece already keeps it.
     Answer LayRun(int sector, int type, int kind, const std::string& cells, bool road);

@@ -75,6 +75,9 @@ struct Injection {
     std::string body;
 };
 
+// The timer kind of the merges that open through a timer.
+constexpr int kMergeTimerAction = 2;
+
 struct ActiveTimer {
     int id = 0;
     int timerId = 0;
@@ -278,6 +281,7 @@ struct LocalServer::State {
                               [this](int mapId) { return cityAnswers.FindBuilding(mapId); },
                               [this](int mapId) { cityAnswers.RemoveBuilding(mapId); }});
         routes.Add([this](const RouteRequest& request) { return SampleCityMerge(request); });
+        routes.Add([this](const RouteRequest& request) { return SampleCityTurnOrRemoval(request); });
         routes.Add([this](const RouteRequest& request) -> std::optional<RouteAnswer> {
             const auto param = [&request](const std::string& name) {
                 return FindParameter(request.parameters, name);
@@ -337,6 +341,47 @@ struct LocalServer::State {
             [this, sector](int typeId) { return shopAnswers.PriceOf(typeId, sector); }, profile);
         SettleProfileExperience();
         return RouteAnswer{merged.status, merged.text};
+    }
+    // A turn ("rotate": "direction") or a removal to storage ("remove") of a building of the
+    // sample city (those built through the server keep the building answers' own): the stored city
+    // keeps the direction, or loses the building. A turn answers the building's record, a removal
+    // "true", or "false" for a building that stands nowhere.
+    std::optional<RouteAnswer> SampleCityTurnOrRemoval(const RouteRequest& request) {
+        static constexpr std::string_view kPrefix = "/v1/user/building/";
+        const std::string action = FindParameter(request.parameters, "action");
+        if (request.method != "PUT" || !request.path.starts_with(kPrefix) ||
+            (action != "rotate" && action != "remove")) {
+            return std::nullopt;
+        }
+        const std::optional<long long> mapId = Integer(request.path.substr(kPrefix.size()));
+        if (!mapId || buildingAnswers.Knows(static_cast<int>(*mapId))) {
+            return std::nullopt;
+        }
+        const int id = static_cast<int>(*mapId);
+        if (action == "remove") {
+            return RouteAnswer{200, cityAnswers.RemoveBuilding(id) ? "true" : "false"};
+        }
+        const std::optional<long long> direction = Integer(FindParameter(request.parameters, "direction"));
+        if (!direction || *direction < 0 || *direction > 3) {
+            return RouteAnswer{400, Json{{"code", 400},
+                                         {"status", 400},
+                                         {"name", "Error"},
+                                         {"message", "\"direction\" is no direction"},
+                                         {"type", ""}}
+                                        .dump()};
+        }
+        if (!cityAnswers.SetDirection(id, static_cast<int>(*direction))) {
+            return RouteAnswer{409, Json{{"code", 409},
+                                         {"status", 409},
+                                         {"name", "Error"},
+                                         {"message", "building " + std::to_string(id) + " stands nowhere"},
+                                         {"type", ""}}
+                                        .dump()};
+        }
+        const std::optional<std::string> record = cityAnswers.FindBuilding(id);
+        return RouteAnswer{200, Json{{"happiness", CityAnswers::kHappiness},
+                                     {"model", Json::parse(record.value_or("{}"), nullptr, false)}}
+                                    .dump()};
     }
     // The type and the unlocked slots ("slots_available") of the building `mapId` on the stored
     // maps or among the buildings constructed through the server; none when it stands nowhere.
@@ -746,10 +791,17 @@ void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response
             if (mapObjectId < 0) {
                 status = 400;
             } else {
-                // A skip or a finish ends the one timer of that configuration and map object.
-                std::erase_if(activeTimers, [timerId, mapObjectId](const ActiveTimer& timer) {
-                    return timer.timerId == timerId && timer.mapObjectId == mapObjectId;
+                // A skip or a finish ends the one timer of that configuration and map object; the
+                // end of a running merge timer raises the building it ran for.
+                bool mergeEnded = false;
+                std::erase_if(activeTimers, [timerId, mapObjectId, &mergeEnded](const ActiveTimer& timer) {
+                    const bool ends = timer.timerId == timerId && timer.mapObjectId == mapObjectId;
+                    mergeEnded = mergeEnded || (ends && timer.action == kMergeTimerAction);
+                    return ends;
                 });
+                if (mergeEnded && !cityAnswers.RaiseLevel(static_cast<int>(mapObjectId))) {
+                    buildingAnswers.RaiseLevel(static_cast<int>(mapObjectId));
+                }
                 text = "{}";
             }
         }

@@ -39,6 +39,9 @@ int IntOf(const Json& object, const char* key, int fallback) {
     return found != object.end() && found->is_number_integer() ? found->get<int>() : fallback;
 }
 
+// The kind of the decorations, whose rewards are claimed where they stand.
+constexpr int kDecorationKind = 20;
+
 // The "building_logic_type" of type `typeId` at `level` in the catalogue; none when it lacks that
 // level of the type.
 std::optional<int> KindOf(const Json& catalogue, int typeId, int level) {
@@ -125,6 +128,9 @@ RouteAnswer RewardAnswers::Claim(const RouteRequest& request) {
             continue;
         }
         const int typeId = IntOf(reward, "building_id", 0);
+        if (typeId == 0) {
+            continue;  // a reward that is no building: recorded, nothing is placed
+        }
         const int level = IntOf(reward, "building_level", 1);
         const std::optional<int> kind = KindOf(catalogue, typeId, level);
         if (!kind) {
@@ -142,7 +148,11 @@ RouteAnswer RewardAnswers::Claim(const RouteRequest& request) {
                                              placement.y, placement.sector);
         answer.push_back({{"model", Json::parse(m_buildings->RecordText(mapId))}});
     }
-    if (anyLeft) {
+    // A decoration stays on its map when its rewards are all claimed; the collectables leave it.
+    const std::optional<std::string> object = m_city->FindBuilding(*objectId);
+    const Json record = Json::parse(object.value_or("{}"), nullptr, false);
+    const bool stays = record.is_object() && IntOf(record, "building_logic_type", 0) == kDecorationKind;
+    if (anyLeft || stays) {
         m_city->SetBuildingMember(*objectId, "used_rewards", used.dump());
     } else {
         m_city->RemoveBuilding(*objectId);

@@ -1,6 +1,6 @@
 #include "app/startup/StartTimersServiceCommand.h"
 
-#include "city/map/ITimerService.h"
+#include "contracts/city/map/ITimerService.h"
 #include "platform/ioc/InjectionBinder.h"
 
 namespace fd {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "city/map/IDepositService.h"
+#include "contracts/city/map/IDepositService.h"
 #include "platform/rx/Disposable.h"
 #include "platform/signals/Signal.h"
 #include "vocabulary/IGameService.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "city/map/ITimerService.h"
+#include "contracts/city/map/ITimerService.h"
 #include "contracts/city/map/IWorkersService.h"
 #include "contracts/city/merge/IDepositProvider.h"
 #include "contracts/server/IDepositEndpoints.h"

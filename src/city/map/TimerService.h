@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "city/map/ITimerService.h"
 #include "city/map/TimerSignals.h"
+#include "contracts/city/map/ITimerService.h"
 #include "core/clock/ITimer.h"
 #include "vocabulary/IGameService.h"
 

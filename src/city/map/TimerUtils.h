@@ -1,6 +1,6 @@
 #pragma once
 
-#include "city/map/TimerType.h"
+#include "contracts/city/map/TimerType.h"
 
 namespace fd {
 

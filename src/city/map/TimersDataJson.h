@@ -7,7 +7,7 @@
 #include <optional>
 #include <type_traits>
 
-#include "city/map/TimersData.h"
+#include "contracts/city/map/TimersData.h"
 #include "data/serialization/ValueReadersJson.h"
 
 namespace fd {

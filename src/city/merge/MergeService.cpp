@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "city/map/BuildingConstructor.h"
-#include "city/map/ITimerService.h"
 #include "city/merge/MergeStateInfo.h"
 #include "contracts/analytics/AnalyticsSignals.h"
 #include "contracts/analytics/IQueltAnalytics.h"
@@ -16,6 +15,7 @@
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/ICityPopulation.h"
 #include "contracts/city/map/IConstructionController.h"
+#include "contracts/city/map/ITimerService.h"
 #include "contracts/city/mapobjects/BuildingSignals.h"
 #include "contracts/city/mapobjects/IMapBuilding.h"
 #include "contracts/city/mapobjects/IMapObject.h"

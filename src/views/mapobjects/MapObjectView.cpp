@@ -498,6 +498,14 @@ void MapObjectView::SetGridPosition(engine::Vector2Int cell) {
     }
 }
 
+void MapObjectView::SetGridDimensions(engine::Vector2Int size) {
+    m_gridDimensions = size;
+    const engine::Vector3 world = CalculateWorldSpacePosition();
+    WorldSpacePosition(engine::Vector2{world.x, world.y});
+    UpdateIsometry();
+    SortObject();
+}
+
 engine::Vector3 MapObjectView::CalculateWorldSpacePosition() const {
     const float scale = GridCellScale();
     return {scale * static_cast<float>(m_cityGridPosition.x),

@@ -357,6 +357,9 @@ protected:
     // The base tap: the punch, unless the build confirm panel is open.
     virtual void OnObjectTapInternal();
     virtual void UpdateIsometry();
+    // Takes a new footprint in cells (a turned decoration's), then recomputes the world position,
+    // the isometry and the depth as a new cell does.
+    void SetGridDimensions(engine::Vector2Int size);
     virtual void OnSelectChanged(bool /*isActive*/) {}
     // DefaultMaterial = the current Material.
     virtual void SetMapObjectGraphics();

@@ -1,9 +1,11 @@
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
 #include <vector>
 
+#include "city/mapobjects/DecorationMapObject.h"
 #include "city/mapobjects/MapBuilding.h"
 #include "contracts/city/mapobjects/IMapBuilding.h"
 #include "contracts/city/mapobjects/IMapObject.h"
@@ -91,6 +93,11 @@ public:
     int Direction() const override { return direction; }
     int PreviewDirection() const override { return direction; }
     void UpdateUiPiece() override {}
+    void Rotate() override {}
+    void SyncRotation() override {}
+    void Remove(std::function<void()> /*onSuccess*/) override {}
+    void InitRewardsAfterMerge() override {}
+    void ShowRewards() override {}
     int direction = 0;
 };
 
@@ -117,6 +124,66 @@ TEST(BuildingKindViewsGameTest, ATurnedDecorationShowsTheMirroredBackSprite) {
     view->SetRotation(decoration->Direction());
     EXPECT_EQ(sprite->GetSprite()->name, fd::testing::LevelSprite(LevelledKind::Decoration, 1).name);
     EXPECT_FALSE(sprite->FlipX());
+}
+
+// A decoration model of the game turned through its view on the Town map: a 1 x 2 one lies 2 x 1
+// on the odd directions, its view taking the footprint and the mirrored sprite, the back sprite on
+// 2 and 3; one drawn with a single sprite turns between 0 and 1 only.
+TEST(BuildingKindViewsGameTest, ADecorationTurnsItsViewAndASingleSpriteOneAlternatesTwoDirections) {
+    PlacedBuildingGame placed;
+    ASSERT_TRUE(placed.Start(LevelledKind::Decoration));
+    // The turns take the decoration off the Town's grid and put it back: the Town map is loaded.
+    fd::testing::SectorMaps maps;
+    ASSERT_TRUE(fd::testing::LoadSectors(*placed.game, maps));
+    const auto make = [&placed] {
+        const std::shared_ptr<IMapObject> prototype = placed.House(1);
+        auto decoration = std::dynamic_pointer_cast<DecorationMapObject>(
+            std::dynamic_pointer_cast<IMapObject>(placed.game->Get<IDecorationMapObject>()));
+        if (prototype == nullptr || decoration == nullptr) {
+            return std::shared_ptr<DecorationMapObject>();
+        }
+        prototype->CopyMembersTo(*decoration);
+        decoration->Dimensions(Vector2F(1, 2));
+        return decoration;
+    };
+    const auto bench = make();
+    ASSERT_NE(bench, nullptr);
+    auto* view = placed.Place<DecorationMapObjectView>(bench, {8, 3});
+    ASSERT_NE(view, nullptr);
+    ui::SpriteRenderer* sprite = view->SpriteRenderer();
+    ASSERT_NE(sprite, nullptr);
+    ASSERT_FALSE(view->SingleSprite());
+
+    struct Turn {
+        int direction;
+        engine::Vector2Int footprint;
+        bool back;
+    };
+    for (const Turn& turn :
+         {Turn{1, {2, 1}, false}, Turn{2, {1, 2}, true}, Turn{3, {2, 1}, true}, Turn{0, {1, 2}, false}}) {
+        bench->Rotate();
+        EXPECT_EQ(bench->CurrentDirection(), turn.direction) << placed.game->LogText();
+        EXPECT_EQ(view->GridDimensions(), turn.footprint) << "direction " << turn.direction;
+        EXPECT_EQ(sprite->FlipX(), turn.direction % 2 == 1) << "direction " << turn.direction;
+        EXPECT_EQ(sprite->GetSprite()->name, turn.back
+                                                 ? fd::testing::LevelBackSprite(1).name
+                                                 : fd::testing::LevelSprite(LevelledKind::Decoration, 1).name)
+            << "direction " << turn.direction;
+    }
+
+    const auto single = make();
+    ASSERT_NE(single, nullptr);
+    auto* singleView = placed.Place<DecorationMapObjectView>(single, {12, 3});
+    ASSERT_NE(singleView, nullptr);
+    singleView->_second.reset();
+    ASSERT_TRUE(singleView->SingleSprite());
+    std::vector<int> directions;
+    for (int turn = 0; turn < 3; ++turn) {
+        single->Rotate();
+        directions.push_back(single->CurrentDirection());
+    }
+    EXPECT_EQ(directions, (std::vector<int>{1, 0, 1}));
+    EXPECT_EQ(singleView->GridDimensions(), engine::Vector2Int(2, 1));
 }
 
 }  // namespace building_kind_views_game_tests

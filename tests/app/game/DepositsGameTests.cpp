@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
@@ -6,11 +7,11 @@
 #include "app/startup/GameServicesCommand.h"
 #include "city/map/CitySectors.h"
 #include "city/map/DepositService.h"
-#include "city/map/IDepositService.h"
 #include "city/map/LoadCityMapResponseModel.h"
 #include "city/map/MapLockedSector.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/IDepositService.h"
 #include "contracts/city/map/IUserCity.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
@@ -111,12 +112,18 @@ TEST_F(DepositsGameTest, TheSampleCitysDepositSectorsAreListedAndFollowTheMapSig
             withDeposit.push_back(sector);
         }
     }
-    // The sample has sectors with and without a deposit, and nothing else of the city takes part.
+    // The sample has sectors with and without a deposit; of the rest of the city only its
+    // decorations take part, as objects that can be delivered whole.
     ASSERT_FALSE(withDeposit.empty());
     ASSERT_LT(withDeposit.size(), sectors.size());
     EXPECT_EQ(service->DepositConsumers().size(), withDeposit.size());
     EXPECT_TRUE(service->DepositProviders().empty());
-    EXPECT_TRUE(service->MapObjectProviders().empty());
+    std::vector<int> providers;
+    for (const auto& pair : service->MapObjectProviders()) {
+        providers.push_back(pair.mapObject->MapID().Value());
+    }
+    std::sort(providers.begin(), providers.end());
+    EXPECT_EQ(providers, (std::vector<int>{111, 112, 115, 116}));
     EXPECT_TRUE(service->MapObjectConsumers().empty());
     EXPECT_TRUE(service->HasAnyUnfulfilledConsumers());
 

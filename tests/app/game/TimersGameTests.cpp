@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "city/map/ITimerService.h"
 #include "city/map/TimerService.h"
 #include "contracts/app/startup/IGameLoadingModel.h"
 #include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/ITimerService.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "core/clock/IClockEnvironment.h"

@@ -4,10 +4,10 @@
 #include <tuple>
 #include <vector>
 
-#include "city/map/ITimerService.h"
 #include "city/map/MapLockedSector.h"
 #include "city/mapobjects/MMapObject.h"
 #include "city/mapobjects/MapObjectServices.h"
+#include "contracts/city/map/ITimerService.h"
 #include "contracts/city/map/IWorkersService.h"
 #include "contracts/city/merge/IDepositProvider.h"
 #include "contracts/server/IDepositEndpoints.h"

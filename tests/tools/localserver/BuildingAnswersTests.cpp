@@ -22,12 +22,13 @@ TEST(BuildingAnswersTest, ANewBuildingIsKeptAtTheLevelItWasBuiltAt) {
                                            {"is_free", "0"}});
         ASSERT_TRUE(built.has_value());
         const int mapId = nlohmann::json::parse(built->text).at("id").get<int>();
-        const auto rotated =
-            answers.Handle("PUT", "/v1/user/building/" + std::to_string(mapId), {{"action", "rotate"}});
+        const auto rotated = answers.Handle("PUT", "/v1/user/building/" + std::to_string(mapId),
+                                            {{"action", "rotate"}, {"direction", "3"}});
         ASSERT_TRUE(rotated.has_value());
         const auto model = nlohmann::json::parse(rotated->text).at("model");
         EXPECT_EQ(model.at("building_level").get<int>(), kept) << "sent " << sent;
         EXPECT_EQ(model.at("building_position").at("x").get<int>(), 2);
+        EXPECT_EQ(model.at("direction").get<int>(), 3) << "the turn is kept";
     }
 }
 

@@ -507,6 +507,61 @@ TEST_F(LocalServerTest, AnswersServerListPingTimeAndTimers) {
     EXPECT_EQ(Send(finish).statusCode, 400) << "map object ids travel as absolute values";
 }
 
+// The sample city's decorations: a turn is kept in the stored city (a direction out of 0-3, or a
+// building that stands nowhere, is refused and changes nothing); the end of a running merge timer
+// raises its building once, and a finish without a running timer raises nothing; a removal to
+// storage takes the building off the stored city and answers "true", and "false" once it is gone.
+TEST_F(LocalServerTest, KeepsTheTurnsRemovalsAndTimedMergesOfTheSampleCitysDecorations) {
+    const std::string token = Login();
+    const auto bench = [this](int mapId) -> Json {
+        const Json town = Json::parse(server.StoredMap(1));
+        for (const Json& building : town["map_buildings"]) {
+            if (building["building_map_id"] == mapId) {
+                return building;
+            }
+        }
+        return nullptr;
+    };
+    const auto put = [&](int mapId, Parameters parameters) {
+        Call call;
+        call.method = "PUT";
+        call.path = "/v1/user/building/" + std::to_string(mapId);
+        call.token = token;
+        call.parameters = std::move(parameters);
+        return Send(call);
+    };
+    const http::HttpResponse turned = put(115, {{"action", "rotate"}, {"direction", "1"}, {"bss_id", "1"}});
+    ASSERT_EQ(turned.statusCode, 200) << turned.BodyText();
+    EXPECT_EQ(Json::parse(turned.BodyText())["model"]["direction"], 1);
+    EXPECT_EQ(bench(115)["direction"], 1);
+    EXPECT_EQ(put(115, {{"action", "rotate"}, {"direction", "4"}}).statusCode, 400);
+    EXPECT_EQ(put(999, {{"action", "rotate"}, {"direction", "1"}}).statusCode, 409);
+    EXPECT_EQ(bench(115)["direction"], 1);
+
+    constexpr int kBenchMergeTimer = 10;
+    Call start;
+    start.method = "POST";
+    start.path = "/v1/user/timers/start/" + std::to_string(kBenchMergeTimer);
+    start.token = token;
+    start.parameters = {{"action_data", R"({"building_id": 26, "merge_action_data": {"building_id": 115}})"}};
+    ASSERT_EQ(Send(start).statusCode, 200);
+    Call finish;
+    finish.method = "POST";
+    finish.path = "/v1/user/timers/finish/" + std::to_string(kBenchMergeTimer);
+    finish.token = token;
+    finish.parameters = {{"map_object_id", "115"}};
+    EXPECT_EQ(Send(finish).statusCode, 200);
+    EXPECT_EQ(bench(115)["building_level"], 3);
+    EXPECT_EQ(Send(finish).statusCode, 200);
+    EXPECT_EQ(bench(115)["building_level"], 3) << "no timer ran any more";
+
+    const http::HttpResponse removed = put(116, {{"action", "remove"}});
+    ASSERT_EQ(removed.statusCode, 200);
+    EXPECT_EQ(removed.BodyText(), "true");
+    EXPECT_TRUE(bench(116).is_null());
+    EXPECT_EQ(put(116, {{"action", "remove"}}).BodyText(), "false");
+}
+
 // The workers shop and balance come from their files; the profile's temporary workers can be
 // replaced by a test, and a text that is no JSON list changes nothing.
 TEST_F(LocalServerTest, AnswersTheWorkersShopAndBalanceAndTakesTheProfilesWorkers) {

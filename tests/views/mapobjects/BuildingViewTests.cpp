@@ -94,6 +94,11 @@ public:
     int Direction() const override { return 0; }
     int PreviewDirection() const override { return 0; }
     void UpdateUiPiece() override {}
+    void Rotate() override {}
+    void SyncRotation() override {}
+    void Remove(std::function<void()> /*onSuccess*/) override {}
+    void InitRewardsAfterMerge() override {}
+    void ShowRewards() override {}
 };
 
 // A reward chest whose animation state nobody reads here.

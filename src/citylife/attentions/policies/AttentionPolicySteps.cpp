@@ -2,7 +2,6 @@
 #include <utility>
 #include <vector>
 
-#include "city/map/ITimerService.h"
 #include "city/map/TimerUtils.h"
 #include "city/mapobjects/IUnlockableByCondition.h"
 #include "city/merge/DragAndDropBehaviours.h"
@@ -10,6 +9,7 @@
 #include "citylife/attentions/policies/BuildingAttentionPolicyOf.h"
 #include "citylife/dialogs/IDialogService.h"
 #include "contracts/city/map/IBuildingsUnlockService.h"
+#include "contracts/city/map/ITimerService.h"
 #include "contracts/city/mapobjects/ICastleBuilding.h"
 #include "contracts/city/mapobjects/IMapBuilding.h"
 #include "contracts/city/mapobjects/IMapObjectKinds.h"

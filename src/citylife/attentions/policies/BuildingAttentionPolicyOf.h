@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "city/map/TimerType.h"
 #include "citylife/attentions/BuildingAttentionPolicy.h"
+#include "contracts/city/map/TimerType.h"
 #include "core/logging/Logging.h"
 #include "vocabulary/AttentionData.h"
 

@@ -3,6 +3,7 @@
 // The interfaces of the map object kinds that add little or nothing to a building: the container
 // binds each to its class, and the map object converter asks for the one its kind names.
 
+#include <functional>
 #include <optional>
 
 #include "contracts/city/mapobjects/IMapBuilding.h"
@@ -65,6 +66,20 @@ public:
     virtual int PreviewDirection() const = 0;
     // Makes the open decorations panel show this decoration.
     virtual void UpdateUiPiece() = 0;
+    // Turns it to the next direction where it stands, when the cells it turns onto are free
+    // (else a hint says so and nothing changes). Nothing is sent: SyncRotation does that.
+    virtual void Rotate() = 0;
+    // Sends the direction shown now to the server, once, when it differs from the server's (the
+    // decorations panel calls it as it hides); nothing for a decoration removed to storage.
+    virtual void SyncRotation() = 0;
+    // Stores it back in the shop and takes it off the map once the server agrees (`onSuccess`, which
+    // may be empty, runs then); a refusal leaves it on the map and takes the shop copy back.
+    virtual void Remove(std::function<void()> onSuccess) = 0;
+    // Draws the reward of the merge that made it (from the pool of the level merged) and registers
+    // its building rewards with the server.
+    virtual void InitRewardsAfterMerge() = 0;
+    // Offers the rewards still to claim on the map (or notes that none are left).
+    virtual void ShowRewards() = 0;
 };
 
 // Kinds whose models come with their own issues, declared as far as the attention policies name

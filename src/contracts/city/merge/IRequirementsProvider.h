@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace fd {
 
 class IMapObject;
@@ -20,6 +22,9 @@ public:
     // Whether it lists any requirement at all. Answered by the consumer kinds of the running game;
     // the default (none listed) serves the doubles that do not ask it.
     virtual bool HasRequirements() const { return false; }
+    // Takes a map object delivered to it that it requires. Consumer kinds of the running game
+    // override it; the default (taking nothing) serves the doubles that are never delivered to.
+    virtual void AddRequiredMapObject(const std::shared_ptr<IMapObject>& /*mapObject*/) {}
 };
 
 }  // namespace fd

@@ -70,6 +70,12 @@ void DecorationMapObjectView::SetRotation(int direction) {
     }
 }
 
+void DecorationMapObjectView::RefreshAfterRotate() {
+    if (fd::BuildingAnimationsComponent* animations = BuildingAnimationsComponent()) {
+        animations->RefreshAfterRotate();
+    }
+}
+
 void DecorationMapObjectView::OnBuildingTap() {
     const std::shared_ptr<IMapObject> model = MapObjectModel();
     if (model == nullptr || kinds::IsUnconfirmedConstruction(*model)) {

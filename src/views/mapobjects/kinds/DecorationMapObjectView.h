@@ -38,6 +38,10 @@ public:
     // Shows the direction (0 to 3; another changes nothing), then turns the shadow with it. A
     // direction whose sprite the template lacks keeps the sprite shown and only mirrors it.
     void SetRotation(int direction);
+    // Takes the footprint of the turned decoration (its dimensions in cells).
+    void SetCellSize(engine::Vector2Int size) { SetGridDimensions(size); }
+    // After a turn: the building animations follow the new direction (the shadow turns).
+    void RefreshAfterRotate();
 
     IHighlightController* jHighlightController = nullptr;  // when bound
     IPopupManager* jPopupManager = nullptr;

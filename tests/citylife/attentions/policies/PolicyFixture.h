@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "city/map/ITimerService.h"
 #include "city/mapobjects/MapObjectServices.h"
 #include "city/merge/IDragAndDropService.h"
 #include "city/production/ICityGiftsService.h"
@@ -21,6 +20,7 @@
 #include "citylife/dialogs/IDialogService.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/CityRecords.h"
+#include "contracts/city/map/ITimerService.h"
 #include "contracts/city/production/IFoodSupplyService.h"
 #include "contracts/data/IGameConfigData.h"
 #include "contracts/tutorial/IHardTutorial.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "city/map/TimerType.h"
+#include "contracts/city/map/TimerType.h"
 
 namespace fd {
 

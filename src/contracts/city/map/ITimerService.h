@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "city/map/TimerType.h"
-#include "city/map/TimersData.h"
+#include "contracts/city/map/TimerType.h"
+#include "contracts/city/map/TimersData.h"
 
 namespace fd {
 
