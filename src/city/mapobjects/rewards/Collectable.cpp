@@ -104,6 +104,8 @@ void Collectable::CopyMembersTo(IMapObject& target) const {
 
 void Collectable::InitInternal() {
     Mergeable::InitInternal();
+    // The list may have been drawn already when the object was placed.
+    m_rewards.ClearRewards();
     InitRewards();
 }
 

@@ -257,16 +257,23 @@ void RewardMapObject::OnBuildingTap() {
     }
 }
 
-void RewardMapObject::ShowRewardBoxButton() {
-    auto* canvas = Service<IWorldSpaceCanvas>();
+Vector3F RewardMapObject::ViewPosition() {
     auto* game = Service<IGameManager>();
     const MapObjectView* view = game != nullptr ? game->GetMapObjectView(Self()) : nullptr;
-    if (canvas == nullptr || view == nullptr) {
-        return;
+    if (view == nullptr) {
+        return Vector3F();
     }
     const engine::Vector3 at = view->GetTransform().Position();
+    return Vector3F(at.x, at.y, at.z);
+}
+
+void RewardMapObject::ShowRewardBoxButton() {
+    auto* canvas = Service<IWorldSpaceCanvas>();
+    if (canvas == nullptr) {
+        return;
+    }
     MapObjectWorldButtonData data;
-    data.Position = Vector3F(at.x, at.y, at.z);
+    data.Position = ViewPosition();
     data.Worker = IsNeedWorker();
     const std::weak_ptr<int> life = m_life;
     data.Action = [this, life] {
@@ -281,14 +288,11 @@ void RewardMapObject::ShowRewardBoxButton() {
 
 void RewardMapObject::ShowMergeableButton() {
     auto* canvas = Service<IWorldSpaceCanvas>();
-    auto* game = Service<IGameManager>();
-    const MapObjectView* view = game != nullptr ? game->GetMapObjectView(Self()) : nullptr;
-    if (canvas == nullptr || view == nullptr) {
+    if (canvas == nullptr) {
         return;
     }
-    const engine::Vector3 at = view->GetTransform().Position();
     MapObjectWorldButtonData data;
-    data.Position = Vector3F(at.x, at.y, at.z);
+    data.Position = ViewPosition();
     data.Offset = Vector3F(2.33f, 0.6f, 0.0f);
     data.OtherAttentions = true;
     data.SpriteKey = Id().ToString();
@@ -317,10 +321,7 @@ void RewardMapObject::OnOpenTap() {
     }
     if (IsNeedWorker()) {
         auto* resources = Service<IPlayerResources>();
-        auto* game = Service<IGameManager>();
-        const MapObjectView* view = game != nullptr ? game->GetMapObjectView(Self()) : nullptr;
-        const engine::Vector3 at = view != nullptr ? view->GetTransform().Position() : engine::Vector3();
-        if (resources != nullptr && !resources->IsEnoughForBuyWorkers(Vector3F(at.x, at.y, at.z))) {
+        if (resources != nullptr && !resources->IsEnoughForBuyWorkers(ViewPosition())) {
             return;
         }
     }

@@ -138,6 +138,8 @@ private:
     void ShowSkipTime();
     // The timer exists and has finished or been skipped.
     bool TimerEnded() const;
+    // The world position of the box's view; the origin without a view.
+    Vector3F ViewPosition();
     void ShowRewardBoxButton();
     void ShowMergeableButton();
     void OnSwapped(const std::shared_ptr<std::vector<SwappedPlayerBuildingsData>>& swaps);
