@@ -199,7 +199,10 @@ ClaimableRewards::Binding* ClaimableRewards::FindBinding(const WorthData& reward
 }
 
 const ClaimableRewards::Binding* ClaimableRewards::FindBinding(const WorthData& reward) const {
-    return const_cast<ClaimableRewards*>(this)->FindBinding(reward);
+    const auto found = std::find_if(m_bindings.begin(), m_bindings.end(), [&reward](const Binding& binding) {
+        return binding.Key.get() == &reward;
+    });
+    return found != m_bindings.end() ? &*found : nullptr;
 }
 
 const UsedReward* ClaimableRewards::FindUsed(const WorthData& reward) const {
@@ -328,8 +331,7 @@ bool ClaimableRewards::SendClaimRewardRequest(const ReceivedData& received) {
         const Binding* binding = FindBinding(*spawned.Worth);
         UsedReward* used = binding != nullptr ? &(*m_records)[binding->Record] : nullptr;
         if (used == nullptr && m_policy.RepairKeys) {
-            used = const_cast<UsedReward*>(
-                TryFindANewWorthDataForUsedReward(*spawned.MapBuilding, spawned.Worth));
+            used = RepairKey(*spawned.MapBuilding, spawned.Worth);
         } else if (used == nullptr) {
             FD_LOG_WARNING(
                 LoggingChannel::Debug,
