@@ -9,12 +9,14 @@
 #include "player/EnergyService.h"
 #include "player/EnergySignals.h"
 #include "player/GeneratorBoosterService.h"
+#include "player/IRewardRandomSource.h"
 #include "player/MUserLevelsBalanceData.h"
 #include "player/OrderDeskData.h"
 #include "player/PlayerExperience.h"
 #include "player/PlayerProfile.h"
 #include "player/PlayerProfileSignals.h"
 #include "player/PlayerResources.h"
+#include "player/RandomRewardService.h"
 #include "player/RewardService.h"
 #include "player/SwapData.h"
 
@@ -71,6 +73,9 @@ void PlayerServicesBinds(ioc::Context& context) {
     commands.BindSignal<SignalEnergyCapacityUpdate>();
     commands.BindSignal<SignalPopulationUpdate>();
     binder.Bind<IRewardService>().To<RewardService>().ToSingleton();
+    // The buildings' random reward pools and the random source of their draws.
+    binder.Bind<IRewardRandomSource>().To<EngineRewardRandomSource>().ToSingleton();
+    binder.Bind<IRandomRewardService>().To<RandomRewardService>().ToSingleton();
 }
 
 void CommonLevelsBinds(ioc::Context& context) {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "contracts/player/IRandomRewardService.h"
 #include "platform/ioc/Context.h"
 #include "player/IEnergyService.h"
 #include "player/IGeneratorBoosterService.h"
@@ -10,10 +11,13 @@
 
 namespace fd {
 namespace {
+// The swap rules that rewrite the pools' building rewards are the building service's.
+constexpr std::string_view kRandomRewardNeeds[] = {"jBuildingService"};
 constexpr GameServiceDeclaration kServices[] = {
     {"jRewardService", {}, &FindGameService<IRewardService>},
     {"jEnergyService", {}, &FindGameService<IEnergyService>},
     {"jGeneratorBoosterService", {}, &FindGameService<IGeneratorBoosterService>},
+    {"jRandomRewardService", kRandomRewardNeeds, &FindGameService<IRandomRewardService>},
 };
 void Bind(ioc::Context& context) {
     PlayerProfileBinds(context);

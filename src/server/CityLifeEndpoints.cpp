@@ -6,6 +6,7 @@
 #include "city/mapobjects/MapAnswerModelsJson.h"
 #include "contracts/server/IServerRequest.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "player/SelectRewardDataJson.h"
 #include "server/internal/ServerCommunicatorJson.h"
 #include "vocabulary/MapCharacterData.h"
 
@@ -47,6 +48,16 @@ void CityLifeEndpoints::GetSingleCharacterData(int characterId,
     const std::string path = "/v1/character/" + std::to_string(characterId);
     jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, path, ReadAsync(std::move(callback), path),
                                 CommonErrorCallback());
+}
+
+void CityLifeEndpoints::GetRandomReward(
+    std::function<void(std::vector<std::shared_ptr<SelectRewardData>>)> callback) {
+    constexpr const char* kPath = "/v1/game/building/reward";
+    if (!callback) {
+        callback = [](std::vector<std::shared_ptr<SelectRewardData>> /*entries*/) {};
+    }
+    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, kPath,
+                                ReadAsync(std::move(callback), kPath), CommonErrorCallback());
 }
 
 }  // namespace fd

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
                         std::function<void(CollectBuildingsResponse)> onComplete) override;
     void GetSingleCharacterData(int characterId,
                                 std::function<void(std::vector<MapCharacterData>)> callback) override;
+    void GetRandomReward(
+        std::function<void(std::vector<std::shared_ptr<SelectRewardData>>)> callback) override;
 
     // The "points" text of a claim: an indented JSON array of "id", "x", "y", "building_id" and
     // "level", in that order.

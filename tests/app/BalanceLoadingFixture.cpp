@@ -95,6 +95,11 @@ void BalanceCommunicator::LoadBuildingInstancesUnlockData(
     Keep("/v1/game/building-instances-unlock", [callback, this] { callback(unlocks); });
 }
 
+void BalanceCommunicator::GetRandomReward(
+    std::function<void(std::vector<std::shared_ptr<SelectRewardData>>)> callback) {
+    Keep("/v1/game/building/reward", [callback] { callback({}); });
+}
+
 void BalanceCommunicator::GetActualTimers(std::function<void(std::vector<ActiveTimersData>)> callback) {
     Keep("/v1/user/timers", [callback] { callback({}); });
 }

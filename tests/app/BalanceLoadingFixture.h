@@ -92,6 +92,8 @@ public:
     void GetTimersData(std::function<void(std::vector<TimersData>)> callback) override;
     void GetWorkerShopOffers(std::function<void(WorkerShopData)> callback) override;
     void GetBaseWorkerData(std::function<void(std::vector<BaseWorkerData>)> callback) override;
+    void GetRandomReward(
+        std::function<void(std::vector<std::shared_ptr<SelectRewardData>>)> callback) override;
 
     // Answers the oldest kept request.
     void AnswerFirst();

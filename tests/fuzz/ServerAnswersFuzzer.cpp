@@ -30,6 +30,7 @@
 #include "city/mapobjects/MapAnswerModels.h"
 #include "city/mapobjects/MapObjectsData.h"
 #include "contracts/city/map/WorkerRecords.h"
+#include "contracts/city/mapobjects/MapObjectRecords.h"
 #include "contracts/player/IPlayerProfile.h"
 #include "contracts/server/IErrorData.h"
 #include "contracts/ui/popups/IPopupManager.h"
@@ -42,6 +43,7 @@
 #include "data/settings/LinksConfigData.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Vector2Int.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/localization/TranslationTable.h"
 #include "platform/tasks/WorkerPool.h"
@@ -217,8 +219,8 @@ ioc::InjectionBinder& UnlockModels() {
     return models;
 }
 
-const std::array<Operation, 73>& Operations() {
-    static const std::array<Operation, 73> operations = {
+const std::array<Operation, 75>& Operations() {
+    static const std::array<Operation, 75> operations = {
         [](Link& l, std::string_view) { l.communicator.Authorize([](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.Logout([] {}); },
         [](Link& l, std::string_view) { l.communicator.MarkUserToContinuePlayOnCurrentServer([] {}); },
@@ -401,6 +403,17 @@ const std::array<Operation, 73>& Operations() {
             l.communicator.ClaimGenerator(7, {wish}, [](const auto&) {});
         },
         [](Link& l, std::string_view) { l.communicator.GetSingleCharacterData(7, [](const auto&) {}); },
+        // The reward pools and the claim of a claimable object's rewards.
+        [](Link& l, std::string_view) { l.communicator.GetRandomReward([](const auto&) {}); },
+        [](Link& l, std::string_view) {
+            UsedReward reward;
+            reward.RewardId = 3;
+            reward.Id = 45;
+            reward.Level = 1;
+            reward.Claimed = RewardPartitionState::Claimed;
+            l.communicator.ClaimCollectable(-2, 1, engine::Vector2Int(12, 13), 1, {reward},
+                                            [](const auto&) {}, {});
+        },
     };
     return operations;
 }

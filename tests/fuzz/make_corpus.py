@@ -141,6 +141,13 @@ SERVER_ANSWERS = {
     57: [("delete-road", json.dumps({"exit_main_road": [1], "not_exit_main_road": [], "free_buildings": {"6": 1}})),
          ("delete-road-bad-key", json.dumps({"free_buildings": {"road": 1}}))],
     58: [("free-counts", json.dumps({"7": 1})), ("free-counts-none", "{}"), ("free-counts-bad", json.dumps({"x": "y"}))],
+    # The reward pools and a claim's placed buildings.
+    73: [("reward-pools", sample("building_rewards.json")),
+         ("reward-pools-huge", '[{"id": 1, "weight": 1e100, "reward": [{"type": 25, "amount": -1e100}]}]'),
+         ("reward-pools-broken", json.dumps([{"id": 1, "reward": {}, "building_reward": [None, 3]}]))],
+    74: [("claim", json.dumps([{"model": {"building_map_id": 1001, "building_id": 45, "building_logic_type": 6,
+                                          "building_level": 1, "building_position": {"x": 12, "y": 13}}}])),
+         ("claim-none", "[]"), ("claim-no-kind", json.dumps([{"model": {"building_map_id": 1}}]))],
 }
 
 

@@ -10,10 +10,12 @@
 #include "city/mapobjects/MapAnswerModels.h"
 #include "contracts/server/IErrorData.h"
 #include "localserver/WireRules.h"
+#include "player/SelectRewardData.h"
 #include "server/ErrorData.h"
 #include "server/ProductionEndpoints.h"
 #include "server/ServerResponseCodes.h"
 #include "vocabulary/MapCharacterData.h"
+#include "vocabulary/WorthData.h"
 
 #include <gtest/gtest.h>
 
@@ -462,6 +464,43 @@ TEST_F(CityLifeEndpointsTest, OneCharactersDataIsAList) {
     EXPECT_EQ(character.ActiveBooster->CoolDown, 1700000500);
     ASSERT_EQ(character.Wishes.size(), 1u);
     EXPECT_EQ(character.Wishes[0].Building.Id, 21);
+}
+
+// The reward pools are one GET without parameters, their list read on a worker; an answer that is
+// no list of pool entries fails the request and calls nothing back.
+TEST_F(CityLifeEndpointsTest, TheRewardPoolsAreAListReadOnAWorker) {
+    std::optional<std::vector<std::shared_ptr<SelectRewardData>>> pools;
+    communicator.GetRandomReward(
+        [&](std::vector<std::shared_ptr<SelectRewardData>> value) { pools = std::move(value); });
+    ASSERT_EQ(transport.calls.size(), 1u);
+    EXPECT_EQ(transport.Last().method, "GET");
+    EXPECT_EQ(production_endpoints_tests::PathOf(transport.Last()), "/v1/game/building/reward");
+    EXPECT_TRUE(production_endpoints_tests::FieldsOf(transport.Last()).empty());
+    transport.AnswerLast(200,
+                         R"([{"id":3,"building_id":18,"level":1,"player_level_from":1,"player_level_to":9,
+        "reward_type":1,"weight":2,"reward":[{"type":25,"id":45,"amount":1,"level":1}],"building_reward":[]},
+        {"id":4,"building_id":23,"level":1,"reward_type":2,"weight":1,"reward":[],
+         "building_reward":[{"id":41,"building_id":1,"building_level":1,"group_id":1,"weight":1,
+                             "on_discovery":true,"min_range":1,"max_range":2,"level_from":1,"level_to":9}]}])");
+    EXPECT_FALSE(pools.has_value()) << "read on a worker";
+    DeliverConversions();
+    ASSERT_TRUE(pools.has_value());
+    ASSERT_EQ(pools->size(), 2u);
+    EXPECT_EQ((*pools)[0]->Weight, 2);
+    ASSERT_EQ((*pools)[0]->RewardCollectable->size(), 1u);
+    EXPECT_EQ((*pools)[0]->RewardCollectable->front()->Id, 45);
+    EXPECT_EQ((*pools)[1]->RewardType, SelectRewardType::Groups);
+    ASSERT_EQ((*pools)[1]->RewardGroups.size(), 1u);
+    EXPECT_TRUE((*pools)[1]->RewardGroups[0]->OnDiscovery);
+    EXPECT_TRUE(errors.empty());
+
+    pools.reset();
+    communicator.GetRandomReward(
+        [&](std::vector<std::shared_ptr<SelectRewardData>> value) { pools = std::move(value); });
+    transport.AnswerLast(200, R"({"id":3})");
+    DeliverConversions();
+    EXPECT_FALSE(pools.has_value());
+    EXPECT_FALSE(errors.empty());
 }
 
 }  // namespace city_life_endpoints_tests

@@ -197,7 +197,8 @@ public:
     void GetSwappedBuildings(std::function<void(std::vector<SwappedPlayerBuildingsData>)>) override {}
     void SendSwappedBuilding(int, int, const std::vector<ItemBuildingModel>&) override {}
     void ClaimCollectable(int, int, engine::Vector2Int, int, const std::vector<UsedReward>&,
-                          std::function<void(std::vector<MapObjectData>)>, std::function<void(std::string)>) override {}
+                          std::function<void(std::vector<MapObjectData>)>,
+                          std::function<void(std::string)>) override {}
 };
 
 template <typename Base = ICityMapEndpoints>
@@ -316,6 +317,7 @@ public:
     void ClaimGenerator(int, const std::vector<ClaimedWishData>&,
                         std::function<void(CollectBuildingsResponse)>) override {}
     void GetSingleCharacterData(int, std::function<void(std::vector<MapCharacterData>)>) override {}
+    void GetRandomReward(std::function<void(std::vector<std::shared_ptr<SelectRewardData>>)>) override {}
 };
 
 }  // namespace fd::test

@@ -565,6 +565,27 @@ bool CityAnswers::RemoveBuilding(int mapId) {
     return false;
 }
 
+bool CityAnswers::SetBuildingMember(int mapId, const std::string& key, const std::string& valueJson) {
+    Json value = Json::parse(valueJson, nullptr, false);
+    if (value.is_discarded()) {
+        return false;
+    }
+    for (auto& [sector, text] : m_maps) {
+        Json map = Json::parse(text, nullptr, false);
+        if (!map.is_object() || !map.contains("map_buildings") || !map["map_buildings"].is_array()) {
+            continue;
+        }
+        for (Json& building : map["map_buildings"]) {
+            if (building.value("building_map_id", -1LL) == mapId) {
+                building[key] = std::move(value);
+                text = map.dump();
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 std::optional<int> CityAnswers::OpenCopies(int typeId, int playerLevel) const {
     const Json unlocks = Json::parse(m_instanceUnlocks, nullptr, false);
     if (!unlocks.is_array()) {

@@ -88,6 +88,9 @@ public:
     std::optional<std::string> FindBuilding(int mapId) const;
     // Takes building `mapId` off its map; false when it stands nowhere.
     bool RemoveBuilding(int mapId);
+    // Sets the member `key` of building `mapId`'s record to the JSON `valueJson`; false when it
+    // stands nowhere or `valueJson` is no JSON.
+    bool SetBuildingMember(int mapId, const std::string& key, const std::string& valueJson);
 
     // The city's name as last renamed (the profile's until then).
     const std::string& CityName() const { return m_cityName; }

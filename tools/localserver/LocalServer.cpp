@@ -23,6 +23,7 @@
 #include "localserver/Numbers.h"
 #include "localserver/ProductionAnswers.h"
 #include "localserver/QuestAnswers.h"
+#include "localserver/RewardAnswers.h"
 #include "localserver/ShopAnswers.h"
 #include "platform/http/Decoding.h"
 #include "platform/http/Encoding.h"
@@ -179,6 +180,7 @@ struct LocalServer::State {
     CharacterAnswers characterAnswers;
     FarmAnswers farmAnswers;
     ProductionAnswers productionAnswers;
+    RewardAnswers rewardAnswers;
     Routes routes;
     int nextTimerId = 1;
     int nextDeviceNumber = 1;
@@ -233,6 +235,9 @@ struct LocalServer::State {
             return false;
         }
         if (!characterAnswers.Load(dir.string(), lastError)) {
+            return false;
+        }
+        if (!rewardAnswers.Load(dir.string(), lastError)) {
             return false;
         }
         cityAnswers.TakeMapIdsFrom([this] { return buildingAnswers.TakeMapId(); });
@@ -301,6 +306,8 @@ struct LocalServer::State {
              [this] { return balances["/v1/game/product"]; }, [this] { return factorySlots; },
              [this](int mapId) { return PlacedBuilding(mapId); }},
             [this] { SettleProfileExperience(); });
+        rewardAnswers.Register(routes, buildingAnswers, cityAnswers,
+                               {[this] { return balances["/v1/game/building"]; }});
         for (const auto& family : options.families) {
             family(routes);
         }

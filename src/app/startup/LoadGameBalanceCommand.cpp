@@ -6,6 +6,7 @@
 #include "app/startup/CommandLoadClouds.h"
 #include "app/startup/InitWorkersServiceCommand.h"
 #include "app/startup/LoadBalanceDataCommand.h"
+#include "app/startup/LoadBuildingRewardsCommand.h"
 #include "app/startup/LoadGameDataCommand.h"
 #include "app/startup/LoadPlayerBuildingsUnlockCommand.h"
 #include "app/startup/LoadStartCityMapCommand.h"
@@ -117,7 +118,8 @@ rx::Observable<rx::Unit> LoadGameBalanceCommand::LoadGameBalance() {
     steps.push_back(Keep(timers, timers->GetObservableExecute()));
     const auto unlocks = GetCommand<LoadPlayerBuildingsUnlockCommand>();
     steps.push_back(Keep(unlocks, unlocks->GetObservableExecute()));
-    steps.push_back(Skip("LoadBuildingRewardsCommand", "the building rewards"));
+    const auto rewards = GetCommand<LoadBuildingRewardsCommand>();
+    steps.push_back(Keep(rewards, rewards->GetObservableExecute()));
     steps.push_back(Skip("InitTutorialDataCommand", "the tutorial data"));
     steps.push_back(Skip("InitCharactersDataCommand", "the character data"));
     steps.push_back(Skip("InitCharactersInfoCommand", "the character info"));

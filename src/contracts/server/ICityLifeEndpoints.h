@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace fd {
@@ -8,10 +9,11 @@ namespace fd {
 struct ClaimedWishData;
 struct CollectBuildingsResponse;
 struct MapCharacterData;
+struct SelectRewardData;
 
-// The living city's characters on the game server: a generator character's claimed wishes and one
-// character's data. Answers are read on a worker; a failed request goes to the common error
-// handler and calls no callback. Main thread only.
+// The living city on the game server: a generator character's claimed wishes, one character's
+// data and the random reward pools of buildings. Answers are read on a worker; a failed request goes to the
+// common error handler and calls no callback. Main thread only.
 class ICityLifeEndpoints {
 public:
     virtual ~ICityLifeEndpoints() = default;
@@ -23,6 +25,9 @@ public:
     // GET "/v1/character/{character id}": a list, though it asks for one character.
     virtual void GetSingleCharacterData(int characterId,
                                         std::function<void(std::vector<MapCharacterData>)> callback) = 0;
+    // GET "/v1/game/building/reward": every building's reward pool entries, a JSON array.
+    virtual void GetRandomReward(
+        std::function<void(std::vector<std::shared_ptr<SelectRewardData>>)> callback) = 0;
 };
 
 }  // namespace fd

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "city/mapobjects/MapBuilding.h"
-#include "citylife/IDiscoveryService.h"
 #include "citylife/IOrbView.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "contracts/city/mapobjects/MergeSignals.h"
 #include "contracts/citylife/CityLifeSignals.h"
 #include "contracts/citylife/DiscoverySignals.h"
+#include "contracts/citylife/IDiscoveryService.h"
 #include "contracts/citylife/IMapCharacterService.h"
 #include "contracts/citylife/IMapCharacterView.h"
 #include "platform/ioc/InjectionBinder.h"

@@ -73,22 +73,23 @@ constexpr const char* kExpectedOrder =
     "  6 jHouseUpgradeService\n"
     "  7 jCitySectorService\n"
     "  8 jBuildingService\n"
-    "  9 jEditModeService\n"
-    "  10 jHighlightedForBuildingService\n"
-    "  11 jBlockService\n"
-    "  12 jGridBlockerService\n"
-    "  13 jContinuousLocationRetriever\n"
-    "  14 jUnlockSectorService\n"
-    "  15 jCloudsService\n"
-    "  16 jWorkersService\n"
-    "  17 jDepositService\n"
-    "  18 jTimerService\n"
-    "  19 jGeneratorQueue\n"
-    "  20 jQuestsService\n"
-    "  21 jMergeService\n"
-    "  22 jFlyingObjectListService\n"
-    "  23 jBuildingShopService\n"
-    "  24 jGreetingService\n";
+    "  9 jRandomRewardService\n"
+    "  10 jEditModeService\n"
+    "  11 jHighlightedForBuildingService\n"
+    "  12 jBlockService\n"
+    "  13 jGridBlockerService\n"
+    "  14 jContinuousLocationRetriever\n"
+    "  15 jUnlockSectorService\n"
+    "  16 jCloudsService\n"
+    "  17 jWorkersService\n"
+    "  18 jDepositService\n"
+    "  19 jTimerService\n"
+    "  20 jGeneratorQueue\n"
+    "  21 jQuestsService\n"
+    "  22 jMergeService\n"
+    "  23 jFlyingObjectListService\n"
+    "  24 jBuildingShopService\n"
+    "  25 jGreetingService\n";
 
 // The orders the game runs, derived from the subsystems' declarations: printed, and compared with
 // the order the game is known to work in, so that a change of a declaration's needs (or a new
@@ -127,6 +128,7 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
                                                "jHouseUpgradeService",
                                                "jCitySectorService",
                                                "jBuildingService",
+                                               "jRandomRewardService",
                                                "jEditModeService",
                                                "jHighlightedForBuildingService",
                                                "jBlockService",

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -7,12 +8,12 @@
 #include <vector>
 
 #include "city/mapobjects/MapBuilding.h"
-#include "citylife/IDiscoveryService.h"
 #include "citylife/IOrbView.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "contracts/city/mapobjects/MergeSignals.h"
 #include "contracts/citylife/CityLifeSignals.h"
 #include "contracts/citylife/DiscoverySignals.h"
+#include "contracts/citylife/IDiscoveryService.h"
 #include "contracts/citylife/IMapCharacterService.h"
 #include "contracts/citylife/IMapCharacterView.h"
 #include "support/MapObjectStubs.h"
@@ -58,6 +59,11 @@ public:
     bool IsDiscovered(Id_IMapObjectType buildingId, int level) const override {
         return discovered.contains({buildingId.Value(), level});
     }
+    bool IsDiscovered(Id_IMapObjectType buildingId) const override {
+        return std::any_of(discovered.begin(), discovered.end(),
+                           [&](const auto& entry) { return entry.first == buildingId.Value(); });
+    }
+    bool IsInitialized() const override { return !discovered.empty(); }
     std::set<std::pair<int, int>> discovered;
 };
 

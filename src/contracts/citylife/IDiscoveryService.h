@@ -4,8 +4,8 @@
 
 namespace fd {
 
-// Which building types and levels the player has discovered. Declared as far as the triggers use
-// it; nothing in the game binds it yet, so its users take it as optional. Main thread only.
+// Which building types and levels the player has discovered. Nothing in the game binds it yet, so
+// its users take it as optional. Main thread only.
 class IDiscoveryService {
 public:
     IDiscoveryService() = default;
@@ -15,6 +15,10 @@ public:
 
     // Whether the player has discovered the building type at that level.
     virtual bool IsDiscovered(Id_IMapObjectType buildingId, int level) const = 0;
+    // Whether the player has discovered any level of the building type.
+    virtual bool IsDiscovered(Id_IMapObjectType buildingId) const = 0;
+    // Whether the discoveries are known: true once the service holds at least one discovered type.
+    virtual bool IsInitialized() const = 0;
 };
 
 }  // namespace fd

@@ -1,0 +1,153 @@
+#include "localserver/RewardAnswers.h"
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "localserver/BuildingAnswers.h"
+#include "localserver/CityAnswers.h"
+#include "localserver/Numbers.h"
+
+namespace fd::localserver {
+
+namespace {
+
+using Json = nlohmann::json;
+
+std::string RewardParam(const Parameters& parameters, std::string_view name) {
+    for (const auto& [key, value] : parameters) {
+        if (key == name) {
+            return value;
+        }
+    }
+    return {};
+}
+
+RouteAnswer RewardRefused(int status, const std::string& message) {
+    return RouteAnswer{
+        status,
+        Json{{"code", status}, {"status", status}, {"name", "Error"}, {"message", message}, {"type", ""}}
+            .dump()};
+}
+
+int IntOf(const Json& object, const char* key, int fallback) {
+    const auto found = object.find(key);
+    return found != object.end() && found->is_number_integer() ? found->get<int>() : fallback;
+}
+
+// The "building_logic_type" of type `typeId` at `level` in the catalogue; none when it lacks that
+// level of the type.
+std::optional<int> KindOf(const Json& catalogue, int typeId, int level) {
+    if (!catalogue.is_object() || !catalogue.contains("buildings") || !catalogue["buildings"].is_array()) {
+        return std::nullopt;
+    }
+    for (const Json& entry : catalogue["buildings"]) {
+        if (entry.is_object() && IntOf(entry, "building_id", -1) == typeId &&
+            IntOf(entry, "building_level", -1) == level) {
+            return IntOf(entry, "building_logic_type", 0);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool RewardAnswers::Load(const std::string& dir, std::string& error) {
+    const std::filesystem::path path = std::filesystem::path(dir) / "building_rewards.json";
+    std::ifstream file(path);
+    if (!file) {
+        error = "cannot read " + path.string();
+        return false;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    if (!Json::parse(text.str(), nullptr, false).is_array()) {
+        error = path.string() + " is no JSON array";
+        return false;
+    }
+    m_pools = text.str();
+    return true;
+}
+
+void RewardAnswers::Register(Routes& routes, BuildingAnswers& buildings, CityAnswers& city, Sources sources) {
+    m_buildings = &buildings;
+    m_city = &city;
+    m_sources = std::move(sources);
+    routes.Add([this](const RouteRequest& request) { return Handle(request); });
+}
+
+std::optional<RouteAnswer> RewardAnswers::Handle(const RouteRequest& request) {
+    if (request.method == "GET" && request.path == "/v1/game/building/reward") {
+        return RouteAnswer{200, m_pools};
+    }
+    if (request.method == "POST" && request.path == "/v1/user/building/claim") {
+        return Claim(request);
+    }
+    return std::nullopt;
+}
+
+RouteAnswer RewardAnswers::Claim(const RouteRequest& request) {
+    const std::optional<int> objectId = Int32(RewardParam(request.parameters, "building_id"));
+    if (!objectId) {
+        return RewardRefused(400, "\"building_id\" is not a number");
+    }
+    const int requestSector = Int32(RewardParam(request.parameters, "bss_id")).value_or(0);
+    Json used = Json::parse(RewardParam(request.parameters, "reward"), nullptr, false);
+    if (!used.is_array()) {
+        return RewardRefused(400, "\"reward\" is no JSON array of used rewards");
+    }
+    const Json catalogue =
+        Json::parse(m_sources.catalogue ? m_sources.catalogue() : std::string(), nullptr, false);
+    struct Placement {
+        int typeId;
+        int kind;
+        int level;
+        int x;
+        int y;
+        int sector;
+    };
+    std::vector<Placement> placements;
+    bool anyLeft = false;
+    for (const Json& reward : used) {
+        if (!reward.is_object()) {
+            return RewardRefused(400, "a used reward is no JSON object");
+        }
+        const int claimed = IntOf(reward, "claimed", 0);
+        if (claimed == 0) {
+            anyLeft = true;
+            continue;
+        }
+        if (claimed != 1) {
+            continue;
+        }
+        const int typeId = IntOf(reward, "building_id", 0);
+        const int level = IntOf(reward, "building_level", 1);
+        const std::optional<int> kind = KindOf(catalogue, typeId, level);
+        if (!kind) {
+            // Nothing is placed for a claim that names what the game cannot build.
+            return RewardRefused(409, "the catalogue has no building " + std::to_string(typeId) +
+                                          " at level " + std::to_string(level) +
+                                          "; the claim changes nothing");
+        }
+        placements.push_back({typeId, *kind, level, IntOf(reward, "x", 0), IntOf(reward, "y", 0),
+                              IntOf(reward, "bss_id", requestSector)});
+    }
+    Json answer = Json::array();
+    for (const Placement& placement : placements) {
+        const int mapId = m_buildings->Place(placement.typeId, placement.kind, placement.level, placement.x,
+                                             placement.y, placement.sector);
+        answer.push_back({{"model", Json::parse(m_buildings->RecordText(mapId))}});
+    }
+    if (anyLeft) {
+        m_city->SetBuildingMember(*objectId, "used_rewards", used.dump());
+    } else {
+        m_city->RemoveBuilding(*objectId);
+    }
+    return RouteAnswer{200, answer.dump()};
+}
+
+}  // namespace fd::localserver
