@@ -125,6 +125,11 @@ RouteAnswer RewardAnswers::Claim(const RouteRequest& request) {
             continue;
         }
         const int typeId = IntOf(reward, "building_id", 0);
+        if (typeId == 0) {
+            // A claimed reward that is no building (coins, products): the record is kept, nothing is
+            // placed.
+            continue;
+        }
         const int level = IntOf(reward, "building_level", 1);
         const std::optional<int> kind = KindOf(catalogue, typeId, level);
         if (!kind) {
