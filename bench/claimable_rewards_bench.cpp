@@ -1,5 +1,5 @@
 // A level-up in a city with 500 claimable objects lying on the map (budget 5 ms): every object
-// draws its rewards again from the building reward pools, a table of 5,000 entries, and splits
+// draws its rewards again from the game's building reward pools, holding 5,000 entries, and splits
 // the building rewards of its entry into units with their server records. The objects are debris
 // made by the game's own context.
 #include <chrono>
@@ -17,6 +17,8 @@
 #include "contracts/player/PlayerResourceSignals.h"
 #include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "player/RandomRewardService.h"
+#include "player/SelectRewardData.h"
 #include "vocabulary/WorthData.h"
 
 #include <benchmark/benchmark.h>
@@ -31,72 +33,41 @@ constexpr int kLevels = 5;
 constexpr int kFirstType = 1'000;
 constexpr int kRewardBuilding = 900;
 
-// The pools as one table in the server's order: each draw walks it for the entries of the type and
-// level and takes one by weight, as a pool without an index does.
-class TablePools final : public IRandomRewardService {
-public:
-    struct Entry {
-        int typeId = 0;
-        int level = 0;
-        int id = 0;
-        int weight = 1;
-        PoolRewardList rewards;
-    };
-
-    TablePools() {
-        entries.reserve(kEntries);
-        for (int index = 0; index < kEntries; ++index) {
-            Entry entry;
-            entry.typeId = kFirstType + index % kTypes;
-            entry.level = 1 + (index / kTypes) % kLevels;
-            entry.id = index + 1;
-            entry.weight = 1 + index % 7;
-            entry.rewards = std::make_shared<std::vector<std::shared_ptr<WorthData>>>();
-            entry.rewards->push_back(std::make_shared<WorthData>(WorthType::Building, kRewardBuilding, 3, 1));
-            entry.rewards->push_back(std::make_shared<WorthData>(WorthType::Soft, 0, 50));
-            entries.push_back(std::move(entry));
-        }
+// 5,000 pool entries of the "rewards" kind: a type and level each, every type and level with 10
+// weighted entries, each giving 3 buildings and 50 coins.
+std::vector<std::shared_ptr<SelectRewardData>> PoolTable() {
+    std::vector<std::shared_ptr<SelectRewardData>> entries;
+    entries.reserve(kEntries);
+    for (int index = 0; index < kEntries; ++index) {
+        auto entry = std::make_shared<SelectRewardData>();
+        entry->Id = index + 1;
+        entry->Weight = 1 + index % 7;
+        entry->BuildingId = kFirstType + index % kTypes;
+        entry->BuildingLevel = 1 + (index / kTypes) % kLevels;
+        entry->PlayerLevelFrom = 0;
+        entry->PlayerLevelTo = 1'000;
+        entry->RewardType = SelectRewardType::Rewards;
+        entry->RewardCollectable->push_back(
+            std::make_shared<WorthData>(WorthType::Building, kRewardBuilding, 3, 1));
+        entry->RewardCollectable->push_back(std::make_shared<WorthData>(WorthType::Soft, 0, 50));
+        entries.push_back(std::move(entry));
     }
-
-    std::optional<BuildingRewardEntries> GetAllRewardsByBuilding(int, int) override { return std::nullopt; }
-    std::optional<RewardPoolPick> GetRandomizerReward(int id, int level) override {
-        int sum = 0;
-        for (const Entry& entry : entries) {
-            if (entry.typeId == id && entry.level == level) {
-                sum += entry.weight;
-            }
-        }
-        if (sum == 0) {
-            return std::nullopt;
-        }
-        int roll = (m_seed = m_seed * 1'103'515'245 + 12'345) % sum;
-        roll = roll < 0 ? -roll : roll;
-        for (const Entry& entry : entries) {
-            if (entry.typeId == id && entry.level == level && (roll -= entry.weight) < 0) {
-                return RewardPoolPick{entry.id, entry.rewards};
-            }
-        }
-        return std::nullopt;
-    }
-    std::optional<RewardFromPoolData> GetRandomRewards(int, int) override { return std::nullopt; }
-    void UpdateData(std::function<void()> callback) override { callback(); }
-    void AddOnceOnInitialized(std::function<void()> callback) override { callback(); }
-
-    std::vector<Entry> entries;
-
-private:
-    int m_seed = 17;
-};
+    return entries;
+}
 
 void BM_LevelUpRecalculates500ClaimableObjectsOver5000PoolEntries(benchmark::State& state) {
     engine::Engine engine;
     bench::BenchGameContext context{engine};
     ioc::InjectionBinder& binder = context.Binder();
-    auto pools = std::make_shared<TablePools>();
     auto catalogue = std::make_shared<test::LastLevelCatalogue>();
     catalogue->Has(kRewardBuilding, 3);
-    binder.Bind<IRandomRewardService>().ToValue(pools);
     binder.Bind<IMapObjectsData>().ToValue(catalogue);
+    auto* pools = dynamic_cast<RandomRewardService*>(binder.GetInstance<IRandomRewardService>().get());
+    if (pools == nullptr) {
+        state.SkipWithError("the game binds no reward pools");
+        return;
+    }
+    pools->SetData(PoolTable());
 
     std::vector<std::shared_ptr<IDebrisBuilding>> objects;
     objects.reserve(kObjects);

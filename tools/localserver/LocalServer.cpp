@@ -293,6 +293,10 @@ struct LocalServer::State {
                 Json{{"code", 409}, {"status", 409}, {"name", "Error"}, {"message", *refusal}, {"type", ""}}
                     .dump()};
         });
+        // Before the building answers, which take every "/v1/user/building/<id>" path: the claim's
+        // path names no building.
+        rewardAnswers.Register(routes, buildingAnswers, cityAnswers,
+                               {[this] { return balances["/v1/game/building"]; }});
         // Called under the server's lock, as every route is.
         buildingAnswers.UnlockConditionsFrom([this] { return balances["/v1/game/building"]; });
         buildingAnswers.Register(
@@ -306,8 +310,6 @@ struct LocalServer::State {
              [this] { return balances["/v1/game/product"]; }, [this] { return factorySlots; },
              [this](int mapId) { return PlacedBuilding(mapId); }},
             [this] { SettleProfileExperience(); });
-        rewardAnswers.Register(routes, buildingAnswers, cityAnswers,
-                               {[this] { return balances["/v1/game/building"]; }});
         for (const auto& family : options.families) {
             family(routes);
         }

@@ -1,5 +1,4 @@
-#include <gtest/gtest.h>
-
+#include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -15,6 +14,8 @@
 #include "support/RewardButtonDriver.h"
 #include "support/WholeGame.h"
 #include "vocabulary/WorthData.h"
+
+#include <gtest/gtest.h>
 
 namespace fd::test {
 namespace claimable_rewards_game_tests {
@@ -90,6 +91,11 @@ protected:
         driver.Recalculate(dynamic_cast<IRewardAttention&>(*object));
         RewardButtonDriver::Claim claim = driver.ClaimRewards(object, placeLimit);
         EXPECT_TRUE(game.RunUntil([&] { return Claims(game).size() > before; }));
+        // The answer commits the placed buildings' ids.
+        EXPECT_TRUE(game.RunUntil([&] {
+            return std::all_of(claim.placed.begin(), claim.placed.end(),
+                               [](const auto& placed) { return placed->MapID().Value() > 0; });
+        }));
         game.RunFrames(10);
         return claim;
     }
@@ -167,6 +173,7 @@ TEST_F(ClaimableRewardsGameTest, APartialClaimKeepsTheRestAndARestartRestoresOnl
 
     // No place for the building: only the coins are received, and the claim reports them.
     const RewardButtonDriver::Claim claim = ClaimAndWait(box, 0);
+    ASSERT_TRUE(game.RunUntil([&] { return !box->Rewards().IsClaiming(); })) << "the claim is answered";
     EXPECT_TRUE(claim.placed.empty());
     EXPECT_TRUE(box->HasUnclaimedRewards());
     EXPECT_EQ(box->RewardsToSpawn().size(), 1u);
@@ -181,10 +188,16 @@ TEST_F(ClaimableRewardsGameTest, APartialClaimKeepsTheRestAndARestartRestoresOnl
     EXPECT_EQ(claimed, 1) << claims[0].dump();
     EXPECT_EQ(open, 1) << claims[0].dump();
 
+    for (const localserver::RecordedRequest& request : game.Requests()) {
+        if (request.path == "/v1/user/building/claim") {
+            EXPECT_EQ(request.status, 200) << request.body;
+        }
+    }
     const int mapId = box->MapID().Value();
     ASSERT_TRUE(game.Reload());
     const auto again = FindOnMap<RewardMapObject>(game, BusinessSectorsTypes::Town, kTimedBoxType, mapId);
     ASSERT_NE(again, nullptr) << game.LogText();
+    ASSERT_NE(again->UsedRewards(), nullptr) << "the server keeps the records while one is open";
     ASSERT_EQ(again->RewardsToSpawn().size(), 1u) << "only the record not yet claimed";
     EXPECT_EQ(again->RewardsToSpawn()[0]->Type, WorthType::Building);
     EXPECT_TRUE(again->HasUnclaimedRewards());

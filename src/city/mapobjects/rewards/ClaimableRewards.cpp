@@ -237,6 +237,11 @@ std::vector<UsedReward> ClaimableRewards::MappedRecords() const {
 
 const UsedReward* ClaimableRewards::TryFindANewWorthDataForUsedReward(
     const IMapBuilding& mapBuilding, const std::shared_ptr<WorthData>& spawned) {
+    return RepairKey(mapBuilding, spawned);
+}
+
+UsedReward* ClaimableRewards::RepairKey(const IMapBuilding& mapBuilding,
+                                        const std::shared_ptr<WorthData>& spawned) {
     const std::string building = ObjectText(mapBuilding);
     const std::string object = ObjectText(m_owner);
     const std::string worth = spawned != nullptr ? spawned->ToString() : std::string("none");

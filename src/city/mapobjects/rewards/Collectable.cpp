@@ -92,6 +92,13 @@ void Collectable::TakeCollectableFields(const IMapObject& model, const char* fro
     m_showPickButton = collectable->m_showPickButton;
 }
 
+void Collectable::InitFromPrototype(IMapObject* prototype) {
+    Mergeable::InitFromPrototype(prototype);
+    if (prototype != nullptr && prototype != this) {
+        TakeCollectableFields(*prototype, "prototype");
+    }
+}
+
 void Collectable::CopyMembersTo(IMapObject& target) const {
     Mergeable::CopyMembersTo(target);
     if (auto* collectable = dynamic_cast<Collectable*>(&target)) {

@@ -75,6 +75,8 @@ public:
     void OnInitOnMap(IMapObject& prototype) override;
     void RemoveMapObject() override;
     void LocalUpdateBuilding(bool addRewardAfterServerCallback) override;
+    // Takes the collectable fields of the catalogue entry the object is placed from.
+    void InitFromPrototype(IMapObject* prototype) override;
     void CopyMembersTo(IMapObject& target) const override;
 
     // Takes the object off its sector's map and drops its reward timer; nothing once removed.

@@ -21,13 +21,6 @@ void GemBuilding::OnBuildingTap(Vector3F position) {
     TapPickCollectOrInfo(position);
 }
 
-void GemBuilding::InitFromPrototype(IMapObject* prototype) {
-    Collectable::InitFromPrototype(prototype);
-    if (prototype != nullptr) {
-        TakeCollectableFields(*prototype, "prototype");
-    }
-}
-
 std::shared_ptr<IMapObject> GemBuilding::Clone() {
     return CloneAs<IGemBuilding>();
 }

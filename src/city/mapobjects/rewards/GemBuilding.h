@@ -30,7 +30,6 @@ public:
     // The tap at `position` of a verified gem: the pick button, the collect or the info button.
     void OnBuildingTap(Vector3F position);
 
-    void InitFromPrototype(IMapObject* prototype) override;
     std::shared_ptr<IMapObject> Clone() override;
 
 protected:
