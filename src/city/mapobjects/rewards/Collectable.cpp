@@ -39,8 +39,8 @@ namespace fd {
 
 namespace {
 
-constexpr const char* kRewardTitle = "UICommon/REWARD_TITLE_TEXT";
-constexpr const char* kNoRewardText = "UICommon/NO_REWARD_AVAILABLE";
+constexpr const char* kCollectableRewardTitle = "UICommon/REWARD_TITLE_TEXT";
+constexpr const char* kCollectableNoRewardText = "UICommon/NO_REWARD_AVAILABLE";
 
 ClaimableRewardsPolicy CollectablePolicy() {
     ClaimableRewardsPolicy policy;
@@ -166,7 +166,7 @@ void Collectable::ShowRewards() {
 
 void Collectable::ShowNoRewardPopup() {
     if (auto* signal = Service<ShowInfoPopupSignal>()) {
-        signal->Dispatch(kRewardTitle, kNoRewardText);
+        signal->Dispatch(kCollectableRewardTitle, kCollectableNoRewardText);
     }
 }
 

@@ -38,8 +38,8 @@ namespace fd {
 
 namespace {
 
-constexpr const char* kRewardTitle = "UICommon/REWARD_TITLE_TEXT";
-constexpr const char* kNoRewardText = "UICommon/NO_REWARD_AVAILABLE";
+constexpr const char* kBoxRewardTitle = "UICommon/REWARD_TITLE_TEXT";
+constexpr const char* kBoxNoRewardText = "UICommon/NO_REWARD_AVAILABLE";
 
 ClaimableRewardsPolicy BoxPolicy() {
     ClaimableRewardsPolicy policy;
@@ -225,7 +225,7 @@ void RewardMapObject::OnRewardsClaimed(const ReceivedData* received, std::functi
 void RewardMapObject::OnBuildingTap() {
     if (m_rewards.NotRewardAvailable()) {
         if (auto* popup = Service<ShowInfoPopupSignal>()) {
-            popup->Dispatch(kRewardTitle, kNoRewardText);
+            popup->Dispatch(kBoxRewardTitle, kBoxNoRewardText);
         }
         return;
     }
