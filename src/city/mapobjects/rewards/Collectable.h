@@ -67,7 +67,7 @@ public:
     // The timer button over the object: the skip offer.
     void OnTimerButtonClicked() { ShowSkipTime(); }
 
-    bool HasUnclaimedRewards() const { return m_rewards.HasUnclaimedRewards(); }
+    bool HasUnclaimedRewards() const override { return m_rewards.HasUnclaimedRewards(); }
     // The pool entry the rewards were drawn from (0 when restored).
     int RewardId() const { return m_rewardId; }
     const ClaimableRewards& Rewards() const { return m_rewards; }

@@ -116,7 +116,7 @@ public:
     void CloseButtonView() { m_buttons.Close(); }
     bool IsOpenButtonShown() const { return m_buttons.IsOpenShown(); }
 
-    bool HasUnclaimedRewards() const;
+    bool HasUnclaimedRewards() const override;
     bool NotRewardAvailable() const { return m_rewards.NotRewardAvailable(); }
     const ClaimableRewards& Rewards() const { return m_rewards; }
 
