@@ -107,6 +107,11 @@ void RandomRewardService::SetData(std::vector<std::shared_ptr<SelectRewardData>>
         kept.push_back(std::move(entry));
     }
     m_selectRewardDatas = std::move(kept);
+    // The entries of each building type and level, in the server's order: every draw looks them up.
+    m_byBuilding.clear();
+    for (const auto& entry : m_selectRewardDatas) {
+        m_byBuilding[{entry->BuildingId, entry->BuildingLevel}].push_back(entry);
+    }
 }
 
 void RandomRewardService::UpdateData(std::function<void()> callback) {
@@ -180,13 +185,8 @@ std::optional<BuildingRewardEntries> RandomRewardService::GetAllRewardsByBuildin
 }
 
 std::vector<std::shared_ptr<SelectRewardData>> RandomRewardService::MatchBuilding(int id, int level) const {
-    std::vector<std::shared_ptr<SelectRewardData>> matched;
-    for (const auto& entry : m_selectRewardDatas) {
-        if (entry->BuildingId == id && entry->BuildingLevel == level) {
-            matched.push_back(entry);
-        }
-    }
-    return matched;
+    const auto found = m_byBuilding.find({id, level});
+    return found != m_byBuilding.end() ? found->second : std::vector<std::shared_ptr<SelectRewardData>>();
 }
 
 std::vector<std::shared_ptr<SelectGroupData>> RandomRewardService::GroupsForPlayer(

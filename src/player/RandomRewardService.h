@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "contracts/player/IRandomRewardService.h"
@@ -82,6 +84,8 @@ private:
     void CheckDiscoveries();
 
     std::vector<std::shared_ptr<SelectRewardData>> m_selectRewardDatas;
+    std::map<std::pair<int, int>, std::vector<std::shared_ptr<SelectRewardData>>>
+        m_byBuilding;  // type, level
     // The callbacks waiting for the discoveries, checked once per frame by m_discoveryWait.
     std::vector<std::function<void()>> m_waitingForDiscoveries;
     signals::ScopedConnection m_discoveryWait;

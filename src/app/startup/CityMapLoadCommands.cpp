@@ -19,6 +19,7 @@
 #include "contracts/city/map/IUnlockSectorService.h"
 #include "contracts/city/map/IUserCity.h"
 #include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/IMapObjectKinds.h"
 #include "contracts/debug/IMemoryObserver.h"
 #include "contracts/player/IPlayerProfile.h"
 #include "contracts/server/ICityMapEndpoints.h"
@@ -123,10 +124,30 @@ void LoadCityMapCommand::OnDebris(int sector, const LoadDebrisResponse& response
             ++hidden;
         }
     }
-    // The debris model comes with a later part of the game: until then nothing of it is placed.
     Logging::Log(LoggingChannel::Commands, "City map load: sector " + std::to_string(sector) + " has " +
                                                std::to_string(free) + " free and " + std::to_string(hidden) +
-                                               " hidden debris objects; kept aside until debris is built.");
+                                               " hidden debris objects.");
+}
+
+void LoadCityMapCommand::InsertDebris(ICityMap& map, BusinessSectorsTypes sector) {
+    for (const std::shared_ptr<IMapObject>& record : m_spawnedDebris) {
+        if (record->SectorId().Value() != static_cast<int>(sector)) {
+            continue;
+        }
+        const std::shared_ptr<IDebrisBuilding> debris = m_instances->GetInstance<IDebrisBuilding>();
+        if (debris == nullptr) {
+            FD_LOG_ERROR(LoggingChannel::Map, "[CityMap] No debris model is bound: the debris of sector " +
+                                                  SectorText(sector) + " is not placed.");
+            return;
+        }
+        debris->MapPosition(record->MapPosition());
+        debris->ArtId(record->ArtId());
+        debris->ObjectTypeID(record->ObjectTypeID());
+        debris->Level(record->Level());
+        debris->MapID(record->MapID());
+        debris->SetData(*record, Id<IBusinessSector>(static_cast<int>(sector)));
+        map.GetMapObjects().push_back(debris);
+    }
 }
 
 void LoadCityMapCommand::ClearMapViews() const {
@@ -182,6 +203,7 @@ void LoadCityMapCommand::OnMap(std::shared_ptr<ICityMap> map, BusinessSectorsTyp
                      "[CityMap] The server answered no map for sector " + SectorText(sector) + ".");
     } else {
         InsertAdornments(*map, sector);
+        InsertDebris(*map, sector);
         if (!jCommandInData->HasLoaded(sector)) {
             jCommandInData->LoadedCityMaps.emplace_back(sector, std::move(map));
         }

@@ -76,6 +76,8 @@ private:
     void OnSubSectors(std::shared_ptr<CitySubLockedMap> subLockedMap);
     // Appends a tile or wall for every piece of the first adornment entry of the map's sector.
     void InsertAdornments(ICityMap& map, BusinessSectorsTypes sector);
+    // Appends a debris model for each free debris of the sector, in the order of the answers.
+    void InsertDebris(ICityMap& map, BusinessSectorsTypes sector);
     // Gives each loaded map its locked sectors and lets the sector service mark the open ones.
     void SetSectors();
     void Finish();

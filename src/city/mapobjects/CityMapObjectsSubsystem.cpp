@@ -11,6 +11,7 @@
 #include "city/mapobjects/generators/GeneratorsBindings.h"
 #include "city/mapobjects/production/CropBindings.h"
 #include "city/mapobjects/production/ProductionBindings.h"
+#include "city/mapobjects/rewards/RewardsBindings.h"
 #include "platform/ioc/Context.h"
 
 namespace fd {
@@ -28,6 +29,7 @@ void Bind(ioc::Context& context) {
     GeneratorsBinds(context);
     CropBinds(context);
     ProductionBinds(context);
+    RewardsBinds(context);
 }
 
 }  // namespace

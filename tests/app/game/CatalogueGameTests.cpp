@@ -20,6 +20,9 @@
 #include "city/mapobjects/production/CropBuilding.h"
 #include "city/mapobjects/production/FactoryObject.h"
 #include "city/mapobjects/production/MineObject.h"
+#include "city/mapobjects/rewards/DebrisBuilding.h"
+#include "city/mapobjects/rewards/GemBuilding.h"
+#include "city/mapobjects/rewards/RewardMapObject.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "contracts/views/map/IMapObjectsGenerator.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -65,6 +68,9 @@ bool IsModelOfItsKind(IMapObject& object) {
         case MapObjectintTypes::Factory: return typeid(object) == typeid(FactoryObject);
         case MapObjectintTypes::Mine: return typeid(object) == typeid(MineObject);
         case MapObjectintTypes::Animals: return typeid(object) == typeid(AnimalBuilding);
+        case MapObjectintTypes::Chest: return typeid(object) == typeid(RewardMapObject);
+        case MapObjectintTypes::Debris: return typeid(object) == typeid(DebrisBuilding);
+        case MapObjectintTypes::GemsMapObject: return typeid(object) == typeid(GemBuilding);
         default: return typeid(object) == typeid(MapBuilding);
     }
 }
@@ -89,7 +95,10 @@ bool IsDefaultKind(MapObjectintTypes kind) {
         case MapObjectintTypes::AgriculturalField: return false;
         case MapObjectintTypes::Factory:
         case MapObjectintTypes::Mine:
-        case MapObjectintTypes::Animals: return false;
+        case MapObjectintTypes::Animals:
+        case MapObjectintTypes::Chest:
+        case MapObjectintTypes::Debris:
+        case MapObjectintTypes::GemsMapObject: return false;
         default: return true;
     }
 }

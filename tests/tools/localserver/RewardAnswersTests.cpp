@@ -151,6 +151,19 @@ TEST_F(RewardAnswersTest, AClaimPlacesTheClaimedBuildingsAndKeepsWhatIsLeft) {
     EXPECT_FALSE(Box().has_value()) << "nothing is left to claim";
 }
 
+// A claimed reward that is no building (its record names building 0: coins, products) places
+// nothing; the object keeps its records while another is left to claim.
+TEST_F(RewardAnswersTest, AClaimedRewardThatIsNoBuildingPlacesNothing) {
+    const RouteAnswer answer =
+        Claim(kBox, "[" + UsedReward(30, 0, 0, 1, 0, 0) + "," + UsedReward(30, 45, 1, 0, 0, 0) + "]");
+    ASSERT_EQ(answer.status, 200) << answer.text;
+    EXPECT_TRUE(Json::parse(answer.text).empty());
+    EXPECT_EQ(buildings.ConstructedText(), "[]");
+    const auto box = Box();
+    ASSERT_TRUE(box.has_value());
+    EXPECT_EQ((*box)["used_rewards"].size(), 2u);
+}
+
 // A claim the server cannot carry out changes nothing.
 TEST_F(RewardAnswersTest, AClaimItCannotCarryOutIsRefused) {
     struct Case {

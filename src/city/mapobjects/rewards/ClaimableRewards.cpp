@@ -18,12 +18,12 @@ namespace fd {
 
 namespace {
 
-std::string ObjectText(const IMapObject& object) {
+std::string ClaimantText(const IMapObject& object) {
     return "map object " + object.GetMapIDString() + " (type " +
            std::to_string(object.ObjectTypeID().Value()) + ", level " + std::to_string(object.Level()) + ")";
 }
 
-engine::Vector2Int CellOf(const IMapObject& object) {
+engine::Vector2Int ClaimantCell(const IMapObject& object) {
     const Vector2F position = object.MapPosition();
     return engine::Vector2Int(position.intX(), position.intY());
 }
@@ -65,7 +65,7 @@ bool ClaimableRewards::CatalogueHas(int buildingId, const char* what) {
         return true;
     }
     FD_LOG_ERROR(LoggingChannel::Buildings, std::string("[ClaimableRewards] ") + what + " of " +
-                                                ObjectText(m_owner) + " names building " +
+                                                ClaimantText(m_owner) + " names building " +
                                                 std::to_string(buildingId) +
                                                 ", which the catalogue lacks: it is skipped.");
     return false;
@@ -212,7 +212,10 @@ ClaimableRewards::Binding* ClaimableRewards::FindBinding(const WorthData& reward
 }
 
 const ClaimableRewards::Binding* ClaimableRewards::FindBinding(const WorthData& reward) const {
-    return const_cast<ClaimableRewards*>(this)->FindBinding(reward);
+    const auto found = std::find_if(m_bindings.begin(), m_bindings.end(), [&reward](const Binding& binding) {
+        return binding.Key.get() == &reward;
+    });
+    return found != m_bindings.end() ? &*found : nullptr;
 }
 
 const UsedReward* ClaimableRewards::FindUsed(const WorthData& reward) const {
@@ -247,8 +250,13 @@ std::vector<UsedReward> ClaimableRewards::MappedRecords() const {
 
 const UsedReward* ClaimableRewards::TryFindANewWorthDataForUsedReward(
     const IMapBuilding& mapBuilding, const std::shared_ptr<WorthData>& spawned) {
-    const std::string building = ObjectText(mapBuilding);
-    const std::string object = ObjectText(m_owner);
+    return RepairKey(mapBuilding, spawned);
+}
+
+UsedReward* ClaimableRewards::RepairKey(const IMapBuilding& mapBuilding,
+                                        const std::shared_ptr<WorthData>& spawned) {
+    const std::string building = ClaimantText(mapBuilding);
+    const std::string object = ClaimantText(m_owner);
     const std::string worth = spawned != nullptr ? spawned->ToString() : std::string("none");
     FD_LOG_WARNING(LoggingChannel::Debug, "Missing key. " + building + " for " + object +
                                               ". Could not find worth data: " + worth + " in used rewards");
@@ -283,7 +291,7 @@ bool ClaimableRewards::SwapWorthData(const SwappedPlayerBuildingsData& /*swap*/)
     const Services services = m_services ? m_services() : Services{};
     if (services.Buildings == nullptr) {
         FD_LOG_ERROR(LoggingChannel::Buildings, "[ClaimableRewards] A swap cannot be applied to " +
-                                                    ObjectText(m_owner) +
+                                                    ClaimantText(m_owner) +
                                                     ": the building service is missing.");
         return false;
     }
@@ -341,18 +349,17 @@ bool ClaimableRewards::SendClaimRewardRequest(const ReceivedData& received) {
         const Binding* binding = FindBinding(*spawned.Worth);
         UsedReward* used = binding != nullptr ? &(*m_records)[binding->Record] : nullptr;
         if (used == nullptr && m_policy.RepairKeys) {
-            used = const_cast<UsedReward*>(
-                TryFindANewWorthDataForUsedReward(*spawned.MapBuilding, spawned.Worth));
+            used = RepairKey(*spawned.MapBuilding, spawned.Worth);
         } else if (used == nullptr) {
             FD_LOG_WARNING(
                 LoggingChannel::Debug,
-                "Skipping claiming " + ObjectText(*spawned.MapBuilding) + " for " + ObjectText(m_owner) +
+                "Skipping claiming " + ClaimantText(*spawned.MapBuilding) + " for " + ClaimantText(m_owner) +
                     ". Could not find worth data: " + spawned.Worth->ToString() + " in used rewards");
         }
         if (used == nullptr) {
             continue;
         }
-        const engine::Vector2Int cell = CellOf(*spawned.MapBuilding);
+        const engine::Vector2Int cell = ClaimantCell(*spawned.MapBuilding);
         used->X = cell.x;
         used->Y = cell.y;
         used->Claimed = RewardPartitionState::Claimed;
@@ -388,14 +395,14 @@ bool ClaimableRewards::SendClaimRewardRequest(const ReceivedData& received) {
     }
     const Services services = m_services ? m_services() : Services{};
     if (services.Endpoints == nullptr) {
-        FD_LOG_ERROR(LoggingChannel::Buildings, "[ClaimableRewards] The claim of " + ObjectText(m_owner) +
+        FD_LOG_ERROR(LoggingChannel::Buildings, "[ClaimableRewards] The claim of " + ClaimantText(m_owner) +
                                                     " cannot be sent: the building endpoints are missing.");
         return false;
     }
     m_isClaiming = true;
     const std::weak_ptr<int> life = m_life;
     services.Endpoints->ClaimCollectable(
-        m_owner.MapID().Value(), m_owner.Level(), CellOf(m_owner), m_owner.SectorId().Value(),
+        m_owner.MapID().Value(), m_owner.Level(), ClaimantCell(m_owner), m_owner.SectorId().Value(),
         MappedRecords(),
         [this, life, cells](std::vector<MapObjectData> answer) {
             if (life.expired()) {

@@ -158,6 +158,7 @@ private:
     Binding* FindBinding(const WorthData& reward);
     const Binding* FindBinding(const WorthData& reward) const;
     int EntryIdOf(const WorthData& reward) const;
+    UsedReward* RepairKey(const IMapBuilding& mapBuilding, const std::shared_ptr<WorthData>& spawned);
     // The list the records live in; made (empty, the bookkeeping's own) when there is none.
     std::vector<UsedReward>& Records();
     bool CatalogueHas(int buildingId, const char* what);

@@ -5,6 +5,9 @@
 #include "city/mapobjects/production/CropBuilding.h"
 #include "city/mapobjects/production/FactoryObject.h"
 #include "city/mapobjects/production/MineObject.h"
+#include "city/mapobjects/rewards/DebrisBuilding.h"
+#include "city/mapobjects/rewards/GemBuilding.h"
+#include "city/mapobjects/rewards/RewardMapObject.h"
 #include "citylife/attentions/AttentionPolicyTable.h"
 #include "citylife/attentions/AttentionsBindings.h"
 #include "citylife/attentions/policies/AttentionPolicies.h"
@@ -20,7 +23,7 @@ void BindAttentionPolicies(ioc::Context& context) {
 }
 
 // The map object classes that exist so far. The kinds still to come (castle, seaport, dwelling,
-// debris, ruin, decoration, platform) add their line here when their model class lands:
+// ruin, decoration, platform) add their line here when their model class lands:
 // `table.Add<CastleBuilding, CastleAttentionPolicy>()`.
 AttentionPolicyTable MakeAttentionPolicyTable() {
     AttentionPolicyTable table;
@@ -37,6 +40,11 @@ AttentionPolicyTable MakeAttentionPolicyTable() {
     // An animal building is a factory to its attentions.
     table.Add<AnimalBuilding, FactoryAttentionPolicy>();
     table.Add<MineObject, MineAttentionPolicy>();
+    table.Add<DebrisBuilding, DebrisAttentionPolicy>();
+    // The reward box and gems show what any building shows; their rewards have attentions of
+    // their own (the reward button, the chest popup).
+    table.Add<RewardMapObject, DefaultBuildingAttentionPolicy>();
+    table.Add<GemBuilding, DefaultBuildingAttentionPolicy>();
     table.SetDefault<DefaultBuildingAttentionPolicy>();
     return table;
 }

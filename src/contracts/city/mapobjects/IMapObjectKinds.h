@@ -86,6 +86,8 @@ public:
 // them; until their models land no map object is of these kinds.
 // Debris: delivered whole to the consumer that requires it (a map object provider).
 class IDebrisBuilding : public virtual IMapBuilding {};
+// A gem lying on the map: collected for its rewards, merged with an equal one.
+class IGemBuilding : public virtual IMapBuilding {};
 // A ruin: repaired by bringing its requirements, then by its upgrade timer.
 class IRuinMapObject : public virtual IMapBuilding {};
 // A flora building whose character grows seeds.

@@ -9,5 +9,8 @@ class MapObjectView;
 // Shows the pick button over the map object view; the button collects the view's model
 // (ICollectable::CollectMapBuilding) when pressed.
 class ShowPickButtonSignal : public signals::Signal<MapObjectView*> {};
+// Shows the use-deposit button over the map object view; the button delivers the view's model to
+// the consumer waiting for it.
+class ShowUseDepositButtonSignal : public signals::Signal<MapObjectView*> {};
 
 }  // namespace fd

@@ -13,6 +13,7 @@ class GameObject;
 
 class ICloudLockedLabel;
 class ICloudWorldButton;
+class IMapObjectWorldButton;
 class LongTapProgressView;
 
 // The style of a floating hint over the map.
@@ -54,6 +55,12 @@ public:
     // (pushing a button that is back in the pool already does nothing).
     virtual ICloudWorldButton* PopCloudWorldButton() { return nullptr; }
     virtual void PushCloudWorldButton(ICloudWorldButton* /*button*/) {}
+    // The pools of the reward box's open button and the mergeable objects' info button: null while
+    // the canvas has none (the objects then show no button).
+    virtual IMapObjectWorldButton* PopRewardBoxButton() { return nullptr; }
+    virtual void PushRewardBoxButton(IMapObjectWorldButton* /*button*/) {}
+    virtual IMapObjectWorldButton* PopMergeableWorldButton() { return nullptr; }
+    virtual void PushMergeableWorldButton(IMapObjectWorldButton* /*button*/) {}
 };
 
 }  // namespace fd

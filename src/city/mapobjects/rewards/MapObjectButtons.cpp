@@ -1,0 +1,80 @@
+#include "city/mapobjects/rewards/MapObjectButtons.h"
+
+#include <typeindex>
+
+#include "contracts/camera/SignalOnMapObjectViewTap.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/ui/framework/UISignals.h"
+#include "contracts/views/map/IWorldSpaceCanvas.h"
+// Complete, so that the tap signal's view argument is typed alike in every library.
+#include "views/mapobjects/MapObjectView.h"
+
+namespace fd {
+
+MapObjectButtons::~MapObjectButtons() {
+    Close();
+}
+
+bool MapObjectButtons::ShowOpen(IWorldSpaceCanvas& canvas, const MapObjectWorldButtonData& data,
+                                const Closers& closers) {
+    if (m_open == nullptr) {
+        m_open = canvas.PopRewardBoxButton();
+    }
+    if (m_open == nullptr) {
+        return false;
+    }
+    m_canvas = &canvas;
+    m_open->Show(data);
+    Listen(closers);
+    return true;
+}
+
+bool MapObjectButtons::ShowInfo(IWorldSpaceCanvas& canvas, const MapObjectWorldButtonData& data,
+                                const Closers& closers) {
+    if (m_info != nullptr) {
+        m_info->Hide();
+        canvas.PushMergeableWorldButton(m_info);
+        m_info = nullptr;
+    }
+    m_info = canvas.PopMergeableWorldButton();
+    if (m_info == nullptr) {
+        return false;
+    }
+    m_canvas = &canvas;
+    m_info->Show(data);
+    Listen(closers);
+    return true;
+}
+
+void MapObjectButtons::Listen(const Closers& closers) {
+    m_closers.DisconnectAll();
+    if (closers.MapObjectTap != nullptr) {
+        m_closers += closers.MapObjectTap->AddListener([this](MapObjectView* /*view*/) { Close(); });
+    }
+    if (closers.WindowOpened != nullptr) {
+        m_closers += closers.WindowOpened->AddListener([this](std::type_index /*panel*/) { Close(); });
+    }
+    if (closers.BuildMode != nullptr) {
+        m_closers += closers.BuildMode->AddListener([this](bool /*state*/) { Close(); });
+    }
+}
+
+void MapObjectButtons::Close() {
+    m_closers.DisconnectAll();
+    if (m_open != nullptr) {
+        m_open->Hide();
+        if (m_canvas != nullptr) {
+            m_canvas->PushRewardBoxButton(m_open);
+        }
+        m_open = nullptr;
+    }
+    if (m_info != nullptr) {
+        m_info->Hide();
+        if (m_canvas != nullptr) {
+            m_canvas->PushMergeableWorldButton(m_info);
+        }
+        m_info = nullptr;
+    }
+}
+
+}  // namespace fd

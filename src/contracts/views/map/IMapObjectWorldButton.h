@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "vocabulary/Vector3F.h"
+
+namespace fd {
+
+// What a world button over a map object shows: where (a world position and an offset from it),
+// whether it shows the workers image or hints at other attentions, its title and what its press
+// does.
+struct MapObjectWorldButtonData {
+    Vector3F Position;
+    Vector3F Offset;
+    bool Worker = false;
+    bool OtherAttentions = false;
+    std::string Title;
+    // The catalogue key of the building whose sprite the button shows ("" for none).
+    std::string SpriteKey;
+    std::function<void()> Action;
+};
+
+// A pooled world button over a map object: the open button of a reward box (RewardBoxButtonView)
+// and the info button of a mergeable object (MergeableWorldButtonView). Taken from the world-space
+// canvas's pool, shown, hidden and given back. Main thread only.
+class IMapObjectWorldButton {
+public:
+    IMapObjectWorldButton() = default;
+    IMapObjectWorldButton(const IMapObjectWorldButton&) = delete;
+    IMapObjectWorldButton& operator=(const IMapObjectWorldButton&) = delete;
+    virtual ~IMapObjectWorldButton() = default;
+
+    virtual void Show(const MapObjectWorldButtonData& data) = 0;
+    virtual void Hide() = 0;
+};
+
+}  // namespace fd

@@ -1,0 +1,207 @@
+#include <algorithm>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "city/mapobjects/rewards/DebrisBuilding.h"
+#include "city/mapobjects/rewards/GemBuilding.h"
+#include "city/mapobjects/rewards/RewardMapObject.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/ITimerService.h"
+#include "core/clock/ITimer.h"
+#include "support/RewardButtonDriver.h"
+#include "support/WholeGame.h"
+#include "vocabulary/WorthData.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace claimable_rewards_game_tests {
+
+using fd::testing::WholeGame;
+
+constexpr int kDebrisType = 18;
+constexpr int kBoxType = 23;
+constexpr int kTimedBoxType = 24;
+
+WholeGame::Options WholeStart() {
+    WholeGame::Options options;
+    options.startUpStopsBefore = WholeGame::kWholeStart;
+    return options;
+}
+
+// The first object of the class and building type on the sector's map, or null.
+template <typename T>
+std::shared_ptr<T> FindOnMap(const WholeGame& game, BusinessSectorsTypes sector, int typeId, int mapId = 0) {
+    const std::shared_ptr<IGameManager> manager = game.Get<IGameManager>();
+    ICityMap* map = manager != nullptr ? manager->GetMap(sector) : nullptr;
+    if (map == nullptr) {
+        return nullptr;
+    }
+    for (const auto& object : map->GetMapObjects()) {
+        auto typed = std::dynamic_pointer_cast<T>(object);
+        if (typed != nullptr && object->ObjectTypeID().Value() == typeId &&
+            (mapId == 0 || object->MapID().Value() == mapId)) {
+            return typed;
+        }
+    }
+    return nullptr;
+}
+
+bool OnMap(const WholeGame& game, const std::shared_ptr<IMapObject>& object) {
+    const std::shared_ptr<IGameManager> manager = game.Get<IGameManager>();
+    ICityMap* map = manager != nullptr ? manager->GetMap(object->SectorId()) : nullptr;
+    if (map == nullptr) {
+        return false;
+    }
+    const auto& objects = map->GetMapObjects();
+    return std::find(objects.begin(), objects.end(), object) != objects.end();
+}
+
+// The claims the server received, their "reward" parameter read.
+std::vector<nlohmann::json> Claims(const WholeGame& game) {
+    std::vector<nlohmann::json> claims;
+    for (const localserver::RecordedRequest& request : game.Requests()) {
+        if (request.path != "/v1/user/building/claim") {
+            continue;
+        }
+        for (const auto& [name, value] : request.parameters) {
+            if (name == "reward") {
+                claims.push_back(nlohmann::json::parse(value, nullptr, false));
+            }
+        }
+    }
+    return claims;
+}
+
+class ClaimableRewardsGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+        ASSERT_TRUE(game.StartUpToTheChainsEnd());
+        ASSERT_TRUE(game.Logged(WholeGame::kGameReadyLine)) << game.LogText();
+    }
+    // Claims through the stand-in of the reward button and runs until the claim is answered.
+    RewardButtonDriver::Claim ClaimAndWait(const std::shared_ptr<IMapObject>& object,
+                                           std::optional<std::size_t> placeLimit = std::nullopt) {
+        const std::size_t before = Claims(game).size();
+        RewardButtonDriver driver(game.Context()->GetInjectionBinder());
+        driver.Recalculate(dynamic_cast<IRewardAttention&>(*object));
+        RewardButtonDriver::Claim claim = driver.ClaimRewards(object, placeLimit);
+        EXPECT_TRUE(game.RunUntil([&] { return Claims(game).size() > before; }));
+        // The answer commits the placed buildings' ids.
+        EXPECT_TRUE(game.RunUntil([&] {
+            return std::all_of(claim.placed.begin(), claim.placed.end(),
+                               [](const auto& placed) { return placed->MapID().Value() > 0; });
+        }));
+        game.RunFrames(10);
+        return claim;
+    }
+
+    WholeGame game{WholeStart()};
+};
+
+TEST_F(ClaimableRewardsGameTest, TheSampleDebrisLiesOnItsMapsAfterTheStart) {
+    const auto town = FindOnMap<DebrisBuilding>(game, BusinessSectorsTypes::Town, kDebrisType, 181);
+    ASSERT_NE(town, nullptr) << game.LogText();
+    EXPECT_EQ(town->MapPosition().intX(), 12);
+    EXPECT_EQ(town->MapPosition().intY(), 14);
+    EXPECT_TRUE(town->IsCollectable()) << "taken from the catalogue";
+    EXPECT_EQ(town->DepositAmount(), 1);
+    EXPECT_EQ(FindOnMap<DebrisBuilding>(game, BusinessSectorsTypes::Town, kDebrisType, 182), nullptr)
+        << "hidden debris waits for its sector";
+    EXPECT_NE(FindOnMap<DebrisBuilding>(game, BusinessSectorsTypes::Farm, kDebrisType, 581), nullptr);
+}
+
+TEST_F(ClaimableRewardsGameTest, ADebrisCollectedByATapGrantsItsRewardsAndLeavesTheMap) {
+    const auto debris = FindOnMap<DebrisBuilding>(game, BusinessSectorsTypes::Town, kDebrisType, 181);
+    ASSERT_NE(debris, nullptr);
+    ASSERT_FALSE(debris->RewardsToSpawn().empty()) << game.LogText();
+    debris->OnBuildingTap(Vector3F());
+    EXPECT_TRUE(debris->IsRewardAttentionAvailable());
+    ClaimAndWait(debris);
+    EXPECT_FALSE(OnMap(game, debris));
+    const auto claims = Claims(game);
+    ASSERT_EQ(claims.size(), 1u);
+    ASSERT_TRUE(claims[0].is_array());
+    for (const auto& record : claims[0]) {
+        EXPECT_EQ(record.value("claimed", -1), 1) << claims[0].dump();
+    }
+}
+
+TEST_F(ClaimableRewardsGameTest, ABoxWithoutATimerShowsItsRewardsAndAClaimPlacesThemAndRemovesIt) {
+    const auto box = FindOnMap<RewardMapObject>(game, BusinessSectorsTypes::Town, kBoxType);
+    ASSERT_NE(box, nullptr) << game.LogText();
+    box->OnBuildingTap();
+    ASSERT_TRUE(box->IsRewardAttentionAvailable());
+    ASSERT_FALSE(box->RewardsToSpawn().empty());
+    const std::size_t rewards = box->RewardsToSpawn().size();
+
+    const RewardButtonDriver::Claim claim = ClaimAndWait(box);
+    EXPECT_EQ(box->CurrentChestAnimationState(), ChestAnimationState::OpenStay);
+    EXPECT_EQ(claim.placed.size(), claim.received.SpawnedBuildings.size());
+    EXPECT_EQ(claim.received.ReceivedRewards.size(), rewards);
+    const auto claims = Claims(game);
+    ASSERT_EQ(claims.size(), 1u);
+    ASSERT_TRUE(claims[0].is_array());
+    EXPECT_EQ(claims[0].size(), rewards);
+    for (const auto& record : claims[0]) {
+        EXPECT_EQ(record.value("claimed", -1), 1) << claims[0].dump();
+    }
+    for (const auto& placed : claim.placed) {
+        EXPECT_GT(placed->MapID().Value(), 1000) << "the server's id is committed by cell";
+    }
+    EXPECT_FALSE(box->Rewards().IsClaiming());
+
+    // The view removes the opened box after its delay.
+    box->RemoveMapObjectInternal();
+    EXPECT_FALSE(OnMap(game, box));
+}
+
+TEST_F(ClaimableRewardsGameTest, APartialClaimKeepsTheRestAndARestartRestoresOnlyIt) {
+    const auto box = FindOnMap<RewardMapObject>(game, BusinessSectorsTypes::Town, kTimedBoxType);
+    ASSERT_NE(box, nullptr) << game.LogText();
+    box->OnOpenTap();
+    ASSERT_NE(box->RewardTimer(), nullptr) << game.LogText();
+    auto timers = game.Get<ITimerService>();
+    timers->SetFreeTimerForMapId(box->MapID().Value());
+    timers->SkipTimer(TimerType::BuildingRewardTimer, box->MapID().Value());
+    ASSERT_TRUE(box->IsRewardAttentionAvailable()) << "the skip opens the box and draws its rewards";
+    ASSERT_GE(box->RewardsToSpawn().size(), 2u);
+
+    // No place for the building: only the coins are received, and the claim reports them.
+    const RewardButtonDriver::Claim claim = ClaimAndWait(box, 0);
+    ASSERT_TRUE(game.RunUntil([&] { return !box->Rewards().IsClaiming(); })) << "the claim is answered";
+    EXPECT_TRUE(claim.placed.empty());
+    EXPECT_TRUE(box->HasUnclaimedRewards());
+    EXPECT_EQ(box->RewardsToSpawn().size(), 1u);
+    const auto claims = Claims(game);
+    ASSERT_EQ(claims.size(), 1u);
+    int claimed = 0;
+    int open = 0;
+    for (const auto& record : claims[0]) {
+        claimed += record.value("claimed", -1) == 1;
+        open += record.value("claimed", -1) == 0;
+    }
+    EXPECT_EQ(claimed, 1) << claims[0].dump();
+    EXPECT_EQ(open, 1) << claims[0].dump();
+
+    for (const localserver::RecordedRequest& request : game.Requests()) {
+        if (request.path == "/v1/user/building/claim") {
+            EXPECT_EQ(request.status, 200) << request.body;
+        }
+    }
+    const int mapId = box->MapID().Value();
+    ASSERT_TRUE(game.Reload());
+    const auto again = FindOnMap<RewardMapObject>(game, BusinessSectorsTypes::Town, kTimedBoxType, mapId);
+    ASSERT_NE(again, nullptr) << game.LogText();
+    ASSERT_NE(again->UsedRewards(), nullptr) << "the server keeps the records while one is open";
+    ASSERT_EQ(again->RewardsToSpawn().size(), 1u) << "only the record not yet claimed";
+    EXPECT_EQ(again->RewardsToSpawn()[0]->Type, WorthType::Building);
+    EXPECT_TRUE(again->HasUnclaimedRewards());
+}
+
+}  // namespace claimable_rewards_game_tests
+}  // namespace fd::test
