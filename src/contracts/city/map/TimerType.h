@@ -1,5 +1,23 @@
 #pragma once
 
-// The timer kinds, configurations and service are contracts now, so that map objects below the map
-// can start and read their timers.
-#include "contracts/city/map/TimerType.h"  // IWYU pragma: export
+#include <cstdint>
+
+namespace fd {
+
+// The kinds of server-time game action timers; the numbers are the server's.
+enum class TimerType : std::int32_t {
+    Non = 0,
+    LockedSectorTimer = 1,
+    MergeTimer = 2,
+    PartitionMineTimer = 3,
+    BuildingRewardTimer = 4,
+    UpgradeTimer = 5,
+    ShipTimer = 6,
+    ShipSkipOrder = 7,
+    WorkerTimer = 8,
+    OrderTimer = 9,
+    OrderSkipTimer = 10,
+    OrbTimer = 11,
+};
+
+}  // namespace fd
