@@ -5,6 +5,7 @@
 #include "contracts/city/mapobjects/MergeSignals.h"
 #include "contracts/ui/popups/NotEnoughResourcesSignals.h"
 #include "contracts/ui/popups/PopupSignals.h"
+#include "contracts/ui/popups/ShowInfoPopupSignal.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/ioc/Context.h"
 #include "ui/hud/panels/HudPanelTypes.h"
@@ -14,6 +15,7 @@
 #include "ui/popups/RecordingUserReportService.h"
 #include "ui/popups/RestorePurchaseList.h"
 #include "ui/popups/SettingsPanelView.h"
+#include "ui/popups/ShowInfoPopupCommand.h"
 #include "ui/popups/ThereIsNoVideoPanel.h"
 
 namespace fd {
@@ -37,6 +39,8 @@ void UIsBinds(ioc::Context& context) {
     // held-back merge waited for were bought.
     commands.BindSignal<SignalShowNotEnoughtResourcesPanel>();
     commands.BindSignal<SignalTryToContinueMerge>();
+    // The info popups that map objects ask for (a reward box or debris with no reward).
+    commands.Bind<ShowInfoPopupSignal>().To<ShowInfoPopupCommand>();
     // The no-video panel and its mediator.
     if (binder.HasBinding<assets::TemplateRegistry>()) {
         RegisterThereIsNoVideoPanel(*binder.GetInstance<assets::TemplateRegistry>(),

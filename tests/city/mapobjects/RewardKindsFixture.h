@@ -217,7 +217,7 @@ protected:
         catalogue->Has(kHouse, 3);
         catalogue->Has(kShop, 5);
         infoPopups = Signal<ShowInfoPopupSignal>().AddListener(
-            [this](const std::string&, const std::string& text) { popupTexts.push_back(text); });
+            [this](const InfoPopupRequest& request) { popupTexts.push_back(request.Message); });
         collected = Signal<CollectMapBuildingSignal>().AddListener(
             [this](const std::shared_ptr<IMapObject>&) { ++collections; });
     }

@@ -1,6 +1,7 @@
 #include <memory>
 #include <vector>
 
+#include "contracts/ui/popups/ShowInfoPopupSignal.h"
 #include "platform/localization/TranslationTable.h"
 #include "ui/popups/InfoPopupSettings.h"
 #include "ui/popups/InfoPopups.h"
@@ -52,6 +53,21 @@ TEST_F(NoEmptyCellsTest, WhileAnInfoPopupIsShownNothingHappensAndNothingCallsBac
     PressAt(view.GetGameObject(), InfoPopup::kConfirmButton);
     EXPECT_EQ(successes, 0);
     EXPECT_EQ(results, std::vector<PopupResult>{PopupResult::Ok});
+}
+
+// A map object below the UI asks for the info popup by its keys; the popups show it translated.
+TEST_F(NoEmptyCellsTest, AnInfoPopupAskedForByItsKeysIsShownTranslated) {
+    localization::TranslationTable& table = Instance<localization::TranslationTable>();
+    table.AddLanguage(
+        "rewards", {"English", "en"},
+        {{"UICommon/REWARD_TITLE_TEXT", "Reward"}, {"UICommon/NO_REWARD_AVAILABLE", "Nothing for you yet."}});
+    table.SetCurrentLanguage("en");
+    Instance<ShowInfoPopupSignal>().Dispatch(
+        InfoPopupRequest{"UICommon/REWARD_TITLE_TEXT", "UICommon/NO_REWARD_AVAILABLE"});
+
+    BasePopupView& view = Shown(InfoPopupSettings::kPopupKind);
+    EXPECT_EQ(TextOf(view, InfoPopup::kTitle), "Reward");
+    EXPECT_EQ(TextOf(view, InfoPopup::kMessage), "Nothing for you yet.");
 }
 
 }  // namespace fd::no_empty_cells_popup_tests

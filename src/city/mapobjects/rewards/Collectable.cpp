@@ -166,7 +166,7 @@ void Collectable::ShowRewards() {
 
 void Collectable::ShowNoRewardPopup() {
     if (auto* signal = Service<ShowInfoPopupSignal>()) {
-        signal->Dispatch(kCollectableRewardTitle, kCollectableNoRewardText);
+        signal->Dispatch(InfoPopupRequest{kCollectableRewardTitle, kCollectableNoRewardText});
     }
 }
 

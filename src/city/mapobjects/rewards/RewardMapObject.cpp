@@ -225,7 +225,7 @@ void RewardMapObject::OnRewardsClaimed(const ReceivedData* received, std::functi
 void RewardMapObject::OnBuildingTap() {
     if (m_rewards.NotRewardAvailable()) {
         if (auto* popup = Service<ShowInfoPopupSignal>()) {
-            popup->Dispatch(kBoxRewardTitle, kBoxNoRewardText);
+            popup->Dispatch(InfoPopupRequest{kBoxRewardTitle, kBoxNoRewardText});
         }
         return;
     }

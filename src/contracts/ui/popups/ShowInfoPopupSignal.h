@@ -6,8 +6,14 @@
 
 namespace fd {
 
-// Asks the popups to show the info popup: its title and message as localization terms
-// ("UICommon/REWARD_TITLE_TEXT", ...), and the OK button.
-class ShowInfoPopupSignal : public signals::Signal<std::string, std::string> {};
+// The info popup asked for by code below the UI: its title and message as full localization keys
+// ("UICommon/REWARD_TITLE_TEXT", ...).
+struct InfoPopupRequest {
+    std::string Title;
+    std::string Message;
+};
+
+// Asks the popups to show the info popup with the OK button.
+class ShowInfoPopupSignal : public signals::Signal<InfoPopupRequest> {};
 
 }  // namespace fd
