@@ -9,6 +9,7 @@
 
 #include "city/mapobjects/IPlatformMapObject.h"
 #include "city/mapobjects/MapAnswerModels.h"
+#include "city/mapobjects/MapObjectDelivery.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/app/startup/IGameLoadingModel.h"
 #include "contracts/app/startup/PostLoadingActionsCompleteSignal.h"
@@ -683,53 +684,9 @@ bool DecorationMapObject::HasAvailableMapObjectConsumers() const {
 }
 
 bool DecorationMapObject::SendToMapObjectConsumer() {
-    auto* deposits = Service<IDepositService>();
-    const std::shared_ptr<IMapObject> self = weak_from_this().lock();
-    if (deposits == nullptr || self == nullptr) {
-        return false;
-    }
-    const DepositRolePair<IRequirementsProvider>* chosen = nullptr;
-    for (const DepositRolePair<IRequirementsProvider>& pair : deposits->MapObjectConsumers()) {
-        if (pair.role == nullptr || pair.mapObject == nullptr || pair.mapObject->IsRemovedBuilding()) {
-            continue;
-        }
-        const auto* fulfillable = dynamic_cast<const IFulfillable*>(pair.role);
-        if ((fulfillable != nullptr && fulfillable->IsFulfilled()) || !pair.role->Requires(*this)) {
-            continue;
-        }
-        chosen = &pair;
-        break;
-    }
-    if (chosen == nullptr) {
-        return false;
-    }
-    IRequirementsProvider* consumer = chosen->role;
-    const std::shared_ptr<IMapObject> consumerObject = chosen->mapObject;
-    consumer->AddRequiredMapObject(self);
-    // Delivered: it leaves its map whether or not the consumer is shown, so that it cannot be
-    // delivered twice.
-    const bool platform = dynamic_cast<const IPlatformMapObject*>(consumerObject.get()) != nullptr;
-    if (platform) {
-        if (auto* removedView = Service<SignalOnMapObjectViewRemoved>()) {
-            removedView->Dispatch(self);
-        }
-    } else if (ICityMap* map = SectorMap()) {
-        map->RemoveMapObject(self);
-    }
-    const auto* game = Service<IGameManager>();
-    CityMapView* mapView = game != nullptr ? game->GetMapView(consumerObject->SectorId()) : nullptr;
-    MapObjectView* consumerView =
-        mapView != nullptr ? mapView->GetMapObjectById(consumerObject->MapID()) : nullptr;
-    if (consumerView == nullptr) {
-        return true;
-    }
-    if (IBuildingAttentionComponent* attention = consumerView->AttentionComponent()) {
-        attention->UpdateAttentionView();
-    }
-    if (auto* camera = Service<IGameCamera>()) {
-        camera->FocusOnMapObject(consumerView, std::nullopt);
-    }
-    return true;
+    return DeliverToRequiringConsumer(weak_from_this().lock(), SectorMap(),
+                                      {Service<IDepositService>(), Service<SignalOnMapObjectViewRemoved>(),
+                                       Service<IGameManager>(), Service<IGameCamera>()});
 }
 
 std::shared_ptr<IMapObject> DecorationMapObject::Clone() {

@@ -9,6 +9,8 @@
 #include "city/mapobjects/rewards/RewardMapObject.h"
 #include "contracts/city/map/IDepositService.h"
 #include "contracts/city/merge/IDepositConsumer.h"
+#include "contracts/city/merge/IFulfillable.h"
+#include "contracts/city/merge/IMapObjectConsumer.h"
 #include "contracts/player/BalanceRecords.h"
 #include "contracts/ui/framework/UISignals.h"
 
@@ -434,6 +436,39 @@ TEST_F(CollectableKindsTest, ADeliveredDebrisLeavesItsMapEvenWhenTheConsumerHasN
     ASSERT_EQ(consumer.deposits.size(), 1u);
     EXPECT_EQ(consumer.deposits[0], debris.get());
     EXPECT_TRUE(Removed(debris)) << "delivered once, never twice";
+}
+
+// A consumer that requires one debris of the sample type.
+class DebrisRequirement final : public IMapObjectConsumer, public IFulfillable {
+public:
+    bool Requires(const IMapObject& object) const override {
+        return object.ObjectTypeID().Value() == kDebrisType;
+    }
+    bool HasAvailableProviders() const override { return true; }
+    bool HasRequirements() const override { return true; }
+    void AddRequiredMapObject(const std::shared_ptr<IMapObject>& object) override { taken.push_back(object); }
+    bool IsFulfilled() const override { return !taken.empty(); }
+    std::vector<std::shared_ptr<IMapObject>> taken;
+};
+
+// The use-deposit button hands the debris to the consumer that requires it; it leaves its map
+// without the consumer's view, and a fulfilled consumer takes no second one.
+TEST_F(CollectableKindsTest, ADebrisGoesToTheConsumerThatRequiresItOnce) {
+    auto debris = PlaceDebris();
+    EXPECT_FALSE(debris->SendToMapObjectConsumer()) << "no consumer waits";
+    EXPECT_FALSE(Removed(debris));
+
+    DebrisRequirement consumer;
+    auto consumerObject = std::make_shared<PlacedBuildingDouble>(Vector2F());
+    deposits->mapConsumers.push_back({&consumer, consumerObject});
+    EXPECT_TRUE(debris->SendToMapObjectConsumer());
+    ASSERT_EQ(consumer.taken.size(), 1u);
+    EXPECT_EQ(consumer.taken[0], debris);
+    EXPECT_TRUE(Removed(debris));
+
+    auto second = PlaceDebris();
+    EXPECT_FALSE(second->SendToMapObjectConsumer()) << "the consumer is fulfilled";
+    EXPECT_FALSE(Removed(second));
 }
 
 TEST_F(CollectableKindsTest, AServerModelOfAnotherKindIsLoggedAndNotTaken) {

@@ -3,7 +3,10 @@
 #include <nlohmann/json.hpp>
 #include <typeinfo>
 
+#include "city/mapobjects/MapObjectDelivery.h"
 #include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/camera/IGameCamera.h"
+#include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/IDepositService.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
@@ -93,6 +96,13 @@ void DebrisBuilding::SendToConsumer() {
         return;
     }
     FD_LOG_WARNING(LoggingChannel::Debug, "Couldn't find a consumer for provider: " + Id().ToString());
+}
+
+bool DebrisBuilding::SendToMapObjectConsumer() {
+    auto* game = Service<IGameManager>();
+    return DeliverToRequiringConsumer(
+        Self(), game != nullptr ? game->GetMap(SectorId()) : nullptr,
+        {Service<IDepositService>(), Service<SignalOnMapObjectViewRemoved>(), game, Service<IGameCamera>()});
 }
 
 // --- The tap -------------------------------------------------------------------------------------

@@ -45,6 +45,9 @@ public:
     void SendToConsumer();
     // IMapObjectProvider: a consumer on the map requires this debris now.
     bool HasAvailableMapObjectConsumers() const override;
+    // Hands the debris to the first waiting consumer that requires it (the use-deposit button) and
+    // takes it off its map; false when none takes it.
+    bool SendToMapObjectConsumer();
 
     // The tap at `position`: nothing while the build confirm panel is active; a consumer that
     // requires the debris gets the use-deposit button; then the pick button, the collect or the
