@@ -49,7 +49,8 @@ bool DeliverToRequiringConsumer(const std::shared_ptr<IMapObject>& provider, ICi
     }
     CityMapView* mapView =
         services.Game != nullptr ? services.Game->GetMapView(consumerObject->SectorId()) : nullptr;
-    MapObjectView* consumerView = mapView != nullptr ? mapView->GetMapObjectById(consumerObject->MapID()) : nullptr;
+    MapObjectView* consumerView =
+        mapView != nullptr ? mapView->GetMapObjectById(consumerObject->MapID()) : nullptr;
     if (consumerView == nullptr) {
         return true;
     }

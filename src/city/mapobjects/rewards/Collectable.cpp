@@ -8,6 +8,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "city/mapobjects/rewards/RewardTimerSkip.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/camera/SignalOnMapObjectViewTap.h"
 #include "contracts/city/map/CityMapSignals.h"
@@ -26,9 +27,7 @@
 #include "contracts/ui/panels/IInfoMergeableItemView.h"
 #include "contracts/ui/popups/IPopupManager.h"
 #include "contracts/ui/popups/ShowInfoPopupSignal.h"
-#include "contracts/ui/popups/SkipTimerPopupSettings.h"
 #include "contracts/views/map/IWorldSpaceCanvas.h"
-#include "core/clock/ISkipTimerHelper.h"
 #include "core/clock/ITimer.h"
 #include "core/logging/Logging.h"
 #include "data/serialization/ValueReadersJson.h"
@@ -275,23 +274,10 @@ void Collectable::ShowSkipTime() {
         timers->SkipTimer(TimerType::BuildingRewardTimer, MapID().Value());
         return;
     }
-    ISkipTimerHelper* skip = SkipTimerHelper();
-    const std::shared_ptr<WorthData> price =
-        skip != nullptr ? skip->GetWorthDataForTime(m_timer->TimeLeft()) : nullptr;
-    if (price == nullptr) {
-        FD_LOG_ERROR(LoggingChannel::Buildings, "[Collectable] No skip price covers the " +
-                                                    std::to_string(static_cast<int>(m_timer->TimeLeft())) +
-                                                    " s left on the reward timer of " + GetMapIDString() +
-                                                    ": no skip is offered.");
-        return;
-    }
-    if (auto* popups = Service<IPopupManager>()) {
-        auto settings = std::make_shared<SkipTimerPopupSettings>();
-        settings->Timer = m_timer;
-        settings->MapId = MapID().Value();
-        settings->Price = price;
-        settings->Type = TimerType::BuildingRewardTimer;
-        popups->Show(settings, nullptr);
+    std::shared_ptr<WorthData> price =
+        RewardTimerSkipPrice(SkipTimerHelper(), *m_timer, "[Collectable]", GetMapIDString());
+    if (price != nullptr) {
+        ShowRewardTimerSkipPopup(Service<IPopupManager>(), m_timer, MapID().Value(), std::move(price));
     }
 }
 
