@@ -23,6 +23,7 @@
 #include "platform/rx/FrameScheduler.h"
 #include "vocabulary/NetworkSettings.h"
 #include "vocabulary/RequestData.h"
+#include "vocabulary/TextForm.h"
 
 namespace fd {
 
@@ -205,6 +206,25 @@ void QueltAnalytics::OnClaimBuilding(int typeId, const std::string& name, MapObj
     data.Params->Set("buildingLevel", analytics::Value(std::int32_t{level}));
     data.Params->Set("building_Position", analytics::Value(position));
     data.Params->Set("business_sectors_type", analytics::Value(ToString(sector)));
+    SendCustomEvent(&data);
+}
+
+void QueltAnalytics::BuildingsRemoval(int buildingId, int buildingLevel,
+                                      const std::vector<Vector2F>& positions) {
+    std::string list = "[";
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        if (i > 0) {
+            list += ",";
+        }
+        list += "[\"x\": " + FloatToText(positions[i].X) + ", \"y\": " + FloatToText(positions[i].Y) + "]";
+    }
+    list += "]";
+    CustomEventData data("buildingDeleted");
+    data.Params.emplace();
+    data.Params->Set("building_id", analytics::Value(std::to_string(buildingId)));
+    data.Params->Set("building_level", analytics::Value(std::int32_t{buildingLevel}));
+    data.Params->Set("building_Positions", analytics::Value(list));
+    data.Params->Set("count", analytics::Value(static_cast<std::int32_t>(positions.size())));
     SendCustomEvent(&data);
 }
 

@@ -68,6 +68,7 @@ public:
     void OnGeneratorTapped(std::int64_t timerValue, int amount, int characterId) override;
     void OnClaimBuilding(int typeId, const std::string& name, MapObjectintTypes kind, int level,
                          const std::string& position, BusinessSectorsTypes sector) override;
+    void BuildingsRemoval(int buildingId, int buildingLevel, const std::vector<Vector2F>& positions) override;
     void OnSubSectorUnlockedVerified(int businessSectorId, int level, const std::string& artName,
                                      int lockedSectorId) override;
     void OnSubSectorsUnlockedVerified(const std::vector<int>& lockedSectorIds,

@@ -1,10 +1,10 @@
 #include "camera/CameraBindings.h"
 
 #include "camera/CameraSignals.h"
-#include "camera/SignalOnCameraSwiped.h"
 #include "camera/TakeScreenshotCommand.h"
 #include "contracts/camera/GetScreenshotSignal.h"
 #include "contracts/camera/InputSignals.h"
+#include "contracts/camera/SignalOnCameraSwiped.h"
 #include "contracts/camera/SignalOnMapObjectChangedSelect.h"
 #include "contracts/camera/SignalOnRestartToOriginalPosition.h"
 #include "contracts/camera/SignalSimulateLongTap.h"

@@ -1,6 +1,6 @@
 #include "camera/CameraBindings.h"
-#include "camera/input/InputLayerSignals.h"
 #include "city/map/CitySectors.h"
+#include "contracts/camera/InputLayerSignals.h"
 #include "contracts/camera/InputSignals.h"
 #include "contracts/camera/SignalDragRuinRequirement.h"
 #include "contracts/camera/SignalOnMapObjectViewTap.h"

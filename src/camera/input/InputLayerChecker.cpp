@@ -6,9 +6,9 @@
 
 #include "camera/CameraSignals.h"
 #include "camera/input/IShownPanelTouchRule.h"
-#include "camera/input/InputLayerSignals.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/app/startup/IGameLoadingModel.h"
+#include "contracts/camera/InputLayerSignals.h"
 #include "contracts/camera/InputSignals.h"
 #include "contracts/camera/SignalOnMapObjectViewTap.h"
 #include "contracts/camera/SignalOnSwipeEnd.h"

@@ -5,6 +5,7 @@
 
 #include "city/map/CitySectors.h"
 #include "city/mapobjects/MapBuilding.h"
+#include "contracts/city/map/ILockedAreaObject.h"
 #include "contracts/city/merge/IDepositConsumer.h"
 #include "contracts/city/merge/IFulfillable.h"
 
@@ -21,7 +22,10 @@ struct TimersData;
 // The services it uses are looked up when it acts: without the timer service it has no timer data
 // (and cannot confirm an unlock), without the deposit endpoints a deposit is counted but not
 // reported, without the player's resources workers cannot be paid. Main thread only.
-class MapLockedSector final : public MapBuilding, public IDepositConsumer, public IFulfillable {
+class MapLockedSector final : public MapBuilding,
+                              public IDepositConsumer,
+                              public IFulfillable,
+                              public ILockedAreaObject {
 public:
     // The sector it stands for.
     std::shared_ptr<fd::LockedSector> LockedSector;
@@ -63,6 +67,8 @@ public:
 
     // The id its timer is kept under in the timer service (the sector's id; 0 without a sector).
     int TimerMapId() const { return SectorIdValue(); }
+    // ILockedAreaObject: the sector's id.
+    int LockedAreaId() const override { return SectorIdValue(); }
 
     // Overrides of the building model: a locked sector has nothing to upgrade, and counts as removed
     // once its opening has begun.

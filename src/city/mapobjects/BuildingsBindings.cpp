@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "city/mapobjects/CityBuildings.h"
+#include "city/mapobjects/DecorationBuildFocus.h"
 #include "city/mapobjects/DecorationMapObject.h"
 #include "city/mapobjects/FoodSupplyBuilding.h"
 #include "city/mapobjects/MMapObject.h"
@@ -69,6 +70,8 @@ void BuildingsBinds(ioc::Context& context) {
     binder.Bind<ITradingShopBuilding>().To<MTradingShopBuilding>();
     binder.Bind<ITradingMarketBuilding>().To<TradingMarketBuilding>();
     binder.Bind<IDecorationMapObject>().To<DecorationMapObject>();
+    // One pending focus after a build for every decoration of the game.
+    binder.Bind<DecorationBuildFocus>().To<DecorationBuildFocus>().ToSingleton();
     // The kinds read from JSON as these models. Kind CityHall is the castle's and stays a default
     // building until that model comes; no kind makes an intercity road.
     ConverterIMapObject::RegisterKind<IWarehouseMapObject>(binder, MapObjectintTypes::Warehouse);

@@ -7,9 +7,11 @@
 #include <typeindex>
 #include <utility>
 
+#include "city/mapobjects/DecorationBuildFocus.h"
 #include "city/mapobjects/IPlatformMapObject.h"
 #include "city/mapobjects/MapAnswerModels.h"
 #include "city/mapobjects/MapObjectDelivery.h"
+#include "contracts/analytics/IQueltAnalytics.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/app/startup/IGameLoadingModel.h"
 #include "contracts/app/startup/PostLoadingActionsCompleteSignal.h"
@@ -28,6 +30,7 @@
 #include "contracts/server/IBuildingEndpoints.h"
 #include "contracts/triggers/CurrentTutorialStepFinishSignal.h"
 #include "contracts/tutorial/configurable/IGeneralTutorial.h"
+#include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "contracts/ui/panels/IBuildingShopService.h"
@@ -36,6 +39,7 @@
 #include "core/clock/ITimer.h"
 #include "core/logging/Logging.h"
 #include "data/serialization/ValueReadersJson.h"
+#include "platform/engine/FrameTime.h"
 #include "views/map/CityMapView.h"
 #include "views/mapobjects/IBuildingAttentionComponent.h"
 #include "views/mapobjects/components/MapObjectSelect.h"
@@ -298,6 +302,12 @@ void DecorationMapObject::Remove(std::function<void()> onSuccess) {
     const int mapId = MapID().Value();
     if (shop != nullptr) {
         shop->AddDecorationFreeBuilding(ObjectTypeID().Value(), mapId, Level());
+    }
+    // Reported by type, as every removal to storage is, with the cell it leaves.
+    if (auto* analytics = Service<IQueltAnalytics>()) {
+        const engine::Vector2Int cell = CellOf(MapPosition());
+        analytics->BuildingsRemoval(ObjectTypeID().Value(), Level(),
+                                    {Vector2F(static_cast<float>(cell.x), static_cast<float>(cell.y))});
     }
     m_removed = true;
     std::weak_ptr<IMapObject> weak = weak_from_this();
@@ -655,8 +665,31 @@ bool DecorationMapObject::IsFunctional() const {
 
 void DecorationMapObject::FinishBuildingLocal() {
     Mergeable::FinishBuildingLocal();
+    auto* focus = Service<DecorationBuildFocus>();
+    auto* hooks = Service<engine::IFrameHooks>();
+    if (focus != nullptr && hooks != nullptr) {
+        std::weak_ptr<IMapObject> weak = weak_from_this();
+        focus->Start(*hooks, [weak] {
+            if (const auto self = std::dynamic_pointer_cast<DecorationMapObject>(weak.lock())) {
+                self->FocusAfterBuild();
+            }
+        });
+    }
     if (Source() == BuildingSource::BuyMenuClick) {
         UpdateUiPiece();
+    }
+}
+
+void DecorationMapObject::FocusAfterBuild() {
+    if (IsRemovedBuilding()) {
+        return;
+    }
+    const auto* ui = Service<IUIManager>();
+    if (ui != nullptr && ui->GetActiveView(typeid(IDecorationsPanelView)) != nullptr) {
+        UpdateUiPiece();
+    }
+    if (auto* camera = Service<IGameCamera>()) {
+        camera->FocusOnMapObject(weak_from_this().lock(), std::nullopt, false);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "city/mapobjects/rewards/ClaimableRewards.h"
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
 #include "contracts/city/mapobjects/IRewardAttention.h"
+#include "contracts/city/merge/ICommonDepositProvider.h"
 #include "contracts/city/merge/IFulfillable.h"
 #include "contracts/city/merge/IMapObjectProvider.h"
 #include "contracts/city/merge/IMergeConsumer.h"
@@ -37,6 +38,7 @@ class DecorationMapObject final : public Mergeable,
                                   public IMergeConsumer,
                                   public IFulfillable,
                                   public IMapObjectProvider,
+                                  public ICommonDepositProvider,
                                   public IRewardAttention {
 public:
     DecorationMapObject();
@@ -122,7 +124,10 @@ public:
     // the consumer takes it and it leaves its map (each delivery, with or without the consumer's
     // view); the consumer's attention and the camera follow when it has a view. Returns whether a
     // consumer took it.
-    bool SendToMapObjectConsumer();
+    bool SendToMapObjectConsumer() override;
+    // ICommonDepositProvider.
+    IUseDepositButton* UseDepositButtonView() const override { return m_useDepositButton; }
+    void UseDepositButtonView(IUseDepositButton* button) override { m_useDepositButton = button; }
 
     // The map object's life.
     void OnInitOnMap(IMapObject& prototype) override;
@@ -134,6 +139,9 @@ public:
     using MapBuilding::SyncServerModel;
     void StartMerging(Id_IMapObject removeMapId, std::function<void()> callback) override;
     void UpgradeMapObject() override;
+    // The base finish, then the camera's focus on it after DecorationBuildFocus::kDelaySeconds
+    // (replacing the pending focus of any decoration built before); built from a click in the shop,
+    // it opens the decorations panel for itself at once.
     void FinishBuildingLocal() override;
     void BuildFinishVerified(const SyncBuildingResponse& answer) override;
     void RemoveMapObject() override;
@@ -161,6 +169,9 @@ private:
     // Registers the drawn rewards with the server (after the general tutorial's step, while it runs).
     void RegisterRewards();
     ClaimableRewardsPolicy RewardsPolicy();
+    // The focus a build schedules: points an open decorations panel at it and flies the camera to
+    // it; nothing once it has left the map.
+    void FocusAfterBuild();
     // Reports the timer's end as the consumer's OnTimerEnded.
     void WatchTimer(const std::shared_ptr<ITimer>& timer);
 
@@ -175,6 +186,7 @@ private:
     mutable bool m_isMergeCheckWorkers = false;
     bool m_isWaitingForPickUpAnimationEnd = false;
     int m_rewardId = 0;
+    IUseDepositButton* m_useDepositButton = nullptr;
     mutable std::optional<Price> m_startTimerPrice;
 
     signals::Signal<> m_onTimerStarted;

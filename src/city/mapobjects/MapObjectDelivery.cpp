@@ -8,6 +8,7 @@
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/IDepositService.h"
+#include "contracts/city/map/ILockedAreaObject.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/merge/IFulfillable.h"
 #include "contracts/city/merge/IRequirementsProvider.h"
@@ -47,20 +48,32 @@ bool DeliverToRequiringConsumer(const std::shared_ptr<IMapObject>& provider, ICi
     } else if (providerMap != nullptr) {
         providerMap->RemoveMapObject(provider);
     }
-    CityMapView* mapView =
-        services.Game != nullptr ? services.Game->GetMapView(consumerObject->SectorId()) : nullptr;
-    MapObjectView* consumerView =
-        mapView != nullptr ? mapView->GetMapObjectById(consumerObject->MapID()) : nullptr;
-    if (consumerView == nullptr) {
-        return true;
-    }
-    if (IBuildingAttentionComponent* attention = consumerView->AttentionComponent()) {
-        attention->UpdateAttentionView();
-    }
-    if (services.Camera != nullptr) {
-        services.Camera->FocusOnMapObject(consumerView, std::nullopt);
+    MapObjectView* consumerView = FindConsumerView(services.Game, *consumerObject);
+    if (consumerView != nullptr) {
+        ShowDeliveryOn(*consumerView, services.Camera);
     }
     return true;
+}
+
+MapObjectView* FindConsumerView(const IGameManager* game, const IMapObject& consumer) {
+    if (game == nullptr) {
+        return nullptr;
+    }
+    const auto sector = static_cast<BusinessSectorsTypes>(consumer.SectorId().Value());
+    if (const auto* area = dynamic_cast<const ILockedAreaObject*>(&consumer)) {
+        return game->GetLockedSectorView(sector, area->LockedAreaId());
+    }
+    CityMapView* mapView = game->GetMapView(sector);
+    return mapView != nullptr ? mapView->GetMapObjectById(consumer.MapID()) : nullptr;
+}
+
+void ShowDeliveryOn(MapObjectView& consumerView, IGameCamera* camera) {
+    if (IBuildingAttentionComponent* attention = consumerView.AttentionComponent()) {
+        attention->UpdateAttentionView();
+    }
+    if (camera != nullptr) {
+        camera->FocusOnMapObject(&consumerView, std::nullopt);
+    }
 }
 
 }  // namespace fd

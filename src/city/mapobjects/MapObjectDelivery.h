@@ -9,6 +9,7 @@ class IDepositService;
 class IGameCamera;
 class IGameManager;
 class IMapObject;
+class MapObjectView;
 class SignalOnMapObjectViewRemoved;
 
 // What a delivery of a whole map object to a consumer reaches; a missing service skips its step.
@@ -26,5 +27,13 @@ struct MapObjectDeliveryServices {
 // attention refresh and the camera's focus need the consumer's view. False when no consumer takes it.
 bool DeliverToRequiringConsumer(const std::shared_ptr<IMapObject>& provider, ICityMap* providerMap,
                                 const MapObjectDeliveryServices& services);
+
+// The view a delivery to `consumer` shows: the locked area's own view for a locked area
+// (ILockedAreaObject), else the object's view on its sector's map; null without one (or a game).
+MapObjectView* FindConsumerView(const IGameManager* game, const IMapObject& consumer);
+
+// What a delivery shows on the consumer's view: its building attention is refreshed and the camera
+// focuses on it (no offset).
+void ShowDeliveryOn(MapObjectView& consumerView, IGameCamera* camera);
 
 }  // namespace fd

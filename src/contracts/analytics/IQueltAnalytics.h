@@ -12,6 +12,7 @@
 #include "contracts/player/PlayerRecords.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 #include "vocabulary/MapObjectintTypes.h"
+#include "vocabulary/Vector2F.h"
 
 namespace fd {
 
@@ -105,6 +106,11 @@ public:
     virtual void OnClaimBuilding(int /*typeId*/, const std::string& /*name*/, MapObjectintTypes /*kind*/,
                                  int /*level*/, const std::string& /*position*/,
                                  BusinessSectorsTypes /*sector*/) {}
+    // "buildingDeleted": "building_id" (the type id), "building_level", "building_Positions" (the
+    // cells as `[["x": X, "y": Y],...]`) and "count" (how many): buildings of one type and level
+    // were taken off the map into storage. Nothing by default.
+    virtual void BuildingsRemoval(int /*buildingId*/, int /*buildingLevel*/,
+                                  const std::vector<Vector2F>& /*positions*/) {}
     // "unlock_sub_sector" for one opened locked sector: "business_sectors_type" (the business sector's
     // id), "business_sectors_level" (the sector's level), "business_sectors_name" (the business
     // sector's name), "locked_sector_name" (its art) and "locked_sector_id". Nothing by default.

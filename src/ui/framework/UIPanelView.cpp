@@ -1,6 +1,6 @@
 #include "ui/framework/UIPanelView.h"
 
-#include "camera/SignalOnCameraSwiped.h"
+#include "contracts/camera/SignalOnCameraSwiped.h"
 #include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/popups/IPopupManager.h"
 #include "core/logging/Logging.h"

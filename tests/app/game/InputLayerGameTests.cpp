@@ -6,20 +6,25 @@
 #include <vector>
 
 #include "camera/input/InputLayerChecker.h"
-#include "camera/input/InputLayerSignals.h"
+#include "city/mapobjects/rewards/MapObjectButtons.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/app/startup/IGameLoadingModel.h"
+#include "contracts/camera/InputLayerSignals.h"
 #include "contracts/camera/InputSignals.h"
+#include "contracts/camera/SignalOnCameraSwiped.h"
 #include "contracts/camera/SignalOnMapObjectViewTap.h"
 #include "contracts/camera/SignalOnSwipeEnd.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/data/settings/IBuildSettings.h"
 #include "contracts/ui/framework/SignalOnShownPanel.h"
+#include "contracts/views/map/IMapObjectWorldButton.h"
+#include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/input/Camera.h"
 #include "platform/input/Physics.h"
 #include "platform/input/PointerInput.h"
 #include "platform/input/PointerScript.h"
+#include "platform/ioc/ServiceFinder.h"
 #include "platform/ioc/TypeName.h"
 #include "support/SceneCamera.h"
 #include "support/WholeGame.h"
@@ -248,6 +253,75 @@ TEST_F(InputLayerGameTest, ASwipeReleaseEndsWithTheSwipeEnd) {
     EXPECT_GT(Count("CameraSwipe"), 0);
     EXPECT_EQ(Only({"NotSwipeEnd", "Release", "AfterRelease", "SwipeEnd", "GroundTap"}),
               (std::vector<std::string>{"NotSwipeEnd", "Release", "AfterRelease", "SwipeEnd"}));
+}
+
+// One open and one info button in the pools of a canvas of the test's own.
+class ButtonPoolCanvas final : public IWorldSpaceCanvas {
+public:
+    class Button final : public IMapObjectWorldButton {
+    public:
+        void Show(const MapObjectWorldButtonData& /*data*/) override { shown = true; }
+        void Hide() override { shown = false; }
+        bool shown = false;
+    };
+    void ShowHint(Vector3F, std::string_view, TypeHintText) override {}
+    engine::GameObject* BuildingAttentionsParent() const override { return nullptr; }
+    engine::GameObject* CitizensGiftsAttentionsParent() const override { return nullptr; }
+    std::string AttentionTemplateReference() const override { return {}; }
+    LongTapProgressView* PopLongTapProgress() override { return nullptr; }
+    void PushLongTapProgress(LongTapProgressView*) override {}
+    IMapObjectWorldButton* PopRewardBoxButton() override { return &open; }
+    IMapObjectWorldButton* PopMergeableWorldButton() override { return &info; }
+    Button open;
+    Button info;
+};
+
+// The world buttons beside map objects close on what the game's input dispatches: every closer
+// is bound in the running game, and a tap on the ground and a camera swipe made by touches each
+// close a shown pair.
+TEST_F(InputLayerGameTest, TheGamesGroundTapAndCameraSwipeCloseTheWorldButtonsOfMapObjects) {
+    StartToGameReady();
+    ASSERT_TRUE(FindMovableBuilding());
+    const ioc::ServiceFinder finder(game->Context()->GetInjectionBinder());
+    const MapObjectButtons::Closers closers = MapObjectButtons::Closers::Find(&finder);
+    EXPECT_NE(closers.GroundTap, nullptr);
+    EXPECT_NE(closers.CameraSwiped, nullptr);
+    EXPECT_NE(closers.DragObject, nullptr);
+    EXPECT_NE(closers.MapObjectTap, nullptr);
+    EXPECT_NE(closers.WindowOpened, nullptr);
+    EXPECT_NE(closers.BuildMode, nullptr);
+    EXPECT_NE(closers.UiTap, nullptr);
+
+    ButtonPoolCanvas canvas;
+    MapObjectButtons buttons;
+    const auto show = [&] {
+        ASSERT_TRUE(buttons.ShowOpen(canvas, {}, closers));
+        ASSERT_TRUE(buttons.ShowInfo(canvas, {}, closers));
+    };
+    // Far beside the city: only the ground plane is under the finger.
+    const Vector3 aside = building->GetTransform().Position() + Vector3{-500.0f, 0.0f, -500.0f};
+    LookAt(aside);
+    const Vector2 from = Screen(aside);
+    Record();
+    show();
+    input::PointerScript tap(game->Platform().Pointer());
+    tap.Press(from).Hold(2).Release();
+    Run(tap);
+    ASSERT_EQ(Count("GroundTap"), 1);
+    EXPECT_FALSE(buttons.IsOpenShown()) << "a ground tap";
+    EXPECT_FALSE(buttons.IsInfoShown());
+    EXPECT_FALSE(canvas.open.shown);
+
+    show();
+    int swiped = 0;
+    signals::ScopedConnection swipes =
+        game->Get<SignalOnCameraSwiped>()->AddListener([&swiped](Vector3F /*position*/) { ++swiped; });
+    input::PointerScript swipe(game->Platform().Pointer());
+    swipe.Press(from).DragAlong({from + Vector2{200.0f, 0.0f}, from + Vector2{300.0f, 150.0f}}, 10).Release();
+    Run(swipe);
+    ASSERT_GT(swiped, 0);
+    EXPECT_FALSE(buttons.IsOpenShown()) << "a camera swipe";
+    EXPECT_FALSE(buttons.IsInfoShown());
 }
 
 struct CoverRow {

@@ -13,6 +13,7 @@
 #include "city/mapobjects/MapAnswerModels.h"
 #include "city/mapobjects/RewardTestDoubles.h"
 #include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/camera/IGameCamera.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/IBuildingService.h"
 #include "contracts/city/map/IDepositService.h"
@@ -23,17 +24,24 @@
 #include "contracts/player/BalanceRecords.h"
 #include "contracts/player/IRandomRewardService.h"
 #include "contracts/server/IBuildingEndpoints.h"
+#include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/panels/IBuildingShopService.h"
 #include "data/serialization/ConversionContext.h"
 #include "data/serialization/IJsonReadable.h"
+#include "platform/engine/FrameTime.h"
+#include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "server/ServerEndpointStubs.h"
 #include "support/BuildingShopServiceStub.h"
 #include "support/CityMapStubs.h"
+#include "support/DecorationsPanelDouble.h"
+#include "support/GameCameraStub.h"
 #include "support/GameManagerStub.h"
 #include "support/MapModelFakes.h"
 #include "support/MapObjectStubs.h"
+#include "support/QueltAnalyticsStub.h"
+#include "vocabulary/BuildingSource.h"
 #include "vocabulary/WorthData.h"
 
 #include <gtest/gtest.h>
@@ -196,6 +204,33 @@ private:
     List<IDepositConsumer> m_depositConsumers;
 };
 
+// The removals to storage reported to analytics.
+class RemovalAnalytics final : public fd::testing::QueltAnalyticsStub {
+public:
+    struct Removal {
+        int buildingId = 0;
+        int level = 0;
+        std::vector<Vector2F> positions;
+    };
+    void BuildingsRemoval(int buildingId, int buildingLevel,
+                          const std::vector<Vector2F>& positions) override {
+        removals.push_back({buildingId, buildingLevel, positions});
+    }
+    std::vector<Removal> removals;
+};
+
+// The objects the camera was asked to fly to.
+class FocusingCamera final : public fd::testing::GameCameraStub {
+public:
+    using GameCameraStub::FocusOnMapObject;
+    CameraDuration FocusOnMapObject(const std::shared_ptr<IMapObject>& mapObject,
+                                    std::optional<float> /*zoom*/, bool /*activeZoom*/) override {
+        focused.push_back(mapObject);
+        return {};
+    }
+    std::vector<std::shared_ptr<IMapObject>> focused;
+};
+
 Json Bench(int level, int mapId = 0) {
     Json json = {{"building_id", kBench},
                  {"building_level", level},
@@ -226,6 +261,9 @@ public:
         binder.Bind<IRandomRewardService>().ToValue(pools);
         binder.Bind<IBuildingService>().ToValue(buildings);
         binder.Bind<IDepositService>().ToValue(deposits);
+        binder.Bind<IQueltAnalytics>().ToValue(analytics);
+        binder.Bind<IGameCamera>().ToValue(camera);
+        binder.Bind<engine::IFrameHooks>().ToValue(frames);
         for (int level = 1; level <= 3; ++level) {
             catalogue->entries[{kBench, level}] = Make(Bench(level));
         }
@@ -257,6 +295,9 @@ public:
     std::shared_ptr<ScriptedRandomRewardService> pools = std::make_shared<ScriptedRandomRewardService>();
     std::shared_ptr<SwapRulesBuildingService> buildings = std::make_shared<SwapRulesBuildingService>();
     std::shared_ptr<ConsumerRegistry> deposits = std::make_shared<ConsumerRegistry>();
+    std::shared_ptr<RemovalAnalytics> analytics = std::make_shared<RemovalAnalytics>();
+    std::shared_ptr<FocusingCamera> camera = std::make_shared<FocusingCamera>();
+    std::shared_ptr<engine::ManualFrameHooks> frames = std::make_shared<engine::ManualFrameHooks>();
 };
 
 // Turning runs the shown direction through 0 to 3: a 1 x 2 decoration lies 2 x 1 on the odd ones,
@@ -360,6 +401,11 @@ TEST_F(DecorationTest, RemovalToStorageLeavesTheMapOnlyWhenTheServerAgrees) {
         ASSERT_EQ(endpoints->removals.size(), 1u) << "one request while it is out";
         EXPECT_EQ(endpoints->removals[0].first, "115");
         EXPECT_EQ(shop->stored, (std::vector<std::vector<int>>{{kBench, 115, 2}}));
+        ASSERT_EQ(analytics->removals.size(), 1u) << "reported once, as it is asked for";
+        EXPECT_EQ(analytics->removals[0].buildingId, kBench) << "by type, as every removal is";
+        EXPECT_EQ(analytics->removals[0].level, 2);
+        EXPECT_EQ(analytics->removals[0].positions, std::vector<Vector2F>{Vector2F(29, 22)});
+        analytics->removals.clear();
         bench->Rotate();
         bench->SyncRotation();
         EXPECT_TRUE(endpoints->turns.empty());
@@ -371,6 +417,7 @@ TEST_F(DecorationTest, RemovalToStorageLeavesTheMapOnlyWhenTheServerAgrees) {
         if (!row.answer) {
             bench->Remove({});
             EXPECT_EQ(endpoints->removals.size(), 2u) << "a refused one can be stored again";
+            analytics->removals.clear();
         }
         endpoints->turns.clear();
     }
@@ -558,6 +605,72 @@ TEST_F(DecorationTest, ATimedMergeStartsItsTimerOrOpensAtOnce) {
     EXPECT_EQ(timers->started[0].MergeTargetData->MapID, 116);
     EXPECT_EQ(timers->started[0].MergeTargetData->Level, 2);
     EXPECT_EQ(timers->confirmed, std::vector<int>{116}) << "no timer from the server: opened at once";
+}
+
+// A build flies the camera to the decoration a quarter of a second of frame time later; a second
+// build before then replaces the first one's focus, and a decoration gone from the map meanwhile
+// is not focused.
+TEST_F(DecorationTest, ABuildFocusesTheCameraAQuarterSecondLaterAndTheNextBuildReplacesIt) {
+    const auto first = Placed(Bench(1, 115));
+    const auto second = Placed(Bench(1, 116));
+    const auto run = [this](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            frames->Tick(0.05f);
+        }
+    };
+    first->FinishBuildingLocal();
+    run(4);
+    EXPECT_TRUE(camera->focused.empty()) << "0.2 s";
+    run(2);
+    ASSERT_EQ(camera->focused.size(), 1u) << "0.3 s";
+    EXPECT_EQ(camera->focused[0], first);
+    run(10);
+    EXPECT_EQ(camera->focused.size(), 1u) << "once";
+
+    camera->focused.clear();
+    first->FinishBuildingLocal();
+    run(3);
+    second->FinishBuildingLocal();
+    run(3);
+    EXPECT_TRUE(camera->focused.empty()) << "the first focus was replaced";
+    run(3);
+    EXPECT_EQ(camera->focused, std::vector<std::shared_ptr<IMapObject>>{second});
+
+    camera->focused.clear();
+    second->FinishBuildingLocal();
+    second->RemoveMapObject();
+    run(10);
+    EXPECT_TRUE(camera->focused.empty()) << "left the map";
+}
+
+// The decorations panel, in its calling order: a decoration built from a click in the shop opens it
+// for itself; two turns and the panel's closing send one turn; its remove button stores the shown
+// decoration, which sends no turn as the panel hides.
+TEST_F(DecorationTest, TheDecorationsPanelTurnsAndStoresTheDecorationItShows) {
+    if (!context.GetInjectionBinder().HasBinding<ShowWindowSignal>()) {
+        context.GetCommandBinder().BindSignal<ShowWindowSignal>();
+    }
+    fd::testing::DecorationsPanelDouble panel(context.GetInjectionBinder().Get<ShowWindowSignal>());
+    const auto bench = Placed(Bench(2, 115));
+    bench->Source(BuildingSource::BuyMenuClick);
+    bench->FinishBuildingLocal();
+    ASSERT_TRUE(panel.IsOpen());
+    EXPECT_EQ(panel.Decoration(), bench);
+    panel.PressRotate();
+    panel.PressRotate();
+    EXPECT_TRUE(endpoints->turns.empty()) << "nothing while the panel is open";
+    panel.Hide();
+    ASSERT_EQ(endpoints->turns.size(), 1u);
+    EXPECT_EQ(endpoints->turns[0].direction, 2);
+
+    bench->UpdateUiPiece();
+    ASSERT_TRUE(panel.IsOpen());
+    panel.PressRotate();
+    panel.PressRemove();
+    EXPECT_FALSE(panel.IsOpen());
+    EXPECT_FALSE(bench->IsVerificated());
+    EXPECT_EQ(endpoints->removals.size(), 1u);
+    EXPECT_EQ(endpoints->turns.size(), 1u) << "a stored decoration sends no turn";
 }
 
 // A delivery hands the decoration to the first consumer that requires it and takes it off its map

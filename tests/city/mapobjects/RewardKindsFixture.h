@@ -15,6 +15,7 @@
 #include "city/mapobjects/CommonBindings.h"
 #include "city/mapobjects/RewardTestDoubles.h"
 #include "city/mapobjects/rewards/RewardsBindings.h"
+#include "contracts/camera/IGameCamera.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/IDepositService.h"
 #include "contracts/city/map/ITimerService.h"
@@ -36,6 +37,7 @@
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "support/CityMapStubs.h"
+#include "support/GameCameraStub.h"
 #include "support/GameManagerStub.h"
 #include "support/LogCounts.h"
 #include "support/MapModelFakes.h"
@@ -60,7 +62,29 @@ public:
     ICityMap* GetMap(BusinessSectorsTypes sector) const override {
         return sector == BusinessSectorsTypes::Town ? const_cast<RemovingCityMap*>(&town) : nullptr;
     }
+    // The views the test registered: by model, and the locked areas' by id.
+    MapObjectView* GetMapObjectView(const std::shared_ptr<IMapObject>& mapObject) const override {
+        const auto found = views.find(mapObject.get());
+        return found != views.end() ? found->second : nullptr;
+    }
+    MapObjectView* GetLockedSectorView(BusinessSectorsTypes /*sector*/, int id) const override {
+        const auto found = areaViews.find(id);
+        return found != areaViews.end() ? found->second : nullptr;
+    }
     RemovingCityMap town;
+    std::map<const IMapObject*, MapObjectView*> views;
+    std::map<int, MapObjectView*> areaViews;
+};
+
+// Where the camera was asked to fly.
+class FocusingCamera final : public fd::testing::GameCameraStub {
+public:
+    using GameCameraStub::FocusOnMapObject;
+    CameraDuration FocusOnMapObject(const MapObjectView* view, std::optional<float> /*zoom*/) override {
+        focusedViews.push_back(view);
+        return {};
+    }
+    std::vector<const MapObjectView*> focusedViews;
 };
 
 // Reward timer configurations by (type id, level); started timers are stepped by hand.
@@ -169,7 +193,7 @@ public:
     const List<IRequirementsProvider>& MapObjectConsumers() const override { return mapConsumers; }
     bool HasAnyUnfulfilledConsumers() const override { return !consumers.empty(); }
     bool HasAnyUnfulfilledMapObjectConsumers(const std::shared_ptr<IMapObject>&) const override {
-        return false;
+        return !mapConsumers.empty();
     }
     void AddMapObject(const std::shared_ptr<IMapObject>&) override {}
     void RemoveMapObject(const std::shared_ptr<IMapObject>&) override {}
@@ -204,6 +228,7 @@ protected:
         binder.Bind<IGameManager>().ToValue(game);
         binder.Bind<IWorldSpaceCanvas>().ToValue(canvas);
         binder.Bind<IDepositService>().ToValue(deposits);
+        binder.Bind<IGameCamera>().ToValue(camera);
         ioc::CommandBinder& commands = context.GetCommandBinder();
         commands.BindSignal<UserLevelUpSignal>();
         commands.BindSignal<SignalMapObjectTypeDiscovered>();
@@ -223,6 +248,13 @@ protected:
     }
     void TearDown() override { Logging::ActiveChannels(LoggingChannel::None); }
 
+    // Binds a signal the game's camera and UI groups bind, unless bound already.
+    template <typename S>
+    void BindOnce() {
+        if (!context.GetInjectionBinder().HasBinding<S>()) {
+            context.GetCommandBinder().BindSignal<S>();
+        }
+    }
     template <typename S>
     S& Signal() {
         return context.GetInjectionBinder().Get<S>();
@@ -280,6 +312,7 @@ protected:
     std::shared_ptr<TownGameManager> game = std::make_shared<TownGameManager>();
     std::shared_ptr<ButtonsCanvas> canvas = std::make_shared<ButtonsCanvas>();
     std::shared_ptr<FakeDepositService> deposits = std::make_shared<FakeDepositService>();
+    std::shared_ptr<FocusingCamera> camera = std::make_shared<FocusingCamera>();
     std::vector<std::shared_ptr<PlacedBuildingDouble>> placedBuildings;
     std::vector<std::string> popupTexts;
     int collections = 0;

@@ -7,12 +7,21 @@
 #include "city/mapobjects/rewards/DebrisBuilding.h"
 #include "city/mapobjects/rewards/GemBuilding.h"
 #include "city/mapobjects/rewards/RewardMapObject.h"
+#include "contracts/camera/InputLayerSignals.h"
+#include "contracts/camera/SignalOnCameraSwiped.h"
+#include "contracts/camera/SignalOnMapObjectViewTap.h"
 #include "contracts/city/map/IDepositService.h"
+#include "contracts/city/map/ILockedAreaObject.h"
 #include "contracts/city/merge/IDepositConsumer.h"
 #include "contracts/city/merge/IFulfillable.h"
 #include "contracts/city/merge/IMapObjectConsumer.h"
 #include "contracts/player/BalanceRecords.h"
 #include "contracts/ui/framework/UISignals.h"
+#include "contracts/ui/hud/ShowPickButtonSignal.h"
+#include "platform/engine/GameObject.h"
+#include "support/PlayerFakes.h"
+#include "support/UseDepositButtonDouble.h"
+#include "views/mapobjects/MapObjectView.h"
 
 namespace fd::test::reward_kinds {
 namespace {
@@ -162,6 +171,57 @@ TEST_F(RewardBoxTest, WithATimerATapTogglesTheOpenAndInfoButtons) {
     canvas->open.last.Action();
     EXPECT_NE(box->RewardTimer(), nullptr) << "the open button starts the timer";
     EXPECT_FALSE(canvas->info.shown);
+}
+
+// Each of the seven closers closes the open and info buttons of a box, and the info button of
+// debris: taps on the ground, a map object or the UI, a camera swipe, a drag, an opened panel and
+// a change of the build mode. A closed button hears no closer any more.
+TEST_F(RewardBoxTest, EveryCloserClosesTheButtonsOfABoxAndOfDebris) {
+    BindOnce<SignalOnGroundTap>();
+    BindOnce<SignalOnCameraSwiped>();
+    BindOnce<SignalDragObject>();
+    BindOnce<SignalOnMapObjectViewTap>();
+    BindOnce<SignalOnConstructControllerChangeState>();
+    BindOnce<SignalOnUiTap>();
+    struct Row {
+        const char* name;
+        std::function<void()> close;
+    };
+    const std::vector<Row> rows = {
+        {"a ground tap", [this] { Signal<SignalOnGroundTap>().Dispatch(); }},
+        {"a camera swipe", [this] { Signal<SignalOnCameraSwiped>().Dispatch(Vector3F(1.0f, 0.0f, 2.0f)); }},
+        {"a drag",
+         [this] {
+             Signal<SignalDragObject>().Dispatch(engine::Vector3{1.0f, 0.0f, 1.0f});
+         }},
+        {"a map object tap", [this] { Signal<SignalOnMapObjectViewTap>().Dispatch(nullptr); }},
+        {"an opened panel", [this] { Signal<WindowOpenedSignal>().Dispatch(std::type_index(typeid(int))); }},
+        {"the build mode", [this] { Signal<SignalOnConstructControllerChangeState>().Dispatch(true); }},
+        {"a UI tap", [this] { Signal<SignalOnUiTap>().Dispatch(nullptr); }},
+    };
+    timers->configs[{kBoxType, 1}] = TimersData{};
+    pools->Put(kBoxType, 1, 7, {BuildingReward(kHouse, 1, 1)});
+    pools->Put(kDebrisType, 1, 5, {CoinReward(10)});
+    auto box = PlaceBox();
+    auto debris = AsDebris(Place<IDebrisBuilding>(kDebrisType, 1, 400));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        box->OnBuildingTap();
+        ASSERT_TRUE(canvas->open.shown);
+        ASSERT_TRUE(canvas->info.shown);
+        row.close();
+        EXPECT_FALSE(canvas->open.shown);
+        EXPECT_FALSE(canvas->info.shown);
+        EXPECT_FALSE(box->IsOpenButtonShown());
+
+        debris->OnBuildingTap(Vector3F());
+        ASSERT_TRUE(canvas->info.shown);
+        row.close();
+        EXPECT_FALSE(canvas->info.shown);
+        // Given back to the pool and heard no more: the next tap takes it out again.
+        row.close();
+        EXPECT_EQ(canvas->infoFree, &canvas->info);
+    }
 }
 
 TEST_F(RewardBoxTest, WithATimerTheOpenStartsItAndASkipDrawsTheRewards) {
@@ -469,6 +529,84 @@ TEST_F(CollectableKindsTest, ADebrisGoesToTheConsumerThatRequiresItOnce) {
     auto second = PlaceDebris();
     EXPECT_FALSE(second->SendToMapObjectConsumer()) << "the consumer is fulfilled";
     EXPECT_FALSE(Removed(second));
+}
+
+// A tap on debris that a consumer requires asks for the use-deposit button over its view; the
+// button's press hands the debris to that consumer, which takes it off its map, and the button
+// goes.
+TEST_F(CollectableKindsTest, TheUseDepositButtonHandsTheTappedDebrisToItsConsumer) {
+    fd::testing::UseDepositButtonDouble button(Signal<ShowUseDepositButtonSignal>());
+    pools->Put(kDebrisType, 1, 5, {CoinReward(10)});
+    auto debris = PlaceDebris();
+    debris->IsCollectable(true);
+    MapObjectView view;
+    view.MapObjectModel(debris);
+    game->views[debris.get()] = &view;
+    debris->OnBuildingTap(Vector3F());
+    EXPECT_FALSE(button.IsShown()) << "no consumer waits: the debris is collected";
+
+    auto waiting = PlaceDebris();
+    game->views[waiting.get()] = &view;
+    view.MapObjectModel(waiting);
+    DebrisRequirement consumer;
+    auto consumerObject = std::make_shared<PlacedBuildingDouble>(Vector2F());
+    deposits->mapConsumers.push_back({&consumer, consumerObject});
+    waiting->IsCollectable(true);
+    waiting->OnBuildingTap(Vector3F());
+    ASSERT_TRUE(button.IsShown()) << "a waiting consumer comes before the collect";
+    EXPECT_EQ(button.Model(), waiting);
+    EXPECT_EQ(waiting->UseDepositButtonView(), &button);
+    EXPECT_FALSE(waiting->IsRewardAttentionAvailable()) << "not collected";
+
+    button.OnUse();
+    EXPECT_TRUE(button.delivered);
+    ASSERT_EQ(consumer.taken.size(), 1u);
+    EXPECT_EQ(consumer.taken[0], waiting);
+    EXPECT_TRUE(Removed(waiting));
+    EXPECT_FALSE(button.IsShown());
+    EXPECT_EQ(waiting->UseDepositButtonView(), nullptr);
+}
+
+// A locked area that takes a deposit shows the delivery on its own view: its view is looked up by
+// the area's id, not among the map's object views, and the camera flies to it.
+class LockedAreaStandIn final : public StubMapBuilding, public ILockedAreaObject {
+public:
+    int LockedAreaId() const override { return 7; }
+};
+
+TEST_F(CollectableKindsTest, ADepositForALockedAreaShowsOnTheAreasView) {
+    auto debris = PlaceDebris();
+    FakeDepositConsumer consumer;
+    auto area = std::make_shared<LockedAreaStandIn>();
+    area->SectorId(static_cast<int>(BusinessSectorsTypes::Town));
+    deposits->consumers.push_back({&consumer, area});
+    MapObjectView areaView;
+    game->areaViews[7] = &areaView;
+    MapObjectView asObject;
+    game->views[area.get()] = &asObject;
+    debris->SendToConsumer();
+    ASSERT_EQ(consumer.deposits.size(), 1u);
+    EXPECT_TRUE(Removed(debris));
+    ASSERT_EQ(camera->focusedViews.size(), 1u);
+    EXPECT_EQ(camera->focusedViews[0], &areaView);
+}
+
+// Debris raised a level grants the experience of its own experience type, once per upgrade, and
+// nothing for a type its balance gives none.
+TEST_F(CollectableKindsTest, AnUpgradedDebrisGrantsTheExperienceOfItsType) {
+    auto experience = std::make_shared<test::FakePlayerExperience>();
+    context.GetInjectionBinder().Bind<IPlayerExperience>().ToValue(experience);
+    auto debris = PlaceDebris();
+    debris->SetExperienceType(ExperienceType::Collecting);
+    debris->ExperienceSource(std::make_shared<std::vector<ExperienceData>>(std::vector<ExperienceData>{
+        {ExperienceType::Placing, "placing", 4}, {ExperienceType::Collecting, "collecting", 15}}));
+    debris->UpgradeMapObject();
+    EXPECT_EQ(experience->experience, 15);
+    debris->UpgradeMapObject();
+    EXPECT_EQ(experience->experience, 30);
+    debris->SetExperienceType(ExperienceType::Merging);
+    debris->UpgradeMapObject();
+    EXPECT_EQ(experience->experience, 30);
 }
 
 TEST_F(CollectableKindsTest, AServerModelOfAnotherKindIsLoggedAndNotTaken) {

@@ -5,7 +5,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "camera/SignalOnCameraSwiped.h"
+#include "contracts/camera/SignalOnCameraSwiped.h"
 #include "contracts/tutorial/configurable/IGeneralTutorial.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"

@@ -10,7 +10,6 @@
 
 #include "city/mapobjects/rewards/RewardTimerSkip.h"
 #include "contracts/app/gamemanager/IGameManager.h"
-#include "contracts/camera/SignalOnMapObjectViewTap.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/IBuildingService.h"
 #include "contracts/city/map/ICityMap.h"
@@ -331,9 +330,7 @@ void Collectable::ShowMergeableButtonView(Vector3F position) {
         }
         CloseButtonView();
     };
-    m_buttons.ShowInfo(*canvas, data,
-                       {Service<SignalOnMapObjectViewTap>(), Service<WindowOpenedSignal>(),
-                        Service<SignalOnConstructControllerChangeState>()});
+    m_buttons.ShowInfo(*canvas, data, MapObjectButtons::Closers::Find(jServices));
 }
 
 // --- Map life ------------------------------------------------------------------------------------

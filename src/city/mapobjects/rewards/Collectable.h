@@ -9,6 +9,7 @@
 #include "city/mapobjects/rewards/MapObjectButtons.h"
 #include "contracts/city/mapobjects/IInteractable.h"
 #include "contracts/city/mapobjects/IRewardAttention.h"
+#include "contracts/citylife/attentions/ITimerAttention.h"
 #include "platform/signals/Signal.h"
 
 namespace fd {
@@ -21,7 +22,11 @@ class ITimer;
 // a building reward timer configured, the first collect starts that timer and the rewards are
 // claimed when it ends or is skipped. The reward button over the object drives the claim
 // (IRewardAttention). Main thread only.
-class Collectable : public Mergeable, public ICollectable, public IRewardAttention, public IInteractable {
+class Collectable : public Mergeable,
+                    public ICollectable,
+                    public IRewardAttention,
+                    public ITimerAttention,
+                    public IInteractable {
 public:
     ~Collectable() override;
 
@@ -59,13 +64,13 @@ public:
     void OnBeforeRewardsSpawned(const ReceivingDataInfo& info, std::function<void()> done) override;
     void TryClaimReward() override { m_rewards.TryClaimReward(); }
 
-    // The reward timer's side.
-    signals::Signal<>& OnTimerChanged() { return m_onTimerChanged; }
-    signals::Signal<>& OnTimerClicked() { return m_onTimerClicked; }
-    bool IsTimerEnabled() const { return true; }
-    std::shared_ptr<ITimer> RewardTimer() const { return m_timer; }
+    // ITimerAttention: the reward timer, once started.
+    signals::Signal<>& OnTimerChanged() override { return m_onTimerChanged; }
+    signals::Signal<>& OnTimerClicked() override { return m_onTimerClicked; }
+    bool IsTimerEnabled() const override { return true; }
+    std::shared_ptr<ITimer> RewardTimer() const override { return m_timer; }
     // The timer button over the object: the skip offer.
-    void OnTimerButtonClicked() { ShowSkipTime(); }
+    void OnTimerButtonClicked() override { ShowSkipTime(); }
 
     bool HasUnclaimedRewards() const override { return m_rewards.HasUnclaimedRewards(); }
     // The pool entry the rewards were drawn from (0 when restored).

@@ -20,7 +20,6 @@
 #include "core/logging/Logging.h"
 #include "data/serialization/ValueReadersJson.h"
 #include "platform/localization/TranslationTable.h"
-#include "views/mapobjects/IBuildingAttentionComponent.h"
 #include "views/mapobjects/MapObjectView.h"
 
 namespace fd {
@@ -87,10 +86,8 @@ void DebrisBuilding::SendToConsumer() {
             if (ICityMap* map = game->GetMap(SectorId())) {
                 map->RemoveMapObject(Self());
             }
-            const MapObjectView* view = game->GetMapObjectView(pair.mapObject);
-            if (IBuildingAttentionComponent* attention =
-                    view != nullptr ? view->AttentionComponent() : nullptr) {
-                attention->UpdateAttentionView();
+            if (MapObjectView* view = FindConsumerView(game, *pair.mapObject)) {
+                ShowDeliveryOn(*view, Service<IGameCamera>());
             }
         }
         return;
@@ -122,6 +119,13 @@ void DebrisBuilding::OnBuildingTap(Vector3F position) {
         return;
     }
     TapPickCollectOrInfo(position);
+}
+
+// --- Levels --------------------------------------------------------------------------------------
+
+void DebrisBuilding::UpgradeMapObject() {
+    MapBuilding::UpgradeMapObject();
+    AddRewardAfterCreatedBuilding(GetExperienceType());
 }
 
 // --- Data ----------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include "city/mapobjects/rewards/Collectable.h"
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
+#include "contracts/city/merge/ICommonDepositProvider.h"
 #include "contracts/city/merge/IDepositProvider.h"
 #include "contracts/city/merge/IMapObjectProvider.h"
 
@@ -17,7 +18,8 @@ namespace fd {
 class DebrisBuilding final : public Collectable,
                              public IDebrisBuilding,
                              public IDepositProvider,
-                             public IMapObjectProvider {
+                             public IMapObjectProvider,
+                             public ICommonDepositProvider {
 public:
     DebrisBuilding();
     ~DebrisBuilding() override;
@@ -31,6 +33,8 @@ public:
     int BuildingUnlockLevel() const override { return 0; }
     bool HaveProductsForUpgrade() const override { return false; }
     void InitializeBuildingTimers() override {}
+    // The building's upgrade (not the merge's), then the experience of the debris's experience type.
+    void UpgradeMapObject() override;
 
     bool Interactable() const override { return true; }
     bool MergeIsEnabled() const override { return !HasUnclaimedRewards(); }
@@ -47,12 +51,16 @@ public:
     bool HasAvailableMapObjectConsumers() const override;
     // Hands the debris to the first waiting consumer that requires it (the use-deposit button) and
     // takes it off its map; false when none takes it.
-    bool SendToMapObjectConsumer();
+    bool SendToMapObjectConsumer() override;
 
     // The tap at `position`: nothing while the build confirm panel is active; a consumer that
     // requires the debris gets the use-deposit button; then the pick button, the collect or the
     // info button.
     void OnBuildingTap(Vector3F position);
+
+    // ICommonDepositProvider.
+    IUseDepositButton* UseDepositButtonView() const override { return m_useDepositButton; }
+    void UseDepositButtonView(IUseDepositButton* button) override { m_useDepositButton = button; }
 
     void SetData(IMapObject& building, fd::Id<IBusinessSector> sectorId) override;
     using MapBuilding::SetData;
@@ -68,6 +76,7 @@ private:
     void UpdateDepositValue(const IMapObject& from);
 
     int m_depositAmount = 0;  // "deposit_value"
+    IUseDepositButton* m_useDepositButton = nullptr;
 };
 
 }  // namespace fd

@@ -2,14 +2,28 @@
 
 #include <typeindex>
 
+#include "contracts/camera/InputLayerSignals.h"
+#include "contracts/camera/SignalOnCameraSwiped.h"
 #include "contracts/camera/SignalOnMapObjectViewTap.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/ui/framework/UISignals.h"
 #include "contracts/views/map/IWorldSpaceCanvas.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ioc/ServiceFinder.h"
 // Complete, so that the tap signal's view argument is typed alike in every library.
 #include "views/mapobjects/MapObjectView.h"
 
 namespace fd {
+
+MapObjectButtons::Closers MapObjectButtons::Closers::Find(const ioc::ServiceFinder* services) {
+    if (services == nullptr) {
+        return {};
+    }
+    return {services->Find<SignalOnGroundTap>(),  services->Find<SignalOnCameraSwiped>(),
+            services->Find<SignalDragObject>(),   services->Find<SignalOnMapObjectViewTap>(),
+            services->Find<WindowOpenedSignal>(), services->Find<SignalOnConstructControllerChangeState>(),
+            services->Find<SignalOnUiTap>()};
+}
 
 MapObjectButtons::~MapObjectButtons() {
     Close();
@@ -48,6 +62,15 @@ bool MapObjectButtons::ShowInfo(IWorldSpaceCanvas& canvas, const MapObjectWorldB
 
 void MapObjectButtons::Listen(const Closers& closers) {
     m_closers.DisconnectAll();
+    if (closers.GroundTap != nullptr) {
+        m_closers += closers.GroundTap->AddListener([this] { Close(); });
+    }
+    if (closers.CameraSwiped != nullptr) {
+        m_closers += closers.CameraSwiped->AddListener([this](Vector3F /*swipe*/) { Close(); });
+    }
+    if (closers.DragObject != nullptr) {
+        m_closers += closers.DragObject->AddListener([this](engine::Vector3 /*ground*/) { Close(); });
+    }
     if (closers.MapObjectTap != nullptr) {
         m_closers += closers.MapObjectTap->AddListener([this](MapObjectView* /*view*/) { Close(); });
     }
@@ -56,6 +79,9 @@ void MapObjectButtons::Listen(const Closers& closers) {
     }
     if (closers.BuildMode != nullptr) {
         m_closers += closers.BuildMode->AddListener([this](bool /*state*/) { Close(); });
+    }
+    if (closers.UiTap != nullptr) {
+        m_closers += closers.UiTap->AddListener([this](engine::GameObject* /*selected*/) { Close(); });
     }
 }
 

@@ -7,20 +7,37 @@
 
 namespace fd {
 
+namespace ioc {
+class ServiceFinder;
+}
+
 class IWorldSpaceCanvas;
+class SignalDragObject;
+class SignalOnCameraSwiped;
 class SignalOnConstructControllerChangeState;
+class SignalOnGroundTap;
 class SignalOnMapObjectViewTap;
+class SignalOnUiTap;
 class WindowOpenedSignal;
 
 // The open button and the info button a map object shows beside itself, taken from the world-space
-// canvas's pools. While one is shown, a tap on a map object, an opened panel or a change of the
-// build mode closes both. Main thread only.
+// canvas's pools. While one is shown, any of the closers closes both: a tap on the ground, a camera
+// swipe, a drag of an object, a tap on a map object, an opened panel, a change of the build mode
+// or a tap on the UI. Main thread only.
 class MapObjectButtons {
 public:
+    // The signals that close the buttons; a missing one (not bound) closes nothing.
     struct Closers {
+        SignalOnGroundTap* GroundTap = nullptr;
+        SignalOnCameraSwiped* CameraSwiped = nullptr;
+        SignalDragObject* DragObject = nullptr;
         SignalOnMapObjectViewTap* MapObjectTap = nullptr;
         WindowOpenedSignal* WindowOpened = nullptr;
         SignalOnConstructControllerChangeState* BuildMode = nullptr;
+        SignalOnUiTap* UiTap = nullptr;
+
+        // The seven signals as the game binds them; none without a finder.
+        static Closers Find(const ioc::ServiceFinder* services);
     };
 
     MapObjectButtons() = default;

@@ -8,7 +8,6 @@
 
 #include "city/mapobjects/rewards/RewardTimerSkip.h"
 #include "contracts/app/gamemanager/IGameManager.h"
-#include "contracts/camera/SignalOnMapObjectViewTap.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/IBuildingService.h"
 #include "contracts/city/map/ICityMap.h"
@@ -280,9 +279,7 @@ void RewardMapObject::ShowRewardBoxButton() {
             OnOpenTap();
         }
     };
-    m_buttons.ShowOpen(*canvas, data,
-                       {Service<SignalOnMapObjectViewTap>(), Service<WindowOpenedSignal>(),
-                        Service<SignalOnConstructControllerChangeState>()});
+    m_buttons.ShowOpen(*canvas, data, MapObjectButtons::Closers::Find(jServices));
 }
 
 void RewardMapObject::ShowMergeableButton() {
@@ -301,9 +298,7 @@ void RewardMapObject::ShowMergeableButton() {
             ShowAppearInfo();
         }
     };
-    m_buttons.ShowInfo(*canvas, data,
-                       {Service<SignalOnMapObjectViewTap>(), Service<WindowOpenedSignal>(),
-                        Service<SignalOnConstructControllerChangeState>()});
+    m_buttons.ShowInfo(*canvas, data, MapObjectButtons::Closers::Find(jServices));
 }
 
 void RewardMapObject::ShowAppearInfo() {

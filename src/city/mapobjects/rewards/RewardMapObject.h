@@ -12,6 +12,7 @@
 #include "contracts/city/mapobjects/IMergeable.h"
 #include "contracts/city/mapobjects/IRewardAttention.h"
 #include "contracts/city/mapobjects/IRewardMapObject.h"
+#include "contracts/citylife/attentions/ITimerAttention.h"
 #include "platform/signals/Signal.h"
 
 namespace fd {
@@ -29,6 +30,7 @@ class RewardMapObject final : public MapBuilding,
                               public ICollectable,
                               public IMergeable,
                               public IRewardAttention,
+                              public ITimerAttention,
                               public IInteractable {
 public:
     RewardMapObject();
@@ -100,12 +102,12 @@ public:
     bool Interactable() const override { return !IsBlockedOrClaiming(); }
     bool IsBlockedOrClaiming() const { return m_blockMove || m_rewards.IsClaiming(); }
 
-    // The timer's side.
-    signals::Signal<>& OnTimerChanged() { return m_onTimerChanged; }
-    signals::Signal<>& OnTimerClicked() { return m_onTimerClicked; }
-    bool IsTimerEnabled() const { return true; }
-    std::shared_ptr<ITimer> RewardTimer() const { return m_timer; }
-    void OnTimerButtonClicked() { ShowSkipTime(); }
+    // ITimerAttention: the open timer, once started.
+    signals::Signal<>& OnTimerChanged() override { return m_onTimerChanged; }
+    signals::Signal<>& OnTimerClicked() override { return m_onTimerClicked; }
+    bool IsTimerEnabled() const override { return true; }
+    std::shared_ptr<ITimer> RewardTimer() const override { return m_timer; }
+    void OnTimerButtonClicked() override { ShowSkipTime(); }
 
     // The tap hook of the box's attention switcher; true when it handled the tap.
     std::function<bool()> HandleTapPressed;

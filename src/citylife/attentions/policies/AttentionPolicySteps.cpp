@@ -20,6 +20,7 @@
 #include "contracts/city/merge/IFulfillable.h"
 #include "contracts/city/merge/IMapObjectConsumer.h"
 #include "contracts/city/merge/IMapObjectProvider.h"
+#include "contracts/citylife/attentions/ITimerAttention.h"
 #include "contracts/player/IPlayerExperience.h"
 #include "contracts/player/IPlayerProfile.h"
 #include "contracts/quests/QuestTypes.h"
@@ -60,6 +61,18 @@ AttentionPolicySteps::ModelTimer AttentionPolicySteps::TimerOfModel() const {
     ModelTimer result;
     if (Model() == nullptr) {
         return result;
+    }
+    // A kind that shows a timer of its own (the reward box, debris and gems) is asked for it: its
+    // reward timer is not found by kind and key as the others' are. Until it holds one, the
+    // model's other timers count.
+    if (const auto* own = dynamic_cast<const ITimerAttention*>(Model().get());
+        own != nullptr && own->IsTimerEnabled()) {
+        if (std::shared_ptr<ITimer> timer = own->RewardTimer()) {
+            result.kind = TimerType::BuildingRewardTimer;
+            result.mapId = Model()->MapID().Value();
+            result.timer = std::move(timer);
+            return result;
+        }
     }
     int typeId = -1;
     int level = -1;

@@ -14,6 +14,9 @@ public:
     // True when a consumer on the map accepts this object now. Answered by the provider kinds of
     // the running game; the default (none) serves the doubles that do not ask it.
     virtual bool HasAvailableMapObjectConsumers() const { return false; }
+    // Hands this object to the first consumer that requires it (the press of the use-deposit
+    // button); false when none takes it. The default (none) serves the doubles that do not deliver.
+    virtual bool SendToMapObjectConsumer() { return false; }
 };
 
 }  // namespace fd

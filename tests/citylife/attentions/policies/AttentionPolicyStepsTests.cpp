@@ -10,6 +10,7 @@
 #include "city/merge/DragAndDropBehaviours.h"
 #include "citylife/attentions/policies/AttentionPolicies.h"
 #include "citylife/attentions/policies/PolicyFixture.h"
+#include "contracts/citylife/attentions/ITimerAttention.h"
 #include "contracts/quests/QuestTypes.h"
 #include "platform/engine/Log.h"
 #include "support/AttentionModelFakes.h"
@@ -461,6 +462,77 @@ TEST_F(AttentionPolicyStepsTest, MergeStepClearsOnlyARunningMerge) {
     decoration->removed = true;
     timers->Run(TimerType::MergeTimer, id, 3);
     EXPECT_EQ(policy->CalculateAttention().AttentionType, AttentionsTypes::Timer) << "removed from the map";
+}
+
+// A decoration that also shows a timer of its own, as the reward box and the collectables do.
+class OwnTimerDecoration final : public test::AttentionModelState,
+                                 public IDecorationMapObject,
+                                 public IMergeable,
+                                 public ITimerAttention {
+public:
+    OwnTimerDecoration() { kind = MapObjectintTypes::Decoration; }
+    int Direction() const override { return 0; }
+    int PreviewDirection() const override { return 0; }
+    void UpdateUiPiece() override {}
+    void Rotate() override {}
+    void SyncRotation() override {}
+    void Remove(std::function<void()> /*onSuccess*/) override {}
+    void InitRewardsAfterMerge() override {}
+    void ShowRewards() override {}
+    bool MergeIsEnabled() const override { return true; }
+    bool IsMergeInProgress() const override { return mergeInProgress; }
+    signals::Signal<>& OnTimerChanged() override { return changed; }
+    signals::Signal<>& OnTimerClicked() override { return clicked; }
+    bool IsTimerEnabled() const override { return enabled; }
+    std::shared_ptr<ITimer> RewardTimer() const override { return own; }
+    void OnTimerButtonClicked() override {}
+
+    bool mergeInProgress = false;
+    bool enabled = true;
+    std::shared_ptr<ITimer> own;
+    signals::Signal<> changed;
+    signals::Signal<> clicked;
+};
+
+// The Timer step asks a kind that shows a timer of its own for it, whatever the timer service
+// holds under its kind; without one (or while it is not enabled) the model's other timers count.
+TEST_F(AttentionPolicyStepsTest, TimerStepReadsATimerOfTheModelsOwn) {
+    Bind();
+    auto running = std::make_shared<test::SteppedTimer>();
+    running->Start(10, 0, {}, {});
+    auto finished = std::make_shared<test::SteppedTimer>();
+    finished->Start(10, 0, {}, {});
+    finished->SetTimeLeft(0);
+    struct Row {
+        const char* name;
+        std::shared_ptr<ITimer> own;
+        bool enabled;
+        float mergeTimeLeft;  // below 0: no merge timer
+        AttentionsTypes expected;
+    };
+    const std::vector<Row> rows = {
+        {"its own timer runs", running, true, -1, AttentionsTypes::Timer},
+        {"its own timer has ended", finished, true, -1, kNoAttention},
+        {"its own timer counts over a finished merge timer", running, true, 0, AttentionsTypes::Timer},
+        {"none of its own: the merge timer counts", nullptr, true, 5, AttentionsTypes::Timer},
+        {"not enabled: the merge timer counts", running, false, 0, kNoAttention},
+        {"not enabled and no other timer", running, false, -1, kNoAttention},
+    };
+    for (const Row& row : rows) {
+        auto decoration = std::make_shared<OwnTimerDecoration>();
+        decoration->mergeInProgress = true;
+        decoration->own = row.own;
+        decoration->enabled = row.enabled;
+        timers->running.clear();
+        if (row.mergeTimeLeft >= 0) {
+            timers->Run(TimerType::MergeTimer, decoration->mapId.Value(), row.mergeTimeLeft);
+        }
+        // The Merge step adds Clear for the running merge in every row; the Timer bit is the
+        // step's answer.
+        const AttentionsTypes found =
+            PolicyFor<DecorationAttentionPolicy>(decoration)->CalculateAttention().AttentionType;
+        EXPECT_EQ(found & AttentionsTypes::Timer, row.expected) << row.name;
+    }
 }
 
 TEST_F(AttentionPolicyStepsTest, ProviderAndDialogStepsOfDebris) {
