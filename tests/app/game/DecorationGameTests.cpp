@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -8,16 +9,21 @@
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/merge/IMergeService.h"
+#include "contracts/data/settings/IBuildSettings.h"
 #include "contracts/data/shop/BuildingItemData.h"
 #include "contracts/data/shop/BuildingSectorData.h"
+#include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/panels/IBuildingShopService.h"
 #include "core/clock/IClockEnvironment.h"
 #include "localserver/LocalServer.h"
+#include "platform/analytics/AnalyticsValue.h"
 #include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "support/DecorationsPanelDouble.h"
 #include "support/FrameClock.h"
 #include "support/WholeGame.h"
 #include "vocabulary/BusinessSectorsTypes.h"
+#include "vocabulary/TextForm.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +49,8 @@ protected:
         options.startUpStopsBefore = WholeGame::kWholeStart;
         options.rebind = [this](FarrowdaleGameContext& context) {
             context.GetInjectionBinder().Bind<IClockEnvironment>().ToValue(*clock);
+            // The player accepted data collection: the removals reach the analytics back ends.
+            context.BuildSettings->EnableLiveAnalytics(true);
         };
         game = std::make_unique<WholeGame>(options);
         clock = std::make_unique<fd::testing::FrameClock>(game->Engine());
@@ -179,6 +187,39 @@ TEST_F(DecorationGameTest, ABenchTurnsMergesThroughItsTimerAndIsStoredBackInTheS
     ASSERT_EQ(shop->front()->FreeBuildingsList.size(), 1u);
     EXPECT_EQ(shop->front()->FreeBuildingsList[0].Id, kTarget);
     EXPECT_EQ(shop->front()->FreeBuildingsList[0].Level, 3);
+}
+
+// The decorations panel opened over a bench turns it and stores it: the server takes it off the
+// stored Town, no turn is sent for it, and the removal is reported to analytics by type, level
+// and cell.
+TEST_F(DecorationGameTest, TheDecorationsPanelStoresABenchAndTheRemovalIsReported) {
+    fd::testing::DecorationsPanelDouble panel(*game->Get<ShowWindowSignal>());
+    const auto bench = Bench(kDragged);
+    ASSERT_NE(bench, nullptr) << game->LogText();
+    const Vector2F cell = bench->MapPosition();
+    bench->UpdateUiPiece();
+    ASSERT_TRUE(panel.IsOpen()) << "the game dispatches the panel's key with the bench";
+    panel.PressRotate();
+    panel.PressRemove();
+    const std::string path = "/v1/user/building/" + std::to_string(kDragged);
+    ASSERT_TRUE(Answered(path, "remove", 1)) << game->LogText();
+    ASSERT_TRUE(game->RunUntil([&] { return town->GetMapObjectById(Id_IMapObject(kDragged)) == nullptr; }))
+        << game->LogText();
+    EXPECT_TRUE(Stored(kDragged).is_null());
+    game->RunFrames(10);
+    EXPECT_TRUE(Sent(path, "rotate").empty()) << "a stored bench sends no turn";
+
+    const auto removals = game->FirebaseEvents("buildingDeleted");
+    ASSERT_EQ(removals.size(), 1u) << game->LogText();
+    std::map<std::string, std::string> parameters;
+    for (const auto& parameter : removals[0].parameters) {
+        parameters[parameter.name] = analytics::ValueText(parameter.value);
+    }
+    EXPECT_EQ(parameters["building_id"], std::to_string(kBench));
+    EXPECT_EQ(parameters["building_level"], "2");
+    EXPECT_EQ(parameters["count"], "1");
+    EXPECT_EQ(parameters["building_Positions"],
+              "[[\"x\": " + FloatToText(cell.X) + ", \"y\": " + FloatToText(cell.Y) + "]]");
 }
 
 }  // namespace decoration_game_tests

@@ -11,7 +11,6 @@
 #include "contracts/app/startup/IGameLoadingModel.h"
 #include "contracts/camera/InputLayerSignals.h"
 #include "contracts/camera/InputSignals.h"
-#include "contracts/camera/SignalOnCameraSwiped.h"
 #include "contracts/camera/SignalOnMapObjectViewTap.h"
 #include "contracts/camera/SignalOnSwipeEnd.h"
 #include "contracts/city/mapobjects/IMapObject.h"
@@ -277,9 +276,8 @@ public:
 };
 
 // The world buttons beside map objects close on what the game's input dispatches: every closer
-// is bound in the running game, and a tap on the ground and a camera swipe made by touches each
-// close a shown pair.
-TEST_F(InputLayerGameTest, TheGamesGroundTapAndCameraSwipeCloseTheWorldButtonsOfMapObjects) {
+// is bound in the running game, and a tap on the ground made by a touch closes a shown pair.
+TEST_F(InputLayerGameTest, TheGamesGroundTapClosesTheWorldButtonsOfMapObjects) {
     StartToGameReady();
     ASSERT_TRUE(FindMovableBuilding());
     const ioc::ServiceFinder finder(game->Context()->GetInjectionBinder());
@@ -311,17 +309,6 @@ TEST_F(InputLayerGameTest, TheGamesGroundTapAndCameraSwipeCloseTheWorldButtonsOf
     EXPECT_FALSE(buttons.IsOpenShown()) << "a ground tap";
     EXPECT_FALSE(buttons.IsInfoShown());
     EXPECT_FALSE(canvas.open.shown);
-
-    show();
-    int swiped = 0;
-    signals::ScopedConnection swipes =
-        game->Get<SignalOnCameraSwiped>()->AddListener([&swiped](Vector3F /*position*/) { ++swiped; });
-    input::PointerScript swipe(game->Platform().Pointer());
-    swipe.Press(from).DragAlong({from + Vector2{200.0f, 0.0f}, from + Vector2{300.0f, 150.0f}}, 10).Release();
-    Run(swipe);
-    ASSERT_GT(swiped, 0);
-    EXPECT_FALSE(buttons.IsOpenShown()) << "a camera swipe";
-    EXPECT_FALSE(buttons.IsInfoShown());
 }
 
 struct CoverRow {

@@ -124,7 +124,8 @@ void DebrisBuilding::OnBuildingTap(Vector3F position) {
 // --- Levels --------------------------------------------------------------------------------------
 
 void DebrisBuilding::UpgradeMapObject() {
-    MapBuilding::UpgradeMapObject();
+    // The building's upgrade, not the merge's: it starts only towards a next level of the catalogue.
+    MapBuilding::UpgradeMapObject();  // NOLINT(bugprone-parent-virtual-call)
     AddRewardAfterCreatedBuilding(GetExperienceType());
 }
 
