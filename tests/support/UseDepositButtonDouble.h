@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/merge/ICommonDepositProvider.h"
 #include "contracts/city/merge/IMapObjectProvider.h"
 #include "contracts/ui/hud/IUseDepositButton.h"
