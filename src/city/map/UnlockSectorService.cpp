@@ -543,12 +543,14 @@ std::shared_ptr<assets::TemplateAsset> UnlockSectorService::GetLockedSectorTempl
     const addressables::AssetReference& reference) {
     ResolveServices();
     if (fAddressables == nullptr) {
-        FD_LOG_ERROR(LoggingChannel::Map, "[UnlockSectorService] No content system: the locked sector template " +
-                                              reference.AssetGuid() + " is not loaded");
+        FD_LOG_ERROR(LoggingChannel::Map,
+                     "[UnlockSectorService] No content system: the locked sector template " +
+                         reference.AssetGuid() + " is not loaded");
         return nullptr;
     }
     if (m_addressableLockedSectorCache == nullptr) {
-        m_addressableLockedSectorCache = std::make_unique<LocalAddressableCache<assets::TemplateAsset>>(*fAddressables);
+        m_addressableLockedSectorCache =
+            std::make_unique<LocalAddressableCache<assets::TemplateAsset>>(*fAddressables);
     }
     return m_addressableLockedSectorCache->LoadAsset(&reference);
 }

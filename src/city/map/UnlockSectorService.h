@@ -77,8 +77,8 @@ class SignalUpdateDataHappiness;
 // A hidden building is built on the map in the locked look when its sector's view enters the veil;
 // one whose sector opens before that (a sector no cloud covers never does) is built at the reveal,
 // in its ordinary look. A building the server's answer placed is revealed as it stands and never
-// built twice; nor is one of the answer that already stands in the locked look. Everything, the model creation included, runs on the main thread; each completion
-// keeps its own list of the objects it spawned.
+// built twice; nor is one of the answer that already stands in the locked look. Everything, the model
+// creation included, runs on the main thread; each completion keeps its own list of the objects it spawned.
 class UnlockSectorService final : public IUnlockSectorService, public IGameService {
 public:
     UnlockSectorService();

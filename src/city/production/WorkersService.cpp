@@ -8,9 +8,9 @@
 #include "contracts/app/startup/PostLoadingActionsCompleteSignal.h"
 #include "contracts/server/IStoreEndpoints.h"
 #include "contracts/store/PurchaseFinishedSignal.h"
-#include "contracts/ui/popups/CongratulationsWorkerPopUpSettings.h"
 #include "contracts/tutorial/configurable/IGeneralTutorial.h"
 #include "contracts/ui/hud/IBalancePanelModel.h"
+#include "contracts/ui/popups/CongratulationsWorkerPopUpSettings.h"
 #include "contracts/ui/popups/IPopupManager.h"
 #include "contracts/ui/popups/WorkersPurchasePopupSettings.h"
 #include "core/clock/ITimer.h"
@@ -107,8 +107,10 @@ void WorkersService::OnOffers(WorkerShopData data, bool offEmpty) {
         m_offers.push_back(std::make_shared<WorkerLotData>(lot));
     }
     if (jBalancePanelModel != nullptr) {
-        const bool tutorialLets = jGeneralTutorial == nullptr || jGeneralTutorial->IsActiveWorkersPlusButtons();
-        jBalancePanelModel->WorkersPlusButtonsEnabled().SetValue(!(offEmpty && m_offers.empty()) && tutorialLets);
+        const bool tutorialLets =
+            jGeneralTutorial == nullptr || jGeneralTutorial->IsActiveWorkersPlusButtons();
+        jBalancePanelModel->WorkersPlusButtonsEnabled().SetValue(!(offEmpty && m_offers.empty()) &&
+                                                                 tutorialLets);
     }
 }
 

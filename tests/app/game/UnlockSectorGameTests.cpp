@@ -195,7 +195,8 @@ TEST_F(UnlockSectorGameTest, TheHiddenDebrisStandsVeiledUnderItsCloudAndIsReveal
     EXPECT_EQ(Town().GetMapObjectById(Id_IMapObject(kHiddenDebris)), debris);
     const auto lockedLook = [&manager](const std::shared_ptr<IMapObject>& object) {
         MapObjectView* view = manager.GetMapObjectView(object);
-        MapObjectSemiTransparentComponent* look = view != nullptr ? view->SemiTransparentComponent() : nullptr;
+        MapObjectSemiTransparentComponent* look =
+            view != nullptr ? view->SemiTransparentComponent() : nullptr;
         return look != nullptr && look->ActiveMods().contains(MaterialMode::LockedSector);
     };
     ASSERT_NE(manager.GetMapObjectView(debris), nullptr);

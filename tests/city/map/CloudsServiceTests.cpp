@@ -413,10 +413,10 @@ TEST_F(CloudsServiceTest, ACloudBecomesNearByTheVeilOrAnUnlockableSectorAndStays
 // revealed ground or still has conditions, Veil once it is near with every condition met, and
 // Available again once its cloud has been opened.
 TEST_F(CloudsServiceTest, ASectorViewIsUnderItsCloudOrVeilUntilTheCloudOpens) {
-    const auto open = AddSector(1, 0, 0, 10, 10);     // uncovered
-    const auto near = AddSector(2, 10, 0, 10, 10);    // cloud 1, beside sector 1, no conditions
-    const auto far = AddSector(3, 20, 20, 10, 10);    // cloud 2, beside nothing uncovered
-    const auto waits = AddSector(4, 0, 10, 10, 10);   // cloud 3, beside sector 1, a level to reach
+    const auto open = AddSector(1, 0, 0, 10, 10);    // uncovered
+    const auto near = AddSector(2, 10, 0, 10, 10);   // cloud 1, beside sector 1, no conditions
+    const auto far = AddSector(3, 20, 20, 10, 10);   // cloud 2, beside nothing uncovered
+    const auto waits = AddSector(4, 0, 10, 10, 10);  // cloud 3, beside sector 1, a level to reach
     Start({Cloud(1, {2}), Cloud(2, {3}), Cloud(3, {4}, {Group(1, {Condition(1, kLevel, 3)})})});
     const auto stateOf = [this](const std::shared_ptr<CityLockedSector>& sector) {
         const LockedSectorView view(sector, nullptr);
