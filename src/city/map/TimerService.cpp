@@ -308,7 +308,7 @@ std::shared_ptr<ITimer> TimerService::StartTimerOnServer(TimerType timerType, co
     return timer;
 }
 
-void TimerService::SendStart(int timerId, const fd::TargetData& target) {
+void TimerService::SendStart(int timerId, const fd::TargetData& target) const {
     const nlohmann::json json = target;
     jServerCommunicator->Endpoints<ITimerEndpoints>().StartTimer(timerId, json.dump(2));
 }
@@ -346,7 +346,7 @@ void TimerService::ConfirmTimer(TimerType type, int mapId) {
 }
 
 void TimerService::Hold(int mapId, HeldRequest request) {
-    m_heldRequests[mapId].push_back(std::move(request));
+    m_heldRequests[mapId].push_back(request);
     if (!m_mapIdCommits.IsConnected()) {
         m_mapIdCommits = jSignalChangeBuildingMapId->AddListener(
             [this](int oldId, int newId) { OnMapIdCommitted(oldId, newId); });
@@ -543,7 +543,7 @@ void TimerService::HoldWorker(ISkipableTimer& timer, bool onFinishToo) {
     timer.OnCancelTimerAction().AddListener(giveBack).Forget();
 }
 
-void TimerService::IncreaseWorker() {
+void TimerService::IncreaseWorker() const {
     IPlayerResources& resources = jPlayerProfile->PlayerResources();
     if (resources.AvailableWorkers() < resources.MaxWorkers()) {
         resources.AddAvailableWorkers(1);

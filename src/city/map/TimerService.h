@@ -112,7 +112,7 @@ private:
         bool free = false;
     };
 
-    void SendStart(int timerId, const fd::TargetData& target);
+    void SendStart(int timerId, const fd::TargetData& target) const;
     // Keeps the request until its map id is committed; the commits are heard from then on.
     void Hold(int mapId, HeldRequest request);
     void OnMapIdCommitted(int oldId, int newId);
@@ -130,7 +130,7 @@ private:
     // Takes one available worker and gives it back once the timer ends (or finishes, when
     // `onFinishToo`).
     void HoldWorker(ISkipableTimer& timer, bool onFinishToo);
-    void IncreaseWorker();
+    void IncreaseWorker() const;
     void UnregisterFreeMapId(int mapId);
 
     std::vector<ActiveTimersData> m_actualTimersDatas;
