@@ -24,6 +24,7 @@
 #include "platform/localization/TranslationTable.h"
 #include "player/IPlayerResources.h"
 #include "views/map/CityMapView.h"
+#include "views/mapobjects/kinds/LockedSectorView.h"
 #include "vocabulary/Id_IMapObject.h"
 #include "vocabulary/Price.h"
 #include "vocabulary/TextForm.h"
@@ -56,6 +57,20 @@ std::shared_ptr<CityLockedSector> FindCloudSector(const IGameManager* gameManage
         }
     }
     return nullptr;
+}
+
+void RefreshCloudSectorViews(const IGameManager* gameManager, BusinessSectorsTypes type,
+                             const std::vector<Id<ILockedSector>>& sectorIds) {
+    CityMapView* mapView = gameManager != nullptr ? gameManager->GetMapView(type) : nullptr;
+    if (mapView == nullptr) {
+        return;
+    }
+    for (const Id<ILockedSector>& id : sectorIds) {
+        // Looked up each time: a view's announcement may open a sector and take its view away.
+        if (LockedSectorView* view = mapView->LockedSubMapView().GetSectorView(id.Value())) {
+            view->UpdateView();
+        }
+    }
 }
 
 CloudMediator::CloudMediator() = default;
@@ -191,6 +206,7 @@ void CloudMediator::UpdateView() {
     } else {
         ShowLabel();
     }
+    RefreshCloudSectorViews(jGameManager, m_data.BusinessSectorsType, m_data.LockedSectorsIds);
 }
 
 void CloudMediator::UpdateRevealedNearArea() {

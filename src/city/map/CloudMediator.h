@@ -46,6 +46,11 @@ class SignalOnLockedSubSectorTap;
 std::shared_ptr<CityLockedSector> FindCloudSector(const IGameManager* gameManager, BusinessSectorsTypes type,
                                                   int sectorId);
 
+// Asks the views of those locked sectors on the map view of `type` to decide their state again
+// (a sector without a view is passed over).
+void RefreshCloudSectorViews(const IGameManager* gameManager, BusinessSectorsTypes type,
+                             const std::vector<Id<ILockedSector>>& sectorIds);
+
 // The controller of one cloud over a group of locked sectors, made by the clouds service for each
 // valid cloud. It makes the cloud's condition triggers (owner Clouds, the cloud's id as source
 // id, the group's id as group id), tracks which have been met, and once the cloud lies next to
@@ -89,7 +94,8 @@ public:
     void Initialize(const CloudData& data, ICloudsService* clouds);
     // Activates the triggers (a condition that holds already is met at once), then shows.
     void Activate();
-    // Shows the label or the unlock button once the cloud is near revealed ground.
+    // Shows the label or the unlock button once the cloud is near revealed ground, and has the
+    // views of its sectors decide their state again (the veil once both hold).
     void UpdateView();
     // Sets NearRevealedArea when one of the sectors is unlockable or a veil candidate.
     void UpdateRevealedNearArea();

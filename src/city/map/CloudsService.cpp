@@ -18,12 +18,16 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IPlayerResources.h"
+#include "views/map/CityMapView.h"
 #include "views/map/HidingMapElement.h"
 
 namespace fd {
 
 CloudsService::CloudsService() = default;
-CloudsService::~CloudsService() = default;
+
+CloudsService::~CloudsService() {
+    *m_alive = false;
+}
 
 void CloudsService::Inject(ioc::Injector& in) {
     in(jInjectionBinder)(jCityMapEndpoints)(jGameManager)(jPlayerResources)(jAddRewardItemSignal);
@@ -60,13 +64,14 @@ void CloudsService::Init() {
     }
     // What the locked sector views do when they find no cloud over them: their locked neighbours
     // become veil candidates.
-    std::vector<BusinessSectorsTypes> types;
+    m_coveredTypes.clear();
     for (const CloudData& data : m_cloudDatas) {
-        if (std::find(types.begin(), types.end(), data.BusinessSectorsType) == types.end()) {
-            types.push_back(data.BusinessSectorsType);
+        if (std::find(m_coveredTypes.begin(), m_coveredTypes.end(), data.BusinessSectorsType) ==
+            m_coveredTypes.end()) {
+            m_coveredTypes.push_back(data.BusinessSectorsType);
         }
     }
-    for (const BusinessSectorsTypes type : types) {
+    for (const BusinessSectorsTypes type : m_coveredTypes) {
         const ICityMap* map = jGameManager->GetMap(type);
         if (map == nullptr || map->SubLockedMap() == nullptr) {
             continue;
@@ -79,9 +84,17 @@ void CloudsService::Init() {
             }
         }
     }
+    if (!*m_alive) {
+        m_alive = std::make_shared<bool>(true);
+    }
+    CoverSectorViews(true);
     UpdateRevealedGroups();
     for (const auto& [id, mediator] : m_clouds) {
         mediator->Activate();
+        // A cloud whose conditions were met at once, or that is not near revealed ground, has
+        // not refreshed its sectors on its own.
+        RefreshCloudSectorViews(jGameManager, mediator->Data().BusinessSectorsType,
+                                mediator->Data().LockedSectorsIds);
     }
     m_isInited = true;
     m_subSectorsUpdated = jSignalOnSubSectorsUpdated->AddListener([this] { UpdateRevealedGroups(); });
@@ -98,6 +111,9 @@ void CloudsService::Dispose() {
     }
     m_clouds.clear();
     m_veilCandidates.clear();
+    CoverSectorViews(false);
+    m_coveredTypes.clear();
+    *m_alive = false;
     m_isInited = false;
     m_subSectorsUpdated.Disconnect();
 }
@@ -118,6 +134,31 @@ std::vector<int> CloudsService::CloudIds() const {
         ids.push_back(id);
     }
     return ids;
+}
+
+LockedSectorState CloudsService::SectorState(const LockedSectorView& view) const {
+    int cloudId = -1;
+    if (!ContainsLockedSector(Id<ILockedSector>(view.LockedSectorId()), cloudId)) {
+        return LockedSectorState::Available;
+    }
+    const CloudMediator* cloud = GetCloud(cloudId);
+    return cloud != nullptr && cloud->NearRevealedArea() && cloud->Triggered() ? LockedSectorState::Veil
+                                                                               : LockedSectorState::Cloud;
+}
+
+void CloudsService::CoverSectorViews(bool covered) {
+    LockedSectorView::Cover cover;
+    if (covered) {
+        cover = [this, alive = std::weak_ptr<bool>(m_alive)](const LockedSectorView& view) {
+            const std::shared_ptr<bool> live = alive.lock();
+            return live && *live ? SectorState(view) : LockedSectorState::Available;
+        };
+    }
+    for (const BusinessSectorsTypes type : m_coveredTypes) {
+        if (CityMapView* mapView = jGameManager->GetMapView(type)) {
+            mapView->LockedSubMapView().SetCover(cover);
+        }
+    }
 }
 
 bool CloudsService::IsNearRevealedArea(int cloudId) const {
@@ -258,6 +299,8 @@ void CloudsService::OnCloudUnlockedHandler(CloudMediator& mediator) {
         FD_LOG_WARNING(LoggingChannel::Map, "Cloud id: " + std::to_string(cloudId) +
                                                 ", no unlock-sector service opens its sectors");
     }
+    // The sectors the group left locked (a level of 0, a deposit) are under no cloud now.
+    RefreshCloudSectorViews(jGameManager, type, sectors);
     if (!rewards.empty()) {
         jPlayerResources->AddCurrencyOrProduct(rewards, AwardSourcePlace::RewardSector);
         for (const WorthData& reward : rewards) {

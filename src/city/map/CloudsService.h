@@ -8,6 +8,7 @@
 #include "contracts/city/map/ICloudsService.h"
 #include "platform/engine/Object.h"
 #include "platform/signals/Signal.h"
+#include "views/mapobjects/kinds/LockedSectorView.h"
 #include "vocabulary/IGameService.h"
 
 namespace fd {
@@ -27,6 +28,7 @@ class IGameManager;
 class IPlayerResources;
 class IUnlockSectorService;
 class LockedSector;
+class LockedSectorView;
 class SignalCloudRemoved;
 class SignalOnInitHidingMapElement;
 class SignalOnSubSectorsUpdated;
@@ -39,7 +41,12 @@ class SignalOnSubSectorsUpdated;
 // opened through the unlock-sector service and its reward granted.
 //
 // A record without sectors is logged and skipped; a sector id that is not on the map is logged
-// and dropped from its record, and a record left without any is skipped. A game service of the
+// and dropped from its record, and a record left without any is skipped.
+//
+// While loaded it decides the state of the locked sector views of the maps its clouds lie on: a
+// sector under a cloud is Cloud, or Veil once the cloud lies next to revealed ground with every
+// condition met; a sector no cloud covers (an opened cloud's included) is Available. The hidden
+// buildings of a veiled sector then stand in the locked look (see UnlockSectorService). A game service of the
 // fixed list. Main thread only.
 class CloudsService : public ICloudsService, public IGameService {
 public:
@@ -77,6 +84,8 @@ public:
     void HidingMapElement(bool active);
     // The covering clouds' ids, in order.
     std::vector<int> CloudIds() const;
+    // The state a locked sector view of a cloud's map is in (see the class comment).
+    LockedSectorState SectorState(const LockedSectorView& view) const;
 
     // ICloudsService.
     bool IsInited() const override { return m_isInited; }
@@ -93,6 +102,8 @@ private:
     bool IsDataValid(CloudData& data) const;
     void OnCloudUnlockedHandler(CloudMediator& mediator);
     void ShowElementsOn(const CloudData& data, bool active);
+    // Gives the sector views of the clouds' maps this service's cover (none: the views' own).
+    void CoverSectorViews(bool covered);
 
     std::vector<CloudData> m_cloudDatas;
     // The covering clouds in the order of their records.
@@ -100,7 +111,11 @@ private:
     std::map<int, std::shared_ptr<LockedSector>> m_veilCandidates;
     std::vector<engine::ObjectRef<fd::HidingMapElement>> m_hidingMapElements;
     bool m_isInited = false;
+    // The business sectors the clouds lie on, in the order of the records.
+    std::vector<BusinessSectorsTypes> m_coveredTypes;
     signals::ScopedConnection m_subSectorsUpdated;
+    // False once disposed: a map view that outlives the service no longer asks it.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 }  // namespace fd

@@ -141,6 +141,7 @@ void TimerService::Dispose() {
     m_timers.clear();
     m_expiredTimers.clear();
     m_freeTimerMapIds.clear();
+    m_runningTimersCame = false;
 }
 
 void TimerService::GetTimersData(std::function<void()> callback) {
@@ -179,6 +180,33 @@ void TimerService::OnTimersUpdated(std::vector<ActiveTimersData> timers) {
         m_timers[entry.TimerType][entry.MapId] = StartClockTimer(
             static_cast<float>(entry.TerminationTime - now), entry.TimerId, entry.TimerType, entry.MapId);
     }
+    m_runningTimersCame = true;
+    if (m_configurationsCame) {
+        DropUnconfiguredTimers();
+    }
+}
+
+void TimerService::DropUnconfiguredTimers() {
+    std::erase_if(m_actualTimersDatas, [this](const ActiveTimersData& entry) {
+        if (GeTimersDataById(entry.TimerId) != nullptr) {
+            return false;
+        }
+        FD_LOG_ERROR(LoggingChannel::Debug, "[TimerService] The running timer " + std::to_string(entry.Id) +
+                                                " of map object " + std::to_string(entry.MapId) +
+                                                " names no timer configuration (" +
+                                                std::to_string(entry.TimerId) + "): it is dropped");
+        // Only the timer this entry made: another entry of the pair may have registered it.
+        if (const auto kind = m_timers.find(entry.TimerType); kind != m_timers.end()) {
+            if (const auto found = kind->second.find(entry.MapId);
+                found != kind->second.end() && found->second->Id() == entry.TimerId) {
+                const std::shared_ptr<ISkipableTimer> timer = found->second;
+                kind->second.erase(found);
+                timer->CancelTimer(false);
+                std::erase(m_expiredTimers, TimerKey{entry.TimerType, entry.MapId});
+            }
+        }
+        return true;
+    });
 }
 
 void TimerService::UpdateTimersData(std::vector<TimersData> timers) {
@@ -189,6 +217,10 @@ void TimerService::UpdateTimersData(std::vector<TimersData> timers) {
             jWorkersService->AddTimerWithWorkers(m_timersData[index].Id);
         }
         m_timersDataByAction[m_timersData[index].TimerType].push_back(static_cast<int>(index));
+    }
+    m_configurationsCame = true;
+    if (m_runningTimersCame) {
+        DropUnconfiguredTimers();
     }
 }
 
@@ -276,7 +308,7 @@ std::shared_ptr<ITimer> TimerService::StartTimerOnServer(TimerType timerType, co
     return timer;
 }
 
-void TimerService::SendStart(int timerId, const fd::TargetData& target) {
+void TimerService::SendStart(int timerId, const fd::TargetData& target) const {
     const nlohmann::json json = target;
     jServerCommunicator->Endpoints<ITimerEndpoints>().StartTimer(timerId, json.dump(2));
 }
@@ -314,7 +346,7 @@ void TimerService::ConfirmTimer(TimerType type, int mapId) {
 }
 
 void TimerService::Hold(int mapId, HeldRequest request) {
-    m_heldRequests[mapId].push_back(std::move(request));
+    m_heldRequests[mapId].push_back(request);
     if (!m_mapIdCommits.IsConnected()) {
         m_mapIdCommits = jSignalChangeBuildingMapId->AddListener(
             [this](int oldId, int newId) { OnMapIdCommitted(oldId, newId); });
@@ -511,7 +543,7 @@ void TimerService::HoldWorker(ISkipableTimer& timer, bool onFinishToo) {
     timer.OnCancelTimerAction().AddListener(giveBack).Forget();
 }
 
-void TimerService::IncreaseWorker() {
+void TimerService::IncreaseWorker() const {
     IPlayerResources& resources = jPlayerProfile->PlayerResources();
     if (resources.AvailableWorkers() < resources.MaxWorkers()) {
         resources.AddAvailableWorkers(1);

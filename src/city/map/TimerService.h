@@ -34,7 +34,8 @@ public:
 // Keeps every game action timer (see ITimerService): restores the player's running timers from
 // the server, makes timers from the configurations, reports starts, skips and finishes, holds one
 // worker per timer whose configuration needs one, and completes once more, after the post-loading
-// actions, the timers that ran out while the game loaded.
+// actions, the timers that ran out while the game loaded. A running timer whose configuration
+// the server's list does not hold is logged and dropped once both lists have come.
 //
 // Each timer's finish and end handlers run once: a handler that ran is dropped, so a timer that
 // ran out during loading and is completed after it runs only the handlers attached since. A
@@ -111,13 +112,16 @@ private:
         bool free = false;
     };
 
-    void SendStart(int timerId, const fd::TargetData& target);
+    void SendStart(int timerId, const fd::TargetData& target) const;
     // Keeps the request until its map id is committed; the commits are heard from then on.
     void Hold(int mapId, HeldRequest request);
     void OnMapIdCommitted(int oldId, int newId);
 
     void OnTimersUpdated(std::vector<ActiveTimersData> timers);
     void UpdateTimersData(std::vector<TimersData> timers);
+    // Once both lists have come: drops (logged) each restored timer whose configuration the
+    // server's list does not hold; the others stay.
+    void DropUnconfiguredTimers();
     std::shared_ptr<ISkipableTimer> StartClockTimer(float seconds, int id, TimerType type, int mapId);
     std::shared_ptr<ISkipableTimer> Registered(TimerType type, int mapId) const;
     void OnTimerExpired(TimerType type, int mapId);
@@ -126,7 +130,7 @@ private:
     // Takes one available worker and gives it back once the timer ends (or finishes, when
     // `onFinishToo`).
     void HoldWorker(ISkipableTimer& timer, bool onFinishToo);
-    void IncreaseWorker();
+    void IncreaseWorker() const;
     void UnregisterFreeMapId(int mapId);
 
     std::vector<ActiveTimersData> m_actualTimersDatas;
@@ -136,6 +140,8 @@ private:
     std::vector<TimerKey> m_expiredTimers;
     std::vector<TimerKey> m_actualTimersRemoved;
     std::vector<int> m_freeTimerMapIds;
+    bool m_runningTimersCame = false;
+    bool m_configurationsCame = false;
     SignalOnConfirmedOldTimers m_onConfirmedOldTimers;
     signals::Connection m_postLoading;
     signals::Connection m_mapIdCommits;

@@ -33,9 +33,12 @@
 #include "contracts/ui/hud/AddRewardItemSignal.h"
 #include "contracts/views/map/IMapObjectsGenerator.h"
 #include "core/logging/Logging.h"
+#include "core/resources/LocalAddressableCache.h"
 #include "core/sound/ISoundManager.h"
 #include "core/sound/SoundChannel.h"
 #include "core/utilities/FlyTargetExtensions.h"
+#include "platform/addressables/IAddressables.h"
+#include "platform/assets/Asset.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/rx/MainThreadDispatcher.h"
 #include "player/IPlayerResources.h"
@@ -127,6 +130,7 @@ void UnlockSectorService::ResolveServices() const {
     find(fSignalUpdateDataHappiness);
     find(fQueltAnalytics);
     find(fDispatcher);
+    find(fAddressables);
 }
 
 void UnlockSectorService::Init() {
@@ -158,6 +162,9 @@ void UnlockSectorService::Dispose() {
     m_afterStep.DisconnectAll();
     m_hiddenBuildings.clear();
     m_hutLockedSectors.clear();
+    if (m_addressableLockedSectorCache != nullptr) {
+        m_addressableLockedSectorCache->Dispose();
+    }
     m_runningCompletions = 0;
     // Answers and deferred requests still on their way belong to the disposed game.
     *m_alive = false;
@@ -532,6 +539,22 @@ IUnlockSectorService::MapObjectList UnlockSectorService::GetHiddenBuildingById(i
     return found;
 }
 
+std::shared_ptr<assets::TemplateAsset> UnlockSectorService::GetLockedSectorTemplate(
+    const addressables::AssetReference& reference) {
+    ResolveServices();
+    if (fAddressables == nullptr) {
+        FD_LOG_ERROR(LoggingChannel::Map,
+                     "[UnlockSectorService] No content system: the locked sector template " +
+                         reference.AssetGuid() + " is not loaded");
+        return nullptr;
+    }
+    if (m_addressableLockedSectorCache == nullptr) {
+        m_addressableLockedSectorCache =
+            std::make_unique<LocalAddressableCache<assets::TemplateAsset>>(*fAddressables);
+    }
+    return m_addressableLockedSectorCache->LoadAsset(&reference);
+}
+
 std::shared_ptr<IMapObject> UnlockSectorService::LiveObjectOf(const IMapObject& record) const {
     return fGameManager->GetMapObjectByMapId<IMapObject>(record.MapID());
 }
@@ -707,6 +730,11 @@ void UnlockSectorService::CreateModels(const std::shared_ptr<Completion>& comple
     bool adornment = false;
     bool road = false;
     for (const std::shared_ptr<IMapBuilding>& record : completion->records) {
+        if (LiveObjectOf(*record) != nullptr) {
+            // A hidden building that stands already (built in the locked look when its sector
+            // showed the veil): it is revealed at the end, not built a second time.
+            continue;
+        }
         const auto model = std::dynamic_pointer_cast<IMapBuilding>(
             fMapObjectsGenerator->GetMapObjectModel(record->ObjectTypeID(), record->Level()));
         if (model == nullptr) {

@@ -14,6 +14,12 @@
 
 namespace fd {
 
+namespace addressables {
+class IAddressables;
+}
+namespace assets {
+class TemplateAsset;
+}
 namespace ioc {
 class Injector;
 }
@@ -22,6 +28,8 @@ class MainThreadDispatcher;
 }
 
 struct UnlockSectorResponse;
+template <typename T>
+class LocalAddressableCache;
 class AddRewardItemSignal;
 class CityMapServices;
 class CurrentTutorialStepFinishSignal;
@@ -69,8 +77,8 @@ class SignalUpdateDataHappiness;
 // A hidden building is built on the map in the locked look when its sector's view enters the veil;
 // one whose sector opens before that (a sector no cloud covers never does) is built at the reveal,
 // in its ordinary look. A building the server's answer placed is revealed as it stands and never
-// built twice. Everything, the model creation included, runs on the main thread; each completion
-// keeps its own list of the objects it spawned.
+// built twice; nor is one of the answer that already stands in the locked look. Everything, the model
+// creation included, runs on the main thread; each completion keeps its own list of the objects it spawned.
 class UnlockSectorService final : public IUnlockSectorService, public IGameService {
 public:
     UnlockSectorService();
@@ -99,6 +107,8 @@ public:
                                 BusinessSectorsTypes type) override;
     void RemoveToHiddenBuildingList(const std::shared_ptr<IMapObject>& mapObject) override;
     MapObjectList GetHiddenBuildingById(int typeId) const override;
+    std::shared_ptr<assets::TemplateAsset> GetLockedSectorTemplate(
+        const addressables::AssetReference& reference) override;
 
     // The completion of one sector's unlock with the server's answer (see the class comment);
     // `onDone` (may be empty) runs once the sector's cells are released.
@@ -155,6 +165,8 @@ public:
     mutable IQueltAnalytics* fQueltAnalytics = nullptr;
     // Where the completion yields to the main loop (its next drain).
     mutable rx::MainThreadDispatcher* fDispatcher = nullptr;
+    // Where the locked sectors' templates load from; none load without it.
+    mutable addressables::IAddressables* fAddressables = nullptr;
 
 private:
     struct Completion;
@@ -192,6 +204,8 @@ private:
     std::shared_ptr<IMapObject> LiveObjectOf(const IMapObject& record) const;
 
     std::set<std::shared_ptr<CityLockedSector>> m_hutLockedSectors;
+    // The locked sectors' scene templates, by asset reference; released in Dispose.
+    std::unique_ptr<LocalAddressableCache<assets::TemplateAsset>> m_addressableLockedSectorCache;
     MapObjectList m_hiddenBuildings;
     std::size_t m_runningCompletions = 0;
     signals::ScopedConnection m_changedState;

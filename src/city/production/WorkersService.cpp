@@ -8,6 +8,8 @@
 #include "contracts/app/startup/PostLoadingActionsCompleteSignal.h"
 #include "contracts/server/IStoreEndpoints.h"
 #include "contracts/store/PurchaseFinishedSignal.h"
+#include "contracts/tutorial/configurable/IGeneralTutorial.h"
+#include "contracts/ui/hud/IBalancePanelModel.h"
 #include "contracts/ui/popups/CongratulationsWorkerPopUpSettings.h"
 #include "contracts/ui/popups/IPopupManager.h"
 #include "contracts/ui/popups/WorkersPurchasePopupSettings.h"
@@ -27,6 +29,7 @@ WorkersService::~WorkersService() {
 
 void WorkersService::Inject(ioc::Injector& in) {
     in(jServerCommunicator)(jPlayerResources)(jTimerManager)(jGameLoadingModel)(jPostLoadingActionsCompleteSignal)(jPurchaseFinishedSignal)(jPopupManager);
+    in.IfBound(jBalancePanelModel).IfBound(jGeneralTutorial);
 }
 
 std::function<void()> WorkersService::WhileAlive(std::function<void()> fn) const {
@@ -67,7 +70,7 @@ void WorkersService::InitWorkersData(std::function<void()> callback) {
             if (!live || !*live) {
                 return;
             }
-            OnOffers(std::move(data));
+            OnOffers(std::move(data), true);
             if (callback) {
                 callback();
             }
@@ -89,19 +92,25 @@ void WorkersService::UpdateWorkerOffers(std::function<void()> callback) {
         if (!live || !*live) {
             return;
         }
-        OnOffers(std::move(data));
+        OnOffers(std::move(data), false);
         if (std::function<void()> pending = std::exchange(m_updateWorkersCallback, nullptr)) {
             pending();
         }
     });
 }
 
-void WorkersService::OnOffers(WorkerShopData data) {
+void WorkersService::OnOffers(WorkerShopData data, bool offEmpty) {
     m_inAppShopWorkerOffers = std::move(data);
     m_offers.clear();
     m_offers.reserve(m_inAppShopWorkerOffers.WorkerLotDatas.size());
     for (const WorkerLotData& lot : m_inAppShopWorkerOffers.WorkerLotDatas) {
         m_offers.push_back(std::make_shared<WorkerLotData>(lot));
+    }
+    if (jBalancePanelModel != nullptr) {
+        const bool tutorialLets =
+            jGeneralTutorial == nullptr || jGeneralTutorial->IsActiveWorkersPlusButtons();
+        jBalancePanelModel->WorkersPlusButtonsEnabled().SetValue(!(offEmpty && m_offers.empty()) &&
+                                                                 tutorialLets);
     }
 }
 

@@ -15,7 +15,9 @@ namespace ioc {
 class Injector;
 }
 
+class IBalancePanelModel;
 class IGameLoadingModel;
+class IGeneralTutorial;
 class IPlayerResources;
 class IPopupManager;
 class IStoreEndpoints;
@@ -68,9 +70,15 @@ public:
     PostLoadingActionsCompleteSignal* jPostLoadingActionsCompleteSignal = nullptr;
     PurchaseFinishedSignal* jPurchaseFinishedSignal = nullptr;
     IPopupManager* jPopupManager = nullptr;
+    // When bound: the HUD's balance panel; without it no plus buttons are switched.
+    IBalancePanelModel* jBalancePanelModel = nullptr;
+    // When bound: without the general tutorial no step keeps the plus buttons off.
+    IGeneralTutorial* jGeneralTutorial = nullptr;
 
 private:
-    void OnOffers(WorkerShopData data);
+    // Keeps the answer's offers and switches the workers plus buttons: off for an empty list when
+    // `offEmpty`, else as the tutorial lets them.
+    void OnOffers(WorkerShopData data, bool offEmpty);
     void OnBaseWorkersData(std::vector<BaseWorkerData> data);
     void CheckExtraWorker();
     // Runs a server timer of `seconds` whose end takes the extra worker away.

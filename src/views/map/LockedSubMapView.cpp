@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "contracts/city/map/ICitySectors.h"
-#include "views/mapobjects/kinds/LockedSectorView.h"
 
 namespace fd {
 
@@ -22,13 +21,22 @@ void LockedSubMapView::Add(const std::shared_ptr<ICityLockedSector>& sector) {
     }
     const int id = record->SectorId().Value();
     if (GetSectorView(id) == nullptr) {
-        m_sectorViews.emplace_back(id, std::make_unique<LockedSectorView>(sector, m_changedState));
+        auto view = std::make_unique<LockedSectorView>(sector, m_changedState);
+        view->SetCover(m_cover);
+        m_sectorViews.emplace_back(id, std::move(view));
     }
     const std::scoped_lock lock(m_cellsMutex);
     for (int x = record->GetX(); x < record->GetX() + record->GetWidth(); ++x) {
         for (int y = record->GetY(); y < record->GetY() + record->GetHeight(); ++y) {
             m_cells.try_emplace(engine::Vector2Int{x, y}, record);
         }
+    }
+}
+
+void LockedSubMapView::SetCover(const LockedSectorView::Cover& cover) {
+    m_cover = cover;
+    for (const auto& entry : m_sectorViews) {
+        entry.second->SetCover(m_cover);
     }
 }
 

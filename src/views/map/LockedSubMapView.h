@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "platform/engine/Vector2Int.h"
+#include "views/mapobjects/kinds/LockedSectorView.h"
 
 namespace fd {
 
 class ICityLockedSector;
 class ILockedSector;
-class LockedSectorView;
 class SignalLockedSectorChangedState;
 
 // The locked sub-sectors of one city map as the map shows them. It keeps the locked sectors added
@@ -34,6 +34,10 @@ public:
 
     // The signal the views announce their changes of state with (may be null).
     void SetChangedStateSignal(SignalLockedSectorChangedState* signal) { m_changedState = signal; }
+    // What decides whether a sector lies under a cloud or its veil (the clouds' side sets it while
+    // the clouds are loaded): given to every view, those made later included. Without it every
+    // view is Available. The views decide again at their next update.
+    void SetCover(const LockedSectorView::Cover& cover);
 
     // Adds a locked sector (null is ignored; a sector already there is not added twice): its view
     // and its cells.
@@ -71,6 +75,7 @@ private:
     mutable std::mutex m_cellsMutex;
     std::unordered_map<engine::Vector2Int, std::shared_ptr<ILockedSector>, CellHash> m_cells;
     SignalLockedSectorChangedState* m_changedState = nullptr;  // not owned
+    LockedSectorView::Cover m_cover;
     std::size_t m_updates = 0;
 };
 

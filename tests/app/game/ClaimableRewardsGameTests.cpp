@@ -110,8 +110,12 @@ TEST_F(ClaimableRewardsGameTest, TheSampleDebrisLiesOnItsMapsAfterTheStart) {
     EXPECT_EQ(town->MapPosition().intY(), 14);
     EXPECT_TRUE(town->IsCollectable()) << "taken from the catalogue";
     EXPECT_EQ(town->DepositAmount(), 1);
-    EXPECT_EQ(FindOnMap<DebrisBuilding>(game, BusinessSectorsTypes::Town, kDebrisType, 182), nullptr)
-        << "hidden debris waits for its sector";
+    // The debris hidden in the Town's sector 2 stands in the veil of that sector's cloud (built
+    // into the map's lookups, not its loaded list), still in its locked sector.
+    const auto veiled = std::dynamic_pointer_cast<DebrisBuilding>(
+        game.Get<IGameManager>()->GetMap(BusinessSectorsTypes::Town)->GetMapObjectById(Id_IMapObject(182)));
+    ASSERT_NE(veiled, nullptr);
+    EXPECT_EQ(veiled->LockedSectorId(), "2");
     EXPECT_NE(FindOnMap<DebrisBuilding>(game, BusinessSectorsTypes::Farm, kDebrisType, 581), nullptr);
 }
 

@@ -34,6 +34,8 @@ constexpr std::int64_t kServerTime = 1700000000;
 // (30 s), 2 a merge timer of the type 2 at level 1 (60 s) that holds a worker.
 constexpr int kRewardTimer = 1;
 constexpr int kWorkerTimer = 2;
+// No configuration of the sample has this id.
+constexpr int kUnknownTimer = 999;
 
 // The whole start against the local server at kServerTime, the game clock on the frames.
 struct ClockedGame {
@@ -86,7 +88,8 @@ struct HandlerRuns {
 // The start loads the configurations and the running timers with the balance: a running timer
 // that ran out while the game loaded completes once more after the post-loading actions, running
 // only the handlers attached since; of two entries of one kind and map id the first counts; a
-// running worker-bound timer holds a worker from then on.
+// running worker-bound timer holds a worker from then on; one whose configuration the server does
+// not list is dropped.
 TEST(TimersGameTest, ARunningTimerThatRanOutDuringLoadingCompletesOnceMoreAfterThePostLoadingActions) {
     ClockedGame clocked;
     WholeGame& game = *clocked.game;
@@ -94,6 +97,8 @@ TEST(TimersGameTest, ARunningTimerThatRanOutDuringLoadingCompletesOnceMoreAfterT
     game.Server().AddActiveTimer(kRewardTimer, 1234, kServerTime - 100);
     game.Server().AddActiveTimer(kRewardTimer, 1234, kServerTime + 500);
     game.Server().AddActiveTimer(kWorkerTimer, 55, kServerTime + 600);
+    // A running timer whose configuration the server's list does not hold.
+    game.Server().AddActiveTimer(kUnknownTimer, 77, kServerTime + 600);
 
     HandlerRuns early;
     HandlerRuns late;
@@ -158,6 +163,10 @@ TEST(TimersGameTest, ARunningTimerThatRanOutDuringLoadingCompletesOnceMoreAfterT
     EXPECT_EQ(resources.AvailableWorkers(), resources.MaxWorkers() - 1);
     timers.RemoveTimer(TimerType::MergeTimer, 55, false);
     EXPECT_EQ(resources.AvailableWorkers(), resources.MaxWorkers());
+
+    // The one without configuration is logged and dropped; the others stand.
+    EXPECT_EQ(game.LogCount("names no timer configuration (999): it is dropped"), 1u) << game.LogText();
+    EXPECT_EQ(timers.GetActiveTimer(TimerType::Non, 77), nullptr);
 
     timers.RemoveTimerData(TimerType::BuildingRewardTimer, 1234);
     EXPECT_FALSE(timers.IsActiveTimerRemoved(TimerType::BuildingRewardTimer, 1234));

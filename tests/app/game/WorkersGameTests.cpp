@@ -1,11 +1,14 @@
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "contracts/city/map/IWorkersService.h"
 #include "contracts/city/map/WorkerRecords.h"
+#include "contracts/ui/hud/IBalancePanelModel.h"
 #include "core/clock/IClockEnvironment.h"
 #include "core/clock/ITimer.h"
 #include "core/clock/ITimerManager.h"
@@ -13,6 +16,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IPlayerResources.h"
+#include "support/TempFolder.h"
 #include "support/WholeGame.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +120,30 @@ TEST(WorkersGameTest, TheStartLoadsTheWorkersShopAndBalanceInItsOrder) {
     EXPECT_FALSE(workers.IsTimerNeedWorker(1));
     // The sample player's limited worker lasts for every server time a run uses.
     EXPECT_TRUE(workers.IsActiveExtraWorkerTimer());
+}
+
+// The HUD's workers plus buttons show while the workers shop has offers, and are off after a
+// start whose shop has none (the game has no general tutorial to keep them off).
+TEST(WorkersGameTest, TheWorkersPlusButtonsShowOnlyWithOffers) {
+    for (const bool emptyShop : {false, true}) {
+        SCOPED_TRACE(emptyShop ? "an empty shop" : "the sample shop");
+        fd::testing::TempFolder data;
+        std::filesystem::copy(localserver::LocalServer::DefaultDataDir(), data.Path(),
+                              std::filesystem::copy_options::recursive);
+        if (emptyShop) {
+            std::ofstream(data.Path() / "worker-offers.json", std::ios::trunc) << R"({"offers": []})";
+        }
+        WholeGame::Options options;
+        options.startUpStopsBefore = WholeGame::kWholeStart;
+        options.server.dataDir = data.Path().string();
+        WholeGame game(options);
+        ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+        ASSERT_TRUE(game.StartUntil([&game] { return game.Logged(WholeGame::kGameReadyLine); }))
+            << game.LogText();
+        ioc::InjectionBinder& binder = game.Context()->GetInjectionBinder();
+        EXPECT_EQ(binder.Get<IWorkersService>().Offers()->empty(), emptyShop);
+        EXPECT_EQ(binder.Get<IBalancePanelModel>().WorkersPlusButtonsEnabled().Value(), !emptyShop);
+    }
 }
 
 // A limited worker of 3600 s created at 1000 gives, at the server time 4000, one more worker and

@@ -1232,6 +1232,25 @@ INSTANTIATE_TEST_SUITE_P(Rules, SwapOutcomeTest,
                                                        true}),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// A swap whose target the catalogue does not know removes each placed source, logged one by one,
+// replaces none and still tells the server of the swap once.
+TEST_F(BuildingSwapTest, ASwapTargetWithoutACatalogueEntryIsLoggedForEachSourceAndReplacesNone) {
+    constexpr int kUnknownTarget = 999;
+    PlaceFountain(7);
+    PlaceFountain(8);
+    StartWithSwap(kUnknownTarget, {{Object::ObjectsOnMap, Rule::ReplaceObject}});
+    const auto swapTriggers = triggers.Of(ConditionSource::SwapBuilding);
+    ASSERT_EQ(swapTriggers.size(), 1u);
+    swapTriggers[0]->Fire();
+
+    EXPECT_TRUE(OfType(kFountain).empty());
+    EXPECT_TRUE(OfType(kUnknownTarget).empty());
+    EXPECT_EQ(LogCount("The swap target 999 has no catalogue entry: building 7"), 1);
+    EXPECT_EQ(LogCount("The swap target 999 has no catalogue entry: building 8"), 1);
+    ASSERT_EQ(endpoints.released.size(), 1u);
+    EXPECT_EQ(endpoints.released[0].target, kUnknownTarget);
+}
+
 // The swap triggers are made once, when both Init has run and the server's swaps have come,
 // whichever is last; a swap the server lists as done gets none. The first condition met swaps; a
 // later one finds nothing to do.

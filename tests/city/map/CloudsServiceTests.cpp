@@ -38,6 +38,7 @@
 #include "support/GameManagerStub.h"
 #include "support/PlayerFakes.h"
 #include "views/map/HidingMapElement.h"
+#include "views/mapobjects/kinds/LockedSectorView.h"
 
 #include <gtest/gtest.h>
 
@@ -406,6 +407,44 @@ TEST_F(CloudsServiceTest, ACloudBecomesNearByTheVeilOrAnUnlockableSectorAndStays
     EXPECT_EQ(canvas.buttons.size(), 2u);
     Get<SignalOnSubSectorsUpdated>().Dispatch();
     EXPECT_EQ(canvas.buttons.size(), 2u);
+}
+
+// The state of a sector's view: Available under no cloud, Cloud under one that is far from
+// revealed ground or still has conditions, Veil once it is near with every condition met, and
+// Available again once its cloud has been opened.
+TEST_F(CloudsServiceTest, ASectorViewIsUnderItsCloudOrVeilUntilTheCloudOpens) {
+    const auto open = AddSector(1, 0, 0, 10, 10);    // uncovered
+    const auto near = AddSector(2, 10, 0, 10, 10);   // cloud 1, beside sector 1, no conditions
+    const auto far = AddSector(3, 20, 20, 10, 10);   // cloud 2, beside nothing uncovered
+    const auto waits = AddSector(4, 0, 10, 10, 10);  // cloud 3, beside sector 1, a level to reach
+    Start({Cloud(1, {2}), Cloud(2, {3}), Cloud(3, {4}, {Group(1, {Condition(1, kLevel, 3)})})});
+    const auto stateOf = [this](const std::shared_ptr<CityLockedSector>& sector) {
+        const LockedSectorView view(sector, nullptr);
+        return Clouds().SectorState(view);
+    };
+    struct Row {
+        const char* name;
+        std::shared_ptr<CityLockedSector> sector;
+        LockedSectorState state;
+    };
+    const Row rows[] = {
+        {"under no cloud", open, LockedSectorState::Available},
+        {"near, nothing to meet", near, LockedSectorState::Veil},
+        {"far", far, LockedSectorState::Cloud},
+        {"near, a condition left", waits, LockedSectorState::Cloud},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(stateOf(row.sector), row.state);
+    }
+
+    ASSERT_EQ(triggers.made.size(), 1u);
+    triggers.made[0]->Fire();
+    EXPECT_EQ(stateOf(waits), LockedSectorState::Veil);
+
+    Clouds().GetCloud(1)->UnlockCloud();
+    EXPECT_EQ(stateOf(near), LockedSectorState::Available);
+    EXPECT_EQ(stateOf(far), LockedSectorState::Cloud);
 }
 
 // Conditions: all groups empty is met from the start, one empty and one not is not; the cloud

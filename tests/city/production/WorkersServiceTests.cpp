@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,6 +15,8 @@
 #include "contracts/city/map/IWorkersService.h"
 #include "contracts/city/map/WorkerRecords.h"
 #include "contracts/store/PurchaseFinishedSignal.h"
+#include "contracts/tutorial/configurable/IGeneralTutorial.h"
+#include "contracts/ui/hud/IBalancePanelModel.h"
 #include "contracts/ui/popups/CongratulationsWorkerPopUpSettings.h"
 #include "contracts/ui/popups/IPopupManager.h"
 #include "contracts/ui/popups/WorkersPurchasePopupSettings.h"
@@ -153,9 +156,13 @@ const std::vector<BaseWorkerData> kBalance = {{1, "builder", true, 0}, {2, "extr
 // server time 4000.
 class Rig {
 public:
-    Rig() {
+    // `bindMore` binds what the test adds to the context before the unit's registration.
+    explicit Rig(const std::function<void(ioc::InjectionBinder&)>& bindMore = {}) {
         Logging::ActiveChannels(LoggingChannel::All);
         ioc::InjectionBinder& binder = context.GetInjectionBinder();
+        if (bindMore) {
+            bindMore(binder);
+        }
         binder.Bind<IStoreEndpoints>().ToValue(store);
         binder.Bind<IPlayerResources>().ToValue(static_cast<IPlayerResources&>(wallet));
         binder.Bind<ITimerManager>().ToValue(static_cast<ITimerManager&>(clock));
@@ -449,6 +456,63 @@ TEST(WorkersServiceTest, TheOffersAreTheLastAnswersAndTheirReloadCallsBackOnce) 
     rig.service->UpdateWorkerOffers(nullptr);
     rig.store->offers.back()(WorkerShopData{});
     EXPECT_EQ(calls, 1);
+}
+
+// The balance panel's switches and a general tutorial that lets the workers plus buttons show or not.
+class PanelSwitches final : public IBalancePanelModel {
+public:
+    rx::ReactiveProperty<bool>& WorkersPlusButtonsEnabled() override { return enabled; }
+    rx::ReactiveProperty<bool> enabled{true};
+};
+class PlusButtonsTutorial final : public IGeneralTutorial {
+public:
+    std::shared_ptr<ActionStep> GetCurrentStepAction() const override { return nullptr; }
+    const std::vector<std::shared_ptr<StepData>>* CurStepsData() const override { return nullptr; }
+    bool NeedDisableHighlightSector() const override { return false; }
+    void NeedDisableHighlightSector(bool) override {}
+    bool NeedDisableHighlightProductForSector() const override { return false; }
+    void NeedDisableHighlightProductForSector(bool) override {}
+    using IGeneralTutorial::IsActiveWorkersPlusButtons;
+    bool IsActiveWorkersPlusButtons() const override { return lets; }
+    bool lets = true;
+};
+
+// The workers plus buttons follow the offers: the start-up's empty list switches them off whatever
+// the tutorial says; otherwise, and at every reload (an empty one too), the tutorial decides.
+TEST(WorkersServiceTest, ThePlusButtonsFollowTheOffersAndTheTutorial) {
+    struct Row {
+        const char* name;
+        bool tutorialLets;
+        std::size_t startOffers;
+        bool afterStart;
+        std::size_t reloadOffers;
+        bool afterReload;
+    };
+    const Row rows[] = {
+        {"offers, the tutorial lets", true, 2, true, 0, true},
+        {"no offers at the start", true, 0, false, 1, true},
+        {"the tutorial keeps them off", false, 2, false, 1, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        PanelSwitches panel;
+        PlusButtonsTutorial tutorial;
+        tutorial.lets = row.tutorialLets;
+        Rig rig([&](ioc::InjectionBinder& binder) {
+            binder.Bind<IBalancePanelModel>().ToValue(static_cast<IBalancePanelModel&>(panel));
+            binder.Bind<IGeneralTutorial>().ToValue(static_cast<IGeneralTutorial&>(tutorial));
+        });
+        std::vector<WorkerLotData> offers;
+        for (std::size_t i = 0; i < row.startOffers; ++i) {
+            offers.push_back(Lot(static_cast<int>(i) + 1, "-", "0"));
+        }
+        rig.Load(offers);
+        EXPECT_EQ(panel.enabled.Value(), row.afterStart);
+        rig.service->UpdateWorkerOffers(nullptr);
+        offers.resize(row.reloadOffers, Lot(9, "-", "0"));
+        rig.store->offers.back()(WorkerShopData{offers});
+        EXPECT_EQ(panel.enabled.Value(), row.afterReload);
+    }
 }
 
 // The timer configurations that hold a worker: an id added twice stays, none is ever removed.

@@ -10,6 +10,13 @@
 
 namespace fd {
 
+namespace addressables {
+class AssetReference;
+}
+namespace assets {
+class TemplateAsset;
+}
+
 struct CityLockedSector;
 class ILockedSector;
 class IMapBuilding;
@@ -73,6 +80,12 @@ public:
     virtual void RemoveToHiddenBuildingList(const std::shared_ptr<IMapObject>& /*mapObject*/) {}
     // A new list of the hidden buildings of that building type.
     virtual MapObjectList GetHiddenBuildingById(int /*typeId*/) const { return {}; }
+    // The scene template of a locked sector's art, loaded on the first request and kept until the
+    // service is disposed; null when it cannot be loaded (the next request tries again).
+    virtual std::shared_ptr<assets::TemplateAsset> GetLockedSectorTemplate(
+        const addressables::AssetReference& /*reference*/) {
+        return nullptr;
+    }
 };
 
 }  // namespace fd

@@ -54,6 +54,10 @@ public:
     virtual bool DisableHudAppearance() const { return false; }
     // Whether the active step ignores taps on the HUD's terrain button.
     virtual bool BlockTapOnRoadButton() const { return false; }
+    // Whether the tutorial lets the workers counter show its plus buttons (its panel switch
+    // sets it).
+    virtual bool IsActiveWorkersPlusButtons() const { return true; }
+    virtual void IsActiveWorkersPlusButtons(bool /*value*/) {}
     // Starts the general tutorial from the player's saved step.
     virtual void StartTutorial() {}
     // Saves every step as completed without showing it; `onSkipped` (may be empty) runs after.

@@ -1,17 +1,24 @@
 #pragma once
 
+#include "contracts/ui/hud/IBalancePanelModel.h"
 #include "platform/rx/ReactiveProperty.h"
 
 namespace fd {
 
 class BalancePanelView;
 
-// The shared state of the balance panel, as far as the flying items use it so far: the copy of the
-// balance view that a full-screen panel shows in place of the HUD's own (none while the HUD's own
-// is current). A panel that shows its copy sets it, and sets none again when it hides.
-class BalancePanelModel {
+// The shared state of the balance panel, as far as the flying items and the workers use it so far:
+// the copy of the balance view that a full-screen panel shows in place of the HUD's own (none while
+// the HUD's own is current; a panel that shows its copy sets it, and sets none again when it
+// hides), and the switches of IBalancePanelModel.
+class BalancePanelModel final : public IBalancePanelModel {
 public:
     rx::ReactiveProperty<BalancePanelView*> TempBalancePanel{nullptr};
+
+    rx::ReactiveProperty<bool>& WorkersPlusButtonsEnabled() override { return m_workersPlusButtonsEnabled; }
+
+private:
+    rx::ReactiveProperty<bool> m_workersPlusButtonsEnabled{true};
 };
 
 }  // namespace fd

@@ -29,7 +29,7 @@ void BindFlyingRewards(ioc::Context& context) {
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
     ioc::CommandBinder& commands = context.GetCommandBinder();
 
-    binder.Bind<BalancePanelModel>().ToSingleton();
+    binder.Bind<BalancePanelModel, IBalancePanelModel>().To<BalancePanelModel>().ToSingleton();
     binder.Bind<IFlyingObjectExecutor>().To<FlyingObjectExecutor>().ToSingleton();
     binder.Bind<FlyingObjectList, IFlyingObjectListService>().To<FlyingObjectList>().ToSingleton();
     commands.BindSignal<ScheduleAfterFlyingObjectSignal>();
