@@ -31,10 +31,10 @@ using Json = nlohmann::json;
 
 // The sample Town's consumers (see the local server's data README).
 constexpr int kVilla = 150;       // type 60 at level 1, requires one well
-constexpr int kWell = 151;        // type 61 at level 1
-constexpr int kOtherVilla = 153;  // type 60 at level 1 too
-constexpr int kTerrace = 154;     // a platform: slot 1 a hut, slot 2 (its parent is 1) a well
-constexpr int kHut = 155;
+constexpr int kWell = 155;        // type 61 at level 1
+constexpr int kOtherVilla = 157;  // type 60 at level 1 too
+constexpr int kTerrace = 158;     // a platform: slot 1 a hut, slot 2 (its parent is 1) a well
+constexpr int kHut = 159;
 constexpr int kUpgradeSeconds = 60;
 constexpr std::int64_t kServerTime = 1'700'000'000;
 
@@ -148,7 +148,7 @@ TEST_F(ConsumersGameTest, AVillaTakesItsWellRunsItsTimerAndOpensIntoItsNextLevel
     })) << game->LogText();
     const auto opened = Placed<DwellingHouseMapObject>(kVilla);
     EXPECT_EQ(opened->MapPosition(), cell);
-    EXPECT_EQ(opened->MaxPopulation(), 10);
+    EXPECT_EQ(opened->MaxPopulation(), 4);
     EXPECT_EQ(game->Get<IPlayerResources>()->EnergyCurrency(), energy + 5);
     EXPECT_TRUE(villa->IsRemovedBuilding());
     EXPECT_EQ(town->GetMapObject(cell), opened);
@@ -174,7 +174,7 @@ TEST_F(ConsumersGameTest, ATerraceFillsItsSlotsInOrderAndCompletesIntoItsReward)
     terrace->AddRequiredMapObject(hut);
     EXPECT_EQ(town->GetMapObject(hutCell), nullptr) << "the hut left the grid";
     EXPECT_TRUE(game->Get<IPlatformsService>()->IsPartOfPlatform(kHut));
-    EXPECT_EQ(terrace->MaxPopulation(), 3);
+    EXPECT_EQ(terrace->MaxPopulation(), 1);
 
     const Vector2F wellCell = well->MapPosition();
     ASSERT_TRUE(terrace->Requires(*well));
@@ -197,6 +197,19 @@ TEST_F(ConsumersGameTest, ATerraceFillsItsSlotsInOrderAndCompletesIntoItsReward)
 
     EXPECT_TRUE(terrace->HasTimedReward());
     EXPECT_TRUE(terrace->HasUnclaimedRewards() || terrace->RewardTimer() != nullptr) << game->LogText();
+
+    // After a restart the filled slots take their buildings in again.
+    ASSERT_TRUE(game->Reload()) << game->LogText();
+    game->RunFrames(120);
+    town = game->Get<IGameManager>()->GetMap(BusinessSectorsTypes::Town);
+    ASSERT_NE(town, nullptr);
+    const auto restored = Placed<PlatformMapObject>(kTerrace);
+    ASSERT_NE(restored, nullptr) << game->LogText();
+    EXPECT_TRUE(restored->IsFulfilled());
+    EXPECT_TRUE(game->Get<IPlatformsService>()->IsPartOfPlatform(kHut)) << game->LogText();
+    EXPECT_TRUE(game->Get<IPlatformsService>()->IsPartOfPlatform(kWell));
+    EXPECT_EQ(town->GetMapObject(hutCell), nullptr) << "the hut is in the platform, not on its cell";
+    EXPECT_EQ(restored->MaxPopulation(), 1);
 }
 
 }  // namespace consumers_game_tests

@@ -20,6 +20,9 @@
 #include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "contracts/city/merge/IDepositProvider.h"
 #include "contracts/server/IDepositEndpoints.h"
+#include "contracts/ui/popups/IPopupManager.h"
+#include "contracts/ui/popups/SkipTimerPopupSettings.h"
+#include "core/clock/ISkipTimerHelper.h"
 #include "data/serialization/ConversionContext.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -27,6 +30,7 @@
 #include "support/MapModelFakes.h"
 #include "support/MapObjectStubs.h"
 #include "support/PlayerFakes.h"
+#include "vocabulary/WorthData.h"
 
 #include <gtest/gtest.h>
 
@@ -159,6 +163,34 @@ public:
     int DepositAmount() const override { return 5; }
 };
 
+// Skip prices by the seconds left: free below `freeBelow`, else 3 gems.
+class SkipPrices final : public ISkipTimerHelper {
+public:
+    std::shared_ptr<WorthData> GetWorthDataForTime(int seconds) const override {
+        return std::make_shared<WorthData>(WorthType::Hard, 0, seconds < freeBelow ? 0 : 3);
+    }
+    std::shared_ptr<WorthData> GetWorthDataForTime(float seconds) const override {
+        return GetWorthDataForTime(static_cast<int>(seconds));
+    }
+    int freeBelow = 0;
+};
+
+// Keeps the popups it is asked to show; the test answers them.
+class AnsweredPopups final : public IPopupManager {
+public:
+    bool IsPopupActive(std::string_view kind) const override {
+        return open && kind == SkipTimerPopupSettings::kPopupKind;
+    }
+    bool HasNoActivePopup() const override { return !open; }
+    void Show(std::shared_ptr<PopupSettings> settings, ResultCallback onResult) override {
+        shown.push_back(settings);
+        results.push_back(std::move(onResult));
+    }
+    bool open = false;
+    std::vector<std::shared_ptr<PopupSettings>> shown;
+    std::vector<ResultCallback> results;
+};
+
 Json House(int type, int level, Json extra = Json::object()) {
     Json json = {{"building_id", type},
                  {"building_level", level},
@@ -183,6 +215,8 @@ public:
         binder.Bind<IPlayerResources>().ToValue(wallet);
         binder.Bind<IDepositService>().ToValue(providers);
         binder.Bind<IGameManager>().ToValue(game);
+        binder.Bind<ISkipTimerHelper>().ToValue(skipPrices);
+        binder.Bind<IPopupManager>().ToValue(popups);
         catalogue->entries[{kVilla, 1}] = Read<IDwellingHouseMapObject>(
             House(kVilla, 1, {{"requirements", Json::array({Requirement(1, kWell, 1)})}}));
         catalogue->entries[{kVilla, 2}] =
@@ -242,6 +276,8 @@ public:
     std::shared_ptr<fd::test::FakePlayerResources> wallet = std::make_shared<fd::test::FakePlayerResources>();
     std::shared_ptr<Providers> providers = std::make_shared<Providers>();
     std::shared_ptr<fd::testing::GameManagerStub> game = std::make_shared<fd::testing::GameManagerStub>();
+    std::shared_ptr<SkipPrices> skipPrices = std::make_shared<SkipPrices>();
+    std::shared_ptr<AnsweredPopups> popups = std::make_shared<AnsweredPopups>();
 };
 
 // Fulfilment and the deposit still missing, from what the house was read with.
@@ -349,6 +385,61 @@ TEST_F(ConsumerKindsTest, TheLastDeliveryStartsTheTimerOnlyWhenFreeAndWithoutWor
         EXPECT_EQ(timers->started.size(), row.starts ? 1u : 0u);
         EXPECT_EQ(house->IsConstructionInProgress(), row.starts);
     }
+}
+
+// The running upgrade timer's end raises OnTimerEnded once; a skip is free below its price, else
+// the skip popup asks first; nothing while that popup is open.
+TEST_F(ConsumerKindsTest, TheUpgradeTimerEndsOnceAndIsSkippedThroughItsPrice) {
+    struct Row {
+        const char* name;
+        bool popupOpen;
+        int freeBelow;
+        bool confirm;
+        int ended;
+        std::size_t popupsShown;
+    };
+    const std::vector<Row> rows = {
+        {"a free skip ends the timer at once", false, 1'000, false, 1, 0},
+        {"a priced skip ends it once confirmed", false, 0, true, 1, 1},
+        {"a priced skip left unconfirmed ends nothing", false, 0, false, 0, 1},
+        {"nothing while the skip popup is open", true, 1'000, false, 0, 0},
+    };
+    int mapId = 170;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        timers->configurations.clear();
+        UpgradeTimer(kVilla, 20, false);
+        popups->shown.clear();
+        popups->results.clear();
+        popups->open = row.popupOpen;
+        skipPrices->freeBelow = row.freeBelow;
+        const auto house = Villa(++mapId);
+        int ended = 0;
+        const signals::ScopedConnection counted = house->OnTimerEnded()->AddListener([&ended] { ++ended; });
+        house->StartTimer();
+        ASSERT_TRUE(house->IsConstructionInProgress());
+        bool called = false;
+        house->SkipTimer([&called] { called = true; });
+        ASSERT_EQ(popups->shown.size(), row.popupsShown);
+        if (row.confirm) {
+            popups->shown[0]->Result = PopupResult::Ok;
+            popups->results[0]();
+        }
+        EXPECT_EQ(ended, row.ended);
+        EXPECT_EQ(called, row.ended == 1);
+    }
+    // The timer's own end is reported once.
+    timers->configurations.clear();
+    UpgradeTimer(kVilla, 20, false);
+    const auto house = Villa(190);
+    int ended = 0;
+    const signals::ScopedConnection counted = house->OnTimerEnded()->AddListener([&ended] { ++ended; });
+    house->StartTimer();
+    house->AddConsumerFinishedListener();
+    const auto timer = timers->running.at({TimerType::UpgradeTimer, 190});
+    timer->OnServerTick(61);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(house->ReadyToPickUp());
 }
 
 // Two houses cloned from one prototype hold their own records; a building the house does not

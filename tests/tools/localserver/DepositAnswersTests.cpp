@@ -20,10 +20,10 @@ using Json = nlohmann::json;
 
 // The sample Town's consumers and what they take.
 constexpr int kVilla = 150;    // requires one well (61, level 1)
-constexpr int kWell = 151;     // the well
-constexpr int kCottage = 152;  // takes a deposit of 2
-constexpr int kTerrace = 154;  // a platform: slot 1, then slot 2 (its parent is 1), each a hut
-constexpr int kHut = 155;
+constexpr int kWell = 155;     // the well
+constexpr int kCottage = 156;  // takes a deposit of 2
+constexpr int kTerrace = 158;  // a platform: slot 1 a hut, then slot 2 (its parent is 1) a well
+constexpr int kHut = 159;
 constexpr int kDebris = 181;  // debris of the Town's debris answer, deposit value 1
 
 std::string ReadSample(const std::string& name) {
@@ -87,7 +87,7 @@ TEST_F(DepositAnswersTest, ARequiredBuildingMarksItsRequirementAndLeavesTheMap) 
     EXPECT_EQ(villa["requirements"][0]["status"], 1);
     EXPECT_TRUE(Record(kWell).is_null()) << "the well is used up";
     // The other villa of the same type keeps its own open requirement.
-    EXPECT_FALSE(Record(153).contains("requirements"));
+    EXPECT_FALSE(Record(157).contains("requirements"));
 }
 
 // A paid deposit grows the dwelling's paid amount up to its total, and the debris is gone from the
@@ -164,9 +164,9 @@ TEST_F(DepositAnswersTest, RefusalsChangeNothing) {
     // Other actions and target types are not these answers'.
     const Headers headers;
     EXPECT_FALSE(
-        routes.Answer({"PUT", "/v1/user/building/151", {{"action", "rotate"}}, headers}).has_value());
+        routes.Answer({"PUT", "/v1/user/building/155", {{"action", "rotate"}}, headers}).has_value());
     EXPECT_FALSE(
-        routes.Answer({"PUT", "/v1/user/building/151", {{"action", "use"}, {"target_type", "9"}}, headers})
+        routes.Answer({"PUT", "/v1/user/building/155", {{"action", "use"}, {"target_type", "9"}}, headers})
             .has_value());
 }
 

@@ -106,6 +106,10 @@ void DwellingHouseMapObject::InitFromPrototype(IMapObject* prototype) {
     m_maxPopulation = house->m_maxPopulation;
     m_depositTotalAmount = house->m_depositTotalAmount;
     m_energyUp = house->m_energyUp;
+    // A house whose own data (its server model) listed no requirements takes copies of its level's.
+    if (!m_requirementsRead) {
+        m_requirements = CopyRequirements(house->m_requirements);
+    }
     RecomputeRemainingDeposit();
 }
 
@@ -120,7 +124,7 @@ void DwellingHouseMapObject::CopyMembersTo(IMapObject& target) const {
     house->m_customPopulation = m_customPopulation;
     // Each house holds records of its own: a delivery to one never shows on another.
     house->m_requirements = CopyRequirements(m_requirements);
-    house->m_requirementsRead = m_requirementsRead;
+    house->m_requirementsRead = false;
     house->m_energyUp = m_energyUp;
     house->m_depositActualAmount = m_depositActualAmount;
     house->m_depositTotalAmount = m_depositTotalAmount;

@@ -83,6 +83,15 @@ std::vector<std::shared_ptr<PlatformRequirement>> PlatformMapObject::PlatformReq
 
 // --- Copies ----------------------------------------------------------------------------------------
 
+void PlatformMapObject::InitFromPrototype(IMapObject* prototype) {
+    MapBuilding::InitFromPrototype(prototype);
+    // A platform whose own data listed no slots takes copies of its level's.
+    const auto* platform = dynamic_cast<const PlatformMapObject*>(prototype);
+    if (platform != nullptr && m_requirements.empty()) {
+        m_requirements = CopyRequirements(platform->m_requirements);
+    }
+}
+
 void PlatformMapObject::CopyMembersTo(IMapObject& target) const {
     MapBuilding::CopyMembersTo(target);
     if (auto* platform = dynamic_cast<PlatformMapObject*>(&target)) {

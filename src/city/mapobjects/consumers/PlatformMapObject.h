@@ -97,6 +97,7 @@ public:
     bool HasUnclaimedRewards() const override { return m_cycle.Rewards().HasUnclaimedRewards(); }
 
     // The map object's life.
+    void InitFromPrototype(IMapObject* prototype) override;
     void CopyMembersTo(IMapObject& target) const override;
     void SetData(IMapObject& building, fd::Id<IBusinessSector> sectorId) override;
     using MapBuilding::SetData;

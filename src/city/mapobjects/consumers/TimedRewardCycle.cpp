@@ -75,9 +75,7 @@ void TimedRewardCycle::InitTimerForReward() {
                                                                                m_owner.MapID().Value())
                                              : nullptr;
         if (m_timer == nullptr) {
-            m_rewards.HasUnclaimedRewards(true);
-            InitRewards();
-            ShowRewardAttention(true);
+            FillRewards();
             return;
         }
     }
@@ -89,9 +87,19 @@ void TimedRewardCycle::OnRewardTimerFinished() {
     if (m_options.HoldsBack && m_options.HoldsBack()) {
         return;
     }
-    m_rewards.HasUnclaimedRewards(true);
     m_timerFinished.Disconnect();
+    FillRewards();
+}
+
+void TimedRewardCycle::FillRewards() {
+    m_rewards.HasUnclaimedRewards(true);
     InitRewards();
+    // Nothing drawn (no pool entry, logged) leaves nothing to claim: the building does not wait for
+    // a claim that can never come.
+    if (m_rewards.Empty()) {
+        m_rewards.HasUnclaimedRewards(false);
+        return;
+    }
     ShowRewardAttention(true);
 }
 

@@ -79,6 +79,9 @@ public:
     signals::Signal<>& TimerIsReady() { return m_timerIsReady; }
 
 private:
+    // Marks rewards unclaimed, fills them and shows the button; nothing stays unclaimed when
+    // nothing was drawn.
+    void FillRewards();
     void OnSwapped(const SwappedPlayerBuildingsData& swap);
 
     IMapObject& m_owner;
