@@ -20,9 +20,8 @@
 namespace fd {
 
 void MCityPopulation::Inject(ioc::Injector& in) {
-    in(jSoundManager)(jServicesBuildingsService)(jSignalOnMovedMapObjectOnServer)(jSignalOnCityPopulationUpdated)(jSignalOnMapObjectBlockedStateChange)(jSignalOnBuildingRoadConnectionChanged)(jUserLevelUpSignal)(jSignalPopulationUpdate)(jGameManager)
-        .IfBound(jDebugConsoleCommands)
-        .IfBound(jPlatformsService);
+    in(jSoundManager)(jServicesBuildingsService)(jSignalOnMovedMapObjectOnServer)(jSignalOnCityPopulationUpdated)(jSignalOnMapObjectBlockedStateChange)(jSignalOnBuildingRoadConnectionChanged)(jUserLevelUpSignal)(jSignalPopulationUpdate)(jGameManager)(jPlatformsService)
+        .IfBound(jDebugConsoleCommands);
 }
 
 void MCityPopulation::PostConstruct() {
@@ -73,8 +72,7 @@ std::vector<std::shared_ptr<IMapObject>> MCityPopulation::HousingBuildings() con
         for (const std::shared_ptr<IMapObject>& object : *objects) {
             // A house standing in a platform's slot counts through the platform only.
             if (dynamic_cast<const IPopulationProvider*>(object.get()) != nullptr &&
-                (jPlatformsService == nullptr ||
-                 !jPlatformsService->IsPartOfPlatform(object->MapID().Value()))) {
+                !jPlatformsService->IsPartOfPlatform(object->MapID().Value())) {
                 housing.push_back(object);
             }
         }

@@ -64,7 +64,7 @@ public:
     SignalPopulationUpdate* jSignalPopulationUpdate = nullptr;
     // Optional (see above).
     IGameManager* jGameManager = nullptr;
-    IPlatformsService* jPlatformsService = nullptr;  // optional: no platform parts without it
+    IPlatformsService* jPlatformsService = nullptr;
     IDebugConsoleCommands* jDebugConsoleCommands = nullptr;
 
 private:
