@@ -11,10 +11,10 @@
 #include "contracts/city/map/IWorkersService.h"
 #include "contracts/city/merge/IDepositProvider.h"
 #include "contracts/server/IDepositEndpoints.h"
-#include "server/ServerEndpointStubs.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "server/ServerEndpointStubs.h"
 #include "support/MapModelFakes.h"
 #include "support/PlayerFakes.h"
 
