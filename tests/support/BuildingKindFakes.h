@@ -125,12 +125,22 @@ public:
     bool IsWaitingForPickUpAnimationEnd() const override { return waitingForPickUp; }
     bool IsFulfilled() const override { return fulfilled; }
     void InitTimerForReward() override { ++rewardTimers; }
+    bool HasTimedReward() override { return true; }
+    bool AutoCollectRewards() override { return false; }
+    std::shared_ptr<ITimer> RewardTimer() const override { return nullptr; }
+    void OnRewardTimerFinished() override {}
+    signals::Signal<>& RewardIconClicked() override { return m_rewardIconClicked; }
+    signals::Signal<>& TimerIsReady() override { return m_timerIsReady; }
 
     bool waitingForPickUp = false;
     bool fulfilled = false;
     int claims = 0;
     int uiPieces = 0;
     int rewardTimers = 0;
+
+private:
+    signals::Signal<> m_rewardIconClicked;
+    signals::Signal<> m_timerIsReady;
 };
 
 // A decoration that opens through a timer.
@@ -161,9 +171,19 @@ public:
     FakeCastle() { typeId = 16; }
     bool IsRepaired() const override { return repaired; }
     void InitTimerForReward() override { ++rewardTimers; }
+    bool HasTimedReward() override { return true; }
+    bool AutoCollectRewards() override { return false; }
+    std::shared_ptr<ITimer> RewardTimer() const override { return nullptr; }
+    void OnRewardTimerFinished() override {}
+    signals::Signal<>& RewardIconClicked() override { return m_rewardIconClicked; }
+    signals::Signal<>& TimerIsReady() override { return m_timerIsReady; }
 
     bool repaired = true;
     int rewardTimers = 0;
+
+private:
+    signals::Signal<> m_rewardIconClicked;
+    signals::Signal<> m_timerIsReady;
 };
 
 // The level data of a dwelling: its population.

@@ -381,18 +381,24 @@ void InitPlatformsCommand::Execute() {
     AGameCommand::Execute();
     int platforms = 0;
     for (const auto& entry : jGameManager->CityMapViews()) {
-        if (const ICityMap* map = jGameManager->GetMap(entry.first)) {
-            for (const auto& object : map->GetMapObjects()) {
-                if (dynamic_cast<const IPlatformMapObject*>(object.get()) != nullptr) {
-                    ++platforms;
-                }
+        ICityMap* map = jGameManager->GetMap(entry.first);
+        CityMapView* mapView = jGameManager->GetMapView(entry.first);
+        if (map == nullptr || mapView == nullptr) {
+            continue;
+        }
+        // A copy: taking a building in may change the map's list.
+        const ICityMap::MapObjects objects = map->GetMapObjects();
+        for (const auto& object : objects) {
+            if (auto* platform = dynamic_cast<IPlatformMapObject*>(object.get())) {
+                platform->InitRequirementsAfterMap(*mapView);
+                ++platforms;
             }
         }
     }
     if (platforms > 0) {
-        Logging::Log(LoggingChannel::Commands,
-                     "City map load: " + std::to_string(platforms) +
-                         " platforms wait for their views to bind their requirement slots.");
+        Logging::Log(LoggingChannel::Commands, "City map load: the requirement slots of " +
+                                                   std::to_string(platforms) +
+                                                   " platforms took their buildings in.");
     }
 }
 

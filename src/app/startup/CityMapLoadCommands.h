@@ -137,9 +137,9 @@ private:
     int m_cityMapsToLoad = 0;
 };
 
-// Binds the platforms' requirement slots to the buildings placed on them once the maps stand.
-// Platform views come with a later part of the game: until then it counts the platforms of the
-// registered maps and logs that their slots wait. Ends at once.
+// Binds the platforms' requirement slots to the buildings placed on them once the maps stand: every
+// platform of every registered map takes the buildings of its filled slots in again
+// (IPlatformMapObject::InitRequirementsAfterMap). Ends at once.
 class InitPlatformsCommand final : public AGameCommand {
 public:
     void Inject(ioc::Injector& in);

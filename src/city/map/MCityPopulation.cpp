@@ -8,6 +8,7 @@
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/IPlatformsService.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/IPopulationProvider.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
@@ -19,7 +20,7 @@
 namespace fd {
 
 void MCityPopulation::Inject(ioc::Injector& in) {
-    in(jSoundManager)(jServicesBuildingsService)(jSignalOnMovedMapObjectOnServer)(jSignalOnCityPopulationUpdated)(jSignalOnMapObjectBlockedStateChange)(jSignalOnBuildingRoadConnectionChanged)(jUserLevelUpSignal)(jSignalPopulationUpdate)(jGameManager)
+    in(jSoundManager)(jServicesBuildingsService)(jSignalOnMovedMapObjectOnServer)(jSignalOnCityPopulationUpdated)(jSignalOnMapObjectBlockedStateChange)(jSignalOnBuildingRoadConnectionChanged)(jUserLevelUpSignal)(jSignalPopulationUpdate)(jGameManager)(jPlatformsService)
         .IfBound(jDebugConsoleCommands);
 }
 
@@ -69,7 +70,9 @@ std::vector<std::shared_ptr<IMapObject>> MCityPopulation::HousingBuildings() con
             continue;
         }
         for (const std::shared_ptr<IMapObject>& object : *objects) {
-            if (dynamic_cast<const IPopulationProvider*>(object.get()) != nullptr) {
+            // A house standing in a platform's slot counts through the platform only.
+            if (dynamic_cast<const IPopulationProvider*>(object.get()) != nullptr &&
+                !jPlatformsService->IsPartOfPlatform(object->MapID().Value())) {
                 housing.push_back(object);
             }
         }

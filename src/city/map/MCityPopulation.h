@@ -17,6 +17,7 @@ class Injector;
 class IDebugConsoleCommands;
 class IGameManager;
 class IMapObject;
+class IPlatformsService;
 class IPopulationProvider;
 class IServicesBuildingsService;
 class ISoundManager;
@@ -63,6 +64,7 @@ public:
     SignalPopulationUpdate* jSignalPopulationUpdate = nullptr;
     // Optional (see above).
     IGameManager* jGameManager = nullptr;
+    IPlatformsService* jPlatformsService = nullptr;
     IDebugConsoleCommands* jDebugConsoleCommands = nullptr;
 
 private:

@@ -16,6 +16,7 @@
 #include "contracts/city/map/IBuildingsUnlockService.h"
 #include "contracts/city/mapobjects/IMapBuilding.h"
 #include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "contracts/player/IPlayerExperience.h"
 #include "contracts/player/IPlayerProfile.h"
 #include "contracts/ui/framework/UISignals.h"
@@ -111,7 +112,23 @@ protected:
 
     // A house of the catalogue placed on the Town map by the map view, through the game's factory.
     AMapBuildingView* PlacedHouse(engine::Vector2Int cell) {
-        const std::shared_ptr<IMapObject> house = generator->GetMapObjectModel(kHouse, 1);
+        return Placed(generator->GetMapObjectModel(kHouse, 1), cell);
+    }
+    // A plain building (no dwelling) made from the house's catalogue entry, placed the same way:
+    // a dwelling never waits for the player's level, a plain building does.
+    AMapBuildingView* PlacedPlainBuildingOfTheHouse(engine::Vector2Int cell) {
+        auto* catalogue = game->Get<IMapObjectsData>().get();
+        const auto entry = catalogue != nullptr ? catalogue->GetByBuildingIdAndLevel(kHouse, 1) : nullptr;
+        const std::shared_ptr<IMapObject> plain = game->Get<IMapBuilding>();
+        if (entry == nullptr || plain == nullptr) {
+            ADD_FAILURE() << "no catalogue entry of the house or no plain building";
+            return nullptr;
+        }
+        entry->CopyMembersTo(*plain);
+        plain->IsConstructFinished(true);
+        return Placed(plain, cell);
+    }
+    AMapBuildingView* Placed(const std::shared_ptr<IMapObject>& house, engine::Vector2Int cell) {
         EXPECT_NE(house, nullptr);
         if (house == nullptr) {
             return nullptr;
@@ -164,7 +181,7 @@ TEST_F(BuildingViewsGameTest, AHouseAboveThePlayersLevelOpensTheRepairPanel) {
         game->Get<ShowWindowSignal>()->AddListener([this](std::type_index type, const std::any& argument) {
             opened.push_back({type, argument});
         });
-    AMapBuildingView* view = PlacedHouse({5, 6});
+    AMapBuildingView* view = PlacedPlainBuildingOfTheHouse({5, 6});
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->MapObjectModel()->IsConstructed());
     const std::shared_ptr<IMapBuilding> house = view->MapBuildingModel();

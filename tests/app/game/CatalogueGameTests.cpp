@@ -15,6 +15,8 @@
 #include "city/mapobjects/RoadPieces.h"
 #include "city/mapobjects/ServiceBuildingMapObject.h"
 #include "city/mapobjects/TradingBuildings.h"
+#include "city/mapobjects/consumers/DwellingHouseMapObject.h"
+#include "city/mapobjects/consumers/PlatformMapObject.h"
 #include "city/mapobjects/generators/GeneratorHouseMapObject.h"
 #include "city/mapobjects/production/AnimalBuilding.h"
 #include "city/mapobjects/production/CropBuilding.h"
@@ -71,6 +73,8 @@ bool IsModelOfItsKind(IMapObject& object) {
         case MapObjectintTypes::Chest: return typeid(object) == typeid(RewardMapObject);
         case MapObjectintTypes::Debris: return typeid(object) == typeid(DebrisBuilding);
         case MapObjectintTypes::GemsMapObject: return typeid(object) == typeid(GemBuilding);
+        case MapObjectintTypes::DwellingHouse: return typeid(object) == typeid(DwellingHouseMapObject);
+        case MapObjectintTypes::PlatformMapObject: return typeid(object) == typeid(PlatformMapObject);
         default: return typeid(object) == typeid(MapBuilding);
     }
 }
@@ -91,6 +95,8 @@ bool IsDefaultKind(MapObjectintTypes kind) {
         case MapObjectintTypes::Police:
         case MapObjectintTypes::Hospital:
         case MapObjectintTypes::Decoration:
+        case MapObjectintTypes::DwellingHouse:
+        case MapObjectintTypes::PlatformMapObject:
         case MapObjectintTypes::Generator: return false;
         case MapObjectintTypes::AgriculturalField: return false;
         case MapObjectintTypes::Factory:
@@ -188,7 +194,7 @@ TEST(CatalogueGameTest, ADuplicateOrUnreadableEntryDoesNotEndTheLoad) {
     const auto first = generator->GetMapObjectModel(Id_IMapObjectType(1), 1);
     ASSERT_NE(first, nullptr);
     const IMapObject& made = *first;
-    EXPECT_EQ(typeid(made), typeid(MapBuilding));
+    EXPECT_EQ(typeid(made), typeid(DwellingHouseMapObject));
     EXPECT_EQ(first->Id(), catalogue->MapObjects()[0]->Id());
     EXPECT_NE(generator->GetMapObjectModel(Id_IMapObjectType(3), 1), nullptr);
 }

@@ -24,6 +24,7 @@
 #include "support/CityLoad.h"
 #include "support/WholeGame.h"
 #include "vocabulary/IGameService.h"
+#include "vocabulary/MapObjectintTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -112,20 +113,41 @@ TEST_F(DepositsGameTest, TheSampleCitysDepositSectorsAreListedAndFollowTheMapSig
             withDeposit.push_back(sector);
         }
     }
-    // The sample has sectors with and without a deposit; of the rest of the city only its
-    // decorations take part, as objects that can be delivered whole.
+    // The sample has sectors with and without a deposit; of the rest of the city its decorations
+    // and houses take part as objects that can be delivered whole, its houses and platform as
+    // consumers of such objects, and its cottage (156) as the one house that takes a deposit.
     ASSERT_FALSE(withDeposit.empty());
     ASSERT_LT(withDeposit.size(), sectors.size());
-    EXPECT_EQ(service->DepositConsumers().size(), withDeposit.size());
-    EXPECT_TRUE(service->DepositProviders().empty());
-    std::vector<int> providers;
-    for (const auto& pair : service->MapObjectProviders()) {
-        providers.push_back(pair.mapObject->MapID().Value());
+    constexpr int kCottage = 156;
+    EXPECT_EQ(service->DepositConsumers().size(), withDeposit.size() + 1);
+    std::shared_ptr<IMapObject> cottage;
+    for (const auto& pair : service->DepositConsumers()) {
+        if (pair.mapObject->MapID().Value() == kCottage) {
+            cottage = pair.mapObject;
+        }
     }
-    std::sort(providers.begin(), providers.end());
-    EXPECT_EQ(providers, (std::vector<int>{111, 112, 115, 116}));
-    EXPECT_TRUE(service->MapObjectConsumers().empty());
+    ASSERT_NE(cottage, nullptr);
+    EXPECT_TRUE(service->DepositProviders().empty());
+    std::vector<int> decorations;
+    for (const auto& pair : service->MapObjectProviders()) {
+        const MapObjectintTypes kind = pair.mapObject->MapObjectType();
+        EXPECT_TRUE(kind == MapObjectintTypes::Decoration || kind == MapObjectintTypes::DwellingHouse)
+            << pair.mapObject->MapID().Value();
+        if (kind == MapObjectintTypes::Decoration) {
+            decorations.push_back(pair.mapObject->MapID().Value());
+        }
+    }
+    std::sort(decorations.begin(), decorations.end());
+    EXPECT_EQ(decorations, (std::vector<int>{111, 112, 115, 116}));
+    for (const auto& pair : service->MapObjectConsumers()) {
+        const MapObjectintTypes kind = pair.mapObject->MapObjectType();
+        EXPECT_TRUE(kind == MapObjectintTypes::DwellingHouse || kind == MapObjectintTypes::PlatformMapObject)
+            << pair.mapObject->MapID().Value();
+    }
     EXPECT_TRUE(service->HasAnyUnfulfilledConsumers());
+    // The cottage leaves the lists with the map, so that only the sectors stay.
+    game->Get<SignalOnMapObjectRemoved>()->Dispatch(cottage);
+    EXPECT_EQ(service->DepositConsumers().size(), withDeposit.size());
 
     const std::shared_ptr<MapLockedSector> first = withDeposit.front();
     game->Get<SignalOnMapObjectRemoved>()->Dispatch(first);

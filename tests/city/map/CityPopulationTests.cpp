@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "CityTestDoubles.h"
+#include "city/map/PlatformsService.h"
 #include "city/map/PopulationBindings.h"
 #include "city/mapobjects/IServicesBuildingsService.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/ICityPopulation.h"
+#include "contracts/city/map/IPlatformsService.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "contracts/debug/IDebugConsoleCommands.h"
 #include "contracts/player/PlayerResourceSignals.h"
@@ -97,8 +99,10 @@ public:
         commands.BindSignal<SignalOnBuildingRoadConnectionChanged>();
         commands.BindSignal<UserLevelUpSignal>();
         commands.BindSignal<SignalPopulationUpdate>();
+        commands.BindSignal<SignalOnMapObjectRemoved>();
         Binder().Bind<ISoundManager>().ToValue(sound);
         Binder().Bind<IServicesBuildingsService>().ToValue(limits);
+        Binder().Bind<IPlatformsService>().To<PlatformsService>().ToSingleton();
     }
 
     ioc::InjectionBinder& Binder() { return context.GetInjectionBinder(); }
@@ -134,19 +138,34 @@ TEST(CityPopulationTest, CountsTheTownsHousingBuildingsOnly) {
         std::vector<std::shared_ptr<IMapObject>> townObjects;
         int capacity;
         int population;
+        std::vector<int> inPlatformSlots;
     };
     const std::vector<Row> rows = {
-        {"no Town map", true, false, {}, 0, 0},
-        {"no housing", true, true, {Make(1, Kind::CityHall), Make(2, Kind::DwellingHouse)}, 0, 0},
-        {"a dwelling counts its maximum", true, true, {Make<Dwelling>(1, 10)}, 10, 10},
-        {"a custom population counts whatever the maximum", true, true, {Make<Dwelling>(1, 10, 7)}, 10, 7},
+        {"no Town map", true, false, {}, 0, 0, {}},
+        {"no housing", true, true, {Make(1, Kind::CityHall), Make(2, Kind::DwellingHouse)}, 0, 0, {}},
+        {"a dwelling counts its maximum", true, true, {Make<Dwelling>(1, 10)}, 10, 10, {}},
+        {"a custom population counts whatever the maximum",
+         true,
+         true,
+         {Make<Dwelling>(1, 10, 7)},
+         10,
+         7,
+         {}},
         {"dwellings and platforms",
          true,
          true,
          {Make<Dwelling>(1, 10), Make<Dwelling>(2, 20, 4, Kind::PlatformMapObject), Make<Dwelling>(3, 5, 2)},
          35,
-         16},
-        {"a provider of another kind", true, true, {Make<Dwelling>(1, 10, 0, Kind::Factory)}, 0, 0},
+         16,
+         {}},
+        {"a house in a platform's slot counts through the platform only",
+         true,
+         true,
+         {Make<Dwelling>(1, 10), Make<Dwelling>(2, 20, 4, Kind::PlatformMapObject), Make<Dwelling>(3, 5, 2)},
+         30,
+         14,
+         {3}},
+        {"a provider of another kind", true, true, {Make<Dwelling>(1, 10, 0, Kind::Factory)}, 0, 0, {}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -158,6 +177,9 @@ TEST(CityPopulationTest, CountsTheTownsHousingBuildingsOnly) {
         fixture.gameManager.town.objects = row.townObjects;
         // The farm's housing never counts.
         fixture.gameManager.farm.objects = {Make<Dwelling>(9, 100)};
+        for (const int mapId : row.inPlatformSlots) {
+            fixture.Binder().GetInstance<IPlatformsService>()->SetIsPartOfPlatform(mapId, row.townObjects[1]);
+        }
         ICityPopulation& population = fixture.Population();
         EXPECT_EQ(population.GetPopulationCapacity(), row.capacity);
         EXPECT_EQ(population.GetTotalCityPopulation(), 0) << "not computed before the first update";

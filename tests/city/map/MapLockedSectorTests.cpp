@@ -14,6 +14,7 @@
 #include "core/logging/Logging.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "server/ServerEndpointStubs.h"
 #include "support/MapModelFakes.h"
 #include "support/PlayerFakes.h"
 
@@ -69,7 +70,7 @@ public:
     bool IsTimerNeedWorker(int) const override { return needWorker; }
 };
 
-class RecordingDeposits final : public IDepositEndpoints {
+class RecordingDeposits final : public test::DepositEndpointsStub<IDepositEndpoints> {
 public:
     struct Sent {
         int sector;
