@@ -20,6 +20,7 @@
 #include "localserver/CharacterAnswers.h"
 #include "localserver/CityAnswers.h"
 #include "localserver/FarmAnswers.h"
+#include "localserver/MineAnswers.h"
 #include "localserver/Numbers.h"
 #include "localserver/ProductionAnswers.h"
 #include "localserver/QuestAnswers.h"
@@ -184,6 +185,7 @@ struct LocalServer::State {
     FarmAnswers farmAnswers;
     ProductionAnswers productionAnswers;
     RewardAnswers rewardAnswers;
+    MineAnswers mineAnswers;
     Routes routes;
     int nextTimerId = 1;
     int nextDeviceNumber = 1;
@@ -298,6 +300,9 @@ struct LocalServer::State {
                     .dump()};
         });
         // Before the building answers, which take every other "/v1/user/building/<id>" path.
+        mineAnswers.Register(
+            routes, buildingAnswers, cityAnswers,
+            {[this] { return balances["/v1/game/building"]; }, [this] { return cityAnswers.Partitions(); }});
         rewardAnswers.Register(routes, buildingAnswers, cityAnswers,
                                {[this] { return balances["/v1/game/building"]; }});
         // Called under the server's lock, as every route is.

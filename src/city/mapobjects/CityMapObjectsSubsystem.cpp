@@ -12,11 +12,14 @@
 #include "city/mapobjects/production/CropBindings.h"
 #include "city/mapobjects/production/ProductionBindings.h"
 #include "city/mapobjects/rewards/RewardsBindings.h"
+#include "city/mapobjects/rocks/RockService.h"
+#include "city/mapobjects/rocks/RocksBindings.h"
 #include "platform/ioc/Context.h"
 
 namespace fd {
 namespace {
 constexpr GameServiceDeclaration kServices[] = {
+    {"jRockService", {}, &FindGameService<RockService>},
     {"jServicesBuildingsService", {}, &FindGameService<IServicesBuildingsService>},
     {"jHouseUpgradeService", {}, &FindGameService<IHouseUpgradeService>},
 };
@@ -30,6 +33,7 @@ void Bind(ioc::Context& context) {
     CropBinds(context);
     ProductionBinds(context);
     RewardsBinds(context);
+    MineButtonBinds(context);
 }
 
 }  // namespace
