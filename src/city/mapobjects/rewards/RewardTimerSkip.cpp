@@ -13,12 +13,12 @@ namespace fd {
 
 std::shared_ptr<WorthData> RewardTimerSkipPrice(ISkipTimerHelper* skip, const ITimer& timer,
                                                 const std::string& tag, const std::string& owner) {
-    std::shared_ptr<WorthData> price =
-        skip != nullptr ? skip->GetWorthDataForTime(timer.TimeLeft()) : nullptr;
+    std::shared_ptr<WorthData> price = skip != nullptr ? skip->GetWorthDataForTime(timer.TimeLeft()) : nullptr;
     if (price == nullptr) {
-        FD_LOG_ERROR(LoggingChannel::Buildings,
-                     tag + " No skip price covers the " + std::to_string(static_cast<int>(timer.TimeLeft())) +
-                         " s left on the reward timer of " + owner + ": no skip is offered.");
+        FD_LOG_ERROR(LoggingChannel::Buildings, tag + " No skip price covers the " +
+                                                    std::to_string(static_cast<int>(timer.TimeLeft())) +
+                                                    " s left on the reward timer of " + owner +
+                                                    ": no skip is offered.");
     }
     return price;
 }
