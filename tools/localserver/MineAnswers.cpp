@@ -27,7 +27,8 @@ std::string MineParam(const Parameters& parameters, std::string_view name) {
 RouteAnswer MineRefused(int status, const std::string& message) {
     return RouteAnswer{
         status,
-        Json{{"code", status}, {"status", status}, {"name", "Error"}, {"message", message}, {"type", ""}}.dump()};
+        Json{{"code", status}, {"status", status}, {"name", "Error"}, {"message", message}, {"type", ""}}
+            .dump()};
 }
 
 int MineInt(const Json& object, const char* key, int fallback) {
@@ -78,11 +79,13 @@ RouteAnswer MineAnswers::Claim(const RouteRequest& request) {
     }
     const std::optional<int> rockId = m_city->FindBuildingAt(*sector, *typeId, *x, *y);
     if (!rockId) {
-        return MineRefused(404, "no rock of type " + std::to_string(*typeId) + " stands at " + std::to_string(*x) +
-                                    ", " + std::to_string(*y) + " of sector " + std::to_string(*sector));
+        return MineRefused(404, "no rock of type " + std::to_string(*typeId) + " stands at " +
+                                    std::to_string(*x) + ", " + std::to_string(*y) + " of sector " +
+                                    std::to_string(*sector));
     }
     const int partitionId = MineInt(partition, "id", 0);
-    const Json partitions = Json::parse(m_sources.partitions ? m_sources.partitions() : std::string(), nullptr, false);
+    const Json partitions =
+        Json::parse(m_sources.partitions ? m_sources.partitions() : std::string(), nullptr, false);
     Json known;
     if (partitions.is_array()) {
         for (const Json& entry : partitions) {
@@ -93,10 +96,11 @@ RouteAnswer MineAnswers::Claim(const RouteRequest& request) {
         }
     }
     if (!known.is_object()) {
-        return MineRefused(404, "rock type " + std::to_string(*typeId) + " has no partition " +
-                                    std::to_string(partitionId));
+        return MineRefused(
+            404, "rock type " + std::to_string(*typeId) + " has no partition " + std::to_string(partitionId));
     }
-    const Json catalogue = Json::parse(m_sources.catalogue ? m_sources.catalogue() : std::string(), nullptr, false);
+    const Json catalogue =
+        Json::parse(m_sources.catalogue ? m_sources.catalogue() : std::string(), nullptr, false);
     struct Placement {
         int typeId;
         int kind;
@@ -118,15 +122,15 @@ RouteAnswer MineAnswers::Claim(const RouteRequest& request) {
         const int level = MineInt(reward, "building_level", 1);
         const std::optional<int> kind = MineKindOf(catalogue, building, level);
         if (!kind) {
-            return MineRefused(409, "the catalogue has no building " + std::to_string(building) + " at level " +
-                                        std::to_string(level) + "; the claim changes nothing");
+            return MineRefused(409, "the catalogue has no building " + std::to_string(building) +
+                                        " at level " + std::to_string(level) + "; the claim changes nothing");
         }
         placements.push_back({building, *kind, level, MineInt(reward, "x", 0), MineInt(reward, "y", 0)});
     }
     Json answer = Json::array();
     for (const Placement& placement : placements) {
-        const int mapId =
-            m_buildings->Place(placement.typeId, placement.kind, placement.level, placement.x, placement.y, *sector);
+        const int mapId = m_buildings->Place(placement.typeId, placement.kind, placement.level, placement.x,
+                                             placement.y, *sector);
         answer.push_back({{"model", Json::parse(m_buildings->RecordText(mapId))}});
     }
     if (MineInt(partition, "need_to_delete", 0) == 1) {

@@ -79,7 +79,8 @@ void RockBuilding::ReadJson(const nlohmann::json& json, ConversionContext& conte
 
 std::string RockBuilding::GetNameLocalization() const {
     const auto* table = Service<localization::TranslationTable>();
-    return table != nullptr ? LocalizationUtils::GetDebrisText(*table, ObjectTypeID(), Level()) : std::string();
+    return table != nullptr ? LocalizationUtils::GetDebrisText(*table, ObjectTypeID(), Level())
+                            : std::string();
 }
 
 RockService* RockBuilding::Rocks() const {
@@ -250,8 +251,8 @@ void RockBuilding::CalculateIndex() {
     bool open = false;
     for (const UsedPartition& used : m_usedPartitions) {
         if (used.Data == nullptr) {
-            FD_LOG_ERROR(LoggingChannel::Debug, "[RockBuilding] Used partition " + std::to_string(used.Id) + " of " +
-                                                    GetMapIDString() + " has no data.");
+            FD_LOG_ERROR(LoggingChannel::Debug, "[RockBuilding] Used partition " + std::to_string(used.Id) +
+                                                    " of " + GetMapIDString() + " has no data.");
             open = true;
             continue;
         }
@@ -293,7 +294,8 @@ void RockBuilding::CalculateNotClaimedBuildings() {
         if (reward->SubPartitionState != RewardPartitionState::NotClaimed) {
             continue;
         }
-        if (catalogue != nullptr && !catalogue->IsPresentBuildingIdAndLevel(reward->BuildingId, reward->Level)) {
+        if (catalogue != nullptr &&
+            !catalogue->IsPresentBuildingIdAndLevel(reward->BuildingId, reward->Level)) {
             FD_LOG_ERROR(LoggingChannel::Buildings,
                          "[RockBuilding] The reward " + reward->ToString() + " of " + GetMapIDString() +
                              " names a building the catalogue lacks: it is skipped.");
@@ -330,8 +332,8 @@ void RockBuilding::Subscribe() {
         });
     }
     if (auto* swapped = Service<SignalSwappedBuildingData>()) {
-        m_listeners +=
-            swapped->AddListener([this, life](const std::shared_ptr<std::vector<SwappedPlayerBuildingsData>>& swaps) {
+        m_listeners += swapped->AddListener(
+            [this, life](const std::shared_ptr<std::vector<SwappedPlayerBuildingsData>>& swaps) {
                 if (life.expired() || swaps == nullptr) {
                     return;
                 }
@@ -352,6 +354,7 @@ void RockBuilding::RemoveMapObject() {
     m_buttons.Close();
     m_rewardDelay.Set(rx::Disposable());
     m_timerFinished.Disconnect();
+    m_timerCancelled.Disconnect();
     Mergeable::RemoveMapObject();
 }
 
@@ -402,7 +405,8 @@ bool RockBuilding::IsNeedWorker() const {
 
 bool RockBuilding::IsTimerActive() const {
     auto* timers = Service<ITimerService>();
-    return timers != nullptr && timers->GetActiveTimer(TimerType::PartitionMineTimer, MapIdValue()) != nullptr;
+    return timers != nullptr &&
+           timers->GetActiveTimer(TimerType::PartitionMineTimer, MapIdValue()) != nullptr;
 }
 
 bool RockBuilding::IsTimerPartitionFinished() const {
@@ -423,9 +427,9 @@ void RockBuilding::OnBuildingTap(int /*mapId*/) {
         ShowMergeableButtonView();
         return;
     }
-    const bool anyClaimed = std::any_of(m_usedSubPartition.begin(), m_usedSubPartition.end(), [](const auto& r) {
-        return r->SubPartitionState == RewardPartitionState::Claimed;
-    });
+    const bool anyClaimed =
+        std::any_of(m_usedSubPartition.begin(), m_usedSubPartition.end(),
+                    [](const auto& r) { return r->SubPartitionState == RewardPartitionState::Claimed; });
     if (anyClaimed || GetCurrentPartition() == nullptr) {
         return;
     }
@@ -435,20 +439,22 @@ void RockBuilding::OnBuildingTap(int /*mapId*/) {
         return;
     }
     if (m_treeMode && m_timer != nullptr && !m_timer->IsFinished()) {
+        auto* timers = Service<ITimerService>();
         auto* skip = SkipTimerHelper();
         const std::shared_ptr<WorthData> skipPrice =
             skip != nullptr ? skip->GetWorthDataForTime(m_timer->TimeLeft()) : nullptr;
-        if (skipPrice != nullptr && skipPrice->Amount == 0) {
+        if ((timers != nullptr && timers->IsFreeTimer(MapIdValue())) ||
+            (skipPrice != nullptr && skipPrice->Amount == 0)) {
             HideButton();
-            OnRewardTimerFinished();
+            SkipFree();
             return;
         }
     }
     if (m_rewardsToSpawn.empty()) {
         if (price == nullptr) {
-            FD_LOG_ERROR(LoggingChannel::Buildings, "[RockBuilding] Partition " +
-                                                        std::to_string(GetCurrentPartition()->ID) + " of " +
-                                                        GetMapIDString() + " has no price: it is not offered.");
+            FD_LOG_ERROR(LoggingChannel::Buildings,
+                         "[RockBuilding] Partition " + std::to_string(GetCurrentPartition()->ID) + " of " +
+                             GetMapIDString() + " has no price: it is not offered.");
         } else {
             ShowMineButton(price);
         }
@@ -607,12 +613,12 @@ void RockBuilding::EnableTimedReward() {
     if (m_timer == nullptr) {
         const engine::Vector2Int cell = RockCell(MapPosition());
         m_timer = timers->StartTimerOnServer(
-            TimerType::PartitionMineTimer,
-            TargetData::NewPartitionData(ObjectTypeID().Value(), partition->ID, MapIdValue(), cell.x, cell.y));
+            TimerType::PartitionMineTimer, TargetData::NewPartitionData(ObjectTypeID().Value(), partition->ID,
+                                                                        MapIdValue(), cell.x, cell.y));
     }
     if (m_timer == nullptr) {
-        FD_LOG_ERROR(LoggingChannel::Buildings, "[RockBuilding] The partition timer of " + GetMapIDString() +
-                                                    " could not be started.");
+        FD_LOG_ERROR(LoggingChannel::Buildings,
+                     "[RockBuilding] The partition timer of " + GetMapIDString() + " could not be started.");
         return;
     }
     if (m_timer->IsFinished()) {
@@ -621,6 +627,11 @@ void RockBuilding::EnableTimedReward() {
     }
     const std::weak_ptr<int> life = m_life;
     m_timerFinished = m_timer->OnFinishedAction().AddListener([this, life] {
+        if (!life.expired()) {
+            OnRewardTimerFinished();
+        }
+    });
+    m_timerCancelled = m_timer->OnCancelTimerAction().AddListener([this, life] {
         if (!life.expired()) {
             OnRewardTimerFinished();
         }
@@ -635,12 +646,19 @@ void RockBuilding::OnRewardTimerFinished() {
         return;
     }
     m_timerFinished.Disconnect();
+    m_timerCancelled.Disconnect();
+    // A timer that ran out is confirmed to the server; a skipped one the server ended already.
+    const bool ranOut = m_timer->IsFinished();
     m_timer = nullptr;
     if (auto* timers = Service<ITimerService>()) {
         if (MapIdValue() == 0) {
             FD_LOG_ERROR(LoggingChannel::Debug, " OnRewardTimerFinished : MapID is null ");
+        } else if (timers->GetActiveTimer(TimerType::PartitionMineTimer, MapIdValue()) == nullptr) {
+            // Unregistered already.
+        } else if (ranOut) {
+            timers->ConfirmTimer(TimerType::PartitionMineTimer, MapIdValue());
         } else {
-            timers->RemoveTimer(TimerType::PartitionMineTimer, MapIdValue(), true);
+            timers->RemoveTimer(TimerType::PartitionMineTimer, MapIdValue(), false);
         }
     }
     m_onTimerChanged.Dispatch();
@@ -651,6 +669,15 @@ void RockBuilding::OnRewardTimerFinished() {
     m_onPartitionChanged.Dispatch();
 }
 
+void RockBuilding::SkipFree() {
+    // The server hears of the skip; the timer's end then draws, or the draw follows here when the
+    // timer service ends it without telling.
+    if (auto* timers = Service<ITimerService>()) {
+        timers->SkipTimer(TimerType::PartitionMineTimer, MapIdValue());
+    }
+    OnRewardTimerFinished();
+}
+
 void RockBuilding::OnSkipClick() {
     if (m_timer == nullptr) {
         return;
@@ -658,20 +685,22 @@ void RockBuilding::OnSkipClick() {
     auto* timers = Service<ITimerService>();
     if (timers != nullptr && timers->IsFreeTimer(MapIdValue())) {
         HideButton();
-        OnRewardTimerFinished();
+        SkipFree();
         return;
     }
     auto* skip = SkipTimerHelper();
-    const std::shared_ptr<WorthData> price = skip != nullptr ? skip->GetWorthDataForTime(m_timer->TimeLeft()) : nullptr;
+    const std::shared_ptr<WorthData> price =
+        skip != nullptr ? skip->GetWorthDataForTime(m_timer->TimeLeft()) : nullptr;
     if (price == nullptr) {
-        FD_LOG_ERROR(LoggingChannel::Buildings,
-                     "[RockBuilding] No skip price covers the " + std::to_string(static_cast<int>(m_timer->TimeLeft())) +
-                         " s left on the partition timer of " + GetMapIDString() + ": no skip is offered.");
+        FD_LOG_ERROR(LoggingChannel::Buildings, "[RockBuilding] No skip price covers the " +
+                                                    std::to_string(static_cast<int>(m_timer->TimeLeft())) +
+                                                    " s left on the partition timer of " + GetMapIDString() +
+                                                    ": no skip is offered.");
         return;
     }
     if (price->Amount == 0) {
         HideButton();
-        OnRewardTimerFinished();
+        SkipFree();
         return;
     }
     if (auto* rocks = Rocks()) {
@@ -708,10 +737,12 @@ void RockBuilding::GeneratePartitionRewardByRange(bool ignoreDelay) {
             FD_LOG_ERROR(LoggingChannel::Debug, "The random reward was Null");
             continue;
         }
-        if (catalogue != nullptr && !catalogue->IsPresentBuildingIdAndLevel(entry->BuildingId, entry->Level)) {
+        if (catalogue != nullptr &&
+            !catalogue->IsPresentBuildingIdAndLevel(entry->BuildingId, entry->Level)) {
             FD_LOG_ERROR(LoggingChannel::Buildings,
                          "[RockBuilding] The reward " + entry->ToString() + " of partition " +
-                             std::to_string(partition->ID) + " names a building the catalogue lacks: it is skipped.");
+                             std::to_string(partition->ID) +
+                             " names a building the catalogue lacks: it is skipped.");
             continue;
         }
         auto reward = MineRewardData::FromData(*entry);
@@ -722,8 +753,8 @@ void RockBuilding::GeneratePartitionRewardByRange(bool ignoreDelay) {
     if (m_usedSubPartition.empty()) {
         // Nothing to hand out: the price goes back, so the partition offered again is not charged
         // twice.
-        FD_LOG_ERROR(LoggingChannel::Buildings, "WRONG CONFIG! Partition " + std::to_string(partition->ID) + " of " +
-                                                    GetMapIDString() +
+        FD_LOG_ERROR(LoggingChannel::Buildings, "WRONG CONFIG! Partition " + std::to_string(partition->ID) +
+                                                    " of " + GetMapIDString() +
                                                     " drew no reward: its price is handed back.");
         if (const std::shared_ptr<WorthData> price = CurrentPrice()) {
             if (auto* resources = Service<IPlayerResources>()) {
@@ -780,18 +811,20 @@ void RockBuilding::TryClaimReward() {
 bool RockBuilding::TryClaim(int partitionId, bool mustBeDeleted, const MineRewards& rewards,
                             std::function<void(std::vector<MapBuildingResponse>)> callback) {
     if (m_didSendClaimDelete) {
-        FD_LOG_ERROR(LoggingChannel::Debug, "Already send delete for rock " + std::to_string(ObjectTypeID().Value()));
+        FD_LOG_ERROR(LoggingChannel::Debug,
+                     "Already send delete for rock " + std::to_string(ObjectTypeID().Value()));
         return false;
     }
     auto* endpoints = Service<IBuildingEndpoints>();
     if (endpoints == nullptr) {
-        FD_LOG_ERROR(LoggingChannel::Buildings,
-                     "[RockBuilding] The claim of " + GetMapIDString() + " cannot be sent: no building endpoints.");
+        FD_LOG_ERROR(LoggingChannel::Buildings, "[RockBuilding] The claim of " + GetMapIDString() +
+                                                    " cannot be sent: no building endpoints.");
         return false;
     }
     m_didSendClaimDelete = mustBeDeleted;
-    endpoints->ClaimMinePartition(ObjectTypeID().Value(), Level(), RockCell(MapPosition()), SectorId().Value(),
-                                  partitionId, mustBeDeleted, rewards, std::move(callback));
+    endpoints->ClaimMinePartition(ObjectTypeID().Value(), Level(), RockCell(MapPosition()),
+                                  SectorId().Value(), partitionId, mustBeDeleted, rewards,
+                                  std::move(callback));
     return true;
 }
 
@@ -816,7 +849,8 @@ void RockBuilding::OnRewardsClaimed(const ReceivedData* received, std::function<
                     list += (list.empty() ? "" : ", ") + reward->ToString();
                 }
                 FD_LOG_ERROR(LoggingChannel::Debug, "Could not find a used sub partition with local id = " +
-                                                        std::to_string(localId) + ". Partitions: [" + list + "]");
+                                                        std::to_string(localId) + ". Partitions: [" + list +
+                                                        "]");
                 continue;
             }
             const auto open = std::find_if(matches.begin(), matches.end(), [](const auto& reward) {
@@ -833,11 +867,12 @@ void RockBuilding::OnRewardsClaimed(const ReceivedData* received, std::function<
                     m_notClaimed.erase(claimed);
                 }
             } else {
-                FD_LOG_WARNING(LoggingChannel::Debug,
-                               "Sub partition with local id = " + std::to_string(localId) + " already claimed!]");
+                FD_LOG_WARNING(LoggingChannel::Debug, "Sub partition with local id = " +
+                                                          std::to_string(localId) + " already claimed!]");
             }
-            m_rewardsToSpawn.erase(std::remove(m_rewardsToSpawn.begin(), m_rewardsToSpawn.end(), building.Worth),
-                                   m_rewardsToSpawn.end());
+            m_rewardsToSpawn.erase(
+                std::remove(m_rewardsToSpawn.begin(), m_rewardsToSpawn.end(), building.Worth),
+                m_rewardsToSpawn.end());
             spawned.push_back(building.MapBuilding);
         }
     }
@@ -891,10 +926,11 @@ void RockBuilding::OnClaimAnswer(std::vector<MapBuildingResponse> answer,
             FD_LOG_ERROR(LoggingChannel::Debug, "Found a null Reward Building!");
             continue;
         }
-        const auto found = std::find_if(answer.begin(), answer.end(), [&building](const MapBuildingResponse& r) {
-            return r.Building != nullptr && r.Building->MapObjectType() == building->MapObjectType() &&
-                   RockCell(r.Building->MapPosition()) == RockCell(building->MapPosition());
-        });
+        const auto found =
+            std::find_if(answer.begin(), answer.end(), [&building](const MapBuildingResponse& r) {
+                return r.Building != nullptr && r.Building->MapObjectType() == building->MapObjectType() &&
+                       RockCell(r.Building->MapPosition()) == RockCell(building->MapPosition());
+            });
         if (found == answer.end()) {
             FD_LOG_WARNING(LoggingChannel::Debug, "Couldn't find a Map Building Response!");
             continue;
@@ -982,7 +1018,8 @@ void RockBuilding::SwapWorthData(const SwappedPlayerBuildingsData& swap) {
         const std::size_t before = rewards.size();
         rewards.erase(std::remove_if(rewards.begin(), rewards.end(),
                                      [&](const auto& reward) {
-                                         return reward != nullptr && swapped(reward->BuildingId, reward->Level);
+                                         return reward != nullptr &&
+                                                swapped(reward->BuildingId, reward->Level);
                                      }),
                       rewards.end());
         if (static_cast<int>(i) == m_index && before > 0 && rewards.empty()) {

@@ -175,6 +175,8 @@ private:
     bool HasTimedReward() const;
     void EnableTimedReward();
     void OnRewardTimerFinished();
+    // A skip that costs nothing: reported to the server, then the timer's end.
+    void SkipFree();
     void GeneratePartitionRewardByRange(bool ignoreDelay);
     void InvokeOnRewardsChangedWithDelay(bool ignoreDelay);
     void RefreshPartitionState();
@@ -222,6 +224,7 @@ private:
     signals::Signal<> m_onRewardsChanged;
     signals::Signal<> m_clickOnRewardButton;
     signals::ScopedConnection m_timerFinished;
+    signals::ScopedConnection m_timerCancelled;
     signals::ConnectionGroup m_listeners;
     rx::SerialDisposable m_rewardDelay;
     std::shared_ptr<int> m_life = std::make_shared<int>(0);

@@ -84,7 +84,8 @@ void RockService::SetMineData(PartitionList partitions) {
     std::vector<int> types;
     for (const auto& partition : m_mineDatas) {
         for (const auto& reward : partition->Rewards) {
-            if (reward != nullptr && std::find(types.begin(), types.end(), reward->BuildingId) == types.end()) {
+            if (reward != nullptr &&
+                std::find(types.begin(), types.end(), reward->BuildingId) == types.end()) {
                 types.push_back(reward->BuildingId);
             }
         }
@@ -125,8 +126,8 @@ int RockService::UniformInt(int from, int to) {
 }
 
 bool RockService::IsEligible(const MineRewardData& reward) const {
-    if (reward.OnDiscovery &&
-        (jDiscoveryService == nullptr || !jDiscoveryService->IsDiscovered(Id_IMapObjectType(reward.BuildingId)))) {
+    if (reward.OnDiscovery && (jDiscoveryService == nullptr ||
+                               !jDiscoveryService->IsDiscovered(Id_IMapObjectType(reward.BuildingId)))) {
         return false;
     }
     const int level = jPlayerProfile != nullptr ? jPlayerProfile->CurrentLevel() : 0;
@@ -178,7 +179,7 @@ RockService::RewardList RockService::GetWeightReward(const MinePartitionData& pa
     }
     if (drawn.empty()) {
         FD_LOG(LoggingChannel::Buildings,
-                    "Partition data " + std::to_string(partition.ID) + " did not returned random reward");
+               "Partition data " + std::to_string(partition.ID) + " did not returned random reward");
     }
     return drawn;
 }
@@ -196,7 +197,7 @@ RockService::RewardList RockService::GetRangeRewards(const MinePartitionData& pa
     }
     if (drawn.empty()) {
         FD_LOG(LoggingChannel::Buildings,
-                    "Partition data " + std::to_string(partition.ID) + " did not returned range reward");
+               "Partition data " + std::to_string(partition.ID) + " did not returned range reward");
     }
     return drawn;
 }
@@ -205,16 +206,18 @@ RockService::RewardList RockService::GetRangeRewards(const MinePartitionData& pa
 
 std::shared_ptr<WorthData> RockService::SkipPrice(int mapId) const {
     const std::shared_ptr<ITimer> timer =
-        jTimerService != nullptr ? jTimerService->GetActiveTimer(TimerType::PartitionMineTimer, mapId) : nullptr;
+        jTimerService != nullptr ? jTimerService->GetActiveTimer(TimerType::PartitionMineTimer, mapId)
+                                 : nullptr;
     if (timer == nullptr) {
         return nullptr;
     }
     std::shared_ptr<WorthData> price =
         jSkipTimerHelper != nullptr ? jSkipTimerHelper->GetWorthDataForTime(timer->TimeLeft()) : nullptr;
     if (price == nullptr) {
-        FD_LOG_ERROR(LoggingChannel::Buildings,
-                     "[RockService] No skip price covers the " + std::to_string(static_cast<int>(timer->TimeLeft())) +
-                         " s left on the partition timer of " + std::to_string(mapId) + ": no skip is offered.");
+        FD_LOG_ERROR(LoggingChannel::Buildings, "[RockService] No skip price covers the " +
+                                                    std::to_string(static_cast<int>(timer->TimeLeft())) +
+                                                    " s left on the partition timer of " +
+                                                    std::to_string(mapId) + ": no skip is offered.");
     }
     return price;
 }
@@ -244,7 +247,8 @@ void RockService::SwapWorthData(const SwappedPlayerBuildingsData& swap) {
     std::vector<int> types;
     for (const auto& partition : m_mineDatas) {
         for (const auto& reward : partition->Rewards) {
-            if (reward != nullptr && std::find(types.begin(), types.end(), reward->BuildingId) == types.end()) {
+            if (reward != nullptr &&
+                std::find(types.begin(), types.end(), reward->BuildingId) == types.end()) {
                 types.push_back(reward->BuildingId);
             }
         }

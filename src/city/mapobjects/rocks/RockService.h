@@ -76,14 +76,14 @@ public:
     // replaced one names the target, its level capped at the target's last one).
     void SwapWorthData(const SwappedPlayerBuildingsData& swap);
 
-    IPopupManager* jPopupManager = nullptr;          // when bound
-    ITimerService* jTimerService = nullptr;          // when bound
-    ISkipTimerHelper* jSkipTimerHelper = nullptr;    // when bound
-    IMapObjectsData* jMapObjectsData = nullptr;      // when bound
-    IDiscoveryService* jDiscoveryService = nullptr;  // when bound
-    IPlayerProfile* jPlayerProfile = nullptr;        // when bound
-    IBuildingService* jBuildingService = nullptr;    // when bound
-    IRewardRandomSource* jRandom = nullptr;          // the draws' random source
+    IPopupManager* jPopupManager = nullptr;                           // when bound
+    ITimerService* jTimerService = nullptr;                           // when bound
+    ISkipTimerHelper* jSkipTimerHelper = nullptr;                     // when bound
+    IMapObjectsData* jMapObjectsData = nullptr;                       // when bound
+    IDiscoveryService* jDiscoveryService = nullptr;                   // when bound
+    IPlayerProfile* jPlayerProfile = nullptr;                         // when bound
+    IBuildingService* jBuildingService = nullptr;                     // when bound
+    IRewardRandomSource* jRandom = nullptr;                           // the draws' random source
     SignalSwappedBuildingData* jSignalSwappedBuildingData = nullptr;  // when bound
 
 private:
