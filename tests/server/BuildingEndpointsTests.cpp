@@ -473,7 +473,7 @@ TEST_F(BuildingEndpointsTest, EveryOperationSendsItsVerbPathAndFieldsAndReadsIts
            R"({"id": 10, "need_to_delete": 1, "reward": [)"
            R"({"id": 101, "building_id": 21, "building_level": 1, "claimed": 1, "x": 30, "y": 31},)"
            R"({"id": 102, "building_id": 26, "building_level": 1, "claimed": 2, "x": -2, "y": 4}]})"}},
-         "mined ?"},
+         "mined map id 1003 type 21 level 1"},
     };
 
     for (const Row& row : rows) {

@@ -71,6 +71,7 @@ protected:
     void SetUp() override {
         WholeGame::Options options;
         options.startUpStopsBefore = WholeGame::kWholeStart;
+        options.channels = options.channels | LoggingChannel::Buildings;
         options.rebind = [this](FarrowdaleGameContext& context) {
             context.GetInjectionBinder().Bind<IClockEnvironment>().ToValue(*clock);
         };
@@ -311,6 +312,69 @@ TEST_F(RockGameTest, ATreeBuysAndMinesItselfAndAFreeSkipEndsItsTimerOnATap) {
     EXPECT_EQ(tree->IndexPartition(), 1);
     EXPECT_EQ(Soft(), beforeClaim - 2) << "bought by itself";
     EXPECT_EQ(tree->RewardsToSpawn().size(), 1u);
+}
+
+// A draw that yields nothing (every reward beyond the player's level) hands the price back and
+// leaves the partition on offer, unreported.
+TEST_F(RockGameTest, AnEmptyDrawHandsThePriceBackAndKeepsThePartitionOnOffer) {
+    const auto rock = Rock(kRock);
+    ASSERT_NE(rock, nullptr) << game->LogText();
+    auto beyond = std::make_shared<MineRewardData>();
+    beyond->BuildingId = 21;
+    beyond->Level = 1;
+    beyond->LevelRewardUnlockedFrom = 50;
+    beyond->LevelRewardUnlockedTo = 99;
+    beyond->MinRange = 1;
+    beyond->MaxRange = 1;
+    auto partition = std::make_shared<MinePartitionData>();
+    partition->ID = 10;
+    partition->BuildingId = kRockType;
+    partition->Scenario = RockScenario::ByRange;
+    partition->PricesData = {std::make_shared<WorthData>(WorthType::Soft, 0, 5)};
+    partition->Rewards = {beyond};
+    rock->MinePartitionDataList({partition});
+
+    const int before = Soft();
+    rock->OnBuildingTap(kRock);
+    ASSERT_TRUE(rock->MineButtonOffer().has_value());
+    rock->MineButtonOffer()->Action();
+    EXPECT_EQ(Soft(), before) << "charged and handed back";
+    EXPECT_TRUE(game->Logged("WRONG CONFIG!")) << game->LogText();
+    EXPECT_TRUE(rock->RewardsToSpawn().empty());
+    game->RunFrames(30);
+    EXPECT_TRUE(MineClaims(*game).empty());
+    rock->OnBuildingTap(kRock);
+    EXPECT_TRUE(rock->MineButtonOffer().has_value()) << "offered again";
+    EXPECT_EQ(rock->IndexPartition(), 0);
+}
+
+// A claim of the second drawn reward before the first takes that very reward off the unclaimed
+// list; the first stays to claim.
+TEST_F(RockGameTest, AClaimOutOfDrawingOrderKeepsTheRewardsNotClaimed) {
+    const auto rock = Rock(kRock);
+    ASSERT_NE(rock, nullptr) << game->LogText();
+    rock->OnBuildingTap(kRock);
+    ASSERT_TRUE(rock->MineButtonOffer().has_value());
+    rock->MineButtonOffer()->Action();
+    game->RunFrames(120);
+    ASSERT_EQ(rock->RewardsToSpawn().size(), 2u);
+    const std::shared_ptr<WorthData> first = rock->RewardsToSpawn()[0];
+    const std::shared_ptr<WorthData> second = rock->RewardsToSpawn()[1];
+
+    ReceivedData received;
+    received.ReceivedRewards = {second};
+    received.SpawnedBuildings = {SpawnedBuildingData{second, nullptr}};
+    rock->OnRewardsClaimed(&received, nullptr);
+    EXPECT_EQ(rock->RewardsToClaimCount(), 1);
+    ASSERT_EQ(rock->RewardsToSpawn().size(), 1u);
+    EXPECT_EQ(rock->RewardsToSpawn()[0], first);
+    ASSERT_EQ(rock->UsedSubPartitions().size(), 2u);
+    EXPECT_EQ(rock->UsedSubPartitions()[0]->SubPartitionState, RewardPartitionState::NotClaimed);
+    EXPECT_EQ(rock->UsedSubPartitions()[1]->SubPartitionState, RewardPartitionState::Completed);
+    EXPECT_EQ(rock->IndexPartition(), 0);
+    ASSERT_TRUE(WaitForClaims(2));
+    EXPECT_EQ(MineClaims(*game)[1].value("need_to_delete", -1), 0);
+    ASSERT_TRUE(game->RunUntil([&] { return game->Logged("Found a null Reward Building!"); }));
 }
 
 }  // namespace rock_game_tests

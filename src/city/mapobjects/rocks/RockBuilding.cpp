@@ -763,7 +763,11 @@ void RockBuilding::GeneratePartitionRewardByRange(bool ignoreDelay) {
         }
     }
     InvokeOnRewardsChangedWithDelay(ignoreDelay);
-    TryClaim(partition->ID, false, m_usedSubPartition, nullptr);
+    // An empty draw is not reported: the server would keep the partition as used up, and the rock
+    // offers it again.
+    if (!m_usedSubPartition.empty()) {
+        TryClaim(partition->ID, false, m_usedSubPartition, nullptr);
+    }
     for (const auto& reward : m_usedSubPartition) {
         if (reward->SubPartitionState == RewardPartitionState::Claimed) {
             reward->SubPartitionState = RewardPartitionState::Completed;

@@ -36,7 +36,8 @@ struct SwappedPlayerBuildingsData;
 // A rock without partitions is a plain mergeable object that shows its info button.
 //
 // Where the rock differs from a plain reading of its rules: a draw that yields nothing hands the
-// partition's price back (logged), so a partition is never charged twice; claimed rewards leave the
+// partition's price back (logged) and is not reported, so a partition is never charged twice and
+// stays on offer; claimed rewards leave the
 // unclaimed list by identity, not from its front; a timer whose time left no skip price covers
 // offers no skip (logged). Main thread only.
 class RockBuilding final : public Mergeable,
