@@ -59,7 +59,6 @@ void LoadGlobalCityMapCommand::Execute() {
 void LoadCityMapCommand::Inject(ioc::Injector& in) {
     in(jGameManager)(jCityMapEndpoints)(jPlayerProfile)(JCitySectorService)(jCommandInData);
     in.IfBound(jUnlockSectorService);
-    in.IfBound(jRockService);
     m_instances = &in.Binder();
 }
 
@@ -69,7 +68,8 @@ void LoadCityMapCommand::Execute() {
     LoadDebris();
     jCityMapEndpoints->GetMinePartitions(
         WhileRunning([this](const std::vector<MinePartitionData>& partitions) {
-            if (jRockService == nullptr) {
+            // Found when the answer comes: the rock service is the city map objects unit's.
+            if (m_instances == nullptr || !m_instances->HasBinding<RockService>()) {
                 return;
             }
             RockService::PartitionList shared;
@@ -77,7 +77,7 @@ void LoadCityMapCommand::Execute() {
             for (const MinePartitionData& partition : partitions) {
                 shared.push_back(std::make_shared<MinePartitionData>(partition));
             }
-            jRockService->SetMineData(std::move(shared));
+            m_instances->GetInstance<RockService>()->SetMineData(std::move(shared));
         }));
     ClearMapViews();
     if (ReuseLoadedCity()) {

@@ -31,7 +31,6 @@ class IMemoryObserver;
 class IPlayerProfile;
 class IUnlockSectorService;
 class IUserCity;
-class RockService;
 class LoadCityMapCommandData;
 class SignalOnFinishLoadCityMapSequence;
 struct CitySubLockedMap;
@@ -65,7 +64,6 @@ public:
     IPlayerProfile* jPlayerProfile = nullptr;
     ICitySectorService* JCitySectorService = nullptr;
     IUnlockSectorService* jUnlockSectorService = nullptr;  // optional: holds debris under locked sectors
-    RockService* jRockService = nullptr;                   // optional: takes the mine partitions
     std::shared_ptr<LoadCityMapCommandData> jCommandInData;
 
 private:

@@ -101,11 +101,11 @@ class RockServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         profile.level = 3;
-        service.jRandom = &random;
-        service.jPlayerProfile = &profile;
-        service.jDiscoveryService = &discoveries;
-        service.jBuildingService = &swaps;
-        service.jMapObjectsData = &catalogue;
+        service.services.Random = &random;
+        service.services.Profile = &profile;
+        service.services.Discoveries = &discoveries;
+        service.services.Buildings = &swaps;
+        service.services.Catalogue = &catalogue;
         Logging::ActiveChannels(LoggingChannel::All);
         m_sink =
             engine::Log::AddSink([this](const engine::LogEntry& entry) { log.push_back(entry.message); });

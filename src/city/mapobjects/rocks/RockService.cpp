@@ -35,15 +35,10 @@ RockService::RockService() = default;
 RockService::~RockService() = default;
 
 void RockService::Inject(ioc::Injector& in) {
-    in(jRandom);
-    in.IfBound(jPopupManager)
-        .IfBound(jTimerService)
-        .IfBound(jSkipTimerHelper)
-        .IfBound(jMapObjectsData)
-        .IfBound(jDiscoveryService)
-        .IfBound(jPlayerProfile)
-        .IfBound(jBuildingService)
-        .IfBound(jSignalSwappedBuildingData);
+    // The services are found when first needed, not when the service is made: the start-up
+    // commands make it in contexts that cannot make the timers or hand over the popups yet.
+    m_binder = &in.Binder();
+    in.IfBound(jSignalSwappedBuildingData);
 }
 
 void RockService::PostInit() {
@@ -78,7 +73,7 @@ void RockService::SetMineData(PartitionList partitions) {
         m_mineDatas.push_back(std::move(partition));
     }
     // The swaps the player has already done (answered for each rewarded type).
-    if (jBuildingService == nullptr) {
+    if (m_mineDatas.empty() || Find(services.Buildings) == nullptr) {
         return;
     }
     std::vector<int> types;
@@ -91,7 +86,7 @@ void RockService::SetMineData(PartitionList partitions) {
         }
     }
     for (const int type : types) {
-        const int rule = jBuildingService->GetSwapRuleByWorthId(type);
+        const int rule = Find(services.Buildings)->GetSwapRuleByWorthId(type);
         if (rule != -1) {
             ApplySwap(type, rule);
         }
@@ -115,22 +110,25 @@ RockService::PartitionList RockService::GetData(int buildingTypeId) const {
 // --- The draws -----------------------------------------------------------------------------------
 
 double RockService::Uniform() {
-    return jRandom != nullptr ? static_cast<double>(jRandom->Range(0, kUniformSteps)) / kUniformSteps : 0.0;
+    return Find(services.Random) != nullptr
+               ? static_cast<double>(Find(services.Random)->Range(0, kUniformSteps)) / kUniformSteps
+               : 0.0;
 }
 
 int RockService::UniformInt(int from, int to) {
     if (to <= from) {
         return from;
     }
-    return jRandom != nullptr ? jRandom->Range(from, to + 1) : from;
+    return Find(services.Random) != nullptr ? Find(services.Random)->Range(from, to + 1) : from;
 }
 
 bool RockService::IsEligible(const MineRewardData& reward) const {
-    if (reward.OnDiscovery && (jDiscoveryService == nullptr ||
-                               !jDiscoveryService->IsDiscovered(Id_IMapObjectType(reward.BuildingId)))) {
+    if (reward.OnDiscovery &&
+        (Find(services.Discoveries) == nullptr ||
+         !Find(services.Discoveries)->IsDiscovered(Id_IMapObjectType(reward.BuildingId)))) {
         return false;
     }
-    const int level = jPlayerProfile != nullptr ? jPlayerProfile->CurrentLevel() : 0;
+    const int level = Find(services.Profile) != nullptr ? Find(services.Profile)->CurrentLevel() : 0;
     return reward.LevelRewardUnlockedFrom <= level && level <= reward.LevelRewardUnlockedTo;
 }
 
@@ -206,13 +204,15 @@ RockService::RewardList RockService::GetRangeRewards(const MinePartitionData& pa
 
 std::shared_ptr<WorthData> RockService::SkipPrice(int mapId) const {
     const std::shared_ptr<ITimer> timer =
-        jTimerService != nullptr ? jTimerService->GetActiveTimer(TimerType::PartitionMineTimer, mapId)
-                                 : nullptr;
+        Find(services.Timers) != nullptr
+            ? Find(services.Timers)->GetActiveTimer(TimerType::PartitionMineTimer, mapId)
+            : nullptr;
     if (timer == nullptr) {
         return nullptr;
     }
-    std::shared_ptr<WorthData> price =
-        jSkipTimerHelper != nullptr ? jSkipTimerHelper->GetWorthDataForTime(timer->TimeLeft()) : nullptr;
+    std::shared_ptr<WorthData> price = Find(services.Skip) != nullptr
+                                           ? Find(services.Skip)->GetWorthDataForTime(timer->TimeLeft())
+                                           : nullptr;
     if (price == nullptr) {
         FD_LOG_ERROR(LoggingChannel::Buildings, "[RockService] No skip price covers the " +
                                                     std::to_string(static_cast<int>(timer->TimeLeft())) +
@@ -222,8 +222,21 @@ std::shared_ptr<WorthData> RockService::SkipPrice(int mapId) const {
     return price;
 }
 
+template <typename T>
+T* RockService::Find(T* given) const {
+    if (given != nullptr || m_binder == nullptr || !m_binder->HasBinding<T>()) {
+        return given;
+    }
+    return m_binder->GetInstance<T>().get();
+}
+
+IPopupManager* RockService::Popups() const {
+    return Find(services.Popups);
+}
+
 void RockService::ShowSkipTimerPopup(int mapId, std::function<void()> onSkipTimeCompleted) {
-    if (jPopupManager == nullptr || jPopupManager->IsPopupActive<SkipTimerPopupSettings>()) {
+    IPopupManager* popups = Popups();
+    if (popups == nullptr || popups->IsPopupActive<SkipTimerPopupSettings>()) {
         return;
     }
     std::shared_ptr<WorthData> price = SkipPrice(mapId);
@@ -231,17 +244,17 @@ void RockService::ShowSkipTimerPopup(int mapId, std::function<void()> onSkipTime
         return;
     }
     auto settings = std::make_shared<SkipTimerPopupSettings>();
-    settings->Timer = jTimerService->GetActiveTimer(TimerType::PartitionMineTimer, mapId);
+    settings->Timer = Find(services.Timers)->GetActiveTimer(TimerType::PartitionMineTimer, mapId);
     settings->MapId = mapId;
     settings->Price = std::move(price);
     settings->Type = TimerType::PartitionMineTimer;
-    jPopupManager->ShowWithChoice(std::move(settings), std::move(onSkipTimeCompleted), nullptr);
+    popups->ShowWithChoice(std::move(settings), std::move(onSkipTimeCompleted), nullptr);
 }
 
 // --- Swaps ---------------------------------------------------------------------------------------
 
 void RockService::SwapWorthData(const SwappedPlayerBuildingsData& swap) {
-    if (jBuildingService == nullptr) {
+    if (Find(services.Buildings) == nullptr) {
         return;
     }
     std::vector<int> types;
@@ -254,7 +267,7 @@ void RockService::SwapWorthData(const SwappedPlayerBuildingsData& swap) {
         }
     }
     for (const int type : types) {
-        const int rule = jBuildingService->GetSwapRuleByWorthId(type);
+        const int rule = Find(services.Buildings)->GetSwapRuleByWorthId(type);
         if (rule == -1) {
             continue;
         }
@@ -263,8 +276,9 @@ void RockService::SwapWorthData(const SwappedPlayerBuildingsData& swap) {
 }
 
 void RockService::ApplySwap(int buildingId, int target) {
-    const int lastLevel =
-        target > 0 && jMapObjectsData != nullptr ? jMapObjectsData->GetLastLevelByBuildingId(target) : 0;
+    const int lastLevel = target > 0 && Find(services.Catalogue) != nullptr
+                              ? Find(services.Catalogue)->GetLastLevelByBuildingId(target)
+                              : 0;
     for (const auto& partition : m_mineDatas) {
         auto& rewards = partition->Rewards;
         for (const auto& reward : rewards) {

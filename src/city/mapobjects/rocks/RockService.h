@@ -10,8 +10,9 @@
 namespace fd {
 
 namespace ioc {
+class InjectionBinder;
 class Injector;
-}
+}  // namespace ioc
 
 class IBuildingService;
 class IDiscoveryService;
@@ -76,23 +77,32 @@ public:
     // replaced one names the target, its level capped at the target's last one).
     void SwapWorthData(const SwappedPlayerBuildingsData& swap);
 
-    IPopupManager* jPopupManager = nullptr;                           // when bound
-    ITimerService* jTimerService = nullptr;                           // when bound
-    ISkipTimerHelper* jSkipTimerHelper = nullptr;                     // when bound
-    IMapObjectsData* jMapObjectsData = nullptr;                       // when bound
-    IDiscoveryService* jDiscoveryService = nullptr;                   // when bound
-    IPlayerProfile* jPlayerProfile = nullptr;                         // when bound
-    IBuildingService* jBuildingService = nullptr;                     // when bound
-    IRewardRandomSource* jRandom = nullptr;                           // the draws' random source
+    // The services the service uses: a test may set them; any left null is found in the context
+    // when first needed.
+    struct Services {
+        IRewardRandomSource* Random = nullptr;  // the draws' random source
+        ITimerService* Timers = nullptr;
+        ISkipTimerHelper* Skip = nullptr;
+        IMapObjectsData* Catalogue = nullptr;
+        IDiscoveryService* Discoveries = nullptr;
+        IPlayerProfile* Profile = nullptr;
+        IBuildingService* Buildings = nullptr;
+        IPopupManager* Popups = nullptr;
+    };
+    Services services;
     SignalSwappedBuildingData* jSignalSwappedBuildingData = nullptr;  // when bound
 
 private:
     // Applies `rule` (-1 none, 0 withdrawn, else the target type) to the rewards of every
     // partition naming `buildingId`.
     void ApplySwap(int buildingId, int target);
+    template <typename T>
+    T* Find(T* given) const;
+    IPopupManager* Popups() const;
     double Uniform();
     int UniformInt(int from, int to);
 
+    ioc::InjectionBinder* m_binder = nullptr;
     PartitionList m_mineDatas;
     signals::ScopedConnection m_swapped;
 };
